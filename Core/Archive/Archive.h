@@ -1,0 +1,156 @@
+// The labelled field visitor through which every definition, saved state,
+// settings group and message is read and written. An archivable type has a
+// read and a write operation that visit the same labels in the same order, so
+// one pair serves the text, binary, memory and bit-packed archive kinds.
+#pragma once
+
+#include <cstdint>
+
+class DynamicString;
+class Archive;
+struct Color;
+struct Rect;
+struct Size;
+struct Point;
+struct Vector2;
+struct Vector3;
+struct Vector4;
+struct Matrix33;
+struct Matrix44;
+template <typename T, int N>
+class FixedArray;
+using Int4 = FixedArray<int32_t, 4>;
+
+class Archivable
+{
+public:
+    virtual void Read(Archive& archive) = 0;
+    virtual void Write(Archive& archive) = 0;
+
+protected:
+    ~Archivable() = default;
+};
+
+// A labelled value that archives itself under a label its owner gives (name-keyed ids).
+class ArchivableField
+{
+public:
+    virtual void Read(const char* label, Archive& archive) = 0;
+    virtual void Write(const char* label, Archive& archive) = 0;
+    virtual ~ArchivableField() = default;
+};
+
+enum class IntFormatType : int32_t
+{
+    Invalid = -1, // the plain 32-bit value
+    Range = 0,
+    IsDefault = 1,
+    WithinMax = 2,
+};
+
+// Packing of one integer; only the bit-packed archives act on it.
+struct IntFormat
+{
+    IntFormatType type = IntFormatType::Invalid;
+    int32_t minValue = -1;
+    int32_t maxValue = -1;
+    int32_t defaultValue = -1;
+
+    static IntFormat Plain() { return IntFormat{}; }
+    static IntFormat InRange(int32_t minimum, int32_t maximum) { return {IntFormatType::Range, minimum, maximum, -1}; }
+};
+
+struct ElementCountOptions
+{
+    bool hasZeroFlag = false;
+    int32_t softMaxCount = 0; // 0: none
+    int32_t maxCount = 0;     // 0: none
+};
+
+constexpr int32_t kMaxElementCount = 100000;
+constexpr int kArchiveLocationCapacity = 256;
+
+class Archive
+{
+public:
+    virtual ~Archive();
+
+    virtual void WriteRawLine(const char* text);
+    // A short text naming where the archive stands; out holds kArchiveLocationCapacity characters.
+    virtual const char* GetLocation(char* out) = 0;
+    virtual void ReportError(const char* message) = 0;
+    virtual void IncreaseIndent() {}
+    virtual void DecreaseIndent() {}
+    virtual void GetChecksum(int32_t& checksum);
+    virtual int32_t GetByteCount();
+
+    virtual void ReadInt4(const char* label, Int4& value);
+    virtual void ReadColor(const char* label, Color& value);
+    virtual void ReadRect(const char* label, Rect& value);
+    virtual void ReadSize(const char* label, Size& value);
+    virtual void ReadPoint(const char* label, Point& value);
+    virtual void ReadVector4(const char* label, Vector4& value);
+    virtual void ReadMatrix44(const char* label, Matrix44& value);
+    virtual void ReadMatrix33(const char* label, Matrix33& value);
+    virtual void ReadVector3(const char* label, Vector3& value);
+    virtual void ReadVector2(const char* label, Vector2& value);
+    virtual void ReadString(const char* label, DynamicString& value);
+    virtual void ReadString(const char* label, char* buffer, int32_t bufferSize);
+    virtual void ReadChar(const char* label, char& value);
+    virtual void ReadBool(const char* label, bool& value);
+    virtual void ReadFloat(const char* label, float& value);
+    virtual void ReadInt64(const char* label, int64_t& value);
+    virtual void ReadInt(const char* label, int32_t& value, const IntFormat& format);
+    virtual void ReadInt(const char* label, int32_t& value);
+    virtual void ReadField(const char* label, ArchivableField& field);
+    virtual void ReadObject(const char* label, Archivable& object);
+
+    virtual void WriteInt4(const char* label, const Int4& value);
+    virtual void WriteColor(const char* label, const Color& value);
+    virtual void WriteRect(const char* label, const Rect& value);
+    virtual void WriteSize(const char* label, const Size& value);
+    virtual void WritePoint(const char* label, const Point& value);
+    virtual void WriteVector4(const char* label, const Vector4& value);
+    virtual void WriteMatrix44(const char* label, const Matrix44& value);
+    virtual void WriteMatrix33(const char* label, const Matrix33& value);
+    virtual void WriteVector3(const char* label, const Vector3& value);
+    virtual void WriteVector2(const char* label, const Vector2& value);
+    virtual void WriteString(const char* label, const DynamicString& value);
+    virtual void WriteString(const char* label, const char* buffer, int32_t bufferSize);
+    virtual void WriteChar(const char* label, const char& value);
+    virtual void WriteBool(const char* label, const bool& value);
+    virtual void WriteFloat(const char* label, const float& value);
+    virtual void WriteInt64(const char* label, const int64_t& value);
+    virtual void WriteInt(const char* label, const int32_t& value, const IntFormat& format);
+    virtual void WriteInt(const char* label, const int32_t& value);
+    virtual void WriteField(const char* label, ArchivableField& field);
+    virtual void WriteObject(const char* label, Archivable& object);
+
+    virtual void ReadBytes(const char* label, void* buffer, int32_t size);
+    virtual void WriteBytes(const char* label, const void* data, int32_t size);
+
+    int32_t GetVersionNumber() const { return versionNumber; }
+    void SetVersionNumber(int32_t version) { versionNumber = version; }
+
+    void BeginTable(int32_t rowCount);
+    void EndTable() { tableSize = -1; }
+    int32_t TableSize() const { return tableSize; }
+
+    bool IsMeta() const { return isMeta; }
+    void SetMeta(bool meta) { isMeta = meta; }
+
+    void* TagPtr() const { return tagPtr; }
+    void SetTagPtr(void* tag) { tagPtr = tag; }
+
+    void ReadElementCount(const char* label, int32_t& count, const ElementCountOptions& options);
+    void WriteElementCount(const char* label, const int32_t count, const ElementCountOptions& options);
+
+    // Reports through ReportError with a printf-style message.
+    void ReportErrorFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+    int32_t versionNumber = -1;
+    int32_t tableSize = -1;
+    bool isMeta = false;
+    void* tagPtr = nullptr;
+};

@@ -1,0 +1,98 @@
+// The single object through which the program reports: failed assertions,
+// recoverable errors and log lines. Reports never throw; the code that
+// reported goes on. Everything here is silent while g_output is null, so code
+// may assert before start-up and after teardown.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+class File;
+
+// The platform's reporter. The hook added last receives every report.
+class OutputHook
+{
+public:
+    virtual void Print(const char* file, int line, const char* text) = 0;
+    virtual void OnError(const char* file, int line, const char* message, const char* callStackText) = 0;
+    virtual void OnAssert(const char* file, int line, const char* expression, const char* callStackText) = 0;
+    virtual bool IsIgnored(const char* file, int line) = 0;
+    virtual void Flush() = 0;
+    virtual ~OutputHook() = default;
+};
+
+// Told after every flush, so files owned elsewhere (the worlds' logs) reach the disk too.
+class OutputFlushListener
+{
+public:
+    virtual void OnOutputFlush() = 0;
+
+protected:
+    ~OutputFlushListener() = default;
+};
+
+class Output
+{
+public:
+    static constexpr int kMaxHooks = 3;
+    static constexpr int kMessageCapacity = 2049;
+    static constexpr int kCallStackCapacity = 3001;
+
+    Output();
+    ~Output();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void Assert(const char* file, int line, const char* expression);
+    void Error(const char* file, int line, const char* message);
+    void Print(const char* text, const char* file, int line);
+    void Flush();
+    void WriteLogFile(const char* text);
+
+    void AddHook(OutputHook* hook);
+    void RemoveHook(OutputHook* hook);
+    OutputHook* ActiveHook() const { return activeHook; }
+    int HookCount() const { return hookCount; }
+
+    void SetFlushListener(OutputFlushListener* listener) { flushListener = listener; }
+
+    // The log file is opened and closed by the file system; the output only writes to it.
+    void SetLogFile(File* file);
+    File* LogFile() const { return printLogFile; }
+    // Empty when no log is open.
+    void GetLogFilePath(char* path, int pathCapacity) const;
+
+    // The clock that time-stamps log lines: milliseconds of the program clock.
+    using ClockFunction = uint32_t (*)();
+    void SetClock(ClockFunction clock, uint32_t startMilliseconds);
+
+    const char* CallStackText() const { return callStackText; }
+
+private:
+    OutputHook* hooks[kMaxHooks] = {};
+    int hookCount = 0;
+    OutputHook* activeHook = nullptr;
+    OutputFlushListener* flushListener = nullptr;
+    File* printLogFile = nullptr;
+    int assertDepth = 0;
+    int errorDepth = 0;
+    char callStackText[kCallStackCapacity] = {};
+    ClockFunction clock = nullptr;
+    uint32_t clockStartMilliseconds = 0;
+    // Worker threads report too; a recursive lock lets a hook report from inside a report.
+    std::recursive_mutex lock;
+};
+
+extern Output* g_output;
+
+// Formats the log-line prefix "[h:mm:ss] " of the given seconds since start.
+void FormatLogTimePrefix(float seconds, char* prefix, int prefixCapacity);
+
+// Returns false so that ASSERT can be used as a guard: if (!ASSERT(x)) return;
+bool ReportAssert(const char* file, int line, const char* expression);
+void ReportError(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void OutputPrint(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+#define ASSERT(condition) (static_cast<bool>(condition) || ReportAssert(__FILE__, __LINE__, #condition))
+#define REPORT_ERROR(format, ...) ReportError(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)
+#define OUTPUT_PRINT(format, ...) OutputPrint(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)

@@ -1,0 +1,172 @@
+#include "Core/Utility/Output.h"
+
+#include "Core/File/File.h"
+#include "Support/OutputCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+class MemoryLogFile : public File
+{
+public:
+    void Rewind() override {}
+    int32_t ReadUtf8Bom() override { return 0; }
+    void WriteUtf8Bom() override {}
+    int32_t GetSize() override { return static_cast<int32_t>(text.size()); }
+    bool Read(void*, int32_t, int32_t) override { return false; }
+    bool ReadBytes(void*, int32_t) override { return false; }
+    bool Write(const void*, int32_t, int32_t) override { return false; }
+    bool WriteBytes(const void*, int32_t) override { return false; }
+    bool ReadLine(char*, int32_t) override { return false; }
+    bool WriteText(const char* value) override
+    {
+        text += value;
+        return true;
+    }
+    bool Print(const char* format, ...) override
+    {
+        char buffer[4096];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(buffer, sizeof(buffer), format, args);
+        va_end(args);
+        text += buffer;
+        return true;
+    }
+    void Flush() override { ++flushCount; }
+    const char* Name() const override { return "Log-test.txt"; }
+    FileAccess Access() const override { return FileAccess::Write; }
+    FileTranslation Translation() const override { return FileTranslation::Text; }
+
+    std::string text;
+    int flushCount = 0;
+};
+
+uint32_t g_fakeMilliseconds = 0;
+uint32_t FakeClock() { return g_fakeMilliseconds; }
+
+// A hook that asserts and errors from inside its own assertion report.
+class ReentrantHook : public RecordingOutputHook
+{
+public:
+    void OnAssert(const char* file, int line, const char* expression, const char* stack) override
+    {
+        RecordingOutputHook::OnAssert(file, line, expression, stack);
+        ASSERT(1 == 2);
+        REPORT_ERROR("inside %d", 7);
+    }
+};
+}
+
+TEST(OutputTest, ReportsAreSilentWithoutOutput)
+{
+    Output* saved = g_output;
+    g_output = nullptr;
+    EXPECT_FALSE(ASSERT(1 == 2));
+    REPORT_ERROR("nothing %d", 1);
+    OUTPUT_PRINT("nothing");
+    g_output = saved;
+}
+
+TEST(OutputTest, AssertionGoesToLogAndHookAndExecutionContinues)
+{
+    OutputCapture capture;
+    MemoryLogFile log;
+    capture.GetOutput().SetLogFile(&log);
+    int value = 3;
+    EXPECT_FALSE(ASSERT(value == 4));
+    EXPECT_TRUE(ASSERT(value == 3));
+    ASSERT_EQ(1u, capture.Asserts().size());
+    EXPECT_EQ("value == 4", capture.Asserts()[0]);
+    EXPECT_NE(std::string::npos, log.text.find("): assert(value == 4)\n"));
+    EXPECT_EQ(0u, log.text.rfind("[0:00:00] ", 0));
+}
+
+TEST(OutputTest, WithoutHookOnlyPrintsReachTheLog)
+{
+    Output output;
+    Output* saved = g_output;
+    g_output = &output;
+    MemoryLogFile log;
+    output.SetLogFile(&log);
+    ASSERT(false);
+    REPORT_ERROR("lost");
+    OUTPUT_PRINT("kept %d", 5);
+    EXPECT_EQ("[0:00:00] kept 5\n", log.text);
+    output.SetLogFile(nullptr);
+    g_output = saved;
+}
+
+TEST(OutputTest, NewestHookIsActiveAndOnlyItCanBeRemoved)
+{
+    OutputCapture capture;
+    RecordingOutputHook second;
+    capture.GetOutput().AddHook(&second);
+    ASSERT(false);
+    EXPECT_EQ(1u, second.asserts.size());
+    EXPECT_TRUE(capture.Asserts().empty());
+
+    capture.GetOutput().RemoveHook(&capture.Hook()); // not element 0: nothing changes
+    EXPECT_EQ(&second, capture.GetOutput().ActiveHook());
+    capture.GetOutput().RemoveHook(&second);
+    EXPECT_EQ(&capture.Hook(), capture.GetOutput().ActiveHook());
+}
+
+TEST(OutputTest, FourthHookIsRefused)
+{
+    OutputCapture capture;
+    RecordingOutputHook a, b, c;
+    capture.GetOutput().AddHook(&a);
+    capture.GetOutput().AddHook(&b);
+    capture.GetOutput().AddHook(&c);
+    EXPECT_EQ(3, capture.GetOutput().HookCount());
+    ASSERT_EQ(1u, b.asserts.size());
+    EXPECT_EQ("CanPushBack()", b.asserts[0]);
+    capture.GetOutput().RemoveHook(&b);
+    capture.GetOutput().RemoveHook(&a);
+}
+
+TEST(OutputTest, ReentrantAssertIsDroppedButErrorIsReported)
+{
+    OutputCapture capture;
+    ReentrantHook hook;
+    capture.GetOutput().AddHook(&hook);
+    ASSERT(false);
+    EXPECT_EQ(1u, hook.asserts.size());
+    ASSERT_EQ(1u, hook.errors.size());
+    EXPECT_EQ("inside 7", hook.errors[0]);
+    capture.GetOutput().RemoveHook(&hook);
+}
+
+TEST(OutputTest, PrintOfFullBufferLosesNewlineAndReportsAppend)
+{
+    OutputCapture capture;
+    MemoryLogFile log;
+    capture.GetOutput().SetLogFile(&log);
+    std::string text(2048, 'x');
+    capture.GetOutput().Print(text.c_str(), __FILE__, __LINE__);
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_EQ("StringAppend failed. hr:-2147024774 , dstSize:2049 , srcSize:1", capture.Errors()[0]);
+    ASSERT_EQ(1u, capture.Prints().size());
+    EXPECT_EQ(text, capture.Prints()[0]);
+}
+
+TEST(OutputTest, LogPrefixSplitsHoursMinutesSeconds)
+{
+    char prefix[256];
+    FormatLogTimePrefix(3600.0f + 120.0f + 5.4f, prefix, sizeof(prefix));
+    EXPECT_STREQ("[1:02:05] ", prefix);
+
+    OutputCapture capture;
+    MemoryLogFile log;
+    capture.GetOutput().SetLogFile(&log);
+    g_fakeMilliseconds = 1000 + 187000;
+    capture.GetOutput().SetClock(&FakeClock, 1000);
+    OUTPUT_PRINT("hello");
+    EXPECT_EQ("[0:03:07] hello\n", log.text);
+}
