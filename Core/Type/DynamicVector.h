@@ -42,7 +42,7 @@ public:
             return *this;
         SetMaxCount(source.maxCount, false);
         if (maxCount != source.maxCount)
-            return; // the allocation failed and was reported; the vector stays empty
+            return *this; // the allocation failed and was reported; the vector stays empty
         count = source.count;
         for (int32_t i = 0; i < count; ++i)
             elements[i] = source.elements[i];
