@@ -2,6 +2,9 @@
 // "count > 0") report: a freshly zeroed value that belongs to no container, so
 // a bad index is reported and the caller goes on without any read or write
 // outside a block. Every container of the program uses the same convention.
+// Each guard tests its condition itself, reports the condition's text and
+// skips, so the skip never rests on what the report answers (and the compiler
+// can see that no access past a block follows).
 #pragma once
 
 #include <type_traits>

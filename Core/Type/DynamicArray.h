@@ -24,15 +24,21 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
@@ -40,14 +46,22 @@ public:
     // failed allocation is reported and changes nothing.
     void SetCount(int32_t newCount)
     {
-        if (!ASSERT(newCount >= 0) || newCount == count)
+        if (newCount < 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "newCount >= 0");
+            return;
+        }
+        if (newCount == count)
             return;
         T* newElements = nullptr;
         if (newCount > 0)
         {
             newElements = new (std::nothrow) T[newCount]();
-            if (!ASSERT(newElements != NULL))
+            if (newElements == nullptr)
+            {
+                ReportAssert(__FILE__, __LINE__, "newElements != NULL");
                 return;
+            }
         }
         delete[] elements;
         elements = newElements;

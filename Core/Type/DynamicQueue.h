@@ -32,16 +32,22 @@ public:
     {
         first = 0;
         count = 0;
-        if (!ASSERT(newMaxCount >= 0))
+        if (newMaxCount < 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "newMaxCount >= 0");
             return;
+        }
         if (newMaxCount == maxCount)
             return;
         T* newElements = nullptr;
         if (newMaxCount > 0)
         {
             newElements = new (std::nothrow) T[newMaxCount]();
-            if (!ASSERT(newElements != NULL))
+            if (newElements == nullptr)
+            {
+                ReportAssert(__FILE__, __LINE__, "newElements != NULL");
                 return;
+            }
         }
         delete[] elements;
         elements = newElements;
@@ -64,8 +70,11 @@ public:
     // The front element, taken out; a zeroed value from an empty queue, after the report.
     T PopFront()
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return T{};
+        }
         const T value = elements[first];
         ++first;
         if (first == maxCount)
@@ -77,15 +86,21 @@ public:
     // Element i from the front.
     T& operator[](int32_t i)
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[(first + i) % maxCount];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[(first + i) % maxCount];
     }
 

@@ -56,15 +56,21 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
@@ -92,15 +98,21 @@ public:
 
     T& Back()
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return DummyElement<T>();
+        }
         return elements[count - 1];
     }
 
     const T& Back() const
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return DummyElement<T>();
+        }
         return elements[count - 1];
     }
 
@@ -143,8 +155,11 @@ public:
     // last keeps its old value.
     T* Erase(T* position)
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return position;
+        }
         if (position < Begin() || position >= End())
         {
             ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
@@ -158,16 +173,22 @@ public:
 
     void RemoveAt(int32_t i)
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return;
+        }
         Erase(elements + i);
     }
 
     void Remove(const T& value)
     {
         T* i = Find(value);
-        if (!ASSERT(i != End()))
+        if (i == End())
+        {
+            ReportAssert(__FILE__, __LINE__, "i != End()");
             return;
+        }
         Erase(i);
     }
 
@@ -184,8 +205,11 @@ public:
     // The last element, taken out; a zeroed value from an empty vector, after the report.
     T PopBack()
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return T{};
+        }
         --count;
         return elements[count];
     }
@@ -198,20 +222,26 @@ public:
     // also when the capacity did not change.
     void SetMaxCount(int32_t newMaxCount, bool keepElements)
     {
-        if (!ASSERT(newMaxCount >= 0) || newMaxCount == maxCount)
+        if (newMaxCount < 0)
+            ReportAssert(__FILE__, __LINE__, "newMaxCount >= 0");
+        if (newMaxCount < 0 || newMaxCount == maxCount)
         {
             if (!keepElements)
                 count = 0;
             return;
         }
-        if (keepElements && !ASSERT(newMaxCount >= maxCount))
+        if (keepElements && newMaxCount < maxCount)
+        {
+            ReportAssert(__FILE__, __LINE__, "newMaxCount >= maxCount");
             return;
+        }
         T* newElements = nullptr;
         if (newMaxCount > 0)
         {
             newElements = new (std::nothrow) T[newMaxCount]();
-            if (!ASSERT(newElements != NULL))
+            if (newElements == nullptr)
             {
+                ReportAssert(__FILE__, __LINE__, "newElements != NULL");
                 if (!keepElements)
                     count = 0;
                 return;

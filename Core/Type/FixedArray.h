@@ -40,15 +40,21 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 

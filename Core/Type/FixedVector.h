@@ -45,15 +45,21 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!ASSERT(IsIndexValid(i)))
+        if (!IsIndexValid(i))
+        {
+            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
             return DummyElement<T>();
+        }
         return elements[i];
     }
 
@@ -86,16 +92,22 @@ public:
     // vector the dummy element after the "CanPushBack()" report.
     T& PushBack()
     {
-        if (!ASSERT(CanPushBack()))
+        if (!CanPushBack())
+        {
+            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
             return DummyElement<T>();
+        }
         ++count;
         return elements[count - 1];
     }
 
     T& PushBack(const T& value)
     {
-        if (!ASSERT(CanPushBack()))
+        if (!CanPushBack())
+        {
+            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
             return DummyElement<T>();
+        }
         // Copied before the count moves, in case value is a slot of this vector.
         elements[count] = value;
         ++count;
@@ -114,16 +126,22 @@ public:
     {
         if (Contains(value))
             return nullptr;
-        if (!ASSERT(CanPushBack()))
+        if (!CanPushBack())
+        {
+            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
             return nullptr;
+        }
         return &PushBack(value);
     }
 
     // Places value at slot index (0 .. count), moving the later elements up.
     void Insert(const T& value, int32_t index)
     {
-        if (!ASSERT(CanPushBack()))
+        if (!CanPushBack())
+        {
+            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
             return;
+        }
         if (index < 0 || index > count)
         {
             ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
@@ -140,8 +158,11 @@ public:
     // holds the next element. The slot that was last keeps its old value.
     T* Erase(T* position)
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return position;
+        }
         if (position < Begin() || position >= End())
         {
             ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
@@ -156,8 +177,11 @@ public:
     void Remove(const T& value)
     {
         T* i = Find(value);
-        if (!ASSERT(i != End()))
+        if (i == End())
+        {
+            ReportAssert(__FILE__, __LINE__, "i != End()");
             return;
+        }
         Erase(i);
     }
 
@@ -172,8 +196,11 @@ public:
 
     void PopBack()
     {
-        if (!ASSERT(count > 0))
+        if (count <= 0)
+        {
+            ReportAssert(__FILE__, __LINE__, "count > 0");
             return;
+        }
         --count;
     }
 

@@ -99,16 +99,22 @@ public:
     V& Get(const K& key)
     {
         const Iterator i = stlHashMap.find(key);
-        if (!ASSERT(i != stlHashMap.end()))
+        if (i == stlHashMap.end())
+        {
+            ReportAssert(__FILE__, __LINE__, "i != stlHashMap.end()");
             return DummyElement<V>();
+        }
         return i->second;
     }
 
     const V& Get(const K& key) const
     {
         const ConstIterator i = stlHashMap.find(key);
-        if (!ASSERT(i != stlHashMap.end()))
+        if (i == stlHashMap.end())
+        {
+            ReportAssert(__FILE__, __LINE__, "i != stlHashMap.end()");
             return DummyElement<V>();
+        }
         return i->second;
     }
 
@@ -116,8 +122,11 @@ public:
     void Remove(const K& key)
     {
         const Iterator iter = stlHashMap.find(key);
-        if (!ASSERT(iter != stlHashMap.end()))
+        if (iter == stlHashMap.end())
+        {
+            ReportAssert(__FILE__, __LINE__, "iter != stlHashMap.end()");
             return;
+        }
         stlHashMap.erase(iter);
     }
 
