@@ -7,7 +7,6 @@
 #include "Core/Type/DummyElement.h"
 #include "Core/Utility/Output.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <new>
 

@@ -132,3 +132,12 @@ TEST(UnorderedMapTest, IterationVisitsEveryEntryOnce)
     map.Clear();
     EXPECT_EQ(0, map.Count());
 }
+
+TEST(UnorderedMapTest, StringKeysHashWithTheProgramStringHash)
+{
+    EXPECT_EQ(size_t{0xE71E55CBu}, UnorderedMapKey<const char*>::Hash("abc"));
+    EXPECT_EQ(size_t{0x9C817C7Du}, UnorderedMapKey<const char*>::Hash("\xC3\xA9"));
+    EXPECT_TRUE(UnorderedMapKey<const char*>::IsEqual("abc", std::string("abc").c_str()));
+    EXPECT_FALSE(UnorderedMapKey<const char*>::IsEqual(kCollidingA, kCollidingB));
+    EXPECT_FALSE(UnorderedMapKey<const char*>::IsEqual("abc", nullptr));
+}
