@@ -1,6 +1,6 @@
 #include "Core/Time/DateTime.h"
 
-#include "Support/LabelledValueArchive.h"
+#include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTimeZone.h"
 
@@ -102,14 +102,16 @@ TEST(DateTimeTest, SecondsBetweenWantsTwoValidTimes)
 
 TEST(DateTimeTest, ArchivedAsOne64BitInteger)
 {
-    LabelledValueArchive archive;
+    RecordingArchive archive;
     DateTime written(2147483648LL);
     archive.WriteField("startTime", written);
-    EXPECT_EQ(1u, archive.int64s.size());
-    EXPECT_EQ(2147483648LL, archive.int64s["startTime"]);
+    ASSERT_EQ(1u, archive.Entries().size());
+    EXPECT_EQ("startTime", archive.Entries()[0].label);
+    EXPECT_EQ("2147483648", archive.Entries()[0].value);
     DateTime read;
     archive.ReadField("startTime", read);
     EXPECT_EQ(written, read);
+    EXPECT_TRUE(archive.IsAtEnd());
 }
 
 TEST(DateTimeTest, NowIsTheSystemCalendarTime)

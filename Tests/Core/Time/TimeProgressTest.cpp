@@ -1,6 +1,6 @@
 #include "Core/Time/TimeProgress.h"
 
-#include "Support/LabelledValueArchive.h"
+#include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -55,16 +55,18 @@ TEST(TimeProgressTest, NegativeElapsedIsReported)
 
 TEST(TimeProgressTest, ArchivedAsOneFloatAndSummedByItsBits)
 {
-    LabelledValueArchive archive;
+    RecordingArchive archive;
     TimeProgress written;
     written.progress = 0.625f;
     archive.WriteField("cooldown", written);
-    EXPECT_EQ(1u, archive.floats.size());
-    EXPECT_EQ(0.625f, archive.floats["cooldown"]);
+    ASSERT_EQ(1u, archive.Entries().size());
+    EXPECT_EQ("cooldown", archive.Entries()[0].label);
+    EXPECT_EQ("0.625", archive.Entries()[0].value);
 
     TimeProgress read;
     archive.ReadField("cooldown", read);
     EXPECT_EQ(0.625f, read.progress);
+    EXPECT_TRUE(archive.IsAtEnd());
 
     int32_t checksum = 12345;
     read.GetChecksum(checksum);
