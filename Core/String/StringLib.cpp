@@ -646,6 +646,8 @@ int32_t StringReplace(const char* src, char* dst, size_t dstSize, const char* ma
         return 0;
     }
     StringCopy(dst, dstSize, "");
+    if (!IsSizeValid(dstSize))
+        return 0;
     // An empty match occurs everywhere without moving the scan on: take the text as it is.
     if (!ASSERT(!IsStringEmpty(match)))
     {
