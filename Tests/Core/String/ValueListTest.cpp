@@ -3,6 +3,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/String/StringLib.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,6 @@
 
 namespace
 {
-class RecordingArchive : public Archive
-{
-public:
-    const char* GetLocation(char* out) override
-    {
-        StringCopy(out, kArchiveLocationCapacity, "test archive");
-        return out;
-    }
-    void ReportError(const char* message) override { errors.emplace_back(message); }
-
-    std::vector<std::string> errors;
-};
-
 struct FloatListCase
 {
     const char* text;
@@ -63,7 +51,7 @@ TEST(ValueListTest, ReadFloatsTable)
         EXPECT_EQ(c.errors.empty(),
                   ReadValueList(archive, buffer, c.text, values.data(), c.count, FloatFormat::Default));
         EXPECT_EQ(c.expected, values);
-        EXPECT_EQ(c.errors, archive.errors);
+        EXPECT_EQ(c.errors, archive.Errors());
         EXPECT_TRUE(capture.IsClean());
     }
 }
@@ -88,7 +76,7 @@ TEST(ValueListTest, ReadIntsTable)
         std::vector<int32_t> values(static_cast<size_t>(c.count), 9);
         EXPECT_EQ(c.errors.empty(), ReadValueList(archive, buffer, c.text, values.data(), c.count));
         EXPECT_EQ(c.expected, values);
-        EXPECT_EQ(c.errors, archive.errors);
+        EXPECT_EQ(c.errors, archive.Errors());
         EXPECT_TRUE(capture.IsClean());
     }
 }
@@ -119,7 +107,7 @@ TEST(ValueListTest, ExactFloatsRoundTripThroughBits)
     EXPECT_TRUE(ReadValueList(archive, buffer, text.c_str(), read, 4, FloatFormat::Bits));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(written[i], read[i]);
-    EXPECT_TRUE(archive.errors.empty());
+    EXPECT_TRUE(archive.Errors().empty());
     EXPECT_TRUE(capture.IsClean());
 }
 
