@@ -21,6 +21,8 @@ namespace
 constexpr int kPrintFailureFormatCapacity = 256;
 constexpr int kConversionReportLineLength = 32;
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+// Widths and precisions of the UTF-16 formatter: six digits, as a format text can write them.
+constexpr int kMaxWideFieldSize = 999999;
 
 bool IsSizeValid(size_t size) { return size != 0 && size <= kMaxStringSize; }
 
@@ -251,7 +253,7 @@ private:
     size_t count = 0;
 };
 
-struct WideSpec
+struct WideConversion
 {
     char text[64] = {};
     int length = 0;
@@ -259,7 +261,7 @@ struct WideSpec
     int width = 0;
     int precision = -1;
     char lengthModifier[3] = {};
-    char conversion = '\0';
+    char letter = '\0';
 
     void Add(char c)
     {
@@ -277,26 +279,28 @@ struct WideSpec
 };
 
 // Reads one conversion after its '%'; false for a conversion this formatter does not know.
-bool ParseWideSpec(const char16_t*& position, va_list& args, WideSpec& spec)
+bool ParseWideConversion(const char16_t*& position, va_list& args, WideConversion& conversion)
 {
-    spec.Add('%');
+    conversion.Add('%');
     while (*position == u'-' || *position == u'+' || *position == u' ' || *position == u'#' || *position == u'0')
     {
         if (*position == u'-')
-            spec.leftAlign = true;
-        spec.Add(static_cast<char>(*position++));
+            conversion.leftAlign = true;
+        conversion.Add(static_cast<char>(*position++));
     }
     if (*position == u'*')
     {
         ++position;
-        spec.width = va_arg(args, int);
-        if (spec.width < 0)
+        conversion.width = va_arg(args, int);
+        if (conversion.width < -kMaxWideFieldSize || conversion.width > kMaxWideFieldSize)
+            return false;
+        if (conversion.width < 0)
         {
-            spec.leftAlign = true;
-            spec.Add('-');
-            spec.width = -spec.width;
+            conversion.leftAlign = true;
+            conversion.Add('-');
+            conversion.width = -conversion.width;
         }
-        spec.AddNumber(spec.width);
+        conversion.AddNumber(conversion.width);
     }
     else
     {
@@ -304,38 +308,40 @@ bool ParseWideSpec(const char16_t*& position, va_list& args, WideSpec& spec)
         {
             if (digits == 6)
                 return false;
-            spec.width = spec.width * 10 + (*position - u'0');
-            spec.Add(static_cast<char>(*position++));
+            conversion.width = conversion.width * 10 + (*position - u'0');
+            conversion.Add(static_cast<char>(*position++));
         }
     }
     if (*position == u'.')
     {
         ++position;
-        spec.precision = 0;
+        conversion.precision = 0;
         if (*position == u'*')
         {
             ++position;
-            spec.precision = va_arg(args, int);
+            conversion.precision = va_arg(args, int);
+            if (conversion.precision > kMaxWideFieldSize)
+                return false;
             // A negative precision counts as none.
-            if (spec.precision >= 0)
+            if (conversion.precision >= 0)
             {
-                spec.Add('.');
-                spec.AddNumber(spec.precision);
+                conversion.Add('.');
+                conversion.AddNumber(conversion.precision);
             }
             else
             {
-                spec.precision = -1;
+                conversion.precision = -1;
             }
         }
         else
         {
-            spec.Add('.');
+            conversion.Add('.');
             for (int digits = 0; *position >= u'0' && *position <= u'9'; ++digits)
             {
                 if (digits == 6)
                     return false;
-                spec.precision = spec.precision * 10 + (*position - u'0');
-                spec.Add(static_cast<char>(*position++));
+                conversion.precision = conversion.precision * 10 + (*position - u'0');
+                conversion.Add(static_cast<char>(*position++));
             }
         }
     }
@@ -343,51 +349,51 @@ bool ParseWideSpec(const char16_t*& position, va_list& args, WideSpec& spec)
     while (modifierLength < 2 && (*position == u'h' || *position == u'l' || *position == u'L' || *position == u'z' ||
                                   *position == u'j' || *position == u't'))
     {
-        spec.lengthModifier[modifierLength++] = static_cast<char>(*position);
-        spec.Add(static_cast<char>(*position++));
+        conversion.lengthModifier[modifierLength++] = static_cast<char>(*position);
+        conversion.Add(static_cast<char>(*position++));
     }
     if (*position == u'\0')
         return false;
-    spec.conversion = static_cast<char>(*position > 0x7F ? '?' : *position);
+    conversion.letter = static_cast<char>(*position > 0x7F ? '?' : *position);
     ++position;
-    spec.Add(spec.conversion);
+    conversion.Add(conversion.letter);
     return true;
 }
 
-bool IsModifier(const WideSpec& spec, const char* modifier) { return std::strcmp(spec.lengthModifier, modifier) == 0; }
+bool IsModifier(const WideConversion& conversion, const char* modifier) { return std::strcmp(conversion.lengthModifier, modifier) == 0; }
 
 template <typename T>
-int FormatNumber(char* out, size_t outSize, const WideSpec& spec, T value)
+int FormatNumber(char* out, size_t outSize, const WideConversion& conversion, T value)
 {
-    return std::snprintf(out, outSize, spec.text, value);
+    return std::snprintf(out, outSize, conversion.text, value);
 }
 
 // Formats one numeric conversion through the narrow printf; false when it cannot.
-bool FormatWideNumber(WideOutput& output, const WideSpec& spec, va_list& args)
+bool FormatWideNumber(WideOutput& output, const WideConversion& conversion, va_list& args)
 {
     char text[1024];
     int written = -1;
-    switch (spec.conversion)
+    switch (conversion.letter)
     {
     case 'd':
     case 'i':
-        if (IsModifier(spec, "ll"))
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, long long));
-        else if (IsModifier(spec, "l") || IsModifier(spec, "z") || IsModifier(spec, "j") || IsModifier(spec, "t"))
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, long));
+        if (IsModifier(conversion, "ll"))
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, long long));
+        else if (IsModifier(conversion, "l") || IsModifier(conversion, "z") || IsModifier(conversion, "j") || IsModifier(conversion, "t"))
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, long));
         else
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, int));
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, int));
         break;
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-        if (IsModifier(spec, "ll"))
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, unsigned long long));
-        else if (IsModifier(spec, "l") || IsModifier(spec, "z") || IsModifier(spec, "j") || IsModifier(spec, "t"))
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, unsigned long));
+        if (IsModifier(conversion, "ll"))
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, unsigned long long));
+        else if (IsModifier(conversion, "l") || IsModifier(conversion, "z") || IsModifier(conversion, "j") || IsModifier(conversion, "t"))
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, unsigned long));
         else
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, unsigned));
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, unsigned));
         break;
     case 'f':
     case 'F':
@@ -397,13 +403,13 @@ bool FormatWideNumber(WideOutput& output, const WideSpec& spec, va_list& args)
     case 'G':
     case 'a':
     case 'A':
-        if (IsModifier(spec, "L"))
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, long double));
+        if (IsModifier(conversion, "L"))
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, long double));
         else
-            written = FormatNumber(text, sizeof(text), spec, va_arg(args, double));
+            written = FormatNumber(text, sizeof(text), conversion, va_arg(args, double));
         break;
     case 'p':
-        written = FormatNumber(text, sizeof(text), spec, va_arg(args, void*));
+        written = FormatNumber(text, sizeof(text), conversion, va_arg(args, void*));
         break;
     default:
         return false;
@@ -415,22 +421,22 @@ bool FormatWideNumber(WideOutput& output, const WideSpec& spec, va_list& args)
     return true;
 }
 
-void PutWideText(WideOutput& output, const WideSpec& spec, const char16_t* text)
+void PutWideText(WideOutput& output, const WideConversion& conversion, const char16_t* text)
 {
     if (text == nullptr)
         text = u"(null)";
     size_t length = std::char_traits<char16_t>::length(text);
-    if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < length)
-        length = static_cast<size_t>(spec.precision);
-    if (!spec.leftAlign)
-        output.PutPadding(spec.width, length);
+    if (conversion.precision >= 0 && static_cast<size_t>(conversion.precision) < length)
+        length = static_cast<size_t>(conversion.precision);
+    if (!conversion.leftAlign)
+        output.PutPadding(conversion.width, length);
     for (size_t i = 0; i < length; ++i)
         output.Put(text[i]);
-    if (spec.leftAlign)
-        output.PutPadding(spec.width, length);
+    if (conversion.leftAlign)
+        output.PutPadding(conversion.width, length);
 }
 
-void PutNarrowText(WideOutput& output, const WideSpec& spec, const char* text)
+void PutNarrowText(WideOutput& output, const WideConversion& conversion, const char* text)
 {
     if (text == nullptr)
         text = "(null)";
@@ -440,7 +446,7 @@ void PutNarrowText(WideOutput& output, const WideSpec& spec, const char* text)
         char16_t units[2];
         converted.append(units, static_cast<size_t>(EncodeUtf16(DecodeUtf8(position), units)));
     }
-    PutWideText(output, spec, converted.c_str());
+    PutWideText(output, conversion, converted.c_str());
 }
 
 // printf over a UTF-16 format: %s and %c take UTF-16, %hs, %S, %hc and %C take UTF-8.
@@ -465,33 +471,33 @@ int64_t FormatWide(char16_t* dst, size_t dstSize, const char16_t* format, va_lis
             ++position;
             continue;
         }
-        WideSpec spec;
-        if (!ParseWideSpec(position, remaining, spec))
+        WideConversion conversion;
+        if (!ParseWideConversion(position, remaining, conversion))
         {
             isValid = false;
             break;
         }
-        const bool isNarrow = IsModifier(spec, "h") || spec.conversion == 'S' || spec.conversion == 'C';
-        if (spec.conversion == 's' || spec.conversion == 'S')
+        const bool isNarrow = IsModifier(conversion, "h") || conversion.letter == 'S' || conversion.letter == 'C';
+        if (conversion.letter == 's' || conversion.letter == 'S')
         {
             if (isNarrow)
-                PutNarrowText(output, spec, va_arg(remaining, const char*));
+                PutNarrowText(output, conversion, va_arg(remaining, const char*));
             else
-                PutWideText(output, spec, va_arg(remaining, const char16_t*));
+                PutWideText(output, conversion, va_arg(remaining, const char16_t*));
         }
-        else if (spec.conversion == 'c' || spec.conversion == 'C')
+        else if (conversion.letter == 'c' || conversion.letter == 'C')
         {
             const int value = va_arg(remaining, int);
             const char16_t text[2] = {isNarrow ? static_cast<char16_t>(static_cast<unsigned char>(value))
                                                : static_cast<char16_t>(value),
                                       u'\0'};
-            WideSpec characterSpec = spec;
-            characterSpec.precision = -1;
-            PutWideText(output, characterSpec, text);
+            WideConversion characterConversion = conversion;
+            characterConversion.precision = -1;
+            PutWideText(output, characterConversion, text);
         }
         else
         {
-            isValid = FormatWideNumber(output, spec, remaining);
+            isValid = FormatWideNumber(output, conversion, remaining);
         }
     }
     va_end(remaining);
