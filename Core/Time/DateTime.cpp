@@ -1,5 +1,6 @@
 #include "Core/Time/DateTime.h"
 
+#include "Core/String/FixedString.h"
 #include "Core/Time/ParseTimeText.h"
 #include "Core/Utility/Output.h"
 
@@ -30,6 +31,12 @@ bool AreFieldsInRange(const tm& fields)
     // A second of 60 is a leap second; it counts as the first second of the next minute.
     return fields.tm_hour >= 0 && fields.tm_hour <= 23 && fields.tm_min >= 0 && fields.tm_min <= 59 &&
            fields.tm_sec >= 0 && fields.tm_sec <= 60;
+}
+
+void FormatCalendarTime(FixedString<256>& out, const tm* fields, const char* format)
+{
+    if (fields == nullptr || std::strftime(out.GetBuffer(), FixedString<256>::Capacity(), format, fields) == 0)
+        out = "???";
 }
 
 bool ReadTwoDigits(const char*& text, int& value)
@@ -99,6 +106,20 @@ DateTime DateTime::FromServiceText(const char* text)
         return DateTime();
     fields.tm_isdst = 0;
     return DateTime(static_cast<int64_t>(timegm(&fields)) - offsetSeconds);
+}
+
+void DateTime::ToUtcString(FixedString<256>& out) const
+{
+    const time_t seconds = static_cast<time_t>(time);
+    tm fields;
+    FormatCalendarTime(out, gmtime_r(&seconds, &fields), "%Y-%m-%dT%H:%M:%SZ");
+}
+
+void DateTime::ToString(FixedString<256>& out) const
+{
+    const time_t seconds = static_cast<time_t>(time);
+    tm fields;
+    FormatCalendarTime(out, localtime_r(&seconds, &fields), "%Y-%m-%d %H:%M:%S");
 }
 
 float DateTime::SecondsBetween(const DateTime& from, const DateTime& to)

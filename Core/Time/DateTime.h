@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+template <int N>
+class FixedString;
+
 class DateTime : public ArchivableField
 {
 public:
@@ -27,6 +30,11 @@ public:
 
     // to - from in seconds; both must be valid.
     static float SecondsBetween(const DateTime& from, const DateTime& to);
+
+    // "%Y-%m-%dT%H:%M:%SZ" in UTC; "???" when the time has no calendar form.
+    void ToUtcString(FixedString<256>& out) const;
+    // "%Y-%m-%d %H:%M:%S" in local time; "???" when the time has no calendar form.
+    void ToString(FixedString<256>& out) const;
 
     bool IsValid() const { return time != 0; }
     int64_t GetTime() const { return time; }

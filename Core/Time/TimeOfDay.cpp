@@ -1,5 +1,6 @@
 #include "Core/Time/TimeOfDay.h"
 
+#include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 
 #include <cmath>
@@ -33,4 +34,16 @@ TimeOfDay::TimeOfDay(float totalSeconds)
         if (hours == 0.0f)
             hours = 24.0f;
     }
+}
+
+void TimeOfDay::ToString(FixedString<256>& out) const
+{
+    out.Format("%01.0f:%02.0f:%02.0f", static_cast<double>(hours), static_cast<double>(minutes),
+               static_cast<double>(seconds));
+}
+
+void TimeOfDay::ToSecondsString(FixedString<256>& out, bool oneDecimal) const
+{
+    const float totalSeconds = (hours * 60.0f + minutes) * 60.0f + seconds;
+    out.Format(oneDecimal ? "%2.1f" : "%2.0f", static_cast<double>(totalSeconds));
 }

@@ -1,15 +1,20 @@
 #include "Core/Utility/BitStreamReader.h"
 
+#include "Core/String/DynamicString.h"
+#include "Core/String/FixedString.h"
 #include "Core/Utility/BitStreamCalculator.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace
 {
-constexpr int kMessageCapacity = 256;
+// The 16-bit length field's largest value, which a heap string does not take.
+constexpr uint32_t kUInt16MaxValue = 65535;
+// Unaligned string bytes are gathered here before they are assigned, or on the heap when longer.
+constexpr uint32_t kStackStringCapacity = 256;
 // The position and the size are counted in bits in 32 bits.
 constexpr uint32_t kMaxDataSize = 0xFFFFFFFFu / 8;
 }
@@ -27,10 +32,10 @@ void BitStreamReader::ReportReadError(const char* format, ...)
 {
     if (errorHandler == nullptr)
         return;
-    char message[kMessageCapacity];
+    FixedString<256> message;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof(message), format, args);
+    message.FormatWithVaList(format, args);
     va_end(args);
     errorHandler->OnReadError(message);
 }
@@ -146,6 +151,47 @@ bool BitStreamReader::ReadString(char* buffer, int32_t bufferSize)
         return false;
     }
     buffer[length] = '\0';
+    return true;
+}
+
+bool BitStreamReader::ReadString(DynamicString& value)
+{
+    value.Clear();
+    const uint32_t startBitPos = dataBitPos;
+    uint32_t length = 0;
+    if (!ReadLength(length))
+        return false;
+    if (length >= kUInt16MaxValue)
+    {
+        dataBitPos = startBitPos;
+        ReportReadError("String length is too large. ReadLength=%d", static_cast<int>(length));
+        return false;
+    }
+    if (static_cast<uint64_t>(dataBitPos) + length * 8u > dataSizeInBits)
+    {
+        dataBitPos = startBitPos;
+        ReportReadError("No more bits remaining.");
+        return false;
+    }
+    if (length == 0)
+        return true;
+    if (dataBitPos % 8 == 0)
+    {
+        // Aligned: the bytes lie in the stream as they are.
+        value.AssignCount(reinterpret_cast<const char*>(data + dataBitPos / 8), static_cast<int32_t>(length));
+        dataBitPos += length * 8u;
+        return true;
+    }
+    char stackBytes[kStackStringCapacity];
+    std::unique_ptr<char[]> heapBytes;
+    char* bytes = stackBytes;
+    if (length > kStackStringCapacity)
+    {
+        heapBytes.reset(new char[length]);
+        bytes = heapBytes.get();
+    }
+    ReadBits(bytes, length * 8u);
+    value.AssignCount(bytes, static_cast<int32_t>(length));
     return true;
 }
 

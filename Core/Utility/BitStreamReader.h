@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class DynamicString;
+
 class BitStreamReaderErrorHandler
 {
 public:
@@ -35,6 +37,9 @@ public:
     // Into bufferSize bytes, terminated; a length that does not fit fails.
     // On failure the buffer holds the empty string.
     bool ReadString(char* buffer, int32_t bufferSize);
+    // Into a heap string grown to exactly the length read; a length of 65535 is
+    // refused. On failure the string is emptied.
+    bool ReadString(DynamicString& value);
 
     // Whether every byte has been consumed (the spare bits of the last byte need not be).
     bool IsFullyRead() const;

@@ -1,5 +1,7 @@
 #include "Core/Time/DateTime.h"
 
+#include "Core/String/FixedString.h"
+
 #include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTimeZone.h"
@@ -121,4 +123,38 @@ TEST(DateTimeTest, NowIsTheSystemCalendarTime)
     const int64_t after = static_cast<int64_t>(std::time(nullptr));
     EXPECT_GE(now.GetTime(), before);
     EXPECT_LE(now.GetTime(), after);
+}
+
+TEST(DateTimeTest, UtcAndLocalTexts)
+{
+    ScopedTimeZone timeZone("EST5EDT,M3.2.0,M11.1.0");
+    FixedString<256> text;
+    DateTime().ToUtcString(text);
+    EXPECT_STREQ("1970-01-01T00:00:00Z", text);
+    DateTime(1399379696).ToUtcString(text);
+    EXPECT_STREQ("2014-05-06T12:34:56Z", text);
+    DateTime(1399379696).ToString(text);
+    EXPECT_STREQ("2014-05-06 08:34:56", text);  // daylight saving: UTC-4
+    DateTime(1389805200).ToString(text);
+    EXPECT_STREQ("2014-01-15 12:00:00", text);  // standard time: UTC-5
+
+    // Beyond any calendar year the platform can hold.
+    DateTime(INT64_MAX).ToUtcString(text);
+    EXPECT_STREQ("???", text);
+    DateTime(INT64_MIN).ToString(text);
+    EXPECT_STREQ("???", text);
+}
+
+TEST(DateTimeTest, UtcTextReadsBackAsTheSameTimeInEveryZone)
+{
+    for (const char* zone : kZones)
+    {
+        ScopedTimeZone timeZone(zone);
+        for (int64_t seconds : {int64_t{1}, int64_t{951782400}, int64_t{1399379696}, int64_t{4102444799}})
+        {
+            FixedString<256> text;
+            DateTime(seconds).ToUtcString(text);
+            EXPECT_EQ(seconds, DateTime::FromServiceText(text).GetTime()) << text.GetBuffer() << " in " << zone;
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "Core/Utility/BitStreamReader.h"
 
+#include "Core/String/DynamicString.h"
+
 #include "Core/Utility/BitStreamWriter.h"
 #include "Support/OutputCapture.h"
 
@@ -200,6 +202,71 @@ TEST(BitStreamReaderTest, StringLengthPastTheEndFailsCleanly)
     EXPECT_EQ(0u, shortReader.GetBitPosition());
 }
 
+TEST(BitStreamReaderTest, StringIntoAHeapString)
+{
+    const std::string longText(1000, 'L');
+    BitStreamWriter writer(nullptr, 0);
+    writer.WriteString("aligned");
+    writer.WriteBool(true);
+    writer.WriteString("unaligned");
+    writer.WriteString(longText.c_str());
+    writer.WriteString("");
+    writer.WriteBool(false);
+
+    OutputCapture capture;
+    BitStreamReader reader(writer.GetData(), static_cast<uint32_t>(writer.GetByteCount()));
+    DynamicString text;
+    bool flag = false;
+    ASSERT_TRUE(reader.ReadString(text));
+    EXPECT_STREQ("aligned", text);
+    EXPECT_EQ(8, text.GetBufferSize());  // exactly the length and the terminator
+    ASSERT_TRUE(reader.ReadBool(flag));
+    ASSERT_TRUE(reader.ReadString(text));
+    EXPECT_STREQ("unaligned", text);
+    ASSERT_TRUE(reader.ReadString(text));
+    EXPECT_EQ(longText, text.GetBuffer());
+    ASSERT_TRUE(reader.ReadString(text));
+    EXPECT_STREQ("", text);
+    ASSERT_TRUE(reader.ReadBool(flag));
+    EXPECT_TRUE(reader.IsFullyRead());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(BitStreamReaderTest, HeapStringRefusesTheLongestLengthAndLengthsPastTheEnd)
+{
+    // A peer's 65535-byte string: the length field holds it, the heap string does not take it.
+    std::vector<uint8_t> bytes(2 + 65535, 'z');
+    bytes[0] = 0xFF;
+    bytes[1] = 0xFF;
+    RecordingErrorHandler handler;
+    BitStreamReader reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    reader.SetErrorHandler(&handler);
+    DynamicString text;
+    text.Append("old");
+    EXPECT_FALSE(reader.ReadString(text));
+    EXPECT_STREQ("", text);
+    EXPECT_EQ(0u, reader.GetBitPosition());
+    EXPECT_EQ((std::vector<std::string>{"String length is too large. ReadLength=65535"}), handler.messages);
+
+    for (uint32_t shift : {0u, 3u})
+    {
+        // A length of 300 with 10 bytes behind it, aligned and not.
+        std::vector<uint8_t> stream = {static_cast<uint8_t>((44u << shift) & 0xFF),
+                                       static_cast<uint8_t>(((300u << shift) >> 8) & 0xFF),
+                                       static_cast<uint8_t>((300u << shift) >> 16)};
+        stream.resize(13, 'a');
+        const std::unique_ptr<uint8_t[]> exact = ExactCopy(stream);
+        RecordingErrorHandler shortHandler;
+        BitStreamReader shortReader(exact.get(), static_cast<uint32_t>(stream.size()));
+        shortReader.SetErrorHandler(&shortHandler);
+        uint8_t skipped = 0;
+        ASSERT_TRUE(shortReader.ReadBits(&skipped, shift));
+        EXPECT_FALSE(shortReader.ReadString(text));
+        EXPECT_EQ(shift, shortReader.GetBitPosition());
+        EXPECT_EQ((std::vector<std::string>{"No more bits remaining."}), shortHandler.messages);
+    }
+}
+
 TEST(BitStreamReaderTest, HostileBytesNeverReadOutsideTheBuffer)
 {
     OutputCapture capture;
@@ -217,7 +284,7 @@ TEST(BitStreamReaderTest, HostileBytesNeverReadOutsideTheBuffer)
         {
             const uint32_t before = reader.GetBitPosition();
             bool ok = false;
-            switch (random() % 4)
+            switch (random() % 5)
             {
             case 0:
             {
@@ -243,6 +310,12 @@ TEST(BitStreamReaderTest, HostileBytesNeverReadOutsideTheBuffer)
                 char text[8];
                 ok = reader.ReadString(text, sizeof(text));
                 EXPECT_LT(std::char_traits<char>::length(text), sizeof(text));
+                break;
+            }
+            case 3:
+            {
+                DynamicString text;
+                ok = reader.ReadString(text);
                 break;
             }
             default:

@@ -1,5 +1,7 @@
 #include "Core/Utility/BitStreamWriter.h"
 
+#include "Core/String/DynamicString.h"
+
 #include "Core/Utility/BitStreamCalculator.h"
 #include "Core/Utility/BitStreamReader.h"
 #include "Support/OutputCapture.h"
@@ -184,10 +186,11 @@ TEST(BitStreamWriterTest, TooLongStringIsCutToALengthEveryReaderAccepts)
     EXPECT_EQ((std::vector<std::string>{"stringLength <= kMaxStringLength"}), capture.Asserts());
     EXPECT_EQ(16u + 8u * BitStreamWriter::kMaxStringLength + 1u, writer.GetBitCount());
 
-    std::vector<char> read(BitStreamWriter::kMaxStringLength + 1);
+    // The heap-string reader, the strictest, takes it.
     BitStreamReader reader(writer.GetData(), static_cast<uint32_t>(writer.GetByteCount()));
-    ASSERT_TRUE(reader.ReadString(read.data(), static_cast<int32_t>(read.size())));
-    EXPECT_EQ(text.substr(0, BitStreamWriter::kMaxStringLength), std::string(read.data()));
+    DynamicString read;
+    ASSERT_TRUE(reader.ReadString(read));
+    EXPECT_EQ(text.substr(0, BitStreamWriter::kMaxStringLength), read.GetBuffer());
     bool flag = false;
     EXPECT_TRUE(reader.ReadBool(flag));
     EXPECT_TRUE(flag);
