@@ -12,7 +12,21 @@
 #include "Core/Render/Shader/ShaderId.h"
 #include "Core/Render/Texture/TexturePoolType.h"
 #include "Core/Sound/SoundType.h"
+#include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/Ability/AutoCastConditionType.h"
+#include "Game/Entity/Buff/BuffActionTriggerEvent.h"
+#include "Game/Entity/Buff/BuffEnums.h"
+#include "Game/Entity/Buff/BuffUiEnums.h"
+#include "Game/Entity/Order/OrderEnums.h"
+#include "Game/Entity/Target/TargetEnums.h"
+#include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
+#include "Game/Entity/Unit/UnitMeshPointGroupId.h"
+#include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Steam/SteamAccountGameState.h"
+#include "Game/World/Action/WorldActionEnums.h"
+#include "Game/World/Action/WorldActionKindEnums.h"
+#include "Game/World/Action/WorldActionValueEnums.h"
+#include "Game/World/Action/WorldActionValueType.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
@@ -76,6 +90,72 @@ std::vector<EnumCase> AllEnumerations()
         ENUM_CASE(SoundType, 8, "Ambient", "VoiceChat", kInvalidNamed, kUnnamedNull),
         ENUM_CASE(HeroGearConstraint, 1, "MustHaveMana", "MustHaveMana", kInvalidUnnamed, kUnnamedNull),
         ENUM_CASE(SteamAccountGameState, 5, "InFrontEnd", "SearchingForMatch", kInvalidUnnamed, kUnnamedNull),
+        ENUM_CASE(AbilityResourceType, 4, "Mana", "Energy", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityContext, 9, "Attack", "WorldScript", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityLevelSource, 7, "FixedLevel0", "ParentItemLevel", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityCooldownRateScalarType, 3, "None", "Attack", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityPointTargetValidity, 3, "Always", "PointAndRadiusOnNavMesh", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityDebugTimeScalar, 3, "None", "HeroAbility", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityCooldownResetType, 2, "OnStartUseAbility", "OnSpawnedBuffMadeDead", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityStopUseType, 2, "OnStopTimeElapsed", "OnSpawnedBuffRemoved", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityCanUseWhileMoving, 4, "Always", "IfTargetIsInCastingRange", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityCanAnimateWhileMoving, 3, "Always", "IfTargetIsSelf", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityActionWhileAttacking, 2, "InterruptAttack", "UseDuringAttack", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilitySmartCastTarget, 7, "AttackTarget", "SpawnPoint", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UseAbilityOrdersBehaviorType, 15, "Default", "GlyphPortal", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityUiDecal, 14, "None", "YShapedTargetedLine", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityCooldownReductionType, 5, "Set", "ReducePercentageOfTotal", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AutoCastConditionType, 12, "None", "Or", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(OrderType, 7, "Move", "PickUp", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(OrderSourceType, 7, "UnitAi", "Quest", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(BuffTimeActionExecutionType, 3, "Finite", "OncePerUpdate", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffStackingOwnershipType, 2, "ForAllPlayers", "PerPlayer", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffStackingFilterType, 4, "SameDefId", "SameFilterTrait", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffStackingFilterTrait, 3, "Cripple", "SkirmishQuestVictory", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffStackingOverLimitKeepType, 5, "PreferHigherLevelNewBuffs", "PreferOldBuffs", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffTrait, 11, "Positive", "Quest", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffWindowVisibility, 3, "Never", "BuffFloatValueGreaterThanZero", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffNumberType, 5, "None", "BuffFloatValueIfGreaterThanOne", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DurationBarVisibility, 3, "Never", "BuffFloatValueGreaterThanZero", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DurationBarAlgorithm, 5, "CalculateFromFinishConditions", "CalculateFromSourceAbilityPassiveCooldown", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuffActionTriggerEvent, 39, "OnAbilityStarted", "OnExplicitTriggerEvent", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionType, 41, "AddBonusDamage", "UsePointOperatorsAtPointsInRadiusOfEntity", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionConstraintType, 36, "None", "Or", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionEntityOperatorType, 33, "ApplyBuff", "SetPriorityAutoAttackTarget", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionPointOperatorType, 10, "ChangeBuffFloatValue", "TeleportEntity", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionMathOperatorType, 14, "Add", "RandomInRange", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionInfoCardMathOperatorType, 4, "Add", "Divide", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionValueType, 99, "FixedNegativeOne", "TravelTime0", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionVector3ValueType, 20, "ParamsTargetPosition", "CustomDirection2", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionVector3SourceType, 16, "ActorPosition", "MirrorPrimaryDirectionAlongSecondaryDirection", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionValueTransformType, 29, "Fixed", "PerSourceAbilityCharge", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionValueRatioType, 13, "UnitExperienceLevel", "BonusMagicArmor", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionActor, 10, "Null", "Secondary", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionTargetingType, 4, "Untargeted", "DirectionTarget", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionTravelTimeSource, 4, "Instant", "SpeedAndDistance", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionChildBuffType, 3, "First", "All", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionCreatedEntityLinkType, 4, "OwnerPets", "OwnerCreepCamp", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionCreatedEntityBoundsType, 3, "EntityDefined", "BoundingBox", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(StartActorOrderType, 6, "AttackActor", "AttemptUseAbility", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(EntityOffsetPointType, 3, "MinMax", "RadiusWithRadialAndAngleOffset", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionAbilitiesType, 11, "SourceAbility", "RecallAbility", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionEffectVisibility, 7, "ForFirstSpawnerPlayer", "ForAllTeams", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldActionTargetSortType, 6, "Random", "WorstOfLowestHitPointOrLeastLifeTimePercentage", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageInfoContext, 2, "TriggerEvent", "ActorAttackAbility", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageInfoProperty, 7, "AttackType", "TriggersSpellEffects", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitTrait, 130, "Hero", "PlayAddonAnimations", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(TargetFilterType, 29, "FriendlyHeroes", "CustomTargetFilter3", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(TargetFilterOwnership, 4, "Player", "Enemy", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(TargetConstraintType, 31, "HasUnitAbilityWithContext", "HasEntityDefId", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ComparisonOperandType, 2, "Amount", "Percent", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsEventType, 11, "Levitate", "Blink", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsStopType, 11, "Released", "WorldActionSkillShotCollision", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsFacingType, 3, "OriginalOrientation", "OppositeTravelDirection", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsDisjoinType, 3, "Never", "AfterStartDelay", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsCollisionType, 3, "None", "SkillShot", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsCollideWithType, 4, "None", "SkillShotsAndTerrainOnly", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitEventPhysicsMimicType, 5, "SyncToParent", "OrbitParent", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitMeshPointGroupId, 28, "Addon0", "Flair", kInvalidNamed, kUnnamedEmpty),
     };
 }
 }
@@ -190,6 +270,26 @@ std::vector<PinnedCase> PinnedNames()
         PINNED(MeshPointId, "Flair3", 40),
         PINNED(SoundType, "Ambient", 0),
         PINNED(SoundType, "VoiceChat", 7),
+        PINNED(AbilityResourceType, "Mana", 0),
+        PINNED(AbilityResourceType, "Health", 1),
+        PINNED(AbilityCanUseWhileMoving, "IfTargetIsInCastingRange", 3),
+        PINNED(AbilityCanAnimateWhileMoving, "IfTargetIsInCastingRange", -1),
+        PINNED(UseAbilityOrdersBehaviorType, "EntityTargetted", 1),
+        PINNED(UseAbilityOrdersBehaviorType, "EntityTargeted", -1),
+        PINNED(BuffActionTriggerEvent, "OnExplicitTriggerEvent", 38),
+        PINNED(AbilityStopUseType, "OnStopTimeElapsed ", -1),
+        PINNED(WorldActionType, "CreateSkillshotProjectile", 15),
+        PINNED(WorldActionType, "CreateSkillShotProjectile", -1),
+        PINNED(WorldActionType, "ChangeBuffFloatValue", 8),
+        PINNED(WorldActionEntityOperatorType, "ChangeBuffFloatValue", 4),
+        PINNED(WorldActionPointOperatorType, "ChangeBuffFloatValue", 0),
+        PINNED(WorldActionActor, "Null", 0),
+        PINNED(TargetFilterType, "EnemyDamagableHeroesMinionsStructures", 16),
+        PINNED(TargetFilterType, "EnemyDamageableHeroesMinionsStructures", -1),
+        PINNED(WorldActionValueType, "TravelTime0", 98),
+        PINNED(WorldActionValueType, "TravelTime1", -1),
+        PINNED(UnitTrait, "SkillShotTarget", 3),
+        PINNED(UnitTrait, "PlayAddonAnimations", 129),
     };
 }
 }
@@ -205,5 +305,7 @@ TEST(EnumNameTablesTest, PinnedNamesReadAsTheirNumbers)
 
 TEST(EnumNameTablesTest, TypedLookupsAgreeWithTheDeclaredValues)
 {
+    EXPECT_EQ(AbilityResourceType::Health, FromString<AbilityResourceType>("Health"));
     EXPECT_EQ(HeroGearConstraint::MustHaveMana, FromString<HeroGearConstraint>("MustHaveMana"));
+    EXPECT_STREQ("Invalid", ToString(OrderSourceType::Invalid));
 }
