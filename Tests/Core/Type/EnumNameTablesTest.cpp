@@ -14,14 +14,26 @@
 #include "Core/Sound/SoundType.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AutoCastConditionType.h"
+#include "Game/Entity/Addon/AddonEnums.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/BuffEnums.h"
 #include "Game/Entity/Buff/BuffUiEnums.h"
+#include "Game/Entity/Damage/DamageEnums.h"
+#include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/EntityType.h"
+#include "Game/Entity/Item/ItemEnums.h"
 #include "Game/Entity/Order/OrderEnums.h"
+#include "Game/Entity/Player/PlayerEnums.h"
+#include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Target/TargetEnums.h"
+#include "Game/Entity/Unit/Hero/HeroEnums.h"
+#include "Game/Entity/Unit/UnitAnimatorEnums.h"
+#include "Game/Entity/Unit/UnitEnums.h"
 #include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
+#include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitTrait.h"
+#include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionKindEnums.h"
@@ -156,6 +168,57 @@ std::vector<EnumCase> AllEnumerations()
         ENUM_CASE(UnitEventPhysicsCollideWithType, 4, "None", "SkillShotsAndTerrainOnly", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(UnitEventPhysicsMimicType, 5, "SyncToParent", "OrbitParent", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(UnitMeshPointGroupId, 28, "Addon0", "Flair", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(EntityType, 11, "Player", "Mission", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(UnitTeamType, 6, "Owned", "Neutral", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitHealthBarType, 5, "Structure", "HeroPet", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitFootStepType, 4, "Walk", "Scuff", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitAttributeRatingType, 4, "AttackPower", "Difficulty", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitMeshShaderType, 6, "SI", "SurfaceBlend", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitFactionType, 11, "Imperial", "Fireboar", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitSearchTrait, 14, "Melee", "Magic", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitPostDeathBehavior, 3, "ReleaseAfterTime", "NeverRelease", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitDeathRewardRange, 3, "Local", "Assist", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitDeathRewardDistribution, 2, "SplitPerCandidate", "FullPerCandidate", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitWaveMemberBehavior, 2, "RetreatWithoutMinions", "StayWithWaveMinionsInCombat", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(UnitCreepCampAggroCondition, 2, "OnDamageTaken", "OnNearbyOrDamagingTarget", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitIconType, 3, "PixelBox", "DynamicPortrait", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitAttributeType, 26, "MaxHitPoints", "DerivedAttacksPerSecond", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitFloatModifierType, 85, "AbilityCooldownRateScalar", "GoldEarnedFromBountyScalar", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitDynamicFloatModifierType, 15, "MaxMovementSpeedAdditive", "MagicArmorAdditive", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitAnimatorState, 23, "Ability", "CustomBuff", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(UnitAnimatorLookType, 2, "AngleToTarget", "DistanceToAttackTarget", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HeroAttackType, 6, "PhysicalMelee", "HybridRanged", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HeroAttackRangeType, 2, "Melee", "Ranged", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HeroAttackDamageType, 3, "Physical", "Hybrid", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HeroStrengthType, 8, "Durable", "Mobile", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AddonAnimationBehavior, 3, "UseUnitAnimations", "SyncToUnitTraits", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(AddonBasisBehaviour, 3, "SyncToUnit", "RotateUsingUnitInitialBasis", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerAiDifficulty, 2, "Easy", "Hard", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerChangeType, 4, "Damage", "Debuff", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemType, 6, "MetaGameGear", "Familiar", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemTier, 4, "Common", "SpecialUpgrade", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemGainType, 2, "Purchase", "UpgradeTransformation", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemLevelSource, 3, "DefaultItemLevel", "ExternalLevel", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemTrait, 20, "AttackPower", "Debug", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemTraitGroup, 4, "Attack", "Utility", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemGlyphType, 6, "Offense", "Jungle", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemGearFilterTrait, 6, "Attack", "HeroSpecific", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemGearSearchTrait, 21, "AttackPower", "Day", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemSearchTrait, 18, "ActiveAbility", "Quest", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemExclusivityType, 8, "Boots", "Jungle", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ItemShopSortType, 2, "ItemModifier", "OverrideValue", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageType, 4, "Physical", "SelfInflicted", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AttackType, 2, "Melee", "Ranged", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageTimeType, 2, "Instant", "OverTime", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageSourceType, 5, "AttackAbility", "NeutralBuff", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageTrait, 3, "SummonVsStructure", "WaveMinionVsHero", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DamageResponderType, 5, "None", "Catapult", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AbilityDamageVampLevel, 3, "None", "Low", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HealContext, 4, "DamageVamp", "LevelUp", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(DeathType, 11, "NoHitPoints", "PickUpFinished", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QuestType, 11, "KillLaneTowers", "CaptureFaeWell", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QuestObjectiveType, 3, "Friendly", "Neutral", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(InputFeedbackId, 135, "PurchaseFailedNotEnoughGold", "UnitSelectionModeSetToNonHeroNonStructureOnly", kInvalidUnnamed, kUnnamedEmpty),
     };
 }
 }
@@ -290,6 +353,21 @@ std::vector<PinnedCase> PinnedNames()
         PINNED(WorldActionValueType, "TravelTime1", -1),
         PINNED(UnitTrait, "SkillShotTarget", 3),
         PINNED(UnitTrait, "PlayAddonAnimations", 129),
+        PINNED(EntityType, "Player", 0),
+        PINNED(EntityType, "Mission", 10),
+        PINNED(EntityType, "player", -1),
+        PINNED(HeroAttackDamageType, "Physical", 0),
+        PINNED(HeroAttackDamageType, "Magic", 1),
+        PINNED(UnitSearchTrait, "Physical", 12),
+        PINNED(UnitSearchTrait, "Magic", 13),
+        PINNED(ItemGlyphType, "Jungle", 5),
+        PINNED(ItemGearFilterTrait, "Jungle", 4),
+        PINNED(ItemExclusivityType, "Jungle", 7),
+        PINNED(ItemSearchTrait, "Jungle", 16),
+        PINNED(ItemExclusivityType, "Boots", 0),
+        PINNED(DamageResponderType, "None", 0),
+        PINNED(AbilityDamageVampLevel, "None", 0),
+        PINNED(InputFeedbackId, "UnitSelectionModeSetToNonHeroNonStructureOnly", 134),
     };
 }
 }
