@@ -12,6 +12,7 @@
 #include "Core/Render/Shader/ShaderId.h"
 #include "Core/Render/Texture/TexturePoolType.h"
 #include "Core/Sound/SoundType.h"
+#include "Game/Command/Type/TryHeroModeActionType.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AutoCastConditionType.h"
 #include "Game/Entity/Addon/AddonEnums.h"
@@ -22,11 +23,13 @@
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Item/ItemEnums.h"
+#include "Game/Entity/Mission/MissionType.h"
 #include "Game/Entity/Order/OrderEnums.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
+#include "Game/Entity/Unit/UnitAiEnums.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
 #include "Game/Entity/Unit/UnitEnums.h"
 #include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
@@ -34,12 +37,22 @@
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
+#include "Game/Network/Packets/KickReason.h"
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionKindEnums.h"
 #include "Game/World/Action/WorldActionValueEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
+#include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
+#include "Game/World/Lore/LoreBookPageType.h"
+#include "Game/World/Ping/PingChatDisplayBehaviour.h"
+#include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
+#include "Game/World/Record/WorldRecordPlaybackSpeed.h"
+#include "Game/World/Script/WorldScriptEnums.h"
+#include "Game/World/Statistic/TeamStatisticBehaviour.h"
+#include "Game/World/WorldEnums.h"
+#include "Game/WorldClient/WorldClientAlertType.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -187,6 +200,11 @@ std::vector<EnumCase> AllEnumerations()
         ENUM_CASE(UnitDynamicFloatModifierType, 15, "MaxMovementSpeedAdditive", "MagicArmorAdditive", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(UnitAnimatorState, 23, "Ability", "CustomBuff", kInvalidNamed, kUnnamedEmpty),
         ENUM_CASE(UnitAnimatorLookType, 2, "AngleToTarget", "DistanceToAttackTarget", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitAiType, 7, "WaveMinion", "QuestCreep", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(AutoAttackTargetType, 9, "WaveMinion", "QuestCreep", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(AutoAttackTargetterType, 7, "WaveMinion", "QuestCreep", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(HeroAiRole, 2, "Carry", "Support", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(HeroAiPosition, 2, "Mid", "Jungle", kInvalidNamed, kUnnamedEmpty),
         ENUM_CASE(HeroAttackType, 6, "PhysicalMelee", "HybridRanged", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(HeroAttackRangeType, 2, "Melee", "Ranged", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(HeroAttackDamageType, 3, "Physical", "Hybrid", kInvalidUnnamed, kUnnamedEmpty),
@@ -219,6 +237,25 @@ std::vector<EnumCase> AllEnumerations()
         ENUM_CASE(QuestType, 11, "KillLaneTowers", "CaptureFaeWell", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(QuestObjectiveType, 3, "Friendly", "Neutral", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(InputFeedbackId, 135, "PurchaseFailedNotEnoughGold", "UnitSelectionModeSetToNonHeroNonStructureOnly", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldPingType, 6, "Alert", "HeroMissing", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldGroundMaterialType, 12, "Dirt", "Wood", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(WorldGameOverType, 6, "KeepKill", "LastHitChallengeComplete", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldDayNightState, 2, "Day", "Night", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldTeamType, 2, "Friendly", "Enemy", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldPointType, 4, "Normal", "Anchor", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(TryHeroModeActionType, 4, "IncreaseHeroLevel", "ResetMap", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldClientAlertType, 4, "TeamStructureUnderAttack", "QuestObjectivePosition", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(MissionType, 14, "TrollBridgeTreasure", "DefendBase", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(WorldScriptType, 5, "None", "LastHitChallenge", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(LastHitChallengeBonusPointType, 3, "AttackChains", "MultiKills", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldScriptKillLimitFilterType, 2, "UnitTraits", "ScriptLabel", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerSlotConfiguration, 8, "TwoTeams_FivePlayers", "LastHitChallenge", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(TeamStatisticBehaviour, 2, "CalculateTotals", "ShowMax", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PingChatDisplayBehaviour, 7, "Always", "PositionOnly", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(LoreBookPageType, 3, "Title", "ContentBottomPicture", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(KickReason, 6, "HostKicked", "NoPickedHero", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(LobbyPlayerSlotActionState, 3, "Pick", "Trade", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldRecordPlaybackSpeed, 5, "Slowest", "Fastest", kInvalidUnnamed, kUnnamedEmpty),
     };
 }
 }
@@ -368,6 +405,13 @@ std::vector<PinnedCase> PinnedNames()
         PINNED(DamageResponderType, "None", 0),
         PINNED(AbilityDamageVampLevel, "None", 0),
         PINNED(InputFeedbackId, "UnitSelectionModeSetToNonHeroNonStructureOnly", 134),
+        PINNED(MissionType, "Lane", 11),
+        PINNED(MissionType, "KillHero", 12),
+        PINNED(WorldScriptKillLimitFilterType, "UnitTraits", 0),
+        PINNED(TeamStatisticBehaviour, "ShowMax", 1),
+        PINNED(LastHitChallengeBonusPointType, "AttackChains", 0),
+        PINNED(LastHitChallengeBonusPointType, "MultiKills", 2),
+        PINNED(WorldDayNightState, "day", -1),
     };
 }
 }
@@ -385,5 +429,6 @@ TEST(EnumNameTablesTest, TypedLookupsAgreeWithTheDeclaredValues)
 {
     EXPECT_EQ(AbilityResourceType::Health, FromString<AbilityResourceType>("Health"));
     EXPECT_EQ(HeroGearConstraint::MustHaveMana, FromString<HeroGearConstraint>("MustHaveMana"));
+    EXPECT_STREQ("TwoTeams_FivePlayers_VsAi", ToString(PlayerSlotConfiguration::TwoTeams_FivePlayers_VsAi));
     EXPECT_STREQ("Invalid", ToString(OrderSourceType::Invalid));
 }
