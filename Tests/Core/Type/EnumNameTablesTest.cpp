@@ -5,14 +5,19 @@
 #include "Core/Effect/Particle/ParticleEmitterEnums.h"
 #include "Core/Effect/Particle/ParticleModifierEnums.h"
 #include "Core/Effect/Particle/ParticleNodeEnums.h"
+#include "Core/Math/ComparisonOperator.h"
 #include "Core/Render/BillboardEnums.h"
 #include "Core/Render/Brush/BrushStateSharing.h"
 #include "Core/Render/Font/FontEnums.h"
 #include "Core/Render/Mesh/MeshPointId.h"
+#include "Core/Render/RenderDeviceWindowType.h"
+#include "Core/Render/RenderQuality.h"
 #include "Core/Render/Shader/ShaderId.h"
 #include "Core/Render/Texture/TexturePoolType.h"
 #include "Core/Sound/SoundType.h"
+#include "Core/String/StringLanguage.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
+#include "Game/Effect/WorldEffectBasisSpace.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AutoCastConditionType.h"
 #include "Game/Entity/Addon/AddonEnums.h"
@@ -36,9 +41,26 @@
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitTrait.h"
+#include "Game/Input/Feedback/InputFeedbackContextType.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
+#include "Game/Input/UseAbilityInputCastBehavoir.h"
 #include "Game/Network/Packets/KickReason.h"
+#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/Qor/Resources/QorResourceEnums.h"
+#include "Game/Qor/RestModels/QorStoreEnums.h"
+#include "Game/Render/MainViewFloatingTextEnums.h"
+#include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/Render/Unit/UnitPresentationEnums.h"
 #include "Game/Steam/SteamAccountGameState.h"
+#include "Game/Steam/SteamEnums.h"
+#include "Game/UserInterface/StatusTextFormatEnums.h"
+#include "Game/Window/FrontEnd/FloatingMenuAction.h"
+#include "Game/Window/FrontEnd/FrontEndEnums.h"
+#include "Game/Window/Hud/HudChatChannelReceiveListBoxEnums.h"
+#include "Game/Window/Hud/HudEnums.h"
+#include "Game/Window/InfoCard/GameInfoCardEnums.h"
+#include "Game/Window/Options/OptionsDialogPageType.h"
+#include "Game/Window/UiTips/UiTipEnums.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionKindEnums.h"
 #include "Game/World/Action/WorldActionValueEnums.h"
@@ -256,6 +278,90 @@ std::vector<EnumCase> AllEnumerations()
         ENUM_CASE(KickReason, 6, "HostKicked", "NoPickedHero", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(LobbyPlayerSlotActionState, 3, "Pick", "Trade", kInvalidUnnamed, kUnnamedEmpty),
         ENUM_CASE(WorldRecordPlaybackSpeed, 5, "Slowest", "Fastest", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ComparisonOperator, 6, "LessThan", "GreaterThan", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(TextureQuality, 4, "Low", "Ultra", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(MeshQuality, 4, "Low", "Ultra", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ParticleEmitterQuality, 4, "Low", "Ultra", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ShadowQuality, 5, "Off", "Ultra", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WaterQuality, 5, "Off", "Ultra", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(RenderDeviceWindowType, 4, "Normal", "Child", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(StringLanguage, 10, "English", "Italian", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitAnimationType, 26, "Idle", "CustomBuff", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DefenseResponderType, 10, "Flesh", "StoneStructure", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitFootType, 12, "Left", "Special3", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitDialogConstraintType, 8, "None", "Or", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UnitDialogType, 59, "Selected", "UseAbilityFailedCooldownNotExpired", kInvalidNamed, kUnnamedEmpty),
+        ENUM_CASE(MainViewFloatingTextType, 21, "PhysicalCriticalDamage", "ChallengeKillUnderTowerEarned", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(MainViewFloatingTextPathType, 2, "Straight", "Arc", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(WorldEffectBasisSpace, 3, "World", "MeshPoint", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(InputFeedbackContextType, 2, "Game", "Shop", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UseAbilityInputCastBehavoir, 4, "Preference", "Smart", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(CompositeBarTextFormatType, 2, "Value", "ValueAndMax", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(CooldownOverlayTextFormatType, 2, "Value", "Percentage", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::MatchSearchQueueType, 5, "None", "Cooperative", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::MatchType, 7, "None", "Duel_OneVsAi", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::LobbyMode, 2, "OpenPick", "BlindPick", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::GameType, 3, "Custom", "LastHitChallenge", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::TutorialType, 2, "PracticeDuel", "PracticeSiege", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::WarningReason, 6, "None", "Spamming", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::BountyPointType, 6, "MatchWin", "LastHitChallengeScore", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::GoodType, 16, "Hero", "HeroFamiliarRecipe", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(Qor::Region, 8, "None", "SouthAfrica", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorCanActivateBountyResult, 5, "CanActivate", "BeingActivated", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorCanRateTwitchStreamResult, 5, "CanRate", "HasWarningLevel", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorCanWatchRecordedGameResult, 5, "CanWatch", "GameAlreadyStarted", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorMatchMakingGameMode, 2, "Siege", "Duel", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorMatchMakingPlayerMode, 6, "FiveVsFive", "OneVsAi", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorMatchMakingCanStartSearchingResult, 11, "CanStart", "PlayingGame", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorTwitchStreamCanGiveRewardResult, 6, "CanGive", "NotEnoughEligableViewers", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorLoginFailedReason, 8, "FailedServerStatusIsNotOnline", "FailedInternalServerError", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorChatMessageType, 7, "SenderName", "SystemWarning", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorChatMemberColorType, 7, "Self", "Default", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorTransactionType, 26, "SteamPurchase", "CollectBountyReward", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorStoreFeatureType, 3, "Banner", "BestSeller", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorGoodTag, 2, "OnSale", "New", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(SteamLeaderboardScope, 3, "GlobalHighest", "Friends", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(SteamCurrency, 18, "USD", "NZD", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameInfoCardAnchorType, 8, "TopLeft", "MainViewBottomRight", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameInfoCardTextFont, 5, "SubTitle", "GoodRarity", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameInfoCardTitleType, 3, "Standard", "TaskBarButton", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameInfoCardTextColor, 27, "Info", "PureDamage", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UiTipType, 80, "FrontEndUiTipsDescription", "MatchMaking_StartMatchSearchButton", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(UiTipArrowAnchor, 2, "Top", "Bottom", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HudChatChannelType, 4, "General", "Steam", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(DuelScoreRenderType, 3, "LowestHealth", "ProgressBar", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameEventLogEventType, 4, "Capture", "BossCreepKill", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameEventVisibilityBehaviour, 2, "Always", "PrimaryIsDetectedOrSecondaryAllied", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(MajorAlertNameRenderLocation, 3, "None", "SubText", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PingRenderCategory, 3, "PreUnitMeshes", "PostMainViewOverlays", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PingRenderType, 3, "Decal", "HeroName", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PingOrientation, 3, "Static", "SteadyRotation", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ShopWindowContext, 2, "FrontEnd", "Hud", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(ShopKeeperDialogItemGroupType, 8, "Adventurer", "Potion", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerGameRewardState, 7, "Yes", "NoGameDurationTooShort", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HudChatChannelReceiveListBoxTextColorType, 34, "Help", "CombatLogChallengeKillUnderTowerEarned", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HudChatChannelReceiveListBoxIconType, 10, "Help", "TwitchMessageFromViewer", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(LoadingScreenTipType, 6, "Generic", "VsAi", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HeroKitAttributeBarType, 3, "Attack", "Defense", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(HeroPanelViewportType, 2, "AvatarLobby", "HeroSummaryDialog", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(BuyGoodPanelDisplayBehaviour, 2, "Hidden", "Visible", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(RudizozovuContentType, 1, "HeroOverview", "HeroOverview", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(RudizozovuHeroPageOpenType, 3, "HeroDef", "PlayerGood", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(RudizozovuCategoryType, 10, "Home", "Units", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(GameStatisticsPanelChartColumnType, 5, "Avatar", "HeroKit", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerSummaryHistoryStatType, 1, "MatchVictories", "MatchVictories", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerAssetsSortType, 4, "Alphabetical", "GearPointCost", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PortalStoreSortType, 4, "Alphabetical", "Hero", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PortalStoreFilterType, 11, "OnSale", "LimitedAvailability", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(PlayerTransactionFilterType, 8, "SteamPurchase", "Other", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(AccountStateIconType, 3, "HasActiveBoosts", "ActiveHoliday", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(QorRequestDialogUseGoodNotAvailableReason, 6, "CanNotUseGood", "LorePageMissing", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(CanPickQueueTypeResult, 2, "Yes", "NoNotImplemented", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(CanPickGameModeResult, 2, "Yes", "NoQueueTypeNotSupported", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(CanPickPlayerModeResult, 2, "Yes", "NoQueueTypeNotSupported", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(CanPickLobbyModeResult, 1, "Yes", "Yes", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(FloatingMenuAction, 35, "AddToIgnoreList", "GivePlayerWarning", kInvalidUnnamed, kUnnamedEmpty),
+        ENUM_CASE(OptionsDialogPageType, 8, "Graphics", "Language", kInvalidUnnamed, kUnnamedEmpty),
     };
 }
 }
@@ -402,6 +508,7 @@ std::vector<PinnedCase> PinnedNames()
         PINNED(ItemExclusivityType, "Jungle", 7),
         PINNED(ItemSearchTrait, "Jungle", 16),
         PINNED(ItemExclusivityType, "Boots", 0),
+        PINNED(ShopKeeperDialogItemGroupType, "Boots", 4),
         PINNED(DamageResponderType, "None", 0),
         PINNED(AbilityDamageVampLevel, "None", 0),
         PINNED(InputFeedbackId, "UnitSelectionModeSetToNonHeroNonStructureOnly", 134),
@@ -412,6 +519,35 @@ std::vector<PinnedCase> PinnedNames()
         PINNED(LastHitChallengeBonusPointType, "AttackChains", 0),
         PINNED(LastHitChallengeBonusPointType, "MultiKills", 2),
         PINNED(WorldDayNightState, "day", -1),
+        PINNED(TextureQuality, "Low", 0),
+        PINNED(TextureQuality, "low", -1),
+        PINNED(ShadowQuality, "Low", 1),
+        PINNED(UnitDialogType, "Falldown", 20),
+        PINNED(UnitAnimationType, "Falldown", -1),
+        PINNED(UnitAnimationType, "FallDown", 8),
+        PINNED(Qor::MatchType, "Siege_FiveVsFive", 1),
+        PINNED(Qor::MatchType, "FiveVsFive", -1),
+        PINNED(QorMatchMakingPlayerMode, "FiveVsFive", 0),
+        PINNED(Qor::MatchSearchQueueType, "None", 0),
+        PINNED(Qor::MatchType, "None", 0),
+        PINNED(Qor::WarningReason, "None", 0),
+        PINNED(Qor::MatchSearchQueueType, "ranked", -1),
+        PINNED(QorTwitchStreamCanGiveRewardResult, "NotEnoughEligableViewers", 5),
+        PINNED(GameInfoCardAnchorType, "Top", 2),
+        PINNED(GameInfoCardAnchorType, "Bottom", 3),
+        PINNED(UiTipArrowAnchor, "Top", 0),
+        PINNED(UiTipArrowAnchor, "Bottom", 1),
+        PINNED(HudChatChannelReceiveListBoxTextColorType, "QorGlobalChat", 3),
+        PINNED(HudChatChannelReceiveListBoxIconType, "QorGlobalChat", 3),
+        PINNED(HudChatChannelReceiveListBoxIconType, "SurrenderVoteFailed", 7),
+        PINNED(HudChatChannelReceiveListBoxTextColorType, "SurrenderVoteFailed", 16),
+        PINNED(CanPickQueueTypeResult, "Yes", 0),
+        PINNED(CanPickGameModeResult, "Yes", 0),
+        PINNED(CanPickPlayerModeResult, "Yes", 0),
+        PINNED(CanPickLobbyModeResult, "Yes", 0),
+        PINNED(CanPickGameModeResult, "NoNotImplemented", -1),
+        PINNED(MajorAlertNameRenderLocation, "SubText", 2),
+        PINNED(MajorAlertNameRenderLocation, "Subtext", -1),
     };
 }
 }
@@ -428,7 +564,11 @@ TEST(EnumNameTablesTest, PinnedNamesReadAsTheirNumbers)
 TEST(EnumNameTablesTest, TypedLookupsAgreeWithTheDeclaredValues)
 {
     EXPECT_EQ(AbilityResourceType::Health, FromString<AbilityResourceType>("Health"));
+    EXPECT_EQ(ShadowQuality::Low, FromString<ShadowQuality>("Low"));
+    EXPECT_EQ(Qor::Region::SouthAfrica, FromString<Qor::Region>("SouthAfrica"));
+    EXPECT_EQ(UnitDialogType::Potion_Health, FromString<UnitDialogType>("Potion_Health"));
     EXPECT_EQ(HeroGearConstraint::MustHaveMana, FromString<HeroGearConstraint>("MustHaveMana"));
     EXPECT_STREQ("TwoTeams_FivePlayers_VsAi", ToString(PlayerSlotConfiguration::TwoTeams_FivePlayers_VsAi));
     EXPECT_STREQ("Invalid", ToString(OrderSourceType::Invalid));
+    EXPECT_EQ(Qor::kGoodTypeCount, GetEnumCount<Qor::GoodType>());
 }
