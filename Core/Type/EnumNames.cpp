@@ -1,10 +1,8 @@
 #include "Core/Type/EnumNames.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
-
-#include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -32,7 +30,7 @@ int32_t FindEnumValue(const EnumNames& table, const char* text)
     // From 0 upwards: -1 is never searched, so "Invalid" matches no value even where -1 has that name.
     for (int32_t value = 0; value < table.count; ++value)
     {
-        if (std::strcmp(table.names[value], text) == 0)
+        if (AreStringsEqual(table.names[value], text))
             return value;
     }
     return -1;
@@ -45,7 +43,7 @@ void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, 
     archive.ReadString(label, text, kEnumTextCapacity);
     text[kEnumTextCapacity - 1] = '\0';
     value = FindEnumValue(table, text);
-    if (value == -1 && text[0] != '\0' && std::strcmp(text, kInvalidText) != 0)
+    if (value == -1 && text[0] != '\0' && !AreStringsEqual(text, kInvalidText))
         archive.ReportErrorFormat("Invalid Enum String found: %s", text);
 }
 
@@ -58,7 +56,7 @@ void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table,
         // text, which reads back as -1.
         const char* name = GetEnumName(table, value);
         if (name != nullptr)
-            std::snprintf(text, sizeof(text), "%s", name);
+            StringCopy(text, sizeof(text), name);
     }
     archive.WriteString(label, text, kEnumTextCapacity);
 }
