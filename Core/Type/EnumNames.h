@@ -78,13 +78,6 @@ void WriteEnum(Archive& archive, const char* label, E value)
     WriteEnumValue(archive, label, GetEnumNames(value), static_cast<int32_t>(value));
 }
 
-// The number of named values of E.
-template <NamedEnum E>
-int32_t GetEnumCount()
-{
-    return GetEnumNames(E::Invalid).count;
-}
-
 // Defines GetEnumNames(Enum) over the names of its values 0 .. count - 1, checked
 // against the count the header declares. Use inside the enumeration's namespace.
 #define DEFINE_ENUM_NAMES(Enum, enumCount, invalidName, unnamedText, ...)                         \

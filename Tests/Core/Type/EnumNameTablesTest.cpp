@@ -570,5 +570,4 @@ TEST(EnumNameTablesTest, TypedLookupsAgreeWithTheDeclaredValues)
     EXPECT_EQ(HeroGearConstraint::MustHaveMana, FromString<HeroGearConstraint>("MustHaveMana"));
     EXPECT_STREQ("TwoTeams_FivePlayers_VsAi", ToString(PlayerSlotConfiguration::TwoTeams_FivePlayers_VsAi));
     EXPECT_STREQ("Invalid", ToString(OrderSourceType::Invalid));
-    EXPECT_EQ(Qor::kGoodTypeCount, GetEnumCount<Qor::GoodType>());
 }

@@ -182,7 +182,6 @@ TEST(EnumNamesTest, ReverseLookupIsExactAndNeverMatchesInvalid)
     EXPECT_EQ(ResourceKind::Invalid, FromString<ResourceKind>("health"));
     EXPECT_EQ(ResourceKind::Invalid, FromString<ResourceKind>("Heal"));
     EXPECT_EQ(ResourceKind::Invalid, FromString<ResourceKind>(""));
-    EXPECT_EQ(3, GetEnumCount<ResourceKind>());
     EXPECT_TRUE(capture.IsClean());
 }
 
