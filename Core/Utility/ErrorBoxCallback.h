@@ -2,6 +2,8 @@
 // whether to go on, to silence the reporting source location, or to break into the debugger.
 #pragma once
 
+#include "Core/Type/EnumNames.h"
+
 #include <cstdint>
 
 enum class ErrorBoxAnswer : int32_t
@@ -11,6 +13,8 @@ enum class ErrorBoxAnswer : int32_t
     IgnoreLocation = 1,
     BreakIntoDebugger = 2,
 };
+constexpr int32_t kErrorBoxAnswerCount = 3;
+const EnumNames& GetEnumNames(ErrorBoxAnswer);
 
 class ErrorBoxCallback
 {

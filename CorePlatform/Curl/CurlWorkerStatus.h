@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/String/FixedString.h"
+#include "Core/Type/EnumNames.h"
 
 #include <cstdint>
 
@@ -11,6 +12,8 @@ enum class CurlWorkerJob : int32_t
     None = 0,
     Upload = 1,
 };
+constexpr int32_t kCurlWorkerJobCount = 2;
+const EnumNames& GetEnumNames(CurlWorkerJob);
 
 enum class CurlWorkerState : int32_t
 {
@@ -21,7 +24,10 @@ enum class CurlWorkerState : int32_t
     Cancelling = 3,
     Finished = 4,
 };
+constexpr int32_t kCurlWorkerStateCount = 5;
+const EnumNames& GetEnumNames(CurlWorkerState);
 
+// Numbered with gaps, so it has no name table.
 enum class CurlWorkerResult : int32_t
 {
     Invalid = -1,

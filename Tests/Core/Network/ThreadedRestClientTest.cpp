@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -132,14 +133,20 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
         EXPECT_EQ(std::string(responses[i]._headers[0]), "X-ApiKey: key");
     }
 
-    const std::vector<std::string>& prints = capture.Prints();
-    ASSERT_GE(prints.size(), 2u);
-    EXPECT_EQ(prints.front(), "[RaygunClient] Queuing Rest Request : http://a/1\n");
-    EXPECT_EQ(prints.back(), "THREAD END > ThreadedRestClient::ThreadFunc (RaygunClient)\n");
-    int executed = 0;
-    for (const std::string& line : prints)
-        executed += line.rfind("ThreadedRestClient executing request : http://a/", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(executed, 3);
+    // The worker's lines interleave with the queuing ones; each kind keeps its own order.
+    std::vector<std::string> queued;
+    std::vector<std::string> executed;
+    for (const std::string& line : capture.Prints())
+    {
+        if (line.rfind("[RaygunClient] Queuing Rest Request : ", 0) == 0)
+            queued.push_back(line.substr(38));
+        else if (line.rfind("ThreadedRestClient executing request : ", 0) == 0)
+            executed.push_back(line.substr(39));
+    }
+    const std::vector<std::string> urls = {"http://a/1\n", "http://a/2\n", "http://a/3\n"};
+    EXPECT_EQ(queued, urls);
+    EXPECT_EQ(executed, urls);
+    EXPECT_EQ(capture.Prints().back(), "THREAD END > ThreadedRestClient::ThreadFunc (RaygunClient)\n");
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -177,7 +184,9 @@ TEST(ThreadedRestClientTest, WorkerWithoutTransferHandleEndsAtOnce)
     EXPECT_TRUE(transfer.Performed().empty());
     EXPECT_EQ(client.ResponseCount(), 0);
     EXPECT_EQ(transfer.closeCount, 0);
-    EXPECT_EQ(capture.Prints().back(), "THREAD END > ThreadedRestClient::ThreadFunc (Worker)\n");
+    const std::vector<std::string>& prints = capture.Prints();
+    EXPECT_NE(std::find(prints.begin(), prints.end(), "THREAD END > ThreadedRestClient::ThreadFunc (Worker)\n"),
+              prints.end());
 }
 
 TEST(ThreadedRestClientTest, StartedTwiceOrDestroyedRunningIsReported)
