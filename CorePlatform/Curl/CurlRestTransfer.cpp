@@ -80,7 +80,8 @@ void CurlRestTransfer::ApplyHandleOptions()
     curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.GetBuffer());
     // Worker threads must not take signals for name-resolution time-outs.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // Peers are verified against the system's store: a report must never reach an impostor.
+    // Addresses come from settings: only HTTP(S), and peers verified against the system's store.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (verbose)

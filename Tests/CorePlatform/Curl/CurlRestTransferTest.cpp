@@ -3,11 +3,13 @@
 #include "Core/Network/ThreadedRestClient.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "Support/OutputCapture.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -156,6 +158,16 @@ TEST_F(CurlRestTransferTest, UnreachableServerIsAFailedTransfer)
     EXPECT_NE(response._transferResult, 0);
     EXPECT_EQ(response._httpStatus, 0);
     EXPECT_EQ(capture.Prints().back(), "FAILED CURL perform { Url:" + url + " , Error:Couldn't connect to server }\n");
+}
+
+TEST_F(CurlRestTransferTest, OnlyHttpAddressesAreFollowed)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.File("secret.json");
+    std::ofstream(path) << "{\"secret\":1}";
+    const ThreadedRestResponse response = Perform(Get("file://" + path));
+    EXPECT_NE(response._transferResult, 0);
+    EXPECT_EQ(std::string(response._receivedBody), "");
 }
 
 TEST_F(CurlRestTransferTest, UntrustedCertificateIsRefused)
