@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct ParseCase
     // What the parse printed before the usage text; empty when it printed nothing.
     const char* message;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CommandLineParseTest : public testing::TestWithParam<ParseCase>
 {
