@@ -9,13 +9,14 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Type/ArchiveElement.h"
+#include "Core/Type/DummyElement.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <type_traits>
 
 template <typename T>
 class List
@@ -27,15 +28,6 @@ private:
         Node* prev;
         T value;
     };
-
-    // What a position without a node gives after its report, so a caller that
-    // goes on reads and writes a harmless value instead of memory it does not own.
-    static T& Dummy()
-    {
-        static T dummy;
-        dummy = T();
-        return dummy;
-    }
 
 public:
     // Bytes per node: the slot size of the family's node factory.
@@ -51,7 +43,7 @@ public:
         T& operator*() const
         {
             if (!ASSERT(node != NULL))
-                return Dummy();
+                return DummyElement<T>();
             return node->value;
         }
         T* operator->() const { return &**this; }
@@ -129,7 +121,7 @@ public:
         const T& operator*() const
         {
             if (!ASSERT(node != NULL))
-                return Dummy();
+                return DummyElement<T>();
             return node->value;
         }
         const T* operator->() const { return &**this; }
@@ -265,7 +257,7 @@ public:
     {
         Node* node = Insert(End(), value).node;
         if (!ASSERT(node != NULL))
-            return Dummy();
+            return DummyElement<T>();
         return node->value;
     }
 
@@ -273,7 +265,7 @@ public:
     T& PushBack()
     {
         if (!ASSERT(nodeFactory != NULL))
-            return Dummy();
+            return DummyElement<T>();
         ++changeStamp;
         Node* node = NewNode();
         Link(nullptr, node);
@@ -626,56 +618,25 @@ private:
     int32_t changeStamp = -1;
 };
 
-namespace ListArchive
-{
-template <typename T>
-void ReadElement(Archive& archive, const char* label, T& element)
-{
-    if constexpr (std::is_base_of_v<Archivable, T>)
-        archive.ReadObject(label, element);
-    else if constexpr (std::is_base_of_v<ArchivableField, T>)
-        archive.ReadField(label, element);
-    else if constexpr (std::is_same_v<T, int32_t>)
-        archive.ReadInt(label, element);
-    else if constexpr (std::is_same_v<T, float>)
-        archive.ReadFloat(label, element);
-    else
-        static_assert(std::is_base_of_v<Archivable, T>, "no archive form for this element type");
-}
-
-template <typename T>
-void WriteElement(Archive& archive, const char* label, T& element)
-{
-    if constexpr (std::is_base_of_v<Archivable, T>)
-        archive.WriteObject(label, element);
-    else if constexpr (std::is_base_of_v<ArchivableField, T>)
-        archive.WriteField(label, element);
-    else if constexpr (std::is_same_v<T, int32_t>)
-        archive.WriteInt(label, element);
-    else if constexpr (std::is_same_v<T, float>)
-        archive.WriteFloat(label, element);
-    else
-        static_assert(std::is_base_of_v<Archivable, T>, "no archive form for this element type");
-}
-}
-
 // The archive form of a list: the count under countLabel, then each element
 // from the first to the last under itemLabel.
 template <typename T>
-void WriteList(Archive& archive, const char* countLabel, const char* itemLabel, List<T>& list, const ElementCountOptions& options = {})
+void WriteList(Archive& archive, const char* countLabel, const char* itemLabel, const List<T>& list,
+               const ElementCountOptions& options = ElementCountOptions{})
 {
     archive.WriteElementCount(countLabel, list.Count(), options);
-    for (typename List<T>::Iterator i = list.Begin(); i != list.End(); ++i)
-        ListArchive::WriteElement(archive, itemLabel, *i);
+    for (typename List<T>::ConstIterator i = list.Begin(); i != list.End(); ++i)
+        ArchiveElement<T>::Write(archive, itemLabel, *i);
 }
 
 // Reads the form WriteList writes; the list's former elements are erased first.
 template <typename T>
-void ReadList(Archive& archive, const char* countLabel, const char* itemLabel, List<T>& list, const ElementCountOptions& options = {})
+void ReadList(Archive& archive, const char* countLabel, const char* itemLabel, List<T>& list,
+              const ElementCountOptions& options = ElementCountOptions{})
 {
     int32_t count = 0;
     archive.ReadElementCount(countLabel, count, options);
     list.Clear();
     for (int32_t i = 0; i < count; ++i)
-        ListArchive::ReadElement(archive, itemLabel, list.PushBack());
+        ArchiveElement<T>::Read(archive, itemLabel, list.PushBack());
 }

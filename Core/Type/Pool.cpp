@@ -1,5 +1,6 @@
 #include "Core/Type/Pool.h"
 
+#include "Core/Type/DynamicVector.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
@@ -63,6 +64,9 @@ void Pool::Setup(uint32_t _objectSize, uint32_t _maxObjectCount)
         Node* slot = reinterpret_cast<Node*>(objects + static_cast<size_t>(i) * objectSize);
         slot->next = i + 1 < maxObjectCount ? reinterpret_cast<Node*>(objects + static_cast<size_t>(i + 1) * objectSize) : nullptr;
     }
+
+    if (ASSERT(g_pools != NULL))
+        g_pools->AddUnique(this);
 }
 
 void Pool::Teardown()
@@ -85,6 +89,9 @@ void Pool::Teardown()
     objectSize = 0;
     maxObjectCount = 0;
     freeList = nullptr;
+
+    if (ASSERT(g_pools != NULL))
+        g_pools->Remove(this);
 }
 
 void* Pool::Allocate(uint32_t size)

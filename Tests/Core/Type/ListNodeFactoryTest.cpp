@@ -2,6 +2,7 @@
 
 #include "Core/Type/List.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ using Strings = std::vector<std::string>;
 TEST(ListNodeFactoryTest, ReportsNodesNeverGivenBackWhenDestroyed)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     auto* factory = new ListNodeFactory("LeakyListNodeFactory", List<int32_t>::kNodeSize, 8);
     EXPECT_TRUE(factory->CanExceedMaxObjectCount());
     EXPECT_EQ(8u, factory->MaxObjectCount());
@@ -35,6 +37,7 @@ TEST(ListNodeFactoryTest, ReportsNodesNeverGivenBackWhenDestroyed)
 TEST(ListNodeFactoryTest, OwnerSetsUpACapacityKnownLater)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     ListNodeFactory factory("LaterListNodeFactory");
     EXPECT_FALSE(factory.IsSetup());
     factory.Setup(List<int32_t>::kNodeSize, 3);

@@ -1,6 +1,8 @@
 #include "Core/Type/List.h"
 
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,24 @@ struct Keyed
     int32_t key = 0;
     int32_t tag = 0;
     bool operator==(const Keyed& rhs) const { return key == rhs.key && tag == rhs.tag; }
+};
+
+// A record as the lists of states hold them, archived field by field.
+struct PendingRecord : public Archivable
+{
+    int32_t source = 0;
+    float amount = 0.f;
+
+    void Read(Archive& archive) override
+    {
+        archive.ReadInt("source", source);
+        archive.ReadFloat("amount", amount);
+    }
+    void Write(Archive& archive) override
+    {
+        archive.WriteInt("source", source);
+        archive.WriteFloat("amount", amount);
+    }
 };
 
 bool KeyLess(const Keyed& lhs, const Keyed& rhs) { return lhs.key < rhs.key; }
@@ -63,6 +83,7 @@ class ListTest : public testing::Test
 {
 protected:
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     ListNodeFactory factory{"TestListNodeFactory", List<int32_t>::kNodeSize, 64};
 };
 }
@@ -491,5 +512,47 @@ TEST_F(ListTest, ListsOfRecordsDestroyTheirValues)
     }
     // The sanitizer reports the strings' buffers if a value was not destroyed.
     EXPECT_EQ(0u, strings.ObjectCount());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(ListTest, ArchiveFormIsTheCountThenEachRecord)
+{
+    ListNodeFactory records("PendingRecordListNodeFactory", List<PendingRecord>::kNodeSize, 8);
+    List<PendingRecord> list(&records);
+    list.PushBack().source = 3;
+    PendingRecord& second = list.PushBack();
+    second.source = 5;
+    second.amount = 2.5f;
+
+    RecordingArchive archive;
+    WriteList(archive, "pendingDamageCount", "pendingDamage", list);
+    EXPECT_EQ((Strings{"pendingDamageCount", "pendingDamage", "source", "amount", "pendingDamage", "pendingDamage", "source",
+                       "amount", "pendingDamage"}),
+              archive.Labels());
+    EXPECT_EQ("2", archive.Entries()[0].value);
+
+    List<PendingRecord> read(&records);
+    read.PushBack().source = 99;
+    ReadList(archive, "pendingDamageCount", "pendingDamage", read);
+    ASSERT_EQ(2, read.Count());
+    EXPECT_EQ(3, read.IteratorAt(0)->source);
+    EXPECT_EQ(5, read.IteratorAt(1)->source);
+    EXPECT_EQ(2.5f, read.IteratorAt(1)->amount);
+    EXPECT_TRUE(archive.IsAtEnd());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(ListTest, ArchiveCountOfZeroOrTooLargeEmptiesTheList)
+{
+    for (const char* countText : {"0", "100001"})
+    {
+        List<int32_t> list = MakeList(factory, {1, 2});
+        RecordingArchive archive;
+        archive.AddEntry("idCount", countText);
+        archive.AddEntry("id", "7");
+        ReadList(archive, "idCount", "id", list);
+        EXPECT_TRUE(list.IsEmpty()) << countText;
+        EXPECT_EQ(0u, factory.ObjectCount());
+    }
     EXPECT_TRUE(capture.IsClean());
 }

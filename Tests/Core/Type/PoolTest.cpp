@@ -1,6 +1,7 @@
 #include "Core/Type/Pool.h"
 
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ uintptr_t Offset(const void* base, const void* ptr)
 TEST(PoolTest, HandsOutSlotsInAddressOrderAndReusesTheLastReleased)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(8, 3);
 
@@ -49,6 +51,7 @@ TEST(PoolTest, HandsOutSlotsInAddressOrderAndReusesTheLastReleased)
 TEST(PoolTest, OverflowGoesToTheHeapAfterOneWarning)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 3);
     void* slots[3];
@@ -86,6 +89,7 @@ TEST(PoolTest, LiveHeapObjectsCountAgainstTheSlots)
     // Heap fallbacks count in the live objects but hold no slot, so while one is
     // out a free slot may stay empty; the pool never moves its objects.
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 2);
     void* a = pool.Allocate(8);
@@ -109,6 +113,7 @@ TEST(PoolTest, LiveHeapObjectsCountAgainstTheSlots)
 TEST(PoolTest, OverflowOfAPoolThatMayNotExceedIsReportedAndServedAllTheSame)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(16, 1);
     void* slot = pool.Allocate(16);
@@ -125,6 +130,7 @@ TEST(PoolTest, OverflowOfAPoolThatMayNotExceedIsReportedAndServedAllTheSame)
 TEST(PoolTest, RequestLargerThanTheSlotIsServedFromTheHeap)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(8, 2);
     void* big = pool.Allocate(64);
@@ -147,6 +153,7 @@ TEST(PoolTest, RequestLargerThanTheSlotIsServedFromTheHeap)
 TEST(PoolTest, DoubleReleaseIsReportedAndIgnored)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 2);
     void* a = pool.Allocate(8);
@@ -177,6 +184,7 @@ TEST(PoolTest, DoubleReleaseIsReportedAndIgnored)
 TEST(PoolTest, ReleaseOfMemoryThatDidNotComeFromThePoolIsReportedAndIgnored)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     Pool other("OtherPool", true);
     pool.Setup(16, 2);
@@ -203,6 +211,7 @@ TEST(PoolTest, ReleaseOfMemoryThatDidNotComeFromThePoolIsReportedAndIgnored)
 TEST(PoolTest, TeardownReportsTheLeakAndStillFreesTheBlock)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("LeakyPool", false);
     pool.Setup(8, 4);
     pool.Allocate(8);
@@ -224,6 +233,7 @@ TEST(PoolTest, TeardownReportsTheLeakAndStillFreesTheBlock)
 TEST(PoolTest, ReleaseAfterTeardownIsReportedAndNotFreed)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 1);
     void* slot = pool.Allocate(8);
@@ -243,6 +253,7 @@ TEST(PoolTest, ReleaseAfterTeardownIsReportedAndNotFreed)
 TEST(PoolTest, SetupChecksItsArguments)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     {
         Pool pool("TestPool", false);
         pool.Setup(2, 3);
@@ -280,6 +291,7 @@ TEST(PoolTest, SetupChecksItsArguments)
 TEST(PoolTest, CanBeSetUpAgainAfterTeardown)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(8, 2);
     pool.Release(pool.Allocate(8));
@@ -297,6 +309,7 @@ TEST(PoolTest, CanBeSetUpAgainAfterTeardown)
 TEST(PoolTest, AllocationFromAPoolNeverSetUpIsReportedAndServedFromTheHeap)
 {
     OutputCapture capture;
+    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     void* heap = pool.Allocate(8);
     EXPECT_EQ((std::vector<std::string>{"objects != NULL", "size <= objectSize"}), capture.Asserts());
@@ -304,4 +317,39 @@ TEST(PoolTest, AllocationFromAPoolNeverSetUpIsReportedAndServedFromTheHeap)
     pool.Release(heap);
     EXPECT_EQ(0u, pool.ObjectCount());
     EXPECT_EQ(2u, capture.Asserts().size());
+}
+
+TEST(PoolTest, SetUpPoolsAreRegistered)
+{
+    OutputCapture capture;
+    PoolRegistryScope poolRegistry;
+    Pool first("FirstPool", false);
+    Pool second("SecondPool", false);
+    first.Setup(8, 2);
+    second.Setup(8, 2);
+    EXPECT_EQ(2, poolRegistry.Registry().Count());
+    EXPECT_TRUE(poolRegistry.Registry().Contains(&first));
+    EXPECT_TRUE(poolRegistry.Registry().Contains(&second));
+
+    first.Teardown();
+    EXPECT_EQ(1, poolRegistry.Registry().Count());
+    EXPECT_FALSE(poolRegistry.Registry().Contains(&first));
+    // A pool without storage is not in the registry and leaves it alone.
+    first.Teardown();
+    EXPECT_EQ(1, poolRegistry.Registry().Count());
+    first.Setup(16, 1);
+    EXPECT_TRUE(poolRegistry.Registry().Contains(&first));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(PoolTest, PoolsWithoutARegistryAreReportedAndStillWork)
+{
+    OutputCapture capture;
+    Pool pool("TestPool", false);
+    pool.Setup(8, 2);
+    void* a = pool.Allocate(8);
+    EXPECT_TRUE(pool.IsPtrInPool(a));
+    pool.Release(a);
+    pool.Teardown();
+    EXPECT_EQ((std::vector<std::string>{"g_pools != NULL", "g_pools != NULL"}), capture.Asserts());
 }
