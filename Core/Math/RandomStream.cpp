@@ -166,8 +166,6 @@ Matrix33 RandomStream::JitterRotation(const Matrix33& rotation, float maxAngle)
 
 int32_t RandomStream::GetTableEntry(int32_t index) const
 {
-    if (!ASSERT((0 <= index) && (index < kTableSize)))
-        return 0;
     return iv[index];
 }
 

@@ -15,6 +15,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/FixedArray.h"
 
 #include <cstdint>
 
@@ -71,7 +72,8 @@ private:
     int32_t seed = 0;
     // The last value taken out of the table: the next output and the next table slot.
     int32_t iy = 0;
-    int32_t iv[kTableSize] = {};
+    // The shuffle table.
+    FixedArray<int32_t, kTableSize> iv;
 };
 
 // The program-wide stream for everything outside the simulation; created with

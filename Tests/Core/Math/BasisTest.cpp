@@ -2,17 +2,63 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
-#include "Support/FieldListArchive.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace
 {
+// Keeps the vector and matrix fields a basis visits, in order.
+class VectorFieldArchive : public Archive
+{
+public:
+    struct Field
+    {
+        std::string label;
+        Vector3 vector3;
+        Matrix33 matrix33;
+    };
+
+    const char* GetLocation(char* out) override
+    {
+        std::snprintf(out, kArchiveLocationCapacity, "VectorFieldArchive");
+        return out;
+    }
+    void ReportError(const char* message) override { errors.emplace_back(message); }
+    void WriteVector3(const char* label, const Vector3& value) override { fields.push_back({label, value, {}}); }
+    void WriteMatrix33(const char* label, const Matrix33& value) override { fields.push_back({label, {}, value}); }
+    void ReadVector3(const char* label, Vector3& value) override
+    {
+        if (const Field* field = Next(label))
+            value = field->vector3;
+    }
+    void ReadMatrix33(const char* label, Matrix33& value) override
+    {
+        if (const Field* field = Next(label))
+            value = field->matrix33;
+    }
+
+    std::vector<Field> fields;
+    std::vector<std::string> errors;
+    std::vector<std::string> missedLabels;
+
+private:
+    const Field* Next(const char* label)
+    {
+        if (readPosition < fields.size() && fields[readPosition].label == label)
+            return &fields[readPosition++];
+        missedLabels.emplace_back(label);
+        return nullptr;
+    }
+
+    size_t readPosition = 0;
+};
+
 constexpr float kTolerance = 1e-5f;
 
 ::testing::AssertionResult IsNear(const Vector3& expected, const Vector3& actual, float tolerance = kTolerance)
@@ -208,7 +254,7 @@ TEST(BasisTest, ChecksumCoversPositionThenRowMajorRotation)
 TEST(BasisTest, ArchiveRoundTrip)
 {
     Basis basis = SampleBasis();
-    FieldListArchive archive;
+    VectorFieldArchive archive;
     basis.Write(archive);
     ASSERT_EQ(2u, archive.fields.size());
     EXPECT_EQ("position", archive.fields[0].label);
@@ -219,4 +265,5 @@ TEST(BasisTest, ArchiveRoundTrip)
     EXPECT_TRUE(restored.position.IsEqual(basis.position));
     EXPECT_TRUE(restored.rotation.IsEqual(basis.rotation));
     EXPECT_TRUE(archive.missedLabels.empty());
+    EXPECT_TRUE(archive.errors.empty());
 }

@@ -1,7 +1,7 @@
 #include "Core/Math/RandomStream.h"
 
 #include "Core/Math/MathLib.h"
-#include "Support/FieldListArchive.h"
+#include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +18,22 @@ namespace
 constexpr float kCeiling = 0x1.fffffcp-1f; // 1 - 2^-23
 constexpr int32_t kMaxState = 2147483646;
 
-std::vector<std::string> Labels(const FieldListArchive& archive)
+int32_t IntValue(const RecordingArchive& archive, size_t index)
 {
-    std::vector<std::string> labels;
-    for (const auto& field : archive.fields)
-        labels.push_back(field.label);
-    return labels;
+    return std::stoi(archive.Entries()[index].value);
 }
 
 // A stream whose state holds value throughout, so the next draw returns value * 2^-31.
 RandomStream StreamOfConstantTable(int32_t value)
 {
-    FieldListArchive archive;
+    RecordingArchive archive;
     archive.WriteInt("seed", value);
     archive.WriteInt("iy", value);
     for (int i = 0; i < RandomStream::kTableSize; ++i)
         archive.WriteInt("iv", value);
     RandomStream stream;
     stream.Read(archive);
-    EXPECT_TRUE(archive.errors.empty());
+    EXPECT_TRUE(archive.Errors().empty());
     return stream;
 }
 
@@ -263,15 +260,15 @@ TEST(RandomStreamTest, ArchiveRoundTripContinuesTheSequence)
     for (int i = 0; i < 10; ++i)
         stream.NextFloat();
 
-    FieldListArchive archive;
+    RecordingArchive archive;
     stream.Write(archive);
     std::vector<std::string> expectedLabels = {"seed", "iy"};
     expectedLabels.insert(expectedLabels.end(), RandomStream::kTableSize, "iv");
-    EXPECT_EQ(expectedLabels, Labels(archive));
-    EXPECT_EQ(stream.GetSeed(), archive.fields[0].intValue);
-    EXPECT_EQ(stream.GetIy(), archive.fields[1].intValue);
-    EXPECT_EQ(stream.GetTableEntry(0), archive.fields[2].intValue);
-    EXPECT_EQ(stream.GetTableEntry(31), archive.fields[33].intValue);
+    EXPECT_EQ(expectedLabels, archive.Labels());
+    EXPECT_EQ(stream.GetSeed(), IntValue(archive, 0));
+    EXPECT_EQ(stream.GetIy(), IntValue(archive, 1));
+    EXPECT_EQ(stream.GetTableEntry(0), IntValue(archive, 2));
+    EXPECT_EQ(stream.GetTableEntry(31), IntValue(archive, 33));
 
     std::vector<float> expected;
     for (int i = 0; i < 20; ++i)
@@ -279,8 +276,9 @@ TEST(RandomStreamTest, ArchiveRoundTripContinuesTheSequence)
 
     RandomStream restored;
     restored.Read(archive);
-    EXPECT_TRUE(archive.missedLabels.empty());
-    EXPECT_TRUE(archive.errors.empty());
+    EXPECT_TRUE(archive.IsAtEnd());
+    EXPECT_TRUE(archive.MissedLabels().empty());
+    EXPECT_TRUE(archive.Errors().empty());
     for (float value : expected)
         EXPECT_EQ(value, restored.NextFloat());
     EXPECT_TRUE(capture.IsClean());
@@ -308,17 +306,22 @@ TEST(RandomStreamTest, ReadingAnOutOfRangeStateKeepsThePreviousState)
         OutputCapture capture;
         RandomStream source;
         source.SetSeed(99);
-        FieldListArchive archive;
-        source.Write(archive);
-        archive.fields[c.fieldIndex].intValue = c.value;
+        RecordingArchive written;
+        source.Write(written);
+        RecordingArchive archive;
+        for (size_t i = 0; i < written.Entries().size(); ++i)
+        {
+            const auto& entry = written.Entries()[i];
+            archive.AddEntry(entry.label, i == c.fieldIndex ? std::to_string(c.value) : entry.value);
+        }
 
         RandomStream stream;
         stream.SetSeed(12);
         stream.NextFloat();
         const RandomStream before = stream;
         stream.Read(archive);
-        ASSERT_EQ(1u, archive.errors.size());
-        EXPECT_NE(std::string::npos, archive.errors[0].find("RandomStream state out of range"));
+        ASSERT_EQ(1u, archive.Errors().size());
+        EXPECT_NE(std::string::npos, archive.Errors()[0].find("RandomStream state out of range"));
         EXPECT_TRUE(HasSameState(before, stream));
         RandomStream untouched = before;
         for (int i = 0; i < 200; ++i)
@@ -331,18 +334,18 @@ TEST(RandomStreamTest, ReadingMissingFieldsKeepsThemAndAZeroStateIsAccepted)
     OutputCapture capture;
     RandomStream stream;
     const RandomStream before = stream;
-    FieldListArchive empty;
+    RecordingArchive empty;
     stream.Read(empty);
     EXPECT_TRUE(HasSameState(before, stream));
-    EXPECT_TRUE(empty.errors.empty());
+    EXPECT_TRUE(empty.Errors().empty());
 
     // The state SetSeed(0) leaves behind is a legal one and round-trips.
     RandomStream zero;
     zero.SetSeed(0);
-    FieldListArchive archive;
+    RecordingArchive archive;
     zero.Write(archive);
     stream.Read(archive);
-    EXPECT_TRUE(archive.errors.empty());
+    EXPECT_TRUE(archive.Errors().empty());
     EXPECT_TRUE(HasSameState(zero, stream));
 }
 
