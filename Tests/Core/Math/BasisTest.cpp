@@ -73,8 +73,11 @@ constexpr float kTolerance = 1e-5f;
 ::testing::AssertionResult IsNear(const Matrix33& expected, const Matrix33& actual, float tolerance = kTolerance)
 {
     for (int r = 0; r < 3; ++r)
-        if (!IsNear(expected.GetRow(r), actual.GetRow(r), tolerance))
-            return ::testing::AssertionFailure() << "row " << r << " " << IsNear(expected.GetRow(r), actual.GetRow(r), tolerance).message();
+    {
+        const ::testing::AssertionResult row = IsNear(expected.GetRow(r), actual.GetRow(r), tolerance);
+        if (!row)
+            return ::testing::AssertionFailure() << "row " << r << " " << row.message();
+    }
     return ::testing::AssertionSuccess();
 }
 

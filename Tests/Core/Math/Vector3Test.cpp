@@ -82,8 +82,9 @@ TEST(Vector3Test, ProductsTable)
     EXPECT_TRUE(Vector3::Cross(x, y).IsEqual(z));
     EXPECT_TRUE(Vector3::Cross(y, z).IsEqual(x));
     EXPECT_TRUE(Vector3::Cross(z, x).IsEqual(y));
-    EXPECT_TRUE(Vector3::Cross(Vector3(1.0f, 2.0f, 3.0f), Vector3(4.0f, 5.0f, 6.0f)).IsEqual(Vector3(-3.0f, 6.0f, -3.0f)));
-    EXPECT_EQ(32.0f, Vector3::Dot(Vector3(1.0f, 2.0f, 3.0f), Vector3(4.0f, 5.0f, 6.0f)));
+    const Vector3 a(1.0f, 2.0f, 3.0f), b(4.0f, 5.0f, 6.0f);
+    EXPECT_TRUE(Vector3::Cross(a, b).IsEqual(Vector3(-3.0f, 6.0f, -3.0f)));
+    EXPECT_EQ(32.0f, Vector3::Dot(a, b));
     EXPECT_EQ(1.0f, Vector3::ClampedDot(Vector3(2.0f, 0.0f, 0.0f), x));
     EXPECT_EQ(-1.0f, Vector3::ClampedDot(Vector3(-2.0f, 0.0f, 0.0f), x));
     EXPECT_EQ(0.5f, Vector3::ClampedDot(Vector3(0.5f, 3.0f, 0.0f), x));
@@ -182,17 +183,20 @@ TEST(Vector3Test, PerpendicularTable)
 TEST(Vector3Test, ProjectionsAndReflection)
 {
     OutputCapture capture;
-    EXPECT_TRUE(Vector3::ProjectOnto(Vector3(2.0f, 3.0f, 4.0f), Vector3(0.0f, 2.0f, 0.0f)).IsEqual(Vector3(0.0f, 3.0f, 0.0f)));
-    EXPECT_TRUE(IsNear(Vector3(1.0f, 1.0f, 0.0f), Vector3::ProjectOnto(Vector3(2.0f, 0.0f, 0.0f), Vector3(1.0f, 1.0f, 0.0f))));
-    EXPECT_TRUE(Vector3::ProjectOntoPlane(Vector3(2.0f, 3.0f, 4.0f), Vector3(0.0f, 1.0f, 0.0f)).IsEqual(Vector3(2.0f, 0.0f, 4.0f)));
+    const Vector3 v(2.0f, 3.0f, 4.0f), up(0.0f, 1.0f, 0.0f);
+    EXPECT_TRUE(Vector3::ProjectOnto(v, up * 2.0f).IsEqual(Vector3(0.0f, 3.0f, 0.0f)));
+    EXPECT_TRUE(Vector3::ProjectOntoPlane(v, up).IsEqual(Vector3(2.0f, 0.0f, 4.0f)));
+    const Vector3 x2(2.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(IsNear(Vector3(1.0f, 1.0f, 0.0f), Vector3::ProjectOnto(x2, Vector3(1.0f, 1.0f, 0.0f))));
     Vector3 diagonal(1.0f, 1.0f, 0.0f);
     diagonal.Normalize();
     EXPECT_TRUE(IsNear(Vector3(0.5f, -0.5f, 7.0f), Vector3::ProjectOntoPlane(Vector3(1.0f, 0.0f, 7.0f), diagonal)));
-    EXPECT_TRUE(Vector3::Reflect(Vector3(0.0f, 1.0f, 0.0f), Vector3(1.0f, -1.0f, 0.0f)).IsEqual(Vector3(1.0f, 1.0f, 0.0f)));
-    EXPECT_TRUE(Vector3::Reflect(Vector3(1.0f, 0.0f, 0.0f), Vector3(-3.0f, 2.0f, 5.0f)).IsEqual(Vector3(3.0f, 2.0f, 5.0f)));
+    EXPECT_TRUE(Vector3::Reflect(up, Vector3(1.0f, -1.0f, 0.0f)).IsEqual(Vector3(1.0f, 1.0f, 0.0f)));
+    const Vector3 x(1.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(Vector3::Reflect(x, Vector3(-3.0f, 2.0f, 5.0f)).IsEqual(Vector3(3.0f, 2.0f, 5.0f)));
     EXPECT_TRUE(capture.IsClean());
 
-    Vector3::ProjectOnto(Vector3(1.0f, 0.0f, 0.0f), Vector3());
+    Vector3::ProjectOnto(x, Vector3());
     EXPECT_EQ(std::vector<std::string>{"!IsEqualToZero(v.Length())"}, capture.Asserts());
 }
 
