@@ -93,7 +93,8 @@ FixedVector<float, 2> Box::IntersectRay(const LineSegment3& ray) const
         const float localOrigin = Vector3::Dot(d, row);
         const float localDirection = Vector3::Dot(ray.delta, row);
         const float extent = Component(halfExtents, i);
-        if (!Clip(localDirection, -localOrigin - extent, t0, t1) || !Clip(-localDirection, localOrigin - extent, t0, t1))
+        if (!Clip(localDirection, -localOrigin - extent, t0, t1) ||
+            !Clip(-localDirection, localOrigin - extent, t0, t1))
             return tValues;
     }
     if (t0 == 0.0f && t1 == FLT_MAX)
@@ -191,7 +192,8 @@ float Box::Separation(const Box& other, Vector3& axis) const
     for (int32_t c = 0; c < count; ++c)
     {
         const Vector3& n = candidates[c];
-        const float radii = static_cast<float>(static_cast<double>(ProjectedRadius(*this, n)) + ProjectedRadius(other, n));
+        const double radiusA = ProjectedRadius(*this, n);
+        const float radii = static_cast<float>(radiusA + ProjectedRadius(other, n));
         const float s = static_cast<float>(static_cast<double>(Abs(Vector3::Dot(n, between))) - radii);
         if (s >= 0.0f)
         {

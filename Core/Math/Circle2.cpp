@@ -80,7 +80,9 @@ bool Circle2::IntersectsSegment(const LineSegment2& segment) const
             return true;
     }
     // Crossings on both sides of the segment: the segment lies inside.
-    return tValues.Count() == 2 && ((tValues[0] < 0.0f && tValues[1] > 0.0f) || (tValues[0] > 0.0f && tValues[1] < 0.0f));
+    if (tValues.Count() != 2)
+        return false;
+    return (tValues[0] < 0.0f && tValues[1] > 0.0f) || (tValues[0] > 0.0f && tValues[1] < 0.0f);
 }
 
 bool Circle2::IntersectsCone(const Vector2& apex, const Vector2& direction, float halfAngle, float range) const

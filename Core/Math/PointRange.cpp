@@ -81,8 +81,8 @@ bool PointRange::Contains(const Point& p) const
 bool PointRange::LiesWithin(const PointRange& other) const
 {
     const Point last = Max();
-    return other.Contains(anchor) && other.Contains(Point(last.x, anchor.y)) && other.Contains(Point(anchor.x, last.y)) &&
-           other.Contains(last);
+    return other.Contains(anchor) && other.Contains(Point(last.x, anchor.y)) &&
+           other.Contains(Point(anchor.x, last.y)) && other.Contains(last);
 }
 
 bool PointRange::Intersect(const PointRange& other)
