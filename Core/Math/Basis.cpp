@@ -2,6 +2,7 @@
 
 #include "Core/Math/Matrix44.h"
 #include "Core/Math/Quaternion.h"
+#include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 
 Basis::Basis(const Vector3& position_, const Vector3& target, const Vector3& up)
@@ -121,6 +122,16 @@ Vector3 Basis::InverseTransformPoint(const Vector3& p) const
 Matrix33 Basis::RotateMatrix(const Matrix33& m) const
 {
     return m * rotation;
+}
+
+VectorText Basis::ToString() const
+{
+    return position.ToString();
+}
+
+void Basis::FromString(const char* text)
+{
+    position.FromString(text);
 }
 
 Basis Basis::Combine(const Basis& local, const Basis& parent)

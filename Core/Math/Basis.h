@@ -48,6 +48,11 @@ public:
     // m x rotation.
     Matrix33 RotateMatrix(const Matrix33& m) const;
 
+    // The text form of the value editors: the position only, as Vector3::ToString.
+    VectorText ToString() const;
+    // Sets the position from the text as Vector3::FromString; the rotation stays.
+    void FromString(const char* text);
+
     // The local frame placed inside the parent frame.
     static Basis Combine(const Basis& local, const Basis& parent);
     // Positions blended linearly, rotations by quaternion slerp; t in [0, 1].

@@ -2,12 +2,16 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
+#include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 
 namespace
 {
 // Beyond this |m[1][0]| the Euler decomposition is at its pole.
 constexpr float kPoleThreshold = 0.998f;
+// 180 divided by the float nearest to pi, and the float nearest to pi divided by 180.
+constexpr double kDegreesPerRadian = 57.29577791868205;
+constexpr double kRadiansPerDegree = 0.017453293005625408;
 
 float& ScratchElement()
 {
@@ -214,6 +218,22 @@ Vector3 Matrix33::GetEulerAngles() const
     if (m[1][0] < -kPoleThreshold)
         return Vector3(ATan2(m[0][2], m[2][2]), -kHalfPi, 0.0f);
     return Vector3(ATan2(-m[2][0], m[0][0]), ASin(m[1][0]), ATan2(-m[1][2], m[1][1]));
+}
+
+VectorText Matrix33::ToString() const
+{
+    const Vector3 angles = GetEulerAngles();
+    const Vector3 degrees(Rounded(angles.x * kDegreesPerRadian), Rounded(angles.z * kDegreesPerRadian),
+                          Rounded(angles.y * kDegreesPerRadian));
+    return degrees.ToString();
+}
+
+void Matrix33::FromString(const char* text)
+{
+    Vector3 degrees;
+    degrees.FromString(text);
+    SetEulerAngles(Rounded(degrees.x * kRadiansPerDegree), Rounded(degrees.y * kRadiansPerDegree),
+                   Rounded(degrees.z * kRadiansPerDegree));
 }
 
 Matrix33 Matrix33::operator*(const Matrix33& rhs) const

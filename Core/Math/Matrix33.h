@@ -55,6 +55,11 @@ struct Matrix33
     // The angles (p, q, r) as x, y, z; the inverse of SetEulerAngles only for
     // rotations about a single axis.
     Vector3 GetEulerAngles() const;
+    // The Euler angles in degrees as "p, r, q" (the order of a, b, c), each in the
+    // Default float text format; a combined rotation does not read back the same.
+    VectorText ToString() const;
+    // Three comma-separated angles a, b, c in degrees (missing ones 0) to SetEulerAngles.
+    void FromString(const char* text);
 
     Matrix33 operator*(const Matrix33& rhs) const;
 };

@@ -1,6 +1,7 @@
 #include "Core/Math/Vector2.h"
 
 #include "Core/Math/MathLib.h"
+#include "Core/Math/Vector3.h"
 
 namespace
 {
@@ -29,6 +30,13 @@ Vector2& Vector2::Normalize()
     const float k = static_cast<float>(1.0 / length);
     *this = *this * k;
     return *this;
+}
+
+void Vector2::FromString(const char* text)
+{
+    Vector3 parsed;
+    parsed.FromString(text);
+    *this = Vector2(parsed.x, parsed.y);
 }
 
 float Vector2::Dot(const Vector2& a, const Vector2& b)

@@ -19,6 +19,9 @@ struct Vector2
     // In place; a length within 0.00001 of zero gives the X axis (1, 0).
     Vector2& Normalize();
 
+    // The first two comma-separated numbers of text; missing or unreadable ones are 0.
+    void FromString(const char* text);
+
     static float Dot(const Vector2& a, const Vector2& b);
     // Radians between two unit vectors, in [0, pi].
     static float AngleBetween(const Vector2& a, const Vector2& b);

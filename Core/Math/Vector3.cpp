@@ -2,6 +2,9 @@
 
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/MathLib.h"
+#include "Core/String/FixedString.h"
+#include "Core/String/StringTokenize.h"
+#include "Core/Type/Float.h"
 #include "Core/Utility/Output.h"
 
 #include <cmath>
@@ -59,6 +62,29 @@ bool Vector3::IsFinite() const
 bool Vector3::IsEqual(const Vector3& rhs) const
 {
     return x == rhs.x && y == rhs.y && z == rhs.z;
+}
+
+VectorText Vector3::ToString() const
+{
+    return VectorText("%s, %s, %s", Float::ToString(x, FloatFormat::Default).GetBuffer(),
+                      Float::ToString(y, FloatFormat::Default).GetBuffer(),
+                      Float::ToString(z, FloatFormat::Default).GetBuffer());
+}
+
+void Vector3::FromString(const char* text)
+{
+    FixedString<kVectorTextCapacity> parts(text);
+    StringTokenize tokens(parts.GetBuffer(), ",");
+    float* const components[] = {&x, &y, &z};
+    for (float* component : components)
+    {
+        *component = 0.0f;
+        if (!tokens.HasToken())
+            continue;
+        // An unreadable number is read as 0, which is what it leaves behind.
+        Float::FromString(FloatFormat::Default, tokens.GetToken(), *component);
+        tokens.Next();
+    }
 }
 
 float Vector3::Dot(const Vector3& a, const Vector3& b)

@@ -6,6 +6,13 @@
 // formula is evaluated in double and rounded where it is stored.
 #pragma once
 
+template <int N>
+class FixedString;
+
+// Text of a vector or an orientation in the value editors of debug windows.
+constexpr int kVectorTextCapacity = 256;
+using VectorText = FixedString<kVectorTextCapacity>;
+
 struct Vector3
 {
     float x = 0.0f;
@@ -34,6 +41,11 @@ struct Vector3
     bool IsFinite() const;
     // Exact equality of the three components.
     bool IsEqual(const Vector3& rhs) const;
+
+    // "x, y, z", each in the Default float text format.
+    VectorText ToString() const;
+    // The first three comma-separated numbers of text; missing or unreadable ones are 0.
+    void FromString(const char* text);
 
     static float Dot(const Vector3& a, const Vector3& b);
     // The dot product clamped to [-1, 1], for angles between unit vectors.

@@ -2,6 +2,7 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
+#include "Core/String/FixedString.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -269,4 +270,16 @@ TEST(BasisTest, ArchiveRoundTrip)
     EXPECT_TRUE(restored.rotation.IsEqual(basis.rotation));
     EXPECT_TRUE(archive.missedLabels.empty());
     EXPECT_TRUE(archive.errors.empty());
+}
+
+TEST(BasisTest, TextFormIsThePositionOnly)
+{
+    OutputCapture capture;
+    Basis basis = SampleBasis();
+    EXPECT_STREQ(basis.position.ToString(), basis.ToString());
+    const Matrix33 rotation = basis.rotation;
+    basis.FromString("1.5, -2, 8");
+    EXPECT_TRUE(basis.position.IsEqual(Vector3(1.5f, -2.0f, 8.0f)));
+    EXPECT_TRUE(basis.rotation.IsEqual(rotation));
+    EXPECT_TRUE(capture.IsClean());
 }

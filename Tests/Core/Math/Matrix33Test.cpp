@@ -2,6 +2,7 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
+#include "Core/String/FixedString.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -244,4 +245,34 @@ TEST(Matrix33Test, TransposeAndFromMatrix44)
     Matrix33 upperLeft;
     upperLeft.FromMatrix44(wide);
     EXPECT_TRUE(upperLeft.IsEqual(Rows({0, 1, 2}, {10, 11, 12}, {20, 21, 22})));
+}
+
+TEST(Matrix33Test, TextFormsInDegrees)
+{
+    OutputCapture capture;
+    EXPECT_STREQ("0.0, 0.0, 0.0", Matrix33().ToString());
+
+    // c alone: the pole, written third.
+    Matrix33 m;
+    m.FromString("0, 0, 90");
+    EXPECT_STREQ("0.0, 0.0, 90.0", m.ToString());
+    Matrix33 expected;
+    expected.SetEulerAngles(0.0f, 0.0f, kHalfPi);
+    EXPECT_TRUE(m.IsEqual(expected));
+
+    // Single-axis rotations read back what they wrote.
+    for (const char* text : {"30, 0, 0", "0, -45, 0", "0, 0, 12.5", "", "-170"})
+    {
+        Matrix33 first;
+        first.FromString(text);
+        Matrix33 second;
+        second.FromString(first.ToString());
+        EXPECT_TRUE(IsNear(first, second, 1e-6f)) << text;
+    }
+    Matrix33 yaw;
+    yaw.FromString("30");
+    Matrix33 aboutY;
+    aboutY.SetRotationY(-30.0f * kPi / 180.0f);
+    EXPECT_TRUE(IsNear(aboutY, yaw));
+    EXPECT_TRUE(capture.IsClean());
 }

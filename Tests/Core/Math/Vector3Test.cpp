@@ -2,6 +2,7 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Vector2.h"
+#include "Core/String/FixedString.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -226,5 +227,44 @@ TEST(Vector3Test, AnglesTable)
     // A dot product rounded just beyond 1 is clamped before the arc cosine.
     OutputCapture capture;
     EXPECT_EQ(0.0f, Vector3::AngleBetween(Vector3(1.0f + 0x1p-23f, 0.0f, 0.0f), x));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(Vector3Test, TextForms)
+{
+    OutputCapture capture;
+    EXPECT_STREQ("1.5, 2.0, -0.25", Vector3(1.5f, 2.0f, -0.25f).ToString());
+    EXPECT_STREQ("0.0, 0.1, 1000.0", Vector3(-0.0f, 0.1f, 1e3f).ToString());
+
+    struct Case
+    {
+        const char* text;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"1.5, -2, 3e2", {1.5f, -2.0f, 300.0f}},
+        {"4", {4.0f, 0.0f, 0.0f}},
+        {"", {0.0f, 0.0f, 0.0f}},
+        {"a, 2", {0.0f, 2.0f, 0.0f}},
+        {"1,2,3,4", {1.0f, 2.0f, 3.0f}},
+        {" 7 ,8 , 9 ", {7.0f, 8.0f, 9.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        Vector3 v(5.0f, 5.0f, 5.0f);
+        v.FromString(c.text);
+        EXPECT_TRUE(v.IsEqual(c.expected)) << c.text;
+    }
+    Vector3 roundTrip;
+    roundTrip.FromString(Vector3(0.125f, -3.5f, 42.0f).ToString());
+    EXPECT_TRUE(roundTrip.IsEqual(Vector3(0.125f, -3.5f, 42.0f)));
+
+    Vector2 v2(9.0f, 9.0f);
+    v2.FromString("3, 4, 5");
+    EXPECT_EQ(3.0f, v2.x);
+    EXPECT_EQ(4.0f, v2.y);
+    v2.FromString("-1");
+    EXPECT_EQ(-1.0f, v2.x);
+    EXPECT_EQ(0.0f, v2.y);
     EXPECT_TRUE(capture.IsClean());
 }
