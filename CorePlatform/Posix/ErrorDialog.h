@@ -1,8 +1,6 @@
-// The error box the output hook asks after an error or a failed assertion.
-// Shown through zenity when it is installed and a display is there, with the buttons
-// Continue, Ignore (silence this source location) and Debug; otherwise, and always when
-// KESTU_NO_DIALOGS or CI is set (tests, build servers), a log line stands in for it and
-// the answer is to continue.
+// The error-box callback the output hook asks after an error or a failed
+// assertion. This program never shows the box: reports go to standard error,
+// the log and the crash-report service, and the program goes on after each.
 #pragma once
 
 #include "Core/Utility/ErrorBoxCallback.h"
@@ -21,10 +19,8 @@ public:
     ErrorDialog(const ErrorDialog&) = delete;
     ErrorDialog& operator=(const ErrorDialog&) = delete;
 
+    // Answers Continue without showing anything.
     ErrorBoxAnswer Show(const char* caption, const char* text) override;
-
-    // False in tests and on build servers, where nobody could answer.
-    static bool AreDialogsAllowed();
 
 private:
     // The texts of a show in progress, null otherwise.
