@@ -93,6 +93,6 @@ bool ReportAssert(const char* file, int line, const char* expression);
 void ReportError(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void OutputPrint(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
-#define ASSERT(condition) (static_cast<bool>(condition) || ReportAssert(__FILE__, __LINE__, #condition))
+#define ASSERT(condition) (static_cast<bool>(condition) || (ReportAssert(__FILE__, __LINE__, #condition), false))
 #define REPORT_ERROR(format, ...) ReportError(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)
 #define OUTPUT_PRINT(format, ...) OutputPrint(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)

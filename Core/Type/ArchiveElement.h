@@ -1,0 +1,71 @@
+// How one element of an archived container is read and written under its item
+// label: records through Archive::ReadObject/WriteObject, labelled values
+// (name-keyed ids) through Archive::ReadField/WriteField, and plain numbers
+// through the archive's typed reads and writes.
+//
+// Other value types add their own full specialisation beside the type, for
+// example a fixed string reading with its capacity, an enumeration reading by
+// value name, or Vector3 through ReadVector3/WriteVector3:
+//     template <> struct ArchiveElement<Vector3> { static void Read(...); static void Write(...); };
+#pragma once
+
+#include "Core/Archive/Archive.h"
+
+#include <concepts>
+#include <cstdint>
+
+template <typename T>
+struct ArchiveElement;
+
+// The archive's object and field writes take non-const references; writing
+// only reads the value.
+template <typename T>
+    requires std::derived_from<T, Archivable>
+struct ArchiveElement<T>
+{
+    static void Read(Archive& archive, const char* label, T& value) { archive.ReadObject(label, value); }
+    static void Write(Archive& archive, const char* label, const T& value) { archive.WriteObject(label, const_cast<T&>(value)); }
+};
+
+template <typename T>
+    requires std::derived_from<T, ArchivableField>
+struct ArchiveElement<T>
+{
+    static void Read(Archive& archive, const char* label, T& value) { archive.ReadField(label, value); }
+    static void Write(Archive& archive, const char* label, const T& value) { archive.WriteField(label, const_cast<T&>(value)); }
+};
+
+template <>
+struct ArchiveElement<int32_t>
+{
+    static void Read(Archive& archive, const char* label, int32_t& value) { archive.ReadInt(label, value); }
+    static void Write(Archive& archive, const char* label, const int32_t& value) { archive.WriteInt(label, value); }
+};
+
+template <>
+struct ArchiveElement<int64_t>
+{
+    static void Read(Archive& archive, const char* label, int64_t& value) { archive.ReadInt64(label, value); }
+    static void Write(Archive& archive, const char* label, const int64_t& value) { archive.WriteInt64(label, value); }
+};
+
+template <>
+struct ArchiveElement<float>
+{
+    static void Read(Archive& archive, const char* label, float& value) { archive.ReadFloat(label, value); }
+    static void Write(Archive& archive, const char* label, const float& value) { archive.WriteFloat(label, value); }
+};
+
+template <>
+struct ArchiveElement<bool>
+{
+    static void Read(Archive& archive, const char* label, bool& value) { archive.ReadBool(label, value); }
+    static void Write(Archive& archive, const char* label, const bool& value) { archive.WriteBool(label, value); }
+};
+
+template <>
+struct ArchiveElement<char>
+{
+    static void Read(Archive& archive, const char* label, char& value) { archive.ReadChar(label, value); }
+    static void Write(Archive& archive, const char* label, const char& value) { archive.WriteChar(label, value); }
+};
