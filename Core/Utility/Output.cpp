@@ -1,26 +1,18 @@
 #include "Core/Utility/Output.h"
 
 #include "Core/File/File.h"
+#include "Core/String/FixedString.h"
+#include "Core/String/StringLib.h"
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
-#include <cstring>
 
 Output* g_output = nullptr;
 
 namespace
 {
 constexpr int kPrefixCapacity = 256;
-constexpr int32_t kInsufficientBuffer = -2147024774;
-
-// Formats into a fixed buffer, cutting at its capacity.
-void FormatInto(char* buffer, int capacity, const char* format, va_list args)
-{
-    int written = std::vsnprintf(buffer, static_cast<size_t>(capacity), format, args);
-    if (written < 0)
-        buffer[0] = '\0';
-}
+using MessageText = FixedString<Output::kMessageCapacity>;
 }
 
 Output::Output() = default;
@@ -43,8 +35,7 @@ void Output::Assert(const char* file, int line, const char* expression)
     ++assertDepth;
     if (activeHook != nullptr && !activeHook->IsIgnored(file, line))
     {
-        char message[kMessageCapacity];
-        std::snprintf(message, sizeof(message), "%s(%d): assert(%s)\n", file, line, expression);
+        const MessageText message("%s(%d): assert(%s)\n", file, line, expression);
         WriteLogFile(message);
         if (callStackText[0] != '\0' && printLogFile != nullptr)
             printLogFile->WriteText(callStackText);
@@ -62,8 +53,7 @@ void Output::Error(const char* file, int line, const char* message)
     ++errorDepth;
     if (activeHook != nullptr && !activeHook->IsIgnored(file, line))
     {
-        char text[kMessageCapacity];
-        std::snprintf(text, sizeof(text), "%s(%d): Error - %s\n", file, line, message);
+        const MessageText text("%s(%d): Error - %s\n", file, line, message);
         WriteLogFile(text);
         if (callStackText[0] != '\0' && printLogFile != nullptr)
             printLogFile->WriteText(callStackText);
@@ -76,28 +66,12 @@ void Output::Error(const char* file, int line, const char* message)
 void Output::Print(const char* text, const char* file, int line)
 {
     std::lock_guard<std::recursive_mutex> guard(lock);
-    char line_text[kMessageCapacity];
-    size_t length = std::strlen(text);
-    if (length >= sizeof(line_text))
-    {
-        ReportError(__FILE__, __LINE__, "StringCopy failed. %d", kInsufficientBuffer);
-        length = sizeof(line_text) - 1;
-    }
-    std::memcpy(line_text, text, length);
-    line_text[length] = '\0';
-    if (length + 1 < sizeof(line_text))
-    {
-        line_text[length] = '\n';
-        line_text[length + 1] = '\0';
-    }
-    else
-    {
-        ReportError(__FILE__, __LINE__, "StringAppend failed. hr:%d , dstSize:%d , srcSize:%d", kInsufficientBuffer,
-                    kMessageCapacity, 1);
-    }
-    WriteLogFile(line_text);
+    // A text that fills the line keeps its last character and goes without the line feed.
+    MessageText lineText(text);
+    StringAppend(lineText.GetBuffer(), kMessageCapacity, "\n");
+    WriteLogFile(lineText);
     if (activeHook != nullptr)
-        activeHook->Print(file, line, line_text);
+        activeHook->Print(file, line, lineText);
 }
 
 void Output::Flush()
@@ -119,8 +93,8 @@ void FormatLogTimePrefix(float seconds, char* prefix, int prefixCapacity)
     minutes -= hours * 60.0f;
     while (hours > 24.0f)
         hours -= 24.0f;
-    std::snprintf(prefix, static_cast<size_t>(prefixCapacity), "[%01.0f:%02.0f:%02.0f] ", hours, minutes,
-                  seconds);
+    StringPrint(prefix, static_cast<size_t>(prefixCapacity), "[%01.0f:%02.0f:%02.0f] ", static_cast<double>(hours),
+                static_cast<double>(minutes), static_cast<double>(seconds));
 }
 
 void Output::WriteLogFile(const char* text)
@@ -131,9 +105,9 @@ void Output::WriteLogFile(const char* text)
     float seconds = 0.0f;
     if (clock != nullptr)
         seconds = static_cast<float>(clock() - clockStartMilliseconds) / 1000.0f;
-    char prefix[kPrefixCapacity];
-    FormatLogTimePrefix(seconds, prefix, kPrefixCapacity);
-    printLogFile->Print("%s%s", prefix, text);
+    FixedString<kPrefixCapacity> prefix;
+    FormatLogTimePrefix(seconds, prefix.GetBuffer(), kPrefixCapacity);
+    printLogFile->Print("%s%s", prefix.GetBuffer(), text);
 }
 
 void Output::AddHook(OutputHook* hook)
@@ -175,7 +149,7 @@ void Output::GetLogFilePath(char* path, int pathCapacity) const
         return;
     path[0] = '\0';
     if (printLogFile != nullptr)
-        std::snprintf(path, static_cast<size_t>(pathCapacity), "%s", printLogFile->Name());
+        StringCopy(path, static_cast<size_t>(pathCapacity), printLogFile->Name());
 }
 
 void Output::SetClock(ClockFunction clockFunction, uint32_t startMilliseconds)
@@ -195,10 +169,10 @@ void ReportError(const char* file, int line, const char* format, ...)
 {
     if (g_output == nullptr)
         return;
-    char message[Output::kMessageCapacity];
+    MessageText message;
     va_list args;
     va_start(args, format);
-    FormatInto(message, sizeof(message), format, args);
+    message.FormatWithVaList(format, args);
     va_end(args);
     g_output->Error(file, line, message);
 }
@@ -207,10 +181,10 @@ void OutputPrint(const char* file, int line, const char* format, ...)
 {
     if (g_output == nullptr)
         return;
-    char text[Output::kMessageCapacity];
+    MessageText text;
     va_list args;
     va_start(args, format);
-    FormatInto(text, sizeof(text), format, args);
+    text.FormatWithVaList(format, args);
     va_end(args);
     g_output->Print(text, file, line);
 }

@@ -1,6 +1,7 @@
 #include "Core/Utility/Output.h"
 
 #include "Core/File/File.h"
+#include "Core/String/PrintFailureFlag.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +170,33 @@ TEST(OutputTest, LogPrefixSplitsHoursMinutesSeconds)
     capture.GetOutput().SetClock(&FakeClock, 1000);
     OUTPUT_PRINT("hello");
     EXPECT_EQ("[0:03:07] hello\n", log.text);
+}
+
+TEST(OutputTest, OverlongReportIsCutAt2048CharactersAndThePrintFailureReportedOnce)
+{
+    OutputCapture capture;
+    g_printFailureNotReported = true;
+    const std::string text(3000, 'y');
+    REPORT_ERROR("%s", text.c_str());
+    OUTPUT_PRINT("%s", text.c_str());
+    // The printed line is full too, so its line feed is cut and reported as well.
+    ASSERT_EQ(3u, capture.Errors().size());
+    EXPECT_EQ("StringPrintWithVaList failed (hr=-2147024774) : '%%s'", capture.Errors()[0]);
+    EXPECT_EQ(std::string(2048, 'y'), capture.Errors()[1]);
+    EXPECT_EQ("StringAppend failed. hr:-2147024774 , dstSize:2049 , srcSize:1", capture.Errors()[2]);
+    ASSERT_EQ(1u, capture.Prints().size());
+    EXPECT_EQ(std::string(2048, 'y'), capture.Prints()[0]);
+    g_printFailureNotReported = true;
+}
+
+TEST(OutputTest, LogFilePathIsCopiedIntoTheCallersBuffer)
+{
+    OutputCapture capture;
+    char path[261] = "stale";
+    capture.GetOutput().GetLogFilePath(path, sizeof(path));
+    EXPECT_STREQ("", path);
+    MemoryLogFile log;
+    capture.GetOutput().SetLogFile(&log);
+    capture.GetOutput().GetLogFilePath(path, sizeof(path));
+    EXPECT_STREQ("Log-test.txt", path);
 }

@@ -1,0 +1,204 @@
+#include "Core/String/DynamicString.h"
+
+#include "Core/String/StringLib.h"
+#include "Core/Utility/Output.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+constexpr int kFormatCapacity = 512;
+
+using PreviousStorage = std::unique_ptr<char[]>;
+
+// Occurrences as StringReplace finds them: left to right, without overlap.
+int64_t CountMatches(const char* text, const char* match)
+{
+    const size_t matchLength = std::strlen(match);
+    int64_t count = 0;
+    for (const char* position = text; *position != '\0';)
+    {
+        if (std::strncmp(position, match, matchLength) == 0)
+        {
+            ++count;
+            position += matchLength;
+        }
+        else
+        {
+            ++position;
+        }
+    }
+    return count;
+}
+
+void ReportAppendCountFailure()
+{
+    ReportAssert(__FILE__, __LINE__, "strncat_s(dst, dstSize, src, srcCount) == 0");
+}
+}
+
+DynamicString::DynamicString()
+    : buffer(g_sharedEmptyString)
+    , bufferSize(0)
+{
+}
+
+DynamicString::DynamicString(const DynamicString& other)
+    : DynamicString()
+{
+    Append(other.buffer);
+}
+
+DynamicString::DynamicString(const DynamicString& first, const DynamicString& second)
+    : DynamicString()
+{
+    Append(first.buffer);
+    Append(second.buffer);
+}
+
+DynamicString::~DynamicString()
+{
+    if (OwnsStorage())
+        delete[] buffer;
+}
+
+DynamicString& DynamicString::operator=(const DynamicString& other)
+{
+    if (buffer != other.buffer)
+    {
+        Clear();
+        Append(other.buffer);
+    }
+    return *this;
+}
+
+bool DynamicString::OwnsStorage() const { return buffer != g_sharedEmptyString; }
+
+bool DynamicString::IsInStorage(const char* text) const
+{
+    if (!OwnsStorage())
+        return false;
+    const auto begin = reinterpret_cast<uintptr_t>(buffer);
+    const auto address = reinterpret_cast<uintptr_t>(text);
+    return address >= begin && address < begin + static_cast<uintptr_t>(bufferSize);
+}
+
+int32_t DynamicString::Length() const { return GetStringLength(buffer); }
+
+char* DynamicString::Grow(int64_t needed)
+{
+    if (needed <= bufferSize)
+        return nullptr;
+    if (!ASSERT(needed <= static_cast<int64_t>(kMaxStringSize)))
+        return nullptr;
+    char* storage = new char[static_cast<size_t>(needed)];
+    StringCopy(storage, static_cast<size_t>(needed), buffer);
+    char* previous = OwnsStorage() ? buffer : nullptr;
+    buffer = storage;
+    bufferSize = static_cast<int32_t>(needed);
+    return previous;
+}
+
+void DynamicString::Clear()
+{
+    if (!OwnsStorage())
+    {
+        ASSERT(bufferSize == 0);
+        return;
+    }
+    ASSERT(buffer != NULL);
+    ASSERT(bufferSize > 0);
+    buffer[0] = '\0';
+}
+
+void DynamicString::Append(const char* text)
+{
+    const int32_t textLength = GetStringLength(text);
+    if (textLength == 0)
+        return;
+    // The text may be this string's own; it stays readable until the append is done.
+    PreviousStorage previous(Grow(static_cast<int64_t>(Length()) + textLength + 1));
+    StringAppend(buffer, static_cast<size_t>(bufferSize), text);
+}
+
+void DynamicString::AppendCount(const char* text, int32_t count)
+{
+    if (count < 0 || text == nullptr)
+    {
+        ReportAppendCountFailure();
+        return;
+    }
+    const int32_t length = Length();
+    PreviousStorage previous(Grow(static_cast<int64_t>(length) + count + 1));
+    const size_t taken = strnlen(text, static_cast<size_t>(count));
+    if (static_cast<int64_t>(length) + static_cast<int64_t>(taken) + 1 > bufferSize)
+    {
+        ReportAppendCountFailure();
+        return;
+    }
+    std::memmove(buffer + length, text, taken);
+    buffer[static_cast<size_t>(length) + taken] = '\0';
+}
+
+void DynamicString::AssignCount(const char* text, int32_t count)
+{
+    if (IsInStorage(text) && count > 0)
+    {
+        // Clearing would overwrite the text to assign: take it out first.
+        const size_t taken = strnlen(text, static_cast<size_t>(count));
+        std::unique_ptr<char[]> copy(new char[taken + 1]);
+        std::memcpy(copy.get(), text, taken);
+        copy[taken] = '\0';
+        Clear();
+        AppendCount(copy.get(), count);
+        return;
+    }
+    Clear();
+    AppendCount(text, count);
+}
+
+void DynamicString::Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    FormatWithVaList(format, args);
+    va_end(args);
+}
+
+void DynamicString::FormatWithVaList(const char* format, va_list args)
+{
+    if (format == buffer)
+        ReportAssert(__FILE__, __LINE__, "format != buffer");
+    char text[kFormatCapacity];
+    StringPrintWithVaList(text, sizeof(text), format, args);
+    Clear();
+    Append(text);
+}
+
+void DynamicString::Replace(const char* match, const char* replace)
+{
+    if (!OwnsStorage())
+        return;
+    int64_t resultSize = bufferSize;
+    if (!IsStringEmpty(match))
+    {
+        const int64_t lengthChange = static_cast<int64_t>(GetStringLength(replace)) - GetStringLength(match);
+        const int64_t needed = Length() + CountMatches(buffer, match) * lengthChange + 1;
+        if (needed > resultSize && needed <= static_cast<int64_t>(kMaxStringSize))
+            resultSize = needed;
+    }
+    std::unique_ptr<char[]> result(new char[static_cast<size_t>(resultSize)]);
+    StringReplace(buffer, result.get(), static_cast<size_t>(resultSize), match, replace);
+    if (resultSize > bufferSize)
+    {
+        delete[] buffer;
+        buffer = result.release();
+        bufferSize = static_cast<int32_t>(resultSize);
+    }
+    else
+    {
+        StringCopy(buffer, static_cast<size_t>(bufferSize), result.get());
+    }
+}

@@ -1,0 +1,50 @@
+// A heap string for texts of unknown length. Every empty string shares one static
+// empty text and owns nothing; storage grows to exactly the size needed and is
+// never shrunk by clearing, so a cleared string is reused without allocating.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+class DynamicString
+{
+public:
+    DynamicString();
+    DynamicString(const DynamicString& other);
+    // The concatenation of first and second.
+    DynamicString(const DynamicString& first, const DynamicString& second);
+    ~DynamicString();
+
+    DynamicString& operator=(const DynamicString& other);
+
+    // Empties the text and keeps the storage.
+    void Clear();
+    void Append(const char* text);
+    // Appends at most count characters of text; the storage grows to the current length +
+    // count + 1 first, whatever the text's real length.
+    void AppendCount(const char* text, int32_t count);
+    void AssignCount(const char* text, int32_t count);
+    // At most 511 characters; a longer result is cut and reported.
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void FormatWithVaList(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
+    // Replaces every occurrence of match, growing the storage when the result is longer.
+    void Replace(const char* match, const char* replace);
+
+    bool IsEmpty() const { return buffer[0] == '\0'; }
+    int32_t Length() const;
+    const char* GetBuffer() const { return buffer; }
+    operator const char*() const { return buffer; }
+    // Characters of owned storage including the terminator; 0 while on the shared empty text.
+    int32_t GetBufferSize() const { return bufferSize; }
+
+private:
+    bool OwnsStorage() const;
+    bool IsInStorage(const char* text) const;
+    // Grows the storage to exactly needed characters when it is smaller, keeping the text.
+    // Returns the storage grown out of, for the caller to free once it has read any text
+    // that lies in it; null when nothing was replaced.
+    char* Grow(int64_t needed);
+
+    char* buffer;
+    int32_t bufferSize;
+};

@@ -1,0 +1,3 @@
+#include "Core/String/ExeVersionText.h"
+
+FixedString<256> g_exeVersionText;
