@@ -38,7 +38,9 @@ public:
     virtual File* OpenFile(const char* path, FileAccess access, FileTranslation translation) = 0;
     // Closes and destroys the file; null is allowed.
     virtual void CloseFile(File* file) = 0;
-    // Refused, and reported when report is set, for a path outside the user and temporary folders.
+    // report: whether a failure to delete is reported. Deletion is refused, and
+    // the refusal always reported, for an empty path, the root and anything
+    // outside the user and temporary folders.
     virtual bool DeleteFile(const char* path, bool report) = 0;
     // Replaces an existing destination.
     virtual bool CopyFile(const char* source, const char* destination) = 0;

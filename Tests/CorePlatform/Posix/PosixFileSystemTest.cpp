@@ -551,3 +551,22 @@ TEST_F(PosixFileSystemTest, DialogsAreNeverShownWhenSwitchedOff)
     ASSERT_EQ(capture.Prints().size(), 1u);
     EXPECT_EQ(capture.Prints()[0], "File dialog not shown (dialogs are switched off); taken as cancelled\n");
 }
+
+TEST_F(PosixFileSystemTest, UserFoldersInTheCurrentFolder)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.Path());
+    FilePath path;
+    folder.Info().mode = UserFilePathInfo::kModeCurrentFolder;
+    folder.Info().baseFolderName = "User";
+    const std::string shared = fileSystem.GetUserFilePath(path, "Setting");
+    folder.Info().mode = UserFilePathInfo::kModeCurrentFolderPerProcess;
+    const std::string perProcess = fileSystem.GetUserFilePath(path, "Setting");
+    fs::current_path(previous);
+
+    const std::string root = fs::canonical(folder.Path()).string();
+    EXPECT_EQ(shared, root + "/User/Setting");
+    EXPECT_EQ(perProcess, root + "/User/" + std::to_string(getpid()) + "/Setting");
+    EXPECT_TRUE(fs::is_directory(perProcess));
+    EXPECT_TRUE(capture.IsClean());
+}
