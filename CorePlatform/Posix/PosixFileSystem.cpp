@@ -87,6 +87,27 @@ std::vector<std::string> ListNames(const std::string& folder)
     return names;
 }
 
+// The entry of a folder that comes first in listing order among those that
+// match part: ignoring case, or as a wildcard pattern. Empty when none does.
+std::string FindEntry(const std::string& folder, const std::string& part, bool isPattern)
+{
+    std::string match;
+    DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+    if (directory == nullptr)
+        return match;
+    while (const dirent* entry = readdir(directory))
+    {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const bool matches = isPattern ? fnmatch(part.c_str(), entry->d_name, FNM_CASEFOLD) == 0
+                                       : strcasecmp(entry->d_name, part.c_str()) == 0;
+        if (matches && (match.empty() || ComesBefore(entry->d_name, match)))
+            match = entry->d_name;
+    }
+    closedir(directory);
+    return match;
+}
+
 bool EntryExists(const std::string& path)
 {
     struct stat status
@@ -132,17 +153,7 @@ bool ResolvePath(const char* path, std::string& out)
             continue;
         }
         const bool isPattern = i + 1 == parts.size() && HasWildcard(part);
-        std::string match;
-        for (const std::string& name : ListNames(resolved))
-        {
-            const bool matches = isPattern ? fnmatch(part.c_str(), name.c_str(), FNM_CASEFOLD) == 0
-                                           : strcasecmp(name.c_str(), part.c_str()) == 0;
-            if (matches)
-            {
-                match = name;
-                break;
-            }
-        }
+        const std::string match = FindEntry(resolved, part, isPattern);
         if (match.empty())
         {
             out = candidate;
@@ -437,6 +448,11 @@ bool PosixFileSystem::CanOpenFile(const char* path, FileAccess access)
     int descriptor = -1;
     if (access == FileAccess::Read)
     {
+        struct stat status
+        {
+        };
+        if (!exists || stat(resolved.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+            return false;
         descriptor = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
     }
     else if (exists)

@@ -87,6 +87,8 @@ TEST_F(PosixFileSystemTest, ProbesNeverChangeFiles)
     EXPECT_TRUE(fileSystem.CanOpenFile(missing.c_str(), FileAccess::Write));
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_FALSE(fileSystem.CanOpenFile((folder / "no/such/folder.txt").c_str(), FileAccess::Write));
+    EXPECT_FALSE(fileSystem.CanOpenFile(folder.Path().c_str(), FileAccess::Read));
+    EXPECT_FALSE(fileSystem.CanOpenFile(folder.Path().c_str(), FileAccess::Write));
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -125,6 +127,13 @@ TEST_F(PosixFileSystemTest, NamesFromDataFindFilesInAnyCaseAndWithBackslashes)
     ASSERT_TRUE(fileSystem.GetFileInfo(info, (folder / "data/units/*.entity").c_str()));
     EXPECT_STREQ(info.name, "Hero.entity");
     EXPECT_FALSE(fileSystem.FileExists((folder / "data/units/*.txt").c_str()));
+
+    // Names that differ only in case: the exact one wins, else the first in listing order.
+    WriteBytesTo(folder / "Data/Units/HERO.entity", "HERO");
+    ASSERT_TRUE(fileSystem.GetFileInfo(info, (folder / "Data/Units/Hero.entity").c_str()));
+    EXPECT_STREQ(info.name, "Hero.entity");
+    ASSERT_TRUE(fileSystem.GetFileInfo(info, (folder / "Data/Units/hero.entity").c_str()));
+    EXPECT_STREQ(info.name, "HERO.entity");
     EXPECT_TRUE(capture.IsClean());
 }
 
