@@ -18,6 +18,8 @@ public:
     virtual const char* GetTimeStamp() = 0;
     virtual const ExeVersion& GetExeVersion() = 0;
     virtual const char* GetProductName() = 0;
+    // The version of the game data the program was built for.
+    virtual int32_t GetDataVersion() = 0;
     // One line of the process's memory figures.
     virtual FixedString<1025> GetProcessMemoryReport() = 0;
     // The string resource id; empty, with an error report, when there is none.

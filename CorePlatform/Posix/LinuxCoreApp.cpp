@@ -102,6 +102,11 @@ const char* LinuxCoreApp::GetProductName()
     return productName.GetBuffer();
 }
 
+int32_t LinuxCoreApp::GetDataVersion()
+{
+    return KESTU_DATA_VERSION;
+}
+
 FixedString<1025> LinuxCoreApp::FormatMemoryReport(const char* statusText, uint64_t pageFaultCount)
 {
     return FixedString<1025>("{ PageFaultCount:%" PRIu64 " , PeakWorkingSetSize:%" PRIu64 " , WorkingSetSize:%" PRIu64

@@ -20,6 +20,7 @@ public:
     const char* GetTimeStamp() override;
     const ExeVersion& GetExeVersion() override;
     const char* GetProductName() override;
+    int32_t GetDataVersion() override;
     FixedString<1025> GetProcessMemoryReport() override;
     const char* LoadResourceString(FixedString<256>& out, int32_t id) override;
     bool IsDebuggerAttached() override;

@@ -68,6 +68,8 @@ TEST(LinuxCoreAppTest, VersionAndProductNameComeFromTheBuild)
     EXPECT_EQ(version.buildVersion, KESTU_VERSION_BUILD);
     EXPECT_STREQ(app.GetProductName(), "Kestu");
     EXPECT_STREQ(app.GetProductName(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(app.GetDataVersion(), KESTU_DATA_VERSION);
+    EXPECT_GT(app.GetDataVersion(), 0);
 }
 
 TEST(LinuxCoreAppTest, MemoryReportFromAStatusText)
