@@ -382,8 +382,9 @@ TEST_F(PosixFileSystemTest, DeletingAFolderRemovesLinksButNotWhatTheyPointTo)
 
 TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
 {
-    // A file of our own in the current folder, which is neither.
-    const std::string outsidePath = (fs::current_path() / ("kestu-refusal-" + std::to_string(getpid()) + ".txt")).string();
+    // A file of our own beside the test program, which is in neither.
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::string outsidePath = (programFolder / ("kestu-refusal-" + std::to_string(getpid()) + ".txt")).string();
     WriteBytesTo(outsidePath, "stay");
     EXPECT_FALSE(fileSystem.DeleteFile(outsidePath.c_str(), false));
     EXPECT_TRUE(fs::exists(outsidePath));
