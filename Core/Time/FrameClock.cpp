@@ -2,7 +2,7 @@
 
 FrameClock* g_frameClock = nullptr;
 
-FrameClock::FrameClock(RealTime::Clock timeSource)
+FrameClock::FrameClock(MillisecondClockFunction timeSource)
     : clock(timeSource)
 {
 }

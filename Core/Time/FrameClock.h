@@ -2,7 +2,7 @@
 // the steps it hands out each frame are the ticks the worlds advance.
 #pragma once
 
-#include "Core/Time/RealTime.h"
+#include "Core/Time/MillisecondClock.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ public:
     static constexpr uint32_t kMaxAccumulatedMilliseconds = 100;
     static constexpr int32_t kMaxStepsPerFrame = 5;
 
-    explicit FrameClock(RealTime::Clock clock = &RealTime::GetMilliseconds);
+    explicit FrameClock(MillisecondClockFunction clock = &GetMillisecondTime);
 
     // Once per frame: the number of 10 ms steps for this frame, 0 to 5. The
     // first call only notes the time.
@@ -23,7 +23,7 @@ public:
     uint32_t GetAccumulatedTime() const { return accumulatedTime; }
 
 private:
-    RealTime::Clock clock;
+    MillisecondClockFunction clock;
     uint32_t lastTime = 0;
     uint32_t accumulatedTime = 0;
 };

@@ -1,9 +1,8 @@
 #include "Core/Time/RealTime.h"
 
-#include <gtest/gtest.h>
+#include "Core/Time/MillisecondClock.h"
 
-#include <chrono>
-#include <thread>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -14,32 +13,35 @@ uint32_t TestClock()
     return g_testNow;
 }
 
-// Puts the platform clock back whatever the test did.
+// Puts the monotonic clock and the start taken from it back whatever the test did.
 class RealTimeTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { RealTime::SetClock(nullptr); }
+    void TearDown() override
+    {
+        SetMillisecondClock(nullptr);
+        RealTime::Restart();
+    }
 };
 }
 
 TEST_F(RealTimeTest, SecondsSinceStartSurviveTheClockWrap)
 {
     g_testNow = 0xFFFFFF00u;
-    RealTime::SetClock(&TestClock);
+    SetMillisecondClock(&TestClock);
+    RealTime::Restart();
     EXPECT_EQ(0xFFFFFF00u, RealTime::GetStartMilliseconds());
     EXPECT_EQ(0.0f, RealTime::GetSeconds());
     g_testNow = 0x100u;  // 512 ms later, past the wrap
     EXPECT_EQ(0x100u, RealTime::GetMilliseconds());
     EXPECT_FLOAT_EQ(0.512f, RealTime::GetSeconds());
+    g_testNow = 0xFFFFFF00u + 90000u;
+    EXPECT_FLOAT_EQ(90.0f, RealTime::GetSeconds());
 }
 
-TEST_F(RealTimeTest, PlatformClockCountsMilliseconds)
+TEST_F(RealTimeTest, StartIsTakenWhenTheProgramLoads)
 {
-    const uint32_t first = RealTime::ReadPlatformClock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const uint32_t elapsed = RealTime::ReadPlatformClock() - first;
-    EXPECT_GE(elapsed, 29u);
-    EXPECT_LE(elapsed, 5000u);
-    // The start was taken when the test program loaded, moments ago.
-    EXPECT_LE(first - RealTime::GetStartMilliseconds(), 3600u * 1000u);
+    // The test program loaded moments ago on the monotonic clock.
+    const uint32_t sinceStart = RealTime::GetMilliseconds() - RealTime::GetStartMilliseconds();
+    EXPECT_LE(sinceStart, 3600u * 1000u);
 }
