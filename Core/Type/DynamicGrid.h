@@ -60,7 +60,8 @@ public:
     {
         if (!ASSERT(index >= 0) || !ASSERT(index < GetElementCount(size)))
             return DummyElement<T>();
-        return elements[index];
+        // A valid index means cells were allocated; the analyser loses that through the 64-bit count.
+        return elements[index]; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     }
 
     const T& operator[](int32_t index) const
