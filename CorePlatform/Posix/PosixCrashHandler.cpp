@@ -24,6 +24,8 @@ constexpr int32_t kArgumentCount = 6;
 // How long a second crashing thread lets the first finish its dump before ending the process.
 constexpr int32_t kWaitForFirstCrashSteps = 1000;
 constexpr long kWaitStepNanoseconds = 10 * 1000 * 1000;
+// Where closing the inherited descriptors one by one stops, on kernels without close_range.
+constexpr int kMaxClosedDescriptor = 65536;
 
 // Everything the handler reads, prepared beforehand: it only chooses among these texts.
 struct PreparedCrash
@@ -78,6 +80,13 @@ void StartCrashReport(const PreparedCrash& prepared, const char* reportArgument)
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     setsid();
+    // Nor may it hold what the crashed program held open (its sockets, above all the
+    // single-instance socket, which would keep a restarted game from starting).
+    if (close_range(3, ~0u, 0) != 0)
+    {
+        for (int descriptor = 3; descriptor < kMaxClosedDescriptor; ++descriptor)
+            close(descriptor);
+    }
     execve(prepared.program, arguments, environ);
     _exit(127);
 }
@@ -246,11 +255,6 @@ const char* PosixCrashHandler::PreparedDumpPath()
 {
     const PreparedCrash* prepared = g_activeCrash.load();
     return prepared != nullptr ? prepared->dumpPath : "";
-}
-
-int32_t PosixCrashHandler::PreparedArgumentCount(bool)
-{
-    return kArgumentCount;
 }
 
 const char* PosixCrashHandler::PreparedArgument(bool isDumpWritten, int32_t index)

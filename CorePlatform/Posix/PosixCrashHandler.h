@@ -52,9 +52,8 @@ public:
     void TeardownThread() override;
 
     // What a crash now would do: the dump's path (empty when it cannot be written) and the
-    // restart's arguments, for checking.
+    // restart's arguments after the program (index 0 is the program), for checking.
     static const char* PreparedDumpPath();
-    static int32_t PreparedArgumentCount(bool isDumpWritten);
     static const char* PreparedArgument(bool isDumpWritten, int32_t index);
 
 private:

@@ -30,6 +30,8 @@ namespace
 using namespace std::chrono_literals;
 
 constexpr uintptr_t kBadAddress = 0x10;
+// A descriptor the crashing program holds open, which the crash report must not inherit.
+constexpr int kHeldDescriptor = 57;
 
 __attribute__((noinline)) void CrashWithSegv()
 {
@@ -136,8 +138,10 @@ protected:
         // A stand-in for the crash-report mode: it records its arguments.
         script = systems.folder / "report.sh";
         argumentsPath = systems.folder / "arguments.txt";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << argumentsPath << ".part'\nmv '"
-                              << argumentsPath << ".part' '" << argumentsPath << "'\n";
+        inheritedPath = systems.folder / "inherited.txt";
+        std::ofstream(script) << "#!/bin/sh\nif [ -e /proc/$$/fd/" << kHeldDescriptor << " ]; then echo held > '"
+                              << inheritedPath << "'; fi\nprintf '%s\\n' \"$@\" > '" << argumentsPath
+                              << ".part'\nmv '" << argumentsPath << ".part' '" << argumentsPath << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         ASSERT_TRUE(MiniDump::BuildMiniDumpPath(dumpPath));
     }
@@ -217,6 +221,7 @@ protected:
     ScopedPlatformSystems systems;
     std::string script;
     std::string argumentsPath;
+    std::string inheritedPath;
     FilePath dumpPath;
 };
 } // namespace
@@ -293,6 +298,18 @@ TEST_F(PosixCrashHandlerTest, AThreadWithItsOwnStackOverflownIsCaught)
     EXPECT_LE(dump.frames.size(), static_cast<size_t>(MiniDump::kMaxFrameCount));
     EXPECT_TRUE(NamesFunction(dump, "OverflowTheStack"));
     EXPECT_EQ(WaitForReportArguments().size(), 5u);
+}
+
+TEST_F(PosixCrashHandlerTest, TheCrashReportHoldsNoneOfTheProgramsFiles)
+{
+    const int status = CrashInChild([] {
+        const int file = open("/dev/null", O_RDONLY);
+        dup2(file, kHeldDescriptor);
+        CrashWithAbort();
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WaitForReportArguments().size(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(inheritedPath));
 }
 
 TEST_F(PosixCrashHandlerTest, BeforeTheCoreSystemsExistNoDumpIsWritten)
