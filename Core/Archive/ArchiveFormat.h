@@ -1,6 +1,8 @@
 // The two forms of a stream archive, as the data-file header names them.
 #pragma once
 
+#include "Core/Type/EnumNames.h"
+
 #include <cstdint>
 
 enum class ArchiveFormat : int32_t
@@ -8,8 +10,8 @@ enum class ArchiveFormat : int32_t
     Invalid = -1,
     Text = 0,
     Binary = 1,
-    Count = 2,
 };
 
-const char* ToString(ArchiveFormat format);
-ArchiveFormat ArchiveFormatFromString(const char* text);
+constexpr int32_t kArchiveFormatCount = 2;
+
+const EnumNames& GetEnumNames(ArchiveFormat);

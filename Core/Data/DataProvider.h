@@ -2,6 +2,8 @@
 // packages of earlier versions (carried as an inactive provider).
 #pragma once
 
+#include "Core/Type/EnumNames.h"
+
 #include <cstdint>
 
 enum class DataProvider : int32_t
@@ -9,8 +11,8 @@ enum class DataProvider : int32_t
     Invalid = -1,
     FileSystem = 0,
     Packages = 1,
-    Count = 2,
 };
 
-const char* ToString(DataProvider provider);
-DataProvider DataProviderFromString(const char* text);
+constexpr int32_t kDataProviderCount = 2;
+
+const EnumNames& GetEnumNames(DataProvider);

@@ -1,11 +1,11 @@
 #include "Core/File/Stream.h"
 
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
 #include <chrono>
 #include <cstddef>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 uint32_t Stream::GetSystemMilliseconds()
@@ -88,10 +88,8 @@ void Stream::Print(Stream& stream, const char* format, ...)
     char text[kStreamPrintCapacity];
     va_list args;
     va_start(args, format);
-    const int written = std::vsnprintf(text, sizeof(text), format, args);
+    StringPrintWithVaList(text, sizeof(text), format, args);
     va_end(args);
-    if (written < 0)
-        text[0] = '\0';
     stream.Write(text, static_cast<uint32_t>(std::strlen(text)));
     stream.Write("\r\n", 2);
 }

@@ -1,9 +1,9 @@
 #include "Core/File/StreamBuffer.h"
 
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
-#include <cstdio>
 
 StreamBuffer::~StreamBuffer()
 {
@@ -38,7 +38,7 @@ uint8_t* StreamBuffer::Lock(const char* streamName, uint32_t size)
     if (isLocked)
         REPORT_ERROR("StreamBuffer already locked by '%s'", lockedBy);
     isLocked = true;
-    std::snprintf(lockedBy, sizeof(lockedBy), "%s", streamName);
+    StringCopy(lockedBy, sizeof(lockedBy), streamName != nullptr ? streamName : "");
     if (fixedBuffer == nullptr || size > fixedBufferSize)
     {
         OUTPUT_PRINT("Shared StreamBuffer not large enough for '%s'. Allocating custom buffer of %d bytes.",
