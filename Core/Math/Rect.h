@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+struct Point;
+
 struct Rect
 {
     int32_t left = 0;
@@ -16,4 +18,11 @@ struct Rect
     {
     }
     bool operator==(const Rect& rhs) const = default;
+
+    bool Contains(const Point& p) const;
+    // Touching edges count as intersecting.
+    bool Intersects(const Rect& other) const;
+    // r moved, per axis, to lie inside bounds; an axis longer than bounds is cut
+    // at the far bound after the move.
+    static Rect KeepInside(const Rect& bounds, const Rect& r);
 };
