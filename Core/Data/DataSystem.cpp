@@ -7,6 +7,7 @@
 #include "Core/File/FileSystem.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/ExeVersion.h"
+#include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
@@ -398,7 +399,7 @@ void DataSystem::CloseArchive(Archive* archive, bool finishRead, bool verifyFloa
     Stream* stream = streamArchive->GetStream();
     if (stream != nullptr)
     {
-        totalOpenMilliseconds += static_cast<int32_t>(Stream::GetSystemMilliseconds() - stream->GetOpenTime());
+        totalOpenMilliseconds += static_cast<int32_t>(GetMillisecondTime() - stream->GetOpenTime());
         ++closedArchiveCount;
         if (stream->CanRead())
         {
@@ -421,7 +422,7 @@ void DataSystem::CloseStream(Stream* stream)
     {
         char name[kStreamNameCapacity];
         stream->GetName(name);
-        closeStreamCallback->OnStreamClosed(name, Stream::GetSystemMilliseconds() - stream->GetOpenTime());
+        closeStreamCallback->OnStreamClosed(name, GetMillisecondTime() - stream->GetOpenTime());
     }
     if (stream == &readStream)
         readStream.Close();

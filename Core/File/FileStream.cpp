@@ -4,6 +4,7 @@
 #include "Core/File/FileSystem.h"
 #include "Core/File/StreamBuffer.h"
 #include "Core/String/StringLib.h"
+#include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
@@ -32,7 +33,7 @@ void FileStream::OpenFile(StreamBuffer* streamBuffer, bool forWrite, const char*
     {
         OpenToRead(streamBuffer, path);
     }
-    openTime = GetSystemMilliseconds();
+    openTime = GetMillisecondTime();
 }
 
 void FileStream::OpenToRead(StreamBuffer* streamBuffer, const char* path)

@@ -3,16 +3,9 @@
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdarg>
 #include <cstring>
-
-uint32_t Stream::GetSystemMilliseconds()
-{
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
 
 bool Stream::PeekFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t readPosition,
                             void* dstBuffer, uint32_t count)

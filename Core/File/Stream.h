@@ -31,7 +31,7 @@ public:
     virtual uint32_t GetReadPosition() = 0;
     virtual uint32_t GetReadRemaining() = 0;
 
-    // Milliseconds of the system clock when the stream was opened (0 for memory streams).
+    // The millisecond clock (GetMillisecondTime) when the stream was opened; 0 for memory streams.
     uint32_t GetOpenTime() const { return openTime; }
 
     // Reads one text line of at most bufferSize - 1 characters whose end must be "\r\n"; reports every
@@ -39,9 +39,6 @@ public:
     static bool ReadLine(Stream& stream, char* buffer, int32_t bufferSize);
     // Formats into kStreamPrintCapacity characters and writes the text followed by "\r\n".
     static void Print(Stream& stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-    // The system millisecond clock that stamps open times.
-    static uint32_t GetSystemMilliseconds();
 
 protected:
     static bool PeekFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t readPosition,

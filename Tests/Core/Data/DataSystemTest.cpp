@@ -4,6 +4,7 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/ExeVersion.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 
@@ -95,9 +96,20 @@ protected:
 class RecordingCloseListener : public DataSystemCloseStreamCallback
 {
 public:
-    void OnStreamClosed(const char* streamName, uint32_t) override { names.emplace_back(streamName); }
+    void OnStreamClosed(const char* streamName, uint32_t openMilliseconds) override
+    {
+        names.emplace_back(streamName);
+        durations.push_back(openMilliseconds);
+    }
     Strings names;
+    std::vector<uint32_t> durations;
 };
+
+uint32_t g_testClock = 0;
+uint32_t TestClock()
+{
+    return g_testClock;
+}
 }
 
 TEST_F(DataSystemTest, HeaderDecidesTheArchiveForm)
@@ -323,12 +335,21 @@ TEST_F(DataSystemTest, CloseTellsTheListenerAndCounts)
 {
     RecordingCloseListener listener;
     dataSystem.SetCloseStreamCallback(&listener);
-    Archive* archive = OpenData("listened.data", "TXT\r\nversionNumber 0\r\n");
-    dataSystem.CloseArchive(archive);
+    SetMillisecondClock(TestClock);
+    for (uint32_t openAt : {0xFFFFFFF0u, 100u})
+    {
+        // The clock wraps between open and close of the first file: 16 + 9 ms.
+        g_testClock = openAt;
+        Archive* archive = OpenData("listened.data", "TXT\r\nversionNumber 0\r\n");
+        g_testClock = openAt + 25u;
+        dataSystem.CloseArchive(archive);
+    }
+    SetMillisecondClock(nullptr);
     dataSystem.RemoveCloseStreamCallback(&listener);
-    EXPECT_EQ((Strings{root + "/listened.data"}), listener.names);
-    EXPECT_EQ(1, dataSystem.GetClosedArchiveCount());
-    EXPECT_GE(dataSystem.GetTotalOpenMilliseconds(), 0);
+    EXPECT_EQ((Strings{root + "/listened.data", root + "/listened.data"}), listener.names);
+    EXPECT_EQ((std::vector<uint32_t>{25u, 25u}), listener.durations);
+    EXPECT_EQ(2, dataSystem.GetClosedArchiveCount());
+    EXPECT_EQ(50, dataSystem.GetTotalOpenMilliseconds());
     EXPECT_TRUE(capture.IsClean());
 }
 
