@@ -231,9 +231,9 @@ void TextStreamArchive::WriteColor(const char* label, const Color& value)
 void TextStreamArchive::WriteRect(const char* label, const Rect& value)
 {
     // Width and height wrap like the unsigned arithmetic of the reader, never overflowing.
-    const int32_t values[4] = {value.left, value.top,
-                               static_cast<int32_t>(static_cast<uint32_t>(value.right) - static_cast<uint32_t>(value.left)),
-                               static_cast<int32_t>(static_cast<uint32_t>(value.bottom) - static_cast<uint32_t>(value.top))};
+    const uint32_t width = static_cast<uint32_t>(value.right) - static_cast<uint32_t>(value.left);
+    const uint32_t height = static_cast<uint32_t>(value.bottom) - static_cast<uint32_t>(value.top);
+    const int32_t values[4] = {value.left, value.top, static_cast<int32_t>(width), static_cast<int32_t>(height)};
     WriteIntArray(label, values, 4);
 }
 
@@ -649,7 +649,8 @@ void TextStreamArchive::ReadString(const char* label, char* buffer, int32_t buff
     const char* text = value + 1;
     StringCopy(buffer, static_cast<size_t>(bufferSize), text);
     if (buffer[0] == '\0' && text[0] != '\0')
-        ReportFormat("Read string failure. Unable to parse %s. (String could not be copied).\nString = %s\nMax length = %d",
+        ReportFormat("Read string failure. Unable to parse %s. (String could not be copied).\nString = %s\n"
+                     "Max length = %d",
                      label, text, bufferSize - 1);
     checksum.AddString(buffer);
 }

@@ -6,8 +6,8 @@
 #include "Core/Data/Package.h"
 #include "Core/File/FileSystem.h"
 #include "Core/String/StringLib.h"
-#include "Core/Utility/ExeVersion.h"
 #include "Core/Time/MillisecondClock.h"
+#include "Core/Utility/ExeVersion.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>

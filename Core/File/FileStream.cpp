@@ -162,6 +162,11 @@ bool FileStream::Read(void* dst, uint32_t count)
     return ReadFromBuffer(_readBuffer, _readBufferSize, _readPosition, dst, count);
 }
 
+uint32_t FileStream::GetReadRemaining()
+{
+    return _readPosition < _readBufferSize ? _readBufferSize - _readPosition : 0;
+}
+
 void FileStream::Write(const void* data, uint32_t count)
 {
     if (!ASSERT(_file != NULL))

@@ -39,7 +39,7 @@ public:
     void Write(const void* data, uint32_t count) override;
     void FinishRead() override;
     uint32_t GetReadPosition() override { return _readPosition; }
-    uint32_t GetReadRemaining() override { return _readPosition < _readBufferSize ? _readBufferSize - _readPosition : 0; }
+    uint32_t GetReadRemaining() override;
 
 private:
     void OpenToRead(StreamBuffer* streamBuffer, const char* path);
