@@ -306,3 +306,26 @@ TEST(BinaryStreamArchiveTest, CorruptedLengthsAndCountsAreReportedWithoutFault)
         }
     }
 }
+
+TEST(BinaryStreamArchiveTest, ArbitraryBytesNeverFault)
+{
+    uint32_t state = 54321;
+    for (int iteration = 0; iteration < 300; ++iteration)
+    {
+        OutputCapture capture;
+        state = state * 1664525u + 1013904223u;
+        std::vector<uint8_t> bytes((state >> 8) % 600 + 1);
+        for (uint8_t& byte : bytes)
+        {
+            state = state * 1664525u + 1013904223u;
+            // Small values often, so lengths and counts are sometimes plausible.
+            byte = static_cast<uint8_t>((state >> 24) < 160 ? (state >> 16) % 8 : state >> 16);
+        }
+        MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        BinaryStreamArchive archive(&stream);
+        EveryValueRecord record;
+        record.Read(archive);
+        EXPECT_LE(capture.Errors().size(), 1u);
+        EXPECT_LE(record.names.size(), bytes.size());
+    }
+}

@@ -530,3 +530,28 @@ TEST(TextStreamArchiveTest, LocationNamesStreamAndNextLine)
     reader.Archive().ReadInt("a", a);
     EXPECT_STREQ("MemoryStream(2)", reader.Archive().GetLocation(location));
 }
+
+TEST(TextStreamArchiveTest, ArbitraryBytesNeverFault)
+{
+    // Bytes drawn mostly from what the text form is made of, so that lines, labels and numbers
+    // almost parse; the sanitizers watch every read.
+    const char alphabet[] = "intValue name Count 0123456789-+.,\" \t\r\n\xC3\xA9\xFF" "abcdef";
+    uint32_t state = 12345;
+    for (int iteration = 0; iteration < 300; ++iteration)
+    {
+        OutputCapture capture;
+        std::string bytes;
+        state = state * 1664525u + 1013904223u;
+        const uint32_t length = (state >> 8) % 600;
+        for (uint32_t i = 0; i < length; ++i)
+        {
+            state = state * 1664525u + 1013904223u;
+            bytes.push_back(alphabet[(state >> 16) % (sizeof(alphabet) - 1)]);
+        }
+        TextReader reader(bytes, (iteration & 1) != 0);
+        EveryValueRecord record;
+        record.Read(reader.Archive());
+        // Each name takes a line of at least one byte.
+        EXPECT_LE(record.names.size(), bytes.size());
+    }
+}
