@@ -94,8 +94,8 @@ private:
     AsioCompletionPortSocket* socket = nullptr;
     // Set by Connect, cleared when the connect thread's attempt is over.
     PosixEvent connectingEvent{false};
-    // Set by Disconnect to release the connect thread.
-    PosixEvent stopEvent{false};
+    // Set by Disconnect to release the connect thread, also from its connect.
+    PosixEvent stopEvent{false, true};
     // Clear while a connection stands, until its socket is deleted.
     PosixEvent disconnectedEvent{true};
     std::thread connectThread;

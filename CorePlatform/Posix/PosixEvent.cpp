@@ -3,15 +3,18 @@
 #include "Core/Utility/Output.h"
 
 #include <cerrno>
-#include <poll.h>
+#include <chrono>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-PosixEvent::PosixEvent(bool initiallySet)
-    : fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+PosixEvent::PosixEvent(bool initiallySet, bool isPollable)
 {
-    if (fd == -1)
-        ReportAssert(__FILE__, __LINE__, "h != NULL");
+    if (isPollable)
+    {
+        fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (fd == -1)
+            ReportAssert(__FILE__, __LINE__, "h != NULL");
+    }
     if (initiallySet)
         Set();
 }
@@ -24,47 +27,49 @@ PosixEvent::~PosixEvent()
 
 void PosixEvent::Set()
 {
-    if (fd == -1)
+    std::lock_guard<std::mutex> guard(lock);
+    if (isSet)
         return;
-    const uint64_t one = 1;
-    // The counter only saturates after 2^64 - 2 sets without a clear; a full
-    // counter is still set, so EAGAIN is no failure.
-    while (write(fd, &one, sizeof(one)) < 0 && errno == EINTR)
+    isSet = true;
+    if (fd != -1)
     {
+        const uint64_t one = 1;
+        while (write(fd, &one, sizeof(one)) < 0 && errno == EINTR)
+        {
+        }
     }
+    changed.notify_all();
 }
 
 void PosixEvent::Clear()
 {
-    if (fd == -1)
+    std::lock_guard<std::mutex> guard(lock);
+    if (!isSet)
         return;
-    uint64_t value = 0;
-    while (read(fd, &value, sizeof(value)) < 0 && errno == EINTR)
+    isSet = false;
+    if (fd != -1)
     {
+        uint64_t value = 0;
+        while (read(fd, &value, sizeof(value)) < 0 && errno == EINTR)
+        {
+        }
     }
 }
 
 bool PosixEvent::IsSet() const
 {
-    return WaitFor(0);
+    std::lock_guard<std::mutex> guard(lock);
+    return isSet;
 }
 
 void PosixEvent::Wait() const
 {
-    WaitFor(-1);
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [this] { return isSet; });
 }
 
 bool PosixEvent::WaitFor(int32_t milliseconds) const
 {
-    if (fd == -1)
-        return false;
-    pollfd entry{fd, POLLIN, 0};
-    for (;;)
-    {
-        const int result = poll(&entry, 1, milliseconds);
-        if (result >= 0)
-            return result > 0 && (entry.revents & POLLIN) != 0;
-        if (errno != EINTR)
-            return false;
-    }
+    std::unique_lock<std::mutex> guard(lock);
+    return changed.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return isSet; });
 }

@@ -114,6 +114,12 @@ public:
         }
     }
 
+    // Limits what the connection takes in before the peer reads (SO_RCVBUF).
+    void SetReceiveBufferSize(int size) const
+    {
+        setsockopt(connectionFd, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size));
+    }
+
     void CloseConnection()
     {
         if (connectionFd >= 0)

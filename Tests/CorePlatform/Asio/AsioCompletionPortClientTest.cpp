@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -30,6 +32,18 @@ struct ClientEvent
 std::ostream& operator<<(std::ostream& stream, const ClientEvent& event)
 {
     return stream << ToString(event.type) << "(" << event.data.size() << " bytes)";
+}
+
+int OpenDescriptorCount()
+{
+    DIR* folder = opendir("/proc/self/fd");
+    if (folder == nullptr)
+        return -1;
+    int count = 0;
+    while (readdir(folder) != nullptr)
+        ++count;
+    closedir(folder);
+    return count;
 }
 
 const ClientEvent kConnected{AsioCompletionPortClientEventType::Connected, {}};
@@ -119,6 +133,7 @@ class AsioCompletionPortClientTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        descriptorCountAtSetUp = OpenDescriptorCount();
         port.Setup();
         client = std::make_unique<AsioCompletionPortClient>(port);
     }
@@ -176,6 +191,7 @@ protected:
     RawTestPeer peer;
     RecordingClientListener listener;
     std::unique_ptr<AsioCompletionPortClient> client;
+    int descriptorCountAtSetUp = 0;
 };
 }
 
@@ -326,6 +342,8 @@ TEST_F(AsioCompletionPortClientTest, RefusedPortGivesExactlyOneConnectFailedAndD
 
     Finish();
     EXPECT_TRUE(HasPrint("QorClient failed to execute connect(): Connection refused"));
+    peer.CloseConnection();
+    EXPECT_EQ(descriptorCountAtSetUp, OpenDescriptorCount());
 }
 
 TEST_F(AsioCompletionPortClientTest, OwnerDisconnectEndsTheConnectionWithoutAnEventAndAllowsANewOne)
@@ -398,5 +416,8 @@ TEST_F(AsioCompletionPortClientTest, DestroyingAConnectedClientReleasesItsSocket
     client.reset();
     Bytes unused;
     EXPECT_TRUE(peer.WaitForClose(unused));
-    // Finish checks the port has no socket left and the pools no record.
+    // Finish also checks that the port has no socket left and the pools no record.
+    Finish();
+    peer.CloseConnection();
+    EXPECT_EQ(descriptorCountAtSetUp, OpenDescriptorCount());
 }

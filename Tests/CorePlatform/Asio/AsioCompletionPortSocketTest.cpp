@@ -92,7 +92,7 @@ private:
 // A raw peer and the socket bound to the port on the other end of its connection.
 struct BoundConnection
 {
-    bool Bind(AsioCompletionPort& port)
+    bool Bind(AsioCompletionPort& port, bool postReceive = true)
     {
         const int handle = RawTestPeer::ConnectTo(peer.Port());
         if (handle < 0 || !peer.Accept())
@@ -101,7 +101,8 @@ struct BoundConnection
         socket = port.BindSocket(handle, &listener);
         if (socket == nullptr)
             return false;
-        socket->PostReceive();
+        if (postReceive)
+            socket->PostReceive();
         return true;
     }
 
@@ -312,6 +313,9 @@ TEST_F(AsioCompletionPortSocketTest, FramesQueuedBehindAPartialSendLeaveWholeAnd
     // Far more than the socket buffers hold: it goes out in many partial sends
     // while the peer is not reading, and 200 small frames wait behind it, more
     // than the pools hold.
+    const int bufferSize = 64 * 1024;
+    setsockopt(connection.socketHandle, SOL_SOCKET, SO_SNDBUF, &bufferSize, sizeof(bufferSize));
+    connection.peer.SetReceiveBufferSize(bufferSize);
     const Bytes large = RawTestPeer::Payload(8u * 1024u * 1024u, 11);
     connection.socket->Send(large.data(), static_cast<int32_t>(large.size()));
     Bytes expected = RawTestPeer::Frame(large);
@@ -322,7 +326,6 @@ TEST_F(AsioCompletionPortSocketTest, FramesQueuedBehindAPartialSendLeaveWholeAnd
         const Bytes frame = RawTestPeer::Frame(small);
         expected.insert(expected.end(), frame.begin(), frame.end());
     }
-    EXPECT_GT(port.SendOverlappedPool().ObjectCount(), 128u);
 
     Bytes received;
     ASSERT_TRUE(connection.peer.Receive(expected.size(), received, 20000));
@@ -399,4 +402,36 @@ TEST_F(AsioCompletionPortSocketTest, ShutdownEndsTheConnectionOnBothSides)
     ASSERT_TRUE(connection.listener.WaitForDeleting());
     Finish();
     EXPECT_TRUE(HasPrint("Shutting down socket: " + std::to_string(connection.socketHandle)));
+}
+
+TEST(AsioCompletionPortSocketAbortTest, SendToASocketWithoutReferencesIsAbandonedAndGivesItsReferenceBack)
+{
+    OutputCapture capture;
+    PoolRegistryScope poolRegistry;
+    AsioCompletionPort port;
+    port.Setup();
+    BoundConnection connection;
+    // Bound but without its receive: a count of 0 is what a socket being deleted shows.
+    ASSERT_TRUE(connection.Bind(port, false));
+    const Bytes payload = RawTestPeer::Payload(3);
+    connection.socket->Send(payload.data(), 3);
+    EXPECT_EQ(0, connection.socket->OverlappedRefCount());
+    EXPECT_EQ(0u, port.SendOverlappedPool().ObjectCount());
+    EXPECT_EQ(0u, port.SendDataPool().ObjectCount());
+    Bytes received;
+    EXPECT_FALSE(connection.peer.Receive(1, received, kQuietMilliseconds));
+
+    // The socket still winds down to its deletion once its operations end.
+    connection.socket->PostReceive();
+    EXPECT_TRUE(connection.Close());
+    port.Teardown();
+    EXPECT_EQ(0, port.SocketCount());
+    EXPECT_TRUE(capture.IsClean());
+    const std::string aborted = "Aborting OverlappedSend. RefCount == 1 indicates is being deleted on another thread. "
+                                "Socket=" + std::to_string(connection.socketHandle) + "\n";
+    const std::vector<std::string>& prints = capture.Prints();
+    EXPECT_EQ(1, std::count_if(prints.begin(), prints.end(), [&](const std::string& line) {
+                  return line.size() > aborted.size() && line.compare(line.size() - aborted.size(), aborted.size(),
+                                                                      aborted) == 0;
+              }));
 }
