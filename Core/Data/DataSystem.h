@@ -59,7 +59,8 @@ public:
     DataAddress GetAddress(const char* directory, const char* extension, const char* baseName,
                            const char* referencedFrom, bool reportIfMissing);
 
-    // Null when the file does not open. streamBuffer null means the shared one.
+    // The data system's own read stream on the file (closed by CloseArchive or CloseStream), or null when
+    // the file does not open or another file is open for reading. streamBuffer null means the shared one.
     Stream* OpenStreamToReadInternal(const DataAddress& address, StreamBuffer* streamBuffer = nullptr);
     // The data system's read and write file streams on a path of the caller's; null when it does not open.
     Stream* OpenFileStreamToRead(const char* path, StreamBuffer* streamBuffer = nullptr);
@@ -67,8 +68,10 @@ public:
 
     // Reads the header and "versionNumber" and gives the archive of the file's form, or null (and the
     // stream closed) when the header names none. A version other than expectedVersion (unless -1) is
-    // only logged; the caller may ask the archive for it.
+    // only logged; the caller may ask the archive for it. The archive belongs to the caller until it
+    // hands it to CloseArchive.
     Archive* OpenArchiveToRead(Stream* stream, bool floatBits, int32_t expectedVersion, bool verifyFloatingPoint);
+    // Writes the header of the form and "versionNumber"; the archive is closed with CloseArchive.
     Archive* OpenArchiveToWrite(Stream* stream, ArchiveFormat format, bool floatBits, int32_t version);
     // Checks that only white space is left (unless the archive already stopped at a fault), verifies
     // the floating-point mode after a read, closes the stream and destroys the archive.
