@@ -535,3 +535,18 @@ TEST(DataSystemNameTest, NamesInsideTheFolder)
     EXPECT_FALSE(IsDataNameInsideFolder("D:x"));
     EXPECT_FALSE(IsDataNameInsideFolder("a*"));
 }
+
+TEST_F(DataSystemTest, SharedBufferHoldsSixMegabytes)
+{
+    const std::string exact = root + "/exact.data";
+    const std::string larger = root + "/larger.data";
+    WriteBytesTo(exact, std::string(DataSystem::kStreamBufferSize, ' '));
+    WriteBytesTo(larger, std::string(DataSystem::kStreamBufferSize + 1, ' '));
+    dataSystem.CloseStream(dataSystem.OpenFileStreamToRead(exact.c_str()));
+    EXPECT_TRUE(capture.Prints().empty());
+    dataSystem.CloseStream(dataSystem.OpenFileStreamToRead(larger.c_str()));
+    EXPECT_EQ((Strings{"Shared StreamBuffer not large enough for '" + larger +
+                       "'. Allocating custom buffer of 6291457 bytes.\n"}),
+              capture.Prints());
+    EXPECT_TRUE(capture.IsClean());
+}
