@@ -4,6 +4,7 @@
 #include "Core/File/FileSystem.h"
 #include "Core/Time/TimeSystem.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/Posix/Debugger.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -143,13 +144,7 @@ const char* LinuxCoreApp::LoadResourceString(FixedString<256>& out, int32_t id)
     return out.GetBuffer();
 }
 
-int64_t LinuxCoreApp::ParseTracerPid(const char* statusText)
-{
-    return static_cast<int64_t>(FindStatusValue(statusText, "TracerPid"));
-}
-
 bool LinuxCoreApp::IsDebuggerAttached()
 {
-    char statusText[kStatusCapacity];
-    return ReadStatusText(statusText, kStatusCapacity) && ParseTracerPid(statusText) != 0;
+    return ::IsDebuggerAttached();
 }

@@ -27,8 +27,6 @@ public:
 
     // The memory report over the text of a status file and the page-fault count.
     static FixedString<1025> FormatMemoryReport(const char* statusText, uint64_t pageFaultCount);
-    // The tracer's process id of a status file text; 0 when none.
-    static int64_t ParseTracerPid(const char* statusText);
 
 private:
     FixedString<256> timeStamp;

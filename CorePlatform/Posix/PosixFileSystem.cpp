@@ -4,6 +4,7 @@
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Time/SystemTime.h"
 #include "Core/Type/DynamicVector.h"
+#include "Core/Type/Pool.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Posix/PosixFile.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
@@ -31,8 +32,17 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+// Each thread takes its files from a pool of its own, so opening needs no lock.
 struct PosixFileSystem::ThreadData
 {
+    ThreadData()
+        : filePool("WinFilePool", true)
+    {
+        filePool.Setup(sizeof(PosixFile), kFilePoolCount);
+    }
+    ~ThreadData() { filePool.Teardown(); }
+
+    Pool filePool;
 };
 
 namespace
@@ -490,8 +500,8 @@ File* PosixFileSystem::OpenFile(const char* path, FileAccess access, FileTransla
         REPORT_ERROR("Failed to open file: %s (%d - %s)", path, error, std::strerror(error));
         return nullptr;
     }
-    CallingThreadData();
-    PosixFile* file = new PosixFile(path, access, translation, handle);
+    void* memory = CallingThreadData().filePool.Allocate(sizeof(PosixFile));
+    PosixFile* file = new (memory) PosixFile(path, access, translation, handle);
     if (translation == FileTranslation::Text)
     {
         if (access == FileAccess::Read)
@@ -508,7 +518,8 @@ void PosixFileSystem::CloseFile(File* file)
         return;
     PosixFile* posixFile = static_cast<PosixFile*>(file);
     ASSERT(std::fclose(posixFile->Handle()) == 0);
-    delete posixFile;
+    posixFile->~PosixFile();
+    CallingThreadData().filePool.Release(posixFile);
 }
 
 std::string PosixFileSystem::LocalAppDataFolder()

@@ -6,6 +6,7 @@
 #include "Core/String/PrintFailureFlag.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -233,9 +234,10 @@ protected:
         return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }
 
+    OutputCapture capture;
+    PoolRegistryScope pools;
     ScopedTempFolder folder{true};
     PosixFileSystem fileSystem;
-    OutputCapture capture;
 };
 }
 

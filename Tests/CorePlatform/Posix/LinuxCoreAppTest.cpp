@@ -97,11 +97,6 @@ TEST(LinuxCoreAppTest, MemoryReportOfThisProcess)
 
 TEST(LinuxCoreAppTest, DebuggerPresenceIsTheTracer)
 {
-    EXPECT_EQ(LinuxCoreApp::ParseTracerPid("Name:\tx\nTracerPid:\t4242\nUid:\t1000\n"), 4242);
-    EXPECT_EQ(LinuxCoreApp::ParseTracerPid("Name:\tx\nTracerPid:\t0\n"), 0);
-    EXPECT_EQ(LinuxCoreApp::ParseTracerPid("Name:\tx\n"), 0);
-    // A tracer's name lookalike is not the field.
-    EXPECT_EQ(LinuxCoreApp::ParseTracerPid("NotTracerPid:\t7\n"), 0);
     LinuxCoreApp app;
     EXPECT_FALSE(app.IsDebuggerAttached()); // the tests run untraced
 }

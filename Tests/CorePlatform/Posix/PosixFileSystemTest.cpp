@@ -5,6 +5,7 @@
 #include "Core/Time/SystemTime.h"
 #include "Core/Type/DynamicVector.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -45,6 +47,7 @@ class PosixFileSystemTest : public ::testing::Test
 {
 protected:
     OutputCapture capture;
+    PoolRegistryScope pools;
     ScopedTempFolder folder{true};
     PosixFileSystem fileSystem;
 };
@@ -71,6 +74,26 @@ TEST_F(PosixFileSystemTest, OpeningAMissingFileForReadingIsReported)
     EXPECT_EQ(fileSystem.OpenFile(inMissingFolder.c_str(), FileAccess::Write, FileTranslation::Text), nullptr);
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(capture.Errors()[0].rfind("Failed to open file: " + inMissingFolder + " (2 - ", 0), 0u);
+}
+
+TEST_F(PosixFileSystemTest, AnEleventhOpenFileComesFromTheHeapAfterOneWarning)
+{
+    std::vector<File*> files;
+    for (int i = 0; i < 12; ++i)
+    {
+        const std::string path = folder / ("open" + std::to_string(i) + ".bin");
+        files.push_back(fileSystem.OpenFile(path.c_str(), FileAccess::Write, FileTranslation::Binary));
+        ASSERT_NE(files.back(), nullptr);
+        EXPECT_TRUE(files.back()->WriteBytes(&i, sizeof(i)));
+    }
+    int warnings = 0;
+    for (const std::string& line : capture.Prints())
+        warnings += line.find("Pool(WinFilePool) has run out of allocated memory") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    for (File* file : files)
+        fileSystem.CloseFile(file);
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_EQ(fs::file_size(folder / "open11.bin"), sizeof(int));
 }
 
 TEST_F(PosixFileSystemTest, ProbesNeverChangeFiles)
@@ -578,5 +601,31 @@ TEST_F(PosixFileSystemTest, UserFoldersInTheCurrentFolder)
     EXPECT_EQ(shared, root + "/User/Setting");
     EXPECT_EQ(perProcess, root + "/User/" + std::to_string(getpid()) + "/Setting");
     EXPECT_TRUE(fs::is_directory(perProcess));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(PosixFileSystemTest, EveryThreadTakesFilesFromAPoolOfItsOwn)
+{
+    const int32_t poolsBefore = pools.Registry().Count();
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < 4; ++worker)
+    {
+        workers.emplace_back([this, worker] {
+            for (int i = 0; i < 20; ++i)
+            {
+                const std::string path = folder / ("worker" + std::to_string(worker) + ".txt");
+                File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Append, FileTranslation::Text);
+                if (file == nullptr)
+                    return;
+                file->Print("%d\n", i);
+                fileSystem.CloseFile(file);
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(pools.Registry().Count(), poolsBefore + 4);
+    for (int worker = 0; worker < 4; ++worker)
+        EXPECT_EQ(fs::file_size(folder / ("worker" + std::to_string(worker) + ".txt")), 10u * 2u + 10u * 3u); // "0\n" to "19\n"
     EXPECT_TRUE(capture.IsClean());
 }

@@ -2,6 +2,7 @@
 
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ class PosixFileTest : public ::testing::Test
 {
 protected:
     OutputCapture capture;
+    PoolRegistryScope pools;
     ScopedTempFolder folder;
     PosixFileSystem fileSystem;
 };
