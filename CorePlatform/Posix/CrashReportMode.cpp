@@ -1,8 +1,11 @@
 #include "CorePlatform/Posix/CrashReportMode.h"
 
+#include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/String/StringLib.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/Pool.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
@@ -19,6 +22,8 @@
 
 namespace
 {
+constexpr int32_t kPoolRegistryCapacity = 16;
+
 // The text after "name=" when the argument is one; null otherwise.
 const char* ValueOf(const char* argument, const char* name)
 {
@@ -66,7 +71,7 @@ void CrashReportMode::ShowError(const char* text)
 
 void CrashReportMode::SaveDump(const char* dumpPath, const char* logPath, MiniDumpDialogForm* form)
 {
-    if (g_miniDumpDialog == nullptr || g_output == nullptr || g_fileSystem == nullptr)
+    if (g_miniDumpDialog == nullptr || g_output == nullptr || g_fileSystem == nullptr || g_dataSystem == nullptr)
     {
         ZenityMiniDumpDialogForm::ShowMessageBox("MiniDump Saved", dumpPath, false);
         return;
@@ -88,51 +93,60 @@ int CrashReportMode::Run(int argc, char** argv, CrashBundleSources* sources)
 {
     // A progress window closed by the user must not end this process through its pipe.
     std::signal(SIGPIPE, SIG_IGN);
-
-    Output output;
-    PosixOutputHook outputHook;
-    g_output = &output;
-    output.AddHook(&outputHook);
-
-    Arguments arguments;
-    ParseArguments(argc, argv, arguments);
-
-    PosixTimeSystem timeSystem;
-    g_timeSystem = &timeSystem;
-    PosixThreadSystem threadSystem;
-    g_threadSystem = &threadSystem;
-    threadSystem.SetMainThreadId(PosixThreadSystem::CallingThreadId());
-    // The crashed program's user folder, wherever its start-up had put it.
-    UserFilePathInfo userFilePathInfo;
-    userFilePathInfo.mode = UserFilePathInfo::kModeRootPath;
-    userFilePathInfo.rootPath = arguments.userFolder;
-    g_userFilePathInfo = &userFilePathInfo;
-    PosixFileSystem fileSystem;
-    g_fileSystem = arguments.userFolder.IsEmpty() ? nullptr : &fileSystem;
-    LinuxCoreApp coreApp;
-    g_coreApp = &coreApp;
-    SetupOpenSSL();
-    MiniDumpDialog::Create(arguments.uploadAddress, sources);
-
-    if (!arguments.errorText.IsEmpty())
+    // The registry of pools outlives everything below: the files come from pools.
+    DynamicVector<Pool*> pools;
+    pools.SetMaxCount(kPoolRegistryCapacity, false);
+    g_pools = &pools;
     {
-        ShowError(arguments.errorText);
-    }
-    else
-    {
-        ZenityMiniDumpDialogForm zenityForm;
-        SaveDump(arguments.dumpPath, arguments.logPath,
-                 ZenityMiniDumpDialogForm::IsAvailable() ? &zenityForm : nullptr);
-    }
+        Output output;
+        PosixOutputHook outputHook;
+        g_output = &output;
+        output.AddHook(&outputHook);
 
-    MiniDumpDialog::Destroy();
-    TeardownOpenSSL();
-    g_coreApp = nullptr;
-    g_fileSystem = nullptr;
-    g_userFilePathInfo = nullptr;
-    g_threadSystem = nullptr;
-    g_timeSystem = nullptr;
-    output.RemoveHook(&outputHook);
-    g_output = nullptr;
+        Arguments arguments;
+        ParseArguments(argc, argv, arguments);
+
+        PosixTimeSystem timeSystem;
+        g_timeSystem = &timeSystem;
+        PosixThreadSystem threadSystem;
+        g_threadSystem = &threadSystem;
+        threadSystem.SetMainThreadId(PosixThreadSystem::CallingThreadId());
+        // The crashed program's user folder, wherever its start-up had put it.
+        UserFilePathInfo userFilePathInfo;
+        userFilePathInfo.mode = UserFilePathInfo::kModeRootPath;
+        userFilePathInfo.rootPath = arguments.userFolder;
+        g_userFilePathInfo = &userFilePathInfo;
+        PosixFileSystem fileSystem;
+        g_fileSystem = arguments.userFolder.IsEmpty() ? nullptr : &fileSystem;
+        LinuxCoreApp coreApp;
+        g_coreApp = &coreApp;
+        DataSystem dataSystem;
+        g_dataSystem = &dataSystem;
+        SetupOpenSSL();
+        MiniDumpDialog::Create(arguments.uploadAddress, sources);
+
+        if (!arguments.errorText.IsEmpty())
+        {
+            ShowError(arguments.errorText);
+        }
+        else
+        {
+            ZenityMiniDumpDialogForm zenityForm;
+            SaveDump(arguments.dumpPath, arguments.logPath,
+                     ZenityMiniDumpDialogForm::IsAvailable() ? &zenityForm : nullptr);
+        }
+
+        MiniDumpDialog::Destroy();
+        TeardownOpenSSL();
+        g_dataSystem = nullptr;
+        g_coreApp = nullptr;
+        g_fileSystem = nullptr;
+        g_userFilePathInfo = nullptr;
+        g_threadSystem = nullptr;
+        g_timeSystem = nullptr;
+        output.RemoveHook(&outputHook);
+        g_output = nullptr;
+    }
+    g_pools = nullptr;
     return 0;
 }

@@ -30,8 +30,8 @@ public:
     // Whether the command line asks for the crash-report mode.
     static bool IsRequested(int argc, char** argv);
     // The entry of the mode: sets the platform up (file, time and thread systems, the
-    // application object, the output to the standard error, the transfer libraries, the
-    // user folder the crashed program used), reports the crash and tears it all down again.
+    // application object, the data system, the output to the standard error, the transfer
+    // libraries, the user folder the crashed program used), reports the crash and tears it all down again.
     // sources: the caller's, or null for none. Answers the program's exit code, 0.
     static int Run(int argc, char** argv, CrashBundleSources* sources);
     // Reads the command line of the mode; false when it is not one.
@@ -40,7 +40,7 @@ public:
     // A box with the text, captioned "MiniDump Error".
     static void ShowError(const char* text);
     // Copies the log to "log.txt" in the staging folder and runs the crash dialog over the
-    // dump and the copy in the form; without the crash dialog or the file system, only a box
-    // with the dump's path, captioned "MiniDump Saved".
+    // dump and the copy in the form; without the crash dialog, the output, the file system or
+    // the data system, only a box with the dump's path, captioned "MiniDump Saved".
     static void SaveDump(const char* dumpPath, const char* logPath, MiniDumpDialogForm* form);
 };

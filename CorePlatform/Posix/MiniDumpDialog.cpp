@@ -1,6 +1,8 @@
 #include "CorePlatform/Posix/MiniDumpDialog.h"
 
+#include "Core/Archive/Archive.h"
 #include "Core/Debug/CrashBundleSources.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/String/StringLib.h"
@@ -211,22 +213,33 @@ void MiniDumpDialog::SaveDialogSettings()
 {
     FilePath path;
     GetDialogSettingsPath(path);
-    if (sources == nullptr || path.IsEmpty())
+    if (g_dataSystem == nullptr || path.IsEmpty())
         return;
     MiniDumpDialogSettings settings;
     settings.email = fields.email;
-    sources->WriteArchiveFile(path, MiniDumpDialogSettings::kVersionNumber, settings);
+    Archive* archive = g_dataSystem->OpenArchiveToWrite(g_dataSystem->OpenFileStreamToWrite(path), ArchiveFormat::Text,
+                                                        false, MiniDumpDialogSettings::kVersionNumber);
+    if (archive == nullptr)
+        return;
+    settings.Write(*archive);
+    g_dataSystem->CloseArchive(archive);
 }
 
 void MiniDumpDialog::LoadDialogSettings()
 {
     FilePath path;
     GetDialogSettingsPath(path);
-    if (sources == nullptr || path.IsEmpty() || !g_fileSystem->FileExists(path))
+    if (g_dataSystem == nullptr || path.IsEmpty() || !g_fileSystem->FileExists(path))
+        return;
+    // The crash-report mode keeps no floating-point mode of its own to verify.
+    Archive* archive = g_dataSystem->OpenArchiveToRead(g_dataSystem->OpenFileStreamToRead(path), false,
+                                                       MiniDumpDialogSettings::kVersionNumber, false);
+    if (archive == nullptr)
         return;
     MiniDumpDialogSettings settings;
-    if (sources->ReadArchiveFile(path, MiniDumpDialogSettings::kVersionNumber, settings))
-        fields.email = settings.email;
+    settings.Read(*archive);
+    g_dataSystem->CloseArchive(archive, true, false);
+    fields.email = settings.email;
 }
 
 int32_t MiniDumpDialog::ComputeDirectoryChecksum(const char* folder)

@@ -34,7 +34,7 @@ public:
 
     // Creates the one dialog (asserting "g_miniDumpDialog == NULL"), idle. uploadAddress: the
     // online service's REST base address followed by "minidumps". sources: the caller's, or
-    // null for none.
+    // null for none. The e-mail is kept through the data system's archives when it exists.
     static void Create(const char* uploadAddress, CrashBundleSources* sources);
     // Destroys it; nothing may be under way.
     static void Destroy();

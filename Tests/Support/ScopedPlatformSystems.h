@@ -1,12 +1,14 @@
 // The platform's file system, time system, thread system and application object installed
 // as the program's own for one test scope (g_fileSystem, g_timeSystem, g_threadSystem,
-// g_coreApp), over a fresh user folder; the former ones come back afterwards.
+// g_coreApp), with the registry of pools the files come from, over a fresh user folder; the
+// former ones come back afterwards.
 #pragma once
 
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
 
 class ScopedPlatformSystems
@@ -43,6 +45,7 @@ public:
         return fileSystem.GetUserFilePath(path, name);
     }
 
+    PoolRegistryScope pools;
     ScopedTempFolder folder{true};
     PosixFileSystem fileSystem;
     PosixTimeSystem timeSystem;

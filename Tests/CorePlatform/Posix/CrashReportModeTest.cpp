@@ -1,5 +1,6 @@
 #include "CorePlatform/Posix/CrashReportMode.h"
 
+#include "Core/Data/DataSystem.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "CorePlatform/Posix/MiniDumpDialog.h"
 #include "CorePlatform/Posix/MiniDumpDialogForm.h"
@@ -114,6 +115,8 @@ TEST(CrashReportModeTest, TheDialogShowsTheDumpAndACopyOfTheLog)
 {
     OutputCapture capture;
     ScopedPlatformSystems systems;
+    DataSystem dataSystem;
+    g_dataSystem = &dataSystem;
     SetupOpenSSL();
     TestHttpServer server;
     const std::string dumpPath = systems.UserFolder("Diagnostics") + "/Kestu_v1.dmp";
@@ -126,6 +129,7 @@ TEST(CrashReportModeTest, TheDialogShowsTheDumpAndACopyOfTheLog)
     CrashReportMode::SaveDump(dumpPath.c_str(), logPath.c_str(), &form);
     MiniDumpDialog::Destroy();
     TeardownOpenSSL();
+    g_dataSystem = nullptr;
 
     const std::string copy = systems.UserFolder("MiniDumpStaging") + "/log.txt";
     EXPECT_EQ(form.shownDumpPath, dumpPath);

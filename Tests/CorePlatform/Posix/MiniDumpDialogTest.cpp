@@ -1,12 +1,11 @@
 #include "CorePlatform/Posix/MiniDumpDialog.h"
 
+#include "Core/Data/DataSystem.h"
 #include "Core/Debug/CrashBundleSources.h"
 #include "Core/Type/StringHash.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "CorePlatform/Posix/MiniDumpDialogForm.h"
-#include "CorePlatform/Posix/MiniDumpDialogSettings.h"
 #include "Support/OutputCapture.h"
-#include "Support/RecordingArchive.h"
 #include "Support/ScopedPlatformSystems.h"
 #include "Support/TestHttpServer.h"
 
@@ -32,6 +31,12 @@ namespace fs = std::filesystem;
 void WriteFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // The entries of a zip archive in their stored order, name and content.
@@ -64,7 +69,7 @@ std::vector<std::string> NamesOf(const std::vector<std::pair<std::string, std::s
     return names;
 }
 
-// The diagnostics report, the settings and an archive store kept in memory.
+// The diagnostics report and the settings.
 class FakeSources : public CrashBundleSources
 {
 public:
@@ -78,26 +83,6 @@ public:
         WriteFile(path, "Debug\n\traygunIncludeStackTrace\ttrue\n");
         return true;
     }
-    bool ReadArchiveFile(const char* path, int32_t versionNumber, Archivable& object) override
-    {
-        auto found = archives.find(path);
-        if (found == archives.end() || found->second.first != versionNumber)
-            return false;
-        found->second.second.Rewind();
-        object.Read(found->second.second);
-        return true;
-    }
-    bool WriteArchiveFile(const char* path, int32_t versionNumber, Archivable& object) override
-    {
-        RecordingArchive archive;
-        object.Write(archive);
-        archives[path] = {versionNumber, archive};
-        // The file exists on disk too, as the data system would leave it.
-        WriteFile(path, "archive");
-        return true;
-    }
-
-    std::map<std::string, std::pair<int32_t, RecordingArchive>> archives;
 };
 
 // A form that answers from a script and records what it was shown.
@@ -133,6 +118,7 @@ protected:
     {
         SetupOpenSSL();
         ASSERT_TRUE(server.IsListening());
+        g_dataSystem = &dataSystem;
         // A working folder of known folders, for the folder checksums of the info file.
         workingFolder = systems.folder / "game";
         fs::create_directories(workingFolder + "/Data/Maps");
@@ -161,6 +147,7 @@ protected:
     void TearDown() override
     {
         MiniDumpDialog::Destroy();
+        g_dataSystem = nullptr;
         fs::current_path(previousWorkingFolder);
         TeardownOpenSSL();
     }
@@ -212,6 +199,7 @@ protected:
     OutputCapture capture;
     ScopedPlatformSystems systems;
     TestHttpServer server;
+    DataSystem dataSystem;
     FakeSources sources;
     std::string workingFolder;
     fs::path previousWorkingFolder;
@@ -290,16 +278,32 @@ TEST_F(MiniDumpDialogTest, TheEmailTypedOnceIsOfferedAgain)
         EXPECT_EQ(dialog.GetSendState(), SendState::None);
         MiniDumpDialog::Destroy();
     }
-    const std::string settingsPath =
-        systems.UserFolder("MiniDumpSettings") + "/MiniDumpDialogSettings.txt";
-    ASSERT_EQ(sources.archives.count(settingsPath), 1u);
-    EXPECT_EQ(sources.archives.at(settingsPath).first, MiniDumpDialogSettings::kVersionNumber);
-    ASSERT_EQ(sources.archives.at(settingsPath).second.Entries().size(), 1u);
-    EXPECT_EQ(sources.archives.at(settingsPath).second.Entries()[0].label, "email");
+    // A text archive of version 0 with the one string.
+    const std::string settings = ReadFile(systems.UserFolder("MiniDumpSettings") + "/MiniDumpDialogSettings.txt");
+    EXPECT_EQ(settings.rfind("\xEF\xBB\xBFTXT\r\n", 0), 0u) << settings;
+    EXPECT_NE(settings.find("versionNumber"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("email"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\"returning@example.org\""), std::string::npos) << settings;
 
     MiniDumpDialog& next = CreateDialog("/api/minidumps", &sources);
     next.OnInitDialog(dumpPath.c_str(), logPath.c_str());
     EXPECT_STREQ(next.GetFields().email, "returning@example.org");
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(MiniDumpDialogTest, WithoutTheDataSystemNoEmailIsKept)
+{
+    g_dataSystem = nullptr;
+    MiniDumpDialog& dialog = CreateDialog("/api/minidumps", &sources);
+    dialog.OnInitDialog(dumpPath.c_str(), logPath.c_str());
+    dialog.GetFields().email = "forgotten@example.org";
+    dialog.OnSendCommand();
+    dialog.OnTimer();
+    dialog.OnSendCommand();
+    EXPECT_FALSE(fs::exists(systems.UserFolder("MiniDumpSettings") + "/MiniDumpDialogSettings.txt"));
+    dialog.OnInitDialog(dumpPath.c_str(), logPath.c_str());
+    // What was typed stays in the field, but nothing was read back.
+    EXPECT_STREQ(dialog.GetFields().email, "forgotten@example.org");
 }
 
 TEST_F(MiniDumpDialogTest, AFailedUploadIsShownUntilCancelled)
