@@ -23,7 +23,7 @@ __attribute__((format(printf, 2, 3))) void FormatClipped(OutputText& out, const 
     va_end(args);
 }
 
-void *AsPointer(uint64_t address)
+void* AsPointer(uint64_t address)
 {
     return reinterpret_cast<void*>(static_cast<uintptr_t>(address));
 }
