@@ -1,53 +1,25 @@
 #include "Core/Type/FloatFormat.h"
 
-#include "Core/String/StringLib.h"
-#include "Core/Utility/Output.h"
+#include "Core/Type/EnumNames.h"
 
-namespace
-{
-const char* const kFloatFormatNames[kFloatFormatCount] = {
-    "Default",
-    "Bits",
-    "PercentageZeroDecimal",
-    "PercentageOneDecimal",
-    "PercentageTwoDecimal",
-    "PercentageThreeDecimal",
-    "PercentageZeroDecimalWithSign",
-    "PercentageOneDecimalWithSign",
-    "PercentageTwoDecimalWithSign",
-    "PercentageThreeDecimalWithSign",
-    "Floor",
-    "FloorWithSign",
-    "Roof",
-    "RoofWithSign",
-    "RoundZeroDecimal",
-    "RoundZeroDecimalWithSign",
-    "RoundOneDecimal",
-    "RoundOneDecimalWithSign",
-    "RoundTwoDecimal",
-    "RoundTwoDecimalWithSign",
-    "RoundThreeDecimal",
-    "RoundThreeDecimalWithSign",
-};
-}
+DEFINE_ENUM_NAMES(FloatFormat, kFloatFormatCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty,
+                  "Default", "Bits", "PercentageZeroDecimal", "PercentageOneDecimal", "PercentageTwoDecimal",
+                  "PercentageThreeDecimal", "PercentageZeroDecimalWithSign", "PercentageOneDecimalWithSign",
+                  "PercentageTwoDecimalWithSign", "PercentageThreeDecimalWithSign", "Floor", "FloorWithSign", "Roof",
+                  "RoofWithSign", "RoundZeroDecimal", "RoundZeroDecimalWithSign", "RoundOneDecimal",
+                  "RoundOneDecimalWithSign", "RoundTwoDecimal", "RoundTwoDecimalWithSign", "RoundThreeDecimal",
+                  "RoundThreeDecimalWithSign")
 
 const char* FloatFormatToString(FloatFormat format)
 {
-    const auto value = static_cast<int32_t>(format);
-    if (value >= 0 && value < kFloatFormatCount)
-        return kFloatFormatNames[value];
-    if (format != FloatFormat::Invalid)
-        ASSERT(false);
     // Never null: every caller prints or copies the name.
-    return "";
+    if (format == FloatFormat::Invalid)
+        return "";
+    const char* name = ToString(format);
+    return name != nullptr ? name : "";
 }
 
 FloatFormat FloatFormatFromString(const char* text)
 {
-    for (int32_t value = 0; value < kFloatFormatCount; ++value)
-    {
-        if (AreStringsEqual(kFloatFormatNames[value], text))
-            return static_cast<FloatFormat>(value);
-    }
-    return FloatFormat::Invalid;
+    return FromString<FloatFormat>(text);
 }

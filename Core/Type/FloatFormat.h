@@ -1,6 +1,8 @@
 // The named text formats of a float, archived and parsed by name.
 #pragma once
 
+#include "Core/Type/EnumNames.h"
+
 #include <cstdint>
 
 enum class FloatFormat : int32_t
@@ -31,6 +33,8 @@ enum class FloatFormat : int32_t
 };
 
 constexpr int32_t kFloatFormatCount = 22;
+
+const EnumNames& GetEnumNames(FloatFormat);
 
 // The name of a format; Invalid is the empty name. Any other value asserts "false" and
 // gives the empty name too.

@@ -1,0 +1,62 @@
+#include "Core/Type/EnumNames.h"
+
+#include "Core/Archive/Archive.h"
+#include "Core/String/StringLib.h"
+#include "Core/Utility/Output.h"
+
+namespace
+{
+const char* const kInvalidText = "Invalid";
+}
+
+const char* GetEnumName(const EnumNames& table, int32_t value)
+{
+    if (value >= 0 && value < table.count)
+        return table.names[value];
+    if (value == -1 && table.invalidName != nullptr)
+        return table.invalidName;
+    ReportAssert(table.sourceFile, table.sourceLine, "false");
+    return table.unnamedText;
+}
+
+int32_t FindEnumValue(const EnumNames& table, const char* text)
+{
+    // One report for a null text, not one per name compared.
+    if (text == nullptr)
+    {
+        ReportAssert(__FILE__, __LINE__, "rhs != NULL");
+        return -1;
+    }
+    // From 0 upwards: -1 is never searched, so "Invalid" matches no value even where -1 has that name.
+    for (int32_t value = 0; value < table.count; ++value)
+    {
+        if (AreStringsEqual(table.names[value], text))
+            return value;
+    }
+    return -1;
+}
+
+void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t& value)
+{
+    // A missing label leaves the text empty, which reads as -1 like an empty name.
+    char text[kEnumTextCapacity] = {};
+    archive.ReadString(label, text, kEnumTextCapacity);
+    text[kEnumTextCapacity - 1] = '\0';
+    value = FindEnumValue(table, text);
+    if (value == -1 && text[0] != '\0' && !AreStringsEqual(text, kInvalidText))
+        archive.ReportErrorFormat("Invalid Enum String found: %s", text);
+}
+
+void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t value)
+{
+    char text[kEnumTextCapacity] = {};
+    if (value != -1)
+    {
+        // A number without a name has none to copy (or an empty one): it is written as the empty
+        // text, which reads back as -1.
+        const char* name = GetEnumName(table, value);
+        if (name != nullptr)
+            StringCopy(text, sizeof(text), name);
+    }
+    archive.WriteString(label, text, kEnumTextCapacity);
+}

@@ -1,0 +1,92 @@
+// Enumerations by name. Data files, editors and logs never see the numbers of
+// an enumeration: a field is stored as the name of its value, and -1 (no
+// value) as the empty text. Every scoped enumeration that has names declares
+//     const EnumNames& GetEnumNames(E);
+// beside itself and defines its table with DEFINE_ENUM_NAMES in a source file;
+// the operations below then serve it as they serve every other enumeration:
+//     ToString(value), FromString<E>(text), ReadEnum(archive, label, field),
+//     WriteEnum(archive, label, field).
+// An enumeration declared in a namespace adds `using ::ToString;` and
+// `using ::FromString;` to that namespace, so that templates find them by
+// argument-dependent lookup.
+#pragma once
+
+#include <cstdint>
+
+class Archive;
+
+// A constant table of the names of the values 0 .. count - 1, in value order.
+struct EnumNames
+{
+    const char* const* names;
+    int32_t count;
+    // The name of -1 where the enumeration gives it one ("Invalid"), else null.
+    const char* invalidName;
+    // What a number without a name is answered with after the assertion: null (no name at all,
+    // so a caller that copies or prints it must check) or the empty text.
+    const char* unnamedText;
+    // Where the table is defined: named by the assertion of a number without a name.
+    const char* sourceFile;
+    int sourceLine;
+};
+
+inline constexpr const char* kEnumInvalidNamed = "Invalid";
+inline constexpr const char* kEnumInvalidUnnamed = nullptr;
+inline constexpr const char* kEnumUnnamedIsNull = nullptr;
+inline constexpr const char* kEnumUnnamedIsEmpty = "";
+
+constexpr int kEnumTextCapacity = 256;
+
+// The name of a value; for a number without a name the assertion "false" and null or "".
+const char* GetEnumName(const EnumNames& table, int32_t value);
+// The value whose name equals text exactly (case-sensitive, no trimming), else -1. "Invalid"
+// never matches. A null text is reported as "rhs != NULL" and gives -1.
+int32_t FindEnumValue(const EnumNames& table, const char* text);
+// Reads the name under label into value: the field is always overwritten. An empty text (also a
+// missing label) and "Invalid" give -1 silently; any other unknown text gives -1 and
+// "Invalid Enum String found: %s" through the archive's error report.
+void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t& value);
+// Writes the name of value under label: -1, and any number without a name, as the empty text.
+void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t value);
+
+template <typename E>
+concept NamedEnum = requires(E value) { GetEnumNames(value); };
+
+template <NamedEnum E>
+const char* ToString(E value)
+{
+    return GetEnumName(GetEnumNames(value), static_cast<int32_t>(value));
+}
+
+template <NamedEnum E>
+E FromString(const char* text)
+{
+    return static_cast<E>(FindEnumValue(GetEnumNames(E::Invalid), text));
+}
+
+template <NamedEnum E>
+void ReadEnum(Archive& archive, const char* label, E& value)
+{
+    int32_t number = -1;
+    ReadEnumValue(archive, label, GetEnumNames(value), number);
+    value = static_cast<E>(number);
+}
+
+template <NamedEnum E>
+void WriteEnum(Archive& archive, const char* label, E value)
+{
+    WriteEnumValue(archive, label, GetEnumNames(value), static_cast<int32_t>(value));
+}
+
+// Defines GetEnumNames(Enum) over the names of its values 0 .. count - 1, checked
+// against the count the header declares. Use inside the enumeration's namespace.
+#define DEFINE_ENUM_NAMES(Enum, enumCount, invalidName, unnamedText, ...)                         \
+    const EnumNames& GetEnumNames(Enum)                                                          \
+    {                                                                                            \
+        static constexpr const char* kNames[] = {__VA_ARGS__};                                   \
+        static_assert(static_cast<int32_t>(sizeof(kNames) / sizeof(kNames[0])) == (enumCount),   \
+                      "the name table must name every value of " #Enum);                         \
+        static constexpr EnumNames kTable = {kNames, (enumCount), (invalidName), (unnamedText),  \
+                                             __FILE__, __LINE__};                                \
+        return kTable;                                                                           \
+    }
