@@ -5,11 +5,11 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/ScopedSettingSystem.h"
+#include "Support/VectorRecordingArchive.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,31 +23,6 @@ struct NameRecorder : SettingChangedCallback
 {
     void OnSettingChanged(SettingBase& setting) override { names.emplace_back(setting.GetName()); }
     Strings names;
-};
-
-// The recording archive with points and sizes, stored as "a,b".
-class PairRecordingArchive : public RecordingArchive
-{
-public:
-    void WritePoint(const char* label, const Point& value) override { AddPair(label, value.x, value.y); }
-    void WriteSize(const char* label, const Size& value) override { AddPair(label, value.width, value.height); }
-    void ReadPoint(const char* label, Point& value) override { ReadPair(label, value.x, value.y); }
-    void ReadSize(const char* label, Size& value) override { ReadPair(label, value.width, value.height); }
-
-private:
-    void AddPair(const char* label, int32_t a, int32_t b) { AddEntry(label, std::to_string(a) + "," + std::to_string(b)); }
-
-    void ReadPair(const char* label, int32_t& a, int32_t& b)
-    {
-        char text[64] = "";
-        ReadString(label, text, sizeof(text));
-        int parsedA = 0, parsedB = 0;
-        if (std::sscanf(text, "%d,%d", &parsedA, &parsedB) == 2)
-        {
-            a = parsedA;
-            b = parsedB;
-        }
-    }
 };
 
 uint32_t NameTerms(const char* name, const char* groupName)
@@ -154,7 +129,7 @@ TEST_F(SettingTest, WriteStoresTheValueUnderTheLabelInTheTypesForm)
     pointSetting.SetValue(Point(10, -20));
     sizeSetting.SetValue(Size(640, 480));
 
-    PairRecordingArchive archive;
+    VectorRecordingArchive archive;
     intSetting.Write("a", archive);
     floatSetting.Write("b", archive);
     stringSetting.Write("c", archive);
@@ -164,7 +139,7 @@ TEST_F(SettingTest, WriteStoresTheValueUnderTheLabelInTheTypesForm)
 
     ASSERT_EQ(6u, archive.Entries().size());
     const Strings expected[] = {{"a", "-17"}, {"b", "2.5"}, {"c", "text with spaces"},
-                                {"d", "true"}, {"e", "10,-20"}, {"f", "640,480"}};
+                                {"d", "true"}, {"e", "10 -20"}, {"f", "640 480"}};
     for (size_t i = 0; i < 6; ++i)
     {
         EXPECT_EQ(expected[i][0], archive.Entries()[i].label);
@@ -175,13 +150,13 @@ TEST_F(SettingTest, WriteStoresTheValueUnderTheLabelInTheTypesForm)
 
 TEST_F(SettingTest, ReadLoadsEveryTypeAndTakesTheValueAsSaved)
 {
-    PairRecordingArchive archive;
+    VectorRecordingArchive archive;
     archive.AddEntry("a", "-17");
     archive.AddEntry("b", "2.5");
     archive.AddEntry("c", "loaded");
     archive.AddEntry("d", "true");
-    archive.AddEntry("e", "10,-20");
-    archive.AddEntry("f", "640,480");
+    archive.AddEntry("e", "10 -20");
+    archive.AddEntry("f", "640 480");
 
     Setting<int32_t> intSetting("I", "G", 3);
     Setting<float> floatSetting("F", "G", 1.0f);
