@@ -1,6 +1,7 @@
 #include "Core/Utility/SettingSystem.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/Setting.h"
@@ -87,6 +88,24 @@ void SettingSystem::WriteAllSettings(Archive& archive)
 {
     for (SettingGroup* group : groups)
         archive.WriteObject(group->GetName(), *group);
+}
+
+void SettingSystem::WriteAllSettings(const char* path)
+{
+    if (!ASSERT(g_dataSystem != NULL))
+        return;
+    // A stream that does not open has been reported by the file system.
+    Stream* stream = g_dataSystem->OpenFileStreamToWrite(path);
+    if (stream == nullptr)
+        return;
+    Archive* archive = g_dataSystem->OpenArchiveToWrite(stream, ArchiveFormat::Text, false, 0);
+    if (archive == nullptr)
+    {
+        g_dataSystem->CloseStream(stream);
+        return;
+    }
+    WriteAllSettings(*archive);
+    g_dataSystem->CloseArchive(archive);
 }
 
 void SettingSystem::SetSettingChangedCallback(SettingChangedCallback* callback)

@@ -46,6 +46,8 @@ public:
 
     // Every group in order, as an object labelled with the group's name.
     void WriteAllSettings(Archive& archive);
+    // The same into a text archive file (version 0) at the path, through the data system.
+    void WriteAllSettings(const char* path);
 
     void SetSettingChangedCallback(SettingChangedCallback* callback);
     void ClearSettingChangedCallback(SettingChangedCallback* callback);

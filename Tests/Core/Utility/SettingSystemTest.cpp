@@ -1,14 +1,19 @@
 #include "Core/Utility/SettingSystem.h"
 
+#include "Core/Data/DataSystem.h"
 #include "Core/Utility/Setting.h"
+#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Core/Utility/SettingGroup.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/ScopedSettingSystem.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,6 +190,46 @@ TEST_F(SettingSystemTest, WriteAllSettingsWritesEachGroupAsAnObject)
     EXPECT_EQ("5", archive.Entries()[1].value);
     EXPECT_EQ("}", archive.Entries()[2].value);
     EXPECT_EQ("1.5", archive.Entries()[4].value);
+}
+
+TEST_F(SettingSystemTest, WriteAllSettingsToAPathWritesATextArchiveOfVersion0)
+{
+    ScopedTempFolder folder;
+    PosixFileSystem fileSystem;
+    FileSystem* previousFileSystem = g_fileSystem;
+    g_fileSystem = &fileSystem;
+    DataSystem dataSystem;
+    DataSystem* previousDataSystem = g_dataSystem;
+    g_dataSystem = &dataSystem;
+
+    Setting<int32_t> volume("Volume", "Sound", 5);
+    Setting<SettingString> name("Name", "User", "Guest");
+    ScopedSettingMembership a(volume), b(name);
+    const std::string path = folder / "settings.txt";
+    settingSystem->WriteAllSettings(path.c_str());
+
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string written = text.str();
+    EXPECT_EQ(0u, written.find("\xEF\xBB\xBFTXT\r\n")) << written;
+    const std::string expectedInOrder[] = {"versionNumber", "0", "Sound", "Volume", "5", "User", "Name", "\"Guest\""};
+    size_t position = 0;
+    for (const std::string& part : expectedInOrder)
+    {
+        position = written.find(part, position);
+        ASSERT_NE(std::string::npos, position) << part << " in " << written;
+    }
+
+    // A path that does not open writes nothing and leaves the data system ready for the next file.
+    settingSystem->WriteAllSettings((folder / "missing/settings.txt").c_str());
+    EXPECT_FALSE(std::ifstream(folder / "missing/settings.txt").good());
+    capture.Clear();
+    settingSystem->WriteAllSettings(path.c_str());
+    EXPECT_TRUE(capture.IsClean());
+
+    g_dataSystem = previousDataSystem;
+    g_fileSystem = previousFileSystem;
 }
 
 TEST_F(SettingSystemTest, RemovingMisuseIsReported)
