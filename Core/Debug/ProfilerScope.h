@@ -1,6 +1,6 @@
 // Marks the life of a scope as a named zone of the profiler, named after the
 // class and operation ("Game::OnUpdate"). While no external profiler is
-// connected a scope costs one test of the connection flag.
+// connected a scope costs only the test of the profiler and its connection flag.
 #pragma once
 
 #include "Core/Debug/Profiler.h"
