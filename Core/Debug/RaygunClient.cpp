@@ -5,6 +5,7 @@
 #include "Core/String/FixedString.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
+#include "Core/Utility/SettingSystem.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -48,28 +49,45 @@ void WriteFrame(JsonWriter& writer, int32_t lineNumber, const char* fileName, co
 
 RaygunClient::RaygunClient(RestTransfer* transfer)
     : restClient("RaygunClient", transfer)
+    , serviceAddressSetting("ServiceAddress", kSettingGroup, SettingString(""))
+    , apiKeySetting("ApiKey", kSettingGroup, SettingString(""))
 {
     restClient.SetVerbose(true);
     restClient.SetChunked(true);
+    serviceAddressSetting.AddChangedCallback(this);
+    apiKeySetting.AddChangedCallback(this);
 }
 
 RaygunClient::~RaygunClient()
 {
     restClient.Stop();
+    serviceAddressSetting.RemoveChangedCallback(this);
+    apiKeySetting.RemoveChangedCallback(this);
 }
 
-void RaygunClient::SetApiKey(const char* key)
+void RaygunClient::RegisterSettings()
 {
-    std::lock_guard<std::recursive_mutex> guard(sendLock);
-    apiKey.Clear();
-    apiKey.Append(key);
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    g_settingSystem->AddSetting(&serviceAddressSetting);
+    g_settingSystem->AddSetting(&apiKeySetting);
 }
 
-void RaygunClient::SetServiceAddress(const char* address)
+void RaygunClient::UnregisterSettings()
+{
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    g_settingSystem->RemoveSetting(&serviceAddressSetting);
+    g_settingSystem->RemoveSetting(&apiKeySetting);
+}
+
+void RaygunClient::OnSettingChanged(SettingBase&)
 {
     std::lock_guard<std::recursive_mutex> guard(sendLock);
     serviceAddress.Clear();
-    serviceAddress.Append(address);
+    serviceAddress.Append(serviceAddressSetting.GetValue());
+    apiKey.Clear();
+    apiKey.Append(apiKeySetting.GetValue());
 }
 
 void RaygunClient::SetUserIdentifier(int64_t identifier)

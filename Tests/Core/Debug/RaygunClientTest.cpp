@@ -9,6 +9,7 @@
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxDebugHelp.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedSettingSystem.h"
 #include "Support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -126,10 +127,16 @@ protected:
         TeardownOpenSSL();
     }
 
+    static void SetText(Setting<SettingString>& setting, const std::string& text)
+    {
+        setting.SetValue(SettingString(text.c_str()));
+        setting.NotifyChanged(true);
+    }
+
     void Configure(RaygunClient& client)
     {
-        client.SetServiceAddress(server.Url("/entries").c_str());
-        client.SetApiKey("QUJDREVGR0hJSktMTU5PUFFS");
+        SetText(client.GetServiceAddressSetting(), server.Url("/entries"));
+        SetText(client.GetApiKeySetting(), "QUJDREVGR0hJSktMTU5PUFFS");
     }
 
     static rapidjson::Document Parse(const std::string& body)
@@ -281,14 +288,14 @@ TEST_F(RaygunClientTest, NothingIsSentWithoutAWorkerAnAddressOrAKey)
     }
     {
         RaygunClient client(&transfer);
-        client.SetApiKey("QUJDREVGR0hJSktMTU5PUFFS");
+        SetText(client.GetApiKeySetting(), "QUJDREVGR0hJSktMTU5PUFFS");
         client.Start();
         client.SendError("no address");
         EXPECT_EQ(client.ErrorsSent(), 0);
     }
     {
         RaygunClient client(&transfer);
-        client.SetServiceAddress(server.Url("/entries").c_str());
+        SetText(client.GetServiceAddressSetting(), server.Url("/entries"));
         client.Start();
         client.SendError("no key");
         EXPECT_EQ(client.ErrorsSent(), 0);
@@ -312,4 +319,34 @@ TEST_F(RaygunClientTest, AReportMadeWhileReportingIsDropped)
     EXPECT_EQ(client.ErrorsSent(), 1);
     const rapidjson::Document report = Parse(transfer.bodies[0]);
     EXPECT_STREQ(report["details"]["error"]["message"].GetString(), "outer");
+}
+
+TEST_F(RaygunClientTest, TheAddressAndKeyAreSettingsEmptyByDefault)
+{
+    ScopedSettingSystem settings;
+    RecordingSettingArchiver archiver;
+    settings->SetArchiver(&archiver);
+    RecordingTransfer transfer;
+    {
+        RaygunClient client(&transfer);
+        client.RegisterSettings();
+        settings->LoadSettings();
+        ASSERT_NE(settings->FindGroup("CrashReport"), nullptr);
+        EXPECT_EQ(archiver.StoreOf("CrashReport").Labels(), (std::vector<std::string>{"ServiceAddress", "ApiKey"}));
+        client.Start();
+        client.SendError("with the defaults");
+        EXPECT_EQ(client.ErrorsSent(), 0);
+
+        // Changed as the options would change them: the client takes the new values.
+        client.GetServiceAddressSetting().SetValue(SettingString(server.Url("/entries").c_str()));
+        client.GetServiceAddressSetting().NotifyChanged(false);
+        client.GetApiKeySetting().SetValue(SettingString("QUJDREVGR0hJSktMTU5PUFFS"));
+        client.GetApiKeySetting().NotifyChanged(false);
+        client.SendError("configured");
+        EXPECT_EQ(client.ErrorsSent(), 1);
+        ASSERT_TRUE(transfer.WaitForBodies(1));
+        client.Stop();
+        client.UnregisterSettings();
+    }
+    settings->SetArchiver(nullptr);
 }
