@@ -23,3 +23,14 @@ protected:
 };
 
 extern CrashHandler* g_crashHandler;
+
+// Readies the thread it is made on for the whole of its scope: the first line of every
+// thread function the program starts.
+class CrashHandlerThreadScope
+{
+public:
+    CrashHandlerThreadScope() { CrashHandler::SetupCallingThread(); }
+    ~CrashHandlerThreadScope() { CrashHandler::TeardownCallingThread(); }
+    CrashHandlerThreadScope(const CrashHandlerThreadScope&) = delete;
+    CrashHandlerThreadScope& operator=(const CrashHandlerThreadScope&) = delete;
+};
