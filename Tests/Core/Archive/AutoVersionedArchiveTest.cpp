@@ -4,6 +4,9 @@
 #include "Core/Archive/AutoVersionedArchiveProvider.h"
 #include "Core/Data/DataFileArchiveProvider.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Math/Size.h"
+#include "Core/Utility/Setting.h"
+#include "Core/Utility/SettingGroup.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 
 #include "Support/OutputCapture.h"
@@ -204,4 +207,32 @@ TEST_F(AutoVersionedArchiveTest, ObjectKeepsItsValuesWhenNoArchiveOpens)
     EXPECT_EQ((Strings{"archive != NULL", "archive != NULL"}), capture.Asserts());
     EXPECT_EQ((Strings{"AutoVersionedArchive : Sound.setting is a corrupt archive file... New Version being created.\n"}),
               capture.Prints());
+}
+
+TEST_F(AutoVersionedArchiveTest, SettingsGroupIsStoredUnderItsChecksum)
+{
+    Setting<int32_t> volume("MasterVolume", "Sound", 80);
+    Setting<Size> windowSize("WindowSize", "Sound", Size(1280, 800));
+    SettingGroup group("Sound");
+    group.AddSetting(&volume);
+    group.AddSetting(&windowSize);
+    int32_t checksum = 0;
+    group.GetChecksum(checksum);
+
+    AutoVersionedArchive::Load(provider, path.c_str(), group, checksum);
+    EXPECT_EQ(std::string(kBom) + "TXT\r\nversionNumber " + std::to_string(checksum) +
+                  "\r\nMasterVolume 80\r\nWindowSize 1280, 800\r\n",
+              Stored());
+
+    // A value changed in the file is read back while the group's layout is the same.
+    Store(std::string(kBom) + "TXT\r\nversionNumber " + std::to_string(checksum) +
+          "\r\nMasterVolume 35\r\nWindowSize 1024, 768\r\n");
+    AutoVersionedArchive::Load(provider, path.c_str(), group, checksum);
+    EXPECT_EQ(35, volume.GetValue());
+    EXPECT_EQ(Size(1024, 768), windowSize.GetValue());
+    EXPECT_FALSE(volume.IsChanged());
+    EXPECT_TRUE(capture.IsClean());
+
+    group.RemoveSetting(&windowSize);
+    group.RemoveSetting(&volume);
 }
