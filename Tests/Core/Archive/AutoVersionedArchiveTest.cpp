@@ -205,8 +205,9 @@ TEST_F(AutoVersionedArchiveTest, ObjectKeepsItsValuesWhenNoArchiveOpens)
     EXPECT_EQ(2, unopenable.reads);
     EXPECT_EQ(1, unopenable.writes);
     EXPECT_EQ((Strings{"archive != NULL", "archive != NULL"}), capture.Asserts());
-    EXPECT_EQ((Strings{"AutoVersionedArchive : Sound.setting is a corrupt archive file... New Version being created.\n"}),
-              capture.Prints());
+    EXPECT_EQ(
+        (Strings{"AutoVersionedArchive : Sound.setting is a corrupt archive file... New Version being created.\n"}),
+        capture.Prints());
 }
 
 TEST_F(AutoVersionedArchiveTest, SettingsGroupIsStoredUnderItsChecksum)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -54,10 +55,11 @@ TEST_F(RapidJsonHelperTest, EveryMissingOrMistypedMemberIsLoggedAndReadsNeutral)
         Strings prints;
     };
     rapidjson::Value notAnObject(5);
+    const auto isEmpty = [](const char* text) { return text[0] == '\0'; };
     const Case cases[] = {
-        {"missing string", [&] { return std::string(RapidJsonHelper::GetString(kContext, document, "title")).empty(); },
+        {"missing string", [&] { return isEmpty(RapidJsonHelper::GetString(kContext, document, "title")); },
          {Error("'title' was not found")}},
-        {"number as string", [&] { return std::string(RapidJsonHelper::GetString(kContext, document, "count")).empty(); },
+        {"number as string", [&] { return isEmpty(RapidJsonHelper::GetString(kContext, document, "count")); },
          {Error("'count' is not a String")}},
         {"missing bool", [&] { return !RapidJsonHelper::GetBool(kContext, document, "hidden"); },
          {Error("'hidden' was not found")}},
@@ -75,7 +77,8 @@ TEST_F(RapidJsonHelperTest, EveryMissingOrMistypedMemberIsLoggedAndReadsNeutral)
          {Error("'extent' is not a Size. Expected array of 2 values.")}},
         {"point of no array", [&] { return RapidJsonHelper::GetPoint(kContext, document, "count") == Point(); },
          {Error("value is not an Array")}},
-        {"point with a text coordinate", [&] { return RapidJsonHelper::GetPoint(kContext, document, "mixed") == Point(1, 0); },
+        {"point with a text coordinate",
+         [&] { return RapidJsonHelper::GetPoint(kContext, document, "mixed") == Point(1, 0); },
          {Error("array element is not an Int")}},
         {"missing point", [&] { return RapidJsonHelper::GetPoint(kContext, document, "where") == Point(); },
          {Error("'where' was not found")}},

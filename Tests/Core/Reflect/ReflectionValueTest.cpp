@@ -78,7 +78,8 @@ TEST(ReflectionValueTest, EditsWriteThroughAndNotify)
     char title[8] = "Old";
     CountingCallback callback;
     ReflectionValue* values[] = {list.AddBool("shown", "G", &shown), list.AddInt("count", "G", &count),
-                                 list.AddFloat("speed", "G", &speed), list.AddString("title", "G", title, sizeof(title))};
+                                 list.AddFloat("speed", "G", &speed),
+                                 list.AddString("title", "G", title, sizeof(title))};
     for (ReflectionValue* value : values)
         value->SetValueChangedCallback(&callback);
 
