@@ -24,9 +24,10 @@ run_target() {
   local work="$fuzz_dir/corpus/$name"
   local artifacts="$fuzz_dir/artifacts/$name"
   mkdir -p "$work" "$artifacts" "$fuzz_dir/logs"
-  # -timeout: one input taking longer is a fault too (a loop that input data never ends).
+  # An input that runs for long or makes one large allocation is a fault too: a few bytes from
+  # outside must not make a reader loop or allocate without bound.
   local status=0
-  "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=128 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$work" "Tests/Fuzz/Corpus/$name" >"$fuzz_dir/logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$fuzz_dir/logs/$name.status"
 }

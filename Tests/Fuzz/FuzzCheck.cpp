@@ -1,5 +1,6 @@
 #include "Fuzz/FuzzCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,11 +25,28 @@ void ReportFuzzFailure(const char* file, int line, const char* text)
     std::abort();
 }
 
+void FuzzOutputScope::AssertRecorder::OnAssert(const char* file, int line, const char* expression, const char*)
+{
+    asserts.push_back({file, line, expression});
+}
+
+FuzzOutputScope::FuzzOutputScope(std::initializer_list<const char*> dataAsserts)
+    : previousOutput(g_output)
+    , allowedAsserts(dataAsserts.begin(), dataAsserts.end())
+{
+    g_output = &output;
+    output.AddHook(&recorder);
+}
+
 FuzzOutputScope::~FuzzOutputScope()
 {
-    for (const std::string& expression : capture.Asserts())
+    output.RemoveHook(&recorder);
+    g_output = previousOutput;
+    for (const AssertRecorder::FailedAssert& failed : recorder.asserts)
     {
-        const std::string text = "no assertion fails, but assert(" + expression + ") did";
-        ReportFuzzFailure(__FILE__, __LINE__, text.c_str());
+        if (std::find(allowedAsserts.begin(), allowedAsserts.end(), failed.expression) != allowedAsserts.end())
+            continue;
+        const std::string text = "no assertion fails, but assert(" + failed.expression + ") did";
+        ReportFuzzFailure(failed.file.c_str(), failed.line, text.c_str());
     }
 }

@@ -3,7 +3,11 @@
 // crash; the corpus replay test installs a handler that fails the test instead.
 #pragma once
 
-#include "Support/OutputCapture.h"
+#include "Core/Utility/Output.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 using FuzzFailureHandler = void (*)(const char* file, int line, const char* text);
 
@@ -16,17 +20,38 @@ void ReportFuzzFailure(const char* file, int line, const char* text);
 
 // Captures the reports of one fuzz input. Bytes from outside may make the code report
 // errors, but never fail an assertion: at the end of the scope every failed assertion
-// is a fuzz failure.
+// is a fuzz failure, except those a format reports on bad data by design (given by
+// their expression texts).
 class FuzzOutputScope
 {
 public:
-    FuzzOutputScope() = default;
+    explicit FuzzOutputScope(std::initializer_list<const char*> dataAsserts = {});
     ~FuzzOutputScope();
     FuzzOutputScope(const FuzzOutputScope&) = delete;
     FuzzOutputScope& operator=(const FuzzOutputScope&) = delete;
 
-    const std::vector<std::string>& Errors() const { return capture.Errors(); }
-
 private:
-    OutputCapture capture;
+    // Keeps where each assertion failed, for the failure report.
+    class AssertRecorder : public OutputHook
+    {
+    public:
+        void Print(const char*, int, const char*) override {}
+        void OnError(const char*, int, const char*, const char*) override {}
+        void OnAssert(const char* file, int line, const char* expression, const char*) override;
+        bool IsIgnored(const char*, int) override { return false; }
+        void Flush() override {}
+
+        struct FailedAssert
+        {
+            std::string file;
+            int line;
+            std::string expression;
+        };
+        std::vector<FailedAssert> asserts;
+    };
+
+    Output* previousOutput;
+    Output output;
+    AssertRecorder recorder;
+    std::vector<std::string> allowedAsserts;
 };

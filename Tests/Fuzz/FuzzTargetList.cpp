@@ -1,10 +1,14 @@
 #include "Fuzz/FuzzTargetList.h"
 
+#include "Fuzz/FuzzBinaryStreamArchive.h"
 #include "Fuzz/FuzzBitStreamReader.h"
+#include "Fuzz/FuzzDataFileHeader.h"
 #include "Fuzz/FuzzSocketDataBuffer.h"
+#include "Fuzz/FuzzTextStreamArchive.h"
 
 const FuzzTarget kFuzzTargets[] = {
-    {"BitStreamReader", FuzzBitStreamReader},
+    {"BitStreamReader", FuzzBitStreamReader},     {"DataFileHeader", FuzzDataFileHeader},
+    {"TextStreamArchive", FuzzTextStreamArchive}, {"BinaryStreamArchive", FuzzBinaryStreamArchive},
     {"SocketDataBuffer", FuzzSocketDataBuffer},
 };
 
