@@ -1,0 +1,77 @@
+#include "Core/Math/FixedPolygon2.h"
+
+#include "Core/Math/Polygon2.h"
+#include "Core/Math/Triangle2.h"
+#include "Core/Utility/Output.h"
+
+void FixedPolygon2::Read(Archive& archive)
+{
+    int32_t count = 0;
+    archive.ReadInt("vertexCount", count);
+    if (count > kMaxVertexCount)
+    {
+        archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", "vertexCount",
+                                  count, kMaxVertexCount);
+        return;
+    }
+    vertices.Clear();
+    for (int32_t i = 0; i < count; ++i)
+        archive.ReadVector2("vertex", vertices.PushBack());
+}
+
+void FixedPolygon2::Write(Archive& archive)
+{
+    archive.WriteInt("vertexCount", vertices.Count());
+    for (const Vector2& vertex : vertices)
+        archive.WriteVector2("vertex", vertex);
+}
+
+bool FixedPolygon2::Contains(const Vector2& p) const
+{
+    return Polygon2::Contains(vertices.Begin(), vertices.Count(), p);
+}
+
+LineSegment2 FixedPolygon2::Edge(int32_t i) const
+{
+    if (!vertices.IsIndexValid(i))
+    {
+        ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        return LineSegment2();
+    }
+    const Vector2& start = vertices[i];
+    const Vector2& end = vertices[(i + 1) % vertices.Count()];
+    return LineSegment2(start, end - start);
+}
+
+bool FixedPolygon2::IntersectsSegment(const LineSegment2& segment) const
+{
+    for (int32_t i = 0; i < vertices.Count(); ++i)
+    {
+        if (segment.CrossingParameters(Edge(i), true).tValues.Count() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool FixedPolygon2::IntersectsTriangle(const Triangle2& triangle) const
+{
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        if (Contains(triangle.Vertex(i)))
+            return true;
+    }
+    for (const Vector2& vertex : vertices)
+    {
+        float distanceSquared = 0.0f;
+        bool isInside = false;
+        triangle.ClosestPoint(vertex, distanceSquared, isInside);
+        if (isInside)
+            return true;
+    }
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        if (IntersectsSegment(triangle.Edge(i)))
+            return true;
+    }
+    return false;
+}

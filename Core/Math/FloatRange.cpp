@@ -1,0 +1,60 @@
+#include "Core/Math/FloatRange.h"
+
+#include "Core/Math/RandomStream.h"
+#include "Core/String/StringTokenize.h"
+#include "Core/Type/Float.h"
+
+void FloatRange::Read(Archive& archive)
+{
+    archive.ReadFloat("min", min);
+    archive.ReadFloat("max", max);
+}
+
+void FloatRange::Write(Archive& archive)
+{
+    archive.WriteFloat("min", min);
+    archive.WriteFloat("max", max);
+}
+
+float FloatRange::Random(RandomStream& stream) const
+{
+    if (min == max)
+        return min;
+    return stream.FloatInRange(min, max);
+}
+
+void FloatRange::Order()
+{
+    if (max < min)
+    {
+        const float swap = min;
+        min = max;
+        max = swap;
+    }
+}
+
+FloatRangeText FloatRange::ToString() const
+{
+    if (min == max)
+        return FloatRangeText(Float::ToString(min, FloatFormat::Default).GetBuffer());
+    const FloatText minText = Float::ToString(min, FloatFormat::Default);
+    const FloatText maxText = Float::ToString(max, FloatFormat::Default);
+    return FloatRangeText("%s : %s", minText.GetBuffer(), maxText.GetBuffer());
+}
+
+void FloatRange::FromString(const char* text)
+{
+    FloatRangeText copy(text);
+    float values[2] = {0.0f, 0.0f};
+    int32_t count = 0;
+    for (StringTokenize tokens(copy.GetBuffer(), ":"); tokens.HasToken() && count < 2; tokens.Next())
+    {
+        Float::FromString(FloatFormat::Default, tokens.GetToken(), values[count]);
+        ++count;
+    }
+    if (count == 1)
+        values[1] = values[0];
+    min = values[0];
+    max = values[1];
+    Order();
+}

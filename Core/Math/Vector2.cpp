@@ -1,0 +1,50 @@
+#include "Core/Math/Vector2.h"
+
+#include "Core/Math/MathLib.h"
+#include "Core/Math/Vector3.h"
+
+namespace
+{
+constexpr float kNormalizeCutOff = 0.00001f;
+}
+
+float Vector2::LengthSquared() const
+{
+    const double dx = x, dy = y;
+    return static_cast<float>(dx * dx + dy * dy);
+}
+
+float Vector2::Length() const
+{
+    return Sqrt(LengthSquared());
+}
+
+Vector2& Vector2::Normalize()
+{
+    const float length = Length();
+    if (IsEqual(length, 0.0f, kNormalizeCutOff))
+    {
+        *this = Vector2(1.0f, 0.0f);
+        return *this;
+    }
+    const float k = static_cast<float>(1.0 / length);
+    *this = *this * k;
+    return *this;
+}
+
+void Vector2::FromString(const char* text)
+{
+    Vector3 parsed;
+    parsed.FromString(text);
+    *this = Vector2(parsed.x, parsed.y);
+}
+
+float Vector2::Dot(const Vector2& a, const Vector2& b)
+{
+    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y);
+}
+
+float Vector2::AngleBetween(const Vector2& a, const Vector2& b)
+{
+    return ACos(Clamp(Dot(a, b), -1.0f, 1.0f));
+}
