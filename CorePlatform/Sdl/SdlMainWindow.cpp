@@ -10,20 +10,11 @@ SdlMainWindow* g_mainWindow = nullptr;
 
 namespace
 {
-// The two messages of our own: the window's destruction and the end of the loop.
-struct OwnEventTypes
+// The message of our own: the window's destruction.
+uint32_t GetDestroyEventType()
 {
-    uint32_t destroy;
-    uint32_t quit;
-};
-
-const OwnEventTypes& GetOwnEventTypes()
-{
-    static const OwnEventTypes types = [] {
-        const uint32_t first = SDL_RegisterEvents(2);
-        return OwnEventTypes{first, first + 1};
-    }();
-    return types;
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
 }
 
 bool IsActivation(const SDL_Event& event, bool& isActive)
@@ -42,7 +33,7 @@ bool SdlMainWindow::RegisterMainWindowClass()
     const bool isRegistered = ASSERT(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
     if (!isRegistered)
         REPORT_ERROR("SDL_InitSubSystem(SDL_INIT_VIDEO) failed. %s", SDL_GetError());
-    GetOwnEventTypes();
+    GetDestroyEventType();
     return isRegistered;
 }
 
@@ -105,7 +96,7 @@ int32_t SdlMainWindow::WndProc(const SDL_Event& event)
         return 0;
     if (g_inputSystem != nullptr && g_inputSystem->HandleWindowMessage(event))
         return 0;
-    if (event.type == GetOwnEventTypes().destroy)
+    if (event.type == GetDestroyEventType())
     {
         if (g_renderDevice != nullptr)
             g_renderDevice->RememberWindowPlacement();
@@ -132,7 +123,7 @@ void SdlMainWindow::Destroy()
     isDestroyed = true;
     // Sent, not queued: the destroy steps run before the window disappears.
     SDL_Event destroyEvent = {};
-    destroyEvent.type = GetOwnEventTypes().destroy;
+    destroyEvent.type = GetDestroyEventType();
     destroyEvent.user.windowID = GetWindowId();
     destroyEvent.user.timestamp = SDL_GetTicks();
     WndProc(destroyEvent);
@@ -141,12 +132,10 @@ void SdlMainWindow::Destroy()
 
 void SdlMainWindow::PostQuitMessage(int32_t exitCode)
 {
-    SDL_Event event = {};
-    event.type = GetOwnEventTypes().quit;
-    event.user.code = exitCode;
-    event.user.timestamp = SDL_GetTicks();
-    if (SDL_PushEvent(&event) < 0)
-        REPORT_ERROR("Failed to post the quit message. %s", SDL_GetError());
+    // As the system's quit message, a mark rather than an event: it is taken only once the
+    // events waiting before it have been handled.
+    isQuitPosted = true;
+    quitExitCode = exitCode;
 }
 
 int32_t SdlMainWindow::IdleProc()
@@ -156,8 +145,6 @@ int32_t SdlMainWindow::IdleProc()
         SDL_Event event;
         if (SDL_PollEvent(&event) != 0)
         {
-            if (event.type == GetOwnEventTypes().quit)
-                return event.user.code;
             // A request from outside to end (an interrupt or termination signal) closes the
             // window as its close button does, so the destroy steps still run.
             if (event.type == SDL_QUIT)
@@ -168,6 +155,11 @@ int32_t SdlMainWindow::IdleProc()
             }
             WndProc(event);
             continue;
+        }
+        if (isQuitPosted)
+        {
+            isQuitPosted = false;
+            return quitExitCode;
         }
         if (g_renderDevice != nullptr)
             g_renderDevice->AttemptRender(false);

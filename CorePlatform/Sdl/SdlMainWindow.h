@@ -46,7 +46,7 @@ public:
     // waiting and otherwise running one update and one render attempt. Returns the
     // quit message's exit code.
     int32_t IdleProc();
-    // Queues the quit message that ends IdleProc with exitCode.
+    // Posts the quit message: IdleProc returns exitCode once the events waiting now are handled.
     void PostQuitMessage(int32_t exitCode);
 
 private:
@@ -56,6 +56,8 @@ private:
 
     SDL_Window* window = nullptr;
     bool isDestroyed = false;
+    bool isQuitPosted = false;
+    int32_t quitExitCode = 0;
 };
 
 extern SdlMainWindow* g_mainWindow;

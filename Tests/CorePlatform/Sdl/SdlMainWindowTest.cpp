@@ -1,0 +1,180 @@
+// The main window's procedure and loop on SDL's dummy video driver, with a
+// render device of the test's own.
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+
+#include "Core/Input/InputListener.h"
+#include "Core/Input/KeyEvent.h"
+#include "Core/Render/RenderDevice.h"
+#include "CorePlatform/Sdl/SdlInputSystem.h"
+
+#include "Support/OutputCapture.h"
+#include "Support/ScopedSdlVideo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+class RecordingRenderDevice : public RenderDevice
+{
+public:
+    bool HandleWindowMessage(const SDL_Event& event) override
+    {
+        seenTypes.push_back(event.type);
+        return consumesKeys && event.type == SDL_KEYDOWN;
+    }
+    void AttemptRender(bool force) override
+    {
+        calls.push_back(force ? "render forced" : "render");
+        if (onRender)
+            onRender();
+    }
+    void RememberWindowPlacement() override { calls.push_back("placement"); }
+
+    bool consumesKeys = false;
+    std::vector<uint32_t> seenTypes;
+    std::vector<std::string> calls;
+    std::function<void()> onRender;
+};
+
+class CountingListener : public InputListener
+{
+public:
+    void OnCharacterTyped(const CharacterEvent&) override {}
+    bool OnKeyPressed(const KeyEvent&) override
+    {
+        ++keyCount;
+        return false;
+    }
+    bool OnMouseButtonPressed(MouseButton) override { return false; }
+    bool OnMouseButtonReleased(MouseButton) override { return false; }
+    void OnMouseMoved(int32_t, int32_t) override {}
+    void OnRawMouseMoved(int32_t, int32_t) override {}
+    void OnMouseWheelMoved(float) override {}
+    int keyCount = 0;
+};
+
+SDL_Event KeyDown(SDL_Keycode keycode, SDL_Scancode scancode)
+{
+    SDL_Event event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.scancode = scancode;
+    return event;
+}
+
+class SdlMainWindowTest : public testing::Test
+{
+protected:
+    SdlMainWindowTest()
+    {
+        EXPECT_TRUE(SdlMainWindow::RegisterMainWindowClass());
+        EXPECT_TRUE(mainWindow.Create());
+        inputSystem.AddListener(&listener);
+        g_renderDevice = &renderDevice;
+        g_inputSystem = &inputSystem;
+    }
+
+    ~SdlMainWindowTest() override
+    {
+        g_renderDevice = nullptr;
+        g_inputSystem = nullptr;
+        inputSystem.RemoveListener(&listener);
+    }
+
+    void Push(SDL_Event event) { ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError(); }
+
+    OutputCapture capture;
+    ScopedSdlVideo video;
+    SdlMainWindow mainWindow;
+    RecordingRenderDevice renderDevice;
+    SdlInputSystem inputSystem{&mainWindow};
+    CountingListener listener;
+};
+
+TEST_F(SdlMainWindowTest, CreatedHiddenAndResizableForTheRenderer)
+{
+    ASSERT_NE(nullptr, mainWindow.GetWindow());
+    const uint32_t flags = SDL_GetWindowFlags(mainWindow.GetWindow());
+    EXPECT_NE(0u, flags & SDL_WINDOW_HIDDEN);
+    EXPECT_NE(0u, flags & SDL_WINDOW_RESIZABLE);
+    EXPECT_STREQ("", SDL_GetWindowTitle(mainWindow.GetWindow()));
+    mainWindow.SetTitle("Kestu");
+    EXPECT_STREQ("Kestu", SDL_GetWindowTitle(mainWindow.GetWindow()));
+    EXPECT_FALSE(mainWindow.IsDestroyed());
+}
+
+TEST_F(SdlMainWindowTest, ClosingRunsTheDestroyStepsAndEndsTheLoopWithZero)
+{
+    mainWindow.Close();
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    EXPECT_TRUE(mainWindow.IsDestroyed());
+    EXPECT_NE(0u, SDL_GetWindowFlags(mainWindow.GetWindow()) & SDL_WINDOW_HIDDEN);
+    ASSERT_FALSE(renderDevice.calls.empty());
+    EXPECT_EQ("placement", renderDevice.calls.back());
+    EXPECT_EQ(1, std::count(renderDevice.calls.begin(), renderDevice.calls.end(), "placement"));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SdlMainWindowTest, ARequestToEndTheProcessClosesTheWindowFirst)
+{
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    EXPECT_TRUE(mainWindow.IsDestroyed());
+    EXPECT_EQ(1, std::count(renderDevice.calls.begin(), renderDevice.calls.end(), "placement"));
+}
+
+TEST_F(SdlMainWindowTest, TheLoopEndsWithTheCodeOfTheQuitMessage)
+{
+    mainWindow.PostQuitMessage(3);
+    EXPECT_EQ(3, mainWindow.IdleProc());
+    EXPECT_FALSE(mainWindow.IsDestroyed());
+}
+
+TEST_F(SdlMainWindowTest, PendingEventsAreDrainedBeforeTheFrame)
+{
+    Push(KeyDown(SDLK_a, SDL_SCANCODE_A));
+    Push(KeyDown(SDLK_b, SDL_SCANCODE_B));
+    Push(KeyDown(SDLK_c, SDL_SCANCODE_C));
+    int keysAtFirstRender = -1;
+    renderDevice.onRender = [&] {
+        if (keysAtFirstRender == -1)
+        {
+            keysAtFirstRender = listener.keyCount;
+            mainWindow.Close();
+        }
+    };
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    EXPECT_EQ(3, keysAtFirstRender);
+    EXPECT_EQ("render", renderDevice.calls.front());
+}
+
+TEST_F(SdlMainWindowTest, AnEventTheRenderDeviceConsumesNeverReachesTheInputSystem)
+{
+    renderDevice.consumesKeys = true;
+    EXPECT_EQ(0, mainWindow.WndProc(KeyDown(SDLK_a, SDL_SCANCODE_A)));
+    EXPECT_EQ(0, listener.keyCount);
+    renderDevice.consumesKeys = false;
+    mainWindow.WndProc(KeyDown(SDLK_a, SDL_SCANCODE_A));
+    EXPECT_EQ(1, listener.keyCount);
+    EXPECT_EQ(2u, renderDevice.seenTypes.size());
+}
+
+TEST_F(SdlMainWindowTest, AltF4EndsTheLoopThroughTheCloseMessage)
+{
+    SDL_Event release = {};
+    release.type = SDL_KEYUP;
+    release.key.keysym.sym = SDLK_F4;
+    release.key.keysym.scancode = SDL_SCANCODE_F4;
+    release.key.keysym.mod = KMOD_RALT;
+    Push(release);
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    EXPECT_TRUE(mainWindow.IsDestroyed());
+}
+}
