@@ -135,6 +135,15 @@ InputMapping ButtonMapping(MouseButton button)
     mapping.mouseButton = button;
     return mapping;
 }
+
+// Filled directly: an event is no binding, so PrintScreen, which cannot be bound, may be pressed.
+InputMapping KeyMapping(KeyboardKey key)
+{
+    InputMapping mapping;
+    mapping.device = InputDeviceType::Keyboard;
+    mapping.key = key;
+    return mapping;
+}
 }
 
 SdlInputSystem::SdlInputSystem(SdlMainWindow* mainWindow)
@@ -222,7 +231,7 @@ void SdlInputSystem::OnKeyEvent(const KeyEvent& keyEvent)
         handled = keyHandled[index];
         keyHandled[index] = false;
     }
-    UpdateButtonInputs(InputMapping(keyEvent.key, InputModifiers::None), keyEvent.isDown, handled);
+    UpdateButtonInputs(KeyMapping(keyEvent.key), keyEvent.isDown, handled);
 }
 
 void SdlInputSystem::OnMouseButtons(uint32_t flags)

@@ -266,6 +266,15 @@ TEST_F(SdlInputSystemTest, KeysFollowTheLayoutAndFallBackToTheirPlace)
     EXPECT_TRUE(listener.keyEvents.empty());
 }
 
+TEST_F(SdlInputSystemTest, PrintScreenIsAKeyThoughItCannotBeBound)
+{
+    PressAndRelease(SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN);
+    Pump();
+    ASSERT_EQ(1u, listener.keyEvents.size());
+    EXPECT_EQ(KeyboardKey::PrintScreen, listener.keyEvents[0].key);
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(SdlInputSystemTest, AConsumedPressKeepsItsReleaseFromTheGame)
 {
     NamedInput input("Input", InputType::Button, &callback);
