@@ -1,5 +1,8 @@
 #include "Core/Math/Matrix44.h"
 
+#include "Core/Math/Point.h"
+#include "Core/Math/Size.h"
+
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Utility/Output.h"
@@ -169,6 +172,20 @@ void Matrix44::SetPerspective(float fovY, float aspect, float nearZ, float farZ)
     m[2][2] = Rounded(farZ / depth);
     m[2][3] = 1.0f;
     m[3][2] = Rounded(-static_cast<double>(nearZ) * farZ / depth);
+}
+
+void Matrix44::SetPerspectiveTiled(float fovY, float aspect, float nearZ, float farZ, const Size& tileCounts,
+                                   const Point& tileCoord)
+{
+    ASSERT(tileCounts.width > 0);
+    ASSERT(tileCounts.height > 0);
+    ASSERT(tileCoord.x >= 0 && tileCoord.x < tileCounts.width);
+    ASSERT(tileCoord.y >= 0 && tileCoord.y < tileCounts.height);
+    SetPerspective(fovY, aspect, nearZ, farZ);
+    m[0][0] *= static_cast<float>(tileCounts.width);
+    m[1][1] *= static_cast<float>(tileCounts.height);
+    m[2][0] = static_cast<float>((tileCounts.width - 1) - 2 * tileCoord.x);
+    m[2][1] = static_cast<float>(-((tileCounts.height - 1) - 2 * tileCoord.y));
 }
 
 void Matrix44::SetOrthographic(float width, float height, float nearZ, float farZ)

@@ -8,6 +8,9 @@
 
 struct Matrix33;
 
+struct Point;
+struct Size;
+
 struct Matrix44
 {
     float m[4][4] = {
@@ -40,6 +43,10 @@ struct Matrix44
     void SetInverseRigid(const Matrix33& rotation, const Vector3& position);
     // Left-handed perspective projection; fovY in radians.
     void SetPerspective(float fovY, float aspect, float nearZ, float farZ);
+    // The part of the perspective SetPerspective gives that tile tileCoord of a
+    // tileCounts grid renders, so the tiles together make the whole image.
+    void SetPerspectiveTiled(float fovY, float aspect, float nearZ, float farZ, const Size& tileCounts,
+                             const Point& tileCoord);
     void SetOrthographic(float width, float height, float nearZ, float farZ);
 
     Matrix44 operator*(const Matrix44& rhs) const;

@@ -2,6 +2,8 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix33.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Size.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +186,27 @@ TEST(Matrix44Test, Projections)
 
     orthographic.SetOrthographic(800.0f, 500.0f, 5.0f, 5.0f);
     EXPECT_EQ(std::vector<std::string>{"farZ > nearZ"}, capture.Asserts());
+}
+
+TEST(Matrix44Test, TiledPerspectiveCoversItsTile)
+{
+    OutputCapture capture;
+    Matrix44 whole;
+    whole.SetPerspective(kHalfPi, 2.0f, 1.0f, 11.0f);
+    Matrix44 single;
+    single.SetPerspectiveTiled(kHalfPi, 2.0f, 1.0f, 11.0f, Size(1, 1), Point(0, 0));
+    EXPECT_TRUE(IsNear(whole, single, 0.0f));
+
+    // The top-left tile of a 2 by 2 grid shows the top-left quarter of the whole image.
+    Matrix44 tile;
+    tile.SetPerspectiveTiled(kHalfPi, 2.0f, 1.0f, 11.0f, Size(2, 2), Point(0, 0));
+    EXPECT_EQ(1.0f, tile.m[0][0]);
+    EXPECT_EQ(2.0f, tile.m[1][1]);
+    EXPECT_EQ(1.0f, tile.m[2][0]);
+    EXPECT_EQ(-1.0f, tile.m[2][1]);
+    EXPECT_TRUE(capture.IsClean());
+
+    tile.SetPerspectiveTiled(kHalfPi, 2.0f, 1.0f, 11.0f, Size(2, 2), Point(2, 0));
+    const std::vector<std::string> expected = {"tileCoord.x >= 0 && tileCoord.x < tileCounts.width"};
+    EXPECT_EQ(expected, capture.Asserts());
 }
