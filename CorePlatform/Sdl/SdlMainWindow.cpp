@@ -2,6 +2,7 @@
 
 #include "Core/Input/InputSystem.h"
 #include "Core/Render/RenderDevice.h"
+#include "Core/Utility/Core.h"
 #include "Core/Utility/Output.h"
 
 #include <SDL.h>
@@ -161,6 +162,9 @@ int32_t SdlMainWindow::IdleProc()
             isQuitPosted = false;
             return quitExitCode;
         }
+        // No event waits: one update and one render attempt, without sleeping.
+        if (g_core != nullptr)
+            g_core->OnUpdate();
         if (g_renderDevice != nullptr)
             g_renderDevice->AttemptRender(false);
     }

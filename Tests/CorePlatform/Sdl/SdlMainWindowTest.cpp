@@ -5,6 +5,9 @@
 #include "Core/Input/InputListener.h"
 #include "Core/Input/KeyEvent.h"
 #include "Core/Render/RenderDevice.h"
+#include "Core/Time/FrameClock.h"
+#include "Core/Utility/Core.h"
+#include "Core/Utility/CoreGame.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 
 #include "Support/OutputCapture.h"
@@ -55,6 +58,30 @@ public:
     void OnRawMouseMoved(int32_t, int32_t) override {}
     void OnMouseWheelMoved(float) override {}
     int keyCount = 0;
+};
+
+// A clock that moves on 30 ms each time it is read: one read per update.
+uint32_t g_loopNow = 1000;
+uint32_t ReadLoopClock()
+{
+    g_loopNow += 30;
+    return g_loopNow;
+}
+
+class LoopGame : public CoreGame
+{
+public:
+    explicit LoopGame(std::vector<std::string>& calls)
+        : calls(calls)
+    {
+    }
+    void OnUpdate(int32_t steps) override { calls.push_back("update " + std::to_string(steps)); }
+    void OnRender(const RenderParams&) override {}
+    void RenderSplashScreen() override {}
+    void OnBackBufferResized(int32_t, int32_t) override {}
+
+private:
+    std::vector<std::string>& calls;
 };
 
 SDL_Event KeyDown(SDL_Keycode keycode, SDL_Scancode scancode)
@@ -153,6 +180,28 @@ TEST_F(SdlMainWindowTest, PendingEventsAreDrainedBeforeTheFrame)
     EXPECT_EQ(0, mainWindow.IdleProc());
     EXPECT_EQ(3, keysAtFirstRender);
     EXPECT_EQ("render", renderDevice.calls.front());
+}
+
+TEST_F(SdlMainWindowTest, AnIdleLoopAlternatesOneUpdateAndOneRender)
+{
+    FrameClock frameClock(&ReadLoopClock);
+    Core core;
+    LoopGame game(renderDevice.calls);
+    core.SetGame(&game);
+    g_frameClock = &frameClock;
+    g_core = &core;
+    int renders = 0;
+    renderDevice.onRender = [&] {
+        if (++renders == 4)
+            mainWindow.Close();
+    };
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    g_core = nullptr;
+    g_frameClock = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"update 0", "render", "update 3", "render", "update 3", "render", "update 3",
+                                        "render", "placement"}),
+              renderDevice.calls);
+    EXPECT_EQ(9u, core.GetStepCount());
 }
 
 TEST_F(SdlMainWindowTest, AnEventTheRenderDeviceConsumesNeverReachesTheInputSystem)

@@ -1,0 +1,25 @@
+#include "Core/Utility/Core.h"
+
+#include "Core/Time/FrameClock.h"
+#include "Core/Utility/CoreGame.h"
+#include "Core/Utility/CoreRenderHook.h"
+
+Core* g_core = nullptr;
+
+void Core::OnUpdate()
+{
+    const int32_t steps = g_frameClock != nullptr ? g_frameClock->Update() : 0;
+    stepCount += static_cast<uint32_t>(steps);
+    if (game != nullptr)
+        game->OnUpdate(steps);
+}
+
+void Core::OnRender()
+{
+    for (CoreRenderHook* hook : renderHooks)
+        hook->OnCoreRender();
+}
+
+void Core::AddRenderHook(CoreRenderHook* hook) { renderHooks.AddUnique(hook); }
+
+void Core::RemoveRenderHook(CoreRenderHook* hook) { renderHooks.Remove(hook); }
