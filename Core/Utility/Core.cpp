@@ -1,5 +1,6 @@
 #include "Core/Utility/Core.h"
 
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Utility/CoreGame.h"
 #include "Core/Utility/CoreRenderHook.h"
@@ -8,6 +9,7 @@ Core* g_core = nullptr;
 
 void Core::OnUpdate()
 {
+    ProfilerScope scope("Core::OnUpdate");
     const int32_t steps = g_frameClock != nullptr ? g_frameClock->Update() : 0;
     stepCount += static_cast<uint32_t>(steps);
     if (game != nullptr)
@@ -16,6 +18,7 @@ void Core::OnUpdate()
 
 void Core::OnRender()
 {
+    ProfilerScope scope("Core::OnRender");
     for (CoreRenderHook* hook : renderHooks)
         hook->OnCoreRender();
 }

@@ -1,5 +1,6 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/Input/CharacterEvent.h"
 #include "Core/Input/InputListener.h"
 #include "Core/Input/KeyEvent.h"
@@ -166,6 +167,7 @@ KeyboardKey SdlInputSystem::TranslateKey(const SDL_Keysym& keysym)
 
 bool SdlInputSystem::HandleWindowMessage(const SDL_Event& event)
 {
+    ProfilerScope scope("SdlInputSystem");
     switch (event.type)
     {
     case SDL_KEYDOWN:

@@ -1,9 +1,12 @@
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/Input/InputSystem.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Utility/Core.h"
 #include "Core/Utility/Output.h"
+#include "Core/Utility/SettingSystem.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include <SDL.h>
 
@@ -88,11 +91,11 @@ void SdlMainWindow::Close()
 
 int32_t SdlMainWindow::WndProc(const SDL_Event& event)
 {
+    ProfilerScope scope("WndProc");
+    // The special keys never handle the activation: it goes on to the others.
     bool isActive = false;
-    if (IsActivation(event, isActive))
-    {
-        (void)isActive;
-    }
+    if (IsActivation(event, isActive) && g_specialKeys != nullptr)
+        g_specialKeys->OnActivateApp(isActive);
     if (g_renderDevice != nullptr && g_renderDevice->HandleWindowMessage(event))
         return 0;
     if (g_inputSystem != nullptr && g_inputSystem->HandleWindowMessage(event))
@@ -101,6 +104,8 @@ int32_t SdlMainWindow::WndProc(const SDL_Event& event)
     {
         if (g_renderDevice != nullptr)
             g_renderDevice->RememberWindowPlacement();
+        if (g_settingSystem != nullptr)
+            g_settingSystem->SaveChangedGroups();
         PostQuitMessage(0);
         return 0;
     }
@@ -163,9 +168,13 @@ int32_t SdlMainWindow::IdleProc()
             return quitExitCode;
         }
         // No event waits: one update and one render attempt, without sleeping.
+        ProfilerScope scope("IdleProc");
         if (g_core != nullptr)
             g_core->OnUpdate();
         if (g_renderDevice != nullptr)
+        {
+            ProfilerScope renderScope("AttemptRender");
             g_renderDevice->AttemptRender(false);
+        }
     }
 }

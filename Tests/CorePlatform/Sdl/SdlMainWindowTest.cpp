@@ -2,6 +2,7 @@
 // render device of the test's own.
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 
+#include "Core/Input/Input.h"
 #include "Core/Input/InputListener.h"
 #include "Core/Input/KeyEvent.h"
 #include "Core/Render/RenderDevice.h"
@@ -9,9 +10,11 @@
 #include "Core/Utility/Core.h"
 #include "Core/Utility/CoreGame.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedSettingSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +38,18 @@ public:
         if (onRender)
             onRender();
     }
-    void RememberWindowPlacement() override { calls.push_back("placement"); }
+    void RememberWindowPlacement() override
+    {
+        calls.push_back("placement");
+        if (onPlacement)
+            onPlacement();
+    }
 
     bool consumesKeys = false;
     std::vector<uint32_t> seenTypes;
     std::vector<std::string> calls;
     std::function<void()> onRender;
+    std::function<void()> onPlacement;
 };
 
 class CountingListener : public InputListener
@@ -145,6 +154,57 @@ TEST_F(SdlMainWindowTest, ClosingRunsTheDestroyStepsAndEndsTheLoopWithZero)
     EXPECT_EQ("placement", renderDevice.calls.back());
     EXPECT_EQ(1, std::count(renderDevice.calls.begin(), renderDevice.calls.end(), "placement"));
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SdlMainWindowTest, ClosingSavesTheChangedSettingsWithTheWindowPlacement)
+{
+    ScopedSettingSystem settings;
+    RecordingSettingArchiver archiver;
+    settings->SetArchiver(&archiver);
+    Setting<Point> windowTopLeft("WindowTopLeft", "Render-Device", Point(0, 0));
+    Setting<bool> untouched("ShowClock", "User", false);
+    ScopedSettingMembership placementMembership(windowTopLeft);
+    ScopedSettingMembership untouchedMembership(untouched);
+    renderDevice.onPlacement = [&] {
+        windowTopLeft.SetValue(Point(40, 30));
+        windowTopLeft.NotifyChanged(false);
+    };
+    mainWindow.Close();
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    EXPECT_EQ((std::vector<std::string>{"Render-Device"}), archiver.savedGroups);
+    settings->SetArchiver(nullptr);
+}
+
+TEST_F(SdlMainWindowTest, ActivationReachesTheSpecialKeysAndStillTheOthers)
+{
+    SdlSpecialKeys specialKeys(mainWindow.GetWindow());
+    specialKeys.ShouldDisableWindowsKey().SetValue(true);
+    g_specialKeys = &specialKeys;
+    class Held : public Input
+    {
+    public:
+        Held()
+            : Input(InputType::Button, nullptr)
+        {
+        }
+    } held;
+    held.SetMapping(0, InputMapping(KeyboardKey::W, InputModifiers::None));
+    inputSystem.AddInput(&held);
+    mainWindow.WndProc(KeyDown(SDLK_w, SDL_SCANCODE_W));
+    ASSERT_TRUE(held.IsDown());
+
+    SDL_Event focus = {};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = mainWindow.GetWindowId();
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    mainWindow.WndProc(focus);
+    EXPECT_TRUE(specialKeys.IsKeyHookInstalled());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    mainWindow.WndProc(focus);
+    EXPECT_FALSE(specialKeys.IsKeyHookInstalled());
+    EXPECT_FALSE(held.IsDown());
+    EXPECT_EQ(3u, renderDevice.seenTypes.size());
+    g_specialKeys = nullptr;
 }
 
 TEST_F(SdlMainWindowTest, ARequestToEndTheProcessClosesTheWindowFirst)
