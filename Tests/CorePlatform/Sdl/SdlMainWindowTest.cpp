@@ -30,6 +30,8 @@ public:
     bool HandleWindowMessage(const SDL_Event& event) override
     {
         seenTypes.push_back(event.type);
+        if (event.type == SDL_WINDOWEVENT)
+            seenWindowEvents.push_back(event.window.event);
         return consumesKeys && event.type == SDL_KEYDOWN;
     }
     void AttemptRender(bool force) override
@@ -47,6 +49,7 @@ public:
 
     bool consumesKeys = false;
     std::vector<uint32_t> seenTypes;
+    std::vector<uint8_t> seenWindowEvents;
     std::vector<std::string> calls;
     std::function<void()> onRender;
     std::function<void()> onPlacement;
@@ -205,6 +208,28 @@ TEST_F(SdlMainWindowTest, ActivationReachesTheSpecialKeysAndStillTheOthers)
     EXPECT_FALSE(held.IsDown());
     EXPECT_EQ(3u, renderDevice.seenTypes.size());
     g_specialKeys = nullptr;
+}
+
+TEST_F(SdlMainWindowTest, MinimisingAndResizingReachTheRenderDevice)
+{
+    for (const uint8_t windowEvent : {static_cast<uint8_t>(SDL_WINDOWEVENT_MINIMIZED),
+                                      static_cast<uint8_t>(SDL_WINDOWEVENT_RESTORED),
+                                      static_cast<uint8_t>(SDL_WINDOWEVENT_SIZE_CHANGED)})
+    {
+        SDL_Event event = {};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = mainWindow.GetWindowId();
+        event.window.event = windowEvent;
+        event.window.data1 = 800;
+        event.window.data2 = 600;
+        Push(event);
+    }
+    renderDevice.onRender = [&] { mainWindow.PostQuitMessage(0); };
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    const std::vector<uint8_t> expected = {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                                           SDL_WINDOWEVENT_SIZE_CHANGED};
+    EXPECT_EQ(expected, renderDevice.seenWindowEvents);
+    EXPECT_FALSE(mainWindow.IsDestroyed());
 }
 
 TEST_F(SdlMainWindowTest, ARequestToEndTheProcessClosesTheWindowFirst)
