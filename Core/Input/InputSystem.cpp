@@ -24,7 +24,10 @@ InputSystem::~InputSystem() { ASSERT(mappingRequestCallback == NULL); }
 
 void InputSystem::AddInput(Input* input)
 {
-    inputs.AddUnique(input);
+    // Added twice, an input would change state and be told twice for one event.
+    if (!ASSERT(inputs.Find(input) == inputs.End()))
+        return;
+    inputs.PushBack(input);
     switch (input->inputType)
     {
     case InputType::Button:
@@ -54,7 +57,11 @@ Input* InputSystem::FindInput(const char* name) const
 
 bool InputSystem::IsMouseButtonDown(MouseButton button) const { return mouseButtonDown[static_cast<int32_t>(button)]; }
 
-void InputSystem::AddListener(InputListener* listener) { listeners.AddUnique(listener); }
+void InputSystem::AddListener(InputListener* listener)
+{
+    if (ASSERT(listeners.Find(listener) == listeners.End()))
+        listeners.PushBack(listener);
+}
 
 void InputSystem::RemoveListener(InputListener* listener) { listeners.Remove(listener); }
 

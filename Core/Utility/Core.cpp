@@ -4,6 +4,7 @@
 #include "Core/Time/FrameClock.h"
 #include "Core/Utility/CoreGame.h"
 #include "Core/Utility/CoreRenderHook.h"
+#include "Core/Utility/Output.h"
 
 Core* g_core = nullptr;
 
@@ -23,6 +24,10 @@ void Core::OnRender()
         hook->OnCoreRender();
 }
 
-void Core::AddRenderHook(CoreRenderHook* hook) { renderHooks.AddUnique(hook); }
+void Core::AddRenderHook(CoreRenderHook* hook)
+{
+    if (ASSERT(renderHooks.Find(hook) == renderHooks.End()))
+        renderHooks.PushBack(hook);
+}
 
 void Core::RemoveRenderHook(CoreRenderHook* hook) { renderHooks.Remove(hook); }

@@ -41,6 +41,8 @@ bool SdlMainWindow::RegisterMainWindowClass()
     return isRegistered;
 }
 
+void SdlMainWindow::UnregisterMainWindowClass() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
 SdlMainWindow::~SdlMainWindow()
 {
     if (window != nullptr)

@@ -24,6 +24,8 @@ public:
     // Starts SDL's video subsystem, which the window, its events and the
     // clipboard need. A failure is reported and start-up goes on.
     static bool RegisterMainWindowClass();
+    // Stops the video subsystem again, once every window is gone.
+    static void UnregisterMainWindowClass();
 
     SdlMainWindow() = default;
     ~SdlMainWindow();

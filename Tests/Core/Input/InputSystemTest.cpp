@@ -425,7 +425,12 @@ TEST_F(InputSystemTest, RegistryByTypeAndName)
     EXPECT_EQ(nullptr, system.FindInput("attack"));
     EXPECT_EQ(nullptr, system.FindInput("Defend"));
 
+    // A second registration is refused: one event still changes the input once.
     system.AddInput(&button);
-    EXPECT_EQ((std::vector<std::string>{"false", "Find(newElement) == End()"}), capture.Asserts());
+    EXPECT_EQ((std::vector<std::string>{"false", "inputs.Find(input) == inputs.End()"}), capture.Asserts());
+    EXPECT_EQ(2, system.Inputs().Count());
+    Key(KeyboardKey::A, false);
+    system.FireQueuedCallbacks();
+    EXPECT_EQ((std::vector<std::string>{"Attack down", "Attack up"}), callback.calls);
 }
 }

@@ -122,7 +122,10 @@ TEST_F(CoreTest, RenderHooksRunInTheOrderTheyWereAdded)
     EXPECT_TRUE(capture.IsClean());
 
     core.AddRenderHook(&textures);
-    EXPECT_EQ((std::vector<std::string>{"Find(newElement) == End()"}), capture.Asserts());
+    EXPECT_EQ((std::vector<std::string>{"renderHooks.Find(hook) == renderHooks.End()"}), capture.Asserts());
+    calls.clear();
+    core.OnRender();
+    EXPECT_EQ((std::vector<std::string>{"textures"}), calls);
 }
 
 TEST_F(CoreTest, TheGameSetUpMarkIsSetOnce)

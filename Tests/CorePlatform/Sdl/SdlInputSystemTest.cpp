@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -296,9 +297,9 @@ TEST_F(SdlInputSystemTest, AConsumedPressKeepsItsReleaseFromTheGame)
 TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
 {
     ASSERT_TRUE(SdlMainWindow::RegisterMainWindowClass());
-    SdlMainWindow mainWindow;
-    ASSERT_TRUE(mainWindow.Create());
-    SdlInputSystem withWindow(&mainWindow);
+    auto mainWindow = std::make_unique<SdlMainWindow>();
+    ASSERT_TRUE(mainWindow->Create());
+    SdlInputSystem withWindow(mainWindow.get());
     RecordingListener windowListener;
     withWindow.AddListener(&windowListener);
 
@@ -309,7 +310,7 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
     while (SDL_PollEvent(&queued) != 0)
     {
         if (queued.type == SDL_WINDOWEVENT && queued.window.event == SDL_WINDOWEVENT_CLOSE)
-            isCloseQueued = queued.window.windowID == mainWindow.GetWindowId();
+            isCloseQueued = queued.window.windowID == mainWindow->GetWindowId();
     }
     EXPECT_TRUE(isCloseQueued);
 
@@ -324,6 +325,8 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
         isCloseQueued = isCloseQueued || (queued.type == SDL_WINDOWEVENT && queued.window.event == SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(isCloseQueued);
     withWindow.RemoveListener(&windowListener);
+    mainWindow.reset();
+    SdlMainWindow::UnregisterMainWindowClass();
     EXPECT_TRUE(capture.IsClean());
 }
 

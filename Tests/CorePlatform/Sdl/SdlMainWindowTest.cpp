@@ -111,7 +111,6 @@ class SdlMainWindowTest : public testing::Test
 protected:
     SdlMainWindowTest()
     {
-        EXPECT_TRUE(SdlMainWindow::RegisterMainWindowClass());
         EXPECT_TRUE(mainWindow.Create());
         inputSystem.AddListener(&listener);
         g_renderDevice = &renderDevice;
@@ -125,10 +124,18 @@ protected:
         inputSystem.RemoveListener(&listener);
     }
 
+    // Registered before the window exists and unregistered after it is gone.
+    struct ScopedWindowClass
+    {
+        ScopedWindowClass() { EXPECT_TRUE(SdlMainWindow::RegisterMainWindowClass()); }
+        ~ScopedWindowClass() { SdlMainWindow::UnregisterMainWindowClass(); }
+    };
+
     void Push(SDL_Event event) { ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError(); }
 
     OutputCapture capture;
     ScopedSdlVideo video;
+    ScopedWindowClass windowClass;
     SdlMainWindow mainWindow;
     RecordingRenderDevice renderDevice;
     SdlInputSystem inputSystem{&mainWindow};
