@@ -3,6 +3,8 @@
 #include "CorePlatform/OpenAl/OpenAlResult.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMemory.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMode.h"
+#include "CorePlatform/Posix/PosixFile.h"
+#include "Core/File/FileSystem.h"
 #include "Core/Utility/Output.h"
 
 #include <AL/al.h>
@@ -175,17 +177,30 @@ OpenAlSound* OpenAlSound::CreateFromMemory(const void* bytes, int32_t size, uint
 OpenAlSound* OpenAlSound::CreateStream(const char* path, uint32_t mode, OpenAlSoundMemory& memory, ErrorText& error)
 {
     error.Clear();
+    // Through the file system, which finds data files whose names differ in case from the disk.
+    File* diskFile = g_fileSystem != nullptr ? g_fileSystem->OpenFile(path, FileAccess::Read, FileTranslation::Binary)
+                                             : nullptr;
+    PosixFile* posixFile = dynamic_cast<PosixFile*>(diskFile);
+    if (posixFile == nullptr)
+    {
+        if (diskFile != nullptr)
+            g_fileSystem->CloseFile(diskFile);
+        error.Format("%s could not be opened", path);
+        return nullptr;
+    }
     SF_INFO info = {};
-    SNDFILE* file = sf_open(path, SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(fileno(posixFile->Handle()), SFM_READ, &info, SF_FALSE);
     if (file == nullptr)
     {
         error = sf_strerror(nullptr);
+        g_fileSystem->CloseFile(diskFile);
         return nullptr;
     }
     if (!IsChannelCountSupported(info.channels) || info.samplerate <= 0)
     {
         error.Format("%d channels at %d Hz; at most 2 are played", info.channels, info.samplerate);
         sf_close(file);
+        g_fileSystem->CloseFile(diskFile);
         return nullptr;
     }
 
@@ -196,10 +211,12 @@ OpenAlSound* OpenAlSound::CreateStream(const char* path, uint32_t mode, OpenAlSo
         error.Format("%lld bytes of stream buffers pass the sound memory limit of %lld bytes",
                      static_cast<long long>(byteCount), static_cast<long long>(memory.Limit()));
         sf_close(file);
+        g_fileSystem->CloseFile(diskFile);
         return nullptr;
     }
 
     OpenAlSound* sound = new OpenAlSound(mode, memory);
+    sound->diskFile = diskFile;
     sound->channelCount = info.channels;
     sound->sampleRate = info.samplerate;
     sound->frameCount = info.frames;
@@ -223,6 +240,8 @@ void OpenAlSound::Release()
         AL_CALL(alDeleteBuffers(bufferCount, buffers));
     if (decoder != nullptr)
         sf_close(static_cast<SNDFILE*>(decoder));
+    if (diskFile != nullptr && ASSERT(g_fileSystem != nullptr))
+        g_fileSystem->CloseFile(diskFile);
     delete[] streamBlock;
     memory.Free(memorySize);
     delete this;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class File;
 class OpenAlSoundMemory;
 
 class OpenAlSound
@@ -27,7 +28,8 @@ public:
     // memory accounting refuses its samples.
     static OpenAlSound* CreateFromMemory(const void* bytes, int32_t size, uint32_t mode, OpenAlSoundMemory& memory,
                                          ErrorText& error);
-    // Opens a stream on the file at path; null with the reason in error as above.
+    // Opens a stream on the file at path through g_fileSystem; null with the reason in
+    // error as above. The file stays open until the sound is released.
     static OpenAlSound* CreateStream(const char* path, uint32_t mode, OpenAlSoundMemory& memory, ErrorText& error);
 
     // Frees the buffers and the decoder and deletes the sound. No channel may hold it.
@@ -68,5 +70,6 @@ private:
     int32_t bufferCount = 0;
     // The decoder of a stream (SNDFILE), kept opaque so no library header reaches callers.
     void* decoder = nullptr;
+    File* diskFile = nullptr;
     int16_t* streamBlock = nullptr;
 };

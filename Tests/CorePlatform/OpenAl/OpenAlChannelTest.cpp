@@ -5,7 +5,8 @@
 #include "CorePlatform/OpenAl/OpenAlSoundMemory.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMode.h"
 #include "Support/OutputCapture.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedDataFolder.h"
 #include "Support/ToneWave.h"
 
 #include <gtest/gtest.h>
@@ -155,16 +156,15 @@ TEST_F(OpenAlChannelTest, PlacesGameCoordinatesWithZNegatedAndRollsOffBetweenIts
 
 TEST_F(OpenAlChannelTest, StreamsThroughQueuedBuffersRefilledInTheUpdate)
 {
-    TemporaryFolder folder;
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
     ToneWave tone;
     tone.sampleRate = 44100;
     tone.seconds = 1.0f; // 44100 frames: more than the four queued blocks hold
-    const std::string path = folder.File("music.wav");
-    ASSERT_TRUE(tone.WriteTo(path));
+    const std::string path = data.Write("Sound/music.wav", tone.Build());
     OpenAlSound::ErrorText error;
     OpenAlSound* stream = OpenAlSound::CreateStream(path.c_str(), OpenAlSoundMode::kStream2d, memory, error);
     ASSERT_NE(stream, nullptr) << error.GetBuffer();
-    sounds.push_back(stream);
 
     channel.Start(stream, false, 1);
     channel.SetVolume(1.0f);
@@ -188,5 +188,7 @@ TEST_F(OpenAlChannelTest, StreamsThroughQueuedBuffersRefilledInTheUpdate)
     EXPECT_TRUE(channel.IsPlaying());
     channel.Update(Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_GT(RenderLevels(4410).first, 0.05f);
+    channel.Stop();
+    stream->Release();
 }
 } // namespace

@@ -4,7 +4,8 @@
 #include "CorePlatform/OpenAl/OpenAlSoundMemory.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMode.h"
 #include "Support/OutputCapture.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedDataFolder.h"
 #include "Support/ToneWave.h"
 
 #include <gtest/gtest.h>
@@ -110,13 +111,15 @@ TEST_F(OpenAlSoundTest, RefusesWhatItCannotDecodeOrHold)
 
 TEST_F(OpenAlSoundTest, StreamsAFileBlockByBlockAndLoopsOnRequest)
 {
-    TemporaryFolder folder;
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
     ToneWave tone;
     tone.sampleRate = 8000;
     tone.seconds = 1.5f; // 12000 frames: one full block of 8192 and one of 3808
-    const std::string path = folder.File("stream.wav");
-    ASSERT_TRUE(tone.WriteTo(path));
+    data.Write("Sound/Stream.wav", tone.Build());
 
+    // The file system finds the file whatever the case of its name.
+    const std::string path = data.Path("sound/stream.wav");
     OpenAlSound* sound = OpenAlSound::CreateStream(path.c_str(), OpenAlSoundMode::kStream2d, memory, error);
     ASSERT_NE(sound, nullptr) << error.GetBuffer();
     EXPECT_TRUE(sound->IsStream());
@@ -137,9 +140,15 @@ TEST_F(OpenAlSoundTest, StreamsAFileBlockByBlockAndLoopsOnRequest)
     EXPECT_EQ(size, OpenAlSound::kStreamBufferFrames * 2);
     sound->Release();
 
-    EXPECT_EQ(OpenAlSound::CreateStream(folder.File("missing.wav").c_str(), OpenAlSoundMode::kStream2d, memory, error),
-              nullptr);
-    EXPECT_FALSE(error.IsEmpty());
     EXPECT_TRUE(capture.IsClean());
+
+    const std::string missing = data.Path("Sound/missing.wav");
+    EXPECT_EQ(OpenAlSound::CreateStream(missing.c_str(), OpenAlSoundMode::kStream2d, memory, error), nullptr);
+    EXPECT_EQ(std::string(error.GetBuffer()), missing + " could not be opened");
+    EXPECT_EQ(capture.Errors().size(), 1u) << "the file system reports the file it could not open";
+
+    const std::string text = data.Write("Sound/text.wav", std::string("no sound in here"));
+    EXPECT_EQ(OpenAlSound::CreateStream(text.c_str(), OpenAlSoundMode::kStream2d, memory, error), nullptr);
+    EXPECT_FALSE(error.IsEmpty());
 }
 } // namespace
