@@ -72,6 +72,8 @@ uint32_t OpenAlChannel::Start(OpenAlSound* newSound, bool startPaused, uint64_t 
     {
         AL_CALL(alSourcei(source, AL_BUFFER, static_cast<ALint>(sound->GetBuffer())));
     }
+    // A source that played before stays stopped until rewound: a paused start must read as playing.
+    AL_CALL(alSourceRewind(source));
     UpdateAttenuation();
     ApplyGain();
     if (!paused)

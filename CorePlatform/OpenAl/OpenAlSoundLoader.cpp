@@ -4,6 +4,7 @@
 #include "CorePlatform/OpenAl/OpenAlSoundData.h"
 #include "CorePlatform/OpenAl/OpenAlSoundLoadJob.h"
 #include "CorePlatform/OpenAl/OpenAlSoundLoadListener.h"
+#include "Core/Debug/CrashHandler.h"
 #include "Core/File/FileSystem.h"
 #include "Core/Utility/Output.h"
 
@@ -16,7 +17,9 @@ OpenAlSoundLoader::OpenAlSoundLoader()
 
 OpenAlSoundLoader::~OpenAlSoundLoader()
 {
-    ASSERT(!thread.joinable());
+    // The owner stops the loader; one left running is stopped here rather than left behind.
+    if (!ASSERT(!thread.joinable()))
+        Stop();
 }
 
 void OpenAlSoundLoader::Start()
@@ -185,6 +188,7 @@ int32_t OpenAlSoundLoader::LoadedJobCount()
 
 void OpenAlSoundLoader::ThreadFunc(OpenAlSoundLoader* loader)
 {
+    CrashHandlerThreadScope crashHandlerScope;
     OUTPUT_PRINT("THREAD BEGIN > OpenAlSoundLoader::ThreadFunc.");
     while (!loader->quit)
     {
