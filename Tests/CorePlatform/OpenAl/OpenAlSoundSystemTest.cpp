@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -582,6 +583,110 @@ TEST_F(OpenAlSoundSystemTest, FullDataPoolDropsTheLeastRecentlyUsedUnreferencedD
         const std::string name = sound.GetSoundData(i)->fileName.GetBuffer();
         EXPECT_GE(std::stoi(name.substr(4)), 200) << name;
     }
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(OpenAlSoundSystemTest, VoiceChatPlaysReceivedSamplesAtTheVoiceChatVolume)
+{
+    OpenAlSoundSystem& sound = StartSystem();
+    VoiceChatPlayer* player = sound.CreateVoiceChatPlayer(11025);
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_LT(RenderLevel(sound, 4410), 0.001f) << "nothing received: silence";
+
+    ToneWave voice;
+    voice.sampleRate = 11025;
+    voice.seconds = 2.0f;
+    const std::vector<uint8_t> wave = voice.Build();
+    const int32_t headerSize = 44;
+    player->AddData(wave.data() + headerSize, static_cast<int32_t>(wave.size()) - headerSize);
+
+    auto renderVoice = [&] {
+        float level = 0.0f;
+        for (int32_t i = 0; i < 4; ++i)
+        {
+            Update();
+            level = RenderLevel(sound, 2205);
+        }
+        return level;
+    };
+    const float full = renderVoice();
+    EXPECT_GT(full, 0.05f);
+
+    settings.voiceChatVolume.SetValue(0.5f);
+    settings.masterVolume.SetValue(0.8f);
+    sound.OnVolumeChanged(SoundVolumeCategory::VoiceChat);
+    EXPECT_NEAR(renderVoice() / full, 0.4f, 0.02f);
+
+    sound.DestroyVoiceChatPlayer(player);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(OpenAlSoundSystemTest, LostDeviceIsOpenedAgainAndEverythingGoesOn)
+{
+    LosableSoundSystem& sound = StartSystem<LosableSoundSystem>();
+    SoundInstance* instance = sound.PlaySound2d(Params("tone"));
+    instance->callback = &callback;
+    ASSERT_TRUE(UpdateUntilPlaying(instance));
+    VoiceChatPlayer* player = sound.CreateVoiceChatPlayer(11025);
+    ASSERT_TRUE(player->IsPlaying());
+
+    sound.loseDevice = true;
+    Update();
+    EXPECT_EQ(callback.finished, (std::vector<SoundInstance*>{instance})) << "what the device played is let go";
+    EXPECT_EQ(sound.SoundDataCount(), 0);
+    EXPECT_TRUE(sound.IsEnabled());
+    EXPECT_TRUE(player->IsPlaying()) << "voice chat goes on on the new device";
+    EXPECT_NE(std::find(capture.Prints().begin(), capture.Prints().end(),
+                        "Sound device lost: Loopback. Opening the sound output again.\n"),
+              capture.Prints().end());
+
+    callback.finished.clear();
+    SoundInstance* again = sound.PlaySound2d(Params("tone"));
+    ASSERT_TRUE(UpdateUntilPlaying(again));
+    EXPECT_GT(RenderLevel(sound), 0.05f);
+    sound.DestroyVoiceChatPlayer(player);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(OpenAlSoundSystemTest, WithoutAnOutputDeviceSoundsPlaySilentlyAndEndOnTime)
+{
+    OpenAlSoundSystem& sound = StartSystem(OpenAlOutput::Device, "Kestu test output that is not there");
+    EXPECT_TRUE(sound.IsEnabled());
+    EXPECT_TRUE(sound.IsSilent());
+    const std::vector<std::string>& prints = capture.Prints();
+    EXPECT_NE(std::find(prints.begin(), prints.end(), "***Sound Setup Error***: Could not initialize sound.\n"),
+              prints.end());
+
+    SoundInstance* instance = sound.PlaySound2d(Params("tone"));
+    ASSERT_NE(instance, nullptr);
+    instance->callback = &callback;
+    ASSERT_TRUE(UpdateUntilPlaying(instance));
+    clock.Advance(600);
+    Update();
+    EXPECT_TRUE(sound.IsPlaying(instance)) << "0.6 s into the 1 s tone";
+    clock.Advance(600);
+    Update();
+    Update();
+    EXPECT_EQ(callback.finished, (std::vector<SoundInstance*>{instance})) << "the tone ended after its second";
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(OpenAlSoundSystemTest, StatisticsCountMemoryDataAndInstances)
+{
+    OpenAlSoundSystem& sound = StartSystem();
+    SoundInstance* instance = sound.PlaySound2d(Params("tone"));
+    ASSERT_TRUE(UpdateUntilPlaying(instance));
+    int64_t current = 0;
+    int64_t peak = 0;
+    sound.GetMemoryStats(current, peak);
+    EXPECT_EQ(current, 88200) << "one second of 16-bit mono at 44100 Hz";
+    EXPECT_EQ(peak, 88200);
+    ASSERT_NE(sound.PlaySound2d(Params("tone")), nullptr);
+    FixedString<256> text;
+    sound.FormatDebugText(text);
+    EXPECT_STREQ(text, "SoundDataMemUse: 0.08mb(0.08mb) SoundDataCount: 1(1) SoundInstanceCount: 2(2) "
+                       "PlayingSoundsCount: 1 RequestedSounds: 1");
     EXPECT_TRUE(capture.IsClean());
 }
 } // namespace
