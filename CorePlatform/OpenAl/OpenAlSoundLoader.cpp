@@ -5,6 +5,7 @@
 #include "CorePlatform/OpenAl/OpenAlSoundLoadJob.h"
 #include "CorePlatform/OpenAl/OpenAlSoundLoadListener.h"
 #include "Core/Debug/CrashHandler.h"
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/File/FileSystem.h"
 #include "Core/Utility/Output.h"
 
@@ -104,6 +105,7 @@ void OpenAlSoundLoader::FreeJob(OpenAlSoundLoadJob* job)
 
 void OpenAlSoundLoader::AddJob(OpenAlSoundData* soundData)
 {
+    ProfilerScope scope("AddJob");
     OpenAlSoundLoadJob* job = NewJob(soundData);
     if (job == nullptr)
         return;
@@ -135,6 +137,7 @@ void OpenAlSoundLoader::RemoveJobs(DynamicVector<OpenAlSoundLoadJob*>& jobs, std
 
 void OpenAlSoundLoader::RemoveSoundData(OpenAlSoundData* soundData)
 {
+    ProfilerScope scope("RemoveSoundData");
     if (!ASSERT(soundData != nullptr))
         return;
     RemoveJobs(queuedJobs, queuedJobsLock, soundData);
@@ -144,6 +147,7 @@ void OpenAlSoundLoader::RemoveSoundData(OpenAlSoundData* soundData)
 
 void OpenAlSoundLoader::RemoveAllJobs()
 {
+    ProfilerScope scope("RemoveAllJobs");
     RemoveJobs(queuedJobs, queuedJobsLock, nullptr);
     RemoveJobs(loadingJobs, loadingJobsLock, nullptr);
     RemoveJobs(loadedJobs, loadedJobsLock, nullptr);
@@ -151,6 +155,7 @@ void OpenAlSoundLoader::RemoveAllJobs()
 
 void OpenAlSoundLoader::FinalizeJobs(OpenAlSoundLoadListener& listener)
 {
+    ProfilerScope scope("FinalizeJobs");
     {
         std::lock_guard<std::mutex> guard(loadedJobsLock);
         for (OpenAlSoundLoadJob* job : loadedJobs)

@@ -8,6 +8,7 @@
 #include "CorePlatform/OpenAl/OpenAlSoundInstance3d.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMode.h"
 #include "CorePlatform/OpenAl/OpenAlVoiceChatPlayer.h"
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Sound/PlaySoundParams.h"
 #include "Core/Sound/SoundDef.h"
@@ -268,6 +269,7 @@ SoundInstance* OpenAlSoundSystem::PlaySound(const PlaySoundParams& params)
             return nullptr;
     }
 
+    ProfilerScope scope("CreateSoundInstance");
     void* memoryForInstance = soundInstancePool.Allocate(GetInstanceSize());
     if (memoryForInstance == nullptr)
     {
@@ -505,6 +507,7 @@ OpenAlChannel* OpenAlSoundSystem::AcquireChannel()
 
 void OpenAlSoundSystem::UpdateAcquireOpenAlSoundAndPlay()
 {
+    ProfilerScope scope("UpdateAcquireOpenAlSoundAndPlay");
     for (OpenAlSoundInstance** i = requestedSounds.Begin(); i != requestedSounds.End();)
     {
         OpenAlSoundInstance* instance = *i;
@@ -521,7 +524,11 @@ void OpenAlSoundSystem::UpdateAcquireOpenAlSoundAndPlay()
         // Without a channel the instance is let go at the next update.
         if (!ASSERT(channel != nullptr))
             continue;
-        const uint32_t serial = channel->Start(sound, true, ++channelStartCount);
+        uint32_t serial = 0;
+        {
+            ProfilerScope playScope("playSound");
+            serial = channel->Start(sound, true, ++channelStartCount);
+        }
         instance->AttachChannel(channel, serial);
 
         const SoundDef* def = instance->params.def;
@@ -550,12 +557,17 @@ void OpenAlSoundSystem::UpdateAcquireOpenAlSoundAndPlay()
 
 OpenAlSoundData* OpenAlSoundSystem::CreateOpenAlSoundData(const char* fileName, const SoundDef* def)
 {
+    ProfilerScope scope("CreateOpenAlSoundDataForStreaming");
     FilePath path;
     if (!GetSoundBankPath(fileName, "OpenAlSoundSystem::CreateOpenAlSoundData", path))
         return nullptr;
     const uint32_t mode = def->is3d ? OpenAlSoundMode::kStream3d : OpenAlSoundMode::kStream2d;
     OpenAlSound::ErrorText error;
-    OpenAlSound* sound = OpenAlSound::CreateStream(path, mode, memory, error);
+    OpenAlSound* sound = nullptr;
+    {
+        ProfilerScope createScope("CreateOpenAlSoundForStreaming");
+        sound = OpenAlSound::CreateStream(path, mode, memory, error);
+    }
     if (sound == nullptr)
     {
         ReportOpenAlFailure(__FILE__, __LINE__, "OpenAlSound::CreateStream(path, mode, memory, error)", error);
@@ -580,6 +592,7 @@ OpenAlSoundData* OpenAlSoundSystem::CreateOpenAlSoundData(const char* fileName, 
 
 OpenAlSoundData* OpenAlSoundSystem::AcquireOpenAlSoundData(const char* fileName, const SoundDef* def)
 {
+    ProfilerScope scope("CreateOpenAlSoundDataForNonStreaming");
     for (OpenAlSoundData* soundData : soundDataContainer)
     {
         // Streams are never shared.
@@ -610,6 +623,7 @@ OpenAlSoundData* OpenAlSoundSystem::ConstrainSoundDataPool()
 {
     if (soundDataPool.ObjectCount() >= soundDataPool.MaxObjectCount())
     {
+        ProfilerScope scope("ConstrainSoundDataPool");
         // Oldest first; a stable sort keeps ties in their order, so the trim is repeatable.
         std::stable_sort(soundDataContainer.Begin(), soundDataContainer.End(),
                          [](const OpenAlSoundData* a, const OpenAlSoundData* b) {
@@ -632,6 +646,7 @@ OpenAlSoundData* OpenAlSoundSystem::ConstrainSoundDataPool()
 
 OpenAlSound* OpenAlSoundSystem::ConstrainSoundMemory(const uint8_t* buffer, uint32_t size, uint32_t mode)
 {
+    ProfilerScope scope("CreateOpenAlSoundForNonStreaming");
     const int64_t preMemoryUseEstimate = memory.Current();
     OpenAlSound::ErrorText error;
     OpenAlSound* sound = OpenAlSound::CreateFromMemory(buffer, static_cast<int32_t>(size),
@@ -644,6 +659,7 @@ OpenAlSound* OpenAlSoundSystem::ConstrainSoundMemory(const uint8_t* buffer, uint
 
     if (memory.Current() >= kSoundDataMemoryBudget)
     {
+        ProfilerScope trimScope("ConstrainSoundMemory");
         for (int32_t i = 0; i < soundDataContainer.Count() && memory.Current() > kSoundDataMemoryBudget;)
         {
             OpenAlSoundData* soundData = soundDataContainer[i];
@@ -659,6 +675,7 @@ OpenAlSound* OpenAlSoundSystem::ConstrainSoundMemory(const uint8_t* buffer, uint
 
 void OpenAlSoundSystem::FinalizeSoundDataLoadRequest(OpenAlSoundData* soundData, const uint8_t* buffer, uint32_t size)
 {
+    ProfilerScope scope("FinalizeOpenAlSoundDataLoadRequest");
     if (!ASSERT(buffer != NULL))
     {
         FailSoundDataLoadRequest(soundData);
