@@ -5,7 +5,9 @@
 // opened or read, or is larger than kMaxSoundBankSize ends its job as failed,
 // so that the sounds waiting for it are let go.
 //
-// Threads: everything but the thread body runs on the main thread. Each job
+// Threads: everything but the thread body runs on the main thread. The thread
+// only looks banks up through the data system (which reads its root and the
+// file system, nothing it changes) and reads them through the file system. Each job
 // list has its own lock, taken in the order queued, loading, loaded; a list
 // lock may be held while the job-pool or memory-pool lock is taken, never the
 // reverse. The thread holds the loading lock while it reads, so removing or

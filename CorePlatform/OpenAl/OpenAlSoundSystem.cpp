@@ -288,7 +288,6 @@ SoundInstance* OpenAlSoundSystem::PlaySound(const PlaySoundParams& params)
         return nullptr;
     }
 
-    instance->volumeMultiplier = params.volume;
     def->instanceCount += 1;
     def->lastStartTime = RealTime::GetSeconds();
     instance->soundData = soundData;
@@ -422,9 +421,8 @@ VoiceChatPlayer* OpenAlSoundSystem::CreateVoiceChatPlayer(int32_t sampleRate)
 void OpenAlSoundSystem::DestroyVoiceChatPlayer(VoiceChatPlayer* player)
 {
     OpenAlVoiceChatPlayer* openAlPlayer = static_cast<OpenAlVoiceChatPlayer*>(player);
-    if (!voiceChatPlayers.TryRemove(openAlPlayer))
-        ASSERT(false);
-    if (openAlPlayer == nullptr)
+    // Only a player of this system is stopped and deleted.
+    if (!ASSERT(voiceChatPlayers.TryRemove(openAlPlayer)))
         return;
     openAlPlayer->Stop();
     delete openAlPlayer;
