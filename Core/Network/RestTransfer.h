@@ -1,0 +1,32 @@
+// The HTTP exchange under the REST worker, implemented by the platform over its transfer
+// library. One transfer serves one worker and is used only on that worker's thread.
+#pragma once
+
+struct ThreadedRestRequest;
+struct ThreadedRestResponse;
+
+struct RestTransferOptions
+{
+    // Sent as the User-Agent.
+    const char* userAgent = "";
+    // Logs the transfer library's own trace of every exchange.
+    bool verbose = false;
+    // Posts with "Transfer-Encoding: chunked" instead of a content length.
+    bool chunked = false;
+    // host:port of an HTTP proxy for every exchange; empty for none.
+    const char* proxy = "";
+};
+
+class RestTransfer
+{
+public:
+    virtual ~RestTransfer() = default;
+
+    // Makes the transfer handle; false (reported) when it cannot be made.
+    virtual bool Open(const RestTransferOptions& options) = 0;
+    // Performs one request from a clean state, so nothing of an earlier request carries over.
+    // Fills the response's transfer result, HTTP status and received body.
+    virtual void Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response) = 0;
+    // Releases the handle; Open may follow again.
+    virtual void Close() = 0;
+};

@@ -1,0 +1,122 @@
+#include "Core/Network/ThreadedRestClient.h"
+
+#include "Core/Network/RestTransfer.h"
+#include "Core/String/StringLib.h"
+#include "Core/Utility/Output.h"
+
+#include <system_error>
+
+ThreadedRestClient::ThreadedRestClient(const char* clientName, RestTransfer* restTransfer)
+    : name(clientName != nullptr ? clientName : "")
+    , transfer(restTransfer)
+{
+}
+
+ThreadedRestClient::~ThreadedRestClient()
+{
+    // The client must have been stopped; a running worker is stopped all the same.
+    if (thread.joinable())
+    {
+        ReportAssert(__FILE__, __LINE__, "_threadHandle == NULL");
+        Stop();
+    }
+}
+
+void ThreadedRestClient::Start()
+{
+    if (thread.joinable())
+    {
+        ReportAssert(__FILE__, __LINE__, "_threadHandle == NULL");
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(requestLock);
+        abortRequested = false;
+    }
+    try
+    {
+        thread = std::thread(&ThreadedRestClient::ThreadFunc, this);
+    }
+    catch (const std::system_error&)
+    {
+        ReportAssert(__FILE__, __LINE__, "_threadHandle != NULL");
+    }
+}
+
+void ThreadedRestClient::QueueRequest(const ThreadedRestRequest& request)
+{
+    OUTPUT_PRINT("[%s] Queuing Rest Request : %s", name, request._url.GetBuffer());
+    {
+        std::lock_guard<std::mutex> guard(requestLock);
+        requestQueue.PushBack(request);
+    }
+    requestSignal.notify_one();
+}
+
+void ThreadedRestClient::Stop()
+{
+    if (!thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(requestLock);
+        abortRequested = true;
+    }
+    requestSignal.notify_one();
+    thread.join();
+}
+
+int32_t ThreadedRestClient::ResponseCount() const
+{
+    std::lock_guard<std::mutex> guard(responseLock);
+    return responses.Count();
+}
+
+void ThreadedRestClient::CopyResponses(DynamicVector<ThreadedRestResponse>& out) const
+{
+    std::lock_guard<std::mutex> guard(responseLock);
+    out = responses;
+}
+
+void ThreadedRestClient::ThreadFunc(ThreadedRestClient* client)
+{
+    OUTPUT_PRINT("THREAD BEGIN > ThreadedRestClient::ThreadFunc (%s)", client->name);
+    RestTransferOptions options;
+    options.userAgent = client->name;
+    options.verbose = client->verbose;
+    options.chunked = client->chunked;
+    options.proxy = client->proxy;
+    if (ASSERT(client->transfer != NULL) && client->transfer->Open(options))
+    {
+        for (;;)
+        {
+            ThreadedRestRequest request;
+            {
+                std::unique_lock<std::mutex> guard(client->requestLock);
+                client->requestSignal.wait(guard,
+                                           [client] { return client->abortRequested || !client->requestQueue.IsEmpty(); });
+                // An abort wins over queued requests: they stay unperformed.
+                if (client->abortRequested)
+                    break;
+                request = client->requestQueue[0];
+                client->requestQueue.RemoveAt(0);
+            }
+            ThreadedRestResponse response;
+            client->Perform(request, response);
+            std::lock_guard<std::mutex> guard(client->responseLock);
+            client->responses.PushBack(response);
+        }
+        client->transfer->Close();
+    }
+    OUTPUT_PRINT("THREAD END > ThreadedRestClient::ThreadFunc (%s)", client->name);
+}
+
+void ThreadedRestClient::Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response)
+{
+    ASSERT(!IsStringEmpty(request._url));
+    OUTPUT_PRINT("ThreadedRestClient executing request : %s", request._url.GetBuffer());
+    response._url = request._url;
+    response._method = request._method;
+    response._body = request._body;
+    response._headers = request._headers;
+    transfer->Perform(request, response);
+}

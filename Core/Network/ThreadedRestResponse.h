@@ -1,0 +1,23 @@
+// What became of one REST request: the request itself, the transfer's result and the
+// server's answer.
+#pragma once
+
+#include "Core/Network/RestMethod.h"
+#include "Core/String/DynamicString.h"
+#include "Core/Type/DynamicVector.h"
+
+#include <cstdint>
+
+struct ThreadedRestResponse
+{
+    DynamicString _url;
+    RestMethod _method = RestMethod::Get;
+    DynamicString _body;
+    DynamicVector<DynamicString> _headers;
+    // The transfer library's result code, 0 when the exchange with the server completed.
+    int32_t _transferResult = -1;
+    // The HTTP status, valid when the transfer result is 0; error statuses are recorded, not failures.
+    int32_t _httpStatus = 0;
+    // Every byte of the answer's body.
+    DynamicString _receivedBody;
+};

@@ -1,0 +1,30 @@
+// The REST worker's HTTP exchange over one reused libcurl easy handle. The handle is reset
+// before every request, so no option of one request (post mode, body, header list) carries
+// over to the next; TLS peers are verified against the system's certificate store.
+#pragma once
+
+#include "Core/Network/RestTransfer.h"
+#include "Core/String/FixedString.h"
+
+class CurlRestTransfer : public RestTransfer
+{
+public:
+    CurlRestTransfer() = default;
+    ~CurlRestTransfer() override;
+    CurlRestTransfer(const CurlRestTransfer&) = delete;
+    CurlRestTransfer& operator=(const CurlRestTransfer&) = delete;
+
+    bool Open(const RestTransferOptions& options) override;
+    void Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response) override;
+    void Close() override;
+
+private:
+    void ApplyHandleOptions();
+
+    // The libcurl easy handle; kept opaque so that no library header reaches the callers.
+    void* handle = nullptr;
+    FixedString<256> userAgent;
+    FixedString<256> proxy;
+    bool verbose = false;
+    bool chunked = false;
+};

@@ -1,0 +1,29 @@
+// The error-box callback the output hook asks after an error or a failed
+// assertion. This program never shows the box: reports go to standard error,
+// the log and the crash-report service, and the program goes on after each.
+#pragma once
+
+#include "Core/Utility/ErrorBoxCallback.h"
+
+#include <cstdint>
+
+class ErrorDialog : public ErrorBoxCallback
+{
+public:
+    // The size of the box in pixels, as the "ErrorDialogSize" setting gives it by default.
+    static constexpr int32_t kDefaultWidth = 400;
+    static constexpr int32_t kDefaultHeight = 200;
+
+    ErrorDialog() = default;
+    ~ErrorDialog();
+    ErrorDialog(const ErrorDialog&) = delete;
+    ErrorDialog& operator=(const ErrorDialog&) = delete;
+
+    // Answers Continue without showing anything.
+    ErrorBoxAnswer Show(const char* caption, const char* text) override;
+
+private:
+    // The texts of a show in progress, null otherwise.
+    const char* caption = nullptr;
+    const char* text = nullptr;
+};

@@ -1,0 +1,56 @@
+// One entry of a zip archive as a stream (the Windows build's WinZipFileStream): a read
+// stream holds the whole uncompressed entry; a write stream gathers bytes in memory, which
+// the archive adds as the entry when the stream is closed.
+#pragma once
+
+#include "Core/String/FixedString.h"
+
+#include <cstdint>
+
+class LibZip;
+
+class LibZipFileStream
+{
+public:
+    static constexpr int32_t kNameCapacity = 256;
+    static constexpr uint32_t kInitialWriteCapacity = 1000;
+
+    ~LibZipFileStream();
+    LibZipFileStream(const LibZipFileStream&) = delete;
+    LibZipFileStream& operator=(const LibZipFileStream&) = delete;
+
+    // "<archive> : <entry>" into out, which holds kNameCapacity characters.
+    const char* GetName(char* out);
+    bool CanRead();
+    bool CanWrite();
+    const uint8_t* GetReadBuffer();
+    uint32_t GetReadBufferSize();
+    // Copies count bytes at the read position without moving it; false, and nothing copied, when fewer remain.
+    bool Peek(void* dst, uint32_t count);
+    // Copies up to count bytes and advances by the number copied; true only when all count bytes were there.
+    bool Read(void* dst, uint32_t count);
+    void Write(const void* data, uint32_t count);
+    void FinishRead();
+    uint32_t GetReadPosition();
+    uint32_t GetReadRemaining();
+
+    const char* GetEntryName() const { return _entryName; }
+    const uint8_t* GetWrittenBytes() const { return _writeBuffer; }
+    uint32_t GetWrittenSize() const { return _writeSize; }
+
+private:
+    friend class LibZip;
+
+    LibZipFileStream(LibZip& zip, const char* entryName);
+    bool LoadEntry();
+    void CreateWriteBuffer();
+
+    LibZip& _zip;
+    FixedString<261> _entryName;
+    uint32_t _readSize = 0;
+    uint8_t* _readBuffer = nullptr;
+    uint32_t _readPosition = 0;
+    uint8_t* _writeBuffer = nullptr;
+    uint32_t _writeSize = 0;
+    uint32_t _writeCapacity = 0;
+};

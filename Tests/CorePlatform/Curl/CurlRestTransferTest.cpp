@@ -1,0 +1,253 @@
+#include "CorePlatform/Curl/CurlRestTransfer.h"
+
+#include "Core/Network/ThreadedRestClient.h"
+#include "CorePlatform/Curl/OpenSSL.h"
+#include "Support/OutputCapture.h"
+#include "Support/TemporaryFolder.h"
+#include "Support/TestHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+class CurlRestTransferTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetupOpenSSL();
+        ASSERT_TRUE(server.IsListening());
+    }
+    void TearDown() override { TeardownOpenSSL(); }
+
+    ThreadedRestResponse Perform(const ThreadedRestRequest& request, const RestTransferOptions& options = Options())
+    {
+        ThreadedRestResponse response;
+        if (transfer.Open(options))
+            transfer.Perform(request, response);
+        transfer.Close();
+        return response;
+    }
+
+    static RestTransferOptions Options()
+    {
+        RestTransferOptions options;
+        options.userAgent = "RaygunClient";
+        return options;
+    }
+
+    static ThreadedRestRequest Post(const std::string& url, const char* body)
+    {
+        ThreadedRestRequest request;
+        request._url.Append(url.c_str());
+        request._method = RestMethod::Post;
+        request._body.Append(body);
+        request._headers.PushBack().Append("X-ApiKey: test-key");
+        request._headers.PushBack().Append("X-Second: two");
+        return request;
+    }
+
+    static ThreadedRestRequest Get(const std::string& url)
+    {
+        ThreadedRestRequest request;
+        request._url.Append(url.c_str());
+        request._method = RestMethod::Get;
+        return request;
+    }
+
+    OutputCapture capture;
+    TestHttpServer server;
+    CurlRestTransfer transfer;
+};
+
+bool WaitForResponses(const ThreadedRestClient& client, int32_t count)
+{
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (client.ResponseCount() < count)
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+} // namespace
+
+TEST_F(CurlRestTransferTest, PostSendsJsonTypeTheHeadersInOrderAndTheBody)
+{
+    const std::string body = "{\"details\":{\"error\":{\"message\":\"x\"}}}";
+    const ThreadedRestResponse response = Perform(Post(server.Url("/entries"), body.c_str()));
+
+    EXPECT_EQ(response._transferResult, 0);
+    EXPECT_EQ(response._httpStatus, 200);
+    EXPECT_EQ(std::string(response._receivedBody), "{\"ok\":true}");
+    ASSERT_EQ(server.RequestCount(), 1u);
+    const RecordedHttpRequest request = server.Requests()[0];
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target, "/entries");
+    EXPECT_EQ(request.body, body);
+    EXPECT_FALSE(request.wasChunked);
+    EXPECT_EQ(request.Header("Content-Length"), std::to_string(body.size()));
+    EXPECT_EQ(request.Header("User-Agent"), "RaygunClient");
+    std::vector<std::string> ownHeaders;
+    for (const auto& [name, value] : request.headers)
+    {
+        if (name == "Content-Type" || name.rfind("X-", 0) == 0)
+            ownHeaders.push_back(name + ": " + value);
+    }
+    EXPECT_EQ(ownHeaders,
+              (std::vector<std::string>{"Content-Type: application/json", "X-ApiKey: test-key", "X-Second: two"}));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(CurlRestTransferTest, EmptyPostSendsAContentLengthOfZero)
+{
+    const ThreadedRestResponse response = Perform(Post(server.Url("/entries"), ""));
+    EXPECT_EQ(response._httpStatus, 200);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    const RecordedHttpRequest request = server.Requests()[0];
+    EXPECT_EQ(request.Header("Content-Length"), "0");
+    EXPECT_FALSE(request.HasHeader("Transfer-Encoding"));
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_EQ(request.body, "");
+}
+
+TEST_F(CurlRestTransferTest, ChunkedPostCarriesNoLength)
+{
+    RestTransferOptions options = Options();
+    options.chunked = true;
+    const std::string body(5000, 'j');
+    const ThreadedRestResponse response = Perform(Post(server.Url("/entries"), body.c_str()), options);
+    EXPECT_EQ(response._httpStatus, 200);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    const RecordedHttpRequest request = server.Requests()[0];
+    EXPECT_TRUE(request.wasChunked);
+    EXPECT_FALSE(request.HasHeader("Content-Length"));
+    EXPECT_EQ(request.body, body);
+}
+
+TEST_F(CurlRestTransferTest, ErrorStatusesAreRecordedNotFailures)
+{
+    for (const int status : {404, 500})
+    {
+        const std::string url = server.Url("/status/" + std::to_string(status));
+        const ThreadedRestResponse response = Perform(Post(url, "{}"));
+        EXPECT_EQ(response._transferResult, 0);
+        EXPECT_EQ(response._httpStatus, status);
+        EXPECT_EQ(std::string(response._receivedBody), "{\"status\":" + std::to_string(status) + "}");
+        EXPECT_EQ(capture.Prints().back(), url + " returned : " + std::to_string(status) + "\n");
+    }
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(CurlRestTransferTest, UnreachableServerIsAFailedTransfer)
+{
+    std::string url;
+    {
+        TestHttpServer closed;
+        url = closed.Url("/entries");
+    }
+    const ThreadedRestResponse response = Perform(Post(url, "{}"));
+    EXPECT_NE(response._transferResult, 0);
+    EXPECT_EQ(response._httpStatus, 0);
+    EXPECT_EQ(capture.Prints().back(), "FAILED CURL perform { Url:" + url + " , Error:Couldn't connect to server }\n");
+}
+
+TEST_F(CurlRestTransferTest, OnlyHttpAddressesAreFollowed)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.File("secret.json");
+    std::ofstream(path) << "{\"secret\":1}";
+    const ThreadedRestResponse response = Perform(Get("file://" + path));
+    EXPECT_NE(response._transferResult, 0);
+    EXPECT_EQ(std::string(response._receivedBody), "");
+}
+
+TEST_F(CurlRestTransferTest, UntrustedCertificateIsRefused)
+{
+    TestHttpServer tlsServer(TestHttpServer::Security::SelfSignedTls);
+    ASSERT_TRUE(tlsServer.IsListening());
+    const ThreadedRestResponse response = Perform(Post(tlsServer.Url("/entries"), "{\"secret\":1}"));
+    EXPECT_EQ(response._transferResult, 60); // the peer's certificate could not be verified
+    EXPECT_EQ(tlsServer.RequestCount(), 0u);
+    EXPECT_EQ(tlsServer.StartedCount(), 0u);
+}
+
+TEST_F(CurlRestTransferTest, ProxySettingSendsEveryRequestThroughTheProxy)
+{
+    RestTransferOptions options = Options();
+    const std::string proxy = "127.0.0.1:" + std::to_string(server.Port());
+    options.proxy = proxy.c_str();
+    const ThreadedRestResponse response = Perform(Get("http://reports.invalid/entries"), options);
+    EXPECT_EQ(response._httpStatus, 200);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.Requests()[0].target, "http://reports.invalid/entries");
+}
+
+TEST_F(CurlRestTransferTest, VerboseTransferLogsTheLibraryTrace)
+{
+    RestTransferOptions options = Options();
+    options.verbose = true;
+    Perform(Get(server.Url("/trace")), options);
+    bool sawRequestLine = false;
+    for (const std::string& line : capture.Prints())
+        sawRequestLine = sawRequestLine || line.rfind("GET /trace HTTP/1.1", 0) == 0;
+    EXPECT_TRUE(sawRequestLine);
+}
+
+// The worker over the real transfer: order, methods, headers and bodies as the server saw them.
+TEST_F(CurlRestTransferTest, WorkerPerformsQueuedRequestsInOrderEachFromACleanHandle)
+{
+    ThreadedRestClient client("RaygunClient", &transfer);
+    client.Start();
+    client.QueueRequest(Post(server.Url("/first"), "{\"n\":1}"));
+    client.QueueRequest(Get(server.Url("/second")));
+    client.QueueRequest(Post(server.Url("/status/500"), "{\"n\":3}"));
+    ASSERT_TRUE(WaitForResponses(client, 3));
+    client.Stop();
+
+    const std::vector<RecordedHttpRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].method + " " + requests[0].target + " " + requests[0].body, "POST /first {\"n\":1}");
+    EXPECT_EQ(requests[2].method + " " + requests[2].target + " " + requests[2].body, "POST /status/500 {\"n\":3}");
+    // Nothing of the post before it: no body, no JSON type, none of its headers.
+    EXPECT_EQ(requests[1].method + " " + requests[1].target, "GET /second");
+    EXPECT_EQ(requests[1].body, "");
+    EXPECT_FALSE(requests[1].HasHeader("Content-Type"));
+    EXPECT_FALSE(requests[1].HasHeader("Content-Length"));
+    EXPECT_FALSE(requests[1].HasHeader("X-ApiKey"));
+    EXPECT_EQ(requests[1].Header("User-Agent"), "RaygunClient");
+
+    DynamicVector<ThreadedRestResponse> responses;
+    client.CopyResponses(responses);
+    ASSERT_EQ(responses.Count(), 3);
+    EXPECT_EQ(responses[0]._httpStatus, 200);
+    EXPECT_EQ(responses[1]._httpStatus, 200);
+    EXPECT_EQ(responses[2]._transferResult, 0);
+    EXPECT_EQ(responses[2]._httpStatus, 500);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(CurlRestTransferTest, WorkerStopWaitsForTheTransferInFlight)
+{
+    server.SetSlowPace(300ms, 4096, 0ms);
+    ThreadedRestClient client("RaygunClient", &transfer);
+    client.Start();
+    client.QueueRequest(Post(server.Url("/slow"), "{}"));
+    ASSERT_TRUE(server.WaitForStarted(1, 5s));
+    client.QueueRequest(Post(server.Url("/after"), "{}"));
+    client.Stop();
+
+    EXPECT_EQ(client.ResponseCount(), 1);
+    DynamicVector<ThreadedRestResponse> responses;
+    client.CopyResponses(responses);
+    EXPECT_EQ(responses[0]._httpStatus, 200);
+    EXPECT_EQ(server.StartedCount(), 1u);
+}

@@ -1,0 +1,303 @@
+#include "CorePlatform/Zip/LibZip.h"
+
+#include "CorePlatform/Zip/LibZipFileStream.h"
+#include "Support/OutputCapture.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Pattern(size_t size)
+{
+    std::string content(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        content[i] = static_cast<char>((i * 7 + i / 300) & 0xFF);
+    return content;
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Every entry of the archive at path as libzip itself reads it, name to content.
+std::map<std::string, std::string> ReadWithLibrary(const std::string& path)
+{
+    std::map<std::string, std::string> entries;
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (archive == nullptr)
+        return entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+    {
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+        std::string content(stat.size, '\0');
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(file, content.data(), stat.size);
+        zip_fclose(file);
+        entries[stat.name] = content;
+    }
+    zip_discard(archive);
+    return entries;
+}
+
+// An archive made directly with the library, with whatever entry names it is given.
+void MakeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& [name, content] : entries)
+    {
+        void* copy = std::malloc(content.size() + 1);
+        std::memcpy(copy, content.data(), content.size());
+        zip_source_t* source = zip_source_buffer(archive, copy, content.size(), 1);
+        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+std::string ReadEntry(LibZip& zip, const char* name)
+{
+    LibZipFileStream* stream = zip.OpenStream(name);
+    if (stream == nullptr)
+        return "<none>";
+    std::string content(stream->GetReadBufferSize(), '\0');
+    stream->Read(content.data(), stream->GetReadBufferSize());
+    zip.CloseStream(stream);
+    return content;
+}
+} // namespace
+
+TEST(LibZipTest, StreamWrittenEntryHoldsExactlyItsBytes)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string path = folder.File("MiniDump-June 3.zip");
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
+    ASSERT_NE(zip, nullptr);
+    LibZipFileStream* stream = zip->OpenStream("info.txt");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(stream->CanWrite());
+    EXPECT_FALSE(stream->CanRead());
+    stream->Write("hello", 5);
+    char name[LibZipFileStream::kNameCapacity];
+    EXPECT_EQ(std::string(stream->GetName(name)), path + " : info.txt");
+    zip->CloseStream(stream);
+    LibZip::Destroy(zip);
+
+    EXPECT_EQ(ReadWithLibrary(path), (std::map<std::string, std::string>{{"info.txt", "hello"}}));
+    EXPECT_EQ(capture.Prints(), (std::vector<std::string>{
+                                    "Opening Zip (Write) : " + path + "\n",
+                                    "Finalize writing to zip file stream { ArchivePath:" + path +
+                                        " , FileName:info.txt , SizeInMb:0.00 }\n"}));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(LibZipTest, FilesAndStreamsRoundTrip)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string dump = Pattern(300000);
+    const std::string log = "line one\r\nline two\r\n";
+    WriteFile(folder.File("crash.dmp"), dump);
+    WriteFile(folder.File("log.txt"), log);
+    const std::string path = folder.File("bundle.zip");
+
+    LibZip* writer = LibZip::Create(path.c_str(), FileAccess::Write);
+    ASSERT_NE(writer, nullptr);
+    EXPECT_TRUE(writer->AddFile("crash.dmp", folder.File("crash.dmp").c_str()));
+    EXPECT_TRUE(writer->AddFile("log.txt", folder.File("log.txt").c_str()));
+    // The file is read when it is added: later changes do not reach the archive.
+    WriteFile(folder.File("log.txt"), "changed");
+    LibZipFileStream* settings = writer->OpenStream("Diagnostics/settings.txt");
+    ASSERT_NE(settings, nullptr);
+    const std::string big = Pattern(5000);
+    for (size_t at = 0; at < big.size(); at += 700)
+        settings->Write(big.data() + at, static_cast<uint32_t>(std::min<size_t>(700, big.size() - at)));
+    writer->CloseStream(settings);
+    LibZipFileStream* empty = writer->OpenStream("empty.txt");
+    writer->CloseStream(empty);
+    LibZip::Destroy(writer);
+
+    const std::map<std::string, std::string> expected = {
+        {"crash.dmp", dump}, {"log.txt", log}, {"Diagnostics/settings.txt", big}, {"empty.txt", ""}};
+    EXPECT_EQ(ReadWithLibrary(path), expected);
+
+    LibZip* reader = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(std::string(reader->GetName()), path);
+    for (const auto& [name, content] : expected)
+        EXPECT_TRUE(ReadEntry(*reader, name.c_str()) == content) << name;
+
+    LibZipFileStream* stream = reader->OpenStream("log.txt");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(stream->CanRead());
+    EXPECT_FALSE(stream->CanWrite());
+    char part[5] = {};
+    EXPECT_TRUE(stream->Peek(part, 4));
+    EXPECT_EQ(std::string(part), "line");
+    EXPECT_EQ(stream->GetReadPosition(), 0u);
+    EXPECT_TRUE(stream->Read(part, 4));
+    EXPECT_EQ(stream->GetReadRemaining(), static_cast<uint32_t>(log.size() - 4));
+    char rest[64] = {};
+    EXPECT_FALSE(stream->Peek(rest, 64));
+    EXPECT_FALSE(stream->Read(rest, 64));
+    EXPECT_EQ(std::string(rest), log.substr(4));
+    EXPECT_EQ(stream->GetReadRemaining(), 0u);
+    reader->CloseStream(stream);
+    LibZip::Destroy(reader);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(LibZipTest, MissingArchiveOrEntryIsReported)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string missing = folder.File("missing.zip");
+    EXPECT_EQ(LibZip::Create(missing.c_str(), FileAccess::Read), nullptr);
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_reader_init_file failed\n\nfile: " + missing + "\nerror: ", 0), 0u);
+
+    const std::string path = folder.File("bundle.zip");
+    MakeArchive(path, {{"info.txt", "x"}});
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip->OpenStream("dxdiag.txt"), nullptr);
+    ASSERT_EQ(capture.Errors().size(), 2u);
+    EXPECT_EQ(capture.Errors()[1].rfind("mz_zip_locate_file failed\nzip: " + path + "\nfile: dxdiag.txt\nerror: ", 0),
+              0u);
+    LibZip::Destroy(zip);
+}
+
+TEST(LibZipTest, UnwritableArchiveAndMissingSourceAreReported)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string unwritable = folder.File("no-such-folder/bundle.zip");
+    EXPECT_EQ(LibZip::Create(unwritable.c_str(), FileAccess::Write), nullptr);
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_writer_init_file failed\n\nfile: " + unwritable + "\nerror: ", 0), 0u);
+
+    const std::string path = folder.File("bundle.zip");
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_FALSE(zip->AddFile("dump.dmp", folder.File("missing.dmp").c_str()));
+    ASSERT_EQ(capture.Errors().size(), 2u);
+    EXPECT_EQ(capture.Errors()[1], "mz_zip_writer_add_file failed\nzip: " + path +
+                                       "\nfile: dump.dmp\nerror: No such file or directory");
+    EXPECT_TRUE(zip->AddFile("present.txt", path.c_str()));
+    LibZip::Destroy(zip);
+    EXPECT_EQ(ReadWithLibrary(path).count("present.txt"), 1u);
+}
+
+TEST(LibZipTest, ReadArchiveRefusesAdditionsAndOtherAccessIsRefused)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string path = folder.File("bundle.zip");
+    MakeArchive(path, {{"info.txt", "x"}});
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_FALSE(zip->AddFile("log.txt", path.c_str()));
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"_access == FileAccess::Write"}));
+    LibZip::Destroy(zip);
+
+    capture.Clear();
+    EXPECT_EQ(LibZip::Create(path.c_str(), FileAccess::Append), nullptr);
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
+    EXPECT_EQ(ReadWithLibrary(path), (std::map<std::string, std::string>{{"info.txt", "x"}}));
+}
+
+TEST(LibZipTest, CorruptEntryIsReportedNotReturned)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string path = folder.File("bundle.zip");
+    const std::string content(20000, 'a');
+    MakeArchive(path, {{"log.txt", content}});
+    std::string bytes = ReadFile(path);
+    // The compressed data of the only entry follows its 30-byte local header and its name.
+    const size_t dataAt = 30 + std::strlen("log.txt");
+    ASSERT_GT(bytes.size(), dataAt + 8);
+    for (size_t i = dataAt; i < dataAt + 8; ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    WriteFile(path, bytes);
+
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip->OpenStream("log.txt"), nullptr);
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_extract_to_mem failed\nzip: " + path + "\nfile: log.txt\nerror: ", 0), 0u);
+    LibZip::Destroy(zip);
+}
+
+TEST(LibZipTest, EntryNamesThatLeaveTheFolderAreRefused)
+{
+    const struct
+    {
+        const char* name;
+        bool safe;
+    } cases[] = {
+        {"info.txt", true},           {"Diagnostics/log.txt", true}, {"a..b/c..", true},
+        {"../evil.txt", false},       {"a/../../evil.txt", false},   {"..", false},
+        {"a\\..\\..\\evil.txt", false}, {"/etc/passwd", false},      {"\\Windows\\evil.dll", false},
+        {"C:\\evil.txt", false},      {"C:evil.txt", false},        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LibZip::IsSafeEntryName(c.name), c.safe) << c.name;
+    EXPECT_FALSE(LibZip::IsSafeEntryName(nullptr));
+}
+
+TEST(LibZipTest, HostileArchiveGivesUpOnlyItsSafeEntries)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string path = folder.File("hostile.zip");
+    MakeArchive(path, {{"../escaped.txt", "evil"}, {"/tmp/absolute.txt", "evil"}, {"inner/../../up.txt", "evil"},
+                       {"info.txt", "fine"}});
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(zip, nullptr);
+    for (const char* name : {"../escaped.txt", "/tmp/absolute.txt", "inner/../../up.txt"})
+        EXPECT_EQ(zip->OpenStream(name), nullptr) << name;
+    EXPECT_EQ(ReadEntry(*zip, "info.txt"), "fine");
+    LibZip::Destroy(zip);
+
+    ASSERT_EQ(capture.Errors().size(), 3u);
+    EXPECT_EQ(capture.Errors()[0], "Unsafe zip entry name refused\nzip: " + path + "\nfile: ../escaped.txt");
+    // Nothing was written anywhere on the way.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / "escaped.txt"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/absolute.txt"));
+}
+
+TEST(LibZipTest, WrittenArchiveNeverHoldsANameThatLeavesTheFolder)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    WriteFile(folder.File("log.txt"), "log");
+    const std::string path = folder.File("bundle.zip");
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_FALSE(zip->AddFile("../log.txt", folder.File("log.txt").c_str()));
+    EXPECT_EQ(zip->OpenStream("/abs/info.txt"), nullptr);
+    EXPECT_TRUE(zip->AddFile("log.txt", folder.File("log.txt").c_str()));
+    LibZip::Destroy(zip);
+    EXPECT_EQ(capture.Errors().size(), 2u);
+    EXPECT_EQ(ReadWithLibrary(path), (std::map<std::string, std::string>{{"log.txt", "log"}}));
+}
