@@ -1,6 +1,8 @@
 #include "Core/Utility/Output.h"
 
 #include "Core/File/File.h"
+#include "Core/File/FileSystem.h"
+#include "Core/String/DynamicString.h"
 #include "Core/String/FixedString.h"
 #include "Core/String/StringLib.h"
 
@@ -156,6 +158,52 @@ void Output::SetClock(ClockFunction clockFunction, uint32_t startMilliseconds)
 {
     clock = clockFunction;
     clockStartMilliseconds = startMilliseconds;
+}
+
+void Output::OpenLogFile(const char* path)
+{
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    // Opening over an open log would lose that file: it stays as it is.
+    if (!ASSERT(printLogFile == NULL))
+        return;
+    if (!ASSERT(g_fileSystem != NULL))
+        return;
+    printLogFile = g_fileSystem->OpenFile(path, FileAccess::Write, FileTranslation::Text);
+    if (printLogFile != nullptr)
+        OutputPrint(__FILE__, __LINE__, "Log Opened: %s", path);
+}
+
+void Output::CloseLogFile()
+{
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (printLogFile == nullptr || !ASSERT(g_fileSystem != NULL))
+        return;
+    File* file = printLogFile;
+    printLogFile = nullptr;
+    g_fileSystem->CloseFile(file);
+}
+
+void Output::ReadLogFile(DynamicString& out)
+{
+    constexpr int32_t kLineCapacity = 1024;
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (printLogFile == nullptr || !ASSERT(g_fileSystem != NULL))
+        return;
+    printLogFile->Flush();
+    const FixedString<261> path(printLogFile->Name());
+    CloseLogFile();
+    File* file = g_fileSystem->OpenFile(path, FileAccess::Read, FileTranslation::Text);
+    if (file != nullptr)
+    {
+        char line[kLineCapacity];
+        while (file->ReadLine(line, kLineCapacity))
+        {
+            out.Append(line);
+            out.Append("\n");
+        }
+        g_fileSystem->CloseFile(file);
+    }
+    printLogFile = g_fileSystem->OpenFile(path, FileAccess::Append, FileTranslation::Text);
 }
 
 bool ReportAssert(const char* file, int line, const char* expression)

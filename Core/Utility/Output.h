@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
+class DynamicString;
 class File;
 
 // The platform's reporter. The hook added last receives every report.
@@ -56,7 +57,15 @@ public:
 
     void SetFlushListener(OutputFlushListener* listener) { flushListener = listener; }
 
-    // The log file is opened and closed by the file system; the output only writes to it.
+    // Opens the log for writing as text through the file system and logs
+    // "Log Opened: %s"; a log that is already open stays and is reported.
+    void OpenLogFile(const char* path);
+    // Closes the log through the file system.
+    void CloseLogFile();
+    // Appends every line of the log, each followed by "\n", to out; the log then
+    // goes on where it stopped. Nothing happens while no log is open.
+    void ReadLogFile(DynamicString& out);
+    // A log file opened elsewhere; the output only writes to it.
     void SetLogFile(File* file);
     File* LogFile() const { return printLogFile; }
     // Empty when no log is open.

@@ -1,13 +1,20 @@
 #include "Core/Utility/Output.h"
 
 #include "Core/File/File.h"
+#include "Core/File/FileSystem.h"
+#include "Core/String/DynamicString.h"
 #include "Core/String/PrintFailureFlag.h"
+#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdarg>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -40,6 +47,7 @@ public:
         return true;
     }
     void Flush() override { ++flushCount; }
+    FixedString<33> ComputeMd5() override { return FixedString<33>(); }
     const char* Name() const override { return "Log-test.txt"; }
     FileAccess Access() const override { return FileAccess::Write; }
     FileTranslation Translation() const override { return FileTranslation::Text; }
@@ -199,4 +207,91 @@ TEST(OutputTest, LogFilePathIsCopiedIntoTheCallersBuffer)
     capture.GetOutput().SetLogFile(&log);
     capture.GetOutput().GetLogFilePath(path, sizeof(path));
     EXPECT_STREQ("Log-test.txt", path);
+}
+
+namespace
+{
+// Installs a file system over a fresh user folder for the length of a test.
+class LogFileTest : public ::testing::Test
+{
+protected:
+    LogFileTest() { g_fileSystem = &fileSystem; }
+    ~LogFileTest() override { g_fileSystem = nullptr; }
+
+    std::string LogPath()
+    {
+        FilePath diagnostics;
+        fileSystem.GetUserFilePath(diagnostics, "Diagnostics");
+        const FixedString<256> name("Log-%s", "Mar5_14_3_9");
+        FilePath path;
+        fileSystem.BuildFullFileName(path, diagnostics, name, ".txt");
+        return path.GetBuffer();
+    }
+
+    static std::string ReadBytesOf(const std::string& path)
+    {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+
+    OutputCapture capture;
+    PoolRegistryScope pools;
+    ScopedTempFolder folder{true};
+    PosixFileSystem fileSystem;
+};
+}
+
+TEST_F(LogFileTest, LogOpensInDiagnosticsAndReadsBack)
+{
+    const std::string path = LogPath();
+    EXPECT_EQ(path, folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Log-Mar5_14_3_9.txt");
+    Output& output = capture.GetOutput();
+    output.OpenLogFile(path.c_str());
+    ASSERT_NE(output.LogFile(), nullptr);
+    EXPECT_EQ(capture.Prints(), std::vector<std::string>{"Log Opened: " + path + "\n"});
+    OUTPUT_PRINT("second line");
+
+    DynamicString text;
+    output.ReadLogFile(text);
+    const std::string lines = "[0:00:00] Log Opened: " + path + "\n[0:00:00] second line\n";
+    EXPECT_STREQ(text, lines.c_str());
+
+    // The log goes on behind what was read.
+    ASSERT_NE(output.LogFile(), nullptr);
+    OUTPUT_PRINT("third line");
+    output.CloseLogFile();
+    EXPECT_EQ(output.LogFile(), nullptr);
+    EXPECT_EQ(ReadBytesOf(path), "\xEF\xBB\xBF" + lines + "[0:00:00] third line\n");
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(LogFileTest, ASecondOpenKeepsTheFirstLog)
+{
+    const std::string path = LogPath();
+    Output& output = capture.GetOutput();
+    output.OpenLogFile(path.c_str());
+    File* first = output.LogFile();
+    output.OpenLogFile((folder / "other.txt").c_str());
+    EXPECT_EQ(output.LogFile(), first);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"printLogFile == NULL"});
+    output.CloseLogFile();
+}
+
+TEST_F(LogFileTest, WithoutALogNothingIsRead)
+{
+    DynamicString text;
+    capture.GetOutput().ReadLogFile(text);
+    capture.GetOutput().CloseLogFile();
+    EXPECT_STREQ(text, "");
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(LogFileTest, ALogThatCannotOpenIsReportedOnce)
+{
+    Output& output = capture.GetOutput();
+    const std::string path = folder / "missing/Log.txt";
+    output.OpenLogFile(path.c_str());
+    EXPECT_EQ(output.LogFile(), nullptr);
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_TRUE(capture.Prints().empty());
 }

@@ -1,0 +1,3 @@
+#include "Core/File/UserFilePathInfo.h"
+
+UserFilePathInfo* g_userFilePathInfo = nullptr;

@@ -1,0 +1,3 @@
+#include "Core/Time/TimeSystem.h"
+
+TimeSystem* g_timeSystem = nullptr;

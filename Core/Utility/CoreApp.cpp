@@ -1,0 +1,3 @@
+#include "Core/Utility/CoreApp.h"
+
+CoreApp* g_coreApp = nullptr;

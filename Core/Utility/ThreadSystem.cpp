@@ -1,0 +1,3 @@
+#include "Core/Utility/ThreadSystem.h"
+
+ThreadSystem* g_threadSystem = nullptr;

@@ -1,0 +1,109 @@
+// One outgoing TCP connection of the online service over the completion port
+// (stands in for IOCompletionPortClient). It connects on a thread of its own,
+// keeps the messages sent before the connection stands and sends them first,
+// turns the workers' socket callbacks into a queue of events and hands those to
+// its owner on the owner's thread. Payloads are opaque here.
+//
+// Events seen by the owner for one connection: Connected, any number of Data
+// in stream order, then Disconnected when the peer or the network closed it;
+// or a single ConnectFailed. Disconnect by the owner ends the sequence without
+// an event.
+//
+// Unlike the blocking connect of the original, the connect waits for the stop
+// event too, so that Disconnect (and so shutting down) never waits for the
+// system's connection time-out.
+//
+// Lock order: the connection lock, then the event lock or the port's pool lock.
+#pragma once
+
+#include "Core/Network/IpAddressAndPort.h"
+#include "Core/Network/SocketDataBuffer.h"
+#include "Core/String/FixedString.h"
+#include "Core/Type/DynamicVector.h"
+#include "CorePlatform/Asio/AsioCompletionPortClientEventType.h"
+#include "CorePlatform/Asio/AsioCompletionPortSocketListener.h"
+#include "CorePlatform/Posix/PosixEvent.h"
+#include "CorePlatform/Posix/PosixThreadLock.h"
+
+#include <cstdint>
+#include <thread>
+
+struct sockaddr_in;
+class AsioCompletionPort;
+class AsioCompletionPortClientListener;
+
+class AsioCompletionPortClient : private AsioCompletionPortSocketListener
+{
+public:
+    struct ConnectParams
+    {
+        IpAddressAndPort address;
+        // Sets TCP_NODELAY on the connected socket.
+        bool disableNagle = false;
+    };
+
+    static constexpr int32_t kPendingSendCapacity = 1000;
+
+    explicit AsioCompletionPortClient(AsioCompletionPort& iocp);
+    ~AsioCompletionPortClient();
+    AsioCompletionPortClient(const AsioCompletionPortClient&) = delete;
+    AsioCompletionPortClient& operator=(const AsioCompletionPortClient&) = delete;
+
+    // Starts an attempt and returns at once; the outcome arrives as a Connected
+    // or ConnectFailed event. The client must be idle.
+    void Connect(const ConnectParams& params);
+    bool IsConnectedOrConnecting() const;
+    // One message of size bytes (copied): sent at once as a frame while
+    // connected, otherwise kept for the next connection.
+    void Send(const void* data, int32_t size);
+    // Ends any attempt or connection, drops every queued event and kept message
+    // and returns once the socket is gone. No event results from it.
+    void Disconnect();
+    // Hands every queued event, oldest first, to the listener on the calling
+    // thread; the listener may Send, Connect or Disconnect from inside.
+    void ProcessQueuedEvents(AsioCompletionPortClientListener& listener);
+
+    const char* Name() const { return name.GetBuffer(); }
+
+private:
+    struct QueuedEvent
+    {
+        AsioCompletionPortClientEventType type = AsioCompletionPortClientEventType::Invalid;
+        // A heap copy of a payload, owned by the queue; null for the other types.
+        uint8_t* data = nullptr;
+        int32_t size = 0;
+    };
+
+    static void ConnectThreadFunction(AsioCompletionPortClient* client);
+    void DoConnect();
+    // 0 once connected, else the error number (ECANCELED when stopped).
+    int ConnectUnlessStopped(int socketHandle, const sockaddr_in& address) const;
+    // Under the connection lock.
+    void FlushPendingSends();
+    void QueueEvent(AsioCompletionPortClientEventType type);
+    void QueueDataEvent(const uint8_t* data, int32_t size);
+
+    void OnSocketDeleting(AsioCompletionPortSocket* socket) override;
+    void OnSocketDataReceived(AsioCompletionPortSocket* socket, const uint8_t* payload, int32_t length) override;
+    void OnSocketDataSent(AsioCompletionPortSocket* socket, int32_t byteCount) override;
+
+    FixedString<256> name;
+    AsioCompletionPort& iocp;
+    // Guards socket and pendingSends.
+    PosixThreadLock connectionLock;
+    AsioCompletionPortSocket* socket = nullptr;
+    // Set by Connect, cleared when the connect thread's attempt is over.
+    PosixEvent connectingEvent{false};
+    // Set by Disconnect to release the connect thread, also from its connect.
+    PosixEvent stopEvent{false, true};
+    // Clear while a connection stands, until its socket is deleted.
+    PosixEvent disconnectedEvent{true};
+    std::thread connectThread;
+    ConnectParams params;
+    // Messages sent while no socket exists, each behind its frame header.
+    SocketDataBuffer pendingSends{kPendingSendCapacity};
+    // Guards queuedEvents and queuedEventsAllowed.
+    PosixThreadLock eventLock;
+    DynamicVector<QueuedEvent> queuedEvents;
+    bool queuedEventsAllowed = false;
+};

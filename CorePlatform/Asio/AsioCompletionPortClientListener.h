@@ -1,0 +1,19 @@
+// What the owner of a client connection implements to take its events (stands
+// in for IOCompletionPortClientListener). Every operation runs on the owner's
+// thread, from AsioCompletionPortClient::ProcessQueuedEvents, with no lock held.
+#pragma once
+
+#include <cstdint>
+
+class AsioCompletionPortClientListener
+{
+public:
+    virtual void OnConnected() = 0;
+    virtual void OnConnectFailed() = 0;
+    virtual void OnDisconnected() = 0;
+    // One message payload; data is valid only during the call.
+    virtual void OnData(const uint8_t* data, int32_t size) = 0;
+
+protected:
+    ~AsioCompletionPortClientListener() = default;
+};

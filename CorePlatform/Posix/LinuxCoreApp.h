@@ -1,0 +1,38 @@
+// The application on Linux (stands in for the Windows application object): the
+// version and product name are compiled in from the build, memory figures and
+// debugger presence come from /proc/self/status, and the string resources are a
+// table compiled into the program.
+#pragma once
+
+#include "Core/Utility/CoreApp.h"
+
+class LinuxCoreApp : public CoreApp
+{
+public:
+    // Entries of the string table.
+    static constexpr int32_t kMessageEndpointString = 132;
+    static constexpr int32_t kRestBaseAddressString = 133;
+    static constexpr int32_t kContentStoreAddressString = 134;
+
+    LinuxCoreApp() = default;
+    ~LinuxCoreApp() override = default;
+
+    const char* GetTimeStamp() override;
+    const ExeVersion& GetExeVersion() override;
+    const char* GetProductName() override;
+    int32_t GetDataVersion() override;
+    FixedString<1025> GetProcessMemoryReport() override;
+    const char* LoadResourceString(FixedString<256>& out, int32_t id) override;
+    bool IsDebuggerAttached() override;
+
+    // The memory report over the text of a status file and the page-fault count.
+    static FixedString<1025> FormatMemoryReport(const char* statusText, uint64_t pageFaultCount);
+
+private:
+    FixedString<256> timeStamp;
+    bool isTimeStampMade = false;
+    ExeVersion exeVersion;
+    bool isExeVersionRead = false;
+    FixedString<256> productName;
+    bool isProductNameRead = false;
+};

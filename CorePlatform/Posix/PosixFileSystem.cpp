@@ -1,0 +1,967 @@
+#include "CorePlatform/Posix/PosixFileSystem.h"
+
+#include "Core/File/FileDialogParams.h"
+#include "Core/File/UserFilePathInfo.h"
+#include "Core/Time/SystemTime.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/Pool.h"
+#include "Core/Utility/Output.h"
+#include "CorePlatform/Posix/PosixFile.h"
+#include "CorePlatform/Posix/PosixThreadSystem.h"
+#include "CorePlatform/Posix/PosixTimeSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fnmatch.h>
+#include <new>
+#include <pwd.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+// Each thread takes its files from a pool of its own, so opening needs no lock.
+struct PosixFileSystem::ThreadData
+{
+    ThreadData()
+        : filePool("WinFilePool", true)
+    {
+        filePool.Setup(sizeof(PosixFile), kFilePoolCount);
+    }
+    ~ThreadData() { filePool.Teardown(); }
+
+    Pool filePool;
+};
+
+namespace
+{
+// Paths from data use backslashes.
+std::string ToNativePath(const char* path)
+{
+    std::string native = path != nullptr ? path : "";
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+bool HasWildcard(const std::string& text)
+{
+    return text.find_first_of("*?") != std::string::npos;
+}
+
+// The order in which folders are listed: letters ignoring case, as on the
+// systems the data was made on, then byte order so the order is total.
+bool ComesBefore(const std::string& a, const std::string& b)
+{
+    const int compare = strcasecmp(a.c_str(), b.c_str());
+    if (compare != 0)
+        return compare < 0;
+    return a < b;
+}
+
+// The entry names of a folder in listing order, without "." and "..".
+std::vector<std::string> ListNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+    if (directory == nullptr)
+        return names;
+    while (const dirent* entry = readdir(directory))
+    {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        names.emplace_back(entry->d_name);
+    }
+    closedir(directory);
+    std::sort(names.begin(), names.end(), ComesBefore);
+    return names;
+}
+
+// The entry of a folder that comes first in listing order among those that
+// match part: ignoring case, or as a wildcard pattern. Empty when none does.
+std::string FindEntry(const std::string& folder, const std::string& part, bool isPattern)
+{
+    std::string match;
+    DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+    if (directory == nullptr)
+        return match;
+    while (const dirent* entry = readdir(directory))
+    {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const bool matches = isPattern ? fnmatch(part.c_str(), entry->d_name, FNM_CASEFOLD) == 0
+                                       : strcasecmp(entry->d_name, part.c_str()) == 0;
+        if (matches && (match.empty() || ComesBefore(entry->d_name, match)))
+            match = entry->d_name;
+    }
+    closedir(directory);
+    return match;
+}
+
+bool EntryExists(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return !path.empty() && lstat(path.c_str(), &status) == 0;
+}
+
+// Finds the entry a path names. The path as written wins; otherwise each
+// component that does not exist is looked up ignoring case, and a wildcard
+// pattern as the last component takes the first match in listing order. On
+// failure out holds the path with the components found resolved and the rest as
+// written, which is where a new file or folder of that name belongs.
+bool ResolvePath(const char* path, std::string& out)
+{
+    const std::string native = ToNativePath(path);
+    out = native;
+    if (native.empty())
+        return false;
+    if (EntryExists(native))
+        return true;
+
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= native.size())
+    {
+        size_t end = native.find('/', start);
+        if (end == std::string::npos)
+            end = native.size();
+        if (end > start)
+            parts.push_back(native.substr(start, end - start));
+        start = end + 1;
+    }
+
+    std::string resolved = native[0] == '/' ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const std::string& part = parts[i];
+        const std::string candidate = JoinPath(resolved, part);
+        if (part == "." || part == ".." || EntryExists(candidate))
+        {
+            resolved = candidate;
+            continue;
+        }
+        const bool isPattern = i + 1 == parts.size() && HasWildcard(part);
+        const std::string match = FindEntry(resolved, part, isPattern);
+        if (match.empty())
+        {
+            out = candidate;
+            for (size_t rest = i + 1; rest < parts.size(); ++rest)
+                out = JoinPath(out, parts[rest]);
+            return false;
+        }
+        resolved = JoinPath(resolved, match);
+    }
+    out = resolved;
+    return true;
+}
+
+bool StatResolved(const char* path, struct stat& status, std::string& resolved)
+{
+    return ResolvePath(path, resolved) && stat(resolved.c_str(), &status) == 0;
+}
+
+const char* CopyResult(FilePath& out, const std::string& text)
+{
+    out = text.c_str();
+    return out.GetBuffer();
+}
+
+// The parts of a file name: folder (with its last separator), name, extension (with its dot).
+struct SplitPath
+{
+    std::string folder;
+    std::string name;
+    std::string extension;
+};
+
+SplitPath Split(const char* fileName)
+{
+    const std::string native = ToNativePath(fileName);
+    SplitPath split;
+    const size_t slash = native.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    split.folder = native.substr(0, nameStart);
+    const std::string leaf = native.substr(nameStart);
+    const size_t dot = leaf.rfind('.');
+    if (dot == std::string::npos)
+    {
+        split.name = leaf;
+    }
+    else
+    {
+        split.name = leaf.substr(0, dot);
+        split.extension = leaf.substr(dot);
+    }
+    return split;
+}
+
+std::string NormalAbsolute(const std::string& native)
+{
+    std::error_code error;
+    fs::path path = fs::absolute(fs::path(native.empty() ? "." : native), error);
+    if (error)
+        path = fs::path(native);
+    std::string text = path.lexically_normal().string();
+    const bool keepTrailing = !native.empty() && native.back() == '/';
+    if (!keepTrailing && text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+// Creates every missing folder of path one level at a time (a level that exists
+// in another letter case is taken as it is) and checks the result exists.
+std::string CreateMissingLevels(const std::string& path)
+{
+    std::string level;
+    size_t start = 0;
+    if (!path.empty() && path[0] == '/')
+    {
+        level = "/";
+        start = 1;
+    }
+    while (start <= path.size())
+    {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > start)
+        {
+            const std::string part = path.substr(start, end - start);
+            std::string existing;
+            if (ResolvePath(JoinPath(level, part).c_str(), existing))
+            {
+                level = existing;
+            }
+            else
+            {
+                const std::string fullDirectory = JoinPath(level, part);
+                ASSERT(mkdir(fullDirectory.c_str(), 0755) == 0);
+                level = fullDirectory;
+            }
+        }
+        start = end + 1;
+    }
+    struct stat status
+    {
+    };
+    ASSERT(stat(level.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+    return level;
+}
+
+std::vector<std::string> SplitFolderName(const char* folderName)
+{
+    std::vector<std::string> parts;
+    const std::string native = ToNativePath(folderName);
+    size_t start = 0;
+    while (start <= native.size())
+    {
+        size_t end = native.find('/', start);
+        if (end == std::string::npos)
+            end = native.size();
+        if (end > start)
+        {
+            const std::string part = native.substr(start, end - start);
+            if (part != ".")
+                parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return home;
+    passwd entry{};
+    passwd* result = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof(buffer), &result) == 0 && result != nullptr)
+        return result->pw_dir;
+    return "/tmp";
+}
+
+std::string TempRoot()
+{
+    std::error_code error;
+    const fs::path temp = fs::temp_directory_path(error);
+    return error ? std::string("/tmp") : temp.string();
+}
+
+// True when path lies below root (both absolute and normal), not at it.
+bool IsStrictlyInside(const fs::path& path, const fs::path& root)
+{
+    auto pathPart = path.begin();
+    for (auto rootPart = root.begin(); rootPart != root.end(); ++rootPart, ++pathPart)
+    {
+        if (rootPart->empty())
+            continue; // a trailing separator
+        if (pathPart == path.end() || *pathPart != *rootPart)
+            return false;
+    }
+    for (; pathPart != path.end(); ++pathPart)
+    {
+        if (!pathPart->empty())
+            return true;
+    }
+    return false;
+}
+
+fs::path CanonicalFolder(const std::string& folder)
+{
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(fs::path(folder), error);
+    return error ? fs::path(folder).lexically_normal() : canonical;
+}
+
+bool IsDialogSuppressed()
+{
+    const char* noDialogs = std::getenv("KESTU_NO_DIALOGS");
+    const char* ci = std::getenv("CI");
+    return (noDialogs != nullptr && noDialogs[0] != '\0' && std::strcmp(noDialogs, "0") != 0) ||
+           (ci != nullptr && ci[0] != '\0');
+}
+
+std::string FindProgram(const char* name)
+{
+    const char* pathVariable = std::getenv("PATH");
+    std::string paths = pathVariable != nullptr ? pathVariable : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= paths.size())
+    {
+        size_t end = paths.find(':', start);
+        if (end == std::string::npos)
+            end = paths.size();
+        const std::string candidate = JoinPath(paths.substr(start, end - start), name);
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// Runs zenity with the arguments and collects what it prints; its exit code 0
+// means the user chose something.
+bool RunZenity(const std::vector<std::string>& arguments, std::string& output)
+{
+    output.clear();
+    if (IsDialogSuppressed())
+    {
+        OUTPUT_PRINT("File dialog not shown (dialogs are switched off); taken as cancelled");
+        return false;
+    }
+    const std::string program = FindProgram("zenity");
+    if (program.empty())
+    {
+        OUTPUT_PRINT("File dialog not shown: zenity is not installed; taken as cancelled");
+        return false;
+    }
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0)
+    {
+        close(pipeEnds[0]);
+        OUTPUT_PRINT("File dialog not shown: %s", std::strerror(spawned));
+        return false;
+    }
+    char buffer[512];
+    ssize_t count = 0;
+    while ((count = read(pipeEnds[0], buffer, sizeof(buffer))) > 0 || (count < 0 && errno == EINTR))
+    {
+        if (count > 0)
+            output.append(buffer, static_cast<size_t>(count));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> FilterArguments(const FileDialogParams& params)
+{
+    std::vector<std::string> arguments;
+    for (const FileDialogFilter& filter : params.filters)
+    {
+        std::string patterns = filter.pattern.GetBuffer();
+        std::replace(patterns.begin(), patterns.end(), ';', ' ');
+        arguments.push_back(std::string("--file-filter=") + filter.description.GetBuffer() + " | " + patterns);
+    }
+    arguments.emplace_back("--file-filter=All Files (*.*) | *");
+    return arguments;
+}
+}
+
+PosixFileSystem::PosixFileSystem() = default;
+
+PosixFileSystem::~PosixFileSystem()
+{
+    for (auto& entry : threadData)
+        delete entry.second;
+    threadData.clear();
+}
+
+PosixFileSystem::ThreadData& PosixFileSystem::CallingThreadData()
+{
+    std::lock_guard<std::mutex> guard(threadDataLock);
+    const int32_t threadId = PosixThreadSystem::CallingThreadId();
+    auto found = threadData.find(threadId);
+    if (found != threadData.end())
+        return *found->second;
+    ThreadData* data = new ThreadData();
+    threadData.emplace(threadId, data);
+    return *data;
+}
+
+bool PosixFileSystem::CanOpenFile(const char* path, FileAccess access)
+{
+    std::string resolved;
+    const bool exists = ResolvePath(path, resolved);
+    int descriptor = -1;
+    if (access == FileAccess::Read)
+    {
+        struct stat status
+        {
+        };
+        if (!exists || stat(resolved.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+            return false;
+        descriptor = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    else if (exists)
+    {
+        descriptor = open(resolved.c_str(), O_WRONLY | O_CLOEXEC);
+    }
+    else
+    {
+        // A probe leaves no file behind.
+        descriptor = open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor >= 0)
+            unlink(resolved.c_str());
+    }
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    return true;
+}
+
+File* PosixFileSystem::OpenFile(const char* path, FileAccess access, FileTranslation translation)
+{
+    if (access == FileAccess::Read && !FileExists(path))
+    {
+        REPORT_ERROR("Failed to OpenFile. File does not exist: %s", path);
+        return nullptr;
+    }
+    std::string resolved;
+    ResolvePath(path, resolved);
+    // No newline translation: text and binary streams both keep every byte.
+    const char* mode = access == FileAccess::Read ? "rbe" : access == FileAccess::Write ? "wbe" : "abe";
+    FILE* handle = std::fopen(resolved.c_str(), mode);
+    if (handle == nullptr)
+    {
+        const int error = errno;
+        REPORT_ERROR("Failed to open file: %s (%d - %s)", path, error, std::strerror(error));
+        return nullptr;
+    }
+    void* memory = CallingThreadData().filePool.Allocate(sizeof(PosixFile));
+    PosixFile* file = new (memory) PosixFile(path, access, translation, handle);
+    if (translation == FileTranslation::Text)
+    {
+        if (access == FileAccess::Read)
+            file->ReadUtf8Bom();
+        else if (access == FileAccess::Write)
+            file->WriteUtf8Bom();
+    }
+    return file;
+}
+
+void PosixFileSystem::CloseFile(File* file)
+{
+    if (file == nullptr)
+        return;
+    PosixFile* posixFile = static_cast<PosixFile*>(file);
+    ASSERT(std::fclose(posixFile->Handle()) == 0);
+    posixFile->~PosixFile();
+    CallingThreadData().filePool.Release(posixFile);
+}
+
+std::string PosixFileSystem::LocalAppDataFolder()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/')
+        return dataHome;
+    return JoinPath(HomeFolder(), ".local/share");
+}
+
+std::string PosixFileSystem::UserFolderRoot()
+{
+    if (g_userFilePathInfo == nullptr)
+        return std::string();
+    const UserFilePathInfo& info = *g_userFilePathInfo;
+    std::string root;
+    switch (info.mode)
+    {
+    case UserFilePathInfo::kModeCurrentFolder:
+        root = JoinPath(NormalAbsolute("."), ToNativePath(info.baseFolderName));
+        break;
+    case UserFilePathInfo::kModeCurrentFolderPerProcess:
+        root = JoinPath(JoinPath(NormalAbsolute("."), ToNativePath(info.baseFolderName)),
+                        std::to_string(static_cast<int32_t>(getpid())));
+        break;
+    case UserFilePathInfo::kModeRootPath:
+        root = NormalAbsolute(ToNativePath(info.rootPath));
+        break;
+    case UserFilePathInfo::kModeLocalAppData:
+        root = LocalAppDataFolder();
+        for (const std::string& part : SplitFolderName(info.rootFolderName))
+            root = JoinPath(root, part);
+        for (const std::string& part : SplitFolderName(info.appFolderName))
+            root = JoinPath(root, part);
+        break;
+    default:
+        break;
+    }
+    return root;
+}
+
+bool PosixFileSystem::IsDeletable(const char* path, const char*& reason)
+{
+    const std::string native = ToNativePath(path);
+    if (native.empty())
+    {
+        reason = "Refused: empty path";
+        return false;
+    }
+    const fs::path full(NormalAbsolute(native));
+    if (full == full.root_path() || full.relative_path().empty())
+    {
+        reason = "Refused: root folder";
+        return false;
+    }
+    // The entry itself is never followed: only the folders above it are resolved.
+    fs::path entry = full;
+    if (!entry.has_filename())
+        entry = entry.parent_path();
+    const fs::path candidate = CanonicalFolder(entry.parent_path().string()) / entry.filename();
+    const std::string userRoot = UserFolderRoot();
+    if ((!userRoot.empty() && IsStrictlyInside(candidate, CanonicalFolder(userRoot))) ||
+        IsStrictlyInside(candidate, CanonicalFolder(TempRoot())))
+    {
+        reason = "";
+        return true;
+    }
+    reason = "Refused: outside the user and temporary folders";
+    return false;
+}
+
+bool PosixFileSystem::DeleteFile(const char* path, bool report)
+{
+    const char* reason = "";
+    if (!IsDeletable(path, reason))
+    {
+        REPORT_ERROR("Failed to delete file: %s (%s)", path, reason);
+        return false;
+    }
+    std::string resolved;
+    ResolvePath(path, resolved);
+    struct stat status
+    {
+    };
+    if (lstat(resolved.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    {
+        if (report)
+            REPORT_ERROR("Failed to delete file: %s (%s)", path, std::strerror(EISDIR));
+        return false;
+    }
+    if (unlink(resolved.c_str()) != 0)
+    {
+        if (report)
+            REPORT_ERROR("Failed to delete file: %s (%s)", path, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool PosixFileSystem::CopyFile(const char* source, const char* destination)
+{
+    std::string resolvedSource;
+    std::string resolvedDestination;
+    if (!ResolvePath(source, resolvedSource))
+        return false;
+    ResolvePath(destination, resolvedDestination);
+    std::error_code error;
+    fs::copy_file(resolvedSource, resolvedDestination, fs::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+bool PosixFileSystem::SetReadOnly(const char* path, bool readOnly, bool report)
+{
+    std::string resolved;
+    struct stat status
+    {
+    };
+    bool changed = false;
+    if (StatResolved(path, status, resolved))
+    {
+        const mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+        const mode_t mode = readOnly ? (status.st_mode & ~writeBits) : (status.st_mode | S_IWUSR);
+        changed = chmod(resolved.c_str(), mode & 07777) == 0;
+    }
+    if (!changed && report)
+        REPORT_ERROR("Failed to change file IsReadOnly: %s", path);
+    return changed;
+}
+
+int32_t PosixFileSystem::Rename(const char* oldPath, const char* newPath)
+{
+    std::string resolvedOld;
+    std::string resolvedNew;
+    ResolvePath(oldPath, resolvedOld);
+    ResolvePath(newPath, resolvedNew);
+    return std::rename(resolvedOld.c_str(), resolvedNew.c_str());
+}
+
+namespace
+{
+// 0 when the folder and its missing parents were created; EEXIST when it was already there.
+int CreateDirectories(const std::string& fullPathDirectory)
+{
+    std::error_code error;
+    const bool created = fs::create_directories(fs::path(fullPathDirectory), error);
+    if (error)
+        return error.value();
+    return created ? 0 : EEXIST;
+}
+}
+
+void PosixFileSystem::CreateDirectory(const char* path)
+{
+    std::string resolved;
+    ResolvePath(path, resolved);
+    const std::string fullPathDirectory = NormalAbsolute(resolved);
+    ASSERT(CreateDirectories(fullPathDirectory) == 0);
+}
+
+void PosixFileSystem::DeleteDirectory(const char* path)
+{
+    const char* reason = "";
+    if (!IsDeletable(path, reason))
+    {
+        REPORT_ERROR("Failed to delete directory: %s (%s)", path, reason);
+        return;
+    }
+    std::string resolved;
+    ResolvePath(path, resolved);
+    const std::string fullPath = NormalAbsolute(resolved);
+    ASSERT(fullPath.size() + 1 < PATH_MAX);
+    std::error_code error;
+    // remove_all removes a symbolic link itself, never what it points to.
+    const std::uintmax_t removed = fs::remove_all(fs::path(fullPath), error);
+    ASSERT(!error && removed > 0);
+}
+
+bool PosixFileSystem::FileExists(const char* path)
+{
+    std::string resolved;
+    struct stat status
+    {
+    };
+    return StatResolved(path, status, resolved) && !S_ISDIR(status.st_mode);
+}
+
+bool PosixFileSystem::DirectoryExists(const char* path)
+{
+    std::string resolved;
+    struct stat status
+    {
+    };
+    return StatResolved(path, status, resolved) && S_ISDIR(status.st_mode);
+}
+
+bool PosixFileSystem::StartsWithDot(const char* path)
+{
+    return path != nullptr && path[0] == '.';
+}
+
+bool PosixFileSystem::GetFileInfo(FileInfo& out, const char* path)
+{
+    std::string resolved;
+    struct stat status
+    {
+    };
+    if (!StatResolved(path, status, resolved))
+        return false;
+    const uint64_t fileSize = static_cast<uint64_t>(status.st_size);
+    ASSERT(fileSize <= 0xFFFFFFFFull);
+    const size_t slash = resolved.rfind('/');
+    out.name = resolved.substr(slash == std::string::npos ? 0 : slash + 1).c_str();
+    out.size = static_cast<uint32_t>(fileSize);
+    out.isReadOnly = (status.st_mode & S_IWUSR) == 0;
+    out.lastWriteTime = PosixTimeSystem::FileTimeFromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    return true;
+}
+
+int32_t PosixFileSystem::CompareFileTimes(uint64_t a, uint64_t b)
+{
+    if (a < b)
+        return -1;
+    return a > b ? 1 : 0;
+}
+
+bool PosixFileSystem::GetLastWriteTime(uint64_t& out, const char* path)
+{
+    FileInfo info;
+    if (!GetFileInfo(info, path))
+        return false;
+    out = info.lastWriteTime;
+    return true;
+}
+
+void PosixFileSystem::ListDirectories(DynamicVector<FilePath>& out, const char* folder)
+{
+    std::string resolved;
+    if (!ResolvePath(folder, resolved))
+        return;
+    for (const std::string& name : ListNames(resolved))
+    {
+        struct stat status
+        {
+        };
+        if (lstat(JoinPath(resolved, name).c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            out.PushBack() = name.c_str();
+    }
+}
+
+void PosixFileSystem::ListFiles(DynamicVector<FilePath>& out, const char* folder, const char* extensionFilter)
+{
+    std::string resolved;
+    if (!ResolvePath(folder, resolved))
+        return;
+    const bool takesAll = extensionFilter == nullptr || std::strcmp(extensionFilter, "*.*") == 0;
+    for (const std::string& name : ListNames(resolved))
+    {
+        struct stat status
+        {
+        };
+        const std::string entry = JoinPath(resolved, name);
+        if (lstat(entry.c_str(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+        {
+            FilePath subFolder;
+            CombinePath(subFolder, resolved.c_str(), name.c_str());
+            ListFiles(out, subFolder, extensionFilter);
+        }
+        else if (S_ISREG(status.st_mode))
+        {
+            const SplitPath split = Split(name.c_str());
+            if (takesAll || strcasecmp(split.extension.c_str(), extensionFilter) == 0)
+                BuildFullFileName(out.PushBack(), resolved.c_str(), name.c_str(), nullptr);
+        }
+    }
+}
+
+const char* PosixFileSystem::GetFullPath(FilePath& out, const char* path)
+{
+    return CopyResult(out, NormalAbsolute(ToNativePath(path)));
+}
+
+const char* PosixFileSystem::BuildFullFileName(FilePath& out, const char* folder, const char* fileName,
+                                               const char* extension)
+{
+    std::string text;
+    if (folder != nullptr && folder[0] != '\0')
+    {
+        FilePath fullFolder;
+        text = StartsWithDot(folder) ? GetFullPath(fullFolder, folder) : ToNativePath(folder);
+        if (!text.empty() && text.back() != '/')
+            text += '/';
+    }
+    text += ToNativePath(fileName);
+    if (extension != nullptr && extension[0] != '\0')
+    {
+        if (extension[0] != '.')
+            text += '.';
+        text += extension;
+    }
+    return CopyResult(out, text);
+}
+
+const char* PosixFileSystem::GetDirectory(FilePath& out, const char* fileName)
+{
+    std::string folder = Split(fileName).folder;
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return CopyResult(out, folder);
+}
+
+const char* PosixFileSystem::GetExtension(FilePath& out, const char* fileName)
+{
+    return CopyResult(out, Split(fileName).extension);
+}
+
+const char* PosixFileSystem::RemoveExtension(FilePath& out, const char* fileName)
+{
+    const SplitPath split = Split(fileName);
+    return CopyResult(out, split.folder + split.name);
+}
+
+const char* PosixFileSystem::GetFileNameNoPath(FilePath& out, const char* fileName)
+{
+    const SplitPath split = Split(fileName);
+    return CopyResult(out, split.name + split.extension);
+}
+
+const char* PosixFileSystem::GetFileNameNoPathNoExtension(FilePath& out, const char* fileName)
+{
+    return CopyResult(out, Split(fileName).name);
+}
+
+const char* PosixFileSystem::MakeTimeStampedName(FilePath& out, const char* name, const char* extension,
+                                                 const SystemTime& time)
+{
+    const FixedString<256> timeStamp = MakeTimeStamp(time);
+    out.Format("%s_%s%s", name, timeStamp.GetBuffer(), extension != nullptr ? extension : "");
+    return out.GetBuffer();
+}
+
+const char* PosixFileSystem::CombinePath(FilePath& out, const char* folder, const char* path)
+{
+    std::string base;
+    if (folder != nullptr && folder[0] != '\0')
+    {
+        FilePath fullFolder;
+        base = StartsWithDot(folder) ? GetFullPath(fullFolder, folder) : ToNativePath(folder);
+    }
+    const std::string leaf = ToNativePath(path);
+    ASSERT(!base.empty() || !leaf.empty());
+    const std::string combined = !leaf.empty() && leaf[0] == '/' ? leaf : JoinPath(base, leaf);
+    std::string normal = fs::path(combined).lexically_normal().string();
+    if (normal.size() > 1 && normal.back() == '/' && (leaf.empty() || leaf.back() != '/'))
+        normal.pop_back();
+    return CopyResult(out, normal);
+}
+
+const char* PosixFileSystem::GetUserFilePath(FilePath& out, const char* folderName)
+{
+    out.Clear();
+    if (!ASSERT(g_userFilePathInfo != NULL))
+        return out.GetBuffer();
+    const int32_t mode = g_userFilePathInfo->mode;
+    if (mode < UserFilePathInfo::kModeCurrentFolder || mode > UserFilePathInfo::kModeLocalAppData)
+    {
+        ASSERT(false);
+        return out.GetBuffer();
+    }
+    if (mode == UserFilePathInfo::kModeLocalAppData)
+    {
+        // The data home itself may be missing on a fresh account.
+        std::error_code error;
+        fs::create_directories(fs::path(LocalAppDataFolder()), error);
+    }
+    std::string fullPath = UserFolderRoot();
+    for (const std::string& part : SplitFolderName(folderName))
+        fullPath = JoinPath(fullPath, part);
+    return CopyResult(out, CreateMissingLevels(fullPath));
+}
+
+const char* PosixFileSystem::GetAppFullFileName(FilePath& out)
+{
+    char path[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (!ASSERT(length > 0))
+        return CopyResult(out, std::string());
+    path[length] = '\0';
+    return CopyResult(out, path);
+}
+
+const char* PosixFileSystem::GetTempPath(FilePath& out, const char* folderName)
+{
+    std::string fullPath = TempRoot();
+    for (const std::string& part : SplitFolderName(folderName))
+        fullPath = JoinPath(fullPath, part);
+    return CopyResult(out, CreateMissingLevels(fullPath));
+}
+
+void PosixFileSystem::SetDialogRunner(DialogRunner runner)
+{
+    dialogRunner = std::move(runner);
+}
+
+const char* PosixFileSystem::RunFileDialog(FilePath& out, std::vector<std::string> arguments)
+{
+    out.Clear();
+    std::string output;
+    const bool chosen = dialogRunner ? dialogRunner(arguments, output) : RunZenity(arguments, output);
+    if (!chosen)
+        return out.GetBuffer();
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    return CopyResult(out, output);
+}
+
+const char* PosixFileSystem::ShowOpenFileDialog(FilePath& out, const FileDialogParams& params)
+{
+    std::vector<std::string> arguments = {"--file-selection", "--title=Open"};
+    if (!params.initialFolder.IsEmpty())
+        arguments.push_back("--filename=" + JoinPath(ToNativePath(params.initialFolder), ""));
+    for (std::string& filter : FilterArguments(params))
+        arguments.push_back(std::move(filter));
+    return RunFileDialog(out, std::move(arguments));
+}
+
+const char* PosixFileSystem::ShowSaveFileDialog(FilePath& out, const FileDialogParams& params)
+{
+    std::vector<std::string> arguments = {"--file-selection", "--save", "--confirm-overwrite", "--title=Save As"};
+    for (std::string& filter : FilterArguments(params))
+        arguments.push_back(std::move(filter));
+    RunFileDialog(out, std::move(arguments));
+    if (!out.IsEmpty() && Split(out).extension.empty() && !params.defaultExtension.IsEmpty())
+    {
+        const FilePath chosen = out;
+        BuildFullFileName(out, nullptr, chosen, params.defaultExtension);
+    }
+    return out.GetBuffer();
+}
+
+const char* PosixFileSystem::ShowFolderDialog(FilePath& out, const FileDialogParams&)
+{
+    return RunFileDialog(out, {"--file-selection", "--directory", "--title=Select Folder"});
+}

@@ -1,0 +1,72 @@
+// A fresh folder under the system's temporary folder for the length of a test,
+// removed with everything in it afterwards. With a user folder it also points
+// XDG_DATA_HOME into it and describes the usual user folder ("Varnholt Games",
+// then the product name) there, restoring both afterwards.
+#pragma once
+
+#include "Core/File/UserFilePathInfo.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class ScopedTempFolder
+{
+public:
+    explicit ScopedTempFolder(bool withUserFolder = false)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestu-test-XXXXXX").string();
+        path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        if (!withUserFolder)
+            return;
+        const char* previous = std::getenv("XDG_DATA_HOME");
+        hadDataHome = previous != nullptr;
+        if (hadDataHome)
+            savedDataHome = previous;
+        dataHome = path + "/data";
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        savedUserFilePathInfo = g_userFilePathInfo;
+        userFilePathInfo.mode = UserFilePathInfo::kModeLocalAppData;
+        userFilePathInfo.rootFolderName = "Varnholt Games";
+        userFilePathInfo.appFolderName = "Kestu";
+        g_userFilePathInfo = &userFilePathInfo;
+        hasUserFolder = true;
+    }
+
+    ~ScopedTempFolder()
+    {
+        if (hasUserFolder)
+        {
+            g_userFilePathInfo = savedUserFilePathInfo;
+            if (hadDataHome)
+                setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+            else
+                unsetenv("XDG_DATA_HOME");
+        }
+        if (!path.empty())
+        {
+            std::error_code error;
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, error);
+            std::filesystem::remove_all(path, error);
+        }
+    }
+
+    ScopedTempFolder(const ScopedTempFolder&) = delete;
+    ScopedTempFolder& operator=(const ScopedTempFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+    // $XDG_DATA_HOME while the folder lives.
+    const std::string& DataHome() const { return dataHome; }
+    UserFilePathInfo& Info() { return userFilePathInfo; }
+
+private:
+    std::string path;
+    std::string dataHome;
+    bool hasUserFolder = false;
+    bool hadDataHome = false;
+    std::string savedDataHome;
+    UserFilePathInfo userFilePathInfo;
+    UserFilePathInfo* savedUserFilePathInfo = nullptr;
+};
