@@ -1,6 +1,7 @@
 #include "Core/String/StringSystem.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/String/StringEntry.h"
 #include "Core/Utility/Output.h"
 
@@ -36,9 +37,23 @@ void StringSystem::LoadLanguage(StringLanguage language)
 {
     OUTPUT_PRINT("StringSystem::LoadLanguage : %s", ToString(language));
     Clear();
-    // The table file is read through the data system once it is in place.
-    RaiseLanguageSerial();
     _language = language;
+    if (ASSERT(g_dataSystem != NULL))
+    {
+        // An empty code (a value that is no language) names no file: the data system reports it missing.
+        const DataAddress address = g_dataSystem->GetAddress("String", ".string", ToCode(language), "StringSystem", true);
+        if (address.IsValid())
+        {
+            Stream* stream = g_dataSystem->OpenStreamToReadInternal(address);
+            Archive* archive = g_dataSystem->OpenArchiveToRead(stream, false, -1, true);
+            if (ASSERT(archive != NULL))
+            {
+                ReadTable(*archive);
+                g_dataSystem->CloseArchive(archive);
+            }
+        }
+    }
+    RaiseLanguageSerial();
 }
 
 void StringSystem::ReadTable(Archive& archive)
@@ -51,6 +66,9 @@ void StringSystem::ReadTable(Archive& archive)
     {
         StringEntry entry;
         archive.ReadObject("string", entry);
+        // A file that ends early has no more entries to give.
+        if (archive.HasFailed())
+            break;
         // A duplicate keeps the first text and takes no buffer, so nothing is left unreleased.
         if (_strings.GetMap().HasKey(entry.id))
         {
