@@ -1,5 +1,8 @@
 #include "Game/Entity/Skin/SkinGroupName.h"
 
+#include "Core/Archive/TextStreamArchive.h"
+#include "Core/File/MemoryStream.h"
+
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -34,6 +37,36 @@ TEST(SkinGroupNameTest, ANameLongerThanTwentyCharactersIsCutAndReported)
 {
     OutputCapture capture;
     const SkinGroupName name("ABCDEFGHIJKLMNOPQRSTU");
+    EXPECT_STREQ("ABCDEFGHIJKLMNOPQRST", name.GetName());
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_EQ(0u, capture.Errors()[0].find("StringCopy failed."));
+}
+
+TEST(SkinGroupNameTest, ATextArchiveKeepsTwentyCharactersAndCutsALongerNameWhenReading)
+{
+    OutputCapture capture;
+    MemoryStream written;
+    {
+        TextStreamArchive archive(&written, false);
+        SkinGroupName name("ABCDEFGHIJKLMNOPQRST");
+        archive.WriteField("skinGroup", name);
+    }
+    const std::string text(reinterpret_cast<const char*>(written.GetWrittenBytes()), written.GetWrittenSize());
+    EXPECT_EQ("skinGroup \"ABCDEFGHIJKLMNOPQRST\"\r\n", text);
+    {
+        MemoryStream stream(text.data(), static_cast<uint32_t>(text.size()));
+        TextStreamArchive archive(&stream, false);
+        SkinGroupName name;
+        archive.ReadField("skinGroup", name);
+        EXPECT_STREQ("ABCDEFGHIJKLMNOPQRST", name.GetName());
+    }
+    EXPECT_TRUE(capture.IsClean());
+
+    const std::string longer = "skinGroup \"ABCDEFGHIJKLMNOPQRSTU\"\r\n";
+    MemoryStream stream(longer.data(), static_cast<uint32_t>(longer.size()));
+    TextStreamArchive archive(&stream, false);
+    SkinGroupName name;
+    archive.ReadField("skinGroup", name);
     EXPECT_STREQ("ABCDEFGHIJKLMNOPQRST", name.GetName());
     ASSERT_EQ(1u, capture.Errors().size());
     EXPECT_EQ(0u, capture.Errors()[0].find("StringCopy failed."));
