@@ -1,6 +1,8 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 
 #include "Core/File/MemoryStream.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/FixedVector.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/StringHash.h"
 
@@ -328,4 +330,31 @@ TEST(BinaryStreamArchiveTest, ArbitraryBytesNeverFault)
         EXPECT_LE(capture.Errors().size(), 1u);
         EXPECT_LE(record.names.size(), bytes.size());
     }
+}
+
+TEST(BinaryStreamArchiveTest, WrongFixedCountFailsTheArchive)
+{
+    OutputCapture capture;
+    MemoryStream writeStream;
+    BinaryStreamArchive writer(&writeStream);
+    FixedVector<int32_t, 4> written;
+    for (int32_t value : {7, 8, 9})
+        written.PushBack(value);
+    WriteFixedVector(writer, "valueCount", "value", written);
+    writer.WriteInt("next", 42);
+
+    // Read back as a fixed array of 2: the count of 3 is refused, and the values behind it
+    // must not be taken for the next field.
+    MemoryStream readStream(writeStream.GetWrittenBytes(), writeStream.GetWrittenSize());
+    BinaryStreamArchive reader(&readStream);
+    FixedArray<int32_t, 2> array;
+    array[0] = 1;
+    array[1] = 2;
+    ReadFixedArray(reader, "valueCount", "value", array);
+    int32_t next = -1;
+    reader.ReadInt("next", next);
+    EXPECT_EQ(1, array[0]);
+    EXPECT_EQ(2, array[1]);
+    EXPECT_TRUE(reader.HasFailed());
+    EXPECT_EQ(0, next);
 }
