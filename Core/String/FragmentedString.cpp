@@ -1,5 +1,6 @@
 #include "Core/String/FragmentedString.h"
 
+#include "Core/Debug/ProfilerScope.h"
 #include "Core/String/StringLib.h"
 #include "Core/String/StringTokenize.h"
 #include "Core/Type/DynamicVector.h"
@@ -39,6 +40,7 @@ FragmentedString::FragmentedString(const char* _source)
 
 void FragmentedString::ParseFragments()
 {
+    ProfilerScope profilerScope("ParseFragments");
     ASSERT(fragments.Count() == 0);
 
     // Sized to the text, so that no text is ever cut.
@@ -169,6 +171,7 @@ void FragmentedString::AddParam(const char16_t* text, int32_t length)
 void FragmentedString::BuildString(DynamicString& out, const char* param0, const char* param1, const char* param2,
                                    const char* param3) const
 {
+    ProfilerScope profilerScope("BuildString");
     const char* const params[kMaxParamCount] = {param0, param1, param2, param3};
     out.Clear();
     for (const StringFragment& fragment : fragments)
