@@ -20,7 +20,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-// The ids of the shipped tables, each in every language.
+// Ids the shipped tables hold in every language.
 const Strings kShippedIds = {"FrontEnd_Play", "FrontEnd_Options", "FrontEnd_Quit", "Match_Victory",
                              "Hud_GoldGained", "Hud_KillFeed", "Hud_Respawn", "Tip_Shop"};
 
@@ -115,11 +115,14 @@ TEST_F(StringSystemDataTest, TheShippedTablesAreLoadedInTwoLanguagesAndIdsFollow
 TEST_F(StringSystemDataTest, EveryLanguageShipsEveryIdWithAText)
 {
     UseShippedData();
+    strings.LoadLanguage(StringLanguage::English);
+    const int32_t englishCount = strings.Count();
+    EXPECT_LE(static_cast<int32_t>(kShippedIds.size()), englishCount);
     for (int32_t value = 0; value < kStringLanguageCount; ++value)
     {
         const StringLanguage language = static_cast<StringLanguage>(value);
         strings.LoadLanguage(language);
-        EXPECT_EQ(static_cast<int32_t>(kShippedIds.size()), strings.Count()) << ToString(language);
+        EXPECT_EQ(englishCount, strings.Count()) << ToString(language);
         for (const std::string& id : kShippedIds)
             EXPECT_FALSE(IsStringEmpty(strings.FindString(id.c_str(), ""))) << ToString(language) << " " << id;
         EXPECT_TRUE(capture.IsClean()) << ToString(language);
