@@ -99,7 +99,8 @@ void FileStream::ReleaseReadBuffer()
 
 void FileStream::Close()
 {
-    const bool wasWriting = _file != nullptr && _file->Access() == FileAccess::Write;
+    // Without the file system (gone at teardown) the finished file cannot be moved into place either.
+    const bool wasWriting = _file != nullptr && _file->Access() == FileAccess::Write && g_fileSystem != nullptr;
     if (_file != nullptr && g_fileSystem != nullptr)
         g_fileSystem->CloseFile(_file);
     _file = nullptr;

@@ -10,7 +10,7 @@ struct Uv : public Archivable
     constexpr Uv() = default;
     constexpr Uv(float _u, float _v) : u(_u), v(_v) {}
     constexpr Uv(const Uv&) = default;
-    constexpr Uv& operator=(const Uv&) = default;
+    Uv& operator=(const Uv&) = default;
 
     // "u", "v".
     void Read(Archive& archive) override;
@@ -28,7 +28,7 @@ struct UvRect : public Archivable
     {
     }
     constexpr UvRect(const UvRect&) = default;
-    constexpr UvRect& operator=(const UvRect&) = default;
+    UvRect& operator=(const UvRect&) = default;
 
     // "leftU", "topV", "rightU", "bottomV".
     void Read(Archive& archive) override;

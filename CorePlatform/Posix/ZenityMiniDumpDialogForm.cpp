@@ -38,7 +38,7 @@ std::string FindZenity()
             end = paths.size();
         if (end > start)
         {
-            const std::string candidate = paths.substr(start, end - start) + "/zenity";
+            std::string candidate = paths.substr(start, end - start) + "/zenity";
             if (access(candidate.c_str(), X_OK) == 0)
                 return candidate;
         }
