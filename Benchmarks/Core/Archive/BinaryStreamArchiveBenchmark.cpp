@@ -1,4 +1,5 @@
 #include "Core/Archive/BinaryStreamArchive.h"
+
 #include "Core/File/MemoryStream.h"
 #include "Support/ArchiveBenchmarkRecord.h"
 

@@ -1,4 +1,5 @@
 #include "Core/Archive/TextStreamArchive.h"
+
 #include "Core/File/MemoryStream.h"
 #include "Support/ArchiveBenchmarkRecord.h"
 

@@ -1,4 +1,5 @@
 #include "Core/Utility/BitStreamReader.h"
+
 #include "Core/Utility/BitStreamWriter.h"
 #include "Support/BitStreamBenchmarkFields.h"
 

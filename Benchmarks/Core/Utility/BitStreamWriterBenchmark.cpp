@@ -1,4 +1,5 @@
 #include "Core/Utility/BitStreamWriter.h"
+
 #include "Support/BitStreamBenchmarkFields.h"
 
 #include <benchmark/benchmark.h>
