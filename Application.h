@@ -1,0 +1,71 @@
+// One run of the program (stands in for WinMain and Main): refuses a second ordinary
+// instance, builds every system in the order of SystemOrder, opens the log in the user
+// folder, parses the command line, chooses the normal run or the meta-data dump, runs it
+// and tears everything down again. Everything here runs on the main thread; the only other
+// threads it starts itself are the workers of the completion port.
+#pragma once
+
+#include "Core/String/FixedString.h"
+#include "Core/Utility/ExeVersion.h"
+#include "CorePlatform/Posix/CommandLine.h"
+#include "CorePlatform/Posix/PosixOutputHook.h"
+#include "CorePlatform/Posix/PosixSingleInstance.h"
+
+#include <cstdint>
+
+class AsioCompletionPort;
+
+class Application
+{
+public:
+    static constexpr const char* kInstanceMutexName = "Application Instance Mutex (MVael-Win32)";
+    static constexpr const char* kUserRootFolderName = "Varnholt Games";
+    static constexpr const char* kDuplicateAppFolderFormat = "%s - DupExe";
+    static constexpr const char* kDefaultMetaDataInputFolder = "..";
+
+    Application() = default;
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The whole run; returns the process's exit code. args[0] is the program's path.
+    int32_t Main(int32_t argCount, const char* const* args);
+
+    bool IsDumpingMetaData() const { return isDumpingMetaData; }
+    bool IsDuplicateInstance() const { return isDuplicateInstance; }
+    const char* MetaDataInputFolder() const { return metaDataInputFolder; }
+    const char* MetaDataOutputFolder() const { return metaDataOutputFolder; }
+    const char* MetaDataLogPath() const { return metaDataLogPath; }
+
+protected:
+    // Creates the render device from its settings; false ends start-up, and the program
+    // shuts down without parsing its options or setting anything up.
+    virtual bool CreateRenderDevice();
+
+private:
+    // Steps of Main, in the order it takes them.
+    bool AcquireSingleInstance();
+    void InstallOutputHook();
+    void OpenUserFolderAndLog();
+    void LogExeVersion();
+    void SetupCompletionPort();
+    void ParseCommandLine(int32_t argCount, const char* const* args);
+    void ReadMetaDataPaths();
+    void ChooseDataFoldersAndVersion();
+    void LogSetupTimes();
+    void RunGame();
+    void Shutdown();
+
+    uint32_t startTimeMs = 0;
+    bool isDumpingMetaData = false;
+    bool isDuplicateInstance = false;
+    PosixSingleInstance singleInstance;
+    PosixOutputHook outputHook;
+    AsioCompletionPort* completionPort = nullptr;
+    CommandLine commandLine;
+    FixedString<256> metaDataInputFolder;
+    FixedString<256> metaDataOutputFolder;
+    FixedString<256> metaDataLogPath;
+    ExeVersion gameVersion;
+    int32_t exitCode = 0;
+};
