@@ -1,0 +1,307 @@
+#include "Application.h"
+
+#include "BuildInfo.h"
+#include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/File/FileSystem.h"
+#include "Core/File/UserFilePathInfo.h"
+#include "Core/Math/RandomStream.h"
+#include "Core/String/ExeVersionText.h"
+#include "Core/Time/FrameClock.h"
+#include "Core/Time/TimeSystem.h"
+#include "Core/Type/Pool.h"
+#include "Core/Utility/CoreApp.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/ThreadSystem.h"
+#include "CorePlatform/Posix/PosixSingleInstance.h"
+#include "SystemOrder.h"
+#include "Support/ChildProcess.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kProcessLimit = 30s;
+
+std::string ExpectedVersion()
+{
+    return std::to_string(KESTU_VERSION_MAJOR) + "." + std::to_string(KESTU_VERSION_MINOR) + "." +
+           std::to_string(KESTU_VERSION_RELEASE) + "." + std::to_string(KESTU_VERSION_BUILD);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// The logs in the Diagnostics folder of one application folder, in name order.
+std::vector<fs::path> FindLogs(const fs::path& dataHome, const std::string& appFolder)
+{
+    std::vector<fs::path> logs;
+    const fs::path folder = dataHome / "Varnholt Games" / appFolder / "Diagnostics";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        if (entry.path().filename().string().rfind("Log-", 0) == 0 && entry.path().extension() == ".txt")
+            logs.push_back(entry.path());
+    }
+    return logs;
+}
+
+std::string ReadOnlyLog(const fs::path& dataHome, const std::string& appFolder)
+{
+    const std::vector<fs::path> logs = FindLogs(dataHome, appFolder);
+    EXPECT_EQ(logs.size(), 1u);
+    return logs.empty() ? std::string() : ReadFile(logs[0]);
+}
+
+// Empty when each text is found after the one before it; otherwise the first text missing.
+std::string FindInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t position = 0;
+    for (const std::string& part : parts)
+    {
+        const size_t found = text.find(part, position);
+        if (found == std::string::npos)
+            return part;
+        position = found + part.size();
+    }
+    return std::string();
+}
+
+bool AreAllSystemsGone()
+{
+    return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
+           g_pools == nullptr && g_output == nullptr && g_randomStream == nullptr && g_userFilePathInfo == nullptr &&
+           g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr;
+}
+
+// A run in this process, on a user folder and a single-instance guard of its own.
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    ApplicationTest() { environment.Set("XDG_DATA_HOME", DataHome()); }
+
+    std::string DataHome() const { return folder / "data"; }
+
+    int32_t RunMain(Application& application, std::vector<const char*> args)
+    {
+        args.insert(args.begin(), "KestuClient");
+        return application.Main(static_cast<int32_t>(args.size()), args.data());
+    }
+
+    ScopedTempFolder folder;
+    ScopedEnvironment environment;
+};
+
+class FailingRenderDeviceApplication : public Application
+{
+protected:
+    bool CreateRenderDevice() override { return false; }
+};
+
+// The program itself, started on a data folder of its own from a platform folder inside it.
+class ProgramProcessTest : public ApplicationTest
+{
+protected:
+    ProgramProcessTest() { fs::create_directories(folder / "Data/Linux"); }
+
+    bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome)
+    {
+        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome}, folder / "Data/Linux");
+    }
+};
+}
+
+TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
+{
+    Application application;
+    EXPECT_EQ(RunMain(application, {}), 0);
+
+    EXPECT_TRUE(AreAllSystemsGone());
+    EXPECT_FALSE(application.IsDuplicateInstance());
+    EXPECT_FALSE(application.IsDumpingMetaData());
+    EXPECT_TRUE(g_isGameSetup);
+    EXPECT_EQ(std::string(g_exeVersionText.GetBuffer()), ExpectedVersion());
+
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
+                                "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
+                                "Time to setup game : "}),
+              "");
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    EXPECT_EQ(log.find("assert("), std::string::npos) << log;
+}
+
+TEST_F(ApplicationTest, FailedRenderDeviceShutsDownWithoutParsingOrSettingUp)
+{
+    g_isGameSetup = false;
+    FailingRenderDeviceApplication application;
+    testing::internal::CaptureStdout();
+    const int32_t exitCode = RunMain(application, {"-noSuchOption", "-connect_lobby", "0"});
+    const std::string standardOutput = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(AreAllSystemsGone());
+    EXPECT_FALSE(g_isGameSetup);
+    // The options were never parsed: no usage text, no report of the unknown option.
+    EXPECT_EQ(standardOutput.find("Unknown Command Line Argument"), std::string::npos) << standardOutput;
+    EXPECT_EQ(standardOutput.find("Usage:"), std::string::npos) << standardOutput;
+
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Error - Failed to create Render Device.\n"}), "");
+    EXPECT_EQ(log.find("Time to setup game"), std::string::npos) << log;
+    EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
+}
+
+TEST_F(ApplicationTest, MetaDataPathsComeFromTheOptionOrStayAtTheirDefaults)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        bool isDumping;
+        const char* inputFolder;
+        const char* outputFolder;
+        const char* logPath;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, false, "..", "", "", nullptr},
+        {{"-dumpMetaData", "../Data;../MetaData;../MetaData/Log.txt"},
+         true,
+         "../Data",
+         "../MetaData",
+         "../MetaData/Log.txt",
+         nullptr},
+        {{"+DUMPMETADATA", "in;out"}, true, "..", "", "", "Failed to parse <indir>;<outdir> values from : in;out"},
+        {{"-dumpMetaData", "a;b;c;d"}, true, "..", "", "", "Failed to parse <indir>;<outdir> values from : a;b;c;d"},
+        // Named inside another option's value: a dump all the same, with the default paths.
+        {{"-connect_lobby", "xDumpMetaDatax"}, true, "..", "", "", "Failed to parse <indir>;<outdir> values from : \n"},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.args.empty() ? "no options" : item.args[1]);
+        fs::remove_all(DataHome());
+        Application application;
+        EXPECT_EQ(RunMain(application, item.args), 0);
+        EXPECT_EQ(application.IsDumpingMetaData(), item.isDumping);
+        EXPECT_STREQ(application.MetaDataInputFolder(), item.inputFolder);
+        EXPECT_STREQ(application.MetaDataOutputFolder(), item.outputFolder);
+        EXPECT_STREQ(application.MetaDataLogPath(), item.logPath);
+
+        const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        if (item.error != nullptr)
+            EXPECT_NE(log.find(std::string("Error - ") + item.error), std::string::npos) << log;
+        else
+            EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+        // A dump never asks about the lobby: the frame loop's run is not taken.
+        EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
+    }
+}
+
+TEST_F(ApplicationTest, LobbyOptionMustCarryANonZeroNumber)
+{
+    const struct
+    {
+        const char* value;
+        bool isReported;
+    } cases[] = {{"1234567878", false}, {"0", true}, {"none", true}};
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.value);
+        fs::remove_all(DataHome());
+        Application application;
+        EXPECT_EQ(RunMain(application, {"-connect_lobby", item.value}), 0);
+        const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        EXPECT_EQ(log.find("assert(lobbyId != 0)") != std::string::npos, item.isReported) << log;
+    }
+}
+
+TEST_F(ProgramProcessTest, SecondInstanceAsksTheFirstToComeToTheFrontAndExitsZero)
+{
+    // This process is the first instance, as far as the program can tell.
+    PosixSingleInstance first;
+    ASSERT_TRUE(first.Create(Application::kInstanceMutexName));
+
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, {}, DataHome()));
+    EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 1);
+    // It went before creating anything: no user folder, no log.
+    EXPECT_FALSE(fs::exists(fs::path(DataHome()) / "Varnholt Games"));
+    EXPECT_EQ(second.Output(), "");
+}
+
+TEST_F(ProgramProcessTest, SecondInstanceThatDumpsMetaDataRunsOnInAFolderOfItsOwn)
+{
+    PosixSingleInstance first;
+    ASSERT_TRUE(first.Create(Application::kInstanceMutexName));
+
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, {"-dumpMetaData", "..;../MetaData;../MetaData/Log.txt"}, DataHome()));
+    EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 0);
+
+    const std::string duplicateFolder = KESTU_PRODUCT_NAME " - DupExe";
+    EXPECT_NE(second.Output().find("UserFilePath = " + DataHome() + "/Varnholt Games/" + duplicateFolder + "\n"),
+              std::string::npos)
+        << second.Output();
+    const std::string log = ReadOnlyLog(DataHome(), duplicateFolder);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Time to setup game : "}), "") << log;
+    EXPECT_TRUE(FindLogs(DataHome(), KESTU_PRODUCT_NAME).empty());
+}
+
+TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
+{
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {}, DataHome()));
+    EXPECT_EQ(program.Wait(kProcessLimit), 0) << program.Output();
+
+    // What the program reports, start to end: the user folder is named before the log opens,
+    // and the completion port stops only after the set-up is complete.
+    EXPECT_EQ(FindInOrder(program.Output(),
+                          {"UserFilePath = " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "\n", "Log Opened: ",
+                           "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
+                           "Time to setup game : ", "THREAD END > IOCompletionPort::WorkerThreadFunction.",
+                           "THREAD END > IOCompletionPort::WorkerThreadFunction."}),
+              "")
+        << program.Output();
+
+    // The log holds what came after its opening and is closed before the port's teardown.
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Creating 2 IOCP Worker Threads.",
+                                "Time to setup game : "}),
+              "")
+        << log;
+    EXPECT_EQ(log.find("UserFilePath"), std::string::npos) << log;
+    EXPECT_EQ(log.find("THREAD END > IOCompletionPort"), std::string::npos) << log;
+}
+
+TEST_F(ProgramProcessTest, UserFolderThatCannotBeMadeLeavesARunWithoutLog)
+{
+    // A file where the folder of the user folders should be.
+    const std::string blockedDataHome = folder / "blocked";
+    std::ofstream(blockedDataHome) << "not a folder";
+
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {}, blockedDataHome));
+    EXPECT_EQ(program.Wait(kProcessLimit), 0) << program.Output();
+    EXPECT_NE(program.Output().find("Error - Failed to open file: " + blockedDataHome), std::string::npos)
+        << program.Output();
+    EXPECT_EQ(FindInOrder(program.Output(), {"ExeVersion = ", "Time to setup game : "}), "") << program.Output();
+    EXPECT_EQ(program.Output().find("Log Opened"), std::string::npos) << program.Output();
+}

@@ -1,0 +1,134 @@
+#include "SystemOrder.h"
+
+#include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/File/FileSystem.h"
+#include "Core/File/UserFilePathInfo.h"
+#include "Core/Math/RandomStream.h"
+#include "Core/Time/FrameClock.h"
+#include "Core/Time/MillisecondClock.h"
+#include "Core/Time/TimeSystem.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/Pool.h"
+#include "Core/Utility/CoreApp.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/ThreadSystem.h"
+#include "CorePlatform/Posix/ErrorDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace
+{
+uint32_t g_fakeMilliseconds = 0;
+uint32_t FakeClock() { return g_fakeMilliseconds; }
+
+void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
+{
+    EXPECT_EQ(actual.GetSeed(), expected.GetSeed());
+    EXPECT_EQ(actual.GetIy(), expected.GetIy());
+    for (int32_t i = 0; i < RandomStream::kTableSize; ++i)
+        EXPECT_EQ(actual.GetTableEntry(i), expected.GetTableEntry(i)) << "entry " << i;
+}
+
+bool AreCoreSystemsGone()
+{
+    return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
+           g_pools == nullptr && g_output == nullptr && g_randomStream == nullptr && g_userFilePathInfo == nullptr;
+}
+
+bool ArePlatformSystemsGone()
+{
+    return g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr;
+}
+}
+
+TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
+{
+    ASSERT_TRUE(AreCoreSystemsGone());
+    ASSERT_TRUE(ArePlatformSystemsGone());
+
+    CreateCoreSystems();
+    EXPECT_NE(g_errorDialog, nullptr);
+    EXPECT_NE(g_frameClock, nullptr);
+    ASSERT_NE(g_determinilisticFloatingPointControl, nullptr);
+    EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
+    ASSERT_NE(g_pools, nullptr);
+    EXPECT_EQ(g_pools->Count(), 0);
+    EXPECT_NE(g_output, nullptr);
+    ASSERT_NE(g_randomStream, nullptr);
+    ExpectSameState(*g_randomStream, RandomStream());
+    EXPECT_EQ(g_randomStream->GetSeed(), RandomStream().GetSeed());
+    ASSERT_NE(g_userFilePathInfo, nullptr);
+    EXPECT_EQ(g_userFilePathInfo->mode, UserFilePathInfo::kModeUnset);
+    EXPECT_TRUE(g_userFilePathInfo->appFolderName.IsEmpty());
+
+    CreatePlatformSystems();
+    EXPECT_NE(g_fileSystem, nullptr);
+    EXPECT_NE(g_timeSystem, nullptr);
+    ASSERT_NE(g_threadSystem, nullptr);
+    EXPECT_EQ(g_threadSystem->MainThreadId(), ThreadSystem::kNoThreadId);
+    EXPECT_NE(g_coreApp, nullptr);
+
+    // The render and game layers hold nothing yet; their steps must still be harmless.
+    CreateRenderSystems();
+    CreateGameSystems();
+    RegisterSettings();
+    RegisterCounters();
+    TeardownCoreAndGame();
+    UnregisterCounters();
+    UnregisterSettings();
+    DestroyGameSystems();
+    DestroyRenderSystems();
+
+    DestroyPlatformSystems();
+    EXPECT_TRUE(ArePlatformSystemsGone());
+    EXPECT_NE(g_output, nullptr);
+    DestroyCoreSystems();
+    EXPECT_TRUE(AreCoreSystemsGone());
+}
+
+TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameSetUp)
+{
+    struct Case
+    {
+        uint32_t milliseconds;
+        int32_t seed;
+    };
+    // The clock read as a signed value, made positive; values the generator cannot take become 1.
+    const Case cases[] = {
+        {12345u, 12345},
+        {0u, 1},
+        {0xFFFFFFFFu, 1},
+        {0xFFFFFFF6u, 10},
+        {0x7FFFFFFEu, 0x7FFFFFFE},
+        {0x7FFFFFFFu, 1},
+        {0x80000000u, 1},
+        {0x80000001u, 1},
+        {0x80000002u, 0x7FFFFFFE},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.milliseconds);
+        CreateCoreSystems();
+        CreatePlatformSystems();
+        g_isGameSetup = false;
+
+        g_fakeMilliseconds = item.milliseconds;
+        SetMillisecondClock(&FakeClock);
+        SetupCoreAndGame();
+        SetMillisecondClock(nullptr);
+
+        EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
+        RandomStream expected;
+        expected.SetSeed(item.seed);
+        ExpectSameState(*g_randomStream, expected);
+        // The floating-point span is closed again, so the core's destruction finds it unlocked.
+        EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
+        EXPECT_TRUE(g_isGameSetup);
+
+        TeardownCoreAndGame();
+        DestroyPlatformSystems();
+        DestroyCoreSystems();
+    }
+}
