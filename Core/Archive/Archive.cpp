@@ -104,10 +104,33 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
     {
         ReadInt(label, count);
     }
+    if (HasFailed())
+    {
+        count = 0;
+        return;
+    }
     if (count > kMaxElementCount)
     {
         ReportErrorFormat("%s element count is too large. requested = %d , max = %d", label, count, kMaxElementCount);
         count = 0;
+        MarkFailed();
+        return;
+    }
+    if (count < 0)
+    {
+        ReportErrorFormat("%s element count is negative. requested = %d", label, count);
+        count = 0;
+        MarkFailed();
+        return;
+    }
+    // Every element takes at least one byte of the data that follows.
+    const int32_t remaining = GetRemainingByteCount();
+    if (remaining >= 0 && count > remaining)
+    {
+        ReportErrorFormat("%s element count exceeds the data left. requested = %d , bytes left = %d", label, count,
+                          remaining);
+        count = 0;
+        MarkFailed();
     }
 }
 

@@ -83,6 +83,14 @@ public:
     virtual void DecreaseIndent() {}
     virtual void GetChecksum(int32_t& checksum);
     virtual int32_t GetByteCount();
+    // Bytes a reading archive has left, -1 when it cannot tell. An element count larger than this
+    // cannot be real, so no container is sized beyond what its data can hold.
+    virtual int32_t GetRemainingByteCount() { return -1; }
+    // Told that the data just read cannot line up with the fields that follow (a wrong count or
+    // length). A kind whose values carry no labels to resynchronise on stops reading; the default
+    // goes on.
+    virtual void MarkFailed() {}
+    virtual bool HasFailed() const { return false; }
 
     virtual void ReadInt4(const char* label, Int4& value);
     virtual void ReadColor(const char* label, Color& value);

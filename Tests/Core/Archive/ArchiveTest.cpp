@@ -79,3 +79,13 @@ TEST(ArchiveTest, UnsupportedOperationAndOpenTableAreReported)
     const std::vector<std::string> expected = {"false", "tableSize == -1", "tableSize == -1"};
     EXPECT_EQ(expected, capture.Asserts());
 }
+
+TEST(ArchiveTest, NegativeCountIsReportedAndReadAsZero)
+{
+    RecordingArchive archive;
+    archive.AddEntry("itemCount", "-1");
+    int32_t count = 5;
+    archive.ReadElementCount("itemCount", count, {});
+    EXPECT_EQ(0, count);
+    EXPECT_EQ((std::vector<std::string>{"itemCount element count is negative. requested = -1"}), archive.Errors());
+}

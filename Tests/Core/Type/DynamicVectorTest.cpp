@@ -302,7 +302,7 @@ TEST(DynamicVectorTest, ReadingNoOrANegativeOrATooLargeCountEmptiesWithoutAlloca
     };
     const Case cases[] = {
         {"0", nullptr},
-        {"-4", nullptr},
+        {"-4", "manifestItemCount element count is negative. requested = -4"},
         {"100001", "manifestItemCount element count is too large. requested = 100001 , max = 100000"},
     };
     for (const Case& c : cases)

@@ -1,0 +1,345 @@
+#include "Core/Archive/BinaryStreamArchive.h"
+
+#include "Core/File/Stream.h"
+#include "Core/Math/Matrix33.h"
+#include "Core/Math/Matrix44.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Rect.h"
+#include "Core/Math/Size.h"
+#include "Core/Math/Vector2.h"
+#include "Core/Math/Vector3.h"
+#include "Core/Math/Vector4.h"
+#include "Core/Render/Color.h"
+#include "Core/String/DynamicString.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Utility/Output.h"
+
+#include <cstring>
+#include <memory>
+
+// Multi-word values travel as their 32-bit words in memory order.
+static_assert(sizeof(Point) == 8 && sizeof(Size) == 8 && sizeof(Vector2) == 8);
+static_assert(sizeof(Vector3) == 12);
+static_assert(sizeof(Rect) == 16 && sizeof(Vector4) == 16 && sizeof(Color) == 16);
+static_assert(sizeof(Matrix33) == 36 && sizeof(Matrix44) == 64);
+
+namespace
+{
+constexpr uint32_t kWordSize = 4;
+constexpr int32_t kMaxValueWords = 16;
+
+uint32_t LoadLittleEndian32(const uint8_t* bytes)
+{
+    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+void StoreLittleEndian32(uint32_t value, uint8_t* bytes)
+{
+    for (uint32_t i = 0; i < kWordSize; ++i)
+        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+}
+
+BinaryStreamArchive::BinaryStreamArchive(Stream* _stream)
+    : StreamArchive(_stream, ArchiveFormat::Binary)
+{
+}
+
+const char* BinaryStreamArchive::GetLocation(char* out)
+{
+    out[0] = '\0';
+    if (stream != nullptr)
+        stream->GetName(out);
+    return out;
+}
+
+void BinaryStreamArchive::GetChecksum(int32_t& out)
+{
+    out = checksum.Get();
+}
+
+bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t count)
+{
+    if (hasFailed || stream == nullptr)
+    {
+        std::memset(dst, 0, count);
+        return false;
+    }
+    const uint32_t offset = stream->GetReadPosition();
+    const uint32_t remaining = stream->GetReadRemaining();
+    if (stream->Read(dst, count))
+        return true;
+    std::memset(dst, 0, count);
+    ReportErrorFormat("Read failure. %s needs %u bytes at offset %u but only %u are left", label, count, offset,
+                      remaining);
+    hasFailed = true;
+    return false;
+}
+
+bool BinaryStreamArchive::ReadWords(const char* label, void* value, int32_t wordCount)
+{
+    uint8_t bytes[kMaxValueWords * kWordSize];
+    if (!ASSERT(wordCount > 0 && wordCount <= kMaxValueWords))
+        return false;
+    const bool isRead = ReadBytesOrFail(label, bytes, static_cast<uint32_t>(wordCount) * kWordSize);
+    uint8_t* out = static_cast<uint8_t*>(value);
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
+        std::memcpy(out + i * kWordSize, &word, kWordSize);
+    }
+    return isRead;
+}
+
+void BinaryStreamArchive::WriteWords(const void* value, int32_t wordCount)
+{
+    uint8_t bytes[kMaxValueWords * kWordSize];
+    if (!ASSERT(wordCount > 0 && wordCount <= kMaxValueWords))
+        return;
+    const uint8_t* in = static_cast<const uint8_t*>(value);
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        uint32_t word;
+        std::memcpy(&word, in + i * kWordSize, kWordSize);
+        StoreLittleEndian32(word, bytes + i * kWordSize);
+    }
+    stream->Write(bytes, static_cast<uint32_t>(wordCount) * kWordSize);
+}
+
+void BinaryStreamArchive::SkipBytes(uint32_t count)
+{
+    uint8_t discard[256];
+    while (count > 0)
+    {
+        const uint32_t chunk = count < sizeof(discard) ? count : static_cast<uint32_t>(sizeof(discard));
+        stream->Read(discard, chunk);
+        count -= chunk;
+    }
+}
+
+bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
+{
+    length = 0;
+    const uint32_t offset = stream != nullptr ? stream->GetReadPosition() : 0;
+    if (!ReadWords(label, &length, 1))
+    {
+        length = 0;
+        return false;
+    }
+    const uint32_t remaining = stream->GetReadRemaining();
+    if (length < 0 || static_cast<uint32_t>(length) > remaining)
+    {
+        ReportErrorFormat("Read string failure. %s has a length of %d at offset %u but only %u bytes are left",
+                          label, length, offset, remaining);
+        length = 0;
+        hasFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void BinaryStreamArchive::ReadInt4(const char* label, Int4& value)
+{
+    int32_t words[4];
+    const bool isRead = ReadWords(label, words, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        value[i] = words[i];
+    if (isRead)
+        checksum.AddInt4(value);
+}
+
+void BinaryStreamArchive::ReadColor(const char* label, Color& value)
+{
+    if (ReadWords(label, &value, 4))
+        checksum.AddColor(value);
+}
+
+void BinaryStreamArchive::ReadRect(const char* label, Rect& value)
+{
+    if (ReadWords(label, &value, 4))
+        checksum.AddWords(&value, 4);
+}
+
+void BinaryStreamArchive::ReadSize(const char* label, Size& value)
+{
+    if (ReadWords(label, &value, 2))
+        checksum.AddWords(&value, 2);
+}
+
+void BinaryStreamArchive::ReadPoint(const char* label, Point& value)
+{
+    if (ReadWords(label, &value, 2))
+        checksum.AddWords(&value, 2);
+}
+
+void BinaryStreamArchive::ReadVector4(const char* label, Vector4& value)
+{
+    if (ReadWords(label, &value, 4))
+        checksum.AddWords(&value, 4);
+}
+
+void BinaryStreamArchive::ReadMatrix44(const char* label, Matrix44& value)
+{
+    if (ReadWords(label, &value, 16))
+        checksum.AddWords(&value, 16);
+}
+
+void BinaryStreamArchive::ReadMatrix33(const char* label, Matrix33& value)
+{
+    if (ReadWords(label, &value, 9))
+        checksum.AddWords(&value, 9);
+}
+
+void BinaryStreamArchive::ReadVector3(const char* label, Vector3& value)
+{
+    if (ReadWords(label, &value, 3))
+        checksum.AddWords(&value, 3);
+}
+
+void BinaryStreamArchive::ReadVector2(const char* label, Vector2& value)
+{
+    if (ReadWords(label, &value, 2))
+        checksum.AddWords(&value, 2);
+}
+
+void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
+{
+    int32_t length = 0;
+    if (!ReadStringLength(label, length))
+    {
+        value.Clear();
+        return;
+    }
+    // The length is bounded by the bytes left, so this allocation is too.
+    std::unique_ptr<char[]> text(new char[static_cast<size_t>(length) + 1]);
+    stream->Read(text.get(), static_cast<uint32_t>(length));
+    text[length] = '\0';
+    value.AssignCount(text.get(), length);
+    checksum.AddString(value.GetBuffer());
+}
+
+void BinaryStreamArchive::ReadString(const char* label, char* buffer, int32_t bufferSize)
+{
+    int32_t length = 0;
+    const bool isLengthRead = ReadStringLength(label, length);
+    if (!ASSERT(bufferSize > 0))
+    {
+        SkipBytes(static_cast<uint32_t>(length));
+        return;
+    }
+    buffer[0] = '\0';
+    if (!isLengthRead)
+        return;
+    // A text too long for the buffer is cut, and its remaining bytes are skipped so the fields after it
+    // still line up.
+    int32_t stored = length;
+    if (!ASSERT(length < bufferSize))
+        stored = bufferSize - 1;
+    stream->Read(buffer, static_cast<uint32_t>(stored));
+    buffer[stored] = '\0';
+    SkipBytes(static_cast<uint32_t>(length - stored));
+    checksum.AddString(buffer);
+}
+
+void BinaryStreamArchive::ReadChar(const char* label, char& value)
+{
+    int8_t byte = 0;
+    if (ReadBytesOrFail(label, &byte, 1))
+    {
+        value = static_cast<char>(byte);
+        checksum.AddChar(value);
+    }
+    else
+    {
+        value = 0;
+    }
+}
+
+void BinaryStreamArchive::ReadBool(const char* label, bool& value)
+{
+    uint8_t byte = 0;
+    const bool isRead = ReadBytesOrFail(label, &byte, 1);
+    value = byte != 0;
+    if (isRead)
+        checksum.AddBool(value);
+}
+
+void BinaryStreamArchive::ReadFloat(const char* label, float& value)
+{
+    if (ReadWords(label, &value, 1))
+        checksum.AddFloat(value);
+}
+
+void BinaryStreamArchive::ReadInt64(const char* label, int64_t& value)
+{
+    uint8_t bytes[8];
+    const bool isRead = ReadBytesOrFail(label, bytes, 8);
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | bytes[i];
+    value = static_cast<int64_t>(bits);
+    if (isRead)
+        checksum.AddInt64(value);
+}
+
+void BinaryStreamArchive::ReadInt(const char* label, int32_t& value, const IntFormat&)
+{
+    if (ReadWords(label, &value, 1))
+        checksum.AddInt(value);
+}
+
+void BinaryStreamArchive::WriteInt4(const char*, const Int4& value)
+{
+    int32_t words[4];
+    for (int32_t i = 0; i < 4; ++i)
+        words[i] = value[i];
+    WriteWords(words, 4);
+}
+
+void BinaryStreamArchive::WriteColor(const char*, const Color& value) { WriteWords(&value, 4); }
+void BinaryStreamArchive::WriteRect(const char*, const Rect& value) { WriteWords(&value, 4); }
+void BinaryStreamArchive::WriteSize(const char*, const Size& value) { WriteWords(&value, 2); }
+void BinaryStreamArchive::WritePoint(const char*, const Point& value) { WriteWords(&value, 2); }
+void BinaryStreamArchive::WriteVector4(const char*, const Vector4& value) { WriteWords(&value, 4); }
+void BinaryStreamArchive::WriteMatrix44(const char*, const Matrix44& value) { WriteWords(&value, 16); }
+void BinaryStreamArchive::WriteMatrix33(const char*, const Matrix33& value) { WriteWords(&value, 9); }
+void BinaryStreamArchive::WriteVector3(const char*, const Vector3& value) { WriteWords(&value, 3); }
+void BinaryStreamArchive::WriteVector2(const char*, const Vector2& value) { WriteWords(&value, 2); }
+
+void BinaryStreamArchive::WriteString(const char* label, const DynamicString& value)
+{
+    WriteString(label, value.GetBuffer(), value.Length() + 1);
+}
+
+void BinaryStreamArchive::WriteString(const char*, const char* buffer, int32_t bufferSize)
+{
+    const int32_t length = bufferSize > 0 ? static_cast<int32_t>(strnlen(buffer, static_cast<size_t>(bufferSize))) : 0;
+    WriteWords(&length, 1);
+    if (length > 0)
+        stream->Write(buffer, static_cast<uint32_t>(length));
+}
+
+void BinaryStreamArchive::WriteChar(const char*, const char& value)
+{
+    stream->Write(&value, 1);
+}
+
+void BinaryStreamArchive::WriteBool(const char*, const bool& value)
+{
+    const uint8_t byte = value ? 1 : 0;
+    stream->Write(&byte, 1);
+}
+
+void BinaryStreamArchive::WriteFloat(const char*, const float& value) { WriteWords(&value, 1); }
+
+void BinaryStreamArchive::WriteInt64(const char*, const int64_t& value)
+{
+    uint8_t bytes[8];
+    const uint64_t bits = static_cast<uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+    stream->Write(bytes, 8);
+}
+
+void BinaryStreamArchive::WriteInt(const char*, const int32_t& value, const IntFormat&) { WriteWords(&value, 1); }

@@ -1,0 +1,74 @@
+// The compact archive: the values of the fields in the order they are
+// visited, little-endian, with no labels, separators or structure marks, so
+// reader and writer must visit exactly the same fields in the same order.
+// Since nothing in the data tells one field from the next, the archive stops
+// at the first value it cannot trust (a short read, a bad count or string
+// length): it reports once with the stream and the offset, and every later
+// read gives zero, false or the empty text without reading.
+#pragma once
+
+#include "Core/Archive/RunningChecksum.h"
+#include "Core/Archive/StreamArchive.h"
+
+class BinaryStreamArchive : public StreamArchive
+{
+public:
+    explicit BinaryStreamArchive(Stream* stream);
+
+    const char* GetLocation(char* out) override;
+    void GetChecksum(int32_t& checksum) override;
+    void MarkFailed() override { hasFailed = true; }
+    bool HasFailed() const override { return hasFailed; }
+
+    void ReadInt4(const char* label, Int4& value) override;
+    void ReadColor(const char* label, Color& value) override;
+    void ReadRect(const char* label, Rect& value) override;
+    void ReadSize(const char* label, Size& value) override;
+    void ReadPoint(const char* label, Point& value) override;
+    void ReadVector4(const char* label, Vector4& value) override;
+    void ReadMatrix44(const char* label, Matrix44& value) override;
+    void ReadMatrix33(const char* label, Matrix33& value) override;
+    void ReadVector3(const char* label, Vector3& value) override;
+    void ReadVector2(const char* label, Vector2& value) override;
+    void ReadString(const char* label, DynamicString& value) override;
+    void ReadString(const char* label, char* buffer, int32_t bufferSize) override;
+    void ReadChar(const char* label, char& value) override;
+    void ReadBool(const char* label, bool& value) override;
+    void ReadFloat(const char* label, float& value) override;
+    void ReadInt64(const char* label, int64_t& value) override;
+    void ReadInt(const char* label, int32_t& value, const IntFormat& format) override;
+    using Archive::ReadInt;
+
+    void WriteInt4(const char* label, const Int4& value) override;
+    void WriteColor(const char* label, const Color& value) override;
+    void WriteRect(const char* label, const Rect& value) override;
+    void WriteSize(const char* label, const Size& value) override;
+    void WritePoint(const char* label, const Point& value) override;
+    void WriteVector4(const char* label, const Vector4& value) override;
+    void WriteMatrix44(const char* label, const Matrix44& value) override;
+    void WriteMatrix33(const char* label, const Matrix33& value) override;
+    void WriteVector3(const char* label, const Vector3& value) override;
+    void WriteVector2(const char* label, const Vector2& value) override;
+    void WriteString(const char* label, const DynamicString& value) override;
+    void WriteString(const char* label, const char* buffer, int32_t bufferSize) override;
+    void WriteChar(const char* label, const char& value) override;
+    void WriteBool(const char* label, const bool& value) override;
+    void WriteFloat(const char* label, const float& value) override;
+    void WriteInt64(const char* label, const int64_t& value) override;
+    void WriteInt(const char* label, const int32_t& value, const IntFormat& format) override;
+    using Archive::WriteInt;
+
+private:
+    // Reads count bytes into dst; on a short read dst is zeroed, the failure reported and the archive
+    // marked failed. A failed archive zeroes dst without reading.
+    bool ReadBytesOrFail(const char* label, void* dst, uint32_t count);
+    // wordCount 32-bit little-endian words into a value held as that many words in memory.
+    bool ReadWords(const char* label, void* value, int32_t wordCount);
+    void WriteWords(const void* value, int32_t wordCount);
+    // The length of a string; fails the archive on a negative length or one beyond the data left.
+    bool ReadStringLength(const char* label, int32_t& length);
+    void SkipBytes(uint32_t count);
+
+    RunningChecksum checksum;
+    bool hasFailed = false;
+};

@@ -1,0 +1,42 @@
+#include "Core/Archive/RunningChecksum.h"
+
+#include "Core/Render/Color.h"
+#include "Core/Type/Checksum.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/StringHash.h"
+
+void RunningChecksum::AddInt64(int64_t value)
+{
+    // The two 32-bit words of the value as held in memory: low word first.
+    const uint64_t bits = static_cast<uint64_t>(value);
+    unsigned char bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    sum += ComputeFletcher32(bytes, 2);
+}
+
+void RunningChecksum::AddFloat(float value)
+{
+    sum += ComputeFletcher32(value);
+}
+
+void RunningChecksum::AddString(const char* text)
+{
+    sum += ComputeStringHash(text);
+}
+
+void RunningChecksum::AddWords(const void* value, int32_t wordCount)
+{
+    sum += ComputeFletcher32(value, wordCount);
+}
+
+void RunningChecksum::AddInt4(const Int4& value)
+{
+    for (int32_t i = 0; i < 4; ++i)
+        sum += static_cast<uint32_t>(value[i]) * static_cast<uint32_t>(i + 1) + static_cast<uint32_t>(i);
+}
+
+void RunningChecksum::AddColor(const Color& value)
+{
+    sum += Color::ToArgb32(value);
+}

@@ -1,0 +1,24 @@
+// The common part of the text and binary archives: the stream they work over,
+// their format and their error report "location : message".
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFormat.h"
+
+class Stream;
+
+class StreamArchive : public Archive
+{
+public:
+    StreamArchive(Stream* stream, ArchiveFormat format);
+
+    Stream* GetStream() const { return stream; }
+    ArchiveFormat GetFormat() const { return format; }
+
+    void ReportError(const char* message) override;
+    int32_t GetRemainingByteCount() override;
+
+protected:
+    Stream* stream;
+    ArchiveFormat format;
+};

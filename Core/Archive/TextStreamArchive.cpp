@@ -1,0 +1,738 @@
+#include "Core/Archive/TextStreamArchive.h"
+
+#include "Core/File/Stream.h"
+#include "Core/Math/Matrix33.h"
+#include "Core/Math/Matrix44.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Rect.h"
+#include "Core/Math/Size.h"
+#include "Core/Math/Vector2.h"
+#include "Core/Math/Vector3.h"
+#include "Core/Math/Vector4.h"
+#include "Core/Render/Color.h"
+#include "Core/String/DynamicString.h"
+#include "Core/String/FixedString.h"
+#include "Core/String/StringLib.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/Float.h"
+#include "Core/Utility/Output.h"
+
+#include <cinttypes>
+#include <climits>
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+static_assert(sizeof(Matrix33) == 9 * sizeof(float) && sizeof(Matrix44) == 16 * sizeof(float));
+
+namespace
+{
+constexpr int kMessageCapacity = 256;
+constexpr int kIndentCapacity = 11;
+constexpr int kMaxArrayCount = 4;
+constexpr int kMaxMatrixFloats = 16;
+
+bool IsTrimCharacter(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Removes leading and trailing spaces, tabs, carriage returns and line feeds in place.
+void Trim(char* text)
+{
+    char* begin = text;
+    while (IsTrimCharacter(*begin))
+        ++begin;
+    size_t length = std::strlen(begin);
+    while (length > 0 && IsTrimCharacter(begin[length - 1]))
+        --length;
+    std::memmove(text, begin, length);
+    text[length] = '\0';
+}
+
+// An optional sign and decimal digits, stopping at the first other character; saturates instead of
+// overflowing.
+int64_t ParseDecimal(const char* text)
+{
+    const char* c = text;
+    while (IsTrimCharacter(*c))
+        ++c;
+    bool isNegative = false;
+    if (*c == '+' || *c == '-')
+    {
+        isNegative = *c == '-';
+        ++c;
+    }
+    uint64_t magnitude = 0;
+    const uint64_t limit = isNegative ? static_cast<uint64_t>(INT64_MAX) + 1u : static_cast<uint64_t>(INT64_MAX);
+    for (; *c >= '0' && *c <= '9'; ++c)
+    {
+        const uint64_t digit = static_cast<uint64_t>(*c - '0');
+        magnitude = magnitude > (limit - digit) / 10u ? limit : magnitude * 10u + digit;
+    }
+    if (isNegative)
+        return magnitude == static_cast<uint64_t>(INT64_MAX) + 1u ? INT64_MIN : -static_cast<int64_t>(magnitude);
+    return static_cast<int64_t>(magnitude);
+}
+
+int32_t ParseInt32(const char* text)
+{
+    const int64_t value = ParseDecimal(text);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// The int rule of the text form: a result of 0 counts only when the text is a written zero.
+bool ParseIntText(const char* text, int32_t& out)
+{
+    out = ParseInt32(text);
+    return out != 0 || StringIsZero(text);
+}
+
+FloatText FloatToText(float value, bool floatBits)
+{
+    return Float::ToString(value, floatBits ? FloatFormat::Bits : FloatFormat::Default);
+}
+
+bool TextToFloat(const char* text, bool floatBits, float& out)
+{
+    return Float::FromString(floatBits ? FloatFormat::Bits : FloatFormat::Default, text, out);
+}
+}
+
+TextStreamArchive::TextStreamArchive(Stream* _stream, bool _floatBits)
+    : StreamArchive(_stream, ArchiveFormat::Text)
+    , floatBits(_floatBits)
+{
+}
+
+const char* TextStreamArchive::GetLocation(char* out)
+{
+    char name[kStreamNameCapacity];
+    name[0] = '\0';
+    if (stream != nullptr)
+        stream->GetName(name);
+    StringPrint(out, kArchiveLocationCapacity, "%s(%d)", name, lineNumber);
+    return out;
+}
+
+void TextStreamArchive::GetChecksum(int32_t& out)
+{
+    out = checksum.Get();
+}
+
+void TextStreamArchive::ReportFormat(const char* format, ...)
+{
+    char message[kMessageCapacity];
+    va_list args;
+    va_start(args, format);
+    StringPrintWithVaList(message, sizeof(message), format, args);
+    va_end(args);
+    ReportError(message);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing
+
+void TextStreamArchive::BuildIndent(char* indent)
+{
+    indent[0] = '\0';
+    // Deeper levels make the bounded append report and keep ten tabs.
+    for (int32_t i = 0; i < indentLevel; ++i)
+        StringAppend(indent, kIndentCapacity, "\t");
+}
+
+void TextStreamArchive::WriteLine(const char* text)
+{
+    stream->Write(text, static_cast<uint32_t>(std::strlen(text)));
+    stream->Write("\r\n", 2);
+}
+
+void TextStreamArchive::WriteRawLine(const char* text)
+{
+    WriteLine(text);
+}
+
+void TextStreamArchive::WriteLabelledValue(const char* label, const char* valueText)
+{
+    if (IsMeta())
+        return;
+    char indent[kIndentCapacity];
+    BuildIndent(indent);
+    if (label[0] == '\0')
+        StringPrint(line, sizeof(line), "%s%s", indent, valueText);
+    else
+        StringPrint(line, sizeof(line), "%s%s %s", indent, label, valueText);
+    WriteLine(line);
+}
+
+void TextStreamArchive::WriteLabelLine(const char* label)
+{
+    if (IsMeta())
+        return;
+    char indent[kIndentCapacity];
+    BuildIndent(indent);
+    StringPrint(line, sizeof(line), "%s%s", indent, label);
+    WriteLine(line);
+}
+
+void TextStreamArchive::WriteFloatArray(const char* label, const float* values, int32_t count)
+{
+    writeValue[0] = '\0';
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (i > 0)
+            StringAppend(writeValue, sizeof(writeValue), ", ");
+        StringAppend(writeValue, sizeof(writeValue), FloatToText(values[i], floatBits));
+    }
+    WriteLabelledValue(label, writeValue);
+}
+
+void TextStreamArchive::WriteIntArray(const char* label, const int32_t* values, int32_t count)
+{
+    char text[16];
+    writeValue[0] = '\0';
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (i > 0)
+            StringAppend(writeValue, sizeof(writeValue), ", ");
+        std::snprintf(text, sizeof(text), "%d", values[i]);
+        StringAppend(writeValue, sizeof(writeValue), text);
+    }
+    WriteLabelledValue(label, writeValue);
+}
+
+void TextStreamArchive::WriteMatrixRows(const char* label, const float* values, int32_t rows, int32_t columns)
+{
+    WriteLabelLine(label);
+    IncreaseIndent();
+    for (int32_t row = 0; row < rows; ++row)
+        WriteFloatArray("", values + row * columns, columns);
+    DecreaseIndent();
+}
+
+void TextStreamArchive::WriteInt4(const char* label, const Int4& value)
+{
+    const int32_t values[4] = {value[0], value[1], value[2], value[3]};
+    WriteIntArray(label, values, 4);
+}
+
+void TextStreamArchive::WriteColor(const char* label, const Color& value)
+{
+    char text[kColorHexStringCapacity];
+    Color::ToHexString(value, text);
+    WriteLabelledValue(label, text);
+}
+
+void TextStreamArchive::WriteRect(const char* label, const Rect& value)
+{
+    // Width and height wrap like the unsigned arithmetic of the reader, never overflowing.
+    const uint32_t width = static_cast<uint32_t>(value.right) - static_cast<uint32_t>(value.left);
+    const uint32_t height = static_cast<uint32_t>(value.bottom) - static_cast<uint32_t>(value.top);
+    const int32_t values[4] = {value.left, value.top, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    WriteIntArray(label, values, 4);
+}
+
+void TextStreamArchive::WriteSize(const char* label, const Size& value)
+{
+    const int32_t values[2] = {value.width, value.height};
+    WriteIntArray(label, values, 2);
+}
+
+void TextStreamArchive::WritePoint(const char* label, const Point& value)
+{
+    const int32_t values[2] = {value.x, value.y};
+    WriteIntArray(label, values, 2);
+}
+
+void TextStreamArchive::WriteVector4(const char* label, const Vector4& value)
+{
+    const float values[4] = {value.x, value.y, value.z, value.w};
+    WriteFloatArray(label, values, 4);
+}
+
+void TextStreamArchive::WriteMatrix44(const char* label, const Matrix44& value)
+{
+    float values[16];
+    std::memcpy(values, &value, sizeof(values));
+    WriteMatrixRows(label, values, 4, 4);
+}
+
+void TextStreamArchive::WriteMatrix33(const char* label, const Matrix33& value)
+{
+    float values[9];
+    std::memcpy(values, &value, sizeof(values));
+    WriteMatrixRows(label, values, 3, 3);
+}
+
+void TextStreamArchive::WriteVector3(const char* label, const Vector3& value)
+{
+    const float values[3] = {value.x, value.y, value.z};
+    WriteFloatArray(label, values, 3);
+}
+
+void TextStreamArchive::WriteVector2(const char* label, const Vector2& value)
+{
+    const float values[2] = {value.x, value.y};
+    WriteFloatArray(label, values, 2);
+}
+
+void TextStreamArchive::WriteString(const char* label, const DynamicString& value)
+{
+    WriteString(label, value.GetBuffer(), value.Length() + 1);
+}
+
+void TextStreamArchive::WriteString(const char* label, const char* buffer, int32_t bufferSize)
+{
+    const int32_t length = bufferSize > 0 ? static_cast<int32_t>(strnlen(buffer, static_cast<size_t>(bufferSize))) : 0;
+    StringPrint(writeValue, sizeof(writeValue), "\"%.*s\"", length, buffer);
+    WriteLabelledValue(label, writeValue);
+}
+
+void TextStreamArchive::WriteChar(const char* label, const char& value)
+{
+    std::snprintf(writeValue, sizeof(writeValue), "%d", static_cast<int32_t>(static_cast<signed char>(value)));
+    WriteLabelledValue(label, writeValue);
+}
+
+void TextStreamArchive::WriteBool(const char* label, const bool& value)
+{
+    WriteLabelledValue(label, value ? "true" : "false");
+}
+
+void TextStreamArchive::WriteFloat(const char* label, const float& value)
+{
+    WriteFloatArray(label, &value, 1);
+}
+
+void TextStreamArchive::WriteInt64(const char* label, const int64_t& value)
+{
+    std::snprintf(writeValue, sizeof(writeValue), "%" PRId64, value);
+    WriteLabelledValue(label, writeValue);
+}
+
+void TextStreamArchive::WriteInt(const char* label, const int32_t& value, const IntFormat&)
+{
+    std::snprintf(writeValue, sizeof(writeValue), "%d", value);
+    WriteLabelledValue(label, writeValue);
+}
+
+void TextStreamArchive::WriteObject(const char* label, Archivable& object)
+{
+    WriteLabelLine(label);
+    IncreaseIndent();
+    object.Write(*this);
+    DecreaseIndent();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading
+
+bool TextStreamArchive::ReadLabelledValue(const char* label)
+{
+    if (StringFind(label, " ") != NULL)
+        ReportAssert(__FILE__, __LINE__, "StringFind(label, \" \") == NULL");
+    value[0] = '\0';
+    line[0] = '\0';
+    // Past the end of the data every field would report the same missing line: only the first does.
+    if (isAtEnd)
+        return false;
+    if (stream->GetReadRemaining() == 0)
+        isAtEnd = true;
+    Stream::ReadLine(*stream, line, sizeof(line));
+    Trim(line);
+    ++lineNumber;
+    if (label[0] == '\0')
+    {
+        std::memcpy(value, line, std::strlen(line) + 1);
+        return true;
+    }
+    // Only the space separates tokens; runs of spaces count as one.
+    char* token = line;
+    while (*token == ' ')
+        ++token;
+    if (*token == '\0')
+    {
+        ReportFormat("Read line failure. Label not found: %s", label);
+        return false;
+    }
+    char* tokenEnd = token;
+    while (*tokenEnd != '\0' && *tokenEnd != ' ')
+        ++tokenEnd;
+    char* rest = tokenEnd;
+    if (*tokenEnd != '\0')
+    {
+        *tokenEnd = '\0';
+        ++rest;
+    }
+    if (std::strcmp(token, label) != 0)
+    {
+        ReportFormat("Read line failure. Mismatched labels.\n\nNeeded: %s\nFound:  %s", label, token);
+        return false;
+    }
+    // The value is the remaining tokens joined by single spaces.
+    char* out = value;
+    for (char* c = rest; *c != '\0'; ++c)
+    {
+        if (*c == ' ' && (out == value || out[-1] == ' '))
+            continue;
+        *out++ = *c;
+    }
+    if (out != value && out[-1] == ' ')
+        --out;
+    *out = '\0';
+    return true;
+}
+
+bool TextStreamArchive::ParseFloatArray(float* out, int32_t count)
+{
+    float parsed[kMaxMatrixFloats];
+    char piece[kLineCapacity];
+    int32_t found = 0;
+    const char* c = value;
+    while (*c != '\0')
+    {
+        const char* pieceEnd = std::strchr(c, ',');
+        const size_t length = pieceEnd != nullptr ? static_cast<size_t>(pieceEnd - c) : std::strlen(c);
+        if (length > 0)
+        {
+            // Empty fields are skipped, as the tokenizer does.
+            if (found >= count)
+            {
+                ReportFormat("Read array failure. %d elements expected. Too many found.", count);
+                return false;
+            }
+            std::memcpy(piece, c, length);
+            piece[length] = '\0';
+            Trim(piece);
+            if (!TextToFloat(piece, floatBits, parsed[found]))
+            {
+                ReportFormat("Read array failure. Failed to parse: %s", piece);
+                return false;
+            }
+            ++found;
+        }
+        c += length;
+        if (*c == ',')
+            ++c;
+    }
+    if (found < count)
+    {
+        ReportFormat("Read array failure. %d elements expected. Only %d found.", count, found);
+        return false;
+    }
+    std::memcpy(out, parsed, sizeof(float) * static_cast<size_t>(count));
+    return true;
+}
+
+bool TextStreamArchive::ParseIntArray(int32_t* out, int32_t count)
+{
+    int32_t parsed[kMaxArrayCount];
+    char piece[kLineCapacity];
+    int32_t found = 0;
+    const char* c = value;
+    while (*c != '\0')
+    {
+        const char* pieceEnd = std::strchr(c, ',');
+        const size_t length = pieceEnd != nullptr ? static_cast<size_t>(pieceEnd - c) : std::strlen(c);
+        if (length > 0)
+        {
+            if (found >= count)
+            {
+                ReportFormat("Read array failure. %d elements expected. Too many found.", count);
+                return false;
+            }
+            std::memcpy(piece, c, length);
+            piece[length] = '\0';
+            Trim(piece);
+            if (!ParseIntText(piece, parsed[found]))
+            {
+                ReportFormat("Read array failure. Failed to parse: %s", piece);
+                return false;
+            }
+            ++found;
+        }
+        c += length;
+        if (*c == ',')
+            ++c;
+    }
+    if (found < count)
+    {
+        ReportFormat("Read array failure. %d elements expected. Only %d found.", count, found);
+        return false;
+    }
+    std::memcpy(out, parsed, sizeof(int32_t) * static_cast<size_t>(count));
+    return true;
+}
+
+bool TextStreamArchive::ReadFloatArray(const char* label, float* out, int32_t count)
+{
+    if (!ReadLabelledValue(label))
+        return false;
+    return ParseFloatArray(out, count);
+}
+
+bool TextStreamArchive::ReadIntArray(const char* label, int32_t* out, int32_t count)
+{
+    if (!ReadLabelledValue(label))
+        return false;
+    return ParseIntArray(out, count);
+}
+
+bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t rows, int32_t columns)
+{
+    // The head line's value is not examined; the rows are read even under a wrong head so that a renamed
+    // matrix does not shift every later field.
+    const bool isLabelFound = ReadLabelledValue(label);
+    float values[kMaxMatrixFloats];
+    bool isComplete = isLabelFound;
+    for (int32_t row = 0; row < rows; ++row)
+    {
+        if (!ReadLabelledValue(""))
+        {
+            isComplete = false;
+            continue;
+        }
+        if (value[0] == '\0')
+        {
+            ReportFormat("Read line failure. No data found.");
+            isComplete = false;
+            continue;
+        }
+        if (!ParseFloatArray(values + row * columns, columns))
+            isComplete = false;
+    }
+    if (!isComplete)
+        return false;
+    std::memcpy(out, values, sizeof(float) * static_cast<size_t>(rows * columns));
+    return true;
+}
+
+void TextStreamArchive::ReadInt4(const char* label, Int4& out)
+{
+    int32_t values[4];
+    if (!ReadIntArray(label, values, 4))
+        return;
+    for (int32_t i = 0; i < 4; ++i)
+        out[i] = values[i];
+    checksum.AddInt4(out);
+}
+
+void TextStreamArchive::ReadColor(const char* label, Color& out)
+{
+    if (!ReadLabelledValue(label))
+        return;
+    out = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    if (!Color::FromHexString(value, out))
+    {
+        out = Color(1.0f, 1.0f, 1.0f, 1.0f);
+        ReportFormat("Read color failure. Unable to parse %s", label);
+        return;
+    }
+    checksum.AddColor(out);
+}
+
+void TextStreamArchive::ReadRect(const char* label, Rect& out)
+{
+    int32_t values[4];
+    if (!ReadIntArray(label, values, 4))
+        return;
+    const int32_t width = values[2];
+    const int32_t height = values[3];
+    ASSERT(width >= 0);
+    ASSERT(height >= 0);
+    out.left = values[0];
+    out.top = values[1];
+    out.right = static_cast<int32_t>(static_cast<uint32_t>(out.left) + static_cast<uint32_t>(width));
+    out.bottom = static_cast<int32_t>(static_cast<uint32_t>(out.top) + static_cast<uint32_t>(height));
+    const int32_t words[4] = {out.left, out.top, out.right, out.bottom};
+    checksum.AddWords(words, 4);
+}
+
+void TextStreamArchive::ReadSize(const char* label, Size& out)
+{
+    int32_t values[2];
+    if (!ReadIntArray(label, values, 2))
+        return;
+    out = Size(values[0], values[1]);
+    checksum.AddWords(values, 2);
+}
+
+void TextStreamArchive::ReadPoint(const char* label, Point& out)
+{
+    int32_t values[2];
+    if (!ReadIntArray(label, values, 2))
+        return;
+    out = Point(values[0], values[1]);
+    checksum.AddWords(values, 2);
+}
+
+void TextStreamArchive::ReadVector4(const char* label, Vector4& out)
+{
+    float values[4];
+    if (!ReadFloatArray(label, values, 4))
+        return;
+    out = Vector4(values[0], values[1], values[2], values[3]);
+    checksum.AddWords(values, 4);
+}
+
+void TextStreamArchive::ReadMatrix44(const char* label, Matrix44& out)
+{
+    float values[16];
+    if (!ReadMatrixRows(label, values, 4, 4))
+        return;
+    std::memcpy(&out, values, sizeof(values));
+    checksum.AddWords(values, 16);
+}
+
+void TextStreamArchive::ReadMatrix33(const char* label, Matrix33& out)
+{
+    float values[9];
+    if (!ReadMatrixRows(label, values, 3, 3))
+        return;
+    std::memcpy(&out, values, sizeof(values));
+    checksum.AddWords(values, 9);
+}
+
+void TextStreamArchive::ReadVector3(const char* label, Vector3& out)
+{
+    float values[3];
+    if (!ReadFloatArray(label, values, 3))
+        return;
+    out = Vector3(values[0], values[1], values[2]);
+    checksum.AddWords(values, 3);
+}
+
+void TextStreamArchive::ReadVector2(const char* label, Vector2& out)
+{
+    float values[2];
+    if (!ReadFloatArray(label, values, 2))
+        return;
+    out = Vector2(values[0], values[1]);
+    checksum.AddWords(values, 2);
+}
+
+void TextStreamArchive::ReadString(const char* label, DynamicString& out)
+{
+    if (!ReadLabelledValue(label))
+    {
+        out.Clear();
+        return;
+    }
+    const int32_t length = static_cast<int32_t>(std::strlen(value));
+    if (length < 2 || value[0] != '"' || value[length - 1] != '"')
+    {
+        ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
+        return;
+    }
+    out.AssignCount(value + 1, length - 2);
+    checksum.AddString(out.GetBuffer());
+}
+
+void TextStreamArchive::ReadString(const char* label, char* buffer, int32_t bufferSize)
+{
+    if (!ASSERT(bufferSize > 0))
+        return;
+    if (!ReadLabelledValue(label))
+        return;
+    const int32_t length = static_cast<int32_t>(std::strlen(value));
+    if (length < 2 || value[0] != '"' || value[length - 1] != '"')
+    {
+        ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
+        return;
+    }
+    value[length - 1] = '\0';
+    const char* text = value + 1;
+    StringCopy(buffer, static_cast<size_t>(bufferSize), text);
+    if (buffer[0] == '\0' && text[0] != '\0')
+        ReportFormat("Read string failure. Unable to parse %s. (String could not be copied).\nString = %s\n"
+                     "Max length = %d",
+                     label, text, bufferSize - 1);
+    checksum.AddString(buffer);
+}
+
+void TextStreamArchive::ReadChar(const char* label, char& out)
+{
+    if (!ReadLabelledValue(label))
+        return;
+    const int32_t parsed = ParseInt32(value);
+    if (parsed == 0 && !StringIsZero(value))
+    {
+        ReportFormat("Read char failure. Unable to parse %s", label);
+        out = 0;
+        return;
+    }
+    if (parsed < CHAR_MIN || parsed > CHAR_MAX)
+        ReportAssert(__FILE__, __LINE__, "value >= CHAR_MIN && value <= CHAR_MAX");
+    out = static_cast<char>(static_cast<signed char>(static_cast<uint8_t>(static_cast<uint32_t>(parsed))));
+    checksum.AddChar(out);
+}
+
+void TextStreamArchive::ReadBool(const char* label, bool& out)
+{
+    if (!ReadLabelledValue(label))
+    {
+        out = false;
+        return;
+    }
+    bool parsed = false;
+    if (!StringToBool(value, parsed))
+    {
+        ReportFormat("Read bool failure. Unable to parse %s", label);
+        out = false;
+        return;
+    }
+    out = parsed;
+    checksum.AddBool(out);
+}
+
+void TextStreamArchive::ReadFloat(const char* label, float& out)
+{
+    if (!ReadLabelledValue(label))
+    {
+        out = 0.0f;
+        return;
+    }
+    float parsed = 0.0f;
+    if (!ParseFloatArray(&parsed, 1))
+        return;
+    out = parsed;
+    checksum.AddFloat(out);
+}
+
+void TextStreamArchive::ReadInt64(const char* label, int64_t& out)
+{
+    if (!ReadLabelledValue(label))
+    {
+        out = 0;
+        return;
+    }
+    out = ParseDecimal(value);
+    checksum.AddInt64(out);
+}
+
+void TextStreamArchive::ReadInt(const char* label, int32_t& out, const IntFormat&)
+{
+    if (!ReadLabelledValue(label))
+    {
+        out = 0;
+        return;
+    }
+    if (!ParseIntText(value, out))
+    {
+        ReportFormat("Read int failure. Unable to parse %s", label);
+        return;
+    }
+    checksum.AddInt(out);
+}
+
+void TextStreamArchive::ReadObject(const char* label, Archivable& object)
+{
+    if (ReadLabelledValue(label) && value[0] != '\0')
+        ReportFormat("Read Archivable Object failure. Unexpected data found after label: %s", label);
+    object.Read(*this);
+}

@@ -1,0 +1,98 @@
+// The human-readable archive of data and settings files: one field a line,
+// the label, a space and the value, lines ending in "\r\n", nesting shown by
+// tabs. Reading checks each label against the line and goes on after a bad
+// field, so a file with one wrong line still loads with that field at its
+// fallback. Numbers are always written and read in the C locale's form.
+#pragma once
+
+#include "Core/Archive/RunningChecksum.h"
+#include "Core/Archive/StreamArchive.h"
+
+class TextStreamArchive : public StreamArchive
+{
+public:
+    static constexpr int32_t kLineCapacity = 2049;
+    static constexpr int32_t kMaxIndentTabs = 10;
+
+    // floatBits: floats as the decimal of their bit pattern (exact) instead of decimal text.
+    TextStreamArchive(Stream* stream, bool floatBits);
+
+    const char* GetLocation(char* out) override;
+    void WriteRawLine(const char* text) override;
+    void IncreaseIndent() override { ++indentLevel; }
+    void DecreaseIndent() override { --indentLevel; }
+    void GetChecksum(int32_t& checksum) override;
+    // True once a read has met the end of the data: later reads give their fallbacks without a report.
+    bool HasFailed() const override { return isAtEnd; }
+
+    int32_t GetLineNumber() const { return lineNumber; }
+    int32_t GetIndentLevel() const { return indentLevel; }
+
+    void ReadInt4(const char* label, Int4& value) override;
+    void ReadColor(const char* label, Color& value) override;
+    void ReadRect(const char* label, Rect& value) override;
+    void ReadSize(const char* label, Size& value) override;
+    void ReadPoint(const char* label, Point& value) override;
+    void ReadVector4(const char* label, Vector4& value) override;
+    void ReadMatrix44(const char* label, Matrix44& value) override;
+    void ReadMatrix33(const char* label, Matrix33& value) override;
+    void ReadVector3(const char* label, Vector3& value) override;
+    void ReadVector2(const char* label, Vector2& value) override;
+    void ReadString(const char* label, DynamicString& value) override;
+    void ReadString(const char* label, char* buffer, int32_t bufferSize) override;
+    void ReadChar(const char* label, char& value) override;
+    void ReadBool(const char* label, bool& value) override;
+    void ReadFloat(const char* label, float& value) override;
+    void ReadInt64(const char* label, int64_t& value) override;
+    void ReadInt(const char* label, int32_t& value, const IntFormat& format) override;
+    using Archive::ReadInt;
+    void ReadObject(const char* label, Archivable& object) override;
+
+    void WriteInt4(const char* label, const Int4& value) override;
+    void WriteColor(const char* label, const Color& value) override;
+    void WriteRect(const char* label, const Rect& value) override;
+    void WriteSize(const char* label, const Size& value) override;
+    void WritePoint(const char* label, const Point& value) override;
+    void WriteVector4(const char* label, const Vector4& value) override;
+    void WriteMatrix44(const char* label, const Matrix44& value) override;
+    void WriteMatrix33(const char* label, const Matrix33& value) override;
+    void WriteVector3(const char* label, const Vector3& value) override;
+    void WriteVector2(const char* label, const Vector2& value) override;
+    void WriteString(const char* label, const DynamicString& value) override;
+    void WriteString(const char* label, const char* buffer, int32_t bufferSize) override;
+    void WriteChar(const char* label, const char& value) override;
+    void WriteBool(const char* label, const bool& value) override;
+    void WriteFloat(const char* label, const float& value) override;
+    void WriteInt64(const char* label, const int64_t& value) override;
+    void WriteInt(const char* label, const int32_t& value, const IntFormat& format) override;
+    using Archive::WriteInt;
+    void WriteObject(const char* label, Archivable& object) override;
+
+private:
+    // Reads the next line and checks its label; the value part is left in value.
+    bool ReadLabelledValue(const char* label);
+    // Splits value at ',' into count numbers; reports and answers false when they are not exactly count.
+    bool ParseFloatArray(float* out, int32_t count);
+    bool ParseIntArray(int32_t* out, int32_t count);
+    bool ReadFloatArray(const char* label, float* out, int32_t count);
+    bool ReadIntArray(const char* label, int32_t* out, int32_t count);
+    // A label line, then rows of columns floats one level deeper.
+    bool ReadMatrixRows(const char* label, float* out, int32_t rows, int32_t columns);
+    void WriteMatrixRows(const char* label, const float* values, int32_t rows, int32_t columns);
+    void WriteFloatArray(const char* label, const float* values, int32_t count);
+    void WriteIntArray(const char* label, const int32_t* values, int32_t count);
+    void WriteLabelledValue(const char* label, const char* valueText);
+    void WriteLabelLine(const char* label);
+    void WriteLine(const char* text);
+    void BuildIndent(char* indent);
+    void ReportFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    char writeValue[kLineCapacity] = {};
+    char line[kLineCapacity] = {};
+    char value[kLineCapacity] = {};
+    int32_t lineNumber = 1;
+    int32_t indentLevel = 0;
+    bool floatBits;
+    bool isAtEnd = false;
+    RunningChecksum checksum;
+};

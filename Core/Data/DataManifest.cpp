@@ -1,0 +1,47 @@
+#include "Core/Data/DataManifest.h"
+
+#include "Core/Archive/Archive.h"
+#include "Core/Data/DataSystem.h"
+#include "Core/File/Stream.h"
+#include "Core/Utility/Output.h"
+
+namespace
+{
+constexpr int32_t kManifestVersion = 0;
+}
+
+void DataManifest::Load(const char* directory, const char* extension, const char* baseName,
+                        const char* referencedFrom)
+{
+    items.Clear();
+    if (!ASSERT(g_dataSystem != NULL))
+        return;
+    address = g_dataSystem->GetAddress(directory, extension, baseName, referencedFrom, true);
+    if (!address.IsValid())
+        return;
+    Stream* stream = g_dataSystem->OpenStreamToReadInternal(address);
+    Archive* archive = g_dataSystem->OpenArchiveToRead(stream, false, kManifestVersion, true);
+    if (archive == nullptr)
+        return;
+    ReadItems(*archive);
+    char name[kStreamNameCapacity];
+    OUTPUT_PRINT("%d manifest items found in: %s", items.Count(), stream->GetName(name));
+    g_dataSystem->CloseArchive(archive);
+}
+
+void DataManifest::ReadItems(Archive& archive)
+{
+    int32_t count = 0;
+    archive.ReadElementCount("manifestItemCount", count, ElementCountOptions());
+    items.Clear();
+    if (items.MaxCount() < count)
+        items.SetMaxCount(count, false);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        Item item;
+        archive.ReadString("manifestItem", item.GetBuffer(), kItemCapacity);
+        if (archive.HasFailed())
+            break;
+        items.PushBack(item);
+    }
+}

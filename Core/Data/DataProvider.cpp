@@ -1,0 +1,3 @@
+#include "Core/Data/DataProvider.h"
+
+DEFINE_ENUM_NAMES(DataProvider, kDataProviderCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "FileSystem", "Packages")

@@ -1,0 +1,93 @@
+#include "Core/Render/Color.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+constexpr double kByteToUnit = 0.003921568859368563;
+
+uint32_t ComponentToByte(float component)
+{
+    const float clamped = component < 0.0f ? 0.0f : (component > 1.0f ? 1.0f : component);
+    return static_cast<uint32_t>(clamped * 255.0f + 0.5f);
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+}
+
+uint32_t Color::ToArgb32(const Color& color)
+{
+    return (ComponentToByte(color.a) << 24) | (ComponentToByte(color.r) << 16) | (ComponentToByte(color.g) << 8) |
+           ComponentToByte(color.b);
+}
+
+bool Color::FromHexString(const char* text, Color& color)
+{
+    // The C library's "%x" conversion, without its undefined result on overflow: digits beyond the
+    // eighth shift the earlier ones out.
+    if (text == nullptr)
+        return false;
+    const char* c = text;
+    while (IsSpace(*c))
+        ++c;
+    bool isNegative = false;
+    if (*c == '+' || *c == '-')
+    {
+        isNegative = *c == '-';
+        ++c;
+    }
+    if (c[0] == '0' && (c[1] == 'x' || c[1] == 'X') && HexDigitValue(c[2]) >= 0)
+        c += 2;
+    if (HexDigitValue(*c) < 0)
+        return false;
+    uint32_t value = 0;
+    for (; HexDigitValue(*c) >= 0; ++c)
+        value = (value << 4) | static_cast<uint32_t>(HexDigitValue(*c));
+    if (isNegative)
+        value = 0u - value;
+    color.a = static_cast<float>(static_cast<double>((value >> 24) & 0xFFu) * kByteToUnit);
+    color.r = static_cast<float>(static_cast<double>((value >> 16) & 0xFFu) * kByteToUnit);
+    color.g = static_cast<float>(static_cast<double>((value >> 8) & 0xFFu) * kByteToUnit);
+    color.b = static_cast<float>(static_cast<double>(value & 0xFFu) * kByteToUnit);
+    return true;
+}
+
+void Color::ComponentToHex(float component, char* out)
+{
+    out[0] = '\0';
+    const float scaled = component * 255.0f;
+    // Out of 0..255 (or not a number) the component has no two-digit form.
+    if (!(scaled > -1.0f && scaled < 256.0f))
+        return;
+    const int value = static_cast<int>(scaled);
+    if (value < 0 || value > 255)
+        return;
+    std::snprintf(out, kColorComponentHexCapacity, "%02x", value);
+}
+
+void Color::ToHexString(const Color& color, char* out)
+{
+    char component[kColorComponentHexCapacity];
+    out[0] = '\0';
+    const float components[4] = {color.a, color.r, color.g, color.b};
+    for (float value : components)
+    {
+        ComponentToHex(value, component);
+        std::strncat(out, component, kColorHexStringCapacity - 1 - std::strlen(out));
+    }
+}

@@ -1,0 +1,360 @@
+#include "Core/Archive/BinaryStreamArchive.h"
+
+#include "Core/File/MemoryStream.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/FixedVector.h"
+#include "Core/Type/Checksum.h"
+#include "Core/Type/StringHash.h"
+
+#include "Support/EveryValueRecord.h"
+#include "Support/OutputCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Bytes = std::vector<uint8_t>;
+
+Bytes Written(const MemoryStream& stream)
+{
+    return Bytes(stream.GetWrittenBytes(), stream.GetWrittenBytes() + stream.GetWrittenSize());
+}
+
+void AppendLittleEndian(Bytes& bytes, uint64_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+int32_t ChecksumOf(Archive& archive)
+{
+    int32_t checksum = 0;
+    archive.GetChecksum(checksum);
+    return checksum;
+}
+
+Bytes EveryValueBytes()
+{
+    EveryValueRecord record;
+    record.Fill();
+    MemoryStream stream;
+    BinaryStreamArchive archive(&stream);
+    record.Write(archive);
+    return Written(stream);
+}
+}
+
+TEST(BinaryStreamArchiveTest, WritesLittleEndianValuesInFieldOrder)
+{
+    MemoryStream stream;
+    BinaryStreamArchive archive(&stream);
+    archive.WriteInt("i", -2);
+    archive.WriteInt64("l", 0x0102030405060708LL);
+    archive.WriteFloat("f", 1.0f);
+    archive.WriteBool("b", true);
+    archive.WriteChar("c", static_cast<char>(-1));
+    archive.WriteString("s", "ab", 8);
+    DynamicString empty;
+    archive.WriteString("e", empty);
+    archive.WritePoint("p", Point(1, -1));
+    archive.WriteRect("r", Rect(1, 2, 3, 4));
+    archive.WriteColor("k", Color(1.0f, 0.0f, 0.5f, 1.0f));
+    Int4 int4;
+    int4[0] = 7;
+    archive.WriteInt4("n", int4);
+    const Bytes expected = {
+        0xFE, 0xFF, 0xFF, 0xFF,                         // int -2
+        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, // int64
+        0x00, 0x00, 0x80, 0x3F,                         // float 1.0
+        0x01,                                           // bool
+        0xFF,                                           // char -1
+        0x02, 0x00, 0x00, 0x00, 'a', 'b',               // string: length, bytes, no terminator
+        0x00, 0x00, 0x00, 0x00,                         // empty string
+        0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, // point
+        0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x80, 0x3F, // r g b a
+        0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    };
+    EXPECT_EQ(expected, Written(stream));
+}
+
+TEST(BinaryStreamArchiveTest, EveryValueRecordHasItsFixedSize)
+{
+    // 4 + 8 + 4 + 1 + 1 + (4 + 15) + (4 + 5) + 16 + 16 + 8 + 8 + 8 + 12 + 16 + 36 + 64 + 16
+    // + nested (4 + 4 + 5) + count 4 + names (4 + 5) + (4 + 0) + (4 + 9)
+    EXPECT_EQ(289u, EveryValueBytes().size());
+}
+
+TEST(BinaryStreamArchiveTest, ChecksumOfReadValues)
+{
+    Bytes bytes;
+    AppendLittleEndian(bytes, 5, 4);                      // int 5
+    bytes.push_back(2);                                   // bool byte 2 reads as true
+    AppendLittleEndian(bytes, 0, 4);                      // empty string
+    AppendLittleEndian(bytes, 3, 4);                      // "abc"
+    bytes.insert(bytes.end(), {'a', 'b', 'c'});
+    AppendLittleEndian(bytes, 0x3F800000, 4);             // float 1.0
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    int32_t i = 0;
+    bool b = false;
+    DynamicString empty;
+    empty.Append("was here");
+    char abc[4] = {};
+    float f = 0.0f;
+    archive.ReadInt("i", i);
+    archive.ReadBool("b", b);
+    archive.ReadString("e", empty);
+    archive.ReadString("s", abc, sizeof(abc));
+    archive.ReadFloat("f", f);
+    EXPECT_TRUE(b);
+    EXPECT_STREQ("", empty);
+    EXPECT_STREQ("abc", abc);
+    EXPECT_EQ(1.0f, f);
+    const uint32_t expected = 5u + 1u + 0x811C9DC5u + 0xE71E55CBu + 0x3F803F80u;
+    EXPECT_EQ(static_cast<int32_t>(expected), ChecksumOf(archive));
+}
+
+TEST(BinaryStreamArchiveTest, LongStringIntoSmallBufferIsCutAndTheNextFieldStillLinesUp)
+{
+    OutputCapture capture;
+    MemoryStream writeStream;
+    BinaryStreamArchive writer(&writeStream);
+    writer.WriteString("s", "abcdefgh", 16);
+    writer.WriteInt("next", 42);
+    MemoryStream readStream(writeStream.GetWrittenBytes(), writeStream.GetWrittenSize());
+    BinaryStreamArchive reader(&readStream);
+    char buffer[4] = {};
+    int32_t next = 0;
+    reader.ReadString("s", buffer, sizeof(buffer));
+    reader.ReadInt("next", next);
+    EXPECT_STREQ("abc", buffer);
+    EXPECT_EQ(42, next);
+    EXPECT_FALSE(reader.HasFailed());
+    EXPECT_EQ((std::vector<std::string>{"length < bufferSize"}), capture.Asserts());
+}
+
+TEST(BinaryStreamArchiveTest, StructuresAndUnsupportedOperations)
+{
+    OutputCapture capture;
+    MemoryStream stream;
+    BinaryStreamArchive archive(&stream);
+    archive.IncreaseIndent();
+    archive.WriteRawLine("nothing");
+    archive.WriteBytes("b", "xy", 2);
+    EXPECT_EQ(0u, stream.GetWrittenSize());
+    EXPECT_EQ((std::vector<std::string>{"false", "false"}), capture.Asserts());
+    char location[kArchiveLocationCapacity];
+    EXPECT_STREQ("MemoryStream", archive.GetLocation(location));
+}
+
+TEST(BinaryStreamArchiveTest, ShortReadReportsOnceWithTheOffsetAndStops)
+{
+    OutputCapture capture;
+    const Bytes bytes = {0x01, 0x00, 0x00, 0x00, 0x02, 0x00};
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    int32_t a = 0, b = 7, c = 7;
+    archive.ReadInt("a", a);
+    archive.ReadInt("b", b);
+    archive.ReadInt("c", c);
+    EXPECT_EQ(1, a);
+    EXPECT_EQ(0, b);
+    EXPECT_EQ(0, c);
+    EXPECT_TRUE(archive.HasFailed());
+    EXPECT_EQ(1, ChecksumOf(archive));
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream : Read failure. b needs 4 bytes at offset 4 but only 2 are left"}),
+              capture.Errors());
+}
+
+TEST(BinaryStreamArchiveTest, BadStringLengthsFailTheArchive)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t length;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"negative", 0xFFFFFFFFu,
+         "MemoryStream : Read string failure. s has a length of -1 at offset 0 but only 8 bytes are left"},
+        {"huge", 0x7FFFFFFFu,
+         "MemoryStream : Read string failure. s has a length of 2147483647 at offset 0 but only 8 bytes are left"},
+        {"one past the data", 9,
+         "MemoryStream : Read string failure. s has a length of 9 at offset 0 but only 8 bytes are left"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OutputCapture capture;
+        Bytes bytes;
+        AppendLittleEndian(bytes, c.length, 4);
+        AppendLittleEndian(bytes, 0x0A0B0C0D, 4);
+        AppendLittleEndian(bytes, 0x01020304, 4);
+        MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        BinaryStreamArchive archive(&stream);
+        DynamicString s;
+        s.Append("old");
+        int32_t after = 5;
+        archive.ReadString("s", s);
+        archive.ReadInt("after", after);
+        EXPECT_STREQ("", s);
+        EXPECT_EQ(0, after);
+        EXPECT_TRUE(archive.HasFailed());
+        EXPECT_EQ((std::vector<std::string>{c.error}), capture.Errors());
+
+        // The buffer form refuses the same lengths.
+        MemoryStream again(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        BinaryStreamArchive bufferArchive(&again);
+        char buffer[8] = "old";
+        bufferArchive.ReadString("s", buffer, sizeof(buffer));
+        EXPECT_STREQ("", buffer);
+        EXPECT_TRUE(bufferArchive.HasFailed());
+    }
+}
+
+TEST(BinaryStreamArchiveTest, BadElementCountsFailTheArchive)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t count;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"negative", -3, "MemoryStream : items element count is negative. requested = -3"},
+        {"above the cap", 100001, "MemoryStream : items element count is too large. requested = 100001 , max = 100000"},
+        {"beyond the data", 13, "MemoryStream : items element count exceeds the data left. requested = 13 , bytes left = 12"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OutputCapture capture;
+        Bytes bytes;
+        AppendLittleEndian(bytes, static_cast<uint32_t>(c.count), 4);
+        bytes.resize(16, 1);
+        MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        BinaryStreamArchive archive(&stream);
+        int32_t count = 99;
+        archive.ReadElementCount("items", count, ElementCountOptions());
+        EXPECT_EQ(0, count);
+        EXPECT_TRUE(archive.HasFailed());
+        int32_t after = 5;
+        archive.ReadInt("after", after);
+        EXPECT_EQ(0, after);
+        EXPECT_EQ((std::vector<std::string>{c.error}), capture.Errors());
+    }
+}
+
+TEST(BinaryStreamArchiveTest, CountThatTheDataCanHoldIsAccepted)
+{
+    OutputCapture capture;
+    Bytes bytes;
+    AppendLittleEndian(bytes, 12, 4);
+    bytes.resize(16, 1);
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    int32_t count = 0;
+    archive.ReadElementCount("items", count, ElementCountOptions());
+    EXPECT_EQ(12, count);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(BinaryStreamArchiveTest, EveryCutOfAValidRecordIsReportedOnceWithoutFault)
+{
+    const Bytes full = EveryValueBytes();
+    for (size_t size = 0; size < full.size(); ++size)
+    {
+        SCOPED_TRACE(size);
+        OutputCapture capture;
+        // A block of its own per cut, so the sanitizers see any read past it.
+        std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        cut.reserve(1); // a block to point at even when empty
+        MemoryStream stream(cut.data(), static_cast<uint32_t>(cut.size()));
+        BinaryStreamArchive archive(&stream);
+        EveryValueRecord record;
+        record.Read(archive);
+        EXPECT_TRUE(archive.HasFailed());
+        EXPECT_EQ(1u, capture.Errors().size());
+        EXPECT_TRUE(capture.Asserts().empty());
+        EXPECT_LE(record.names.size(), 3u);
+    }
+}
+
+TEST(BinaryStreamArchiveTest, CorruptedLengthsAndCountsAreReportedWithoutFault)
+{
+    const Bytes full = EveryValueBytes();
+    // Overwrite every aligned word with values that make bad lengths and counts wherever they land.
+    const uint32_t poisons[] = {0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu, 0x00010000u, 0x00000200u};
+    for (size_t offset = 0; offset + 4 <= full.size(); ++offset)
+    {
+        for (uint32_t poison : poisons)
+        {
+            SCOPED_TRACE(testing::Message() << offset << " " << poison);
+            OutputCapture capture;
+            std::vector<uint8_t> bytes = full;
+            for (int i = 0; i < 4; ++i)
+                bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(poison >> (8 * i));
+            MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+            BinaryStreamArchive archive(&stream);
+            EveryValueRecord record;
+            record.Read(archive);
+            EXPECT_LE(capture.Errors().size(), 1u);
+            EXPECT_LE(record.names.size(), bytes.size());
+        }
+    }
+}
+
+TEST(BinaryStreamArchiveTest, ArbitraryBytesNeverFault)
+{
+    uint32_t state = 54321;
+    for (int iteration = 0; iteration < 300; ++iteration)
+    {
+        OutputCapture capture;
+        state = state * 1664525u + 1013904223u;
+        std::vector<uint8_t> bytes((state >> 8) % 600 + 1);
+        for (uint8_t& byte : bytes)
+        {
+            state = state * 1664525u + 1013904223u;
+            // Small values often, so lengths and counts are sometimes plausible.
+            byte = static_cast<uint8_t>((state >> 24) < 160 ? (state >> 16) % 8 : state >> 16);
+        }
+        MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        BinaryStreamArchive archive(&stream);
+        EveryValueRecord record;
+        record.Read(archive);
+        EXPECT_LE(capture.Errors().size(), 1u);
+        EXPECT_LE(record.names.size(), bytes.size());
+    }
+}
+
+TEST(BinaryStreamArchiveTest, WrongFixedCountFailsTheArchive)
+{
+    OutputCapture capture;
+    MemoryStream writeStream;
+    BinaryStreamArchive writer(&writeStream);
+    FixedVector<int32_t, 4> written;
+    for (int32_t value : {7, 8, 9})
+        written.PushBack(value);
+    WriteFixedVector(writer, "valueCount", "value", written);
+    writer.WriteInt("next", 42);
+
+    // Read back as a fixed array of 2: the count of 3 is refused, and the values behind it
+    // must not be taken for the next field.
+    MemoryStream readStream(writeStream.GetWrittenBytes(), writeStream.GetWrittenSize());
+    BinaryStreamArchive reader(&readStream);
+    FixedArray<int32_t, 2> array;
+    array[0] = 1;
+    array[1] = 2;
+    ReadFixedArray(reader, "valueCount", "value", array);
+    int32_t next = -1;
+    reader.ReadInt("next", next);
+    EXPECT_EQ(1, array[0]);
+    EXPECT_EQ(2, array[1]);
+    EXPECT_TRUE(reader.HasFailed());
+    EXPECT_EQ(0, next);
+}

@@ -1,0 +1,77 @@
+#include "Core/Render/Color.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ColorTest, FromHexStringReadsAarrggbb)
+{
+    struct Case
+    {
+        const char* text;
+        bool isRead;
+        Color expected;
+    };
+    const float half = 128.0f / 255.0f;
+    const Case cases[] = {
+        {"FF000000", true, Color(0.0f, 0.0f, 0.0f, 1.0f)},
+        {"ff8000ff", true, Color(half, 0.0f, 1.0f, 1.0f)},
+        {"0x80FFFFFF", true, Color(1.0f, 1.0f, 1.0f, half)},
+        {"  ff0000ff tail", true, Color(0.0f, 0.0f, 1.0f, 1.0f)},
+        {"FF8000", true, Color(1.0f, half, 0.0f, 0.0f)}, // six digits leave alpha 0
+        {"xyz", false, Color()},
+        {"", false, Color()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Color color;
+        EXPECT_EQ(c.isRead, Color::FromHexString(c.text, color));
+        if (!c.isRead)
+            continue;
+        EXPECT_FLOAT_EQ(c.expected.r, color.r);
+        EXPECT_FLOAT_EQ(c.expected.g, color.g);
+        EXPECT_FLOAT_EQ(c.expected.b, color.b);
+        EXPECT_FLOAT_EQ(c.expected.a, color.a);
+    }
+}
+
+TEST(ColorTest, ManyDigitsKeepTheLastEight)
+{
+    Color color;
+    ASSERT_TRUE(Color::FromHexString("123456789ff0000ff", color));
+    EXPECT_EQ(0xFF0000FFu, Color::ToArgb32(color));
+}
+
+TEST(ColorTest, ToArgb32ClampsAndRounds)
+{
+    EXPECT_EQ(0xFFFF0080u, Color::ToArgb32(Color(1.5f, -0.2f, 0.5f, 1.0f)));
+}
+
+TEST(ColorTest, HexTextRoundTripsEveryByte)
+{
+    for (uint32_t v = 0; v < 256; ++v)
+    {
+        char text[kColorHexStringCapacity];
+        std::snprintf(text, sizeof(text), "%02x%02x%02x%02x", v, 255 - v, v, v / 2);
+        Color color;
+        ASSERT_TRUE(Color::FromHexString(text, color));
+        char back[kColorHexStringCapacity];
+        Color::ToHexString(color, back);
+        EXPECT_STREQ(text, back);
+        EXPECT_EQ((v << 24) | ((255 - v) << 16) | (v << 8) | (v / 2), Color::ToArgb32(color));
+    }
+}
+
+TEST(ColorTest, ComponentsOutsideAByteHaveNoHexForm)
+{
+    char text[kColorComponentHexCapacity];
+    Color::ComponentToHex(0.0f, text);
+    EXPECT_STREQ("00", text);
+    Color::ComponentToHex(1.0f, text);
+    EXPECT_STREQ("ff", text);
+    Color::ComponentToHex(1.01f, text);
+    EXPECT_STREQ("", text);
+    Color::ComponentToHex(-1.5f, text);
+    EXPECT_STREQ("", text);
+}
