@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/String/ExeVersionText.h"
@@ -190,16 +191,17 @@ void Application::ReadMetaDataPaths()
 
 void Application::ChooseDataFoldersAndVersion()
 {
+    if (!ASSERT(g_dataSystem != NULL) || !ASSERT(g_coreApp != NULL))
+        return;
     if (commandLine.WasParsed(kHasPackagesOption))
     {
         gameVersion = ParseVersionFromWorkingDirectory();
-        // The data system's search of every version folder: not built yet.
+        g_dataSystem->SetupPackages(gameVersion);
     }
     else
     {
-        // The data system over the input folder: not built yet.
-        if (ASSERT(g_coreApp != NULL))
-            gameVersion = g_coreApp->GetExeVersion();
+        g_dataSystem->SetupFileSystem(metaDataInputFolder);
+        gameVersion = g_coreApp->GetExeVersion();
     }
     // The game version of the online-service log-in: not built yet.
 }
@@ -208,7 +210,11 @@ void Application::LogSetupTimes()
 {
     const uint32_t setupMilliseconds = GetMillisecondTime() - startTimeMs;
     OUTPUT_PRINT("Time to setup game : %d ms", static_cast<int32_t>(setupMilliseconds));
-    // The data system's read time and file count: not built yet.
+    if (ASSERT(g_dataSystem != NULL))
+    {
+        OUTPUT_PRINT("DataSystem read took %d ms (%d files)", g_dataSystem->GetTotalOpenMilliseconds(),
+                     g_dataSystem->GetClosedArchiveCount());
+    }
 }
 
 void Application::RunGame()
@@ -231,7 +237,8 @@ void Application::Shutdown()
     // Analysis report, the AppExit signal, the game object's user files: not built yet.
     // Steam, stress test, online-service REST worker: not built yet.
     TeardownCoreAndGame();
-    // Data system teardown: not built yet.
+    if (g_dataSystem != nullptr)
+        g_dataSystem->TeardownProvider();
     UnregisterCounters();
     UnregisterSettings();
 

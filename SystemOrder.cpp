@@ -1,6 +1,7 @@
 #include "SystemOrder.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Time/FrameClock.h"
@@ -98,7 +99,7 @@ void CreateCoreSystems()
     SafeAssign(&g_pools, CreatePoolRegistry());
     SafeAssign(&g_output, CreateOutput());
     // Profiler: not built yet.
-    // DataSystem: not built yet.
+    SafeAssign(&g_dataSystem, new DataSystem());
     SafeAssign(&g_randomStream, new RandomStream());
     // Painter: not built yet.
     // SettingSystem: not built yet.
@@ -250,7 +251,8 @@ void DestroyCoreSystems()
     DestroySystem(g_pools);
     // From here on every assertion, error and log line goes nowhere.
     DestroySystem(g_output);
-    // Profiler, DataSystem: not built yet.
+    // Profiler: not built yet.
+    DestroySystem(g_dataSystem);
     DestroySystem(g_randomStream);
     // Painter, SettingSystem, RootWindow, mesh, texture, effect and particle systems: not built yet.
     // StringSystem, brushes, terrain libraries, MeshBlender, Counters: not built yet.

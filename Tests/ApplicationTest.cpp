@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
@@ -86,7 +87,8 @@ std::string FindInOrder(const std::string& text, const std::vector<std::string>&
 bool AreAllSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
-           g_pools == nullptr && g_output == nullptr && g_randomStream == nullptr && g_userFilePathInfo == nullptr &&
+           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
+           g_userFilePathInfo == nullptr &&
            g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr;
 }
 
@@ -120,9 +122,10 @@ class ProgramProcessTest : public ApplicationTest
 protected:
     ProgramProcessTest() { fs::create_directories(folder / "Data/Linux"); }
 
-    bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome)
+    bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
+               const std::string& workingFolder = "Data/Linux")
     {
-        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome}, folder / "Data/Linux");
+        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome}, folder / workingFolder);
     }
 };
 }
@@ -141,7 +144,8 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
                                 "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
-                                "Time to setup game : "}),
+                                "DataSystem is using FileSystem. RootPath=..\n", "Time to setup game : ",
+                                "DataSystem read took 0 ms (0 files)\n"}),
               "");
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;
     EXPECT_EQ(log.find("assert("), std::string::npos) << log;
@@ -164,6 +168,7 @@ TEST_F(ApplicationTest, FailedRenderDeviceShutsDownWithoutParsingOrSettingUp)
 
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Error - Failed to create Render Device.\n"}), "");
+    EXPECT_EQ(log.find("DataSystem"), std::string::npos) << log;
     EXPECT_EQ(log.find("Time to setup game"), std::string::npos) << log;
     EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
 }
@@ -204,6 +209,10 @@ TEST_F(ApplicationTest, MetaDataPathsComeFromTheOptionOrStayAtTheirDefaults)
         EXPECT_STREQ(application.MetaDataLogPath(), item.logPath);
 
         const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        // The input folder is the data root.
+        EXPECT_NE(log.find(std::string("DataSystem is using FileSystem. RootPath=") + item.inputFolder + "\n"),
+                  std::string::npos)
+            << log;
         if (item.error != nullptr)
             EXPECT_NE(log.find(std::string("Error - ") + item.error), std::string::npos) << log;
         else
@@ -276,7 +285,8 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
     EXPECT_EQ(FindInOrder(program.Output(),
                           {"UserFilePath = " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "\n", "Log Opened: ",
                            "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
-                           "Time to setup game : ", "THREAD END > IOCompletionPort::WorkerThreadFunction.",
+                           "DataSystem is using FileSystem. RootPath=..\n", "Time to setup game : ",
+                           "DataSystem read took ", "THREAD END > IOCompletionPort::WorkerThreadFunction.",
                            "THREAD END > IOCompletionPort::WorkerThreadFunction."}),
               "")
         << program.Output();
@@ -284,7 +294,7 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
     // The log holds what came after its opening and is closed before the port's teardown.
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Creating 2 IOCP Worker Threads.",
-                                "Time to setup game : "}),
+                                "DataSystem is using FileSystem.", "Time to setup game : ", "DataSystem read took "}),
               "")
         << log;
     EXPECT_EQ(log.find("UserFilePath"), std::string::npos) << log;
@@ -304,4 +314,20 @@ TEST_F(ProgramProcessTest, UserFolderThatCannotBeMadeLeavesARunWithoutLog)
         << program.Output();
     EXPECT_EQ(FindInOrder(program.Output(), {"ExeVersion = ", "Time to setup game : "}), "") << program.Output();
     EXPECT_EQ(program.Output().find("Log Opened"), std::string::npos) << program.Output();
+}
+
+TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
+{
+    fs::create_directories(folder / "1.2.3.4/Linux");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-hasPackages"}, DataHome(), "1.2.3.4/Linux"));
+    EXPECT_EQ(program.Wait(kProcessLimit), 0) << program.Output();
+
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Parsing Version from working directory : '" + (folder / "1.2.3.4/Linux") + "'",
+                                "Found version leaf : '/1.2.3.4'", "Enumerating version paths.",
+                                "Version=1.2.3.4\n", "Time to setup game : "}),
+              "")
+        << log;
+    EXPECT_EQ(log.find("DataSystem is using FileSystem"), std::string::npos) << log;
 }

@@ -1,6 +1,7 @@
 #include "SystemOrder.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
@@ -34,7 +35,8 @@ void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
 bool AreCoreSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
-           g_pools == nullptr && g_output == nullptr && g_randomStream == nullptr && g_userFilePathInfo == nullptr;
+           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
+           g_userFilePathInfo == nullptr;
 }
 
 bool ArePlatformSystemsGone()
@@ -56,6 +58,7 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     ASSERT_NE(g_pools, nullptr);
     EXPECT_EQ(g_pools->Count(), 0);
     EXPECT_NE(g_output, nullptr);
+    EXPECT_NE(g_dataSystem, nullptr);
     ASSERT_NE(g_randomStream, nullptr);
     ExpectSameState(*g_randomStream, RandomStream());
     EXPECT_EQ(g_randomStream->GetSeed(), RandomStream().GetSeed());
