@@ -1,5 +1,6 @@
 #include "Core/Network/ThreadedRestClient.h"
 
+#include "Core/Debug/CrashHandler.h"
 #include "Core/Network/RestTransfer.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
@@ -79,6 +80,7 @@ void ThreadedRestClient::CopyResponses(DynamicVector<ThreadedRestResponse>& out)
 
 void ThreadedRestClient::ThreadFunc(ThreadedRestClient* client)
 {
+    CrashHandlerThreadScope crashHandlerScope;
     OUTPUT_PRINT("THREAD BEGIN > ThreadedRestClient::ThreadFunc (%s)", client->name);
     RestTransferOptions options;
     options.userAgent = client->name;

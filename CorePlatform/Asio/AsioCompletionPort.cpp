@@ -1,5 +1,6 @@
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 
+#include "Core/Debug/CrashHandler.h"
 #include "Core/Network/SocketDataBuffer.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocket.h"
@@ -90,6 +91,7 @@ void AsioCompletionPort::Teardown()
 
 void AsioCompletionPort::WorkerThreadFunction(AsioCompletionPort* port)
 {
+    CrashHandlerThreadScope crashHandlerScope;
     OUTPUT_PRINT("THREAD BEGIN > IOCompletionPort::WorkerThreadFunction.");
     asio::io_context& context = port->native->context;
     while (!port->shutdownRequested.load())

@@ -1,5 +1,6 @@
 #include "CorePlatform/Asio/AsioCompletionPortClient.h"
 
+#include "Core/Debug/CrashHandler.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 #include "CorePlatform/Asio/AsioCompletionPortClientListener.h"
@@ -138,6 +139,7 @@ void AsioCompletionPortClient::ProcessQueuedEvents(AsioCompletionPortClientListe
 
 void AsioCompletionPortClient::ConnectThreadFunction(AsioCompletionPortClient* client)
 {
+    CrashHandlerThreadScope crashHandlerScope;
     OUTPUT_PRINT("THREAD BEGIN > IOCompletionPortClient::ConnectThreadFunction.");
     client->connectionLock.Lock();
     ASSERT(client->socket == NULL);

@@ -1,5 +1,6 @@
 #include "CorePlatform/Curl/CurlWorker.h"
 
+#include "Core/Debug/CrashHandler.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
@@ -159,6 +160,7 @@ CurlWorkerStatus CurlWorker::GetStatus() const
 
 void CurlWorker::ThreadFunc(CurlWorker* worker)
 {
+    CrashHandlerThreadScope crashHandlerScope;
     OUTPUT_PRINT("THREAD BEGIN > CurlWorker::ThreadFunc.");
     for (;;)
     {

@@ -1,0 +1,3 @@
+#include "Core/Debug/DebugHelp.h"
+
+DebugHelpLoader g_loadDebugHelp = nullptr;

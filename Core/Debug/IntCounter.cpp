@@ -1,0 +1,8 @@
+#include "Core/Debug/IntCounter.h"
+
+#include "Core/Utility/Output.h"
+
+void IntCounter::TakeSnapShot()
+{
+    ASSERT(false);
+}

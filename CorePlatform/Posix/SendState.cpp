@@ -1,0 +1,4 @@
+#include "CorePlatform/Posix/SendState.h"
+
+DEFINE_ENUM_NAMES(SendState, kSendStateCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "None", "Packaging", "Sending",
+                  "Sent", "Failed")

@@ -1,0 +1,138 @@
+#include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
+
+#include "Core/Debug/Profiler.h"
+#include "Core/Debug/ProfilerApi.h"
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Time/TimeSystem.h"
+#include "Core/Utility/Setting.h"
+#include "CorePlatform/Posix/PosixFileSystem.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace
+{
+// The test library's own log, reached through a handle of our own on the same library.
+class TestLibraryLog
+{
+public:
+    TestLibraryLog()
+        : handle(dlopen(KESTU_TEST_PROFILER_LIBRARY, RTLD_NOW | RTLD_LOCAL))
+    {
+        if (handle != nullptr)
+        {
+            read = reinterpret_cast<const char* (*)()>(dlsym(handle, "KestuTestProfilerLog"));
+            clear = reinterpret_cast<void (*)()>(dlsym(handle, "KestuTestProfilerClearLog"));
+        }
+    }
+    ~TestLibraryLog()
+    {
+        if (handle != nullptr)
+            dlclose(handle);
+    }
+    bool IsReady() const { return read != nullptr && clear != nullptr; }
+    std::string Read() const { return read(); }
+    void Clear() const { clear(); }
+
+private:
+    void* handle;
+    const char* (*read)() = nullptr;
+    void (*clear)() = nullptr;
+};
+
+class FixedTimeSystem : public TimeSystem
+{
+public:
+    void GetLocalTime(SystemTime& out) override
+    {
+        out = SystemTime();
+        out.month = 11;
+        out.day = 28;
+        out.hour = 9;
+        out.minute = 0;
+        out.second = 59;
+    }
+    void FileTimeToLocalTime(FileTime, SystemTime& out) override { GetLocalTime(out); }
+};
+}
+
+TEST(PosixProfilerLibraryLoaderTest, ALibraryThatCannotBeLoadedGivesNoOperations)
+{
+    OutputCapture capture;
+    PosixProfilerLibraryLoader loader;
+    EXPECT_EQ(nullptr, loader.Load("/nonexistent/libprofiler.so"));
+    EXPECT_FALSE(loader.IsLoaded());
+    ASSERT_EQ(1u, capture.Prints().size());
+    EXPECT_EQ(0u, capture.Prints()[0].rfind("Profiler library /nonexistent/libprofiler.so not loaded: ", 0));
+
+    // A library without the entry is unloaded again.
+    capture.Clear();
+    EXPECT_EQ(nullptr, loader.Load("libm.so.6"));
+    EXPECT_FALSE(loader.IsLoaded());
+    EXPECT_EQ((std::vector<std::string>{"Profiler library libm.so.6 does not offer KestuGetProfilerApi version 1\n"}),
+              capture.Prints());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(PosixProfilerLibraryLoaderTest, TheLibraryNamedInTheSettingFeedsTheProfilersScopes)
+{
+    OutputCapture capture;
+    TestLibraryLog log;
+    ASSERT_TRUE(log.IsReady());
+    log.Clear();
+
+    PosixProfilerLibraryLoader loader;
+    Profiler profiler;
+    Profiler* previous = g_profiler;
+    g_profiler = &profiler;
+    profiler.SetLibraryLoader(&loader);
+    profiler.GetLibrarySetting().SetValue(KESTU_TEST_PROFILER_LIBRARY);
+
+    profiler.Toggle(false);
+    ASSERT_TRUE(profiler.IsConnected());
+    EXPECT_TRUE(loader.IsLoaded());
+    {
+        ProfilerScope scope("Game::OnUpdate");
+    }
+    profiler.Toggle(false);
+    EXPECT_FALSE(loader.IsLoaded());
+    EXPECT_EQ("Startup;CreateContext arena 2097152;Open Kestu 0 localhost;Enter Game::OnUpdate;Leave;"
+              "Close;DestroyContext;Shutdown;",
+              log.Read());
+    g_profiler = previous;
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
+{
+    OutputCapture capture;
+    ScopedTempFolder folder{true};
+    PosixFileSystem fileSystem;
+    FileSystem* previousFileSystem = g_fileSystem;
+    g_fileSystem = &fileSystem;
+    FixedTimeSystem timeSystem;
+    TimeSystem* previousTimeSystem = g_timeSystem;
+    g_timeSystem = &timeSystem;
+    TestLibraryLog log;
+    ASSERT_TRUE(log.IsReady());
+    log.Clear();
+
+    PosixProfilerLibraryLoader loader;
+    Profiler profiler;
+    profiler.SetLibraryLoader(&loader);
+    profiler.GetLibrarySetting().SetValue(KESTU_TEST_PROFILER_LIBRARY);
+    profiler.Toggle(true);
+    EXPECT_TRUE(profiler.IsConnected());
+    profiler.Teardown();
+
+    const std::string expectedTarget = folder.DataHome() + "/Varnholt Games/Kestu/Diagnostics/Profile-Nov28_9_0_59";
+    EXPECT_NE(std::string::npos, log.Read().find("Open Kestu 1 " + expectedTarget + ";")) << log.Read();
+    g_timeSystem = previousTimeSystem;
+    g_fileSystem = previousFileSystem;
+    EXPECT_TRUE(capture.IsClean());
+}
