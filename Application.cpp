@@ -10,7 +10,9 @@
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 #include "CorePlatform/Curl/OpenSSL.h"
+#include "CorePlatform/Posix/CrashReportMode.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
+#include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "SystemOrder.h"
 
@@ -19,6 +21,8 @@
 namespace
 {
 constexpr int32_t kMetaDataPathCount = 3;
+// The crash bundle's upload, below the online service's REST base address.
+constexpr const char* kCrashDumpUploadPath = "minidumps";
 }
 
 Application::~Application()
@@ -27,13 +31,34 @@ Application::~Application()
     delete completionPort;
 }
 
+const char* Application::CrashReportProgram() const
+{
+    // The running program's own file, even when it has been replaced on disk since it started.
+    return "/proc/self/exe";
+}
+
 bool Application::CreateRenderDevice()
 {
     // The cursor, the render device and its creation from the settings: not built yet.
     return true;
 }
 
-int32_t Application::Main(int32_t argCount, const char* const* args)
+int32_t Application::Main(int32_t argCount, char** args)
+{
+    // Started by the crash handler: the crashed program still holds the single-instance guard.
+    if (CrashReportMode::IsRequested(argCount, args))
+    {
+        // The render device's diagnostics and the setting groups for the bundle: not built yet.
+        return CrashReportMode::Run(argCount, args, nullptr);
+    }
+    crashHandler.SetReportProgram(CrashReportProgram());
+    crashHandler.Install();
+    const int32_t result = Run(argCount, args);
+    crashHandler.Uninstall();
+    return result;
+}
+
+int32_t Application::Run(int32_t argCount, char** args)
 {
     startTimeMs = GetMillisecondTime();
     isDumpingMetaData = ::IsDumpingMetaData(argCount, args);
@@ -43,11 +68,13 @@ int32_t Application::Main(int32_t argCount, const char* const* args)
 
     CreateCoreSystems();
     // Main window class and main window: not built yet.
-    // Crash handler's window and crash dialog; the dialogs' window: not built yet.
+    // The crash handler's window; the dialogs' window: not built yet. The crash dialog runs in
+    // the crash-report mode's own process.
     InstallOutputHook();
     CreatePlatformSystems();
     OpenUserFolderAndLog();
     LogExeVersion();
+    PrepareCrashHandler();
     // Steam wrapper and its initialisation: not built yet.
     CreateRenderSystems();
     // Sound system: not built yet.
@@ -55,7 +82,9 @@ int32_t Application::Main(int32_t argCount, const char* const* args)
     // The game object as the output's flush listener and the crash reports' context: not built yet.
     SetupCompletionPort();
     RegisterSettings();
-    // The settings archiver and the first load of every group: not built yet.
+    if (ASSERT(crashReportClient.has_value()))
+        crashReportClient->RegisterSettings();
+    // The game's settings store as the archiver, and the first load of every group: not built yet.
     RegisterCounters();
     // The crash reports' stack-trace guard: not built yet.
 
@@ -103,7 +132,10 @@ bool Application::AcquireSingleInstance()
 void Application::InstallOutputHook()
 {
     outputHook.SetErrorBoxCallback(g_errorDialog);
-    // The crash-report client with its API key, and its worker thread: not built yet.
+    // Its address and API key are settings, empty until set: until then nothing is sent.
+    crashReportClient.emplace(&crashReportTransfer);
+    crashReportClient->Start();
+    outputHook.SetCrashReportSender(&*crashReportClient);
     if (ASSERT(g_output != NULL))
         g_output->AddHook(&outputHook);
 }
@@ -133,6 +165,19 @@ void Application::OpenUserFolderAndLog()
 
     if (singleInstance.FailureText()[0] != '\0')
         REPORT_ERROR("Single-instance guard not created: %s", singleInstance.FailureText());
+}
+
+void Application::PrepareCrashHandler()
+{
+    if (ASSERT(g_coreApp != NULL))
+    {
+        FixedString<256> restBaseAddress;
+        g_coreApp->LoadResourceString(restBaseAddress, LinuxCoreApp::kRestBaseAddressString);
+        const FixedString<1025> uploadAddress("%s%s", restBaseAddress.GetBuffer(), kCrashDumpUploadPath);
+        crashHandler.SetUploadAddress(uploadAddress);
+    }
+    // Installed once more, now that the user folder, the log and the version are known.
+    crashHandler.Install();
 }
 
 void Application::LogExeVersion()
@@ -241,6 +286,8 @@ void Application::Shutdown()
         g_dataSystem->TeardownProvider();
     UnregisterCounters();
     UnregisterSettings();
+    if (crashReportClient.has_value())
+        crashReportClient->UnregisterSettings();
 
     if (g_output != nullptr)
         g_output->CloseLogFile();
@@ -259,12 +306,14 @@ void Application::Shutdown()
     // Only the first hook is removed: a hook added later and still present stays active.
     if (g_output != nullptr)
         g_output->RemoveHook(&outputHook);
-    // The crash-report client's worker: not built yet.
+    if (crashReportClient.has_value())
+        crashReportClient->Stop();
 
     DestroyCoreSystems();
     // Steam wrapper: not built yet.
     TeardownOpenSSL();
     delete completionPort;
     completionPort = nullptr;
-    // Crash-report client: not built yet.
+    outputHook.SetCrashReportSender(nullptr);
+    crashReportClient.reset();
 }

@@ -1,6 +1,9 @@
 #include "SystemOrder.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Debug/Counters.h"
+#include "Core/Debug/Memory.h"
+#include "Core/Debug/Profiler.h"
 #include "Core/Data/DataSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
@@ -11,9 +14,12 @@
 #include "Core/Type/Pool.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SafePtr.h"
+#include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
+#include "CorePlatform/Posix/LinuxMemory.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
+#include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
 
@@ -22,6 +28,7 @@
 #include <optional>
 
 ErrorDialog* g_errorDialog = nullptr;
+ProfilerLibraryLoader* g_profilerLibraryLoader = nullptr;
 bool g_isGameSetup = false;
 
 namespace
@@ -98,11 +105,11 @@ void CreateCoreSystems()
     SafeAssign(&g_determinilisticFloatingPointControl, new DeterminilisticFloatingPointControl());
     SafeAssign(&g_pools, CreatePoolRegistry());
     SafeAssign(&g_output, CreateOutput());
-    // Profiler: not built yet.
+    SafeAssign(&g_profiler, new Profiler());
     SafeAssign(&g_dataSystem, new DataSystem());
     SafeAssign(&g_randomStream, new RandomStream());
     // Painter: not built yet.
-    // SettingSystem: not built yet.
+    SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow: not built yet.
     // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem: not built yet.
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters: not built yet.
@@ -110,7 +117,7 @@ void CreateCoreSystems()
     // BrushSystem, BrushAnimationSystem: not built yet.
     // The six terrain libraries (decals, lights, water, sky, props, materials): not built yet.
     // MeshBlender: not built yet.
-    // Counters: not built yet.
+    SafeAssign(&g_counters, new Counters());
     // PacketPool: not built yet.
     SafeAssign(&g_userFilePathInfo, new UserFilePathInfo());
 }
@@ -118,7 +125,7 @@ void CreateCoreSystems()
 void CreatePlatformSystems()
 {
     // Special-key hook: not built yet.
-    // Memory counters: not built yet.
+    SafeAssign(&g_memory, new LinuxMemory());
     // Clipboard: not built yet.
     SafeAssign(&g_fileSystem, new PosixFileSystem());
     // Zip archives: opened one by one through LibZip, no system object.
@@ -126,6 +133,10 @@ void CreatePlatformSystems()
     SafeAssign(&g_threadSystem, new PosixThreadSystem());
     // Input system: not built yet.
     SafeAssign(&g_coreApp, new LinuxCoreApp());
+    // The profiler library is loaded by name, as the platform's loader finds it.
+    SafeAssign(&g_profilerLibraryLoader, new PosixProfilerLibraryLoader());
+    if (ASSERT(g_profiler != NULL))
+        g_profiler->SetLibraryLoader(g_profilerLibraryLoader);
 }
 
 void CreateRenderSystems()
@@ -150,16 +161,23 @@ void CreateGameSystems()
 
 void RegisterSettings()
 {
-    // Settings of the error and string-selection dialogs, input, special keys, render device,
-    // shaders, textures, mesh resources, shadows, post-processing, outlines, RootWindow, debug,
-    // GameSettings, EffectSettings, decal meshes, Counters, GameAnalyze, SoundSettings and the
-    // stress test: not built yet.
+    // Error dialog, string-selection dialog, input, special keys: not built yet.
+    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines: not built yet.
+    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes: not built yet.
+    if (ASSERT(g_counters != NULL))
+        g_counters->RegisterSettings();
+    if (ASSERT(g_profiler != NULL))
+        g_profiler->RegisterSettings();
+    // GameAnalyze, SoundSettings, stress test: not built yet.
 }
 
 void RegisterCounters()
 {
-    // Counters of the render device, shaders, decal meshes, memory, effects, the game and the
-    // online-service client, then the sort: not built yet.
+    // Render device, shaders, decal meshes: not built yet.
+    if (ASSERT(g_memory != NULL))
+        g_memory->RegisterCounters();
+    // Effects, the game, the online-service client: not built yet.
+    // The sort of the counter list: not built yet.
 }
 
 void SetupCoreAndGame()
@@ -206,21 +224,35 @@ void TeardownCoreAndGame()
     // 3. WorldConst, CursorIcons, EntityPool, terrain libraries, terrain system: not built yet.
     // 4. Front end, window definitions, profiler tracer file: not built yet.
     // 5. Terrain renderer, held textures, top-level windows: not built yet.
-    // 6. MeshBlender, setting system, EffectDefSystem, ParticleStatePools: not built yet.
+    // 6. MeshBlender: not built yet. The setting system keeps nothing to tear down before its destruction.
+    // EffectDefSystem, ParticleStatePools: not built yet.
     // 7. Brushes, strings, sound, fonts, cursor, mesh animations, TextureRegistry: not built yet.
     // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders: not built yet.
-    // 9. Profiler, TextureAnimationSystem, shadows, post-processing, outlines, textures: not built yet.
+    // 9.
+    if (ASSERT(g_profiler != NULL))
+        g_profiler->Teardown();
+    // TextureAnimationSystem, shadows, post-processing, outlines, textures: not built yet.
     // 10. Signal unwiring: not built yet.
 }
 
 void UnregisterCounters()
 {
-    // The counters of RegisterCounters and of the worlds: not built yet.
+    // Render device, shaders, decal meshes: not built yet.
+    if (ASSERT(g_memory != NULL))
+        g_memory->UnregisterCounters();
+    // Effects, the worlds, the online-service client: not built yet.
 }
 
 void UnregisterSettings()
 {
-    // The settings of RegisterSettings, in the same order: not built yet.
+    // Error dialog, string-selection dialog, input, special keys: not built yet.
+    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines: not built yet.
+    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes: not built yet.
+    if (ASSERT(g_counters != NULL))
+        g_counters->UnregisterSettings();
+    if (ASSERT(g_profiler != NULL))
+        g_profiler->UnregisterSettings();
+    // GameAnalyze, SoundSettings, stress test: not built yet.
 }
 
 void DestroyGameSystems()
@@ -235,13 +267,18 @@ void DestroyRenderSystems()
 
 void DestroyPlatformSystems()
 {
-    // Special-key hook, memory counters, clipboard: not built yet.
+    // Special-key hook: not built yet.
+    DestroySystem(g_memory);
+    // Clipboard: not built yet.
     DestroySystem(g_fileSystem);
     // Zip archives: no system object.
     DestroySystem(g_timeSystem);
     DestroySystem(g_threadSystem);
     // Input system: not built yet.
     DestroySystem(g_coreApp);
+    if (g_profiler != nullptr)
+        g_profiler->SetLibraryLoader(nullptr);
+    DestroySystem(g_profilerLibraryLoader);
 }
 
 void DestroyCoreSystems()
@@ -251,11 +288,14 @@ void DestroyCoreSystems()
     DestroySystem(g_pools);
     // From here on every assertion, error and log line goes nowhere.
     DestroySystem(g_output);
-    // Profiler: not built yet.
+    DestroySystem(g_profiler);
     DestroySystem(g_dataSystem);
     DestroySystem(g_randomStream);
-    // Painter, SettingSystem, RootWindow, mesh, texture, effect and particle systems: not built yet.
-    // StringSystem, brushes, terrain libraries, MeshBlender, Counters: not built yet.
+    // Painter: not built yet.
+    DestroySystem(g_settingSystem);
+    // RootWindow, mesh, texture, effect and particle systems, StringSystem, brushes: not built yet.
+    // Terrain libraries, MeshBlender: not built yet.
+    DestroySystem(g_counters);
     DestroyErrorDialog();
     // SelectStringDialog, PacketPool: not built yet.
     DestroySystem(g_userFilePathInfo);

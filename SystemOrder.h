@@ -8,8 +8,11 @@
 #pragma once
 
 class ErrorDialog;
+class ProfilerLibraryLoader;
 
 extern ErrorDialog* g_errorDialog;
+// The platform's loader of the profiler library, given to the profiler.
+extern ProfilerLibraryLoader* g_profilerLibraryLoader;
 // Set by the last step of SetupCoreAndGame: from then on frames draw the game, not the splash screen.
 extern bool g_isGameSetup;
 

@@ -3,6 +3,10 @@
 #include "BuildInfo.h"
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Debug/Counters.h"
+#include "Core/Debug/CrashHandler.h"
+#include "Core/Debug/Memory.h"
+#include "Core/Debug/Profiler.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
@@ -12,6 +16,8 @@
 #include "Core/Type/Pool.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
+#include "Core/Utility/SettingGroup.h"
+#include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "SystemOrder.h"
@@ -89,7 +95,9 @@ bool AreAllSystemsGone()
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
            g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
            g_userFilePathInfo == nullptr &&
-           g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr;
+           g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr &&
+           g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr && g_memory == nullptr &&
+           g_profilerLibraryLoader == nullptr && g_crashHandler == nullptr;
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
@@ -100,20 +108,68 @@ protected:
 
     std::string DataHome() const { return folder / "data"; }
 
-    int32_t RunMain(Application& application, std::vector<const char*> args)
+    int32_t RunMain(Application& application, const std::vector<const char*>& args)
     {
-        args.insert(args.begin(), "KestuClient");
-        return application.Main(static_cast<int32_t>(args.size()), args.data());
+        std::vector<std::string> texts = {"KestuClient"};
+        texts.insert(texts.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (std::string& text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return application.Main(static_cast<int32_t>(texts.size()), pointers.data());
     }
 
     ScopedTempFolder folder;
     ScopedEnvironment environment;
 };
 
-class FailingRenderDeviceApplication : public Application
+// A crash in this process must never start the test program again as a crash report.
+class TestApplication : public Application
+{
+protected:
+    const char* CrashReportProgram() const override { return ""; }
+};
+
+class FailingRenderDeviceApplication : public TestApplication
 {
 protected:
     bool CreateRenderDevice() override { return false; }
+};
+
+// Looks at the running program where its render device is made: every system before it
+// exists, is registered and is set up.
+class ObservingApplication : public TestApplication
+{
+public:
+    std::vector<std::string> groupNames;
+    std::string apiKey = "unread";
+    std::string serviceAddress = "unread";
+    int32_t counterCount = -1;
+    bool isCrashHandlerInstalled = false;
+    bool isUserFolderKnown = false;
+
+protected:
+    bool CreateRenderDevice() override
+    {
+        for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
+        {
+            const SettingGroup* group = g_settingSystem->GetGroup(i);
+            groupNames.emplace_back(group->GetName());
+            for (int32_t j = 0; j < group->SettingCount(); ++j)
+            {
+                const SettingBase* setting = group->GetSetting(j);
+                const std::string name = std::string(group->GetName()) + "." + setting->GetName();
+                if (name == "CrashReport.ApiKey")
+                    apiKey = static_cast<const Setting<SettingString>*>(setting)->GetValue().GetBuffer();
+                if (name == "CrashReport.ServiceAddress")
+                    serviceAddress = static_cast<const Setting<SettingString>*>(setting)->GetValue().GetBuffer();
+            }
+        }
+        counterCount = g_counters->CounterCount();
+        isCrashHandlerInstalled = g_crashHandler != nullptr;
+        isUserFolderKnown = g_userFilePathInfo->mode == UserFilePathInfo::kModeLocalAppData;
+        return true;
+    }
 };
 
 // The program itself, started on a data folder of its own from a platform folder inside it.
@@ -132,7 +188,7 @@ protected:
 
 TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
 {
-    Application application;
+    TestApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
     EXPECT_TRUE(AreAllSystemsGone());
@@ -149,6 +205,22 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
               "");
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;
     EXPECT_EQ(log.find("assert("), std::string::npos) << log;
+}
+
+TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashReportKeyIsNotBuiltIn)
+{
+    ObservingApplication application;
+    EXPECT_EQ(RunMain(application, {}), 0);
+
+    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"Counters", "Profiler", "CrashReport"}));
+    // Empty until set: no crash report leaves the program.
+    EXPECT_EQ(application.apiKey, "");
+    EXPECT_EQ(application.serviceAddress, "");
+    // The five memory counters.
+    EXPECT_EQ(application.counterCount, 5);
+    EXPECT_TRUE(application.isCrashHandlerInstalled);
+    EXPECT_TRUE(application.isUserFolderKnown);
+    EXPECT_TRUE(AreAllSystemsGone());
 }
 
 TEST_F(ApplicationTest, FailedRenderDeviceShutsDownWithoutParsingOrSettingUp)
@@ -201,7 +273,7 @@ TEST_F(ApplicationTest, MetaDataPathsComeFromTheOptionOrStayAtTheirDefaults)
     {
         SCOPED_TRACE(item.args.empty() ? "no options" : item.args[1]);
         fs::remove_all(DataHome());
-        Application application;
+        TestApplication application;
         EXPECT_EQ(RunMain(application, item.args), 0);
         EXPECT_EQ(application.IsDumpingMetaData(), item.isDumping);
         EXPECT_STREQ(application.MetaDataInputFolder(), item.inputFolder);
@@ -233,7 +305,7 @@ TEST_F(ApplicationTest, LobbyOptionMustCarryANonZeroNumber)
     {
         SCOPED_TRACE(item.value);
         fs::remove_all(DataHome());
-        Application application;
+        TestApplication application;
         EXPECT_EQ(RunMain(application, {"-connect_lobby", item.value}), 0);
         const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
         EXPECT_EQ(log.find("assert(lobbyId != 0)") != std::string::npos, item.isReported) << log;
@@ -299,6 +371,8 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
         << log;
     EXPECT_EQ(log.find("UserFilePath"), std::string::npos) << log;
     EXPECT_EQ(log.find("THREAD END > IOCompletionPort"), std::string::npos) << log;
+    // The crash-report worker stops after the output hook is gone: its end reaches nobody.
+    EXPECT_EQ(program.Output().find("THREAD END > ThreadedRestClient::ThreadFunc (RaygunClient)"), std::string::npos);
 }
 
 TEST_F(ProgramProcessTest, UserFolderThatCannotBeMadeLeavesARunWithoutLog)
@@ -330,4 +404,21 @@ TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
               "")
         << log;
     EXPECT_EQ(log.find("DataSystem is using FileSystem"), std::string::npos) << log;
+}
+
+TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)
+{
+    // The crashed program still holds the guard while its report runs.
+    PosixSingleInstance crashed;
+    ASSERT_TRUE(crashed.Create(Application::kInstanceMutexName));
+
+    ChildProcess report;
+    ASSERT_TRUE(report.Start(KESTU_CLIENT_PATH,
+                             {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
+                             {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1"}, folder / "Data/Linux"));
+    EXPECT_EQ(report.Wait(kProcessLimit), 0) << report.Output();
+    EXPECT_NE(report.Output().find("MiniDump Error: Failed to save: nowhere"), std::string::npos) << report.Output();
+    EXPECT_EQ(crashed.TakeComeToFrontRequests(), 0);
+    // Not a run of the game: no log of its own.
+    EXPECT_FALSE(fs::exists(fs::path(DataHome()) / "Varnholt Games"));
 }

@@ -2,6 +2,9 @@
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Debug/Counters.h"
+#include "Core/Debug/Memory.h"
+#include "Core/Debug/Profiler.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
@@ -12,6 +15,8 @@
 #include "Core/Type/Pool.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
+#include "Core/Utility/SettingGroup.h"
+#include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 
@@ -36,12 +41,13 @@ bool AreCoreSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
            g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr;
+           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr;
 }
 
 bool ArePlatformSystemsGone()
 {
-    return g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr;
+    return g_memory == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr &&
+           g_coreApp == nullptr && g_profilerLibraryLoader == nullptr;
 }
 }
 
@@ -58,7 +64,13 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     ASSERT_NE(g_pools, nullptr);
     EXPECT_EQ(g_pools->Count(), 0);
     EXPECT_NE(g_output, nullptr);
+    ASSERT_NE(g_profiler, nullptr);
+    EXPECT_FALSE(g_profiler->IsConnected());
     EXPECT_NE(g_dataSystem, nullptr);
+    ASSERT_NE(g_settingSystem, nullptr);
+    EXPECT_EQ(g_settingSystem->GroupCount(), 0);
+    ASSERT_NE(g_counters, nullptr);
+    EXPECT_EQ(g_counters->CounterCount(), 0);
     ASSERT_NE(g_randomStream, nullptr);
     ExpectSameState(*g_randomStream, RandomStream());
     EXPECT_EQ(g_randomStream->GetSeed(), RandomStream().GetSeed());
@@ -72,15 +84,24 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     ASSERT_NE(g_threadSystem, nullptr);
     EXPECT_EQ(g_threadSystem->MainThreadId(), ThreadSystem::kNoThreadId);
     EXPECT_NE(g_coreApp, nullptr);
+    EXPECT_NE(g_memory, nullptr);
+    EXPECT_NE(g_profilerLibraryLoader, nullptr);
 
-    // The render and game layers hold nothing yet; their steps must still be harmless.
     CreateRenderSystems();
     CreateGameSystems();
     RegisterSettings();
     RegisterCounters();
+    EXPECT_EQ(g_counters->CounterCount(), 5);
+    ASSERT_EQ(g_settingSystem->GroupCount(), 2);
+    EXPECT_STREQ(g_settingSystem->GetGroup(0)->GetName(), "Counters");
+    EXPECT_STREQ(g_settingSystem->GetGroup(1)->GetName(), "Profiler");
+
     TeardownCoreAndGame();
     UnregisterCounters();
     UnregisterSettings();
+    EXPECT_EQ(g_counters->CounterCount(), 0);
+    EXPECT_EQ(g_settingSystem->GetGroup(0)->SettingCount(), 0);
+    EXPECT_EQ(g_settingSystem->GetGroup(1)->SettingCount(), 0);
     DestroyGameSystems();
     DestroyRenderSystems();
 
