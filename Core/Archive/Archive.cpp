@@ -45,7 +45,7 @@ void Archive::ReadInt64(const char*, int64_t&) { UNSUPPORTED(); }
 void Archive::ReadInt(const char*, int32_t&, const IntFormat&) { UNSUPPORTED(); }
 void Archive::ReadInt(const char* label, int32_t& value) { ReadInt(label, value, IntFormat::Plain()); }
 void Archive::ReadField(const char* label, ArchivableField& field) { field.Read(label, *this); }
-void Archive::ReadObject(const char*, Archivable& object) { object.Read(*this); }
+void Archive::ReadObject(const char* label, Archivable& object) { ReadObjectFields(label, object); }
 
 void Archive::WriteInt4(const char*, const Int4&) { UNSUPPORTED(); }
 void Archive::WriteColor(const char*, const Color&) { UNSUPPORTED(); }
@@ -70,6 +70,19 @@ void Archive::WriteObject(const char*, Archivable& object) { object.Write(*this)
 
 void Archive::ReadBytes(const char*, void*, int32_t) { UNSUPPORTED(); }
 void Archive::WriteBytes(const char*, const void*, int32_t) { UNSUPPORTED(); }
+
+void Archive::ReadObjectFields(const char* label, Archivable& object)
+{
+    if (objectDepth >= kMaxObjectDepth)
+    {
+        ReportErrorFormat("%s is nested too deeply. Records are read at most %d levels deep.", label, kMaxObjectDepth);
+        MarkFailed();
+        return;
+    }
+    ++objectDepth;
+    object.Read(*this);
+    --objectDepth;
+}
 
 void Archive::BeginTable(int32_t rowCount)
 {

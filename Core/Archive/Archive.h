@@ -68,6 +68,9 @@ struct ElementCountOptions
 };
 
 constexpr int32_t kMaxElementCount = 100000;
+// Records read inside records go at most this deep. Data cannot run the reader's stack out
+// with a record type that holds records of its own type.
+constexpr int32_t kMaxObjectDepth = 64;
 constexpr int kArchiveLocationCapacity = 256;
 
 class Archive
@@ -156,7 +159,16 @@ public:
     // Reports through ReportError with a printf-style message.
     void ReportErrorFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // Records being read inside one another at this moment.
+    int32_t ObjectDepth() const { return objectDepth; }
+
+protected:
+    // Every ReadObject runs the object's read through here: past kMaxObjectDepth the record is
+    // reported, not read, and the archive is marked failed.
+    void ReadObjectFields(const char* label, Archivable& object);
+
 private:
+    int32_t objectDepth = 0;
     int32_t versionNumber = -1;
     int32_t tableSize = -1;
     bool isMeta = false;

@@ -734,5 +734,5 @@ void TextStreamArchive::ReadObject(const char* label, Archivable& object)
 {
     if (ReadLabelledValue(label) && value[0] != '\0')
         ReportFormat("Read Archivable Object failure. Unexpected data found after label: %s", label);
-    object.Read(*this);
+    ReadObjectFields(label, object);
 }

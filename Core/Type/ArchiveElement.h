@@ -3,13 +3,17 @@
 // (name-keyed ids) through Archive::ReadField/WriteField, and plain numbers
 // through the archive's typed reads and writes.
 //
-// Other value types add their own full specialisation beside the type, for
-// example a fixed string reading with its capacity, an enumeration reading by
-// value name, or Vector3 through ReadVector3/WriteVector3:
-//     template <> struct ArchiveElement<Vector3> { static void Read(...); static void Write(...); };
+// Enumerations with a name table go by value name (ReadEnum/WriteEnum), and
+// the archive's own value types (points, sizes, rectangles, vectors,
+// matrices, colours, Int4) through their typed operations, so an array of
+// points reads with ReadPoint. Other value types add their own full
+// specialisation beside the type, for example a fixed string reading with its
+// capacity:
+//     template <> struct ArchiveElement<T> { static void Read(...); static void Write(...); };
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Type/EnumNames.h"
 
 #include <concepts>
 #include <cstdint>
@@ -69,3 +73,36 @@ struct ArchiveElement<char>
     static void Read(Archive& archive, const char* label, char& value) { archive.ReadChar(label, value); }
     static void Write(Archive& archive, const char* label, const char& value) { archive.WriteChar(label, value); }
 };
+
+template <NamedEnum E>
+struct ArchiveElement<E>
+{
+    static void Read(Archive& archive, const char* label, E& value) { ReadEnum(archive, label, value); }
+    static void Write(Archive& archive, const char* label, const E& value) { WriteEnum(archive, label, value); }
+};
+
+// The archive's value types; the archive takes them by reference, so their declarations suffice here.
+#define KESTU_ARCHIVE_ELEMENT_OF_VALUE(Type, Operation)                                                            \
+    template <>                                                                                                    \
+    struct ArchiveElement<Type>                                                                                    \
+    {                                                                                                              \
+        static void Read(Archive& archive, const char* label, Type& value) { archive.Read##Operation(label, value); } \
+        static void Write(Archive& archive, const char* label, const Type& value)                                 \
+        {                                                                                                          \
+            archive.Write##Operation(label, value);                                                                \
+        }                                                                                                          \
+    };
+
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Point, Point)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Size, Size)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Rect, Rect)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Color, Color)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Vector2, Vector2)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Vector3, Vector3)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Vector4, Vector4)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Matrix33, Matrix33)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Matrix44, Matrix44)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(Int4, Int4)
+KESTU_ARCHIVE_ELEMENT_OF_VALUE(DynamicString, String)
+
+#undef KESTU_ARCHIVE_ELEMENT_OF_VALUE

@@ -227,6 +227,15 @@ public:
         *this = result;
     }
 
+    // A copy in a random order drawn from stream, as Shuffle; this vector is unchanged.
+    template <typename Stream>
+    FixedVector Shuffled(Stream& stream) const
+    {
+        FixedVector result;
+        result.Shuffle(stream, *this);
+        return result;
+    }
+
 private:
     int32_t count = 0;
     T elements[N]{};

@@ -10,6 +10,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/ArchiveElement.h"
+#include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/DummyElement.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Core/Utility/Output.h"
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 template <typename T>
 class List
@@ -516,6 +518,43 @@ public:
             bins[i].Merge(bins[i - 1], comesBefore);
         if (ASSERT(binMax > 0))
             Swap(bins[binMax - 1]);
+    }
+
+    // The container checksum of the elements from the first node (Core/Type/ContainerChecksum.h).
+    uint32_t Checksum() const
+    {
+        uint32_t checksum = 0;
+        int32_t i = 0;
+        for (const Node* node = firstNode; node != nullptr; node = node->next)
+            checksum += ContainerChecksumTerm(i++, node->value);
+        return checksum;
+    }
+
+    // The checksum of a list of entity references: each entry by its entity's id, 0 when empty.
+    uint32_t IdChecksum() const
+        requires std::is_pointer_v<T>
+    {
+        return Checksum();
+    }
+
+    // Reorders the list in place from stream (a RandomStream): of the k elements not yet placed, the
+    // j-th from the front, j = IntInRange(0, k - 1), goes to the end; k - 1 draws for k elements, none
+    // for one. Nodes are relinked, never copied or allocated.
+    template <typename Stream>
+    void Shuffle(Stream& stream)
+    {
+        List remaining(nodeFactory);
+        Swap(remaining);
+        while (remaining.count > 0)
+        {
+            const int32_t k = remaining.count;
+            const int32_t j = k == 1 ? 0 : stream.IntInRange(0, k - 1);
+            Node* node = remaining.firstNode;
+            for (int32_t step = 0; step < j && node->next != nullptr; ++step)
+                node = node->next;
+            MoveNodes(nullptr, remaining, node, node, 1);
+        }
+        ++changeStamp;
     }
 
 private:

@@ -1,12 +1,59 @@
 #include "Core/Archive/Archive.h"
 
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
+// A record that may hold one record of its own kind, as window definitions hold their children.
+struct ChainRecord : public Archivable
+{
+    int32_t value = 0;
+    std::unique_ptr<ChainRecord> child;
+
+    void Read(Archive& archive) override
+    {
+        archive.ReadInt("value", value);
+        bool hasChild = false;
+        archive.ReadBool("hasChild", hasChild);
+        child.reset(hasChild ? new ChainRecord : nullptr);
+        if (child != nullptr)
+            archive.ReadObject("child", *child);
+    }
+    void Write(Archive& archive) override
+    {
+        archive.WriteInt("value", value);
+        archive.WriteBool("hasChild", child != nullptr);
+        if (child != nullptr)
+            archive.WriteObject("child", *child);
+    }
+};
+
+// Records below the top one.
+int32_t ChainDepth(const ChainRecord& record)
+{
+    int32_t depth = 0;
+    for (const ChainRecord* r = record.child.get(); r != nullptr; r = r->child.get())
+        ++depth;
+    return depth;
+}
+
+void BuildChain(ChainRecord& top, int32_t depth)
+{
+    ChainRecord* record = &top;
+    for (int32_t i = 0; i < depth; ++i)
+    {
+        record->child.reset(new ChainRecord);
+        record = record->child.get();
+        record->value = i + 1;
+    }
+}
+
 struct ElementCountCase
 {
     const char* name;
@@ -88,4 +135,35 @@ TEST(ArchiveTest, NegativeCountIsReportedAndReadAsZero)
     archive.ReadElementCount("itemCount", count, {});
     EXPECT_EQ(0, count);
     EXPECT_EQ((std::vector<std::string>{"itemCount element count is negative. requested = -1"}), archive.Errors());
+}
+
+TEST(ArchiveTest, RecordsNestedBeyondTheLimitAreReportedAndNotRead)
+{
+    for (RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        ChainRecord deepest;
+        BuildChain(deepest, kMaxObjectDepth);
+        ChainRecord read;
+        RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, deepest), read);
+        EXPECT_TRUE(result.IsClean());
+        EXPECT_EQ(kMaxObjectDepth, ChainDepth(read));
+
+        ChainRecord tooDeep;
+        BuildChain(tooDeep, 1000);
+        result = RoundTrip::Read(form, RoundTrip::Write(form, tooDeep), read);
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_EQ("child is nested too deeply. Records are read at most 64 levels deep.", result.errors[0]);
+        EXPECT_EQ(1u, result.errors.size());
+        // The record past the limit exists, as its owner made it, but nothing of it is read.
+        ASSERT_EQ(kMaxObjectDepth + 1, ChainDepth(read));
+        const ChainRecord* last = read.child.get();
+        while (last->child != nullptr)
+            last = last->child.get();
+        EXPECT_EQ(0, last->value);
+        if (form == RoundTrip::Form::Binary)
+        {
+            EXPECT_TRUE(result.failed) << "the bytes after it cannot be lined up with any field";
+        }
+    }
 }
