@@ -1,0 +1,3 @@
+#include "Core/Input/PlatformClipboard.h"
+
+PlatformClipboard* g_platformClipboard = nullptr;

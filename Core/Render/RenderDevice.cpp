@@ -1,0 +1,3 @@
+#include "Core/Render/RenderDevice.h"
+
+RenderDevice* g_renderDevice = nullptr;

@@ -1,0 +1,182 @@
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Render/RenderDevice.h"
+#include "Core/Utility/Core.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/SettingSystem.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
+
+#include <SDL.h>
+
+SdlMainWindow* g_mainWindow = nullptr;
+
+namespace
+{
+// The message of our own: the window's destruction.
+uint32_t GetDestroyEventType()
+{
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+bool IsActivation(const SDL_Event& event, bool& isActive)
+{
+    if (event.type != SDL_WINDOWEVENT)
+        return false;
+    isActive = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    return isActive || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+}
+
+bool SdlMainWindow::RegisterMainWindowClass()
+{
+    // The window's own destroy steps end the loop; SDL must not end it behind them.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const bool isRegistered = ASSERT(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    if (!isRegistered)
+        REPORT_ERROR("SDL_InitSubSystem(SDL_INIT_VIDEO) failed. %s", SDL_GetError());
+    GetDestroyEventType();
+    return isRegistered;
+}
+
+void SdlMainWindow::UnregisterMainWindowClass() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlMainWindow::~SdlMainWindow()
+{
+    if (window != nullptr)
+        SDL_DestroyWindow(window);
+}
+
+bool SdlMainWindow::Create()
+{
+    if (!ASSERT(window == NULL))
+        return false;
+    const uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 0, 0, flags | SDL_WINDOW_OPENGL);
+    if (window == nullptr)
+    {
+        // A video driver without OpenGL (the dummy driver of headless runs) still gets its window.
+        OUTPUT_PRINT("Main window without OpenGL: %s", SDL_GetError());
+        window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 0, 0, flags);
+    }
+    if (window == nullptr)
+    {
+        REPORT_ERROR("Failed to create the main window. %s", SDL_GetError());
+        return false;
+    }
+    isDestroyed = false;
+    return true;
+}
+
+uint32_t SdlMainWindow::GetWindowId() const { return window != nullptr ? SDL_GetWindowID(window) : 0; }
+
+void SdlMainWindow::SetTitle(const char* title)
+{
+    if (window != nullptr)
+        SDL_SetWindowTitle(window, title);
+}
+
+void SdlMainWindow::Close()
+{
+    if (!ASSERT(window != NULL))
+        return;
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = GetWindowId();
+    event.window.timestamp = SDL_GetTicks();
+    if (SDL_PushEvent(&event) < 0)
+        REPORT_ERROR("Failed to send the close message. %s", SDL_GetError());
+}
+
+int32_t SdlMainWindow::WndProc(const SDL_Event& event)
+{
+    ProfilerScope scope("WndProc");
+    // The special keys never handle the activation: it goes on to the others.
+    bool isActive = false;
+    if (IsActivation(event, isActive) && g_specialKeys != nullptr)
+        g_specialKeys->OnActivateApp(isActive);
+    if (g_renderDevice != nullptr && g_renderDevice->HandleWindowMessage(event))
+        return 0;
+    if (g_inputSystem != nullptr && g_inputSystem->HandleWindowMessage(event))
+        return 0;
+    if (event.type == GetDestroyEventType())
+    {
+        if (g_renderDevice != nullptr)
+            g_renderDevice->RememberWindowPlacement();
+        if (g_settingSystem != nullptr)
+            g_settingSystem->SaveChangedGroups();
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(event);
+}
+
+int32_t SdlMainWindow::DefWindowProc(const SDL_Event& event)
+{
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID == GetWindowId())
+    {
+        Destroy();
+    }
+    return 0;
+}
+
+void SdlMainWindow::Destroy()
+{
+    if (isDestroyed || window == nullptr)
+        return;
+    isDestroyed = true;
+    // Sent, not queued: the destroy steps run before the window disappears.
+    SDL_Event destroyEvent = {};
+    destroyEvent.type = GetDestroyEventType();
+    destroyEvent.user.windowID = GetWindowId();
+    destroyEvent.user.timestamp = SDL_GetTicks();
+    WndProc(destroyEvent);
+    SDL_HideWindow(window);
+}
+
+void SdlMainWindow::PostQuitMessage(int32_t exitCode)
+{
+    // As the system's quit message, a mark rather than an event: it is taken only once the
+    // events waiting before it have been handled.
+    isQuitPosted = true;
+    quitExitCode = exitCode;
+}
+
+int32_t SdlMainWindow::IdleProc()
+{
+    for (;;)
+    {
+        SDL_Event event;
+        if (SDL_PollEvent(&event) != 0)
+        {
+            // A request from outside to end (an interrupt or termination signal) closes the
+            // window as its close button does, so the destroy steps still run.
+            if (event.type == SDL_QUIT)
+            {
+                if (!isDestroyed)
+                    Close();
+                continue;
+            }
+            WndProc(event);
+            continue;
+        }
+        if (isQuitPosted)
+        {
+            isQuitPosted = false;
+            return quitExitCode;
+        }
+        // No event waits: one update and one render attempt, without sleeping.
+        ProfilerScope scope("IdleProc");
+        if (g_core != nullptr)
+            g_core->OnUpdate();
+        if (g_renderDevice != nullptr)
+        {
+            ProfilerScope renderScope("AttemptRender");
+            g_renderDevice->AttemptRender(false);
+        }
+    }
+}
