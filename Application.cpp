@@ -8,12 +8,15 @@
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
+#include "Core/Utility/SafePtr.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "CorePlatform/Posix/CrashReportMode.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "SystemOrder.h"
 
 #include <cstdlib>
@@ -39,6 +42,9 @@ const char* Application::CrashReportProgram() const
 
 bool Application::CreateRenderDevice()
 {
+    // The device is made on the main window: without one there is none.
+    if (g_mainWindow == nullptr || g_mainWindow->GetWindow() == nullptr)
+        return false;
     // The cursor, the render device and its creation from the settings: not built yet.
     return true;
 }
@@ -67,11 +73,13 @@ int32_t Application::Run(int32_t argCount, char** args)
     SetupOpenSSL();
 
     CreateCoreSystems();
-    // Main window class and main window: not built yet.
-    // The crash handler's window; the dialogs' window: not built yet. The crash dialog runs in
-    // the crash-report mode's own process.
+    CreateMainWindow();
+    // The crash dialog runs in the crash-report mode's own process, and the error dialog
+    // shows no box: only the string-selection dialog needs the window.
+    if (ASSERT(g_selectStringDialog != NULL))
+        g_selectStringDialog->SetWindow(g_mainWindow->GetWindow());
     InstallOutputHook();
-    CreatePlatformSystems();
+    CreatePlatformSystems(g_mainWindow);
     OpenUserFolderAndLog();
     LogExeVersion();
     PrepareCrashHandler();
@@ -114,6 +122,21 @@ int32_t Application::Run(int32_t argCount, char** args)
 
     Shutdown();
     return exitCode;
+}
+
+void Application::CreateMainWindow()
+{
+    // A failure is reported by each step; the render device then finds no window.
+    SdlMainWindow::RegisterMainWindowClass();
+    SafeAssign(&g_mainWindow, new SdlMainWindow());
+    g_mainWindow->Create();
+}
+
+void Application::DestroyMainWindow()
+{
+    delete g_mainWindow;
+    g_mainWindow = nullptr;
+    SdlMainWindow::UnregisterMainWindowClass();
 }
 
 bool Application::AcquireSingleInstance()
@@ -187,7 +210,8 @@ void Application::LogExeVersion()
     // The minidump of a crash names the version with the same text.
     g_exeVersionText = g_coreApp->GetExeVersion().ToString();
     OUTPUT_PRINT("ExeVersion = %s", g_exeVersionText.GetBuffer());
-    // The main window's title: not built yet.
+    if (ASSERT(g_mainWindow != NULL))
+        g_mainWindow->SetTitle(g_coreApp->GetProductName());
 }
 
 void Application::SetupCompletionPort()
@@ -272,13 +296,16 @@ void Application::RunGame()
         const int64_t lobbyId = std::strtoll(commandLine.GetValue(kConnectLobbyOption), nullptr, 10);
         ASSERT(lobbyId != 0);
     }
-    // Frame loop: not built yet.
+    // Until the window closes; an interrupt or termination signal closes it too.
+    if (ASSERT(g_mainWindow != NULL))
+        exitCode = g_mainWindow->IdleProc();
 }
 
 void Application::Shutdown()
 {
     // The crash reports' stack-trace setting restored: not built yet.
-    // The dialogs' and crash handler's window cleared, crash dialog destroyed: not built yet.
+    if (g_selectStringDialog != nullptr)
+        g_selectStringDialog->SetWindow(nullptr);
     // Analysis report, the AppExit signal, the game object's user files: not built yet.
     // Steam, stress test, online-service REST worker: not built yet.
     TeardownCoreAndGame();
@@ -302,6 +329,8 @@ void Application::Shutdown()
     // Sound system: not built yet.
     DestroyRenderSystems();
     DestroyPlatformSystems();
+    // The window goes once nothing holds it any more: the render device, the input system, the special keys.
+    DestroyMainWindow();
 
     // Only the first hook is removed: a hook added later and still present stays active.
     if (g_output != nullptr)

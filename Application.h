@@ -54,6 +54,8 @@ private:
     // Steps of Main, in the order it takes them.
     int32_t Run(int32_t argCount, char** args);
     bool AcquireSingleInstance();
+    void CreateMainWindow();
+    void DestroyMainWindow();
     void InstallOutputHook();
     void OpenUserFolderAndLog();
     void PrepareCrashHandler();

@@ -6,15 +6,19 @@
 #include "Core/Debug/Profiler.h"
 #include "Core/Data/DataSystem.h"
 #include "Core/File/UserFilePathInfo.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
+#include "Core/Utility/Core.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingSystem.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
@@ -22,6 +26,10 @@
 #include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
+#include "CorePlatform/Sdl/SdlClipboard.h"
+#include "CorePlatform/Sdl/SdlInputSystem.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +37,6 @@
 
 ErrorDialog* g_errorDialog = nullptr;
 ProfilerLibraryLoader* g_profilerLibraryLoader = nullptr;
-bool g_isGameSetup = false;
 
 namespace
 {
@@ -100,7 +107,9 @@ void UnlockFloatingPoint()
 void CreateCoreSystems()
 {
     SafeAssign(&g_errorDialog, CreateErrorDialog());
-    // SelectStringDialog: not built yet.
+    SafeAssign(&g_selectStringDialog, new SelectStringDialog());
+    // The core object with its frame clock at zero.
+    SafeAssign(&g_core, new Core());
     SafeAssign(&g_frameClock, new FrameClock());
     SafeAssign(&g_determinilisticFloatingPointControl, new DeterminilisticFloatingPointControl());
     SafeAssign(&g_pools, CreatePoolRegistry());
@@ -122,16 +131,16 @@ void CreateCoreSystems()
     SafeAssign(&g_userFilePathInfo, new UserFilePathInfo());
 }
 
-void CreatePlatformSystems()
+void CreatePlatformSystems(SdlMainWindow* mainWindow)
 {
-    // Special-key hook: not built yet.
+    SafeAssign(&g_specialKeys, new SdlSpecialKeys(mainWindow != nullptr ? mainWindow->GetWindow() : nullptr));
     SafeAssign(&g_memory, new LinuxMemory());
-    // Clipboard: not built yet.
+    SafeAssign(&g_platformClipboard, new SdlClipboard());
     SafeAssign(&g_fileSystem, new PosixFileSystem());
     // Zip archives: opened one by one through LibZip, no system object.
     SafeAssign(&g_timeSystem, new PosixTimeSystem());
     SafeAssign(&g_threadSystem, new PosixThreadSystem());
-    // Input system: not built yet.
+    SafeAssign(&g_inputSystem, new SdlInputSystem(mainWindow));
     SafeAssign(&g_coreApp, new LinuxCoreApp());
     // The profiler library is loaded by name, as the platform's loader finds it.
     SafeAssign(&g_profilerLibraryLoader, new PosixProfilerLibraryLoader());
@@ -161,7 +170,12 @@ void CreateGameSystems()
 
 void RegisterSettings()
 {
-    // Error dialog, string-selection dialog, input, special keys: not built yet.
+    // Error dialog: not built yet.
+    if (ASSERT(g_selectStringDialog != NULL))
+        g_selectStringDialog->RegisterSettings();
+    // The input system keeps no settings of its own.
+    if (ASSERT(g_specialKeys != NULL))
+        g_specialKeys->RegisterSettings();
     // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines: not built yet.
     // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes: not built yet.
     if (ASSERT(g_counters != NULL))
@@ -214,7 +228,8 @@ void SetupCoreAndGame()
     // 20. Signal wiring of QorSlots and GameSlots: not built yet.
     // 21. GameAnalyze's heap size at the end: not built yet.
     // 22.
-    g_isGameSetup = true;
+    if (ASSERT(g_core != NULL))
+        g_core->MarkGameSetup();
 }
 
 void TeardownCoreAndGame()
@@ -245,7 +260,11 @@ void UnregisterCounters()
 
 void UnregisterSettings()
 {
-    // Error dialog, string-selection dialog, input, special keys: not built yet.
+    // Error dialog: not built yet.
+    if (ASSERT(g_selectStringDialog != NULL))
+        g_selectStringDialog->UnregisterSettings();
+    if (ASSERT(g_specialKeys != NULL))
+        g_specialKeys->UnregisterSettings();
     // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines: not built yet.
     // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes: not built yet.
     if (ASSERT(g_counters != NULL))
@@ -267,14 +286,15 @@ void DestroyRenderSystems()
 
 void DestroyPlatformSystems()
 {
-    // Special-key hook: not built yet.
+    // Gives the keyboard back first.
+    DestroySystem(g_specialKeys);
     DestroySystem(g_memory);
-    // Clipboard: not built yet.
+    DestroySystem(g_platformClipboard);
     DestroySystem(g_fileSystem);
     // Zip archives: no system object.
     DestroySystem(g_timeSystem);
     DestroySystem(g_threadSystem);
-    // Input system: not built yet.
+    DestroySystem(g_inputSystem);
     DestroySystem(g_coreApp);
     if (g_profiler != nullptr)
         g_profiler->SetLibraryLoader(nullptr);
@@ -283,6 +303,7 @@ void DestroyPlatformSystems()
 
 void DestroyCoreSystems()
 {
+    DestroySystem(g_core);
     DestroySystem(g_frameClock);
     DestroySystem(g_determinilisticFloatingPointControl);
     DestroySystem(g_pools);
@@ -297,6 +318,7 @@ void DestroyCoreSystems()
     // Terrain libraries, MeshBlender: not built yet.
     DestroySystem(g_counters);
     DestroyErrorDialog();
-    // SelectStringDialog, PacketPool: not built yet.
+    DestroySystem(g_selectStringDialog);
+    // PacketPool: not built yet.
     DestroySystem(g_userFilePathInfo);
 }

@@ -9,15 +9,15 @@
 
 class ErrorDialog;
 class ProfilerLibraryLoader;
+class SdlMainWindow;
 
 extern ErrorDialog* g_errorDialog;
 // The platform's loader of the profiler library, given to the profiler.
 extern ProfilerLibraryLoader* g_profilerLibraryLoader;
-// Set by the last step of SetupCoreAndGame: from then on frames draw the game, not the splash screen.
-extern bool g_isGameSetup;
 
 void CreateCoreSystems();
-void CreatePlatformSystems();
+// mainWindow: null when it could not be made.
+void CreatePlatformSystems(SdlMainWindow* mainWindow);
 void CreateRenderSystems();
 void CreateGameSystems();
 void RegisterSettings();

@@ -19,7 +19,13 @@
 #include "Core/Utility/SettingGroup.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
+#include "Core/Utility/Core.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "SystemOrder.h"
 #include "Support/ChildProcess.h"
 #include "Support/ScopedEnvironment.h"
@@ -31,7 +37,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -40,6 +48,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kProcessLimit = 30s;
+// Long enough for a good number of frames of a loop that never sleeps.
+constexpr auto kFrameTime = 200ms;
+constexpr const char* kLastSetupLine = "DataSystem read took ";
 
 std::string ExpectedVersion()
 {
@@ -97,14 +108,20 @@ bool AreAllSystemsGone()
            g_userFilePathInfo == nullptr &&
            g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr &&
            g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr && g_memory == nullptr &&
-           g_profilerLibraryLoader == nullptr && g_crashHandler == nullptr;
+           g_profilerLibraryLoader == nullptr && g_crashHandler == nullptr && g_core == nullptr &&
+           g_selectStringDialog == nullptr && g_specialKeys == nullptr && g_platformClipboard == nullptr &&
+           g_inputSystem == nullptr && g_mainWindow == nullptr;
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
 class ApplicationTest : public ::testing::Test
 {
 protected:
-    ApplicationTest() { environment.Set("XDG_DATA_HOME", DataHome()); }
+    ApplicationTest()
+    {
+        environment.Set("XDG_DATA_HOME", DataHome());
+        environment.Set("SDL_VIDEODRIVER", "dummy");
+    }
 
     std::string DataHome() const { return folder / "data"; }
 
@@ -123,17 +140,20 @@ protected:
     ScopedEnvironment environment;
 };
 
-// A crash in this process must never start the test program again as a crash report.
+// The user closes the window as soon as it can be drawn in, so the frame loop ends after
+// the events that wait. A crash in this process must never start the test program again as
+// a crash report.
 class TestApplication : public Application
 {
 protected:
+    bool CreateRenderDevice() override
+    {
+        if (!Application::CreateRenderDevice())
+            return false;
+        g_mainWindow->Close();
+        return true;
+    }
     const char* CrashReportProgram() const override { return ""; }
-};
-
-class FailingRenderDeviceApplication : public TestApplication
-{
-protected:
-    bool CreateRenderDevice() override { return false; }
 };
 
 // Looks at the running program where its render device is made: every system before it
@@ -168,7 +188,7 @@ protected:
         counterCount = g_counters->CounterCount();
         isCrashHandlerInstalled = g_crashHandler != nullptr;
         isUserFolderKnown = g_userFilePathInfo->mode == UserFilePathInfo::kModeLocalAppData;
-        return true;
+        return TestApplication::CreateRenderDevice();
     }
 };
 
@@ -181,7 +201,19 @@ protected:
     bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
                const std::string& workingFolder = "Data/Linux")
     {
-        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome}, folder / workingFolder);
+        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=dummy"},
+                           folder / workingFolder);
+    }
+
+    // Headless, the frame loop runs until it is asked to end: waits for the last line of the
+    // set-up, lets the loop take frames for a moment and sends the signal.
+    static int EndRunWith(ChildProcess& child, int signalNumber)
+    {
+        if (!child.WaitForOutput(kLastSetupLine, kProcessLimit))
+            return -2;
+        std::this_thread::sleep_for(kFrameTime);
+        child.Signal(signalNumber);
+        return child.Wait(kProcessLimit);
     }
 };
 }
@@ -194,7 +226,6 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     EXPECT_TRUE(AreAllSystemsGone());
     EXPECT_FALSE(application.IsDuplicateInstance());
     EXPECT_FALSE(application.IsDumpingMetaData());
-    EXPECT_TRUE(g_isGameSetup);
     EXPECT_EQ(std::string(g_exeVersionText.GetBuffer()), ExpectedVersion());
 
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
@@ -212,7 +243,8 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     ObservingApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"Counters", "Profiler", "CrashReport"}));
+    EXPECT_EQ(application.groupNames,
+              (std::vector<std::string>{"User", "User-Input", "Counters", "Profiler", "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
@@ -223,17 +255,17 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     EXPECT_TRUE(AreAllSystemsGone());
 }
 
-TEST_F(ApplicationTest, FailedRenderDeviceShutsDownWithoutParsingOrSettingUp)
+TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown)
 {
-    g_isGameSetup = false;
-    FailingRenderDeviceApplication application;
+    // No video driver of this name: no window, so no device to draw with.
+    environment.Set("SDL_VIDEODRIVER", "nosuchdriver");
+    TestApplication application;
     testing::internal::CaptureStdout();
     const int32_t exitCode = RunMain(application, {"-noSuchOption", "-connect_lobby", "0"});
     const std::string standardOutput = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(AreAllSystemsGone());
-    EXPECT_FALSE(g_isGameSetup);
     // The options were never parsed: no usage text, no report of the unknown option.
     EXPECT_EQ(standardOutput.find("Unknown Command Line Argument"), std::string::npos) << standardOutput;
     EXPECT_EQ(standardOutput.find("Usage:"), std::string::npos) << standardOutput;
@@ -327,6 +359,45 @@ TEST_F(ProgramProcessTest, SecondInstanceAsksTheFirstToComeToTheFrontAndExitsZer
     EXPECT_EQ(second.Output(), "");
 }
 
+TEST_F(ProgramProcessTest, SecondInstanceBesideARunningProgramExitsZeroAndLeavesItRunning)
+{
+    ChildProcess first;
+    ASSERT_TRUE(Start(first, {}, DataHome()));
+    ASSERT_TRUE(first.WaitForOutput(kLastSetupLine, kProcessLimit)) << first.Output();
+
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, {}, DataHome()));
+    EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
+    EXPECT_EQ(second.Output(), "");
+
+    EXPECT_EQ(EndRunWith(first, SIGINT), 0) << first.Output();
+    // One run, one log.
+    EXPECT_EQ(FindLogs(DataHome(), KESTU_PRODUCT_NAME).size(), 1u);
+}
+
+TEST_F(ProgramProcessTest, HeadlessRunTakesFramesUntilAskedToEndAndLeavesItsLog)
+{
+    for (const int signalNumber : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(signalNumber);
+        fs::remove_all(DataHome());
+        ChildProcess program;
+        ASSERT_TRUE(Start(program, {}, DataHome()));
+        // The loop keeps running until it is asked to end.
+        ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kProcessLimit)) << program.Output();
+        EXPECT_FALSE(program.WaitForOutput("THREAD END", kFrameTime)) << program.Output();
+
+        EXPECT_EQ(EndRunWith(program, signalNumber), 0) << program.Output();
+        // The whole teardown ran: the log was closed with its last line in it.
+        const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "Time to setup game : ", "DataSystem read took 0 ms (0 files)\n"}),
+                  "")
+            << log;
+        EXPECT_NE(program.Output().find("THREAD END > IOCompletionPort::WorkerThreadFunction."), std::string::npos)
+            << program.Output();
+    }
+}
+
 TEST_F(ProgramProcessTest, SecondInstanceThatDumpsMetaDataRunsOnInAFolderOfItsOwn)
 {
     PosixSingleInstance first;
@@ -350,7 +421,7 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
 {
     ChildProcess program;
     ASSERT_TRUE(Start(program, {}, DataHome()));
-    EXPECT_EQ(program.Wait(kProcessLimit), 0) << program.Output();
+    EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
 
     // What the program reports, start to end: the user folder is named before the log opens,
     // and the completion port stops only after the set-up is complete.
@@ -383,7 +454,7 @@ TEST_F(ProgramProcessTest, UserFolderThatCannotBeMadeLeavesARunWithoutLog)
 
     ChildProcess program;
     ASSERT_TRUE(Start(program, {}, blockedDataHome));
-    EXPECT_EQ(program.Wait(kProcessLimit), 0) << program.Output();
+    EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
     EXPECT_NE(program.Output().find("Error - Failed to open file: " + blockedDataHome), std::string::npos)
         << program.Output();
     EXPECT_EQ(FindInOrder(program.Output(), {"ExeVersion = ", "Time to setup game : "}), "") << program.Output();
@@ -395,7 +466,7 @@ TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
     fs::create_directories(folder / "1.2.3.4/Linux");
     ChildProcess program;
     ASSERT_TRUE(Start(program, {"-hasPackages"}, DataHome(), "1.2.3.4/Linux"));
-    EXPECT_EQ(program.Wait(kProcessLimit), 0) << program.Output();
+    EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
 
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Parsing Version from working directory : '" + (folder / "1.2.3.4/Linux") + "'",
@@ -415,7 +486,7 @@ TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)
     ChildProcess report;
     ASSERT_TRUE(report.Start(KESTU_CLIENT_PATH,
                              {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
-                             {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1"}, folder / "Data/Linux"));
+                             {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=dummy"}, folder / "Data/Linux"));
     EXPECT_EQ(report.Wait(kProcessLimit), 0) << report.Output();
     EXPECT_NE(report.Output().find("MiniDump Error: Failed to save: nowhere"), std::string::npos) << report.Output();
     EXPECT_EQ(crashed.TakeComeToFrontRequests(), 0);

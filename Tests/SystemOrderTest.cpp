@@ -18,7 +18,12 @@
 #include "Core/Utility/SettingGroup.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
+#include "Core/Utility/Core.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +46,14 @@ bool AreCoreSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
            g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr;
+           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr &&
+           g_selectStringDialog == nullptr && g_core == nullptr;
 }
 
 bool ArePlatformSystemsGone()
 {
-    return g_memory == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr &&
+    return g_specialKeys == nullptr && g_platformClipboard == nullptr && g_inputSystem == nullptr &&
+           g_memory == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr &&
            g_coreApp == nullptr && g_profilerLibraryLoader == nullptr;
 }
 }
@@ -58,6 +65,10 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
 
     CreateCoreSystems();
     EXPECT_NE(g_errorDialog, nullptr);
+    EXPECT_NE(g_selectStringDialog, nullptr);
+    ASSERT_NE(g_core, nullptr);
+    EXPECT_FALSE(g_core->IsGameSetup());
+    EXPECT_EQ(g_core->GetStepCount(), 0u);
     EXPECT_NE(g_frameClock, nullptr);
     ASSERT_NE(g_determinilisticFloatingPointControl, nullptr);
     EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
@@ -78,7 +89,7 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     EXPECT_EQ(g_userFilePathInfo->mode, UserFilePathInfo::kModeUnset);
     EXPECT_TRUE(g_userFilePathInfo->appFolderName.IsEmpty());
 
-    CreatePlatformSystems();
+    CreatePlatformSystems(nullptr);
     EXPECT_NE(g_fileSystem, nullptr);
     EXPECT_NE(g_timeSystem, nullptr);
     ASSERT_NE(g_threadSystem, nullptr);
@@ -86,22 +97,26 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     EXPECT_NE(g_coreApp, nullptr);
     EXPECT_NE(g_memory, nullptr);
     EXPECT_NE(g_profilerLibraryLoader, nullptr);
+    EXPECT_NE(g_specialKeys, nullptr);
+    EXPECT_NE(g_platformClipboard, nullptr);
+    EXPECT_NE(g_inputSystem, nullptr);
 
     CreateRenderSystems();
     CreateGameSystems();
     RegisterSettings();
     RegisterCounters();
     EXPECT_EQ(g_counters->CounterCount(), 5);
-    ASSERT_EQ(g_settingSystem->GroupCount(), 2);
-    EXPECT_STREQ(g_settingSystem->GetGroup(0)->GetName(), "Counters");
-    EXPECT_STREQ(g_settingSystem->GetGroup(1)->GetName(), "Profiler");
+    const char* const groupNames[] = {"User", "User-Input", "Counters", "Profiler"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 4);
+    for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
+        EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
 
     TeardownCoreAndGame();
     UnregisterCounters();
     UnregisterSettings();
     EXPECT_EQ(g_counters->CounterCount(), 0);
-    EXPECT_EQ(g_settingSystem->GetGroup(0)->SettingCount(), 0);
-    EXPECT_EQ(g_settingSystem->GetGroup(1)->SettingCount(), 0);
+    for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
+        EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
     DestroyGameSystems();
     DestroyRenderSystems();
 
@@ -135,8 +150,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
     {
         SCOPED_TRACE(item.milliseconds);
         CreateCoreSystems();
-        CreatePlatformSystems();
-        g_isGameSetup = false;
+        CreatePlatformSystems(nullptr);
+        EXPECT_FALSE(g_core->IsGameSetup());
 
         g_fakeMilliseconds = item.milliseconds;
         SetMillisecondClock(&FakeClock);
@@ -149,7 +164,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         ExpectSameState(*g_randomStream, expected);
         // The floating-point span is closed again, so the core's destruction finds it unlocked.
         EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
-        EXPECT_TRUE(g_isGameSetup);
+        EXPECT_TRUE(g_core->IsGameSetup());
 
         TeardownCoreAndGame();
         DestroyPlatformSystems();
