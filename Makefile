@@ -1,11 +1,16 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`; the engineering
+# habits: `make format`, `make format-check`, `make lint`, `make bench`, `make fuzz`.
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 # The program runs from a platform folder inside its data folder: its data root is "..".
 PLATFORM_DIR := Data/Linux
 TEST_DIR := build/test
+BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+# Seconds each fuzz target runs for.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test clean format format-check lint bench fuzz
 
 deps:
 	@./Tools/install-deps.sh
@@ -25,6 +30,28 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKESTU_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+format: deps
+	./Tools/format.sh
+
+format-check: deps
+	./Tools/format.sh --check
+
+lint: deps
+	JOBS=$(JOBS) ./Tools/lint.sh
+
+# Optimised, without sanitizers, and never built by `make test` or CI.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTU_TESTS=OFF -DKESTU_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target KestuBenchmarks
+	./$(BENCH_DIR)/Benchmarks/KestuBenchmarks --benchmark_out=$(BENCH_DIR)/results.json --benchmark_out_format=json
+
+# libFuzzer under clang with the address and undefined-behaviour sanitizers; never part of
+# `make test` or CI. FUZZ_SECONDS=600 make fuzz runs each target for ten minutes.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTU_TESTS=OFF -DKESTU_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target KestuFuzzTargets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_DIR=$(FUZZ_DIR) ./Tools/fuzz.sh
 
 clean:
 	rm -rf build

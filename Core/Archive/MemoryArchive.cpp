@@ -14,6 +14,7 @@
 #include "Core/Type/FixedArray.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -45,18 +46,32 @@ void MemoryArchive::ReportError(const char*)
 
 void MemoryArchive::WriteText(const char* text)
 {
-    // Zeroed so that the bytes after the terminator are defined.
-    StringSlot slot = {};
-    if (!isCalculatingSize)
-        StringCopy(slot.text, sizeof(slot.text), text);
-    WriteValue(slot);
+    const int32_t length = GetStringLength(text);
+    WriteValue(length);
+    if (isCalculatingSize)
+    {
+        image->writeNeededSize += length;
+        return;
+    }
+    if (!ASSERT(static_cast<int64_t>(image->writePos) + length <= image->bufferSize))
+        return;
+    std::memcpy(image->buffer + image->writePos, text, static_cast<size_t>(length));
+    image->writePos += length;
 }
 
-void MemoryArchive::ReadText(StringSlot& slot)
+void MemoryArchive::ReadText(DynamicString& text)
 {
-    slot.text[0] = '\0';
-    ReadValue(slot);
-    slot.text[kStringSlotSize - 1] = '\0';
+    text.Clear();
+    int32_t length = 0;
+    ReadValue(length);
+    if (!ASSERT(length >= 0 && static_cast<int64_t>(image->readPos) + length <= image->bufferSize))
+    {
+        // The bytes that follow cannot be told apart from the text: nothing past them is read.
+        image->readPos = image->bufferSize;
+        return;
+    }
+    text.AssignCount(reinterpret_cast<const char*>(image->buffer + image->readPos), length);
+    image->readPos += length;
 }
 
 void MemoryArchive::ReadInt4(const char*, Int4& value)
@@ -79,18 +94,16 @@ void MemoryArchive::ReadVector2(const char*, Vector2& value) { ReadValue(value);
 
 void MemoryArchive::ReadString(const char*, DynamicString& value)
 {
-    StringSlot slot;
-    ReadText(slot);
-    value.Clear();
-    value.Append(slot.text);
+    ReadText(value);
 }
 
 void MemoryArchive::ReadString(const char*, char* buffer, int32_t bufferSize)
 {
-    StringSlot slot;
-    ReadText(slot);
+    DynamicString text;
+    ReadText(text);
+    // The caller's buffer bounds the copy; a text that does not fit it is cut and reported.
     if (buffer != nullptr && bufferSize > 0)
-        StringCopy(buffer, static_cast<size_t>(bufferSize), slot.text);
+        StringCopy(buffer, static_cast<size_t>(bufferSize), text);
 }
 
 void MemoryArchive::ReadChar(const char*, char& value) { ReadValue(value); }

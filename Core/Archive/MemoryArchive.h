@@ -1,8 +1,9 @@
 // The archive of an ArchivableImage, made on the stack for one pass: a write
 // pass that only counts bytes, a write pass that copies them, or a read pass.
-// Every value is its raw in-memory bytes; strings take a fixed slot of 256
-// bytes. Labels are ignored, and integer formats too: an element count stored
-// in a range reads back as the plain int it is.
+// Every value is its raw in-memory bytes; a string is its length (32 bits)
+// and its characters, so a text of any length is copied whole. Labels are
+// ignored, and integer formats too: an element count stored in a range reads
+// back as the plain int it is.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -15,9 +16,6 @@
 class MemoryArchive : public Archive
 {
 public:
-    // The bytes of a string in an image: the text, cut at 255 characters (reported), and its terminator.
-    static constexpr int32_t kStringSlotSize = 256;
-
     MemoryArchive(ArchivableImage* image, bool isWrite, bool isCalculatingSize);
 
     // "MemoryArchive:CalculateSize" during the counting pass, "MemoryArchive:ActualWrite" otherwise.
@@ -100,14 +98,10 @@ public:
     }
 
 private:
-    struct StringSlot
-    {
-        char text[kStringSlotSize];
-    };
-
     void WriteText(const char* text);
-    // The slot's text, always terminated; empty when it could not be read.
-    void ReadText(StringSlot& slot);
+    // The text at the read position into text (emptied first); stays empty when its length does not
+    // lie inside the image, which is then read no further.
+    void ReadText(DynamicString& text);
 
     ArchivableImage* image;
     bool isWrite;

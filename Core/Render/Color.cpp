@@ -9,7 +9,9 @@ constexpr double kByteToUnit = 0.003921568859368563;
 
 uint32_t ComponentToByte(float component)
 {
-    const float clamped = component < 0.0f ? 0.0f : (component > 1.0f ? 1.0f : component);
+    // Not a number (a colour read from a file may hold one) clamps to 0, like a negative component:
+    // converting it to an integer would be undefined.
+    const float clamped = component > 0.0f ? (component > 1.0f ? 1.0f : component) : 0.0f;
     return static_cast<uint32_t>(clamped * 255.0f + 0.5f);
 }
 

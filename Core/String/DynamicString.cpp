@@ -66,6 +66,8 @@ DynamicString::~DynamicString()
 
 DynamicString& DynamicString::operator=(const DynamicString& other)
 {
+    if (this == &other)
+        return *this;
     if (buffer != other.buffer)
     {
         Clear();

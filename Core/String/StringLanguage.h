@@ -1,4 +1,5 @@
-// The languages of the string tables.
+// The languages of the string tables: each has its name (ToString) and the
+// code that names its table file (ToCode).
 #pragma once
 
 #include "Core/Type/EnumNames.h"
@@ -19,3 +20,7 @@ enum class StringLanguage : int32_t
 };
 constexpr int32_t kStringLanguageCount = 10;
 const EnumNames& GetEnumNames(StringLanguage);
+
+// "en", "fr", "de", "pl", "pt", "ro", "ru", "es", "uk", "it"; any other value asserts "false"
+// and gives the empty text.
+const char* ToCode(StringLanguage language);

@@ -430,8 +430,9 @@ void PutWideText(WideOutput& output, const WideConversion& conversion, const cha
         length = static_cast<size_t>(conversion.precision);
     if (!conversion.leftAlign)
         output.PutPadding(conversion.width, length);
+    // length never passes the terminator; the analyser does not follow char_traits<char16_t>::length.
     for (size_t i = 0; i < length; ++i)
-        output.Put(text[i]);
+        output.Put(text[i]); // NOLINT(clang-analyzer-core.CallAndMessage)
     if (conversion.leftAlign)
         output.PutPadding(conversion.width, length);
 }

@@ -67,7 +67,7 @@ bool ReadZoneOffset(const char* text, int64_t& offsetSeconds)
     }
     if (hours > 23 || minutes > 59)
         return false;
-    offsetSeconds = (sign == '-' ? -1 : 1) * (static_cast<int64_t>(hours) * 3600 + minutes * 60);
+    offsetSeconds = (sign == '-' ? -1 : 1) * (static_cast<int64_t>(hours) * 3600 + static_cast<int64_t>(minutes) * 60);
     return true;
 }
 }

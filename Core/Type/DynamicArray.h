@@ -3,6 +3,8 @@
 // fresh default values; contents are never carried over.
 #pragma once
 
+#include "Core/Archive/Archive.h"
+#include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DummyElement.h"
 #include "Core/Utility/Output.h"
 
@@ -71,3 +73,28 @@ private:
     T* elements = nullptr;
     int32_t count = 0;
 };
+
+// The counted form: the count under countLabel as a plain integer (no element
+// count options and no ceiling: the sets that use it, brushes and sounds, are
+// trusted to be whole files), then each element in place under itemLabel. A
+// new count gives a new block of fresh elements; a negative count is reported
+// and leaves the array empty.
+template <typename T>
+void ReadDynamicArray(Archive& archive, const char* countLabel, const char* itemLabel, DynamicArray<T>& array)
+{
+    int32_t count = 0;
+    archive.ReadInt(countLabel, count);
+    array.SetCount(count);
+    if (count < 0)
+        array.SetCount(0);
+    for (int32_t i = 0; i < array.Count(); ++i)
+        ArchiveElement<T>::Read(archive, itemLabel, array[i]);
+}
+
+template <typename T>
+void WriteDynamicArray(Archive& archive, const char* countLabel, const char* itemLabel, const DynamicArray<T>& array)
+{
+    archive.WriteInt(countLabel, array.Count());
+    for (int32_t i = 0; i < array.Count(); ++i)
+        ArchiveElement<T>::Write(archive, itemLabel, array[i]);
+}

@@ -60,7 +60,8 @@ public:
     {
         if (!ASSERT(index >= 0) || !ASSERT(index < GetElementCount(size)))
             return DummyElement<T>();
-        return elements[index];
+        // A valid index means cells were allocated; the analyser loses that through the 64-bit count.
+        return elements[index]; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     }
 
     const T& operator[](int32_t index) const
@@ -106,7 +107,8 @@ constexpr int32_t kMaxGridReadSide = 8192;
 // Reads "width" and "height", sizes the grid, then every cell under "element"
 // column by column: all of column 0 from top to bottom, then column 1, and so
 // on, with no count. A size out of range is reported through the archive and
-// read as an empty grid.
+// read as an empty grid; so is one with more cells than the archive has bytes
+// left (which also stops the archive, as a count beyond the data does).
 template <typename T>
 void ReadDynamicGrid(Archive& archive, DynamicGrid<T>& grid)
 {
@@ -118,6 +120,16 @@ void ReadDynamicGrid(Archive& archive, DynamicGrid<T>& grid)
     {
         archive.ReportErrorFormat("Grid size out of range. width = %d , height = %d , max = %d", width, height,
                                   kMaxGridReadSide);
+        width = 0;
+        height = 0;
+    }
+    // Every cell takes at least one byte of what follows, so a few bytes cannot size a huge grid.
+    const int32_t remaining = archive.GetRemainingByteCount();
+    if (remaining >= 0 && static_cast<int64_t>(width) * height > remaining)
+    {
+        archive.ReportErrorFormat("Grid size exceeds the data left. width = %d , height = %d , bytes left = %d", width,
+                                  height, remaining);
+        archive.MarkFailed();
         width = 0;
         height = 0;
     }

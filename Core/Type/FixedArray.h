@@ -27,6 +27,8 @@ public:
 
     FixedArray& operator=(const FixedArray& source)
     {
+        if (this == &source)
+            return *this;
         for (int32_t i = 0; i < N; ++i)
             elements[i] = source.elements[i];
         return *this;

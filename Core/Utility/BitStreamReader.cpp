@@ -167,7 +167,7 @@ bool BitStreamReader::ReadString(DynamicString& value)
         ReportReadError("String length is too large. ReadLength=%d", static_cast<int>(length));
         return false;
     }
-    if (static_cast<uint64_t>(dataBitPos) + length * 8u > dataSizeInBits)
+    if (static_cast<uint64_t>(dataBitPos) + static_cast<uint64_t>(length) * 8u > dataSizeInBits)
     {
         dataBitPos = startBitPos;
         ReportReadError("No more bits remaining.");

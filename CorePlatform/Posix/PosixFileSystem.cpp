@@ -355,7 +355,7 @@ std::string FindProgram(const char* name)
         size_t end = paths.find(':', start);
         if (end == std::string::npos)
             end = paths.size();
-        const std::string candidate = JoinPath(paths.substr(start, end - start), name);
+        std::string candidate = JoinPath(paths.substr(start, end - start), name);
         if (end > start && access(candidate.c_str(), X_OK) == 0)
             return candidate;
         start = end + 1;
@@ -925,7 +925,7 @@ void PosixFileSystem::SetDialogRunner(DialogRunner runner)
     dialogRunner = std::move(runner);
 }
 
-const char* PosixFileSystem::RunFileDialog(FilePath& out, std::vector<std::string> arguments)
+const char* PosixFileSystem::RunFileDialog(FilePath& out, const std::vector<std::string>& arguments)
 {
     out.Clear();
     std::string output;
@@ -944,7 +944,7 @@ const char* PosixFileSystem::ShowOpenFileDialog(FilePath& out, const FileDialogP
         arguments.push_back("--filename=" + JoinPath(ToNativePath(params.initialFolder), ""));
     for (std::string& filter : FilterArguments(params))
         arguments.push_back(std::move(filter));
-    return RunFileDialog(out, std::move(arguments));
+    return RunFileDialog(out, arguments);
 }
 
 const char* PosixFileSystem::ShowSaveFileDialog(FilePath& out, const FileDialogParams& params)
@@ -952,7 +952,7 @@ const char* PosixFileSystem::ShowSaveFileDialog(FilePath& out, const FileDialogP
     std::vector<std::string> arguments = {"--file-selection", "--save", "--confirm-overwrite", "--title=Save As"};
     for (std::string& filter : FilterArguments(params))
         arguments.push_back(std::move(filter));
-    RunFileDialog(out, std::move(arguments));
+    RunFileDialog(out, arguments);
     if (!out.IsEmpty() && Split(out).extension.empty() && !params.defaultExtension.IsEmpty())
     {
         const FilePath chosen = out;

@@ -82,7 +82,7 @@ private:
 
     ThreadData& CallingThreadData();
     std::string UserFolderRoot();
-    const char* RunFileDialog(FilePath& out, std::vector<std::string> arguments);
+    const char* RunFileDialog(FilePath& out, const std::vector<std::string>& arguments);
 
     std::unordered_map<int32_t, ThreadData*> threadData;
     std::mutex threadDataLock;

@@ -292,6 +292,9 @@ void LibZip::CloseStream(LibZipFileStream* stream)
         {
             if (size > 0)
                 std::memcpy(copy, stream->GetWrittenBytes(), size);
+            // The source frees the copy, or MakeBufferSource does when there is none; the analyser
+            // cannot see libzip taking a block through a const pointer.
+            // NOLINTNEXTLINE(clang-analyzer-unix.Malloc)
             source = MakeBufferSource(ToArchive(_archive), copy, size);
         }
         if (source == nullptr ||

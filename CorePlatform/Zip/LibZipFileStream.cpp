@@ -82,10 +82,13 @@ void LibZipFileStream::Write(const void* data, uint32_t count)
         if (capacity > std::numeric_limits<uint32_t>::max())
             capacity = std::numeric_limits<uint32_t>::max();
         uint8_t* grown = static_cast<uint8_t*>(std::realloc(_writeBuffer, static_cast<size_t>(capacity)));
-        if (!ASSERT(grown != NULL) || capacity - _writeSize < count)
+        if (!ASSERT(grown != NULL))
             return;
+        // realloc may have moved the block even when it still cannot take count more bytes.
         _writeBuffer = grown;
         _writeCapacity = static_cast<uint32_t>(capacity);
+        if (capacity - _writeSize < count)
+            return;
     }
     std::memcpy(_writeBuffer + _writeSize, data, count);
     _writeSize += count;

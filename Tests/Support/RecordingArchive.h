@@ -7,11 +7,13 @@
 // bracketed by (label, "{") and (label, "}") entries. Reported errors are
 // recorded, with no location prefix.
 //
-// Supported: int (with its IntFormat recorded), int64, float, bool, char and
-// string buffers; the other typed values report through the base archive.
+// Supported: int (with its IntFormat recorded), int64, float, bool, char,
+// string buffers and heap strings, and raw lines (kept apart, in RawLines());
+// the other typed values report through the base archive.
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/DynamicString.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -51,10 +53,12 @@ public:
         readPosition = 0;
         errors.clear();
         missedLabels.clear();
+        rawLines.clear();
     }
 
     const std::vector<std::string>& Errors() const { return errors; }
     const std::vector<std::string>& MissedLabels() const { return missedLabels; }
+    const std::vector<std::string>& RawLines() const { return rawLines; }
 
     const char* GetLocation(char* out) override
     {
@@ -135,6 +139,15 @@ public:
         std::memcpy(buffer, text, length + 1);
     }
 
+    void ReadString(const char* label, DynamicString& value) override
+    {
+        const char* text = Next(label);
+        if (text == nullptr)
+            return;
+        value.Clear();
+        value.Append(text);
+    }
+
     void ReadObject(const char* label, Archivable& object) override
     {
         if (Next(label, "{") == nullptr)
@@ -166,6 +179,8 @@ public:
     void WriteBool(const char* label, const bool& value) override { AddEntry(label, value ? "true" : "false"); }
     void WriteChar(const char* label, const char& value) override { WriteInt(label, static_cast<int32_t>(value)); }
     void WriteString(const char* label, const char* buffer, int32_t) override { AddEntry(label, buffer); }
+    void WriteString(const char* label, const DynamicString& value) override { AddEntry(label, value.GetBuffer()); }
+    void WriteRawLine(const char* text) override { rawLines.emplace_back(text); }
 
     void WriteObject(const char* label, Archivable& object) override
     {
@@ -203,4 +218,5 @@ private:
     size_t readPosition = 0;
     std::vector<std::string> errors;
     std::vector<std::string> missedLabels;
+    std::vector<std::string> rawLines;
 };

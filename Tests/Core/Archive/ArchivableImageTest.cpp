@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -106,16 +107,52 @@ TEST(ArchivableImageTest, BoundedCountsCopyTheirElements)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(ArchivableImageTest, LongStringsAreCutWithAReport)
+TEST(ArchivableImageTest, ARecordWithALongStringIsCopiedWholeBothWays)
 {
+    struct Lore : public Archivable
+    {
+        DynamicString text;
+        char title[3001] = {};
+        bool isRead = false;
+        int64_t id = 0;
+        void Read(Archive& archive) override
+        {
+            archive.ReadString("text", text);
+            archive.ReadString("title", title, sizeof(title));
+            archive.ReadBool("isRead", isRead);
+            archive.ReadInt64("id", id);
+        }
+        void Write(Archive& archive) override
+        {
+            archive.WriteString("text", text);
+            archive.WriteString("title", title, sizeof(title));
+            archive.WriteBool("isRead", isRead);
+            archive.WriteInt64("id", id);
+        }
+    };
     OutputCapture capture;
-    TextRecord source;
-    source.text.Append(std::string(300, 'x').c_str());
-    TextRecord copy;
-    CopyArchivable(copy, source);
-    EXPECT_EQ(std::string(255, 'x'), copy.text.GetBuffer());
-    ASSERT_EQ(1u, capture.Errors().size()) << "a cut string is never silent";
-    EXPECT_EQ(0u, capture.Errors()[0].find("StringCopy failed."));
+    Lore source;
+    const std::string longText = std::string(5000, 'x') + "\xE2\x82\xAC" + std::string(10, 'y');
+    source.text.Append(longText.c_str());
+    const std::string longTitle(3000, 't');
+    std::memcpy(source.title, longTitle.c_str(), longTitle.size() + 1);
+    source.isRead = true;
+    source.id = 0x123456789ALL;
+
+    ArchivableImage image;
+    image.Write(&source);
+    EXPECT_EQ(image.WriteNeededSize(), image.WritePos());
+    EXPECT_EQ(4 + static_cast<int32_t>(longText.size()) + 4 + 3000 + 1 + 8, image.WriteNeededSize());
+
+    Lore copy;
+    copy.text.Append("stale");
+    image.Read(&copy);
+    EXPECT_EQ(image.WriteNeededSize(), image.ReadPos()) << "reading consumes exactly what was written";
+    EXPECT_EQ(longText, copy.text.GetBuffer());
+    EXPECT_EQ(longTitle, copy.title);
+    EXPECT_TRUE(copy.isRead);
+    EXPECT_EQ(0x123456789ALL, copy.id);
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(ArchivableImageTest, MissingObjectIsReported)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,9 +60,10 @@ TEST(MemoryArchiveTest, EachValueTakesItsFixedSize)
         {"int4", 16, [](Archive& a) { a.WriteInt4("v", Int4()); }},
         {"matrix33", 36, [](Archive& a) { a.WriteMatrix33("v", Matrix33()); }},
         {"matrix44", 64, [](Archive& a) { a.WriteMatrix44("v", Matrix44()); }},
-        {"empty string", 256, [](Archive& a) { a.WriteString("v", "", 1); }},
-        {"string of 255", 256, [](Archive& a) { a.WriteString("v", std::string(255, 'a').c_str(), 256); }},
-        {"dynamic string", 256, [](Archive& a) { a.WriteString("v", DynamicString()); }},
+        {"empty string", 4, [](Archive& a) { a.WriteString("v", "", 1); }},
+        {"string of 255", 4 + 255, [](Archive& a) { a.WriteString("v", std::string(255, 'a').c_str(), 256); }},
+        {"string of 3000", 4 + 3000, [](Archive& a) { a.WriteString("v", std::string(3000, 'a').c_str(), 3001); }},
+        {"dynamic string", 4, [](Archive& a) { a.WriteString("v", DynamicString()); }},
     };
     OutputCapture capture;
     for (const SizeCase& c : cases)
@@ -122,4 +124,39 @@ TEST(MemoryArchiveTest, StringsReadBackIntoSmallerBuffersWithAReport)
     EXPECT_STREQ("Gryphon", name.text);
     ASSERT_EQ(1u, capture.Errors().size());
     EXPECT_EQ(0u, capture.Errors()[0].find("StringCopy failed."));
+}
+
+TEST(MemoryArchiveTest, AStringLengthThatDoesNotFitTheImageIsReportedAndNothingPastItIsRead)
+{
+    struct Texts : public Archivable
+    {
+        DynamicString first;
+        int32_t after = 7;
+        void Read(Archive& archive) override
+        {
+            archive.ReadString("first", first);
+            archive.ReadInt("after", after);
+        }
+        void Write(Archive& archive) override
+        {
+            archive.WriteString("first", first);
+            archive.WriteInt("after", after);
+        }
+    } texts;
+    texts.first.Append("abc");
+    OutputCapture capture;
+    ArchivableImage image;
+    image.Write(&texts);
+    // The length of the first text now claims more bytes than the image holds.
+    const int32_t wrongLength = image.BufferSize();
+    std::memcpy(const_cast<uint8_t*>(image.Buffer()), &wrongLength, sizeof(wrongLength));
+
+    texts.first.Append("stale");
+    texts.after = -1;
+    image.Read(&texts);
+    EXPECT_STREQ("", texts.first.GetBuffer());
+    EXPECT_EQ(-1, texts.after) << "the bytes after a bad length are not taken for values";
+    ASSERT_FALSE(capture.Asserts().empty());
+    EXPECT_EQ("length >= 0 && static_cast<int64_t>(image->readPos) + length <= image->bufferSize",
+              capture.Asserts()[0]);
 }

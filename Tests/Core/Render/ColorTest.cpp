@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 TEST(ColorTest, FromHexStringReadsAarrggbb)
@@ -46,6 +47,12 @@ TEST(ColorTest, ManyDigitsKeepTheLastEight)
 TEST(ColorTest, ToArgb32ClampsAndRounds)
 {
     EXPECT_EQ(0xFFFF0080u, Color::ToArgb32(Color(1.5f, -0.2f, 0.5f, 1.0f)));
+}
+
+TEST(ColorTest, ToArgb32TakesANanComponentAsZero)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(0x00FF0000u, Color::ToArgb32(Color(1.0f, nan, -nan, nan)));
 }
 
 TEST(ColorTest, HexTextRoundTripsEveryByte)

@@ -1,6 +1,7 @@
 #include "Core/Type/DynamicArray.h"
 
 #include "Support/OutputCapture.h"
+#include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,19 @@
 namespace
 {
 using Strings = std::vector<std::string>;
+
+struct SoundRecord : public Archivable
+{
+    void Read(Archive& archive) override
+    {
+        archive.ReadInt("volume", volume);
+        ++readCount;
+    }
+    void Write(Archive& archive) override { archive.WriteInt("volume", volume); }
+
+    int32_t volume = -1;
+    int32_t readCount = 0;
+};
 }
 
 TEST(DynamicArrayTest, SetCountToTheSameCountKeepsTheElements)
@@ -51,4 +65,82 @@ TEST(DynamicArrayTest, BadIndexAndNegativeCountAreReportedAndChangeNothing)
     EXPECT_EQ((Strings{"IsIndexValid(i)", "IsIndexValid(i)", "newCount >= 0"}), capture.Asserts());
     EXPECT_EQ(2, array.Count());
     EXPECT_EQ(3, array[1]);
+}
+
+TEST(DynamicArrayTest, TheCountedFormWritesTheCountAndEachElementAndReadsThemBack)
+{
+    OutputCapture capture;
+    DynamicArray<SoundRecord> written;
+    written.SetCount(3);
+    for (int32_t i = 0; i < 3; ++i)
+        written[i].volume = 10 * (i + 1);
+    RecordingArchive archive;
+    WriteDynamicArray(archive, "soundDefCount", "soundDef", written);
+    EXPECT_EQ((Strings{"soundDefCount", "soundDef", "volume", "soundDef", "soundDef", "volume", "soundDef",
+                       "soundDef", "volume", "soundDef"}),
+              archive.Labels());
+
+    DynamicArray<SoundRecord> read;
+    read.SetCount(1);
+    ReadDynamicArray(archive, "soundDefCount", "soundDef", read);
+    ASSERT_EQ(3, read.Count());
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(10 * (i + 1), read[i].volume);
+    EXPECT_TRUE(archive.IsAtEnd());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(DynamicArrayTest, ReadingTheSameCountKeepsTheBlockAndReadsIntoItInPlace)
+{
+    OutputCapture capture;
+    DynamicArray<SoundRecord> array;
+    array.SetCount(2);
+    SoundRecord* first = &array[0];
+    RecordingArchive archive;
+    archive.AddEntry("brushCount", "2");
+    for (const char* volume : {"4", "5"})
+    {
+        archive.AddEntry("brush", "{");
+        archive.AddEntry("volume", volume);
+        archive.AddEntry("brush", "}");
+    }
+    ReadDynamicArray(archive, "brushCount", "brush", array);
+    EXPECT_EQ(first, &array[0]);
+    EXPECT_EQ(5, array[1].volume);
+    EXPECT_EQ(1, array[1].readCount);
+
+    archive.Clear();
+    archive.AddEntry("brushCount", "0");
+    ReadDynamicArray(archive, "brushCount", "brush", array);
+    EXPECT_EQ(0, array.Count());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(DynamicArrayTest, ANegativeCountIsReportedAndLeavesTheArrayEmptyWithoutReadingItems)
+{
+    OutputCapture capture;
+    DynamicArray<SoundRecord> array;
+    array.SetCount(2);
+    RecordingArchive archive;
+    archive.AddEntry("soundDefCount", "-3");
+    archive.AddEntry("soundDef", "{");
+    ReadDynamicArray(archive, "soundDefCount", "soundDef", array);
+    EXPECT_EQ(Strings{"newCount >= 0"}, capture.Asserts());
+    EXPECT_EQ(0, array.Count());
+    EXPECT_EQ(1u, archive.ReadPosition()) << "no item was read";
+}
+
+TEST(DynamicArrayTest, TheCountIsRawAndNotHeldToTheElementCountCeiling)
+{
+    OutputCapture capture;
+    DynamicArray<int32_t> array;
+    RecordingArchive archive;
+    archive.AddEntry("count", std::to_string(kMaxElementCount + 1));
+    for (int32_t i = 0; i <= kMaxElementCount; ++i)
+        archive.AddEntry("item", "1");
+    ReadDynamicArray(archive, "count", "item", array);
+    EXPECT_EQ(kMaxElementCount + 1, array.Count());
+    EXPECT_TRUE(archive.IsAtEnd());
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_TRUE(archive.Errors().empty());
 }

@@ -1,5 +1,7 @@
 #include "Core/Type/DynamicGrid.h"
 
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/File/MemoryStream.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -161,4 +163,37 @@ TEST(DynamicGridTest, ReadOfASizeOutOfRangeGivesAnEmptyGrid)
         EXPECT_EQ(2u, archive.ReadPosition());
         EXPECT_TRUE(capture.IsClean());
     }
+}
+
+TEST(DynamicGridTest, ReadOfMoreCellsThanBytesLeftGivesAnEmptyGridAndStopsTheArchive)
+{
+    // width, height, then two cells of 4 bytes: a huge grid is never sized from a few bytes.
+    const int32_t words[] = {8192, 8192, 7, 8};
+    OutputCapture capture;
+    MemoryStream stream(words, sizeof(words));
+    BinaryStreamArchive archive(&stream);
+    DynamicGrid<int32_t> grid;
+    ReadDynamicGrid(archive, grid);
+    EXPECT_EQ(0, grid.ElementCount());
+    EXPECT_TRUE(archive.HasFailed());
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_NE(std::string::npos, capture.Errors()[0].find(
+                                     "Grid size exceeds the data left. width = 8192 , height = 8192 , bytes left = 8"))
+        << capture.Errors()[0];
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST(DynamicGridTest, ReadOfAGridItsBytesHoldIsWhole)
+{
+    const int32_t words[] = {2, 1, 7, 8};
+    OutputCapture capture;
+    MemoryStream stream(words, sizeof(words));
+    BinaryStreamArchive archive(&stream);
+    DynamicGrid<int32_t> grid;
+    ReadDynamicGrid(archive, grid);
+    ASSERT_EQ(2, grid.ElementCount());
+    EXPECT_EQ(7, grid[0]);
+    EXPECT_EQ(8, grid[1]);
+    EXPECT_FALSE(archive.HasFailed());
+    EXPECT_TRUE(capture.IsClean());
 }

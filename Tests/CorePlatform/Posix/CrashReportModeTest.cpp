@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -142,7 +146,18 @@ TEST(CrashReportModeTest, TheDialogShowsTheDumpAndACopyOfTheLog)
 TEST(CrashReportModeTest, TheModeRunsOnItsOwnAndEndsWhenNoDialogCanBeShown)
 {
     ScopedPlatformSystems systems;
-    TestHttpServer server;
+    // A bare listening socket rather than the threaded test server: forking while another
+    // thread runs can leave the child waiting on a lock that thread held.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, listen(listener, 4));
+    socklen_t addressSize = sizeof(address);
+    ASSERT_EQ(0, getsockname(listener, reinterpret_cast<sockaddr*>(&address), &addressSize));
+    const std::string uploadUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/minidumps";
     const std::string userFolder = systems.UserFolder("");
     const std::string dumpPath = systems.UserFolder("Diagnostics") + "/Kestu_v1.dmp";
     WriteFile(dumpPath, "KESTU MINIDUMP 1\n");
@@ -160,7 +175,7 @@ TEST(CrashReportModeTest, TheModeRunsOnItsOwnAndEndsWhenNoDialogCanBeShown)
         g_coreApp = nullptr;
         g_userFilePathInfo = nullptr;
         CommandLine line({"KestuClient", "-crashReport", "dump=" + dumpPath, "log=" + logPath,
-                          "userFolder=" + userFolder, "upload=" + server.Url("/minidumps")});
+                          "userFolder=" + userFolder, "upload=" + uploadUrl});
         _exit(CrashReportMode::Run(line.Count(), line.Values(), nullptr));
     }
     int status = 0;
@@ -169,6 +184,11 @@ TEST(CrashReportModeTest, TheModeRunsOnItsOwnAndEndsWhenNoDialogCanBeShown)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFile(userFolder + "/MiniDumpStaging/log.txt"), "[0:00:00] Log Opened\n[0:00:09] last line\n");
     // Cancelled without a dialog: nothing was sent, and the dump is still there.
-    EXPECT_EQ(server.StartedCount(), 0u);
+    fcntl(listener, F_SETFL, O_NONBLOCK);
+    const int connection = accept(listener, nullptr, nullptr);
+    EXPECT_EQ(connection, -1);
+    if (connection >= 0)
+        close(connection);
+    close(listener);
     EXPECT_TRUE(fs::exists(dumpPath));
 }

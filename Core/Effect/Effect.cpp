@@ -1,0 +1,10 @@
+#include "Core/Effect/Effect.h"
+
+void Effect::SetDef(EffectDef* newDef)
+{
+    def = newDef;
+}
+
+void Effect::SaveState(ParticleEffectState&)
+{
+}

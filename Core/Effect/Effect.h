@@ -1,0 +1,29 @@
+// The base of running effects: the definition an effect runs and the hook
+// that binds it to its owner in the world. The particle effect is the only
+// concrete kind.
+#pragma once
+
+class EffectDef;
+class EffectHook;
+class ParticleEffectState;
+
+class Effect
+{
+public:
+    Effect() = default;
+    virtual ~Effect() = default;
+    Effect(const Effect&) = delete;
+    Effect& operator=(const Effect&) = delete;
+
+    // Stores the definition; nothing else.
+    virtual void SetDef(EffectDef* newDef);
+    // Saves the running state for a later start; an effect without a state saves nothing.
+    virtual void SaveState(ParticleEffectState& state);
+    // Advances the effect to effect time t by the step dt (seconds); false once it is over.
+    virtual bool Update(float t, float dt) = 0;
+
+    // Not owned.
+    EffectDef* def = nullptr;
+    // Not owned; the hook's attach and detach keep both sides in step.
+    EffectHook* _hook = nullptr;
+};

@@ -1,0 +1,35 @@
+// The definition of one visual effect, loaded from its ".effect" file: its
+// type (only particle effects exist), how it is shown, and its particle part,
+// which it owns.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Data/DataAddress.h"
+#include "Core/Effect/EffectType.h"
+#include "Core/Effect/Particle/ParticleEffectDef.h"
+#include "Core/String/FixedString.h"
+
+class EffectDef : public Archivable
+{
+public:
+    // A particle effect named name, from the file at address, with empty lists. A name of 256
+    // characters or more is cut to 255 and reported.
+    EffectDef(const char* name, const DataAddress& address);
+    virtual ~EffectDef() = default;
+    EffectDef(const EffectDef&) = delete;
+    EffectDef& operator=(const EffectDef&) = delete;
+
+    // "editorCameraZoomDistance", "effectType" by name, "hasDynamicScale",
+    // "simulateIfNotVisible", then the particle part's fields at the same level. Another type
+    // than Particle is reported ("false") and nothing more is read or written.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    EffectType effectType = EffectType::Particle;
+    bool hasDynamicScale = false;
+    bool simulateIfNotVisible = false;
+    float editorCameraZoomDistance = 0.0f;
+    FixedString<256> name;
+    DataAddress address;
+    ParticleEffectDef particleEffectDef;
+};

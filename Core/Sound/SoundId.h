@@ -1,0 +1,45 @@
+// The name through which definitions, windows and game code refer to a sound.
+// The definition it names is looked up on first use and cached until the
+// sound system's definitions change (its generation moves on).
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/String/DynamicString.h"
+#include "Core/Type/Checksum.h"
+
+#include <cstdint>
+
+class SoundDef;
+class SoundInstance;
+
+class SoundId : public ArchivableField, public Checksummable
+{
+public:
+    static constexpr uint32_t kNoGeneration = 0xFFFFFFFFu;
+
+    SoundId() = default;
+    explicit SoundId(const char* name);
+
+    // The name as a text field under the label; reading drops the cached definition.
+    void Read(const char* label, Archive& archive) override;
+    void Write(const char* label, Archive& archive) override;
+    // The string hash of the name; overwrites the argument.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // Sets the name and drops the cached definition.
+    void SetName(const char* newName);
+    const char* GetName() const { return name; }
+
+    // The definition named, looked up again whenever the sound system's definitions
+    // changed; null for an empty or unknown name. Without a sound system the cache
+    // is answered as it stands.
+    SoundDef* GetSoundDef();
+    bool IsValid() { return GetSoundDef() != nullptr; }
+    // Plays the definition in 2D with default parameters; null when refused.
+    SoundInstance* PlaySound2d();
+
+private:
+    DynamicString name;
+    uint32_t cachedGeneration = kNoGeneration;
+    SoundDef* cachedSoundDef = nullptr;
+};

@@ -1,0 +1,23 @@
+#include "CorePlatform/OpenAl/OpenAlSoundBank.h"
+
+#include "Core/Data/DataSystem.h"
+#include "Core/Utility/Output.h"
+
+bool GetSoundBankPath(const char* fileName, const char* referencedFrom, FilePath& path)
+{
+    path.Clear();
+    if (!ASSERT(g_dataSystem != nullptr))
+        return false;
+    // Only the file-system provider has files to read; packages never hold any.
+    const DataProvider provider = g_dataSystem->GetActiveProvider();
+    if (provider != DataProvider::FileSystem && provider != DataProvider::Packages)
+    {
+        ASSERT(false);
+        return false;
+    }
+    const DataAddress address = g_dataSystem->GetAddress("Sound", ".fsb", fileName, referencedFrom, true);
+    if (!address.IsValid() || address.provider != DataProvider::FileSystem)
+        return false;
+    path = address.path;
+    return true;
+}

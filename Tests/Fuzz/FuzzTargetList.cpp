@@ -1,0 +1,21 @@
+#include "Fuzz/FuzzTargetList.h"
+
+#include "Fuzz/FuzzAsioCompletionPortSocket.h"
+#include "Fuzz/FuzzBinaryStreamArchive.h"
+#include "Fuzz/FuzzBitStreamReader.h"
+#include "Fuzz/FuzzDataFileHeader.h"
+#include "Fuzz/FuzzRapidJsonStringParser.h"
+#include "Fuzz/FuzzSocketDataBuffer.h"
+#include "Fuzz/FuzzTextStreamArchive.h"
+
+const FuzzTarget kFuzzTargets[] = {
+    {"BitStreamReader", FuzzBitStreamReader},
+    {"DataFileHeader", FuzzDataFileHeader},
+    {"TextStreamArchive", FuzzTextStreamArchive},
+    {"BinaryStreamArchive", FuzzBinaryStreamArchive},
+    {"SocketDataBuffer", FuzzSocketDataBuffer},
+    {"AsioCompletionPortSocket", FuzzAsioCompletionPortSocket},
+    {"RapidJsonStringParser", FuzzRapidJsonStringParser},
+};
+
+const int32_t kFuzzTargetCount = static_cast<int32_t>(sizeof(kFuzzTargets) / sizeof(kFuzzTargets[0]));

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Writes the game's sound banks: short tones as 16-bit PCM WAV files under
+Data/Sound with the ".fsb" extension the sound definitions name. Run it from
+anywhere; the output is the same on every run, and the files are committed."""
+
+import math
+import os
+import struct
+import wave
+
+RATE = 22050
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOUND_FOLDER = os.path.join(HERE, "..", "Data", "Sound")
+
+
+def envelope(t, length, attack=0.005, release=0.05):
+    """A plain attack/release envelope, so no bank clicks at its ends."""
+    rise = min(1.0, t / attack) if attack > 0 else 1.0
+    fall = min(1.0, (length - t) / release) if release > 0 else 1.0
+    return max(0.0, min(rise, fall))
+
+
+def tone(frequencies, seconds, amplitude=0.4, decay=0.0, attack=0.005, release=0.05):
+    frames = int(seconds * RATE)
+    samples = []
+    for i in range(frames):
+        t = i / RATE
+        value = sum(math.sin(2.0 * math.pi * f * t) for f in frequencies) / len(frequencies)
+        value *= amplitude * envelope(t, seconds, attack, release) * math.exp(-decay * t)
+        samples.append(value)
+    return samples
+
+
+def sequence(notes, note_seconds, amplitude=0.35):
+    samples = []
+    for frequency in notes:
+        samples += tone([frequency, frequency * 2.0], note_seconds, amplitude, decay=3.0, release=0.03)
+    return samples
+
+
+def write_bank(name, channels):
+    """channels: one list of floats per channel, all of the same length."""
+    path = os.path.join(SOUND_FOLDER, name + ".fsb")
+    with wave.open(path, "wb") as bank:
+        bank.setnchannels(len(channels))
+        bank.setsampwidth(2)
+        bank.setframerate(RATE)
+        frames = bytearray()
+        for values in zip(*channels):
+            for value in values:
+                frames += struct.pack("<h", int(round(max(-1.0, min(1.0, value)) * 32767)))
+        bank.writeframes(bytes(frames))
+
+
+def main():
+    os.makedirs(SOUND_FOLDER, exist_ok=True)
+    write_bank("ui_click", [tone([1800.0], 0.06, 0.5, decay=40.0, release=0.01)])
+    write_bank("ui_confirm", [sequence([660.0, 990.0], 0.09, 0.4)])
+    write_bank("ember_strike_a", [tone([180.0, 270.0, 361.0], 0.3, 0.6, decay=12.0)])
+    write_bank("ember_strike_b", [tone([150.0, 226.0, 299.0], 0.3, 0.6, decay=12.0)])
+    write_bank("warden_ready", [sequence([440.0, 554.37, 659.25], 0.16, 0.45)])
+    # Whole cycles of every partial and of the swell over 2 s, so the loop is seamless.
+    wind = tone([110.0, 165.0], 2.0, 0.3, attack=0.0, release=0.0)
+    write_bank("wind_hollow", [[v * (0.75 + 0.25 * math.sin(2.0 * math.pi * 0.5 * i / RATE)) for i, v in enumerate(wind)]])
+    # A slow arpeggio, the two sides a fifth apart.
+    left = sequence([220.0, 261.63, 329.63, 261.63] * 2, 0.375, 0.3)
+    right = sequence([329.63, 392.0, 493.88, 392.0] * 2, 0.375, 0.3)
+    write_bank("music_lobby", [left, right])
+
+
+if __name__ == "__main__":
+    main()
