@@ -3,6 +3,7 @@
 #include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
+#include "Core/Sound/SoundSystem.h"
 #include "Core/String/ExeVersionText.h"
 #include "Core/String/StringTokenize.h"
 #include "Core/Time/MillisecondClock.h"
@@ -15,6 +16,7 @@
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "SystemOrder.h"
@@ -85,7 +87,7 @@ int32_t Application::Run(int32_t argCount, char** args)
     PrepareCrashHandler();
     // Steam wrapper and its initialisation: not built yet.
     CreateRenderSystems();
-    // Sound system: not built yet.
+    SafeAssign(&g_soundSystem, new OpenAlSoundSystem());
     CreateGameSystems();
     // The game object as the output's flush listener and the crash reports' context: not built yet.
     SetupCompletionPort();
@@ -326,7 +328,8 @@ void Application::Shutdown()
     // The crash reports' context provider: not built yet.
 
     DestroyGameSystems();
-    // Sound system: not built yet.
+    delete g_soundSystem;
+    g_soundSystem = nullptr;
     DestroyRenderSystems();
     DestroyPlatformSystems();
     // The window goes once nothing holds it any more: the render device, the input system, the special keys.

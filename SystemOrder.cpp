@@ -9,6 +9,9 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Sound/SoundSettings.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Core/String/StringSystem.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Time/RealTime.h"
@@ -122,7 +125,7 @@ void CreateCoreSystems()
     // RootWindow: not built yet.
     // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem: not built yet.
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters: not built yet.
-    // StringSystem: not built yet.
+    SafeAssign(&g_stringSystem, new StringSystem());
     // BrushSystem, BrushAnimationSystem: not built yet.
     // The six terrain libraries (decals, lights, water, sky, props, materials): not built yet.
     // MeshBlender: not built yet.
@@ -162,7 +165,9 @@ void CreateGameSystems()
     // Navigation pools, entity-id list-node factory, EntityDefSystem, EntityPool: not built yet.
     // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and
     // prop-surface triangle pools: not built yet.
-    // GameSettings, SoundSettings, GameSlots, meta-data list, GameAnalyze: not built yet.
+    // GameSettings: not built yet.
+    SafeAssign(&g_soundSettings, new SoundSettings());
+    // GameSlots, meta-data list, GameAnalyze: not built yet.
     // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings: not built yet.
     // Game, MusicSystem, SplashScreen: not built yet.
     // Pool set-ups, command definitions and the game object's listeners: not built yet.
@@ -182,7 +187,10 @@ void RegisterSettings()
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
         g_profiler->RegisterSettings();
-    // GameAnalyze, SoundSettings, stress test: not built yet.
+    // GameAnalyze: not built yet.
+    if (ASSERT(g_soundSettings != NULL))
+        g_soundSettings->RegisterSettings();
+    // Stress test: not built yet.
 }
 
 void RegisterCounters()
@@ -216,7 +224,10 @@ void SetupCoreAndGame()
     // 9. MeshSystem: not built yet.
     // 10. Mesh resources, MeshAnimationSystem, TextureRegistry, decal meshes: not built yet.
     // 11. Primitive batches, shadows, post-processing, outlines: not built yet.
-    // 12. SoundSystem, BrushSystem, BrushAnimationSystem: not built yet.
+    // 12.
+    if (ASSERT(g_soundSystem != NULL))
+        g_soundSystem->Setup();
+    // BrushSystem, BrushAnimationSystem: not built yet.
     // 13. ParticleStatePools, EffectDefSystem, MeshBlender: not built yet.
     // 14. Terrain system and its six libraries: not built yet.
     // 15. Game inputs, CursorIcons, EntityPool, WorldConst, EntityDefSystem, WorldPackageSystem: not built yet.
@@ -241,7 +252,12 @@ void TeardownCoreAndGame()
     // 5. Terrain renderer, held textures, top-level windows: not built yet.
     // 6. MeshBlender: not built yet. The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools: not built yet.
-    // 7. Brushes, strings, sound, fonts, cursor, mesh animations, TextureRegistry: not built yet.
+    // 7. BrushSystem, BrushAnimationSystem: not built yet.
+    if (ASSERT(g_stringSystem != NULL))
+        g_stringSystem->Clear();
+    if (ASSERT(g_soundSystem != NULL))
+        g_soundSystem->Teardown();
+    // FontSystem, cursor, MeshAnimationSystem, TextureRegistry: not built yet.
     // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders: not built yet.
     // 9.
     if (ASSERT(g_profiler != NULL))
@@ -271,12 +287,21 @@ void UnregisterSettings()
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
         g_profiler->UnregisterSettings();
-    // GameAnalyze, SoundSettings, stress test: not built yet.
+    // GameAnalyze: not built yet.
+    if (ASSERT(g_soundSettings != NULL))
+        g_soundSettings->UnregisterSettings();
+    // Stress test: not built yet.
 }
 
 void DestroyGameSystems()
 {
-    // Pool teardowns, the game object's listeners and every game system: not built yet.
+    // Pool teardowns, the game object's listeners: not built yet.
+    // QorClient, QorRestClient, QorSlots, the command pools, WorldConst, WorldPackageSystem: not built yet.
+    // WindowDefSystem, CommandDefSystem, navigation pools, entity systems and pools: not built yet.
+    // GameSettings: not built yet.
+    DestroySystem(g_soundSettings);
+    // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary: not built yet.
+    // Debug settings, MusicSystem, entity list-node factory, SplashScreen: not built yet.
 }
 
 void DestroyRenderSystems()
@@ -314,7 +339,9 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     // Painter: not built yet.
     DestroySystem(g_settingSystem);
-    // RootWindow, mesh, texture, effect and particle systems, StringSystem, brushes: not built yet.
+    // RootWindow, mesh, texture, effect and particle systems: not built yet.
+    DestroySystem(g_stringSystem);
+    // BrushSystem, BrushAnimationSystem: not built yet.
     // Terrain libraries, MeshBlender: not built yet.
     DestroySystem(g_counters);
     DestroyErrorDialog();

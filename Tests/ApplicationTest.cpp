@@ -10,6 +10,9 @@
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Sound/SoundSettings.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Core/String/StringSystem.h"
 #include "Core/String/ExeVersionText.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Time/TimeSystem.h"
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,6 +105,16 @@ std::string FindInOrder(const std::string& text, const std::vector<std::string>&
     return std::string();
 }
 
+// The number of files of the line "DataSystem read took %d ms (%d files)"; -1 without the line.
+int32_t DataFilesRead(const std::string& text)
+{
+    const size_t line = text.find("DataSystem read took ");
+    const size_t open = text.find(" ms (", line);
+    if (line == std::string::npos || open == std::string::npos)
+        return -1;
+    return std::atoi(text.c_str() + open + 5);
+}
+
 bool AreAllSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
@@ -110,18 +124,30 @@ bool AreAllSystemsGone()
            g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr && g_memory == nullptr &&
            g_profilerLibraryLoader == nullptr && g_crashHandler == nullptr && g_core == nullptr &&
            g_selectStringDialog == nullptr && g_specialKeys == nullptr && g_platformClipboard == nullptr &&
-           g_inputSystem == nullptr && g_mainWindow == nullptr;
+           g_inputSystem == nullptr && g_mainWindow == nullptr && g_soundSystem == nullptr &&
+           g_soundSettings == nullptr && g_stringSystem == nullptr;
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
 class ApplicationTest : public ::testing::Test
 {
 protected:
+    // The project's data in a data folder of the test's own, the run in a platform folder inside it.
     ApplicationTest()
     {
         environment.Set("XDG_DATA_HOME", DataHome());
         environment.Set("SDL_VIDEODRIVER", "dummy");
+        fs::create_directories(folder / "Data/Linux");
+        for (const auto& entry : fs::directory_iterator(KESTU_DATA_DIR))
+        {
+            if (entry.is_directory() && entry.path().filename() != "Linux")
+                fs::create_directory_symlink(entry.path(), fs::path(folder / "Data") / entry.path().filename());
+        }
+        previousFolder = fs::current_path();
+        fs::current_path(folder / "Data/Linux");
     }
+
+    ~ApplicationTest() override { fs::current_path(previousFolder); }
 
     std::string DataHome() const { return folder / "data"; }
 
@@ -138,6 +164,7 @@ protected:
 
     ScopedTempFolder folder;
     ScopedEnvironment environment;
+    fs::path previousFolder;
 };
 
 // The user closes the window as soon as it can be drawn in, so the frame loop ends after
@@ -196,7 +223,6 @@ protected:
 class ProgramProcessTest : public ApplicationTest
 {
 protected:
-    ProgramProcessTest() { fs::create_directories(folder / "Data/Linux"); }
 
     bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
                const std::string& workingFolder = "Data/Linux")
@@ -231,10 +257,13 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
                                 "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
-                                "DataSystem is using FileSystem. RootPath=..\n", "Time to setup game : ",
-                                "DataSystem read took 0 ms (0 files)\n"}),
-              "");
-    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+                                "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
+                                "Time to setup game : ", "DataSystem read took "}),
+              "")
+        << log;
+    // The sound manifest and its sets, at least, came from the data folder.
+    EXPECT_GE(DataFilesRead(log), 2) << log;
+    EXPECT_EQ(log.find("): Error - "), std::string::npos) << log;
     EXPECT_EQ(log.find("assert("), std::string::npos) << log;
 }
 
@@ -244,7 +273,7 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     EXPECT_EQ(RunMain(application, {}), 0);
 
     EXPECT_EQ(application.groupNames,
-              (std::vector<std::string>{"User", "User-Input", "Counters", "Profiler", "CrashReport"}));
+              (std::vector<std::string>{"User", "User-Input", "Counters", "Profiler", "Sound", "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
@@ -290,9 +319,9 @@ TEST_F(ApplicationTest, MetaDataPathsComeFromTheOptionOrStayAtTheirDefaults)
     };
     const Case cases[] = {
         {{}, false, "..", "", "", nullptr},
-        {{"-dumpMetaData", "../Data;../MetaData;../MetaData/Log.txt"},
+        {{"-dumpMetaData", "../Linux/..;../MetaData;../MetaData/Log.txt"},
          true,
-         "../Data",
+         "../Linux/..",
          "../MetaData",
          "../MetaData/Log.txt",
          nullptr},
@@ -320,7 +349,7 @@ TEST_F(ApplicationTest, MetaDataPathsComeFromTheOptionOrStayAtTheirDefaults)
         if (item.error != nullptr)
             EXPECT_NE(log.find(std::string("Error - ") + item.error), std::string::npos) << log;
         else
-            EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+            EXPECT_EQ(log.find("): Error - "), std::string::npos) << log;
         // A dump never asks about the lobby: the frame loop's run is not taken.
         EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
     }
@@ -390,9 +419,8 @@ TEST_F(ProgramProcessTest, HeadlessRunTakesFramesUntilAskedToEndAndLeavesItsLog)
         EXPECT_EQ(EndRunWith(program, signalNumber), 0) << program.Output();
         // The whole teardown ran: the log was closed with its last line in it.
         const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
-        EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "Time to setup game : ", "DataSystem read took 0 ms (0 files)\n"}),
-                  "")
-            << log;
+        EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "Time to setup game : ", "DataSystem read took "}), "") << log;
+        EXPECT_GE(DataFilesRead(log), 2) << log;
         EXPECT_NE(program.Output().find("THREAD END > IOCompletionPort::WorkerThreadFunction."), std::string::npos)
             << program.Output();
     }
@@ -428,8 +456,9 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
     EXPECT_EQ(FindInOrder(program.Output(),
                           {"UserFilePath = " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "\n", "Log Opened: ",
                            "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
-                           "DataSystem is using FileSystem. RootPath=..\n", "Time to setup game : ",
-                           "DataSystem read took ", "THREAD END > IOCompletionPort::WorkerThreadFunction.",
+                           "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
+                           "Time to setup game : ", "DataSystem read took ",
+                           "THREAD END > IOCompletionPort::WorkerThreadFunction.",
                            "THREAD END > IOCompletionPort::WorkerThreadFunction."}),
               "")
         << program.Output();
@@ -437,7 +466,8 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
     // The log holds what came after its opening and is closed before the port's teardown.
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Creating 2 IOCP Worker Threads.",
-                                "DataSystem is using FileSystem.", "Time to setup game : ", "DataSystem read took "}),
+                                "DataSystem is using FileSystem.", "Setup:SoundSystem\n", "Time to setup game : ",
+                                "DataSystem read took "}),
               "")
         << log;
     EXPECT_EQ(log.find("UserFilePath"), std::string::npos) << log;

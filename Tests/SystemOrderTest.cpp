@@ -8,6 +8,9 @@
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Sound/SoundSettings.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Core/String/StringSystem.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Time/TimeSystem.h"
@@ -21,7 +24,9 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Utility/Core.h"
+#include "Core/Utility/SafePtr.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
@@ -47,7 +52,7 @@ bool AreCoreSystemsGone()
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
            g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
            g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr &&
-           g_selectStringDialog == nullptr && g_core == nullptr;
+           g_selectStringDialog == nullptr && g_core == nullptr && g_stringSystem == nullptr;
 }
 
 bool ArePlatformSystemsGone()
@@ -82,6 +87,7 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     EXPECT_EQ(g_settingSystem->GroupCount(), 0);
     ASSERT_NE(g_counters, nullptr);
     EXPECT_EQ(g_counters->CounterCount(), 0);
+    EXPECT_NE(g_stringSystem, nullptr);
     ASSERT_NE(g_randomStream, nullptr);
     ExpectSameState(*g_randomStream, RandomStream());
     EXPECT_EQ(g_randomStream->GetSeed(), RandomStream().GetSeed());
@@ -103,11 +109,12 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
 
     CreateRenderSystems();
     CreateGameSystems();
+    EXPECT_NE(g_soundSettings, nullptr);
     RegisterSettings();
     RegisterCounters();
     EXPECT_EQ(g_counters->CounterCount(), 5);
-    const char* const groupNames[] = {"User", "User-Input", "Counters", "Profiler"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 4);
+    const char* const groupNames[] = {"User", "User-Input", "Counters", "Profiler", "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 5);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
 
@@ -118,6 +125,7 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
     DestroyGameSystems();
+    EXPECT_EQ(g_soundSettings, nullptr);
     DestroyRenderSystems();
 
     DestroyPlatformSystems();
@@ -153,10 +161,15 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         CreatePlatformSystems(nullptr);
         EXPECT_FALSE(g_core->IsGameSetup());
 
+        // The program entry makes the sound system and roots the data system before the set-up.
+        SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
+
         g_fakeMilliseconds = item.milliseconds;
         SetMillisecondClock(&FakeClock);
         SetupCoreAndGame();
         SetMillisecondClock(nullptr);
+        EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -167,6 +180,10 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_TRUE(g_core->IsGameSetup());
 
         TeardownCoreAndGame();
+        EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        g_dataSystem->TeardownProvider();
+        delete g_soundSystem;
+        g_soundSystem = nullptr;
         DestroyPlatformSystems();
         DestroyCoreSystems();
     }
