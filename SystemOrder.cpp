@@ -1,10 +1,10 @@
 #include "SystemOrder.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Data/DataSystem.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
-#include "Core/Data/DataSystem.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"

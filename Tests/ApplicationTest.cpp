@@ -9,39 +9,39 @@
 #include "Core/Debug/Profiler.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
-#include "Core/String/StringSystem.h"
 #include "Core/String/ExeVersionText.h"
+#include "Core/String/StringSystem.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Time/TimeSystem.h"
 #include "Core/Type/Pool.h"
+#include "Core/Utility/Core.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingGroup.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
-#include "Core/Input/InputSystem.h"
-#include "Core/Input/PlatformClipboard.h"
-#include "Core/Utility/Core.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
-#include "SystemOrder.h"
 #include "Support/ChildProcess.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
+#include "SystemOrder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,13 +119,13 @@ bool AreAllSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
            g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr &&
-           g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr && g_coreApp == nullptr &&
-           g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr && g_memory == nullptr &&
-           g_profilerLibraryLoader == nullptr && g_crashHandler == nullptr && g_core == nullptr &&
-           g_selectStringDialog == nullptr && g_specialKeys == nullptr && g_platformClipboard == nullptr &&
-           g_inputSystem == nullptr && g_mainWindow == nullptr && g_soundSystem == nullptr &&
-           g_soundSettings == nullptr && g_stringSystem == nullptr;
+           g_userFilePathInfo == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr &&
+           g_threadSystem == nullptr && g_coreApp == nullptr && g_profiler == nullptr && g_settingSystem == nullptr &&
+           g_counters == nullptr && g_memory == nullptr && g_profilerLibraryLoader == nullptr &&
+           g_crashHandler == nullptr && g_core == nullptr && g_selectStringDialog == nullptr &&
+           g_specialKeys == nullptr && g_platformClipboard == nullptr && g_inputSystem == nullptr &&
+           g_mainWindow == nullptr && g_soundSystem == nullptr && g_soundSettings == nullptr &&
+           g_stringSystem == nullptr;
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
@@ -223,7 +223,6 @@ protected:
 class ProgramProcessTest : public ApplicationTest
 {
 protected:
-
     bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
                const std::string& workingFolder = "Data/Linux")
     {
@@ -454,10 +453,10 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
     // What the program reports, start to end: the user folder is named before the log opens,
     // and the completion port stops only after the set-up is complete.
     EXPECT_EQ(FindInOrder(program.Output(),
-                          {"UserFilePath = " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "\n", "Log Opened: ",
-                           "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
-                           "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
-                           "Time to setup game : ", "DataSystem read took ",
+                          {"UserFilePath = " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "\n",
+                           "Log Opened: ", "ExeVersion = " + ExpectedVersion() + "\n",
+                           "Creating 2 IOCP Worker Threads.", "DataSystem is using FileSystem. RootPath=..\n",
+                           "Setup:SoundSystem\n", "Time to setup game : ", "DataSystem read took ",
                            "THREAD END > IOCompletionPort::WorkerThreadFunction.",
                            "THREAD END > IOCompletionPort::WorkerThreadFunction."}),
               "")
@@ -466,8 +465,8 @@ TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
     // The log holds what came after its opening and is closed before the port's teardown.
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Creating 2 IOCP Worker Threads.",
-                                "DataSystem is using FileSystem.", "Setup:SoundSystem\n", "Time to setup game : ",
-                                "DataSystem read took "}),
+                                "DataSystem is using FileSystem.", "Setup:SoundSystem\n",
+                                "Time to setup game : ", "DataSystem read took "}),
               "")
         << log;
     EXPECT_EQ(log.find("UserFilePath"), std::string::npos) << log;
@@ -500,8 +499,8 @@ TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
 
     const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(FindInOrder(log, {"Parsing Version from working directory : '" + (folder / "1.2.3.4/Linux") + "'",
-                                "Found version leaf : '/1.2.3.4'", "Enumerating version paths.",
-                                "Version=1.2.3.4\n", "Time to setup game : "}),
+                                "Found version leaf : '/1.2.3.4'", "Enumerating version paths.", "Version=1.2.3.4\n",
+                                "Time to setup game : "}),
               "")
         << log;
     EXPECT_EQ(log.find("DataSystem is using FileSystem"), std::string::npos) << log;
@@ -514,9 +513,9 @@ TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)
     ASSERT_TRUE(crashed.Create(Application::kInstanceMutexName));
 
     ChildProcess report;
-    ASSERT_TRUE(report.Start(KESTU_CLIENT_PATH,
-                             {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
-                             {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=dummy"}, folder / "Data/Linux"));
+    ASSERT_TRUE(report.Start(
+        KESTU_CLIENT_PATH, {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
+        {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=dummy"}, folder / "Data/Linux"));
     EXPECT_EQ(report.Wait(kProcessLimit), 0) << report.Output();
     EXPECT_NE(report.Output().find("MiniDump Error: Failed to save: nowhere"), std::string::npos) << report.Output();
     EXPECT_EQ(crashed.TakeComeToFrontRequests(), 0);

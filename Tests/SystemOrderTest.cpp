@@ -7,6 +7,8 @@
 #include "Core/Debug/Profiler.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
@@ -16,15 +18,13 @@
 #include "Core/Time/TimeSystem.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
+#include "Core/Utility/Core.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
+#include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingGroup.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
-#include "Core/Input/InputSystem.h"
-#include "Core/Input/PlatformClipboard.h"
-#include "Core/Utility/Core.h"
-#include "Core/Utility/SafePtr.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
@@ -37,7 +37,10 @@
 namespace
 {
 uint32_t g_fakeMilliseconds = 0;
-uint32_t FakeClock() { return g_fakeMilliseconds; }
+uint32_t FakeClock()
+{
+    return g_fakeMilliseconds;
+}
 
 void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
 {
@@ -51,8 +54,8 @@ bool AreCoreSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
            g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr && g_counters == nullptr &&
-           g_selectStringDialog == nullptr && g_core == nullptr && g_stringSystem == nullptr;
+           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr &&
+           g_counters == nullptr && g_selectStringDialog == nullptr && g_core == nullptr && g_stringSystem == nullptr;
 }
 
 bool ArePlatformSystemsGone()
@@ -144,15 +147,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
     };
     // The clock read as a signed value, made positive; values the generator cannot take become 1.
     const Case cases[] = {
-        {12345u, 12345},
-        {0u, 1},
-        {0xFFFFFFFFu, 1},
-        {0xFFFFFFF6u, 10},
-        {0x7FFFFFFEu, 0x7FFFFFFE},
-        {0x7FFFFFFFu, 1},
-        {0x80000000u, 1},
-        {0x80000001u, 1},
-        {0x80000002u, 0x7FFFFFFE},
+        {12345u, 12345},  {0u, 1},          {0xFFFFFFFFu, 1}, {0xFFFFFFF6u, 10},         {0x7FFFFFFEu, 0x7FFFFFFE},
+        {0x7FFFFFFFu, 1}, {0x80000000u, 1}, {0x80000001u, 1}, {0x80000002u, 0x7FFFFFFE},
     };
     for (const Case& item : cases)
     {

@@ -144,8 +144,8 @@ private:
                 return true;
             if (outputFd < 0)
                 return false;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd entry = {outputFd, POLLIN, 0};

@@ -42,8 +42,7 @@ int ConnectRaw(const std::string& name)
 
 std::string CurrentName()
 {
-    return PosixSingleInstance::MakeName(kMutexText, static_cast<uint32_t>(getuid()),
-                                         std::getenv("XDG_DATA_HOME"));
+    return PosixSingleInstance::MakeName(kMutexText, static_cast<uint32_t>(getuid()), std::getenv("XDG_DATA_HOME"));
 }
 }
 
