@@ -302,6 +302,8 @@ TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown
     EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Error - Failed to create Render Device.\n"}), "");
     EXPECT_EQ(log.find("DataSystem"), std::string::npos) << log;
     EXPECT_EQ(log.find("Time to setup game"), std::string::npos) << log;
+    // Tearing down what was never set up is harmless.
+    EXPECT_EQ(log.find("assert("), std::string::npos) << log;
     EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
 }
 
