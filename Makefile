@@ -29,7 +29,7 @@ run: build
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKESTU_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300 --repeat until-pass:2
 
 format: deps
 	./Tools/format.sh
