@@ -1,12 +1,8 @@
-// Program entry. Start-up grows here system by system; today it reports the
-// compiled-in version and ends.
-#include "BuildInfo.h"
+// The process entry: one run of the program.
+#include "Application.h"
 
-#include <cstdio>
-
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("%s %d.%d.%d.%d\n", KESTU_PRODUCT_NAME, KESTU_VERSION_MAJOR, KESTU_VERSION_MINOR,
-                KESTU_VERSION_RELEASE, KESTU_VERSION_BUILD);
-    return 0;
+    Application application;
+    return application.Main(argc, argv);
 }

@@ -1,0 +1,351 @@
+#include "Application.h"
+
+#include "Core/Data/DataSystem.h"
+#include "Core/File/FileSystem.h"
+#include "Core/File/UserFilePathInfo.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Core/String/ExeVersionText.h"
+#include "Core/String/StringTokenize.h"
+#include "Core/Time/MillisecondClock.h"
+#include "Core/Utility/CoreApp.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/SafePtr.h"
+#include "CorePlatform/Asio/AsioCompletionPort.h"
+#include "CorePlatform/Curl/OpenSSL.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
+#include "CorePlatform/Posix/CrashReportMode.h"
+#include "CorePlatform/Posix/ErrorDialog.h"
+#include "CorePlatform/Posix/LinuxCoreApp.h"
+#include "CorePlatform/Posix/ProgramOptions.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "SystemOrder.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int32_t kMetaDataPathCount = 3;
+// The crash bundle's upload, below the online service's REST base address.
+constexpr const char* kCrashDumpUploadPath = "minidumps";
+}
+
+Application::~Application()
+{
+    // Shutdown deletes the port; this only guards a run that never reached it.
+    delete completionPort;
+}
+
+const char* Application::CrashReportProgram() const
+{
+    // The running program's own file, even when it has been replaced on disk since it started.
+    return "/proc/self/exe";
+}
+
+bool Application::CreateRenderDevice()
+{
+    // The device is made on the main window: without one there is none.
+    if (g_mainWindow == nullptr || g_mainWindow->GetWindow() == nullptr)
+        return false;
+    // The cursor, the render device and its creation from the settings: not built yet.
+    return true;
+}
+
+int32_t Application::Main(int32_t argCount, char** args)
+{
+    // Started by the crash handler: the crashed program still holds the single-instance guard.
+    if (CrashReportMode::IsRequested(argCount, args))
+    {
+        // The render device's diagnostics and the setting groups for the bundle: not built yet.
+        return CrashReportMode::Run(argCount, args, nullptr);
+    }
+    crashHandler.SetReportProgram(CrashReportProgram());
+    crashHandler.Install();
+    const int32_t result = Run(argCount, args);
+    crashHandler.Uninstall();
+    return result;
+}
+
+int32_t Application::Run(int32_t argCount, char** args)
+{
+    startTimeMs = GetMillisecondTime();
+    isDumpingMetaData = ::IsDumpingMetaData(argCount, args);
+    if (!AcquireSingleInstance())
+        return 0;
+    SetupOpenSSL();
+
+    CreateCoreSystems();
+    CreateMainWindow();
+    // The crash dialog runs in the crash-report mode's own process, and the error dialog
+    // shows no box: only the string-selection dialog needs the window.
+    if (ASSERT(g_selectStringDialog != NULL))
+        g_selectStringDialog->SetWindow(g_mainWindow->GetWindow());
+    InstallOutputHook();
+    CreatePlatformSystems(g_mainWindow);
+    OpenUserFolderAndLog();
+    LogExeVersion();
+    PrepareCrashHandler();
+    // Steam wrapper and its initialisation: not built yet.
+    CreateRenderSystems();
+    SafeAssign(&g_soundSystem, new OpenAlSoundSystem());
+    CreateGameSystems();
+    // The game object as the output's flush listener and the crash reports' context: not built yet.
+    SetupCompletionPort();
+    RegisterSettings();
+    if (ASSERT(crashReportClient.has_value()))
+        crashReportClient->RegisterSettings();
+    // The game's settings store as the archiver, and the first load of every group: not built yet.
+    RegisterCounters();
+    // The crash reports' stack-trace guard: not built yet.
+
+    if (CreateRenderDevice())
+    {
+        ParseCommandLine(argCount, args);
+        ReadMetaDataPaths();
+        ChooseDataFoldersAndVersion();
+        // Checksums of the entity definitions: not built yet.
+        SetupCoreAndGame();
+        // The game object's user files: not built yet.
+        // Stress test: not built yet.
+        LogSetupTimes();
+        if (isDumpingMetaData)
+        {
+            // The meta-data dump: not built yet.
+        }
+        else
+        {
+            RunGame();
+        }
+    }
+    else
+    {
+        REPORT_ERROR("Failed to create Render Device.");
+    }
+
+    Shutdown();
+    return exitCode;
+}
+
+void Application::CreateMainWindow()
+{
+    // A failure is reported by each step; the render device then finds no window.
+    SdlMainWindow::RegisterMainWindowClass();
+    SafeAssign(&g_mainWindow, new SdlMainWindow());
+    g_mainWindow->Create();
+}
+
+void Application::DestroyMainWindow()
+{
+    delete g_mainWindow;
+    g_mainWindow = nullptr;
+    SdlMainWindow::UnregisterMainWindowClass();
+}
+
+bool Application::AcquireSingleInstance()
+{
+    singleInstance.Create(kInstanceMutexName);
+    isDuplicateInstance = singleInstance.IsDuplicate();
+    if (isDuplicateInstance && !isDumpingMetaData)
+    {
+        // Nothing exists yet to report with: the first instance brings itself to the front.
+        singleInstance.AskToComeToFront();
+        return false;
+    }
+    return true;
+}
+
+void Application::InstallOutputHook()
+{
+    outputHook.SetErrorBoxCallback(g_errorDialog);
+    // Its address and API key are settings, empty until set: until then nothing is sent.
+    crashReportClient.emplace(&crashReportTransfer);
+    crashReportClient->Start();
+    outputHook.SetCrashReportSender(&*crashReportClient);
+    if (ASSERT(g_output != NULL))
+        g_output->AddHook(&outputHook);
+}
+
+void Application::OpenUserFolderAndLog()
+{
+    if (!ASSERT(g_coreApp != NULL) || !ASSERT(g_fileSystem != NULL) || !ASSERT(g_userFilePathInfo != NULL))
+        return;
+    const char* productName = g_coreApp->GetProductName();
+    UserFilePathInfo& info = *g_userFilePathInfo;
+    info.mode = UserFilePathInfo::kModeLocalAppData;
+    info.rootFolderName = kUserRootFolderName;
+    if (isDuplicateInstance)
+        info.appFolderName.Format(kDuplicateAppFolderFormat, productName);
+    else
+        info.appFolderName = productName;
+
+    FilePath userFolder;
+    OUTPUT_PRINT("UserFilePath = %s", g_fileSystem->GetUserFilePath(userFolder, ""));
+
+    FilePath diagnosticsFolder;
+    g_fileSystem->GetUserFilePath(diagnosticsFolder, "Diagnostics");
+    const FixedString<256> logName("Log-%s", g_coreApp->GetTimeStamp());
+    FilePath logPath;
+    g_fileSystem->BuildFullFileName(logPath, diagnosticsFolder, logName, ".txt");
+    g_output->OpenLogFile(logPath);
+
+    if (singleInstance.FailureText()[0] != '\0')
+        REPORT_ERROR("Single-instance guard not created: %s", singleInstance.FailureText());
+}
+
+void Application::PrepareCrashHandler()
+{
+    if (ASSERT(g_coreApp != NULL))
+    {
+        FixedString<256> restBaseAddress;
+        g_coreApp->LoadResourceString(restBaseAddress, LinuxCoreApp::kRestBaseAddressString);
+        const FixedString<1025> uploadAddress("%s%s", restBaseAddress.GetBuffer(), kCrashDumpUploadPath);
+        crashHandler.SetUploadAddress(uploadAddress);
+    }
+    // Installed once more, now that the user folder, the log and the version are known.
+    crashHandler.Install();
+}
+
+void Application::LogExeVersion()
+{
+    if (!ASSERT(g_coreApp != NULL))
+        return;
+    // The minidump of a crash names the version with the same text.
+    g_exeVersionText = g_coreApp->GetExeVersion().ToString();
+    OUTPUT_PRINT("ExeVersion = %s", g_exeVersionText.GetBuffer());
+    if (ASSERT(g_mainWindow != NULL))
+        g_mainWindow->SetTitle(g_coreApp->GetProductName());
+}
+
+void Application::SetupCompletionPort()
+{
+    completionPort = new AsioCompletionPort();
+    completionPort->Setup();
+    // The online-service client's connection client on the port: not built yet.
+}
+
+void Application::ParseCommandLine(int32_t argCount, const char* const* args)
+{
+    AddProgramOptions(commandLine);
+    // A failed parse has printed the usage; the run goes on with the options that were met.
+    commandLine.Parse(argCount, args);
+}
+
+void Application::ReadMetaDataPaths()
+{
+    metaDataInputFolder = kDefaultMetaDataInputFolder;
+    metaDataOutputFolder.Clear();
+    metaDataLogPath.Clear();
+    if (!isDumpingMetaData)
+        return;
+    // The run may be a dump because the text appears inside another option's value; the
+    // option's own value is then empty.
+    const CommandLineArgument* argument = commandLine.FindArgument(kDumpMetaDataOption);
+    const FixedString<256> value(argument != nullptr ? argument->value.GetBuffer() : "");
+    FixedString<256> parts[kMetaDataPathCount];
+    int32_t partCount = 0;
+    FixedString<256> text(value);
+    for (StringTokenize tokens(text.GetBuffer(), ";"); tokens.HasToken(); tokens.Next())
+    {
+        if (partCount < kMetaDataPathCount)
+            parts[partCount] = tokens.GetToken();
+        ++partCount;
+    }
+    if (partCount != kMetaDataPathCount)
+    {
+        REPORT_ERROR("Failed to parse <indir>;<outdir> values from : %s", value.GetBuffer());
+        return;
+    }
+    metaDataInputFolder = parts[0];
+    metaDataOutputFolder = parts[1];
+    metaDataLogPath = parts[2];
+}
+
+void Application::ChooseDataFoldersAndVersion()
+{
+    if (!ASSERT(g_dataSystem != NULL) || !ASSERT(g_coreApp != NULL))
+        return;
+    if (commandLine.WasParsed(kHasPackagesOption))
+    {
+        gameVersion = ParseVersionFromWorkingDirectory();
+        g_dataSystem->SetupPackages(gameVersion);
+    }
+    else
+    {
+        g_dataSystem->SetupFileSystem(metaDataInputFolder);
+        gameVersion = g_coreApp->GetExeVersion();
+    }
+    // The game version of the online-service log-in: not built yet.
+}
+
+void Application::LogSetupTimes()
+{
+    const uint32_t setupMilliseconds = GetMillisecondTime() - startTimeMs;
+    OUTPUT_PRINT("Time to setup game : %d ms", static_cast<int32_t>(setupMilliseconds));
+    if (ASSERT(g_dataSystem != NULL))
+    {
+        OUTPUT_PRINT("DataSystem read took %d ms (%d files)", g_dataSystem->GetTotalOpenMilliseconds(),
+                     g_dataSystem->GetClosedArchiveCount());
+    }
+}
+
+void Application::RunGame()
+{
+    // Steam identity, language and string table, the crash reports' user: not built yet.
+    // Online-service log-in: not built yet.
+    if (commandLine.WasParsed(kConnectLobbyOption))
+    {
+        // Nothing else uses the lobby: only its presence is checked.
+        const int64_t lobbyId = std::strtoll(commandLine.GetValue(kConnectLobbyOption), nullptr, 10);
+        ASSERT(lobbyId != 0);
+    }
+    // Until the window closes; an interrupt or termination signal closes it too.
+    if (ASSERT(g_mainWindow != NULL))
+        exitCode = g_mainWindow->IdleProc();
+}
+
+void Application::Shutdown()
+{
+    // The crash reports' stack-trace setting restored: not built yet.
+    if (g_selectStringDialog != nullptr)
+        g_selectStringDialog->SetWindow(nullptr);
+    // Analysis report, the AppExit signal, the game object's user files: not built yet.
+    // Steam, stress test, online-service REST worker: not built yet.
+    TeardownCoreAndGame();
+    if (g_dataSystem != nullptr)
+        g_dataSystem->TeardownProvider();
+    UnregisterCounters();
+    UnregisterSettings();
+    if (crashReportClient.has_value())
+        crashReportClient->UnregisterSettings();
+
+    if (g_output != nullptr)
+        g_output->CloseLogFile();
+    // The online-service client's connection client: not built yet.
+    if (completionPort != nullptr)
+        completionPort->Teardown();
+    if (g_output != nullptr)
+        g_output->SetFlushListener(nullptr);
+    // The crash reports' context provider: not built yet.
+
+    DestroyGameSystems();
+    delete g_soundSystem;
+    g_soundSystem = nullptr;
+    DestroyRenderSystems();
+    DestroyPlatformSystems();
+    // The window goes once nothing holds it any more: the render device, the input system, the special keys.
+    DestroyMainWindow();
+
+    // Only the first hook is removed: a hook added later and still present stays active.
+    if (g_output != nullptr)
+        g_output->RemoveHook(&outputHook);
+    if (crashReportClient.has_value())
+        crashReportClient->Stop();
+
+    DestroyCoreSystems();
+    // Steam wrapper: not built yet.
+    TeardownOpenSSL();
+    delete completionPort;
+    completionPort = nullptr;
+    outputHook.SetCrashReportSender(nullptr);
+    crashReportClient.reset();
+}

@@ -1,0 +1,87 @@
+// One run of the program (stands in for WinMain and Main): puts the crash handler in place,
+// refuses a second ordinary instance, builds every system in the order of SystemOrder, opens
+// the log in the user folder, parses the command line, chooses the normal run or the
+// meta-data dump, runs it and tears everything down again. A program started by the crash
+// handler to report a crash runs the crash-report mode instead. Everything here runs on the
+// main thread; the only other threads it starts itself are the crash-report client's worker
+// and the workers of the completion port.
+#pragma once
+
+#include "Core/Debug/RaygunClient.h"
+#include "Core/String/FixedString.h"
+#include "Core/Utility/ExeVersion.h"
+#include "CorePlatform/Curl/CurlRestTransfer.h"
+#include "CorePlatform/Posix/CommandLine.h"
+#include "CorePlatform/Posix/PosixCrashHandler.h"
+#include "CorePlatform/Posix/PosixOutputHook.h"
+#include "CorePlatform/Posix/PosixSingleInstance.h"
+
+#include <cstdint>
+#include <optional>
+
+class AsioCompletionPort;
+
+class Application
+{
+public:
+    static constexpr const char* kInstanceMutexName = "Application Instance Mutex (MVael-Win32)";
+    static constexpr const char* kUserRootFolderName = "Varnholt Games";
+    static constexpr const char* kDuplicateAppFolderFormat = "%s - DupExe";
+    static constexpr const char* kDefaultMetaDataInputFolder = "..";
+
+    Application() = default;
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The whole run; returns the process's exit code. args[0] is the program's path.
+    int32_t Main(int32_t argCount, char** args);
+
+    bool IsDumpingMetaData() const { return isDumpingMetaData; }
+    bool IsDuplicateInstance() const { return isDuplicateInstance; }
+    const char* MetaDataInputFolder() const { return metaDataInputFolder; }
+    const char* MetaDataOutputFolder() const { return metaDataOutputFolder; }
+    const char* MetaDataLogPath() const { return metaDataLogPath; }
+
+protected:
+    // Creates the render device from its settings; false ends start-up, and the program
+    // shuts down without parsing its options or setting anything up.
+    virtual bool CreateRenderDevice();
+    // The program the crash handler starts in crash-report mode; empty for none.
+    virtual const char* CrashReportProgram() const;
+
+private:
+    // Steps of Main, in the order it takes them.
+    int32_t Run(int32_t argCount, char** args);
+    bool AcquireSingleInstance();
+    void CreateMainWindow();
+    void DestroyMainWindow();
+    void InstallOutputHook();
+    void OpenUserFolderAndLog();
+    void PrepareCrashHandler();
+    void LogExeVersion();
+    void SetupCompletionPort();
+    void ParseCommandLine(int32_t argCount, const char* const* args);
+    void ReadMetaDataPaths();
+    void ChooseDataFoldersAndVersion();
+    void LogSetupTimes();
+    void RunGame();
+    void Shutdown();
+
+    uint32_t startTimeMs = 0;
+    bool isDumpingMetaData = false;
+    bool isDuplicateInstance = false;
+    PosixCrashHandler crashHandler;
+    PosixSingleInstance singleInstance;
+    CurlRestTransfer crashReportTransfer;
+    // Lives from the output hook's installation to the end of the shutdown.
+    std::optional<RaygunClient> crashReportClient;
+    PosixOutputHook outputHook;
+    AsioCompletionPort* completionPort = nullptr;
+    CommandLine commandLine;
+    FixedString<256> metaDataInputFolder;
+    FixedString<256> metaDataOutputFolder;
+    FixedString<256> metaDataLogPath;
+    ExeVersion gameVersion;
+    int32_t exitCode = 0;
+};

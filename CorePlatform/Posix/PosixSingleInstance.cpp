@@ -1,0 +1,140 @@
+#include "CorePlatform/Posix/PosixSingleInstance.h"
+
+#include "Core/Type/StringHash.h"
+#include "CorePlatform/Posix/PosixFileSystem.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+// The one byte a request carries.
+constexpr char kComeToFrontRequest = 'F';
+constexpr int kListenBacklog = 8;
+constexpr int kRequestWaitMilliseconds = 250;
+
+// The address of an abstract name: a zero byte, then the name, not zero-terminated.
+socklen_t MakeAddress(sockaddr_un& address, const std::string& name)
+{
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+}
+
+std::string ErrorText(const char* call, int error)
+{
+    return std::string(call) + " failed: " + std::strerror(error);
+}
+
+// The connection may be taken between the sender's connect and its write: wait for the
+// byte a little, never long, as this runs on the main thread.
+bool ReceiveRequest(int connection, char& request)
+{
+    pollfd entry = {connection, POLLIN, 0};
+    if (poll(&entry, 1, kRequestWaitMilliseconds) <= 0)
+        return false;
+    return recv(connection, &request, 1, 0) == 1;
+}
+
+bool IsSameUser(int connection)
+{
+    ucred credentials = {};
+    socklen_t length = sizeof(credentials);
+    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+}
+
+PosixSingleInstance::~PosixSingleInstance()
+{
+    if (socketHandle >= 0)
+        close(socketHandle);
+}
+
+std::string PosixSingleInstance::MakeName(const char* mutexText, uint32_t userId, const char* dataFolder)
+{
+    char suffix[64];
+    std::snprintf(suffix, sizeof(suffix), " uid %u folder %08x", userId, ComputeStringHash(dataFolder));
+    std::string result(mutexText);
+    const size_t room = static_cast<size_t>(kMaxNameLength) - std::strlen(suffix);
+    if (result.size() > room)
+        result.resize(room);
+    return result + suffix;
+}
+
+bool PosixSingleInstance::Create(const char* mutexText)
+{
+    if (socketHandle >= 0)
+        return true;
+    isDuplicate = false;
+    failureText.clear();
+    name = MakeName(mutexText, static_cast<uint32_t>(getuid()), PosixFileSystem::LocalAppDataFolder().c_str());
+
+    const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (handle < 0)
+    {
+        failureText = ErrorText("socket", errno);
+        return false;
+    }
+    sockaddr_un address;
+    const socklen_t addressLength = MakeAddress(address, name);
+    if (bind(handle, reinterpret_cast<const sockaddr*>(&address), addressLength) != 0)
+    {
+        const int error = errno;
+        close(handle);
+        if (error == EADDRINUSE)
+            isDuplicate = true;
+        else
+            failureText = ErrorText("bind", error);
+        return false;
+    }
+    if (listen(handle, kListenBacklog) != 0)
+    {
+        // The name is held all the same; only the requests of later instances are lost.
+        failureText = ErrorText("listen", errno);
+    }
+    socketHandle = handle;
+    return true;
+}
+
+bool PosixSingleInstance::AskToComeToFront()
+{
+    if (name.empty())
+        return false;
+    // Non-blocking: an instance that hangs with a full backlog must not hang this one too.
+    const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (handle < 0)
+        return false;
+    sockaddr_un address;
+    const socklen_t addressLength = MakeAddress(address, name);
+    bool isSent = false;
+    if (connect(handle, reinterpret_cast<const sockaddr*>(&address), addressLength) == 0)
+        isSent = send(handle, &kComeToFrontRequest, 1, MSG_NOSIGNAL) == 1;
+    close(handle);
+    return isSent;
+}
+
+int32_t PosixSingleInstance::TakeComeToFrontRequests()
+{
+    int32_t requestCount = 0;
+    if (socketHandle < 0)
+        return 0;
+    for (;;)
+    {
+        const int connection = accept4(socketHandle, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0)
+            break;
+        char request = 0;
+        if (IsSameUser(connection) && ReceiveRequest(connection, request) && request == kComeToFrontRequest)
+            ++requestCount;
+        close(connection);
+    }
+    return requestCount;
+}

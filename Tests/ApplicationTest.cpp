@@ -1,0 +1,526 @@
+#include "Application.h"
+
+#include "BuildInfo.h"
+#include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Data/DataSystem.h"
+#include "Core/Debug/Counters.h"
+#include "Core/Debug/CrashHandler.h"
+#include "Core/Debug/Memory.h"
+#include "Core/Debug/Profiler.h"
+#include "Core/File/FileSystem.h"
+#include "Core/File/UserFilePathInfo.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
+#include "Core/Math/RandomStream.h"
+#include "Core/Sound/SoundSettings.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Core/String/ExeVersionText.h"
+#include "Core/String/StringSystem.h"
+#include "Core/Time/FrameClock.h"
+#include "Core/Time/TimeSystem.h"
+#include "Core/Type/Pool.h"
+#include "Core/Utility/Core.h"
+#include "Core/Utility/CoreApp.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/SettingGroup.h"
+#include "Core/Utility/SettingSystem.h"
+#include "Core/Utility/ThreadSystem.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/Posix/PosixSingleInstance.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Support/ChildProcess.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/ScopedTempFolder.h"
+#include "SystemOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kProcessLimit = 30s;
+// Long enough for a good number of frames of a loop that never sleeps.
+constexpr auto kFrameTime = 200ms;
+constexpr const char* kLastSetupLine = "DataSystem read took ";
+
+std::string ExpectedVersion()
+{
+    return std::to_string(KESTU_VERSION_MAJOR) + "." + std::to_string(KESTU_VERSION_MINOR) + "." +
+           std::to_string(KESTU_VERSION_RELEASE) + "." + std::to_string(KESTU_VERSION_BUILD);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// The logs in the Diagnostics folder of one application folder, in name order.
+std::vector<fs::path> FindLogs(const fs::path& dataHome, const std::string& appFolder)
+{
+    std::vector<fs::path> logs;
+    const fs::path folder = dataHome / "Varnholt Games" / appFolder / "Diagnostics";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        if (entry.path().filename().string().rfind("Log-", 0) == 0 && entry.path().extension() == ".txt")
+            logs.push_back(entry.path());
+    }
+    return logs;
+}
+
+std::string ReadOnlyLog(const fs::path& dataHome, const std::string& appFolder)
+{
+    const std::vector<fs::path> logs = FindLogs(dataHome, appFolder);
+    EXPECT_EQ(logs.size(), 1u);
+    return logs.empty() ? std::string() : ReadFile(logs[0]);
+}
+
+// Empty when each text is found after the one before it; otherwise the first text missing.
+std::string FindInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t position = 0;
+    for (const std::string& part : parts)
+    {
+        const size_t found = text.find(part, position);
+        if (found == std::string::npos)
+            return part;
+        position = found + part.size();
+    }
+    return std::string();
+}
+
+// The number of files of the line "DataSystem read took %d ms (%d files)"; -1 without the line.
+int32_t DataFilesRead(const std::string& text)
+{
+    const size_t line = text.find("DataSystem read took ");
+    const size_t open = text.find(" ms (", line);
+    if (line == std::string::npos || open == std::string::npos)
+        return -1;
+    return std::atoi(text.c_str() + open + 5);
+}
+
+bool AreAllSystemsGone()
+{
+    return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
+           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
+           g_userFilePathInfo == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr &&
+           g_threadSystem == nullptr && g_coreApp == nullptr && g_profiler == nullptr && g_settingSystem == nullptr &&
+           g_counters == nullptr && g_memory == nullptr && g_profilerLibraryLoader == nullptr &&
+           g_crashHandler == nullptr && g_core == nullptr && g_selectStringDialog == nullptr &&
+           g_specialKeys == nullptr && g_platformClipboard == nullptr && g_inputSystem == nullptr &&
+           g_mainWindow == nullptr && g_soundSystem == nullptr && g_soundSettings == nullptr &&
+           g_stringSystem == nullptr;
+}
+
+// A run in this process, on a user folder and a single-instance guard of its own.
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    // The project's data in a data folder of the test's own, the run in a platform folder inside it.
+    ApplicationTest()
+    {
+        environment.Set("XDG_DATA_HOME", DataHome());
+        environment.Set("SDL_VIDEODRIVER", "dummy");
+        fs::create_directories(folder / "Data/Linux");
+        for (const auto& entry : fs::directory_iterator(KESTU_DATA_DIR))
+        {
+            if (entry.is_directory() && entry.path().filename() != "Linux")
+                fs::create_directory_symlink(entry.path(), fs::path(folder / "Data") / entry.path().filename());
+        }
+        previousFolder = fs::current_path();
+        fs::current_path(folder / "Data/Linux");
+    }
+
+    ~ApplicationTest() override { fs::current_path(previousFolder); }
+
+    std::string DataHome() const { return folder / "data"; }
+
+    int32_t RunMain(Application& application, const std::vector<const char*>& args)
+    {
+        std::vector<std::string> texts = {"KestuClient"};
+        texts.insert(texts.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (std::string& text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return application.Main(static_cast<int32_t>(texts.size()), pointers.data());
+    }
+
+    ScopedTempFolder folder;
+    ScopedEnvironment environment;
+    fs::path previousFolder;
+};
+
+// The user closes the window as soon as it can be drawn in, so the frame loop ends after
+// the events that wait. A crash in this process must never start the test program again as
+// a crash report.
+class TestApplication : public Application
+{
+protected:
+    bool CreateRenderDevice() override
+    {
+        if (!Application::CreateRenderDevice())
+            return false;
+        g_mainWindow->Close();
+        return true;
+    }
+    const char* CrashReportProgram() const override { return ""; }
+};
+
+// Looks at the running program where its render device is made: every system before it
+// exists, is registered and is set up.
+class ObservingApplication : public TestApplication
+{
+public:
+    std::vector<std::string> groupNames;
+    std::string apiKey = "unread";
+    std::string serviceAddress = "unread";
+    int32_t counterCount = -1;
+    bool isCrashHandlerInstalled = false;
+    bool isUserFolderKnown = false;
+
+protected:
+    bool CreateRenderDevice() override
+    {
+        for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
+        {
+            const SettingGroup* group = g_settingSystem->GetGroup(i);
+            groupNames.emplace_back(group->GetName());
+            for (int32_t j = 0; j < group->SettingCount(); ++j)
+            {
+                const SettingBase* setting = group->GetSetting(j);
+                const std::string name = std::string(group->GetName()) + "." + setting->GetName();
+                if (name == "CrashReport.ApiKey")
+                    apiKey = static_cast<const Setting<SettingString>*>(setting)->GetValue().GetBuffer();
+                if (name == "CrashReport.ServiceAddress")
+                    serviceAddress = static_cast<const Setting<SettingString>*>(setting)->GetValue().GetBuffer();
+            }
+        }
+        counterCount = g_counters->CounterCount();
+        isCrashHandlerInstalled = g_crashHandler != nullptr;
+        isUserFolderKnown = g_userFilePathInfo->mode == UserFilePathInfo::kModeLocalAppData;
+        return TestApplication::CreateRenderDevice();
+    }
+};
+
+// The program itself, started on a data folder of its own from a platform folder inside it.
+class ProgramProcessTest : public ApplicationTest
+{
+protected:
+    bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
+               const std::string& workingFolder = "Data/Linux")
+    {
+        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=dummy"},
+                           folder / workingFolder);
+    }
+
+    // Headless, the frame loop runs until it is asked to end: waits for the last line of the
+    // set-up, lets the loop take frames for a moment and sends the signal.
+    static int EndRunWith(ChildProcess& child, int signalNumber)
+    {
+        if (!child.WaitForOutput(kLastSetupLine, kProcessLimit))
+            return -2;
+        std::this_thread::sleep_for(kFrameTime);
+        child.Signal(signalNumber);
+        return child.Wait(kProcessLimit);
+    }
+};
+}
+
+TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
+{
+    TestApplication application;
+    EXPECT_EQ(RunMain(application, {}), 0);
+
+    EXPECT_TRUE(AreAllSystemsGone());
+    EXPECT_FALSE(application.IsDuplicateInstance());
+    EXPECT_FALSE(application.IsDumpingMetaData());
+    EXPECT_EQ(std::string(g_exeVersionText.GetBuffer()), ExpectedVersion());
+
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
+                                "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
+                                "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
+                                "Time to setup game : ", "DataSystem read took "}),
+              "")
+        << log;
+    // The sound manifest and its sets, at least, came from the data folder.
+    EXPECT_GE(DataFilesRead(log), 2) << log;
+    EXPECT_EQ(log.find("): Error - "), std::string::npos) << log;
+    EXPECT_EQ(log.find("assert("), std::string::npos) << log;
+}
+
+TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashReportKeyIsNotBuiltIn)
+{
+    ObservingApplication application;
+    EXPECT_EQ(RunMain(application, {}), 0);
+
+    EXPECT_EQ(application.groupNames,
+              (std::vector<std::string>{"User", "User-Input", "Counters", "Profiler", "Sound", "CrashReport"}));
+    // Empty until set: no crash report leaves the program.
+    EXPECT_EQ(application.apiKey, "");
+    EXPECT_EQ(application.serviceAddress, "");
+    // The five memory counters.
+    EXPECT_EQ(application.counterCount, 5);
+    EXPECT_TRUE(application.isCrashHandlerInstalled);
+    EXPECT_TRUE(application.isUserFolderKnown);
+    EXPECT_TRUE(AreAllSystemsGone());
+}
+
+TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown)
+{
+    // No video driver of this name: no window, so no device to draw with.
+    environment.Set("SDL_VIDEODRIVER", "nosuchdriver");
+    TestApplication application;
+    testing::internal::CaptureStdout();
+    const int32_t exitCode = RunMain(application, {"-noSuchOption", "-connect_lobby", "0"});
+    const std::string standardOutput = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(AreAllSystemsGone());
+    // The options were never parsed: no usage text, no report of the unknown option.
+    EXPECT_EQ(standardOutput.find("Unknown Command Line Argument"), std::string::npos) << standardOutput;
+    EXPECT_EQ(standardOutput.find("Usage:"), std::string::npos) << standardOutput;
+
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Error - Failed to create Render Device.\n"}), "");
+    EXPECT_EQ(log.find("DataSystem"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Time to setup game"), std::string::npos) << log;
+    // Tearing down what was never set up is harmless.
+    EXPECT_EQ(log.find("assert("), std::string::npos) << log;
+    EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
+}
+
+TEST_F(ApplicationTest, MetaDataPathsComeFromTheOptionOrStayAtTheirDefaults)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        bool isDumping;
+        const char* inputFolder;
+        const char* outputFolder;
+        const char* logPath;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, false, "..", "", "", nullptr},
+        {{"-dumpMetaData", "../Linux/..;../MetaData;../MetaData/Log.txt"},
+         true,
+         "../Linux/..",
+         "../MetaData",
+         "../MetaData/Log.txt",
+         nullptr},
+        {{"+DUMPMETADATA", "in;out"}, true, "..", "", "", "Failed to parse <indir>;<outdir> values from : in;out"},
+        {{"-dumpMetaData", "a;b;c;d"}, true, "..", "", "", "Failed to parse <indir>;<outdir> values from : a;b;c;d"},
+        // Named inside another option's value: a dump all the same, with the default paths.
+        {{"-connect_lobby", "xDumpMetaDatax"}, true, "..", "", "", "Failed to parse <indir>;<outdir> values from : \n"},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.args.empty() ? "no options" : item.args[1]);
+        fs::remove_all(DataHome());
+        TestApplication application;
+        EXPECT_EQ(RunMain(application, item.args), 0);
+        EXPECT_EQ(application.IsDumpingMetaData(), item.isDumping);
+        EXPECT_STREQ(application.MetaDataInputFolder(), item.inputFolder);
+        EXPECT_STREQ(application.MetaDataOutputFolder(), item.outputFolder);
+        EXPECT_STREQ(application.MetaDataLogPath(), item.logPath);
+
+        const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        // The input folder is the data root.
+        EXPECT_NE(log.find(std::string("DataSystem is using FileSystem. RootPath=") + item.inputFolder + "\n"),
+                  std::string::npos)
+            << log;
+        if (item.error != nullptr)
+            EXPECT_NE(log.find(std::string("Error - ") + item.error), std::string::npos) << log;
+        else
+            EXPECT_EQ(log.find("): Error - "), std::string::npos) << log;
+        // A dump never asks about the lobby: the frame loop's run is not taken.
+        EXPECT_EQ(log.find("lobbyId != 0"), std::string::npos) << log;
+    }
+}
+
+TEST_F(ApplicationTest, LobbyOptionMustCarryANonZeroNumber)
+{
+    const struct
+    {
+        const char* value;
+        bool isReported;
+    } cases[] = {{"1234567878", false}, {"0", true}, {"none", true}};
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.value);
+        fs::remove_all(DataHome());
+        TestApplication application;
+        EXPECT_EQ(RunMain(application, {"-connect_lobby", item.value}), 0);
+        const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        EXPECT_EQ(log.find("assert(lobbyId != 0)") != std::string::npos, item.isReported) << log;
+    }
+}
+
+TEST_F(ProgramProcessTest, SecondInstanceAsksTheFirstToComeToTheFrontAndExitsZero)
+{
+    // This process is the first instance, as far as the program can tell.
+    PosixSingleInstance first;
+    ASSERT_TRUE(first.Create(Application::kInstanceMutexName));
+
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, {}, DataHome()));
+    EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 1);
+    // It went before creating anything: no user folder, no log.
+    EXPECT_FALSE(fs::exists(fs::path(DataHome()) / "Varnholt Games"));
+    EXPECT_EQ(second.Output(), "");
+}
+
+TEST_F(ProgramProcessTest, SecondInstanceBesideARunningProgramExitsZeroAndLeavesItRunning)
+{
+    ChildProcess first;
+    ASSERT_TRUE(Start(first, {}, DataHome()));
+    ASSERT_TRUE(first.WaitForOutput(kLastSetupLine, kProcessLimit)) << first.Output();
+
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, {}, DataHome()));
+    EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
+    EXPECT_EQ(second.Output(), "");
+
+    EXPECT_EQ(EndRunWith(first, SIGINT), 0) << first.Output();
+    // One run, one log.
+    EXPECT_EQ(FindLogs(DataHome(), KESTU_PRODUCT_NAME).size(), 1u);
+}
+
+TEST_F(ProgramProcessTest, HeadlessRunTakesFramesUntilAskedToEndAndLeavesItsLog)
+{
+    for (const int signalNumber : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(signalNumber);
+        fs::remove_all(DataHome());
+        ChildProcess program;
+        ASSERT_TRUE(Start(program, {}, DataHome()));
+        // The loop keeps running until it is asked to end.
+        ASSERT_TRUE(program.WaitForOutput(kLastSetupLine, kProcessLimit)) << program.Output();
+        EXPECT_FALSE(program.WaitForOutput("THREAD END", kFrameTime)) << program.Output();
+
+        EXPECT_EQ(EndRunWith(program, signalNumber), 0) << program.Output();
+        // The whole teardown ran: the log was closed with its last line in it.
+        const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+        EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "Time to setup game : ", "DataSystem read took "}), "") << log;
+        EXPECT_GE(DataFilesRead(log), 2) << log;
+        EXPECT_NE(program.Output().find("THREAD END > IOCompletionPort::WorkerThreadFunction."), std::string::npos)
+            << program.Output();
+    }
+}
+
+TEST_F(ProgramProcessTest, SecondInstanceThatDumpsMetaDataRunsOnInAFolderOfItsOwn)
+{
+    PosixSingleInstance first;
+    ASSERT_TRUE(first.Create(Application::kInstanceMutexName));
+
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, {"-dumpMetaData", "..;../MetaData;../MetaData/Log.txt"}, DataHome()));
+    EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 0);
+
+    const std::string duplicateFolder = KESTU_PRODUCT_NAME " - DupExe";
+    EXPECT_NE(second.Output().find("UserFilePath = " + DataHome() + "/Varnholt Games/" + duplicateFolder + "\n"),
+              std::string::npos)
+        << second.Output();
+    const std::string log = ReadOnlyLog(DataHome(), duplicateFolder);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Time to setup game : "}), "") << log;
+    EXPECT_TRUE(FindLogs(DataHome(), KESTU_PRODUCT_NAME).empty());
+}
+
+TEST_F(ProgramProcessTest, StartUpAndTeardownFollowTheirOrder)
+{
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {}, DataHome()));
+    EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
+
+    // What the program reports, start to end: the user folder is named before the log opens,
+    // and the completion port stops only after the set-up is complete.
+    EXPECT_EQ(FindInOrder(program.Output(),
+                          {"UserFilePath = " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "\n",
+                           "Log Opened: ", "ExeVersion = " + ExpectedVersion() + "\n",
+                           "Creating 2 IOCP Worker Threads.", "DataSystem is using FileSystem. RootPath=..\n",
+                           "Setup:SoundSystem\n", "Time to setup game : ", "DataSystem read took ",
+                           "THREAD END > IOCompletionPort::WorkerThreadFunction.",
+                           "THREAD END > IOCompletionPort::WorkerThreadFunction."}),
+              "")
+        << program.Output();
+
+    // The log holds what came after its opening and is closed before the port's teardown.
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "ExeVersion = ", "Creating 2 IOCP Worker Threads.",
+                                "DataSystem is using FileSystem.", "Setup:SoundSystem\n",
+                                "Time to setup game : ", "DataSystem read took "}),
+              "")
+        << log;
+    EXPECT_EQ(log.find("UserFilePath"), std::string::npos) << log;
+    EXPECT_EQ(log.find("THREAD END > IOCompletionPort"), std::string::npos) << log;
+    // The crash-report worker stops after the output hook is gone: its end reaches nobody.
+    EXPECT_EQ(program.Output().find("THREAD END > ThreadedRestClient::ThreadFunc (RaygunClient)"), std::string::npos);
+}
+
+TEST_F(ProgramProcessTest, UserFolderThatCannotBeMadeLeavesARunWithoutLog)
+{
+    // A file where the folder of the user folders should be.
+    const std::string blockedDataHome = folder / "blocked";
+    std::ofstream(blockedDataHome) << "not a folder";
+
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {}, blockedDataHome));
+    EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
+    EXPECT_NE(program.Output().find("Error - Failed to open file: " + blockedDataHome), std::string::npos)
+        << program.Output();
+    EXPECT_EQ(FindInOrder(program.Output(), {"ExeVersion = ", "Time to setup game : "}), "") << program.Output();
+    EXPECT_EQ(program.Output().find("Log Opened"), std::string::npos) << program.Output();
+}
+
+TEST_F(ProgramProcessTest, PackagesTakeTheVersionOfTheWorkingDirectory)
+{
+    fs::create_directories(folder / "1.2.3.4/Linux");
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {"-hasPackages"}, DataHome(), "1.2.3.4/Linux"));
+    EXPECT_EQ(EndRunWith(program, SIGTERM), 0) << program.Output();
+
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Parsing Version from working directory : '" + (folder / "1.2.3.4/Linux") + "'",
+                                "Found version leaf : '/1.2.3.4'", "Enumerating version paths.", "Version=1.2.3.4\n",
+                                "Time to setup game : "}),
+              "")
+        << log;
+    EXPECT_EQ(log.find("DataSystem is using FileSystem"), std::string::npos) << log;
+}
+
+TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)
+{
+    // The crashed program still holds the guard while its report runs.
+    PosixSingleInstance crashed;
+    ASSERT_TRUE(crashed.Create(Application::kInstanceMutexName));
+
+    ChildProcess report;
+    ASSERT_TRUE(report.Start(
+        KESTU_CLIENT_PATH, {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
+        {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=dummy"}, folder / "Data/Linux"));
+    EXPECT_EQ(report.Wait(kProcessLimit), 0) << report.Output();
+    EXPECT_NE(report.Output().find("MiniDump Error: Failed to save: nowhere"), std::string::npos) << report.Output();
+    EXPECT_EQ(crashed.TakeComeToFrontRequests(), 0);
+    // Not a run of the game: no log of its own.
+    EXPECT_FALSE(fs::exists(fs::path(DataHome()) / "Varnholt Games"));
+}
