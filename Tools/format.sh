@@ -8,8 +8,9 @@ cd "$root"
 formatter=$(command -v clang-format-14 || command -v clang-format || true)
 [ -n "$formatter" ] || { echo "clang-format is not installed (make deps)" >&2; exit 2; }
 
-mapfile -d '' files < <(find Core CorePlatform Game Tests Benchmarks Main.cpp \
-  \( -name '*.cpp' -o -name '*.h' \) -type f -print0 2>/dev/null | sort -z)
+# The library folders, and the program entry's units beside Main.cpp.
+mapfile -d '' files < <( (find Core CorePlatform Game Tests Benchmarks \( -name '*.cpp' -o -name '*.h' \) -type f -print0
+  find . -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) -type f -printf '%P\0') 2>/dev/null | sort -z)
 
 if [ "${1:-}" = "--check" ]; then
   unformatted=()

@@ -17,8 +17,9 @@ cmake -S . -B "$lint_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_TESTS=ON -DK
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(find Core CorePlatform Game Tests Benchmarks -name '*.cpp' -type f 2>/dev/null | sort)
-  files+=(Main.cpp)
+  # The library folders, and the program entry's units beside Main.cpp.
+  mapfile -t files < <( (find Core CorePlatform Game Tests Benchmarks -name '*.cpp' -type f
+    find . -maxdepth 1 -name '*.cpp' -type f -printf '%P\n') 2>/dev/null | sort)
 fi
 
 log=$(mktemp -d)
