@@ -22,54 +22,189 @@ Archive::~Archive()
         ReportAssert(__FILE__, __LINE__, "tableSize == -1");
 }
 
-void Archive::WriteRawLine(const char*) { UNSUPPORTED(); }
-void Archive::GetChecksum(int32_t& checksum) { checksum = 0; }
-int32_t Archive::GetByteCount() { return 0; }
+void Archive::WriteRawLine(const char*)
+{
+    UNSUPPORTED();
+}
+void Archive::GetChecksum(int32_t& checksum)
+{
+    checksum = 0;
+}
+int32_t Archive::GetByteCount()
+{
+    return 0;
+}
 
-void Archive::ReadInt4(const char*, Int4&) { UNSUPPORTED(); }
-void Archive::ReadColor(const char*, Color&) { UNSUPPORTED(); }
-void Archive::ReadRect(const char*, Rect&) { UNSUPPORTED(); }
-void Archive::ReadSize(const char*, Size&) { UNSUPPORTED(); }
-void Archive::ReadPoint(const char*, Point&) { UNSUPPORTED(); }
-void Archive::ReadVector4(const char*, Vector4&) { UNSUPPORTED(); }
-void Archive::ReadMatrix44(const char*, Matrix44&) { UNSUPPORTED(); }
-void Archive::ReadMatrix33(const char*, Matrix33&) { UNSUPPORTED(); }
-void Archive::ReadVector3(const char*, Vector3&) { UNSUPPORTED(); }
-void Archive::ReadVector2(const char*, Vector2&) { UNSUPPORTED(); }
-void Archive::ReadString(const char*, DynamicString&) { UNSUPPORTED(); }
-void Archive::ReadString(const char*, char*, int32_t) { UNSUPPORTED(); }
-void Archive::ReadChar(const char*, char&) { UNSUPPORTED(); }
-void Archive::ReadBool(const char*, bool&) { UNSUPPORTED(); }
-void Archive::ReadFloat(const char*, float&) { UNSUPPORTED(); }
-void Archive::ReadInt64(const char*, int64_t&) { UNSUPPORTED(); }
-void Archive::ReadInt(const char*, int32_t&, const IntFormat&) { UNSUPPORTED(); }
-void Archive::ReadInt(const char* label, int32_t& value) { ReadInt(label, value, IntFormat::Plain()); }
-void Archive::ReadField(const char* label, ArchivableField& field) { field.Read(label, *this); }
-void Archive::ReadObject(const char* label, Archivable& object) { ReadObjectFields(label, object); }
+void Archive::ReadInt4(const char*, Int4&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadColor(const char*, Color&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadRect(const char*, Rect&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadSize(const char*, Size&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadPoint(const char*, Point&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadVector4(const char*, Vector4&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadMatrix44(const char*, Matrix44&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadMatrix33(const char*, Matrix33&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadVector3(const char*, Vector3&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadVector2(const char*, Vector2&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadString(const char*, DynamicString&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadString(const char*, char*, int32_t)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadChar(const char*, char&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadBool(const char*, bool&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadFloat(const char*, float&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadInt64(const char*, int64_t&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadInt(const char*, int32_t&, const IntFormat&)
+{
+    UNSUPPORTED();
+}
+void Archive::ReadInt(const char* label, int32_t& value)
+{
+    ReadInt(label, value, IntFormat::Plain());
+}
+void Archive::ReadField(const char* label, ArchivableField& field)
+{
+    field.Read(label, *this);
+}
+void Archive::ReadObject(const char* label, Archivable& object)
+{
+    ReadObjectFields(label, object);
+}
 
-void Archive::WriteInt4(const char*, const Int4&) { UNSUPPORTED(); }
-void Archive::WriteColor(const char*, const Color&) { UNSUPPORTED(); }
-void Archive::WriteRect(const char*, const Rect&) { UNSUPPORTED(); }
-void Archive::WriteSize(const char*, const Size&) { UNSUPPORTED(); }
-void Archive::WritePoint(const char*, const Point&) { UNSUPPORTED(); }
-void Archive::WriteVector4(const char*, const Vector4&) { UNSUPPORTED(); }
-void Archive::WriteMatrix44(const char*, const Matrix44&) { UNSUPPORTED(); }
-void Archive::WriteMatrix33(const char*, const Matrix33&) { UNSUPPORTED(); }
-void Archive::WriteVector3(const char*, const Vector3&) { UNSUPPORTED(); }
-void Archive::WriteVector2(const char*, const Vector2&) { UNSUPPORTED(); }
-void Archive::WriteString(const char*, const DynamicString&) { UNSUPPORTED(); }
-void Archive::WriteString(const char*, const char*, int32_t) { UNSUPPORTED(); }
-void Archive::WriteChar(const char*, const char&) { UNSUPPORTED(); }
-void Archive::WriteBool(const char*, const bool&) { UNSUPPORTED(); }
-void Archive::WriteFloat(const char*, const float&) { UNSUPPORTED(); }
-void Archive::WriteInt64(const char*, const int64_t&) { UNSUPPORTED(); }
-void Archive::WriteInt(const char*, const int32_t&, const IntFormat&) { UNSUPPORTED(); }
-void Archive::WriteInt(const char* label, const int32_t& value) { WriteInt(label, value, IntFormat::Plain()); }
-void Archive::WriteField(const char* label, ArchivableField& field) { field.Write(label, *this); }
-void Archive::WriteObject(const char*, Archivable& object) { object.Write(*this); }
+void Archive::WriteInt4(const char*, const Int4&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteColor(const char*, const Color&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteRect(const char*, const Rect&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteSize(const char*, const Size&)
+{
+    UNSUPPORTED();
+}
+void Archive::WritePoint(const char*, const Point&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteVector4(const char*, const Vector4&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteMatrix44(const char*, const Matrix44&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteMatrix33(const char*, const Matrix33&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteVector3(const char*, const Vector3&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteVector2(const char*, const Vector2&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteString(const char*, const DynamicString&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteString(const char*, const char*, int32_t)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteChar(const char*, const char&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteBool(const char*, const bool&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteFloat(const char*, const float&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteInt64(const char*, const int64_t&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteInt(const char*, const int32_t&, const IntFormat&)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteInt(const char* label, const int32_t& value)
+{
+    WriteInt(label, value, IntFormat::Plain());
+}
+void Archive::WriteField(const char* label, ArchivableField& field)
+{
+    field.Write(label, *this);
+}
+void Archive::WriteObject(const char*, Archivable& object)
+{
+    object.Write(*this);
+}
 
-void Archive::ReadBytes(const char*, void*, int32_t) { UNSUPPORTED(); }
-void Archive::WriteBytes(const char*, const void*, int32_t) { UNSUPPORTED(); }
+void Archive::ReadBytes(const char*, void*, int32_t)
+{
+    UNSUPPORTED();
+}
+void Archive::WriteBytes(const char*, const void*, int32_t)
+{
+    UNSUPPORTED();
+}
 
 void Archive::ReadObjectFields(const char* label, Archivable& object)
 {

@@ -130,8 +130,8 @@ bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
     const uint32_t remaining = stream->GetReadRemaining();
     if (length < 0 || static_cast<uint32_t>(length) > remaining)
     {
-        ReportErrorFormat("Read string failure. %s has a length of %d at offset %u but only %u bytes are left",
-                          label, length, offset, remaining);
+        ReportErrorFormat("Read string failure. %s has a length of %d at offset %u but only %u bytes are left", label,
+                          length, offset, remaining);
         length = 0;
         hasFailed = true;
         return false;
@@ -297,15 +297,42 @@ void BinaryStreamArchive::WriteInt4(const char*, const Int4& value)
     WriteWords(words, 4);
 }
 
-void BinaryStreamArchive::WriteColor(const char*, const Color& value) { WriteWords(&value, 4); }
-void BinaryStreamArchive::WriteRect(const char*, const Rect& value) { WriteWords(&value, 4); }
-void BinaryStreamArchive::WriteSize(const char*, const Size& value) { WriteWords(&value, 2); }
-void BinaryStreamArchive::WritePoint(const char*, const Point& value) { WriteWords(&value, 2); }
-void BinaryStreamArchive::WriteVector4(const char*, const Vector4& value) { WriteWords(&value, 4); }
-void BinaryStreamArchive::WriteMatrix44(const char*, const Matrix44& value) { WriteWords(&value, 16); }
-void BinaryStreamArchive::WriteMatrix33(const char*, const Matrix33& value) { WriteWords(&value, 9); }
-void BinaryStreamArchive::WriteVector3(const char*, const Vector3& value) { WriteWords(&value, 3); }
-void BinaryStreamArchive::WriteVector2(const char*, const Vector2& value) { WriteWords(&value, 2); }
+void BinaryStreamArchive::WriteColor(const char*, const Color& value)
+{
+    WriteWords(&value, 4);
+}
+void BinaryStreamArchive::WriteRect(const char*, const Rect& value)
+{
+    WriteWords(&value, 4);
+}
+void BinaryStreamArchive::WriteSize(const char*, const Size& value)
+{
+    WriteWords(&value, 2);
+}
+void BinaryStreamArchive::WritePoint(const char*, const Point& value)
+{
+    WriteWords(&value, 2);
+}
+void BinaryStreamArchive::WriteVector4(const char*, const Vector4& value)
+{
+    WriteWords(&value, 4);
+}
+void BinaryStreamArchive::WriteMatrix44(const char*, const Matrix44& value)
+{
+    WriteWords(&value, 16);
+}
+void BinaryStreamArchive::WriteMatrix33(const char*, const Matrix33& value)
+{
+    WriteWords(&value, 9);
+}
+void BinaryStreamArchive::WriteVector3(const char*, const Vector3& value)
+{
+    WriteWords(&value, 3);
+}
+void BinaryStreamArchive::WriteVector2(const char*, const Vector2& value)
+{
+    WriteWords(&value, 2);
+}
 
 void BinaryStreamArchive::WriteString(const char* label, const DynamicString& value)
 {
@@ -331,7 +358,10 @@ void BinaryStreamArchive::WriteBool(const char*, const bool& value)
     stream->Write(&byte, 1);
 }
 
-void BinaryStreamArchive::WriteFloat(const char*, const float& value) { WriteWords(&value, 1); }
+void BinaryStreamArchive::WriteFloat(const char*, const float& value)
+{
+    WriteWords(&value, 1);
+}
 
 void BinaryStreamArchive::WriteInt64(const char*, const int64_t& value)
 {
@@ -342,4 +372,7 @@ void BinaryStreamArchive::WriteInt64(const char*, const int64_t& value)
     stream->Write(bytes, 8);
 }
 
-void BinaryStreamArchive::WriteInt(const char*, const int32_t& value, const IntFormat&) { WriteWords(&value, 1); }
+void BinaryStreamArchive::WriteInt(const char*, const int32_t& value, const IntFormat&)
+{
+    WriteWords(&value, 1);
+}

@@ -82,15 +82,42 @@ void MemoryArchive::ReadInt4(const char*, Int4& value)
         value[i] = read.values[i];
 }
 
-void MemoryArchive::ReadColor(const char*, Color& value) { ReadValue(value); }
-void MemoryArchive::ReadRect(const char*, Rect& value) { ReadValue(value); }
-void MemoryArchive::ReadSize(const char*, Size& value) { ReadValue(value); }
-void MemoryArchive::ReadPoint(const char*, Point& value) { ReadValue(value); }
-void MemoryArchive::ReadVector4(const char*, Vector4& value) { ReadValue(value); }
-void MemoryArchive::ReadMatrix44(const char*, Matrix44& value) { ReadValue(value); }
-void MemoryArchive::ReadMatrix33(const char*, Matrix33& value) { ReadValue(value); }
-void MemoryArchive::ReadVector3(const char*, Vector3& value) { ReadValue(value); }
-void MemoryArchive::ReadVector2(const char*, Vector2& value) { ReadValue(value); }
+void MemoryArchive::ReadColor(const char*, Color& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadRect(const char*, Rect& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadSize(const char*, Size& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadPoint(const char*, Point& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadVector4(const char*, Vector4& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadMatrix44(const char*, Matrix44& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadMatrix33(const char*, Matrix33& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadVector3(const char*, Vector3& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadVector2(const char*, Vector2& value)
+{
+    ReadValue(value);
+}
 
 void MemoryArchive::ReadString(const char*, DynamicString& value)
 {
@@ -106,7 +133,10 @@ void MemoryArchive::ReadString(const char*, char* buffer, int32_t bufferSize)
         StringCopy(buffer, static_cast<size_t>(bufferSize), text);
 }
 
-void MemoryArchive::ReadChar(const char*, char& value) { ReadValue(value); }
+void MemoryArchive::ReadChar(const char*, char& value)
+{
+    ReadValue(value);
+}
 
 void MemoryArchive::ReadBool(const char*, bool& value)
 {
@@ -116,9 +146,18 @@ void MemoryArchive::ReadBool(const char*, bool& value)
     value = byte != 0;
 }
 
-void MemoryArchive::ReadFloat(const char*, float& value) { ReadValue(value); }
-void MemoryArchive::ReadInt64(const char*, int64_t& value) { ReadValue(value); }
-void MemoryArchive::ReadInt(const char*, int32_t& value, const IntFormat&) { ReadValue(value); }
+void MemoryArchive::ReadFloat(const char*, float& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadInt64(const char*, int64_t& value)
+{
+    ReadValue(value);
+}
+void MemoryArchive::ReadInt(const char*, int32_t& value, const IntFormat&)
+{
+    ReadValue(value);
+}
 
 void MemoryArchive::WriteInt4(const char*, const Int4& value)
 {
@@ -126,24 +165,69 @@ void MemoryArchive::WriteInt4(const char*, const Int4& value)
     WriteValue(written);
 }
 
-void MemoryArchive::WriteColor(const char*, const Color& value) { WriteValue(value); }
-void MemoryArchive::WriteRect(const char*, const Rect& value) { WriteValue(value); }
-void MemoryArchive::WriteSize(const char*, const Size& value) { WriteValue(value); }
-void MemoryArchive::WritePoint(const char*, const Point& value) { WriteValue(value); }
-void MemoryArchive::WriteVector4(const char*, const Vector4& value) { WriteValue(value); }
-void MemoryArchive::WriteMatrix44(const char*, const Matrix44& value) { WriteValue(value); }
-void MemoryArchive::WriteMatrix33(const char*, const Matrix33& value) { WriteValue(value); }
-void MemoryArchive::WriteVector3(const char*, const Vector3& value) { WriteValue(value); }
-void MemoryArchive::WriteVector2(const char*, const Vector2& value) { WriteValue(value); }
-void MemoryArchive::WriteString(const char*, const DynamicString& value) { WriteText(value.GetBuffer()); }
+void MemoryArchive::WriteColor(const char*, const Color& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteRect(const char*, const Rect& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteSize(const char*, const Size& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WritePoint(const char*, const Point& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteVector4(const char*, const Vector4& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteMatrix44(const char*, const Matrix44& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteMatrix33(const char*, const Matrix33& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteVector3(const char*, const Vector3& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteVector2(const char*, const Vector2& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteString(const char*, const DynamicString& value)
+{
+    WriteText(value.GetBuffer());
+}
 
 void MemoryArchive::WriteString(const char*, const char* buffer, int32_t)
 {
     WriteText(buffer != nullptr ? buffer : "");
 }
 
-void MemoryArchive::WriteChar(const char*, const char& value) { WriteValue(value); }
-void MemoryArchive::WriteBool(const char*, const bool& value) { WriteValue(value); }
-void MemoryArchive::WriteFloat(const char*, const float& value) { WriteValue(value); }
-void MemoryArchive::WriteInt64(const char*, const int64_t& value) { WriteValue(value); }
-void MemoryArchive::WriteInt(const char*, const int32_t& value, const IntFormat&) { WriteValue(value); }
+void MemoryArchive::WriteChar(const char*, const char& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteBool(const char*, const bool& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteFloat(const char*, const float& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteInt64(const char*, const int64_t& value)
+{
+    WriteValue(value);
+}
+void MemoryArchive::WriteInt(const char*, const int32_t& value, const IntFormat&)
+{
+    WriteValue(value);
+}

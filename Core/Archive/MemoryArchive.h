@@ -6,8 +6,8 @@
 // back as the plain int it is.
 #pragma once
 
-#include "Core/Archive/Archive.h"
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/Archive.h"
 #include "Core/Utility/Output.h"
 
 #include <cstring>

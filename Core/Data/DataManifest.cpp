@@ -10,8 +10,7 @@ namespace
 constexpr int32_t kManifestVersion = 0;
 }
 
-void DataManifest::Load(const char* directory, const char* extension, const char* baseName,
-                        const char* referencedFrom)
+void DataManifest::Load(const char* directory, const char* extension, const char* baseName, const char* referencedFrom)
 {
     items.Clear();
     if (!ASSERT(g_dataSystem != NULL))

@@ -149,8 +149,8 @@ DataAddress DataSystem::GetAddress(const char* directory, const char* extension,
 }
 
 DataAddress DataSystem::GetFileSystemAddress(const char* directory, const char* const* extensions,
-                                             int32_t extensionCount, const char* baseName,
-                                             const char* referencedFrom, bool reportIfMissing)
+                                             int32_t extensionCount, const char* baseName, const char* referencedFrom,
+                                             bool reportIfMissing)
 {
     DataAddress address;
     if (!ASSERT(g_fileSystem != NULL))
@@ -227,9 +227,8 @@ void DataSystem::ReportMissingFile(const char* directoryPath, const char* const*
         REPORT_ERROR("File not found: %s\nReferenced from: %s\n", missingPath.GetBuffer(), from);
 }
 
-DataAddress DataSystem::GetPackagesAddress(const char* directory, const char* const* extensions,
-                                           int32_t extensionCount, const char* baseName, const char* referencedFrom,
-                                           bool reportIfMissing)
+DataAddress DataSystem::GetPackagesAddress(const char* directory, const char* const* extensions, int32_t extensionCount,
+                                           const char* baseName, const char* referencedFrom, bool reportIfMissing)
 {
     DataAddress address;
     if (!ASSERT(g_fileSystem != NULL))

@@ -7,24 +7,25 @@
 
 #include <cstdint>
 
-extern "C" {
-struct ProfilerApi
+extern "C"
 {
-    // 0 on success.
-    int32_t (*Startup)();
-    void (*Shutdown)();
-    // A context that works inside the caller's arena of arenaSize bytes; null on failure.
-    void* (*CreateContext)(void* arena, int32_t arenaSize);
-    void (*DestroyContext)(void* context);
-    // Opens the capture: to the file at target when toFile is not 0, else to
-    // the profiler server at the host named by target. 0 on success, otherwise
-    // the library's error code.
-    int32_t (*Open)(void* context, const char* applicationName, const char* buildInfo, int32_t toFile,
-                    const char* target);
-    void (*Close)(void* context);
-    void (*EnterZone)(void* context, const char* name);
-    void (*LeaveZone)(void* context);
-};
+    struct ProfilerApi
+    {
+        // 0 on success.
+        int32_t (*Startup)();
+        void (*Shutdown)();
+        // A context that works inside the caller's arena of arenaSize bytes; null on failure.
+        void* (*CreateContext)(void* arena, int32_t arenaSize);
+        void (*DestroyContext)(void* context);
+        // Opens the capture: to the file at target when toFile is not 0, else to
+        // the profiler server at the host named by target. 0 on success, otherwise
+        // the library's error code.
+        int32_t (*Open)(void* context, const char* applicationName, const char* buildInfo, int32_t toFile,
+                        const char* target);
+        void (*Close)(void* context);
+        void (*EnterZone)(void* context, const char* name);
+        void (*LeaveZone)(void* context);
+    };
 }
 
 constexpr int32_t kProfilerApiVersion = 1;

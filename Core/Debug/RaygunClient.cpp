@@ -7,11 +7,10 @@
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cinttypes>
 #include <ctime>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace
 {

@@ -284,8 +284,7 @@ void StackWalker::OnCallstackEntry(CallstackEntryType type, const CallstackEntry
     else
     {
         const char* module = entry.moduleName.IsEmpty() ? "(module-name not available)" : entry.moduleName.GetBuffer();
-        FormatClipped(text, "%p (%s): %s: %s\n", AsPointer(entry.offset), module, "(filename not available)",
-                      function);
+        FormatClipped(text, "%p (%s): %s: %s\n", AsPointer(entry.offset), module, "(filename not available)", function);
     }
     OnOutput(text);
 }

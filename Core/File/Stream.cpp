@@ -3,12 +3,12 @@
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
-#include <cstddef>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
-bool Stream::PeekFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t readPosition,
-                            void* dstBuffer, uint32_t count)
+bool Stream::PeekFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t readPosition, void* dstBuffer,
+                            uint32_t count)
 {
     if (!ASSERT(readBuffer != NULL) || !ASSERT(dstBuffer != NULL))
         return false;
@@ -18,8 +18,8 @@ bool Stream::PeekFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, 
     return true;
 }
 
-bool Stream::ReadFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t& readPosition,
-                            void* dstBuffer, uint32_t count)
+bool Stream::ReadFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t& readPosition, void* dstBuffer,
+                            uint32_t count)
 {
     if (!ASSERT(readBuffer != NULL) || !ASSERT(dstBuffer != NULL))
         return false;
@@ -66,8 +66,8 @@ bool Stream::ReadLine(Stream& stream, char* buffer, int32_t bufferSize)
         buffer[length++] = c;
         if (length >= bufferSize - 1)
         {
-            REPORT_ERROR("Buffer overflow reading text file. %d chars is not enough to contain a line : %s",
-                         bufferSize, stream.GetName(name));
+            REPORT_ERROR("Buffer overflow reading text file. %d chars is not enough to contain a line : %s", bufferSize,
+                         stream.GetName(name));
             isClean = false;
             break;
         }

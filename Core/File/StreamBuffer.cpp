@@ -41,8 +41,8 @@ uint8_t* StreamBuffer::Lock(const char* streamName, uint32_t size)
     StringCopy(lockedBy, sizeof(lockedBy), streamName != nullptr ? streamName : "");
     if (fixedBuffer == nullptr || size > fixedBufferSize)
     {
-        OUTPUT_PRINT("Shared StreamBuffer not large enough for '%s'. Allocating custom buffer of %d bytes.",
-                     streamName, static_cast<int>(size));
+        OUTPUT_PRINT("Shared StreamBuffer not large enough for '%s'. Allocating custom buffer of %d bytes.", streamName,
+                     static_cast<int>(size));
         // At least one byte, so an empty file still gets a buffer of its own to point at.
         return new uint8_t[size > 0 ? size : 1];
     }

@@ -8,7 +8,10 @@ Input::Input(InputType inputType, InputCallback* callback)
 {
 }
 
-const char* Input::GetName() const { return ""; }
+const char* Input::GetName() const
+{
+    return "";
+}
 
 bool Input::IsDown() const
 {

@@ -66,9 +66,15 @@ bool InputMappingList::DoesMatchInputType(InputType inputType) const
     return true;
 }
 
-void InputMappingList::Read(Archive& archive) { ReadFixedVector(archive, "mappingCount", "mapping", mappings, true); }
+void InputMappingList::Read(Archive& archive)
+{
+    ReadFixedVector(archive, "mappingCount", "mapping", mappings, true);
+}
 
-void InputMappingList::Write(Archive& archive) { WriteFixedVector(archive, "mappingCount", "mapping", mappings, true); }
+void InputMappingList::Write(Archive& archive)
+{
+    WriteFixedVector(archive, "mappingCount", "mapping", mappings, true);
+}
 
 bool InputMappingList::operator==(const InputMappingList& other) const
 {

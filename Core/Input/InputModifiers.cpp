@@ -23,12 +23,15 @@ constexpr HeldKeys kHeldKeys[InputModifiers::kCount] = {
     {true, true, true},    // CtrlShiftAlt
 };
 
-bool IsValueValid(int32_t value) { return value >= 0 && value < InputModifiers::kCount; }
+bool IsValueValid(int32_t value)
+{
+    return value >= 0 && value < InputModifiers::kCount;
+}
 }
 
 static_assert(static_cast<int32_t>(InputModifiers::CtrlShiftAlt) + 1 == InputModifiers::kCount);
-DEFINE_ENUM_NAMES(InputModifiers::Value, InputModifiers::kCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "None",
-                  "Alt", "Ctrl", "Shift", "ShiftAlt", "CtrlAlt", "CtrlShift", "CtrlShiftAlt")
+DEFINE_ENUM_NAMES(InputModifiers::Value, InputModifiers::kCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "None", "Alt",
+                  "Ctrl", "Shift", "ShiftAlt", "CtrlAlt", "CtrlShift", "CtrlShiftAlt")
 
 InputModifiers::InputModifiers(bool alt, bool ctrl, bool shift)
 {
@@ -45,9 +48,18 @@ InputModifiers::InputModifiers(bool alt, bool ctrl, bool shift)
     value = e;
 }
 
-bool InputModifiers::HasAlt() const { return IsValueValid(value) && kHeldKeys[value].alt; }
-bool InputModifiers::HasCtrl() const { return IsValueValid(value) && kHeldKeys[value].ctrl; }
-bool InputModifiers::HasShift() const { return IsValueValid(value) && kHeldKeys[value].shift; }
+bool InputModifiers::HasAlt() const
+{
+    return IsValueValid(value) && kHeldKeys[value].alt;
+}
+bool InputModifiers::HasCtrl() const
+{
+    return IsValueValid(value) && kHeldKeys[value].ctrl;
+}
+bool InputModifiers::HasShift() const
+{
+    return IsValueValid(value) && kHeldKeys[value].shift;
+}
 
 bool InputModifiers::IsHeldIn(InputModifiers held) const
 {
@@ -62,8 +74,17 @@ bool InputModifiers::IsHeldIn(InputModifiers held) const
     return true;
 }
 
-void InputModifiers::Read(const char* label, Archive& archive) { ReadEnum(archive, label, value); }
+void InputModifiers::Read(const char* label, Archive& archive)
+{
+    ReadEnum(archive, label, value);
+}
 
-void InputModifiers::Write(const char* label, Archive& archive) { WriteEnum(archive, label, value); }
+void InputModifiers::Write(const char* label, Archive& archive)
+{
+    WriteEnum(archive, label, value);
+}
 
-void InputModifiers::GetChecksum(int32_t& checksum) const { checksum = value; }
+void InputModifiers::GetChecksum(int32_t& checksum) const
+{
+    checksum = value;
+}

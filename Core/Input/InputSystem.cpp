@@ -20,7 +20,10 @@ InputSystem::InputSystem()
     updateIsDownInputs.SetMaxCount(kInitialEventInputCapacity, false);
 }
 
-InputSystem::~InputSystem() { ASSERT(mappingRequestCallback == NULL); }
+InputSystem::~InputSystem()
+{
+    ASSERT(mappingRequestCallback == NULL);
+}
 
 void InputSystem::AddInput(Input* input)
 {
@@ -55,7 +58,10 @@ Input* InputSystem::FindInput(const char* name) const
     return nullptr;
 }
 
-bool InputSystem::IsMouseButtonDown(MouseButton button) const { return mouseButtonDown[static_cast<int32_t>(button)]; }
+bool InputSystem::IsMouseButtonDown(MouseButton button) const
+{
+    return mouseButtonDown[static_cast<int32_t>(button)];
+}
 
 void InputSystem::AddListener(InputListener* listener)
 {
@@ -63,7 +69,10 @@ void InputSystem::AddListener(InputListener* listener)
         listeners.PushBack(listener);
 }
 
-void InputSystem::RemoveListener(InputListener* listener) { listeners.Remove(listener); }
+void InputSystem::RemoveListener(InputListener* listener)
+{
+    listeners.Remove(listener);
+}
 
 void InputSystem::BeginMappingRequest(InputMappingRequestCallback* callback)
 {

@@ -12,9 +12,8 @@
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
 
-#include <rapidjson/document.h>
-
 #include <cstdint>
+#include <rapidjson/document.h>
 
 class RapidJsonHelper
 {

@@ -3,10 +3,9 @@
 // built as values on GetAllocator() and moved in with AddValue.
 #pragma once
 
+#include <cstdint>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
-
-#include <cstdint>
 
 class RapidJsonStringBuilder
 {

@@ -6,9 +6,8 @@
 #include "Core/Json/RapidJsonHelper.h"
 #include "Core/Json/RapidJsonParsedValue.h"
 
-#include <rapidjson/document.h>
-
 #include <cstdint>
+#include <rapidjson/document.h>
 
 class RapidJsonStringParser
 {

@@ -13,7 +13,8 @@ Basis::Basis(const Vector3& position_, const Vector3& target, const Vector3& up)
 }
 
 Basis::Basis(const Matrix33& rotation_, const Vector3& position_)
-    : position(position_), rotation(rotation_)
+    : position(position_)
+    , rotation(rotation_)
 {
     AssertValid();
 }
@@ -26,7 +27,10 @@ Basis::Basis(const Matrix44& m)
 }
 
 Basis::Basis(const Basis& rhs)
-    : Archivable(), Checksummable(), position(rhs.position), rotation(rhs.rotation)
+    : Archivable()
+    , Checksummable()
+    , position(rhs.position)
+    , rotation(rhs.rotation)
 {
 }
 
@@ -80,8 +84,8 @@ void Basis::SetRotation(float m00, float m01, float m02, float m10, float m11, f
     AssertRotationFinite();
 }
 
-void Basis::SetRotationUnchecked(float m00, float m01, float m02, float m10, float m11, float m12, float m20,
-                                 float m21, float m22)
+void Basis::SetRotationUnchecked(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21,
+                                 float m22)
 {
     rotation.Set(m00, m01, m02, m10, m11, m12, m20, m21, m22);
     AssertRotationFinite();

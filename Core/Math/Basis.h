@@ -32,11 +32,10 @@ public:
     void GetChecksum(int32_t& checksum) const override;
 
     // Copies the rows and orthonormalises them, keeping row 0's direction.
-    void SetRotation(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21,
-                     float m22);
+    void SetRotation(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21, float m22);
     // Copies the rows as they are (shear and scale stay).
-    void SetRotationUnchecked(float m00, float m01, float m02, float m10, float m11, float m12, float m20,
-                              float m21, float m22);
+    void SetRotationUnchecked(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21,
+                              float m22);
 
     Matrix44 ToMatrix44() const;
     // The rotation rows scaled by scale; the position stays unscaled.

@@ -216,6 +216,6 @@ void Box::Transform(const Matrix44& m)
     basis.SetRotation(transformed.m[0][0], transformed.m[0][1], transformed.m[0][2], transformed.m[1][0],
                       transformed.m[1][1], transformed.m[1][2], transformed.m[2][0], transformed.m[2][1],
                       transformed.m[2][2]);
-    halfExtents = Vector3(halfExtents.x * RowLength(m, 0), halfExtents.y * RowLength(m, 1),
-                          halfExtents.z * RowLength(m, 2));
+    halfExtents =
+        Vector3(halfExtents.x * RowLength(m, 0), halfExtents.y * RowLength(m, 1), halfExtents.z * RowLength(m, 2));
 }

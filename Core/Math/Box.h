@@ -17,7 +17,11 @@ class Box : public Checksummable
 public:
     // The identity frame at the origin with zero extents.
     Box() = default;
-    Box(const Basis& basis_, const Vector3& halfExtents_) : basis(basis_), halfExtents(halfExtents_) {}
+    Box(const Basis& basis_, const Vector3& halfExtents_)
+        : basis(basis_)
+        , halfExtents(halfExtents_)
+    {
+    }
     Box(const Box& rhs) = default;
     Box& operator=(const Box& rhs);
     virtual ~Box() = default;

@@ -9,7 +9,11 @@ struct Capsule2
     float radius = 0.0f;
 
     Capsule2() = default;
-    Capsule2(const LineSegment2& segment_, float radius_) : segment(segment_), radius(radius_) {}
+    Capsule2(const LineSegment2& segment_, float radius_)
+        : segment(segment_)
+        , radius(radius_)
+    {
+    }
 
     // True when the segment touches the capsule.
     bool IntersectsSegment(const LineSegment2& other) const;

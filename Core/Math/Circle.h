@@ -14,7 +14,11 @@ class Circle : public Archivable, public Checksummable
 {
 public:
     Circle() = default;
-    Circle(const Vector3& position_, float radius_) : position(position_), radius(radius_) {}
+    Circle(const Vector3& position_, float radius_)
+        : position(position_)
+        , radius(radius_)
+    {
+    }
     Circle(const Circle& rhs) = default;
     Circle& operator=(const Circle& rhs) = default;
     virtual ~Circle() = default;

@@ -11,7 +11,11 @@ class Circle2
 {
 public:
     Circle2() = default;
-    Circle2(const Vector2& centre_, float radius_) : centre(centre_), radius(radius_) {}
+    Circle2(const Vector2& centre_, float radius_)
+        : centre(centre_)
+        , radius(radius_)
+    {
+    }
     Circle2(const Circle2& rhs) = default;
     Circle2& operator=(const Circle2& rhs) = default;
     virtual ~Circle2() = default;

@@ -15,7 +15,11 @@ class FloatRange : public Archivable
 {
 public:
     FloatRange() = default;
-    FloatRange(float min_, float max_) : min(min_), max(max_) {}
+    FloatRange(float min_, float max_)
+        : min(min_)
+        , max(max_)
+    {
+    }
     FloatRange(const FloatRange& rhs) = default;
     FloatRange& operator=(const FloatRange& rhs) = default;
     virtual ~FloatRange() = default;

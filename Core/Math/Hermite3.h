@@ -14,7 +14,10 @@ struct Hermite3
 
     Hermite3() = default;
     Hermite3(const Vector3& p0_, const Vector3& m0_, const Vector3& p1_, const Vector3& m1_)
-        : p0(p0_), m0(m0_), p1(p1_), m1(m1_)
+        : p0(p0_)
+        , m0(m0_)
+        , p1(p1_)
+        , m1(m1_)
     {
     }
 

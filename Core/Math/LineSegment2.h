@@ -11,7 +11,11 @@ struct LineSegment2
     Vector2 delta;
 
     LineSegment2() = default;
-    LineSegment2(const Vector2& origin_, const Vector2& delta_) : origin(origin_), delta(delta_) {}
+    LineSegment2(const Vector2& origin_, const Vector2& delta_)
+        : origin(origin_)
+        , delta(delta_)
+    {
+    }
 
     // The planar cross product a.x * b.y - a.y * b.x.
     static float Cross(const Vector2& a, const Vector2& b);

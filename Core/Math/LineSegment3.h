@@ -12,7 +12,11 @@ struct LineSegment3
     Vector3 delta;
 
     LineSegment3() = default;
-    LineSegment3(const Vector3& origin_, const Vector3& delta_) : origin(origin_), delta(delta_) {}
+    LineSegment3(const Vector3& origin_, const Vector3& delta_)
+        : origin(origin_)
+        , delta(delta_)
+    {
+    }
 
     // From start to end.
     static LineSegment3 FromPoints(const Vector3& end, const Vector3& start);

@@ -7,18 +7,54 @@
 
 // glibc's libm serves every client of a match; it is linked, never inlined
 // from headers, so all results come from the same code on every machine.
-double CMath::Sin(double x) { return std::sin(x); }
-double CMath::Cos(double x) { return std::cos(x); }
-double CMath::Tan(double x) { return std::tan(x); }
-double CMath::ASin(double x) { return std::asin(x); }
-double CMath::ACos(double x) { return std::acos(x); }
-double CMath::ATan2(double y, double x) { return std::atan2(y, x); }
-double CMath::Sqrt(double x) { return std::sqrt(x); }
-double CMath::Pow(double x, double y) { return std::pow(x, y); }
-double CMath::Log(double x) { return std::log(x); }
-double CMath::Floor(double x) { return std::floor(x); }
-double CMath::Ceil(double x) { return std::ceil(x); }
-double CMath::FMod(double x, double y) { return std::fmod(x, y); }
+double CMath::Sin(double x)
+{
+    return std::sin(x);
+}
+double CMath::Cos(double x)
+{
+    return std::cos(x);
+}
+double CMath::Tan(double x)
+{
+    return std::tan(x);
+}
+double CMath::ASin(double x)
+{
+    return std::asin(x);
+}
+double CMath::ACos(double x)
+{
+    return std::acos(x);
+}
+double CMath::ATan2(double y, double x)
+{
+    return std::atan2(y, x);
+}
+double CMath::Sqrt(double x)
+{
+    return std::sqrt(x);
+}
+double CMath::Pow(double x, double y)
+{
+    return std::pow(x, y);
+}
+double CMath::Log(double x)
+{
+    return std::log(x);
+}
+double CMath::Floor(double x)
+{
+    return std::floor(x);
+}
+double CMath::Ceil(double x)
+{
+    return std::ceil(x);
+}
+double CMath::FMod(double x, double y)
+{
+    return std::fmod(x, y);
+}
 
 float Abs(float x)
 {

@@ -77,9 +77,9 @@ void Matrix33::Multiply(const Matrix33& rhs)
     {
         for (int c = 0; c < 3; ++c)
         {
-            result.m[r][c] = Rounded(static_cast<double>(m[r][0]) * rhs.m[0][c] +
-                                     static_cast<double>(m[r][1]) * rhs.m[1][c] +
-                                     static_cast<double>(m[r][2]) * rhs.m[2][c]);
+            result.m[r][c] =
+                Rounded(static_cast<double>(m[r][0]) * rhs.m[0][c] + static_cast<double>(m[r][1]) * rhs.m[1][c] +
+                        static_cast<double>(m[r][2]) * rhs.m[2][c]);
         }
     }
     *this = result;
@@ -155,9 +155,9 @@ void Matrix33::SetAxisAngle(const Vector3& axis, float angle)
     const double c = Cos(angle);
     const double s = Sin(angle);
     const double t = Rounded(1.0 - c);
-    Set(Rounded(c + t * x * x), Rounded(t * x * y + s * z), Rounded(t * x * z - s * y),
-        Rounded(t * x * y - s * z), Rounded(c + t * y * y), Rounded(t * y * z + s * x),
-        Rounded(t * x * z + s * y), Rounded(t * y * z - s * x), Rounded(c + t * z * z));
+    Set(Rounded(c + t * x * x), Rounded(t * x * y + s * z), Rounded(t * x * z - s * y), Rounded(t * x * y - s * z),
+        Rounded(c + t * y * y), Rounded(t * y * z + s * x), Rounded(t * x * z + s * y), Rounded(t * y * z - s * x),
+        Rounded(c + t * z * z));
 }
 
 void Matrix33::SetFromForwardAndUp(const Vector3& forward, const Vector3& up)
@@ -206,9 +206,9 @@ void Matrix33::SetEulerAngles(float a, float b, float c)
     const double ca = Cos(a), sa = Sin(a);
     const double cb = Cos(b), sb = Sin(b);
     const double cc = Cos(c), sc = Sin(c);
-    Set(Rounded(ca * cc), Rounded(-ca * sc), Rounded(sa),
-        Rounded(cb * sc + sb * sa * cc), Rounded(cb * cc - sb * sa * sc), Rounded(-sb * ca),
-        Rounded(sb * sc - cb * sa * cc), Rounded(cb * sa * sc + cc * sb), Rounded(cb * ca));
+    Set(Rounded(ca * cc), Rounded(-ca * sc), Rounded(sa), Rounded(cb * sc + sb * sa * cc),
+        Rounded(cb * cc - sb * sa * sc), Rounded(-sb * ca), Rounded(sb * sc - cb * sa * cc),
+        Rounded(cb * sa * sc + cc * sb), Rounded(cb * ca));
 }
 
 Vector3 Matrix33::GetEulerAngles() const

@@ -1,10 +1,9 @@
 #include "Core/Math/Matrix44.h"
 
-#include "Core/Math/Point.h"
-#include "Core/Math/Size.h"
-
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix33.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Size.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -58,9 +57,9 @@ void Matrix44::Multiply(const Matrix44& rhs)
     {
         for (int c = 0; c < 4; ++c)
         {
-            result.m[r][c] = Rounded(
-                static_cast<double>(m[r][0]) * rhs.m[0][c] + static_cast<double>(m[r][1]) * rhs.m[1][c] +
-                static_cast<double>(m[r][2]) * rhs.m[2][c] + static_cast<double>(m[r][3]) * rhs.m[3][c]);
+            result.m[r][c] =
+                Rounded(static_cast<double>(m[r][0]) * rhs.m[0][c] + static_cast<double>(m[r][1]) * rhs.m[1][c] +
+                        static_cast<double>(m[r][2]) * rhs.m[2][c] + static_cast<double>(m[r][3]) * rhs.m[3][c]);
         }
     }
     *this = result;
@@ -86,10 +85,9 @@ void Matrix44::Invert()
             adjugate[c][r] = Rounded(sign * Minor(m, r, c));
         }
     }
-    const float det = Rounded(static_cast<double>(m[0][0]) * adjugate[0][0] +
-                              static_cast<double>(m[0][1]) * adjugate[1][0] +
-                              static_cast<double>(m[0][2]) * adjugate[2][0] +
-                              static_cast<double>(m[0][3]) * adjugate[3][0]);
+    const float det =
+        Rounded(static_cast<double>(m[0][0]) * adjugate[0][0] + static_cast<double>(m[0][1]) * adjugate[1][0] +
+                static_cast<double>(m[0][2]) * adjugate[2][0] + static_cast<double>(m[0][3]) * adjugate[3][0]);
     ASSERT(det != 0.f);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)

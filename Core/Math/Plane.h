@@ -15,7 +15,13 @@ struct Plane
     float d = 0.0f;
 
     Plane() = default;
-    Plane(float a_, float b_, float c_, float d_) : a(a_), b(b_), c(c_), d(d_) {}
+    Plane(float a_, float b_, float c_, float d_)
+        : a(a_)
+        , b(b_)
+        , c(c_)
+        , d(d_)
+    {
+    }
 
     // The plane through three points, its unit normal (p1 - p2) x (p0 - p2).
     static Plane FromPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2);

@@ -11,7 +11,11 @@ struct Point
     int32_t y = 0;
 
     Point() = default;
-    Point(int32_t x_, int32_t y_) : x(x_), y(y_) {}
+    Point(int32_t x_, int32_t y_)
+        : x(x_)
+        , y(y_)
+    {
+    }
     bool operator==(const Point& rhs) const = default;
 
     // The cell of a row-major grid index: (index mod width, index div width). A

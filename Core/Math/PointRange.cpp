@@ -28,7 +28,8 @@ bool IntersectAxis(int32_t& start, int32_t& length, int32_t otherStart, int32_t 
 }
 
 PointRange::PointRange(const Point& anchor_, const Size& size_)
-    : anchor(anchor_), size(size_)
+    : anchor(anchor_)
+    , size(size_)
 {
     AssertSize();
 }

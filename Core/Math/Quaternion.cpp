@@ -65,9 +65,8 @@ void Quaternion::ToMatrix33(Matrix33& rotation) const
 {
     const double qx = x, qy = y, qz = z, qw = w;
     rotation.Set(Rounded(1.0 - (2.0 * qz * qz + 2.0 * qy * qy)), Rounded(2.0 * qx * qy + 2.0 * qz * qw),
-                 Rounded(2.0 * qx * qz - 2.0 * qy * qw),
-                 Rounded(2.0 * qx * qy - 2.0 * qz * qw), Rounded(1.0 - (2.0 * qz * qz + 2.0 * qx * qx)),
-                 Rounded(2.0 * qx * qw + 2.0 * qy * qz),
+                 Rounded(2.0 * qx * qz - 2.0 * qy * qw), Rounded(2.0 * qx * qy - 2.0 * qz * qw),
+                 Rounded(1.0 - (2.0 * qz * qz + 2.0 * qx * qx)), Rounded(2.0 * qx * qw + 2.0 * qy * qz),
                  Rounded(2.0 * qx * qz + 2.0 * qy * qw), Rounded(2.0 * qy * qz - 2.0 * qx * qw),
                  Rounded(1.0 - (2.0 * qy * qy + 2.0 * qx * qx)));
 }

@@ -13,7 +13,13 @@ struct Quaternion
     float w = 1.0f;
 
     Quaternion() = default;
-    Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    Quaternion(float x_, float y_, float z_, float w_)
+        : x(x_)
+        , y(y_)
+        , z(z_)
+        , w(w_)
+    {
+    }
 
     // From a rotation matrix by the trace method. A matrix that is no rotation
     // and meets a zero root gives the identity.

@@ -9,6 +9,10 @@ struct Size
     int32_t height = 0;
 
     Size() = default;
-    Size(int32_t width_, int32_t height_) : width(width_), height(height_) {}
+    Size(int32_t width_, int32_t height_)
+        : width(width_)
+        , height(height_)
+    {
+    }
     bool operator==(const Size& rhs) const = default;
 };

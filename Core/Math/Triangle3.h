@@ -13,7 +13,12 @@ struct Triangle3
     Vector3 v2;
 
     Triangle3() = default;
-    Triangle3(const Vector3& v0_, const Vector3& v1_, const Vector3& v2_) : v0(v0_), v1(v1_), v2(v2_) {}
+    Triangle3(const Vector3& v0_, const Vector3& v1_, const Vector3& v2_)
+        : v0(v0_)
+        , v1(v1_)
+        , v2(v2_)
+    {
+    }
 
     // The ray parameter where the ray meets the triangle (negative behind the
     // origin); none when it misses or runs parallel to the triangle.

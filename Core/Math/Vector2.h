@@ -7,7 +7,11 @@ struct Vector2
     float y = 0.0f;
 
     Vector2() = default;
-    Vector2(float x_, float y_) : x(x_), y(y_) {}
+    Vector2(float x_, float y_)
+        : x(x_)
+        , y(y_)
+    {
+    }
 
     Vector2 operator+(const Vector2& rhs) const { return Vector2(x + rhs.x, y + rhs.y); }
     Vector2 operator-(const Vector2& rhs) const { return Vector2(x - rhs.x, y - rhs.y); }

@@ -1,7 +1,7 @@
 #include "Core/Math/Vector3.h"
 
-#include "Core/Math/Matrix33.h"
 #include "Core/Math/MathLib.h"
+#include "Core/Math/Matrix33.h"
 #include "Core/String/FixedString.h"
 #include "Core/String/StringTokenize.h"
 #include "Core/Type/Float.h"

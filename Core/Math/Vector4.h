@@ -10,5 +10,11 @@ struct Vector4
     float w = 0.0f;
 
     Vector4() = default;
-    Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    Vector4(float x_, float y_, float z_, float w_)
+        : x(x_)
+        , y(y_)
+        , z(z_)
+        , w(w_)
+    {
+    }
 };

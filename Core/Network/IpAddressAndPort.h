@@ -14,8 +14,8 @@ class IpAddressAndPort
 public:
     IpAddressAndPort() = default;
     IpAddressAndPort(IpAddress address, int32_t portNumber)
-        : ip(address),
-          port(portNumber)
+        : ip(address)
+        , port(portNumber)
     {
     }
     // "host:port"; the host is a dotted address or a name that is resolved (no

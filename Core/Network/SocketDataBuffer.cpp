@@ -5,8 +5,8 @@
 #include <cstring>
 
 SocketDataBuffer::SocketDataBuffer(int32_t capacity)
-    : rawData(new uint8_t[capacity > 0 ? capacity : 1]),
-      rawMaxDataSize(capacity > 0 ? capacity : 1)
+    : rawData(new uint8_t[capacity > 0 ? capacity : 1])
+    , rawMaxDataSize(capacity > 0 ? capacity : 1)
 {
 }
 

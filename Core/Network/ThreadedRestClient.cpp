@@ -94,8 +94,8 @@ void ThreadedRestClient::ThreadFunc(ThreadedRestClient* client)
             ThreadedRestRequest request;
             {
                 std::unique_lock<std::mutex> guard(client->requestLock);
-                client->requestSignal.wait(guard,
-                                           [client] { return client->abortRequested || !client->requestQueue.IsEmpty(); });
+                client->requestSignal.wait(
+                    guard, [client] { return client->abortRequested || !client->requestQueue.IsEmpty(); });
                 // An abort wins over queued requests: they stay unperformed.
                 if (client->abortRequested)
                     break;

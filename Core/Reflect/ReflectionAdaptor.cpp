@@ -3,8 +3,12 @@
 #include "Core/Render/Color.h"
 #include "Core/String/StringLib.h"
 
-void ReflectionAdaptor::AddValues(ReflectionValueList&) {}
-void ReflectionAdaptor::OnAdded(ReflectionValue&) {}
+void ReflectionAdaptor::AddValues(ReflectionValueList&)
+{
+}
+void ReflectionAdaptor::OnAdded(ReflectionValue&)
+{
+}
 
 const char* ReflectionAdaptor::ToString(char* out)
 {
@@ -17,4 +21,6 @@ void ReflectionAdaptor::GetDisplayColor(Color& out)
     out = Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-void ReflectionAdaptor::FromString(const char*) {}
+void ReflectionAdaptor::FromString(const char*)
+{
+}

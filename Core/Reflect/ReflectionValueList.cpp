@@ -35,8 +35,7 @@ ReflectionValue* ReflectionValueList::operator[](int32_t i) const
 ReflectionValue* ReflectionValueList::Add(const char* name, const char* group, ReflectionValueType type, void* value,
                                           int32_t capacity)
 {
-    ReflectionValue* added =
-        new ReflectionValue(owner, name, group, type, value, capacity);
+    ReflectionValue* added = new ReflectionValue(owner, name, group, type, value, capacity);
     values.PushBack(added);
     return added;
 }

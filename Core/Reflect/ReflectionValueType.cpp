@@ -1,4 +1,4 @@
 #include "Core/Reflect/ReflectionValueType.h"
 
-DEFINE_ENUM_NAMES(ReflectionValueType, kReflectionValueTypeCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty, "Bool",
-                  "Int", "Float", "String", "Object")
+DEFINE_ENUM_NAMES(ReflectionValueType, kReflectionValueTypeCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty, "Bool", "Int",
+                  "Float", "String", "Object")

@@ -5,6 +5,5 @@ DEFINE_ENUM_NAMES(BillboardAxisConstraints, kBillboardAxisConstraintsCount, kEnu
                   "None", "Single", "Double")
 
 static_assert(static_cast<int32_t>(BillboardAnchor::BottomRight) + 1 == kBillboardAnchorCount);
-DEFINE_ENUM_NAMES(BillboardAnchor, kBillboardAnchorCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,
-                  "Center", "CenterLeft", "CenterRight", "Top", "TopLeft", "TopRight", "Bottom", "BottomLeft",
-                  "BottomRight")
+DEFINE_ENUM_NAMES(BillboardAnchor, kBillboardAnchorCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "Center",
+                  "CenterLeft", "CenterRight", "Top", "TopLeft", "TopRight", "Bottom", "BottomLeft", "BottomRight")

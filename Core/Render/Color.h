@@ -16,7 +16,13 @@ struct Color
     float a = 0.0f;
 
     Color() = default;
-    Color(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    Color(float r_, float g_, float b_, float a_)
+        : r(r_)
+        , g(g_)
+        , b(b_)
+        , a(a_)
+    {
+    }
 
     // A << 24 | R << 16 | G << 8 | B, each channel the truncation of clamp(component, 0, 1) x 255 + 0.5.
     static uint32_t ToArgb32(const Color& color);

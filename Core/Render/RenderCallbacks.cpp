@@ -24,4 +24,6 @@ void RenderCallbacks::OnResize(int32_t width, int32_t height)
         g_core->GetGame()->OnBackBufferResized(width, height);
 }
 
-void RenderCallbacks::AfterPresent() {}
+void RenderCallbacks::AfterPresent()
+{
+}

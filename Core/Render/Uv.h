@@ -8,7 +8,11 @@
 struct Uv : public Archivable
 {
     constexpr Uv() = default;
-    constexpr Uv(float _u, float _v) : u(_u), v(_v) {}
+    constexpr Uv(float _u, float _v)
+        : u(_u)
+        , v(_v)
+    {
+    }
     constexpr Uv(const Uv&) = default;
     Uv& operator=(const Uv&) = default;
 
@@ -24,7 +28,10 @@ struct UvRect : public Archivable
 {
     constexpr UvRect() = default;
     constexpr UvRect(float _leftU, float _topV, float _rightU, float _bottomV)
-        : leftU(_leftU), topV(_topV), rightU(_rightU), bottomV(_bottomV)
+        : leftU(_leftU)
+        , topV(_topV)
+        , rightU(_rightU)
+        , bottomV(_bottomV)
     {
     }
     constexpr UvRect(const UvRect&) = default;

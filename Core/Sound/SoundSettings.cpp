@@ -30,10 +30,10 @@ SoundSettings::SoundSettings()
     , voiceChatToggle("voiceChatToggle", kGroupName, true)
     , voiceChatVolume("voiceChatVolume", kGroupName, 1.0f)
     , secondMasterVolume("masterVolume", kGroupName, 1.0f)
-    , settings{&masterVolumeToggle, &masterVolume,     &musicToggle,      &musicVolume,      &gameToggle,
-               &gameVolume,         &ambientToggle,    &ambientVolume,    &effectsToggle,    &effectsVolume,
-               &voiceToggle,        &voiceVolume,      &chroniclerToggle, &chroniclerVolume, &interfaceToggle,
-               &interfaceVolume,    &voiceChatToggle,  &voiceChatVolume,  &secondMasterVolume}
+    , settings{&masterVolumeToggle, &masterVolume,    &musicToggle,      &musicVolume,       &gameToggle,
+               &gameVolume,         &ambientToggle,   &ambientVolume,    &effectsToggle,     &effectsVolume,
+               &voiceToggle,        &voiceVolume,     &chroniclerToggle, &chroniclerVolume,  &interfaceToggle,
+               &interfaceVolume,    &voiceChatToggle, &voiceChatVolume,  &secondMasterVolume}
 {
     for (SettingBase* setting : settings)
         setting->AddChangedCallback(this);

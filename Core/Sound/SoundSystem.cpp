@@ -45,7 +45,8 @@ void SoundSystem::Setup()
     manifest.Load(kSoundFolder, kManifestExtension, kManifestName, "SoundSystem::Setup");
     for (const DataManifest::Item& item : manifest.GetItems())
     {
-        const DataAddress address = g_dataSystem->GetAddress(kSoundFolder, kSetExtension, item, "SoundSystem::Setup", true);
+        const DataAddress address =
+            g_dataSystem->GetAddress(kSoundFolder, kSetExtension, item, "SoundSystem::Setup", true);
         if (!address.IsValid())
             continue;
         SoundDefSet* set = new SoundDefSet();

@@ -76,7 +76,10 @@ DynamicString& DynamicString::operator=(const DynamicString& other)
     return *this;
 }
 
-bool DynamicString::OwnsStorage() const { return buffer != g_sharedEmptyString; }
+bool DynamicString::OwnsStorage() const
+{
+    return buffer != g_sharedEmptyString;
+}
 
 bool DynamicString::IsInStorage(const char* text) const
 {
@@ -87,7 +90,10 @@ bool DynamicString::IsInStorage(const char* text) const
     return address >= begin && address < begin + static_cast<uintptr_t>(bufferSize);
 }
 
-int32_t DynamicString::Length() const { return GetStringLength(buffer); }
+int32_t DynamicString::Length() const
+{
+    return GetStringLength(buffer);
+}
 
 char* DynamicString::Grow(int64_t needed)
 {

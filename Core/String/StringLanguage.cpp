@@ -3,13 +3,13 @@
 #include "Core/Utility/Output.h"
 
 static_assert(static_cast<int32_t>(StringLanguage::Italian) + 1 == kStringLanguageCount);
-DEFINE_ENUM_NAMES(StringLanguage, kStringLanguageCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty,
-                  "English", "French", "German", "Polish", "Portuguese", "Romanian", "Russian", "Spanish",
-                  "Ukrainian", "Italian")
+DEFINE_ENUM_NAMES(StringLanguage, kStringLanguageCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "English", "French",
+                  "German", "Polish", "Portuguese", "Romanian", "Russian", "Spanish", "Ukrainian", "Italian")
 
 const char* ToCode(StringLanguage language)
 {
-    static const char* const kCodes[kStringLanguageCount] = {"en", "fr", "de", "pl", "pt", "ro", "ru", "es", "uk", "it"};
+    static const char* const kCodes[kStringLanguageCount] = {"en", "fr", "de", "pl", "pt",
+                                                             "ro", "ru", "es", "uk", "it"};
     const int32_t value = static_cast<int32_t>(language);
     if (value < 0 || value >= kStringLanguageCount)
     {

@@ -24,9 +24,15 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 // Widths and precisions of the UTF-16 formatter: six digits, as a format text can write them.
 constexpr int kMaxWideFieldSize = 999999;
 
-bool IsSizeValid(size_t size) { return size != 0 && size <= kMaxStringSize; }
+bool IsSizeValid(size_t size)
+{
+    return size != 0 && size <= kMaxStringSize;
+}
 
-int32_t ReportedSize(size_t size) { return static_cast<int32_t>(size); }
+int32_t ReportedSize(size_t size)
+{
+    return static_cast<int32_t>(size);
+}
 
 template <typename Char>
 size_t BoundedLength(const Char* text, size_t limit)
@@ -360,7 +366,10 @@ bool ParseWideConversion(const char16_t*& position, va_list& args, WideConversio
     return true;
 }
 
-bool IsModifier(const WideConversion& conversion, const char* modifier) { return std::strcmp(conversion.lengthModifier, modifier) == 0; }
+bool IsModifier(const WideConversion& conversion, const char* modifier)
+{
+    return std::strcmp(conversion.lengthModifier, modifier) == 0;
+}
 
 template <typename T>
 int FormatNumber(char* out, size_t outSize, const WideConversion& conversion, T value)
@@ -379,7 +388,8 @@ bool FormatWideNumber(WideOutput& output, const WideConversion& conversion, va_l
     case 'i':
         if (IsModifier(conversion, "ll"))
             written = FormatNumber(text, sizeof(text), conversion, va_arg(args, long long));
-        else if (IsModifier(conversion, "l") || IsModifier(conversion, "z") || IsModifier(conversion, "j") || IsModifier(conversion, "t"))
+        else if (IsModifier(conversion, "l") || IsModifier(conversion, "z") || IsModifier(conversion, "j") ||
+                 IsModifier(conversion, "t"))
             written = FormatNumber(text, sizeof(text), conversion, va_arg(args, long));
         else
             written = FormatNumber(text, sizeof(text), conversion, va_arg(args, int));
@@ -390,7 +400,8 @@ bool FormatWideNumber(WideOutput& output, const WideConversion& conversion, va_l
     case 'X':
         if (IsModifier(conversion, "ll"))
             written = FormatNumber(text, sizeof(text), conversion, va_arg(args, unsigned long long));
-        else if (IsModifier(conversion, "l") || IsModifier(conversion, "z") || IsModifier(conversion, "j") || IsModifier(conversion, "t"))
+        else if (IsModifier(conversion, "l") || IsModifier(conversion, "z") || IsModifier(conversion, "j") ||
+                 IsModifier(conversion, "t"))
             written = FormatNumber(text, sizeof(text), conversion, va_arg(args, unsigned long));
         else
             written = FormatNumber(text, sizeof(text), conversion, va_arg(args, unsigned));
@@ -507,9 +518,15 @@ int64_t FormatWide(char16_t* dst, size_t dstSize, const char16_t* format, va_lis
 }
 
 // A comparison with a null text has been reported; it goes on with the empty text.
-const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+const char* TextOrEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
 
-int FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+int FoldAscii(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
 }
 
 bool AreStringsEqual(const char* lhs, const char* rhs)
@@ -540,18 +557,30 @@ int StringCompareNoCase(const char* lhs, const char* rhs)
     }
 }
 
-bool IsStringEmpty(const char* text) { return text[0] == '\0'; }
+bool IsStringEmpty(const char* text)
+{
+    return text[0] == '\0';
+}
 
-int32_t GetStringLength(const char* text) { return static_cast<int32_t>(std::strlen(text)); }
+int32_t GetStringLength(const char* text)
+{
+    return static_cast<int32_t>(std::strlen(text));
+}
 
 int32_t GetWideStringLength(const char16_t* text)
 {
     return static_cast<int32_t>(std::char_traits<char16_t>::length(text));
 }
 
-const char* StringFind(const char* text, const char* part) { return std::strstr(text, part); }
+const char* StringFind(const char* text, const char* part)
+{
+    return std::strstr(text, part);
+}
 
-char* StringFind(char* text, const char* part) { return std::strstr(text, part); }
+char* StringFind(char* text, const char* part)
+{
+    return std::strstr(text, part);
+}
 
 int32_t StringCopy(char* dst, size_t dstSize, const char* src)
 {
@@ -640,9 +669,15 @@ int32_t WideStringAppend(char16_t* dst, size_t dstSize, const char16_t* src)
     return result;
 }
 
-void StringAppendChar(char* dst, size_t dstSize, char c) { AppendChar(dst, dstSize, c); }
+void StringAppendChar(char* dst, size_t dstSize, char c)
+{
+    AppendChar(dst, dstSize, c);
+}
 
-void WideStringAppendChar(char16_t* dst, size_t dstSize, char16_t c) { AppendChar(dst, dstSize, c); }
+void WideStringAppendChar(char16_t* dst, size_t dstSize, char16_t c)
+{
+    AppendChar(dst, dstSize, c);
+}
 
 int32_t StringReplace(const char* src, char* dst, size_t dstSize, const char* match, const char* replace)
 {
@@ -849,7 +884,10 @@ bool IsStringZero(const char* text)
     return std::strcmp(text, "0") == 0 || std::strcmp(text, "-0") == 0;
 }
 
-void Int64ToString(FixedString<256>& out, int64_t value) { out.Format("%" PRId64, value); }
+void Int64ToString(FixedString<256>& out, int64_t value)
+{
+    out.Format("%" PRId64, value);
+}
 
 void MakeIndentString(FixedString<256>& out)
 {

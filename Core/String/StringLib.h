@@ -93,7 +93,10 @@ bool ConvertUtf16ToUtf8(char* dst, int32_t dstSize, const char16_t* src);
 bool StringToBool(const char* text, bool& value);
 // Exactly "0" or "-0": tells a written zero from text that atoi could not read.
 bool IsStringZero(const char* text);
-inline bool StringIsZero(const char* text) { return IsStringZero(text); }
+inline bool StringIsZero(const char* text)
+{
+    return IsStringZero(text);
+}
 
 void Int64ToString(FixedString<256>& out, int64_t value);
 // Two blanks per level of g_windowTraceDepth.

@@ -67,7 +67,7 @@ char* StringPool::Acquire(int32_t length)
         {
             // No free buffer is large enough: the oldest free one is replaced by one that is.
             chosen = _freeStrings.Begin();
-            delete[] (*chosen)->_buffer;
+            delete[](*chosen)->_buffer;
             (*chosen)->_buffer = nullptr;
             (*chosen)->_bufferSize = 0;
             AllocateBuffer(**chosen, needed);

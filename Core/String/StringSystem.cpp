@@ -41,7 +41,8 @@ void StringSystem::LoadLanguage(StringLanguage language)
     if (ASSERT(g_dataSystem != NULL))
     {
         // An empty code (a value that is no language) names no file: the data system reports it missing.
-        const DataAddress address = g_dataSystem->GetAddress("String", ".string", ToCode(language), "StringSystem", true);
+        const DataAddress address =
+            g_dataSystem->GetAddress("String", ".string", ToCode(language), "StringSystem", true);
         if (address.IsValid())
         {
             Stream* stream = g_dataSystem->OpenStreamToReadInternal(address);

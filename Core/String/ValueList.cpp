@@ -66,8 +66,8 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
     {
         if (!tokens.HasToken())
         {
-            archive.ReportError(FixedString<kMessageCapacity>(
-                "Read array failure. %d elements expected. Only %d found.", count, i));
+            archive.ReportError(
+                FixedString<kMessageCapacity>("Read array failure. %d elements expected. Only %d found.", count, i));
             return false;
         }
         FixedString<kTokenCapacity> element(tokens.GetToken());

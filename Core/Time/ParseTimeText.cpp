@@ -15,10 +15,9 @@ namespace
 // Full names before short ones, so a full name is consumed whole.
 const char* const kWeekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
                                      "Sun",    "Mon",    "Tue",     "Wed",       "Thu",      "Fri",    "Sat"};
-const char* const kMonthNames[] = {"January", "February", "March",    "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December",
-                                   "Jan",     "Feb",      "Mar",      "Apr",     "May",      "Jun",
-                                   "Jul",     "Aug",      "Sep",      "Oct",     "Nov",      "Dec"};
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",    "May", "June", "July", "August",
+                                   "September", "October",  "November", "December", "Jan", "Feb",  "Mar",  "Apr",
+                                   "May",       "Jun",      "Jul",      "Aug",      "Sep", "Oct",  "Nov",  "Dec"};
 const char* const kAmPmNames[] = {"am", "pm"};
 
 template <int N>
@@ -29,8 +28,8 @@ bool MatchName(const char*& input, const char* const (&names)[N], int& index)
         const char* name = names[i];
         const char* text = input;
         // ASCII case folding: the names are English whatever the locale.
-        while (*name != '\0' && std::tolower(static_cast<unsigned char>(*text)) ==
-                                    std::tolower(static_cast<unsigned char>(*name)))
+        while (*name != '\0' &&
+               std::tolower(static_cast<unsigned char>(*text)) == std::tolower(static_cast<unsigned char>(*name)))
         {
             ++name;
             ++text;

@@ -28,7 +28,10 @@ template <typename T>
 struct ArchiveElement<T>
 {
     static void Read(Archive& archive, const char* label, T& value) { archive.ReadObject(label, value); }
-    static void Write(Archive& archive, const char* label, const T& value) { archive.WriteObject(label, const_cast<T&>(value)); }
+    static void Write(Archive& archive, const char* label, const T& value)
+    {
+        archive.WriteObject(label, const_cast<T&>(value));
+    }
 };
 
 template <typename T>
@@ -36,7 +39,10 @@ template <typename T>
 struct ArchiveElement<T>
 {
     static void Read(Archive& archive, const char* label, T& value) { archive.ReadField(label, value); }
-    static void Write(Archive& archive, const char* label, const T& value) { archive.WriteField(label, const_cast<T&>(value)); }
+    static void Write(Archive& archive, const char* label, const T& value)
+    {
+        archive.WriteField(label, const_cast<T&>(value));
+    }
 };
 
 template <>
@@ -82,15 +88,15 @@ struct ArchiveElement<E>
 };
 
 // The archive's value types; the archive takes them by reference, so their declarations suffice here.
-#define KESTU_ARCHIVE_ELEMENT_OF_VALUE(Type, Operation)                                                            \
-    template <>                                                                                                    \
-    struct ArchiveElement<Type>                                                                                    \
-    {                                                                                                              \
+#define KESTU_ARCHIVE_ELEMENT_OF_VALUE(Type, Operation)                                                               \
+    template <>                                                                                                       \
+    struct ArchiveElement<Type>                                                                                       \
+    {                                                                                                                 \
         static void Read(Archive& archive, const char* label, Type& value) { archive.Read##Operation(label, value); } \
-        static void Write(Archive& archive, const char* label, const Type& value)                                 \
-        {                                                                                                          \
-            archive.Write##Operation(label, value);                                                                \
-        }                                                                                                          \
+        static void Write(Archive& archive, const char* label, const Type& value)                                     \
+        {                                                                                                             \
+            archive.Write##Operation(label, value);                                                                   \
+        }                                                                                                             \
     };
 
 KESTU_ARCHIVE_ELEMENT_OF_VALUE(Point, Point)

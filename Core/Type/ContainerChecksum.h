@@ -18,13 +18,25 @@
 
 struct Vector3;
 
-inline uint32_t ElementChecksum(bool value) { return value ? 1u : 0u; }
-inline uint32_t ElementChecksum(int32_t value) { return static_cast<uint32_t>(value); }
-inline uint32_t ElementChecksum(float value) { return ComputeFletcher32(value); }
+inline uint32_t ElementChecksum(bool value)
+{
+    return value ? 1u : 0u;
+}
+inline uint32_t ElementChecksum(int32_t value)
+{
+    return static_cast<uint32_t>(value);
+}
+inline uint32_t ElementChecksum(float value)
+{
+    return ComputeFletcher32(value);
+}
 uint32_t ElementChecksum(const Vector3& value);
 
 template <typename T>
-    requires requires(const T& record, int32_t& checksum) { record.GetChecksum(checksum); }
+    requires requires(const T& record, int32_t& checksum)
+    {
+        record.GetChecksum(checksum);
+    }
 uint32_t ElementChecksum(const T& record)
 {
     int32_t checksum = 0;
@@ -33,7 +45,10 @@ uint32_t ElementChecksum(const T& record)
 }
 
 template <typename T>
-    requires requires(const T* entity) { entity->GetId(); }
+    requires requires(const T* entity)
+    {
+        entity->GetId();
+    }
 uint32_t ElementChecksum(T* const& entity)
 {
     return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : 0u;

@@ -50,7 +50,10 @@ void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, 
 void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t value);
 
 template <typename E>
-concept NamedEnum = requires(E value) { GetEnumNames(value); };
+concept NamedEnum = requires(E value)
+{
+    GetEnumNames(value);
+};
 
 template <NamedEnum E>
 const char* ToString(E value)
@@ -80,13 +83,12 @@ void WriteEnum(Archive& archive, const char* label, E value)
 
 // Defines GetEnumNames(Enum) over the names of its values 0 .. count - 1, checked
 // against the count the header declares. Use inside the enumeration's namespace.
-#define DEFINE_ENUM_NAMES(Enum, enumCount, invalidName, unnamedText, ...)                         \
-    const EnumNames& GetEnumNames(Enum)                                                          \
-    {                                                                                            \
-        static constexpr const char* kNames[] = {__VA_ARGS__};                                   \
-        static_assert(static_cast<int32_t>(sizeof(kNames) / sizeof(kNames[0])) == (enumCount),   \
-                      "the name table must name every value of " #Enum);                         \
-        static constexpr EnumNames kTable = {kNames, (enumCount), (invalidName), (unnamedText),  \
-                                             __FILE__, __LINE__};                                \
-        return kTable;                                                                           \
+#define DEFINE_ENUM_NAMES(Enum, enumCount, invalidName, unnamedText, ...)                                            \
+    const EnumNames& GetEnumNames(Enum)                                                                              \
+    {                                                                                                                \
+        static constexpr const char* kNames[] = {__VA_ARGS__};                                                       \
+        static_assert(static_cast<int32_t>(sizeof(kNames) / sizeof(kNames[0])) == (enumCount),                       \
+                      "the name table must name every value of " #Enum);                                             \
+        static constexpr EnumNames kTable = {kNames, (enumCount), (invalidName), (unnamedText), __FILE__, __LINE__}; \
+        return kTable;                                                                                               \
     }

@@ -74,7 +74,8 @@ void ReadFixedArray(Archive& archive, const char* countLabel, const char* itemLa
     archive.ReadInt(countLabel, count);
     if (count != N)
     {
-        archive.ReportErrorFormat("%s does not have correct count. %d specified but %d required.", countLabel, count, N);
+        archive.ReportErrorFormat("%s does not have correct count. %d specified but %d required.", countLabel, count,
+                                  N);
         // Later fields would come from the wrong bytes of a binary archive.
         archive.MarkFailed();
         return;

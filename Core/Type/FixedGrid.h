@@ -56,6 +56,5 @@ public:
     const T& At(int32_t x, int32_t y) const { return At(Point(x, y)); }
 
 private:
-
     T elements[W * H] = {};
 };

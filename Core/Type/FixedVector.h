@@ -257,7 +257,8 @@ void ReadFixedVector(Archive& archive, const char* countLabel, const char* itemL
         archive.ReadInt(countLabel, count);
     if (count > N)
     {
-        archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", countLabel, count, N);
+        archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", countLabel,
+                                  count, N);
         // Later fields would come from the wrong bytes of a binary archive.
         archive.MarkFailed();
         return;

@@ -429,7 +429,8 @@ public:
     // Moves the run [srcBegin, srcEnd) of srcList, srcDistance nodes long, before
     // position of this list. Nothing is copied, allocated or freed, and neither
     // change stamp moves. A run that does not check out is left where it is.
-    void Splice(const Iterator& position, List& src, const Iterator& srcBegin, const Iterator& srcEnd, int32_t srcDistance)
+    void Splice(const Iterator& position, List& src, const Iterator& srcBegin, const Iterator& srcEnd,
+                int32_t srcDistance)
     {
         List* dstList = this;
         List* srcList = &src;
@@ -531,11 +532,7 @@ public:
     }
 
     // The checksum of a list of entity references: each entry by its entity's id, 0 when empty.
-    uint32_t IdChecksum() const
-        requires std::is_pointer_v<T>
-    {
-        return Checksum();
-    }
+    uint32_t IdChecksum() const requires std::is_pointer_v<T> { return Checksum(); }
 
     // Reorders the list in place from stream (a RandomStream): of the k elements not yet placed, the
     // j-th from the front, j = IntInRange(0, k - 1), goes to the end; k - 1 draws for k elements, none

@@ -62,7 +62,8 @@ void Pool::Setup(uint32_t _objectSize, uint32_t _maxObjectCount)
     for (uint32_t i = 0; i < maxObjectCount; ++i)
     {
         Node* slot = reinterpret_cast<Node*>(objects + static_cast<size_t>(i) * objectSize);
-        slot->next = i + 1 < maxObjectCount ? reinterpret_cast<Node*>(objects + static_cast<size_t>(i + 1) * objectSize) : nullptr;
+        slot->next = i + 1 < maxObjectCount ? reinterpret_cast<Node*>(objects + static_cast<size_t>(i + 1) * objectSize)
+                                            : nullptr;
     }
 
     if (ASSERT(g_pools != NULL))
@@ -118,7 +119,9 @@ void* Pool::Allocate(uint32_t size)
         if (warnOnOverflow)
         {
             warnOnOverflow = false;
-            OUTPUT_PRINT("*** Warning: Pool(%s) has run out of allocated memory.  new/delete is being used as a fallback...", name);
+            OUTPUT_PRINT(
+                "*** Warning: Pool(%s) has run out of allocated memory.  new/delete is being used as a fallback...",
+                name);
         }
         void* buffer = AllocateFromHeap(size);
         ASSERT(!IsPtrInPool(buffer));

@@ -110,8 +110,7 @@ bool BitStreamReader::ReadIntX(int32_t& value, int32_t minValue, int32_t maxValu
     if (offset > width)
     {
         dataBitPos -= BitStreamCalculator::BitsRequired(minValue, maxValue);
-        ReportReadError("Value out of range. ReadValue=%d , MinValue=%d , MaxValue=%d", readValue, minValue,
-                        maxValue);
+        ReportReadError("Value out of range. ReadValue=%d , MinValue=%d , MaxValue=%d", readValue, minValue, maxValue);
         return false;
     }
     value = readValue;

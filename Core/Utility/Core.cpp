@@ -30,4 +30,7 @@ void Core::AddRenderHook(CoreRenderHook* hook)
         renderHooks.PushBack(hook);
 }
 
-void Core::RemoveRenderHook(CoreRenderHook* hook) { renderHooks.Remove(hook); }
+void Core::RemoveRenderHook(CoreRenderHook* hook)
+{
+    renderHooks.Remove(hook);
+}

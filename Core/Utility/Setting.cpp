@@ -9,33 +9,81 @@ namespace
 {
 // Each value type's archive form, comparison and checksum term of its default.
 
-void ReadValue(Archive& archive, const char* label, int32_t& value) { archive.ReadInt(label, value); }
-void ReadValue(Archive& archive, const char* label, float& value) { archive.ReadFloat(label, value); }
-void ReadValue(Archive& archive, const char* label, bool& value) { archive.ReadBool(label, value); }
-void ReadValue(Archive& archive, const char* label, Point& value) { archive.ReadPoint(label, value); }
-void ReadValue(Archive& archive, const char* label, Size& value) { archive.ReadSize(label, value); }
+void ReadValue(Archive& archive, const char* label, int32_t& value)
+{
+    archive.ReadInt(label, value);
+}
+void ReadValue(Archive& archive, const char* label, float& value)
+{
+    archive.ReadFloat(label, value);
+}
+void ReadValue(Archive& archive, const char* label, bool& value)
+{
+    archive.ReadBool(label, value);
+}
+void ReadValue(Archive& archive, const char* label, Point& value)
+{
+    archive.ReadPoint(label, value);
+}
+void ReadValue(Archive& archive, const char* label, Size& value)
+{
+    archive.ReadSize(label, value);
+}
 void ReadValue(Archive& archive, const char* label, SettingString& value)
 {
     archive.ReadString(label, value.GetBuffer(), SettingString::kCapacity);
 }
 
-void WriteValue(Archive& archive, const char* label, const int32_t& value) { archive.WriteInt(label, value); }
-void WriteValue(Archive& archive, const char* label, const float& value) { archive.WriteFloat(label, value); }
-void WriteValue(Archive& archive, const char* label, const bool& value) { archive.WriteBool(label, value); }
-void WriteValue(Archive& archive, const char* label, const Point& value) { archive.WritePoint(label, value); }
-void WriteValue(Archive& archive, const char* label, const Size& value) { archive.WriteSize(label, value); }
+void WriteValue(Archive& archive, const char* label, const int32_t& value)
+{
+    archive.WriteInt(label, value);
+}
+void WriteValue(Archive& archive, const char* label, const float& value)
+{
+    archive.WriteFloat(label, value);
+}
+void WriteValue(Archive& archive, const char* label, const bool& value)
+{
+    archive.WriteBool(label, value);
+}
+void WriteValue(Archive& archive, const char* label, const Point& value)
+{
+    archive.WritePoint(label, value);
+}
+void WriteValue(Archive& archive, const char* label, const Size& value)
+{
+    archive.WriteSize(label, value);
+}
 void WriteValue(Archive& archive, const char* label, const SettingString& value)
 {
     archive.WriteString(label, value.GetBuffer(), SettingString::kCapacity);
 }
 
-bool AreEqual(int32_t a, int32_t b) { return a == b; }
+bool AreEqual(int32_t a, int32_t b)
+{
+    return a == b;
+}
 // A NaN differs from everything, itself included, so it always counts as a change.
-bool AreEqual(float a, float b) { return a == b; }
-bool AreEqual(bool a, bool b) { return a == b; }
-bool AreEqual(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
-bool AreEqual(const Size& a, const Size& b) { return a.width == b.width && a.height == b.height; }
-bool AreEqual(const SettingString& a, const SettingString& b) { return AreStringsEqual(a, b); }
+bool AreEqual(float a, float b)
+{
+    return a == b;
+}
+bool AreEqual(bool a, bool b)
+{
+    return a == b;
+}
+bool AreEqual(const Point& a, const Point& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+bool AreEqual(const Size& a, const Size& b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+bool AreEqual(const SettingString& a, const SettingString& b)
+{
+    return AreStringsEqual(a, b);
+}
 
 // Two 32-bit values as the little-endian bytes the stored checksums were made from.
 uint32_t ComputePairChecksum(int32_t first, int32_t second)
@@ -50,12 +98,30 @@ uint32_t ComputePairChecksum(int32_t first, int32_t second)
     return ComputeFletcher32(bytes, 2);
 }
 
-uint32_t ChecksumTerm(int32_t value) { return static_cast<uint32_t>(value); }
-uint32_t ChecksumTerm(float value) { return ComputeFletcher32(value); }
-uint32_t ChecksumTerm(bool value) { return value ? 1u : 0u; }
-uint32_t ChecksumTerm(const Point& value) { return ComputePairChecksum(value.x, value.y); }
-uint32_t ChecksumTerm(const Size& value) { return ComputePairChecksum(value.width, value.height); }
-uint32_t ChecksumTerm(const SettingString& value) { return ComputeStringHash(value); }
+uint32_t ChecksumTerm(int32_t value)
+{
+    return static_cast<uint32_t>(value);
+}
+uint32_t ChecksumTerm(float value)
+{
+    return ComputeFletcher32(value);
+}
+uint32_t ChecksumTerm(bool value)
+{
+    return value ? 1u : 0u;
+}
+uint32_t ChecksumTerm(const Point& value)
+{
+    return ComputePairChecksum(value.x, value.y);
+}
+uint32_t ChecksumTerm(const Size& value)
+{
+    return ComputePairChecksum(value.width, value.height);
+}
+uint32_t ChecksumTerm(const SettingString& value)
+{
+    return ComputeStringHash(value);
+}
 }
 
 SettingBase::SettingBase(int32_t typeId_, const char* name_, const char* groupName_)

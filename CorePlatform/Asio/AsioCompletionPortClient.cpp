@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 AsioCompletionPortClient::AsioCompletionPortClient(AsioCompletionPort& iocp)
-    : name("QorClient"),
-      iocp(iocp)
+    : name("QorClient")
+    , iocp(iocp)
 {
 }
 

@@ -8,7 +8,6 @@
 #include <asio/buffer.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-
 #include <cstring>
 #include <mutex>
 
@@ -41,10 +40,10 @@ uint32_t ReadFrameLength(const uint8_t* frame)
 
 AsioCompletionPortSocket::AsioCompletionPortSocket(AsioCompletionPort& port, int socketHandle,
                                                    AsioCompletionPortSocketListener* listener)
-    : port(port),
-      socketHandle(socketHandle),
-      listener(listener),
-      native(new Native(*port.Context()))
+    : port(port)
+    , socketHandle(socketHandle)
+    , listener(listener)
+    , native(new Native(*port.Context()))
 {
     recvOverlapped.usage = AsioOperationUsage::Receive;
     recvOverlapped.length = kReceiveBufferSize;
@@ -77,11 +76,10 @@ void AsioCompletionPortSocket::PostReceive()
     isReceiveInFlight = true;
     ++overlappedRefCount;
     std::lock_guard<std::mutex> guard(native->lock);
-    native->socket.async_read_some(asio::buffer(receiveBuffer, kReceiveBufferSize),
-                                   [this](const asio::error_code& error, size_t byteCount) {
-                                       OnReceiveCompleted(!error, static_cast<int32_t>(byteCount),
-                                                          error ? error.message().c_str() : "");
-                                   });
+    native->socket.async_read_some(
+        asio::buffer(receiveBuffer, kReceiveBufferSize), [this](const asio::error_code& error, size_t byteCount) {
+            OnReceiveCompleted(!error, static_cast<int32_t>(byteCount), error ? error.message().c_str() : "");
+        });
 }
 
 void AsioCompletionPortSocket::Send(const void* payload, int32_t size)
@@ -125,11 +123,11 @@ void AsioCompletionPortSocket::SendOverlapped(AsioOperation* record)
 
 void AsioCompletionPortSocket::StartSend(AsioOperation* record)
 {
-    native->socket.async_write_some(
-        asio::buffer(record->data + record->sentCount, record->length - record->sentCount),
-        [this, record](const asio::error_code& error, size_t byteCount) {
-            OnSendCompleted(record, !error, static_cast<int32_t>(byteCount), error ? error.message().c_str() : "");
-        });
+    native->socket.async_write_some(asio::buffer(record->data + record->sentCount, record->length - record->sentCount),
+                                    [this, record](const asio::error_code& error, size_t byteCount) {
+                                        OnSendCompleted(record, !error, static_cast<int32_t>(byteCount),
+                                                        error ? error.message().c_str() : "");
+                                    });
 }
 
 void AsioCompletionPortSocket::OnReceiveCompleted(bool succeeded, int32_t byteCount, const char* errorText)
@@ -216,8 +214,8 @@ bool AsioCompletionPortSocket::ProcessReceivedData(const uint8_t* bytes, int32_t
         const uint32_t maxMessageSize = port.MaxMessageSize();
         if (length > maxMessageSize)
         {
-            OUTPUT_PRINT("Received frame of %u bytes exceeds the maximum of %u bytes. Socket=%d", length, maxMessageSize,
-                         socketHandle);
+            OUTPUT_PRINT("Received frame of %u bytes exceeds the maximum of %u bytes. Socket=%d", length,
+                         maxMessageSize, socketHandle);
             return false;
         }
         if (!reassemblyBuffer.HasData())

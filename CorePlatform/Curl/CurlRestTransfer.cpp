@@ -4,9 +4,8 @@
 #include "Core/Network/ThreadedRestResponse.h"
 #include "Core/Utility/Output.h"
 
-#include <curl/curl.h>
-
 #include <cstring>
+#include <curl/curl.h>
 
 namespace
 {

@@ -4,9 +4,8 @@
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
+#include <curl/curl.h>
 #include <system_error>
 
 struct CurlWorkerCallbacks
@@ -36,7 +35,8 @@ struct CurlWorkerCallbacks
             kind == CURLINFO_SSL_DATA_OUT)
             return 0;
         FixedString<Output::kMessageCapacity> line;
-        const size_t length = size < static_cast<size_t>(line.Capacity() - 1) ? size : static_cast<size_t>(line.Capacity() - 1);
+        const size_t length =
+            size < static_cast<size_t>(line.Capacity() - 1) ? size : static_cast<size_t>(line.Capacity() - 1);
         char* buffer = line.GetBuffer();
         for (size_t i = 0; i < length; ++i)
             buffer[i] = text[i];

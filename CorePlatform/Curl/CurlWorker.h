@@ -4,8 +4,8 @@
 // Only statuses 200 to 299 count as a delivered upload.
 #pragma once
 
-#include "CorePlatform/Curl/CurlWorkerStatus.h"
 #include "Core/String/FixedString.h"
+#include "CorePlatform/Curl/CurlWorkerStatus.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -2,10 +2,9 @@
 
 #include "Core/Utility/Output.h"
 
+#include <atomic>
 #include <curl/curl.h>
 #include <openssl/ssl.h>
-
-#include <atomic>
 
 namespace
 {

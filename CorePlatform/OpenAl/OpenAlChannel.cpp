@@ -1,12 +1,11 @@
 #include "CorePlatform/OpenAl/OpenAlChannel.h"
 
+#include "Core/Utility/Output.h"
 #include "CorePlatform/OpenAl/OpenAlResult.h"
 #include "CorePlatform/OpenAl/OpenAlSound.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMode.h"
-#include "Core/Utility/Output.h"
 
 #include <AL/al.h>
-
 #include <cmath>
 
 bool OpenAlChannel::Create()

@@ -1,7 +1,7 @@
 #include "CorePlatform/OpenAl/OpenAlDevice.h"
 
-#include "CorePlatform/OpenAl/OpenAlResult.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenAl/OpenAlResult.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

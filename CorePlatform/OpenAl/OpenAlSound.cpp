@@ -1,18 +1,17 @@
 #include "CorePlatform/OpenAl/OpenAlSound.h"
 
+#include "Core/File/FileSystem.h"
+#include "Core/Utility/Output.h"
 #include "CorePlatform/OpenAl/OpenAlResult.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMemory.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMode.h"
 #include "CorePlatform/Posix/PosixFile.h"
-#include "Core/File/FileSystem.h"
-#include "Core/Utility/Output.h"
 
 #include <AL/al.h>
-#include <sndfile.h>
-
 #include <climits>
 #include <cstring>
 #include <new>
+#include <sndfile.h>
 
 namespace
 {
@@ -160,7 +159,8 @@ OpenAlSound* OpenAlSound::CreateFromMemory(const void* bytes, int32_t size, uint
     const bool created = CheckOpenAlError(__FILE__, __LINE__, "alGenBuffers(1, sound->buffers)");
     if (created)
     {
-        const ALsizei dataSize = static_cast<ALsizei>(framesRead * info.channels * static_cast<sf_count_t>(sizeof(int16_t)));
+        const ALsizei dataSize =
+            static_cast<ALsizei>(framesRead * info.channels * static_cast<sf_count_t>(sizeof(int16_t)));
         AL_CALL(alBufferData(sound->buffers[0], sound->GetBufferFormat(), samples, dataSize, sound->sampleRate));
     }
     delete[] samples;
@@ -178,8 +178,8 @@ OpenAlSound* OpenAlSound::CreateStream(const char* path, uint32_t mode, OpenAlSo
 {
     error.Clear();
     // Through the file system, which finds data files whose names differ in case from the disk.
-    File* diskFile = g_fileSystem != nullptr ? g_fileSystem->OpenFile(path, FileAccess::Read, FileTranslation::Binary)
-                                             : nullptr;
+    File* diskFile =
+        g_fileSystem != nullptr ? g_fileSystem->OpenFile(path, FileAccess::Read, FileTranslation::Binary) : nullptr;
     PosixFile* posixFile = dynamic_cast<PosixFile*>(diskFile);
     if (posixFile == nullptr)
     {
@@ -256,8 +256,7 @@ bool OpenAlSound::FillStreamBuffer(uint32_t buffer, bool loop)
     bool rewound = false;
     while (filled < kStreamBufferFrames)
     {
-        const sf_count_t got =
-            sf_readf_short(file, streamBlock + filled * channelCount, kStreamBufferFrames - filled);
+        const sf_count_t got = sf_readf_short(file, streamBlock + filled * channelCount, kStreamBufferFrames - filled);
         if (got > 0)
         {
             filled += got;

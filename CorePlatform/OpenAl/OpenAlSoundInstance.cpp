@@ -1,10 +1,10 @@
 #include "CorePlatform/OpenAl/OpenAlSoundInstance.h"
 
-#include "CorePlatform/OpenAl/OpenAlChannel.h"
 #include "Core/Sound/SoundDef.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenAl/OpenAlChannel.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
 #include "CorePlatform/OpenAl/OpenAlSoundLoader.h"
 
-#include "CorePlatform/OpenAl/OpenAlSoundBank.h"
-#include "CorePlatform/OpenAl/OpenAlSoundData.h"
-#include "CorePlatform/OpenAl/OpenAlSoundLoadJob.h"
-#include "CorePlatform/OpenAl/OpenAlSoundLoadListener.h"
 #include "Core/Debug/CrashHandler.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/File/FileSystem.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenAl/OpenAlSoundBank.h"
+#include "CorePlatform/OpenAl/OpenAlSoundData.h"
+#include "CorePlatform/OpenAl/OpenAlSoundLoadJob.h"
+#include "CorePlatform/OpenAl/OpenAlSoundLoadListener.h"
 
 #include <new>
 

@@ -14,9 +14,9 @@
 // finalizing jobs may wait for a read in progress.
 #pragma once
 
-#include "CorePlatform/OpenAl/OpenAlSoundMemoryPool.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
+#include "CorePlatform/OpenAl/OpenAlSoundMemoryPool.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -57,7 +57,7 @@ uint8_t* OpenAlSoundMemoryPool::Acquire(uint32_t size)
         {
             // None is large enough: the first one is replaced by a block of the size asked for.
             chosen = freeBuffers.Begin();
-            delete[] (*chosen)->bytes;
+            delete[](*chosen)->bytes;
             (*chosen)->bytes = nullptr;
             (*chosen)->size = 0;
         }

@@ -19,11 +19,12 @@ constexpr uint32_t kLinearSquareRolloff = 0x400000;
 constexpr uint32_t kLowMemory = 0x08000000;
 
 // Streamed sounds: music, and the channel check of 3D sound banks.
-constexpr uint32_t kStream2d = kLowMemory | kCreateStream | kSoftware | k2d;                         // 0x080000C8
+constexpr uint32_t kStream2d = kLowMemory | kCreateStream | kSoftware | k2d;                        // 0x080000C8
 constexpr uint32_t kStream3d = kLowMemory | kLinearSquareRolloff | kCreateStream | kSoftware | k3d; // 0x084000D0
 // Sounds decoded whole from a bank in memory: every other type.
-constexpr uint32_t kMemory2d = kLowMemory | kCreateCompressedSample | kSoftware | k2d;                         // 0x08000248
-constexpr uint32_t kMemory3d = kLowMemory | kLinearSquareRolloff | kCreateCompressedSample | kSoftware | k3d; // 0x08400250
+constexpr uint32_t kMemory2d = kLowMemory | kCreateCompressedSample | kSoftware | k2d; // 0x08000248
+constexpr uint32_t kMemory3d =
+    kLowMemory | kLinearSquareRolloff | kCreateCompressedSample | kSoftware | k3d; // 0x08400250
 // The voice-chat stream, filled by the player itself.
 constexpr uint32_t kVoiceChat = kLowMemory | kOpenUser | kCreateStream | kSoftware | k2d | kLoopNormal; // 0x080004CA
 

@@ -1,13 +1,5 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 
-#include "CorePlatform/OpenAl/OpenAlResult.h"
-#include "CorePlatform/OpenAl/OpenAlSound.h"
-#include "CorePlatform/OpenAl/OpenAlSoundBank.h"
-#include "CorePlatform/OpenAl/OpenAlSoundData.h"
-#include "CorePlatform/OpenAl/OpenAlSoundInstance.h"
-#include "CorePlatform/OpenAl/OpenAlSoundInstance3d.h"
-#include "CorePlatform/OpenAl/OpenAlSoundMode.h"
-#include "CorePlatform/OpenAl/OpenAlVoiceChatPlayer.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Sound/PlaySoundParams.h"
@@ -18,9 +10,16 @@
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenAl/OpenAlResult.h"
+#include "CorePlatform/OpenAl/OpenAlSound.h"
+#include "CorePlatform/OpenAl/OpenAlSoundBank.h"
+#include "CorePlatform/OpenAl/OpenAlSoundData.h"
+#include "CorePlatform/OpenAl/OpenAlSoundInstance.h"
+#include "CorePlatform/OpenAl/OpenAlSoundInstance3d.h"
+#include "CorePlatform/OpenAl/OpenAlSoundMode.h"
+#include "CorePlatform/OpenAl/OpenAlVoiceChatPlayer.h"
 
 #include <AL/al.h>
-
 #include <algorithm>
 #include <new>
 
@@ -104,8 +103,8 @@ void OpenAlSoundSystem::StartDevice()
     alVersion = device.GetVersion();
     if (alVersion < kRequiredVersion)
     {
-        const FixedString<256> text("You are using an old version of OpenAL %08x.  This program requires %08x", alVersion,
-                                    kRequiredVersion);
+        const FixedString<256> text("You are using an old version of OpenAL %08x.  This program requires %08x",
+                                    alVersion, kRequiredVersion);
         LogSetupError(text);
         device.Close();
         return;
@@ -222,7 +221,8 @@ void OpenAlSoundSystem::RenderSilently()
     float scratch[2 * kSilentRenderChunkFrames];
     while (frames > 0)
     {
-        const int32_t chunk = frames < kSilentRenderChunkFrames ? static_cast<int32_t>(frames) : kSilentRenderChunkFrames;
+        const int32_t chunk =
+            frames < kSilentRenderChunkFrames ? static_cast<int32_t>(frames) : kSilentRenderChunkFrames;
         device.Render(scratch, chunk);
         frames -= chunk;
     }
@@ -280,8 +280,8 @@ SoundInstance* OpenAlSoundSystem::PlaySound(const PlaySoundParams& params)
                                               : new (memoryForInstance) OpenAlSoundInstance(params);
 
     const char* fileName = def->PickFileName();
-    OpenAlSoundData* soundData = def->type == SoundType::Music ? CreateOpenAlSoundData(fileName, def)
-                                                               : AcquireOpenAlSoundData(fileName, def);
+    OpenAlSoundData* soundData =
+        def->type == SoundType::Music ? CreateOpenAlSoundData(fileName, def) : AcquireOpenAlSoundData(fileName, def);
     if (soundData == nullptr)
     {
         DestroySoundInstance(instance);
@@ -477,9 +477,8 @@ void OpenAlSoundSystem::RemoveFinishedSounds(bool force)
     for (int32_t i = 0; i < soundDataContainer.Count();)
     {
         OpenAlSoundData* soundData = soundDataContainer[i];
-        const bool release = soundData->refCount == 0 &&
-                             (force || OpenAlSoundMode::IsStream(soundData->mode) ||
-                              (soundData->sound == nullptr && !soundData->loading));
+        const bool release = soundData->refCount == 0 && (force || OpenAlSoundMode::IsStream(soundData->mode) ||
+                                                          (soundData->sound == nullptr && !soundData->loading));
         if (release)
             ReleaseOpenAlSoundData(soundData);
         else
@@ -623,10 +622,9 @@ OpenAlSoundData* OpenAlSoundSystem::ConstrainSoundDataPool()
     {
         ProfilerScope scope("ConstrainSoundDataPool");
         // Oldest first; a stable sort keeps ties in their order, so the trim is repeatable.
-        std::stable_sort(soundDataContainer.Begin(), soundDataContainer.End(),
-                         [](const OpenAlSoundData* a, const OpenAlSoundData* b) {
-                             return a->lastUsedTime < b->lastUsedTime;
-                         });
+        std::stable_sort(
+            soundDataContainer.Begin(), soundDataContainer.End(),
+            [](const OpenAlSoundData* a, const OpenAlSoundData* b) { return a->lastUsedTime < b->lastUsedTime; });
         for (int32_t i = 0; i < soundDataContainer.Count() && soundDataPool.ObjectCount() > kSoundDataTrimCount;)
         {
             OpenAlSoundData* soundData = soundDataContainer[i];

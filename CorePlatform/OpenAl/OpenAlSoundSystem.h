@@ -25,16 +25,16 @@
 // Main thread only.
 #pragma once
 
-#include "CorePlatform/OpenAl/OpenAlChannel.h"
-#include "CorePlatform/OpenAl/OpenAlDevice.h"
-#include "CorePlatform/OpenAl/OpenAlSoundLoadListener.h"
-#include "CorePlatform/OpenAl/OpenAlSoundLoader.h"
-#include "CorePlatform/OpenAl/OpenAlSoundMemory.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
+#include "CorePlatform/OpenAl/OpenAlChannel.h"
+#include "CorePlatform/OpenAl/OpenAlDevice.h"
+#include "CorePlatform/OpenAl/OpenAlSoundLoadListener.h"
+#include "CorePlatform/OpenAl/OpenAlSoundLoader.h"
+#include "CorePlatform/OpenAl/OpenAlSoundMemory.h"
 
 #include <cstdint>
 

@@ -1,12 +1,11 @@
 #include "CorePlatform/OpenAl/OpenAlVoiceChatPlayer.h"
 
-#include "CorePlatform/OpenAl/OpenAlResult.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenAl/OpenAlResult.h"
 
 #include <AL/al.h>
-
 #include <cstring>
 
 OpenAlVoiceChatPlayer::OpenAlVoiceChatPlayer(int32_t sampleRate)

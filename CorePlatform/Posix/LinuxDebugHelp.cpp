@@ -6,19 +6,18 @@
 #include "Core/Type/DynamicVector.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 
-#include <cxxabi.h>
-#include <elfutils/libdwfl.h>
-#include <execinfo.h>
-#include <pwd.h>
-#include <sys/utsname.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
+#include <elfutils/libdwfl.h>
+#include <execinfo.h>
 #include <memory>
+#include <pwd.h>
 #include <string>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 namespace
 {

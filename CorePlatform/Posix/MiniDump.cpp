@@ -157,10 +157,9 @@ int32_t ReadRegisters(const void* context, NamedRegister* registers)
     for (const NamedRegister& r : all)
         registers[count++] = r;
 #elif defined(__aarch64__)
-    static constexpr const char* kNames[31] = {"x0",  "x1",  "x2",  "x3",  "x4",  "x5",  "x6",  "x7",
-                                               "x8",  "x9",  "x10", "x11", "x12", "x13", "x14", "x15",
-                                               "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23",
-                                               "x24", "x25", "x26", "x27", "x28", "x29", "x30"};
+    static constexpr const char* kNames[31] = {
+        "x0",  "x1",  "x2",  "x3",  "x4",  "x5",  "x6",  "x7",  "x8",  "x9",  "x10", "x11", "x12", "x13", "x14", "x15",
+        "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23", "x24", "x25", "x26", "x27", "x28", "x29", "x30"};
     for (int i = 0; i < 31; ++i)
         registers[count++] = {kNames[i], user->uc_mcontext.regs[i]};
     registers[count++] = {"sp", user->uc_mcontext.sp};

@@ -1,11 +1,11 @@
 #include "CorePlatform/Posix/MiniDumpDialog.h"
 
 #include "Core/Archive/Archive.h"
-#include "Core/Debug/CrashBundleSources.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Debug/CrashBundleSources.h"
 #include "Core/File/FileSystem.h"
-#include "Core/Type/DynamicVector.h"
 #include "Core/String/StringLib.h"
+#include "Core/Type/DynamicVector.h"
 #include "Core/Type/StringHash.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"

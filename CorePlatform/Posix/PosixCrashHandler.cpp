@@ -214,8 +214,8 @@ void PosixCrashHandler::SetupThread()
     if (t_alternateStack != nullptr)
         return;
     const size_t page = PageSize();
-    void* memory =
-        mmap(nullptr, kAlternateStackSize + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    void* memory = mmap(nullptr, kAlternateStackSize + page, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (memory == MAP_FAILED)
     {
         REPORT_ERROR("Failed to make the crash handler's stack: %s", std::strerror(errno));

@@ -14,10 +14,10 @@ constexpr int32_t kMd5BlockSize = 256;
 }
 
 PosixFile::PosixFile(const char* filePath, FileAccess fileAccess, FileTranslation fileTranslation, FILE* fileHandle)
-    : path(filePath),
-      access(fileAccess),
-      translation(fileTranslation),
-      handle(fileHandle)
+    : path(filePath)
+    , access(fileAccess)
+    , translation(fileTranslation)
+    , handle(fileHandle)
 {
 }
 

@@ -10,8 +10,8 @@ namespace
 bool IsComplete(const ProfilerApi& api)
 {
     return api.Startup != nullptr && api.Shutdown != nullptr && api.CreateContext != nullptr &&
-           api.DestroyContext != nullptr && api.Open != nullptr && api.Close != nullptr &&
-           api.EnterZone != nullptr && api.LeaveZone != nullptr;
+           api.DestroyContext != nullptr && api.Open != nullptr && api.Close != nullptr && api.EnterZone != nullptr &&
+           api.LeaveZone != nullptr;
 }
 }
 

@@ -1,7 +1,7 @@
 #include "CorePlatform/Posix/PosixThreadLock.h"
 
-#include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/Posix/PosixThreadSystem.h"
 
 PosixThreadLock::~PosixThreadLock()
 {

@@ -4,7 +4,10 @@
 
 namespace
 {
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // part is lower case.
 bool ContainsNoCase(const char* text, const char* part)

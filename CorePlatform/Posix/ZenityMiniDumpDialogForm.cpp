@@ -176,8 +176,7 @@ void ZenityMiniDumpDialogForm::ShowMessageBox(const char* caption, const char* t
     if (!IsAvailable())
         return;
     std::string ignored;
-    RunZenity({isError ? "--error" : "--warning", std::string("--title=") + caption,
-               "--text=" + EscapeMarkup(text)},
+    RunZenity({isError ? "--error" : "--warning", std::string("--title=") + caption, "--text=" + EscapeMarkup(text)},
               ignored);
 }
 
@@ -214,11 +213,10 @@ bool ZenityMiniDumpDialogForm::ShowProgress(const MiniDumpDialogFields& fields)
 {
     if (progressProcess < 0)
     {
-        progressProcess =
-            StartZenity({"--progress", std::string("--title=") + MiniDumpDialog::kTitle,
-                         "--text=" + EscapeMarkup(fields.status), "--percentage=" + std::to_string(fields.progress),
-                         "--width=500"},
-                        &progressInput, nullptr);
+        progressProcess = StartZenity({"--progress", std::string("--title=") + MiniDumpDialog::kTitle,
+                                       "--text=" + EscapeMarkup(fields.status),
+                                       "--percentage=" + std::to_string(fields.progress), "--width=500"},
+                                      &progressInput, nullptr);
         if (progressProcess < 0)
             return false;
         shownStatus = fields.status;

@@ -5,8 +5,8 @@
 // installed and dialogs are allowed: never under KESTU_NO_DIALOGS or CI.
 #pragma once
 
-#include "CorePlatform/Posix/MiniDumpDialogForm.h"
 #include "Core/String/FixedString.h"
+#include "CorePlatform/Posix/MiniDumpDialogForm.h"
 
 #include <cstdint>
 #include <sys/types.h>

@@ -4,7 +4,6 @@
 #include "Core/Utility/Output.h"
 
 #include <SDL.h>
-
 #include <cstring>
 #include <new>
 
@@ -13,19 +12,25 @@ namespace
 const char* const kVideoMissing = "SDL video subsystem is not initialised";
 
 // An error report when asked for, else a log line.
-#define REPORT_CLIPBOARD_FAILURE(report, format, ...)                                                   \
-    do                                                                                               \
-    {                                                                                                \
-        if (report)                                                                                  \
-            REPORT_ERROR(format __VA_OPT__(, ) __VA_ARGS__);                                         \
-        else                                                                                         \
-            OUTPUT_PRINT(format __VA_OPT__(, ) __VA_ARGS__);                                         \
+#define REPORT_CLIPBOARD_FAILURE(report, format, ...)        \
+    do                                                       \
+    {                                                        \
+        if (report)                                          \
+            REPORT_ERROR(format __VA_OPT__(, ) __VA_ARGS__); \
+        else                                                 \
+            OUTPUT_PRINT(format __VA_OPT__(, ) __VA_ARGS__); \
     } while (false)
 
-bool IsClipboardAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool IsClipboardAvailable()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 }
 
-SdlClipboard::~SdlClipboard() { ASSERT(createdDataCount == 0); }
+SdlClipboard::~SdlClipboard()
+{
+    ASSERT(createdDataCount == 0);
+}
 
 void SdlClipboard::SetText(const char16_t* text, bool report)
 {

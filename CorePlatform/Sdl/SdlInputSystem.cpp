@@ -9,7 +9,6 @@
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 
 #include <SDL.h>
-
 #include <cmath>
 
 namespace
@@ -34,44 +33,78 @@ KeyboardKey TranslateKeycode(SDL_Keycode keycode)
         return KeyFrom(KeyboardKey::Num1, keycode - SDLK_KP_1);
     switch (keycode)
     {
-    case SDLK_BACKSPACE: return KeyboardKey::Backspace;
-    case SDLK_TAB: return KeyboardKey::Tab;
+    case SDLK_BACKSPACE:
+        return KeyboardKey::Backspace;
+    case SDLK_TAB:
+        return KeyboardKey::Tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyboardKey::Enter;
+    case SDLK_KP_ENTER:
+        return KeyboardKey::Enter;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return KeyboardKey::Shift;
+    case SDLK_RSHIFT:
+        return KeyboardKey::Shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return KeyboardKey::Ctrl;
-    case SDLK_PAUSE: return KeyboardKey::Pause;
-    case SDLK_ESCAPE: return KeyboardKey::Escape;
-    case SDLK_SPACE: return KeyboardKey::Space;
-    case SDLK_PAGEUP: return KeyboardKey::PageUp;
-    case SDLK_PAGEDOWN: return KeyboardKey::PageDown;
-    case SDLK_END: return KeyboardKey::End;
-    case SDLK_HOME: return KeyboardKey::Home;
-    case SDLK_LEFT: return KeyboardKey::Left;
-    case SDLK_UP: return KeyboardKey::Up;
-    case SDLK_RIGHT: return KeyboardKey::Right;
-    case SDLK_DOWN: return KeyboardKey::Down;
-    case SDLK_PRINTSCREEN: return KeyboardKey::PrintScreen;
-    case SDLK_INSERT: return KeyboardKey::Insert;
-    case SDLK_DELETE: return KeyboardKey::Delete;
-    case SDLK_HELP: return KeyboardKey::Help;
-    case SDLK_KP_0: return KeyboardKey::Num0;
-    case SDLK_SCROLLLOCK: return KeyboardKey::ScrollLock;
-    case SDLK_SEMICOLON: return KeyboardKey::SemiColon;
+    case SDLK_RCTRL:
+        return KeyboardKey::Ctrl;
+    case SDLK_PAUSE:
+        return KeyboardKey::Pause;
+    case SDLK_ESCAPE:
+        return KeyboardKey::Escape;
+    case SDLK_SPACE:
+        return KeyboardKey::Space;
+    case SDLK_PAGEUP:
+        return KeyboardKey::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyboardKey::PageDown;
+    case SDLK_END:
+        return KeyboardKey::End;
+    case SDLK_HOME:
+        return KeyboardKey::Home;
+    case SDLK_LEFT:
+        return KeyboardKey::Left;
+    case SDLK_UP:
+        return KeyboardKey::Up;
+    case SDLK_RIGHT:
+        return KeyboardKey::Right;
+    case SDLK_DOWN:
+        return KeyboardKey::Down;
+    case SDLK_PRINTSCREEN:
+        return KeyboardKey::PrintScreen;
+    case SDLK_INSERT:
+        return KeyboardKey::Insert;
+    case SDLK_DELETE:
+        return KeyboardKey::Delete;
+    case SDLK_HELP:
+        return KeyboardKey::Help;
+    case SDLK_KP_0:
+        return KeyboardKey::Num0;
+    case SDLK_SCROLLLOCK:
+        return KeyboardKey::ScrollLock;
+    case SDLK_SEMICOLON:
+        return KeyboardKey::SemiColon;
     case SDLK_EQUALS:
-    case SDLK_PLUS: return KeyboardKey::Plus;
-    case SDLK_COMMA: return KeyboardKey::Comma;
-    case SDLK_MINUS: return KeyboardKey::Minus;
-    case SDLK_PERIOD: return KeyboardKey::Period;
-    case SDLK_SLASH: return KeyboardKey::ForwardSlash;
-    case SDLK_BACKQUOTE: return KeyboardKey::Tilde;
-    case SDLK_LEFTBRACKET: return KeyboardKey::OpenBracket;
-    case SDLK_BACKSLASH: return KeyboardKey::BackSlash;
-    case SDLK_RIGHTBRACKET: return KeyboardKey::CloseBracket;
-    case SDLK_QUOTE: return KeyboardKey::Quote;
-    default: return KeyboardKey::Invalid;
+    case SDLK_PLUS:
+        return KeyboardKey::Plus;
+    case SDLK_COMMA:
+        return KeyboardKey::Comma;
+    case SDLK_MINUS:
+        return KeyboardKey::Minus;
+    case SDLK_PERIOD:
+        return KeyboardKey::Period;
+    case SDLK_SLASH:
+        return KeyboardKey::ForwardSlash;
+    case SDLK_BACKQUOTE:
+        return KeyboardKey::Tilde;
+    case SDLK_LEFTBRACKET:
+        return KeyboardKey::OpenBracket;
+    case SDLK_BACKSLASH:
+        return KeyboardKey::BackSlash;
+    case SDLK_RIGHTBRACKET:
+        return KeyboardKey::CloseBracket;
+    case SDLK_QUOTE:
+        return KeyboardKey::Quote;
+    default:
+        return KeyboardKey::Invalid;
     }
 }
 
@@ -84,19 +117,32 @@ KeyboardKey TranslateScancode(SDL_Scancode scancode)
         return KeyFrom(KeyboardKey::N1, scancode - SDL_SCANCODE_1);
     switch (scancode)
     {
-    case SDL_SCANCODE_0: return KeyboardKey::N0;
-    case SDL_SCANCODE_SEMICOLON: return KeyboardKey::SemiColon;
-    case SDL_SCANCODE_EQUALS: return KeyboardKey::Plus;
-    case SDL_SCANCODE_COMMA: return KeyboardKey::Comma;
-    case SDL_SCANCODE_MINUS: return KeyboardKey::Minus;
-    case SDL_SCANCODE_PERIOD: return KeyboardKey::Period;
-    case SDL_SCANCODE_SLASH: return KeyboardKey::ForwardSlash;
-    case SDL_SCANCODE_GRAVE: return KeyboardKey::Tilde;
-    case SDL_SCANCODE_LEFTBRACKET: return KeyboardKey::OpenBracket;
-    case SDL_SCANCODE_BACKSLASH: return KeyboardKey::BackSlash;
-    case SDL_SCANCODE_RIGHTBRACKET: return KeyboardKey::CloseBracket;
-    case SDL_SCANCODE_APOSTROPHE: return KeyboardKey::Quote;
-    default: return KeyboardKey::Invalid;
+    case SDL_SCANCODE_0:
+        return KeyboardKey::N0;
+    case SDL_SCANCODE_SEMICOLON:
+        return KeyboardKey::SemiColon;
+    case SDL_SCANCODE_EQUALS:
+        return KeyboardKey::Plus;
+    case SDL_SCANCODE_COMMA:
+        return KeyboardKey::Comma;
+    case SDL_SCANCODE_MINUS:
+        return KeyboardKey::Minus;
+    case SDL_SCANCODE_PERIOD:
+        return KeyboardKey::Period;
+    case SDL_SCANCODE_SLASH:
+        return KeyboardKey::ForwardSlash;
+    case SDL_SCANCODE_GRAVE:
+        return KeyboardKey::Tilde;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return KeyboardKey::OpenBracket;
+    case SDL_SCANCODE_BACKSLASH:
+        return KeyboardKey::BackSlash;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return KeyboardKey::CloseBracket;
+    case SDL_SCANCODE_APOSTROPHE:
+        return KeyboardKey::Quote;
+    default:
+        return KeyboardKey::Invalid;
     }
 }
 
@@ -108,10 +154,8 @@ struct ButtonFlag
 
 // In the order the buttons are compared.
 constexpr ButtonFlag kButtonFlags[] = {
-    {MouseButton::Left, SdlInputSystem::kLeftButtonFlag},
-    {MouseButton::Right, SdlInputSystem::kRightButtonFlag},
-    {MouseButton::Middle, SdlInputSystem::kMiddleButtonFlag},
-    {MouseButton::Extra0, SdlInputSystem::kExtra0ButtonFlag},
+    {MouseButton::Left, SdlInputSystem::kLeftButtonFlag},     {MouseButton::Right, SdlInputSystem::kRightButtonFlag},
+    {MouseButton::Middle, SdlInputSystem::kMiddleButtonFlag}, {MouseButton::Extra0, SdlInputSystem::kExtra0ButtonFlag},
     {MouseButton::Extra1, SdlInputSystem::kExtra1ButtonFlag},
 };
 
@@ -120,12 +164,18 @@ uint32_t FlagOfSdlButton(uint8_t button)
 {
     switch (button)
     {
-    case SDL_BUTTON_LEFT: return SdlInputSystem::kLeftButtonFlag;
-    case SDL_BUTTON_RIGHT: return SdlInputSystem::kRightButtonFlag;
-    case SDL_BUTTON_MIDDLE: return SdlInputSystem::kMiddleButtonFlag;
-    case SDL_BUTTON_X1: return SdlInputSystem::kExtra0ButtonFlag;
-    case SDL_BUTTON_X2: return SdlInputSystem::kExtra1ButtonFlag;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return SdlInputSystem::kLeftButtonFlag;
+    case SDL_BUTTON_RIGHT:
+        return SdlInputSystem::kRightButtonFlag;
+    case SDL_BUTTON_MIDDLE:
+        return SdlInputSystem::kMiddleButtonFlag;
+    case SDL_BUTTON_X1:
+        return SdlInputSystem::kExtra0ButtonFlag;
+    case SDL_BUTTON_X2:
+        return SdlInputSystem::kExtra1ButtonFlag;
+    default:
+        return 0;
     }
 }
 
@@ -268,7 +318,8 @@ void SdlInputSystem::OnMouseButtons(uint32_t flags)
 void SdlInputSystem::OnMouseButtonEvent(const SDL_Event& event)
 {
     const uint32_t flag = FlagOfSdlButton(event.button.button);
-    const uint32_t flags = event.type == SDL_MOUSEBUTTONDOWN ? previousMouseButtons | flag : previousMouseButtons & ~flag;
+    const uint32_t flags =
+        event.type == SDL_MOUSEBUTTONDOWN ? previousMouseButtons | flag : previousMouseButtons & ~flag;
     OnMouseButtons(flags);
 }
 
@@ -316,9 +367,18 @@ void SdlInputSystem::OnTextInput(const SDL_Event& event)
     }
 }
 
-bool SdlInputSystem::IsAltDown() const { return (SDL_GetModState() & KMOD_ALT) != 0; }
-bool SdlInputSystem::IsCtrlDown() const { return (SDL_GetModState() & KMOD_CTRL) != 0; }
-bool SdlInputSystem::IsShiftDown() const { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+bool SdlInputSystem::IsAltDown() const
+{
+    return (SDL_GetModState() & KMOD_ALT) != 0;
+}
+bool SdlInputSystem::IsCtrlDown() const
+{
+    return (SDL_GetModState() & KMOD_CTRL) != 0;
+}
+bool SdlInputSystem::IsShiftDown() const
+{
+    return (SDL_GetModState() & KMOD_SHIFT) != 0;
+}
 
 void SdlInputSystem::GetModifiers(InputModifiers& modifiers) const
 {

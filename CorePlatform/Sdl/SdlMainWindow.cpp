@@ -41,7 +41,10 @@ bool SdlMainWindow::RegisterMainWindowClass()
     return isRegistered;
 }
 
-void SdlMainWindow::UnregisterMainWindowClass() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+void SdlMainWindow::UnregisterMainWindowClass()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 SdlMainWindow::~SdlMainWindow()
 {
@@ -70,7 +73,10 @@ bool SdlMainWindow::Create()
     return true;
 }
 
-uint32_t SdlMainWindow::GetWindowId() const { return window != nullptr ? SDL_GetWindowID(window) : 0; }
+uint32_t SdlMainWindow::GetWindowId() const
+{
+    return window != nullptr ? SDL_GetWindowID(window) : 0;
+}
 
 void SdlMainWindow::SetTitle(const char* title)
 {

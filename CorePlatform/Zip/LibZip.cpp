@@ -4,17 +4,19 @@
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Zip/LibZipFileStream.h"
 
-#include <zip.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <zip.h>
 
 namespace
 {
-zip_t* ToArchive(void* archive) { return static_cast<zip_t*>(archive); }
+zip_t* ToArchive(void* archive)
+{
+    return static_cast<zip_t*>(archive);
+}
 
 // A source over a heap block that the source owns from now on, also when it cannot be made.
 zip_source_t* MakeBufferSource(zip_t* archive, void* data, size_t size)

@@ -4,11 +4,10 @@
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Zip/LibZip.h"
 
-#include <zip.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <zip.h>
 
 LibZipFileStream::LibZipFileStream(LibZip& zip, const char* entryName)
     : _zip(zip)

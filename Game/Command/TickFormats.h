@@ -8,4 +8,3 @@
 
 inline constexpr IntFormat g_shortGameTickFormat{IntFormatType::Range, -1, 360000, -1};
 inline constexpr IntFormat g_longGameTickFormat{IntFormatType::Range, -1, 8640000, -1};
-

@@ -23,7 +23,10 @@ int32_t Startup()
     return 0;
 }
 
-void Shutdown() { Note("Shutdown"); }
+void Shutdown()
+{
+    Note("Shutdown");
+}
 
 void* CreateContext(void* arena, int32_t arenaSize)
 {
@@ -31,7 +34,10 @@ void* CreateContext(void* arena, int32_t arenaSize)
     return &g_context;
 }
 
-void DestroyContext(void*) { Note("DestroyContext"); }
+void DestroyContext(void*)
+{
+    Note("DestroyContext");
+}
 
 int32_t Open(void*, const char* applicationName, const char*, int32_t toFile, const char* target)
 {
@@ -39,9 +45,18 @@ int32_t Open(void*, const char* applicationName, const char*, int32_t toFile, co
     return std::string(target) == "refuse" ? 7 : 0;
 }
 
-void Close(void*) { Note("Close"); }
-void EnterZone(void*, const char* name) { Note(std::string("Enter ") + name); }
-void LeaveZone(void*) { Note("Leave"); }
+void Close(void*)
+{
+    Note("Close");
+}
+void EnterZone(void*, const char* name)
+{
+    Note(std::string("Enter ") + name);
+}
+void LeaveZone(void*)
+{
+    Note("Leave");
+}
 
 const ProfilerApi kApi = {&Startup, &Shutdown, &CreateContext, &DestroyContext, &Open, &Close, &EnterZone, &LeaveZone};
 }

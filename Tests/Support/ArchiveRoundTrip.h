@@ -15,7 +15,6 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -169,5 +168,6 @@ void ExpectRoundTrip(const T& source, Equal equal, bool decimalTextIsExact = tru
 template <typename T>
 void ExpectRoundTrip(const T& source, bool decimalTextIsExact = true)
 {
-    ExpectRoundTrip(source, [](const T& a, const T& b) { return a == b; }, decimalTextIsExact);
+    ExpectRoundTrip(
+        source, [](const T& a, const T& b) { return a == b; }, decimalTextIsExact);
 }

@@ -164,7 +164,6 @@ struct EveryValueRecord : public Archivable
                sameBits(&matrix33, &rhs.matrix33, sizeof(Matrix33)) &&
                sameBits(&matrix44, &rhs.matrix44, sizeof(Matrix44)) && int4[0] == rhs.int4[0] &&
                int4[1] == rhs.int4[1] && int4[2] == rhs.int4[2] && int4[3] == rhs.int4[3] &&
-               nested.level == rhs.nested.level && std::strcmp(nested.name, rhs.nested.name) == 0 &&
-               names == rhs.names;
+               nested.level == rhs.nested.level && std::strcmp(nested.name, rhs.nested.name) == 0 && names == rhs.names;
     }
 };

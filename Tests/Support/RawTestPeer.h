@@ -115,10 +115,7 @@ public:
     }
 
     // Limits what the connection takes in before the peer reads (SO_RCVBUF).
-    void SetReceiveBufferSize(int size) const
-    {
-        setsockopt(connectionFd, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size));
-    }
+    void SetReceiveBufferSize(int size) const { setsockopt(connectionFd, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size)); }
 
     void CloseConnection()
     {
@@ -188,7 +185,8 @@ private:
 
     bool WaitReadable(std::chrono::steady_clock::time_point deadline) const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() < 0)
             return false;
         pollfd entry{connectionFd, POLLIN, 0};

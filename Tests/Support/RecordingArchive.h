@@ -43,7 +43,10 @@ public:
             labels.push_back(entry.label);
         return labels;
     }
-    void AddEntry(const std::string& label, const std::string& value) { entries.push_back({label, value, IntFormat{}}); }
+    void AddEntry(const std::string& label, const std::string& value)
+    {
+        entries.push_back({label, value, IntFormat{}});
+    }
     void Rewind() { readPosition = 0; }
     size_t ReadPosition() const { return readPosition; }
     bool IsAtEnd() const { return readPosition == entries.size(); }

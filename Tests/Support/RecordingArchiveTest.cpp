@@ -100,10 +100,11 @@ TEST(RecordingArchiveTest, UnparsableValuesAreReportedAndLeaveTheValue)
     EXPECT_EQ(6, big);
     EXPECT_TRUE(flag);
     EXPECT_STREQ("keep", name);
-    EXPECT_EQ((Strings{"Read int failure. Unable to parse count = 12x", "Read int failure. Unable to parse big = 4294967296",
-                       "Read bool failure. Unable to parse flag = yes",
-                       "Read string failure. Unable to parse name = longer than eight"}),
-              archive.Errors());
+    EXPECT_EQ(
+        (Strings{"Read int failure. Unable to parse count = 12x", "Read int failure. Unable to parse big = 4294967296",
+                 "Read bool failure. Unable to parse flag = yes",
+                 "Read string failure. Unable to parse name = longer than eight"}),
+        archive.Errors());
 }
 
 TEST(RecordingArchiveTest, ObjectsAreBracketedUnderTheirLabel)

@@ -3,9 +3,9 @@
 // opens a window on the screen unless it is run so on purpose.
 #pragma once
 
-#include <SDL.h>
-
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 class ScopedSdlVideo
 {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Core/String/StringSystem.h"
-
 #include "Support/StringTableArchive.h"
 
 #include <string>

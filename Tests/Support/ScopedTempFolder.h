@@ -46,8 +46,8 @@ public:
         if (!path.empty())
         {
             std::error_code error;
-            std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, error);
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                         error);
             std::filesystem::remove_all(path, error);
         }
     }

@@ -1,10 +1,5 @@
 #include "Support/TestHttpServer.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
@@ -13,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -334,7 +333,8 @@ bool TestHttpServer::SleepUnlessStopping(std::chrono::milliseconds duration) con
         const auto now = std::chrono::steady_clock::now();
         if (now >= end)
             return true;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(5)));
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(5)));
     }
     return false;
 }
@@ -411,7 +411,8 @@ void TestHttpServer::Serve(Connection& connection)
         {
             const size_t begin = lineEnd + 2;
             lineEnd = head.find("\r\n", begin);
-            const std::string line = head.substr(begin, lineEnd == std::string::npos ? std::string::npos : lineEnd - begin);
+            const std::string line =
+                head.substr(begin, lineEnd == std::string::npos ? std::string::npos : lineEnd - begin);
             const size_t colon = line.find(':');
             if (colon != std::string::npos)
                 request.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));

@@ -25,7 +25,8 @@ void ParticleEmitterState::Read(Archive& archive)
     archive.ReadInt("lastParticleTextureAnimationFirstFrame", lastParticleTextureAnimationFirstFrame);
     archive.ReadFloat("lastParticleTextureAnimationNextFramePerc", lastParticleTextureAnimationNextFramePerc);
     archive.ReadBool("isPartialTextureAnimationInverted", isPartialTextureAnimationInverted);
-    archive.ReadInt("lastParticleEmitterQuality", lastParticleEmitterQuality, IntFormat::InRange(0, kMaxEmitterQuality));
+    archive.ReadInt("lastParticleEmitterQuality", lastParticleEmitterQuality,
+                    IntFormat::InRange(0, kMaxEmitterQuality));
     ReadList(archive, "particleStateCount", "particleState", particleStates);
     ReadList(archive, "particleModifierStateCount", "particleModifierState", particleModifierStates);
 }
@@ -46,7 +47,8 @@ void ParticleEmitterState::Write(Archive& archive)
     archive.WriteInt("lastParticleTextureAnimationFirstFrame", lastParticleTextureAnimationFirstFrame);
     archive.WriteFloat("lastParticleTextureAnimationNextFramePerc", lastParticleTextureAnimationNextFramePerc);
     archive.WriteBool("isPartialTextureAnimationInverted", isPartialTextureAnimationInverted);
-    archive.WriteInt("lastParticleEmitterQuality", lastParticleEmitterQuality, IntFormat::InRange(0, kMaxEmitterQuality));
+    archive.WriteInt("lastParticleEmitterQuality", lastParticleEmitterQuality,
+                     IntFormat::InRange(0, kMaxEmitterQuality));
     WriteList(archive, "particleStateCount", "particleState", particleStates);
     WriteList(archive, "particleModifierStateCount", "particleModifierState", particleModifierStates);
 }

@@ -25,8 +25,8 @@ public:
     // delay withInitialDelay. windowStart is the start of the period the age lies in (plus the
     // delay), also when the age lies in the gap; an empty period or an age not yet in the first
     // period gives false.
-    static bool IsInRepeatWindow(const ParticleModifier& modifier, const ParticleState& particle,
-                                 bool withInitialDelay, float& windowStart);
+    static bool IsInRepeatWindow(const ParticleModifier& modifier, const ParticleState& particle, bool withInitialDelay,
+                                 float& windowStart);
 
     // Not owned.
     ParticleEffect* effect = nullptr;

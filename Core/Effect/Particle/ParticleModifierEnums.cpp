@@ -1,24 +1,28 @@
 #include "Core/Effect/Particle/ParticleModifierEnums.h"
 
 static_assert(static_cast<int32_t>(ParticleModifierType::Oscillate) + 1 == kParticleModifierTypeCount);
-DEFINE_ENUM_NAMES(ParticleModifierType, kParticleModifierTypeCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,
-                  "Alpha", "Color", "Drag", "Push", "Size", "Rotate", "Oscillate")
+DEFINE_ENUM_NAMES(ParticleModifierType, kParticleModifierTypeCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "Alpha",
+                  "Color", "Drag", "Push", "Size", "Rotate", "Oscillate")
 
-static_assert(static_cast<int32_t>(ParticleModifierActiveModifyTime::PostCleanUp) + 1 == kParticleModifierActiveModifyTimeCount);
-DEFINE_ENUM_NAMES(ParticleModifierActiveModifyTime, kParticleModifierActiveModifyTimeCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,
-                  "Always", "PreCleanUp", "PostCleanUp")
+static_assert(static_cast<int32_t>(ParticleModifierActiveModifyTime::PostCleanUp) + 1 ==
+              kParticleModifierActiveModifyTimeCount);
+DEFINE_ENUM_NAMES(ParticleModifierActiveModifyTime, kParticleModifierActiveModifyTimeCount, kEnumInvalidUnnamed,
+                  kEnumUnnamedIsNull, "Always", "PreCleanUp", "PostCleanUp")
 
-static_assert(static_cast<int32_t>(ParticleModifierTimeContext::RepeatWithInitialDelay) + 1 == kParticleModifierTimeContextCount);
-DEFINE_ENUM_NAMES(ParticleModifierTimeContext, kParticleModifierTimeContextCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,
-                  "Always", "Before", "After", "Inside", "Outside", "Repeat", "RepeatWithInitialDelay")
+static_assert(static_cast<int32_t>(ParticleModifierTimeContext::RepeatWithInitialDelay) + 1 ==
+              kParticleModifierTimeContextCount);
+DEFINE_ENUM_NAMES(ParticleModifierTimeContext, kParticleModifierTimeContextCount, kEnumInvalidUnnamed,
+                  kEnumUnnamedIsNull, "Always", "Before", "After", "Inside", "Outside", "Repeat",
+                  "RepeatWithInitialDelay")
 
 static_assert(static_cast<int32_t>(ParticleModifierTimeAnchor::End) + 1 == kParticleModifierTimeAnchorCount);
 DEFINE_ENUM_NAMES(ParticleModifierTimeAnchor, kParticleModifierTimeAnchorCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,
                   "Begin", "End")
 
-static_assert(static_cast<int32_t>(ColorModifierDurationReference::ParticleLifeTime) + 1 == kColorModifierDurationReferenceCount);
-DEFINE_ENUM_NAMES(ColorModifierDurationReference, kColorModifierDurationReferenceCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,
-                  "EffectLifeTime", "ParticleLifeTime")
+static_assert(static_cast<int32_t>(ColorModifierDurationReference::ParticleLifeTime) + 1 ==
+              kColorModifierDurationReferenceCount);
+DEFINE_ENUM_NAMES(ColorModifierDurationReference, kColorModifierDurationReferenceCount, kEnumInvalidUnnamed,
+                  kEnumUnnamedIsNull, "EffectLifeTime", "ParticleLifeTime")
 
 static_assert(static_cast<int32_t>(PushModifierForceDirection::ToPoint) + 1 == kPushModifierForceDirectionCount);
 DEFINE_ENUM_NAMES(PushModifierForceDirection, kPushModifierForceDirectionCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull,

@@ -17,17 +17,30 @@ struct PaintBrush
     PaintBrush() = default;
     // White, mode 0.
     PaintBrush(const Rect& _rect, Brush* _brush, int32_t _state, float _scale)
-        : rect(_rect), scale(_scale), brush(_brush), state(_state)
+        : rect(_rect)
+        , scale(_scale)
+        , brush(_brush)
+        , state(_state)
     {
     }
     PaintBrush(const Rect& _rect, const Color& _color, Brush* _brush, int32_t _state, float _scale, int32_t _mode)
-        : rect(_rect), scale(_scale), color(_color), brush(_brush), state(_state), mode(_mode)
+        : rect(_rect)
+        , scale(_scale)
+        , color(_color)
+        , brush(_brush)
+        , state(_state)
+        , mode(_mode)
     {
     }
     // Mode 2, which draws with a value.
     PaintBrush(const Rect& _rect, const Color& _color, Brush* _brush, int32_t _state, float _scale, float _modeValue)
-        : rect(_rect), scale(_scale), color(_color), brush(_brush), state(_state), mode(kModeWithValue),
-          modeValue(_modeValue)
+        : rect(_rect)
+        , scale(_scale)
+        , color(_color)
+        , brush(_brush)
+        , state(_state)
+        , mode(kModeWithValue)
+        , modeValue(_modeValue)
     {
     }
 

@@ -11,8 +11,17 @@ class Texture;
 struct PaintRect
 {
     PaintRect() = default;
-    PaintRect(const Rect& _rect, const Color& _color) : rect(_rect), color(_color) {}
-    PaintRect(const Rect& _rect, const Color& _color, Texture* _texture) : rect(_rect), color(_color), texture(_texture) {}
+    PaintRect(const Rect& _rect, const Color& _color)
+        : rect(_rect)
+        , color(_color)
+    {
+    }
+    PaintRect(const Rect& _rect, const Color& _color, Texture* _texture)
+        : rect(_rect)
+        , color(_color)
+        , texture(_texture)
+    {
+    }
 
     // Screen units.
     Rect rect;

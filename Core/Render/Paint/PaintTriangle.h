@@ -12,9 +12,16 @@ struct PaintTriangle
 {
     // Texture coordinates (0.5, 0), (1, 1), (0, 1), white, no texture.
     PaintTriangle() = default;
-    PaintTriangle(const Triangle2& _triangle, const Color& _color) : triangle(_triangle), color(_color) {}
+    PaintTriangle(const Triangle2& _triangle, const Color& _color)
+        : triangle(_triangle)
+        , color(_color)
+    {
+    }
     PaintTriangle(const Triangle2& _triangle, const Color& _color, Texture* _texture, const Uv (&_uvs)[3])
-        : triangle(_triangle), color(_color), texture(_texture), uvs{_uvs[0], _uvs[1], _uvs[2]}
+        : triangle(_triangle)
+        , color(_color)
+        , texture(_texture)
+        , uvs{_uvs[0], _uvs[1], _uvs[2]}
     {
     }
 

@@ -1,8 +1,8 @@
 #include "Game/Entity/Unit/UnitAiEnums.h"
 
 static_assert(static_cast<int32_t>(UnitAiType::QuestCreep) + 1 == kUnitAiTypeCount);
-DEFINE_ENUM_NAMES(UnitAiType, kUnitAiTypeCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty,
-                  "WaveMinion", "HeroMinion", "HeroFamiliar", "Tower", "Creep", "Hero", "QuestCreep")
+DEFINE_ENUM_NAMES(UnitAiType, kUnitAiTypeCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty, "WaveMinion", "HeroMinion",
+                  "HeroFamiliar", "Tower", "Creep", "Hero", "QuestCreep")
 
 static_assert(static_cast<int32_t>(AutoAttackTargetType::QuestCreep) + 1 == kAutoAttackTargetTypeCount);
 DEFINE_ENUM_NAMES(AutoAttackTargetType, kAutoAttackTargetTypeCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty,
@@ -14,9 +14,7 @@ DEFINE_ENUM_NAMES(AutoAttackTargetterType, kAutoAttackTargetterTypeCount, kEnumI
                   "WaveMinion", "WaveMinionSiege", "HeroMinion", "Tower", "Creep", "Hero", "QuestCreep")
 
 static_assert(static_cast<int32_t>(HeroAiRole::Support) + 1 == kHeroAiRoleCount);
-DEFINE_ENUM_NAMES(HeroAiRole, kHeroAiRoleCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty,
-                  "Carry", "Support")
+DEFINE_ENUM_NAMES(HeroAiRole, kHeroAiRoleCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty, "Carry", "Support")
 
 static_assert(static_cast<int32_t>(HeroAiPosition::Jungle) + 1 == kHeroAiPositionCount);
-DEFINE_ENUM_NAMES(HeroAiPosition, kHeroAiPositionCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty,
-                  "Mid", "Jungle")
+DEFINE_ENUM_NAMES(HeroAiPosition, kHeroAiPositionCount, kEnumInvalidNamed, kEnumUnnamedIsEmpty, "Mid", "Jungle")

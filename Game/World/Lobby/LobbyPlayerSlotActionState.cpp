@@ -1,5 +1,5 @@
 #include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
 
 static_assert(static_cast<int32_t>(LobbyPlayerSlotActionState::Trade) + 1 == kLobbyPlayerSlotActionStateCount);
-DEFINE_ENUM_NAMES(LobbyPlayerSlotActionState, kLobbyPlayerSlotActionStateCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty,
-                  "Pick", "Ban", "Trade")
+DEFINE_ENUM_NAMES(LobbyPlayerSlotActionState, kLobbyPlayerSlotActionStateCount, kEnumInvalidUnnamed,
+                  kEnumUnnamedIsEmpty, "Pick", "Ban", "Trade")

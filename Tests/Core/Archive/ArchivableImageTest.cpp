@@ -4,7 +4,6 @@
 #include "Core/Math/Point.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/FixedVector.h"
-
 #include "Support/EveryValueRecord.h"
 #include "Support/OutputCapture.h"
 

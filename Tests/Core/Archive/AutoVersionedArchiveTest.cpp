@@ -8,7 +8,6 @@
 #include "Core/Utility/Setting.h"
 #include "Core/Utility/SettingGroup.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/TemporaryFolder.h"
@@ -177,8 +176,8 @@ TEST_F(AutoVersionedArchiveTest, CorruptFileIsReplacedAndReadBack)
         SoundGroup group;
         group.muted = true;
         AutoVersionedArchive::Load(provider, path.c_str(), group, 4);
-        EXPECT_TRUE(Printed("AutoVersionedArchive : " + path +
-                            " is a corrupt archive file... New Version being created."));
+        EXPECT_TRUE(
+            Printed("AutoVersionedArchive : " + path + " is a corrupt archive file... New Version being created."));
         EXPECT_EQ(SettingFile(4, 70, "true", "Default"), Stored());
         EXPECT_TRUE(group.muted);
         EXPECT_TRUE(capture.IsClean());

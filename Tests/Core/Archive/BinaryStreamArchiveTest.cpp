@@ -1,11 +1,10 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 
 #include "Core/File/MemoryStream.h"
+#include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
-#include "Core/Type/Checksum.h"
 #include "Core/Type/StringHash.h"
-
 #include "Support/EveryValueRecord.h"
 #include "Support/OutputCapture.h"
 
@@ -72,7 +71,7 @@ TEST(BinaryStreamArchiveTest, WritesLittleEndianValuesInFieldOrder)
         0x00, 0x00, 0x80, 0x3F,                         // float 1.0
         0x01,                                           // bool
         0xFF,                                           // char -1
-        0x02, 0x00, 0x00, 0x00, 'a', 'b',               // string: length, bytes, no terminator
+        0x02, 0x00, 0x00, 0x00, 'a',  'b',              // string: length, bytes, no terminator
         0x00, 0x00, 0x00, 0x00,                         // empty string
         0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, // point
         0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,
@@ -92,12 +91,12 @@ TEST(BinaryStreamArchiveTest, EveryValueRecordHasItsFixedSize)
 TEST(BinaryStreamArchiveTest, ChecksumOfReadValues)
 {
     Bytes bytes;
-    AppendLittleEndian(bytes, 5, 4);                      // int 5
-    bytes.push_back(2);                                   // bool byte 2 reads as true
-    AppendLittleEndian(bytes, 0, 4);                      // empty string
-    AppendLittleEndian(bytes, 3, 4);                      // "abc"
+    AppendLittleEndian(bytes, 5, 4); // int 5
+    bytes.push_back(2);              // bool byte 2 reads as true
+    AppendLittleEndian(bytes, 0, 4); // empty string
+    AppendLittleEndian(bytes, 3, 4); // "abc"
     bytes.insert(bytes.end(), {'a', 'b', 'c'});
-    AppendLittleEndian(bytes, 0x3F800000, 4);             // float 1.0
+    AppendLittleEndian(bytes, 0x3F800000, 4); // float 1.0
     MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
     BinaryStreamArchive archive(&stream);
     int32_t i = 0;
@@ -167,8 +166,9 @@ TEST(BinaryStreamArchiveTest, ShortReadReportsOnceWithTheOffsetAndStops)
     EXPECT_EQ(0, c);
     EXPECT_TRUE(archive.HasFailed());
     EXPECT_EQ(1, ChecksumOf(archive));
-    EXPECT_EQ((std::vector<std::string>{"MemoryStream : Read failure. b needs 4 bytes at offset 4 but only 2 are left"}),
-              capture.Errors());
+    EXPECT_EQ(
+        (std::vector<std::string>{"MemoryStream : Read failure. b needs 4 bytes at offset 4 but only 2 are left"}),
+        capture.Errors());
 }
 
 TEST(BinaryStreamArchiveTest, BadStringLengthsFailTheArchive)
@@ -228,7 +228,8 @@ TEST(BinaryStreamArchiveTest, BadElementCountsFailTheArchive)
     const Case cases[] = {
         {"negative", -3, "MemoryStream : items element count is negative. requested = -3"},
         {"above the cap", 100001, "MemoryStream : items element count is too large. requested = 100001 , max = 100000"},
-        {"beyond the data", 13, "MemoryStream : items element count exceeds the data left. requested = 13 , bytes left = 12"},
+        {"beyond the data", 13,
+         "MemoryStream : items element count exceeds the data left. requested = 13 , bytes left = 12"},
     };
     for (const Case& c : cases)
     {

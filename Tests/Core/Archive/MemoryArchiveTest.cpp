@@ -11,7 +11,6 @@
 #include "Core/Render/Color.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/FixedArray.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include "Core/String/StringLib.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/StringHash.h"
-
 #include "Support/EveryValueRecord.h"
 #include "Support/OutputCapture.h"
 
@@ -218,8 +217,13 @@ TEST(TextStreamArchiveTest, IntTextRules)
         bool isReported;
     };
     const Case cases[] = {
-        {"0", 0, false},     {"-0", 0, false},         {"00", 0, true},          {"12abc", 12, false},
-        {"+7", 7, false},    {"abc", 0, true},         {"-2147483648", INT32_MIN, false},
+        {"0", 0, false},
+        {"-0", 0, false},
+        {"00", 0, true},
+        {"12abc", 12, false},
+        {"+7", 7, false},
+        {"abc", 0, true},
+        {"-2147483648", INT32_MIN, false},
         {"99999999999", INT32_MAX, false},
     };
     for (const Case& c : cases)
@@ -273,10 +277,10 @@ TEST(TextStreamArchiveTest, StringTextRules)
     EXPECT_STREQ("kept", c);
     EXPECT_STREQ("x", d);
     EXPECT_STREQ("also kept", e);
-    EXPECT_EQ((std::vector<std::string>{
-                  "MemoryStream(4) : Read string failure. Unable to parse c. (String must be quoted)",
-                  "MemoryStream(6) : Read string failure. Unable to parse e. (String must be quoted)"}),
-              capture.Errors());
+    EXPECT_EQ(
+        (std::vector<std::string>{"MemoryStream(4) : Read string failure. Unable to parse c. (String must be quoted)",
+                                  "MemoryStream(6) : Read string failure. Unable to parse e. (String must be quoted)"}),
+        capture.Errors());
 }
 
 TEST(TextStreamArchiveTest, StringIntoSmallBufferIsCut)
@@ -452,9 +456,9 @@ TEST(TextStreamArchiveTest, ObjectHeadWithValueIsReportedAndFieldsStillRead)
     Leaf leaf;
     reader.Archive().ReadObject("leaf", leaf);
     EXPECT_EQ(9, leaf.value);
-    EXPECT_EQ((std::vector<std::string>{
-                  Located("Read Archivable Object failure. Unexpected data found after label: leaf")}),
-              capture.Errors());
+    EXPECT_EQ(
+        (std::vector<std::string>{Located("Read Archivable Object failure. Unexpected data found after label: leaf")}),
+        capture.Errors());
 }
 
 TEST(TextStreamArchiveTest, IndentationStopsAtTenTabs)
@@ -535,7 +539,8 @@ TEST(TextStreamArchiveTest, ArbitraryBytesNeverFault)
 {
     // Bytes drawn mostly from what the text form is made of, so that lines, labels and numbers
     // almost parse; the sanitizers watch every read.
-    const char alphabet[] = "intValue name Count 0123456789-+.,\" \t\r\n\xC3\xA9\xFF" "abcdef";
+    const char alphabet[] = "intValue name Count 0123456789-+.,\" \t\r\n\xC3\xA9\xFF"
+                            "abcdef";
     uint32_t state = 12345;
     for (int iteration = 0; iteration < 300; ++iteration)
     {

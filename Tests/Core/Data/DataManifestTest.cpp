@@ -2,7 +2,6 @@
 
 #include "Core/Data/DataSystem.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
@@ -71,8 +70,9 @@ protected:
 
 TEST_F(DataManifestTest, ListsTheItemsInFileOrder)
 {
-    const std::string path = WriteManifest("\xEF\xBB\xBFTXT\r\nversionNumber 0\r\nmanifestItemCount 3\r\n"
-                                           "manifestItem \"Hud\"\r\nmanifestItem \"Front End\"\r\nmanifestItem \"Ui\"\r\n");
+    const std::string path =
+        WriteManifest("\xEF\xBB\xBFTXT\r\nversionNumber 0\r\nmanifestItemCount 3\r\n"
+                      "manifestItem \"Hud\"\r\nmanifestItem \"Front End\"\r\nmanifestItem \"Ui\"\r\n");
     EXPECT_EQ((Strings{"Hud", "Front End", "Ui"}), Load());
     EXPECT_EQ(path, manifest.GetAddress().GetPath());
     EXPECT_EQ((Strings{"3 manifest items found in: " + path + "\n"}), capture.Prints());
@@ -119,13 +119,15 @@ TEST_F(DataManifestTest, MissingManifestLoadsNothing)
 {
     EXPECT_TRUE(Load().empty());
     EXPECT_FALSE(manifest.GetAddress().IsValid());
-    EXPECT_EQ((Strings{"File not found: " + root + "/Brush/_BrushManifest.brushManifest\nReferenced from: BrushSystem::Setup\n"}),
+    EXPECT_EQ((Strings{"File not found: " + root +
+                       "/Brush/_BrushManifest.brushManifest\nReferenced from: BrushSystem::Setup\n"}),
               capture.Errors());
 }
 
 TEST_F(DataManifestTest, CountAboveTheDataLeftLoadsNothing)
 {
-    const std::string path = WriteManifest("TXT\r\nversionNumber 0\r\nmanifestItemCount 100001\r\nmanifestItem \"Hud\"\r\n");
+    const std::string path =
+        WriteManifest("TXT\r\nversionNumber 0\r\nmanifestItemCount 100001\r\nmanifestItem \"Hud\"\r\n");
     EXPECT_TRUE(Load().empty());
     ASSERT_FALSE(capture.Errors().empty());
     EXPECT_EQ(path + "(3) : manifestItemCount element count is too large. requested = 100001 , max = 100000",

@@ -7,7 +7,6 @@
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/ExeVersion.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
-
 #include "Support/EveryValueRecord.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
@@ -127,16 +126,34 @@ TEST_F(DataSystemTest, HeaderDecidesTheArchiveForm)
         {"text with byte-order mark", "\xEF\xBB\xBFTXT\r\nversionNumber 3\r\n", ArchiveFormat::Text, 3, {}},
         {"text without byte-order mark", "TXT\r\nversionNumber 0\r\n", ArchiveFormat::Text, 0, {}},
         {"binary", "BIN" + LittleEndian32(5), ArchiveFormat::Binary, 5, {}},
-        {"binary after a byte-order mark", "\xEF\xBB\xBF" "BIN" + LittleEndian32(6), ArchiveFormat::Binary, 6, {}},
-        {"text followed by another byte", "TXTX\r\nversionNumber 1\r\n", ArchiveFormat::Text, 0,
+        {"binary after a byte-order mark",
+         "\xEF\xBB\xBF"
+         "BIN" +
+             LittleEndian32(6),
+         ArchiveFormat::Binary,
+         6,
+         {}},
+        {"text followed by another byte",
+         "TXTX\r\nversionNumber 1\r\n",
+         ArchiveFormat::Text,
+         0,
          {"Buffer overflow reading text file. 2 chars is not enough to contain a line : " + path,
           "Archive format header is corrupt. Expected '\\r\\n' immediately after TXT: " + path,
           path + "(2) : Read line failure. Label not found: versionNumber"}},
-        {"text with a bare line feed", "TXT\nversionNumber 2\r\n", ArchiveFormat::Text, 2,
+        {"text with a bare line feed",
+         "TXT\nversionNumber 2\r\n",
+         ArchiveFormat::Text,
+         2,
          {"Bad data in text file. \\n not preceded by \\r. " + path}},
-        {"text header alone", "TXT", ArchiveFormat::Text, 0,
+        {"text header alone",
+         "TXT",
+         ArchiveFormat::Text,
+         0,
          {path + "(2) : Read line failure. Label not found: versionNumber"}},
-        {"binary with a short version", "BIN\x01\x02", ArchiveFormat::Binary, 0,
+        {"binary with a short version",
+         "BIN\x01\x02",
+         ArchiveFormat::Binary,
+         0,
          {path + " : Read failure. versionNumber needs 4 bytes at offset 3 but only 2 are left"}},
         {"other bytes", "XYZ\r\nversionNumber 1\r\n", ArchiveFormat::Invalid, -1, {}},
         {"lower case", "txt\r\nversionNumber 1\r\n", ArchiveFormat::Invalid, -1, {}},
@@ -157,7 +174,8 @@ TEST_F(DataSystemTest, HeaderDecidesTheArchiveForm)
         if (c.format == ArchiveFormat::Invalid)
         {
             EXPECT_EQ(nullptr, archive);
-            EXPECT_EQ((Strings{"WARNING : Failed to decode archive format type from: " + path + "\n"}), capture.Prints());
+            EXPECT_EQ((Strings{"WARNING : Failed to decode archive format type from: " + path + "\n"}),
+                      capture.Prints());
             EXPECT_FALSE(stream->CanRead()); // closed for the next file
             continue;
         }
@@ -177,7 +195,8 @@ TEST_F(DataSystemTest, DifferentVersionIsOnlyLogged)
     archive->ReadInt("x", x);
     EXPECT_EQ(1, x);
     dataSystem.CloseArchive(archive);
-    EXPECT_EQ((Strings{"Different version number found in " + root + "/Version/manifest.data(2).  Expected: 0 - Found: 3.\n"}),
+    EXPECT_EQ((Strings{"Different version number found in " + root +
+                       "/Version/manifest.data(2).  Expected: 0 - Found: 3.\n"}),
               capture.Prints());
     EXPECT_TRUE(capture.IsClean());
 }
@@ -200,7 +219,8 @@ TEST_F(DataSystemTest, WrittenHeadersOfBothForms)
         ASSERT_NE(nullptr, archive);
         EXPECT_EQ(4, archive->GetVersionNumber());
         delete archive;
-        EXPECT_EQ(c.bytes, std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize()));
+        EXPECT_EQ(c.bytes,
+                  std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize()));
     }
     EXPECT_TRUE(capture.IsClean());
 }
@@ -225,7 +245,8 @@ TEST_F(DataSystemTest, EveryValueFileMatchesTheGoldenBytesOfBothForms)
         const Case& c = cases[i];
         SCOPED_TRACE(c.fixture);
         const std::string path = folder / c.file;
-        Archive* writer = dataSystem.OpenArchiveToWrite(dataSystem.OpenFileStreamToWrite(path.c_str()), c.format, false, 7);
+        Archive* writer =
+            dataSystem.OpenArchiveToWrite(dataSystem.OpenFileStreamToWrite(path.c_str()), c.format, false, 7);
         ASSERT_NE(nullptr, writer);
         record.Write(*writer);
         dataSystem.CloseArchive(writer);
@@ -486,7 +507,8 @@ TEST_F(DataSystemTest, SavedFileIsWrittenWhole)
 {
     const std::string path = folder / "game.save";
     WriteBytesTo(path, "previous save");
-    Archive* archive = dataSystem.OpenArchiveToWrite(dataSystem.OpenFileStreamToWrite(path.c_str()), ArchiveFormat::Text, true, 1);
+    Archive* archive =
+        dataSystem.OpenArchiveToWrite(dataSystem.OpenFileStreamToWrite(path.c_str()), ArchiveFormat::Text, true, 1);
     ASSERT_NE(nullptr, archive);
     archive->WriteFloat("time", 0.1f);
     EXPECT_EQ("previous save", ReadBytesOf(path));

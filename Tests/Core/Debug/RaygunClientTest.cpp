@@ -13,11 +13,11 @@
 #include "Support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <rapidjson/document.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,7 +105,8 @@ int g_reportLine = 0;
 
 __attribute__((noinline)) void ReportFromKnownPlace(RaygunClient& client)
 {
-    g_reportLine = __LINE__; client.SendError("walked");
+    g_reportLine = __LINE__ + 1; // the call on the next line
+    client.SendError("walked");
     asm volatile("" ::: "memory");
 }
 

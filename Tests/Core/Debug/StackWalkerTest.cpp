@@ -247,7 +247,8 @@ TEST_F(StackWalkerTest, LoadsTheModulesOnceAndReportsEach)
 TEST_F(StackWalkerTest, ReportsEveryFrameInOrderThenTheEnd)
 {
     FakeDebugHelp::stack = {0x1100, 0x1200, 0x8100};
-    FakeDebugHelp::symbols = {{0x1100, "Inner", "/src/Inner.cpp", 12}, {0x1200, "Outer", "/src/Outer.cpp", 40},
+    FakeDebugHelp::symbols = {{0x1100, "Inner", "/src/Inner.cpp", 12},
+                              {0x1200, "Outer", "/src/Outer.cpp", 40},
                               {0x8100, "__libc_start_main", nullptr, 0}};
     RecordingWalker walker;
     ASSERT_TRUE(walker.ShowCallstack());
@@ -274,7 +275,8 @@ TEST_F(StackWalkerTest, AFrameWithoutSymbolIsNamedAsNotAvailable)
     FakeDebugHelp::stack = {0x1300};
     RecordingWalker walker;
     ASSERT_TRUE(walker.ShowCallstack());
-    EXPECT_TRUE(Contains(walker.outputs, "0x1300 (KestuClient): (filename not available): (function-name not available)\n"));
+    EXPECT_TRUE(
+        Contains(walker.outputs, "0x1300 (KestuClient): (filename not available): (function-name not available)\n"));
     EXPECT_TRUE(Contains(walker.errors, "SymGetSymFromAddr64"));
 }
 

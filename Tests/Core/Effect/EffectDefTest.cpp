@@ -68,8 +68,9 @@ TEST(EffectDefTest, TheShowingFieldsComeFirstThenTheParticlePart)
     def.Write(archive);
     const Strings labels = archive.Labels();
     ASSERT_LE(5u, labels.size());
-    EXPECT_EQ((Strings{"editorCameraZoomDistance", "effectType", "hasDynamicScale", "simulateIfNotVisible", "nextNodeId"}),
-              Strings(labels.begin(), labels.begin() + 5));
+    EXPECT_EQ(
+        (Strings{"editorCameraZoomDistance", "effectType", "hasDynamicScale", "simulateIfNotVisible", "nextNodeId"}),
+        Strings(labels.begin(), labels.begin() + 5));
     EXPECT_EQ("Particle", archive.Entries()[1].value);
 
     EffectDef read("Glow", DataAddress());

@@ -1,7 +1,6 @@
 #include "Core/Effect/Effect.h"
 
 #include "Core/Effect/EffectDef.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedParticleStateFactories.h"

@@ -2,7 +2,6 @@
 
 #include "Core/File/StreamBuffer.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
@@ -132,8 +131,9 @@ TEST_F(FileStreamTest, FileAboveTheSizeLimitIsNotLoaded)
     stream.OpenFile(&buffer, false, path.c_str());
     EXPECT_FALSE(stream.IsOpen());
     EXPECT_FALSE(buffer.IsLocked());
-    EXPECT_EQ((std::vector<std::string>{"File is too large to read: " + path + " (134217729 bytes, at most 134217728)"}),
-              capture.Errors());
+    EXPECT_EQ(
+        (std::vector<std::string>{"File is too large to read: " + path + " (134217729 bytes, at most 134217728)"}),
+        capture.Errors());
 }
 
 TEST_F(FileStreamTest, EmptyFileReadsNothing)

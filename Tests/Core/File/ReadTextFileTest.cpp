@@ -2,7 +2,6 @@
 
 #include "Core/String/DynamicString.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"

@@ -1,6 +1,6 @@
-#include "Core/File/MemoryStream.h"
 #include "Core/File/Stream.h"
 
+#include "Core/File/MemoryStream.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +43,29 @@ TEST(StreamTest, ReadLineSplitsAtCrLfAndReportsEveryBrokenLineEnd)
         {"crlf lines", "ab\r\ncd\r\n", 16, {"ab", "cd", ""}, {true, true, true}, {}},
         {"last line without an end", "ab\r\ncd", 16, {"ab", "cd"}, {true, true}, {}},
         {"empty data", "", 16, {""}, {true}, {}},
-        {"bare line feed ends the line", "ab\ncd\r\n", 16, {"ab", "cd"}, {false, true},
+        {"bare line feed ends the line",
+         "ab\ncd\r\n",
+         16,
+         {"ab", "cd"},
+         {false, true},
          {"Bad data in text file. \\n not preceded by \\r. MemoryStream"}},
-        {"carriage return before another byte", "ab\rXcd\r\n", 16, {"ab", "cd"}, {false, true},
+        {"carriage return before another byte",
+         "ab\rXcd\r\n",
+         16,
+         {"ab", "cd"},
+         {false, true},
          {"Bad data in text file. '\\r' not followed by '\\n'. Instead found 'X' : MemoryStream"}},
-        {"carriage return at the end", "ab\r", 16, {"ab"}, {false},
+        {"carriage return at the end",
+         "ab\r",
+         16,
+         {"ab"},
+         {false},
          {"Bad data in text file. \\r not followed by \\n. Instead found EOF : MemoryStream"}},
-        {"overflow splits the physical line", "abcdefg\r\n", 4, {"abc", "def", "g"}, {false, false, true},
+        {"overflow splits the physical line",
+         "abcdefg\r\n",
+         4,
+         {"abc", "def", "g"},
+         {false, false, true},
          {"Buffer overflow reading text file. 4 chars is not enough to contain a line : MemoryStream",
           "Buffer overflow reading text file. 4 chars is not enough to contain a line : MemoryStream"}},
     };
@@ -63,7 +79,11 @@ TEST(StreamTest, ReadLineHoldsOneCharacterLessThanItsBuffer)
     const std::string fits = std::string(2047, 'x') + "\r\n";
     const std::string overflows = std::string(2048, 'x') + "\r\n";
     CheckLines({"2047", fits, 2049, {std::string(2047, 'x')}, {true}, {}});
-    CheckLines({"2048", overflows, 2049, {std::string(2048, 'x'), ""}, {false, true},
+    CheckLines({"2048",
+                overflows,
+                2049,
+                {std::string(2048, 'x'), ""},
+                {false, true},
                 {"Buffer overflow reading text file. 2049 chars is not enough to contain a line : MemoryStream"}});
 }
 
@@ -71,6 +91,6 @@ TEST(StreamTest, PrintWritesTheTextAndCrLf)
 {
     MemoryStream stream;
     Stream::Print(stream, "%s=%d", "value", 7);
-    EXPECT_EQ("value=7\r\n", std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()),
-                                         stream.GetWrittenSize()));
+    EXPECT_EQ("value=7\r\n",
+              std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize()));
 }

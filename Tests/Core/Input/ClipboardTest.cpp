@@ -1,7 +1,6 @@
 #include "Core/Input/Clipboard.h"
 
 #include "Core/Input/PlatformClipboard.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

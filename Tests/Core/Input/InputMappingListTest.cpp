@@ -115,8 +115,9 @@ TEST(InputMappingListTest, ArchivedAsABoundedCountAndItsMappings)
     RecordingArchive archive;
     InputMappingList written = ListOf({Key(KeyboardKey::Tilde, InputModifiers::Ctrl), Wheel()});
     written.Write(archive);
-    const std::vector<std::string> expectedLabels = {"mappingCount", "mapping", "device", "modifiers", "key", "mapping",
-                                                     "mapping", "device", "modifiers", "mouseAxis", "mapping"};
+    const std::vector<std::string> expectedLabels = {"mappingCount", "mapping",   "device",  "modifiers",
+                                                     "key",          "mapping",   "mapping", "device",
+                                                     "modifiers",    "mouseAxis", "mapping"};
     EXPECT_EQ(expectedLabels, archive.Labels());
     EXPECT_EQ("2", archive.Entries()[0].value);
     EXPECT_EQ(IntFormatType::Range, archive.Entries()[0].format.type);

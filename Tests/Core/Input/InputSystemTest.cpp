@@ -9,7 +9,6 @@
 #include "Core/Input/InputMappingRequestCallback.h"
 #include "Core/Input/InputPressedCallback.h"
 #include "Core/Input/KeyEvent.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +102,10 @@ public:
     std::vector<InputMapping> mappings;
 };
 
-InputMapping KeyEventMapping(KeyboardKey key) { return InputMapping(key, InputModifiers::None); }
+InputMapping KeyEventMapping(KeyboardKey key)
+{
+    return InputMapping(key, InputModifiers::None);
+}
 
 InputMapping ButtonEventMapping(MouseButton button)
 {
@@ -384,9 +386,9 @@ TEST_F(InputSystemTest, WheelAndCursorValuesAreToldAtOnce)
     system.UpdateDeltaInputs(-1.5f);
     system.UpdateAbsoluteInputs(MouseAxis::X, 320.0f);
     system.UpdateAbsoluteInputs(MouseAxis::Y, 200.0f);
-    EXPECT_EQ((std::vector<std::string>{"Zoom delta -1.500000", "MouseX absolute 320.000000",
-                                        "MouseY absolute 200.000000"}),
-              callback.calls);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Zoom delta -1.500000", "MouseX absolute 320.000000", "MouseY absolute 200.000000"}),
+        callback.calls);
     EXPECT_EQ(0.0f, shiftZoom.GetDelta());
     EXPECT_TRUE(capture.IsClean());
 }

@@ -1,7 +1,6 @@
 #include "Core/Input/Input.h"
 
 #include "Core/Input/InputPressedCallback.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

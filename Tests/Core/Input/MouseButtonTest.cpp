@@ -1,9 +1,9 @@
 // The names of mouse buttons, mouse axes and binding devices, which stored
 // bindings carry, with "Invalid" named for -1.
-#include "Core/Input/InputDeviceType.h"
-#include "Core/Input/MouseAxis.h"
 #include "Core/Input/MouseButton.h"
 
+#include "Core/Input/InputDeviceType.h"
+#include "Core/Input/MouseAxis.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 

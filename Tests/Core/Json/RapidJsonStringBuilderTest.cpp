@@ -2,7 +2,6 @@
 
 #include "Core/Json/RapidJsonHelper.h"
 #include "Core/Json/RapidJsonStringParser.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "Core/Json/RapidJsonStringParser.h"
 
 #include "Core/Json/RapidJsonStringBuilder.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +53,7 @@ TEST(RapidJsonStringParserTest, RootThatIsNoObjectReadsEveryMemberAsAbsent)
         RapidJsonParsedValue root = parser.Parse(text);
         EXPECT_TRUE(root.value.IsObject());
         EXPECT_EQ(0, parser.GetInt(root, "seen"));
-        EXPECT_EQ((Strings{Error("Root element is not an object"), Error("'seen' was not found")}),
-                  capture.Prints());
+        EXPECT_EQ((Strings{Error("Root element is not an object"), Error("'seen' was not found")}), capture.Prints());
     }
 }
 

@@ -66,13 +66,13 @@ TEST(BoxTest, IntersectRay)
         LineSegment3 ray;
         std::vector<float> expected;
     } cases[] = {
-        {LineSegment3(Vector3(-5, 0, 0), Vector3(1, 0, 0)), {4.0f, 6.0f}},    // from outside: entry, exit
-        {LineSegment3(Vector3(0, 0, 0), Vector3(1, 0, 0)), {1.0f}},           // from inside: the exit
+        {LineSegment3(Vector3(-5, 0, 0), Vector3(1, 0, 0)), {4.0f, 6.0f}}, // from outside: entry, exit
+        {LineSegment3(Vector3(0, 0, 0), Vector3(1, 0, 0)), {1.0f}},        // from inside: the exit
         {LineSegment3(Vector3(0, 0, 1), Vector3(0, 0, 4)), {0.5f}},
         {LineSegment3(Vector3(0, -10, 0), Vector3(0, 4, 0)), {2.0f, 3.0f}},
-        {LineSegment3(Vector3(-5, 0, 0), Vector3(-1, 0, 0)), {}},             // pointing away
-        {LineSegment3(Vector3(-5, 3, 0), Vector3(1, 0, 0)), {}},              // passing beside
-        {LineSegment3(Vector3(0, 0, 0), Vector3(0, 0, 0)), {}},               // no direction
+        {LineSegment3(Vector3(-5, 0, 0), Vector3(-1, 0, 0)), {}}, // pointing away
+        {LineSegment3(Vector3(-5, 3, 0), Vector3(1, 0, 0)), {}},  // passing beside
+        {LineSegment3(Vector3(0, 0, 0), Vector3(0, 0, 0)), {}},   // no direction
     };
     for (const auto& c : cases)
     {
@@ -102,12 +102,10 @@ TEST(BoxTest, DistanceToPointInside)
         float distance;
         Vector3 normal;
     } cases[] = {
-        {Vector3(0.5f, 0, 0), -0.5f, Vector3(1, 0, 0)},
-        {Vector3(-0.8f, 0, 0), -0.2f, Vector3(-1, 0, 0)},
-        {Vector3(0, 1.5f, 0), -0.5f, Vector3(0, 1, 0)},
-        {Vector3(0, 0, -2.9f), -0.1f, Vector3(0, 0, -1)},
-        {Vector3(0, 0, 0), -1.0f, Vector3(1, 0, 0)},      // the first axis, its positive face on a tie
-        {Vector3(1, 0, 0), 0.0f, Vector3(1, 0, 0)},       // on the face
+        {Vector3(0.5f, 0, 0), -0.5f, Vector3(1, 0, 0)}, {Vector3(-0.8f, 0, 0), -0.2f, Vector3(-1, 0, 0)},
+        {Vector3(0, 1.5f, 0), -0.5f, Vector3(0, 1, 0)}, {Vector3(0, 0, -2.9f), -0.1f, Vector3(0, 0, -1)},
+        {Vector3(0, 0, 0), -1.0f, Vector3(1, 0, 0)}, // the first axis, its positive face on a tie
+        {Vector3(1, 0, 0), 0.0f, Vector3(1, 0, 0)},  // on the face
     };
     for (const auto& c : cases)
     {

@@ -58,8 +58,8 @@ TEST(Circle2Test, IntersectLine)
         {LineSegment2(Vector2(-2, 0), Vector2(1.5f, 0)), false, {2.0f / 3.0f, 2.0f}},
         {LineSegment2(Vector2(-2, 0), Vector2(1.5f, 0)), true, {2.0f / 3.0f}},
         {LineSegment2(Vector2(0, 0), Vector2(2, 0)), true, {0.5f}},
-        {LineSegment2(Vector2(-2, 1), Vector2(4, 0)), false, {0.5f}},   // touching
-        {LineSegment2(Vector2(-2, 1), Vector2(1, 0)), true, {2.0f}},    // touching beyond: kept
+        {LineSegment2(Vector2(-2, 1), Vector2(4, 0)), false, {0.5f}}, // touching
+        {LineSegment2(Vector2(-2, 1), Vector2(1, 0)), true, {2.0f}},  // touching beyond: kept
         {LineSegment2(Vector2(-2, 2), Vector2(4, 0)), false, {}},
     };
     for (const auto& c : cases)

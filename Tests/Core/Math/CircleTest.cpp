@@ -36,10 +36,10 @@ TEST(CircleTest, IntersectLine)
         std::vector<float> expected;
     } cases[] = {
         {LineSegment3(Vector3(-2, 0, 0), Vector3(4, 0, 0)), {0.25f, 0.75f}},
-        {LineSegment3(Vector3(-2, 1, 0), Vector3(4, 0, 0)), {0.5f}},            // touching
-        {LineSegment3(Vector3(-2, 2, 0), Vector3(4, 0, 0)), {}},                // missing
-        {LineSegment3(Vector3(-2, 0, 0), Vector3(0.5f, 0, 0)), {2.0f, 6.0f}},   // beyond the segment
-        {LineSegment3(Vector3(0, 0, 0), Vector3(0, 0, 2)), {-0.5f, 0.5f}},      // from the centre
+        {LineSegment3(Vector3(-2, 1, 0), Vector3(4, 0, 0)), {0.5f}},          // touching
+        {LineSegment3(Vector3(-2, 2, 0), Vector3(4, 0, 0)), {}},              // missing
+        {LineSegment3(Vector3(-2, 0, 0), Vector3(0.5f, 0, 0)), {2.0f, 6.0f}}, // beyond the segment
+        {LineSegment3(Vector3(0, 0, 0), Vector3(0, 0, 2)), {-0.5f, 0.5f}},    // from the centre
     };
     for (const auto& c : cases)
     {

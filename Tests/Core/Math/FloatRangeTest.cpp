@@ -69,11 +69,7 @@ TEST(FloatRangeTest, FromString)
         float min;
         float max;
     } cases[] = {
-        {"5 : 2", 2.0f, 5.0f},
-        {"3", 3.0f, 3.0f},
-        {"-1.5:4", -1.5f, 4.0f},
-        {"", 0.0f, 0.0f},
-        {"1 : 2 : 3", 1.0f, 2.0f},
+        {"5 : 2", 2.0f, 5.0f}, {"3", 3.0f, 3.0f}, {"-1.5:4", -1.5f, 4.0f}, {"", 0.0f, 0.0f}, {"1 : 2 : 3", 1.0f, 2.0f},
     };
     for (const auto& c : cases)
     {

@@ -46,9 +46,9 @@ TEST(PlaneTest, IntersectRay)
     } cases[] = {
         {LineSegment3(Vector3(0, 5, 0), Vector3(0, -1, 0)), 1, 3.0f},
         {LineSegment3(Vector3(0, 5, 0), Vector3(0, -6, 0)), 1, 0.5f},
-        {LineSegment3(Vector3(4, 2, 1), Vector3(1, 1, 0)), 1, 0.0f},   // origin on the plane
-        {LineSegment3(Vector3(0, 5, 0), Vector3(0, 1, 0)), 1, -3.0f},  // behind the origin
-        {LineSegment3(Vector3(0, 5, 0), Vector3(1, 0, 1)), 0, 0.0f},   // parallel
+        {LineSegment3(Vector3(4, 2, 1), Vector3(1, 1, 0)), 1, 0.0f},         // origin on the plane
+        {LineSegment3(Vector3(0, 5, 0), Vector3(0, 1, 0)), 1, -3.0f},        // behind the origin
+        {LineSegment3(Vector3(0, 5, 0), Vector3(1, 0, 1)), 0, 0.0f},         // parallel
         {LineSegment3(Vector3(0, 5, 0), Vector3(1, 0.000005f, 0)), 0, 0.0f}, // within 0.00001 of parallel
     };
     for (const auto& c : cases)

@@ -43,11 +43,7 @@ TEST(PointTest, FromString)
         const char* text;
         Point expected;
     } cases[] = {
-        {"3,4", Point(3, 4)},
-        {"-2, 7", Point(-2, 7)},
-        {"5", Point(5, 0)},
-        {"", Point(0, 0)},
-        {"1,2,3", Point(1, 2)},
+        {"3,4", Point(3, 4)}, {"-2, 7", Point(-2, 7)}, {"5", Point(5, 0)}, {"", Point(0, 0)}, {"1,2,3", Point(1, 2)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, Point::FromString(c.text)) << c.text;

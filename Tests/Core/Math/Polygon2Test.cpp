@@ -35,14 +35,14 @@ TEST(Polygon2Test, ContainsIsHalfOpenInY)
 {
     const Polygon2 square = Square();
     EXPECT_TRUE(square.Contains(Vector2(1, 1)));
-    EXPECT_TRUE(square.Contains(Vector2(1, 0)));   // lower edge
-    EXPECT_FALSE(square.Contains(Vector2(1, 2)));  // upper edge
+    EXPECT_TRUE(square.Contains(Vector2(1, 0)));  // lower edge
+    EXPECT_FALSE(square.Contains(Vector2(1, 2))); // upper edge
     EXPECT_FALSE(square.Contains(Vector2(3, 1)));
     EXPECT_FALSE(square.Contains(Vector2(-0.5f, 1)));
 
     const Polygon2 notched = Notched();
     EXPECT_TRUE(notched.Contains(Vector2(0.5f, 1.2f)));
-    EXPECT_FALSE(notched.Contains(Vector2(1, 1.5f)));   // in the notch
+    EXPECT_FALSE(notched.Contains(Vector2(1, 1.5f))); // in the notch
     EXPECT_TRUE(notched.Contains(Vector2(1, 0.5f)));
 }
 

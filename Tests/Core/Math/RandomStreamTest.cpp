@@ -1,8 +1,8 @@
 #include "Core/Math/RandomStream.h"
 
 #include "Core/Math/MathLib.h"
-#include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -25,15 +25,15 @@ TEST(RectTest, Intersects)
         Rect other;
         bool expected;
     } cases[] = {
-        {Rect(2, 1, 4, 3), true},      // inside
-        {Rect(-5, -5, 20, 20), true},  // around
-        {Rect(10, 0, 20, 5), true},    // touching the right edge
-        {Rect(-5, 0, 0, 5), true},     // touching the left edge
-        {Rect(0, 5, 10, 8), true},     // touching the bottom edge
-        {Rect(11, 0, 20, 5), false},   // right of it
-        {Rect(-5, 0, -1, 5), false},   // left of it
-        {Rect(0, -5, 10, -1), false},  // above
-        {Rect(0, 6, 10, 9), false},    // below
+        {Rect(2, 1, 4, 3), true},     // inside
+        {Rect(-5, -5, 20, 20), true}, // around
+        {Rect(10, 0, 20, 5), true},   // touching the right edge
+        {Rect(-5, 0, 0, 5), true},    // touching the left edge
+        {Rect(0, 5, 10, 8), true},    // touching the bottom edge
+        {Rect(11, 0, 20, 5), false},  // right of it
+        {Rect(-5, 0, -1, 5), false},  // left of it
+        {Rect(0, -5, 10, -1), false}, // above
+        {Rect(0, 6, 10, 9), false},   // below
     };
     for (const auto& c : cases)
     {
@@ -50,13 +50,13 @@ TEST(RectTest, KeepInside)
         Rect r;
         Rect expected;
     } cases[] = {
-        {Rect(10, 10, 20, 20), Rect(10, 10, 20, 20)},   // already inside
-        {Rect(-10, 5, 20, 15), Rect(0, 5, 30, 15)},     // shifted right
-        {Rect(90, 5, 110, 15), Rect(80, 5, 100, 15)},   // shifted left
-        {Rect(10, 40, 20, 60), Rect(10, 30, 20, 50)},   // shifted up
-        {Rect(10, -5, 20, 5), Rect(10, 0, 20, 10)},     // shifted down
-        {Rect(-10, 0, 120, 10), Rect(0, 0, 100, 10)},   // too wide, starting before: shifted, end cut
-        {Rect(20, 0, 130, 10), Rect(0, 0, 100, 10)},    // too wide, ending after: shifted, start cut
+        {Rect(10, 10, 20, 20), Rect(10, 10, 20, 20)}, // already inside
+        {Rect(-10, 5, 20, 15), Rect(0, 5, 30, 15)},   // shifted right
+        {Rect(90, 5, 110, 15), Rect(80, 5, 100, 15)}, // shifted left
+        {Rect(10, 40, 20, 60), Rect(10, 30, 20, 50)}, // shifted up
+        {Rect(10, -5, 20, 5), Rect(10, 0, 20, 10)},   // shifted down
+        {Rect(-10, 0, 120, 10), Rect(0, 0, 100, 10)}, // too wide, starting before: shifted, end cut
+        {Rect(20, 0, 130, 10), Rect(0, 0, 100, 10)},  // too wide, ending after: shifted, start cut
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, Rect::KeepInside(bounds, c.r)) << c.r.left << "," << c.r.top;

@@ -113,7 +113,7 @@ TEST(Vector3Test, ClampLengthAndIsNormalized)
         bool isNormalized;
     };
     const Case cases[] = {
-        {{1.0f, 0.0f, 0.0f}, true},   {{1.014f, 0.0f, 0.0f}, true}, {{1.016f, 0.0f, 0.0f}, false},
+        {{1.0f, 0.0f, 0.0f}, true},   {{1.014f, 0.0f, 0.0f}, true},  {{1.016f, 0.0f, 0.0f}, false},
         {{0.986f, 0.0f, 0.0f}, true}, {{0.984f, 0.0f, 0.0f}, false}, {{0.0f, 0.0f, 0.0f}, false},
         {{0.6f, 0.0f, 0.8f}, true},
     };
@@ -163,10 +163,9 @@ TEST(Vector3Test, PerpendicularTable)
         Vector3 expected;
     };
     const Case cases[] = {
-        {{1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // second candidate
+        {{1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},   // second candidate
         {{-2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -2.0f}}, // second candidate, not normalised
-        {{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}},
-        {{0.0f, 0.0f, 3.0f}, {0.0f, 3.0f, 0.0f}},
+        {{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}},  {{0.0f, 0.0f, 3.0f}, {0.0f, 3.0f, 0.0f}},
         {{1.0f, 2.0f, 3.0f}, {0.0f, 3.0f, -2.0f}},
     };
     OutputCapture capture;
@@ -212,10 +211,9 @@ TEST(Vector3Test, AnglesTable)
         float signedAngle;
     };
     const Case cases[] = {
-        {x, z, y, -kHalfPi}, // about Y, Z turns towards X
-        {z, x, y, kHalfPi},
-        {x, y, z, kHalfPi},  // about Z, X turns towards Y
-        {y, z, x, kHalfPi},  // about X, Y turns towards Z
+        {x, z, y, -kHalfPi},                     // about Y, Z turns towards X
+        {z, x, y, kHalfPi},  {x, y, z, kHalfPi}, // about Z, X turns towards Y
+        {y, z, x, kHalfPi},                      // about X, Y turns towards Z
         {x, x, y, 0.0f},
     };
     for (const Case& c : cases)

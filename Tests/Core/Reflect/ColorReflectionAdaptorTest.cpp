@@ -3,7 +3,6 @@
 #include "Core/Reflect/ReflectionValue.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Render/Color.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

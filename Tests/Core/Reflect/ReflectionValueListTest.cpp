@@ -7,7 +7,6 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/Reflect/ReflectionValue.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

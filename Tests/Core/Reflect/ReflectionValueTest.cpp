@@ -4,7 +4,6 @@
 #include "Core/Reflect/ReflectionValueChangedCallback.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Render/Color.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

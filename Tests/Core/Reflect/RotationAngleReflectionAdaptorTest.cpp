@@ -3,7 +3,6 @@
 #include "Core/Math/Matrix33.h"
 #include "Core/Reflect/ReflectionValue.h"
 #include "Core/Reflect/ReflectionValueList.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

@@ -38,8 +38,8 @@ protected:
     {
         data.Write("Sound/def.txt", text);
         DataSystem& dataSystem = data.GetDataSystem();
-        Archive* archive =
-            dataSystem.OpenArchiveToRead(dataSystem.OpenFileStreamToRead(data.Path("Sound/def.txt").c_str()), false, 0, false);
+        Archive* archive = dataSystem.OpenArchiveToRead(
+            dataSystem.OpenFileStreamToRead(data.Path("Sound/def.txt").c_str()), false, 0, false);
         ASSERT_NE(archive, nullptr);
         def.Read(*archive);
         dataSystem.CloseArchive(archive, true, false);

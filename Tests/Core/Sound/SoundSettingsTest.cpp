@@ -34,12 +34,12 @@ TEST(SoundSettingsTest, GroupHoldsTheNineteenSettingsInOrderWithTheirDefaults)
         float value;
     };
     const Expected expected[] = {
-        {"masterVolumeToggle", true, 1.0f}, {"masterVolume", false, 1.0f},      {"musicToggle", true, 1.0f},
-        {"musicVolume", false, 0.35f},      {"gameToggle", true, 1.0f},         {"gameVolume", false, 1.0f},
-        {"ambientToggle", true, 1.0f},      {"ambientVolume", false, 0.65f},    {"effectsToggle", true, 1.0f},
-        {"effectsVolume", false, 0.7f},     {"voiceToggle", true, 1.0f},        {"voiceVolume", false, 0.85f},
-        {"chroniclerToggle", true, 1.0f},   {"chroniclerVolume", false, 1.0f},  {"interfaceToggle", true, 1.0f},
-        {"interfaceVolume", false, 1.0f},   {"voiceChatToggle", true, 1.0f},    {"voiceChatVolume", false, 1.0f},
+        {"masterVolumeToggle", true, 1.0f}, {"masterVolume", false, 1.0f},     {"musicToggle", true, 1.0f},
+        {"musicVolume", false, 0.35f},      {"gameToggle", true, 1.0f},        {"gameVolume", false, 1.0f},
+        {"ambientToggle", true, 1.0f},      {"ambientVolume", false, 0.65f},   {"effectsToggle", true, 1.0f},
+        {"effectsVolume", false, 0.7f},     {"voiceToggle", true, 1.0f},       {"voiceVolume", false, 0.85f},
+        {"chroniclerToggle", true, 1.0f},   {"chroniclerVolume", false, 1.0f}, {"interfaceToggle", true, 1.0f},
+        {"interfaceVolume", false, 1.0f},   {"voiceChatToggle", true, 1.0f},   {"voiceChatVolume", false, 1.0f},
         {"masterVolume", false, 1.0f},
     };
     ASSERT_EQ(group->SettingCount(), SoundSettings::kSettingCount);

@@ -71,7 +71,8 @@ protected:
 TEST_F(SoundSystemTest, SetupReadsTheListedSetsInOrderAndStartsTheDevice)
 {
     WriteManifest({"Interface", "Missing", "Broken", "World"});
-    WriteSet("Interface", SoundText("click", "UserInterface", "click") + SoundText("shared", "UserInterface", "one"), 2);
+    WriteSet("Interface", SoundText("click", "UserInterface", "click") + SoundText("shared", "UserInterface", "one"),
+             2);
     data.Write("Sound/Broken.sound", std::string("not an archive"));
     WriteSet("World", SoundText("shared", "Effect", "two") + SoundText("boom", "Effect", "boom"), 2);
 
@@ -128,7 +129,8 @@ TEST_F(SoundSystemTest, ReloadReadsTheSetAgainAndMovesTheGenerationOn)
     system.Setup();
     const uint32_t generation = system.GetGeneration();
 
-    WriteSet("Interface", SoundText("click", "UserInterface", "click") + SoundText("hover", "UserInterface", "hover"), 2);
+    WriteSet("Interface", SoundText("click", "UserInterface", "click") + SoundText("hover", "UserInterface", "hover"),
+             2);
     system.calls.clear();
     system.ReloadSoundDefSet(system.GetSoundDefSet(0));
     EXPECT_EQ(system.calls, (std::vector<std::string>{"StopAllSounds"}));
@@ -145,10 +147,10 @@ TEST_F(SoundSystemTest, VolumeScalarMultipliesTheCategoryWithGameAndMaster)
         float expected;
     };
     // At the defaults: master 1, game 1.
-    for (const Case& c : {Case{SoundType::Ambient, 0.65f}, Case{SoundType::Effect, 0.7f},
-                          Case{SoundType::VoiceSolo, 0.85f}, Case{SoundType::VoiceGroup, 0.85f},
-                          Case{SoundType::Chronicler, 1.0f}, Case{SoundType::UserInterface, 1.0f},
-                          Case{SoundType::Music, 0.35f}, Case{SoundType::VoiceChat, 1.0f}})
+    for (const Case& c :
+         {Case{SoundType::Ambient, 0.65f}, Case{SoundType::Effect, 0.7f}, Case{SoundType::VoiceSolo, 0.85f},
+          Case{SoundType::VoiceGroup, 0.85f}, Case{SoundType::Chronicler, 1.0f}, Case{SoundType::UserInterface, 1.0f},
+          Case{SoundType::Music, 0.35f}, Case{SoundType::VoiceChat, 1.0f}})
     {
         SCOPED_TRACE(static_cast<int32_t>(c.type));
         EXPECT_FLOAT_EQ(SoundSystem::GetVolumeScalar(c.type), c.expected);

@@ -10,7 +10,7 @@
 TEST(StringLanguageTest, EachLanguageHasItsNameAndTheCodeOfItsTable)
 {
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"English", "en"}, {"French", "fr"},  {"German", "de"},  {"Polish", "pl"},    {"Portuguese", "pt"},
+        {"English", "en"},  {"French", "fr"},  {"German", "de"},  {"Polish", "pl"},    {"Portuguese", "pt"},
         {"Romanian", "ro"}, {"Russian", "ru"}, {"Spanish", "es"}, {"Ukrainian", "uk"}, {"Italian", "it"}};
     ASSERT_EQ(static_cast<size_t>(kStringLanguageCount), expected.size());
     OutputCapture capture;

@@ -46,7 +46,10 @@ struct GuardedBuffer
     char bytes[64 + 16];
 };
 
-std::u16string ToU16(const char16_t* text) { return std::u16string(text); }
+std::u16string ToU16(const char16_t* text)
+{
+    return std::u16string(text);
+}
 
 void WidePrint(char16_t* dst, const char16_t* format, ...)
 {
@@ -70,7 +73,7 @@ struct CopyCase
     size_t dstSize;
     const char* expected; // null: nothing may be written
     int32_t result;
-    const char* report;   // null: silent
+    const char* report; // null: silent
 };
 
 TEST(StringLibTest, CopyTable)
@@ -222,7 +225,8 @@ TEST(StringLibTest, CopySubstringTable)
         EXPECT_EQ(c.result, StringCopySubstring(dst, c.src, c.begin, c.count));
         EXPECT_STREQ(c.expected, dst);
         if (c.result != kStringResultOk)
-            EXPECT_EQ(std::vector<std::string>{"StringCchCopyNA failed. " + std::to_string(c.result)}, capture.Errors());
+            EXPECT_EQ(std::vector<std::string>{"StringCchCopyNA failed. " + std::to_string(c.result)},
+                      capture.Errors());
         else
             EXPECT_TRUE(capture.Errors().empty());
     }
@@ -267,10 +271,8 @@ TEST(StringLibTest, WideCopyRangeTable)
         {8, 0, 6, u"abcdef", nullptr},
         {8, 3, 5, u"old", "WideStringCopy out of bounds. Length:6 , Begin:3 , Count:5"},
         {8, -1, 2, u"old", "WideStringCopy out of bounds. Length:6 , Begin:-1 , Count:2"},
-        {3, 1, 4, u"bc",
-         "WideStringCopy failed { hr:8007007a , dstSize:3 , srcLenght:6 , begin:1 , count:4 }"},
-        {0, 1, 4, u"old",
-         "WideStringCopy failed { hr:80070057 , dstSize:0 , srcLenght:6 , begin:1 , count:4 }"},
+        {3, 1, 4, u"bc", "WideStringCopy failed { hr:8007007a , dstSize:3 , srcLenght:6 , begin:1 , count:4 }"},
+        {0, 1, 4, u"old", "WideStringCopy failed { hr:80070057 , dstSize:0 , srcLenght:6 , begin:1 , count:4 }"},
     };
     for (const WideRangeCase& c : cases)
     {
@@ -308,12 +310,8 @@ struct ReplaceCase
 TEST(StringLibTest, ReplaceTable)
 {
     const ReplaceCase cases[] = {
-        {"a-b-c", "-", "--", "a--b--c", 2},
-        {"", "x", "yy", "", 0},
-        {"aaaa", "aa", "b", "bb", 2},
-        {"aaa", "aa", "b", "ba", 1},
-        {"100%", "%", "%%", "100%%", 1},
-        {"abc", "x", "y", "abc", 0},
+        {"a-b-c", "-", "--", "a--b--c", 2}, {"", "x", "yy", "", 0},          {"aaaa", "aa", "b", "bb", 2},
+        {"aaa", "aa", "b", "ba", 1},        {"100%", "%", "%%", "100%%", 1}, {"abc", "x", "y", "abc", 0},
         {"abc", "abc", "", "", 1},
     };
     for (const ReplaceCase& c : cases)
@@ -609,10 +607,10 @@ struct ValueTextCase
 TEST(StringLibTest, BoolAndZeroTexts)
 {
     const ValueTextCase cases[] = {
-        {"true", true, true, false},   {"false", true, false, false}, {"True", false, false, false},
-        {"1", false, false, false},    {"", false, false, false},     {"0", false, false, true},
-        {"-0", false, false, true},    {"00", false, false, false},   {"+0", false, false, false},
-        {" 0", false, false, false},   {"0.0", false, false, false},
+        {"true", true, true, false}, {"false", true, false, false}, {"True", false, false, false},
+        {"1", false, false, false},  {"", false, false, false},     {"0", false, false, true},
+        {"-0", false, false, true},  {"00", false, false, false},   {"+0", false, false, false},
+        {" 0", false, false, false}, {"0.0", false, false, false},
     };
     for (const ValueTextCase& c : cases)
     {

@@ -3,7 +3,6 @@
 #include "Core/Data/DataSystem.h"
 #include "Core/String/StringId.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
@@ -21,8 +20,8 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Ids the shipped tables hold in every language.
-const Strings kShippedIds = {"FrontEnd_Play", "FrontEnd_Options", "FrontEnd_Quit", "Match_Victory",
-                             "Hud_GoldGained", "Hud_KillFeed", "Hud_Respawn", "Tip_Shop"};
+const Strings kShippedIds = {"FrontEnd_Play",  "FrontEnd_Options", "FrontEnd_Quit", "Match_Victory",
+                             "Hud_GoldGained", "Hud_KillFeed",     "Hud_Respawn",   "Tip_Shop"};
 
 // The string system as start-up sets it up, on a data folder: the shipped one, or a folder of
 // the test's own (root) with the tables it writes.

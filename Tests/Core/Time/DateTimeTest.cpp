@@ -1,9 +1,8 @@
 #include "Core/Time/DateTime.h"
 
 #include "Core/String/FixedString.h"
-
-#include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingArchive.h"
 #include "Support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +21,11 @@ TEST(DateTimeTest, ServiceTimeStampsWithAZoneAreTheSameInstantInEveryLocalZone)
         int64_t expected;
     };
     const Case cases[] = {
-        {"2014-05-06T12:34:56Z", 1399379696},
-        {"2014-05-06T12:34:56.789Z", 1399379696},
-        {"2014-05-06T12:34:56,5Z", 1399379696},
-        {"2014-05-06T14:34:56+02:00", 1399379696},
-        {"2014-05-06T07:04:56-05:30", 1399379696},
-        {"2014-05-06T18:04:56+0530", 1399379696},
-        {"2014-05-06T13:34:56+01", 1399379696},
-        {"2014-05-06T12:34:56+00:00", 1399379696},
-        {"2016-02-29T00:00:00Z", 1456704000},
-        {"1969-12-31T23:59:59Z", -1},
+        {"2014-05-06T12:34:56Z", 1399379696},      {"2014-05-06T12:34:56.789Z", 1399379696},
+        {"2014-05-06T12:34:56,5Z", 1399379696},    {"2014-05-06T14:34:56+02:00", 1399379696},
+        {"2014-05-06T07:04:56-05:30", 1399379696}, {"2014-05-06T18:04:56+0530", 1399379696},
+        {"2014-05-06T13:34:56+01", 1399379696},    {"2014-05-06T12:34:56+00:00", 1399379696},
+        {"2016-02-29T00:00:00Z", 1456704000},      {"1969-12-31T23:59:59Z", -1},
         {"2038-01-19T03:14:08Z", 2147483648LL},
     };
     for (const char* zone : kZones)
@@ -62,27 +56,27 @@ TEST(DateTimeTest, TextThatDoesNotParseGivesAnInvalidTime)
     const char* const texts[] = {
         "",
         "garbage",
-        "2014-05-06",                  // no time of day
-        "2014-05-06T12:34Z",           // no seconds
-        "2014-05-06 12:34:56Z",        // no T
-        "2014-13-01T00:00:00Z",        // month
+        "2014-05-06",           // no time of day
+        "2014-05-06T12:34Z",    // no seconds
+        "2014-05-06 12:34:56Z", // no T
+        "2014-13-01T00:00:00Z", // month
         "2014-00-01T00:00:00Z",
-        "2015-02-29T00:00:00Z",        // not a leap year
+        "2015-02-29T00:00:00Z", // not a leap year
         "2014-04-31T00:00:00Z",
         "2014-05-00T00:00:00Z",
-        "2014-05-06T24:00:00Z",        // hour
+        "2014-05-06T24:00:00Z", // hour
         "2014-05-06T12:60:00Z",
         "2014-05-06T12:34:61Z",
         "2014-05-06T-1:34:56Z",
-        "2014-05-06T12:34:56Q",        // unknown zone
+        "2014-05-06T12:34:56Q", // unknown zone
         "2014-05-06T12:34:56Z junk",
-        "2014-05-06T12:34:56.Z",       // a point without digits
+        "2014-05-06T12:34:56.Z", // a point without digits
         "2014-05-06T12:34:56+2",
         "2014-05-06T12:34:56+24:00",
         "2014-05-06T12:34:56+02:60",
         "2014-05-06T12:34:56+02:00:00",
         "2014-05-06T12:34:56EST",
-        "1970-01-01T00:00:00Z",        // the one instant that is "no time"
+        "1970-01-01T00:00:00Z", // the one instant that is "no time"
     };
     for (const char* text : texts)
         EXPECT_FALSE(DateTime::FromServiceText(text).IsValid()) << text;
@@ -134,9 +128,9 @@ TEST(DateTimeTest, UtcAndLocalTexts)
     DateTime(1399379696).ToUtcString(text);
     EXPECT_STREQ("2014-05-06T12:34:56Z", text);
     DateTime(1399379696).ToString(text);
-    EXPECT_STREQ("2014-05-06 08:34:56", text);  // daylight saving: UTC-4
+    EXPECT_STREQ("2014-05-06 08:34:56", text); // daylight saving: UTC-4
     DateTime(1389805200).ToString(text);
-    EXPECT_STREQ("2014-01-15 12:00:00", text);  // standard time: UTC-5
+    EXPECT_STREQ("2014-01-15 12:00:00", text); // standard time: UTC-5
 
     // Beyond any calendar year the platform can hold.
     DateTime(INT64_MAX).ToUtcString(text);

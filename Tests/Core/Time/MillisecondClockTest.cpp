@@ -6,7 +6,10 @@
 
 namespace
 {
-uint32_t FixedClock() { return 4000000000u; }
+uint32_t FixedClock()
+{
+    return 4000000000u;
+}
 }
 
 TEST(MillisecondClockTest, MonotonicClockAdvancesInMilliseconds)

@@ -10,7 +10,7 @@ namespace
 struct Parsed
 {
     bool ok;
-    std::string rest;  // the input left after the parse
+    std::string rest; // the input left after the parse
     tm time;
 };
 
@@ -63,7 +63,7 @@ TEST(ParseTimeTextTest, NumericDirectives)
     EXPECT_EQ(1, Parse("1", "%u").time.tm_wday);
     EXPECT_EQ(6, Parse("6", "%w").time.tm_wday);
     EXPECT_EQ(7, Parse(" 7", "%e").time.tm_mday);  // strtol takes leading blanks
-    EXPECT_EQ(-3, Parse("-3", "%H").time.tm_hour);  // and a sign; the caller validates
+    EXPECT_EQ(-3, Parse("-3", "%H").time.tm_hour); // and a sign; the caller validates
 
     parsed = Parse("12/31/99 23:59", "%D %R");
     ASSERT_TRUE(parsed.ok);
@@ -111,7 +111,7 @@ TEST(ParseTimeTextTest, NamesMatchByPrefixWithoutRegardToCase)
         const char* rest;
     };
     const Case cases[] = {
-        {"March", 2, ""}, {"May", 4, ""}, {"Mayday", 4, "day"}, {"mar 5", 2, " 5"},
+        {"March", 2, ""},     {"May", 4, ""},       {"Mayday", 4, "day"}, {"mar 5", 2, " 5"},
         {"SEPTEMBER", 8, ""}, {"Septem", 8, "tem"}, {"Dec", 11, ""},
     };
     for (const Case& c : cases)
@@ -150,12 +150,12 @@ TEST(ParseTimeTextTest, MismatchFailsAndKeepsTheFieldsSetBeforeIt)
     EXPECT_EQ(114, parsed.time.tm_year);
     EXPECT_EQ(0, parsed.time.tm_mon);
 
-    EXPECT_FALSE(Parse("2014-", "%Y-%m").ok);              // no digits
+    EXPECT_FALSE(Parse("2014-", "%Y-%m").ok); // no digits
     EXPECT_FALSE(Parse("x", "%d").ok);
-    EXPECT_FALSE(Parse("12:3x", "%H:%M:%S").ok);           // inside a nested format too
+    EXPECT_FALSE(Parse("12:3x", "%H:%M:%S").ok); // inside a nested format too
     EXPECT_FALSE(Parse("10:20", "%T").ok);
-    EXPECT_FALSE(Parse("99999999999999999999", "%Y").ok);  // a number no field holds
-    EXPECT_FALSE(Parse("2147483647", "%C").ok);            // nor a result
+    EXPECT_FALSE(Parse("99999999999999999999", "%Y").ok); // a number no field holds
+    EXPECT_FALSE(Parse("2147483647", "%C").ok);           // nor a result
     EXPECT_FALSE(Parse("", "x").ok);
 }
 
@@ -187,12 +187,10 @@ TEST(ParseTimeTextTest, WeekNumbersGiveTheDayOfTheYear)
         int dayOfYear;
     };
     const Case cases[] = {
-        {"2015 Sun 1", "%Y %a %U", 3},  // first Sunday: 4 January
-        {"2015 Thu 0", "%Y %a %U", 0},
-        {"2015 Mon 1", "%Y %a %W", 4},  // first Monday: 5 January
-        {"2015 Thu 1", "%Y %a %V", 0},  // ISO week 1 holds 1 January 2015
-        {"2015 Mon 2", "%Y %a %V", 4},
-        {"2016 Sat 52", "%Y %a %U", 365},  // 31 December of a leap year
+        {"2015 Sun 1", "%Y %a %U", 3},                                   // first Sunday: 4 January
+        {"2015 Thu 0", "%Y %a %U", 0}, {"2015 Mon 1", "%Y %a %W", 4},    // first Monday: 5 January
+        {"2015 Thu 1", "%Y %a %V", 0},                                   // ISO week 1 holds 1 January 2015
+        {"2015 Mon 2", "%Y %a %V", 4}, {"2016 Sat 52", "%Y %a %U", 365}, // 31 December of a leap year
     };
     for (const Case& c : cases)
     {

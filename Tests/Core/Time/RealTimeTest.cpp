@@ -32,7 +32,7 @@ TEST_F(RealTimeTest, SecondsSinceStartSurviveTheClockWrap)
     RealTime::Restart();
     EXPECT_EQ(0xFFFFFF00u, RealTime::GetStartMilliseconds());
     EXPECT_EQ(0.0f, RealTime::GetSeconds());
-    g_testNow = 0x100u;  // 512 ms later, past the wrap
+    g_testNow = 0x100u; // 512 ms later, past the wrap
     EXPECT_EQ(0x100u, RealTime::GetMilliseconds());
     EXPECT_FLOAT_EQ(0.512f, RealTime::GetSeconds());
     g_testNow = 0xFFFFFF00u + 90000u;

@@ -28,7 +28,7 @@ TEST(TimeGateTest, BadTimesAreReportedAndAPeriodOfZeroDoesNotMove)
     gate.Update(0.0f, 1.0f);
     EXPECT_EQ(0.0f, gate.progress);
     EXPECT_EQ(1.0f, gate.lastTime);
-    gate.Update(1.0f, 0.5f);  // time went backwards
+    gate.Update(1.0f, 0.5f); // time went backwards
     EXPECT_FLOAT_EQ(-0.5f, gate.progress);
     EXPECT_EQ((std::vector<std::string>{"totalTimePeriod > 0.f", "deltaTime >= 0.f"}), capture.Asserts());
 }
@@ -43,7 +43,7 @@ TEST(TimeGateTest, BouncingIsATriangleWave)
     EXPECT_FALSE(gate.isRising);
     EXPECT_NEAR(0.8f, gate.progress, 1e-5f);
 
-    gate.UpdateBouncing(1.0f, 11.4f);  // falls 1.1 to -0.3 and turns
+    gate.UpdateBouncing(1.0f, 11.4f); // falls 1.1 to -0.3 and turns
     EXPECT_TRUE(gate.isRising);
     EXPECT_NEAR(0.3f, gate.progress, 1e-5f);
 

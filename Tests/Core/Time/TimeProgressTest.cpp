@@ -1,7 +1,7 @@
 #include "Core/Time/TimeProgress.h"
 
-#include "Support/RecordingArchive.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(TimeProgressTest, RoundsEachStepAsAFloat)
     const float step = 0.1f * inverse;
     const float expected = 0.2f + step;
     EXPECT_EQ(expected, progress.PeekProgress(3.0f, 0.1f));
-    EXPECT_EQ(0.2f, progress.progress);  // a peek stores nothing
+    EXPECT_EQ(0.2f, progress.progress); // a peek stores nothing
 }
 
 TEST(TimeProgressTest, TotalTimeThatIsNoDurationCompletesAtOnce)

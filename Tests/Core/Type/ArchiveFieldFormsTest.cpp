@@ -11,7 +11,6 @@
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/List.h"
 #include "Core/Type/Table.h"
-
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/PoolRegistryScope.h"
 
@@ -189,7 +188,9 @@ protected:
 TEST_F(ArchiveFieldFormsTest, TextCases)
 {
     const FormCase cases[] = {
-        {"good", {}, {},
+        {"good",
+         {},
+         {},
          [](const FormsDef& def) {
              EXPECT_EQ(Shade::Green, def.shade);
              EXPECT_EQ(3, def.offsets[0]);
@@ -205,22 +206,32 @@ TEST_F(ArchiveFieldFormsTest, TextCases)
              EXPECT_EQ(11, def.root.weight);
              EXPECT_STREQ("GlowSound", def.sound.name);
          }},
-        {"enum named Invalid reads -1 silently", {{"1shade", {"shade \"Invalid\""}}}, {},
+        {"enum named Invalid reads -1 silently",
+         {{"1shade", {"shade \"Invalid\""}}},
+         {},
          [](const FormsDef& def) { EXPECT_EQ(Shade::Invalid, def.shade); }},
-        {"enum of the empty text reads -1 silently", {{"1shade", {"shade \"\""}}}, {},
+        {"enum of the empty text reads -1 silently",
+         {{"1shade", {"shade \"\""}}},
+         {},
          [](const FormsDef& def) { EXPECT_EQ(Shade::Invalid, def.shade); }},
-        {"unknown name", {{"1shade", {"shade \"green\""}}}, {"Invalid Enum String found: green"},
+        {"unknown name",
+         {{"1shade", {"shade \"green\""}}},
+         {"Invalid Enum String found: green"},
          [](const FormsDef& def) { EXPECT_EQ(Shade::Invalid, def.shade); }},
-        {"lower-case invalid is unknown", {{"1shade", {"shade \"invalid\""}}}, {"Invalid Enum String found: invalid"},
+        {"lower-case invalid is unknown",
+         {{"1shade", {"shade \"invalid\""}}},
+         {"Invalid Enum String found: invalid"},
          [](const FormsDef& def) { EXPECT_EQ(Shade::Invalid, def.shade); }},
-        {"unknown name in a vector of enums", {{"4shades", {"shadeCount 1", "shadeItem \"Purple\""}}},
+        {"unknown name in a vector of enums",
+         {{"4shades", {"shadeCount 1", "shadeItem \"Purple\""}}},
          {"Invalid Enum String found: Purple"},
          [](const FormsDef& def) {
              ASSERT_EQ(1, def.shades.Count());
              EXPECT_EQ(Shade::Invalid, def.shades[0]);
          }},
         // The count line alone: the array is left and the next field reads on as usual.
-        {"wrong count of an exact-count array", {{"2offsets", {"offsetCount 3"}}},
+        {"wrong count of an exact-count array",
+         {{"2offsets", {"offsetCount 3"}}},
          {"offsetCount does not have correct count. 3 specified but 2 required."},
          [](const FormsDef& def) {
              EXPECT_EQ(70, def.offsets[0]);
@@ -236,7 +247,8 @@ TEST_F(ArchiveFieldFormsTest, TextCases)
              EXPECT_EQ(70, def.offsets[0]);
              EXPECT_EQ(0, def.icons.Count());
          }},
-        {"over-count of a bounded vector", {{"3icons", {"iconCount 5"}}},
+        {"over-count of a bounded vector",
+         {{"3icons", {"iconCount 5"}}},
          {"iconCount exceeds the maximum allowed. 5 requested but only 4 allowed."},
          [](const FormsDef& def) {
              ASSERT_EQ(1, def.icons.Count());
@@ -244,21 +256,26 @@ TEST_F(ArchiveFieldFormsTest, TextCases)
              EXPECT_EQ(3, def.shades.Count());
          }},
         {"a bounded vector filled exactly",
-         {{"3icons", {"iconCount 4", "icon 1, 1", "icon 2, 2", "icon 3, 3", "icon 4, 4"}}}, {},
+         {{"3icons", {"iconCount 4", "icon 1, 1", "icon 2, 2", "icon 3, 3", "icon 4, 4"}}},
+         {},
          [](const FormsDef& def) {
              ASSERT_EQ(4, def.icons.Count());
              EXPECT_EQ(Point(4, 4), def.icons[3]);
          }},
-        {"empty dynamic vector and list", {{"4shades", {"shadeCount 0"}}, {"5leaves", {"leafCount 0"}}}, {},
+        {"empty dynamic vector and list",
+         {{"4shades", {"shadeCount 0"}}, {"5leaves", {"leafCount 0"}}},
+         {},
          [](const FormsDef& def) {
              EXPECT_EQ(0, def.shades.Count());
              EXPECT_EQ(0, def.leaves.Count());
              EXPECT_EQ(11, def.root.weight);
          }},
-        {"count above the archive limit", {{"5leaves", {"leafCount 100001"}}},
+        {"count above the archive limit",
+         {{"5leaves", {"leafCount 100001"}}},
          {"leafCount element count is too large. requested = 100001 , max = 100000"},
          [](const FormsDef& def) { EXPECT_EQ(0, def.leaves.Count()); }},
-        {"sub-record head with data after its label", {{"7root", {"root 5", "\tweight 12"}}},
+        {"sub-record head with data after its label",
+         {{"7root", {"root 5", "\tweight 12"}}},
          {"Read Archivable Object failure. Unexpected data found after label: root"},
          [](const FormsDef& def) { EXPECT_EQ(12, def.root.weight); }},
     };

@@ -6,7 +6,6 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/List.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 

@@ -76,8 +76,8 @@ TEST(DynamicArrayTest, TheCountedFormWritesTheCountAndEachElementAndReadsThemBac
         written[i].volume = 10 * (i + 1);
     RecordingArchive archive;
     WriteDynamicArray(archive, "soundDefCount", "soundDef", written);
-    EXPECT_EQ((Strings{"soundDefCount", "soundDef", "volume", "soundDef", "soundDef", "volume", "soundDef",
-                       "soundDef", "volume", "soundDef"}),
+    EXPECT_EQ((Strings{"soundDefCount", "soundDef", "volume", "soundDef", "soundDef", "volume", "soundDef", "soundDef",
+                       "volume", "soundDef"}),
               archive.Labels());
 
     DynamicArray<SoundRecord> read;

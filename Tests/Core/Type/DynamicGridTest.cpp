@@ -90,7 +90,8 @@ TEST(DynamicGridTest, IndexOutsideTheCellsIsReported)
     grid[6] = 9;
     const DynamicGrid<int32_t>& constGrid = grid;
     EXPECT_EQ(0, constGrid[6]);
-    EXPECT_EQ((Strings{"index >= 0", "index < GetElementCount(size)", "index < GetElementCount(size)"}), capture.Asserts());
+    EXPECT_EQ((Strings{"index >= 0", "index < GetElementCount(size)", "index < GetElementCount(size)"}),
+              capture.Asserts());
     for (int32_t i = 0; i < 6; ++i)
         EXPECT_EQ(5, grid[i]);
 }
@@ -105,7 +106,8 @@ TEST(DynamicGridTest, SizesThatCannotBeHeldAreRefused)
     grid.SetSize(Size(4, -1));
     // 65536 x 65536 does not fit a 32-bit count; it must not wrap to a small block.
     grid.SetSize(Size(65536, 65536));
-    EXPECT_EQ((Strings{"newSize.width >= 0", "newSize.height >= 0", "newCount <= kMaxGridElementCount"}), capture.Asserts());
+    EXPECT_EQ((Strings{"newSize.width >= 0", "newSize.height >= 0", "newCount <= kMaxGridElementCount"}),
+              capture.Asserts());
     EXPECT_EQ(2, grid.Width());
     EXPECT_EQ(3, grid.Height());
     EXPECT_EQ(1, grid[5]);
@@ -158,7 +160,8 @@ TEST(DynamicGridTest, ReadOfASizeOutOfRangeGivesAnEmptyGrid)
         ReadDynamicGrid(archive, grid);
         EXPECT_EQ(0, grid.ElementCount()) << c.width << " x " << c.height;
         ASSERT_EQ(1u, archive.Errors().size());
-        EXPECT_EQ(std::string("Grid size out of range. width = ") + c.width + " , height = " + c.height + " , max = 8192",
+        EXPECT_EQ(std::string("Grid size out of range. width = ") + c.width + " , height = " + c.height +
+                      " , max = 8192",
                   archive.Errors()[0]);
         EXPECT_EQ(2u, archive.ReadPosition());
         EXPECT_TRUE(capture.IsClean());

@@ -94,7 +94,7 @@ TEST(DynamicQueueTest, PoppingTheLastSlotWrapsTheFrontToZero)
     queue.PushBack(3);
     queue.PopFront();
     queue.PopFront();
-    queue.PushBack(4); // slot 0
+    queue.PushBack(4);              // slot 0
     EXPECT_EQ(3, queue.PopFront()); // slot 2, the last
     EXPECT_EQ(4, queue.PopFront()); // from slot 0 again
     EXPECT_EQ(0, queue.Count());

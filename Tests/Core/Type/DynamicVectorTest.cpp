@@ -21,10 +21,16 @@ DynamicVector<int32_t> MakeVector(std::initializer_list<int32_t> values)
     return vector;
 }
 
-Ints Live(const DynamicVector<int32_t>& vector) { return Ints(vector.Begin(), vector.End()); }
+Ints Live(const DynamicVector<int32_t>& vector)
+{
+    return Ints(vector.Begin(), vector.End());
+}
 
 // A vector's slots, live or not.
-Ints Slots(const DynamicVector<int32_t>& vector) { return Ints(vector.Begin(), vector.Begin() + vector.MaxCount()); }
+Ints Slots(const DynamicVector<int32_t>& vector)
+{
+    return Ints(vector.Begin(), vector.Begin() + vector.MaxCount());
+}
 
 struct PageName
 {
@@ -345,8 +351,9 @@ TEST(DynamicVectorTest, RecordsRoundTripUnderTheirLabels)
 
     RecordingArchive archive;
     WriteDynamicVector(archive, "gameModeCount", "gameMode", written);
-    EXPECT_EQ((Strings{"gameModeCount", "gameMode", "id", "weight", "gameMode", "gameMode", "id", "weight", "gameMode"}),
-              archive.Labels());
+    EXPECT_EQ(
+        (Strings{"gameModeCount", "gameMode", "id", "weight", "gameMode", "gameMode", "id", "weight", "gameMode"}),
+        archive.Labels());
 
     DynamicVector<GameMode> read;
     ReadDynamicVector(archive, "gameModeCount", "gameMode", read);

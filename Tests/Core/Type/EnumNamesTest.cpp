@@ -1,9 +1,8 @@
 // The container comes before the names on purpose: its enum-indexed form must find the names of an
 // enumeration declared in a namespace by argument-dependent lookup alone.
-#include "Core/Type/FixedArray.h"
-
 #include "Core/Type/EnumNames.h"
 
+#include "Core/Type/FixedArray.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 

@@ -334,6 +334,7 @@ TEST(FixedVectorTest, BoundedCountAboveTheArchiveLimitReadsAsEmpty)
     FixedVector<int32_t, 3> vector = MakeVector<3>({1});
     ReadFixedVector(archive, "renderDataCount", "renderData", vector, true);
 
-    EXPECT_EQ(Strings{"renderDataCount element count is too large. requested = 100001 , max = 100000"}, archive.Errors());
+    EXPECT_EQ(Strings{"renderDataCount element count is too large. requested = 100001 , max = 100000"},
+              archive.Errors());
     EXPECT_EQ(0, vector.Count());
 }

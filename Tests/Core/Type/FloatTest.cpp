@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -69,16 +68,11 @@ struct FromStringCase
 };
 
 const FromStringCase kFromStringCases[] = {
-    {FloatFormat::Default, "1e3", true, 1000.0f},
-    {FloatFormat::Default, "1.5", true, 1.5f},
-    {FloatFormat::Default, " -2.25", true, -2.25f},
-    {FloatFormat::Default, "1.5abc", true, 1.5f},
-    {FloatFormat::Default, " 0.00 ", true, 0.0f},
-    {FloatFormat::Default, "-0", true, 0.0f},
-    {FloatFormat::Default, "", true, 0.0f},
-    {FloatFormat::Default, "x", false, 0.0f},
-    {FloatFormat::Default, "zero", false, 0.0f},
-    {FloatFormat::Bits, "1065353216", true, 1.0f},
+    {FloatFormat::Default, "1e3", true, 1000.0f},    {FloatFormat::Default, "1.5", true, 1.5f},
+    {FloatFormat::Default, " -2.25", true, -2.25f},  {FloatFormat::Default, "1.5abc", true, 1.5f},
+    {FloatFormat::Default, " 0.00 ", true, 0.0f},    {FloatFormat::Default, "-0", true, 0.0f},
+    {FloatFormat::Default, "", true, 0.0f},          {FloatFormat::Default, "x", false, 0.0f},
+    {FloatFormat::Default, "zero", false, 0.0f},     {FloatFormat::Bits, "1065353216", true, 1.0f},
     {FloatFormat::Bits, "-1073741824", true, -2.0f},
 };
 
@@ -95,8 +89,7 @@ std::string UseDecimalCommaLocale()
     char folder[] = "/tmp/kestu-locale-XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return "";
-    const std::string command =
-        std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    const std::string command = std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
     if (std::system(command.c_str()) == -1)
         return "";
     setenv("LOCPATH", folder, 1);

@@ -41,8 +41,14 @@ struct PendingRecord : public Archivable
     }
 };
 
-bool KeyLess(const Keyed& lhs, const Keyed& rhs) { return lhs.key < rhs.key; }
-bool IntLess(int32_t lhs, int32_t rhs) { return lhs < rhs; }
+bool KeyLess(const Keyed& lhs, const Keyed& rhs)
+{
+    return lhs.key < rhs.key;
+}
+bool IntLess(int32_t lhs, int32_t rhs)
+{
+    return lhs < rhs;
+}
 
 template <typename T>
 std::vector<T> Values(List<T>& list)
@@ -281,7 +287,8 @@ TEST_F(ListTest, ListWithoutAFactoryRefusesToInsert)
     list.Insert(list.Begin(), 2);
     EXPECT_FALSE(list.HasFreeNode());
     EXPECT_EQ(nullptr, list.TryPushBack(3));
-    EXPECT_EQ((Strings{"nodeFactory != NULL", "node != NULL", "nodeFactory != NULL", "nodeFactory != NULL", "nodeFactory != NULL"}),
+    EXPECT_EQ((Strings{"nodeFactory != NULL", "node != NULL", "nodeFactory != NULL", "nodeFactory != NULL",
+                       "nodeFactory != NULL"}),
               capture.Asserts());
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(-1, list.ChangeStamp());
@@ -492,7 +499,8 @@ TEST_F(ListTest, TryPushBackStaysOffTheHeapWhilePushBackOverflows)
     list.PushBack(3);
     list.PushBack(4);
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4}), Values(list));
-    EXPECT_EQ((Strings{"*** Warning: Pool(SmallListNodeFactory) has run out of allocated memory.  new/delete is being used as a fallback...\n"}),
+    EXPECT_EQ((Strings{"*** Warning: Pool(SmallListNodeFactory) has run out of allocated memory.  new/delete is being "
+                       "used as a fallback...\n"}),
               capture.Prints());
     // Erasing the heap nodes gives them back to the heap.
     list.Clear();
@@ -526,8 +534,8 @@ TEST_F(ListTest, ArchiveFormIsTheCountThenEachRecord)
 
     RecordingArchive archive;
     WriteList(archive, "pendingDamageCount", "pendingDamage", list);
-    EXPECT_EQ((Strings{"pendingDamageCount", "pendingDamage", "source", "amount", "pendingDamage", "pendingDamage", "source",
-                       "amount", "pendingDamage"}),
+    EXPECT_EQ((Strings{"pendingDamageCount", "pendingDamage", "source", "amount", "pendingDamage", "pendingDamage",
+                       "source", "amount", "pendingDamage"}),
               archive.Labels());
     EXPECT_EQ("2", archive.Entries()[0].value);
 

@@ -198,7 +198,8 @@ TEST(PoolTest, ReleaseOfMemoryThatDidNotComeFromThePoolIsReportedAndIgnored)
     // Inside the block but not at a slot's start.
     pool.Release(static_cast<char*>(a) + 8);
     pool.Release(nullptr);
-    EXPECT_EQ((std::vector<std::string>{"IsAllocated(object)", "IsAllocated(object)", "IsAllocated(object)", "object != NULL"}),
+    EXPECT_EQ((std::vector<std::string>{"IsAllocated(object)", "IsAllocated(object)", "IsAllocated(object)",
+                                        "object != NULL"}),
               capture.Asserts());
     EXPECT_EQ(1u, pool.ObjectCount());
     EXPECT_EQ(1u, other.ObjectCount());

@@ -26,5 +26,6 @@ TEST(BitStreamCalculatorTest, BitsRequiredCoversTheInclusiveRange)
         {INT_MIN, INT_MIN + 1, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.bits, BitStreamCalculator::BitsRequired(c.minValue, c.maxValue)) << c.minValue << ".." << c.maxValue;
+        EXPECT_EQ(c.bits, BitStreamCalculator::BitsRequired(c.minValue, c.maxValue))
+            << c.minValue << ".." << c.maxValue;
 }

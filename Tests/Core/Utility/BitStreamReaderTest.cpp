@@ -1,7 +1,6 @@
 #include "Core/Utility/BitStreamReader.h"
 
 #include "Core/String/DynamicString.h"
-
 #include "Core/Utility/BitStreamWriter.h"
 #include "Support/OutputCapture.h"
 
@@ -111,7 +110,7 @@ TEST(BitStreamReaderTest, RangedIntegers)
 
     BitStreamReader reader(writer.GetData(), static_cast<uint32_t>(writer.GetByteCount()));
     int32_t value = 0;
-    EXPECT_TRUE(reader.ReadIntX(value, 5, 5));  // no bits at all
+    EXPECT_TRUE(reader.ReadIntX(value, 5, 5)); // no bits at all
     EXPECT_EQ(5, value);
     EXPECT_EQ(0u, reader.GetBitPosition());
     EXPECT_TRUE(reader.ReadIntX(value, -1, 1));
@@ -138,7 +137,8 @@ TEST(BitStreamReaderTest, RangedIntegerOutsideItsRangeFailsTheRead)
     EXPECT_FALSE(reader.ReadIntX(value, 0, 4));
     EXPECT_EQ(0, value);
     EXPECT_EQ(0u, reader.GetBitPosition());
-    EXPECT_EQ((std::vector<std::string>{"Value out of range. ReadValue=7 , MinValue=0 , MaxValue=4"}), handler.messages);
+    EXPECT_EQ((std::vector<std::string>{"Value out of range. ReadValue=7 , MinValue=0 , MaxValue=4"}),
+              handler.messages);
 
     // The same three bits are there for a read over a range that holds them.
     EXPECT_TRUE(reader.ReadIntX(value, 0, 7));
@@ -158,7 +158,7 @@ TEST(BitStreamReaderTest, StringIntoABufferNeedsRoomForTheTerminator)
 {
     uint8_t buffer[64];
     BitStreamWriter writer(buffer, sizeof(buffer));
-    writer.WriteBool(true);  // unaligned on purpose
+    writer.WriteBool(true); // unaligned on purpose
     writer.WriteString("0123456789");
     writer.WriteString("012345678");
 
@@ -220,7 +220,7 @@ TEST(BitStreamReaderTest, StringIntoAHeapString)
     bool flag = false;
     ASSERT_TRUE(reader.ReadString(text));
     EXPECT_STREQ("aligned", text);
-    EXPECT_EQ(8, text.GetBufferSize());  // exactly the length and the terminator
+    EXPECT_EQ(8, text.GetBufferSize()); // exactly the length and the terminator
     ASSERT_TRUE(reader.ReadBool(flag));
     ASSERT_TRUE(reader.ReadString(text));
     EXPECT_STREQ("unaligned", text);

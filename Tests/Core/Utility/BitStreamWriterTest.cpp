@@ -1,7 +1,6 @@
 #include "Core/Utility/BitStreamWriter.h"
 
 #include "Core/String/DynamicString.h"
-
 #include "Core/Utility/BitStreamCalculator.h"
 #include "Core/Utility/BitStreamReader.h"
 #include "Support/OutputCapture.h"
@@ -77,8 +76,8 @@ TEST(BitStreamWriterTest, AlignedMultiByteValuesAreLittleEndian)
     writer.WriteChar('A');
     const uint8_t block[3] = {0xDE, 0xAD, 0x01};
     writer.WriteBytes(block, 3);
-    EXPECT_EQ((std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x45, 0x23, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02,
-                                    0x01, 0x00, 0x00, 0x80, 0x3F, 0x41, 0xDE, 0xAD, 0x01}),
+    EXPECT_EQ((std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x45, 0x23, 0x08, 0x07, 0x06, 0x05, 0x04,
+                                    0x03, 0x02, 0x01, 0x00, 0x00, 0x80, 0x3F, 0x41, 0xDE, 0xAD, 0x01}),
               Bytes(writer));
 }
 
@@ -123,7 +122,7 @@ TEST(BitStreamWriterTest, OutOfRangeValueIsReportedAndCannotSpillIntoTheNextFiel
     OutputCapture capture;
     uint8_t buffer[8];
     BitStreamWriter writer(buffer, sizeof(buffer));
-    writer.WriteIntX(9, 0, 5);  // 9 needs 4 bits; the field has 3
+    writer.WriteIntX(9, 0, 5); // 9 needs 4 bits; the field has 3
     writer.WriteBool(false);
     writer.WriteIntX(-3, 0, 7);
     writer.WriteIntX(2, 0, 3);
@@ -212,10 +211,10 @@ TEST(BitStreamWriterTest, HookSeesEachOutermostWriteWithItsLabelAndSize)
     writer.WriteChar('z');
     writer.WriteString("abc");
     writer.WriteBytes("12345", 5);
-    writer.WriteBit(true);  // raw writes are not fields
+    writer.WriteBit(true); // raw writes are not fields
     const std::vector<std::pair<std::string, uint32_t>> expected = {
-        {"bool", 1},    {"int32", 32},   {"intX", 4},   {"int64", 64},  {"uint16", 16},
-        {"float32", 32}, {"char", 8},    {"string", 40}, {"bytes", 40},
+        {"bool", 1},     {"int32", 32}, {"intX", 4},    {"int64", 64}, {"uint16", 16},
+        {"float32", 32}, {"char", 8},   {"string", 40}, {"bytes", 40},
     };
     EXPECT_EQ(expected, hook.writes);
 }
@@ -235,9 +234,9 @@ TEST(BitStreamWriterTest, GrowsOffTheCallersBufferAndKeepsWhatWasWritten)
     // The move came before the int32 was written: the caller's buffer holds the bool alone.
     EXPECT_EQ(0x01, buffer[0]);
 
-    writer.WriteInt32(0);  // 65 bits: still fits
+    writer.WriteInt32(0); // 65 bits: still fits
     EXPECT_EQ(66u, writer.GetCapacityInBits());
-    writer.WriteInt32(0);  // 97 bits: grows again, on the heap
+    writer.WriteInt32(0); // 97 bits: grows again, on the heap
     EXPECT_EQ(194u, writer.GetCapacityInBits());
     EXPECT_EQ(0xF1, writer.GetData()[0]);
     EXPECT_TRUE(capture.IsClean());

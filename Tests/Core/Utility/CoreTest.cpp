@@ -4,7 +4,6 @@
 #include "Core/Time/FrameClock.h"
 #include "Core/Utility/CoreGame.h"
 #include "Core/Utility/CoreRenderHook.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,10 @@
 namespace
 {
 uint32_t g_testNow = 0;
-uint32_t ReadTestClock() { return g_testNow; }
+uint32_t ReadTestClock()
+{
+    return g_testNow;
+}
 
 class RecordingGame : public CoreGame
 {

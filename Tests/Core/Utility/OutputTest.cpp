@@ -57,7 +57,10 @@ public:
 };
 
 uint32_t g_fakeMilliseconds = 0;
-uint32_t FakeClock() { return g_fakeMilliseconds; }
+uint32_t FakeClock()
+{
+    return g_fakeMilliseconds;
+}
 
 // A hook that asserts and errors from inside its own assertion report.
 class ReentrantHook : public RecordingOutputHook

@@ -2,8 +2,8 @@
 
 #include "Core/Data/DataSystem.h"
 #include "Core/Utility/Setting.h"
-#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Core/Utility/SettingGroup.h"
+#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/ScopedSettingSystem.h"

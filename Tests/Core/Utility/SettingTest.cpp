@@ -138,7 +138,7 @@ TEST_F(SettingTest, WriteStoresTheValueUnderTheLabelInTheTypesForm)
     sizeSetting.Write("f", archive);
 
     ASSERT_EQ(6u, archive.Entries().size());
-    const Strings expected[] = {{"a", "-17"}, {"b", "2.5"}, {"c", "text with spaces"},
+    const Strings expected[] = {{"a", "-17"},  {"b", "2.5"},    {"c", "text with spaces"},
                                 {"d", "true"}, {"e", "10 -20"}, {"f", "640 480"}};
     for (size_t i = 0; i < 6; ++i)
     {
@@ -216,7 +216,11 @@ TEST_F(SettingTest, NotifyChangedRunsCallbacksInOrderThenTheListenerMarksAndLogs
     Strings calls;
     struct Recorder : SettingChangedCallback
     {
-        Recorder(Strings& calls_, const char* name_) : calls(calls_), name(name_) {}
+        Recorder(Strings& calls_, const char* name_)
+            : calls(calls_)
+            , name(name_)
+        {
+        }
         void OnSettingChanged(SettingBase&) override { calls.emplace_back(name); }
         Strings& calls;
         const char* name;

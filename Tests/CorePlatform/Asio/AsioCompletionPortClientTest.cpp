@@ -8,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <chrono>
+#include <dirent.h>
 #include <functional>
 #include <memory>
 #include <string>

@@ -428,10 +428,11 @@ TEST(AsioCompletionPortSocketAbortTest, SendToASocketWithoutReferencesIsAbandone
     EXPECT_EQ(0, port.SocketCount());
     EXPECT_TRUE(capture.IsClean());
     const std::string aborted = "Aborting OverlappedSend. RefCount == 1 indicates is being deleted on another thread. "
-                                "Socket=" + std::to_string(connection.socketHandle) + "\n";
+                                "Socket=" +
+                                std::to_string(connection.socketHandle) + "\n";
     const std::vector<std::string>& prints = capture.Prints();
     EXPECT_EQ(1, std::count_if(prints.begin(), prints.end(), [&](const std::string& line) {
-                  return line.size() > aborted.size() && line.compare(line.size() - aborted.size(), aborted.size(),
-                                                                      aborted) == 0;
+                  return line.size() > aborted.size() &&
+                         line.compare(line.size() - aborted.size(), aborted.size(), aborted) == 0;
               }));
 }

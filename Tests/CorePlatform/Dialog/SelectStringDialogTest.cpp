@@ -1,7 +1,6 @@
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 
 #include "Core/Utility/SettingGroup.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSettingSystem.h"
 

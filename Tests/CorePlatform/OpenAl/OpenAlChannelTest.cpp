@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <AL/al.h>
-
 #include <vector>
 
 namespace
@@ -142,8 +141,8 @@ TEST_F(OpenAlChannelTest, PlacesGameCoordinatesWithZNegatedAndRollsOffBetweenIts
         float distance;
         float attenuation;
     };
-    for (const Case& c : {Case{5.0f, 1.0f}, Case{10.0f, 1.0f}, Case{55.0f, 0.25f}, Case{100.0f, 0.0f},
-                          Case{150.0f, 0.0f}})
+    for (const Case& c :
+         {Case{5.0f, 1.0f}, Case{10.0f, 1.0f}, Case{55.0f, 0.25f}, Case{100.0f, 0.0f}, Case{150.0f, 0.0f}})
     {
         SCOPED_TRACE(c.distance);
         channel.Set3DAttributes(Vector3(0.0f, 0.0f, -c.distance), Vector3(0.0f, 0.0f, 0.0f));

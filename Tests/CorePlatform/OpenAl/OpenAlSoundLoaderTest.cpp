@@ -90,11 +90,12 @@ TEST_F(OpenAlSoundLoaderTest, ReadsBanksOnItsThreadAndHandsThemOverOnTheMainThre
 
     loader.Stop();
     EXPECT_TRUE(capture.IsClean());
-    EXPECT_NE(std::find(capture.Prints().begin(), capture.Prints().end(),
-                        "THREAD BEGIN > OpenAlSoundLoader::ThreadFunc.\n"),
-              capture.Prints().end());
-    EXPECT_NE(std::find(capture.Prints().begin(), capture.Prints().end(), "THREAD END > OpenAlSoundLoader::ThreadFunc.\n"),
-              capture.Prints().end());
+    EXPECT_NE(
+        std::find(capture.Prints().begin(), capture.Prints().end(), "THREAD BEGIN > OpenAlSoundLoader::ThreadFunc.\n"),
+        capture.Prints().end());
+    EXPECT_NE(
+        std::find(capture.Prints().begin(), capture.Prints().end(), "THREAD END > OpenAlSoundLoader::ThreadFunc.\n"),
+        capture.Prints().end());
 }
 
 TEST_F(OpenAlSoundLoaderTest, FailsTheJobOfABankThatIsMissingUnreadableOrTooLarge)
@@ -126,7 +127,8 @@ TEST_F(OpenAlSoundLoaderTest, FailsTheJobOfABankThatIsMissingUnreadableOrTooLarg
                              "\nReferenced from: OpenAlSoundLoader::UpdateInThread\n");
     const std::string tooLarge = "Sound bank " + huge + " has 52428801 bytes; a bank holds 1 to 52428800 bytes.";
     EXPECT_NE(std::find(errors.begin(), errors.end(), tooLarge), errors.end());
-    EXPECT_EQ(errors.back(), "Sound bank " + data.Path("Sound/empty.fsb") + " has 0 bytes; a bank holds 1 to 52428800 bytes.");
+    EXPECT_EQ(errors.back(),
+              "Sound bank " + data.Path("Sound/empty.fsb") + " has 0 bytes; a bank holds 1 to 52428800 bytes.");
 }
 
 TEST_F(OpenAlSoundLoaderTest, ReleasedSoundDataLoseTheirJobsWhereverTheyWait)

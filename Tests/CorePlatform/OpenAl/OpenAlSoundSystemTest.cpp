@@ -1,7 +1,5 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 
-#include "CorePlatform/OpenAl/OpenAlSoundData.h"
-#include "CorePlatform/OpenAl/OpenAlVoiceChatPlayer.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Sound/PlaySoundParams.h"
@@ -9,6 +7,8 @@
 #include "Core/Sound/SoundInstance.h"
 #include "Core/Sound/SoundInstanceCallback.h"
 #include "Core/Sound/SoundSettings.h"
+#include "CorePlatform/OpenAl/OpenAlSoundData.h"
+#include "CorePlatform/OpenAl/OpenAlVoiceChatPlayer.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
@@ -42,8 +42,8 @@ struct DefText
 
 std::string SoundText(const DefText& d)
 {
-    std::string text = std::string("soundDef\r\n\tid \"") + d.id + "\"\r\n\ttype \"" + d.type +
-                       "\"\r\n\tstartVolume " + d.startVolume + "\r\n\tmaxInstances " + std::to_string(d.maxInstances) +
+    std::string text = std::string("soundDef\r\n\tid \"") + d.id + "\"\r\n\ttype \"" + d.type + "\"\r\n\tstartVolume " +
+                       d.startVolume + "\r\n\tmaxInstances " + std::to_string(d.maxInstances) +
                        "\r\n\tminRestartTime 0.0\r\n\tis3d " + (d.is3d ? "true" : "false") + "\r\n";
     if (d.is3d)
         text += "\tstartFadeDistance 10.0\r\n\tstopFadeDistance 100.0\r\n";
@@ -97,14 +97,10 @@ protected:
         data.Write("Sound/stereo.fsb", tone.Build());
 
         const DefText defs[] = {
-            {"tone", "Effect", "0.8", 4, false, "tone"},
-            {"tone3d", "Effect", "0.8", 4, true, "tone"},
-            {"ambient", "Ambient", "1.0", 4, false, "tone"},
-            {"voice", "VoiceSolo", "1.0", 4, false, "tone"},
-            {"ui", "UserInterface", "1.0", 4, false, "tone"},
-            {"music", "Music", "1.0", 4, false, "long"},
-            {"stereo3d", "Effect", "1.0", 4, true, "stereo"},
-            {"missing", "Effect", "1.0", 4, false, "nowhere"},
+            {"tone", "Effect", "0.8", 4, false, "tone"},      {"tone3d", "Effect", "0.8", 4, true, "tone"},
+            {"ambient", "Ambient", "1.0", 4, false, "tone"},  {"voice", "VoiceSolo", "1.0", 4, false, "tone"},
+            {"ui", "UserInterface", "1.0", 4, false, "tone"}, {"music", "Music", "1.0", 4, false, "long"},
+            {"stereo3d", "Effect", "1.0", 4, true, "stereo"}, {"missing", "Effect", "1.0", 4, false, "nowhere"},
             {"silent", "Effect", "0.0", 4, false, "tone"},
         };
         std::string set = std::string(kHeader) + "soundDefCount " + std::to_string(std::size(defs)) + "\r\n";
@@ -353,10 +349,18 @@ TEST_F(OpenAlSoundSystemTest, StopsByInstanceTypeAndCategory)
     };
     const std::vector<Case> cases = {
         {"type Effect", [&] { sound.StopSoundsOfType(SoundType::Effect); }, {false, true, false, false, false}},
-        {"category Game", [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Game); }, {true, true, true, true, false}},
-        {"category Voice", [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Voice); }, {false, false, true, false, false}},
-        {"category Music", [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Music); }, {false, false, false, false, true}},
-        {"category Master", [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Master); }, {true, true, true, true, true}},
+        {"category Game",
+         [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Game); },
+         {true, true, true, true, false}},
+        {"category Voice",
+         [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Voice); },
+         {false, false, true, false, false}},
+        {"category Music",
+         [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Music); },
+         {false, false, false, false, true}},
+        {"category Master",
+         [&] { sound.StopSoundsOfCategory(SoundVolumeCategory::Master); },
+         {true, true, true, true, true}},
         {"all but music", [&] { sound.StopAllButMusic(); }, {true, true, true, true, false}},
         {"all", [&] { sound.StopAllSounds(); }, {true, true, true, true, true}},
     };
@@ -483,8 +487,8 @@ TEST_F(OpenAlSoundSystemTest, SoundWaitingForABankThatCannotBeHadIsLetGo)
     EXPECT_EQ(sound.SoundDataCount(), 0) << "the data of the failed bank is released";
     EXPECT_EQ(sound.FindSound("missing", "test")->instanceCount, 0);
     ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_EQ(capture.Errors()[0],
-              "File not found: " + data.Path("Sound/nowhere.fsb") + "\nReferenced from: OpenAlSoundLoader::UpdateInThread\n");
+    EXPECT_EQ(capture.Errors()[0], "File not found: " + data.Path("Sound/nowhere.fsb") +
+                                       "\nReferenced from: OpenAlSoundLoader::UpdateInThread\n");
 
     // A bank that does not decode: the waiting sound is stopped and let go as well.
     capture.Clear();
@@ -495,7 +499,9 @@ TEST_F(OpenAlSoundSystemTest, SoundWaitingForABankThatCannotBeHadIsLetGo)
     broken->callback = &callback;
     ASSERT_TRUE(UpdateUntil([&] { return callback.HasFinished(broken); }));
     ASSERT_EQ(capture.Asserts().size(), 1u);
-    EXPECT_EQ(capture.Asserts()[0].rfind("FAILED(OpenAlSound::CreateFromMemory(buffer, size, mode, memory, error)):\n ", 0), 0u)
+    EXPECT_EQ(
+        capture.Asserts()[0].rfind("FAILED(OpenAlSound::CreateFromMemory(buffer, size, mode, memory, error)):\n ", 0),
+        0u)
         << capture.Asserts()[0];
 }
 

@@ -86,8 +86,8 @@ TEST_F(OpenAlSoundTest, RefusesWhatItCannotDecodeOrHold)
     tone.channels = 4;
     tone.seconds = 0.1f;
     const std::vector<uint8_t> quad = tone.Build();
-    EXPECT_EQ(OpenAlSound::CreateFromMemory(quad.data(), static_cast<int32_t>(quad.size()),
-                                            OpenAlSoundMode::kMemory2d, memory, error),
+    EXPECT_EQ(OpenAlSound::CreateFromMemory(quad.data(), static_cast<int32_t>(quad.size()), OpenAlSoundMode::kMemory2d,
+                                            memory, error),
               nullptr);
     EXPECT_STREQ(error.GetBuffer(), "4 channels; at most 2 are played");
 

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,8 +91,8 @@ TEST(CrashReportModeTest, ReadsItsCommandLine)
     EXPECT_TRUE(arguments.dumpPath.IsEmpty());
     EXPECT_TRUE(arguments.logPath.IsEmpty());
 
-    const std::vector<std::vector<std::string>> others = {{"KestuClient"}, {"KestuClient", "-runStress"},
-                                                          {"KestuClient", "dump=/u/x.dmp", "-crashReport"}};
+    const std::vector<std::vector<std::string>> others = {
+        {"KestuClient"}, {"KestuClient", "-runStress"}, {"KestuClient", "dump=/u/x.dmp", "-crashReport"}};
     for (const std::vector<std::string>& words : others)
     {
         CommandLine line(words);
@@ -109,10 +109,9 @@ TEST(CrashReportModeTest, TheErrorAndTheSavedDumpAreReportedInBoxes)
     CrashReportMode::ShowError("MiniDump could not be created as Core systems don't exist yet.");
     // Without the crash dialog only the dump's path is shown.
     CrashReportMode::SaveDump("/u/Diagnostics/Kestu_v1.dmp", "/u/log.txt", nullptr);
-    EXPECT_EQ(capture.Prints(),
-              (std::vector<std::string>{
-                  "MiniDump Error: MiniDump could not be created as Core systems don't exist yet.\n",
-                  "MiniDump Saved: /u/Diagnostics/Kestu_v1.dmp\n"}));
+    EXPECT_EQ(capture.Prints(), (std::vector<std::string>{
+                                    "MiniDump Error: MiniDump could not be created as Core systems don't exist yet.\n",
+                                    "MiniDump Saved: /u/Diagnostics/Kestu_v1.dmp\n"}));
 }
 
 TEST(CrashReportModeTest, TheDialogShowsTheDumpAndACopyOfTheLog)

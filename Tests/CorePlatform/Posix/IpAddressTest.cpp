@@ -40,6 +40,7 @@ public:
         }
         return links.empty() ? nullptr : &links[0];
     }
+
 private:
     struct Entry
     {

@@ -112,5 +112,6 @@ TEST(LinuxCoreAppTest, StringResources)
     EXPECT_TRUE(capture.IsClean());
 
     EXPECT_STREQ(app.LoadResourceString(text, 999), "");
-    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Failed to LoadString (999). The string table has no such entry."});
+    EXPECT_EQ(capture.Errors(),
+              std::vector<std::string>{"Failed to LoadString (999). The string table has no such entry."});
 }

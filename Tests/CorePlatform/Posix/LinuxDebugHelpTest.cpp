@@ -46,21 +46,24 @@ int g_outerCallLine = 0;
 
 __attribute__((noinline)) bool WalkFromInner(RecordingWalker& walker)
 {
-    g_innerCallLine = __LINE__; const bool walked = walker.ShowCallstack();
+    g_innerCallLine = __LINE__ + 1; // the call on the next line
+    const bool walked = walker.ShowCallstack();
     asm volatile("" ::: "memory");
     return walked;
 }
 
 __attribute__((noinline)) bool WalkFromMiddle(RecordingWalker& walker, int depth)
 {
-    g_middleCallLine = __LINE__; const bool walked = WalkFromInner(walker);
+    g_middleCallLine = __LINE__ + 1; // the call on the next line
+    const bool walked = WalkFromInner(walker);
     asm volatile("" ::: "memory");
     return walked && depth > 0;
 }
 
 __attribute__((noinline)) bool WalkFromOuter(RecordingWalker& walker)
 {
-    g_outerCallLine = __LINE__; const bool walked = WalkFromMiddle(walker, 1);
+    g_outerCallLine = __LINE__ + 1; // the call on the next line
+    const bool walked = WalkFromMiddle(walker, 1);
     asm volatile("" ::: "memory");
     return walked;
 }
@@ -110,11 +113,12 @@ TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
         EXPECT_EQ(frame.module, "KestuTests");
     }
     EXPECT_EQ(walker.frames[1].nameOnly, "(anonymous namespace)::WalkFromMiddle");
-    EXPECT_EQ(walker.frames[1].function, "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::RecordingWalker&, int)");
+    EXPECT_EQ(walker.frames[1].function,
+              "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::RecordingWalker&, int)");
 
     // The frames' lines in the walker's text form: "file (line): function".
-    const std::string line = walker.frames[0].file + " (" + std::to_string(g_innerCallLine) + "): " +
-                             walker.frames[0].function + "\n";
+    const std::string line =
+        walker.frames[0].file + " (" + std::to_string(g_innerCallLine) + "): " + walker.frames[0].function + "\n";
     bool found = false;
     for (const std::string& output : walker.outputs)
         found = found || output == line;

@@ -23,8 +23,14 @@ TEST(LinuxMemoryTest, StatusFiguresAreReadInKilobytes)
         uint64_t bytes;
     };
     const Case cases[] = {
-        {"VmRSS", 1500u * 1024u}, {"VmHWM", 2048u * 1024u}, {"VmPeak", 123456ull * 1024u}, {"Threads", 4u * 1024u},
-        {"VmRS", 0},              {"Bad", 0},               {"Empty", 0},                   {"VmSwap", 0},
+        {"VmRSS", 1500u * 1024u},
+        {"VmHWM", 2048u * 1024u},
+        {"VmPeak", 123456ull * 1024u},
+        {"Threads", 4u * 1024u},
+        {"VmRS", 0},
+        {"Bad", 0},
+        {"Empty", 0},
+        {"VmSwap", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.bytes, LinuxMemory::ParseStatusBytes(status, c.key)) << c.key;

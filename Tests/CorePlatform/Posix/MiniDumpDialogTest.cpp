@@ -10,7 +10,6 @@
 #include "Support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <zip.h>
 
 namespace
 {
@@ -246,14 +246,14 @@ TEST_F(MiniDumpDialogTest, SendingPacksEveryEntryAndUploadsTheBundle)
     EXPECT_EQ(std::string(dialog.GetBundlePath()),
               systems.UserFolder("MiniDumpStaging") + "/MiniDump-" + systems.coreApp.GetTimeStamp() + ".zip");
     ASSERT_EQ(NamesOf(entries), (std::vector<std::string>{"info.txt", "dxdiag.txt", "Kestu_v1.2.3.4_Jan1_2_3_4.dmp",
-                                                           "log.txt", "settings.txt"}));
+                                                          "log.txt", "settings.txt"}));
     FilePath program;
     systems.fileSystem.GetAppFullFileName(program);
-    const std::string info = "version=" + std::string(systems.coreApp.GetExeVersion().ToString().GetBuffer()) +
-                             "\nemail=player@example.org\nnotes=" + notes + "\nexe=" + program.GetBuffer() +
-                             "\ndirChecksum(Bin)=" + std::to_string(ExpectedChecksum({{"tool", 5}})) +
-                             "\ndirChecksum(Data)=" +
-                             std::to_string(ExpectedChecksum({{"strings.txt", 3}, {"valley.map", 1000}})) + "\n";
+    const std::string info =
+        "version=" + std::string(systems.coreApp.GetExeVersion().ToString().GetBuffer()) +
+        "\nemail=player@example.org\nnotes=" + notes + "\nexe=" + program.GetBuffer() +
+        "\ndirChecksum(Bin)=" + std::to_string(ExpectedChecksum({{"tool", 5}})) +
+        "\ndirChecksum(Data)=" + std::to_string(ExpectedChecksum({{"strings.txt", 3}, {"valley.map", 1000}})) + "\n";
     EXPECT_EQ(entries[0].second, info);
     EXPECT_EQ(entries[1].second, "Renderer: software\n");
     EXPECT_EQ(entries[2].second, dumpContent);
@@ -311,9 +311,8 @@ TEST_F(MiniDumpDialogTest, AFailedUploadIsShownUntilCancelled)
     MiniDumpDialog& dialog = CreateDialog("/status/500", &sources);
     dialog.OnInitDialog(dumpPath.c_str(), logPath.c_str());
     dialog.OnSendCommand();
-    ASSERT_TRUE(TickUntil(dialog, [&] {
-        return AreStringsEqual(dialog.GetFields().status, MiniDumpDialog::kFailedToUploadText);
-    }));
+    ASSERT_TRUE(TickUntil(
+        dialog, [&] { return AreStringsEqual(dialog.GetFields().status, MiniDumpDialog::kFailedToUploadText); }));
     EXPECT_EQ(server.RequestCount(), 1u);
     // The failure stays: the dialog neither ends nor counts the report as sent.
     for (int i = 0; i < 5; ++i)

@@ -44,8 +44,7 @@ __attribute__((noinline)) void CrashWithBus()
     char path[] = "/tmp/kestu-bus-XXXXXX";
     const int file = mkstemp(path);
     unlink(path);
-    volatile char* page =
-        static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_SHARED, file, 0));
+    volatile char* page = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_SHARED, file, 0));
     const char value = page[0];
     (void)value;
 }
@@ -106,11 +105,9 @@ struct CrashCase
 };
 
 const CrashCase kCrashCases[] = {
-    {"CrashWithSegv", CrashWithSegv, SIGSEGV, false},
-    {"CrashWithBus", CrashWithBus, SIGBUS, false},
+    {"CrashWithSegv", CrashWithSegv, SIGSEGV, false},   {"CrashWithBus", CrashWithBus, SIGBUS, false},
 #if defined(__x86_64__)
-    {"CrashWithIll", CrashWithIll, SIGILL, true},
-    {"CrashWithFpe", CrashWithFpe, SIGFPE, true},
+    {"CrashWithIll", CrashWithIll, SIGILL, true},       {"CrashWithFpe", CrashWithFpe, SIGFPE, true},
 #endif
     {"CrashWithAbort", CrashWithAbort, SIGABRT, false},
 };
@@ -140,8 +137,8 @@ protected:
         argumentsPath = systems.folder / "arguments.txt";
         inheritedPath = systems.folder / "inherited.txt";
         std::ofstream(script) << "#!/bin/sh\nif [ -e /proc/$$/fd/" << kHeldDescriptor << " ]; then echo held > '"
-                              << inheritedPath << "'; fi\nprintf '%s\\n' \"$@\" > '" << argumentsPath
-                              << ".part'\nmv '" << argumentsPath << ".part' '" << argumentsPath << "'\n";
+                              << inheritedPath << "'; fi\nprintf '%s\\n' \"$@\" > '" << argumentsPath << ".part'\nmv '"
+                              << argumentsPath << ".part' '" << argumentsPath << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         ASSERT_TRUE(MiniDump::BuildMiniDumpPath(dumpPath));
     }
@@ -279,8 +276,8 @@ TEST_F(PosixCrashHandlerTest, EachFatalSignalLeavesADumpAndStartsTheCrashReport)
 
         const std::vector<std::string> arguments = WaitForReportArguments();
         const std::vector<std::string> expected = {
-            PosixCrashHandler::kCrashReportOption, std::string("dump=") + dumpPath.GetBuffer(), "log=",
-            "userFolder=" + systems.UserFolder(""), "upload=http://127.0.0.1:9/api/minidumps"};
+            PosixCrashHandler::kCrashReportOption, std::string("dump=") + dumpPath.GetBuffer(),
+            "log=", "userFolder=" + systems.UserFolder(""), "upload=http://127.0.0.1:9/api/minidumps"};
         EXPECT_EQ(arguments, expected);
     }
 }
@@ -350,7 +347,8 @@ TEST_F(PosixCrashHandlerTest, InstallingPreparesAndUninstallingRestores)
         EXPECT_STREQ(PosixCrashHandler::PreparedDumpPath(), dumpPath.GetBuffer());
         EXPECT_STREQ(PosixCrashHandler::PreparedArgument(true, 0), "/opt/kestu/KestuClient");
         EXPECT_STREQ(PosixCrashHandler::PreparedArgument(true, 1), "-crashReport");
-        EXPECT_EQ(std::string(PosixCrashHandler::PreparedArgument(true, 2)), std::string("dump=") + dumpPath.GetBuffer());
+        EXPECT_EQ(std::string(PosixCrashHandler::PreparedArgument(true, 2)),
+                  std::string("dump=") + dumpPath.GetBuffer());
         EXPECT_STREQ(PosixCrashHandler::PreparedArgument(true, 5), "upload=https://example.invalid/api/minidumps");
 
         stack_t stack{};

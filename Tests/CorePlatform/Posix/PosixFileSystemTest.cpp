@@ -138,8 +138,8 @@ TEST_F(PosixFileSystemTest, NamesFromDataFindFilesInAnyCaseAndWithBackslashes)
     EXPECT_EQ(info.size, 4u);
 
     // A new file lands in the folders that exist, whatever case the path uses.
-    file = fileSystem.OpenFile((folder / "DATA\\UNITS\\New.entity").c_str(), FileAccess::Write,
-                               FileTranslation::Binary);
+    file =
+        fileSystem.OpenFile((folder / "DATA\\UNITS\\New.entity").c_str(), FileAccess::Write, FileTranslation::Binary);
     ASSERT_NE(file, nullptr);
     fileSystem.CloseFile(file);
     EXPECT_TRUE(fs::exists(folder / "Data/Units/New.entity"));
@@ -170,9 +170,9 @@ TEST_F(PosixFileSystemTest, ListFilesRecursesAndFiltersExtensionsIgnoringCase)
 
     DynamicVector<FilePath> entities;
     fileSystem.ListFiles(entities, (folder / "tree").c_str(), ".entity");
-    EXPECT_EQ(Texts(entities), (std::vector<std::string>{folder / "tree/a.entity", folder / "tree/B.ENTITY",
-                                                         folder / "tree/sub/c.entity",
-                                                         folder / "tree/sub/deeper/e.Entity"}));
+    EXPECT_EQ(Texts(entities),
+              (std::vector<std::string>{folder / "tree/a.entity", folder / "tree/B.ENTITY",
+                                        folder / "tree/sub/c.entity", folder / "tree/sub/deeper/e.Entity"}));
 
     DynamicVector<FilePath> all;
     fileSystem.ListFiles(all, (folder / "tree").c_str(), "*.*");
@@ -255,8 +255,7 @@ TEST_F(PosixFileSystemTest, PathJoining)
     for (const Case& test : builds)
     {
         FilePath out;
-        EXPECT_EQ(std::string(fileSystem.BuildFullFileName(out, test.folder, test.name, test.extension)),
-                  test.expected)
+        EXPECT_EQ(std::string(fileSystem.BuildFullFileName(out, test.folder, test.name, test.extension)), test.expected)
             << test.name;
     }
 
@@ -547,11 +546,10 @@ TEST_F(PosixFileSystemTest, DialogsAreBuiltFromTheirParameters)
     answer = "/home/player/Record/match.replay\n";
     EXPECT_STREQ(fileSystem.ShowOpenFileDialog(chosen, params), "/home/player/Record/match.replay");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], (std::vector<std::string>{"--file-selection", "--title=Open",
-                                                  "--filename=/home/player/Record/",
-                                                  "--file-filter=Replays | *.replay",
-                                                  "--file-filter=Images | *.png *.bmp",
-                                                  "--file-filter=All Files (*.*) | *"}));
+    EXPECT_EQ(calls[0],
+              (std::vector<std::string>{"--file-selection", "--title=Open", "--filename=/home/player/Record/",
+                                        "--file-filter=Replays | *.replay", "--file-filter=Images | *.png *.bmp",
+                                        "--file-filter=All Files (*.*) | *"}));
 
     answer = "/home/player/saved\n";
     EXPECT_STREQ(fileSystem.ShowSaveFileDialog(chosen, params), "/home/player/saved.replay");
@@ -626,6 +624,7 @@ TEST_F(PosixFileSystemTest, EveryThreadTakesFilesFromAPoolOfItsOwn)
         worker.join();
     EXPECT_EQ(pools.Registry().Count(), poolsBefore + 4);
     for (int worker = 0; worker < 4; ++worker)
-        EXPECT_EQ(fs::file_size(folder / ("worker" + std::to_string(worker) + ".txt")), 10u * 2u + 10u * 3u); // "0\n" to "19\n"
+        EXPECT_EQ(fs::file_size(folder / ("worker" + std::to_string(worker) + ".txt")),
+                  10u * 2u + 10u * 3u); // "0\n" to "19\n"
     EXPECT_TRUE(capture.IsClean());
 }

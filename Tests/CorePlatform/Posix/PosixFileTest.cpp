@@ -194,7 +194,8 @@ TEST_F(PosixFileTest, MisuseIsReportedAndStillPerformed)
 
     capture.Clear();
     EXPECT_FALSE(file->WriteBytes("x", 1));
-    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"(Access() == FileAccess::Write) || (Access() == FileAccess::Append)"});
+    EXPECT_EQ(capture.Asserts(),
+              std::vector<std::string>{"(Access() == FileAccess::Write) || (Access() == FileAccess::Append)"});
     fileSystem.CloseFile(file);
 }
 

@@ -60,7 +60,8 @@ TEST(PosixOutputHookTest, AssertionIsReportedWithItsLocation)
     HookWithRecorders h;
     testing::internal::CaptureStderr();
     h.hook.OnAssert("Core/Type/Grid.cpp", 7, "IsIndexValid(i)", "frame 1\nframe 2\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Core/Type/Grid.cpp(7): assert(IsIndexValid(i))\nframe 1\nframe 2\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Core/Type/Grid.cpp(7): assert(IsIndexValid(i))\nframe 1\nframe 2\n");
     EXPECT_EQ(h.sender.sent, (std::vector<std::string>{"Assert @ Core/Type/Grid.cpp(7)\n\nIsIndexValid(i)"}));
     EXPECT_EQ(h.box.shown, (std::vector<std::string>{"Assert|Assert @ Core/Type/Grid.cpp(7)\r\n\r\nIsIndexValid(i)"}));
 }

@@ -9,7 +9,6 @@
 #include "Core/Input/InputMappingRequestCallback.h"
 #include "Core/Input/KeyEvent.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
 
@@ -322,7 +321,8 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
     withWindow.HandleWindowMessage(plainRelease);
     isCloseQueued = false;
     while (SDL_PollEvent(&queued) != 0)
-        isCloseQueued = isCloseQueued || (queued.type == SDL_WINDOWEVENT && queued.window.event == SDL_WINDOWEVENT_CLOSE);
+        isCloseQueued =
+            isCloseQueued || (queued.type == SDL_WINDOWEVENT && queued.window.event == SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(isCloseQueued);
     withWindow.RemoveListener(&windowListener);
     mainWindow.reset();

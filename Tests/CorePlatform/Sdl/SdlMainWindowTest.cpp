@@ -11,7 +11,6 @@
 #include "Core/Utility/CoreGame.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSettingSystem.h"
@@ -219,9 +218,9 @@ TEST_F(SdlMainWindowTest, ActivationReachesTheSpecialKeysAndStillTheOthers)
 
 TEST_F(SdlMainWindowTest, MinimisingAndResizingReachTheRenderDevice)
 {
-    for (const uint8_t windowEvent : {static_cast<uint8_t>(SDL_WINDOWEVENT_MINIMIZED),
-                                      static_cast<uint8_t>(SDL_WINDOWEVENT_RESTORED),
-                                      static_cast<uint8_t>(SDL_WINDOWEVENT_SIZE_CHANGED)})
+    for (const uint8_t windowEvent :
+         {static_cast<uint8_t>(SDL_WINDOWEVENT_MINIMIZED), static_cast<uint8_t>(SDL_WINDOWEVENT_RESTORED),
+          static_cast<uint8_t>(SDL_WINDOWEVENT_SIZE_CHANGED)})
     {
         SDL_Event event = {};
         event.type = SDL_WINDOWEVENT;

@@ -1,7 +1,6 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include "Core/Utility/SettingGroup.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSettingSystem.h"
 

@@ -5,7 +5,6 @@
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <cstring>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <zip.h>
 
 namespace
 {
@@ -103,10 +103,9 @@ TEST(LibZipTest, StreamWrittenEntryHoldsExactlyItsBytes)
     LibZip::Destroy(zip);
 
     EXPECT_EQ(ReadWithLibrary(path), (std::map<std::string, std::string>{{"info.txt", "hello"}}));
-    EXPECT_EQ(capture.Prints(), (std::vector<std::string>{
-                                    "Opening Zip (Write) : " + path + "\n",
-                                    "Finalize writing to zip file stream { ArchivePath:" + path +
-                                        " , FileName:info.txt , SizeInMb:0.00 }\n"}));
+    EXPECT_EQ(capture.Prints(), (std::vector<std::string>{"Opening Zip (Write) : " + path + "\n",
+                                                          "Finalize writing to zip file stream { ArchivePath:" + path +
+                                                              " , FileName:info.txt , SizeInMb:0.00 }\n"}));
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -200,8 +199,8 @@ TEST(LibZipTest, UnwritableArchiveAndMissingSourceAreReported)
     ASSERT_NE(zip, nullptr);
     EXPECT_FALSE(zip->AddFile("dump.dmp", folder.File("missing.dmp").c_str()));
     ASSERT_EQ(capture.Errors().size(), 2u);
-    EXPECT_EQ(capture.Errors()[1], "mz_zip_writer_add_file failed\nzip: " + path +
-                                       "\nfile: dump.dmp\nerror: No such file or directory");
+    EXPECT_EQ(capture.Errors()[1],
+              "mz_zip_writer_add_file failed\nzip: " + path + "\nfile: dump.dmp\nerror: No such file or directory");
     EXPECT_TRUE(zip->AddFile("present.txt", path.c_str()));
     LibZip::Destroy(zip);
     EXPECT_EQ(ReadWithLibrary(path).count("present.txt"), 1u);
@@ -244,7 +243,8 @@ TEST(LibZipTest, CorruptEntryIsReportedNotReturned)
     ASSERT_NE(zip, nullptr);
     EXPECT_EQ(zip->OpenStream("log.txt"), nullptr);
     ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_extract_to_mem failed\nzip: " + path + "\nfile: log.txt\nerror: ", 0), 0u);
+    EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_extract_to_mem failed\nzip: " + path + "\nfile: log.txt\nerror: ", 0),
+              0u);
     LibZip::Destroy(zip);
 }
 
@@ -255,10 +255,18 @@ TEST(LibZipTest, EntryNamesThatLeaveTheFolderAreRefused)
         const char* name;
         bool safe;
     } cases[] = {
-        {"info.txt", true},           {"Diagnostics/log.txt", true}, {"a..b/c..", true},
-        {"../evil.txt", false},       {"a/../../evil.txt", false},   {"..", false},
-        {"a\\..\\..\\evil.txt", false}, {"/etc/passwd", false},      {"\\Windows\\evil.dll", false},
-        {"C:\\evil.txt", false},      {"C:evil.txt", false},        {"", false},
+        {"info.txt", true},
+        {"Diagnostics/log.txt", true},
+        {"a..b/c..", true},
+        {"../evil.txt", false},
+        {"a/../../evil.txt", false},
+        {"..", false},
+        {"a\\..\\..\\evil.txt", false},
+        {"/etc/passwd", false},
+        {"\\Windows\\evil.dll", false},
+        {"C:\\evil.txt", false},
+        {"C:evil.txt", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LibZip::IsSafeEntryName(c.name), c.safe) << c.name;
@@ -270,7 +278,9 @@ TEST(LibZipTest, HostileArchiveGivesUpOnlyItsSafeEntries)
     OutputCapture capture;
     TemporaryFolder folder;
     const std::string path = folder.File("hostile.zip");
-    MakeArchive(path, {{"../escaped.txt", "evil"}, {"/tmp/absolute.txt", "evil"}, {"inner/../../up.txt", "evil"},
+    MakeArchive(path, {{"../escaped.txt", "evil"},
+                       {"/tmp/absolute.txt", "evil"},
+                       {"inner/../../up.txt", "evil"},
                        {"info.txt", "fine"}});
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
     ASSERT_NE(zip, nullptr);

@@ -2,7 +2,6 @@
 
 #include "Core/Utility/BitStreamReader.h"
 #include "Core/Utility/BitStreamWriter.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Game/Qor/QorRestJsonObject.h"
 
-#include <rapidjson/document.h>
-
 #include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
 
 namespace
 {

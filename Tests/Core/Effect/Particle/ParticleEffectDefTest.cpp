@@ -2,7 +2,6 @@
 
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingArchive.h"
@@ -167,7 +166,8 @@ TEST_F(ParticleEffectDefTest, ACountAboveTheCeilingReadsNoItemsAndTheDefinitionG
     for (const char* label : {"nextNodeId", "nextEmitterId", "nextModifierId"})
         archive.AddEntry(label, "0");
     archive.AddEntry("emitterCount", "100001");
-    for (const char* label : {"nodeCount", "modifierCount", "emitterNodeAttachmentCount", "modifierEmitterAttachmentCount"})
+    for (const char* label :
+         {"nodeCount", "modifierCount", "emitterNodeAttachmentCount", "modifierEmitterAttachmentCount"})
         archive.AddEntry(label, "0");
     archive.AddEntry("hasDefaultEffectState", "false");
     ParticleEffectDef def;

@@ -2,7 +2,6 @@
 
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
-
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedParticleStateFactories.h"

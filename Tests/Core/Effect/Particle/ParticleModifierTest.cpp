@@ -2,7 +2,6 @@
 
 #include "Core/Effect/Particle/ParticleModifierDef.h"
 #include "Core/Effect/Particle/ParticleState.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "Core/Render/Paint/PaintItems.h"
 
 #include "Core/Render/Paint/PaintBatch.h"
-
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
