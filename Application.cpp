@@ -299,8 +299,18 @@ void Application::RunGame()
         ASSERT(lobbyId != 0);
     }
     // Until the window closes; an interrupt or termination signal closes it too.
-    if (ASSERT(g_mainWindow != NULL))
-        exitCode = g_mainWindow->IdleProc();
+    if (!ASSERT(g_mainWindow != NULL))
+        return;
+    g_mainWindow->SetIdleTask([this] { TakeComeToFrontRequests(); });
+    exitCode = g_mainWindow->IdleProc();
+    g_mainWindow->SetIdleTask(nullptr);
+}
+
+void Application::TakeComeToFrontRequests()
+{
+    // A second copy started beside this one asks for this window instead of opening its own.
+    if (singleInstance.TakeComeToFrontRequests() > 0 && ASSERT(g_coreApp != NULL))
+        g_coreApp->BringToFront();
 }
 
 void Application::Shutdown()

@@ -66,6 +66,7 @@ private:
     void ChooseDataFoldersAndVersion();
     void LogSetupTimes();
     void RunGame();
+    void TakeComeToFrontRequests();
     void Shutdown();
 
     uint32_t startTimeMs = 0;

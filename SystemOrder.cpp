@@ -144,7 +144,7 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
     SafeAssign(&g_timeSystem, new PosixTimeSystem());
     SafeAssign(&g_threadSystem, new PosixThreadSystem());
     SafeAssign(&g_inputSystem, new SdlInputSystem(mainWindow));
-    SafeAssign(&g_coreApp, new LinuxCoreApp());
+    SafeAssign(&g_coreApp, new LinuxCoreApp(mainWindow));
     // The profiler library is loaded by name, as the platform's loader finds it.
     SafeAssign(&g_profilerLibraryLoader, new PosixProfilerLibraryLoader());
     if (ASSERT(g_profiler != NULL))

@@ -389,7 +389,7 @@ TEST_F(ProgramProcessTest, SecondInstanceAsksTheFirstToComeToTheFrontAndExitsZer
     EXPECT_EQ(second.Output(), "");
 }
 
-TEST_F(ProgramProcessTest, SecondInstanceBesideARunningProgramExitsZeroAndLeavesItRunning)
+TEST_F(ProgramProcessTest, SecondInstanceBesideARunningProgramBringsItToTheFrontAndLeavesItRunning)
 {
     ChildProcess first;
     ASSERT_TRUE(Start(first, {}, DataHome()));
@@ -399,6 +399,8 @@ TEST_F(ProgramProcessTest, SecondInstanceBesideARunningProgramExitsZeroAndLeaves
     ASSERT_TRUE(Start(second, {}, DataHome()));
     EXPECT_EQ(second.Wait(kProcessLimit), 0) << second.Output();
     EXPECT_EQ(second.Output(), "");
+    // The running copy hears the request in its frame loop and raises its window.
+    EXPECT_TRUE(first.WaitForOutput("SetForegroundWindow", kProcessLimit)) << first.Output();
 
     EXPECT_EQ(EndRunWith(first, SIGINT), 0) << first.Output();
     // One run, one log.

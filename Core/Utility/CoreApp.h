@@ -1,7 +1,7 @@
 // The running application as the platform sees it: its version and product
-// name, the time stamp that names its log, memory and debugger state and its
-// string resources. The platform creates the one instance; code reaches it
-// through g_coreApp.
+// name, the time stamp that names its log, memory and debugger state, its
+// string resources and its main window. The platform creates the one
+// instance; code reaches it through g_coreApp.
 #pragma once
 
 #include "Core/String/FixedString.h"
@@ -25,6 +25,12 @@ public:
     // The string resource id; empty, with an error report, when there is none.
     virtual const char* LoadResourceString(FixedString<256>& out, int32_t id) = 0;
     virtual bool IsDebuggerAttached() = 0;
+    // Sends the close message to the main window, as its close button does.
+    virtual void CloseMainWindow() = 0;
+    // Makes the main window the one in front and shows it.
+    virtual void BringToFront() = 0;
+    // Opens the text (an address, a file) with the desktop's default program for it.
+    virtual void OpenInShell(const char* text) = 0;
 };
 
 extern CoreApp* g_coreApp;

@@ -5,7 +5,9 @@
 #include "Core/Time/TimeSystem.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Posix/Debugger.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
 
+#include <SDL.h>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -147,4 +149,31 @@ const char* LinuxCoreApp::LoadResourceString(FixedString<256>& out, int32_t id)
 bool LinuxCoreApp::IsDebuggerAttached()
 {
     return ::IsDebuggerAttached();
+}
+
+void LinuxCoreApp::CloseMainWindow()
+{
+    if (window == nullptr)
+    {
+        ReportAssert(__FILE__, __LINE__, "hWnd != NULL");
+        return;
+    }
+    window->Close();
+}
+
+void LinuxCoreApp::BringToFront()
+{
+    OUTPUT_PRINT("SetForegroundWindow");
+    if (window != nullptr)
+        window->BringToFront();
+}
+
+void LinuxCoreApp::OpenInShell(const char* text)
+{
+    if (!ASSERT(text != NULL) || text[0] == '\0')
+        return;
+    // xdg-open gets the text as its one argument, so no shell ever reads it. It runs on its
+    // own: only a failure to start it is reported here.
+    if (SDL_OpenURL(text) != 0)
+        REPORT_ERROR("Failed to open %s with its default program. %s", text, SDL_GetError());
 }

@@ -84,6 +84,14 @@ void SdlMainWindow::SetTitle(const char* title)
         SDL_SetWindowTitle(window, title);
 }
 
+void SdlMainWindow::BringToFront()
+{
+    if (!ASSERT(window != NULL))
+        return;
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 void SdlMainWindow::Close()
 {
     if (!ASSERT(window != NULL))
@@ -177,6 +185,8 @@ int32_t SdlMainWindow::IdleProc()
         }
         // No event waits: one update and one render attempt, without sleeping.
         ProfilerScope scope("IdleProc");
+        if (idleTask)
+            idleTask();
         if (g_core != nullptr)
             g_core->OnUpdate();
         if (g_renderDevice != nullptr)

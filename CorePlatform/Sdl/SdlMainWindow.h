@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 union SDL_Event;
 struct SDL_Window;
@@ -41,6 +43,12 @@ public:
 
     // Sends the close message, as the close button does; it reaches WndProc through the queue.
     void Close();
+    // Shows the window and raises it above the others, asking for the input focus.
+    void BringToFront();
+    // Work run on the main thread once in every pass of IdleProc that finds no event
+    // waiting, before the update: how the program hears from outside the window, as
+    // Windows would send it a message. Empty for none.
+    void SetIdleTask(std::function<void()> task) { idleTask = std::move(task); }
 
     // The window procedure: handles one event. Returns 0.
     int32_t WndProc(const SDL_Event& event);
@@ -60,6 +68,7 @@ private:
     bool isDestroyed = false;
     bool isQuitPosted = false;
     int32_t quitExitCode = 0;
+    std::function<void()> idleTask;
 };
 
 extern SdlMainWindow* g_mainWindow;

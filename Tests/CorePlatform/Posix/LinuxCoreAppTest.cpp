@@ -2,11 +2,20 @@
 
 #include "BuildInfo.h"
 #include "Core/Time/TimeSystem.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/ScopedSdlVideo.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -114,4 +123,89 @@ TEST(LinuxCoreAppTest, StringResources)
     EXPECT_STREQ(app.LoadResourceString(text, 999), "");
     EXPECT_EQ(capture.Errors(),
               std::vector<std::string>{"Failed to LoadString (999). The string table has no such entry."});
+}
+
+TEST(LinuxCoreAppTest, WindowOperationsWithoutAWindowReportAndDoNothing)
+{
+    OutputCapture capture;
+    LinuxCoreApp app;
+    app.CloseMainWindow();
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"hWnd != NULL"});
+    app.BringToFront();
+    EXPECT_EQ(capture.Prints(), std::vector<std::string>{"SetForegroundWindow\n"});
+    EXPECT_EQ(capture.Asserts().size(), 1u);
+}
+
+TEST(LinuxCoreAppTest, TheMainWindowIsClosedAndBroughtToTheFront)
+{
+    OutputCapture capture;
+    ScopedSdlVideo video;
+    ASSERT_TRUE(SdlMainWindow::RegisterMainWindowClass());
+    {
+        SdlMainWindow mainWindow;
+        ASSERT_TRUE(mainWindow.Create());
+        LinuxCoreApp app(&mainWindow);
+
+        // The window starts hidden; the render device would show it.
+        EXPECT_EQ(SDL_GetWindowFlags(mainWindow.GetWindow()) & SDL_WINDOW_SHOWN, 0u);
+        app.BringToFront();
+        EXPECT_NE(SDL_GetWindowFlags(mainWindow.GetWindow()) & SDL_WINDOW_SHOWN, 0u);
+        ASSERT_FALSE(capture.Prints().empty());
+        EXPECT_EQ(capture.Prints().back(), "SetForegroundWindow\n");
+
+        // Closing goes through the message queue: the loop ends as it does on the close button.
+        app.CloseMainWindow();
+        EXPECT_EQ(mainWindow.IdleProc(), 0);
+        EXPECT_TRUE(mainWindow.IsDestroyed());
+        EXPECT_TRUE(capture.Asserts().empty());
+    }
+    SdlMainWindow::UnregisterMainWindowClass();
+}
+
+// A stand-in for the desktop's opener on the search path: it notes its arguments. The opener
+// runs on its own, so the test waits for its note.
+class LinuxCoreAppShellTest : public testing::Test
+{
+protected:
+    void InstallOpener()
+    {
+        const std::filesystem::path opener = std::filesystem::path(folder.Path()) / "xdg-open";
+        std::ofstream script(opener);
+        // Written aside and renamed, so the test never reads half a note.
+        script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << ArgumentsPath() << ".part' && mv '" << ArgumentsPath()
+               << ".part' '" << ArgumentsPath() << "'\n";
+        script.close();
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        environment.Set("PATH", folder.Path() + ":" + std::getenv("PATH"));
+    }
+    std::string ArgumentsPath() const { return folder.Path() + "/arguments"; }
+    std::string WaitForArguments() const
+    {
+        for (int i = 0; i < 500 && !std::filesystem::exists(ArgumentsPath()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream file(ArgumentsPath());
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    TemporaryFolder folder;
+    ScopedEnvironment environment;
+};
+
+TEST_F(LinuxCoreAppShellTest, TheTextGoesToTheOpenerAsOneArgument)
+{
+    OutputCapture capture;
+    InstallOpener();
+    LinuxCoreApp app;
+    // Shell syntax in the text stays text: nothing but the opener runs.
+    const char* address = "https://example.invalid/store?item=1&page=2;touch injected $(id)";
+    app.OpenInShell(address);
+    EXPECT_EQ(WaitForArguments(), std::string(address) + "|");
+    EXPECT_FALSE(std::filesystem::exists("injected"));
+    EXPECT_TRUE(capture.IsClean());
+
+    // Nothing to open: the opener is not started.
+    std::filesystem::remove(ArgumentsPath());
+    app.OpenInShell("");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(ArgumentsPath()));
 }

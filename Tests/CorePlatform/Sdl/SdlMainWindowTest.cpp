@@ -295,6 +295,30 @@ TEST_F(SdlMainWindowTest, AnIdleLoopAlternatesOneUpdateAndOneRender)
     EXPECT_EQ(9u, core.GetStepCount());
 }
 
+TEST_F(SdlMainWindowTest, TheIdleTaskRunsInEveryPassWithoutEventsBeforeTheUpdate)
+{
+    int passes = 0;
+    mainWindow.SetIdleTask([&] {
+        renderDevice.calls.push_back("idle task");
+        // An event that arrives now is handled before the next idle pass.
+        if (++passes == 1)
+            Push(KeyDown(SDLK_a, SDL_SCANCODE_A));
+    });
+    int renders = 0;
+    renderDevice.onRender = [&] {
+        if (++renders == 2)
+            mainWindow.Close();
+    };
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    EXPECT_EQ((std::vector<std::string>{"idle task", "render", "idle task", "render", "placement"}),
+              renderDevice.calls);
+    EXPECT_EQ(listener.keyCount, 1);
+
+    mainWindow.SetIdleTask(nullptr);
+    renderDevice.calls.clear();
+    EXPECT_TRUE(mainWindow.IsDestroyed());
+}
+
 TEST_F(SdlMainWindowTest, AnEventTheRenderDeviceConsumesNeverReachesTheInputSystem)
 {
     renderDevice.consumesKeys = true;
