@@ -1,5 +1,7 @@
 #include "Core/Utility/Setting.h"
 
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Type/StringHash.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingGroup.h"
@@ -57,6 +59,32 @@ void WriteValue(Archive& archive, const char* label, const Size& value)
 void WriteValue(Archive& archive, const char* label, const SettingString& value)
 {
     archive.WriteString(label, value.GetBuffer(), SettingString::kCapacity);
+}
+
+// Each value type's reflection value; a text setting has none.
+ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, int32_t& value)
+{
+    return list.AddInt(name, group, &value);
+}
+ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, float& value)
+{
+    return list.AddFloat(name, group, &value);
+}
+ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, bool& value)
+{
+    return list.AddBool(name, group, &value);
+}
+ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, Point& value)
+{
+    return list.AddPoint(name, group, &value);
+}
+ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, Size& value)
+{
+    return list.AddSize(name, group, &value);
+}
+ReflectionValue* AddValue(ReflectionValueList&, const char*, const char*, SettingString&)
+{
+    return nullptr;
 }
 
 bool AreEqual(int32_t a, int32_t b)
@@ -158,6 +186,21 @@ void SettingBase::SetReflectionNames(const char* newReflectionName, const char* 
     reflectionGroupName = newReflectionGroupName;
 }
 
+const char* SettingBase::GetShownName() const
+{
+    return reflectionName != nullptr ? reflectionName : name.GetBuffer();
+}
+
+const char* SettingBase::GetShownGroupName() const
+{
+    return reflectionGroupName != nullptr ? reflectionGroupName : groupName.GetBuffer();
+}
+
+void SettingBase::OnValueChanged(ReflectionValue&)
+{
+    NotifyChanged(false);
+}
+
 void SettingBase::AddChangedCallback(SettingChangedCallback* callback)
 {
     if (!ASSERT(callback != NULL))
@@ -203,6 +246,14 @@ template <typename T>
 void Setting<T>::Write(const char* label, Archive& archive)
 {
     WriteValue(archive, label, value);
+}
+
+template <typename T>
+void Setting<T>::AddValues(ReflectionValueList& list)
+{
+    ReflectionValue* added = AddValue(list, GetShownName(), GetShownGroupName(), value);
+    if (added != nullptr)
+        added->SetValueChangedCallback(this);
 }
 
 template <typename T>

@@ -6,11 +6,17 @@
 //
 // SettingBase is the interface every setting shares; Setting<T> holds the
 // value of one of the six value types.
+//
+// A setting is also the reflection adaptor through which the debug and
+// settings windows list it, and the callback of the value it adds there: an
+// edit in a window reaches the setting like any other change.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
+#include "Core/Reflect/ReflectionAdaptor.h"
+#include "Core/Reflect/ReflectionValueChangedCallback.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
@@ -66,7 +72,10 @@ struct SettingTypeId<Size>
     static constexpr int32_t value = 5;
 };
 
-class SettingBase : public ArchivableField, public Checksummable
+class SettingBase : public ArchivableField,
+                    public Checksummable,
+                    public ReflectionAdaptor,
+                    public ReflectionValueChangedCallback
 {
 public:
     static constexpr int32_t kNameCapacity = 65;
@@ -104,6 +113,12 @@ public:
     void SetReflectionNames(const char* newReflectionName, const char* newReflectionGroupName);
     const char* GetReflectionName() const { return reflectionName; }
     const char* GetReflectionGroupName() const { return reflectionGroupName; }
+    // The names a window shows: each display name when given, else the setting's own.
+    const char* GetShownName() const;
+    const char* GetShownGroupName() const;
+
+    // An edit of the value the setting added to a reflection list: notifies (not silently).
+    void OnValueChanged(ReflectionValue& value) override;
 
     // At most kMaxChangedCallbacks; the owner removes its callback before the setting goes.
     void AddChangedCallback(SettingChangedCallback* callback);
@@ -149,6 +164,9 @@ public:
 
     void Read(const char* label, Archive& archive) override;
     void Write(const char* label, Archive& archive) override;
+    // The value under the shown names, with the setting as its value-changed callback: bool, int
+    // and float as plain values, a point or a size as a composite. A text setting adds nothing.
+    void AddValues(ReflectionValueList& list) override;
     void ResetToDefault() override;
     void RevertToSaved() override;
     void MarkSaved() override;

@@ -1,5 +1,7 @@
 #include "Core/Utility/Setting.h"
 
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Type/StringHash.h"
 #include "Core/Utility/SettingGroup.h"
 #include "Support/OutputCapture.h"
@@ -390,5 +392,105 @@ TEST_F(SettingTest, SaveGroupSavesTheSettingsGroupAtOnce)
     Setting<int32_t> loose("Loose", "Nowhere", 0);
     loose.SaveGroup();
     EXPECT_EQ(1u, archiver.savedGroups.size());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SettingTest, EachTypedSettingAddsItsValueUnderItsOwnNames)
+{
+    Setting<bool> flag("ShowFps", "Debug", false);
+    Setting<int32_t> count("MaxLines", "Debug", 20);
+    Setting<float> volume("Volume", "Sound", 0.5f);
+    Setting<Point> topLeft("WindowTopLeft", "Render-Device", Point(10, 20));
+    Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800));
+    Setting<SettingString> text("Name", "User", "Guest");
+    SettingBase* settings[] = {&flag, &count, &volume, &topLeft, &size, &text};
+    ReflectionValueList list;
+    for (SettingBase* setting : settings)
+        setting->AddValues(list);
+
+    // A text setting is not offered.
+    ASSERT_EQ(5, list.Count());
+    const struct
+    {
+        const char* name;
+        const char* group;
+        ReflectionValueType type;
+        SettingBase* setting;
+    } expected[] = {
+        {"ShowFps", "Debug", ReflectionValueType::Bool, &flag},
+        {"MaxLines", "Debug", ReflectionValueType::Int, &count},
+        {"Volume", "Sound", ReflectionValueType::Float, &volume},
+        {"WindowTopLeft", "Render-Device", ReflectionValueType::Object, &topLeft},
+        {"WindowSize", "Render-Device", ReflectionValueType::Object, &size},
+    };
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_STREQ(expected[i].name, list[i]->GetName());
+        EXPECT_STREQ(expected[i].group, list[i]->GetGroupName());
+        EXPECT_EQ(expected[i].type, list[i]->Type());
+        EXPECT_EQ(expected[i].setting, list[i]->ValueChangedCallback());
+    }
+    // The values are the settings' own, not copies.
+    EXPECT_EQ(&flag.GetValue(), list[0]->BoolPtr());
+    EXPECT_EQ(&count.GetValue(), list[1]->IntPtr());
+    EXPECT_EQ(&volume.GetValue(), list[2]->FloatPtr());
+    char shown[ReflectionValue::kTextCapacity];
+    EXPECT_STREQ("1280, 800", list[4]->ToString(shown));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SettingTest, DisplayNamesReplaceTheOwnNamesWhenGiven)
+{
+    Setting<int32_t> both("S", "G", 0);
+    Setting<int32_t> nameOnly("T", "G", 0);
+    both.SetReflectionNames("Shown", "Shown Group");
+    nameOnly.SetReflectionNames("Shown Too", nullptr);
+    ReflectionValueList list;
+    both.AddValues(list);
+    nameOnly.AddValues(list);
+    EXPECT_STREQ("Shown", list[0]->GetName());
+    EXPECT_STREQ("Shown Group", list[0]->GetGroupName());
+    EXPECT_STREQ("Shown Too", list[1]->GetName());
+    EXPECT_STREQ("G", list[1]->GetGroupName());
+    // The archive still knows the setting by its own name.
+    EXPECT_STREQ("S", both.GetName());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SettingTest, AnEditInAWindowReachesTheSettingAsAChange)
+{
+    Setting<int32_t> volume("Volume", "Sound", 5);
+    Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800));
+    ScopedSettingMembership volumeMembership(volume);
+    ScopedSettingMembership sizeMembership(size);
+    NameRecorder callback, listener;
+    volume.AddChangedCallback(&callback);
+    size.AddChangedCallback(&callback);
+    settingSystem->SetSettingChangedCallback(&listener);
+
+    ReflectionValueList list;
+    volume.AddValues(list);
+    size.AddValues(list);
+    EXPECT_TRUE(list[0]->SetFromString("7"));
+    EXPECT_TRUE(list[1]->SetFromString("1024, 768"));
+
+    EXPECT_EQ(7, volume.GetValue());
+    EXPECT_EQ(Size(1024, 768), size.GetValue());
+    EXPECT_TRUE(volume.IsChanged());
+    EXPECT_EQ((Strings{"Volume", "WindowSize"}), callback.names);
+    EXPECT_EQ((Strings{"Volume", "WindowSize"}), listener.names);
+    EXPECT_TRUE(volume.GetGroup()->HasChanged());
+    EXPECT_TRUE(size.GetGroup()->HasChanged());
+    EXPECT_EQ((Strings{"Setting Changed: Volume\n", "Setting Changed: WindowSize\n"}), capture.Prints());
+
+    // A text that is no value changes nothing and tells no one.
+    EXPECT_FALSE(list[0]->SetFromString("loud"));
+    EXPECT_EQ(7, volume.GetValue());
+    EXPECT_EQ(2u, callback.names.size());
+
+    volume.RemoveChangedCallback(&callback);
+    size.RemoveChangedCallback(&callback);
+    settingSystem->ClearSettingChangedCallback(&listener);
     EXPECT_TRUE(capture.IsClean());
 }
