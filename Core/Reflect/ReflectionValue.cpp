@@ -56,14 +56,26 @@ void ReflectionValue::SetAttribute(ReflectionValueAttribute newAttribute)
     attribute = newAttribute;
 }
 
-void ReflectionValue::SetValueNames(const char* const* names, int32_t count)
+void ReflectionValue::BeginNamedValues()
 {
     ASSERT(valueType == ReflectionValueType::Int);
     ASSERT(attribute == ReflectionValueAttribute::Invalid);
     attribute = ReflectionValueAttribute::NamedValues;
-    valueNames.Clear();
+}
+
+void ReflectionValue::SetValueNames(const char* const* names, int32_t count)
+{
+    BeginNamedValues();
+    namedValues.Clear();
     for (int32_t i = 0; i < count; ++i)
-        valueNames.PushBack(Name(names[i] != nullptr ? names[i] : ""));
+        namedValues.PushBack(NamedValue{i, Name(names[i] != nullptr ? names[i] : "")});
+}
+
+void ReflectionValue::SetNamedValues(const DynamicVector<NamedValue>& pairs)
+{
+    BeginNamedValues();
+    // The value's own list given back keeps its pairs.
+    namedValues = pairs;
 }
 
 void ReflectionValue::SetValueChangedCallback(ReflectionValueChangedCallback* callback)

@@ -21,6 +21,13 @@ public:
     static constexpr int kTextCapacity = 256;
     using Name = FixedString<kNameCapacity>;
 
+    // One choice of a value shown by names.
+    struct NamedValue
+    {
+        int32_t value;
+        Name name;
+    };
+
     // valuePointer: the variable of the type (the adaptor for Object); capacity: bytes of a String
     // value's buffer, ignored for the other types.
     ReflectionValue(void* owner, const char* _name, const char* _groupName, ReflectionValueType type,
@@ -33,7 +40,8 @@ public:
     const char* GetGroupName() const { return groupName; }
     ReflectionValueType Type() const { return valueType; }
     ReflectionValueAttribute Attribute() const { return attribute; }
-    const DynamicVector<Name>& ValueNames() const { return valueNames; }
+    // The choices of a NamedValues (Enum) value, in the order given; empty otherwise.
+    const DynamicVector<NamedValue>& NamedValues() const { return namedValues; }
     ReflectionValueChangedCallback* ValueChangedCallback() const { return valueChangedCallback; }
 
     // The variable when the value is of that type, else null.
@@ -48,8 +56,11 @@ public:
     // Asserts "attribute == ReflectionValueAttribute::Invalid" (an attribute is set once).
     void SetAttribute(ReflectionValueAttribute newAttribute);
     // An int shown by names: asserts "valueType == ReflectionValueType::Int" and
-    // "attribute == ReflectionValueAttribute::Invalid", then sets NamedValues and copies the names.
+    // "attribute == ReflectionValueAttribute::Invalid", then sets NamedValues and copies the names,
+    // name i naming the value i.
     void SetValueNames(const char* const* names, int32_t count);
+    // The same for an int chosen among (value, name) pairs, which are copied in their order.
+    void SetNamedValues(const DynamicVector<NamedValue>& pairs);
     // Set at most once (asserts "valueChangedCallback == NULL").
     void SetValueChangedCallback(ReflectionValueChangedCallback* callback);
 
@@ -64,13 +75,16 @@ public:
     void NotifyChanged();
 
 private:
+    // The checks and the attribute shared by the two ways of naming an int's values.
+    void BeginNamedValues();
+
     void* owner;
     ReflectionValueChangedCallback* valueChangedCallback = nullptr;
     Name groupName;
     Name name;
     ReflectionValueType valueType;
     ReflectionValueAttribute attribute = ReflectionValueAttribute::Invalid;
-    DynamicVector<Name> valueNames;
+    DynamicVector<NamedValue> namedValues;
     void* valuePointer;
     int32_t capacity;
 };

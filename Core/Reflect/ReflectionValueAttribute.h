@@ -12,8 +12,10 @@ enum class ReflectionValueAttribute : int32_t
     ColorObject = 0,
     // A colour channel, kept within 0 .. 1.
     ColorComponent,
-    // An int shown by the names of its values.
+    // An int chosen among named values: a list of names, or an enumeration's (value, name) pairs.
     NamedValues,
+    // The same mark, by the name an enumeration's reflection entry gives it.
+    Enum = NamedValues,
 };
 constexpr int32_t kReflectionValueAttributeCount = 3;
 const EnumNames& GetEnumNames(ReflectionValueAttribute);

@@ -68,6 +68,21 @@ ReflectionValue* ReflectionValueList::AddObject(const char* name, const char* gr
     return added;
 }
 
+ReflectionValue* ReflectionValueList::AddEnumValue(const char* name, const char* group, int32_t* field,
+                                                   const EnumNames& table)
+{
+    DynamicVector<ReflectionValue::NamedValue> pairs;
+    // An enumeration that names its invalid value offers it too, first, so a field can be cleared.
+    if (table.invalidName != nullptr)
+        pairs.PushBack(ReflectionValue::NamedValue{-1, ReflectionValue::Name(table.invalidName)});
+    for (int32_t value = 0; value < table.count; ++value)
+        pairs.PushBack(ReflectionValue::NamedValue{value, ReflectionValue::Name(GetEnumName(table, value))});
+
+    ReflectionValue* added = AddInt(name, group, field);
+    added->SetNamedValues(pairs);
+    return added;
+}
+
 ReflectionValue* ReflectionValueList::AddOwnedObject(const char* name, const char* group, ReflectionAdaptor* adaptor)
 {
     adaptors.PushBack(adaptor);

@@ -12,6 +12,7 @@ enum class BillboardAxisConstraints : int32_t
 };
 constexpr int32_t kBillboardAxisConstraintsCount = 3;
 const EnumNames& GetEnumNames(BillboardAxisConstraints);
+EnumReflectionEntry GetEnumReflectionEntry(BillboardAxisConstraints);
 
 enum class BillboardAnchor : int32_t
 {
@@ -28,3 +29,4 @@ enum class BillboardAnchor : int32_t
 };
 constexpr int32_t kBillboardAnchorCount = 9;
 const EnumNames& GetEnumNames(BillboardAnchor);
+EnumReflectionEntry GetEnumReflectionEntry(BillboardAnchor);

@@ -9,6 +9,12 @@
 // An enumeration declared in a namespace adds `using ::ToString;` and
 // `using ::FromString;` to that namespace, so that templates find them by
 // argument-dependent lookup.
+//
+// An enumeration that the debug and editor windows edit also declares
+//     EnumReflectionEntry GetEnumReflectionEntry(E);
+// and defines it with DEFINE_ENUM_REFLECTION_ENTRY beside its name table;
+// ReflectionValueList::AddEnum(field) then offers the field as a choice among
+// its names under that entry.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +42,16 @@ inline constexpr const char* kEnumUnnamedIsNull = nullptr;
 inline constexpr const char* kEnumUnnamedIsEmpty = "";
 
 constexpr int kEnumTextCapacity = 256;
+
+// The name and group under which an editable enumeration field is shown.
+struct EnumReflectionEntry
+{
+    const char* name;
+    // Null where each caller gives the group (the record that holds the field knows it).
+    const char* group;
+};
+
+inline constexpr const char* kEnumGroupOfCaller = nullptr;
 
 // The name of a value; for a number without a name the assertion "false" and null or "".
 const char* GetEnumName(const EnumNames& table, int32_t value);
@@ -91,4 +107,11 @@ void WriteEnum(Archive& archive, const char* label, E value)
                       "the name table must name every value of " #Enum);                                             \
         static constexpr EnumNames kTable = {kNames, (enumCount), (invalidName), (unnamedText), __FILE__, __LINE__}; \
         return kTable;                                                                                               \
+    }
+
+// Defines GetEnumReflectionEntry(Enum). Use beside the enumeration's DEFINE_ENUM_NAMES.
+#define DEFINE_ENUM_REFLECTION_ENTRY(Enum, entryName, entryGroup) \
+    EnumReflectionEntry GetEnumReflectionEntry(Enum)              \
+    {                                                             \
+        return EnumReflectionEntry{(entryName), (entryGroup)};    \
     }

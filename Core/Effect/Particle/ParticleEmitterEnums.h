@@ -25,6 +25,7 @@ enum class ParticleEmitterDetail : int32_t
 };
 constexpr int32_t kParticleEmitterDetailCount = 4;
 const EnumNames& GetEnumNames(ParticleEmitterDetail);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterDetail);
 
 enum class ParticleEmitterRotationSource : int32_t
 {
@@ -34,6 +35,7 @@ enum class ParticleEmitterRotationSource : int32_t
 };
 constexpr int32_t kParticleEmitterRotationSourceCount = 2;
 const EnumNames& GetEnumNames(ParticleEmitterRotationSource);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterRotationSource);
 
 enum class ParticleEmitterRotationBehavior : int32_t
 {
@@ -43,6 +45,7 @@ enum class ParticleEmitterRotationBehavior : int32_t
 };
 constexpr int32_t kParticleEmitterRotationBehaviorCount = 2;
 const EnumNames& GetEnumNames(ParticleEmitterRotationBehavior);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterRotationBehavior);
 
 enum class ParticleEmitterActiveEmitTime : int32_t
 {
@@ -52,6 +55,7 @@ enum class ParticleEmitterActiveEmitTime : int32_t
 };
 constexpr int32_t kParticleEmitterActiveEmitTimeCount = 2;
 const EnumNames& GetEnumNames(ParticleEmitterActiveEmitTime);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterActiveEmitTime);
 
 enum class ParticleEmitterRateBehavior : int32_t
 {
@@ -64,6 +68,7 @@ enum class ParticleEmitterRateBehavior : int32_t
 };
 constexpr int32_t kParticleEmitterRateBehaviorCount = 5;
 const EnumNames& GetEnumNames(ParticleEmitterRateBehavior);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterRateBehavior);
 
 enum class ParticleEmitterParticleType : int32_t
 {
@@ -76,6 +81,7 @@ enum class ParticleEmitterParticleType : int32_t
 };
 constexpr int32_t kParticleEmitterParticleTypeCount = 5;
 const EnumNames& GetEnumNames(ParticleEmitterParticleType);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterParticleType);
 
 enum class ParticleEmitterTextureAnimationFirstFrame : int32_t
 {
@@ -86,6 +92,7 @@ enum class ParticleEmitterTextureAnimationFirstFrame : int32_t
 };
 constexpr int32_t kParticleEmitterTextureAnimationFirstFrameCount = 3;
 const EnumNames& GetEnumNames(ParticleEmitterTextureAnimationFirstFrame);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterTextureAnimationFirstFrame);
 
 enum class ParticleEmitterTextureAnimationNextFrame : int32_t
 {
@@ -97,6 +104,7 @@ enum class ParticleEmitterTextureAnimationNextFrame : int32_t
 };
 constexpr int32_t kParticleEmitterTextureAnimationNextFrameCount = 4;
 const EnumNames& GetEnumNames(ParticleEmitterTextureAnimationNextFrame);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterTextureAnimationNextFrame);
 
 enum class AngleRangeBehavior : int32_t
 {
@@ -106,3 +114,4 @@ enum class AngleRangeBehavior : int32_t
 };
 constexpr int32_t kAngleRangeBehaviorCount = 2;
 const EnumNames& GetEnumNames(AngleRangeBehavior);
+EnumReflectionEntry GetEnumReflectionEntry(AngleRangeBehavior);

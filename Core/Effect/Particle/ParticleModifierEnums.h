@@ -27,6 +27,7 @@ enum class ParticleModifierActiveModifyTime : int32_t
 };
 constexpr int32_t kParticleModifierActiveModifyTimeCount = 3;
 const EnumNames& GetEnumNames(ParticleModifierActiveModifyTime);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleModifierActiveModifyTime);
 
 enum class ParticleModifierTimeContext : int32_t
 {
@@ -41,6 +42,7 @@ enum class ParticleModifierTimeContext : int32_t
 };
 constexpr int32_t kParticleModifierTimeContextCount = 7;
 const EnumNames& GetEnumNames(ParticleModifierTimeContext);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleModifierTimeContext);
 
 enum class ParticleModifierTimeAnchor : int32_t
 {
@@ -50,6 +52,7 @@ enum class ParticleModifierTimeAnchor : int32_t
 };
 constexpr int32_t kParticleModifierTimeAnchorCount = 2;
 const EnumNames& GetEnumNames(ParticleModifierTimeAnchor);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleModifierTimeAnchor);
 
 enum class ColorModifierDurationReference : int32_t
 {
@@ -59,6 +62,7 @@ enum class ColorModifierDurationReference : int32_t
 };
 constexpr int32_t kColorModifierDurationReferenceCount = 2;
 const EnumNames& GetEnumNames(ColorModifierDurationReference);
+EnumReflectionEntry GetEnumReflectionEntry(ColorModifierDurationReference);
 
 enum class PushModifierForceDirection : int32_t
 {
@@ -74,3 +78,4 @@ enum class PushModifierForceDirection : int32_t
 };
 constexpr int32_t kPushModifierForceDirectionCount = 8;
 const EnumNames& GetEnumNames(PushModifierForceDirection);
+EnumReflectionEntry GetEnumReflectionEntry(PushModifierForceDirection);

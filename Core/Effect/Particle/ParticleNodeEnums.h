@@ -13,6 +13,7 @@ enum class ParticleNodeOrbitAxis : int32_t
 };
 constexpr int32_t kParticleNodeOrbitAxisCount = 3;
 const EnumNames& GetEnumNames(ParticleNodeOrbitAxis);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleNodeOrbitAxis);
 
 enum class ParticleNodeRotationMode : int32_t
 {
@@ -23,3 +24,4 @@ enum class ParticleNodeRotationMode : int32_t
 };
 constexpr int32_t kParticleNodeRotationModeCount = 3;
 const EnumNames& GetEnumNames(ParticleNodeRotationMode);
+EnumReflectionEntry GetEnumReflectionEntry(ParticleNodeRotationMode);

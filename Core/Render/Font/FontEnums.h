@@ -11,6 +11,7 @@ enum class FontMultiLineMode : int32_t
 };
 constexpr int32_t kFontMultiLineModeCount = 2;
 const EnumNames& GetEnumNames(FontMultiLineMode);
+EnumReflectionEntry GetEnumReflectionEntry(FontMultiLineMode);
 
 enum class FontAlignment : int32_t
 {
@@ -27,3 +28,4 @@ enum class FontAlignment : int32_t
 };
 constexpr int32_t kFontAlignmentCount = 9;
 const EnumNames& GetEnumNames(FontAlignment);
+EnumReflectionEntry GetEnumReflectionEntry(FontAlignment);

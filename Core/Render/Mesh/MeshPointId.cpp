@@ -7,3 +7,4 @@ DEFINE_ENUM_NAMES(MeshPointId, kMeshPointIdCount, kEnumInvalidNamed, kEnumUnname
                   "LeftHand1", "RightHand", "RightHand1", "LeftFoot", "LeftFoot1", "LeftFoot2", "LeftFoot3",
                   "RightFoot", "RightFoot1", "RightFoot2", "RightFoot3", "TailTip", "Overhead", "OverheadOverride",
                   "CenterOfGravity", "Flair0", "Flair1", "Flair2", "Flair3")
+DEFINE_ENUM_REFLECTION_ENTRY(MeshPointId, "id", "MeshPointId")

@@ -51,3 +51,4 @@ enum class MeshPointId : int32_t
 };
 constexpr int32_t kMeshPointIdCount = 41;
 const EnumNames& GetEnumNames(MeshPointId);
+EnumReflectionEntry GetEnumReflectionEntry(MeshPointId);

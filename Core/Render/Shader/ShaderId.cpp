@@ -28,3 +28,4 @@ DEFINE_ENUM_NAMES(ShaderId, kShaderIdCount, kEnumInvalidUnnamed, kEnumUnnamedIsN
                   "Mesh_Tree", "Mesh_TreeSSS", "Mesh_Foliage", "Mesh_FoliageSSS", "Mesh_GrassSSS", "TerrainSurface",
                   "PostProcessFilters", "PostProcessFinal", "WaterLow", "WaterMedium", "WaterHigh", "WaterUltra",
                   "Font")
+DEFINE_ENUM_REFLECTION_ENTRY(ShaderId, "Shader", kEnumGroupOfCaller)

@@ -92,3 +92,4 @@ enum class ShaderId : int32_t
 };
 constexpr int32_t kShaderIdCount = 83;
 const EnumNames& GetEnumNames(ShaderId);
+EnumReflectionEntry GetEnumReflectionEntry(ShaderId);

@@ -1,5 +1,7 @@
 #include "Core/Reflect/ReflectionValueList.h"
 
+#include "Core/Effect/Particle/ParticleEmitterEnums.h"
+#include "Core/Effect/Particle/ParticleNodeEnums.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
@@ -7,6 +9,9 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/Reflect/ReflectionValue.h"
+#include "Core/Render/Font/FontEnums.h"
+#include "Core/Render/Mesh/MeshPointId.h"
+#include "Core/Render/Shader/ShaderId.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +42,15 @@ Strings Described(const ReflectionValueList& list, int32_t first)
     for (int32_t i = first; i < list.Count(); ++i)
         described.push_back(std::string(list[i]->GetGroupName()) + "." + list[i]->GetName());
     return described;
+}
+
+// A value's choices as "value=name".
+Strings Choices(const ReflectionValue& value)
+{
+    Strings choices;
+    for (const ReflectionValue::NamedValue& pair : value.NamedValues())
+        choices.push_back(std::to_string(pair.value) + "=" + pair.name.GetBuffer());
+    return choices;
 }
 }
 
@@ -131,4 +145,88 @@ TEST(ReflectionValueListTest, BadIndexIsReported)
     ReflectionValueList list;
     EXPECT_EQ(nullptr, list[0]);
     EXPECT_EQ((Strings{"IsIndexValid(i)"}), capture.Asserts());
+}
+
+TEST(ReflectionValueListTest, AddEnumOffersTheNamesInTableOrderAndEditsTheField)
+{
+    OutputCapture capture;
+    ReflectionValueList list;
+    ParticleEmitterDetail detail = ParticleEmitterDetail::Medium;
+    ReflectionValue* value = list.AddEnum(&detail);
+
+    EXPECT_STREQ("MinDetail", value->GetName());
+    EXPECT_STREQ("ParticleEmitter", value->GetGroupName());
+    EXPECT_EQ(ReflectionValueType::Int, value->Type());
+    EXPECT_EQ(ReflectionValueAttribute::Enum, value->Attribute());
+    EXPECT_EQ((Strings{"0=Low", "1=Medium", "2=High", "3=Ultra"}), Choices(*value));
+    EXPECT_EQ("1", Text(*value));
+
+    // An edit writes the field itself.
+    EXPECT_TRUE(value->SetFromString("3"));
+    EXPECT_EQ(ParticleEmitterDetail::Ultra, detail);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(ReflectionValueListTest, AddEnumOfMeshPointIdOffersInvalidFirst)
+{
+    OutputCapture capture;
+    ReflectionValueList list;
+    MeshPointId point = MeshPointId::Face;
+    ReflectionValue* value = list.AddEnum(&point);
+    EXPECT_STREQ("id", value->GetName());
+    EXPECT_STREQ("MeshPointId", value->GetGroupName());
+
+    const Strings choices = Choices(*value);
+    ASSERT_EQ(static_cast<size_t>(kMeshPointIdCount + 1), choices.size());
+    EXPECT_EQ((Strings{"-1=Invalid", "0=Addon0", "1=Addon1"}), Strings(choices.begin(), choices.begin() + 3));
+    EXPECT_EQ("40=Flair3", choices.back());
+
+    // Choosing "Invalid" clears the field.
+    EXPECT_TRUE(value->SetFromString("-1"));
+    EXPECT_EQ(MeshPointId::Invalid, point);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(ReflectionValueListTest, AddEnumTakesEachEnumerationsEntryOrTheCallersGroup)
+{
+    OutputCapture capture;
+    ReflectionValueList list;
+    FontAlignment align = FontAlignment::Left;
+    ParticleNodeRotationMode rotation = ParticleNodeRotationMode::Normal;
+    ShaderId shader = ShaderId::Billboard_Normal;
+    ParticleEmitterTextureAnimationFirstFrame firstFrame = ParticleEmitterTextureAnimationFirstFrame::First;
+    list.AddEnum(&align);
+    list.AddEnum(&rotation);
+    // These entries leave the group to the record that holds the field.
+    ReflectionValue* shaderValue = list.AddEnum(&shader, "Billboard");
+    list.AddEnum(&firstFrame, "Mesh");
+    // Any named enumeration under a name and group of the caller's own.
+    list.AddEnum("pointType", "WorldPoint", &align);
+
+    EXPECT_EQ((Strings{"FontStyle.Align", "ParticleNode.Rotation", "Billboard.Shader", "Mesh.First Frame",
+                       "WorldPoint.pointType"}),
+              Described(list, 0));
+    const Strings shaders = Choices(*shaderValue);
+    ASSERT_EQ(static_cast<size_t>(kShaderIdCount), shaders.size());
+    EXPECT_EQ("0=Prim2DBrushStateNormal", shaders.front());
+    EXPECT_EQ("82=Font", shaders.back());
+    EXPECT_EQ((Strings{"0=First", "1=Sequential", "2=Random"}), Choices(*list[3]));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(ReflectionValueListTest, AnEnumValuesAttributeIsSetOnce)
+{
+    OutputCapture capture;
+    ReflectionValueList list;
+    FontMultiLineMode mode = FontMultiLineMode::Disabled;
+    ReflectionValue* value = list.AddEnum(&mode);
+    EXPECT_TRUE(capture.IsClean());
+
+    value->SetNamedValues(value->NamedValues());
+    value->SetAttribute(ReflectionValueAttribute::ColorComponent);
+    EXPECT_EQ(
+        (Strings{"attribute == ReflectionValueAttribute::Invalid", "attribute == ReflectionValueAttribute::Invalid"}),
+        capture.Asserts());
+    // A second naming keeps the choices it was given.
+    EXPECT_EQ((Strings{"0=Disabled", "1=EnabledWithWordWrap"}), Choices(*value));
 }

@@ -38,8 +38,9 @@ TEST(ReflectionValueTest, AttributeAndValueNamesAreSetOnce)
     const char* const names[] = {"Low", "Medium", "High"};
     named->SetValueNames(names, 3);
     EXPECT_EQ(ReflectionValueAttribute::NamedValues, named->Attribute());
-    ASSERT_EQ(3, named->ValueNames().Count());
-    EXPECT_STREQ("High", named->ValueNames()[2]);
+    ASSERT_EQ(3, named->NamedValues().Count());
+    EXPECT_EQ(2, named->NamedValues()[2].value);
+    EXPECT_STREQ("High", named->NamedValues()[2].name);
     EXPECT_TRUE(capture.IsClean());
 
     named->SetAttribute(ReflectionValueAttribute::ColorComponent);
