@@ -1,5 +1,6 @@
 #include "Core/Utility/BitStreamWriter.h"
 
+#include "Core/Debug/Memory.h"
 #include "Core/Utility/BitStreamCalculator.h"
 #include "Core/Utility/Output.h"
 
@@ -64,6 +65,8 @@ bool BitStreamWriter::Reserve(uint32_t bitCount)
     }
     if (!ASSERT(grown != nullptr))
         return false;
+    if (g_memory != nullptr)
+        g_memory->CountAllocation(static_cast<uint32_t>(byteSize));
     data = grown;
     dataCapacityInBits = static_cast<uint32_t>(capacity);
     return true;

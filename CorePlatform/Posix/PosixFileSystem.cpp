@@ -9,6 +9,7 @@
 #include "CorePlatform/Posix/PosixFile.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
+#include "CorePlatform/Posix/ZenityProcess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -337,83 +338,22 @@ fs::path CanonicalFolder(const std::string& folder)
     return error ? fs::path(folder).lexically_normal() : canonical;
 }
 
-bool IsDialogSuppressed()
-{
-    const char* noDialogs = std::getenv("KESTU_NO_DIALOGS");
-    const char* ci = std::getenv("CI");
-    return (noDialogs != nullptr && noDialogs[0] != '\0' && std::strcmp(noDialogs, "0") != 0) ||
-           (ci != nullptr && ci[0] != '\0');
-}
-
-std::string FindProgram(const char* name)
-{
-    const char* pathVariable = std::getenv("PATH");
-    std::string paths = pathVariable != nullptr ? pathVariable : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= paths.size())
-    {
-        size_t end = paths.find(':', start);
-        if (end == std::string::npos)
-            end = paths.size();
-        std::string candidate = JoinPath(paths.substr(start, end - start), name);
-        if (end > start && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return std::string();
-}
-
 // Runs zenity with the arguments and collects what it prints; its exit code 0
 // means the user chose something.
 bool RunZenity(const std::vector<std::string>& arguments, std::string& output)
 {
     output.clear();
-    if (IsDialogSuppressed())
+    if (ZenityProcess::AreDialogsSuppressed())
     {
         OUTPUT_PRINT("File dialog not shown (dialogs are switched off); taken as cancelled");
         return false;
     }
-    const std::string program = FindProgram("zenity");
-    if (program.empty())
+    if (ZenityProcess::FindProgram().empty())
     {
         OUTPUT_PRINT("File dialog not shown: zenity is not installed; taken as cancelled");
         return false;
     }
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0)
-    {
-        close(pipeEnds[0]);
-        OUTPUT_PRINT("File dialog not shown: %s", std::strerror(spawned));
-        return false;
-    }
-    char buffer[512];
-    ssize_t count = 0;
-    while ((count = read(pipeEnds[0], buffer, sizeof(buffer))) > 0 || (count < 0 && errno == EINTR))
-    {
-        if (count > 0)
-            output.append(buffer, static_cast<size_t>(count));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ZenityProcess::Run(arguments, "File dialog", output);
 }
 
 std::vector<std::string> FilterArguments(const FileDialogParams& params)

@@ -3,36 +3,37 @@
 // the archive adds as the entry when the stream is closed.
 #pragma once
 
+#include "Core/File/Stream.h"
 #include "Core/String/FixedString.h"
 
 #include <cstdint>
 
 class LibZip;
 
-class LibZipFileStream
+class LibZipFileStream : public Stream
 {
 public:
-    static constexpr int32_t kNameCapacity = 256;
+    static constexpr int32_t kNameCapacity = kStreamNameCapacity;
     static constexpr uint32_t kInitialWriteCapacity = 1000;
 
-    ~LibZipFileStream();
+    ~LibZipFileStream() override;
     LibZipFileStream(const LibZipFileStream&) = delete;
     LibZipFileStream& operator=(const LibZipFileStream&) = delete;
 
     // "<archive> : <entry>" into out, which holds kNameCapacity characters.
-    const char* GetName(char* out);
-    bool CanRead();
-    bool CanWrite();
-    const uint8_t* GetReadBuffer();
-    uint32_t GetReadBufferSize();
+    const char* GetName(char* out) override;
+    bool CanRead() override;
+    bool CanWrite() override;
+    const uint8_t* GetReadBuffer() override;
+    uint32_t GetReadBufferSize() override;
     // Copies count bytes at the read position without moving it; false, and nothing copied, when fewer remain.
-    bool Peek(void* dst, uint32_t count);
+    bool Peek(void* dst, uint32_t count) override;
     // Copies up to count bytes and advances by the number copied; true only when all count bytes were there.
-    bool Read(void* dst, uint32_t count);
-    void Write(const void* data, uint32_t count);
-    void FinishRead();
-    uint32_t GetReadPosition();
-    uint32_t GetReadRemaining();
+    bool Read(void* dst, uint32_t count) override;
+    void Write(const void* data, uint32_t count) override;
+    void FinishRead() override;
+    uint32_t GetReadPosition() override;
+    uint32_t GetReadRemaining() override;
 
     const char* GetEntryName() const { return _entryName; }
     const uint8_t* GetWrittenBytes() const { return _writeBuffer; }

@@ -5,6 +5,7 @@
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Time/RealTime.h"
 #include "Support/OutputCapture.h"
+#include "Support/TestMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-class TestMemory : public Memory
-{
-public:
-    void LogDebugHeapReport() override {}
-    uint64_t GetHeapBlockCount() override { return 0; }
-    uint64_t GetHeapSize() override { return 0; }
-    uint64_t GetHeapPeakSize() override { return 0; }
-    uint64_t GetHeapTotalAllocated() override { return 0; }
-};
 
 constexpr uint32_t kMegabyte = 1048576;
 }

@@ -4,6 +4,7 @@
 #include "Core/Utility/BitStreamCalculator.h"
 #include "Core/Utility/BitStreamReader.h"
 #include "Support/OutputCapture.h"
+#include "Support/TestMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,23 @@ TEST(BitStreamWriterTest, GrowsOffTheCallersBufferAndKeepsWhatWasWritten)
     EXPECT_EQ(194u, writer.GetCapacityInBits());
     EXPECT_EQ(0xF1, writer.GetData()[0]);
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(BitStreamWriterTest, EachGrowthCountsOneAllocationOfItsNewSize)
+{
+    TestMemory memory;
+    Memory* previous = g_memory;
+    g_memory = &memory;
+    uint8_t buffer[4] = {};
+    BitStreamWriter writer(buffer, sizeof(buffer));
+    writer.WriteInt32(1); // fits the caller's buffer
+    EXPECT_EQ(0.0f, memory.GetAllocationsCounter().GetAccumulated());
+    writer.WriteBool(true); // 33 bits: grows to 66, 9 bytes
+    writer.WriteInt32(0);   // 65 bits: still fits
+    writer.WriteInt32(0);   // 97 bits: grows to 194, 25 bytes
+    EXPECT_EQ(2.0f, memory.GetAllocationsCounter().GetAccumulated());
+    EXPECT_EQ(34.0f, memory.GetAllocationSizeCounter().GetAccumulated());
+    g_memory = previous;
 }
 
 TEST(BitStreamWriterTest, LargeStreamsGrowByAtMost128KiBAtOnce)

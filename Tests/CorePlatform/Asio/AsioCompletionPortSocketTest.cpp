@@ -300,7 +300,10 @@ TEST_F(AsioCompletionPortSocketTest, PayloadsUpTo251BytesAreSentFromThePools)
     ASSERT_TRUE(connection.peer.Receive(256 + 257, received));
     EXPECT_EQ(Join({RawTestPeer::Frame(pooled), RawTestPeer::Frame(notPooled)}), received);
     ASSERT_TRUE(connection.listener.WaitForSends(2));
-    EXPECT_EQ((std::vector<int32_t>{256, 257}), connection.listener.SentByteCounts());
+    // The frames leave in order; their completions may be told in either order.
+    std::vector<int32_t> counts = connection.listener.SentByteCounts();
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ((std::vector<int32_t>{256, 257}), counts);
     EXPECT_EQ(1u, port.SendDataPool().PeakObjectCount());
     EXPECT_EQ(0u, port.SendDataPool().ObjectCount());
     EXPECT_EQ(0u, port.SendOverlappedPool().ObjectCount());

@@ -1,42 +1,13 @@
 #include "CorePlatform/Posix/PosixTimeSystem.h"
 
 #include "Support/OutputCapture.h"
+#include "Support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <string>
-
-namespace
-{
-// Runs a test body in a fixed time zone and restores the previous one.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        const char* previous = std::getenv("TZ");
-        hadPrevious = previous != nullptr;
-        if (hadPrevious)
-            saved = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (hadPrevious)
-            setenv("TZ", saved.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool hadPrevious = false;
-    std::string saved;
-};
-}
 
 TEST(PosixTimeSystemTest, FileTimeConvertsToLocalCalendarFields)
 {

@@ -9,6 +9,7 @@
 #include "Core/Input/InputMappingRequestCallback.h"
 #include "Core/Input/KeyEvent.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "Support/NamedInput.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
 
@@ -36,20 +37,6 @@ public:
         calls.push_back(text);
     }
     std::vector<std::string> calls;
-};
-
-class NamedInput : public Input
-{
-public:
-    NamedInput(const char* name, InputType type, InputCallback* callback)
-        : Input(type, callback)
-        , name(name)
-    {
-    }
-    const char* GetName() const override { return name; }
-
-private:
-    const char* name;
 };
 
 class RecordingListener : public InputListener

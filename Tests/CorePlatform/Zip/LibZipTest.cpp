@@ -109,6 +109,40 @@ TEST(LibZipTest, StreamWrittenEntryHoldsExactlyItsBytes)
     EXPECT_TRUE(capture.IsClean());
 }
 
+// The crash-report bundle writes its generated texts through the stream interface.
+TEST(LibZipTest, EntriesAreStreamsForTextWritersAndReaders)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    const std::string path = folder.File("texts.zip");
+    LibZip* writer = LibZip::Create(path.c_str(), FileAccess::Write);
+    ASSERT_NE(writer, nullptr);
+    Stream* written = writer->OpenStream("notes.txt");
+    ASSERT_NE(written, nullptr);
+    Stream::Print(*written, "Build %d", 42);
+    Stream::Print(*written, "%s", "second line");
+    writer->CloseStream(static_cast<LibZipFileStream*>(written));
+    LibZip::Destroy(writer);
+    EXPECT_EQ(ReadWithLibrary(path),
+              (std::map<std::string, std::string>{{"notes.txt", "Build 42\r\nsecond line\r\n"}}));
+
+    LibZip* reader = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(reader, nullptr);
+    LibZipFileStream* entry = reader->OpenStream("notes.txt");
+    ASSERT_NE(entry, nullptr);
+    Stream& stream = *entry;
+    char line[64];
+    EXPECT_TRUE(Stream::ReadLine(stream, line, sizeof(line)));
+    EXPECT_STREQ(line, "Build 42");
+    EXPECT_TRUE(Stream::ReadLine(stream, line, sizeof(line)));
+    EXPECT_STREQ(line, "second line");
+    EXPECT_EQ(stream.GetReadRemaining(), 0u);
+    stream.FinishRead();
+    reader->CloseStream(entry);
+    LibZip::Destroy(reader);
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST(LibZipTest, FilesAndStreamsRoundTrip)
 {
     OutputCapture capture;

@@ -1,0 +1,18 @@
+// An input of any type with a name of the test's choosing.
+#pragma once
+
+#include "Core/Input/Input.h"
+
+class NamedInput : public Input
+{
+public:
+    NamedInput(const char* name, InputType type, InputCallback* callback)
+        : Input(type, callback)
+        , name(name)
+    {
+    }
+    const char* GetName() const override { return name; }
+
+private:
+    const char* name;
+};
