@@ -61,7 +61,7 @@ void WriteValue(Archive& archive, const char* label, const SettingString& value)
     archive.WriteString(label, value.GetBuffer(), SettingString::kCapacity);
 }
 
-// Each value type's reflection value; a text setting has none.
+// Each value type's reflection value.
 ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, int32_t& value)
 {
     return list.AddInt(name, group, &value);
@@ -82,9 +82,9 @@ ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const cha
 {
     return list.AddSize(name, group, &value);
 }
-ReflectionValue* AddValue(ReflectionValueList&, const char*, const char*, SettingString&)
+ReflectionValue* AddValue(ReflectionValueList& list, const char* name, const char* group, SettingString& value)
 {
-    return nullptr;
+    return list.AddString(name, group, value.GetBuffer(), SettingString::kCapacity);
 }
 
 bool AreEqual(int32_t a, int32_t b)
@@ -152,10 +152,11 @@ uint32_t ChecksumTerm(const SettingString& value)
 }
 }
 
-SettingBase::SettingBase(int32_t typeId_, const char* name_, const char* groupName_)
+SettingBase::SettingBase(int32_t typeId_, const char* name_, const char* groupName_, bool isReflected_)
     : typeId(typeId_)
     , name(name_)
     , groupName(groupName_)
+    , isReflected(isReflected_)
 {
 }
 
@@ -251,9 +252,14 @@ void Setting<T>::Write(const char* label, Archive& archive)
 template <typename T>
 void Setting<T>::AddValues(ReflectionValueList& list)
 {
+    if (!IsReflected())
+        return;
     ReflectionValue* added = AddValue(list, GetShownName(), GetShownGroupName(), value);
-    if (added != nullptr)
-        added->SetValueChangedCallback(this);
+    if (added == nullptr)
+        return;
+    added->SetValueChangedCallback(this);
+    if (GetReflectionAttribute() != ReflectionValueAttribute::Invalid)
+        added->SetAttribute(GetReflectionAttribute());
 }
 
 template <typename T>

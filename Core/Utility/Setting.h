@@ -8,7 +8,8 @@
 // value of one of the six value types.
 //
 // A setting is also the reflection adaptor through which the debug and
-// settings windows list it, and the callback of the value it adds there: an
+// settings windows list it. A plain setting offers nothing there; a setting
+// constructed as reflected offers its value and is that value's callback: an
 // edit in a window reaches the setting like any other change.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
 #include "Core/Reflect/ReflectionAdaptor.h"
+#include "Core/Reflect/ReflectionValueAttribute.h"
 #include "Core/Reflect/ReflectionValueChangedCallback.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
@@ -72,6 +74,12 @@ struct SettingTypeId<Size>
     static constexpr int32_t value = 5;
 };
 
+// Constructs a setting that offers its value to the debug and settings windows.
+struct ReflectedSetting
+{
+};
+inline constexpr ReflectedSetting kReflectedSetting{};
+
 class SettingBase : public ArchivableField,
                     public Checksummable,
                     public ReflectionAdaptor,
@@ -83,7 +91,7 @@ public:
     using Name = FixedString<kNameCapacity>;
 
     // Names longer than 64 characters are cut and reported.
-    SettingBase(int32_t typeId, const char* name, const char* groupName);
+    SettingBase(int32_t typeId, const char* name, const char* groupName, bool isReflected);
     // The setting must have left its group and lost its callbacks by now.
     ~SettingBase() override;
     SettingBase(const SettingBase&) = delete;
@@ -116,6 +124,11 @@ public:
     // The names a window shows: each display name when given, else the setting's own.
     const char* GetShownName() const;
     const char* GetShownGroupName() const;
+    bool IsReflected() const { return isReflected; }
+    // What a window makes of a reflected text setting's value (a key, a file name);
+    // none (Invalid) until set. Only text settings use it.
+    void SetReflectionAttribute(ReflectionValueAttribute attribute) { reflectionAttribute = attribute; }
+    ReflectionValueAttribute GetReflectionAttribute() const { return reflectionAttribute; }
 
     // An edit of the value the setting added to a reflection list: notifies (not silently).
     void OnValueChanged(ReflectionValue& value) override;
@@ -145,6 +158,8 @@ private:
     SettingGroup* group = nullptr;
     const char* reflectionGroupName = nullptr;
     const char* reflectionName = nullptr;
+    bool isReflected;
+    ReflectionValueAttribute reflectionAttribute = ReflectionValueAttribute::Invalid;
 };
 
 // One setting of value type T: int32_t, float, SettingString, bool, Point or Size.
@@ -155,17 +170,19 @@ public:
     static constexpr int32_t kTypeId = SettingTypeId<T>::value;
 
     Setting(const char* name, const char* groupName, const T& defaultValue)
-        : SettingBase(kTypeId, name, groupName)
-        , defaultValue(defaultValue)
-        , value(defaultValue)
-        , savedValue(defaultValue)
+        : Setting(name, groupName, defaultValue, false)
+    {
+    }
+    Setting(const char* name, const char* groupName, const T& defaultValue, ReflectedSetting)
+        : Setting(name, groupName, defaultValue, true)
     {
     }
 
     void Read(const char* label, Archive& archive) override;
     void Write(const char* label, Archive& archive) override;
-    // The value under the shown names, with the setting as its value-changed callback: bool, int
-    // and float as plain values, a point or a size as a composite. A text setting adds nothing.
+    // Reflected only: the value under the shown names, with the setting as its value-changed
+    // callback; bool, int, float and text as plain values (text with the setting's reflection
+    // attribute), a point or a size as a composite. A plain setting adds nothing.
     void AddValues(ReflectionValueList& list) override;
     void ResetToDefault() override;
     void RevertToSaved() override;
@@ -182,6 +199,14 @@ protected:
     uint32_t GetDefaultChecksumTerm() const override;
 
 private:
+    Setting(const char* name, const char* groupName, const T& defaultValue, bool isReflected)
+        : SettingBase(kTypeId, name, groupName, isReflected)
+        , defaultValue(defaultValue)
+        , value(defaultValue)
+        , savedValue(defaultValue)
+    {
+    }
+
     T defaultValue;
     T value;
     T savedValue;

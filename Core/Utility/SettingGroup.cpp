@@ -28,6 +28,12 @@ void SettingGroup::Write(Archive& archive)
         archive.WriteField(setting->GetName(), *setting);
 }
 
+void SettingGroup::AddValues(ReflectionValueList& list)
+{
+    for (SettingBase* setting : settings)
+        setting->AddValues(list);
+}
+
 void SettingGroup::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;

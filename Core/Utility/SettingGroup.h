@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
@@ -13,7 +14,7 @@
 
 class SettingBase;
 
-class SettingGroup : public Archivable, public Checksummable
+class SettingGroup : public Archivable, public Checksummable, public ReflectionAdaptor
 {
 public:
     explicit SettingGroup(const char* name);
@@ -28,6 +29,9 @@ public:
 
     // The sum over the settings, i from 0, of (i + 1) x checksum(i) + i, wrapping at 32 bits.
     void GetChecksum(int32_t& checksum) const override;
+
+    // What each setting of the group offers the debug and settings windows, in order.
+    void AddValues(ReflectionValueList& list) override;
 
     // A setting belongs to at most one group, once.
     void AddSetting(SettingBase* setting);

@@ -84,6 +84,12 @@ void SettingSystem::SaveGroup(SettingGroup& group)
     group.SetHasChanged(false);
 }
 
+void SettingSystem::AddValues(ReflectionValueList& list)
+{
+    for (SettingGroup* group : groups)
+        group->AddValues(list);
+}
+
 void SettingSystem::WriteAllSettings(Archive& archive)
 {
     for (SettingGroup* group : groups)

@@ -4,6 +4,7 @@
 // listener may be told of every change. Main thread only.
 #pragma once
 
+#include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/Type/DynamicVector.h"
 
 #include <cstdint>
@@ -14,12 +15,12 @@ class SettingBase;
 class SettingChangedCallback;
 class SettingGroup;
 
-class SettingSystem
+class SettingSystem : public ReflectionAdaptor
 {
 public:
     SettingSystem() = default;
     // The listener must be cleared and every group emptied by now.
-    ~SettingSystem();
+    ~SettingSystem() override;
     SettingSystem(const SettingSystem&) = delete;
     SettingSystem& operator=(const SettingSystem&) = delete;
 
@@ -48,6 +49,9 @@ public:
     void WriteAllSettings(Archive& archive);
     // The same into a text archive file (version 0) at the path, through the data system.
     void WriteAllSettings(const char* path);
+
+    // What every group offers the debug and settings windows, group by group in order.
+    void AddValues(ReflectionValueList& list) override;
 
     void SetSettingChangedCallback(SettingChangedCallback* callback);
     void ClearSettingChangedCallback(SettingChangedCallback* callback);

@@ -395,21 +395,21 @@ TEST_F(SettingTest, SaveGroupSavesTheSettingsGroupAtOnce)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST_F(SettingTest, EachTypedSettingAddsItsValueUnderItsOwnNames)
+TEST_F(SettingTest, AReflectedSettingAddsItsValueUnderItsOwnNamesAPlainOneNothing)
 {
-    Setting<bool> flag("ShowFps", "Debug", false);
-    Setting<int32_t> count("MaxLines", "Debug", 20);
-    Setting<float> volume("Volume", "Sound", 0.5f);
-    Setting<Point> topLeft("WindowTopLeft", "Render-Device", Point(10, 20));
-    Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800));
-    Setting<SettingString> text("Name", "User", "Guest");
-    SettingBase* settings[] = {&flag, &count, &volume, &topLeft, &size, &text};
+    Setting<bool> flag("ShowFps", "Debug", false, kReflectedSetting);
+    Setting<int32_t> count("MaxLines", "Debug", 20, kReflectedSetting);
+    Setting<float> volume("Volume", "Sound", 0.5f, kReflectedSetting);
+    Setting<Point> topLeft("WindowTopLeft", "Render-Device", Point(10, 20), kReflectedSetting);
+    Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800), kReflectedSetting);
+    Setting<SettingString> text("Name", "User", "Guest", kReflectedSetting);
+    Setting<int32_t> plain("Hidden", "Debug", 3);
+    SettingBase* settings[] = {&flag, &count, &volume, &topLeft, &size, &text, &plain};
     ReflectionValueList list;
     for (SettingBase* setting : settings)
         setting->AddValues(list);
 
-    // A text setting is not offered.
-    ASSERT_EQ(5, list.Count());
+    ASSERT_EQ(6, list.Count());
     const struct
     {
         const char* name;
@@ -422,28 +422,70 @@ TEST_F(SettingTest, EachTypedSettingAddsItsValueUnderItsOwnNames)
         {"Volume", "Sound", ReflectionValueType::Float, &volume},
         {"WindowTopLeft", "Render-Device", ReflectionValueType::Object, &topLeft},
         {"WindowSize", "Render-Device", ReflectionValueType::Object, &size},
+        {"Name", "User", ReflectionValueType::String, &text},
     };
-    for (int32_t i = 0; i < 5; ++i)
+    for (int32_t i = 0; i < 6; ++i)
     {
         SCOPED_TRACE(expected[i].name);
         EXPECT_STREQ(expected[i].name, list[i]->GetName());
         EXPECT_STREQ(expected[i].group, list[i]->GetGroupName());
         EXPECT_EQ(expected[i].type, list[i]->Type());
         EXPECT_EQ(expected[i].setting, list[i]->ValueChangedCallback());
+        EXPECT_EQ(ReflectionValueAttribute::Invalid, list[i]->Attribute());
     }
     // The values are the settings' own, not copies.
     EXPECT_EQ(&flag.GetValue(), list[0]->BoolPtr());
     EXPECT_EQ(&count.GetValue(), list[1]->IntPtr());
     EXPECT_EQ(&volume.GetValue(), list[2]->FloatPtr());
+    EXPECT_EQ(text.GetValue().GetBuffer(), list[5]->StringPtr());
     char shown[ReflectionValue::kTextCapacity];
     EXPECT_STREQ("1280, 800", list[4]->ToString(shown));
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST_F(SettingTest, AReflectedTextSettingGivesItsValueItsAttribute)
+{
+    Setting<SettingString> key("ToggleKey", "Input", "F1", kReflectedSetting);
+    key.SetReflectionAttribute(ReflectionValueAttribute::NamedValues);
+    ReflectionValueList list;
+    key.AddValues(list);
+    ASSERT_EQ(1, list.Count());
+    EXPECT_EQ(ReflectionValueAttribute::NamedValues, list[0]->Attribute());
+    EXPECT_EQ(&key, list[0]->ValueChangedCallback());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SettingTest, GroupsAndTheSystemPassTheirSettingsValuesOnInOrder)
+{
+    Setting<int32_t> first("First", "Video", 1, kReflectedSetting);
+    Setting<int32_t> hidden("Hidden", "Video", 2);
+    Setting<bool> second("Second", "Audio", true, kReflectedSetting);
+    Setting<int32_t> third("Third", "Video", 3, kReflectedSetting);
+    ScopedSettingMembership firstMembership(first);
+    ScopedSettingMembership hiddenMembership(hidden);
+    ScopedSettingMembership secondMembership(second);
+    ScopedSettingMembership thirdMembership(third);
+
+    ReflectionValueList groupList;
+    first.GetGroup()->AddValues(groupList);
+    ASSERT_EQ(2, groupList.Count());
+    EXPECT_STREQ("First", groupList[0]->GetName());
+    EXPECT_STREQ("Third", groupList[1]->GetName());
+
+    // Group by group in the order the groups were made, each group's settings in order.
+    ReflectionValueList systemList;
+    settingSystem->AddValues(systemList);
+    ASSERT_EQ(3, systemList.Count());
+    EXPECT_STREQ("First", systemList[0]->GetName());
+    EXPECT_STREQ("Third", systemList[1]->GetName());
+    EXPECT_STREQ("Second", systemList[2]->GetName());
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(SettingTest, DisplayNamesReplaceTheOwnNamesWhenGiven)
 {
-    Setting<int32_t> both("S", "G", 0);
-    Setting<int32_t> nameOnly("T", "G", 0);
+    Setting<int32_t> both("S", "G", 0, kReflectedSetting);
+    Setting<int32_t> nameOnly("T", "G", 0, kReflectedSetting);
     both.SetReflectionNames("Shown", "Shown Group");
     nameOnly.SetReflectionNames("Shown Too", nullptr);
     ReflectionValueList list;
@@ -460,8 +502,8 @@ TEST_F(SettingTest, DisplayNamesReplaceTheOwnNamesWhenGiven)
 
 TEST_F(SettingTest, AnEditInAWindowReachesTheSettingAsAChange)
 {
-    Setting<int32_t> volume("Volume", "Sound", 5);
-    Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800));
+    Setting<int32_t> volume("Volume", "Sound", 5, kReflectedSetting);
+    Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800), kReflectedSetting);
     ScopedSettingMembership volumeMembership(volume);
     ScopedSettingMembership sizeMembership(size);
     NameRecorder callback, listener;
