@@ -182,9 +182,12 @@ void FuzzTimeFields(uint8_t options, FuzzInput& input)
     // What is left of a match lies inside the text, its terminator included.
     if (rest != nullptr)
         FUZZ_CHECK(rest >= text.data() && rest <= text.data() + std::strlen(text.data()));
-    // A week number gives a day of the year inside the year, or fails the parse.
-    if (rest != nullptr && (std::strstr(format.data(), "%U") != nullptr ||
-                            std::strstr(format.data(), "%W") != nullptr || std::strstr(format.data(), "%V") != nullptr))
+    // A week number gives a day of the year inside the year, or fails the parse. (A format of the
+    // input's own may also hold "%j", whose number is stored as it stands.)
+    const bool isWeekFormat = std::strstr(format.data(), "%U") != nullptr ||
+                              std::strstr(format.data(), "%W") != nullptr ||
+                              std::strstr(format.data(), "%V") != nullptr;
+    if (rest != nullptr && isWeekFormat && (options & 0x80) == 0)
         FUZZ_CHECK(fields.tm_yday >= 0 && fields.tm_yday <= 365);
 }
 
