@@ -219,11 +219,20 @@ bool LibZip::IsSafeEntryName(const char* name)
 
 bool LibZip::CheckEntryName(const char* entryName)
 {
-    if (IsSafeEntryName(entryName))
-        return true;
-    REPORT_ERROR("Unsafe zip entry name refused\nzip: %s\nfile: %s", _path.GetBuffer(),
-                 entryName != nullptr ? entryName : "");
-    return false;
+    if (!IsSafeEntryName(entryName))
+    {
+        REPORT_ERROR("Unsafe zip entry name refused\nzip: %s\nfile: %s", _path.GetBuffer(),
+                     entryName != nullptr ? entryName : "");
+        return false;
+    }
+    // A longer name would be cut to fit the stream's name field, and the cut name may be another entry's.
+    if (std::strlen(entryName) >= static_cast<size_t>(LibZipFileStream::kEntryNameCapacity))
+    {
+        REPORT_ERROR("Zip entry name too long refused (at most %d characters)\nzip: %s\nfile: %s",
+                     LibZipFileStream::kEntryNameCapacity - 1, _path.GetBuffer(), entryName);
+        return false;
+    }
+    return true;
 }
 
 bool LibZip::AddFile(const char* archiveName, const char* sourcePath)

@@ -1,7 +1,8 @@
 // One zip archive on disk, read or written through libzip (the Windows build's WinZip over
 // miniz); its entries are read and written as whole-entry streams (LibZipFileStream). The
 // crash-report bundle is built with it. Entry names are always relative and never climb
-// out of their folder: absolute names and ".." parts are refused, in both directions.
+// out of their folder: absolute names and ".." parts are refused, in both directions, and so
+// are names longer than an entry stream's name field holds.
 #pragma once
 
 #include "Core/File/File.h"

@@ -1,5 +1,6 @@
 #include "CorePlatform/Zip/LibZipFileStream.h"
 
+#include "Core/File/FileStream.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Zip/LibZip.h"
@@ -144,26 +145,55 @@ bool LibZipFileStream::LoadEntry()
 
     OUTPUT_PRINT("Allocating memory to read zip file stream { ArchivePath:%s , FileName:%s , SizeInMb:%.2f }",
                  _zip.GetName(), _entryName.GetBuffer(), static_cast<double>(stat.size) / 1048576.0);
-    // Sizes and positions are 32-bit: a larger entry cannot be held.
-    bool ok = stat.size < std::numeric_limits<uint32_t>::max();
-    if (ok)
-    {
-        _readSize = static_cast<uint32_t>(stat.size);
-        _readBuffer = static_cast<uint8_t*>(std::malloc(_readSize > 0 ? _readSize : 1));
-        ok = _readBuffer != nullptr;
-    }
+    // The size is the archive directory's claim. An entry is held to the limit of any whole-file
+    // read, and its buffer grows with the bytes that actually arrive, so a directory that claims
+    // more than the entry holds costs no memory.
+    bool ok = stat.size <= FileStream::kMaxReadFileSize;
+    if (!ok)
+        errorText.Format("Entry too large (at most %u bytes)", FileStream::kMaxReadFileSize);
     if (ok)
     {
         zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
         ok = file != nullptr;
         if (ok)
         {
-            // The whole entry, then one read more: libzip checks the checksum when it reaches the end.
-            const zip_int64_t got = zip_fread(file, _readBuffer, _readSize);
+            const uint32_t size = static_cast<uint32_t>(stat.size);
+            uint32_t capacity = size < kFirstReadCapacity ? size : kFirstReadCapacity;
+            _readBuffer = static_cast<uint8_t*>(std::malloc(capacity > 0 ? capacity : 1));
+            ok = _readBuffer != nullptr;
+            uint32_t got = 0;
+            while (ok && got < size)
+            {
+                if (got == capacity)
+                {
+                    capacity = size - capacity < capacity ? size : capacity * 2;
+                    uint8_t* grown = static_cast<uint8_t*>(std::realloc(_readBuffer, capacity));
+                    ok = grown != nullptr;
+                    if (!ok)
+                        break;
+                    _readBuffer = grown;
+                }
+                const zip_int64_t count = zip_fread(file, _readBuffer + got, capacity - got);
+                if (count <= 0)
+                {
+                    ok = false;
+                    errorText =
+                        count == 0 ? "Entry ends before its size" : zip_error_strerror(zip_file_get_error(file));
+                }
+                else
+                {
+                    got += static_cast<uint32_t>(count);
+                }
+            }
+            // One read more: libzip checks the checksum when it reaches the end.
             uint8_t extra = 0;
-            ok = got == static_cast<zip_int64_t>(_readSize) && zip_fread(file, &extra, 1) == 0;
-            if (!ok)
+            if (ok && zip_fread(file, &extra, 1) != 0)
+            {
+                ok = false;
                 errorText = zip_error_strerror(zip_file_get_error(file));
+            }
+            if (ok)
+                _readSize = size;
             zip_fclose(file);
         }
         else

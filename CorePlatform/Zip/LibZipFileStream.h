@@ -14,7 +14,11 @@ class LibZipFileStream : public Stream
 {
 public:
     static constexpr int32_t kNameCapacity = kStreamNameCapacity;
+    // Characters of the entry name field, its terminator included.
+    static constexpr int32_t kEntryNameCapacity = 261;
     static constexpr uint32_t kInitialWriteCapacity = 1000;
+    // The first block an entry is read into; it doubles as more of the entry arrives.
+    static constexpr uint32_t kFirstReadCapacity = 1024 * 1024;
 
     ~LibZipFileStream() override;
     LibZipFileStream(const LibZipFileStream&) = delete;
@@ -47,7 +51,7 @@ private:
     void CreateWriteBuffer();
 
     LibZip& _zip;
-    FixedString<261> _entryName;
+    FixedString<kEntryNameCapacity> _entryName;
     uint32_t _readSize = 0;
     uint8_t* _readBuffer = nullptr;
     uint32_t _readPosition = 0;

@@ -4,46 +4,17 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/Data/DataSystem.h"
-#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Fuzz/ArchiveReadScript.h"
 #include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
-#include "Support/PoolRegistryScope.h"
-#include "Support/ScopedTempFolder.h"
 
 #include <cstring>
-#include <fstream>
 #include <string>
 
 namespace
 {
 const int32_t kExpectedVersions[] = {-1, 0, 3, 5};
-
-// The data system and its file system installed as the program's own for one input.
-class DataSystemScope
-{
-public:
-    explicit DataSystemScope(const char* root)
-        : previousFileSystem(g_fileSystem)
-    {
-        g_fileSystem = &fileSystem;
-        dataSystem.SetupFileSystem(root);
-    }
-
-    ~DataSystemScope()
-    {
-        dataSystem.TeardownProvider();
-        g_fileSystem = previousFileSystem;
-    }
-
-    DataSystemScope(const DataSystemScope&) = delete;
-    DataSystemScope& operator=(const DataSystemScope&) = delete;
-
-    PoolRegistryScope pools;
-    PosixFileSystem fileSystem;
-    FileSystem* previousFileSystem;
-    DataSystem dataSystem;
-};
 
 // The form the header names: after an optional byte-order mark, "BIN" or "TXT".
 enum class HeaderForm
@@ -82,18 +53,11 @@ void FuzzDataFileHeader(const uint8_t* data, size_t size)
     size_t fileSize = 0;
     const uint8_t* file = input.TakeBytes(input.Remaining(), fileSize);
 
-    // One folder for every input of the process; the file is rewritten each time.
-    static const ScopedTempFolder folder;
-    const std::string path = folder / "header.data";
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file), static_cast<std::streamsize>(fileSize));
-        if (!FUZZ_CHECK(out.good()))
-            return;
-    }
-
-    DataSystemScope scope(folder.Path().c_str());
-    DataSystem& dataSystem = scope.dataSystem;
+    FuzzDataRoot root;
+    const std::string path = root.Write("header.data", file, fileSize);
+    if (!FUZZ_CHECK(!path.empty()))
+        return;
+    DataSystem& dataSystem = root.GetDataSystem();
     Stream* stream = dataSystem.OpenFileStreamToRead(path.c_str());
     if (!FUZZ_CHECK(stream != nullptr))
         return;

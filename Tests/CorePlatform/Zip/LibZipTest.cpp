@@ -345,3 +345,71 @@ TEST(LibZipTest, WrittenArchiveNeverHoldsANameThatLeavesTheFolder)
     EXPECT_EQ(capture.Errors().size(), 2u);
     EXPECT_EQ(ReadWithLibrary(path), (std::map<std::string, std::string>{{"log.txt", "log"}}));
 }
+
+TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    // Read whole across several growths of the read buffer.
+    const std::string large = Pattern(3 * LibZipFileStream::kFirstReadCapacity + 17);
+    const std::string path = folder.File("bundle.zip");
+    MakeArchive(path, {{"large.bin", large}, {"dump.dmp", "hello"}, {"log.txt", "world"}});
+    std::string bytes = ReadFile(path);
+    // The uncompressed size of a central directory record lies 24 bytes after its signature.
+    const auto claimSize = [&bytes](const std::string& name, uint32_t size) {
+        for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4))
+        {
+            if (bytes.compare(at + 46, name.size(), name) == 0)
+                std::memcpy(&bytes[at + 24], &size, sizeof(size));
+        }
+    };
+    claimSize("dump.dmp", 0xF0000000u);
+    claimSize("log.txt", 100u * 1024u * 1024u);
+    WriteFile(path, bytes);
+
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_TRUE(ReadEntry(*zip, "large.bin") == large);
+    // Beyond the limit of any whole-file read: refused before anything is allocated for it.
+    EXPECT_EQ(zip->OpenStream("dump.dmp"), nullptr);
+    // Within the limit but more than the entry holds: the read stops where the data does.
+    EXPECT_EQ(zip->OpenStream("log.txt"), nullptr);
+    LibZip::Destroy(zip);
+    ASSERT_EQ(capture.Errors().size(), 2u);
+    EXPECT_EQ(capture.Errors()[0], "mz_zip_extract_to_mem failed\nzip: " + path +
+                                       "\nfile: dump.dmp\nerror: Entry too large (at most 134217728 bytes)");
+    EXPECT_EQ(capture.Errors()[1].rfind("mz_zip_extract_to_mem failed\nzip: " + path + "\nfile: log.txt\nerror: ", 0),
+              0u);
+}
+
+TEST(LibZipTest, EntryNameLongerThanTheNameFieldIsRefusedNotCut)
+{
+    OutputCapture capture;
+    TemporaryFolder folder;
+    // The longest name a stream holds, and one that begins with it.
+    const std::string longest = "logs/" + std::string(LibZipFileStream::kEntryNameCapacity - 6, 'n');
+    const std::string longer = longest + ".txt";
+    const std::string path = folder.File("bundle.zip");
+    MakeArchive(path, {{longer, "long name"}, {longest, "the other entry"}});
+
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(ReadEntry(*zip, longer.c_str()), "<none>");
+    EXPECT_EQ(ReadEntry(*zip, longest.c_str()), "the other entry");
+    LibZip::Destroy(zip);
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0],
+              "Zip entry name too long refused (at most 260 characters)\nzip: " + path + "\nfile: " + longer);
+
+    // A written entry is never stored under a cut name either.
+    const std::string written = folder.File("written.zip");
+    zip = LibZip::Create(written.c_str(), FileAccess::Write);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip->OpenStream(longer.c_str()), nullptr);
+    LibZipFileStream* stream = zip->OpenStream(longest.c_str());
+    ASSERT_NE(stream, nullptr);
+    stream->Write("x", 1);
+    zip->CloseStream(stream);
+    LibZip::Destroy(zip);
+    EXPECT_EQ(ReadWithLibrary(written), (std::map<std::string, std::string>{{longest, "x"}}));
+}
