@@ -30,8 +30,8 @@ namespace
 {
 constexpr int kMessageCapacity = 256;
 constexpr int kIndentCapacity = 11;
-constexpr int kMaxArrayCount = 4;
-constexpr int kMaxMatrixFloats = 16;
+// The most numbers one line holds: a 4 x 4 matrix.
+constexpr int kMaxArrayElements = 16;
 
 bool IsTrimCharacter(char c)
 {
@@ -388,9 +388,12 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     return true;
 }
 
-bool TextStreamArchive::ParseFloatArray(float* out, int32_t count)
+template <typename T, typename ParseOne>
+bool TextStreamArchive::ParseArray(T* out, int32_t count, ParseOne parseOne)
 {
-    float parsed[kMaxMatrixFloats];
+    T parsed[kMaxArrayElements];
+    if (!ASSERT(count >= 0 && count <= kMaxArrayElements))
+        return false;
     char piece[kLineCapacity];
     int32_t found = 0;
     const char* c = value;
@@ -409,7 +412,7 @@ bool TextStreamArchive::ParseFloatArray(float* out, int32_t count)
             std::memcpy(piece, c, length);
             piece[length] = '\0';
             Trim(piece);
-            if (!TextToFloat(piece, floatBits, parsed[found]))
+            if (!parseOne(piece, parsed[found]))
             {
                 ReportFormat("Read array failure. Failed to parse: %s", piece);
                 return false;
@@ -425,48 +428,19 @@ bool TextStreamArchive::ParseFloatArray(float* out, int32_t count)
         ReportFormat("Read array failure. %d elements expected. Only %d found.", count, found);
         return false;
     }
-    std::memcpy(out, parsed, sizeof(float) * static_cast<size_t>(count));
+    std::memcpy(out, parsed, sizeof(T) * static_cast<size_t>(count));
     return true;
+}
+
+bool TextStreamArchive::ParseFloatArray(float* out, int32_t count)
+{
+    return ParseArray(out, count,
+                      [this](const char* piece, float& parsed) { return TextToFloat(piece, floatBits, parsed); });
 }
 
 bool TextStreamArchive::ParseIntArray(int32_t* out, int32_t count)
 {
-    int32_t parsed[kMaxArrayCount];
-    char piece[kLineCapacity];
-    int32_t found = 0;
-    const char* c = value;
-    while (*c != '\0')
-    {
-        const char* pieceEnd = std::strchr(c, ',');
-        const size_t length = pieceEnd != nullptr ? static_cast<size_t>(pieceEnd - c) : std::strlen(c);
-        if (length > 0)
-        {
-            if (found >= count)
-            {
-                ReportFormat("Read array failure. %d elements expected. Too many found.", count);
-                return false;
-            }
-            std::memcpy(piece, c, length);
-            piece[length] = '\0';
-            Trim(piece);
-            if (!ParseIntText(piece, parsed[found]))
-            {
-                ReportFormat("Read array failure. Failed to parse: %s", piece);
-                return false;
-            }
-            ++found;
-        }
-        c += length;
-        if (*c == ',')
-            ++c;
-    }
-    if (found < count)
-    {
-        ReportFormat("Read array failure. %d elements expected. Only %d found.", count, found);
-        return false;
-    }
-    std::memcpy(out, parsed, sizeof(int32_t) * static_cast<size_t>(count));
-    return true;
+    return ParseArray(out, count, [](const char* piece, int32_t& parsed) { return ParseIntText(piece, parsed); });
 }
 
 bool TextStreamArchive::ReadFloatArray(const char* label, float* out, int32_t count)
@@ -488,7 +462,7 @@ bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t ro
     // The head line's value is not examined; the rows are read even under a wrong head so that a renamed
     // matrix does not shift every later field.
     const bool isLabelFound = ReadLabelledValue(label);
-    float values[kMaxMatrixFloats];
+    float values[kMaxArrayElements];
     bool isComplete = isLabelFound;
     for (int32_t row = 0; row < rows; ++row)
     {

@@ -71,7 +71,10 @@ public:
 private:
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
-    // Splits value at ',' into count numbers; reports and answers false when they are not exactly count.
+    // Splits value at ',' (empty fields skipped) into exactly count numbers, each read by
+    // parseOne(piece, number); reports and answers false otherwise.
+    template <typename T, typename ParseOne>
+    bool ParseArray(T* out, int32_t count, ParseOne parseOne);
     bool ParseFloatArray(float* out, int32_t count);
     bool ParseIntArray(int32_t* out, int32_t count);
     bool ReadFloatArray(const char* label, float* out, int32_t count);
