@@ -35,22 +35,34 @@ public:
     // Bytes per node: the slot size of the family's node factory.
     static constexpr uint32_t kNodeSize = sizeof(Node);
 
-    class ConstIterator;
-
-    class Iterator
+    // A position in the list; IsConst gives read-only access to the values.
+    template <bool IsConst>
+    class BasicIterator
     {
-    public:
-        Iterator() = default;
+        using NodePointer = std::conditional_t<IsConst, const Node*, Node*>;
+        using Value = std::conditional_t<IsConst, const T, T>;
 
-        T& operator*() const
+    public:
+        BasicIterator() = default;
+        // A read-only position from a modifying one.
+        // (A template, so the implicit copy of each kind stays.)
+        template <bool IsOtherConst, typename = std::enable_if_t<IsConst && !IsOtherConst>>
+        BasicIterator(const BasicIterator<IsOtherConst>& iterator)
+            : index(iterator.index)
+            , context(iterator.context)
+            , node(iterator.node)
+        {
+        }
+
+        Value& operator*() const
         {
             if (!ASSERT(node != NULL))
                 return DummyElement<T>();
             return node->value;
         }
-        T* operator->() const { return &**this; }
+        Value* operator->() const { return &**this; }
 
-        Iterator& operator++()
+        BasicIterator& operator++()
         {
             if (ASSERT(node != NULL))
             {
@@ -59,13 +71,13 @@ public:
             }
             return *this;
         }
-        Iterator operator++(int)
+        BasicIterator operator++(int)
         {
-            Iterator previous = *this;
+            BasicIterator previous = *this;
             ++*this;
             return previous;
         }
-        Iterator& operator--()
+        BasicIterator& operator--()
         {
             if (ASSERT(node != NULL))
             {
@@ -74,14 +86,14 @@ public:
             }
             return *this;
         }
-        Iterator operator--(int)
+        BasicIterator operator--(int)
         {
-            Iterator previous = *this;
+            BasicIterator previous = *this;
             --*this;
             return previous;
         }
 
-        bool operator==(const Iterator& rhs) const
+        bool operator==(const BasicIterator& rhs) const
         {
             HasSameContext(rhs);
             return node == rhs.node;
@@ -94,10 +106,10 @@ public:
 
     private:
         friend class List;
-        friend class ConstIterator;
+        friend class BasicIterator<true>;
         // A position made before the list changed must not be compared with one made after.
-        bool HasSameContext(const Iterator& rhs) const { return ASSERT(context == rhs.context); }
-        Iterator(int32_t index, int32_t context, Node* node)
+        bool HasSameContext(const BasicIterator& rhs) const { return ASSERT(context == rhs.context); }
+        BasicIterator(int32_t index, int32_t context, NodePointer node)
             : index(index)
             , context(context)
             , node(node)
@@ -106,82 +118,10 @@ public:
 
         int32_t index = 0;
         int32_t context = -1;
-        Node* node = nullptr;
+        NodePointer node = nullptr;
     };
-
-    class ConstIterator
-    {
-    public:
-        ConstIterator() = default;
-        ConstIterator(const Iterator& iterator)
-            : index(iterator.index)
-            , context(iterator.context)
-            , node(iterator.node)
-        {
-        }
-
-        const T& operator*() const
-        {
-            if (!ASSERT(node != NULL))
-                return DummyElement<T>();
-            return node->value;
-        }
-        const T* operator->() const { return &**this; }
-
-        ConstIterator& operator++()
-        {
-            if (ASSERT(node != NULL))
-            {
-                node = node->next;
-                ++index;
-            }
-            return *this;
-        }
-        ConstIterator operator++(int)
-        {
-            ConstIterator previous = *this;
-            ++*this;
-            return previous;
-        }
-        ConstIterator& operator--()
-        {
-            if (ASSERT(node != NULL))
-            {
-                node = node->prev;
-                --index;
-            }
-            return *this;
-        }
-        ConstIterator operator--(int)
-        {
-            ConstIterator previous = *this;
-            --*this;
-            return previous;
-        }
-
-        bool operator==(const ConstIterator& rhs) const
-        {
-            HasSameContext(rhs);
-            return node == rhs.node;
-        }
-
-        int32_t Index() const { return index; }
-        int32_t Context() const { return context; }
-
-    private:
-        friend class List;
-        bool HasSameContext(const ConstIterator& rhs) const { return ASSERT(context == rhs.context); }
-        ConstIterator(int32_t index, int32_t context, const Node* node)
-            : index(index)
-            , context(context)
-            , node(node)
-        {
-        }
-
-        int32_t index = 0;
-        int32_t context = -1;
-        const Node* node = nullptr;
-    };
+    using Iterator = BasicIterator<false>;
+    using ConstIterator = BasicIterator<true>;
 
     explicit List(ListNodeFactory* nodeFactory = nullptr)
         : nodeFactory(nodeFactory)
