@@ -308,6 +308,12 @@ void Application::RunGame()
 
 void Application::TakeComeToFrontRequests()
 {
+    // The loop passes thousands of times a second; a person starting a second copy waits
+    // happily for a few frames, so the socket is looked at a few times a second only.
+    const uint32_t now = GetMillisecondTime();
+    if (now - lastComeToFrontCheckMs < kComeToFrontCheckIntervalMs)
+        return;
+    lastComeToFrontCheckMs = now;
     // A second copy started beside this one asks for this window instead of opening its own.
     if (singleInstance.TakeComeToFrontRequests() > 0 && ASSERT(g_coreApp != NULL))
         g_coreApp->BringToFront();

@@ -28,6 +28,7 @@ public:
     static constexpr const char* kUserRootFolderName = "Varnholt Games";
     static constexpr const char* kDuplicateAppFolderFormat = "%s - DupExe";
     static constexpr const char* kDefaultMetaDataInputFolder = "..";
+    static constexpr uint32_t kComeToFrontCheckIntervalMs = 200;
 
     Application() = default;
     virtual ~Application();
@@ -70,6 +71,7 @@ private:
     void Shutdown();
 
     uint32_t startTimeMs = 0;
+    uint32_t lastComeToFrontCheckMs = 0;
     bool isDumpingMetaData = false;
     bool isDuplicateInstance = false;
     PosixCrashHandler crashHandler;
