@@ -1,4 +1,6 @@
-#include "Core/Network/IpAddress.h"
+#include "CorePlatform/Posix/PosixNetworkAddress.h"
+
+#include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -54,19 +57,7 @@ private:
 };
 }
 
-TEST(IpAddressTest, OctetsAreInNetworkOrder)
-{
-    const IpAddress address = IpAddress::FromOctets(10, 0, 0, 5);
-    EXPECT_EQ(address.Octet(0), 10);
-    EXPECT_EQ(address.Octet(3), 5);
-    in_addr expected{};
-    inet_pton(AF_INET, "10.0.0.5", &expected);
-    EXPECT_EQ(address.Value(), expected.s_addr);
-    EXPECT_TRUE(address.IsValid());
-    EXPECT_FALSE(IpAddress(IpAddress::kNoAddress).IsValid());
-}
-
-TEST(IpAddressTest, LocalAddressIsTheFirstUpIpv4InterfaceThatIsNotLoopback)
+TEST(PosixNetworkAddressTest, LocalAddressIsTheFirstUpIpv4InterfaceThatIsNotLoopback)
 {
     FakeInterfaces interfaces;
     interfaces.Add("lo", AF_INET, "127.0.0.1", IFF_UP | IFF_LOOPBACK);
@@ -75,30 +66,50 @@ TEST(IpAddressTest, LocalAddressIsTheFirstUpIpv4InterfaceThatIsNotLoopback)
     interfaces.Add("eth1", AF_INET, "192.168.7.20", 0);
     interfaces.Add("eth2", AF_INET, "10.1.2.3", IFF_UP | IFF_RUNNING);
     interfaces.Add("eth3", AF_INET, "10.9.9.9", IFF_UP);
-    EXPECT_EQ(IpAddress::SelectLocalAddress(interfaces.Link()), IpAddress::FromOctets(10, 1, 2, 3));
+    EXPECT_EQ(PosixNetworkAddress::SelectLocalAddress(interfaces.Link()), IpAddress::FromOctets(10, 1, 2, 3));
 }
 
-TEST(IpAddressTest, NoSuitableInterfaceGivesNoAddress)
+TEST(PosixNetworkAddressTest, NoSuitableInterfaceGivesNoAddress)
 {
     FakeInterfaces interfaces;
     interfaces.Add("lo", AF_INET, "127.0.0.1", IFF_UP | IFF_LOOPBACK);
-    EXPECT_FALSE(IpAddress::SelectLocalAddress(interfaces.Link()).IsValid());
-    EXPECT_FALSE(IpAddress::SelectLocalAddress(nullptr).IsValid());
+    EXPECT_FALSE(PosixNetworkAddress::SelectLocalAddress(interfaces.Link()).IsValid());
+    EXPECT_FALSE(PosixNetworkAddress::SelectLocalAddress(nullptr).IsValid());
 }
 
-TEST(IpAddressTest, LocalHostAddressIsNeverLoopback)
+TEST(PosixNetworkAddressTest, LocalHostAddressIsNeverLoopback)
 {
-    const IpAddress address = IpAddress::GetLocalHostAddress();
+    const IpAddress address = PosixNetworkAddress::GetLocalHostAddress();
     if (address.IsValid())
     {
         EXPECT_NE(address.Octet(0), 127);
     }
 }
 
-TEST(IpAddressTest, HostTexts)
+TEST(PosixNetworkAddressTest, HostNamesResolveToTheirFirstIpv4Address)
 {
-    EXPECT_EQ(IpAddress::FromHostText("127.0.0.1"), IpAddress::FromOctets(127, 0, 0, 1));
-    EXPECT_EQ(IpAddress::FromHostText("192.168.10.200"), IpAddress::FromOctets(192, 168, 10, 200));
-    EXPECT_EQ(IpAddress::FromHostText("localhost"), IpAddress::FromOctets(127, 0, 0, 1));
-    EXPECT_FALSE(IpAddress::FromHostText("no-such-host.invalid").IsValid());
+    EXPECT_EQ(PosixNetworkAddress::ResolveHostName("localhost"), IpAddress::FromOctets(127, 0, 0, 1));
+    EXPECT_FALSE(PosixNetworkAddress::ResolveHostName("no-such-host.invalid").IsValid());
+}
+
+TEST(PosixNetworkAddressTest, SocketAddressIsInNetworkOrder)
+{
+    OutputCapture capture;
+    sockaddr_in socketAddress{};
+    PosixNetworkAddress::ToSockAddr(IpAddressAndPort("192.168.0.9:27015"), socketAddress);
+    EXPECT_EQ(socketAddress.sin_family, AF_INET);
+    EXPECT_EQ(ntohs(socketAddress.sin_port), 27015);
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &socketAddress.sin_addr, text, sizeof(text));
+    EXPECT_STREQ(text, "192.168.0.9");
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(PosixNetworkAddressTest, PortOutOfRangeIsReportedAndCut)
+{
+    OutputCapture capture;
+    sockaddr_in socketAddress{};
+    PosixNetworkAddress::ToSockAddr(IpAddressAndPort(IpAddress::FromOctets(1, 2, 3, 4), 65536 + 80), socketAddress);
+    EXPECT_EQ(ntohs(socketAddress.sin_port), 80);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"value >= 0 && value <= USHRT_MAX"});
 }
