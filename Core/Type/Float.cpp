@@ -85,16 +85,24 @@ int64_t EstimateMagnitude(const char* digits, bool isHex)
     return magnitude;
 }
 
-// strtod's reading of a text in the C locale: white space, a sign, then a decimal
-// number, a "0x" hexadecimal one, "inf", "infinity" or "nan"; the rest is ignored.
-// A value beyond a double's range is infinity, one below it zero.
-double ReadDouble(const char* text)
+// Moves past the leading white space and one sign, as the C library's readers do;
+// true when the sign is a minus.
+bool SkipSpaceAndSign(const char*& text)
 {
     while (IsSpace(*text))
         ++text;
     const bool negative = *text == '-';
     if (*text == '+' || *text == '-')
         ++text;
+    return negative;
+}
+
+// strtod's reading of a text in the C locale: white space, a sign, then a decimal
+// number, a "0x" hexadecimal one, "inf", "infinity" or "nan"; the rest is ignored.
+// A value beyond a double's range is infinity, one below it zero.
+double ReadDouble(const char* text)
+{
+    const bool negative = SkipSpaceAndSign(text);
     // from_chars would take a sign of its own.
     if (*text == '+' || *text == '-')
         return 0.0;
@@ -113,11 +121,7 @@ double ReadDouble(const char* text)
 // strtol's reading of a decimal text, kept within the int32 range.
 int32_t ReadInt32(const char* text)
 {
-    while (IsSpace(*text))
-        ++text;
-    const bool negative = *text == '-';
-    if (*text == '+' || *text == '-')
-        ++text;
+    const bool negative = SkipSpaceAndSign(text);
     uint64_t magnitude = 0;
     const std::from_chars_result result = std::from_chars(text, text + std::strlen(text), magnitude);
     if (result.ec == std::errc::invalid_argument)
