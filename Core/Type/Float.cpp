@@ -111,10 +111,11 @@ double ReadDouble(const char* text)
     double value = 0.0;
     const std::from_chars_result result = std::from_chars(digits, digits + std::strlen(digits), value,
                                                           isHex ? std::chars_format::hex : std::chars_format::general);
+    // No number at all reads as a plain zero, whatever sign went before.
+    if (result.ec == std::errc::invalid_argument)
+        return 0.0;
     if (result.ec == std::errc::result_out_of_range)
         value = EstimateMagnitude(digits, isHex) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (result.ec != std::errc())
-        value = 0.0;
     return negative ? -value : value;
 }
 

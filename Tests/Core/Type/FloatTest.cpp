@@ -179,6 +179,7 @@ TEST(FloatTest, TextsReadAsTheCLibraryReadsThem)
                            "",
                            "x",
                            "-",
+                           "-x",
                            ".",
                            "00012.5",
                            "1e99999999999999999999",
