@@ -175,7 +175,8 @@ void CreateGameSystems()
 
 void RegisterSettings()
 {
-    // Error dialog: not built yet.
+    if (ASSERT(g_errorDialog != NULL))
+        g_errorDialog->RegisterSettings();
     if (ASSERT(g_selectStringDialog != NULL))
         g_selectStringDialog->RegisterSettings();
     // The input system keeps no settings of its own.
@@ -276,7 +277,8 @@ void UnregisterCounters()
 
 void UnregisterSettings()
 {
-    // Error dialog: not built yet.
+    if (ASSERT(g_errorDialog != NULL))
+        g_errorDialog->UnregisterSettings();
     if (ASSERT(g_selectStringDialog != NULL))
         g_selectStringDialog->UnregisterSettings();
     if (ASSERT(g_specialKeys != NULL))
