@@ -178,7 +178,8 @@ void CreateGameSystems()
 
 void RegisterSettings()
 {
-    // Error dialog
+    if (ASSERT(g_errorDialog != NULL))
+        g_errorDialog->RegisterSettings();
     if (ASSERT(g_selectStringDialog != NULL))
         g_selectStringDialog->RegisterSettings();
     // The input system keeps no settings of its own.
@@ -279,7 +280,8 @@ void UnregisterCounters()
 
 void UnregisterSettings()
 {
-    // Error dialog
+    if (ASSERT(g_errorDialog != NULL))
+        g_errorDialog->UnregisterSettings();
     if (ASSERT(g_selectStringDialog != NULL))
         g_selectStringDialog->UnregisterSettings();
     if (ASSERT(g_specialKeys != NULL))

@@ -97,6 +97,11 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     ASSERT_EQ(g_settingSystem->GroupCount(), 5);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
+    // The two dialogs' sizes open the "User" group, the error dialog's first.
+    const SettingGroup* user = g_settingSystem->GetGroup(0);
+    ASSERT_EQ(user->SettingCount(), 2);
+    EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
+    EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();

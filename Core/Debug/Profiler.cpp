@@ -74,6 +74,12 @@ void Profiler::EndScope()
         api->LeaveZone(context);
 }
 
+void Profiler::Tick()
+{
+    if (isConnected && context != nullptr)
+        api->Tick(context);
+}
+
 void Profiler::Toggle(bool toFile)
 {
     if (isConnected)

@@ -88,6 +88,10 @@ public:
     virtual const char* ShowOpenFileDialog(FilePath& out, const FileDialogParams& params) = 0;
     virtual const char* ShowSaveFileDialog(FilePath& out, const FileDialogParams& params) = 0;
     virtual const char* ShowFolderDialog(FilePath& out, const FileDialogParams& params) = 0;
+    // Opens an existing file or folder with the desktop's default program for it; a relative
+    // path is taken inside folder (null or empty: the current folder). False, with an error
+    // report, when nothing exists there or the program could not be started.
+    virtual bool ShellOpen(const char* file, const char* folder) = 0;
 };
 
 extern FileSystem* g_fileSystem;

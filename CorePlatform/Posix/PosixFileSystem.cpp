@@ -11,6 +11,7 @@
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
 #include "CorePlatform/Posix/ZenityProcess.h"
+#include "CorePlatform/Sdl/SdlDesktopOpener.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -780,4 +781,16 @@ const char* PosixFileSystem::ShowSaveFileDialog(FilePath& out, const FileDialogP
 const char* PosixFileSystem::ShowFolderDialog(FilePath& out, const FileDialogParams&)
 {
     return RunFileDialog(out, {"--file-selection", "--directory", "--title=Select Folder"});
+}
+
+bool PosixFileSystem::ShellOpen(const char* file, const char* folder)
+{
+    if (!ASSERT(file != NULL))
+        return false;
+    FilePath combined;
+    const char* path = folder != nullptr && folder[0] != '\0' ? CombinePath(combined, folder, file) : file;
+    // The name may differ from the entry on disk in separators and letter case.
+    std::string resolved;
+    ResolvePath(path, resolved);
+    return SdlDesktopOpener::OpenExistingPath(resolved.c_str());
 }

@@ -56,6 +56,7 @@ public:
     const char* ShowOpenFileDialog(FilePath& out, const FileDialogParams& params) override;
     const char* ShowSaveFileDialog(FilePath& out, const FileDialogParams& params) override;
     const char* ShowFolderDialog(FilePath& out, const FileDialogParams& params) override;
+    bool ShellOpen(const char* file, const char* folder) override;
 
     // Null restores the default: zenity when installed and dialogs are allowed.
     void SetDialogRunner(DialogRunner runner);

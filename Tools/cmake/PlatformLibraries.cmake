@@ -13,3 +13,5 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(LIBDW REQUIRED IMPORTED_TARGET libdw)
 # The main window, its events, the clipboard and message boxes.
 find_package(SDL2 REQUIRED)
+# The X keyboard extension: the accessibility shortcuts under SDL's x11 video driver.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -87,6 +87,21 @@ TEST_F(ZenityProcessTest, RunCollectsWhatItPrintsAndTellsOkFromCancel)
     EXPECT_EQ(printed, "");
 }
 
+TEST_F(ZenityProcessTest, RunHandsItsInputOverAndSurvivesAZenityThatStopsReading)
+{
+    OutputCapture capture;
+    std::string printed;
+    InstallZenity("cat");
+    EXPECT_TRUE(ZenityProcess::Run({"--list"}, "Test dialog", std::string("FALSE\n0\nrow\n"), printed));
+    EXPECT_EQ(printed, "FALSE\n0\nrow\n");
+
+    // More than a pipe holds, to a zenity that never reads: the writing ends without the signal.
+    InstallZenity("exit 1");
+    EXPECT_FALSE(ZenityProcess::Run({"--list"}, "Test dialog", std::string(1 << 20, 'x'), printed));
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(ZenityProcessTest, AStartedDialogReadsWhatIsWrittenToIt)
 {
     InstallZenity("cat > '" + folder.File("received") + "'");
