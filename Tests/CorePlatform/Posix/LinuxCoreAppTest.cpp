@@ -6,7 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedSdlVideo.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +187,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     ScopedEnvironment environment;
 };
 
