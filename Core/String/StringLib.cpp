@@ -682,11 +682,8 @@ void WideStringAppendChar(char16_t* dst, size_t dstSize, char16_t c)
 int32_t StringReplace(const char* src, char* dst, size_t dstSize, const char* match, const char* replace)
 {
     // Emptying dst first would destroy a source that lies in it.
-    if (IsSizeValid(dstSize) && OverlapsBuffer(src, dst, dstSize))
-    {
-        ReportAssert(__FILE__, __LINE__, "dst != src");
+    if (!ASSERT_AS(!IsSizeValid(dstSize) || !OverlapsBuffer(src, dst, dstSize), "dst != src"))
         return 0;
-    }
     StringCopy(dst, dstSize, "");
     if (!IsSizeValid(dstSize))
         return 0;
@@ -759,8 +756,7 @@ void WideStringPrintWithVaList(char16_t* dst, size_t dstSize, const char16_t* fo
     const bool isSizeValid = IsSizeValid(dstSize);
     const int64_t written = isSizeValid ? FormatWide(dst, dstSize, format, args) : -1;
     const bool failed = !isSizeValid || written < 0 || static_cast<size_t>(written) > dstSize - 1;
-    if (failed)
-        ReportAssert(__FILE__, __LINE__, "!FAILED(hr)");
+    ASSERT_AS(!failed, "!FAILED(hr)");
 }
 
 void StringTrimLeading(char* text, size_t textSize)
