@@ -18,8 +18,7 @@ void ReportUnsupported(const char* file, int line)
 
 Archive::~Archive()
 {
-    if (tableSize != -1)
-        ReportAssert(__FILE__, __LINE__, "tableSize == -1");
+    ASSERT(tableSize == -1);
 }
 
 void Archive::WriteRawLine(const char*)
@@ -257,9 +256,10 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
         count = 0;
         return;
     }
-    if (count > kMaxElementCount)
+    if (count > options.largestCount)
     {
-        ReportErrorFormat("%s element count is too large. requested = %d , max = %d", label, count, kMaxElementCount);
+        ReportErrorFormat("%s element count is too large. requested = %d , max = %d", label, count,
+                          options.largestCount);
         count = 0;
         MarkFailed();
         return;

@@ -334,8 +334,7 @@ void TextStreamArchive::WriteObject(const char* label, Archivable& object)
 
 bool TextStreamArchive::ReadLabelledValue(const char* label)
 {
-    if (StringFind(label, " ") != NULL)
-        ReportAssert(__FILE__, __LINE__, "StringFind(label, \" \") == NULL");
+    ASSERT_AS(StringFind(label, " ") == NULL, "StringFind(label, \" \") == NULL");
     value[0] = '\0';
     line[0] = '\0';
     // Past the end of the data every field would report the same missing line: only the first does.
@@ -640,8 +639,7 @@ void TextStreamArchive::ReadChar(const char* label, char& out)
         out = 0;
         return;
     }
-    if (parsed < CHAR_MIN || parsed > CHAR_MAX)
-        ReportAssert(__FILE__, __LINE__, "value >= CHAR_MIN && value <= CHAR_MAX");
+    ASSERT_AS(parsed >= CHAR_MIN && parsed <= CHAR_MAX, "value >= CHAR_MIN && value <= CHAR_MAX");
     out = static_cast<char>(static_cast<signed char>(static_cast<uint8_t>(static_cast<uint32_t>(parsed))));
     checksum.AddChar(out);
 }

@@ -59,12 +59,10 @@ void FileStream::OpenToRead(StreamBuffer* streamBuffer, const char* path)
     _readBufferSize = static_cast<uint32_t>(size);
     _readBuffer = _streamBuffer->Lock(_file->Name(), _readBufferSize);
     _readPosition = 0;
-    if (_readBufferSize > 0 && !_file->Read(_readBuffer, 1, static_cast<int32_t>(_readBufferSize)))
-    {
-        // The buffer may hold what an earlier file left in it: never hand that out as this file's content.
-        ReportAssert(__FILE__, __LINE__, "_file->Read(_readBuffer, _readBufferSize)");
+    // The buffer may hold what an earlier file left in it: never hand that out as this file's content.
+    const bool isRead = _readBufferSize == 0 || _file->Read(_readBuffer, 1, static_cast<int32_t>(_readBufferSize));
+    if (!ASSERT_AS(isRead, "_file->Read(_readBuffer, _readBufferSize)"))
         Close();
-    }
 }
 
 void FileStream::OpenToWrite(const char* path)

@@ -265,11 +265,8 @@ void WideStringAppendChar(char16_t* dst, size_t dstSize, char16_t c)
 int32_t StringReplace(const char* src, char* dst, size_t dstSize, const char* match, const char* replace)
 {
     // Emptying dst first would destroy a source that lies in it.
-    if (IsSizeValid(dstSize) && OverlapsBuffer(src, dst, dstSize))
-    {
-        ReportAssert(__FILE__, __LINE__, "dst != src");
+    if (!ASSERT_AS(!IsSizeValid(dstSize) || !OverlapsBuffer(src, dst, dstSize), "dst != src"))
         return 0;
-    }
     StringCopy(dst, dstSize, "");
     if (!IsSizeValid(dstSize))
         return 0;

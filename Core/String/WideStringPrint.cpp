@@ -317,6 +317,5 @@ void WideStringPrintWithVaList(char16_t* dst, size_t dstSize, const char16_t* fo
     const bool isSizeValid = dstSize != 0 && dstSize <= kMaxStringSize;
     const int64_t written = isSizeValid ? FormatWide(dst, dstSize, format, args) : -1;
     const bool failed = !isSizeValid || written < 0 || static_cast<size_t>(written) > dstSize - 1;
-    if (failed)
-        ReportAssert(__FILE__, __LINE__, "!FAILED(hr)");
+    ASSERT_AS(!failed, "!FAILED(hr)");
 }

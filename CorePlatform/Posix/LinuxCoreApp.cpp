@@ -153,11 +153,8 @@ bool LinuxCoreApp::IsDebuggerAttached()
 
 void LinuxCoreApp::CloseMainWindow()
 {
-    if (window == nullptr)
-    {
-        ReportAssert(__FILE__, __LINE__, "hWnd != NULL");
+    if (!ASSERT_AS(window != nullptr, "hWnd != NULL"))
         return;
-    }
     window->Close();
 }
 

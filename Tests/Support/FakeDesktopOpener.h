@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Support/ScopedEnvironment.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -53,6 +53,6 @@ private:
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     ScopedEnvironment environment;
 };

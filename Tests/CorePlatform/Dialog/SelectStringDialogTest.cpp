@@ -4,7 +4,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedSettingSystem.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +123,8 @@ protected:
     SelectStringDialogZenityTest()
     {
         const std::filesystem::path program = std::filesystem::path(folder.Path()) / "zenity";
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << folder.File("arguments") << "'\ncat > '"
-                               << folder.File("input") << "'\nprintf '%s' \"$ANSWER\"\nexit \"$EXIT_CODE\"\n";
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (folder / "arguments") << "'\ncat > '"
+                               << (folder / "input") << "'\nprintf '%s' \"$ANSWER\"\nexit \"$EXIT_CODE\"\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         environment.Set("PATH", folder.Path() + ":/usr/bin:/bin");
         environment.Clear("KESTU_NO_DIALOGS");
@@ -133,11 +133,11 @@ protected:
     }
     std::string ReadFile(const std::string& name) const
     {
-        std::ifstream file(folder.File(name));
+        std::ifstream file(folder / name);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     ScopedEnvironment environment;
 };
 
@@ -180,7 +180,7 @@ TEST_F(SelectStringDialogZenityTest, WithoutZenityOrWithDialogsOffNothingIsShown
     environment.Set("ANSWER", "0\n");
     environment.Set("CI", "true");
     EXPECT_STREQ("", dialog.Show("Pick", TextsOf({"a"}), "a"));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("arguments")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "arguments"));
     environment.Clear("CI");
     environment.Set("PATH", "/nonexistent");
     EXPECT_STREQ("", dialog.Show("Pick", TextsOf({"a"}), "a"));

@@ -3,7 +3,7 @@
 
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEnvironment.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ protected:
     }
     std::string ReadFile(const std::string& name) const
     {
-        std::ifstream file(folder.File(name));
+        std::ifstream file(folder / name);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     ScopedEnvironment environment;
 };
 }
@@ -104,7 +104,7 @@ TEST_F(ZenityProcessTest, RunHandsItsInputOverAndSurvivesAZenityThatStopsReading
 
 TEST_F(ZenityProcessTest, AStartedDialogReadsWhatIsWrittenToIt)
 {
-    InstallZenity("cat > '" + folder.File("received") + "'");
+    InstallZenity("cat > '" + (folder / "received") + "'");
     int input = -1;
     const pid_t child = ZenityProcess::Start({"--progress"}, "Test dialog", &input, nullptr);
     ASSERT_GT(child, 0);

@@ -2,7 +2,7 @@
 
 #include "Support/FakeDesktopOpener.h"
 #include "Support/OutputCapture.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,18 +53,18 @@ TEST(SdlDesktopOpenerTest, AnExistingPathIsOpenedAsTheFileAddressOfItsRealPath)
 {
     OutputCapture capture;
     FakeDesktopOpener opener;
-    TemporaryFolder folder;
-    std::filesystem::create_directory(folder.File("my docs"));
-    std::ofstream(folder.File("my docs/read me.txt")) << "text";
-    std::filesystem::create_symlink(folder.File("my docs"), folder.File("link"));
-    const std::string real = std::filesystem::canonical(folder.File("my docs")).string();
+    ScopedTempFolder folder;
+    std::filesystem::create_directory(folder / "my docs");
+    std::ofstream(folder / "my docs/read me.txt") << "text";
+    std::filesystem::create_symlink(folder / "my docs", folder / "link");
+    const std::string real = std::filesystem::canonical(folder / "my docs").string();
 
-    EXPECT_TRUE(SdlDesktopOpener::OpenExistingPath(folder.File("link/../link/read me.txt").c_str()));
+    EXPECT_TRUE(SdlDesktopOpener::OpenExistingPath((folder / "link/../link/read me.txt").c_str()));
     EXPECT_EQ(opener.WaitForArguments(), SdlDesktopOpener::MakeFileAddress(real + "/read me.txt") + "|");
     EXPECT_TRUE(capture.IsClean());
 
     opener.Forget();
-    const std::string missing = folder.File("missing.txt");
+    const std::string missing = folder / "missing.txt";
     EXPECT_FALSE(SdlDesktopOpener::OpenExistingPath(missing.c_str()));
     EXPECT_FALSE(SdlDesktopOpener::OpenExistingPath(""));
     EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Failed to open " + missing + ": no such file or folder.",
