@@ -2,6 +2,7 @@
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
@@ -33,6 +34,11 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -119,6 +125,7 @@ void CreateCoreSystems()
     SafeAssign(&g_output, CreateOutput());
     SafeAssign(&g_profiler, new Profiler());
     SafeAssign(&g_dataSystem, new DataSystem());
+    SafeAssign(&g_fileWatcher, new FileWatcher());
     SafeAssign(&g_randomStream, new RandomStream());
     // Painter: not built yet.
     SafeAssign(&g_settingSystem, new SettingSystem());
@@ -160,9 +167,14 @@ void CreateRenderSystems()
 
 void CreateGameSystems()
 {
-    // Entity list-node factory, queued-command pool and list-node factory: not built yet.
-    // WorldConst, WorldPackageSystem, WindowDefSystem, CommandDefSystem: not built yet.
-    // Navigation pools, entity-id list-node factory, EntityDefSystem, EntityPool: not built yet.
+    SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
+    // Queued-command pool and list-node factory: not built yet.
+    SafeAssign(&g_worldConst, new WorldConst());
+    // WorldPackageSystem, WindowDefSystem, CommandDefSystem: not built yet.
+    // Navigation pools: not built yet.
+    SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
+    SafeAssign(&g_entityDefSystem, new EntityDefSystem());
+    SafeAssign(&g_entityPool, new EntityPool());
     // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and
     // prop-surface triangle pools: not built yet.
     // GameSettings: not built yet.
@@ -230,9 +242,20 @@ void SetupCoreAndGame()
     // BrushSystem, BrushAnimationSystem: not built yet.
     // 13. ParticleStatePools, EffectDefSystem, MeshBlender: not built yet.
     // 14. Terrain system and its six libraries: not built yet.
-    // 15. Game inputs, CursorIcons, EntityPool, WorldConst, EntityDefSystem, WorldPackageSystem: not built yet.
+    // 15. Game inputs, CursorIcons: not built yet.
+    if (ASSERT(g_entityPool != NULL))
+        g_entityPool->Setup();
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->Setup();
+    if (ASSERT(g_entityDefSystem != NULL))
+        g_entityDefSystem->Setup();
+    // WorldPackageSystem: not built yet.
     // 16. Window definitions, front end, HUD panels: not built yet.
-    // 17. Profiler tracer, WorldConst references, client world: not built yet.
+    // 17. Profiler tracer: not built yet.
+    // The definitions named by the constants exist only now.
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->ValidateEntityDefIds();
+    // Client world: not built yet.
     // 18. Cooldown overlays, front-end images, top-level windows: not built yet.
     // 19.
     UnlockFloatingPoint();
@@ -246,8 +269,16 @@ void SetupCoreAndGame()
 void TeardownCoreAndGame()
 {
     // 1. Streaming wrapper, host world, client world: not built yet.
-    // 2. SplashScreen texture, WorldPackageSystem, EntityDefSystem proxies: not built yet.
-    // 3. WorldConst, CursorIcons, EntityPool, terrain libraries, terrain system: not built yet.
+    // 2. SplashScreen texture, WorldPackageSystem: not built yet.
+    if (ASSERT(g_entityDefSystem != NULL))
+        g_entityDefSystem->DestroyDefs();
+    // 3.
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->Teardown();
+    // CursorIcons: not built yet.
+    if (ASSERT(g_entityPool != NULL))
+        g_entityPool->Teardown();
+    // Terrain libraries, terrain system: not built yet.
     // 4. Front end, window definitions, profiler tracer file: not built yet.
     // 5. Terrain renderer, held textures, top-level windows: not built yet.
     // 6. MeshBlender: not built yet. The setting system keeps nothing to tear down before its destruction.
@@ -296,12 +327,20 @@ void UnregisterSettings()
 void DestroyGameSystems()
 {
     // Pool teardowns, the game object's listeners: not built yet.
-    // QorClient, QorRestClient, QorSlots, the command pools, WorldConst, WorldPackageSystem: not built yet.
-    // WindowDefSystem, CommandDefSystem, navigation pools, entity systems and pools: not built yet.
+    // QorClient, QorRestClient, QorSlots, the command pools: not built yet.
+    DestroySystem(g_worldConst);
+    // WorldPackageSystem, WindowDefSystem, CommandDefSystem, navigation pools: not built yet.
+    DestroySystem(g_entityIdListNodeFactory);
+    DestroySystem(g_entityDefSystem);
+    DestroySystem(g_entityPool);
+    // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and prop-surface
+    // triangle pools: not built yet.
     // GameSettings: not built yet.
     DestroySystem(g_soundSettings);
     // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary: not built yet.
-    // Debug settings, MusicSystem, entity list-node factory, SplashScreen: not built yet.
+    // Debug settings, MusicSystem: not built yet.
+    DestroySystem(g_entityListNodeFactory);
+    // SplashScreen: not built yet.
 }
 
 void DestroyRenderSystems()
@@ -336,6 +375,7 @@ void DestroyCoreSystems()
     DestroySystem(g_output);
     DestroySystem(g_profiler);
     DestroySystem(g_dataSystem);
+    DestroySystem(g_fileWatcher);
     DestroySystem(g_randomStream);
     // Painter: not built yet.
     DestroySystem(g_settingSystem);

@@ -2,6 +2,7 @@
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
@@ -29,6 +30,11 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +59,10 @@ void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
 bool AreCoreSystemsGone()
 {
     return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
-           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr &&
-           g_counters == nullptr && g_selectStringDialog == nullptr && g_core == nullptr && g_stringSystem == nullptr;
+           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_fileWatcher == nullptr &&
+           g_randomStream == nullptr && g_userFilePathInfo == nullptr && g_profiler == nullptr &&
+           g_settingSystem == nullptr && g_counters == nullptr && g_selectStringDialog == nullptr &&
+           g_core == nullptr && g_stringSystem == nullptr;
 }
 
 bool ArePlatformSystemsGone()
@@ -113,6 +120,12 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     CreateRenderSystems();
     CreateGameSystems();
     EXPECT_NE(g_soundSettings, nullptr);
+    EXPECT_NE(g_fileWatcher, nullptr);
+    EXPECT_NE(g_entityListNodeFactory, nullptr);
+    EXPECT_NE(g_entityIdListNodeFactory, nullptr);
+    EXPECT_NE(g_worldConst, nullptr);
+    EXPECT_NE(g_entityDefSystem, nullptr);
+    EXPECT_NE(g_entityPool, nullptr);
     RegisterSettings();
     RegisterCounters();
     EXPECT_EQ(g_counters->CounterCount(), 5);
@@ -129,6 +142,11 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
         EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
     DestroyGameSystems();
     EXPECT_EQ(g_soundSettings, nullptr);
+    EXPECT_EQ(g_worldConst, nullptr);
+    EXPECT_EQ(g_entityDefSystem, nullptr);
+    EXPECT_EQ(g_entityPool, nullptr);
+    EXPECT_EQ(g_entityListNodeFactory, nullptr);
+    EXPECT_EQ(g_entityIdListNodeFactory, nullptr);
     DestroyRenderSystems();
 
     DestroyPlatformSystems();
@@ -159,6 +177,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
 
         // The program entry makes the sound system and roots the data system before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        CreateGameSystems();
         g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
 
         g_fakeMilliseconds = item.milliseconds;
@@ -174,9 +193,17 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The floating-point span is closed again, so the core's destruction finds it unlocked.
         EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
         EXPECT_TRUE(g_core->IsGameSetup());
+        // The shipped constants and the player definition.
+        EXPECT_TRUE(g_worldConst->IsSetup());
+        EXPECT_EQ(g_worldConst->unit.detectionRangeRevealedByAbilityUse, 6.0f);
+        ASSERT_EQ(g_entityDefSystem->GetDefCount(), 1);
+        EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Player), nullptr);
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
+        EXPECT_FALSE(g_worldConst->IsSetup());
+        DestroyGameSystems();
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;
         g_soundSystem = nullptr;

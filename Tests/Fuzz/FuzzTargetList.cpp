@@ -5,6 +5,7 @@
 #include "Fuzz/FuzzBitStreamReader.h"
 #include "Fuzz/FuzzCommandLine.h"
 #include "Fuzz/FuzzDataFileHeader.h"
+#include "Fuzz/FuzzEntityDefinitions.h"
 #include "Fuzz/FuzzFragmentedString.h"
 #include "Fuzz/FuzzLibZip.h"
 #include "Fuzz/FuzzRapidJsonStringParser.h"
@@ -28,6 +29,7 @@ const FuzzTarget kFuzzTargets[] = {
     {"LibZip", FuzzLibZip},
     {"TextParsers", FuzzTextParsers},
     {"SoundDefinitions", FuzzSoundDefinitions},
+    {"EntityDefinitions", FuzzEntityDefinitions},
 };
 
 const int32_t kFuzzTargetCount = static_cast<int32_t>(sizeof(kFuzzTargets) / sizeof(kFuzzTargets[0]));
