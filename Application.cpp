@@ -19,6 +19,7 @@
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "SystemOrder.h"
 
 #include <cstdlib>
@@ -103,7 +104,8 @@ int32_t Application::Run(int32_t argCount, char** args)
         ParseCommandLine(argCount, args);
         ReadMetaDataPaths();
         ChooseDataFoldersAndVersion();
-        // Checksums of the entity definitions
+        if (commandLine.WasParsed(kPrintChecksumsOption) && ASSERT(g_entityDefSystem != NULL))
+            g_entityDefSystem->SetPrintChecksums(true);
         SetupCoreAndGame();
         // The game object's user files
         // Stress test

@@ -2,6 +2,7 @@
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
@@ -35,6 +36,11 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -121,6 +127,7 @@ void CreateCoreSystems()
     SafeAssign(&g_output, CreateOutput());
     SafeAssign(&g_profiler, new Profiler());
     SafeAssign(&g_dataSystem, new DataSystem());
+    SafeAssign(&g_fileWatcher, new FileWatcher());
     SafeAssign(&g_randomStream, new RandomStream());
     // Painter
     SafeAssign(&g_settingSystem, new SettingSystem());
@@ -163,9 +170,14 @@ void CreateRenderSystems()
 
 void CreateGameSystems()
 {
-    // Entity list-node factory, queued-command pool and list-node factory
-    // WorldConst, WorldPackageSystem, WindowDefSystem, CommandDefSystem
-    // Navigation pools, entity-id list-node factory, EntityDefSystem, EntityPool
+    SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
+    // Queued-command pool and list-node factory
+    SafeAssign(&g_worldConst, new WorldConst());
+    // WorldPackageSystem, WindowDefSystem, CommandDefSystem
+    // Navigation pools
+    SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
+    SafeAssign(&g_entityDefSystem, new EntityDefSystem());
+    SafeAssign(&g_entityPool, new EntityPool());
     // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and
     // prop-surface triangle pools
     // GameSettings
@@ -234,9 +246,20 @@ void SetupCoreAndGame()
     // BrushSystem, BrushAnimationSystem
     // 13. ParticleStatePools, EffectDefSystem, MeshBlender
     // 14. Terrain system and its six libraries
-    // 15. Game inputs, CursorIcons, EntityPool, WorldConst, EntityDefSystem, WorldPackageSystem
+    // 15. Game inputs, CursorIcons
+    if (ASSERT(g_entityPool != NULL))
+        g_entityPool->Setup();
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->Setup();
+    if (ASSERT(g_entityDefSystem != NULL))
+        g_entityDefSystem->Setup();
+    // WorldPackageSystem
     // 16. Window definitions, front end, HUD panels
-    // 17. Profiler tracer, WorldConst references, client world
+    // 17. Profiler tracer
+    // The definitions named by the constants exist only now.
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->ValidateEntityDefIds();
+    // Client world
     // 18. Cooldown overlays, front-end images, top-level windows
     // 19.
     UnlockFloatingPoint();
@@ -250,11 +273,19 @@ void SetupCoreAndGame()
 void TeardownCoreAndGame()
 {
     // 1. Streaming wrapper, host world, client world
-    // 2. SplashScreen texture, WorldPackageSystem, EntityDefSystem proxies
-    // 3. WorldConst, CursorIcons, EntityPool, terrain libraries, terrain system
+    // 2. SplashScreen texture, WorldPackageSystem
+    if (ASSERT(g_entityDefSystem != NULL))
+        g_entityDefSystem->DestroyDefs();
+    // 3.
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->Teardown();
+    // CursorIcons
+    if (ASSERT(g_entityPool != NULL))
+        g_entityPool->Teardown();
+    // Terrain libraries, terrain system
     // 4. Front end, window definitions, profiler tracer file
     // 5. Terrain renderer, held textures, top-level windows
-    // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
+    // 6. MeshBlender The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools
     // 7. BrushSystem, BrushAnimationSystem
     if (ASSERT(g_stringSystem != NULL))
@@ -301,12 +332,20 @@ void UnregisterSettings()
 void DestroyGameSystems()
 {
     // Pool teardowns, the game object's listeners
-    // QorClient, QorRestClient, QorSlots, the command pools, WorldConst, WorldPackageSystem
-    // WindowDefSystem, CommandDefSystem, navigation pools, entity systems and pools
+    // QorClient, QorRestClient, QorSlots, the command pools
+    DestroySystem(g_worldConst);
+    // WorldPackageSystem, WindowDefSystem, CommandDefSystem, navigation pools
+    DestroySystem(g_entityIdListNodeFactory);
+    DestroySystem(g_entityDefSystem);
+    DestroySystem(g_entityPool);
+    // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and prop-surface
+    // triangle pools
     // GameSettings
     DestroySystem(g_soundSettings);
     // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
-    // Debug settings, MusicSystem, entity list-node factory, SplashScreen
+    // Debug settings, MusicSystem
+    DestroySystem(g_entityListNodeFactory);
+    // SplashScreen
 }
 
 void DestroyRenderSystems()
@@ -342,6 +381,7 @@ void DestroyCoreSystems()
     DestroySystem(g_output);
     DestroySystem(g_profiler);
     DestroySystem(g_dataSystem);
+    DestroySystem(g_fileWatcher);
     DestroySystem(g_randomStream);
     // Painter
     DestroySystem(g_settingSystem);

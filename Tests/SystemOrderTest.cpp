@@ -29,6 +29,8 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/World/WorldConst.h"
 #include "Support/ProgramSystems.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
 
         // The program entry makes the sound system and roots the data system before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        CreateGameSystems();
         g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
 
         g_fakeMilliseconds = item.milliseconds;
@@ -158,9 +161,17 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The floating-point span is closed again, so the core's destruction finds it unlocked.
         EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
         EXPECT_TRUE(g_core->IsGameSetup());
+        // The shipped constants and the player definition.
+        EXPECT_TRUE(g_worldConst->IsSetup());
+        EXPECT_EQ(g_worldConst->unit.detectionRangeRevealedByAbilityUse, 6.0f);
+        ASSERT_EQ(g_entityDefSystem->GetDefCount(), 1);
+        EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Player), nullptr);
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
+        EXPECT_FALSE(g_worldConst->IsSetup());
+        DestroyGameSystems();
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;
         g_soundSystem = nullptr;

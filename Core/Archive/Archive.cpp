@@ -205,6 +205,11 @@ void Archive::WriteBytes(const char*, const void*, int32_t)
     UNSUPPORTED();
 }
 
+bool Archive::SkipToLabel(const char*)
+{
+    return false;
+}
+
 void Archive::ReadObjectFields(const char* label, Archivable& object)
 {
     if (objectDepth >= kMaxObjectDepth)

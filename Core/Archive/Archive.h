@@ -98,6 +98,11 @@ public:
     // goes on.
     virtual void MarkFailed() {}
     virtual bool HasFailed() const { return false; }
+    // Passes over whole fields until the next one labelled label at the current record depth, which
+    // is left to be read; at the end of the data when there is none. For a reader that must step
+    // over a record of a layout it does not know. False for a kind whose values carry no labels: it
+    // cannot tell where a record ends.
+    virtual bool SkipToLabel(const char* label);
 
     virtual void ReadInt4(const char* label, Int4& value);
     virtual void ReadColor(const char* label, Color& value);

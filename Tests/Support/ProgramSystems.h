@@ -26,9 +26,15 @@
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
+#include "Core/Data/FileWatcher.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
 #include "SystemOrder.h"
 
 #include <initializer_list>
@@ -58,6 +64,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_output", &IsSystemSet<g_output>},
     {"g_profiler", &IsSystemSet<g_profiler>},
     {"g_dataSystem", &IsSystemSet<g_dataSystem>},
+    {"g_fileWatcher", &IsSystemSet<g_fileWatcher>},
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
@@ -80,6 +87,11 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 
 // CreateGameSystems.
 inline const std::vector<ProgramSystem> kGameSystems = {
+    {"g_entityListNodeFactory", &IsSystemSet<g_entityListNodeFactory>},
+    {"g_worldConst", &IsSystemSet<g_worldConst>},
+    {"g_entityIdListNodeFactory", &IsSystemSet<g_entityIdListNodeFactory>},
+    {"g_entityDefSystem", &IsSystemSet<g_entityDefSystem>},
+    {"g_entityPool", &IsSystemSet<g_entityPool>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
 };
 
