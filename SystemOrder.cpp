@@ -33,6 +33,7 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/World/WorldPackageSystem.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -161,7 +162,9 @@ void CreateRenderSystems()
 void CreateGameSystems()
 {
     // Entity list-node factory, queued-command pool and list-node factory: not built yet.
-    // WorldConst, WorldPackageSystem, WindowDefSystem, CommandDefSystem: not built yet.
+    // WorldConst: not built yet.
+    SafeAssign(&g_worldPackageSystem, new WorldPackageSystem());
+    // WindowDefSystem, CommandDefSystem: not built yet.
     // Navigation pools, entity-id list-node factory, EntityDefSystem, EntityPool: not built yet.
     // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and
     // prop-surface triangle pools: not built yet.
@@ -230,7 +233,9 @@ void SetupCoreAndGame()
     // BrushSystem, BrushAnimationSystem: not built yet.
     // 13. ParticleStatePools, EffectDefSystem, MeshBlender: not built yet.
     // 14. Terrain system and its six libraries: not built yet.
-    // 15. Game inputs, CursorIcons, EntityPool, WorldConst, EntityDefSystem, WorldPackageSystem: not built yet.
+    // 15. Game inputs, CursorIcons, EntityPool, WorldConst, EntityDefSystem: not built yet.
+    if (ASSERT(g_worldPackageSystem != NULL))
+        g_worldPackageSystem->Setup();
     // 16. Window definitions, front end, HUD panels: not built yet.
     // 17. Profiler tracer, WorldConst references, client world: not built yet.
     // 18. Cooldown overlays, front-end images, top-level windows: not built yet.
@@ -246,7 +251,10 @@ void SetupCoreAndGame()
 void TeardownCoreAndGame()
 {
     // 1. Streaming wrapper, host world, client world: not built yet.
-    // 2. SplashScreen texture, WorldPackageSystem, EntityDefSystem proxies: not built yet.
+    // 2. SplashScreen texture: not built yet.
+    if (ASSERT(g_worldPackageSystem != NULL))
+        g_worldPackageSystem->Teardown();
+    // EntityDefSystem proxies: not built yet.
     // 3. WorldConst, CursorIcons, EntityPool, terrain libraries, terrain system: not built yet.
     // 4. Front end, window definitions, profiler tracer file: not built yet.
     // 5. Terrain renderer, held textures, top-level windows: not built yet.
@@ -296,7 +304,8 @@ void UnregisterSettings()
 void DestroyGameSystems()
 {
     // Pool teardowns, the game object's listeners: not built yet.
-    // QorClient, QorRestClient, QorSlots, the command pools, WorldConst, WorldPackageSystem: not built yet.
+    // QorClient, QorRestClient, QorSlots, the command pools, WorldConst: not built yet.
+    DestroySystem(g_worldPackageSystem);
     // WindowDefSystem, CommandDefSystem, navigation pools, entity systems and pools: not built yet.
     // GameSettings: not built yet.
     DestroySystem(g_soundSettings);

@@ -29,6 +29,7 @@
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/World/WorldPackageSystem.h"
 #include "Support/ChildProcess.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
@@ -125,7 +126,7 @@ bool AreAllSystemsGone()
            g_crashHandler == nullptr && g_core == nullptr && g_selectStringDialog == nullptr &&
            g_specialKeys == nullptr && g_platformClipboard == nullptr && g_inputSystem == nullptr &&
            g_mainWindow == nullptr && g_soundSystem == nullptr && g_soundSettings == nullptr &&
-           g_stringSystem == nullptr;
+           g_stringSystem == nullptr && g_worldPackageSystem == nullptr;
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
@@ -257,6 +258,7 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
                                 "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
                                 "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
+                                "/Data/World/_WorldManifest.worldManifest\n",
                                 "Time to setup game : ", "DataSystem read took "}),
               "")
         << log;

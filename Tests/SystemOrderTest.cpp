@@ -29,6 +29,7 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/World/WorldPackageSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,7 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     CreateRenderSystems();
     CreateGameSystems();
     EXPECT_NE(g_soundSettings, nullptr);
+    EXPECT_NE(g_worldPackageSystem, nullptr);
     RegisterSettings();
     RegisterCounters();
     EXPECT_EQ(g_counters->CounterCount(), 5);
@@ -129,6 +131,7 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
         EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
     DestroyGameSystems();
     EXPECT_EQ(g_soundSettings, nullptr);
+    EXPECT_EQ(g_worldPackageSystem, nullptr);
     DestroyRenderSystems();
 
     DestroyPlatformSystems();
@@ -157,8 +160,10 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         CreatePlatformSystems(nullptr);
         EXPECT_FALSE(g_core->IsGameSetup());
 
-        // The program entry makes the sound system and roots the data system before the set-up.
+        // The program entry makes the sound system, the game layer the world package system, and the
+        // data system is rooted before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        SafeAssign(&g_worldPackageSystem, new WorldPackageSystem());
         g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
 
         g_fakeMilliseconds = item.milliseconds;
@@ -166,6 +171,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         SetupCoreAndGame();
         SetMillisecondClock(nullptr);
         EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_GT(g_worldPackageSystem->GetWorldDatas().Count(), 0);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -177,9 +183,12 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;
         g_soundSystem = nullptr;
+        delete g_worldPackageSystem;
+        g_worldPackageSystem = nullptr;
         DestroyPlatformSystems();
         DestroyCoreSystems();
     }

@@ -13,6 +13,7 @@
 #include "Fuzz/FuzzStringTable.h"
 #include "Fuzz/FuzzTextParsers.h"
 #include "Fuzz/FuzzTextStreamArchive.h"
+#include "Fuzz/FuzzWorldPackages.h"
 
 const FuzzTarget kFuzzTargets[] = {
     {"BitStreamReader", FuzzBitStreamReader},
@@ -28,6 +29,7 @@ const FuzzTarget kFuzzTargets[] = {
     {"LibZip", FuzzLibZip},
     {"TextParsers", FuzzTextParsers},
     {"SoundDefinitions", FuzzSoundDefinitions},
+    {"WorldPackages", FuzzWorldPackages},
 };
 
 const int32_t kFuzzTargetCount = static_cast<int32_t>(sizeof(kFuzzTargets) / sizeof(kFuzzTargets[0]));

@@ -17,3 +17,6 @@ enum class PlayerSlotConfiguration : int32_t
 };
 constexpr int32_t kPlayerSlotConfigurationCount = 8;
 const EnumNames& GetEnumNames(PlayerSlotConfiguration);
+
+// The seats of each team: 5, 2 or 1 by the configuration; an invalid configuration asserts and gives 0.
+int32_t GetPlayersPerTeam(PlayerSlotConfiguration configuration);
