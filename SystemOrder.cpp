@@ -41,6 +41,7 @@
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -173,7 +174,8 @@ void CreateGameSystems()
     SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
     // Queued-command pool and list-node factory
     SafeAssign(&g_worldConst, new WorldConst());
-    // WorldPackageSystem, WindowDefSystem, CommandDefSystem
+    SafeAssign(&g_worldPackageSystem, new WorldPackageSystem());
+    // WindowDefSystem, CommandDefSystem
     // Navigation pools
     SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
     SafeAssign(&g_entityDefSystem, new EntityDefSystem());
@@ -253,7 +255,8 @@ void SetupCoreAndGame()
         g_worldConst->Setup();
     if (ASSERT(g_entityDefSystem != NULL))
         g_entityDefSystem->Setup();
-    // WorldPackageSystem
+    if (ASSERT(g_worldPackageSystem != NULL))
+        g_worldPackageSystem->Setup();
     // 16. Window definitions, front end, HUD panels
     // 17. Profiler tracer
     // The definitions named by the constants exist only now.
@@ -273,7 +276,9 @@ void SetupCoreAndGame()
 void TeardownCoreAndGame()
 {
     // 1. Streaming wrapper, host world, client world
-    // 2. SplashScreen texture, WorldPackageSystem
+    // 2. SplashScreen texture
+    if (ASSERT(g_worldPackageSystem != NULL))
+        g_worldPackageSystem->Teardown();
     if (ASSERT(g_entityDefSystem != NULL))
         g_entityDefSystem->DestroyDefs();
     // 3.
@@ -285,7 +290,7 @@ void TeardownCoreAndGame()
     // Terrain libraries, terrain system
     // 4. Front end, window definitions, profiler tracer file
     // 5. Terrain renderer, held textures, top-level windows
-    // 6. MeshBlender The setting system keeps nothing to tear down before its destruction.
+    // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools
     // 7. BrushSystem, BrushAnimationSystem
     if (ASSERT(g_stringSystem != NULL))
@@ -334,7 +339,8 @@ void DestroyGameSystems()
     // Pool teardowns, the game object's listeners
     // QorClient, QorRestClient, QorSlots, the command pools
     DestroySystem(g_worldConst);
-    // WorldPackageSystem, WindowDefSystem, CommandDefSystem, navigation pools
+    DestroySystem(g_worldPackageSystem);
+    // WindowDefSystem, CommandDefSystem, navigation pools
     DestroySystem(g_entityIdListNodeFactory);
     DestroySystem(g_entityDefSystem);
     DestroySystem(g_entityPool);

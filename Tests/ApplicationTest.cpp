@@ -29,6 +29,7 @@
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/World/WorldPackageSystem.h"
 #include "Support/ChildProcess.h"
 #include "Support/ProgramSystems.h"
 #include "Support/ScopedEnvironment.h"
@@ -245,6 +246,7 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
                                 "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
                                 "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
+                                "/Data/World/_WorldManifest.worldManifest\n",
                                 "Time to setup game : ", "DataSystem read took "}),
               "")
         << log;

@@ -31,6 +31,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
 #include "Support/ProgramSystems.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         CreatePlatformSystems(nullptr);
         EXPECT_FALSE(g_core->IsGameSetup());
 
-        // The program entry makes the sound system and roots the data system before the set-up.
+        // The program entry makes the sound system, the game layer the world package system, and the
+        // data system is rooted before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
         CreateGameSystems();
         g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
@@ -153,6 +155,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         SetupCoreAndGame();
         SetMillisecondClock(nullptr);
         EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_GT(g_worldPackageSystem->GetWorldDatas().Count(), 0);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -169,12 +172,15 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
         EXPECT_FALSE(g_worldConst->IsSetup());
         DestroyGameSystems();
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;
         g_soundSystem = nullptr;
+        delete g_worldPackageSystem;
+        g_worldPackageSystem = nullptr;
         DestroyPlatformSystems();
         DestroyCoreSystems();
     }

@@ -95,7 +95,7 @@ void FileStream::ReleaseReadBuffer()
     _readPosition = 0;
 }
 
-void FileStream::Close()
+bool FileStream::Close()
 {
     // Without the file system (gone at teardown) the finished file cannot be moved into place either.
     const bool wasWriting = _file != nullptr && _file->Access() == FileAccess::Write && g_fileSystem != nullptr;
@@ -104,8 +104,9 @@ void FileStream::Close()
     _file = nullptr;
     ReleaseReadBuffer();
     if (!wasWriting)
-        return;
+        return true;
     // Replace the target only with a complete file; a failed one is dropped and the old file stays.
+    bool isPlaced = false;
     if (isWriteFailed)
     {
         REPORT_ERROR("Failed to write file: %s", targetPath);
@@ -116,9 +117,14 @@ void FileStream::Close()
         REPORT_ERROR("Failed to replace file: %s", targetPath);
         g_fileSystem->DeleteFile(temporaryPath, false);
     }
+    else
+    {
+        isPlaced = true;
+    }
     targetPath[0] = '\0';
     temporaryPath[0] = '\0';
     isWriteFailed = false;
+    return isPlaced;
 }
 
 const char* FileStream::GetName(char* out)

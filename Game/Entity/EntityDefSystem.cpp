@@ -52,8 +52,7 @@ EntityDefSystem::~EntityDefSystem()
 
 void EntityDefSystem::Setup()
 {
-    if (g_worldConst == nullptr || !g_worldConst->IsSetup())
-        ReportAssert(__FILE__, __LINE__, "g_worldConst->IsSetup()");
+    ASSERT_AS(g_worldConst != nullptr && g_worldConst->IsSetup(), "g_worldConst->IsSetup()");
     ProfilerScope scope("EntityDefSystem");
     OUTPUT_PRINT("Setup:EntityDefSystem");
     combinedChecksum = 0;

@@ -5,6 +5,7 @@
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/CrashHandler.h"
 #include "Core/Debug/Memory.h"
@@ -26,7 +27,6 @@
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Core/Utility/ThreadSystem.h"
-#include "Core/Data/FileWatcher.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
@@ -35,6 +35,7 @@
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
 #include "SystemOrder.h"
 
 #include <initializer_list>
@@ -89,6 +90,7 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_entityListNodeFactory", &IsSystemSet<g_entityListNodeFactory>},
     {"g_worldConst", &IsSystemSet<g_worldConst>},
+    {"g_worldPackageSystem", &IsSystemSet<g_worldPackageSystem>},
     {"g_entityIdListNodeFactory", &IsSystemSet<g_entityIdListNodeFactory>},
     {"g_entityDefSystem", &IsSystemSet<g_entityDefSystem>},
     {"g_entityPool", &IsSystemSet<g_entityPool>},

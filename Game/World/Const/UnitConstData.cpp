@@ -99,8 +99,7 @@ void UnitConstData::ValidateEntityDefIds(const char* requestedBy)
 
 void UnitConstData::OnRead()
 {
-    if (!(detectionRangeRevealedByAbilityUse > 0.0f))
-        ReportAssert(__FILE__, __LINE__, "detectionRangeRevealedByAbilityUse > 0.f");
-    if (!(detectionRangeRevealedByAbilityUse <= kMaxDetectVisionRadius))
-        ReportAssert(__FILE__, __LINE__, "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius");
+    ASSERT_AS(detectionRangeRevealedByAbilityUse > 0.0f, "detectionRangeRevealedByAbilityUse > 0.f");
+    ASSERT_AS(detectionRangeRevealedByAbilityUse <= kMaxDetectVisionRadius,
+              "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius");
 }

@@ -14,3 +14,6 @@
     VALUE(LastHitChallenge)
 DEFINE_LISTED_ENUM(PlayerSlotConfiguration, kPlayerSlotConfigurationCount, PLAYER_SLOT_CONFIGURATION_VALUES,
                    kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+
+// The seats of each team: 5, 2 or 1 by the configuration; an invalid configuration asserts and gives 0.
+int32_t GetPlayersPerTeam(PlayerSlotConfiguration configuration);
