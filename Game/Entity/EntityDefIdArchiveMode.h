@@ -5,11 +5,6 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class EntityDefIdArchiveMode : int32_t
-{
-    Invalid = -1,
-    ByName = 0,
-    ByIndex,
-};
-constexpr int32_t kEntityDefIdArchiveModeCount = 2;
-const EnumNames& GetEnumNames(EntityDefIdArchiveMode);
+#define ENTITY_DEF_ID_ARCHIVE_MODE_VALUES(VALUE) VALUE(ByName) VALUE(ByIndex)
+DEFINE_LISTED_ENUM(EntityDefIdArchiveMode, kEntityDefIdArchiveModeCount, ENTITY_DEF_ID_ARCHIVE_MODE_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)

@@ -3,11 +3,6 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldPackageSource : int32_t
-{
-    Invalid = -1,
-    Data = 0,
-    LocalPath,
-};
-constexpr int32_t kWorldPackageSourceCount = 2;
-const EnumNames& GetEnumNames(WorldPackageSource);
+#define WORLD_PACKAGE_SOURCE_VALUES(VALUE) VALUE(Data) VALUE(LocalPath)
+DEFINE_LISTED_ENUM(WorldPackageSource, kWorldPackageSourceCount, WORLD_PACKAGE_SOURCE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
