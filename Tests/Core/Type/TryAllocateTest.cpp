@@ -36,6 +36,7 @@ const ProfilerApi kArenaApi = {
     [](void*) {},
     [](void*, const char*) {},
     [](void*) {},
+    [](void*) {},
 };
 
 class ArenaLoader : public ProfilerLibraryLoader
