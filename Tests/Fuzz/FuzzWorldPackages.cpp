@@ -8,6 +8,7 @@
 #include "Fuzz/FuzzInput.h"
 #include "Game/World/WorldPackageSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,8 +54,11 @@ void CheckRoundTrip(WorldMetaData& metaData)
         BinaryStreamArchive archive(&written);
         metaData.Write(archive);
     }
-    std::vector<uint8_t> bytes(written.GetWrittenBytes(), written.GetWrittenBytes() + written.GetWrittenSize());
-    bytes.reserve(1);
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
     MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
     BinaryStreamArchive archive(&stream);
     WorldMetaData reread;
