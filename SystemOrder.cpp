@@ -36,10 +36,13 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Command/CommandDefSystem.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
+#include "Game/World/Commands/QueuedCommand.h"
+#include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
 
@@ -172,10 +175,12 @@ void CreateRenderSystems()
 void CreateGameSystems()
 {
     SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
-    // Queued-command pool and list-node factory
+    SafeAssign(&g_queuedCommandPool, CreateQueuedCommandPool());
+    SafeAssign(&g_queuedCommandListNodeFactory, CreateQueuedCommandListNodeFactory());
     SafeAssign(&g_worldConst, new WorldConst());
     SafeAssign(&g_worldPackageSystem, new WorldPackageSystem());
-    // WindowDefSystem, CommandDefSystem
+    // WindowDefSystem
+    SafeAssign(&g_commandDefSystem, CreateCommandDefSystem());
     // Navigation pools
     SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
     SafeAssign(&g_entityDefSystem, new EntityDefSystem());
@@ -337,10 +342,14 @@ void UnregisterSettings()
 void DestroyGameSystems()
 {
     // Pool teardowns, the game object's listeners
-    // QorClient, QorRestClient, QorSlots, the command pools
+    // QorClient, QorRestClient, QorSlots
+    DestroySystem(g_queuedCommandPool);
+    DestroySystem(g_queuedCommandListNodeFactory);
     DestroySystem(g_worldConst);
     DestroySystem(g_worldPackageSystem);
-    // WindowDefSystem, CommandDefSystem, navigation pools
+    // WindowDefSystem
+    DestroySystem(g_commandDefSystem);
+    // Navigation pools
     DestroySystem(g_entityIdListNodeFactory);
     DestroySystem(g_entityDefSystem);
     DestroySystem(g_entityPool);

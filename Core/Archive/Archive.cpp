@@ -252,6 +252,10 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
     {
         ReadInt(label, count, IntFormat::InRange(0, options.maxCount));
     }
+    else if (options.withinMaxCount > 0)
+    {
+        ReadInt(label, count, IntFormat{IntFormatType::WithinMax, 0, options.withinMaxCount, -1});
+    }
     else
     {
         ReadInt(label, count);
@@ -308,6 +312,10 @@ void Archive::WriteElementCount(const char* label, const int32_t count, const El
     else if (options.maxCount > 0)
     {
         WriteInt(label, count, IntFormat::InRange(0, options.maxCount));
+    }
+    else if (options.withinMaxCount > 0)
+    {
+        WriteInt(label, count, IntFormat{IntFormatType::WithinMax, 0, options.withinMaxCount, -1});
     }
     else
     {

@@ -71,6 +71,9 @@ struct ElementCountOptions
     // A larger count is refused. A list whose elements are small and many (a string table) may
     // raise it: the bytes left bound every count all the same.
     int32_t largestCount = kMaxElementCount;
+    // Above 0: the count is packed as one flag telling whether it is at most this, then the short
+    // or the full form (lists that are short in the common case, such as a tick's commands).
+    int32_t withinMaxCount = 0;
 };
 // Records read inside records go at most this deep. Data cannot run the reader's stack out
 // with a record type that holds records of its own type.

@@ -21,5 +21,13 @@ public:
     void AddIds(const EntityList& entities);
 };
 
+// A list element of entity ids: the plain id under the item label.
+template <>
+struct ArchiveElement<EntityId>
+{
+    static void Read(Archive& archive, const char* label, EntityId& value) { value.Read(label, archive); }
+    static void Write(Archive& archive, const char* label, const EntityId& value) { value.Write(label, archive); }
+};
+
 extern ListNodeFactory* g_entityIdListNodeFactory;
 ListNodeFactory* CreateEntityIdListNodeFactory();

@@ -34,6 +34,8 @@
 #include "CorePlatform/Asio/AsioOperationUsage.h"
 #include "CorePlatform/Curl/CurlWorkerStatus.h"
 #include "CorePlatform/Posix/SendState.h"
+#include "Game/Command/CommandId.h"
+#include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
 #include "Game/Effect/WorldEffectBasisSpace.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -275,6 +277,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(QorChatMemberColorType),
         TABLE(QorTransactionType),
         TABLE(TryHeroModeActionType),
+        TABLE(CommandId),
+        TABLE(ExecuteDebugActionType),
         TABLE(EntityType),
         TABLE(UnitAiType),
         TABLE(AutoAttackTargetType),

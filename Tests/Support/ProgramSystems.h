@@ -30,10 +30,13 @@
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Command/CommandDefSystem.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
+#include "Game/World/Commands/QueuedCommand.h"
+#include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "SystemOrder.h"
@@ -89,8 +92,11 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 // CreateGameSystems.
 inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_entityListNodeFactory", &IsSystemSet<g_entityListNodeFactory>},
+    {"g_queuedCommandPool", &IsSystemSet<g_queuedCommandPool>},
+    {"g_queuedCommandListNodeFactory", &IsSystemSet<g_queuedCommandListNodeFactory>},
     {"g_worldConst", &IsSystemSet<g_worldConst>},
     {"g_worldPackageSystem", &IsSystemSet<g_worldPackageSystem>},
+    {"g_commandDefSystem", &IsSystemSet<g_commandDefSystem>},
     {"g_entityIdListNodeFactory", &IsSystemSet<g_entityIdListNodeFactory>},
     {"g_entityDefSystem", &IsSystemSet<g_entityDefSystem>},
     {"g_entityPool", &IsSystemSet<g_entityPool>},

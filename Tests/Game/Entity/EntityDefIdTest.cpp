@@ -5,6 +5,7 @@
 #include "Game/Entity/EntityDefIdList.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
+#include "Support/PlayerAndTeamDefs.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
 
@@ -18,17 +19,7 @@ namespace
 class EntityDefIdTest : public testing::Test
 {
 protected:
-    EntityDefIdTest()
-    {
-        folder.Write("Entity/_EntityManifest.entityManifest",
-                     "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Set\"\r\n");
-        folder.Write("Entity/Set.entity", "TXT\r\nversionNumber 0\r\nentityCount 2\r\n"
-                                          "entityName \"Player\"\r\nentityType \"Player\"\r\niPlayerDef\r\n"
-                                          "entityName \"TeamRed\"\r\nentityType \"Team\"\r\n");
-        OutputCapture capture;
-        systems.Constants().Setup();
-        systems.DefSystem().Setup();
-    }
+    EntityDefIdTest() { LoadPlayerAndTeamDefs(folder, systems); }
 
     static EntityDefId Named(const char* name)
     {

@@ -1,0 +1,47 @@
+// A debug action; the host runs it only while its debug commands are enabled.
+#pragma once
+
+#include "Core/Math/Vector3.h"
+#include "Game/Command/Command.h"
+#include "Game/Command/Type/ExecuteDebugActionType.h"
+#include "Game/Entity/Damage/DamageEnums.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/Unit/UnitAiEnums.h"
+#include "Game/World/DebugWorldState.h"
+
+#include <cstdint>
+
+class ExecuteDebugActionCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::ExecuteDebugAction;
+
+    ExecuteDebugActionCommand()
+        : Command(kCommandId)
+    {
+    }
+    ExecuteDebugActionCommand(const ExecuteDebugActionCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+
+    ExecuteDebugActionType action = ExecuteDebugActionType::Invalid;
+    EntityIdList entityIds;
+    Vector3 position;
+    float actionAmount = 0.0f;
+    EntityDefId entityDefId{EntityDefIdArchiveMode::ByIndex};
+    int32_t count = 0;
+    int32_t spawnPlayerIndex = -1;
+    int32_t spawnTeamIndex = -1;
+    UnitAiType aiType = UnitAiType::Invalid;
+    float initialRotation = 0.0f;
+    int32_t skinGroupIndex = 0;
+    int32_t questIndex = -1;
+    int32_t questLevel = 0;
+    int32_t winningTeamIndex = -1;
+    DamageType damageType = DamageType::Invalid;
+    float resourceIndex = -1.0f;
+    DebugWorldState debugWorldState;
+};

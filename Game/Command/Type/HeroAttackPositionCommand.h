@@ -1,0 +1,26 @@
+// The hero attack-moves to a point of the ground.
+#pragma once
+
+#include "Game/Command/Command.h"
+
+class HeroAttackPositionCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::HeroAttackPosition;
+
+    HeroAttackPositionCommand()
+        : Command(kCommandId)
+    {
+    }
+    HeroAttackPositionCommand(const HeroAttackPositionCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+    // Always at the controls.
+    bool IsHeroControlCommand(World& world, int32_t playerIndex) override;
+
+    float x = 0.0f;
+    float z = 0.0f;
+    bool isInputTypeHold = false;
+};

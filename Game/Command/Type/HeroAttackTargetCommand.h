@@ -1,0 +1,26 @@
+// The hero attacks a unit.
+#pragma once
+
+#include "Game/Command/Command.h"
+#include "Game/Entity/EntityReference.h"
+
+class HeroAttackTargetCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::HeroAttackTarget;
+
+    HeroAttackTargetCommand()
+        : Command(kCommandId)
+    {
+    }
+    HeroAttackTargetCommand(const HeroAttackTargetCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+    // Always at the controls.
+    bool IsHeroControlCommand(World& world, int32_t playerIndex) override;
+
+    EntityReference targetId;
+    bool isInputTypeHold = false;
+};

@@ -1,0 +1,26 @@
+// The hero moves to a unit.
+#pragma once
+
+#include "Game/Command/Command.h"
+#include "Game/Entity/EntityReference.h"
+
+class HeroMoveToTargetCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::HeroMoveToTarget;
+
+    HeroMoveToTargetCommand()
+        : Command(kCommandId)
+    {
+    }
+    HeroMoveToTargetCommand(const HeroMoveToTargetCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+    // Always at the controls.
+    bool IsHeroControlCommand(World& world, int32_t playerIndex) override;
+
+    EntityReference targetId;
+    bool isInputTypeHold = false;
+};

@@ -1,0 +1,20 @@
+// The hero stops its orders.
+#pragma once
+
+#include "Game/Command/Command.h"
+
+class HeroStopCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::HeroStop;
+
+    HeroStopCommand()
+        : Command(kCommandId)
+    {
+    }
+    HeroStopCommand(const HeroStopCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+};

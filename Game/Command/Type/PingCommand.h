@@ -1,0 +1,27 @@
+// A ping on the map, at a position or on a unit.
+#pragma once
+
+#include "Core/Math/Vector3.h"
+#include "Game/Command/Command.h"
+#include "Game/Entity/EntityReference.h"
+#include "Game/World/WorldEnums.h"
+
+class PingCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::Ping;
+
+    PingCommand()
+        : Command(kCommandId)
+    {
+    }
+    PingCommand(const PingCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+
+    Vector3 position;
+    EntityReference anchorUnitId;
+    WorldPingType pingType = WorldPingType::Invalid;
+};

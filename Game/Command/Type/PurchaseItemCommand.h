@@ -1,0 +1,28 @@
+// Buys an item of a definition for a player, into a wished slot or any (-1).
+#pragma once
+
+#include "Game/Command/Command.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityReference.h"
+
+#include <cstdint>
+
+class PurchaseItemCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::PurchaseItem;
+
+    PurchaseItemCommand()
+        : Command(kCommandId)
+    {
+    }
+    PurchaseItemCommand(const PurchaseItemCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+
+    EntityReference playerId;
+    EntityDefId itemDefId{EntityDefIdArchiveMode::ByIndex};
+    int32_t itemSlotIndex = -1;
+};

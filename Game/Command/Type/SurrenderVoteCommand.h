@@ -1,0 +1,27 @@
+// A player's vote to surrender; the host fills in how many of the team may vote.
+#pragma once
+
+#include "Game/Command/Command.h"
+#include "Game/Entity/EntityReference.h"
+
+#include <cstdint>
+
+class SurrenderVoteCommand : public Command
+{
+public:
+    static constexpr CommandId kCommandId = CommandId::SurrenderVote;
+
+    SurrenderVoteCommand()
+        : Command(kCommandId)
+    {
+    }
+    SurrenderVoteCommand(const SurrenderVoteCommand&) = default;
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void Execute(World& world, int32_t playerIndex) override;
+
+    EntityReference playerId;
+    bool desiresSurrender = false;
+    int32_t votingPlayerCount = 0;
+};

@@ -1,0 +1,21 @@
+// Which parts of a world a checksum covers.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+
+class WorldChecksumParams : public Archivable
+{
+public:
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    bool operator==(const WorldChecksumParams& rhs) const
+    {
+        return includeSystems == rhs.includeSystems && includeEntityContents == rhs.includeEntityContents &&
+               includeGrids == rhs.includeGrids;
+    }
+
+    bool includeSystems = false;
+    bool includeEntityContents = false;
+    bool includeGrids = false;
+};
