@@ -11,6 +11,7 @@
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedStringSystem.h"
 
 #include <gtest/gtest.h>
@@ -534,14 +535,19 @@ TEST(WorldConstDataTest, TheDefaultLanNameIsGivenOnlyToAnEmptyNameOnceTheSetting
     PoolRegistryScope pools;
     ScopedStringSystem strings;
     strings.LoadTable({{"Lan_DefaultName", "Wanderer"}});
+    ScopedSettingSystem settingSystem;
+    RecordingSettingArchiver archiver;
+    settingSystem->SetArchiver(&archiver);
+    Setting<SettingString> name("LocalPlayerName", "Lan", SettingString(""));
+    ScopedSettingMembership membership(name);
     SettingsConstData settings;
     settings.defaultLanPlayerName.SetId("Lan_DefaultName");
-    Setting<SettingString> name("LocalPlayerName", "Lan", SettingString(""));
     {
         OutputCapture capture;
         settings.OnRead();
         EXPECT_TRUE(capture.Prints().empty()) << "without the game settings' name there is nothing to assign";
         EXPECT_STREQ(name.GetValue(), "");
+        EXPECT_TRUE(archiver.savedGroups.empty());
     }
     settings.SetLocalPlayerNameSetting(&name);
     {
@@ -550,6 +556,7 @@ TEST(WorldConstDataTest, TheDefaultLanNameIsGivenOnlyToAnEmptyNameOnceTheSetting
         EXPECT_STREQ(name.GetValue(), "Wanderer");
         EXPECT_EQ(capture.Prints(), (std::vector<std::string>{"Assigning default local player name.\n",
                                                               "Setting Changed: LocalPlayerName\n"}));
+        EXPECT_EQ(archiver.savedGroups, std::vector<std::string>{"Lan"});
     }
     name.SetValue(SettingString("Mira"));
     {
@@ -557,6 +564,7 @@ TEST(WorldConstDataTest, TheDefaultLanNameIsGivenOnlyToAnEmptyNameOnceTheSetting
         settings.OnRead();
         EXPECT_STREQ(name.GetValue(), "Mira");
         EXPECT_TRUE(capture.Prints().empty());
+        EXPECT_EQ(archiver.savedGroups, (std::vector<std::string>{"Lan", "Lan"})) << "saved in both cases";
     }
 }
 
