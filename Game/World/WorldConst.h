@@ -10,11 +10,24 @@
 
 #include "Core/Data/FileWatcherOwner.h"
 #include "Game/Render/Unit/UnitPresentationEnums.h"
+#include "Game/World/Const/AfkConstData.h"
 #include "Game/World/Const/AttackConstData.h"
 #include "Game/World/Const/BuffConstData.h"
+#include "Game/World/Const/ChallengeConstData.h"
 #include "Game/World/Const/DamageConstData.h"
 #include "Game/World/Const/EconomyConstData.h"
 #include "Game/World/Const/ExperienceConstData.h"
+#include "Game/World/Const/HeroConstData.h"
+#include "Game/World/Const/HeroKitsConstData.h"
+#include "Game/World/Const/ItemConstData.h"
+#include "Game/World/Const/LobbyConstData.h"
+#include "Game/World/Const/MiniMapConstData.h"
+#include "Game/World/Const/QuestConstData.h"
+#include "Game/World/Const/RenderConstData.h"
+#include "Game/World/Const/SettingsConstData.h"
+#include "Game/World/Const/SteamStatsConstData.h"
+#include "Game/World/Const/TerrainConstData.h"
+#include "Game/World/Const/TutorialConstData.h"
 #include "Game/World/Const/UnitConstData.h"
 
 #include <cstdint>
@@ -71,6 +84,19 @@ public:
     ExperienceConstData experience;
     EconomyConstData economy;
     UnitConstData unit;
+    TerrainConstData terrain;
+    HeroConstData hero;
+    HeroKitsConstData heroKits;
+    RenderConstData render;
+    SettingsConstData settings;
+    LobbyConstData lobby;
+    ItemConstData item;
+    QuestConstData quest;
+    MiniMapConstData miniMap;
+    SteamStatsConstData steamStats;
+    TutorialConstData tutorial;
+    ChallengeConstData challenge;
+    AfkConstData afk;
 
 private:
     void SetupData(WorldConstData& section, const char* label);

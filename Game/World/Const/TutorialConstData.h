@@ -1,0 +1,16 @@
+// The "tutorial" section of the world constants: the game mode each tutorial starts.
+#pragma once
+
+#include "Core/Type/EnumIndexedArray.h"
+#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/World/WorldConstData.h"
+#include "Game/World/WorldGameMode.h"
+
+class TutorialConstData : public WorldConstData
+{
+public:
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    EnumIndexedArray<Qor::TutorialType, WorldGameMode::Id, Qor::kTutorialTypeCount> worldGameModeIds;
+};

@@ -1,0 +1,98 @@
+#include "Fuzz/FuzzWorldConstants.h"
+
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/File/MemoryStream.h"
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzInput.h"
+#include "Game/World/WorldConst.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<uint8_t> WriteBinary(WorldConstData& section)
+{
+    MemoryStream written;
+    {
+        BinaryStreamArchive archive(&written);
+        section.Write(archive);
+    }
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
+    return bytes;
+}
+
+// A section written in the binary form reads back into a fresh one that writes the same bytes.
+void CheckRoundTrip(WorldConstData& section, WorldConstData& fresh)
+{
+    const std::vector<uint8_t> bytes = WriteBinary(section);
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    fresh.Read(archive);
+    if (!FUZZ_CHECK(!archive.HasFailed()) || !FUZZ_CHECK(stream.GetReadRemaining() == 0))
+        return;
+    FUZZ_CHECK(WriteBinary(fresh) == bytes);
+}
+
+// The operations the sections offer, over every value the data holds.
+void CallOperations(const WorldConst& constants)
+{
+    for (int32_t i = 0; i < constants.hero.hero.Count(); ++i)
+    {
+        constants.hero.IsHeroEnabled(i);
+        FUZZ_CHECK(std::strcmp(constants.hero.GetHeroDefId(i).GetName(), constants.hero.hero[i].id.GetName()) == 0);
+    }
+    for (int32_t trait = 0; trait < kUnitSearchTraitCount; ++trait)
+        constants.hero.GetSearchTraitText(static_cast<UnitSearchTrait>(trait));
+    const HeroKitsConstData& heroKits = constants.heroKits;
+    const int32_t maxPoints = std::min(heroKits.totalMaxAttributePoints, 64);
+    for (int32_t points = 0; points <= maxPoints; ++points)
+        heroKits.GetAttributePipValue(points);
+    for (int32_t i = 0; i < heroKits.attribute.Count(); ++i)
+    {
+        const int32_t index = heroKits.FindAttributeIndex(heroKits.attribute[i].type);
+        FUZZ_CHECK(index >= 0 && index <= i);
+        heroKits.GetAttributeValue(heroKits.attribute[i].type, maxPoints);
+    }
+}
+} // namespace
+
+void FuzzWorldConstants(const uint8_t* data, size_t size)
+{
+    // Data may name no text for a search trait, and the unit section checks its reveal range.
+    FuzzOutputScope output({"searchTraitStrings.At(searchTrait).stringIds.Count() > 0", "stringId.IsValid()",
+                            "detectionRangeRevealedByAbilityUse > 0.f",
+                            "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius"});
+    FuzzInput input(data, size);
+    FuzzDataRoot root;
+    WorldConst constants;
+    WorldConst::SectionTable sections;
+    constants.GetSections(sections);
+    std::vector<int32_t> held;
+    for (int32_t i = 0; i < WorldConst::kSectionCount; ++i)
+    {
+        if (sections[i].data != nullptr)
+            held.push_back(i);
+    }
+    const int32_t index = held[static_cast<size_t>(input.TakeByte()) % held.size()];
+    size_t fileSize = 0;
+    const uint8_t* fileBytes = input.TakeBytes(input.Remaining(), fileSize);
+    const std::string path = std::string("WorldConst/") + sections[index].label + ".worldConst";
+    if (!FUZZ_CHECK(!root.Write(path, fileBytes, fileSize).empty()))
+        return;
+
+    constants.Setup();
+    CallOperations(constants);
+    WorldConst fresh;
+    WorldConst::SectionTable freshSections;
+    fresh.GetSections(freshSections);
+    CheckRoundTrip(*sections[index].data, *freshSections[index].data);
+    constants.Teardown();
+}

@@ -1,0 +1,10 @@
+// Fuzz entry of the world constants: the input's bytes become the file of one section in a
+// data root's "WorldConst" folder, and the world constants load it as their set-up does. The
+// input's first byte picks the section among those the program holds (in table order, modulo
+// their count); the rest is the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+void FuzzWorldConstants(const uint8_t* data, size_t size);
