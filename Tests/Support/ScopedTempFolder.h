@@ -1,4 +1,4 @@
-// A fresh folder under the system's temporary folder for the length of a test,
+// A fresh folder under the program's temporary folder for the length of a test,
 // removed with everything in it afterwards. With a user folder it also points
 // XDG_DATA_HOME into it and describes the usual user folder ("Varnholt Games",
 // then the product name) there, restoring both afterwards.
@@ -9,13 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 class ScopedTempFolder
 {
 public:
     explicit ScopedTempFolder(bool withUserFolder = false)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestu-test-XXXXXX").string();
+        // Inside the program's own temporary folder, where the file system may delete.
+        const std::filesystem::path programTemp = std::filesystem::temp_directory_path() / "Kestu";
+        mkdir(programTemp.c_str(), 0700);
+        std::string pattern = (programTemp / "kestu-test-XXXXXX").string();
         path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
         if (!withUserFolder)
             return;
