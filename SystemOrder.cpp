@@ -331,7 +331,6 @@ void DestroyCoreSystems()
     DestroySystem(g_core);
     DestroySystem(g_frameClock);
     DestroySystem(g_determinilisticFloatingPointControl);
-    DestroySystem(g_pools);
     // From here on every assertion, error and log line goes nowhere.
     DestroySystem(g_output);
     DestroySystem(g_profiler);
@@ -348,4 +347,6 @@ void DestroyCoreSystems()
     DestroySystem(g_selectStringDialog);
     // PacketPool: not built yet.
     DestroySystem(g_userFilePathInfo);
+    // Last: the pools of the systems above unregister themselves from it as they go.
+    DestroySystem(g_pools);
 }
