@@ -19,6 +19,7 @@
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "SystemOrder.h"
 
 #include <cstdlib>
@@ -47,7 +48,7 @@ bool Application::CreateRenderDevice()
     // The device is made on the main window: without one there is none.
     if (g_mainWindow == nullptr || g_mainWindow->GetWindow() == nullptr)
         return false;
-    // The cursor, the render device and its creation from the settings: not built yet.
+    // The cursor, the render device and its creation from the settings
     return true;
 }
 
@@ -56,7 +57,7 @@ int32_t Application::Main(int32_t argCount, char** args)
     // Started by the crash handler: the crashed program still holds the single-instance guard.
     if (CrashReportMode::IsRequested(argCount, args))
     {
-        // The render device's diagnostics and the setting groups for the bundle: not built yet.
+        // The render device's diagnostics and the setting groups for the bundle
         return CrashReportMode::Run(argCount, args, nullptr);
     }
     crashHandler.SetReportProgram(CrashReportProgram());
@@ -85,32 +86,33 @@ int32_t Application::Run(int32_t argCount, char** args)
     OpenUserFolderAndLog();
     LogExeVersion();
     PrepareCrashHandler();
-    // Steam wrapper and its initialisation: not built yet.
+    // Steam wrapper and its initialisation
     CreateRenderSystems();
     SafeAssign(&g_soundSystem, new OpenAlSoundSystem());
     CreateGameSystems();
-    // The game object as the output's flush listener and the crash reports' context: not built yet.
+    // The game object as the output's flush listener and the crash reports' context
     SetupCompletionPort();
     RegisterSettings();
     if (ASSERT(crashReportClient.has_value()))
         crashReportClient->RegisterSettings();
-    // The game's settings store as the archiver, and the first load of every group: not built yet.
+    // The game's settings store as the archiver, and the first load of every group
     RegisterCounters();
-    // The crash reports' stack-trace guard: not built yet.
+    // The crash reports' stack-trace guard
 
     if (CreateRenderDevice())
     {
         ParseCommandLine(argCount, args);
         ReadMetaDataPaths();
         ChooseDataFoldersAndVersion();
-        // Checksums of the entity definitions: not built yet.
+        if (commandLine.WasParsed(kPrintChecksumsOption) && ASSERT(g_entityDefSystem != NULL))
+            g_entityDefSystem->SetPrintChecksums(true);
         SetupCoreAndGame();
-        // The game object's user files: not built yet.
-        // Stress test: not built yet.
+        // The game object's user files
+        // Stress test
         LogSetupTimes();
         if (isDumpingMetaData)
         {
-            // The meta-data dump: not built yet.
+            // The meta-data dump
         }
         else
         {
@@ -220,7 +222,7 @@ void Application::SetupCompletionPort()
 {
     completionPort = new AsioCompletionPort();
     completionPort->Setup();
-    // The online-service client's connection client on the port: not built yet.
+    // The online-service client's connection client on the port
 }
 
 void Application::ParseCommandLine(int32_t argCount, const char* const* args)
@@ -274,7 +276,7 @@ void Application::ChooseDataFoldersAndVersion()
         g_dataSystem->SetupFileSystem(metaDataInputFolder);
         gameVersion = g_coreApp->GetExeVersion();
     }
-    // The game version of the online-service log-in: not built yet.
+    // The game version of the online-service log-in
 }
 
 void Application::LogSetupTimes()
@@ -290,8 +292,8 @@ void Application::LogSetupTimes()
 
 void Application::RunGame()
 {
-    // Steam identity, language and string table, the crash reports' user: not built yet.
-    // Online-service log-in: not built yet.
+    // Steam identity, language and string table, the crash reports' user
+    // Online-service log-in
     if (commandLine.WasParsed(kConnectLobbyOption))
     {
         // Nothing else uses the lobby: only its presence is checked.
@@ -321,11 +323,11 @@ void Application::TakeComeToFrontRequests()
 
 void Application::Shutdown()
 {
-    // The crash reports' stack-trace setting restored: not built yet.
+    // The crash reports' stack-trace setting restored
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
-    // Analysis report, the AppExit signal, the game object's user files: not built yet.
-    // Steam, stress test, online-service REST worker: not built yet.
+    // Analysis report, the AppExit signal, the game object's user files
+    // Steam, stress test, online-service REST worker
     TeardownCoreAndGame();
     if (g_dataSystem != nullptr)
         g_dataSystem->TeardownProvider();
@@ -336,12 +338,12 @@ void Application::Shutdown()
 
     if (g_output != nullptr)
         g_output->CloseLogFile();
-    // The online-service client's connection client: not built yet.
+    // The online-service client's connection client
     if (completionPort != nullptr)
         completionPort->Teardown();
     if (g_output != nullptr)
         g_output->SetFlushListener(nullptr);
-    // The crash reports' context provider: not built yet.
+    // The crash reports' context provider
 
     DestroyGameSystems();
     delete g_soundSystem;
@@ -358,7 +360,7 @@ void Application::Shutdown()
         crashReportClient->Stop();
 
     DestroyCoreSystems();
-    // Steam wrapper: not built yet.
+    // Steam wrapper
     TeardownOpenSSL();
     delete completionPort;
     completionPort = nullptr;

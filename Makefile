@@ -26,18 +26,21 @@ run: build
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then export SDL_VIDEODRIVER=dummy; fi && \
 	exec ../../$(RUN_DIR)/KestuClient
 
-# An unformatted file fails the tests before anything is built: `make format` applies the layout.
+# An unformatted file, or a platform header included from Core/ or Game/, fails the tests
+# before anything is built: `make format` applies the layout.
 test: deps
 	./Tools/format.sh --check
+	./Tools/check-layers.sh
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKESTU_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300 --repeat until-pass:2
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 format: deps
 	./Tools/format.sh
 
 format-check: deps
 	./Tools/format.sh --check
+	./Tools/check-layers.sh
 
 lint: deps
 	JOBS=$(JOBS) ./Tools/lint.sh

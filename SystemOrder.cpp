@@ -2,6 +2,7 @@
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
@@ -9,6 +10,7 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Network/IpAddress.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -26,6 +28,7 @@
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
+#include "CorePlatform/Posix/PosixNetworkAddress.h"
 #include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
@@ -33,6 +36,12 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -119,18 +128,19 @@ void CreateCoreSystems()
     SafeAssign(&g_output, CreateOutput());
     SafeAssign(&g_profiler, new Profiler());
     SafeAssign(&g_dataSystem, new DataSystem());
+    SafeAssign(&g_fileWatcher, new FileWatcher());
     SafeAssign(&g_randomStream, new RandomStream());
-    // Painter: not built yet.
+    // Painter
     SafeAssign(&g_settingSystem, new SettingSystem());
-    // RootWindow: not built yet.
-    // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem: not built yet.
-    // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters: not built yet.
+    // RootWindow
+    // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem
+    // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
-    // BrushSystem, BrushAnimationSystem: not built yet.
-    // The six terrain libraries (decals, lights, water, sky, props, materials): not built yet.
-    // MeshBlender: not built yet.
+    // BrushSystem, BrushAnimationSystem
+    // The six terrain libraries (decals, lights, water, sky, props, materials)
+    // MeshBlender
     SafeAssign(&g_counters, new Counters());
-    // PacketPool: not built yet.
+    // PacketPool
     SafeAssign(&g_userFilePathInfo, new UserFilePathInfo());
 }
 
@@ -145,6 +155,7 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
     SafeAssign(&g_threadSystem, new PosixThreadSystem());
     SafeAssign(&g_inputSystem, new SdlInputSystem(mainWindow));
     SafeAssign(&g_coreApp, new LinuxCoreApp(mainWindow));
+    IpAddress::SetNameResolver(&PosixNetworkAddress::ResolveHostName);
     // The profiler library is loaded by name, as the platform's loader finds it.
     SafeAssign(&g_profilerLibraryLoader, new PosixProfilerLibraryLoader());
     if (ASSERT(g_profiler != NULL))
@@ -155,89 +166,108 @@ void CreateRenderSystems()
 {
     // Render device, shader system, the six primitive batches, texture system, mesh resources,
     // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
-    // the streaming-service wrapper: not built yet.
+    // the streaming-service wrapper
 }
 
 void CreateGameSystems()
 {
-    // Entity list-node factory, queued-command pool and list-node factory: not built yet.
-    // WorldConst, WorldPackageSystem, WindowDefSystem, CommandDefSystem: not built yet.
-    // Navigation pools, entity-id list-node factory, EntityDefSystem, EntityPool: not built yet.
+    SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
+    // Queued-command pool and list-node factory
+    SafeAssign(&g_worldConst, new WorldConst());
+    SafeAssign(&g_worldPackageSystem, new WorldPackageSystem());
+    // WindowDefSystem, CommandDefSystem
+    // Navigation pools
+    SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
+    SafeAssign(&g_entityDefSystem, new EntityDefSystem());
+    SafeAssign(&g_entityPool, new EntityPool());
     // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and
-    // prop-surface triangle pools: not built yet.
-    // GameSettings: not built yet.
+    // prop-surface triangle pools
+    // GameSettings
     SafeAssign(&g_soundSettings, new SoundSettings());
-    // GameSlots, meta-data list, GameAnalyze: not built yet.
-    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings: not built yet.
-    // Game, MusicSystem, SplashScreen: not built yet.
-    // Pool set-ups, command definitions and the game object's listeners: not built yet.
+    // GameSlots, meta-data list, GameAnalyze
+    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings
+    // Game, MusicSystem, SplashScreen
+    // Pool set-ups, command definitions and the game object's listeners
 }
 
 void RegisterSettings()
 {
-    // Error dialog: not built yet.
+    if (ASSERT(g_errorDialog != NULL))
+        g_errorDialog->RegisterSettings();
     if (ASSERT(g_selectStringDialog != NULL))
         g_selectStringDialog->RegisterSettings();
     // The input system keeps no settings of its own.
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->RegisterSettings();
-    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines: not built yet.
-    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes: not built yet.
+    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines
+    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
         g_profiler->RegisterSettings();
-    // GameAnalyze: not built yet.
+    // GameAnalyze
     if (ASSERT(g_soundSettings != NULL))
         g_soundSettings->RegisterSettings();
-    // Stress test: not built yet.
+    // Stress test
 }
 
 void RegisterCounters()
 {
-    // Render device, shaders, decal meshes: not built yet.
+    // Render device, shaders, decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
-    // Effects, the game, the online-service client: not built yet.
-    // The sort of the counter list: not built yet.
+    // Effects, the game, the online-service client
+    // The sort of the counter list
 }
 
 void SetupCoreAndGame()
 {
-    // 1. GameAnalyze's heap size at the start: not built yet.
+    // 1. GameAnalyze's heap size at the start
     // 2.
     LockFloatingPoint();
-    // Prim2D, shader system, texture system: not built yet.
-    // 3. SplashScreen: not built yet.
+    // Prim2D, shader system, texture system
+    // 3. SplashScreen
     // 4.
     UnlockFloatingPoint();
-    // The forced first frame (the splash screen): not built yet.
+    // The forced first frame (the splash screen)
     LockFloatingPoint();
-    // 5. Shaders created and the settings' reload mark cleared: not built yet.
+    // 5. Shaders created and the settings' reload mark cleared
     if (ASSERT(g_threadSystem != NULL))
         g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId());
     // 6.
     if (ASSERT(g_randomStream != NULL))
         g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime()));
-    // 7. FontSystem and the streaming-service wrapper: not built yet.
-    // 8. Cursor: not built yet.
-    // 9. MeshSystem: not built yet.
-    // 10. Mesh resources, MeshAnimationSystem, TextureRegistry, decal meshes: not built yet.
-    // 11. Primitive batches, shadows, post-processing, outlines: not built yet.
+    // 7. FontSystem and the streaming-service wrapper
+    // 8. Cursor
+    // 9. MeshSystem
+    // 10. Mesh resources, MeshAnimationSystem, TextureRegistry, decal meshes
+    // 11. Primitive batches, shadows, post-processing, outlines
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
-    // BrushSystem, BrushAnimationSystem: not built yet.
-    // 13. ParticleStatePools, EffectDefSystem, MeshBlender: not built yet.
-    // 14. Terrain system and its six libraries: not built yet.
-    // 15. Game inputs, CursorIcons, EntityPool, WorldConst, EntityDefSystem, WorldPackageSystem: not built yet.
-    // 16. Window definitions, front end, HUD panels: not built yet.
-    // 17. Profiler tracer, WorldConst references, client world: not built yet.
-    // 18. Cooldown overlays, front-end images, top-level windows: not built yet.
+    // BrushSystem, BrushAnimationSystem
+    // 13. ParticleStatePools, EffectDefSystem, MeshBlender
+    // 14. Terrain system and its six libraries
+    // 15. Game inputs, CursorIcons
+    if (ASSERT(g_entityPool != NULL))
+        g_entityPool->Setup();
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->Setup();
+    if (ASSERT(g_entityDefSystem != NULL))
+        g_entityDefSystem->Setup();
+    if (ASSERT(g_worldPackageSystem != NULL))
+        g_worldPackageSystem->Setup();
+    // 16. Window definitions, front end, HUD panels
+    // 17. Profiler tracer
+    // The definitions named by the constants exist only now.
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->ValidateEntityDefIds();
+    // Client world
+    // 18. Cooldown overlays, front-end images, top-level windows
     // 19.
     UnlockFloatingPoint();
-    // 20. Signal wiring of QorSlots and GameSlots: not built yet.
-    // 21. GameAnalyze's heap size at the end: not built yet.
+    // 20. Signal wiring of QorSlots and GameSlots
+    // 21. GameAnalyze's heap size at the end
     // 22.
     if (ASSERT(g_core != NULL))
         g_core->MarkGameSetup();
@@ -245,68 +275,88 @@ void SetupCoreAndGame()
 
 void TeardownCoreAndGame()
 {
-    // 1. Streaming wrapper, host world, client world: not built yet.
-    // 2. SplashScreen texture, WorldPackageSystem, EntityDefSystem proxies: not built yet.
-    // 3. WorldConst, CursorIcons, EntityPool, terrain libraries, terrain system: not built yet.
-    // 4. Front end, window definitions, profiler tracer file: not built yet.
-    // 5. Terrain renderer, held textures, top-level windows: not built yet.
-    // 6. MeshBlender: not built yet. The setting system keeps nothing to tear down before its destruction.
-    // EffectDefSystem, ParticleStatePools: not built yet.
-    // 7. BrushSystem, BrushAnimationSystem: not built yet.
+    // 1. Streaming wrapper, host world, client world
+    // 2. SplashScreen texture
+    if (ASSERT(g_worldPackageSystem != NULL))
+        g_worldPackageSystem->Teardown();
+    if (ASSERT(g_entityDefSystem != NULL))
+        g_entityDefSystem->DestroyDefs();
+    // 3.
+    if (ASSERT(g_worldConst != NULL))
+        g_worldConst->Teardown();
+    // CursorIcons
+    if (ASSERT(g_entityPool != NULL))
+        g_entityPool->Teardown();
+    // Terrain libraries, terrain system
+    // 4. Front end, window definitions, profiler tracer file
+    // 5. Terrain renderer, held textures, top-level windows
+    // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
+    // EffectDefSystem, ParticleStatePools
+    // 7. BrushSystem, BrushAnimationSystem
     if (ASSERT(g_stringSystem != NULL))
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
-    // FontSystem, cursor, MeshAnimationSystem, TextureRegistry: not built yet.
-    // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders: not built yet.
+    // FontSystem, cursor, MeshAnimationSystem, TextureRegistry
+    // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders
     // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
-    // TextureAnimationSystem, shadows, post-processing, outlines, textures: not built yet.
-    // 10. Signal unwiring: not built yet.
+    // TextureAnimationSystem, shadows, post-processing, outlines, textures
+    // 10. Signal unwiring
 }
 
 void UnregisterCounters()
 {
-    // Render device, shaders, decal meshes: not built yet.
+    // Render device, shaders, decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
-    // Effects, the worlds, the online-service client: not built yet.
+    // Effects, the worlds, the online-service client
 }
 
 void UnregisterSettings()
 {
-    // Error dialog: not built yet.
+    if (ASSERT(g_errorDialog != NULL))
+        g_errorDialog->UnregisterSettings();
     if (ASSERT(g_selectStringDialog != NULL))
         g_selectStringDialog->UnregisterSettings();
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->UnregisterSettings();
-    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines: not built yet.
-    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes: not built yet.
+    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines
+    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
         g_profiler->UnregisterSettings();
-    // GameAnalyze: not built yet.
+    // GameAnalyze
     if (ASSERT(g_soundSettings != NULL))
         g_soundSettings->UnregisterSettings();
-    // Stress test: not built yet.
+    // Stress test
 }
 
 void DestroyGameSystems()
 {
-    // Pool teardowns, the game object's listeners: not built yet.
-    // QorClient, QorRestClient, QorSlots, the command pools, WorldConst, WorldPackageSystem: not built yet.
-    // WindowDefSystem, CommandDefSystem, navigation pools, entity systems and pools: not built yet.
-    // GameSettings: not built yet.
+    // Pool teardowns, the game object's listeners
+    // QorClient, QorRestClient, QorSlots, the command pools
+    DestroySystem(g_worldConst);
+    DestroySystem(g_worldPackageSystem);
+    // WindowDefSystem, CommandDefSystem, navigation pools
+    DestroySystem(g_entityIdListNodeFactory);
+    DestroySystem(g_entityDefSystem);
+    DestroySystem(g_entityPool);
+    // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and prop-surface
+    // triangle pools
+    // GameSettings
     DestroySystem(g_soundSettings);
-    // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary: not built yet.
-    // Debug settings, MusicSystem, entity list-node factory, SplashScreen: not built yet.
+    // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
+    // Debug settings, MusicSystem
+    DestroySystem(g_entityListNodeFactory);
+    // SplashScreen
 }
 
 void DestroyRenderSystems()
 {
-    // The render systems of CreateRenderSystems, in the same order: not built yet.
+    // The render systems of CreateRenderSystems, in the same order
 }
 
 void DestroyPlatformSystems()
@@ -321,6 +371,7 @@ void DestroyPlatformSystems()
     DestroySystem(g_threadSystem);
     DestroySystem(g_inputSystem);
     DestroySystem(g_coreApp);
+    IpAddress::SetNameResolver(nullptr);
     if (g_profiler != nullptr)
         g_profiler->SetLibraryLoader(nullptr);
     DestroySystem(g_profilerLibraryLoader);
@@ -335,17 +386,18 @@ void DestroyCoreSystems()
     DestroySystem(g_output);
     DestroySystem(g_profiler);
     DestroySystem(g_dataSystem);
+    DestroySystem(g_fileWatcher);
     DestroySystem(g_randomStream);
-    // Painter: not built yet.
+    // Painter
     DestroySystem(g_settingSystem);
-    // RootWindow, mesh, texture, effect and particle systems: not built yet.
+    // RootWindow, mesh, texture, effect and particle systems
     DestroySystem(g_stringSystem);
-    // BrushSystem, BrushAnimationSystem: not built yet.
-    // Terrain libraries, MeshBlender: not built yet.
+    // BrushSystem, BrushAnimationSystem
+    // Terrain libraries, MeshBlender
     DestroySystem(g_counters);
     DestroyErrorDialog();
     DestroySystem(g_selectStringDialog);
-    // PacketPool: not built yet.
+    // PacketPool
     DestroySystem(g_userFilePathInfo);
     // Last: the pools of the systems above unregister themselves from it as they go.
     DestroySystem(g_pools);

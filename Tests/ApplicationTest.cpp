@@ -29,7 +29,9 @@
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/World/WorldPackageSystem.h"
 #include "Support/ChildProcess.h"
+#include "Support/ProgramSystems.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
 #include "SystemOrder.h"
@@ -113,19 +115,6 @@ int32_t DataFilesRead(const std::string& text)
     if (line == std::string::npos || open == std::string::npos)
         return -1;
     return std::atoi(text.c_str() + open + 5);
-}
-
-bool AreAllSystemsGone()
-{
-    return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
-           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr &&
-           g_threadSystem == nullptr && g_coreApp == nullptr && g_profiler == nullptr && g_settingSystem == nullptr &&
-           g_counters == nullptr && g_memory == nullptr && g_profilerLibraryLoader == nullptr &&
-           g_crashHandler == nullptr && g_core == nullptr && g_selectStringDialog == nullptr &&
-           g_specialKeys == nullptr && g_platformClipboard == nullptr && g_inputSystem == nullptr &&
-           g_mainWindow == nullptr && g_soundSystem == nullptr && g_soundSettings == nullptr &&
-           g_stringSystem == nullptr;
 }
 
 // A run in this process, on a user folder and a single-instance guard of its own.
@@ -248,7 +237,7 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     TestApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    EXPECT_TRUE(AreAllSystemsGone());
+    EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});
     EXPECT_FALSE(application.IsDuplicateInstance());
     EXPECT_FALSE(application.IsDumpingMetaData());
     EXPECT_EQ(std::string(g_exeVersionText.GetBuffer()), ExpectedVersion());
@@ -257,6 +246,7 @@ TEST_F(ApplicationTest, RunBuildsEverySystemLogsItsStartAndTearsEverythingDown)
     EXPECT_EQ(FindInOrder(log, {"Log Opened: " + DataHome() + "/Varnholt Games/" KESTU_PRODUCT_NAME "/Diagnostics/Log-",
                                 "ExeVersion = " + ExpectedVersion() + "\n", "Creating 2 IOCP Worker Threads.",
                                 "DataSystem is using FileSystem. RootPath=..\n", "Setup:SoundSystem\n",
+                                "/Data/World/_WorldManifest.worldManifest\n",
                                 "Time to setup game : ", "DataSystem read took "}),
               "")
         << log;
@@ -280,7 +270,7 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     EXPECT_EQ(application.counterCount, 5);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
-    EXPECT_TRUE(AreAllSystemsGone());
+    EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});
 }
 
 TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown)
@@ -293,7 +283,7 @@ TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown
     const std::string standardOutput = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(AreAllSystemsGone());
+    EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});
     // The options were never parsed: no usage text, no report of the unknown option.
     EXPECT_EQ(standardOutput.find("Unknown Command Line Argument"), std::string::npos) << standardOutput;
     EXPECT_EQ(standardOutput.find("Usage:"), std::string::npos) << standardOutput;

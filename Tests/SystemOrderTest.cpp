@@ -29,10 +29,16 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
+#include "Support/ProgramSystems.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -49,70 +55,44 @@ void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
     for (int32_t i = 0; i < RandomStream::kTableSize; ++i)
         EXPECT_EQ(actual.GetTableEntry(i), expected.GetTableEntry(i)) << "entry " << i;
 }
-
-bool AreCoreSystemsGone()
-{
-    return g_errorDialog == nullptr && g_frameClock == nullptr && g_determinilisticFloatingPointControl == nullptr &&
-           g_pools == nullptr && g_output == nullptr && g_dataSystem == nullptr && g_randomStream == nullptr &&
-           g_userFilePathInfo == nullptr && g_profiler == nullptr && g_settingSystem == nullptr &&
-           g_counters == nullptr && g_selectStringDialog == nullptr && g_core == nullptr && g_stringSystem == nullptr;
 }
 
-bool ArePlatformSystemsGone()
+// Each step fills the pointers of its own systems and no others; tearing down empties them
+// step by step in the reverse order, so every system still finds the ones set up before
+// it, the output among them, while it is torn down.
+TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
 {
-    return g_specialKeys == nullptr && g_platformClipboard == nullptr && g_inputSystem == nullptr &&
-           g_memory == nullptr && g_fileSystem == nullptr && g_timeSystem == nullptr && g_threadSystem == nullptr &&
-           g_coreApp == nullptr && g_profilerLibraryLoader == nullptr;
-}
-}
-
-TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
-{
-    ASSERT_TRUE(AreCoreSystemsGone());
-    ASSERT_TRUE(ArePlatformSystemsGone());
+    const std::vector<std::string> none;
+    const auto setIn = [](std::initializer_list<const std::vector<ProgramSystem>*> lists) {
+        return SystemNamesWhere(lists, true);
+    };
+    const auto emptyIn = [](std::initializer_list<const std::vector<ProgramSystem>*> lists) {
+        return SystemNamesWhere(lists, false);
+    };
+    ASSERT_EQ(SystemsLeftSet(), none);
 
     CreateCoreSystems();
-    EXPECT_NE(g_errorDialog, nullptr);
-    EXPECT_NE(g_selectStringDialog, nullptr);
-    ASSERT_NE(g_core, nullptr);
+    EXPECT_EQ(emptyIn({&kCoreSystems}), none);
+    EXPECT_EQ(setIn({&kPlatformSystems, &kGameSystems}), none);
     EXPECT_FALSE(g_core->IsGameSetup());
     EXPECT_EQ(g_core->GetStepCount(), 0u);
-    EXPECT_NE(g_frameClock, nullptr);
-    ASSERT_NE(g_determinilisticFloatingPointControl, nullptr);
     EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
-    ASSERT_NE(g_pools, nullptr);
     EXPECT_EQ(g_pools->Count(), 0);
-    EXPECT_NE(g_output, nullptr);
-    ASSERT_NE(g_profiler, nullptr);
     EXPECT_FALSE(g_profiler->IsConnected());
-    EXPECT_NE(g_dataSystem, nullptr);
-    ASSERT_NE(g_settingSystem, nullptr);
     EXPECT_EQ(g_settingSystem->GroupCount(), 0);
-    ASSERT_NE(g_counters, nullptr);
     EXPECT_EQ(g_counters->CounterCount(), 0);
-    EXPECT_NE(g_stringSystem, nullptr);
-    ASSERT_NE(g_randomStream, nullptr);
     ExpectSameState(*g_randomStream, RandomStream());
-    EXPECT_EQ(g_randomStream->GetSeed(), RandomStream().GetSeed());
-    ASSERT_NE(g_userFilePathInfo, nullptr);
     EXPECT_EQ(g_userFilePathInfo->mode, UserFilePathInfo::kModeUnset);
     EXPECT_TRUE(g_userFilePathInfo->appFolderName.IsEmpty());
 
     CreatePlatformSystems(nullptr);
-    EXPECT_NE(g_fileSystem, nullptr);
-    EXPECT_NE(g_timeSystem, nullptr);
-    ASSERT_NE(g_threadSystem, nullptr);
+    EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems}), none);
+    EXPECT_EQ(setIn({&kGameSystems}), none);
     EXPECT_EQ(g_threadSystem->MainThreadId(), ThreadSystem::kNoThreadId);
-    EXPECT_NE(g_coreApp, nullptr);
-    EXPECT_NE(g_memory, nullptr);
-    EXPECT_NE(g_profilerLibraryLoader, nullptr);
-    EXPECT_NE(g_specialKeys, nullptr);
-    EXPECT_NE(g_platformClipboard, nullptr);
-    EXPECT_NE(g_inputSystem, nullptr);
 
     CreateRenderSystems();
     CreateGameSystems();
-    EXPECT_NE(g_soundSettings, nullptr);
+    EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
     EXPECT_EQ(g_counters->CounterCount(), 5);
@@ -120,22 +100,29 @@ TEST(SystemOrderTest, EveryLayerFillsItsPointersAndItsDestructionEmptiesThem)
     ASSERT_EQ(g_settingSystem->GroupCount(), 5);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
+    // The two dialogs' sizes open the "User" group, the error dialog's first.
+    const SettingGroup* user = g_settingSystem->GetGroup(0);
+    ASSERT_EQ(user->SettingCount(), 2);
+    EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
+    EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
 
+    // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();
     UnregisterCounters();
     UnregisterSettings();
     EXPECT_EQ(g_counters->CounterCount(), 0);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
-    DestroyGameSystems();
-    EXPECT_EQ(g_soundSettings, nullptr);
-    DestroyRenderSystems();
 
+    DestroyGameSystems();
+    DestroyRenderSystems();
+    EXPECT_EQ(setIn({&kGameSystems}), none);
+    EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems}), none);
     DestroyPlatformSystems();
-    EXPECT_TRUE(ArePlatformSystemsGone());
-    EXPECT_NE(g_output, nullptr);
+    EXPECT_EQ(setIn({&kGameSystems, &kPlatformSystems}), none);
+    EXPECT_EQ(emptyIn({&kCoreSystems}), none);
     DestroyCoreSystems();
-    EXPECT_TRUE(AreCoreSystemsGone());
+    EXPECT_EQ(SystemsLeftSet(), none);
 }
 
 TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameSetUp)
@@ -157,8 +144,10 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         CreatePlatformSystems(nullptr);
         EXPECT_FALSE(g_core->IsGameSetup());
 
-        // The program entry makes the sound system and roots the data system before the set-up.
+        // The program entry makes the sound system, the game layer the world package system, and the
+        // data system is rooted before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        CreateGameSystems();
         g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
 
         g_fakeMilliseconds = item.milliseconds;
@@ -166,6 +155,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         SetupCoreAndGame();
         SetMillisecondClock(nullptr);
         EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_GT(g_worldPackageSystem->GetWorldDatas().Count(), 0);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -174,12 +164,23 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The floating-point span is closed again, so the core's destruction finds it unlocked.
         EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
         EXPECT_TRUE(g_core->IsGameSetup());
+        // The shipped constants and the player definition.
+        EXPECT_TRUE(g_worldConst->IsSetup());
+        EXPECT_EQ(g_worldConst->unit.detectionRangeRevealedByAbilityUse, 6.0f);
+        ASSERT_EQ(g_entityDefSystem->GetDefCount(), 1);
+        EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Player), nullptr);
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
+        EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
+        EXPECT_FALSE(g_worldConst->IsSetup());
+        DestroyGameSystems();
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;
         g_soundSystem = nullptr;
+        delete g_worldPackageSystem;
+        g_worldPackageSystem = nullptr;
         DestroyPlatformSystems();
         DestroyCoreSystems();
     }

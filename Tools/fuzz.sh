@@ -15,7 +15,7 @@ fuzz_dir=${FUZZ_DIR:-build/fuzz}
 if [ $# -gt 0 ]; then
   targets=("$@")
 else
-  mapfile -t targets < <(grep -v '^$' "$fuzz_dir/FuzzTargets.txt")
+  mapfile -t targets < <(grep '^[A-Za-z]' Tests/Fuzz/FuzzTargets.txt)
 fi
 
 run_target() {

@@ -1,9 +1,8 @@
 #include "Core/Archive/ArchivableImage.h"
 
 #include "Core/Archive/MemoryArchive.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
-
-#include <new>
 
 ArchivableImage::~ArchivableImage()
 {
@@ -27,9 +26,12 @@ void ArchivableImage::Write(Archivable* object)
         delete[] buffer;
         bufferSize = 0;
         // Zeroed, so bytes the object leaves unwritten (the tail of a string slot) are never uninitialised.
-        buffer = new (std::nothrow) uint8_t[newSize]();
-        if (ASSERT(buffer != NULL))
-            bufferSize = newSize;
+        buffer = TryNewArray<uint8_t>(static_cast<size_t>(newSize));
+        // Without a buffer the copy pass would only report every value it cannot place.
+        writePos = 0;
+        if (!ASSERT(buffer != NULL))
+            return;
+        bufferSize = newSize;
     }
     writePos = 0;
     {

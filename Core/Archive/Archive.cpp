@@ -18,8 +18,7 @@ void ReportUnsupported(const char* file, int line)
 
 Archive::~Archive()
 {
-    if (tableSize != -1)
-        ReportAssert(__FILE__, __LINE__, "tableSize == -1");
+    ASSERT(tableSize == -1);
 }
 
 void Archive::WriteRawLine(const char*)
@@ -206,6 +205,11 @@ void Archive::WriteBytes(const char*, const void*, int32_t)
     UNSUPPORTED();
 }
 
+bool Archive::SkipToLabel(const char*)
+{
+    return false;
+}
+
 void Archive::ReadObjectFields(const char* label, Archivable& object)
 {
     if (objectDepth >= kMaxObjectDepth)
@@ -257,9 +261,10 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
         count = 0;
         return;
     }
-    if (count > kMaxElementCount)
+    if (count > options.largestCount)
     {
-        ReportErrorFormat("%s element count is too large. requested = %d , max = %d", label, count, kMaxElementCount);
+        ReportErrorFormat("%s element count is too large. requested = %d , max = %d", label, count,
+                          options.largestCount);
         count = 0;
         MarkFailed();
         return;

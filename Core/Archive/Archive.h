@@ -60,14 +60,18 @@ struct IntFormat
     static IntFormat InRange(int32_t minimum, int32_t maximum) { return {IntFormatType::Range, minimum, maximum, -1}; }
 };
 
+// The largest count of records a list in data may ask for.
+constexpr int32_t kMaxElementCount = 100000;
+
 struct ElementCountOptions
 {
     bool hasZeroFlag = false;
     int32_t softMaxCount = 0; // 0: none
     int32_t maxCount = 0;     // 0: none
+    // A larger count is refused. A list whose elements are small and many (a string table) may
+    // raise it: the bytes left bound every count all the same.
+    int32_t largestCount = kMaxElementCount;
 };
-
-constexpr int32_t kMaxElementCount = 100000;
 // Records read inside records go at most this deep. Data cannot run the reader's stack out
 // with a record type that holds records of its own type.
 constexpr int32_t kMaxObjectDepth = 64;
@@ -94,6 +98,11 @@ public:
     // goes on.
     virtual void MarkFailed() {}
     virtual bool HasFailed() const { return false; }
+    // Passes over whole fields until the next one labelled label at the current record depth, which
+    // is left to be read; at the end of the data when there is none. For a reader that must step
+    // over a record of a layout it does not know. False for a kind whose values carry no labels: it
+    // cannot tell where a record ends.
+    virtual bool SkipToLabel(const char* label);
 
     virtual void ReadInt4(const char* label, Int4& value);
     virtual void ReadColor(const char* label, Color& value);

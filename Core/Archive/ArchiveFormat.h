@@ -5,13 +5,7 @@
 
 #include <cstdint>
 
-enum class ArchiveFormat : int32_t
-{
-    Invalid = -1,
-    Text = 0,
-    Binary = 1,
-};
-
-constexpr int32_t kArchiveFormatCount = 2;
-
-const EnumNames& GetEnumNames(ArchiveFormat);
+#define ARCHIVE_FORMAT_VALUES(VALUE) \
+    VALUE(Text)                      \
+    VALUE(Binary)
+DEFINE_LISTED_ENUM(ArchiveFormat, kArchiveFormatCount, ARCHIVE_FORMAT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -88,11 +88,9 @@ public:
     {
         static_assert(std::is_trivially_copyable_v<T>, "an image holds values as their raw bytes");
         ASSERT(!isWrite);
-        if (image->readPos + static_cast<int32_t>(sizeof(T)) > image->bufferSize)
-        {
-            ReportAssert(__FILE__, __LINE__, "image->readPos + sizeof(T) <= image->bufferSize");
+        if (!ASSERT_AS(image->readPos + static_cast<int32_t>(sizeof(T)) <= image->bufferSize,
+                       "image->readPos + sizeof(T) <= image->bufferSize"))
             return;
-        }
         std::memcpy(&value, image->buffer + image->readPos, sizeof(T));
         image->readPos += static_cast<int32_t>(sizeof(T));
     }

@@ -322,10 +322,44 @@ void TextStreamArchive::WriteObject(const char* label, Archivable& object)
 // ---------------------------------------------------------------------------------------------------------
 // Reading
 
+bool TextStreamArchive::PeekLine(char* out, int32_t capacity)
+{
+    const uint32_t remaining = stream->GetReadRemaining();
+    if (remaining == 0 || capacity < 1)
+        return false;
+    const uint32_t peekSize =
+        remaining < static_cast<uint32_t>(capacity - 1) ? remaining : static_cast<uint32_t>(capacity - 1);
+    if (!stream->Peek(out, peekSize))
+        return false;
+    uint32_t length = 0;
+    while (length < peekSize && out[length] != '\r' && out[length] != '\n')
+        ++length;
+    out[length] = '\0';
+    return true;
+}
+
+bool TextStreamArchive::SkipToLabel(const char* label)
+{
+    char next[kLineCapacity];
+    const int32_t labelLength = GetStringLength(label);
+    while (!isAtEnd && PeekLine(next, kLineCapacity))
+    {
+        int32_t tabs = 0;
+        while (next[tabs] == '\t')
+            ++tabs;
+        const char* token = next + tabs;
+        if (tabs == ObjectDepth() && std::strncmp(token, label, static_cast<size_t>(labelLength)) == 0 &&
+            (token[labelLength] == ' ' || token[labelLength] == '\0'))
+            return true;
+        Stream::ReadLine(*stream, line, sizeof(line));
+        ++lineNumber;
+    }
+    return true;
+}
+
 bool TextStreamArchive::ReadLabelledValue(const char* label)
 {
-    if (StringFind(label, " ") != NULL)
-        ReportAssert(__FILE__, __LINE__, "StringFind(label, \" \") == NULL");
+    ASSERT_AS(StringFind(label, " ") == NULL, "StringFind(label, \" \") == NULL");
     value[0] = '\0';
     line[0] = '\0';
     // Past the end of the data every field would report the same missing line: only the first does.
@@ -574,8 +608,7 @@ void TextStreamArchive::ReadChar(const char* label, char& out)
         out = 0;
         return;
     }
-    if (parsed < CHAR_MIN || parsed > CHAR_MAX)
-        ReportAssert(__FILE__, __LINE__, "value >= CHAR_MIN && value <= CHAR_MAX");
+    ASSERT_AS(parsed >= CHAR_MIN && parsed <= CHAR_MAX, "value >= CHAR_MIN && value <= CHAR_MAX");
     out = static_cast<char>(static_cast<signed char>(static_cast<uint8_t>(static_cast<uint32_t>(parsed))));
     checksum.AddChar(out);
 }

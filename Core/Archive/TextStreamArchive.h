@@ -27,6 +27,8 @@ public:
     void GetChecksum(int32_t& checksum) override;
     // True once a read has met the end of the data: later reads give their fallbacks without a report.
     bool HasFailed() const override { return isAtEnd; }
+    // A line belongs to the current record depth when it is indented by exactly that many tabs.
+    bool SkipToLabel(const char* label) override;
 
     int32_t GetLineNumber() const { return lineNumber; }
     int32_t GetIndentLevel() const { return indentLevel; }
@@ -72,6 +74,8 @@ public:
     void WriteObject(const char* label, Archivable& object) override;
 
 private:
+    // The next line as it stands, without consuming it: false at the end of the data.
+    bool PeekLine(char* out, int32_t capacity);
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
     // Reads a value list of count numbers into out; the numbers read before a failure are stored.

@@ -97,21 +97,18 @@ DeterminilisticFloatingPointControl::~DeterminilisticFloatingPointControl()
 void DeterminilisticFloatingPointControl::Set()
 {
     uint32_t controlWord = 0;
-    if (ControlFp(&controlWord, 0x00010000, 0x00030000) != 0)
-        ReportAssert(__FILE__, __LINE__, "_controlfp_s(&controlWord, 0x00010000, 0x00030000) == 0");
-    if (ControlFp(&controlWord, 0x00000000, 0x00000300) != 0)
-        ReportAssert(__FILE__, __LINE__, "_controlfp_s(&controlWord, 0x00000000, 0x00000300) == 0");
+    ASSERT_AS(ControlFp(&controlWord, 0x00010000, 0x00030000) == 0,
+              "_controlfp_s(&controlWord, 0x00010000, 0x00030000) == 0");
+    ASSERT_AS(ControlFp(&controlWord, 0x00000000, 0x00000300) == 0,
+              "_controlfp_s(&controlWord, 0x00000000, 0x00000300) == 0");
 }
 
 void DeterminilisticFloatingPointControl::Verify()
 {
     uint32_t controlWord = 0;
-    if (ControlFp(&controlWord, 0, 0) != 0)
-        ReportAssert(__FILE__, __LINE__, "_controlfp_s(&controlWord, 0, 0) == 0");
-    if ((controlWord & kPrecisionMask) != kPrecision53)
-        ReportAssert(__FILE__, __LINE__, "(controlWord & _MCW_PC) == _PC_53");
-    if ((controlWord & kRoundingMask) != kRoundNear)
-        ReportAssert(__FILE__, __LINE__, "(controlWord & _MCW_RC) == _RC_NEAR");
+    ASSERT_AS(ControlFp(&controlWord, 0, 0) == 0, "_controlfp_s(&controlWord, 0, 0) == 0");
+    ASSERT_AS((controlWord & kPrecisionMask) == kPrecision53, "(controlWord & _MCW_PC) == _PC_53");
+    ASSERT_AS((controlWord & kRoundingMask) == kRoundNear, "(controlWord & _MCW_RC) == _RC_NEAR");
 }
 
 void DeterminilisticFloatingPointControl::Lock()

@@ -30,17 +30,5 @@ void DataManifest::Load(const char* directory, const char* extension, const char
 
 void DataManifest::ReadItems(Archive& archive)
 {
-    int32_t count = 0;
-    archive.ReadElementCount("manifestItemCount", count, ElementCountOptions());
-    items.Clear();
-    if (items.MaxCount() < count)
-        items.SetMaxCount(count, false);
-    for (int32_t i = 0; i < count; ++i)
-    {
-        Item item;
-        archive.ReadString("manifestItem", item.GetBuffer(), kItemCapacity);
-        if (archive.HasFailed())
-            break;
-        items.PushBack(item);
-    }
+    ReadDynamicVector(archive, "manifestItemCount", "manifestItem", items);
 }

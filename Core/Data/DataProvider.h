@@ -6,13 +6,7 @@
 
 #include <cstdint>
 
-enum class DataProvider : int32_t
-{
-    Invalid = -1,
-    FileSystem = 0,
-    Packages = 1,
-};
-
-constexpr int32_t kDataProviderCount = 2;
-
-const EnumNames& GetEnumNames(DataProvider);
+#define DATA_PROVIDER_VALUES(VALUE) \
+    VALUE(FileSystem)               \
+    VALUE(Packages)
+DEFINE_LISTED_ENUM(DataProvider, kDataProviderCount, DATA_PROVIDER_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

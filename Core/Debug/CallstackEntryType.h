@@ -5,12 +5,9 @@
 
 #include <cstdint>
 
-enum class CallstackEntryType : int32_t
-{
-    Invalid = -1,
-    FirstEntry = 0,
-    NextEntry = 1,
-    LastEntry = 2,
-};
-constexpr int32_t kCallstackEntryTypeCount = 3;
-const EnumNames& GetEnumNames(CallstackEntryType);
+#define CALLSTACK_ENTRY_TYPE_VALUES(VALUE) \
+    VALUE(FirstEntry)                      \
+    VALUE(NextEntry)                       \
+    VALUE(LastEntry)
+DEFINE_LISTED_ENUM(CallstackEntryType, kCallstackEntryTypeCount, CALLSTACK_ENTRY_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)

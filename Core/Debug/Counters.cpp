@@ -52,11 +52,8 @@ void Counters::AddCounter(Counter* counter)
     if (!ASSERT(counter != NULL))
         return;
     // A counter the full list refuses stays out of the snapshot list too.
-    if (!counters.CanPushBack())
-    {
-        ReportAssert(__FILE__, __LINE__, "CanPushBack()");
+    if (!ASSERT_AS(counters.CanPushBack(), "CanPushBack()"))
         return;
-    }
     counters.PushBack(counter);
     if (counter->TakesSnapShots())
         snapShotCounters.PushBack(counter);

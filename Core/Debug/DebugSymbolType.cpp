@@ -1,5 +1,6 @@
 #include "Core/Debug/DebugSymbolType.h"
 
+// Written out: the stack walker prints these texts, which are not the enumerators' names.
 DEFINE_ENUM_NAMES(DebugSymbolType, kDebugSymbolTypeCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "-nosymbols-",
                   "COFF", "CV", "PDB", "-exported-", "-deferred-", "SYM", "DIA", "Virtual")
 

@@ -24,8 +24,7 @@ Memory::~Memory()
 {
     for (int32_t i = 0; i < kObjectMemoryTypeCount; ++i)
     {
-        if (objectMemoryUsage[i] != 0)
-            ReportAssert(__FILE__, __LINE__, "objectMemoryUsage.At(i) == 0");
+        ASSERT_AS(objectMemoryUsage[i] == 0, "objectMemoryUsage.At(i) == 0");
     }
 }
 
@@ -71,9 +70,8 @@ void Memory::RemoveObjectMemory(uint32_t size)
     const int32_t type = kTextureMemory;
     uint32_t& usage = objectMemoryUsage[type];
     // More removed than was added would wrap the count to a huge figure: it stops at 0.
-    if (usage < size)
+    if (!ASSERT_AS(usage >= size, "objectMemoryUsage.At(type) >= size"))
     {
-        ReportAssert(__FILE__, __LINE__, "objectMemoryUsage.At(type) >= size");
         usage = 0;
         return;
     }

@@ -5,11 +5,10 @@
 #include "Core/Debug/ProfilerLibraryLoader.h"
 #include "Core/File/FileSystem.h"
 #include "Core/Time/TimeSystem.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/Setting.h"
 #include "Core/Utility/SettingSystem.h"
-
-#include <new>
 
 Profiler* g_profiler = nullptr;
 
@@ -74,6 +73,12 @@ void Profiler::EndScope()
         api->LeaveZone(context);
 }
 
+void Profiler::Tick()
+{
+    if (isConnected && context != nullptr)
+        api->Tick(context);
+}
+
 void Profiler::Toggle(bool toFile)
 {
     if (isConnected)
@@ -95,7 +100,7 @@ void Profiler::Toggle(bool toFile)
     }
     api = loaded;
 
-    arena = new (std::nothrow) char[kArenaSize];
+    arena = TryNewArray<char>(kArenaSize);
     if (arena != nullptr)
         context = api->CreateContext(arena, kArenaSize);
     if (context == nullptr)

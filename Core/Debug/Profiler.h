@@ -44,6 +44,8 @@ public:
 
     void BeginScope(const char* name);
     void EndScope();
+    // Marks the end of a frame, so a capture shows one frame per pass of the idle loop.
+    void Tick();
 
 private:
     void Disconnect();

@@ -25,9 +25,11 @@ extern "C"
         void (*Close)(void* context);
         void (*EnterZone)(void* context, const char* name);
         void (*LeaveZone)(void* context);
+        // Ends one frame of the capture and starts the next.
+        void (*Tick)(void* context);
     };
 }
 
-constexpr int32_t kProfilerApiVersion = 1;
+constexpr int32_t kProfilerApiVersion = 2;
 constexpr const char* kProfilerApiEntryName = "KestuGetProfilerApi";
 using ProfilerApiEntry = const ProfilerApi* (*)(int32_t version);

@@ -3,10 +3,5 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class EffectType : int32_t
-{
-    Invalid = -1,
-    Particle = 0,
-};
-constexpr int32_t kEffectTypeCount = 1;
-const EnumNames& GetEnumNames(EffectType);
+#define EFFECT_TYPE_VALUES(VALUE) VALUE(Particle)
+DEFINE_LISTED_ENUM(EffectType, kEffectTypeCount, EFFECT_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)

@@ -59,12 +59,10 @@ void FileStream::OpenToRead(StreamBuffer* streamBuffer, const char* path)
     _readBufferSize = static_cast<uint32_t>(size);
     _readBuffer = _streamBuffer->Lock(_file->Name(), _readBufferSize);
     _readPosition = 0;
-    if (_readBufferSize > 0 && !_file->Read(_readBuffer, 1, static_cast<int32_t>(_readBufferSize)))
-    {
-        // The buffer may hold what an earlier file left in it: never hand that out as this file's content.
-        ReportAssert(__FILE__, __LINE__, "_file->Read(_readBuffer, _readBufferSize)");
+    // The buffer may hold what an earlier file left in it: never hand that out as this file's content.
+    const bool isRead = _readBufferSize == 0 || _file->Read(_readBuffer, 1, static_cast<int32_t>(_readBufferSize));
+    if (!ASSERT_AS(isRead, "_file->Read(_readBuffer, _readBufferSize)"))
         Close();
-    }
 }
 
 void FileStream::OpenToWrite(const char* path)
@@ -97,7 +95,7 @@ void FileStream::ReleaseReadBuffer()
     _readPosition = 0;
 }
 
-void FileStream::Close()
+bool FileStream::Close()
 {
     // Without the file system (gone at teardown) the finished file cannot be moved into place either.
     const bool wasWriting = _file != nullptr && _file->Access() == FileAccess::Write && g_fileSystem != nullptr;
@@ -106,8 +104,9 @@ void FileStream::Close()
     _file = nullptr;
     ReleaseReadBuffer();
     if (!wasWriting)
-        return;
+        return true;
     // Replace the target only with a complete file; a failed one is dropped and the old file stays.
+    bool isPlaced = false;
     if (isWriteFailed)
     {
         REPORT_ERROR("Failed to write file: %s", targetPath);
@@ -118,9 +117,14 @@ void FileStream::Close()
         REPORT_ERROR("Failed to replace file: %s", targetPath);
         g_fileSystem->DeleteFile(temporaryPath, false);
     }
+    else
+    {
+        isPlaced = true;
+    }
     targetPath[0] = '\0';
     temporaryPath[0] = '\0';
     isWriteFailed = false;
+    return isPlaced;
 }
 
 const char* FileStream::GetName(char* out)

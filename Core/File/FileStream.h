@@ -26,7 +26,8 @@ public:
     // Opens path for writing, or for reading through a buffer locked from streamBuffer. A file that does
     // not open leaves the stream without a file: CanRead and CanWrite are then false.
     void OpenFile(StreamBuffer* streamBuffer, bool forWrite, const char* path);
-    void Close();
+    // False when a written file could not be completed and put in place (reported; the target is unchanged).
+    bool Close();
     bool IsOpen() const { return _file != nullptr; }
 
     const char* GetName(char* out) override;

@@ -55,7 +55,7 @@ public:
     // The path may end in a wildcard pattern; the first match decides.
     virtual bool FileExists(const char* path) = 0;
     virtual bool DirectoryExists(const char* path) = 0;
-    virtual bool StartsWithDot(const char* path) = 0;
+    bool StartsWithDot(const char* path);
     virtual bool GetFileInfo(FileInfo& out, const char* path) = 0;
     // -1, 0 or 1 as a is earlier than, equal to or later than b.
     virtual int32_t CompareFileTimes(uint64_t a, uint64_t b) = 0;
@@ -66,18 +66,18 @@ public:
     // whose extension matches the filter ("*.*" or null: every file).
     virtual void ListFiles(DynamicVector<FilePath>& out, const char* folder, const char* extensionFilter) = 0;
     virtual const char* GetFullPath(FilePath& out, const char* path) = 0;
+    // The path operations below work on the text alone, but for a folder starting with a
+    // dot, which is taken from the current folder through GetFullPath.
     // folder and extension may be null.
-    virtual const char* BuildFullFileName(FilePath& out, const char* folder, const char* fileName,
-                                          const char* extension) = 0;
-    virtual const char* GetDirectory(FilePath& out, const char* fileName) = 0;
-    virtual const char* GetExtension(FilePath& out, const char* fileName) = 0;
-    virtual const char* RemoveExtension(FilePath& out, const char* fileName) = 0;
-    virtual const char* GetFileNameNoPath(FilePath& out, const char* fileName) = 0;
-    virtual const char* GetFileNameNoPathNoExtension(FilePath& out, const char* fileName) = 0;
+    const char* BuildFullFileName(FilePath& out, const char* folder, const char* fileName, const char* extension);
+    const char* GetDirectory(FilePath& out, const char* fileName);
+    const char* GetExtension(FilePath& out, const char* fileName);
+    const char* RemoveExtension(FilePath& out, const char* fileName);
+    const char* GetFileNameNoPath(FilePath& out, const char* fileName);
+    const char* GetFileNameNoPathNoExtension(FilePath& out, const char* fileName);
     // "%s_%s%s" of the name, the time stamp and the extension (may be null).
-    virtual const char* MakeTimeStampedName(FilePath& out, const char* name, const char* extension,
-                                            const SystemTime& time) = 0;
-    virtual const char* CombinePath(FilePath& out, const char* folder, const char* path) = 0;
+    const char* MakeTimeStampedName(FilePath& out, const char* name, const char* extension, const SystemTime& time);
+    const char* CombinePath(FilePath& out, const char* folder, const char* path);
     // The named folder inside the user folder, created when missing.
     virtual const char* GetUserFilePath(FilePath& out, const char* folderName) = 0;
     virtual const char* GetAppFullFileName(FilePath& out) = 0;
@@ -88,6 +88,10 @@ public:
     virtual const char* ShowOpenFileDialog(FilePath& out, const FileDialogParams& params) = 0;
     virtual const char* ShowSaveFileDialog(FilePath& out, const FileDialogParams& params) = 0;
     virtual const char* ShowFolderDialog(FilePath& out, const FileDialogParams& params) = 0;
+    // Opens an existing file or folder with the desktop's default program for it; a relative
+    // path is taken inside folder (null or empty: the current folder). False, with an error
+    // report, when nothing exists there or the program could not be started.
+    virtual bool ShellOpen(const char* file, const char* folder) = 0;
 };
 
 extern FileSystem* g_fileSystem;

@@ -4,12 +4,9 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class InputDeviceType : int32_t
-{
-    Invalid = -1,
-    MouseButton = 0,
-    MouseAxis,
-    Keyboard,
-};
-constexpr int32_t kInputDeviceTypeCount = 3;
-const EnumNames& GetEnumNames(InputDeviceType);
+#define INPUT_DEVICE_TYPE_VALUES(VALUE) \
+    VALUE(MouseButton)                  \
+    VALUE(MouseAxis)                    \
+    VALUE(Keyboard)
+DEFINE_LISTED_ENUM(InputDeviceType, kInputDeviceTypeCount, INPUT_DEVICE_TYPE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsNull)

@@ -30,6 +30,8 @@ bool IsValueValid(int32_t value)
 }
 
 static_assert(static_cast<int32_t>(InputModifiers::CtrlShiftAlt) + 1 == InputModifiers::kCount);
+// Written out: the values are an unscoped enumeration nested in their class (InputModifiers::Ctrl),
+// which the listed form does not declare.
 DEFINE_ENUM_NAMES(InputModifiers::Value, InputModifiers::kCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "None", "Alt",
                   "Ctrl", "Shift", "ShiftAlt", "CtrlAlt", "CtrlShift", "CtrlShiftAlt")
 

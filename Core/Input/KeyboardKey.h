@@ -6,102 +6,98 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class KeyboardKey : int32_t
-{
-    Invalid = -1,
-    CharCode = 0,
-    Backspace,
-    Delete,
-    Home,
-    End,
-    PageDown,
-    PageUp,
-    Enter,
-    Escape,
-    Tab,
-    Ctrl,
-    Shift,
-    Space,
-    Left,
-    Right,
-    Down,
-    Up,
-    Pause,
-    Insert,
-    Help,
-    SemiColon,
-    Comma,
-    Period,
-    ForwardSlash,
-    BackSlash,
-    Tilde,
-    OpenBracket,
-    CloseBracket,
-    Plus,
-    Minus,
-    Quote,
-    PrintScreen,
-    ScrollLock,
-    A,
-    B,
-    C,
-    D,
-    E,
-    F,
-    G,
-    H,
-    I,
-    J,
-    K,
-    L,
-    M,
-    N,
-    O,
-    P,
-    Q,
-    R,
-    S,
-    T,
-    U,
-    V,
-    W,
-    X,
-    Y,
-    Z,
-    // The digit keys of the main block.
-    N0,
-    N1,
-    N2,
-    N3,
-    N4,
-    N5,
-    N6,
-    N7,
-    N8,
-    N9,
-    // The numeric pad's digits.
-    Num0,
-    Num1,
-    Num2,
-    Num3,
-    Num4,
-    Num5,
-    Num6,
-    Num7,
-    Num8,
-    Num9,
-    F1,
-    F2,
-    F3,
-    F4,
-    F5,
-    F6,
-    F7,
-    F8,
-    F9,
-    F10,
-    F11,
-    F12,
-};
-constexpr int32_t kKeyboardKeyCount = 91;
-const EnumNames& GetEnumNames(KeyboardKey);
+#define KEYBOARD_KEY_VALUES(VALUE)          \
+    VALUE(CharCode)                         \
+    VALUE(Backspace)                        \
+    VALUE(Delete)                           \
+    VALUE(Home)                             \
+    VALUE(End)                              \
+    VALUE(PageDown)                         \
+    VALUE(PageUp)                           \
+    VALUE(Enter)                            \
+    VALUE(Escape)                           \
+    VALUE(Tab)                              \
+    VALUE(Ctrl)                             \
+    VALUE(Shift)                            \
+    VALUE(Space)                            \
+    VALUE(Left)                             \
+    VALUE(Right)                            \
+    VALUE(Down)                             \
+    VALUE(Up)                               \
+    VALUE(Pause)                            \
+    VALUE(Insert)                           \
+    VALUE(Help)                             \
+    VALUE(SemiColon)                        \
+    VALUE(Comma)                            \
+    VALUE(Period)                           \
+    VALUE(ForwardSlash)                     \
+    VALUE(BackSlash)                        \
+    VALUE(Tilde)                            \
+    VALUE(OpenBracket)                      \
+    VALUE(CloseBracket)                     \
+    VALUE(Plus)                             \
+    VALUE(Minus)                            \
+    VALUE(Quote)                            \
+    VALUE(PrintScreen)                      \
+    VALUE(ScrollLock)                       \
+    VALUE(A)                                \
+    VALUE(B)                                \
+    VALUE(C)                                \
+    VALUE(D)                                \
+    VALUE(E)                                \
+    VALUE(F)                                \
+    VALUE(G)                                \
+    VALUE(H)                                \
+    VALUE(I)                                \
+    VALUE(J)                                \
+    VALUE(K)                                \
+    VALUE(L)                                \
+    VALUE(M)                                \
+    VALUE(N)                                \
+    VALUE(O)                                \
+    VALUE(P)                                \
+    VALUE(Q)                                \
+    VALUE(R)                                \
+    VALUE(S)                                \
+    VALUE(T)                                \
+    VALUE(U)                                \
+    VALUE(V)                                \
+    VALUE(W)                                \
+    VALUE(X)                                \
+    VALUE(Y)                                \
+    VALUE(Z)                                \
+    /* The digit keys of the main block. */ \
+    VALUE(N0)                               \
+    VALUE(N1)                               \
+    VALUE(N2)                               \
+    VALUE(N3)                               \
+    VALUE(N4)                               \
+    VALUE(N5)                               \
+    VALUE(N6)                               \
+    VALUE(N7)                               \
+    VALUE(N8)                               \
+    VALUE(N9)                               \
+    /* The numeric pad's digits. */         \
+    VALUE(Num0)                             \
+    VALUE(Num1)                             \
+    VALUE(Num2)                             \
+    VALUE(Num3)                             \
+    VALUE(Num4)                             \
+    VALUE(Num5)                             \
+    VALUE(Num6)                             \
+    VALUE(Num7)                             \
+    VALUE(Num8)                             \
+    VALUE(Num9)                             \
+    VALUE(F1)                               \
+    VALUE(F2)                               \
+    VALUE(F3)                               \
+    VALUE(F4)                               \
+    VALUE(F5)                               \
+    VALUE(F6)                               \
+    VALUE(F7)                               \
+    VALUE(F8)                               \
+    VALUE(F9)                               \
+    VALUE(F10)                              \
+    VALUE(F11)                              \
+    VALUE(F12)
+DEFINE_LISTED_ENUM(KeyboardKey, kKeyboardKeyCount, KEYBOARD_KEY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)

@@ -4,12 +4,8 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class MouseAxis : int32_t
-{
-    Invalid = -1,
-    X = 0,
-    Y,
-    ScrollWheel,
-};
-constexpr int32_t kMouseAxisCount = 3;
-const EnumNames& GetEnumNames(MouseAxis);
+#define MOUSE_AXIS_VALUES(VALUE) \
+    VALUE(X)                     \
+    VALUE(Y)                     \
+    VALUE(ScrollWheel)
+DEFINE_LISTED_ENUM(MouseAxis, kMouseAxisCount, MOUSE_AXIS_VALUES, kEnumInvalidNamed, kEnumUnnamedIsNull)

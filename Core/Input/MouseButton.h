@@ -3,14 +3,10 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class MouseButton : int32_t
-{
-    Invalid = -1,
-    Left = 0,
-    Right,
-    Middle,
-    Extra0,
-    Extra1,
-};
-constexpr int32_t kMouseButtonCount = 5;
-const EnumNames& GetEnumNames(MouseButton);
+#define MOUSE_BUTTON_VALUES(VALUE) \
+    VALUE(Left)                    \
+    VALUE(Right)                   \
+    VALUE(Middle)                  \
+    VALUE(Extra0)                  \
+    VALUE(Extra1)
+DEFINE_LISTED_ENUM(MouseButton, kMouseButtonCount, MOUSE_BUTTON_VALUES, kEnumInvalidNamed, kEnumUnnamedIsNull)

@@ -2,7 +2,9 @@
 
 #include "Core/Math/Matrix44.h"
 #include "Core/Math/Quaternion.h"
+#include "Core/Reflect/ReflectionValueList.h"
 #include "Core/String/FixedString.h"
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
 Basis::Basis(const Vector3& position_, const Vector3& target, const Vector3& up)
@@ -29,6 +31,7 @@ Basis::Basis(const Matrix44& m)
 Basis::Basis(const Basis& rhs)
     : Archivable()
     , Checksummable()
+    , ReflectionAdaptor()
     , position(rhs.position)
     , rotation(rhs.rotation)
 {
@@ -136,6 +139,18 @@ VectorText Basis::ToString() const
 void Basis::FromString(const char* text)
 {
     position.FromString(text);
+}
+
+void Basis::AddValues(ReflectionValueList& list)
+{
+    list.AddVector3("Position", "Basis", &position);
+    list.AddRotation("Rotation", "Basis", &rotation);
+}
+
+const char* Basis::ToString(char* out)
+{
+    StringCopy(out, kTextCapacity, position.ToString());
+    return out;
 }
 
 Basis Basis::Combine(const Basis& local, const Basis& parent)

@@ -7,11 +7,12 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/Type/Checksum.h"
 
 struct Matrix44;
 
-class Basis : public Archivable, public Checksummable
+class Basis : public Archivable, public Checksummable, public ReflectionAdaptor
 {
 public:
     // At the origin with the identity rotation.
@@ -23,7 +24,7 @@ public:
     explicit Basis(const Matrix44& m);
     Basis(const Basis& rhs);
     Basis& operator=(const Basis& rhs);
-    ~Basis() = default;
+    ~Basis() override = default;
 
     // Archive form: Vector3 "position", then Matrix33 "rotation".
     void Read(Archive& archive) override;
@@ -50,7 +51,12 @@ public:
     // The text form of the value editors: the position only, as Vector3::ToString.
     VectorText ToString() const;
     // Sets the position from the text as Vector3::FromString; the rotation stays.
-    void FromString(const char* text);
+    void FromString(const char* text) override;
+
+    // The editors' parts: the Vector3 "Position" and the rotation, as three angles, in the group "Basis".
+    void AddValues(ReflectionValueList& list) override;
+    // ToString () into out (ReflectionAdaptor::kTextCapacity characters).
+    const char* ToString(char* out) override;
 
     // The local frame placed inside the parent frame.
     static Basis Combine(const Basis& local, const Basis& parent);

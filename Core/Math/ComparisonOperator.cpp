@@ -3,10 +3,6 @@
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 
-static_assert(static_cast<int32_t>(ComparisonOperator::GreaterThan) + 1 == kComparisonOperatorCount);
-DEFINE_ENUM_NAMES(ComparisonOperator, kComparisonOperatorCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "LessThan",
-                  "LessThanEqualTo", "EqualTo", "EqualToLessOne", "GreaterThanEqualTo", "GreaterThan")
-
 namespace
 {
 constexpr float kEqualTolerance = 0.0001f;

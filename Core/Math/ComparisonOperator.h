@@ -3,18 +3,15 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class ComparisonOperator : int32_t
-{
-    Invalid = -1,
-    LessThan = 0,
-    LessThanEqualTo,
-    EqualTo,
-    EqualToLessOne,
-    GreaterThanEqualTo,
-    GreaterThan,
-};
-constexpr int32_t kComparisonOperatorCount = 6;
-const EnumNames& GetEnumNames(ComparisonOperator);
+#define COMPARISON_OPERATOR_VALUES(VALUE) \
+    VALUE(LessThan)                       \
+    VALUE(LessThanEqualTo)                \
+    VALUE(EqualTo)                        \
+    VALUE(EqualToLessOne)                 \
+    VALUE(GreaterThanEqualTo)             \
+    VALUE(GreaterThan)
+DEFINE_LISTED_ENUM(ComparisonOperator, kComparisonOperatorCount, COMPARISON_OPERATOR_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
 // lhs op rhs. For floats EqualTo and EqualToLessOne allow a difference of less
 // than 0.0001. Any other op asserts "false" and gives false.

@@ -33,11 +33,8 @@ bool FixedPolygon2::Contains(const Vector2& p) const
 
 LineSegment2 FixedPolygon2::Edge(int32_t i) const
 {
-    if (!vertices.IsIndexValid(i))
-    {
-        ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+    if (!ASSERT_AS(vertices.IsIndexValid(i), "IsIndexValid(i)"))
         return LineSegment2();
-    }
     const Vector2& start = vertices[i];
     const Vector2& end = vertices[(i + 1) % vertices.Count()];
     return LineSegment2(start, end - start);

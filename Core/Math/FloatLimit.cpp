@@ -1,5 +1,8 @@
 #include "Core/Math/FloatLimit.h"
 
+#include "Core/Reflect/ReflectionValueList.h"
+#include "Core/String/StringLib.h"
+
 #include <cstring>
 
 void FloatLimit::Read(Archive& archive)
@@ -30,4 +33,16 @@ void FloatLimit::FromString(const char* text)
     }
     isInfinite = false;
     limit.FromString(text);
+}
+
+void FloatLimit::AddValues(ReflectionValueList& list)
+{
+    list.AddBool("Infinite", "FloatLimit", &isInfinite);
+    list.AddObject("Limit", "FloatLimit", &limit);
+}
+
+const char* FloatLimit::ToString(char* out)
+{
+    StringCopy(out, kTextCapacity, ToString());
+    return out;
 }

@@ -1,6 +1,9 @@
 #include "Core/Math/FloatRange.h"
 
 #include "Core/Math/RandomStream.h"
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
+#include "Core/String/StringLib.h"
 #include "Core/String/StringTokenize.h"
 #include "Core/Type/Float.h"
 
@@ -56,5 +59,22 @@ void FloatRange::FromString(const char* text)
         values[1] = values[0];
     min = values[0];
     max = values[1];
+    Order();
+}
+
+void FloatRange::AddValues(ReflectionValueList& list)
+{
+    list.AddFloat("min", "FloatRange", &min)->SetValueChangedCallback(this);
+    list.AddFloat("max", "FloatRange", &max)->SetValueChangedCallback(this);
+}
+
+const char* FloatRange::ToString(char* out)
+{
+    StringCopy(out, kTextCapacity, ToString());
+    return out;
+}
+
+void FloatRange::OnValueChanged(ReflectionValue&)
+{
     Order();
 }

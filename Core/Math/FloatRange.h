@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Reflect/ReflectionAdaptor.h"
+#include "Core/Reflect/ReflectionValueChangedCallback.h"
 #include "Core/String/FixedString.h"
 
 class RandomStream;
@@ -11,7 +13,7 @@ class RandomStream;
 constexpr int kFloatRangeTextCapacity = 256;
 using FloatRangeText = FixedString<kFloatRangeTextCapacity>;
 
-class FloatRange : public Archivable
+class FloatRange : public Archivable, public ReflectionAdaptor, public ReflectionValueChangedCallback
 {
 public:
     FloatRange() = default;
@@ -22,7 +24,7 @@ public:
     }
     FloatRange(const FloatRange& rhs) = default;
     FloatRange& operator=(const FloatRange& rhs) = default;
-    virtual ~FloatRange() = default;
+    ~FloatRange() override = default;
 
     // Archive form: float "min", float "max".
     void Read(Archive& archive) override;
@@ -37,7 +39,15 @@ public:
     FloatRangeText ToString() const;
     // Text split at ":": one part sets both ends, two parts set the ends with the
     // smaller as min; no part gives 0 and 0.
-    void FromString(const char* text);
+    void FromString(const char* text) override;
+
+    // The editors' parts: the floats "min" and "max" in the group "FloatRange", each telling
+    // the range of its edits, so an edited range is put back in order.
+    void AddValues(ReflectionValueList& list) override;
+    // ToString () into out (ReflectionAdaptor::kTextCapacity characters).
+    const char* ToString(char* out) override;
+    // Order ().
+    void OnValueChanged(ReflectionValue& value) override;
 
     float min = 0.0f;
     float max = 0.0f;

@@ -36,8 +36,7 @@ PointRange::PointRange(const Point& anchor_, const Size& size_)
 
 PointRange PointRange::FromCentreAndRadius(const Point& centre, int32_t radius)
 {
-    if (radius < 0)
-        ReportAssert(__FILE__, __LINE__, "_radius >= 0");
+    ASSERT_AS(radius >= 0, "_radius >= 0");
     PointRange range;
     range.anchor = Point(centre.x - radius, centre.y - radius);
     range.size = Size(2 * radius + 1, 2 * radius + 1);

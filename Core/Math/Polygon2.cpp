@@ -6,24 +6,12 @@
 
 void Polygon2::Read(Archive& archive)
 {
-    int32_t count = 0;
-    archive.ReadElementCount("vertexCount", count, ElementCountOptions{});
-    vertices.Clear();
-    if (count > vertices.MaxCount())
-    {
-        vertices.SetMaxCount(count, false);
-        if (vertices.MaxCount() < count)
-            return; // the allocation failed and was reported
-    }
-    for (int32_t i = 0; i < count; ++i)
-        archive.ReadVector2("vertex", vertices.PushBack());
+    ReadDynamicVector(archive, "vertexCount", "vertex", vertices);
 }
 
 void Polygon2::Write(Archive& archive)
 {
-    archive.WriteElementCount("vertexCount", vertices.Count(), ElementCountOptions{});
-    for (const Vector2& vertex : vertices)
-        archive.WriteVector2("vertex", vertex);
+    WriteDynamicVector(archive, "vertexCount", "vertex", vertices);
 }
 
 bool Polygon2::Contains(const Vector2& p) const
@@ -76,11 +64,8 @@ void Polygon2::Reverse()
 bool Polygon2::IsConvexVertex(int32_t i) const
 {
     const int32_t count = vertices.Count();
-    if (!vertices.IsIndexValid(i))
-    {
-        ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+    if (!ASSERT_AS(vertices.IsIndexValid(i), "IsIndexValid(i)"))
         return false;
-    }
     const Vector2& previous = vertices[(i + count - 1) % count];
     const Vector2& current = vertices[i];
     const Vector2& next = vertices[(i + 1) % count];

@@ -146,8 +146,7 @@ Vector3 Vector3::Perpendicular(const Vector3& v)
 
 Vector3 Vector3::ProjectOnto(const Vector3& v, const Vector3& onto)
 {
-    if (IsEqualToZero(onto.Length()))
-        ReportAssert(__FILE__, __LINE__, "!IsEqualToZero(v.Length())");
+    ASSERT_AS(!IsEqualToZero(onto.Length()), "!IsEqualToZero(v.Length())");
     const float k = static_cast<float>(static_cast<double>(Dot(v, onto)) / Dot(onto, onto));
     return onto * k;
 }

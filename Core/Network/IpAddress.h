@@ -1,11 +1,9 @@
 // An IPv4 address in network byte order (the first octet in the lowest byte).
-// The system queries (name resolution, the local interfaces) are implemented by
-// the platform layer (CorePlatform/Posix/IpAddress.cpp).
+// Numeric texts are read here; host names go to the resolver the platform installs
+// (PosixNetworkAddress on Linux), as do the queries of the local interfaces.
 #pragma once
 
 #include <cstdint>
-
-struct ifaddrs;
 
 class IpAddress
 {
@@ -26,14 +24,18 @@ public:
     bool IsValid() const { return value != kNoAddress; }
     bool operator==(const IpAddress& other) const { return value == other.value; }
 
-    // The address of the first IPv4 interface that is up and not loopback;
-    // kNoAddress, with a log line, when there is none.
-    static IpAddress GetLocalHostAddress();
-    // The same choice over a given interface list.
-    static IpAddress SelectLocalAddress(const ifaddrs* interfaces);
-    // A dotted numeric text converted directly, otherwise the first IPv4 address
-    // the name resolves to; kNoAddress when it does not resolve.
+    // The numbers-and-dots forms of the C library's inet_aton: one to four parts, each
+    // decimal, octal (leading 0) or hexadecimal (0x), the last part filling the bytes
+    // left (a.b.c.d, a.b.c, a.b, a); white space may follow. False for anything else.
+    static bool FromNumericText(const char* text, IpAddress& address);
+    // A numeric text converted directly, otherwise the first IPv4 address the
+    // installed resolver finds for the name; kNoAddress when it does not resolve.
     static IpAddress FromHostText(const char* host);
+
+    // The first IPv4 address of a host name; kNoAddress when there is none.
+    using NameResolver = IpAddress (*)(const char* name);
+    // Null removes the resolver: then names never resolve.
+    static void SetNameResolver(NameResolver resolver);
 
 private:
     uint32_t value = 0;

@@ -1,13 +1,11 @@
-// An IPv4 address with a port, read from and written as host:port text.
-// Implemented by the platform layer (CorePlatform/Posix/IpAddressAndPort.cpp).
+// An IPv4 address with a port, read from and written as host:port text. The
+// platform's socket address is made from it by PosixNetworkAddress.
 #pragma once
 
 #include "Core/Network/IpAddress.h"
 #include "Core/String/FixedString.h"
 
 #include <cstdint>
-
-struct sockaddr_in;
 
 class IpAddressAndPort
 {
@@ -25,8 +23,6 @@ public:
 
     // "%d.%d.%d.%d:%d"
     FixedString<256> ToString() const;
-    // A port outside 0 to 65535 is reported and converted as its low 16 bits.
-    void ToSockAddr(sockaddr_in& out) const;
 
     IpAddress ip;
     int32_t port = 0; // host byte order

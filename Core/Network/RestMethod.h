@@ -5,11 +5,7 @@
 
 #include <cstdint>
 
-enum class RestMethod : int32_t
-{
-    Invalid = -1,
-    Get = 0,
-    Post = 1,
-};
-constexpr int32_t kRestMethodCount = 2;
-const EnumNames& GetEnumNames(RestMethod);
+#define REST_METHOD_VALUES(VALUE) \
+    VALUE(Get)                    \
+    VALUE(Post)
+DEFINE_LISTED_ENUM(RestMethod, kRestMethodCount, REST_METHOD_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)

@@ -16,20 +16,14 @@ ThreadedRestClient::ThreadedRestClient(const char* clientName, RestTransfer* res
 ThreadedRestClient::~ThreadedRestClient()
 {
     // The client must have been stopped; a running worker is stopped all the same.
-    if (thread.joinable())
-    {
-        ReportAssert(__FILE__, __LINE__, "_threadHandle == NULL");
+    if (!ASSERT_AS(!thread.joinable(), "_threadHandle == NULL"))
         Stop();
-    }
 }
 
 void ThreadedRestClient::Start()
 {
-    if (thread.joinable())
-    {
-        ReportAssert(__FILE__, __LINE__, "_threadHandle == NULL");
+    if (!ASSERT_AS(!thread.joinable(), "_threadHandle == NULL"))
         return;
-    }
     {
         std::lock_guard<std::mutex> guard(requestLock);
         abortRequested = false;
@@ -40,7 +34,7 @@ void ThreadedRestClient::Start()
     }
     catch (const std::system_error&)
     {
-        ReportAssert(__FILE__, __LINE__, "_threadHandle != NULL");
+        ASSERT_AS(false, "_threadHandle != NULL");
     }
 }
 

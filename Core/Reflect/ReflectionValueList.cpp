@@ -24,11 +24,8 @@ ReflectionValueList::~ReflectionValueList()
 
 ReflectionValue* ReflectionValueList::operator[](int32_t i) const
 {
-    if (!values.IsIndexValid(i))
-    {
-        ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+    if (!ASSERT_AS(values.IsIndexValid(i), "IsIndexValid(i)"))
         return nullptr;
-    }
     return values[i];
 }
 

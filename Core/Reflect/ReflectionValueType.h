@@ -5,15 +5,12 @@
 
 #include <cstdint>
 
-enum class ReflectionValueType : int32_t
-{
-    Invalid = -1,
-    Bool = 0,
-    Int,
-    Float,
-    String,
-    // A composite described by a ReflectionAdaptor.
-    Object,
-};
-constexpr int32_t kReflectionValueTypeCount = 5;
-const EnumNames& GetEnumNames(ReflectionValueType);
+#define REFLECTION_VALUE_TYPE_VALUES(VALUE)             \
+    VALUE(Bool)                                         \
+    VALUE(Int)                                          \
+    VALUE(Float)                                        \
+    VALUE(String)                                       \
+    /* A composite described by a ReflectionAdaptor. */ \
+    VALUE(Object)
+DEFINE_LISTED_ENUM(ReflectionValueType, kReflectionValueTypeCount, REFLECTION_VALUE_TYPE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)

@@ -47,11 +47,8 @@ const char* RotationAngleReflectionAdaptor::ToString(char* out)
 void RotationAngleReflectionAdaptor::FromString(const char* s)
 {
     float degrees = 0.0f;
-    if (!Parse(s, FloatFormat::Default, degrees))
-    {
-        ReportAssert(__FILE__, __LINE__, "Parse(s, FloatFormat::Default)");
+    if (!ASSERT_AS(Parse(s, FloatFormat::Default, degrees), "Parse(s, FloatFormat::Default)"))
         return;
-    }
     EulerAngles angles = GetAngles(*rotation);
     angles.yawPitchRoll[angle] = static_cast<float>(static_cast<double>(degrees) * kRadiansPerDegree);
     rotation->SetEulerAngles(angles.yawPitchRoll[0], angles.yawPitchRoll[1], angles.yawPitchRoll[2]);

@@ -3,30 +3,24 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class BillboardAxisConstraints : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Single,
-    Double,
-};
-constexpr int32_t kBillboardAxisConstraintsCount = 3;
-const EnumNames& GetEnumNames(BillboardAxisConstraints);
+#define BILLBOARD_AXIS_CONSTRAINTS_VALUES(VALUE) \
+    VALUE(None)                                  \
+    VALUE(Single)                                \
+    VALUE(Double)
+DEFINE_LISTED_ENUM(BillboardAxisConstraints, kBillboardAxisConstraintsCount, BILLBOARD_AXIS_CONSTRAINTS_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(BillboardAxisConstraints);
 
-enum class BillboardAnchor : int32_t
-{
-    Invalid = -1,
-    Center = 0,
-    CenterLeft,
-    CenterRight,
-    Top,
-    TopLeft,
-    TopRight,
-    Bottom,
-    BottomLeft,
-    BottomRight,
-};
-constexpr int32_t kBillboardAnchorCount = 9;
-const EnumNames& GetEnumNames(BillboardAnchor);
+#define BILLBOARD_ANCHOR_VALUES(VALUE) \
+    VALUE(Center)                      \
+    VALUE(CenterLeft)                  \
+    VALUE(CenterRight)                 \
+    VALUE(Top)                         \
+    VALUE(TopLeft)                     \
+    VALUE(TopRight)                    \
+    VALUE(Bottom)                      \
+    VALUE(BottomLeft)                  \
+    VALUE(BottomRight)
+DEFINE_LISTED_ENUM(BillboardAnchor, kBillboardAnchorCount, BILLBOARD_ANCHOR_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(BillboardAnchor);

@@ -3,13 +3,10 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class RenderDeviceWindowType : int32_t
-{
-    Invalid = -1,
-    Normal = 0,
-    VirtualFullScreen,
-    ExclusiveFullScreen,
-    Child,
-};
-constexpr int32_t kRenderDeviceWindowTypeCount = 4;
-const EnumNames& GetEnumNames(RenderDeviceWindowType);
+#define RENDER_DEVICE_WINDOW_TYPE_VALUES(VALUE) \
+    VALUE(Normal)                               \
+    VALUE(VirtualFullScreen)                    \
+    VALUE(ExclusiveFullScreen)                  \
+    VALUE(Child)
+DEFINE_LISTED_ENUM(RenderDeviceWindowType, kRenderDeviceWindowTypeCount, RENDER_DEVICE_WINDOW_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,59 +3,41 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class TextureQuality : int32_t
-{
-    Invalid = -1,
-    Low = 0,
-    Medium,
-    High,
-    Ultra,
-};
-constexpr int32_t kTextureQualityCount = 4;
-const EnumNames& GetEnumNames(TextureQuality);
+#define TEXTURE_QUALITY_VALUES(VALUE) \
+    VALUE(Low)                        \
+    VALUE(Medium)                     \
+    VALUE(High)                       \
+    VALUE(Ultra)
+DEFINE_LISTED_ENUM(TextureQuality, kTextureQualityCount, TEXTURE_QUALITY_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class MeshQuality : int32_t
-{
-    Invalid = -1,
-    Low = 0,
-    Medium,
-    High,
-    Ultra,
-};
-constexpr int32_t kMeshQualityCount = 4;
-const EnumNames& GetEnumNames(MeshQuality);
+#define MESH_QUALITY_VALUES(VALUE) \
+    VALUE(Low)                     \
+    VALUE(Medium)                  \
+    VALUE(High)                    \
+    VALUE(Ultra)
+DEFINE_LISTED_ENUM(MeshQuality, kMeshQualityCount, MESH_QUALITY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ParticleEmitterQuality : int32_t
-{
-    Invalid = -1,
-    Low = 0,
-    Medium,
-    High,
-    Ultra,
-};
-constexpr int32_t kParticleEmitterQualityCount = 4;
-const EnumNames& GetEnumNames(ParticleEmitterQuality);
+#define PARTICLE_EMITTER_QUALITY_VALUES(VALUE) \
+    VALUE(Low)                                 \
+    VALUE(Medium)                              \
+    VALUE(High)                                \
+    VALUE(Ultra)
+DEFINE_LISTED_ENUM(ParticleEmitterQuality, kParticleEmitterQualityCount, PARTICLE_EMITTER_QUALITY_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ShadowQuality : int32_t
-{
-    Invalid = -1,
-    Off = 0,
-    Low,
-    Medium,
-    High,
-    Ultra,
-};
-constexpr int32_t kShadowQualityCount = 5;
-const EnumNames& GetEnumNames(ShadowQuality);
+#define SHADOW_QUALITY_VALUES(VALUE) \
+    VALUE(Off)                       \
+    VALUE(Low)                       \
+    VALUE(Medium)                    \
+    VALUE(High)                      \
+    VALUE(Ultra)
+DEFINE_LISTED_ENUM(ShadowQuality, kShadowQualityCount, SHADOW_QUALITY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WaterQuality : int32_t
-{
-    Invalid = -1,
-    Off = 0,
-    Low,
-    Medium,
-    High,
-    Ultra,
-};
-constexpr int32_t kWaterQualityCount = 5;
-const EnumNames& GetEnumNames(WaterQuality);
+#define WATER_QUALITY_VALUES(VALUE) \
+    VALUE(Off)                      \
+    VALUE(Low)                      \
+    VALUE(Medium)                   \
+    VALUE(High)                     \
+    VALUE(Ultra)
+DEFINE_LISTED_ENUM(WaterQuality, kWaterQualityCount, WATER_QUALITY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

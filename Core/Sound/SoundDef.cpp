@@ -10,8 +10,7 @@ void SoundDef::Read(Archive& archive)
     archive.ReadString("id", id.GetBuffer(), id.Capacity());
     ReadEnum(archive, "type", type);
     archive.ReadFloat("startVolume", startVolume);
-    if (!(startVolume >= 0.f && startVolume <= 1.f))
-        ReportAssert(__FILE__, __LINE__, "startVolume >= 0.f && startVolume <= 1.f");
+    ASSERT(startVolume >= 0.f && startVolume <= 1.f);
     archive.ReadInt("maxInstances", maxInstances);
     archive.ReadFloat("minRestartTime", minRestartTime);
     archive.ReadBool("is3d", is3d);
@@ -21,17 +20,7 @@ void SoundDef::Read(Archive& archive)
         archive.ReadFloat("stopFadeDistance", stopFadeDistance);
     }
 
-    int32_t fileNameCount = 0;
-    archive.ReadElementCount("fileNameCount", fileNameCount, ElementCountOptions{});
-    fileNames.Clear();
-    if (fileNameCount > fileNames.MaxCount())
-        fileNames.SetMaxCount(fileNameCount, false);
-    for (int32_t i = 0; i < fileNameCount && i < fileNames.MaxCount(); ++i)
-    {
-        FileName& fileName = fileNames.PushBack();
-        archive.ReadString("fileName", fileName.GetBuffer(), fileName.Capacity());
-    }
-
+    ReadDynamicVector(archive, "fileNameCount", "fileName", fileNames);
     shuffleBag.SetMaxCount(fileNames.Count(), false);
 
     if (type == SoundType::VoiceGroup && !is3d)
@@ -51,9 +40,7 @@ void SoundDef::Write(Archive& archive)
         archive.WriteFloat("startFadeDistance", startFadeDistance);
         archive.WriteFloat("stopFadeDistance", stopFadeDistance);
     }
-    archive.WriteElementCount("fileNameCount", fileNames.Count(), ElementCountOptions{});
-    for (const FileName& fileName : fileNames)
-        archive.WriteString("fileName", fileName.GetBuffer(), fileName.Capacity());
+    WriteDynamicVector(archive, "fileNameCount", "fileName", fileNames);
 }
 
 bool SoundDef::CanPlay() const

@@ -2,6 +2,7 @@
 
 #include "Core/Sound/PlaySoundParams.h"
 #include "Core/Sound/SoundSystem.h"
+#include "Core/String/StringLib.h"
 #include "Core/Type/StringHash.h"
 #include "Core/Utility/Output.h"
 
@@ -34,6 +35,17 @@ void SoundId::SetName(const char* newName)
     name.Append(newName != nullptr ? newName : "");
     cachedGeneration = kNoGeneration;
     cachedSoundDef = nullptr;
+}
+
+const char* SoundId::ToString(char* out)
+{
+    StringCopy(out, kTextCapacity, name);
+    return out;
+}
+
+void SoundId::FromString(const char* text)
+{
+    SetName(text);
 }
 
 SoundDef* SoundId::GetSoundDef()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
 
@@ -12,7 +13,7 @@
 class SoundDef;
 class SoundInstance;
 
-class SoundId : public ArchivableField, public Checksummable
+class SoundId : public ArchivableField, public Checksummable, public ReflectionAdaptor
 {
 public:
     static constexpr uint32_t kNoGeneration = 0xFFFFFFFFu;
@@ -29,6 +30,11 @@ public:
     // Sets the name and drops the cached definition.
     void SetName(const char* newName);
     const char* GetName() const { return name; }
+
+    // The editors' text form is the name: ToString gives it (cut to
+    // ReflectionAdaptor::kTextCapacity characters), FromString sets it as SetName does.
+    const char* ToString(char* out) override;
+    void FromString(const char* text) override;
 
     // The definition named, looked up again whenever the sound system's definitions
     // changed; null for an empty or unknown name. Without a sound system the cache

@@ -119,8 +119,7 @@ Setting<float>* SoundSettings::GetVolumeSetting(SoundVolumeCategory category)
 
 void SoundSettings::SetCallback(SettingChangedCallback* receiver)
 {
-    if (callback != nullptr)
-        ReportAssert(__FILE__, __LINE__, "callBack == NULL");
+    ASSERT_AS(callback == nullptr, "callBack == NULL");
     callback = receiver;
 }
 
@@ -128,8 +127,7 @@ void SoundSettings::RemoveCallback(SettingChangedCallback* receiver)
 {
     if (callback == nullptr)
         return;
-    if (callback != receiver)
-        ReportAssert(__FILE__, __LINE__, "callBack == _callback");
+    ASSERT_AS(callback == receiver, "callBack == _callback");
     callback = nullptr;
 }
 

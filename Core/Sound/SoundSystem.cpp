@@ -153,9 +153,8 @@ float SoundSystem::GetVolumeScalar(SoundType type)
         scalar = -1.0f * GetVolume(SoundVolumeCategory::Game) * masterVolume;
         break;
     }
-    if (!(scalar >= 0.f && scalar <= 1.f))
+    if (!ASSERT(scalar >= 0.f && scalar <= 1.f))
     {
-        ReportAssert(__FILE__, __LINE__, "scalar >= 0.f && scalar <= 1.f");
         // A volume the device can take: silence for no type, full for settings above 1.
         scalar = scalar < 0.0f ? 0.0f : 1.0f;
     }

@@ -4,17 +4,13 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class SoundType : int32_t
-{
-    Invalid = -1,
-    Ambient = 0,
-    Effect,
-    VoiceSolo,
-    VoiceGroup,
-    Chronicler,
-    UserInterface,
-    Music,
-    VoiceChat,
-};
-constexpr int32_t kSoundTypeCount = 8;
-const EnumNames& GetEnumNames(SoundType);
+#define SOUND_TYPE_VALUES(VALUE) \
+    VALUE(Ambient)               \
+    VALUE(Effect)                \
+    VALUE(VoiceSolo)             \
+    VALUE(VoiceGroup)            \
+    VALUE(Chronicler)            \
+    VALUE(UserInterface)         \
+    VALUE(Music)                 \
+    VALUE(VoiceChat)
+DEFINE_LISTED_ENUM(SoundType, kSoundTypeCount, SOUND_TYPE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsNull)

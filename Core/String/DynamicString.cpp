@@ -35,7 +35,7 @@ int64_t CountMatches(const char* text, const char* match)
 
 void ReportAppendCountFailure()
 {
-    ReportAssert(__FILE__, __LINE__, "strncat_s(dst, dstSize, src, srcCount) == 0");
+    ASSERT_AS(false, "strncat_s(dst, dstSize, src, srcCount) == 0");
 }
 }
 
@@ -177,8 +177,7 @@ void DynamicString::Format(const char* format, ...)
 
 void DynamicString::FormatWithVaList(const char* format, va_list args)
 {
-    if (format == buffer)
-        ReportAssert(__FILE__, __LINE__, "format != buffer");
+    ASSERT(format != buffer);
     char text[kFormatCapacity];
     StringPrintWithVaList(text, sizeof(text), format, args);
     Clear();

@@ -19,7 +19,7 @@ void FormatFixedString(char* buffer, int32_t capacity, const char* format, va_li
     }
 
     // Formatting a buffer from its own text would read what it is overwriting.
-    ReportAssert(__FILE__, __LINE__, "format != buffer");
+    ASSERT(format != buffer);
     const size_t formatSize = std::strlen(format) + 1;
     std::unique_ptr<char[]> formatCopy(new char[formatSize]);
     std::memcpy(formatCopy.get(), format, formatSize);

@@ -16,21 +16,15 @@ const StringId& StringIdList::At(int32_t index) const
 
 void StringIdList::Read(Archive& archive)
 {
-    int32_t count = 0;
-    archive.ReadElementCount("stringIdCount", count, ElementCountOptions{});
-    // A definition read again must not keep the texts of its former reading.
-    stringIds.Clear();
-    for (int32_t i = 0; i < count; ++i)
-    {
-        StringId stringId;
-        archive.ReadField("stringId", stringId);
+    ReadDynamicVector(archive, "stringIdCount", "stringId", stringIds);
+    for (const StringId& stringId : stringIds)
         ASSERT(stringId.IsValid());
-        stringIds.PushBack(stringId);
-    }
 }
 
 void StringIdList::Write(Archive& archive)
 {
+    // The counted list's form, with the ids indented under their count in a text file, which the shared
+    // writer does not do.
     archive.WriteElementCount("stringIdCount", stringIds.Count(), ElementCountOptions{});
     if (stringIds.IsEmpty())
         return;

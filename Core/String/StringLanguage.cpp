@@ -2,10 +2,6 @@
 
 #include "Core/Utility/Output.h"
 
-static_assert(static_cast<int32_t>(StringLanguage::Italian) + 1 == kStringLanguageCount);
-DEFINE_ENUM_NAMES(StringLanguage, kStringLanguageCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "English", "French",
-                  "German", "Polish", "Portuguese", "Romanian", "Russian", "Spanish", "Ukrainian", "Italian")
-
 const char* ToCode(StringLanguage language)
 {
     static const char* const kCodes[kStringLanguageCount] = {"en", "fr", "de", "pl", "pt",

@@ -4,22 +4,19 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class StringLanguage : int32_t
-{
-    Invalid = -1,
-    English = 0,
-    French,
-    German,
-    Polish,
-    Portuguese,
-    Romanian,
-    Russian,
-    Spanish,
-    Ukrainian,
-    Italian,
-};
-constexpr int32_t kStringLanguageCount = 10;
-const EnumNames& GetEnumNames(StringLanguage);
+#define STRING_LANGUAGE_VALUES(VALUE) \
+    VALUE(English)                    \
+    VALUE(French)                     \
+    VALUE(German)                     \
+    VALUE(Polish)                     \
+    VALUE(Portuguese)                 \
+    VALUE(Romanian)                   \
+    VALUE(Russian)                    \
+    VALUE(Spanish)                    \
+    VALUE(Ukrainian)                  \
+    VALUE(Italian)
+DEFINE_LISTED_ENUM(StringLanguage, kStringLanguageCount, STRING_LANGUAGE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
 // "en", "fr", "de", "pl", "pt", "ro", "ru", "es", "uk", "it"; any other value asserts "false"
 // and gives the empty text.

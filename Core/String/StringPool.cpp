@@ -42,8 +42,7 @@ PooledString* StringPool::TakeNewRecord()
 void StringPool::AllocateBuffer(PooledString& record, int32_t needed)
 {
     // A record always arrives here without a buffer; one that has one would leak it.
-    if (record._buffer != nullptr)
-        ReportAssert(__FILE__, __LINE__, "_buffer == NULL");
+    ASSERT_AS(record._buffer == nullptr, "_buffer == NULL");
     record._buffer = new char[needed];
     record._buffer[0] = '\0';
     record._bufferSize = needed;
@@ -84,11 +83,8 @@ void StringPool::Release(const char* text)
     PooledString** usedIter = _usedStrings.Begin();
     while (usedIter != _usedStrings.End() && (*usedIter)->_buffer != text)
         ++usedIter;
-    if (usedIter == _usedStrings.End())
-    {
-        ReportAssert(__FILE__, __LINE__, "usedIter != _usedStrings.End()");
+    if (!ASSERT(usedIter != _usedStrings.End()))
         return;
-    }
     PooledString* record = *usedIter;
     _usedStrings.Erase(usedIter);
     _freeStrings.PushBack(record);

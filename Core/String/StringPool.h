@@ -63,11 +63,8 @@ public:
     // reported ("!HasKey(key)"), keeps its value and takes no buffer.
     void Add(const char* key, const V& value)
     {
-        if (map.HasKey(key))
-        {
-            ReportAssert(__FILE__, __LINE__, "!HasKey(key)");
+        if (!ASSERT_AS(!map.HasKey(key), "!HasKey(key)"))
             return;
-        }
         const int32_t length = GetStringLength(key);
         char* copy = Acquire(length);
         StringCopy(copy, static_cast<size_t>(length) + 1, key);

@@ -1,6 +1,7 @@
 #include "Core/String/StringSystem.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/CountedElements.h"
 #include "Core/Data/DataSystem.h"
 #include "Core/String/StringEntry.h"
 #include "Core/Utility/Output.h"
@@ -59,29 +60,36 @@ void StringSystem::LoadLanguage(StringLanguage language)
 
 void StringSystem::ReadTable(Archive& archive)
 {
-    int32_t stringCount = 0;
-    archive.ReadElementCount("stringCount", stringCount, ElementCountOptions{});
-    valuePool.Setup(stringCount);
-    _strings.Setup(stringCount);
-    for (int32_t i = 0; i < stringCount; ++i)
-    {
+    // A table holds many short texts, more than the ceiling of record lists: where the archive knows
+    // its bytes left, they alone bound the count.
+    ElementCountOptions options;
+    if (archive.GetRemainingByteCount() >= 0)
+        options.largestCount = INT32_MAX;
+    const auto setUp = [this](int32_t count) {
+        valuePool.Setup(count);
+        _strings.Setup(count);
+        return true;
+    };
+    // Entries go into the pool and the map, not into a container of their own.
+    ReadCountedElements(archive, "stringCount", options, setUp, [this, &archive] {
         StringEntry entry;
         archive.ReadObject("string", entry);
         // A file that ends early has no more entries to give.
-        if (archive.HasFailed())
-            break;
-        // A duplicate keeps the first text and takes no buffer, so nothing is left unreleased.
-        if (_strings.GetMap().HasKey(entry.id))
-        {
-            ReportAssert(__FILE__, __LINE__, "!HasKey(key)");
-            continue;
-        }
-        const int32_t length = entry.value.Length();
-        char* value = valuePool.Acquire(length);
-        StringCopy(value, static_cast<size_t>(length) + 1, entry.value);
-        _strings.Add(entry.id, value);
-    }
+        if (!archive.HasFailed())
+            AddEntry(entry);
+    });
     RaiseLanguageSerial();
+}
+
+void StringSystem::AddEntry(const StringEntry& entry)
+{
+    // A duplicate keeps the first text and takes no buffer, so nothing is left unreleased.
+    if (!ASSERT_AS(!_strings.GetMap().HasKey(entry.id), "!HasKey(key)"))
+        return;
+    const int32_t length = entry.value.Length();
+    char* value = valuePool.Acquire(length);
+    StringCopy(value, static_cast<size_t>(length) + 1, entry.value);
+    _strings.Add(entry.id, value);
 }
 
 const char* StringSystem::FindString(const char* id, const char* errorContext)

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class Archive;
+class StringEntry;
 
 class StringSystem
 {
@@ -28,7 +29,8 @@ public:
     void LoadLanguage(StringLanguage language);
     // Reads a table from an archive opened on a ".string" file, after the archive's header:
     // "stringCount", then that many objects "string" (Clear first). A duplicate id is
-    // reported ("!HasKey(key)") and the first entry stays.
+    // reported ("!HasKey(key)") and the first entry stays. The count is bounded by the
+    // bytes left (by the ceiling of record lists where the archive cannot tell them).
     void ReadTable(Archive& archive);
 
     // The text of id; a missing id is reported with the context and gives "null".
@@ -45,6 +47,7 @@ public:
     int32_t Count() const { return _strings.GetMap().Count(); }
 
 private:
+    void AddEntry(const StringEntry& entry);
     void RaiseLanguageSerial();
 
     StringLanguage _language = StringLanguage::Invalid;

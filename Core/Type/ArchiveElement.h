@@ -6,9 +6,8 @@
 // Enumerations with a name table go by value name (ReadEnum/WriteEnum), and
 // the archive's own value types (points, sizes, rectangles, vectors,
 // matrices, colours, Int4) through their typed operations, so an array of
-// points reads with ReadPoint. Other value types add their own full
-// specialisation beside the type, for example a fixed string reading with its
-// capacity:
+// points reads with ReadPoint, and fixed strings with their capacity. Other
+// value types add their own full specialisation beside the type:
 //     template <> struct ArchiveElement<T> { static void Read(...); static void Write(...); };
 #pragma once
 
@@ -112,3 +111,20 @@ KESTU_ARCHIVE_ELEMENT_OF_VALUE(Int4, Int4)
 KESTU_ARCHIVE_ELEMENT_OF_VALUE(DynamicString, String)
 
 #undef KESTU_ARCHIVE_ELEMENT_OF_VALUE
+
+template <int N>
+class FixedString;
+
+// A fixed string goes with its capacity; its declaration suffices here too.
+template <int N>
+struct ArchiveElement<FixedString<N>>
+{
+    static void Read(Archive& archive, const char* label, FixedString<N>& value)
+    {
+        archive.ReadString(label, value.GetBuffer(), N);
+    }
+    static void Write(Archive& archive, const char* label, const FixedString<N>& value)
+    {
+        archive.WriteString(label, value.GetBuffer(), N);
+    }
+};

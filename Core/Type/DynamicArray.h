@@ -4,12 +4,13 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/CountedElements.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DummyElement.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
-#include <new>
 
 template <typename T>
 class DynamicArray
@@ -25,21 +26,15 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
@@ -47,22 +42,16 @@ public:
     // failed allocation is reported and changes nothing.
     void SetCount(int32_t newCount)
     {
-        if (newCount < 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "newCount >= 0");
+        if (!ASSERT(newCount >= 0))
             return;
-        }
         if (newCount == count)
             return;
         T* newElements = nullptr;
         if (newCount > 0)
         {
-            newElements = new (std::nothrow) T[newCount]();
-            if (newElements == nullptr)
-            {
-                ReportAssert(__FILE__, __LINE__, "newElements != NULL");
+            newElements = TryNewArray<T>(static_cast<size_t>(newCount));
+            if (!ASSERT_AS(newElements != nullptr, "newElements != NULL"))
                 return;
-            }
         }
         delete[] elements;
         elements = newElements;
@@ -74,27 +63,30 @@ private:
     int32_t count = 0;
 };
 
-// The counted form: the count under countLabel as a plain integer (no element
-// count options and no ceiling: the sets that use it, brushes and sounds, are
-// trusted to be whole files), then each element in place under itemLabel. A
-// new count gives a new block of fresh elements; a negative count is reported
-// and leaves the array empty.
+// The counted form (ReadCountedElements): the element count under countLabel,
+// then each element in place under itemLabel. A new count gives a new block of
+// fresh elements. A refused count, a failed allocation or an archive that fails
+// part way leaves the array empty: every slot of an array is live, so it cannot
+// keep the elements read whole without the one the archive broke off in.
 template <typename T>
-void ReadDynamicArray(Archive& archive, const char* countLabel, const char* itemLabel, DynamicArray<T>& array)
+void ReadDynamicArray(Archive& archive, const char* countLabel, const char* itemLabel, DynamicArray<T>& array,
+                      const ElementCountOptions& options = ElementCountOptions{})
 {
-    int32_t count = 0;
-    archive.ReadInt(countLabel, count);
-    array.SetCount(count);
-    if (count < 0)
+    const auto makeRoom = [&array](int32_t count) {
+        array.SetCount(count);
+        return array.Count() == count;
+    };
+    int32_t next = 0;
+    const int32_t readCount = ReadCountedElements(archive, countLabel, options, makeRoom,
+                                                  [&] { ArchiveElement<T>::Read(archive, itemLabel, array[next++]); });
+    if (readCount < array.Count())
         array.SetCount(0);
-    for (int32_t i = 0; i < array.Count(); ++i)
-        ArchiveElement<T>::Read(archive, itemLabel, array[i]);
 }
 
 template <typename T>
-void WriteDynamicArray(Archive& archive, const char* countLabel, const char* itemLabel, const DynamicArray<T>& array)
+void WriteDynamicArray(Archive& archive, const char* countLabel, const char* itemLabel, const DynamicArray<T>& array,
+                       const ElementCountOptions& options = ElementCountOptions{})
 {
-    archive.WriteInt(countLabel, array.Count());
-    for (int32_t i = 0; i < array.Count(); ++i)
-        ArchiveElement<T>::Write(archive, itemLabel, array[i]);
+    WriteCountedElements(archive, countLabel, array.Count(), options,
+                         [&](int32_t i) { ArchiveElement<T>::Write(archive, itemLabel, array[i]); });
 }

@@ -10,10 +10,10 @@
 #include "Core/Math/Size.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DummyElement.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
-#include <new>
 
 // The most cells a grid may hold, so a cell count never overflows a 32-bit index.
 constexpr int64_t kMaxGridElementCount = INT32_MAX;
@@ -47,7 +47,7 @@ public:
         if (newCount > 0)
         {
             // Value-initialised: a scalar cell reads as zero, never as leftover memory.
-            newElements = new (std::nothrow) T[static_cast<size_t>(newCount)]();
+            newElements = TryNewArray<T>(static_cast<size_t>(newCount));
             if (!ASSERT(newElements != NULL))
                 return;
         }

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "Core/Type/DummyElement.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
-#include <new>
 
 template <typename T>
 class DynamicQueue
@@ -31,22 +31,16 @@ public:
     {
         first = 0;
         count = 0;
-        if (newMaxCount < 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "newMaxCount >= 0");
+        if (!ASSERT(newMaxCount >= 0))
             return;
-        }
         if (newMaxCount == maxCount)
             return;
         T* newElements = nullptr;
         if (newMaxCount > 0)
         {
-            newElements = new (std::nothrow) T[newMaxCount]();
-            if (newElements == nullptr)
-            {
-                ReportAssert(__FILE__, __LINE__, "newElements != NULL");
+            newElements = TryNewArray<T>(static_cast<size_t>(newMaxCount));
+            if (!ASSERT_AS(newElements != nullptr, "newElements != NULL"))
                 return;
-            }
         }
         delete[] elements;
         elements = newElements;
@@ -55,11 +49,11 @@ public:
 
     void PushBack(const T& value)
     {
-        if (count >= maxCount)
+        // This queue may not grow: the value is dropped, with the report of a growth refused and then of the
+        // drop itself.
+        if (!ASSERT_AS(count < maxCount, "CanGrow"))
         {
-            // This queue may not grow: the value is dropped.
-            ReportAssert(__FILE__, __LINE__, "CanGrow");
-            ReportAssert(__FILE__, __LINE__, "false");
+            ASSERT(false);
             return;
         }
         elements[(first + count) % maxCount] = value;
@@ -69,11 +63,8 @@ public:
     // The front element, taken out; a zeroed value from an empty queue, after the report.
     T PopFront()
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return T{};
-        }
         const T value = elements[first];
         ++first;
         if (first == maxCount)
@@ -85,21 +76,15 @@ public:
     // Element i from the front.
     T& operator[](int32_t i)
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[(first + i) % maxCount];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[(first + i) % maxCount];
     }
 

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/CountedElements.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DummyElement.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
-#include <new>
 
 // Whether a full DynamicVector<T> may grow. An element type whose vector is
 // sized once and must never grow specialises this to false; such a vector
@@ -55,21 +56,15 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
@@ -97,21 +92,15 @@ public:
 
     T& Back()
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return DummyElement<T>();
-        }
         return elements[count - 1];
     }
 
     const T& Back() const
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return DummyElement<T>();
-        }
         return elements[count - 1];
     }
 
@@ -154,16 +143,10 @@ public:
     // last keeps its old value.
     T* Erase(T* position)
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return position;
-        }
-        if (position < Begin() || position >= End())
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT_AS(position >= Begin() && position < End(), "IsIndexValid(i)"))
             return End();
-        }
         for (T* next = position + 1; next != End(); ++next)
             *(next - 1) = *next;
         --count;
@@ -172,22 +155,16 @@ public:
 
     void RemoveAt(int32_t i)
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return;
-        }
         Erase(elements + i);
     }
 
     void Remove(const T& value)
     {
         T* i = Find(value);
-        if (i == End())
-        {
-            ReportAssert(__FILE__, __LINE__, "i != End()");
+        if (!ASSERT(i != End()))
             return;
-        }
         Erase(i);
     }
 
@@ -204,11 +181,8 @@ public:
     // The last element, taken out; a zeroed value from an empty vector, after the report.
     T PopBack()
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return T{};
-        }
         --count;
         return elements[count];
     }
@@ -221,26 +195,21 @@ public:
     // also when the capacity did not change.
     void SetMaxCount(int32_t newMaxCount, bool keepElements)
     {
-        if (newMaxCount < 0)
-            ReportAssert(__FILE__, __LINE__, "newMaxCount >= 0");
+        ASSERT(newMaxCount >= 0);
         if (newMaxCount < 0 || newMaxCount == maxCount)
         {
             if (!keepElements)
                 count = 0;
             return;
         }
-        if (keepElements && newMaxCount < maxCount)
-        {
-            ReportAssert(__FILE__, __LINE__, "newMaxCount >= maxCount");
+        if (keepElements && !ASSERT(newMaxCount >= maxCount))
             return;
-        }
         T* newElements = nullptr;
         if (newMaxCount > 0)
         {
-            newElements = new (std::nothrow) T[newMaxCount]();
-            if (newElements == nullptr)
+            newElements = TryNewArray<T>(static_cast<size_t>(newMaxCount));
+            if (!ASSERT_AS(newElements != nullptr, "newElements != NULL"))
             {
-                ReportAssert(__FILE__, __LINE__, "newElements != NULL");
                 if (!keepElements)
                     count = 0;
                 return;
@@ -272,33 +241,33 @@ private:
     int32_t maxCount = 0;
 };
 
-// The counted form: the element count under countLabel (with the field's count
-// options), then that many elements each under itemLabel. A block smaller than
-// the count is replaced by one of exactly that many fresh slots; a reused slot
-// is not reset before it is read. A count the archive refuses (above 100000)
-// reads as 0, and a negative count empties the vector without allocating.
+// The counted form (ReadCountedElements): the element count under countLabel
+// (with the field's count options), then that many elements each under
+// itemLabel. A block smaller than the count is replaced by one of exactly that
+// many fresh slots; a reused slot is not reset before it is read. A refused
+// count or a failed allocation leaves the vector empty; the elements read whole
+// before the archive failed stay.
 template <typename T>
 void ReadDynamicVector(Archive& archive, const char* countLabel, const char* itemLabel, DynamicVector<T>& vector,
                        const ElementCountOptions& options = ElementCountOptions{})
 {
-    int32_t count = 0;
-    archive.ReadElementCount(countLabel, count, options);
     vector.Clear();
-    if (count > vector.MaxCount())
-    {
-        vector.SetMaxCount(count, false);
-        if (vector.MaxCount() < count)
-            return; // the allocation failed and was reported
-    }
-    for (int32_t i = 0; i < count; ++i)
+    const auto makeRoom = [&vector](int32_t count) {
+        if (count > vector.MaxCount())
+            vector.SetMaxCount(count, false);
+        return vector.MaxCount() >= count;
+    };
+    const int32_t readCount = ReadCountedElements(archive, countLabel, options, makeRoom, [&] {
         ArchiveElement<T>::Read(archive, itemLabel, vector.PushBack());
+    });
+    if (readCount < vector.Count())
+        vector.PopBack(); // the element the archive failed in
 }
 
 template <typename T>
 void WriteDynamicVector(Archive& archive, const char* countLabel, const char* itemLabel, const DynamicVector<T>& vector,
                         const ElementCountOptions& options = ElementCountOptions{})
 {
-    archive.WriteElementCount(countLabel, vector.Count(), options);
-    for (int32_t i = 0; i < vector.Count(); ++i)
-        ArchiveElement<T>::Write(archive, itemLabel, vector[i]);
+    WriteCountedElements(archive, countLabel, vector.Count(), options,
+                         [&](int32_t i) { ArchiveElement<T>::Write(archive, itemLabel, vector[i]); });
 }

@@ -22,11 +22,8 @@ const char* GetEnumName(const EnumNames& table, int32_t value)
 int32_t FindEnumValue(const EnumNames& table, const char* text)
 {
     // One report for a null text, not one per name compared.
-    if (text == nullptr)
-    {
-        ReportAssert(__FILE__, __LINE__, "rhs != NULL");
+    if (!ASSERT_AS(text != nullptr, "rhs != NULL"))
         return -1;
-    }
     // From 0 upwards: -1 is never searched, so "Invalid" matches no value even where -1 has that name.
     for (int32_t value = 0; value < table.count; ++value)
     {

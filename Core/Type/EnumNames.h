@@ -2,8 +2,9 @@
 // an enumeration: a field is stored as the name of its value, and -1 (no
 // value) as the empty text. Every scoped enumeration that has names declares
 //     const EnumNames& GetEnumNames(E);
-// beside itself and defines its table with DEFINE_ENUM_NAMES in a source file;
-// the operations below then serve it as they serve every other enumeration:
+// beside itself and defines its table with DEFINE_ENUM_NAMES in a source file, or
+// comes whole from a list of its values through DEFINE_LISTED_ENUM (below); the
+// operations below then serve it as they serve every other enumeration:
 //     ToString(value), FromString<E>(text), ReadEnum(archive, label, field),
 //     WriteEnum(archive, label, field).
 // An enumeration declared in a namespace adds `using ::ToString;` and
@@ -109,9 +110,31 @@ void WriteEnum(Archive& archive, const char* label, E value)
         return kTable;                                                                                               \
     }
 
-// Defines GetEnumReflectionEntry(Enum). Use beside the enumeration's DEFINE_ENUM_NAMES.
+// Defines GetEnumReflectionEntry(Enum). Use in a source file, inside the enumeration's namespace.
 #define DEFINE_ENUM_REFLECTION_ENTRY(Enum, entryName, entryGroup) \
     EnumReflectionEntry GetEnumReflectionEntry(Enum)              \
     {                                                             \
         return EnumReflectionEntry{(entryName), (entryGroup)};    \
     }
+
+// An enumeration whose names are its enumerators is listed once, in a macro that hands each value to
+// VALUE in value order; the enumeration, its count and its name table all come from that list:
+//     #define ORDER_TYPE_VALUES(VALUE) VALUE(Move) VALUE(Attack)
+//     DEFINE_LISTED_ENUM(OrderType, kOrderTypeCount, ORDER_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+// (a long list takes a line a value, joined by backslashes). The enumeration starts with
+// Invalid = -1, its first listed value is 0, and its table is defined in the header. A table whose
+// names differ from the enumerators, or an enumeration with numbers or aliases of its own, keeps the
+// explicit DEFINE_ENUM_NAMES, with a comment at the table that says why.
+#define ENUM_LIST_ENUMERATOR(value) value,
+#define ENUM_LIST_ONE(value) +1
+#define ENUM_LIST_NAME(value) #value,
+
+// Use in a header, inside the enumeration's namespace.
+#define DEFINE_LISTED_ENUM(Enum, enumCount, LIST, invalidName, unnamedText) \
+    enum class Enum : int32_t                                               \
+    {                                                                       \
+        Invalid = -1,                                                       \
+        LIST(ENUM_LIST_ENUMERATOR)                                          \
+    };                                                                      \
+    constexpr int32_t enumCount = 0 LIST(ENUM_LIST_ONE);                    \
+    inline DEFINE_ENUM_NAMES(Enum, enumCount, invalidName, unnamedText, LIST(ENUM_LIST_NAME))

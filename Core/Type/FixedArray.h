@@ -42,21 +42,15 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 

@@ -45,21 +45,15 @@ public:
 
     T& operator[](int32_t i)
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
     const T& operator[](int32_t i) const
     {
-        if (!IsIndexValid(i))
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT(IsIndexValid(i)))
             return DummyElement<T>();
-        }
         return elements[i];
     }
 
@@ -92,22 +86,16 @@ public:
     // vector the dummy element after the "CanPushBack()" report.
     T& PushBack()
     {
-        if (!CanPushBack())
-        {
-            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
+        if (!ASSERT(CanPushBack()))
             return DummyElement<T>();
-        }
         ++count;
         return elements[count - 1];
     }
 
     T& PushBack(const T& value)
     {
-        if (!CanPushBack())
-        {
-            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
+        if (!ASSERT(CanPushBack()))
             return DummyElement<T>();
-        }
         // Copied before the count moves, in case value is a slot of this vector.
         elements[count] = value;
         ++count;
@@ -126,27 +114,18 @@ public:
     {
         if (Contains(value))
             return nullptr;
-        if (!CanPushBack())
-        {
-            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
+        if (!ASSERT(CanPushBack()))
             return nullptr;
-        }
         return &PushBack(value);
     }
 
     // Places value at slot index (0 .. count), moving the later elements up.
     void Insert(const T& value, int32_t index)
     {
-        if (!CanPushBack())
-        {
-            ReportAssert(__FILE__, __LINE__, "CanPushBack()");
+        if (!ASSERT(CanPushBack()))
             return;
-        }
-        if (index < 0 || index > count)
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT_AS(index >= 0 && index <= count, "IsIndexValid(i)"))
             return;
-        }
         const T copy = value;
         ++count;
         for (int32_t i = count - 1; i > index; --i)
@@ -158,16 +137,10 @@ public:
     // holds the next element. The slot that was last keeps its old value.
     T* Erase(T* position)
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return position;
-        }
-        if (position < Begin() || position >= End())
-        {
-            ReportAssert(__FILE__, __LINE__, "IsIndexValid(i)");
+        if (!ASSERT_AS(position >= Begin() && position < End(), "IsIndexValid(i)"))
             return End();
-        }
         for (T* next = position + 1; next != End(); ++next)
             *(next - 1) = *next;
         --count;
@@ -177,11 +150,8 @@ public:
     void Remove(const T& value)
     {
         T* i = Find(value);
-        if (i == End())
-        {
-            ReportAssert(__FILE__, __LINE__, "i != End()");
+        if (!ASSERT(i != End()))
             return;
-        }
         Erase(i);
     }
 
@@ -196,11 +166,8 @@ public:
 
     void PopBack()
     {
-        if (count <= 0)
-        {
-            ReportAssert(__FILE__, __LINE__, "count > 0");
+        if (!ASSERT(count > 0))
             return;
-        }
         --count;
     }
 

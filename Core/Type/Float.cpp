@@ -2,37 +2,136 @@
 
 #include "Core/Utility/Output.h"
 
-#include <climits>
-#include <clocale>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <locale.h>
-#include <string.h>
+#include <limits>
 
 namespace
 {
-locale_t GetCLocale()
+// Every digit a float has after the point (its smallest step is 2^-149); a longer
+// precision adds only zeros.
+constexpr int32_t kExactFractionDigits = 150;
+
+bool IsSpace(char c)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return cLocale;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Formats on this thread in the C locale while it lives, so "%f" always writes a '.'.
-class ScopedCLocale
+// printf's "%.*f" (with '+' for withSign), always with a '.' whatever the locale.
+void FormatFixed(FloatText& text, double value, int32_t decimals, bool withSign, const char* suffix = "")
 {
-public:
-    ScopedCLocale()
-        : previous(uselocale(GetCLocale()))
-    {
-    }
-    ~ScopedCLocale() { uselocale(previous); }
-    ScopedCLocale(const ScopedCLocale&) = delete;
-    ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+    const int32_t exactDecimals = decimals < kExactFractionDigits ? decimals : kExactFractionDigits;
+    // A sign, 39 digits before the point, the point, the decimals, the padding and the suffix.
+    char digits[kFloatTextCapacity + kExactFractionDigits + 64];
+    char* position = digits;
+    if (withSign && !std::signbit(value))
+        *position++ = '+';
+    char* const end = digits + sizeof(digits) - 8;
+    position = std::to_chars(position, end, value, std::chars_format::fixed, exactDecimals).ptr;
+    // Zeros past the exact digits, as many as could still show in the text.
+    for (int32_t i = exactDecimals; i < decimals && position < end; ++i)
+        *position++ = '0';
+    std::strcpy(position, suffix);
+    text.Format("%s", digits);
+}
 
-private:
-    locale_t previous;
-};
+// The exponent a number's first significant digit stands at, in the number's base
+// (decimal digits, or hexadecimal digits times four), roughly: positive when it is
+// too large for a double, negative when too small.
+int64_t EstimateMagnitude(const char* digits, bool isHex)
+{
+    auto isDigit = [isHex](char c) {
+        return isHex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c >= '0' && c <= '9';
+    };
+    const int64_t digitWeight = isHex ? 4 : 1;
+    int64_t magnitude = 0;
+    bool significant = false;
+    const char* c = digits;
+    for (; isDigit(*c); ++c)
+    {
+        significant = significant || *c != '0';
+        if (significant)
+            magnitude += digitWeight;
+    }
+    if (*c == '.')
+    {
+        for (++c; isDigit(*c); ++c)
+        {
+            if (significant)
+                break;
+            if (*c != '0')
+                significant = true;
+            else
+                magnitude -= digitWeight;
+        }
+        while (isDigit(*c))
+            ++c;
+    }
+    if ((isHex && (*c == 'p' || *c == 'P')) || (!isHex && (*c == 'e' || *c == 'E')))
+    {
+        ++c;
+        const bool negative = *c == '-';
+        if (*c == '+' || *c == '-')
+            ++c;
+        int64_t exponent = 0;
+        // An exponent too long for the count is far beyond any double either way.
+        if (std::from_chars(c, c + std::strlen(c), exponent).ec == std::errc::result_out_of_range)
+            exponent = std::numeric_limits<int32_t>::max();
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
+}
+
+// Moves past the leading white space and one sign, as the C library's readers do;
+// true when the sign is a minus.
+bool SkipSpaceAndSign(const char*& text)
+{
+    while (IsSpace(*text))
+        ++text;
+    const bool negative = *text == '-';
+    if (*text == '+' || *text == '-')
+        ++text;
+    return negative;
+}
+
+// strtod's reading of a text in the C locale: white space, a sign, then a decimal
+// number, a "0x" hexadecimal one, "inf", "infinity" or "nan"; the rest is ignored.
+// A value beyond a double's range is infinity, one below it zero.
+double ReadDouble(const char* text)
+{
+    const bool negative = SkipSpaceAndSign(text);
+    // from_chars would take a sign of its own.
+    if (*text == '+' || *text == '-')
+        return 0.0;
+    const bool isHex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = isHex ? text + 2 : text;
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(digits, digits + std::strlen(digits), value,
+                                                          isHex ? std::chars_format::hex : std::chars_format::general);
+    // No number at all reads as a plain zero, whatever sign went before.
+    if (result.ec == std::errc::invalid_argument)
+        return 0.0;
+    if (result.ec == std::errc::result_out_of_range)
+        value = EstimateMagnitude(digits, isHex) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+// strtol's reading of a decimal text, kept within the int32 range.
+int32_t ReadInt32(const char* text)
+{
+    const bool negative = SkipSpaceAndSign(text);
+    uint64_t magnitude = 0;
+    const std::from_chars_result result = std::from_chars(text, text + std::strlen(text), magnitude);
+    if (result.ec == std::errc::invalid_argument)
+        return 0;
+    const uint64_t limit = negative ? uint64_t{1} << 31 : INT32_MAX;
+    if (result.ec == std::errc::result_out_of_range || magnitude > limit)
+        magnitude = limit;
+    return negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+}
 
 // Halves go up, also below zero: -2.5 rounds to -2. Float arithmetic throughout.
 float Round(float value)
@@ -54,7 +153,7 @@ float RoundToDecimals(float value, int32_t decimals)
 // The "%f" text without its trailing zeros, ending in a digit after the point.
 void FormatDefault(FloatText& text, float value)
 {
-    text.Format("%f", static_cast<double>(value));
+    FormatFixed(text, static_cast<double>(value), 6, false);
     char* buffer = text.GetBuffer();
     size_t length = strlen(buffer);
     while (length > 0 && buffer[length - 1] == '0')
@@ -73,20 +172,20 @@ void FormatDefault(FloatText& text, float value)
         text = "0.0";
 }
 
-void FormatPercentage(FloatText& text, float value, const char* format)
+void FormatPercentage(FloatText& text, float value, int32_t decimals, bool withSign)
 {
-    text.Format(format, static_cast<double>(value) * 100.0);
+    FormatFixed(text, static_cast<double>(value) * 100.0, decimals, withSign, "%");
 }
 
 void FormatWhole(FloatText& text, float wholeValue, bool withSign)
 {
-    text.Format(withSign ? "%+.0f" : "%.0f", static_cast<double>(wholeValue));
+    FormatFixed(text, static_cast<double>(wholeValue), 0, withSign);
 }
 
 void FormatDecimals(FloatText& text, float value, int32_t decimals, bool withSign)
 {
     const float rounded = RoundToDecimals(value, decimals);
-    text.Format(withSign ? "%+.*f" : "%.*f", static_cast<int>(decimals), static_cast<double>(rounded));
+    FormatFixed(text, static_cast<double>(rounded), decimals, withSign);
 }
 
 // Only the characters of a written zero: "0", "-0", "0.0", " 0.000", and the empty text.
@@ -103,7 +202,6 @@ bool IsZeroText(const char* text)
 
 FloatText Float::ToString(float value, FloatFormat format)
 {
-    ScopedCLocale cLocale;
     FloatText text;
     switch (format)
     {
@@ -118,28 +216,28 @@ FloatText Float::ToString(float value, FloatFormat format)
         break;
     }
     case FloatFormat::PercentageZeroDecimal:
-        FormatPercentage(text, value, "%.0f%%");
+        FormatPercentage(text, value, 0, false);
         break;
     case FloatFormat::PercentageOneDecimal:
-        FormatPercentage(text, value, "%.1f%%");
+        FormatPercentage(text, value, 1, false);
         break;
     case FloatFormat::PercentageTwoDecimal:
-        FormatPercentage(text, value, "%.2f%%");
+        FormatPercentage(text, value, 2, false);
         break;
     case FloatFormat::PercentageThreeDecimal:
-        FormatPercentage(text, value, "%.3f%%");
+        FormatPercentage(text, value, 3, false);
         break;
     case FloatFormat::PercentageZeroDecimalWithSign:
-        FormatPercentage(text, value, "%+.0f%%");
+        FormatPercentage(text, value, 0, true);
         break;
     case FloatFormat::PercentageOneDecimalWithSign:
-        FormatPercentage(text, value, "%+.1f%%");
+        FormatPercentage(text, value, 1, true);
         break;
     case FloatFormat::PercentageTwoDecimalWithSign:
-        FormatPercentage(text, value, "%+.2f%%");
+        FormatPercentage(text, value, 2, true);
         break;
     case FloatFormat::PercentageThreeDecimalWithSign:
-        FormatPercentage(text, value, "%+.3f%%");
+        FormatPercentage(text, value, 3, true);
         break;
     case FloatFormat::Floor:
         FormatWhole(text, std::floor(value), false);
@@ -186,10 +284,9 @@ FloatText Float::ToString(float value, FloatFormat format)
 
 FloatText Float::ToStringWithPrecision(float value, int32_t precision)
 {
-    ASSERT(precision >= 0);
-    ScopedCLocale cLocale;
+    // A negative precision is printf's default of six.
     FloatText text;
-    text.Format("%.*f", static_cast<int>(precision), static_cast<double>(value));
+    FormatFixed(text, static_cast<double>(value), ASSERT(precision >= 0) ? precision : 6, false);
     return text;
 }
 
@@ -199,7 +296,7 @@ bool Float::FromString(FloatFormat format, const char* text, float& value)
     {
     case FloatFormat::Default:
     {
-        const double parsed = strtod_l(text, nullptr, GetCLocale());
+        const double parsed = ReadDouble(text);
         value = static_cast<float>(parsed);
         if (parsed == 0.0)
             return IsZeroText(text);
@@ -207,12 +304,7 @@ bool Float::FromString(FloatFormat format, const char* text, float& value)
     }
     case FloatFormat::Bits:
     {
-        long parsed = strtol_l(text, nullptr, 10, GetCLocale());
-        if (parsed > INT32_MAX)
-            parsed = INT32_MAX;
-        if (parsed < INT32_MIN)
-            parsed = INT32_MIN;
-        const auto bits = static_cast<int32_t>(parsed);
+        const int32_t bits = ReadInt32(text);
         std::memcpy(&value, &bits, sizeof(value));
         return true;
     }

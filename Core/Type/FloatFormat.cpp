@@ -2,13 +2,6 @@
 
 #include "Core/Type/EnumNames.h"
 
-DEFINE_ENUM_NAMES(FloatFormat, kFloatFormatCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "Default", "Bits",
-                  "PercentageZeroDecimal", "PercentageOneDecimal", "PercentageTwoDecimal", "PercentageThreeDecimal",
-                  "PercentageZeroDecimalWithSign", "PercentageOneDecimalWithSign", "PercentageTwoDecimalWithSign",
-                  "PercentageThreeDecimalWithSign", "Floor", "FloorWithSign", "Roof", "RoofWithSign",
-                  "RoundZeroDecimal", "RoundZeroDecimalWithSign", "RoundOneDecimal", "RoundOneDecimalWithSign",
-                  "RoundTwoDecimal", "RoundTwoDecimalWithSign", "RoundThreeDecimal", "RoundThreeDecimalWithSign")
-
 const char* FloatFormatToString(FloatFormat format)
 {
     // Never null: every caller prints or copies the name.

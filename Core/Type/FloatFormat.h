@@ -5,36 +5,30 @@
 
 #include <cstdint>
 
-enum class FloatFormat : int32_t
-{
-    Invalid = -1,
-    Default = 0,
-    Bits,
-    PercentageZeroDecimal,
-    PercentageOneDecimal,
-    PercentageTwoDecimal,
-    PercentageThreeDecimal,
-    PercentageZeroDecimalWithSign,
-    PercentageOneDecimalWithSign,
-    PercentageTwoDecimalWithSign,
-    PercentageThreeDecimalWithSign,
-    Floor,
-    FloorWithSign,
-    Roof,
-    RoofWithSign,
-    RoundZeroDecimal,
-    RoundZeroDecimalWithSign,
-    RoundOneDecimal,
-    RoundOneDecimalWithSign,
-    RoundTwoDecimal,
-    RoundTwoDecimalWithSign,
-    RoundThreeDecimal,
-    RoundThreeDecimalWithSign,
-};
-
-constexpr int32_t kFloatFormatCount = 22;
-
-const EnumNames& GetEnumNames(FloatFormat);
+#define FLOAT_FORMAT_VALUES(VALUE)        \
+    VALUE(Default)                        \
+    VALUE(Bits)                           \
+    VALUE(PercentageZeroDecimal)          \
+    VALUE(PercentageOneDecimal)           \
+    VALUE(PercentageTwoDecimal)           \
+    VALUE(PercentageThreeDecimal)         \
+    VALUE(PercentageZeroDecimalWithSign)  \
+    VALUE(PercentageOneDecimalWithSign)   \
+    VALUE(PercentageTwoDecimalWithSign)   \
+    VALUE(PercentageThreeDecimalWithSign) \
+    VALUE(Floor)                          \
+    VALUE(FloorWithSign)                  \
+    VALUE(Roof)                           \
+    VALUE(RoofWithSign)                   \
+    VALUE(RoundZeroDecimal)               \
+    VALUE(RoundZeroDecimalWithSign)       \
+    VALUE(RoundOneDecimal)                \
+    VALUE(RoundOneDecimalWithSign)        \
+    VALUE(RoundTwoDecimal)                \
+    VALUE(RoundTwoDecimalWithSign)        \
+    VALUE(RoundThreeDecimal)              \
+    VALUE(RoundThreeDecimalWithSign)
+DEFINE_LISTED_ENUM(FloatFormat, kFloatFormatCount, FLOAT_FORMAT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
 // The name of a format; Invalid is the empty name. Any other value asserts "false" and
 // gives the empty name too.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/CountedElements.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Type/DummyElement.h"
@@ -600,19 +601,22 @@ template <typename T>
 void WriteList(Archive& archive, const char* countLabel, const char* itemLabel, const List<T>& list,
                const ElementCountOptions& options = ElementCountOptions{})
 {
-    archive.WriteElementCount(countLabel, list.Count(), options);
-    for (typename List<T>::ConstIterator i = list.Begin(); i != list.End(); ++i)
-        ArchiveElement<T>::Write(archive, itemLabel, *i);
+    typename List<T>::ConstIterator next = list.Begin();
+    WriteCountedElements(archive, countLabel, list.Count(), options,
+                         [&](int32_t) { ArchiveElement<T>::Write(archive, itemLabel, *next++); });
 }
 
-// Reads the form WriteList writes; the list's former elements are erased first.
+// Reads the form WriteList writes (ReadCountedElements); the list's former
+// elements are erased first. The elements read whole before the archive failed
+// stay.
 template <typename T>
 void ReadList(Archive& archive, const char* countLabel, const char* itemLabel, List<T>& list,
               const ElementCountOptions& options = ElementCountOptions{})
 {
-    int32_t count = 0;
-    archive.ReadElementCount(countLabel, count, options);
     list.Clear();
-    for (int32_t i = 0; i < count; ++i)
-        ArchiveElement<T>::Read(archive, itemLabel, list.PushBack());
+    const int32_t readCount = ReadCountedElements(
+        archive, countLabel, options, [](int32_t) { return true; },
+        [&] { ArchiveElement<T>::Read(archive, itemLabel, list.PushBack()); });
+    if (readCount < list.Count())
+        list.Erase(list.IteratorAt(list.Count() - 1)); // the element the archive failed in
 }

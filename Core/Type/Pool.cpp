@@ -1,6 +1,7 @@
 #include "Core/Type/Pool.h"
 
 #include "Core/Type/DynamicVector.h"
+#include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
@@ -65,8 +66,8 @@ void Pool::Setup(uint32_t _objectSize, uint32_t _maxObjectCount)
     const uint32_t slotSize = (_objectSize + sizeof(Node) - 1) / sizeof(Node) * sizeof(Node);
     const size_t blockSize = static_cast<size_t>(slotSize) * _maxObjectCount;
     const size_t bitmapSize = (static_cast<size_t>(_maxObjectCount) + 7) / 8;
-    uint8_t* block = static_cast<uint8_t*>(::operator new(blockSize, std::nothrow));
-    uint8_t* bitmap = new (std::nothrow) uint8_t[bitmapSize]();
+    uint8_t* block = static_cast<uint8_t*>(TryAllocateBytes(blockSize));
+    uint8_t* bitmap = TryNewArray<uint8_t>(bitmapSize);
     if (!ASSERT(block != NULL && bitmap != NULL))
     {
         ::operator delete(block);

@@ -67,8 +67,7 @@ public:
     void Add(const K& key, const V& value)
     {
         const bool isNew = stlHashMap.try_emplace(key, value).second;
-        if (!isNew)
-            ReportAssert(__FILE__, __LINE__, "!HasKey(key)");
+        ASSERT_AS(isNew, "!HasKey(key)");
     }
 
     // The entry of the key, or End() when there is none; a miss is the caller's to report.
@@ -99,22 +98,16 @@ public:
     V& Get(const K& key)
     {
         const Iterator i = stlHashMap.find(key);
-        if (i == stlHashMap.end())
-        {
-            ReportAssert(__FILE__, __LINE__, "i != stlHashMap.end()");
+        if (!ASSERT(i != stlHashMap.end()))
             return DummyElement<V>();
-        }
         return i->second;
     }
 
     const V& Get(const K& key) const
     {
         const ConstIterator i = stlHashMap.find(key);
-        if (i == stlHashMap.end())
-        {
-            ReportAssert(__FILE__, __LINE__, "i != stlHashMap.end()");
+        if (!ASSERT(i != stlHashMap.end()))
             return DummyElement<V>();
-        }
         return i->second;
     }
 
@@ -122,11 +115,8 @@ public:
     void Remove(const K& key)
     {
         const Iterator iter = stlHashMap.find(key);
-        if (iter == stlHashMap.end())
-        {
-            ReportAssert(__FILE__, __LINE__, "iter != stlHashMap.end()");
+        if (!ASSERT(iter != stlHashMap.end()))
             return;
-        }
         stlHashMap.erase(iter);
     }
 

@@ -29,7 +29,8 @@ public:
     virtual void CloseMainWindow() = 0;
     // Makes the main window the one in front and shows it.
     virtual void BringToFront() = 0;
-    // Opens the text (an address, a file) with the desktop's default program for it.
+    // Opens an http or https address with the desktop's default program for it; any
+    // other text is refused with an error report (files go through FileSystem::ShellOpen).
     virtual void OpenInShell(const char* text) = 0;
 };
 

@@ -6,15 +6,12 @@
 
 #include <cstdint>
 
-enum class ErrorBoxAnswer : int32_t
-{
-    Invalid = -1,
-    Continue = 0,
-    IgnoreLocation = 1,
-    BreakIntoDebugger = 2,
-};
-constexpr int32_t kErrorBoxAnswerCount = 3;
-const EnumNames& GetEnumNames(ErrorBoxAnswer);
+#define ERROR_BOX_ANSWER_VALUES(VALUE) \
+    VALUE(Continue)                    \
+    VALUE(IgnoreLocation)              \
+    VALUE(BreakIntoDebugger)
+DEFINE_LISTED_ENUM(ErrorBoxAnswer, kErrorBoxAnswerCount, ERROR_BOX_ANSWER_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 
 class ErrorBoxCallback
 {

@@ -23,12 +23,9 @@ Output::Output() = default;
 
 Output::~Output()
 {
-    if (hookCount != 0)
-        ReportAssert(__FILE__, __LINE__, "hooks.Count() == 0");
-    if (activeHook != nullptr)
-        ReportAssert(__FILE__, __LINE__, "activeHook == NULL");
-    if (printLogFile != nullptr)
-        ReportAssert(__FILE__, __LINE__, "printLogFile == NULL");
+    ASSERT_AS(hookCount == 0, "hooks.Count() == 0");
+    ASSERT_AS(activeHook == nullptr, "activeHook == NULL");
+    ASSERT_AS(printLogFile == nullptr, "printLogFile == NULL");
 }
 
 namespace
@@ -204,11 +201,8 @@ void Output::WriteLogFile(const char* text)
 void Output::AddHook(OutputHook* hook)
 {
     std::lock_guard<std::recursive_mutex> guard(lock);
-    if (hookCount >= kMaxHooks)
-    {
-        ReportAssert(__FILE__, __LINE__, "CanPushBack()");
+    if (!ASSERT_AS(hookCount < kMaxHooks, "CanPushBack()"))
         return;
-    }
     for (int i = hookCount; i > 0; --i)
         hooks[i] = hooks[i - 1];
     hooks[0] = hook;

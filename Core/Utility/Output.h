@@ -103,5 +103,8 @@ void ReportError(const char* file, int line, const char* format, ...) __attribut
 void OutputPrint(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 #define ASSERT(condition) (static_cast<bool>(condition) || (ReportAssert(__FILE__, __LINE__, #condition), false))
+// ASSERT reporting the given text instead of the condition's own spelling, where the report keeps a
+// wording of its own (the expectation as stated elsewhere, or a condition the code checks another way).
+#define ASSERT_AS(condition, text) (static_cast<bool>(condition) || (ReportAssert(__FILE__, __LINE__, text), false))
 #define REPORT_ERROR(format, ...) ReportError(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)
 #define OUTPUT_PRINT(format, ...) OutputPrint(__FILE__, __LINE__, format __VA_OPT__(, ) __VA_ARGS__)

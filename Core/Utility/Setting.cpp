@@ -166,8 +166,7 @@ SettingBase::~SettingBase()
     // never reaches a setting that is gone.
     if (!ASSERT(group == NULL))
         group->RemoveSetting(this);
-    if (changedCallbacks.Count() != 0)
-        ReportAssert(__FILE__, __LINE__, "changedCallbacks.IsEmpty()");
+    ASSERT_AS(changedCallbacks.Count() == 0, "changedCallbacks.IsEmpty()");
 }
 
 void SettingBase::GetChecksum(int32_t& checksum) const

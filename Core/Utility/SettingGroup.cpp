@@ -55,11 +55,8 @@ void SettingGroup::AddSetting(SettingBase* setting)
     // them when it is removed and then reached after it is gone.
     if (!ASSERT(!settings.Contains(setting)))
         return;
-    if (setting->group != nullptr)
-    {
-        ReportAssert(__FILE__, __LINE__, "group == NULL");
+    if (!ASSERT_AS(setting->group == nullptr, "group == NULL"))
         return;
-    }
     settings.PushBack(setting);
     setting->group = this;
 }
@@ -68,11 +65,8 @@ void SettingGroup::RemoveSetting(SettingBase* setting)
 {
     if (!ASSERT(setting != NULL))
         return;
-    if (setting->group != this)
-    {
-        ReportAssert(__FILE__, __LINE__, "group == _group");
+    if (!ASSERT_AS(setting->group == this, "group == _group"))
         return;
-    }
     setting->group = nullptr;
     settings.Remove(setting);
 }

@@ -5,6 +5,7 @@
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 #include "CorePlatform/Asio/AsioCompletionPortClientListener.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocket.h"
+#include "CorePlatform/Posix/PosixNetworkAddress.h"
 
 #include <cerrno>
 #include <cstring>
@@ -162,7 +163,7 @@ void AsioCompletionPortClient::ConnectThreadFunction(AsioCompletionPortClient* c
 void AsioCompletionPortClient::DoConnect()
 {
     sockaddr_in address{};
-    params.address.ToSockAddr(address);
+    PosixNetworkAddress::ToSockAddr(params.address, address);
 
     const int socketHandle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socketHandle < 0)

@@ -4,13 +4,10 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class AsioCompletionPortClientEventType : int32_t
-{
-    Invalid = -1,
-    Connected = 0,
-    ConnectFailed,
-    Disconnected,
-    Data,
-};
-constexpr int32_t kAsioCompletionPortClientEventTypeCount = 4;
-const EnumNames& GetEnumNames(AsioCompletionPortClientEventType);
+#define ASIO_COMPLETION_PORT_CLIENT_EVENT_TYPE_VALUES(VALUE) \
+    VALUE(Connected)                                         \
+    VALUE(ConnectFailed)                                     \
+    VALUE(Disconnected)                                      \
+    VALUE(Data)
+DEFINE_LISTED_ENUM(AsioCompletionPortClientEventType, kAsioCompletionPortClientEventTypeCount,
+                   ASIO_COMPLETION_PORT_CLIENT_EVENT_TYPE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsNull)

@@ -4,11 +4,8 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class AsioOperationUsage : int32_t
-{
-    Invalid = -1,
-    Receive = 0,
-    Send,
-};
-constexpr int32_t kAsioOperationUsageCount = 2;
-const EnumNames& GetEnumNames(AsioOperationUsage);
+#define ASIO_OPERATION_USAGE_VALUES(VALUE) \
+    VALUE(Receive)                         \
+    VALUE(Send)
+DEFINE_LISTED_ENUM(AsioOperationUsage, kAsioOperationUsageCount, ASIO_OPERATION_USAGE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsNull)

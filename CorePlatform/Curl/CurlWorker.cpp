@@ -65,7 +65,7 @@ CurlWorker::CurlWorker()
     }
     catch (const std::system_error&)
     {
-        ReportAssert(__FILE__, __LINE__, "threadHandle != 0");
+        ASSERT_AS(false, "threadHandle != 0");
     }
 }
 

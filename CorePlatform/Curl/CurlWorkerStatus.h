@@ -6,26 +6,19 @@
 
 #include <cstdint>
 
-enum class CurlWorkerJob : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Upload = 1,
-};
-constexpr int32_t kCurlWorkerJobCount = 2;
-const EnumNames& GetEnumNames(CurlWorkerJob);
+#define CURL_WORKER_JOB_VALUES(VALUE) \
+    VALUE(None)                       \
+    VALUE(Upload)
+DEFINE_LISTED_ENUM(CurlWorkerJob, kCurlWorkerJobCount, CURL_WORKER_JOB_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 
-enum class CurlWorkerState : int32_t
-{
-    Invalid = -1,
-    None = 0, // no job yet
-    Queued = 1,
-    Running = 2,
-    Cancelling = 3,
-    Finished = 4,
-};
-constexpr int32_t kCurlWorkerStateCount = 5;
-const EnumNames& GetEnumNames(CurlWorkerState);
+#define CURL_WORKER_STATE_VALUES(VALUE) \
+    VALUE(None) /* no job yet */        \
+    VALUE(Queued)                       \
+    VALUE(Running)                      \
+    VALUE(Cancelling)                   \
+    VALUE(Finished)
+DEFINE_LISTED_ENUM(CurlWorkerState, kCurlWorkerStateCount, CURL_WORKER_STATE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 
 // Numbered with gaps, so it has no name table.
 enum class CurlWorkerResult : int32_t

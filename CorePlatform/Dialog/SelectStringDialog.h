@@ -3,11 +3,12 @@
 // group "User". A service of the platform layer that no other part of the
 // program opens; in a normal run only its size setting takes part.
 //
-// SDL2 has no list dialog. The list is shown by a runner the program sets: it
-// is given the caption, the sorted texts, the initially selected row and the
-// remembered size, and answers the chosen row and the size the user left. The
-// default runner shows nothing and answers Cancel with a log line (a desktop
-// list dialog program can stand behind it where one is installed). Main thread only.
+// SDL2 has no list dialog. The list is shown by a runner: it is given the
+// caption, the sorted texts, the initially selected row and the remembered
+// size, and answers the chosen row and the size the user left. The default
+// runner shows the list with zenity ("zenity --list") at the remembered size,
+// which zenity cannot report back; where zenity is missing or dialogs are
+// switched off it answers Cancel with a log line. Main thread only.
 #pragma once
 
 #include "Core/Math/Point.h"
@@ -56,7 +57,7 @@ public:
 
     // The main window owns the dialog during the program's run; null at shutdown.
     void SetWindow(SDL_Window* newWindow) { window = newWindow; }
-    // Null restores the default runner.
+    // Null restores the default runner, zenity.
     void SetRunner(Runner newRunner);
 
     // The chosen text, empty when nothing was chosen.

@@ -49,8 +49,7 @@ void OpenAlSoundInstance::Update()
     if (!fading)
         return;
     const float now = RealTime::GetSeconds();
-    if (!(now >= fadeStartTime))
-        ReportAssert(__FILE__, __LINE__, "realTime >= startFadeTime");
+    ASSERT_AS(now >= fadeStartTime, "realTime >= startFadeTime");
 
     // A fade without duration is at its target at once.
     float fraction = fadeTargetFraction;

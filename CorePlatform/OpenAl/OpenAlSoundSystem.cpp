@@ -237,15 +237,13 @@ void OpenAlSoundSystem::RenderLoopback(float* out, int32_t frameCount)
 
 SoundInstance* OpenAlSoundSystem::PlaySound2d(const PlaySoundParams& params)
 {
-    if (!(params.def == nullptr || !params.def->is3d))
-        ReportAssert(__FILE__, __LINE__, "params.def == NULL || !params.def->is3d");
+    ASSERT_AS(params.def == nullptr || !params.def->is3d, "params.def == NULL || !params.def->is3d");
     return PlaySound(params);
 }
 
 SoundInstance* OpenAlSoundSystem::PlaySound3d(const PlaySoundParams& params)
 {
-    if (!(params.def == nullptr || params.def->is3d))
-        ReportAssert(__FILE__, __LINE__, "params.def == NULL || params.def->is3d");
+    ASSERT_AS(params.def == nullptr || params.def->is3d, "params.def == NULL || params.def->is3d");
     return PlaySound(params);
 }
 
@@ -271,11 +269,8 @@ SoundInstance* OpenAlSoundSystem::PlaySound(const PlaySoundParams& params)
 
     ProfilerScope scope("CreateSoundInstance");
     void* memoryForInstance = soundInstancePool.Allocate(GetInstanceSize());
-    if (memoryForInstance == nullptr)
-    {
-        ReportAssert(__FILE__, __LINE__, "soundInstance != NULL");
+    if (!ASSERT_AS(memoryForInstance != nullptr, "soundInstance != NULL"))
         return nullptr;
-    }
     OpenAlSoundInstance* instance = def->is3d ? new (memoryForInstance) OpenAlSoundInstance3d(params)
                                               : new (memoryForInstance) OpenAlSoundInstance(params);
 

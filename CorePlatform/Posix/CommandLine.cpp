@@ -8,8 +8,7 @@
 
 void CommandLine::AddOption(const char* label, bool hasValue, const char* description, const char* valueLabel)
 {
-    if (StringFind(label, kArgBegin) != nullptr)
-        ReportAssert(__FILE__, __LINE__, "StringFind(label, ArgBegin) == NULL");
+    ASSERT_AS(StringFind(label, kArgBegin) == nullptr, "StringFind(label, ArgBegin) == NULL");
     CommandLineArgument& argument = arguments.PushBack();
     argument.label = label;
     argument.description = description != nullptr ? description : "";
@@ -23,11 +22,7 @@ void CommandLine::AddOption(const char* label, bool hasValue, const char* descri
 bool CommandLine::Parse(int32_t argCount, const char* const* args)
 {
     bool result = true;
-    if (argCount <= 0 || args == nullptr)
-    {
-        ReportAssert(__FILE__, __LINE__, "argCount > 0");
-    }
-    else
+    if (ASSERT_AS(argCount > 0 && args != nullptr, "argCount > 0"))
     {
         exeName = args[0];
         CommandLineArgument* pending = nullptr;

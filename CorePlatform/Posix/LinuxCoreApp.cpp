@@ -5,9 +5,9 @@
 #include "Core/Time/TimeSystem.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Posix/Debugger.h"
+#include "CorePlatform/Sdl/SdlDesktopOpener.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 
-#include <SDL.h>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -153,11 +153,8 @@ bool LinuxCoreApp::IsDebuggerAttached()
 
 void LinuxCoreApp::CloseMainWindow()
 {
-    if (window == nullptr)
-    {
-        ReportAssert(__FILE__, __LINE__, "hWnd != NULL");
+    if (!ASSERT_AS(window != nullptr, "hWnd != NULL"))
         return;
-    }
     window->Close();
 }
 
@@ -172,8 +169,5 @@ void LinuxCoreApp::OpenInShell(const char* text)
 {
     if (!ASSERT(text != NULL) || text[0] == '\0')
         return;
-    // xdg-open gets the text as its one argument, so no shell ever reads it. It runs on its
-    // own: only a failure to start it is reported here.
-    if (SDL_OpenURL(text) != 0)
-        REPORT_ERROR("Failed to open %s with its default program. %s", text, SDL_GetError());
+    SdlDesktopOpener::OpenWebAddress(text);
 }

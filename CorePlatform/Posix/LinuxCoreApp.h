@@ -1,8 +1,8 @@
 // The application on Linux (stands in for the Windows application object): the
 // version and product name are compiled in from the build, memory figures and
 // debugger presence come from /proc/self/status, and the string resources are a
-// table compiled into the program. The main window is the SDL one; the desktop's
-// default programs are reached through xdg-open.
+// table compiled into the program. The main window is the SDL one; web addresses
+// go to the desktop's default program through SdlDesktopOpener.
 #pragma once
 
 #include "Core/Utility/CoreApp.h"

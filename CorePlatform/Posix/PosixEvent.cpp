@@ -12,8 +12,7 @@ PosixEvent::PosixEvent(bool initiallySet, bool isPollable)
     if (isPollable)
     {
         fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (fd == -1)
-            ReportAssert(__FILE__, __LINE__, "h != NULL");
+        ASSERT_AS(fd != -1, "h != NULL");
     }
     if (initiallySet)
         Set();

@@ -1,6 +1,7 @@
 #include "CorePlatform/Posix/PosixFileSystem.h"
 
 #include "Core/File/FileDialogParams.h"
+#include "Core/File/FilePathText.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Time/SystemTime.h"
 #include "Core/Type/DynamicVector.h"
@@ -10,6 +11,7 @@
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
 #include "CorePlatform/Posix/ZenityProcess.h"
+#include "CorePlatform/Sdl/SdlDesktopOpener.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,23 +50,6 @@ struct PosixFileSystem::ThreadData
 
 namespace
 {
-// Paths from data use backslashes.
-std::string ToNativePath(const char* path)
-{
-    std::string native = path != nullptr ? path : "";
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name)
-{
-    if (folder.empty())
-        return name;
-    if (folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 bool HasWildcard(const std::string& text)
 {
     return text.find_first_of("*?") != std::string::npos;
@@ -134,7 +119,7 @@ bool EntryExists(const std::string& path)
 // written, which is where a new file or folder of that name belongs.
 bool ResolvePath(const char* path, std::string& out)
 {
-    const std::string native = ToNativePath(path);
+    const std::string native = FilePathText::WithForwardSlashes(path);
     out = native;
     if (native.empty())
         return false;
@@ -157,7 +142,7 @@ bool ResolvePath(const char* path, std::string& out)
     for (size_t i = 0; i < parts.size(); ++i)
     {
         const std::string& part = parts[i];
-        const std::string candidate = JoinPath(resolved, part);
+        const std::string candidate = FilePathText::Join(resolved, part);
         if (part == "." || part == ".." || EntryExists(candidate))
         {
             resolved = candidate;
@@ -169,10 +154,10 @@ bool ResolvePath(const char* path, std::string& out)
         {
             out = candidate;
             for (size_t rest = i + 1; rest < parts.size(); ++rest)
-                out = JoinPath(out, parts[rest]);
+                out = FilePathText::Join(out, parts[rest]);
             return false;
         }
-        resolved = JoinPath(resolved, match);
+        resolved = FilePathText::Join(resolved, match);
     }
     out = resolved;
     return true;
@@ -187,35 +172,6 @@ const char* CopyResult(FilePath& out, const std::string& text)
 {
     out = text.c_str();
     return out.GetBuffer();
-}
-
-// The parts of a file name: folder (with its last separator), name, extension (with its dot).
-struct SplitPath
-{
-    std::string folder;
-    std::string name;
-    std::string extension;
-};
-
-SplitPath Split(const char* fileName)
-{
-    const std::string native = ToNativePath(fileName);
-    SplitPath split;
-    const size_t slash = native.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    split.folder = native.substr(0, nameStart);
-    const std::string leaf = native.substr(nameStart);
-    const size_t dot = leaf.rfind('.');
-    if (dot == std::string::npos)
-    {
-        split.name = leaf;
-    }
-    else
-    {
-        split.name = leaf.substr(0, dot);
-        split.extension = leaf.substr(dot);
-    }
-    return split;
 }
 
 std::string NormalAbsolute(const std::string& native)
@@ -251,13 +207,13 @@ std::string CreateMissingLevels(const std::string& path)
         {
             const std::string part = path.substr(start, end - start);
             std::string existing;
-            if (ResolvePath(JoinPath(level, part).c_str(), existing))
+            if (ResolvePath(FilePathText::Join(level, part).c_str(), existing))
             {
                 level = existing;
             }
             else
             {
-                const std::string fullDirectory = JoinPath(level, part);
+                const std::string fullDirectory = FilePathText::Join(level, part);
                 ASSERT(mkdir(fullDirectory.c_str(), 0755) == 0);
                 level = fullDirectory;
             }
@@ -274,7 +230,7 @@ std::string CreateMissingLevels(const std::string& path)
 std::vector<std::string> SplitFolderName(const char* folderName)
 {
     std::vector<std::string> parts;
-    const std::string native = ToNativePath(folderName);
+    const std::string native = FilePathText::WithForwardSlashes(folderName);
     size_t start = 0;
     while (start <= native.size())
     {
@@ -467,7 +423,7 @@ std::string PosixFileSystem::LocalAppDataFolder()
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/')
         return dataHome;
-    return JoinPath(HomeFolder(), ".local/share");
+    return FilePathText::Join(HomeFolder(), ".local/share");
 }
 
 std::string PosixFileSystem::UserFolderRoot()
@@ -479,21 +435,22 @@ std::string PosixFileSystem::UserFolderRoot()
     switch (info.mode)
     {
     case UserFilePathInfo::kModeCurrentFolder:
-        root = JoinPath(NormalAbsolute("."), ToNativePath(info.baseFolderName));
+        root = FilePathText::Join(NormalAbsolute("."), FilePathText::WithForwardSlashes(info.baseFolderName));
         break;
     case UserFilePathInfo::kModeCurrentFolderPerProcess:
-        root = JoinPath(JoinPath(NormalAbsolute("."), ToNativePath(info.baseFolderName)),
-                        std::to_string(static_cast<int32_t>(getpid())));
+        root = FilePathText::Join(
+            FilePathText::Join(NormalAbsolute("."), FilePathText::WithForwardSlashes(info.baseFolderName)),
+            std::to_string(static_cast<int32_t>(getpid())));
         break;
     case UserFilePathInfo::kModeRootPath:
-        root = NormalAbsolute(ToNativePath(info.rootPath));
+        root = NormalAbsolute(FilePathText::WithForwardSlashes(info.rootPath));
         break;
     case UserFilePathInfo::kModeLocalAppData:
         root = LocalAppDataFolder();
         for (const std::string& part : SplitFolderName(info.rootFolderName))
-            root = JoinPath(root, part);
+            root = FilePathText::Join(root, part);
         for (const std::string& part : SplitFolderName(info.appFolderName))
-            root = JoinPath(root, part);
+            root = FilePathText::Join(root, part);
         break;
     default:
         break;
@@ -503,7 +460,7 @@ std::string PosixFileSystem::UserFolderRoot()
 
 std::string PosixFileSystem::ProgramTempFolder()
 {
-    return JoinPath(TempRoot(), "Kestu");
+    return FilePathText::Join(TempRoot(), "Kestu");
 }
 
 namespace
@@ -531,7 +488,7 @@ bool RealPath(const std::string& path, std::string& out)
 bool PosixFileSystem::ResolveDeletable(const char* path, std::string& target, const char*& reason)
 {
     target.clear();
-    if (ToNativePath(path).empty())
+    if (FilePathText::WithForwardSlashes(path).empty())
     {
         reason = "Refused: empty path";
         return false;
@@ -555,7 +512,7 @@ bool PosixFileSystem::ResolveDeletable(const char* path, std::string& target, co
     else
     {
         isResolved = RealPath(parent, target);
-        target = JoinPath(target, last);
+        target = FilePathText::Join(target, last);
     }
     if (!isResolved)
     {
@@ -708,11 +665,6 @@ bool PosixFileSystem::DirectoryExists(const char* path)
     return StatResolved(path, status, resolved) && S_ISDIR(status.st_mode);
 }
 
-bool PosixFileSystem::StartsWithDot(const char* path)
-{
-    return path != nullptr && path[0] == '.';
-}
-
 bool PosixFileSystem::GetFileInfo(FileInfo& out, const char* path)
 {
     std::string resolved;
@@ -757,7 +709,7 @@ void PosixFileSystem::ListDirectories(DynamicVector<FilePath>& out, const char* 
         struct stat status
         {
         };
-        if (lstat(JoinPath(resolved, name).c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        if (lstat(FilePathText::Join(resolved, name).c_str(), &status) == 0 && S_ISDIR(status.st_mode))
             out.PushBack() = name.c_str();
     }
 }
@@ -773,7 +725,7 @@ void PosixFileSystem::ListFiles(DynamicVector<FilePath>& out, const char* folder
         struct stat status
         {
         };
-        const std::string entry = JoinPath(resolved, name);
+        const std::string entry = FilePathText::Join(resolved, name);
         if (lstat(entry.c_str(), &status) != 0)
             continue;
         if (S_ISDIR(status.st_mode))
@@ -784,7 +736,7 @@ void PosixFileSystem::ListFiles(DynamicVector<FilePath>& out, const char* folder
         }
         else if (S_ISREG(status.st_mode))
         {
-            const SplitPath split = Split(name.c_str());
+            const FilePathText::Parts split = FilePathText::Split(name.c_str());
             if (takesAll || strcasecmp(split.extension.c_str(), extensionFilter) == 0)
                 BuildFullFileName(out.PushBack(), resolved.c_str(), name.c_str(), nullptr);
         }
@@ -793,83 +745,7 @@ void PosixFileSystem::ListFiles(DynamicVector<FilePath>& out, const char* folder
 
 const char* PosixFileSystem::GetFullPath(FilePath& out, const char* path)
 {
-    return CopyResult(out, NormalAbsolute(ToNativePath(path)));
-}
-
-const char* PosixFileSystem::BuildFullFileName(FilePath& out, const char* folder, const char* fileName,
-                                               const char* extension)
-{
-    std::string text;
-    if (folder != nullptr && folder[0] != '\0')
-    {
-        FilePath fullFolder;
-        text = StartsWithDot(folder) ? GetFullPath(fullFolder, folder) : ToNativePath(folder);
-        if (!text.empty() && text.back() != '/')
-            text += '/';
-    }
-    text += ToNativePath(fileName);
-    if (extension != nullptr && extension[0] != '\0')
-    {
-        if (extension[0] != '.')
-            text += '.';
-        text += extension;
-    }
-    return CopyResult(out, text);
-}
-
-const char* PosixFileSystem::GetDirectory(FilePath& out, const char* fileName)
-{
-    std::string folder = Split(fileName).folder;
-    if (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return CopyResult(out, folder);
-}
-
-const char* PosixFileSystem::GetExtension(FilePath& out, const char* fileName)
-{
-    return CopyResult(out, Split(fileName).extension);
-}
-
-const char* PosixFileSystem::RemoveExtension(FilePath& out, const char* fileName)
-{
-    const SplitPath split = Split(fileName);
-    return CopyResult(out, split.folder + split.name);
-}
-
-const char* PosixFileSystem::GetFileNameNoPath(FilePath& out, const char* fileName)
-{
-    const SplitPath split = Split(fileName);
-    return CopyResult(out, split.name + split.extension);
-}
-
-const char* PosixFileSystem::GetFileNameNoPathNoExtension(FilePath& out, const char* fileName)
-{
-    return CopyResult(out, Split(fileName).name);
-}
-
-const char* PosixFileSystem::MakeTimeStampedName(FilePath& out, const char* name, const char* extension,
-                                                 const SystemTime& time)
-{
-    const FixedString<256> timeStamp = MakeTimeStamp(time);
-    out.Format("%s_%s%s", name, timeStamp.GetBuffer(), extension != nullptr ? extension : "");
-    return out.GetBuffer();
-}
-
-const char* PosixFileSystem::CombinePath(FilePath& out, const char* folder, const char* path)
-{
-    std::string base;
-    if (folder != nullptr && folder[0] != '\0')
-    {
-        FilePath fullFolder;
-        base = StartsWithDot(folder) ? GetFullPath(fullFolder, folder) : ToNativePath(folder);
-    }
-    const std::string leaf = ToNativePath(path);
-    ASSERT(!base.empty() || !leaf.empty());
-    const std::string combined = !leaf.empty() && leaf[0] == '/' ? leaf : JoinPath(base, leaf);
-    std::string normal = fs::path(combined).lexically_normal().string();
-    if (normal.size() > 1 && normal.back() == '/' && (leaf.empty() || leaf.back() != '/'))
-        normal.pop_back();
-    return CopyResult(out, normal);
+    return CopyResult(out, NormalAbsolute(FilePathText::WithForwardSlashes(path)));
 }
 
 const char* PosixFileSystem::GetUserFilePath(FilePath& out, const char* folderName)
@@ -891,7 +767,7 @@ const char* PosixFileSystem::GetUserFilePath(FilePath& out, const char* folderNa
     }
     std::string fullPath = UserFolderRoot();
     for (const std::string& part : SplitFolderName(folderName))
-        fullPath = JoinPath(fullPath, part);
+        fullPath = FilePathText::Join(fullPath, part);
     return CopyResult(out, CreateMissingLevels(fullPath));
 }
 
@@ -909,7 +785,7 @@ const char* PosixFileSystem::GetTempPath(FilePath& out, const char* folderName)
 {
     std::string fullPath = TempRoot();
     for (const std::string& part : SplitFolderName(folderName))
-        fullPath = JoinPath(fullPath, part);
+        fullPath = FilePathText::Join(fullPath, part);
     return CopyResult(out, CreateMissingLevels(fullPath));
 }
 
@@ -934,7 +810,8 @@ const char* PosixFileSystem::ShowOpenFileDialog(FilePath& out, const FileDialogP
 {
     std::vector<std::string> arguments = {"--file-selection", "--title=Open"};
     if (!params.initialFolder.IsEmpty())
-        arguments.push_back("--filename=" + JoinPath(ToNativePath(params.initialFolder), ""));
+        arguments.push_back("--filename=" +
+                            FilePathText::Join(FilePathText::WithForwardSlashes(params.initialFolder), ""));
     for (std::string& filter : FilterArguments(params))
         arguments.push_back(std::move(filter));
     return RunFileDialog(out, arguments);
@@ -946,7 +823,7 @@ const char* PosixFileSystem::ShowSaveFileDialog(FilePath& out, const FileDialogP
     for (std::string& filter : FilterArguments(params))
         arguments.push_back(std::move(filter));
     RunFileDialog(out, arguments);
-    if (!out.IsEmpty() && Split(out).extension.empty() && !params.defaultExtension.IsEmpty())
+    if (!out.IsEmpty() && FilePathText::Split(out).extension.empty() && !params.defaultExtension.IsEmpty())
     {
         const FilePath chosen = out;
         BuildFullFileName(out, nullptr, chosen, params.defaultExtension);
@@ -957,4 +834,16 @@ const char* PosixFileSystem::ShowSaveFileDialog(FilePath& out, const FileDialogP
 const char* PosixFileSystem::ShowFolderDialog(FilePath& out, const FileDialogParams&)
 {
     return RunFileDialog(out, {"--file-selection", "--directory", "--title=Select Folder"});
+}
+
+bool PosixFileSystem::ShellOpen(const char* file, const char* folder)
+{
+    if (!ASSERT(file != NULL))
+        return false;
+    FilePath combined;
+    const char* path = folder != nullptr && folder[0] != '\0' ? CombinePath(combined, folder, file) : file;
+    // The name may differ from the entry on disk in separators and letter case.
+    std::string resolved;
+    ResolvePath(path, resolved);
+    return SdlDesktopOpener::OpenExistingPath(resolved.c_str());
 }

@@ -44,29 +44,19 @@ public:
     void DeleteDirectory(const char* path) override;
     bool FileExists(const char* path) override;
     bool DirectoryExists(const char* path) override;
-    bool StartsWithDot(const char* path) override;
     bool GetFileInfo(FileInfo& out, const char* path) override;
     int32_t CompareFileTimes(uint64_t a, uint64_t b) override;
     bool GetLastWriteTime(uint64_t& out, const char* path) override;
     void ListDirectories(DynamicVector<FilePath>& out, const char* folder) override;
     void ListFiles(DynamicVector<FilePath>& out, const char* folder, const char* extensionFilter) override;
     const char* GetFullPath(FilePath& out, const char* path) override;
-    const char* BuildFullFileName(FilePath& out, const char* folder, const char* fileName,
-                                  const char* extension) override;
-    const char* GetDirectory(FilePath& out, const char* fileName) override;
-    const char* GetExtension(FilePath& out, const char* fileName) override;
-    const char* RemoveExtension(FilePath& out, const char* fileName) override;
-    const char* GetFileNameNoPath(FilePath& out, const char* fileName) override;
-    const char* GetFileNameNoPathNoExtension(FilePath& out, const char* fileName) override;
-    const char* MakeTimeStampedName(FilePath& out, const char* name, const char* extension,
-                                    const SystemTime& time) override;
-    const char* CombinePath(FilePath& out, const char* folder, const char* path) override;
     const char* GetUserFilePath(FilePath& out, const char* folderName) override;
     const char* GetAppFullFileName(FilePath& out) override;
     const char* GetTempPath(FilePath& out, const char* folderName) override;
     const char* ShowOpenFileDialog(FilePath& out, const FileDialogParams& params) override;
     const char* ShowSaveFileDialog(FilePath& out, const FileDialogParams& params) override;
     const char* ShowFolderDialog(FilePath& out, const FileDialogParams& params) override;
+    bool ShellOpen(const char* file, const char* folder) override;
 
     // Null restores the default: zenity when installed and dialogs are allowed.
     void SetDialogRunner(DialogRunner runner);

@@ -11,7 +11,7 @@ bool IsComplete(const ProfilerApi& api)
 {
     return api.Startup != nullptr && api.Shutdown != nullptr && api.CreateContext != nullptr &&
            api.DestroyContext != nullptr && api.Open != nullptr && api.Close != nullptr && api.EnterZone != nullptr &&
-           api.LeaveZone != nullptr;
+           api.LeaveZone != nullptr && api.Tick != nullptr;
 }
 }
 

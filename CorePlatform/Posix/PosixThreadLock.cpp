@@ -5,8 +5,7 @@
 
 PosixThreadLock::~PosixThreadLock()
 {
-    if (lockThreadId.load() != ThreadSystem::kNoThreadId)
-        ReportAssert(__FILE__, __LINE__, "lockThreadId == -1");
+    ASSERT_AS(lockThreadId.load() == ThreadSystem::kNoThreadId, "lockThreadId == -1");
 }
 
 void PosixThreadLock::Lock()
@@ -18,11 +17,9 @@ void PosixThreadLock::Lock()
 
 void PosixThreadLock::Unlock()
 {
-    if (lockThreadId.load() != PosixThreadSystem::CallingThreadId())
-    {
-        ReportAssert(__FILE__, __LINE__, "lockThreadId == g_threadSystem->CurrentThreadId()");
+    if (!ASSERT_AS(lockThreadId.load() == PosixThreadSystem::CallingThreadId(),
+                   "lockThreadId == g_threadSystem->CurrentThreadId()"))
         return;
-    }
     if (--lockDepth == 0)
         lockThreadId.store(ThreadSystem::kNoThreadId);
     mutex.unlock();

@@ -5,14 +5,10 @@
 
 #include <cstdint>
 
-enum class SendState : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Packaging = 1,
-    Sending = 2,
-    Sent = 3,
-    Failed = 4,
-};
-constexpr int32_t kSendStateCount = 5;
-const EnumNames& GetEnumNames(SendState);
+#define SEND_STATE_VALUES(VALUE) \
+    VALUE(None)                  \
+    VALUE(Packaging)             \
+    VALUE(Sending)               \
+    VALUE(Sent)                  \
+    VALUE(Failed)
+DEFINE_LISTED_ENUM(SendState, kSendStateCount, SEND_STATE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)

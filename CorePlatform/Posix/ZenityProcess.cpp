@@ -3,12 +3,56 @@
 #include "Core/Utility/Output.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace
+{
+// Writes the text until done or the reader is gone. The pipe signal that a write to a
+// reader that is gone raises would end the process; it is held back on this thread and
+// taken away again unless one was waiting already.
+void WriteWithoutPipeSignal(int descriptor, const std::string& text)
+{
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t previousMask;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previousMask);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+
+    size_t written = 0;
+    bool isReaderGone = false;
+    while (written < text.size())
+    {
+        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            isReaderGone = errno == EPIPE;
+            break;
+        }
+        written += static_cast<size_t>(count);
+    }
+    if (isReaderGone && !wasPending)
+    {
+        const timespec noWait = {0, 0};
+        while (sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR)
+        {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+}
+}
 
 bool ZenityProcess::AreDialogsSuppressed()
 {
@@ -128,11 +172,29 @@ int ZenityProcess::WaitFor(pid_t child)
 
 bool ZenityProcess::Run(const std::vector<std::string>& arguments, const char* dialogName, std::string& printed)
 {
+    return RunWithInput(arguments, dialogName, nullptr, printed);
+}
+
+bool ZenityProcess::Run(const std::vector<std::string>& arguments, const char* dialogName, const std::string& input,
+                        std::string& printed)
+{
+    return RunWithInput(arguments, dialogName, &input, printed);
+}
+
+bool ZenityProcess::RunWithInput(const std::vector<std::string>& arguments, const char* dialogName,
+                                 const std::string* input, std::string& printed)
+{
     printed.clear();
+    int inputEnd = -1;
     int output = -1;
-    const pid_t child = Start(arguments, dialogName, nullptr, &output);
+    const pid_t child = Start(arguments, dialogName, input != nullptr ? &inputEnd : nullptr, &output);
     if (child < 0)
         return false;
+    if (input != nullptr)
+    {
+        WriteWithoutPipeSignal(inputEnd, *input);
+        close(inputEnd);
+    }
     char buffer[1024];
     ssize_t count = 0;
     while ((count = read(output, buffer, sizeof(buffer))) > 0 || (count < 0 && errno == EINTR))

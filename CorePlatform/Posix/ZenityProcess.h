@@ -27,4 +27,13 @@ public:
     // Runs zenity to its end and collects what it prints; true when it ended with 0 (the
     // user chose OK or something).
     static bool Run(const std::vector<std::string>& arguments, const char* dialogName, std::string& printed);
+    // The same with input written to its standard input first (a list's rows, which so
+    // never pass for options). A zenity that stops reading early ends the writing quietly.
+    static bool Run(const std::vector<std::string>& arguments, const char* dialogName, const std::string& input,
+                    std::string& printed);
+
+private:
+    // input: null leaves standard input at /dev/null.
+    static bool RunWithInput(const std::vector<std::string>& arguments, const char* dialogName,
+                             const std::string* input, std::string& printed);
 };

@@ -184,15 +184,20 @@ int32_t SdlMainWindow::IdleProc()
             return quitExitCode;
         }
         // No event waits: one update and one render attempt, without sleeping.
-        ProfilerScope scope("IdleProc");
-        if (idleTask)
-            idleTask();
-        if (g_core != nullptr)
-            g_core->OnUpdate();
-        if (g_renderDevice != nullptr)
         {
-            ProfilerScope renderScope("AttemptRender");
-            g_renderDevice->AttemptRender(false);
+            ProfilerScope scope("IdleProc");
+            if (idleTask)
+                idleTask();
+            if (g_core != nullptr)
+                g_core->OnUpdate();
+            if (g_renderDevice != nullptr)
+            {
+                ProfilerScope renderScope("AttemptRender");
+                g_renderDevice->AttemptRender(false);
+            }
         }
+        // The pass's zones are closed: the capture's frame ends here.
+        if (g_profiler != nullptr)
+            g_profiler->Tick();
     }
 }

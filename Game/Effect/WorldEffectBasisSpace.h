@@ -3,12 +3,9 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldEffectBasisSpace : int32_t
-{
-    Invalid = -1,
-    World = 0,
-    Entity,
-    MeshPoint,
-};
-constexpr int32_t kWorldEffectBasisSpaceCount = 3;
-const EnumNames& GetEnumNames(WorldEffectBasisSpace);
+#define WORLD_EFFECT_BASIS_SPACE_VALUES(VALUE) \
+    VALUE(World)                               \
+    VALUE(Entity)                              \
+    VALUE(MeshPoint)
+DEFINE_LISTED_ENUM(WorldEffectBasisSpace, kWorldEffectBasisSpaceCount, WORLD_EFFECT_BASIS_SPACE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -4,20 +4,16 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class EntityType : int32_t
-{
-    Invalid = -1,
-    Player = 0,
-    Unit,
-    Buff,
-    Order,
-    Ability,
-    Addon,
-    Item,
-    Skin,
-    Team,
-    Quest,
-    Mission,
-};
-constexpr int32_t kEntityTypeCount = 11;
-const EnumNames& GetEnumNames(EntityType);
+#define ENTITY_TYPE_VALUES(VALUE) \
+    VALUE(Player)                 \
+    VALUE(Unit)                   \
+    VALUE(Buff)                   \
+    VALUE(Order)                  \
+    VALUE(Ability)                \
+    VALUE(Addon)                  \
+    VALUE(Item)                   \
+    VALUE(Skin)                   \
+    VALUE(Team)                   \
+    VALUE(Quest)                  \
+    VALUE(Mission)
+DEFINE_LISTED_ENUM(EntityType, kEntityTypeCount, ENTITY_TYPE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)

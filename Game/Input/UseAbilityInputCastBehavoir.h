@@ -4,13 +4,10 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class UseAbilityInputCastBehavoir : int32_t
-{
-    Invalid = -1,
-    Preference = 0,
-    Normal,
-    Quick,
-    Smart,
-};
-constexpr int32_t kUseAbilityInputCastBehavoirCount = 4;
-const EnumNames& GetEnumNames(UseAbilityInputCastBehavoir);
+#define USE_ABILITY_INPUT_CAST_BEHAVOIR_VALUES(VALUE) \
+    VALUE(Preference)                                 \
+    VALUE(Normal)                                     \
+    VALUE(Quick)                                      \
+    VALUE(Smart)
+DEFINE_LISTED_ENUM(UseAbilityInputCastBehavoir, kUseAbilityInputCastBehavoirCount,
+                   USE_ABILITY_INPUT_CAST_BEHAVOIR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,39 +3,33 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class MainViewFloatingTextType : int32_t
-{
-    Invalid = -1,
-    PhysicalCriticalDamage = 0,
-    MagicCriticalDamage,
-    PureCriticalDamage,
-    PhysicalDamage,
-    MagicDamage,
-    PureDamage,
-    Dodge,
-    Miss,
-    Immune,
-    Heal,
-    ManaGain,
-    RageGain,
-    EnergyGain,
-    AssetsRewardGold,
-    AssetsRewardObjectiveGold,
-    ExperienceEarned,
-    ChallengePointsEarned,
-    ChallengeMultiKillEarned,
-    ChallengeAttackChainEarned,
-    ChallengeFirstBloodEarned,
-    ChallengeKillUnderTowerEarned,
-};
-constexpr int32_t kMainViewFloatingTextTypeCount = 21;
-const EnumNames& GetEnumNames(MainViewFloatingTextType);
+#define MAIN_VIEW_FLOATING_TEXT_TYPE_VALUES(VALUE) \
+    VALUE(PhysicalCriticalDamage)                  \
+    VALUE(MagicCriticalDamage)                     \
+    VALUE(PureCriticalDamage)                      \
+    VALUE(PhysicalDamage)                          \
+    VALUE(MagicDamage)                             \
+    VALUE(PureDamage)                              \
+    VALUE(Dodge)                                   \
+    VALUE(Miss)                                    \
+    VALUE(Immune)                                  \
+    VALUE(Heal)                                    \
+    VALUE(ManaGain)                                \
+    VALUE(RageGain)                                \
+    VALUE(EnergyGain)                              \
+    VALUE(AssetsRewardGold)                        \
+    VALUE(AssetsRewardObjectiveGold)               \
+    VALUE(ExperienceEarned)                        \
+    VALUE(ChallengePointsEarned)                   \
+    VALUE(ChallengeMultiKillEarned)                \
+    VALUE(ChallengeAttackChainEarned)              \
+    VALUE(ChallengeFirstBloodEarned)               \
+    VALUE(ChallengeKillUnderTowerEarned)
+DEFINE_LISTED_ENUM(MainViewFloatingTextType, kMainViewFloatingTextTypeCount, MAIN_VIEW_FLOATING_TEXT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class MainViewFloatingTextPathType : int32_t
-{
-    Invalid = -1,
-    Straight = 0,
-    Arc,
-};
-constexpr int32_t kMainViewFloatingTextPathTypeCount = 2;
-const EnumNames& GetEnumNames(MainViewFloatingTextPathType);
+#define MAIN_VIEW_FLOATING_TEXT_PATH_TYPE_VALUES(VALUE) \
+    VALUE(Straight)                                     \
+    VALUE(Arc)
+DEFINE_LISTED_ENUM(MainViewFloatingTextPathType, kMainViewFloatingTextPathTypeCount,
+                   MAIN_VIEW_FLOATING_TEXT_PATH_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,14 +3,11 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class SteamAccountGameState : int32_t
-{
-    Invalid = -1,
-    InFrontEnd = 0,
-    InPreGameLobby,
-    PlayingGame,
-    InPostGameLobby,
-    SearchingForMatch,
-};
-constexpr int32_t kSteamAccountGameStateCount = 5;
-const EnumNames& GetEnumNames(SteamAccountGameState);
+#define STEAM_ACCOUNT_GAME_STATE_VALUES(VALUE) \
+    VALUE(InFrontEnd)                          \
+    VALUE(InPreGameLobby)                      \
+    VALUE(PlayingGame)                         \
+    VALUE(InPostGameLobby)                     \
+    VALUE(SearchingForMatch)
+DEFINE_LISTED_ENUM(SteamAccountGameState, kSteamAccountGameStateCount, STEAM_ACCOUNT_GAME_STATE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)

@@ -3,37 +3,30 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class SteamLeaderboardScope : int32_t
-{
-    Invalid = -1,
-    GlobalHighest = 0,
-    GlobalAroundSelf,
-    Friends,
-};
-constexpr int32_t kSteamLeaderboardScopeCount = 3;
-const EnumNames& GetEnumNames(SteamLeaderboardScope);
+#define STEAM_LEADERBOARD_SCOPE_VALUES(VALUE) \
+    VALUE(GlobalHighest)                      \
+    VALUE(GlobalAroundSelf)                   \
+    VALUE(Friends)
+DEFINE_LISTED_ENUM(SteamLeaderboardScope, kSteamLeaderboardScopeCount, STEAM_LEADERBOARD_SCOPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class SteamCurrency : int32_t
-{
-    Invalid = -1,
-    USD = 0,
-    GBP,
-    EUR,
-    RUB,
-    BRL,
-    JPY,
-    IDR,
-    MYR,
-    PHP,
-    SGD,
-    THB,
-    CAD,
-    NOK,
-    KRW,
-    TRY,
-    MXN,
-    AUD,
-    NZD,
-};
-constexpr int32_t kSteamCurrencyCount = 18;
-const EnumNames& GetEnumNames(SteamCurrency);
+#define STEAM_CURRENCY_VALUES(VALUE) \
+    VALUE(USD)                       \
+    VALUE(GBP)                       \
+    VALUE(EUR)                       \
+    VALUE(RUB)                       \
+    VALUE(BRL)                       \
+    VALUE(JPY)                       \
+    VALUE(IDR)                       \
+    VALUE(MYR)                       \
+    VALUE(PHP)                       \
+    VALUE(SGD)                       \
+    VALUE(THB)                       \
+    VALUE(CAD)                       \
+    VALUE(NOK)                       \
+    VALUE(KRW)                       \
+    VALUE(TRY)                       \
+    VALUE(MXN)                       \
+    VALUE(AUD)                       \
+    VALUE(NZD)
+DEFINE_LISTED_ENUM(SteamCurrency, kSteamCurrencyCount, STEAM_CURRENCY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,20 +3,14 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class CompositeBarTextFormatType : int32_t
-{
-    Invalid = -1,
-    Value = 0,
-    ValueAndMax,
-};
-constexpr int32_t kCompositeBarTextFormatTypeCount = 2;
-const EnumNames& GetEnumNames(CompositeBarTextFormatType);
+#define COMPOSITE_BAR_TEXT_FORMAT_TYPE_VALUES(VALUE) \
+    VALUE(Value)                                     \
+    VALUE(ValueAndMax)
+DEFINE_LISTED_ENUM(CompositeBarTextFormatType, kCompositeBarTextFormatTypeCount, COMPOSITE_BAR_TEXT_FORMAT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class CooldownOverlayTextFormatType : int32_t
-{
-    Invalid = -1,
-    Value = 0,
-    Percentage,
-};
-constexpr int32_t kCooldownOverlayTextFormatTypeCount = 2;
-const EnumNames& GetEnumNames(CooldownOverlayTextFormatType);
+#define COOLDOWN_OVERLAY_TEXT_FORMAT_TYPE_VALUES(VALUE) \
+    VALUE(Value)                                        \
+    VALUE(Percentage)
+DEFINE_LISTED_ENUM(CooldownOverlayTextFormatType, kCooldownOverlayTextFormatTypeCount,
+                   COOLDOWN_OVERLAY_TEXT_FORMAT_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

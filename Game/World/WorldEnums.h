@@ -4,77 +4,57 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldPingType : int32_t
-{
-    Invalid = -1,
-    Alert = 0,
-    Retreat,
-    Danger,
-    OnMyWay,
-    AssistMe,
-    HeroMissing,
-};
-constexpr int32_t kWorldPingTypeCount = 6;
-const EnumNames& GetEnumNames(WorldPingType);
+#define WORLD_PING_TYPE_VALUES(VALUE) \
+    VALUE(Alert)                      \
+    VALUE(Retreat)                    \
+    VALUE(Danger)                     \
+    VALUE(OnMyWay)                    \
+    VALUE(AssistMe)                   \
+    VALUE(HeroMissing)
+DEFINE_LISTED_ENUM(WorldPingType, kWorldPingTypeCount, WORLD_PING_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class WorldGroundMaterialType : int32_t
-{
-    Invalid = -1,
-    Dirt = 0,
-    Forest,
-    Grass,
-    Moss,
-    Mud,
-    NightGrass,
-    Path,
-    ShallowWater,
-    ShortGrass,
-    Stone,
-    Water,
-    Wood,
-};
-constexpr int32_t kWorldGroundMaterialTypeCount = 12;
-const EnumNames& GetEnumNames(WorldGroundMaterialType);
+#define WORLD_GROUND_MATERIAL_TYPE_VALUES(VALUE) \
+    VALUE(Dirt)                                  \
+    VALUE(Forest)                                \
+    VALUE(Grass)                                 \
+    VALUE(Moss)                                  \
+    VALUE(Mud)                                   \
+    VALUE(NightGrass)                            \
+    VALUE(Path)                                  \
+    VALUE(ShallowWater)                          \
+    VALUE(ShortGrass)                            \
+    VALUE(Stone)                                 \
+    VALUE(Water)                                 \
+    VALUE(Wood)
+DEFINE_LISTED_ENUM(WorldGroundMaterialType, kWorldGroundMaterialTypeCount, WORLD_GROUND_MATERIAL_TYPE_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
-enum class WorldGameOverType : int32_t
-{
-    Invalid = -1,
-    KeepKill = 0,
-    TowerKills,
-    HeroKills,
-    MinionKills,
-    Surrender,
-    LastHitChallengeComplete,
-};
-constexpr int32_t kWorldGameOverTypeCount = 6;
-const EnumNames& GetEnumNames(WorldGameOverType);
+#define WORLD_GAME_OVER_TYPE_VALUES(VALUE) \
+    VALUE(KeepKill)                        \
+    VALUE(TowerKills)                      \
+    VALUE(HeroKills)                       \
+    VALUE(MinionKills)                     \
+    VALUE(Surrender)                       \
+    VALUE(LastHitChallengeComplete)
+DEFINE_LISTED_ENUM(WorldGameOverType, kWorldGameOverTypeCount, WORLD_GAME_OVER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class WorldDayNightState : int32_t
-{
-    Invalid = -1,
-    Day = 0,
-    Night,
-};
-constexpr int32_t kWorldDayNightStateCount = 2;
-const EnumNames& GetEnumNames(WorldDayNightState);
+#define WORLD_DAY_NIGHT_STATE_VALUES(VALUE) \
+    VALUE(Day)                              \
+    VALUE(Night)
+DEFINE_LISTED_ENUM(WorldDayNightState, kWorldDayNightStateCount, WORLD_DAY_NIGHT_STATE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class WorldTeamType : int32_t
-{
-    Invalid = -1,
-    Friendly = 0,
-    Enemy,
-};
-constexpr int32_t kWorldTeamTypeCount = 2;
-const EnumNames& GetEnumNames(WorldTeamType);
+#define WORLD_TEAM_TYPE_VALUES(VALUE) \
+    VALUE(Friendly)                   \
+    VALUE(Enemy)
+DEFINE_LISTED_ENUM(WorldTeamType, kWorldTeamTypeCount, WORLD_TEAM_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldPointType : int32_t
-{
-    Invalid = -1,
-    Normal = 0,
-    StartLocation,
-    HeroSpawn,
-    Anchor,
-};
-constexpr int32_t kWorldPointTypeCount = 4;
-const EnumNames& GetEnumNames(WorldPointType);
+#define WORLD_POINT_TYPE_VALUES(VALUE) \
+    VALUE(Normal)                      \
+    VALUE(StartLocation)               \
+    VALUE(HeroSpawn)                   \
+    VALUE(Anchor)
+DEFINE_LISTED_ENUM(WorldPointType, kWorldPointTypeCount, WORLD_POINT_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

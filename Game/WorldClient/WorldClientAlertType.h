@@ -3,13 +3,10 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldClientAlertType : int32_t
-{
-    Invalid = -1,
-    TeamStructureUnderAttack = 0,
-    TeamPointBeingCaptured,
-    QuestObjectiveUnit,
-    QuestObjectivePosition,
-};
-constexpr int32_t kWorldClientAlertTypeCount = 4;
-const EnumNames& GetEnumNames(WorldClientAlertType);
+#define WORLD_CLIENT_ALERT_TYPE_VALUES(VALUE) \
+    VALUE(TeamStructureUnderAttack)           \
+    VALUE(TeamPointBeingCaptured)             \
+    VALUE(QuestObjectiveUnit)                 \
+    VALUE(QuestObjectivePosition)
+DEFINE_LISTED_ENUM(WorldClientAlertType, kWorldClientAlertTypeCount, WORLD_CLIENT_ALERT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

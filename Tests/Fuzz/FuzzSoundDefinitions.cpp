@@ -10,6 +10,7 @@
 #include "Fuzz/FuzzInput.h"
 #include "Support/FakeSoundSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,8 +76,11 @@ void CheckRoundTrip(SoundDefSet& set)
         set.Write(archive);
     }
     // A private copy, never empty, as a memory stream needs a block.
-    std::vector<uint8_t> bytes(written.GetWrittenBytes(), written.GetWrittenBytes() + written.GetWrittenSize());
-    bytes.reserve(1);
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
     MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
     BinaryStreamArchive archive(&stream);
     SoundDefSet reread;
@@ -101,8 +105,11 @@ void CheckManifestRoundTrip(const DataManifest& manifest)
         for (const DataManifest::Item& item : manifest.GetItems())
             archive.WriteString("manifestItem", item.GetBuffer(), DataManifest::kItemCapacity);
     }
-    std::vector<uint8_t> bytes(written.GetWrittenBytes(), written.GetWrittenBytes() + written.GetWrittenSize());
-    bytes.reserve(1);
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
     MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
     BinaryStreamArchive archive(&stream);
     DataManifest reread;

@@ -1,5 +1,5 @@
-// Every fuzz entry function by name; the name is also the folder of its corpus,
-// Tests/Fuzz/Corpus/<name>/, and the program Fuzz<name> that `make fuzz` builds.
+// Every fuzz entry function by name, in the order of Tests/Fuzz/FuzzTargets.txt
+// (the table is generated from that list).
 #pragma once
 
 #include <cstddef>

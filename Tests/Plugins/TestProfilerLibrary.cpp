@@ -57,8 +57,13 @@ void LeaveZone(void*)
 {
     Note("Leave");
 }
+void Tick(void*)
+{
+    Note("Tick");
+}
 
-const ProfilerApi kApi = {&Startup, &Shutdown, &CreateContext, &DestroyContext, &Open, &Close, &EnterZone, &LeaveZone};
+const ProfilerApi kApi = {&Startup,   &Shutdown,  &CreateContext, &DestroyContext, &Open, &Close,
+                          &EnterZone, &LeaveZone, &Tick};
 }
 
 extern "C" __attribute__((visibility("default"))) const ProfilerApi* KestuGetProfilerApi(int32_t version)

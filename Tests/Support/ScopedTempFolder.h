@@ -59,6 +59,8 @@ public:
     ScopedTempFolder(const ScopedTempFolder&) = delete;
     ScopedTempFolder& operator=(const ScopedTempFolder&) = delete;
 
+    // False when the folder could not be made.
+    bool IsValid() const { return !path.empty(); }
     const std::string& Path() const { return path; }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
     // $XDG_DATA_HOME while the folder lives.

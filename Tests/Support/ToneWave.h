@@ -22,7 +22,11 @@ struct ToneWave
         const int32_t frames = static_cast<int32_t>(seconds * static_cast<float>(sampleRate));
         const uint32_t dataSize = static_cast<uint32_t>(frames * channels * 2);
         std::vector<uint8_t> bytes;
-        auto text = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+        // Byte by byte: g++ 12 at -O2 takes a range insert here for an overflow (stringop-overflow).
+        auto text = [&](const char* t) {
+            for (int i = 0; i < 4; ++i)
+                bytes.push_back(static_cast<uint8_t>(t[i]));
+        };
         auto u32 = [&](uint32_t v) {
             for (int i = 0; i < 4; ++i)
                 bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));

@@ -4,114 +4,84 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class ParticleEmitterType : int32_t
-{
-    Invalid = -1,
-    Point = 0,
-    Ring,
-    Plane,
-    Sphere,
-};
-constexpr int32_t kParticleEmitterTypeCount = 4;
-const EnumNames& GetEnumNames(ParticleEmitterType);
+#define PARTICLE_EMITTER_TYPE_VALUES(VALUE) \
+    VALUE(Point)                            \
+    VALUE(Ring)                             \
+    VALUE(Plane)                            \
+    VALUE(Sphere)
+DEFINE_LISTED_ENUM(ParticleEmitterType, kParticleEmitterTypeCount, PARTICLE_EMITTER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 
-enum class ParticleEmitterDetail : int32_t
-{
-    Invalid = -1,
-    Low = 0,
-    Medium,
-    High,
-    Ultra,
-};
-constexpr int32_t kParticleEmitterDetailCount = 4;
-const EnumNames& GetEnumNames(ParticleEmitterDetail);
+#define PARTICLE_EMITTER_DETAIL_VALUES(VALUE) \
+    VALUE(Low)                                \
+    VALUE(Medium)                             \
+    VALUE(High)                               \
+    VALUE(Ultra)
+DEFINE_LISTED_ENUM(ParticleEmitterDetail, kParticleEmitterDetailCount, PARTICLE_EMITTER_DETAIL_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterDetail);
 
-enum class ParticleEmitterRotationSource : int32_t
-{
-    Invalid = -1,
-    Emitter = 0,
-    Particle,
-};
-constexpr int32_t kParticleEmitterRotationSourceCount = 2;
-const EnumNames& GetEnumNames(ParticleEmitterRotationSource);
+#define PARTICLE_EMITTER_ROTATION_SOURCE_VALUES(VALUE) \
+    VALUE(Emitter)                                     \
+    VALUE(Particle)
+DEFINE_LISTED_ENUM(ParticleEmitterRotationSource, kParticleEmitterRotationSourceCount,
+                   PARTICLE_EMITTER_ROTATION_SOURCE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterRotationSource);
 
-enum class ParticleEmitterRotationBehavior : int32_t
-{
-    Invalid = -1,
-    Fixed = 0,
-    RotateToParticleDirection,
-};
-constexpr int32_t kParticleEmitterRotationBehaviorCount = 2;
-const EnumNames& GetEnumNames(ParticleEmitterRotationBehavior);
+#define PARTICLE_EMITTER_ROTATION_BEHAVIOR_VALUES(VALUE) \
+    VALUE(Fixed)                                         \
+    VALUE(RotateToParticleDirection)
+DEFINE_LISTED_ENUM(ParticleEmitterRotationBehavior, kParticleEmitterRotationBehaviorCount,
+                   PARTICLE_EMITTER_ROTATION_BEHAVIOR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterRotationBehavior);
 
-enum class ParticleEmitterActiveEmitTime : int32_t
-{
-    Invalid = -1,
-    PreCleanUp = 0,
-    PostCleanUp,
-};
-constexpr int32_t kParticleEmitterActiveEmitTimeCount = 2;
-const EnumNames& GetEnumNames(ParticleEmitterActiveEmitTime);
+#define PARTICLE_EMITTER_ACTIVE_EMIT_TIME_VALUES(VALUE) \
+    VALUE(PreCleanUp)                                   \
+    VALUE(PostCleanUp)
+DEFINE_LISTED_ENUM(ParticleEmitterActiveEmitTime, kParticleEmitterActiveEmitTimeCount,
+                   PARTICLE_EMITTER_ACTIVE_EMIT_TIME_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterActiveEmitTime);
 
-enum class ParticleEmitterRateBehavior : int32_t
-{
-    Invalid = -1,
-    Random = 0,
-    Increase,
-    Decrease,
-    SquareWave,
-    DistanceNotTime,
-};
-constexpr int32_t kParticleEmitterRateBehaviorCount = 5;
-const EnumNames& GetEnumNames(ParticleEmitterRateBehavior);
+#define PARTICLE_EMITTER_RATE_BEHAVIOR_VALUES(VALUE) \
+    VALUE(Random)                                    \
+    VALUE(Increase)                                  \
+    VALUE(Decrease)                                  \
+    VALUE(SquareWave)                                \
+    VALUE(DistanceNotTime)
+DEFINE_LISTED_ENUM(ParticleEmitterRateBehavior, kParticleEmitterRateBehaviorCount,
+                   PARTICLE_EMITTER_RATE_BEHAVIOR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterRateBehavior);
 
-enum class ParticleEmitterParticleType : int32_t
-{
-    Invalid = -1,
-    Billboard = 0,
-    Mesh,
-    Decal,
-    Beam,
-    Trail,
-};
-constexpr int32_t kParticleEmitterParticleTypeCount = 5;
-const EnumNames& GetEnumNames(ParticleEmitterParticleType);
+#define PARTICLE_EMITTER_PARTICLE_TYPE_VALUES(VALUE) \
+    VALUE(Billboard)                                 \
+    VALUE(Mesh)                                      \
+    VALUE(Decal)                                     \
+    VALUE(Beam)                                      \
+    VALUE(Trail)
+DEFINE_LISTED_ENUM(ParticleEmitterParticleType, kParticleEmitterParticleTypeCount,
+                   PARTICLE_EMITTER_PARTICLE_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterParticleType);
 
-enum class ParticleEmitterTextureAnimationFirstFrame : int32_t
-{
-    Invalid = -1,
-    First = 0,
-    Sequential,
-    Random,
-};
-constexpr int32_t kParticleEmitterTextureAnimationFirstFrameCount = 3;
-const EnumNames& GetEnumNames(ParticleEmitterTextureAnimationFirstFrame);
+#define PARTICLE_EMITTER_TEXTURE_ANIMATION_FIRST_FRAME_VALUES(VALUE) \
+    VALUE(First)                                                     \
+    VALUE(Sequential)                                                \
+    VALUE(Random)
+DEFINE_LISTED_ENUM(ParticleEmitterTextureAnimationFirstFrame, kParticleEmitterTextureAnimationFirstFrameCount,
+                   PARTICLE_EMITTER_TEXTURE_ANIMATION_FIRST_FRAME_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterTextureAnimationFirstFrame);
 
-enum class ParticleEmitterTextureAnimationNextFrame : int32_t
-{
-    Invalid = -1,
-    SequentialLoop = 0,
-    SequentialNoLoop,
-    Random,
-    PingPongLoop,
-};
-constexpr int32_t kParticleEmitterTextureAnimationNextFrameCount = 4;
-const EnumNames& GetEnumNames(ParticleEmitterTextureAnimationNextFrame);
+#define PARTICLE_EMITTER_TEXTURE_ANIMATION_NEXT_FRAME_VALUES(VALUE) \
+    VALUE(SequentialLoop)                                           \
+    VALUE(SequentialNoLoop)                                         \
+    VALUE(Random)                                                   \
+    VALUE(PingPongLoop)
+DEFINE_LISTED_ENUM(ParticleEmitterTextureAnimationNextFrame, kParticleEmitterTextureAnimationNextFrameCount,
+                   PARTICLE_EMITTER_TEXTURE_ANIMATION_NEXT_FRAME_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleEmitterTextureAnimationNextFrame);
 
-enum class AngleRangeBehavior : int32_t
-{
-    Invalid = -1,
-    Random = 0,
-    SequenceLoop,
-};
-constexpr int32_t kAngleRangeBehaviorCount = 2;
-const EnumNames& GetEnumNames(AngleRangeBehavior);
+#define ANGLE_RANGE_BEHAVIOR_VALUES(VALUE) \
+    VALUE(Random)                          \
+    VALUE(SequenceLoop)
+DEFINE_LISTED_ENUM(AngleRangeBehavior, kAngleRangeBehaviorCount, ANGLE_RANGE_BEHAVIOR_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(AngleRangeBehavior);

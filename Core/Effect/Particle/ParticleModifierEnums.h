@@ -4,78 +4,60 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class ParticleModifierType : int32_t
-{
-    Invalid = -1,
-    Alpha = 0,
-    Color,
-    Drag,
-    Push,
-    Size,
-    Rotate,
-    Oscillate,
-};
-constexpr int32_t kParticleModifierTypeCount = 7;
-const EnumNames& GetEnumNames(ParticleModifierType);
+#define PARTICLE_MODIFIER_TYPE_VALUES(VALUE) \
+    VALUE(Alpha)                             \
+    VALUE(Color)                             \
+    VALUE(Drag)                              \
+    VALUE(Push)                              \
+    VALUE(Size)                              \
+    VALUE(Rotate)                            \
+    VALUE(Oscillate)
+DEFINE_LISTED_ENUM(ParticleModifierType, kParticleModifierTypeCount, PARTICLE_MODIFIER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 
-enum class ParticleModifierActiveModifyTime : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    PreCleanUp,
-    PostCleanUp,
-};
-constexpr int32_t kParticleModifierActiveModifyTimeCount = 3;
-const EnumNames& GetEnumNames(ParticleModifierActiveModifyTime);
+#define PARTICLE_MODIFIER_ACTIVE_MODIFY_TIME_VALUES(VALUE) \
+    VALUE(Always)                                          \
+    VALUE(PreCleanUp)                                      \
+    VALUE(PostCleanUp)
+DEFINE_LISTED_ENUM(ParticleModifierActiveModifyTime, kParticleModifierActiveModifyTimeCount,
+                   PARTICLE_MODIFIER_ACTIVE_MODIFY_TIME_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleModifierActiveModifyTime);
 
-enum class ParticleModifierTimeContext : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    Before,
-    After,
-    Inside,
-    Outside,
-    Repeat,
-    RepeatWithInitialDelay,
-};
-constexpr int32_t kParticleModifierTimeContextCount = 7;
-const EnumNames& GetEnumNames(ParticleModifierTimeContext);
+#define PARTICLE_MODIFIER_TIME_CONTEXT_VALUES(VALUE) \
+    VALUE(Always)                                    \
+    VALUE(Before)                                    \
+    VALUE(After)                                     \
+    VALUE(Inside)                                    \
+    VALUE(Outside)                                   \
+    VALUE(Repeat)                                    \
+    VALUE(RepeatWithInitialDelay)
+DEFINE_LISTED_ENUM(ParticleModifierTimeContext, kParticleModifierTimeContextCount,
+                   PARTICLE_MODIFIER_TIME_CONTEXT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleModifierTimeContext);
 
-enum class ParticleModifierTimeAnchor : int32_t
-{
-    Invalid = -1,
-    Begin = 0,
-    End,
-};
-constexpr int32_t kParticleModifierTimeAnchorCount = 2;
-const EnumNames& GetEnumNames(ParticleModifierTimeAnchor);
+#define PARTICLE_MODIFIER_TIME_ANCHOR_VALUES(VALUE) \
+    VALUE(Begin)                                    \
+    VALUE(End)
+DEFINE_LISTED_ENUM(ParticleModifierTimeAnchor, kParticleModifierTimeAnchorCount, PARTICLE_MODIFIER_TIME_ANCHOR_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleModifierTimeAnchor);
 
-enum class ColorModifierDurationReference : int32_t
-{
-    Invalid = -1,
-    EffectLifeTime = 0,
-    ParticleLifeTime,
-};
-constexpr int32_t kColorModifierDurationReferenceCount = 2;
-const EnumNames& GetEnumNames(ColorModifierDurationReference);
+#define COLOR_MODIFIER_DURATION_REFERENCE_VALUES(VALUE) \
+    VALUE(EffectLifeTime)                               \
+    VALUE(ParticleLifeTime)
+DEFINE_LISTED_ENUM(ColorModifierDurationReference, kColorModifierDurationReferenceCount,
+                   COLOR_MODIFIER_DURATION_REFERENCE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ColorModifierDurationReference);
 
-enum class PushModifierForceDirection : int32_t
-{
-    Invalid = -1,
-    RandomStart = 0,
-    RandomJitter,
-    RandomJitterOnPlane,
-    RandomJitterInDirection,
-    FixedInParticleSpace,
-    FixedInEmitterSpace,
-    FixedInWorldSpace,
-    ToPoint,
-};
-constexpr int32_t kPushModifierForceDirectionCount = 8;
-const EnumNames& GetEnumNames(PushModifierForceDirection);
+#define PUSH_MODIFIER_FORCE_DIRECTION_VALUES(VALUE) \
+    VALUE(RandomStart)                              \
+    VALUE(RandomJitter)                             \
+    VALUE(RandomJitterOnPlane)                      \
+    VALUE(RandomJitterInDirection)                  \
+    VALUE(FixedInParticleSpace)                     \
+    VALUE(FixedInEmitterSpace)                      \
+    VALUE(FixedInWorldSpace)                        \
+    VALUE(ToPoint)
+DEFINE_LISTED_ENUM(PushModifierForceDirection, kPushModifierForceDirectionCount, PUSH_MODIFIER_FORCE_DIRECTION_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(PushModifierForceDirection);

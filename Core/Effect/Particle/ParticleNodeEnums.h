@@ -4,24 +4,18 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class ParticleNodeOrbitAxis : int32_t
-{
-    Invalid = -1,
-    X = 0,
-    Y,
-    Z,
-};
-constexpr int32_t kParticleNodeOrbitAxisCount = 3;
-const EnumNames& GetEnumNames(ParticleNodeOrbitAxis);
+#define PARTICLE_NODE_ORBIT_AXIS_VALUES(VALUE) \
+    VALUE(X)                                   \
+    VALUE(Y)                                   \
+    VALUE(Z)
+DEFINE_LISTED_ENUM(ParticleNodeOrbitAxis, kParticleNodeOrbitAxisCount, PARTICLE_NODE_ORBIT_AXIS_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleNodeOrbitAxis);
 
-enum class ParticleNodeRotationMode : int32_t
-{
-    Invalid = -1,
-    Normal = 0,
-    IgnoreParentRotation,
-    IgnoreMeshPointRotation,
-};
-constexpr int32_t kParticleNodeRotationModeCount = 3;
-const EnumNames& GetEnumNames(ParticleNodeRotationMode);
+#define PARTICLE_NODE_ROTATION_MODE_VALUES(VALUE) \
+    VALUE(Normal)                                 \
+    VALUE(IgnoreParentRotation)                   \
+    VALUE(IgnoreMeshPointRotation)
+DEFINE_LISTED_ENUM(ParticleNodeRotationMode, kParticleNodeRotationModeCount, PARTICLE_NODE_ROTATION_MODE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ParticleNodeRotationMode);

@@ -3,14 +3,11 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class BrushStateSharing : int32_t
-{
-    Invalid = -1,
-    AllShared = 0,
-    AllUnique,
-    DisabledAndNormal,
-    PixelBoxSharedAndTextureNameUnique,
-    PixelBoxUniqueAndTextureNameShared,
-};
-constexpr int32_t kBrushStateSharingCount = 5;
-const EnumNames& GetEnumNames(BrushStateSharing);
+#define BRUSH_STATE_SHARING_VALUES(VALUE)     \
+    VALUE(AllShared)                          \
+    VALUE(AllUnique)                          \
+    VALUE(DisabledAndNormal)                  \
+    VALUE(PixelBoxSharedAndTextureNameUnique) \
+    VALUE(PixelBoxUniqueAndTextureNameShared)
+DEFINE_LISTED_ENUM(BrushStateSharing, kBrushStateSharingCount, BRUSH_STATE_SHARING_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)

@@ -3,29 +3,22 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class FontMultiLineMode : int32_t
-{
-    Invalid = -1,
-    Disabled = 0,
-    EnabledWithWordWrap,
-};
-constexpr int32_t kFontMultiLineModeCount = 2;
-const EnumNames& GetEnumNames(FontMultiLineMode);
+#define FONT_MULTI_LINE_MODE_VALUES(VALUE) \
+    VALUE(Disabled)                        \
+    VALUE(EnabledWithWordWrap)
+DEFINE_LISTED_ENUM(FontMultiLineMode, kFontMultiLineModeCount, FONT_MULTI_LINE_MODE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(FontMultiLineMode);
 
-enum class FontAlignment : int32_t
-{
-    Invalid = -1,
-    Left = 0,
-    Center,
-    Right,
-    TopLeft,
-    TopCenter,
-    TopRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight,
-};
-constexpr int32_t kFontAlignmentCount = 9;
-const EnumNames& GetEnumNames(FontAlignment);
+#define FONT_ALIGNMENT_VALUES(VALUE) \
+    VALUE(Left)                      \
+    VALUE(Center)                    \
+    VALUE(Right)                     \
+    VALUE(TopLeft)                   \
+    VALUE(TopCenter)                 \
+    VALUE(TopRight)                  \
+    VALUE(BottomLeft)                \
+    VALUE(BottomCenter)              \
+    VALUE(BottomRight)
+DEFINE_LISTED_ENUM(FontAlignment, kFontAlignmentCount, FONT_ALIGNMENT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(FontAlignment);

@@ -4,51 +4,47 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class MeshPointId : int32_t
-{
-    Invalid = -1,
-    Addon0 = 0,
-    Addon1,
-    Addon2,
-    Addon3,
-    Addon4,
-    Addon5,
-    Addon6,
-    Addon7,
-    Addon8,
-    Addon9,
-    Target0,
-    Target1,
-    Target2,
-    Target3,
-    Target4,
-    Target5,
-    Target6,
-    Target7,
-    Target8,
-    Target9,
-    Face,
-    LeftHand,
-    LeftHand1,
-    RightHand,
-    RightHand1,
-    LeftFoot,
-    LeftFoot1,
-    LeftFoot2,
-    LeftFoot3,
-    RightFoot,
-    RightFoot1,
-    RightFoot2,
-    RightFoot3,
-    TailTip,
-    Overhead,
-    OverheadOverride,
-    CenterOfGravity,
-    Flair0,
-    Flair1,
-    Flair2,
-    Flair3,
-};
-constexpr int32_t kMeshPointIdCount = 41;
-const EnumNames& GetEnumNames(MeshPointId);
+#define MESH_POINT_ID_VALUES(VALUE) \
+    VALUE(Addon0)                   \
+    VALUE(Addon1)                   \
+    VALUE(Addon2)                   \
+    VALUE(Addon3)                   \
+    VALUE(Addon4)                   \
+    VALUE(Addon5)                   \
+    VALUE(Addon6)                   \
+    VALUE(Addon7)                   \
+    VALUE(Addon8)                   \
+    VALUE(Addon9)                   \
+    VALUE(Target0)                  \
+    VALUE(Target1)                  \
+    VALUE(Target2)                  \
+    VALUE(Target3)                  \
+    VALUE(Target4)                  \
+    VALUE(Target5)                  \
+    VALUE(Target6)                  \
+    VALUE(Target7)                  \
+    VALUE(Target8)                  \
+    VALUE(Target9)                  \
+    VALUE(Face)                     \
+    VALUE(LeftHand)                 \
+    VALUE(LeftHand1)                \
+    VALUE(RightHand)                \
+    VALUE(RightHand1)               \
+    VALUE(LeftFoot)                 \
+    VALUE(LeftFoot1)                \
+    VALUE(LeftFoot2)                \
+    VALUE(LeftFoot3)                \
+    VALUE(RightFoot)                \
+    VALUE(RightFoot1)               \
+    VALUE(RightFoot2)               \
+    VALUE(RightFoot3)               \
+    VALUE(TailTip)                  \
+    VALUE(Overhead)                 \
+    VALUE(OverheadOverride)         \
+    VALUE(CenterOfGravity)          \
+    VALUE(Flair0)                   \
+    VALUE(Flair1)                   \
+    VALUE(Flair2)                   \
+    VALUE(Flair3)
+DEFINE_LISTED_ENUM(MeshPointId, kMeshPointIdCount, MESH_POINT_ID_VALUES, kEnumInvalidNamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(MeshPointId);

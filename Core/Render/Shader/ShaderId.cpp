@@ -1,31 +1,3 @@
 #include "Core/Render/Shader/ShaderId.h"
 
-static_assert(static_cast<int32_t>(ShaderId::Font) + 1 == kShaderIdCount);
-DEFINE_ENUM_NAMES(ShaderId, kShaderIdCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "Prim2DBrushStateNormal",
-                  "Prim2DBrushStateDisabled", "Prim2DBrushStatePressed", "Prim2DBrushStateCursorOver",
-                  "Prim2DBrushStateFocused", "Prim2DTri", "Prim3DMesh", "Prim3DMeshZEnabled", "Prim3DLine",
-                  "Prim3DLineZEnabled", "Prim3DTri", "Prim3DTriWithTexture", "Prim3DTriWithTextureZEnabled", "Skybox",
-                  "Billboard_Normal", "Billboard_Additive", "Billboard_AdditiveZDisabled", "Decal_Normal",
-                  "Decal_NormalNoLighting", "Decal_Additive", "Decal_AdditiveZDisabled", "Decal_AdditiveNoLighting",
-                  "Decal_Terrain", "Mesh_Static", "Mesh_StaticSSS", "Mesh_StaticMatCap", "Mesh_StaticRimLight",
-                  "Mesh_StaticSurfaceBlend", "Mesh_StaticWithDissolve", "Mesh_StaticWithDissolveSSS",
-                  "Mesh_StaticWithDissolveMatCap", "Mesh_StaticWithDissolveAdditive", "Mesh_StaticWithFog",
-                  "Mesh_StaticWithFogSSS", "Mesh_StaticWithNormalEffect", "Mesh_StaticWithAdditive",
-                  "Mesh_StaticWithAdditiveEffect", "Mesh_StaticWithColorEffect", "Mesh_StaticWithAlphaBlend",
-                  "Mesh_StaticSSSWithAlphaBlend", "Mesh_StaticMatCapWithAlphaBlend",
-                  "Mesh_StaticRimLightWithAlphaBlend", "Mesh_StaticSurfaceBlendWithAlphaBlend",
-                  "Mesh_StaticWithDissolveWithAlphaBlend", "Mesh_StaticWithDissolveSSSWithAlphaBlend",
-                  "Mesh_StaticWithDissolveMatCapWithAlphaBlend", "Mesh_StaticWithFogWithAlphaBlend",
-                  "Mesh_StaticWithFogSSSWithAlphaBlend", "Mesh_StaticWithNormalEffectWithAlphaBlend",
-                  "Mesh_StaticWithColorEffectWithAlphaBlend", "Mesh_Skinned", "Mesh_SkinnedSSS", "Mesh_SkinnedMatCap",
-                  "Mesh_SkinnedRimLight", "Mesh_SkinnedSurfaceBlend", "Mesh_SkinnedWithDissolve",
-                  "Mesh_SkinnedWithDissolveSSS", "Mesh_SkinnedWithDissolveMatCap", "Mesh_SkinnedWithDissolveAdditive",
-                  "Mesh_SkinnedWithAdditive", "Mesh_SkinnedWithColorEffect", "Mesh_SkinnedWithAlphaBlend",
-                  "Mesh_SkinnedSSSWithAlphaBlend", "Mesh_SkinnedMatCapWithAlphaBlend",
-                  "Mesh_SkinnedRimLightWithAlphaBlend", "Mesh_SkinnedSurfaceBlendWithAlphaBlend",
-                  "Mesh_SkinnedWithDissolveWithAlphaBlend", "Mesh_SkinnedWithDissolveSSSWithAlphaBlend",
-                  "Mesh_SkinnedWithDissolveMatCapWithAlphaBlend", "Mesh_SkinnedWithColorEffectWithAlphaBlend",
-                  "Mesh_Tree", "Mesh_TreeSSS", "Mesh_Foliage", "Mesh_FoliageSSS", "Mesh_GrassSSS", "TerrainSurface",
-                  "PostProcessFilters", "PostProcessFinal", "WaterLow", "WaterMedium", "WaterHigh", "WaterUltra",
-                  "Font")
 DEFINE_ENUM_REFLECTION_ENTRY(ShaderId, "Shader", kEnumGroupOfCaller)

@@ -3,93 +3,89 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class ShaderId : int32_t
-{
-    Invalid = -1,
-    Prim2DBrushStateNormal = 0,
-    Prim2DBrushStateDisabled,
-    Prim2DBrushStatePressed,
-    Prim2DBrushStateCursorOver,
-    Prim2DBrushStateFocused,
-    Prim2DTri,
-    Prim3DMesh,
-    Prim3DMeshZEnabled,
-    Prim3DLine,
-    Prim3DLineZEnabled,
-    Prim3DTri,
-    Prim3DTriWithTexture,
-    Prim3DTriWithTextureZEnabled,
-    Skybox,
-    Billboard_Normal,
-    Billboard_Additive,
-    Billboard_AdditiveZDisabled,
-    Decal_Normal,
-    Decal_NormalNoLighting,
-    Decal_Additive,
-    Decal_AdditiveZDisabled,
-    Decal_AdditiveNoLighting,
-    Decal_Terrain,
-    Mesh_Static,
-    Mesh_StaticSSS,
-    Mesh_StaticMatCap,
-    Mesh_StaticRimLight,
-    Mesh_StaticSurfaceBlend,
-    Mesh_StaticWithDissolve,
-    Mesh_StaticWithDissolveSSS,
-    Mesh_StaticWithDissolveMatCap,
-    Mesh_StaticWithDissolveAdditive,
-    Mesh_StaticWithFog,
-    Mesh_StaticWithFogSSS,
-    Mesh_StaticWithNormalEffect,
-    Mesh_StaticWithAdditive,
-    Mesh_StaticWithAdditiveEffect,
-    Mesh_StaticWithColorEffect,
-    Mesh_StaticWithAlphaBlend,
-    Mesh_StaticSSSWithAlphaBlend,
-    Mesh_StaticMatCapWithAlphaBlend,
-    Mesh_StaticRimLightWithAlphaBlend,
-    Mesh_StaticSurfaceBlendWithAlphaBlend,
-    Mesh_StaticWithDissolveWithAlphaBlend,
-    Mesh_StaticWithDissolveSSSWithAlphaBlend,
-    Mesh_StaticWithDissolveMatCapWithAlphaBlend,
-    Mesh_StaticWithFogWithAlphaBlend,
-    Mesh_StaticWithFogSSSWithAlphaBlend,
-    Mesh_StaticWithNormalEffectWithAlphaBlend,
-    Mesh_StaticWithColorEffectWithAlphaBlend,
-    Mesh_Skinned,
-    Mesh_SkinnedSSS,
-    Mesh_SkinnedMatCap,
-    Mesh_SkinnedRimLight,
-    Mesh_SkinnedSurfaceBlend,
-    Mesh_SkinnedWithDissolve,
-    Mesh_SkinnedWithDissolveSSS,
-    Mesh_SkinnedWithDissolveMatCap,
-    Mesh_SkinnedWithDissolveAdditive,
-    Mesh_SkinnedWithAdditive,
-    Mesh_SkinnedWithColorEffect,
-    Mesh_SkinnedWithAlphaBlend,
-    Mesh_SkinnedSSSWithAlphaBlend,
-    Mesh_SkinnedMatCapWithAlphaBlend,
-    Mesh_SkinnedRimLightWithAlphaBlend,
-    Mesh_SkinnedSurfaceBlendWithAlphaBlend,
-    Mesh_SkinnedWithDissolveWithAlphaBlend,
-    Mesh_SkinnedWithDissolveSSSWithAlphaBlend,
-    Mesh_SkinnedWithDissolveMatCapWithAlphaBlend,
-    Mesh_SkinnedWithColorEffectWithAlphaBlend,
-    Mesh_Tree,
-    Mesh_TreeSSS,
-    Mesh_Foliage,
-    Mesh_FoliageSSS,
-    Mesh_GrassSSS,
-    TerrainSurface,
-    PostProcessFilters,
-    PostProcessFinal,
-    WaterLow,
-    WaterMedium,
-    WaterHigh,
-    WaterUltra,
-    Font,
-};
-constexpr int32_t kShaderIdCount = 83;
-const EnumNames& GetEnumNames(ShaderId);
+#define SHADER_ID_VALUES(VALUE)                         \
+    VALUE(Prim2DBrushStateNormal)                       \
+    VALUE(Prim2DBrushStateDisabled)                     \
+    VALUE(Prim2DBrushStatePressed)                      \
+    VALUE(Prim2DBrushStateCursorOver)                   \
+    VALUE(Prim2DBrushStateFocused)                      \
+    VALUE(Prim2DTri)                                    \
+    VALUE(Prim3DMesh)                                   \
+    VALUE(Prim3DMeshZEnabled)                           \
+    VALUE(Prim3DLine)                                   \
+    VALUE(Prim3DLineZEnabled)                           \
+    VALUE(Prim3DTri)                                    \
+    VALUE(Prim3DTriWithTexture)                         \
+    VALUE(Prim3DTriWithTextureZEnabled)                 \
+    VALUE(Skybox)                                       \
+    VALUE(Billboard_Normal)                             \
+    VALUE(Billboard_Additive)                           \
+    VALUE(Billboard_AdditiveZDisabled)                  \
+    VALUE(Decal_Normal)                                 \
+    VALUE(Decal_NormalNoLighting)                       \
+    VALUE(Decal_Additive)                               \
+    VALUE(Decal_AdditiveZDisabled)                      \
+    VALUE(Decal_AdditiveNoLighting)                     \
+    VALUE(Decal_Terrain)                                \
+    VALUE(Mesh_Static)                                  \
+    VALUE(Mesh_StaticSSS)                               \
+    VALUE(Mesh_StaticMatCap)                            \
+    VALUE(Mesh_StaticRimLight)                          \
+    VALUE(Mesh_StaticSurfaceBlend)                      \
+    VALUE(Mesh_StaticWithDissolve)                      \
+    VALUE(Mesh_StaticWithDissolveSSS)                   \
+    VALUE(Mesh_StaticWithDissolveMatCap)                \
+    VALUE(Mesh_StaticWithDissolveAdditive)              \
+    VALUE(Mesh_StaticWithFog)                           \
+    VALUE(Mesh_StaticWithFogSSS)                        \
+    VALUE(Mesh_StaticWithNormalEffect)                  \
+    VALUE(Mesh_StaticWithAdditive)                      \
+    VALUE(Mesh_StaticWithAdditiveEffect)                \
+    VALUE(Mesh_StaticWithColorEffect)                   \
+    VALUE(Mesh_StaticWithAlphaBlend)                    \
+    VALUE(Mesh_StaticSSSWithAlphaBlend)                 \
+    VALUE(Mesh_StaticMatCapWithAlphaBlend)              \
+    VALUE(Mesh_StaticRimLightWithAlphaBlend)            \
+    VALUE(Mesh_StaticSurfaceBlendWithAlphaBlend)        \
+    VALUE(Mesh_StaticWithDissolveWithAlphaBlend)        \
+    VALUE(Mesh_StaticWithDissolveSSSWithAlphaBlend)     \
+    VALUE(Mesh_StaticWithDissolveMatCapWithAlphaBlend)  \
+    VALUE(Mesh_StaticWithFogWithAlphaBlend)             \
+    VALUE(Mesh_StaticWithFogSSSWithAlphaBlend)          \
+    VALUE(Mesh_StaticWithNormalEffectWithAlphaBlend)    \
+    VALUE(Mesh_StaticWithColorEffectWithAlphaBlend)     \
+    VALUE(Mesh_Skinned)                                 \
+    VALUE(Mesh_SkinnedSSS)                              \
+    VALUE(Mesh_SkinnedMatCap)                           \
+    VALUE(Mesh_SkinnedRimLight)                         \
+    VALUE(Mesh_SkinnedSurfaceBlend)                     \
+    VALUE(Mesh_SkinnedWithDissolve)                     \
+    VALUE(Mesh_SkinnedWithDissolveSSS)                  \
+    VALUE(Mesh_SkinnedWithDissolveMatCap)               \
+    VALUE(Mesh_SkinnedWithDissolveAdditive)             \
+    VALUE(Mesh_SkinnedWithAdditive)                     \
+    VALUE(Mesh_SkinnedWithColorEffect)                  \
+    VALUE(Mesh_SkinnedWithAlphaBlend)                   \
+    VALUE(Mesh_SkinnedSSSWithAlphaBlend)                \
+    VALUE(Mesh_SkinnedMatCapWithAlphaBlend)             \
+    VALUE(Mesh_SkinnedRimLightWithAlphaBlend)           \
+    VALUE(Mesh_SkinnedSurfaceBlendWithAlphaBlend)       \
+    VALUE(Mesh_SkinnedWithDissolveWithAlphaBlend)       \
+    VALUE(Mesh_SkinnedWithDissolveSSSWithAlphaBlend)    \
+    VALUE(Mesh_SkinnedWithDissolveMatCapWithAlphaBlend) \
+    VALUE(Mesh_SkinnedWithColorEffectWithAlphaBlend)    \
+    VALUE(Mesh_Tree)                                    \
+    VALUE(Mesh_TreeSSS)                                 \
+    VALUE(Mesh_Foliage)                                 \
+    VALUE(Mesh_FoliageSSS)                              \
+    VALUE(Mesh_GrassSSS)                                \
+    VALUE(TerrainSurface)                               \
+    VALUE(PostProcessFilters)                           \
+    VALUE(PostProcessFinal)                             \
+    VALUE(WaterLow)                                     \
+    VALUE(WaterMedium)                                  \
+    VALUE(WaterHigh)                                    \
+    VALUE(WaterUltra)                                   \
+    VALUE(Font)
+DEFINE_LISTED_ENUM(ShaderId, kShaderIdCount, SHADER_ID_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ShaderId);

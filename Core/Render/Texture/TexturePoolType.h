@@ -3,17 +3,14 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class TexturePoolType : int32_t
-{
-    Invalid = -1,
-    Debug = 0,
-    Effect,
-    MeshMainView,
-    BrushTool,
-    BrushMainView,
-    BrushFrontEnd,
-    PostProcess,
-    Font,
-};
-constexpr int32_t kTexturePoolTypeCount = 8;
-const EnumNames& GetEnumNames(TexturePoolType);
+#define TEXTURE_POOL_TYPE_VALUES(VALUE) \
+    VALUE(Debug)                        \
+    VALUE(Effect)                       \
+    VALUE(MeshMainView)                 \
+    VALUE(BrushTool)                    \
+    VALUE(BrushMainView)                \
+    VALUE(BrushFrontEnd)                \
+    VALUE(PostProcess)                  \
+    VALUE(Font)
+DEFINE_LISTED_ENUM(TexturePoolType, kTexturePoolTypeCount, TEXTURE_POOL_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)

@@ -3,13 +3,10 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class TryHeroModeActionType : int32_t
-{
-    Invalid = -1,
-    IncreaseHeroLevel = 0,
-    ResetHeroes,
-    ToggleDayNight,
-    ResetMap,
-};
-constexpr int32_t kTryHeroModeActionTypeCount = 4;
-const EnumNames& GetEnumNames(TryHeroModeActionType);
+#define TRY_HERO_MODE_ACTION_TYPE_VALUES(VALUE) \
+    VALUE(IncreaseHeroLevel)                    \
+    VALUE(ResetHeroes)                          \
+    VALUE(ToggleDayNight)                       \
+    VALUE(ResetMap)
+DEFINE_LISTED_ENUM(TryHeroModeActionType, kTryHeroModeActionTypeCount, TRY_HERO_MODE_ACTION_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -5,190 +5,145 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class AbilityResourceType : int32_t
-{
-    Invalid = -1,
-    Mana = 0,
-    Health,
-    Rage,
-    Energy,
-};
-constexpr int32_t kAbilityResourceTypeCount = 4;
-const EnumNames& GetEnumNames(AbilityResourceType);
+#define ABILITY_RESOURCE_TYPE_VALUES(VALUE) \
+    VALUE(Mana)                             \
+    VALUE(Health)                           \
+    VALUE(Rage)                             \
+    VALUE(Energy)
+DEFINE_LISTED_ENUM(AbilityResourceType, kAbilityResourceTypeCount, ABILITY_RESOURCE_TYPE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class AbilityContext : int32_t
-{
-    Invalid = -1,
-    Attack = 0,
-    Special,
-    Emote,
-    Item,
-    Recall,
-    Capture,
-    Spawn,
-    Quest,
-    WorldScript,
-};
-constexpr int32_t kAbilityContextCount = 9;
-const EnumNames& GetEnumNames(AbilityContext);
+#define ABILITY_CONTEXT_VALUES(VALUE) \
+    VALUE(Attack)                     \
+    VALUE(Special)                    \
+    VALUE(Emote)                      \
+    VALUE(Item)                       \
+    VALUE(Recall)                     \
+    VALUE(Capture)                    \
+    VALUE(Spawn)                      \
+    VALUE(Quest)                      \
+    VALUE(WorldScript)
+DEFINE_LISTED_ENUM(AbilityContext, kAbilityContextCount, ABILITY_CONTEXT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class AbilityLevelSource : int32_t
-{
-    Invalid = -1,
-    FixedLevel0 = 0,
-    Internal,
-    OwnerExperienceLevel,
-    OwnerExperienceLevelDiv3,
-    PrimaryAbilityLevel,
-    DefaultAbilitySetAbilityLevel,
-    ParentItemLevel,
-};
-constexpr int32_t kAbilityLevelSourceCount = 7;
-const EnumNames& GetEnumNames(AbilityLevelSource);
+#define ABILITY_LEVEL_SOURCE_VALUES(VALUE) \
+    VALUE(FixedLevel0)                     \
+    VALUE(Internal)                        \
+    VALUE(OwnerExperienceLevel)            \
+    VALUE(OwnerExperienceLevelDiv3)        \
+    VALUE(PrimaryAbilityLevel)             \
+    VALUE(DefaultAbilitySetAbilityLevel)   \
+    VALUE(ParentItemLevel)
+DEFINE_LISTED_ENUM(AbilityLevelSource, kAbilityLevelSourceCount, ABILITY_LEVEL_SOURCE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class AbilityCooldownRateScalarType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Special,
-    Attack,
-};
-constexpr int32_t kAbilityCooldownRateScalarTypeCount = 3;
-const EnumNames& GetEnumNames(AbilityCooldownRateScalarType);
+#define ABILITY_COOLDOWN_RATE_SCALAR_TYPE_VALUES(VALUE) \
+    VALUE(None)                                         \
+    VALUE(Special)                                      \
+    VALUE(Attack)
+DEFINE_LISTED_ENUM(AbilityCooldownRateScalarType, kAbilityCooldownRateScalarTypeCount,
+                   ABILITY_COOLDOWN_RATE_SCALAR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityPointTargetValidity : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    PointOnNavMesh,
-    PointAndRadiusOnNavMesh,
-};
-constexpr int32_t kAbilityPointTargetValidityCount = 3;
-const EnumNames& GetEnumNames(AbilityPointTargetValidity);
+#define ABILITY_POINT_TARGET_VALIDITY_VALUES(VALUE) \
+    VALUE(Always)                                   \
+    VALUE(PointOnNavMesh)                           \
+    VALUE(PointAndRadiusOnNavMesh)
+DEFINE_LISTED_ENUM(AbilityPointTargetValidity, kAbilityPointTargetValidityCount, ABILITY_POINT_TARGET_VALIDITY_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityDebugTimeScalar : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    HeroAttack,
-    HeroAbility,
-};
-constexpr int32_t kAbilityDebugTimeScalarCount = 3;
-const EnumNames& GetEnumNames(AbilityDebugTimeScalar);
+#define ABILITY_DEBUG_TIME_SCALAR_VALUES(VALUE) \
+    VALUE(None)                                 \
+    VALUE(HeroAttack)                           \
+    VALUE(HeroAbility)
+DEFINE_LISTED_ENUM(AbilityDebugTimeScalar, kAbilityDebugTimeScalarCount, ABILITY_DEBUG_TIME_SCALAR_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityCooldownResetType : int32_t
-{
-    Invalid = -1,
-    OnStartUseAbility = 0,
-    OnSpawnedBuffMadeDead,
-};
-constexpr int32_t kAbilityCooldownResetTypeCount = 2;
-const EnumNames& GetEnumNames(AbilityCooldownResetType);
+#define ABILITY_COOLDOWN_RESET_TYPE_VALUES(VALUE) \
+    VALUE(OnStartUseAbility)                      \
+    VALUE(OnSpawnedBuffMadeDead)
+DEFINE_LISTED_ENUM(AbilityCooldownResetType, kAbilityCooldownResetTypeCount, ABILITY_COOLDOWN_RESET_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityStopUseType : int32_t
-{
-    Invalid = -1,
-    OnStopTimeElapsed = 0,
-    OnSpawnedBuffRemoved,
-};
-constexpr int32_t kAbilityStopUseTypeCount = 2;
-const EnumNames& GetEnumNames(AbilityStopUseType);
+#define ABILITY_STOP_USE_TYPE_VALUES(VALUE) \
+    VALUE(OnStopTimeElapsed)                \
+    VALUE(OnSpawnedBuffRemoved)
+DEFINE_LISTED_ENUM(AbilityStopUseType, kAbilityStopUseTypeCount, ABILITY_STOP_USE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class AbilityCanUseWhileMoving : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    Never,
-    IfTargetIsSelf,
-    IfTargetIsInCastingRange,
-};
-constexpr int32_t kAbilityCanUseWhileMovingCount = 4;
-const EnumNames& GetEnumNames(AbilityCanUseWhileMoving);
+#define ABILITY_CAN_USE_WHILE_MOVING_VALUES(VALUE) \
+    VALUE(Always)                                  \
+    VALUE(Never)                                   \
+    VALUE(IfTargetIsSelf)                          \
+    VALUE(IfTargetIsInCastingRange)
+DEFINE_LISTED_ENUM(AbilityCanUseWhileMoving, kAbilityCanUseWhileMovingCount, ABILITY_CAN_USE_WHILE_MOVING_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityCanAnimateWhileMoving : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    Never,
-    IfTargetIsSelf,
-};
-constexpr int32_t kAbilityCanAnimateWhileMovingCount = 3;
-const EnumNames& GetEnumNames(AbilityCanAnimateWhileMoving);
+#define ABILITY_CAN_ANIMATE_WHILE_MOVING_VALUES(VALUE) \
+    VALUE(Always)                                      \
+    VALUE(Never)                                       \
+    VALUE(IfTargetIsSelf)
+DEFINE_LISTED_ENUM(AbilityCanAnimateWhileMoving, kAbilityCanAnimateWhileMovingCount,
+                   ABILITY_CAN_ANIMATE_WHILE_MOVING_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityActionWhileAttacking : int32_t
-{
-    Invalid = -1,
-    InterruptAttack = 0,
-    UseDuringAttack,
-};
-constexpr int32_t kAbilityActionWhileAttackingCount = 2;
-const EnumNames& GetEnumNames(AbilityActionWhileAttacking);
+#define ABILITY_ACTION_WHILE_ATTACKING_VALUES(VALUE) \
+    VALUE(InterruptAttack)                           \
+    VALUE(UseDuringAttack)
+DEFINE_LISTED_ENUM(AbilityActionWhileAttacking, kAbilityActionWhileAttackingCount,
+                   ABILITY_ACTION_WHILE_ATTACKING_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilitySmartCastTarget : int32_t
-{
-    Invalid = -1,
-    AttackTarget = 0,
-    AttackTargetNotStructure,
-    Self,
-    Untargeted,
-    NearbyFriendlyHero,
-    NearbyValidTarget,
-    SpawnPoint,
-};
-constexpr int32_t kAbilitySmartCastTargetCount = 7;
-const EnumNames& GetEnumNames(AbilitySmartCastTarget);
+#define ABILITY_SMART_CAST_TARGET_VALUES(VALUE) \
+    VALUE(AttackTarget)                         \
+    VALUE(AttackTargetNotStructure)             \
+    VALUE(Self)                                 \
+    VALUE(Untargeted)                           \
+    VALUE(NearbyFriendlyHero)                   \
+    VALUE(NearbyValidTarget)                    \
+    VALUE(SpawnPoint)
+DEFINE_LISTED_ENUM(AbilitySmartCastTarget, kAbilitySmartCastTargetCount, ABILITY_SMART_CAST_TARGET_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UseAbilityOrdersBehaviorType : int32_t
-{
-    Invalid = -1,
-    Default = 0,
-    EntityTargetted,
-    PointTargetted,
-    DisruptiveUntargetted,
-    UndisruptiveUntargetted,
-    ConeAttack,
-    SkillShotAttack,
-    SkillShotPull,
-    DashLine,
-    DashLineReverse,
-    DashPointTargetted,
-    DashEntityTargetted,
-    Toggle,
-    GlyphBlink,
-    GlyphPortal,
-};
-constexpr int32_t kUseAbilityOrdersBehaviorTypeCount = 15;
-const EnumNames& GetEnumNames(UseAbilityOrdersBehaviorType);
+#define USE_ABILITY_ORDERS_BEHAVIOR_TYPE_VALUES(VALUE) \
+    VALUE(Default)                                     \
+    VALUE(EntityTargetted)                             \
+    VALUE(PointTargetted)                              \
+    VALUE(DisruptiveUntargetted)                       \
+    VALUE(UndisruptiveUntargetted)                     \
+    VALUE(ConeAttack)                                  \
+    VALUE(SkillShotAttack)                             \
+    VALUE(SkillShotPull)                               \
+    VALUE(DashLine)                                    \
+    VALUE(DashLineReverse)                             \
+    VALUE(DashPointTargetted)                          \
+    VALUE(DashEntityTargetted)                         \
+    VALUE(Toggle)                                      \
+    VALUE(GlyphBlink)                                  \
+    VALUE(GlyphPortal)
+DEFINE_LISTED_ENUM(UseAbilityOrdersBehaviorType, kUseAbilityOrdersBehaviorTypeCount,
+                   USE_ABILITY_ORDERS_BEHAVIOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AbilityUiDecal : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Range,
-    RangeAndEntityRadius,
-    RangeAndEntityFollowThroughLine,
-    RangeAndPointRadius,
-    RangeAndDoublePointRadius,
-    RangeAndPerpendicularLine,
-    SelfRadius,
-    PointRadius,
-    TargetedArc,
-    FixedLengthTargetedLine,
-    VariableLengthTargetedLine,
-    TwoCurvedTargetedLines,
-    YShapedTargetedLine,
-};
-constexpr int32_t kAbilityUiDecalCount = 14;
-const EnumNames& GetEnumNames(AbilityUiDecal);
+#define ABILITY_UI_DECAL_VALUES(VALUE)     \
+    VALUE(None)                            \
+    VALUE(Range)                           \
+    VALUE(RangeAndEntityRadius)            \
+    VALUE(RangeAndEntityFollowThroughLine) \
+    VALUE(RangeAndPointRadius)             \
+    VALUE(RangeAndDoublePointRadius)       \
+    VALUE(RangeAndPerpendicularLine)       \
+    VALUE(SelfRadius)                      \
+    VALUE(PointRadius)                     \
+    VALUE(TargetedArc)                     \
+    VALUE(FixedLengthTargetedLine)         \
+    VALUE(VariableLengthTargetedLine)      \
+    VALUE(TwoCurvedTargetedLines)          \
+    VALUE(YShapedTargetedLine)
+DEFINE_LISTED_ENUM(AbilityUiDecal, kAbilityUiDecalCount, ABILITY_UI_DECAL_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class AbilityCooldownReductionType : int32_t
-{
-    Invalid = -1,
-    Set = 0,
-    Reset,
-    ReduceFixed,
-    ReducePercentageOfRemaining,
-    ReducePercentageOfTotal,
-};
-constexpr int32_t kAbilityCooldownReductionTypeCount = 5;
-const EnumNames& GetEnumNames(AbilityCooldownReductionType);
+#define ABILITY_COOLDOWN_REDUCTION_TYPE_VALUES(VALUE) \
+    VALUE(Set)                                        \
+    VALUE(Reset)                                      \
+    VALUE(ReduceFixed)                                \
+    VALUE(ReducePercentageOfRemaining)                \
+    VALUE(ReducePercentageOfTotal)
+DEFINE_LISTED_ENUM(AbilityCooldownReductionType, kAbilityCooldownReductionTypeCount,
+                   ABILITY_COOLDOWN_REDUCTION_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,21 +3,18 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class AutoCastConditionType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    MustBeInCombat,
-    HasNearbyFriendliesInCombat,
-    SatisfiesTargetConstraint,
-    SatisfiesWorldActionConstraint,
-    SatisfiesTargetFilter,
-    SatisfiesFarmLaneLastHit,
-    SatisfiesFarmLaneHarass,
-    HasHitPointsLessThanPercent,
-    Not,
-    And,
-    Or,
-};
-constexpr int32_t kAutoCastConditionTypeCount = 12;
-const EnumNames& GetEnumNames(AutoCastConditionType);
+#define AUTO_CAST_CONDITION_TYPE_VALUES(VALUE) \
+    VALUE(None)                                \
+    VALUE(MustBeInCombat)                      \
+    VALUE(HasNearbyFriendliesInCombat)         \
+    VALUE(SatisfiesTargetConstraint)           \
+    VALUE(SatisfiesWorldActionConstraint)      \
+    VALUE(SatisfiesTargetFilter)               \
+    VALUE(SatisfiesFarmLaneLastHit)            \
+    VALUE(SatisfiesFarmLaneHarass)             \
+    VALUE(HasHitPointsLessThanPercent)         \
+    VALUE(Not)                                 \
+    VALUE(And)                                 \
+    VALUE(Or)
+DEFINE_LISTED_ENUM(AutoCastConditionType, kAutoCastConditionTypeCount, AUTO_CAST_CONDITION_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -4,22 +4,16 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class AddonAnimationBehavior : int32_t
-{
-    Invalid = -1,
-    UseUnitAnimations = 0,
-    SyncToUnitAnimations,
-    SyncToUnitTraits,
-};
-constexpr int32_t kAddonAnimationBehaviorCount = 3;
-const EnumNames& GetEnumNames(AddonAnimationBehavior);
+#define ADDON_ANIMATION_BEHAVIOR_VALUES(VALUE) \
+    VALUE(UseUnitAnimations)                   \
+    VALUE(SyncToUnitAnimations)                \
+    VALUE(SyncToUnitTraits)
+DEFINE_LISTED_ENUM(AddonAnimationBehavior, kAddonAnimationBehaviorCount, ADDON_ANIMATION_BEHAVIOR_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
-enum class AddonBasisBehaviour : int32_t
-{
-    Invalid = -1,
-    SyncToUnit = 0,
-    UseUnitInitialBasis,
-    RotateUsingUnitInitialBasis,
-};
-constexpr int32_t kAddonBasisBehaviourCount = 3;
-const EnumNames& GetEnumNames(AddonBasisBehaviour);
+#define ADDON_BASIS_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(SyncToUnit)                       \
+    VALUE(UseUnitInitialBasis)              \
+    VALUE(RotateUsingUnitInitialBasis)
+DEFINE_LISTED_ENUM(AddonBasisBehaviour, kAddonBasisBehaviourCount, ADDON_BASIS_BEHAVIOUR_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -4,48 +4,45 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class BuffActionTriggerEvent : int32_t
-{
-    Invalid = -1,
-    OnAbilityStarted = 0,
-    OnAbilityUsed,
-    OnBuffFloatValue0Changed,
-    OnBuffFloatValue1Changed,
-    OnBuffFloatValue2Changed,
-    OnDayNightStateChanged,
-    OnHeroKillAssist,
-    OnCaptureFinished,
-    OnPendingDamageByCurrentSpawnerForAddDamage,
-    OnPendingDamageByCurrentSpawnerForDamageEffects,
-    OnCurrentSpawnerFinalDamageResolving,
-    OnCurrentSpawnerFinalDamageCalculated,
-    OnCurrentSpawnerDamageTaken,
-    OnCurrentSpawnerLevelUp,
-    OnTargetCaptureFinishedByCurrentSpawner,
-    OnTargetDamagedByCurrentSpawner,
-    OnTargetHealedByCurrentSpawner,
-    OnCurrentSpawnerDeath,
-    OnCurrentSpawnerDeathWhenCannotDie,
-    OnCurrentSpawnerDeathForLastPlayerOwnedUnit,
-    OnCurrentSpawnerRespawn,
-    OnTargetDeathByCurrentSpawner,
-    OnTargetDeathByCurrentSpawnerFirstTime,
-    OnBuffStarted,
-    OnBuffDead,
-    OnChildBuffDead,
-    OnParentBuffDead,
-    OnFailedStartSamePendingBuff,
-    OnEventPhysicsStopped,
-    OnEventPhysicsTravelDone,
-    OnSecondaryActionTriggerReceived,
-    OnSkillShotCollision,
-    OnPendingBuffNegated,
-    OnCurrentSpawnerTeamIndexChanged,
-    OnCannotUseAbilityDueToTraits,
-    OnUnitCreated,
-    OnQuestWon,
-    OnCreepCampRespawnedWithBait,
-    OnExplicitTriggerEvent,
-};
-constexpr int32_t kBuffActionTriggerEventCount = 39;
-const EnumNames& GetEnumNames(BuffActionTriggerEvent);
+#define BUFF_ACTION_TRIGGER_EVENT_VALUES(VALUE)            \
+    VALUE(OnAbilityStarted)                                \
+    VALUE(OnAbilityUsed)                                   \
+    VALUE(OnBuffFloatValue0Changed)                        \
+    VALUE(OnBuffFloatValue1Changed)                        \
+    VALUE(OnBuffFloatValue2Changed)                        \
+    VALUE(OnDayNightStateChanged)                          \
+    VALUE(OnHeroKillAssist)                                \
+    VALUE(OnCaptureFinished)                               \
+    VALUE(OnPendingDamageByCurrentSpawnerForAddDamage)     \
+    VALUE(OnPendingDamageByCurrentSpawnerForDamageEffects) \
+    VALUE(OnCurrentSpawnerFinalDamageResolving)            \
+    VALUE(OnCurrentSpawnerFinalDamageCalculated)           \
+    VALUE(OnCurrentSpawnerDamageTaken)                     \
+    VALUE(OnCurrentSpawnerLevelUp)                         \
+    VALUE(OnTargetCaptureFinishedByCurrentSpawner)         \
+    VALUE(OnTargetDamagedByCurrentSpawner)                 \
+    VALUE(OnTargetHealedByCurrentSpawner)                  \
+    VALUE(OnCurrentSpawnerDeath)                           \
+    VALUE(OnCurrentSpawnerDeathWhenCannotDie)              \
+    VALUE(OnCurrentSpawnerDeathForLastPlayerOwnedUnit)     \
+    VALUE(OnCurrentSpawnerRespawn)                         \
+    VALUE(OnTargetDeathByCurrentSpawner)                   \
+    VALUE(OnTargetDeathByCurrentSpawnerFirstTime)          \
+    VALUE(OnBuffStarted)                                   \
+    VALUE(OnBuffDead)                                      \
+    VALUE(OnChildBuffDead)                                 \
+    VALUE(OnParentBuffDead)                                \
+    VALUE(OnFailedStartSamePendingBuff)                    \
+    VALUE(OnEventPhysicsStopped)                           \
+    VALUE(OnEventPhysicsTravelDone)                        \
+    VALUE(OnSecondaryActionTriggerReceived)                \
+    VALUE(OnSkillShotCollision)                            \
+    VALUE(OnPendingBuffNegated)                            \
+    VALUE(OnCurrentSpawnerTeamIndexChanged)                \
+    VALUE(OnCannotUseAbilityDueToTraits)                   \
+    VALUE(OnUnitCreated)                                   \
+    VALUE(OnQuestWon)                                      \
+    VALUE(OnCreepCampRespawnedWithBait)                    \
+    VALUE(OnExplicitTriggerEvent)
+DEFINE_LISTED_ENUM(BuffActionTriggerEvent, kBuffActionTriggerEventCount, BUFF_ACTION_TRIGGER_EVENT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,72 +3,53 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class BuffTimeActionExecutionType : int32_t
-{
-    Invalid = -1,
-    Finite = 0,
-    Infinite,
-    OncePerUpdate,
-};
-constexpr int32_t kBuffTimeActionExecutionTypeCount = 3;
-const EnumNames& GetEnumNames(BuffTimeActionExecutionType);
+#define BUFF_TIME_ACTION_EXECUTION_TYPE_VALUES(VALUE) \
+    VALUE(Finite)                                     \
+    VALUE(Infinite)                                   \
+    VALUE(OncePerUpdate)
+DEFINE_LISTED_ENUM(BuffTimeActionExecutionType, kBuffTimeActionExecutionTypeCount,
+                   BUFF_TIME_ACTION_EXECUTION_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class BuffStackingOwnershipType : int32_t
-{
-    Invalid = -1,
-    ForAllPlayers = 0,
-    PerPlayer,
-};
-constexpr int32_t kBuffStackingOwnershipTypeCount = 2;
-const EnumNames& GetEnumNames(BuffStackingOwnershipType);
+#define BUFF_STACKING_OWNERSHIP_TYPE_VALUES(VALUE) \
+    VALUE(ForAllPlayers)                           \
+    VALUE(PerPlayer)
+DEFINE_LISTED_ENUM(BuffStackingOwnershipType, kBuffStackingOwnershipTypeCount, BUFF_STACKING_OWNERSHIP_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class BuffStackingFilterType : int32_t
-{
-    Invalid = -1,
-    SameDefId = 0,
-    SameBuffFloatValues,
-    SameBuffCompareUnit,
-    SameFilterTrait,
-};
-constexpr int32_t kBuffStackingFilterTypeCount = 4;
-const EnumNames& GetEnumNames(BuffStackingFilterType);
+#define BUFF_STACKING_FILTER_TYPE_VALUES(VALUE) \
+    VALUE(SameDefId)                            \
+    VALUE(SameBuffFloatValues)                  \
+    VALUE(SameBuffCompareUnit)                  \
+    VALUE(SameFilterTrait)
+DEFINE_LISTED_ENUM(BuffStackingFilterType, kBuffStackingFilterTypeCount, BUFF_STACKING_FILTER_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class BuffStackingFilterTrait : int32_t
-{
-    Invalid = -1,
-    Cripple = 0,
-    UnwillingHost,
-    SkirmishQuestVictory,
-};
-constexpr int32_t kBuffStackingFilterTraitCount = 3;
-const EnumNames& GetEnumNames(BuffStackingFilterTrait);
+#define BUFF_STACKING_FILTER_TRAIT_VALUES(VALUE) \
+    VALUE(Cripple)                               \
+    VALUE(UnwillingHost)                         \
+    VALUE(SkirmishQuestVictory)
+DEFINE_LISTED_ENUM(BuffStackingFilterTrait, kBuffStackingFilterTraitCount, BUFF_STACKING_FILTER_TRAIT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class BuffStackingOverLimitKeepType : int32_t
-{
-    Invalid = -1,
-    PreferHigherLevelNewBuffs = 0,
-    PreferHigherLevelOldBuffs,
-    PreferHigherLevelOldBuffsOrDifferentSourceAbility,
-    PreferNewBuffs,
-    PreferOldBuffs,
-};
-constexpr int32_t kBuffStackingOverLimitKeepTypeCount = 5;
-const EnumNames& GetEnumNames(BuffStackingOverLimitKeepType);
+#define BUFF_STACKING_OVER_LIMIT_KEEP_TYPE_VALUES(VALUE)     \
+    VALUE(PreferHigherLevelNewBuffs)                         \
+    VALUE(PreferHigherLevelOldBuffs)                         \
+    VALUE(PreferHigherLevelOldBuffsOrDifferentSourceAbility) \
+    VALUE(PreferNewBuffs)                                    \
+    VALUE(PreferOldBuffs)
+DEFINE_LISTED_ENUM(BuffStackingOverLimitKeepType, kBuffStackingOverLimitKeepTypeCount,
+                   BUFF_STACKING_OVER_LIMIT_KEEP_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class BuffTrait : int32_t
-{
-    Invalid = -1,
-    Positive = 0,
-    Negative,
-    Snare,
-    UnitBasedSlow,
-    AreaBasedSlow,
-    Dispellable,
-    NegatedByAbilityImmunity,
-    DurationReducedByTenacity,
-    NeutralMonsterBuff,
-    BaitMonsterBuff,
-    Quest,
-};
-constexpr int32_t kBuffTraitCount = 11;
-const EnumNames& GetEnumNames(BuffTrait);
+#define BUFF_TRAIT_VALUES(VALUE)     \
+    VALUE(Positive)                  \
+    VALUE(Negative)                  \
+    VALUE(Snare)                     \
+    VALUE(UnitBasedSlow)             \
+    VALUE(AreaBasedSlow)             \
+    VALUE(Dispellable)               \
+    VALUE(NegatedByAbilityImmunity)  \
+    VALUE(DurationReducedByTenacity) \
+    VALUE(NeutralMonsterBuff)        \
+    VALUE(BaitMonsterBuff)           \
+    VALUE(Quest)
+DEFINE_LISTED_ENUM(BuffTrait, kBuffTraitCount, BUFF_TRAIT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,46 +3,34 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class BuffWindowVisibility : int32_t
-{
-    Invalid = -1,
-    Never = 0,
-    Always,
-    BuffFloatValueGreaterThanZero,
-};
-constexpr int32_t kBuffWindowVisibilityCount = 3;
-const EnumNames& GetEnumNames(BuffWindowVisibility);
+#define BUFF_WINDOW_VISIBILITY_VALUES(VALUE) \
+    VALUE(Never)                             \
+    VALUE(Always)                            \
+    VALUE(BuffFloatValueGreaterThanZero)
+DEFINE_LISTED_ENUM(BuffWindowVisibility, kBuffWindowVisibilityCount, BUFF_WINDOW_VISIBILITY_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class BuffNumberType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    StackCount,
-    BuffFloatValue,
-    BuffFloatValueIfGreaterThanZero,
-    BuffFloatValueIfGreaterThanOne,
-};
-constexpr int32_t kBuffNumberTypeCount = 5;
-const EnumNames& GetEnumNames(BuffNumberType);
+#define BUFF_NUMBER_TYPE_VALUES(VALUE)     \
+    VALUE(None)                            \
+    VALUE(StackCount)                      \
+    VALUE(BuffFloatValue)                  \
+    VALUE(BuffFloatValueIfGreaterThanZero) \
+    VALUE(BuffFloatValueIfGreaterThanOne)
+DEFINE_LISTED_ENUM(BuffNumberType, kBuffNumberTypeCount, BUFF_NUMBER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class DurationBarVisibility : int32_t
-{
-    Invalid = -1,
-    Never = 0,
-    Always,
-    BuffFloatValueGreaterThanZero,
-};
-constexpr int32_t kDurationBarVisibilityCount = 3;
-const EnumNames& GetEnumNames(DurationBarVisibility);
+#define DURATION_BAR_VISIBILITY_VALUES(VALUE) \
+    VALUE(Never)                              \
+    VALUE(Always)                             \
+    VALUE(BuffFloatValueGreaterThanZero)
+DEFINE_LISTED_ENUM(DurationBarVisibility, kDurationBarVisibilityCount, DURATION_BAR_VISIBILITY_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class DurationBarAlgorithm : int32_t
-{
-    Invalid = -1,
-    CalculateFromFinishConditions = 0,
-    CalculateFromParentFinishConditions,
-    WorldTimeBuffFloatValueComparison,
-    CalculateFromQuestRewardItemLifetime,
-    CalculateFromSourceAbilityPassiveCooldown,
-};
-constexpr int32_t kDurationBarAlgorithmCount = 5;
-const EnumNames& GetEnumNames(DurationBarAlgorithm);
+#define DURATION_BAR_ALGORITHM_VALUES(VALUE)    \
+    VALUE(CalculateFromFinishConditions)        \
+    VALUE(CalculateFromParentFinishConditions)  \
+    VALUE(WorldTimeBuffFloatValueComparison)    \
+    VALUE(CalculateFromQuestRewardItemLifetime) \
+    VALUE(CalculateFromSourceAbilityPassiveCooldown)
+DEFINE_LISTED_ENUM(DurationBarAlgorithm, kDurationBarAlgorithmCount, DURATION_BAR_ALGORITHM_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -4,87 +4,59 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class DamageType : int32_t
-{
-    Invalid = -1,
-    Physical = 0,
-    Magic,
-    Pure,
-    SelfInflicted,
-};
-constexpr int32_t kDamageTypeCount = 4;
-const EnumNames& GetEnumNames(DamageType);
+#define DAMAGE_TYPE_VALUES(VALUE) \
+    VALUE(Physical)               \
+    VALUE(Magic)                  \
+    VALUE(Pure)                   \
+    VALUE(SelfInflicted)
+DEFINE_LISTED_ENUM(DamageType, kDamageTypeCount, DAMAGE_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AttackType : int32_t
-{
-    Invalid = -1,
-    Melee = 0,
-    Ranged,
-};
-constexpr int32_t kAttackTypeCount = 2;
-const EnumNames& GetEnumNames(AttackType);
+#define ATTACK_TYPE_VALUES(VALUE) \
+    VALUE(Melee)                  \
+    VALUE(Ranged)
+DEFINE_LISTED_ENUM(AttackType, kAttackTypeCount, ATTACK_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class DamageTimeType : int32_t
-{
-    Invalid = -1,
-    Instant = 0,
-    OverTime,
-};
-constexpr int32_t kDamageTimeTypeCount = 2;
-const EnumNames& GetEnumNames(DamageTimeType);
+#define DAMAGE_TIME_TYPE_VALUES(VALUE) \
+    VALUE(Instant)                     \
+    VALUE(OverTime)
+DEFINE_LISTED_ENUM(DamageTimeType, kDamageTimeTypeCount, DAMAGE_TIME_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class DamageSourceType : int32_t
-{
-    Invalid = -1,
-    AttackAbility = 0,
-    SpecialAbility,
-    AttackProc,
-    Item,
-    NeutralBuff,
-};
-constexpr int32_t kDamageSourceTypeCount = 5;
-const EnumNames& GetEnumNames(DamageSourceType);
+#define DAMAGE_SOURCE_TYPE_VALUES(VALUE) \
+    VALUE(AttackAbility)                 \
+    VALUE(SpecialAbility)                \
+    VALUE(AttackProc)                    \
+    VALUE(Item)                          \
+    VALUE(NeutralBuff)
+DEFINE_LISTED_ENUM(DamageSourceType, kDamageSourceTypeCount, DAMAGE_SOURCE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class DamageTrait : int32_t
-{
-    Invalid = -1,
-    SummonVsStructure = 0,
-    TowerVsHero,
-    WaveMinionVsHero,
-};
-constexpr int32_t kDamageTraitCount = 3;
-const EnumNames& GetEnumNames(DamageTrait);
+#define DAMAGE_TRAIT_VALUES(VALUE) \
+    VALUE(SummonVsStructure)       \
+    VALUE(TowerVsHero)             \
+    VALUE(WaveMinionVsHero)
+DEFINE_LISTED_ENUM(DamageTrait, kDamageTraitCount, DAMAGE_TRAIT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class DamageResponderType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Humanoid,
-    PlantCreature,
-    Structure,
-    Catapult,
-};
-constexpr int32_t kDamageResponderTypeCount = 5;
-const EnumNames& GetEnumNames(DamageResponderType);
+#define DAMAGE_RESPONDER_TYPE_VALUES(VALUE) \
+    VALUE(None)                             \
+    VALUE(Humanoid)                         \
+    VALUE(PlantCreature)                    \
+    VALUE(Structure)                        \
+    VALUE(Catapult)
+DEFINE_LISTED_ENUM(DamageResponderType, kDamageResponderTypeCount, DAMAGE_RESPONDER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class AbilityDamageVampLevel : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Normal,
-    Low,
-};
-constexpr int32_t kAbilityDamageVampLevelCount = 3;
-const EnumNames& GetEnumNames(AbilityDamageVampLevel);
+#define ABILITY_DAMAGE_VAMP_LEVEL_VALUES(VALUE) \
+    VALUE(None)                                 \
+    VALUE(Normal)                               \
+    VALUE(Low)
+DEFINE_LISTED_ENUM(AbilityDamageVampLevel, kAbilityDamageVampLevelCount, ABILITY_DAMAGE_VAMP_LEVEL_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class HealContext : int32_t
-{
-    Invalid = -1,
-    DamageVamp = 0,
-    WorldAction,
-    PassiveRegeneration,
-    LevelUp,
-};
-constexpr int32_t kHealContextCount = 4;
-const EnumNames& GetEnumNames(HealContext);
+#define HEAL_CONTEXT_VALUES(VALUE) \
+    VALUE(DamageVamp)              \
+    VALUE(WorldAction)             \
+    VALUE(PassiveRegeneration)     \
+    VALUE(LevelUp)
+DEFINE_LISTED_ENUM(HealContext, kHealContextCount, HEAL_CONTEXT_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)

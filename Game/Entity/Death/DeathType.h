@@ -3,20 +3,16 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class DeathType : int32_t
-{
-    Invalid = -1,
-    NoHitPoints = 0,
-    MadeDeadByBuff,
-    MadeDeadByBuffOverrideCannotDie,
-    LifetimeExpired,
-    ResourceDepleted,
-    CreepCampEmpty,
-    WaveEmpty,
-    PetOwnerMadeDead,
-    FamiliarOwnerMadeDead,
-    QuestVictoryAchieved,
-    PickUpFinished,
-};
-constexpr int32_t kDeathTypeCount = 11;
-const EnumNames& GetEnumNames(DeathType);
+#define DEATH_TYPE_VALUES(VALUE)           \
+    VALUE(NoHitPoints)                     \
+    VALUE(MadeDeadByBuff)                  \
+    VALUE(MadeDeadByBuffOverrideCannotDie) \
+    VALUE(LifetimeExpired)                 \
+    VALUE(ResourceDepleted)                \
+    VALUE(CreepCampEmpty)                  \
+    VALUE(WaveEmpty)                       \
+    VALUE(PetOwnerMadeDead)                \
+    VALUE(FamiliarOwnerMadeDead)           \
+    VALUE(QuestVictoryAchieved)            \
+    VALUE(PickUpFinished)
+DEFINE_LISTED_ENUM(DeathType, kDeathTypeCount, DEATH_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

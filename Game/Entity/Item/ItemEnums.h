@@ -4,186 +4,145 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class ItemType : int32_t
-{
-    Invalid = -1,
-    MetaGameGear = 0,
-    Inventory,
-    Glyph,
-    Quest,
-    QuestReward,
-    Familiar,
-};
-constexpr int32_t kItemTypeCount = 6;
-const EnumNames& GetEnumNames(ItemType);
+#define ITEM_TYPE_VALUES(VALUE) \
+    VALUE(MetaGameGear)         \
+    VALUE(Inventory)            \
+    VALUE(Glyph)                \
+    VALUE(Quest)                \
+    VALUE(QuestReward)          \
+    VALUE(Familiar)
+DEFINE_LISTED_ENUM(ItemType, kItemTypeCount, ITEM_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ItemTier : int32_t
-{
-    Invalid = -1,
-    Common = 0,
-    Superior,
-    Epic,
-    SpecialUpgrade,
-};
-constexpr int32_t kItemTierCount = 4;
-const EnumNames& GetEnumNames(ItemTier);
+#define ITEM_TIER_VALUES(VALUE) \
+    VALUE(Common)               \
+    VALUE(Superior)             \
+    VALUE(Epic)                 \
+    VALUE(SpecialUpgrade)
+DEFINE_LISTED_ENUM(ItemTier, kItemTierCount, ITEM_TIER_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ItemGainType : int32_t
-{
-    Invalid = -1,
-    Purchase = 0,
-    UpgradeTransformation,
-};
-constexpr int32_t kItemGainTypeCount = 2;
-const EnumNames& GetEnumNames(ItemGainType);
+#define ITEM_GAIN_TYPE_VALUES(VALUE) \
+    VALUE(Purchase)                  \
+    VALUE(UpgradeTransformation)
+DEFINE_LISTED_ENUM(ItemGainType, kItemGainTypeCount, ITEM_GAIN_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ItemLevelSource : int32_t
-{
-    Invalid = -1,
-    DefaultItemLevel = 0,
-    FromOwnedPrerequisiteGlyph,
-    ExternalLevel,
-};
-constexpr int32_t kItemLevelSourceCount = 3;
-const EnumNames& GetEnumNames(ItemLevelSource);
+#define ITEM_LEVEL_SOURCE_VALUES(VALUE) \
+    VALUE(DefaultItemLevel)             \
+    VALUE(FromOwnedPrerequisiteGlyph)   \
+    VALUE(ExternalLevel)
+DEFINE_LISTED_ENUM(ItemLevelSource, kItemLevelSourceCount, ITEM_LEVEL_SOURCE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ItemTrait : int32_t
-{
-    Invalid = -1,
-    AttackPower = 0,
-    AttackSpeed,
-    AttackCriticalStrike,
-    AttackDamageVamp,
-    PhysicalArmorPenetration,
-    SpecialPower,
-    MaxMana,
-    ManaRestoreRate,
-    AbilityCooldownReduction,
-    MagicArmorPenetration,
-    AbilityDamageVamp,
-    MaxHealth,
-    HealthRestoreRate,
-    PhysicalArmor,
-    MagicArmor,
-    Tenacity,
-    Consumable,
-    GoldRate,
-    MovementSpeed,
-    Debug,
-};
-constexpr int32_t kItemTraitCount = 20;
-const EnumNames& GetEnumNames(ItemTrait);
+#define ITEM_TRAIT_VALUES(VALUE)    \
+    VALUE(AttackPower)              \
+    VALUE(AttackSpeed)              \
+    VALUE(AttackCriticalStrike)     \
+    VALUE(AttackDamageVamp)         \
+    VALUE(PhysicalArmorPenetration) \
+    VALUE(SpecialPower)             \
+    VALUE(MaxMana)                  \
+    VALUE(ManaRestoreRate)          \
+    VALUE(AbilityCooldownReduction) \
+    VALUE(MagicArmorPenetration)    \
+    VALUE(AbilityDamageVamp)        \
+    VALUE(MaxHealth)                \
+    VALUE(HealthRestoreRate)        \
+    VALUE(PhysicalArmor)            \
+    VALUE(MagicArmor)               \
+    VALUE(Tenacity)                 \
+    VALUE(Consumable)               \
+    VALUE(GoldRate)                 \
+    VALUE(MovementSpeed)            \
+    VALUE(Debug)
+DEFINE_LISTED_ENUM(ItemTrait, kItemTraitCount, ITEM_TRAIT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ItemTraitGroup : int32_t
-{
-    Invalid = -1,
-    Attack = 0,
-    Magic,
-    Defense,
-    Utility,
-};
-constexpr int32_t kItemTraitGroupCount = 4;
-const EnumNames& GetEnumNames(ItemTraitGroup);
+#define ITEM_TRAIT_GROUP_VALUES(VALUE) \
+    VALUE(Attack)                      \
+    VALUE(Magic)                       \
+    VALUE(Defense)                     \
+    VALUE(Utility)
+DEFINE_LISTED_ENUM(ItemTraitGroup, kItemTraitGroupCount, ITEM_TRAIT_GROUP_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ItemGlyphType : int32_t
-{
-    Invalid = -1,
-    Offense = 0,
-    Defense,
-    Mobility,
-    StrategicMobility,
-    StrategicVision,
-    Jungle,
-};
-constexpr int32_t kItemGlyphTypeCount = 6;
-const EnumNames& GetEnumNames(ItemGlyphType);
+#define ITEM_GLYPH_TYPE_VALUES(VALUE) \
+    VALUE(Offense)                    \
+    VALUE(Defense)                    \
+    VALUE(Mobility)                   \
+    VALUE(StrategicMobility)          \
+    VALUE(StrategicVision)            \
+    VALUE(Jungle)
+DEFINE_LISTED_ENUM(ItemGlyphType, kItemGlyphTypeCount, ITEM_GLYPH_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class ItemGearFilterTrait : int32_t
-{
-    Invalid = -1,
-    Attack = 0,
-    Magic,
-    Defense,
-    Utility,
-    Jungle,
-    HeroSpecific,
-};
-constexpr int32_t kItemGearFilterTraitCount = 6;
-const EnumNames& GetEnumNames(ItemGearFilterTrait);
+#define ITEM_GEAR_FILTER_TRAIT_VALUES(VALUE) \
+    VALUE(Attack)                            \
+    VALUE(Magic)                             \
+    VALUE(Defense)                           \
+    VALUE(Utility)                           \
+    VALUE(Jungle)                            \
+    VALUE(HeroSpecific)
+DEFINE_LISTED_ENUM(ItemGearFilterTrait, kItemGearFilterTraitCount, ITEM_GEAR_FILTER_TRAIT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ItemGearSearchTrait : int32_t
-{
-    Invalid = -1,
-    AttackPower = 0,
-    SpecialPower,
-    HealthRegen,
-    ManaRegen,
-    MaxHealth,
-    MaxMana,
-    Armor,
-    MagicResist,
-    CriticalHit,
-    CooldownReduction,
-    Healing,
-    LifeSteal,
-    SpellVamp,
-    Income,
-    Mobility,
-    Vision,
-    DamageBlock,
-    Execute,
-    Siege,
-    Experience,
-    Day,
-};
-constexpr int32_t kItemGearSearchTraitCount = 21;
-const EnumNames& GetEnumNames(ItemGearSearchTrait);
+#define ITEM_GEAR_SEARCH_TRAIT_VALUES(VALUE) \
+    VALUE(AttackPower)                       \
+    VALUE(SpecialPower)                      \
+    VALUE(HealthRegen)                       \
+    VALUE(ManaRegen)                         \
+    VALUE(MaxHealth)                         \
+    VALUE(MaxMana)                           \
+    VALUE(Armor)                             \
+    VALUE(MagicResist)                       \
+    VALUE(CriticalHit)                       \
+    VALUE(CooldownReduction)                 \
+    VALUE(Healing)                           \
+    VALUE(LifeSteal)                         \
+    VALUE(SpellVamp)                         \
+    VALUE(Income)                            \
+    VALUE(Mobility)                          \
+    VALUE(Vision)                            \
+    VALUE(DamageBlock)                       \
+    VALUE(Execute)                           \
+    VALUE(Siege)                             \
+    VALUE(Experience)                        \
+    VALUE(Day)
+DEFINE_LISTED_ENUM(ItemGearSearchTrait, kItemGearSearchTraitCount, ITEM_GEAR_SEARCH_TRAIT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ItemSearchTrait : int32_t
-{
-    Invalid = -1,
-    ActiveAbility = 0,
-    Aura,
-    DayBonus,
-    NightBonus,
-    OnHitEffect,
-    OnCritEffect,
-    OnStruckEffect,
-    CrowdControlRemoval,
-    DamageShield,
-    MagicDamageShield,
-    CriticalHitDamage,
-    ApplyMovementSlow,
-    ApplyHealingReduction,
-    ApplySilence,
-    HealingIncrease,
-    AbilityImmunity,
-    Jungle,
-    Quest,
-};
-constexpr int32_t kItemSearchTraitCount = 18;
-const EnumNames& GetEnumNames(ItemSearchTrait);
+#define ITEM_SEARCH_TRAIT_VALUES(VALUE) \
+    VALUE(ActiveAbility)                \
+    VALUE(Aura)                         \
+    VALUE(DayBonus)                     \
+    VALUE(NightBonus)                   \
+    VALUE(OnHitEffect)                  \
+    VALUE(OnCritEffect)                 \
+    VALUE(OnStruckEffect)               \
+    VALUE(CrowdControlRemoval)          \
+    VALUE(DamageShield)                 \
+    VALUE(MagicDamageShield)            \
+    VALUE(CriticalHitDamage)            \
+    VALUE(ApplyMovementSlow)            \
+    VALUE(ApplyHealingReduction)        \
+    VALUE(ApplySilence)                 \
+    VALUE(HealingIncrease)              \
+    VALUE(AbilityImmunity)              \
+    VALUE(Jungle)                       \
+    VALUE(Quest)
+DEFINE_LISTED_ENUM(ItemSearchTrait, kItemSearchTraitCount, ITEM_SEARCH_TRAIT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ItemExclusivityType : int32_t
-{
-    Invalid = -1,
-    Boots = 0,
-    AttackDamageBlock,
-    OnStruckSlow,
-    AntiCrowdControl,
-    MagicDamageShield,
-    HungeringBlade,
-    SoulCatcher,
-    Jungle,
-};
-constexpr int32_t kItemExclusivityTypeCount = 8;
-const EnumNames& GetEnumNames(ItemExclusivityType);
+#define ITEM_EXCLUSIVITY_TYPE_VALUES(VALUE) \
+    VALUE(Boots)                            \
+    VALUE(AttackDamageBlock)                \
+    VALUE(OnStruckSlow)                     \
+    VALUE(AntiCrowdControl)                 \
+    VALUE(MagicDamageShield)                \
+    VALUE(HungeringBlade)                   \
+    VALUE(SoulCatcher)                      \
+    VALUE(Jungle)
+DEFINE_LISTED_ENUM(ItemExclusivityType, kItemExclusivityTypeCount, ITEM_EXCLUSIVITY_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ItemShopSortType : int32_t
-{
-    Invalid = -1,
-    ItemModifier = 0,
-    OverrideValue,
-};
-constexpr int32_t kItemShopSortTypeCount = 2;
-const EnumNames& GetEnumNames(ItemShopSortType);
+#define ITEM_SHOP_SORT_TYPE_VALUES(VALUE) \
+    VALUE(ItemModifier)                   \
+    VALUE(OverrideValue)
+DEFINE_LISTED_ENUM(ItemShopSortType, kItemShopSortTypeCount, ITEM_SHOP_SORT_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

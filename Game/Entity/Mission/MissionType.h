@@ -4,23 +4,19 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class MissionType : int32_t
-{
-    Invalid = -1,
-    TrollBridgeTreasure = 0,
-    KillLaneTowers,
-    VericPlague,
-    KillDragon,
-    KingOfTheHillDragonDen,
-    VIPEscort,
-    Necromancer,
-    HeavenEscort,
-    RaiseGryphon,
-    HauntedMinions,
-    CaptureFaeWell,
-    Lane,
-    KillHero,
-    DefendBase,
-};
-constexpr int32_t kMissionTypeCount = 14;
-const EnumNames& GetEnumNames(MissionType);
+#define MISSION_TYPE_VALUES(VALUE) \
+    VALUE(TrollBridgeTreasure)     \
+    VALUE(KillLaneTowers)          \
+    VALUE(VericPlague)             \
+    VALUE(KillDragon)              \
+    VALUE(KingOfTheHillDragonDen)  \
+    VALUE(VIPEscort)               \
+    VALUE(Necromancer)             \
+    VALUE(HeavenEscort)            \
+    VALUE(RaiseGryphon)            \
+    VALUE(HauntedMinions)          \
+    VALUE(CaptureFaeWell)          \
+    VALUE(Lane)                    \
+    VALUE(KillHero)                \
+    VALUE(DefendBase)
+DEFINE_LISTED_ENUM(MissionType, kMissionTypeCount, MISSION_TYPE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)

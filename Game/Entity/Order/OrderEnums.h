@@ -3,31 +3,24 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class OrderType : int32_t
-{
-    Invalid = -1,
-    Move = 0,
-    Attack,
-    UseAbility,
-    MoveInRandomDirections,
-    HoldPosition,
-    MoveOnPointGroup,
-    PickUp,
-};
-constexpr int32_t kOrderTypeCount = 7;
-const EnumNames& GetEnumNames(OrderType);
+#define ORDER_TYPE_VALUES(VALUE)  \
+    VALUE(Move)                   \
+    VALUE(Attack)                 \
+    VALUE(UseAbility)             \
+    VALUE(MoveInRandomDirections) \
+    VALUE(HoldPosition)           \
+    VALUE(MoveOnPointGroup)       \
+    VALUE(PickUp)
+DEFINE_LISTED_ENUM(OrderType, kOrderTypeCount, ORDER_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class OrderSourceType : int32_t
-{
-    Invalid = -1,
-    UnitAi = 0,
-    Command,
-    WorldAction,
-    Script,
-    Physics,
-    Spawn,
-    Quest,
-};
-constexpr int32_t kOrderSourceTypeCount = 7;
-const EnumNames& GetEnumNames(OrderSourceType);
+#define ORDER_SOURCE_TYPE_VALUES(VALUE) \
+    VALUE(UnitAi)                       \
+    VALUE(Command)                      \
+    VALUE(WorldAction)                  \
+    VALUE(Script)                       \
+    VALUE(Physics)                      \
+    VALUE(Spawn)                        \
+    VALUE(Quest)
+DEFINE_LISTED_ENUM(OrderSourceType, kOrderSourceTypeCount, ORDER_SOURCE_TYPE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)

@@ -4,22 +4,16 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class PlayerAiDifficulty : int32_t
-{
-    Invalid = -1,
-    Easy = 0,
-    Hard,
-};
-constexpr int32_t kPlayerAiDifficultyCount = 2;
-const EnumNames& GetEnumNames(PlayerAiDifficulty);
+#define PLAYER_AI_DIFFICULTY_VALUES(VALUE) \
+    VALUE(Easy)                            \
+    VALUE(Hard)
+DEFINE_LISTED_ENUM(PlayerAiDifficulty, kPlayerAiDifficultyCount, PLAYER_AI_DIFFICULTY_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class PlayerChangeType : int32_t
-{
-    Invalid = -1,
-    Damage = 0,
-    Heal,
-    Buff,
-    Debuff,
-};
-constexpr int32_t kPlayerChangeTypeCount = 4;
-const EnumNames& GetEnumNames(PlayerChangeType);
+#define PLAYER_CHANGE_TYPE_VALUES(VALUE) \
+    VALUE(Damage)                        \
+    VALUE(Heal)                          \
+    VALUE(Buff)                          \
+    VALUE(Debuff)
+DEFINE_LISTED_ENUM(PlayerChangeType, kPlayerChangeTypeCount, PLAYER_CHANGE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

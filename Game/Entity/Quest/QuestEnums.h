@@ -3,30 +3,23 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class QuestType : int32_t
-{
-    Invalid = -1,
-    KillLaneTowers = 0,
-    VericPlague,
-    TrollBridgeTreasure,
-    KillDragon,
-    KingOfTheHillDragon,
-    VIPEscort,
-    Necromancer,
-    HeavenEscort,
-    RaiseGryphon,
-    HauntedMinions,
-    CaptureFaeWell,
-};
-constexpr int32_t kQuestTypeCount = 11;
-const EnumNames& GetEnumNames(QuestType);
+#define QUEST_TYPE_VALUES(VALUE) \
+    VALUE(KillLaneTowers)        \
+    VALUE(VericPlague)           \
+    VALUE(TrollBridgeTreasure)   \
+    VALUE(KillDragon)            \
+    VALUE(KingOfTheHillDragon)   \
+    VALUE(VIPEscort)             \
+    VALUE(Necromancer)           \
+    VALUE(HeavenEscort)          \
+    VALUE(RaiseGryphon)          \
+    VALUE(HauntedMinions)        \
+    VALUE(CaptureFaeWell)
+DEFINE_LISTED_ENUM(QuestType, kQuestTypeCount, QUEST_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QuestObjectiveType : int32_t
-{
-    Invalid = -1,
-    Friendly = 0,
-    Enemy,
-    Neutral,
-};
-constexpr int32_t kQuestObjectiveTypeCount = 3;
-const EnumNames& GetEnumNames(QuestObjectiveType);
+#define QUEST_OBJECTIVE_TYPE_VALUES(VALUE) \
+    VALUE(Friendly)                        \
+    VALUE(Enemy)                           \
+    VALUE(Neutral)
+DEFINE_LISTED_ENUM(QuestObjectiveType, kQuestObjectiveTypeCount, QUEST_OBJECTIVE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

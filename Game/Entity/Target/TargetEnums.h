@@ -4,96 +4,84 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class TargetFilterType : int32_t
-{
-    Invalid = -1,
-    FriendlyHeroes = 0,
-    FriendlyMinions,
-    FriendlyStructures,
-    FriendlyAbilityLocations,
-    FriendlyHeroesMinions,
-    FriendlyHeroesAllowDead,
-    FriendlyMinionsAllowDead,
-    FriendlyHeroesMinionsAllowDead,
-    EnemyHeroes,
-    EnemyMinions,
-    EnemyStructures,
-    EnemyHeroesMinions,
-    EnemyHeroesMinionsStructures,
-    EnemyHeroesSkillShotTargets,
-    EnemyHeroesMinionsSkillShotTargets,
-    EnemyDamagableHeroesMinionsStructuresWards,
-    EnemyDamagableHeroesMinionsStructures,
-    EnemyDamagableHeroesMinionsStructuresIgnoreCritters,
-    EnemyHeroesAllowDead,
-    EnemyMinionsAllowDead,
-    EnemyHeroesMinionsAllowDead,
-    EnemyHeroesMinionsStructuresAllowDead,
-    EnemyHeroesMinionsStructuresWardsAllowDead,
-    NeutralMinions,
-    NeutralMinionsAllowDead,
-    CustomTargetFilter0,
-    CustomTargetFilter1,
-    CustomTargetFilter2,
-    CustomTargetFilter3,
-};
-constexpr int32_t kTargetFilterTypeCount = 29;
-const EnumNames& GetEnumNames(TargetFilterType);
+#define TARGET_FILTER_TYPE_VALUES(VALUE)                       \
+    VALUE(FriendlyHeroes)                                      \
+    VALUE(FriendlyMinions)                                     \
+    VALUE(FriendlyStructures)                                  \
+    VALUE(FriendlyAbilityLocations)                            \
+    VALUE(FriendlyHeroesMinions)                               \
+    VALUE(FriendlyHeroesAllowDead)                             \
+    VALUE(FriendlyMinionsAllowDead)                            \
+    VALUE(FriendlyHeroesMinionsAllowDead)                      \
+    VALUE(EnemyHeroes)                                         \
+    VALUE(EnemyMinions)                                        \
+    VALUE(EnemyStructures)                                     \
+    VALUE(EnemyHeroesMinions)                                  \
+    VALUE(EnemyHeroesMinionsStructures)                        \
+    VALUE(EnemyHeroesSkillShotTargets)                         \
+    VALUE(EnemyHeroesMinionsSkillShotTargets)                  \
+    VALUE(EnemyDamagableHeroesMinionsStructuresWards)          \
+    VALUE(EnemyDamagableHeroesMinionsStructures)               \
+    VALUE(EnemyDamagableHeroesMinionsStructuresIgnoreCritters) \
+    VALUE(EnemyHeroesAllowDead)                                \
+    VALUE(EnemyMinionsAllowDead)                               \
+    VALUE(EnemyHeroesMinionsAllowDead)                         \
+    VALUE(EnemyHeroesMinionsStructuresAllowDead)               \
+    VALUE(EnemyHeroesMinionsStructuresWardsAllowDead)          \
+    VALUE(NeutralMinions)                                      \
+    VALUE(NeutralMinionsAllowDead)                             \
+    VALUE(CustomTargetFilter0)                                 \
+    VALUE(CustomTargetFilter1)                                 \
+    VALUE(CustomTargetFilter2)                                 \
+    VALUE(CustomTargetFilter3)
+DEFINE_LISTED_ENUM(TargetFilterType, kTargetFilterTypeCount, TARGET_FILTER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class TargetFilterOwnership : int32_t
-{
-    Invalid = -1,
-    Player = 0,
-    Allied,
-    Friendly,
-    Enemy,
-};
-constexpr int32_t kTargetFilterOwnershipCount = 4;
-const EnumNames& GetEnumNames(TargetFilterOwnership);
+#define TARGET_FILTER_OWNERSHIP_VALUES(VALUE) \
+    VALUE(Player)                             \
+    VALUE(Allied)                             \
+    VALUE(Friendly)                           \
+    VALUE(Enemy)
+DEFINE_LISTED_ENUM(TargetFilterOwnership, kTargetFilterOwnershipCount, TARGET_FILTER_OWNERSHIP_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class TargetConstraintType : int32_t
-{
-    Invalid = -1,
-    HasUnitAbilityWithContext = 0,
-    HasTraits,
-    HasAtLeastOneTrait,
-    DoesNotHaveTraits,
-    HitPointsComparison,
-    AbilityResourcePointsComparison,
-    IsDead,
-    NotDead,
-    NotSelf,
-    HasBuff,
-    DoesNotHaveBuff,
-    HasBuffWithTraits,
-    HasEventPhysics,
-    HasNoCreepCamp,
-    HasEverSpawnedCreepCamp,
-    HasNoOrders,
-    HasNoTeam,
-    IsUsingAbilitySetWithIndex,
-    HasSkinWithGroupName,
-    HasSkinWithIndex,
-    IsDetected,
-    IsNotDetected,
-    IsInGrass,
-    IsPet,
-    IsPlayerOwned,
-    NotPlayerOwned,
-    IsWaveUnit,
-    IsValidCaptureTarget,
-    PlayerOwnerAvatarIsHero,
-    TargeterIsFacingUnit,
-    HasEntityDefId,
-};
-constexpr int32_t kTargetConstraintTypeCount = 31;
-const EnumNames& GetEnumNames(TargetConstraintType);
+#define TARGET_CONSTRAINT_TYPE_VALUES(VALUE) \
+    VALUE(HasUnitAbilityWithContext)         \
+    VALUE(HasTraits)                         \
+    VALUE(HasAtLeastOneTrait)                \
+    VALUE(DoesNotHaveTraits)                 \
+    VALUE(HitPointsComparison)               \
+    VALUE(AbilityResourcePointsComparison)   \
+    VALUE(IsDead)                            \
+    VALUE(NotDead)                           \
+    VALUE(NotSelf)                           \
+    VALUE(HasBuff)                           \
+    VALUE(DoesNotHaveBuff)                   \
+    VALUE(HasBuffWithTraits)                 \
+    VALUE(HasEventPhysics)                   \
+    VALUE(HasNoCreepCamp)                    \
+    VALUE(HasEverSpawnedCreepCamp)           \
+    VALUE(HasNoOrders)                       \
+    VALUE(HasNoTeam)                         \
+    VALUE(IsUsingAbilitySetWithIndex)        \
+    VALUE(HasSkinWithGroupName)              \
+    VALUE(HasSkinWithIndex)                  \
+    VALUE(IsDetected)                        \
+    VALUE(IsNotDetected)                     \
+    VALUE(IsInGrass)                         \
+    VALUE(IsPet)                             \
+    VALUE(IsPlayerOwned)                     \
+    VALUE(NotPlayerOwned)                    \
+    VALUE(IsWaveUnit)                        \
+    VALUE(IsValidCaptureTarget)              \
+    VALUE(PlayerOwnerAvatarIsHero)           \
+    VALUE(TargeterIsFacingUnit)              \
+    VALUE(HasEntityDefId)
+DEFINE_LISTED_ENUM(TargetConstraintType, kTargetConstraintTypeCount, TARGET_CONSTRAINT_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ComparisonOperandType : int32_t
-{
-    Invalid = -1,
-    Amount = 0,
-    Percent,
-};
-constexpr int32_t kComparisonOperandTypeCount = 2;
-const EnumNames& GetEnumNames(ComparisonOperandType);
+#define COMPARISON_OPERAND_TYPE_VALUES(VALUE) \
+    VALUE(Amount)                             \
+    VALUE(Percent)
+DEFINE_LISTED_ENUM(ComparisonOperandType, kComparisonOperandTypeCount, COMPARISON_OPERAND_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -5,68 +5,51 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class UnitAiType : int32_t
-{
-    Invalid = -1,
-    WaveMinion = 0,
-    HeroMinion,
-    HeroFamiliar,
-    Tower,
-    Creep,
-    Hero,
-    QuestCreep,
-};
-constexpr int32_t kUnitAiTypeCount = 7;
-const EnumNames& GetEnumNames(UnitAiType);
+#define UNIT_AI_TYPE_VALUES(VALUE) \
+    VALUE(WaveMinion)              \
+    VALUE(HeroMinion)              \
+    VALUE(HeroFamiliar)            \
+    VALUE(Tower)                   \
+    VALUE(Creep)                   \
+    VALUE(Hero)                    \
+    VALUE(QuestCreep)
+DEFINE_LISTED_ENUM(UnitAiType, kUnitAiTypeCount, UNIT_AI_TYPE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class AutoAttackTargetType : int32_t
-{
-    Invalid = -1,
-    WaveMinion = 0,
-    WaveMinionSiege,
-    HeroMinion,
-    Tower,
-    Creep,
-    Hero,
-    NonTowerStructure,
-    Destructable,
-    QuestCreep,
-};
-constexpr int32_t kAutoAttackTargetTypeCount = 9;
-const EnumNames& GetEnumNames(AutoAttackTargetType);
+#define AUTO_ATTACK_TARGET_TYPE_VALUES(VALUE) \
+    VALUE(WaveMinion)                         \
+    VALUE(WaveMinionSiege)                    \
+    VALUE(HeroMinion)                         \
+    VALUE(Tower)                              \
+    VALUE(Creep)                              \
+    VALUE(Hero)                               \
+    VALUE(NonTowerStructure)                  \
+    VALUE(Destructable)                       \
+    VALUE(QuestCreep)
+DEFINE_LISTED_ENUM(AutoAttackTargetType, kAutoAttackTargetTypeCount, AUTO_ATTACK_TARGET_TYPE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class AutoAttackTargetterType : int32_t
-{
-    Invalid = -1,
-    WaveMinion = 0,
-    WaveMinionSiege,
-    HeroMinion,
-    Tower,
-    Creep,
-    Hero,
-    QuestCreep,
-};
-constexpr int32_t kAutoAttackTargetterTypeCount = 7;
-const EnumNames& GetEnumNames(AutoAttackTargetterType);
+#define AUTO_ATTACK_TARGETTER_TYPE_VALUES(VALUE) \
+    VALUE(WaveMinion)                            \
+    VALUE(WaveMinionSiege)                       \
+    VALUE(HeroMinion)                            \
+    VALUE(Tower)                                 \
+    VALUE(Creep)                                 \
+    VALUE(Hero)                                  \
+    VALUE(QuestCreep)
+DEFINE_LISTED_ENUM(AutoAttackTargetterType, kAutoAttackTargetterTypeCount, AUTO_ATTACK_TARGETTER_TYPE_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class HeroAiRole : int32_t
-{
-    Invalid = -1,
-    Carry = 0,
-    Support,
-};
-constexpr int32_t kHeroAiRoleCount = 2;
-const EnumNames& GetEnumNames(HeroAiRole);
+#define HERO_AI_ROLE_VALUES(VALUE) \
+    VALUE(Carry)                   \
+    VALUE(Support)
+DEFINE_LISTED_ENUM(HeroAiRole, kHeroAiRoleCount, HERO_AI_ROLE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class HeroAiPosition : int32_t
-{
-    Invalid = -1,
-    Mid = 0,
-    Jungle,
-};
-constexpr int32_t kHeroAiPositionCount = 2;
-const EnumNames& GetEnumNames(HeroAiPosition);
+#define HERO_AI_POSITION_VALUES(VALUE) \
+    VALUE(Mid)                         \
+    VALUE(Jungle)
+DEFINE_LISTED_ENUM(HeroAiPosition, kHeroAiPositionCount, HERO_AI_POSITION_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)

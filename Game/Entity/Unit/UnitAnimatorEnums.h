@@ -4,41 +4,35 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class UnitAnimatorState : int32_t
-{
-    Invalid = -1,
-    Ability = 0,
-    Jump,
-    Levitate,
-    FreeFall,
-    Flail,
-    Knockback,
-    Idle,
-    AlternateIdle,
-    Fidget,
-    Move,
-    AlternateMove,
-    Death,
-    Stumble,
-    Stun,
-    Spawn,
-    GateOpen,
-    GateClose,
-    Pull,
-    CustomEventPhysics0,
-    Look,
-    Blink,
-    Capture,
-    CustomBuff,
-};
-constexpr int32_t kUnitAnimatorStateCount = 23;
-const EnumNames& GetEnumNames(UnitAnimatorState);
+#define UNIT_ANIMATOR_STATE_VALUES(VALUE) \
+    VALUE(Ability)                        \
+    VALUE(Jump)                           \
+    VALUE(Levitate)                       \
+    VALUE(FreeFall)                       \
+    VALUE(Flail)                          \
+    VALUE(Knockback)                      \
+    VALUE(Idle)                           \
+    VALUE(AlternateIdle)                  \
+    VALUE(Fidget)                         \
+    VALUE(Move)                           \
+    VALUE(AlternateMove)                  \
+    VALUE(Death)                          \
+    VALUE(Stumble)                        \
+    VALUE(Stun)                           \
+    VALUE(Spawn)                          \
+    VALUE(GateOpen)                       \
+    VALUE(GateClose)                      \
+    VALUE(Pull)                           \
+    VALUE(CustomEventPhysics0)            \
+    VALUE(Look)                           \
+    VALUE(Blink)                          \
+    VALUE(Capture)                        \
+    VALUE(CustomBuff)
+DEFINE_LISTED_ENUM(UnitAnimatorState, kUnitAnimatorStateCount, UNIT_ANIMATOR_STATE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitAnimatorLookType : int32_t
-{
-    Invalid = -1,
-    AngleToTarget = 0,
-    DistanceToAttackTarget,
-};
-constexpr int32_t kUnitAnimatorLookTypeCount = 2;
-const EnumNames& GetEnumNames(UnitAnimatorLookType);
+#define UNIT_ANIMATOR_LOOK_TYPE_VALUES(VALUE) \
+    VALUE(AngleToTarget)                      \
+    VALUE(DistanceToAttackTarget)
+DEFINE_LISTED_ENUM(UnitAnimatorLookType, kUnitAnimatorLookTypeCount, UNIT_ANIMATOR_LOOK_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

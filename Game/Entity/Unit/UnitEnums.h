@@ -4,192 +4,148 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class UnitTeamType : int32_t
-{
-    Invalid = -1,
-    Owned = 0,
-    FriendlyPlayer,
-    FriendlyNonPlayer,
-    EnemyPlayer,
-    EnemyNonPlayer,
-    Neutral,
-};
-constexpr int32_t kUnitTeamTypeCount = 6;
-const EnumNames& GetEnumNames(UnitTeamType);
+#define UNIT_TEAM_TYPE_VALUES(VALUE) \
+    VALUE(Owned)                     \
+    VALUE(FriendlyPlayer)            \
+    VALUE(FriendlyNonPlayer)         \
+    VALUE(EnemyPlayer)               \
+    VALUE(EnemyNonPlayer)            \
+    VALUE(Neutral)
+DEFINE_LISTED_ENUM(UnitTeamType, kUnitTeamTypeCount, UNIT_TEAM_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitHealthBarType : int32_t
-{
-    Invalid = -1,
-    Structure = 0,
-    MinionSmall,
-    MinionMedium,
-    MinionLarge,
-    HeroPet,
-};
-constexpr int32_t kUnitHealthBarTypeCount = 5;
-const EnumNames& GetEnumNames(UnitHealthBarType);
+#define UNIT_HEALTH_BAR_TYPE_VALUES(VALUE) \
+    VALUE(Structure)                       \
+    VALUE(MinionSmall)                     \
+    VALUE(MinionMedium)                    \
+    VALUE(MinionLarge)                     \
+    VALUE(HeroPet)
+DEFINE_LISTED_ENUM(UnitHealthBarType, kUnitHealthBarTypeCount, UNIT_HEALTH_BAR_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitFootStepType : int32_t
-{
-    Invalid = -1,
-    Walk = 0,
-    Jog,
-    Run,
-    Scuff,
-};
-constexpr int32_t kUnitFootStepTypeCount = 4;
-const EnumNames& GetEnumNames(UnitFootStepType);
+#define UNIT_FOOT_STEP_TYPE_VALUES(VALUE) \
+    VALUE(Walk)                           \
+    VALUE(Jog)                            \
+    VALUE(Run)                            \
+    VALUE(Scuff)
+DEFINE_LISTED_ENUM(UnitFootStepType, kUnitFootStepTypeCount, UNIT_FOOT_STEP_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitAttributeRatingType : int32_t
-{
-    Invalid = -1,
-    AttackPower = 0,
-    SpecialPower,
-    Defense,
-    Difficulty,
-};
-constexpr int32_t kUnitAttributeRatingTypeCount = 4;
-const EnumNames& GetEnumNames(UnitAttributeRatingType);
+#define UNIT_ATTRIBUTE_RATING_TYPE_VALUES(VALUE) \
+    VALUE(AttackPower)                           \
+    VALUE(SpecialPower)                          \
+    VALUE(Defense)                               \
+    VALUE(Difficulty)
+DEFINE_LISTED_ENUM(UnitAttributeRatingType, kUnitAttributeRatingTypeCount, UNIT_ATTRIBUTE_RATING_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitMeshShaderType : int32_t
-{
-    Invalid = -1,
-    SI = 0,
-    SSS,
-    MatCap,
-    Additive,
-    RimLight,
-    SurfaceBlend,
-};
-constexpr int32_t kUnitMeshShaderTypeCount = 6;
-const EnumNames& GetEnumNames(UnitMeshShaderType);
+#define UNIT_MESH_SHADER_TYPE_VALUES(VALUE) \
+    VALUE(SI)                               \
+    VALUE(SSS)                              \
+    VALUE(MatCap)                           \
+    VALUE(Additive)                         \
+    VALUE(RimLight)                         \
+    VALUE(SurfaceBlend)
+DEFINE_LISTED_ENUM(UnitMeshShaderType, kUnitMeshShaderTypeCount, UNIT_MESH_SHADER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitFactionType : int32_t
-{
-    Invalid = -1,
-    Imperial = 0,
-    Dominion,
-    Horen,
-    Forest,
-    Desert,
-    Centaur,
-    Underworld,
-    Abomination,
-    Shadow,
-    GoldSquall,
-    Fireboar,
-};
-constexpr int32_t kUnitFactionTypeCount = 11;
-const EnumNames& GetEnumNames(UnitFactionType);
+#define UNIT_FACTION_TYPE_VALUES(VALUE) \
+    VALUE(Imperial)                     \
+    VALUE(Dominion)                     \
+    VALUE(Horen)                        \
+    VALUE(Forest)                       \
+    VALUE(Desert)                       \
+    VALUE(Centaur)                      \
+    VALUE(Underworld)                   \
+    VALUE(Abomination)                  \
+    VALUE(Shadow)                       \
+    VALUE(GoldSquall)                   \
+    VALUE(Fireboar)
+DEFINE_LISTED_ENUM(UnitFactionType, kUnitFactionTypeCount, UNIT_FACTION_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitSearchTrait : int32_t
-{
-    Invalid = -1,
-    Melee = 0,
-    Ranged,
-    Assassin,
-    Bruiser,
-    Carry,
-    Jungler,
-    Mage,
-    Support,
-    Tank,
-    Burst,
-    Sustained,
-    Hybrid,
-    Physical,
-    Magic,
-};
-constexpr int32_t kUnitSearchTraitCount = 14;
-const EnumNames& GetEnumNames(UnitSearchTrait);
+#define UNIT_SEARCH_TRAIT_VALUES(VALUE) \
+    VALUE(Melee)                        \
+    VALUE(Ranged)                       \
+    VALUE(Assassin)                     \
+    VALUE(Bruiser)                      \
+    VALUE(Carry)                        \
+    VALUE(Jungler)                      \
+    VALUE(Mage)                         \
+    VALUE(Support)                      \
+    VALUE(Tank)                         \
+    VALUE(Burst)                        \
+    VALUE(Sustained)                    \
+    VALUE(Hybrid)                       \
+    VALUE(Physical)                     \
+    VALUE(Magic)
+DEFINE_LISTED_ENUM(UnitSearchTrait, kUnitSearchTraitCount, UNIT_SEARCH_TRAIT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitPostDeathBehavior : int32_t
-{
-    Invalid = -1,
-    ReleaseAfterTime = 0,
-    RespawnExternally,
-    NeverRelease,
-};
-constexpr int32_t kUnitPostDeathBehaviorCount = 3;
-const EnumNames& GetEnumNames(UnitPostDeathBehavior);
+#define UNIT_POST_DEATH_BEHAVIOR_VALUES(VALUE) \
+    VALUE(ReleaseAfterTime)                    \
+    VALUE(RespawnExternally)                   \
+    VALUE(NeverRelease)
+DEFINE_LISTED_ENUM(UnitPostDeathBehavior, kUnitPostDeathBehaviorCount, UNIT_POST_DEATH_BEHAVIOR_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitDeathRewardRange : int32_t
-{
-    Invalid = -1,
-    Local = 0,
-    Global,
-    Assist,
-};
-constexpr int32_t kUnitDeathRewardRangeCount = 3;
-const EnumNames& GetEnumNames(UnitDeathRewardRange);
+#define UNIT_DEATH_REWARD_RANGE_VALUES(VALUE) \
+    VALUE(Local)                              \
+    VALUE(Global)                             \
+    VALUE(Assist)
+DEFINE_LISTED_ENUM(UnitDeathRewardRange, kUnitDeathRewardRangeCount, UNIT_DEATH_REWARD_RANGE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitDeathRewardDistribution : int32_t
-{
-    Invalid = -1,
-    SplitPerCandidate = 0,
-    FullPerCandidate,
-};
-constexpr int32_t kUnitDeathRewardDistributionCount = 2;
-const EnumNames& GetEnumNames(UnitDeathRewardDistribution);
+#define UNIT_DEATH_REWARD_DISTRIBUTION_VALUES(VALUE) \
+    VALUE(SplitPerCandidate)                         \
+    VALUE(FullPerCandidate)
+DEFINE_LISTED_ENUM(UnitDeathRewardDistribution, kUnitDeathRewardDistributionCount,
+                   UNIT_DEATH_REWARD_DISTRIBUTION_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class UnitWaveMemberBehavior : int32_t
-{
-    Invalid = -1,
-    RetreatWithoutMinions = 0,
-    StayWithWaveMinionsInCombat,
-};
-constexpr int32_t kUnitWaveMemberBehaviorCount = 2;
-const EnumNames& GetEnumNames(UnitWaveMemberBehavior);
+#define UNIT_WAVE_MEMBER_BEHAVIOR_VALUES(VALUE) \
+    VALUE(RetreatWithoutMinions)                \
+    VALUE(StayWithWaveMinionsInCombat)
+DEFINE_LISTED_ENUM(UnitWaveMemberBehavior, kUnitWaveMemberBehaviorCount, UNIT_WAVE_MEMBER_BEHAVIOR_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
-enum class UnitCreepCampAggroCondition : int32_t
-{
-    Invalid = -1,
-    OnDamageTaken = 0,
-    OnNearbyOrDamagingTarget,
-};
-constexpr int32_t kUnitCreepCampAggroConditionCount = 2;
-const EnumNames& GetEnumNames(UnitCreepCampAggroCondition);
+#define UNIT_CREEP_CAMP_AGGRO_CONDITION_VALUES(VALUE) \
+    VALUE(OnDamageTaken)                              \
+    VALUE(OnNearbyOrDamagingTarget)
+DEFINE_LISTED_ENUM(UnitCreepCampAggroCondition, kUnitCreepCampAggroConditionCount,
+                   UNIT_CREEP_CAMP_AGGRO_CONDITION_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitIconType : int32_t
-{
-    Invalid = -1,
-    PixelBox = 0,
-    Portrait,
-    DynamicPortrait,
-};
-constexpr int32_t kUnitIconTypeCount = 3;
-const EnumNames& GetEnumNames(UnitIconType);
+#define UNIT_ICON_TYPE_VALUES(VALUE) \
+    VALUE(PixelBox)                  \
+    VALUE(Portrait)                  \
+    VALUE(DynamicPortrait)
+DEFINE_LISTED_ENUM(UnitIconType, kUnitIconTypeCount, UNIT_ICON_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitAttributeType : int32_t
-{
-    Invalid = -1,
-    MaxHitPoints = 0,
-    HitPointRestoreRate,
-    PhysicalArmor,
-    AttackPower,
-    AttackCooldownRate,
-    AttackAdditiveDamageVamp,
-    AttackScalarDamageVamp,
-    PhysicalAdditiveArmorPenetration,
-    PhysicalScalarArmorPenetration,
-    CriticalStrikeChance,
-    CriticalStrikeDamage,
-    CriticalDamageBlockedScalar,
-    Tenacity,
-    MaxManaPoints,
-    ManaPointRestoreRate,
-    MagicArmor,
-    SpecialPower,
-    AbilityCooldownRate,
-    MagicDamageVamp,
-    MagicAdditiveArmorPenetration,
-    MagicScalarArmorPenetration,
-    MaxLinearSpeed,
-    PassiveGoldIncome,
-    GoldEarnedFromBountyScalar,
-    DerivedAttackRange,
-    DerivedAttacksPerSecond,
-};
-constexpr int32_t kUnitAttributeTypeCount = 26;
-const EnumNames& GetEnumNames(UnitAttributeType);
+#define UNIT_ATTRIBUTE_TYPE_VALUES(VALUE)   \
+    VALUE(MaxHitPoints)                     \
+    VALUE(HitPointRestoreRate)              \
+    VALUE(PhysicalArmor)                    \
+    VALUE(AttackPower)                      \
+    VALUE(AttackCooldownRate)               \
+    VALUE(AttackAdditiveDamageVamp)         \
+    VALUE(AttackScalarDamageVamp)           \
+    VALUE(PhysicalAdditiveArmorPenetration) \
+    VALUE(PhysicalScalarArmorPenetration)   \
+    VALUE(CriticalStrikeChance)             \
+    VALUE(CriticalStrikeDamage)             \
+    VALUE(CriticalDamageBlockedScalar)      \
+    VALUE(Tenacity)                         \
+    VALUE(MaxManaPoints)                    \
+    VALUE(ManaPointRestoreRate)             \
+    VALUE(MagicArmor)                       \
+    VALUE(SpecialPower)                     \
+    VALUE(AbilityCooldownRate)              \
+    VALUE(MagicDamageVamp)                  \
+    VALUE(MagicAdditiveArmorPenetration)    \
+    VALUE(MagicScalarArmorPenetration)      \
+    VALUE(MaxLinearSpeed)                   \
+    VALUE(PassiveGoldIncome)                \
+    VALUE(GoldEarnedFromBountyScalar)       \
+    VALUE(DerivedAttackRange)               \
+    VALUE(DerivedAttacksPerSecond)
+DEFINE_LISTED_ENUM(UnitAttributeType, kUnitAttributeTypeCount, UNIT_ATTRIBUTE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

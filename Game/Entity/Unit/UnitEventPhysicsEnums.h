@@ -5,91 +5,70 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class UnitEventPhysicsEventType : int32_t
-{
-    Invalid = -1,
-    Levitate = 0,
-    Jump,
-    Knockback,
-    TravelInDirection,
-    TravelToEntity,
-    TravelToPoint,
-    TravelOnHermiteCurve,
-    FreeFall,
-    Mimic,
-    Trap,
-    Blink,
-};
-constexpr int32_t kUnitEventPhysicsEventTypeCount = 11;
-const EnumNames& GetEnumNames(UnitEventPhysicsEventType);
+#define UNIT_EVENT_PHYSICS_EVENT_TYPE_VALUES(VALUE) \
+    VALUE(Levitate)                                 \
+    VALUE(Jump)                                     \
+    VALUE(Knockback)                                \
+    VALUE(TravelInDirection)                        \
+    VALUE(TravelToEntity)                           \
+    VALUE(TravelToPoint)                            \
+    VALUE(TravelOnHermiteCurve)                     \
+    VALUE(FreeFall)                                 \
+    VALUE(Mimic)                                    \
+    VALUE(Trap)                                     \
+    VALUE(Blink)
+DEFINE_LISTED_ENUM(UnitEventPhysicsEventType, kUnitEventPhysicsEventTypeCount, UNIT_EVENT_PHYSICS_EVENT_TYPE_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
-enum class UnitEventPhysicsStopType : int32_t
-{
-    Invalid = -1,
-    Released = 0,
-    MadeDead,
-    NewPhysicsStarted,
-    TotalTimeElapsed,
-    ArrivedAtDestination,
-    PositionIsInvalid,
-    TargetIsInvalid,
-    TargetDisjoined,
-    ParentIsInvalid,
-    WorldActionBuffDead,
-    WorldActionSkillShotCollision,
-};
-constexpr int32_t kUnitEventPhysicsStopTypeCount = 11;
-const EnumNames& GetEnumNames(UnitEventPhysicsStopType);
+#define UNIT_EVENT_PHYSICS_STOP_TYPE_VALUES(VALUE) \
+    VALUE(Released)                                \
+    VALUE(MadeDead)                                \
+    VALUE(NewPhysicsStarted)                       \
+    VALUE(TotalTimeElapsed)                        \
+    VALUE(ArrivedAtDestination)                    \
+    VALUE(PositionIsInvalid)                       \
+    VALUE(TargetIsInvalid)                         \
+    VALUE(TargetDisjoined)                         \
+    VALUE(ParentIsInvalid)                         \
+    VALUE(WorldActionBuffDead)                     \
+    VALUE(WorldActionSkillShotCollision)
+DEFINE_LISTED_ENUM(UnitEventPhysicsStopType, kUnitEventPhysicsStopTypeCount, UNIT_EVENT_PHYSICS_STOP_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitEventPhysicsFacingType : int32_t
-{
-    Invalid = -1,
-    OriginalOrientation = 0,
-    InTravelDirection,
-    OppositeTravelDirection,
-};
-constexpr int32_t kUnitEventPhysicsFacingTypeCount = 3;
-const EnumNames& GetEnumNames(UnitEventPhysicsFacingType);
+#define UNIT_EVENT_PHYSICS_FACING_TYPE_VALUES(VALUE) \
+    VALUE(OriginalOrientation)                       \
+    VALUE(InTravelDirection)                         \
+    VALUE(OppositeTravelDirection)
+DEFINE_LISTED_ENUM(UnitEventPhysicsFacingType, kUnitEventPhysicsFacingTypeCount, UNIT_EVENT_PHYSICS_FACING_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitEventPhysicsDisjoinType : int32_t
-{
-    Invalid = -1,
-    Never = 0,
-    OnStarted,
-    AfterStartDelay,
-};
-constexpr int32_t kUnitEventPhysicsDisjoinTypeCount = 3;
-const EnumNames& GetEnumNames(UnitEventPhysicsDisjoinType);
+#define UNIT_EVENT_PHYSICS_DISJOIN_TYPE_VALUES(VALUE) \
+    VALUE(Never)                                      \
+    VALUE(OnStarted)                                  \
+    VALUE(AfterStartDelay)
+DEFINE_LISTED_ENUM(UnitEventPhysicsDisjoinType, kUnitEventPhysicsDisjoinTypeCount,
+                   UNIT_EVENT_PHYSICS_DISJOIN_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitEventPhysicsCollisionType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Standard,
-    SkillShot,
-};
-constexpr int32_t kUnitEventPhysicsCollisionTypeCount = 3;
-const EnumNames& GetEnumNames(UnitEventPhysicsCollisionType);
+#define UNIT_EVENT_PHYSICS_COLLISION_TYPE_VALUES(VALUE) \
+    VALUE(None)                                         \
+    VALUE(Standard)                                     \
+    VALUE(SkillShot)
+DEFINE_LISTED_ENUM(UnitEventPhysicsCollisionType, kUnitEventPhysicsCollisionTypeCount,
+                   UNIT_EVENT_PHYSICS_COLLISION_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitEventPhysicsCollideWithType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Standard,
-    SkillShotsOnly,
-    SkillShotsAndTerrainOnly,
-};
-constexpr int32_t kUnitEventPhysicsCollideWithTypeCount = 4;
-const EnumNames& GetEnumNames(UnitEventPhysicsCollideWithType);
+#define UNIT_EVENT_PHYSICS_COLLIDE_WITH_TYPE_VALUES(VALUE) \
+    VALUE(None)                                            \
+    VALUE(Standard)                                        \
+    VALUE(SkillShotsOnly)                                  \
+    VALUE(SkillShotsAndTerrainOnly)
+DEFINE_LISTED_ENUM(UnitEventPhysicsCollideWithType, kUnitEventPhysicsCollideWithTypeCount,
+                   UNIT_EVENT_PHYSICS_COLLIDE_WITH_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitEventPhysicsMimicType : int32_t
-{
-    Invalid = -1,
-    SyncToParent = 0,
-    EntitySpaceOffsetFromParent,
-    WorldSpaceOffsetFromParent,
-    FixForwardToDirectionFromEntity,
-    OrbitParent,
-};
-constexpr int32_t kUnitEventPhysicsMimicTypeCount = 5;
-const EnumNames& GetEnumNames(UnitEventPhysicsMimicType);
+#define UNIT_EVENT_PHYSICS_MIMIC_TYPE_VALUES(VALUE) \
+    VALUE(SyncToParent)                             \
+    VALUE(EntitySpaceOffsetFromParent)              \
+    VALUE(WorldSpaceOffsetFromParent)               \
+    VALUE(FixForwardToDirectionFromEntity)          \
+    VALUE(OrbitParent)
+DEFINE_LISTED_ENUM(UnitEventPhysicsMimicType, kUnitEventPhysicsMimicTypeCount, UNIT_EVENT_PHYSICS_MIMIC_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,116 +3,110 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class UnitFloatModifierType : int32_t
-{
-    Invalid = -1,
-    AbilityCooldownRateScalar = 0,
-    ExtraAbilityCooldownRateScalar,
-    AbilityResourceCostReductionScalar,
-    DamageTakenScalar,
-    DetectionRangeWithLOS,
-    DetectionRangeWithoutLOS,
-    DetectionRangeWithoutLOSOrGrass,
-    DodgeChanceScalar,
-    HealingGivenScalar,
-    HealingReceivedScalar,
-    HealingReceivedReductionScalar,
-    HitPointRestoreRateAdditive,
-    HitPointRestoreRateScalar,
-    HitPointRestoreRateForUIAdditive,
-    MaxHitPointsAdditive,
-    MaxHitPointsScalar,
-    MaxHitPointsReductionAdditive,
-    MaxHitPointsReductionScalar,
-    ManaPointRestoreRateAdditive,
-    ManaPointRestoreRateScalar,
-    ManaPointRestoreRateForUIAdditive,
-    MaxManaPointsAdditive,
-    MaxManaPointsScalar,
-    EnergyPointRestoreRateAdditive,
-    EnergyPointRestoreRateScalar,
-    EnergyPointRestoreRateForUIAdditive,
-    RageRestoreRateAdditive,
-    RageRestoreRateScalar,
-    RageRestoreRateForUIAdditive,
-    RageDepleteRateAdditive,
-    RageDepleteRateScalar,
-    AttackCriticalChanceAdditive,
-    AttackCriticalDamagePercentAdditive,
-    CriticalDamageBlockedScalar,
-    AttackCooldownRateScalar,
-    AttackDamageScalar,
-    AttackDamageReductionScalar,
-    PhysicalArmorAdditive,
-    PhysicalArmorScalar,
-    PhysicalArmorReductionAdditive,
-    PhysicalArmorReductionScalar,
-    PhysicalAdditiveArmorPenetrationAdditive,
-    PhysicalAdditiveArmorPenetrationScalar,
-    PhysicalScalarArmorPenetrationAdditive,
-    PhysicalScalarArmorPenetrationScalar,
-    PhysicalDamageScalar,
-    AttackAdditiveDamageVampAdditive,
-    AttackAdditiveDamageVampScalar,
-    AttackScalarDamageVampAdditive,
-    AttackScalarDamageVampScalar,
-    AttackPowerAdditive,
-    AttackPowerScalar,
-    MagicArmorAdditive,
-    MagicArmorScalar,
-    MagicArmorReductionAdditive,
-    MagicArmorReductionScalar,
-    MagicAdditiveArmorPenetrationAdditive,
-    MagicAdditiveArmorPenetrationScalar,
-    MagicScalarArmorPenetrationAdditive,
-    MagicScalarArmorPenetrationScalar,
-    MagicDamageScalar,
-    MagicDamageVampAdditive,
-    SpecialPowerAdditive,
-    SpecialPowerScalar,
-    AbilityDamageReductionScalar,
-    MeshScaleScalar,
-    MaxMovementSpeedHasteAdditive,
-    MaxMovementSpeedHasteScalar,
-    MaxMovementSpeedSlowScalar,
-    MaxMovementSpeedItemPassiveSlowScalar,
-    MaxMovementSpeedNeutralMonsterBuffSlowScalar,
-    MaxMovementSpeedAntiSlowScalar,
-    TenacityAdditive,
-    ExtraTenacityAdditive,
-    GoldRateAdditive,
-    GoldRateScalar,
-    MaxShieldAllDamageTypesAdditive,
-    CurrentShieldAllDamageTypesAdditive,
-    MaxShieldMagicDamageAdditive,
-    CurrentShieldMagicDamageAdditive,
-    RespawnRateScalar,
-    NeutralMonsterBuffDurationScalar,
-    BaitMonsterBuffDurationScalar,
-    ExperienceGainScalar,
-    GoldEarnedFromBountyScalar,
-};
-constexpr int32_t kUnitFloatModifierTypeCount = 85;
-const EnumNames& GetEnumNames(UnitFloatModifierType);
+#define UNIT_FLOAT_MODIFIER_TYPE_VALUES(VALUE)          \
+    VALUE(AbilityCooldownRateScalar)                    \
+    VALUE(ExtraAbilityCooldownRateScalar)               \
+    VALUE(AbilityResourceCostReductionScalar)           \
+    VALUE(DamageTakenScalar)                            \
+    VALUE(DetectionRangeWithLOS)                        \
+    VALUE(DetectionRangeWithoutLOS)                     \
+    VALUE(DetectionRangeWithoutLOSOrGrass)              \
+    VALUE(DodgeChanceScalar)                            \
+    VALUE(HealingGivenScalar)                           \
+    VALUE(HealingReceivedScalar)                        \
+    VALUE(HealingReceivedReductionScalar)               \
+    VALUE(HitPointRestoreRateAdditive)                  \
+    VALUE(HitPointRestoreRateScalar)                    \
+    VALUE(HitPointRestoreRateForUIAdditive)             \
+    VALUE(MaxHitPointsAdditive)                         \
+    VALUE(MaxHitPointsScalar)                           \
+    VALUE(MaxHitPointsReductionAdditive)                \
+    VALUE(MaxHitPointsReductionScalar)                  \
+    VALUE(ManaPointRestoreRateAdditive)                 \
+    VALUE(ManaPointRestoreRateScalar)                   \
+    VALUE(ManaPointRestoreRateForUIAdditive)            \
+    VALUE(MaxManaPointsAdditive)                        \
+    VALUE(MaxManaPointsScalar)                          \
+    VALUE(EnergyPointRestoreRateAdditive)               \
+    VALUE(EnergyPointRestoreRateScalar)                 \
+    VALUE(EnergyPointRestoreRateForUIAdditive)          \
+    VALUE(RageRestoreRateAdditive)                      \
+    VALUE(RageRestoreRateScalar)                        \
+    VALUE(RageRestoreRateForUIAdditive)                 \
+    VALUE(RageDepleteRateAdditive)                      \
+    VALUE(RageDepleteRateScalar)                        \
+    VALUE(AttackCriticalChanceAdditive)                 \
+    VALUE(AttackCriticalDamagePercentAdditive)          \
+    VALUE(CriticalDamageBlockedScalar)                  \
+    VALUE(AttackCooldownRateScalar)                     \
+    VALUE(AttackDamageScalar)                           \
+    VALUE(AttackDamageReductionScalar)                  \
+    VALUE(PhysicalArmorAdditive)                        \
+    VALUE(PhysicalArmorScalar)                          \
+    VALUE(PhysicalArmorReductionAdditive)               \
+    VALUE(PhysicalArmorReductionScalar)                 \
+    VALUE(PhysicalAdditiveArmorPenetrationAdditive)     \
+    VALUE(PhysicalAdditiveArmorPenetrationScalar)       \
+    VALUE(PhysicalScalarArmorPenetrationAdditive)       \
+    VALUE(PhysicalScalarArmorPenetrationScalar)         \
+    VALUE(PhysicalDamageScalar)                         \
+    VALUE(AttackAdditiveDamageVampAdditive)             \
+    VALUE(AttackAdditiveDamageVampScalar)               \
+    VALUE(AttackScalarDamageVampAdditive)               \
+    VALUE(AttackScalarDamageVampScalar)                 \
+    VALUE(AttackPowerAdditive)                          \
+    VALUE(AttackPowerScalar)                            \
+    VALUE(MagicArmorAdditive)                           \
+    VALUE(MagicArmorScalar)                             \
+    VALUE(MagicArmorReductionAdditive)                  \
+    VALUE(MagicArmorReductionScalar)                    \
+    VALUE(MagicAdditiveArmorPenetrationAdditive)        \
+    VALUE(MagicAdditiveArmorPenetrationScalar)          \
+    VALUE(MagicScalarArmorPenetrationAdditive)          \
+    VALUE(MagicScalarArmorPenetrationScalar)            \
+    VALUE(MagicDamageScalar)                            \
+    VALUE(MagicDamageVampAdditive)                      \
+    VALUE(SpecialPowerAdditive)                         \
+    VALUE(SpecialPowerScalar)                           \
+    VALUE(AbilityDamageReductionScalar)                 \
+    VALUE(MeshScaleScalar)                              \
+    VALUE(MaxMovementSpeedHasteAdditive)                \
+    VALUE(MaxMovementSpeedHasteScalar)                  \
+    VALUE(MaxMovementSpeedSlowScalar)                   \
+    VALUE(MaxMovementSpeedItemPassiveSlowScalar)        \
+    VALUE(MaxMovementSpeedNeutralMonsterBuffSlowScalar) \
+    VALUE(MaxMovementSpeedAntiSlowScalar)               \
+    VALUE(TenacityAdditive)                             \
+    VALUE(ExtraTenacityAdditive)                        \
+    VALUE(GoldRateAdditive)                             \
+    VALUE(GoldRateScalar)                               \
+    VALUE(MaxShieldAllDamageTypesAdditive)              \
+    VALUE(CurrentShieldAllDamageTypesAdditive)          \
+    VALUE(MaxShieldMagicDamageAdditive)                 \
+    VALUE(CurrentShieldMagicDamageAdditive)             \
+    VALUE(RespawnRateScalar)                            \
+    VALUE(NeutralMonsterBuffDurationScalar)             \
+    VALUE(BaitMonsterBuffDurationScalar)                \
+    VALUE(ExperienceGainScalar)                         \
+    VALUE(GoldEarnedFromBountyScalar)
+DEFINE_LISTED_ENUM(UnitFloatModifierType, kUnitFloatModifierTypeCount, UNIT_FLOAT_MODIFIER_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitDynamicFloatModifierType : int32_t
-{
-    Invalid = -1,
-    MaxMovementSpeedAdditive = 0,
-    BestMaxMovementSpeedAdditive,
-    BestMaxMovementSpeedScalar,
-    AttackPowerAdditive,
-    SpecialPowerAdditive,
-    AttackCooldownRateScalar,
-    MaxHitPointsAdditive,
-    HitPointRestoreRateAdditive,
-    HitPointRestoreRateForUIAdditive,
-    ManaPointRestoreRateAdditive,
-    ManaPointRestoreRateForUIAdditive,
-    EnergyPointRestoreRateAdditive,
-    EnergyPointRestoreRateForUIAdditive,
-    PhysicalArmorAdditive,
-    MagicArmorAdditive,
-};
-constexpr int32_t kUnitDynamicFloatModifierTypeCount = 15;
-const EnumNames& GetEnumNames(UnitDynamicFloatModifierType);
+#define UNIT_DYNAMIC_FLOAT_MODIFIER_TYPE_VALUES(VALUE) \
+    VALUE(MaxMovementSpeedAdditive)                    \
+    VALUE(BestMaxMovementSpeedAdditive)                \
+    VALUE(BestMaxMovementSpeedScalar)                  \
+    VALUE(AttackPowerAdditive)                         \
+    VALUE(SpecialPowerAdditive)                        \
+    VALUE(AttackCooldownRateScalar)                    \
+    VALUE(MaxHitPointsAdditive)                        \
+    VALUE(HitPointRestoreRateAdditive)                 \
+    VALUE(HitPointRestoreRateForUIAdditive)            \
+    VALUE(ManaPointRestoreRateAdditive)                \
+    VALUE(ManaPointRestoreRateForUIAdditive)           \
+    VALUE(EnergyPointRestoreRateAdditive)              \
+    VALUE(EnergyPointRestoreRateForUIAdditive)         \
+    VALUE(PhysicalArmorAdditive)                       \
+    VALUE(MagicArmorAdditive)
+DEFINE_LISTED_ENUM(UnitDynamicFloatModifierType, kUnitDynamicFloatModifierTypeCount,
+                   UNIT_DYNAMIC_FLOAT_MODIFIER_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

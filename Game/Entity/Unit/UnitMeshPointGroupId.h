@@ -4,37 +4,34 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class UnitMeshPointGroupId : int32_t
-{
-    Invalid = -1,
-    Addon0 = 0,
-    Addon1,
-    Addon2,
-    Addon3,
-    Addon4,
-    Addon5,
-    Addon6,
-    Addon7,
-    Addon8,
-    Addon9,
-    Target,
-    Face,
-    LeftHand,
-    LeftHand1,
-    RightHand,
-    RightHand1,
-    LeftFoot,
-    LeftFoot1,
-    LeftFoot2,
-    LeftFoot3,
-    RightFoot,
-    RightFoot1,
-    RightFoot2,
-    RightFoot3,
-    Overhead,
-    OverheadOverride,
-    CenterOfGravity,
-    Flair,
-};
-constexpr int32_t kUnitMeshPointGroupIdCount = 28;
-const EnumNames& GetEnumNames(UnitMeshPointGroupId);
+#define UNIT_MESH_POINT_GROUP_ID_VALUES(VALUE) \
+    VALUE(Addon0)                              \
+    VALUE(Addon1)                              \
+    VALUE(Addon2)                              \
+    VALUE(Addon3)                              \
+    VALUE(Addon4)                              \
+    VALUE(Addon5)                              \
+    VALUE(Addon6)                              \
+    VALUE(Addon7)                              \
+    VALUE(Addon8)                              \
+    VALUE(Addon9)                              \
+    VALUE(Target)                              \
+    VALUE(Face)                                \
+    VALUE(LeftHand)                            \
+    VALUE(LeftHand1)                           \
+    VALUE(RightHand)                           \
+    VALUE(RightHand1)                          \
+    VALUE(LeftFoot)                            \
+    VALUE(LeftFoot1)                           \
+    VALUE(LeftFoot2)                           \
+    VALUE(LeftFoot3)                           \
+    VALUE(RightFoot)                           \
+    VALUE(RightFoot1)                          \
+    VALUE(RightFoot2)                          \
+    VALUE(RightFoot3)                          \
+    VALUE(Overhead)                            \
+    VALUE(OverheadOverride)                    \
+    VALUE(CenterOfGravity)                     \
+    VALUE(Flair)
+DEFINE_LISTED_ENUM(UnitMeshPointGroupId, kUnitMeshPointGroupIdCount, UNIT_MESH_POINT_GROUP_ID_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)

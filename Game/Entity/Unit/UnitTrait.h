@@ -3,139 +3,135 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class UnitTrait : int32_t
-{
-    Invalid = -1,
-    Hero = 0,
-    Minion,
-    Structure,
-    SkillShotTarget,
-    Summon,
-    BuffAgent,
-    SkillShotProjectile,
-    Terrain,
-    Ward,
-    CaptureTarget,
-    PickUpTarget,
-    PowerUp,
-    CreepCampSpawner,
-    Familiar,
-    Gate,
-    Keep,
-    Sanctuary,
-    Dragon,
-    EpicMonster,
-    LargeMonster,
-    Critter,
-    MiniMapPriorityMinion,
-    WaveMinion,
-    WaveMinionSuper,
-    WaveMinionMelee,
-    WaveMinionRanged,
-    SightWard,
-    DetectionWard,
-    BeastBuffAltar,
-    PlantBuffAltar,
-    AbilityTargetLocation,
-    AlwaysAbilityTargetLocation,
-    SuppressesAbilityTargetLocation,
-    AlwaysVisible,
-    AlwaysDetected,
-    AlwaysDetectedStatic,
-    AlwaysDetectedDynamic,
-    CanNeverMoveLinear,
-    CanNeverMoveAngular,
-    CanNeverBeDamagedOrAttacked,
-    CanAttack,
-    CanMoveLinear,
-    CanMoveAngular,
-    CanUseAbility,
-    CanBeDamaged,
-    CanBeCaptured,
-    CanEverBeBaited,
-    CanBeCriticalStriked,
-    CanReturnDamageVamp,
-    CanPushAnyUnit,
-    CanPushAnyNonHero,
-    CanPushBusyFriendlyUnits,
-    CanAlwaysBePushed,
-    CanAlwaysBePushedByHero,
-    CanBeCollidedWith,
-    CanEverBeCollidedWith,
-    CanOnlyCollideWithSkillShots,
-    CanOnlyCollideWithSkillShotsDynamic,
-    CanOnlyCollideWithSkillShotsStatic,
-    CanOnlyCollideWithSkillShotsAndTerrain,
-    CanOnlyCollideWithSkillShotsAndTerrainDynamic,
-    CanOnlyCollideWithSkillShotsAndTerrainStatic,
-    Stunned,
-    Rooted,
-    Silenced,
-    Blinded,
-    Slowed,
-    Feared,
-    Wounded,
-    Stealthed,
-    CannotBeStealthed,
-    IsBeingRevealed,
-    CannotAttack,
-    CannotUseAbilities,
-    CannotUseStrategicTeleportAbilities,
-    CannotBeDamaged,
-    CannotBeDamagedFromScript,
-    CannotBeUsed,
-    CannotBeStunned,
-    CannotBeStunnedDynamic,
-    CannotBeStunnedStatic,
-    CannotBeRooted,
-    CannotBeRootedDynamic,
-    CannotBeRootedStatic,
-    CannotBeSilenced,
-    CannotBeSilencedDynamic,
-    CannotBeSilencedStatic,
-    CannotBeSlowed,
-    CannotBeSlowedDynamic,
-    CannotBeSlowedStatic,
-    CannotBeDisplaced,
-    CannotBeDisplacedDynamic,
-    CannotBeDisplacedStatic,
-    CannotBeTargetedByAllies,
-    CannotBeTargetedByAlliesDynamic,
-    CannotBeTargetedByAlliesStatic,
-    CannotBeTargetedByEnemies,
-    CannotBeTargetedByEnemiesDynamic,
-    CannotBeTargetedByEnemiesStatic,
-    CannotDetect,
-    CannotDie,
-    CannotGainHealth,
-    CannotGainHealthDynamic,
-    CannotGainHealthStatic,
-    CannotGainAbilityResource,
-    CannotPickUp,
-    CannotBeCaptured,
-    PhysicalArmorReductionImmune,
-    MagicArmorReductionImmune,
-    AbilityImmune,
-    IgnoreNightDetectionRangeReduction,
-    WeakToTowers,
-    DamageTakenCausesQuestParticipation,
-    DamageTakenCausesQuestParticipationDynamic,
-    DamageTakenCausesQuestParticipationStatic,
-    HideMainViewOverlays,
-    SpellSenseDetected,
-    RelentlessHunterTarget,
-    ElectrifyTarget,
-    StaticFieldTarget,
-    Bleeding,
-    CausticVenomTarget,
-    SealOfFortificationTarget,
-    QuestFocusTarget,
-    FreezeAnimations,
-    UseCustomBuffAnimation,
-    UseAlternateAnimations,
-    UseDynamicAlternateMoveAnimation,
-    CanAnimatePostGameOver,
-    PlayAddonAnimations,
-};
-constexpr int32_t kUnitTraitCount = 130;
-const EnumNames& GetEnumNames(UnitTrait);
+#define UNIT_TRAIT_VALUES(VALUE)                         \
+    VALUE(Hero)                                          \
+    VALUE(Minion)                                        \
+    VALUE(Structure)                                     \
+    VALUE(SkillShotTarget)                               \
+    VALUE(Summon)                                        \
+    VALUE(BuffAgent)                                     \
+    VALUE(SkillShotProjectile)                           \
+    VALUE(Terrain)                                       \
+    VALUE(Ward)                                          \
+    VALUE(CaptureTarget)                                 \
+    VALUE(PickUpTarget)                                  \
+    VALUE(PowerUp)                                       \
+    VALUE(CreepCampSpawner)                              \
+    VALUE(Familiar)                                      \
+    VALUE(Gate)                                          \
+    VALUE(Keep)                                          \
+    VALUE(Sanctuary)                                     \
+    VALUE(Dragon)                                        \
+    VALUE(EpicMonster)                                   \
+    VALUE(LargeMonster)                                  \
+    VALUE(Critter)                                       \
+    VALUE(MiniMapPriorityMinion)                         \
+    VALUE(WaveMinion)                                    \
+    VALUE(WaveMinionSuper)                               \
+    VALUE(WaveMinionMelee)                               \
+    VALUE(WaveMinionRanged)                              \
+    VALUE(SightWard)                                     \
+    VALUE(DetectionWard)                                 \
+    VALUE(BeastBuffAltar)                                \
+    VALUE(PlantBuffAltar)                                \
+    VALUE(AbilityTargetLocation)                         \
+    VALUE(AlwaysAbilityTargetLocation)                   \
+    VALUE(SuppressesAbilityTargetLocation)               \
+    VALUE(AlwaysVisible)                                 \
+    VALUE(AlwaysDetected)                                \
+    VALUE(AlwaysDetectedStatic)                          \
+    VALUE(AlwaysDetectedDynamic)                         \
+    VALUE(CanNeverMoveLinear)                            \
+    VALUE(CanNeverMoveAngular)                           \
+    VALUE(CanNeverBeDamagedOrAttacked)                   \
+    VALUE(CanAttack)                                     \
+    VALUE(CanMoveLinear)                                 \
+    VALUE(CanMoveAngular)                                \
+    VALUE(CanUseAbility)                                 \
+    VALUE(CanBeDamaged)                                  \
+    VALUE(CanBeCaptured)                                 \
+    VALUE(CanEverBeBaited)                               \
+    VALUE(CanBeCriticalStriked)                          \
+    VALUE(CanReturnDamageVamp)                           \
+    VALUE(CanPushAnyUnit)                                \
+    VALUE(CanPushAnyNonHero)                             \
+    VALUE(CanPushBusyFriendlyUnits)                      \
+    VALUE(CanAlwaysBePushed)                             \
+    VALUE(CanAlwaysBePushedByHero)                       \
+    VALUE(CanBeCollidedWith)                             \
+    VALUE(CanEverBeCollidedWith)                         \
+    VALUE(CanOnlyCollideWithSkillShots)                  \
+    VALUE(CanOnlyCollideWithSkillShotsDynamic)           \
+    VALUE(CanOnlyCollideWithSkillShotsStatic)            \
+    VALUE(CanOnlyCollideWithSkillShotsAndTerrain)        \
+    VALUE(CanOnlyCollideWithSkillShotsAndTerrainDynamic) \
+    VALUE(CanOnlyCollideWithSkillShotsAndTerrainStatic)  \
+    VALUE(Stunned)                                       \
+    VALUE(Rooted)                                        \
+    VALUE(Silenced)                                      \
+    VALUE(Blinded)                                       \
+    VALUE(Slowed)                                        \
+    VALUE(Feared)                                        \
+    VALUE(Wounded)                                       \
+    VALUE(Stealthed)                                     \
+    VALUE(CannotBeStealthed)                             \
+    VALUE(IsBeingRevealed)                               \
+    VALUE(CannotAttack)                                  \
+    VALUE(CannotUseAbilities)                            \
+    VALUE(CannotUseStrategicTeleportAbilities)           \
+    VALUE(CannotBeDamaged)                               \
+    VALUE(CannotBeDamagedFromScript)                     \
+    VALUE(CannotBeUsed)                                  \
+    VALUE(CannotBeStunned)                               \
+    VALUE(CannotBeStunnedDynamic)                        \
+    VALUE(CannotBeStunnedStatic)                         \
+    VALUE(CannotBeRooted)                                \
+    VALUE(CannotBeRootedDynamic)                         \
+    VALUE(CannotBeRootedStatic)                          \
+    VALUE(CannotBeSilenced)                              \
+    VALUE(CannotBeSilencedDynamic)                       \
+    VALUE(CannotBeSilencedStatic)                        \
+    VALUE(CannotBeSlowed)                                \
+    VALUE(CannotBeSlowedDynamic)                         \
+    VALUE(CannotBeSlowedStatic)                          \
+    VALUE(CannotBeDisplaced)                             \
+    VALUE(CannotBeDisplacedDynamic)                      \
+    VALUE(CannotBeDisplacedStatic)                       \
+    VALUE(CannotBeTargetedByAllies)                      \
+    VALUE(CannotBeTargetedByAlliesDynamic)               \
+    VALUE(CannotBeTargetedByAlliesStatic)                \
+    VALUE(CannotBeTargetedByEnemies)                     \
+    VALUE(CannotBeTargetedByEnemiesDynamic)              \
+    VALUE(CannotBeTargetedByEnemiesStatic)               \
+    VALUE(CannotDetect)                                  \
+    VALUE(CannotDie)                                     \
+    VALUE(CannotGainHealth)                              \
+    VALUE(CannotGainHealthDynamic)                       \
+    VALUE(CannotGainHealthStatic)                        \
+    VALUE(CannotGainAbilityResource)                     \
+    VALUE(CannotPickUp)                                  \
+    VALUE(CannotBeCaptured)                              \
+    VALUE(PhysicalArmorReductionImmune)                  \
+    VALUE(MagicArmorReductionImmune)                     \
+    VALUE(AbilityImmune)                                 \
+    VALUE(IgnoreNightDetectionRangeReduction)            \
+    VALUE(WeakToTowers)                                  \
+    VALUE(DamageTakenCausesQuestParticipation)           \
+    VALUE(DamageTakenCausesQuestParticipationDynamic)    \
+    VALUE(DamageTakenCausesQuestParticipationStatic)     \
+    VALUE(HideMainViewOverlays)                          \
+    VALUE(SpellSenseDetected)                            \
+    VALUE(RelentlessHunterTarget)                        \
+    VALUE(ElectrifyTarget)                               \
+    VALUE(StaticFieldTarget)                             \
+    VALUE(Bleeding)                                      \
+    VALUE(CausticVenomTarget)                            \
+    VALUE(SealOfFortificationTarget)                     \
+    VALUE(QuestFocusTarget)                              \
+    VALUE(FreezeAnimations)                              \
+    VALUE(UseCustomBuffAnimation)                        \
+    VALUE(UseAlternateAnimations)                        \
+    VALUE(UseDynamicAlternateMoveAnimation)              \
+    VALUE(CanAnimatePostGameOver)                        \
+    VALUE(PlayAddonAnimations)
+DEFINE_LISTED_ENUM(UnitTrait, kUnitTraitCount, UNIT_TRAIT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

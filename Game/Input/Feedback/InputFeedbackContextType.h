@@ -3,11 +3,8 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class InputFeedbackContextType : int32_t
-{
-    Invalid = -1,
-    Game = 0,
-    Shop,
-};
-constexpr int32_t kInputFeedbackContextTypeCount = 2;
-const EnumNames& GetEnumNames(InputFeedbackContextType);
+#define INPUT_FEEDBACK_CONTEXT_TYPE_VALUES(VALUE) \
+    VALUE(Game)                                   \
+    VALUE(Shop)
+DEFINE_LISTED_ENUM(InputFeedbackContextType, kInputFeedbackContextTypeCount, INPUT_FEEDBACK_CONTEXT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

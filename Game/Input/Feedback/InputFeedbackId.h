@@ -3,144 +3,141 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class InputFeedbackId : int32_t
-{
-    Invalid = -1,
-    PurchaseFailedNotEnoughGold = 0,
-    PurchaseFailedNotEnoughGlyphPoints,
-    PurchaseFailedNotNearShop,
-    PurchaseItemFailedNoFreeConsumableItemSlot,
-    PurchaseItemFailedNoFreeNormalItemSlot,
-    PurchaseItemFailedAlreadyOwnMaxCountOfThisItem,
-    PurchaseItemFailedItemPrerequisitesNotMet,
-    PurchaseItemFailedItemNotPurchaseGainType,
-    PurchaseItemFailedAlreadyOwnExclusiveBoots,
-    PurchaseItemFailedAlreadyOwnExclusiveAttackDamageBlock,
-    PurchaseItemFailedAlreadyOwnExclusiveOnStruckSlow,
-    PurchaseItemFailedAlreadyOwnExclusiveAntiCrowdControl,
-    PurchaseItemFailedAlreadyOwnExclusiveMagicDamageShield,
-    PurchaseItemFailedAlreadyOwnExclusiveHungeringBlade,
-    PurchaseItemFailedAlreadyOwnExclusiveSoulCatcher,
-    PurchaseItemFailedAlreadyOwnExclusiveJungle,
-    PurchaseGlyphFailedNoFreeGlyphSlot,
-    PurchaseGlyphFailedAlreadyOwnMaxCountOfThisGlyph,
-    PurchaseGlyphFailedItemPrerequisitesNotMet,
-    PurchaseFailedPrerequisiteGlyphBeingUsed,
-    TargetFilterFailedTraitHero,
-    TargetFilterFailedTraitMinion,
-    TargetFilterFailedTraitStructure,
-    TargetFilterFailedTraitSummon,
-    TargetFilterFailedTraitSkillShotTarget,
-    TargetFilterFailedTraitBuffAgent,
-    TargetFilterFailedTraitSkillShotProjectile,
-    TargetFilterFailedTraitWard,
-    TargetFilterFailedTraitCaptureTarget,
-    TargetFilterFailedTraitPickUpTarget,
-    TargetFilterFailedTraitPowerUp,
-    TargetFilterFailedTraitCreepCampSpawner,
-    TargetFilterFailedOwnershipPlayer,
-    TargetFilterFailedOwnershipAllied,
-    TargetFilterFailedOwnershipFriendly,
-    TargetFilterFailedOwnershipEnemy,
-    TargetConstraintFailedHasAttackAbility,
-    TargetConstraintFailedHasSpecialAbility,
-    TargetConstraintFailedHasTraitsGeneric,
-    TargetConstraintFailedHasTraitsCanEverBeBaited,
-    TargetConstraintFailedHasBuffs,
-    TargetConstraintFailedDoesNotHaveBuffs,
-    TargetConstraintFailedHasBuffWithTraits,
-    TargetConstraintFailedHasHasEventPhysics,
-    TargetConstraintFailedHasNoCreepCamp,
-    TargetConstraintFailedHasEverSpawnedCreepCamp,
-    TargetConstraintFailedHasNoOrders,
-    TargetConstraintFailedHasNoTeam,
-    TargetConstraintFailedIsDetected,
-    TargetConstraintFailedIsNotDetected,
-    TargetConstraintFailedIsInGrass,
-    TargetConstraintFailedIsPet,
-    TargetConstraintFailedDoesNotHaveTraitsGeneric,
-    TargetConstraintFailedDoesNotHaveTraitsSealOfFortificationTarget,
-    TargetConstraintFailedHitPointsLessThan,
-    TargetConstraintFailedHitPointsLessThanEqualTo,
-    TargetConstraintFailedHitPointsEqualTo,
-    TargetConstraintFailedHitPointsGreaterThanEqualTo,
-    TargetConstraintFailedHitPointsGreaterThan,
-    TargetConstraintFailedManaPointsLessThan,
-    TargetConstraintFailedManaPointsLessThanEqualTo,
-    TargetConstraintFailedManaPointsEqualTo,
-    TargetConstraintFailedManaPointsGreaterThanEqualTo,
-    TargetConstraintFailedManaPointsGreaterThan,
-    TargetConstraintFailedIsDead,
-    TargetConstraintFailedNotDead,
-    TargetConstraintFailedNotSelf,
-    TargetConstraintFailedIsPlayerOwned,
-    TargetConstraintFailedNotPlayerOwned,
-    TargetConstraintFailedIsWaveUnit,
-    TargetConstraintFailedInvalidCaptureTarget,
-    TargetConstraintFailedPlayerOwnerAvatarIsHero,
-    TargetConstraintFailedTargeterIsFacingUnit,
-    TargetConstraintFailedHasEntityDefId,
-    TargetFilterFailedHasCannotBeTargetedByAlliesTrait,
-    TargetFilterFailedHasCannotBeTargetedByEnemiesTrait,
-    PointTargetFailedUnableToBeInRange,
-    PointTargetFailedInvalidNavMesh,
-    PointTargetFailedNotDetected,
-    PointTargetFailedNoValidNearbyUnit,
-    UseAbilityFailedOwnerIsDead,
-    UseAbilityFailedCooldownNotExpired,
-    UseAbilityFailedAlreadyUsingAbilitySpecial,
-    UseAbilityFailedAlreadyUsingAbilityItem,
-    UseAbilityFailedAlreadyUsingAbilityCapture,
-    UseAbilityFailedAlreadyUsingAbilityRecall,
-    UseAbilityFailedIncorrectSwappedState,
-    UseAbilityFailedIncorrectAbilitySet,
-    UseAbilityFailedNotEnoughCharges,
-    UseAbilityFailedNotItemStacks,
-    UseAbilityFailedDisabledByBuffs,
-    UseAbilityFailedDisabledByEventPhysics,
-    UseAbilityFailedInvalidLevel,
-    UseAbilityFailedNotEnoughMana,
-    UseAbilityFailedNotEnoughHitPoints,
-    UseAbilityFailedNotEnoughRage,
-    UseAbilityFailedNotEnoughEnergy,
-    UseAbilityFailedValidUseConstraintGeneric,
-    UseAbilityFailedValidUseConstraintPlagueTokensInRange,
-    UseAbilityFailedValidUseConstraintEnemyHeroInRange,
-    UseAbilityFailedValidUseConstraintFirstSpawnerMissingHealth,
-    UseAbilityFailedValidUseConstraintFirstSpawnerMissingMana,
-    UseAbilityFailedValidUseConstraintHasCavernling,
-    UseAbilityFailedActionIsInvalid,
-    UseAbilityFailedGameIsOver,
-    UseAbilityFailedNoAbilityUserFound,
-    UseAbilityFailedAbilityTargetOutOfRange,
-    IncreaseAbilityLevelFailedAlreadyMaxLevel,
-    IncreaseAbilityLevelFailedNoUnspentAbilityPoints,
-    IncreaseAbilityLevelFailedOwnerLevelTooLow,
-    ToggleQuickGlyphPurchasePanelFailedNoUnspentPoints,
-    ToggleQuickGlyphPurchasePanelFailedCannotUpgradeGlyph,
-    IncreaseSquadLevelFailedAlreadyMaxLevel,
-    IncreaseSquadLevelFailedNoUnspentAbilityPoints,
-    IncreaseSquadLevelFailedOwnerLevelTooLow,
-    CaptureFailedTargetCanNeverBeCaptured,
-    CaptureFailedSourceCanNeverCapture,
-    CaptureFailedSourceDoesNotHaveItemGryphonFood,
-    CaptureFailedSourceDoesNotHaveItemTrollTreasure,
-    CaptureFailedSourceDoesNotHaveItemVIPPickup,
-    PickUpFailedSourceCantPickUpTarget,
-    PickUpFailedTargetCantBePickedUp,
-    PickUpFailedAlreadyOwnUniqueTargetItem,
-    PickUpFailedAlreadyOwnTargetItemWithMaxDropOffCount,
-    PickUpFailedHaveNoAvailableSlot,
-    UndoLastShopTransactionFailed,
-    DropItemsFailed,
-    SendPingFailed,
-    SurrenderVoteFailedAlreadyVoted,
-    SurrenderVoteFailedNoActiveVote,
-    SurrenderVoteFailedEarlyGame,
-    SurrenderVoteFailedVotedRecently,
-    UnitSelectionModeSetToNormal,
-    UnitSelectionModeSetToHeroesOnly,
-    UnitSelectionModeSetToNonHeroNonStructureOnly,
-};
-constexpr int32_t kInputFeedbackIdCount = 135;
-const EnumNames& GetEnumNames(InputFeedbackId);
+#define INPUT_FEEDBACK_ID_VALUES(VALUE)                                     \
+    VALUE(PurchaseFailedNotEnoughGold)                                      \
+    VALUE(PurchaseFailedNotEnoughGlyphPoints)                               \
+    VALUE(PurchaseFailedNotNearShop)                                        \
+    VALUE(PurchaseItemFailedNoFreeConsumableItemSlot)                       \
+    VALUE(PurchaseItemFailedNoFreeNormalItemSlot)                           \
+    VALUE(PurchaseItemFailedAlreadyOwnMaxCountOfThisItem)                   \
+    VALUE(PurchaseItemFailedItemPrerequisitesNotMet)                        \
+    VALUE(PurchaseItemFailedItemNotPurchaseGainType)                        \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveBoots)                       \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveAttackDamageBlock)           \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveOnStruckSlow)                \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveAntiCrowdControl)            \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveMagicDamageShield)           \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveHungeringBlade)              \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveSoulCatcher)                 \
+    VALUE(PurchaseItemFailedAlreadyOwnExclusiveJungle)                      \
+    VALUE(PurchaseGlyphFailedNoFreeGlyphSlot)                               \
+    VALUE(PurchaseGlyphFailedAlreadyOwnMaxCountOfThisGlyph)                 \
+    VALUE(PurchaseGlyphFailedItemPrerequisitesNotMet)                       \
+    VALUE(PurchaseFailedPrerequisiteGlyphBeingUsed)                         \
+    VALUE(TargetFilterFailedTraitHero)                                      \
+    VALUE(TargetFilterFailedTraitMinion)                                    \
+    VALUE(TargetFilterFailedTraitStructure)                                 \
+    VALUE(TargetFilterFailedTraitSummon)                                    \
+    VALUE(TargetFilterFailedTraitSkillShotTarget)                           \
+    VALUE(TargetFilterFailedTraitBuffAgent)                                 \
+    VALUE(TargetFilterFailedTraitSkillShotProjectile)                       \
+    VALUE(TargetFilterFailedTraitWard)                                      \
+    VALUE(TargetFilterFailedTraitCaptureTarget)                             \
+    VALUE(TargetFilterFailedTraitPickUpTarget)                              \
+    VALUE(TargetFilterFailedTraitPowerUp)                                   \
+    VALUE(TargetFilterFailedTraitCreepCampSpawner)                          \
+    VALUE(TargetFilterFailedOwnershipPlayer)                                \
+    VALUE(TargetFilterFailedOwnershipAllied)                                \
+    VALUE(TargetFilterFailedOwnershipFriendly)                              \
+    VALUE(TargetFilterFailedOwnershipEnemy)                                 \
+    VALUE(TargetConstraintFailedHasAttackAbility)                           \
+    VALUE(TargetConstraintFailedHasSpecialAbility)                          \
+    VALUE(TargetConstraintFailedHasTraitsGeneric)                           \
+    VALUE(TargetConstraintFailedHasTraitsCanEverBeBaited)                   \
+    VALUE(TargetConstraintFailedHasBuffs)                                   \
+    VALUE(TargetConstraintFailedDoesNotHaveBuffs)                           \
+    VALUE(TargetConstraintFailedHasBuffWithTraits)                          \
+    VALUE(TargetConstraintFailedHasHasEventPhysics)                         \
+    VALUE(TargetConstraintFailedHasNoCreepCamp)                             \
+    VALUE(TargetConstraintFailedHasEverSpawnedCreepCamp)                    \
+    VALUE(TargetConstraintFailedHasNoOrders)                                \
+    VALUE(TargetConstraintFailedHasNoTeam)                                  \
+    VALUE(TargetConstraintFailedIsDetected)                                 \
+    VALUE(TargetConstraintFailedIsNotDetected)                              \
+    VALUE(TargetConstraintFailedIsInGrass)                                  \
+    VALUE(TargetConstraintFailedIsPet)                                      \
+    VALUE(TargetConstraintFailedDoesNotHaveTraitsGeneric)                   \
+    VALUE(TargetConstraintFailedDoesNotHaveTraitsSealOfFortificationTarget) \
+    VALUE(TargetConstraintFailedHitPointsLessThan)                          \
+    VALUE(TargetConstraintFailedHitPointsLessThanEqualTo)                   \
+    VALUE(TargetConstraintFailedHitPointsEqualTo)                           \
+    VALUE(TargetConstraintFailedHitPointsGreaterThanEqualTo)                \
+    VALUE(TargetConstraintFailedHitPointsGreaterThan)                       \
+    VALUE(TargetConstraintFailedManaPointsLessThan)                         \
+    VALUE(TargetConstraintFailedManaPointsLessThanEqualTo)                  \
+    VALUE(TargetConstraintFailedManaPointsEqualTo)                          \
+    VALUE(TargetConstraintFailedManaPointsGreaterThanEqualTo)               \
+    VALUE(TargetConstraintFailedManaPointsGreaterThan)                      \
+    VALUE(TargetConstraintFailedIsDead)                                     \
+    VALUE(TargetConstraintFailedNotDead)                                    \
+    VALUE(TargetConstraintFailedNotSelf)                                    \
+    VALUE(TargetConstraintFailedIsPlayerOwned)                              \
+    VALUE(TargetConstraintFailedNotPlayerOwned)                             \
+    VALUE(TargetConstraintFailedIsWaveUnit)                                 \
+    VALUE(TargetConstraintFailedInvalidCaptureTarget)                       \
+    VALUE(TargetConstraintFailedPlayerOwnerAvatarIsHero)                    \
+    VALUE(TargetConstraintFailedTargeterIsFacingUnit)                       \
+    VALUE(TargetConstraintFailedHasEntityDefId)                             \
+    VALUE(TargetFilterFailedHasCannotBeTargetedByAlliesTrait)               \
+    VALUE(TargetFilterFailedHasCannotBeTargetedByEnemiesTrait)              \
+    VALUE(PointTargetFailedUnableToBeInRange)                               \
+    VALUE(PointTargetFailedInvalidNavMesh)                                  \
+    VALUE(PointTargetFailedNotDetected)                                     \
+    VALUE(PointTargetFailedNoValidNearbyUnit)                               \
+    VALUE(UseAbilityFailedOwnerIsDead)                                      \
+    VALUE(UseAbilityFailedCooldownNotExpired)                               \
+    VALUE(UseAbilityFailedAlreadyUsingAbilitySpecial)                       \
+    VALUE(UseAbilityFailedAlreadyUsingAbilityItem)                          \
+    VALUE(UseAbilityFailedAlreadyUsingAbilityCapture)                       \
+    VALUE(UseAbilityFailedAlreadyUsingAbilityRecall)                        \
+    VALUE(UseAbilityFailedIncorrectSwappedState)                            \
+    VALUE(UseAbilityFailedIncorrectAbilitySet)                              \
+    VALUE(UseAbilityFailedNotEnoughCharges)                                 \
+    VALUE(UseAbilityFailedNotItemStacks)                                    \
+    VALUE(UseAbilityFailedDisabledByBuffs)                                  \
+    VALUE(UseAbilityFailedDisabledByEventPhysics)                           \
+    VALUE(UseAbilityFailedInvalidLevel)                                     \
+    VALUE(UseAbilityFailedNotEnoughMana)                                    \
+    VALUE(UseAbilityFailedNotEnoughHitPoints)                               \
+    VALUE(UseAbilityFailedNotEnoughRage)                                    \
+    VALUE(UseAbilityFailedNotEnoughEnergy)                                  \
+    VALUE(UseAbilityFailedValidUseConstraintGeneric)                        \
+    VALUE(UseAbilityFailedValidUseConstraintPlagueTokensInRange)            \
+    VALUE(UseAbilityFailedValidUseConstraintEnemyHeroInRange)               \
+    VALUE(UseAbilityFailedValidUseConstraintFirstSpawnerMissingHealth)      \
+    VALUE(UseAbilityFailedValidUseConstraintFirstSpawnerMissingMana)        \
+    VALUE(UseAbilityFailedValidUseConstraintHasCavernling)                  \
+    VALUE(UseAbilityFailedActionIsInvalid)                                  \
+    VALUE(UseAbilityFailedGameIsOver)                                       \
+    VALUE(UseAbilityFailedNoAbilityUserFound)                               \
+    VALUE(UseAbilityFailedAbilityTargetOutOfRange)                          \
+    VALUE(IncreaseAbilityLevelFailedAlreadyMaxLevel)                        \
+    VALUE(IncreaseAbilityLevelFailedNoUnspentAbilityPoints)                 \
+    VALUE(IncreaseAbilityLevelFailedOwnerLevelTooLow)                       \
+    VALUE(ToggleQuickGlyphPurchasePanelFailedNoUnspentPoints)               \
+    VALUE(ToggleQuickGlyphPurchasePanelFailedCannotUpgradeGlyph)            \
+    VALUE(IncreaseSquadLevelFailedAlreadyMaxLevel)                          \
+    VALUE(IncreaseSquadLevelFailedNoUnspentAbilityPoints)                   \
+    VALUE(IncreaseSquadLevelFailedOwnerLevelTooLow)                         \
+    VALUE(CaptureFailedTargetCanNeverBeCaptured)                            \
+    VALUE(CaptureFailedSourceCanNeverCapture)                               \
+    VALUE(CaptureFailedSourceDoesNotHaveItemGryphonFood)                    \
+    VALUE(CaptureFailedSourceDoesNotHaveItemTrollTreasure)                  \
+    VALUE(CaptureFailedSourceDoesNotHaveItemVIPPickup)                      \
+    VALUE(PickUpFailedSourceCantPickUpTarget)                               \
+    VALUE(PickUpFailedTargetCantBePickedUp)                                 \
+    VALUE(PickUpFailedAlreadyOwnUniqueTargetItem)                           \
+    VALUE(PickUpFailedAlreadyOwnTargetItemWithMaxDropOffCount)              \
+    VALUE(PickUpFailedHaveNoAvailableSlot)                                  \
+    VALUE(UndoLastShopTransactionFailed)                                    \
+    VALUE(DropItemsFailed)                                                  \
+    VALUE(SendPingFailed)                                                   \
+    VALUE(SurrenderVoteFailedAlreadyVoted)                                  \
+    VALUE(SurrenderVoteFailedNoActiveVote)                                  \
+    VALUE(SurrenderVoteFailedEarlyGame)                                     \
+    VALUE(SurrenderVoteFailedVotedRecently)                                 \
+    VALUE(UnitSelectionModeSetToNormal)                                     \
+    VALUE(UnitSelectionModeSetToHeroesOnly)                                 \
+    VALUE(UnitSelectionModeSetToNonHeroNonStructureOnly)
+DEFINE_LISTED_ENUM(InputFeedbackId, kInputFeedbackIdCount, INPUT_FEEDBACK_ID_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -3,15 +3,11 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class KickReason : int32_t
-{
-    Invalid = -1,
-    HostKicked = 0,
-    GameStarted,
-    Afk,
-    AccountIsRejoining,
-    QuitGameRequest,
-    NoPickedHero,
-};
-constexpr int32_t kKickReasonCount = 6;
-const EnumNames& GetEnumNames(KickReason);
+#define KICK_REASON_VALUES(VALUE) \
+    VALUE(HostKicked)             \
+    VALUE(GameStarted)            \
+    VALUE(Afk)                    \
+    VALUE(AccountIsRejoining)     \
+    VALUE(QuitGameRequest)        \
+    VALUE(NoPickedHero)
+DEFINE_LISTED_ENUM(KickReason, kKickReasonCount, KICK_REASON_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

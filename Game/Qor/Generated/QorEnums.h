@@ -6,123 +6,90 @@
 
 namespace Qor
 {
-enum class MatchSearchQueueType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Casual,
-    Unranked,
-    Ranked,
-    Cooperative,
-};
-constexpr int32_t kMatchSearchQueueTypeCount = 5;
-const EnumNames& GetEnumNames(MatchSearchQueueType);
+#define QOR_MATCH_SEARCH_QUEUE_TYPE_VALUES(VALUE) \
+    VALUE(None)                                   \
+    VALUE(Casual)                                 \
+    VALUE(Unranked)                               \
+    VALUE(Ranked)                                 \
+    VALUE(Cooperative)
+DEFINE_LISTED_ENUM(MatchSearchQueueType, kMatchSearchQueueTypeCount, QOR_MATCH_SEARCH_QUEUE_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class MatchType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Siege_FiveVsFive,
-    Siege_FiveVsAi,
-    Siege_FiveVsEasyAi,
-    Duel_OneVsOne,
-    Duel_TwoVsTwo,
-    Duel_OneVsAi,
-};
-constexpr int32_t kMatchTypeCount = 7;
-const EnumNames& GetEnumNames(MatchType);
+#define QOR_MATCH_TYPE_VALUES(VALUE) \
+    VALUE(None)                      \
+    VALUE(Siege_FiveVsFive)          \
+    VALUE(Siege_FiveVsAi)            \
+    VALUE(Siege_FiveVsEasyAi)        \
+    VALUE(Duel_OneVsOne)             \
+    VALUE(Duel_TwoVsTwo)             \
+    VALUE(Duel_OneVsAi)
+DEFINE_LISTED_ENUM(MatchType, kMatchTypeCount, QOR_MATCH_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class LobbyMode : int32_t
-{
-    Invalid = -1,
-    OpenPick = 0,
-    BlindPick,
-};
-constexpr int32_t kLobbyModeCount = 2;
-const EnumNames& GetEnumNames(LobbyMode);
+#define QOR_LOBBY_MODE_VALUES(VALUE) \
+    VALUE(OpenPick)                  \
+    VALUE(BlindPick)
+DEFINE_LISTED_ENUM(LobbyMode, kLobbyModeCount, QOR_LOBBY_MODE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class GameType : int32_t
-{
-    Invalid = -1,
-    Custom = 0,
-    Matched,
-    LastHitChallenge,
-};
-constexpr int32_t kGameTypeCount = 3;
-const EnumNames& GetEnumNames(GameType);
+#define QOR_GAME_TYPE_VALUES(VALUE) \
+    VALUE(Custom)                   \
+    VALUE(Matched)                  \
+    VALUE(LastHitChallenge)
+DEFINE_LISTED_ENUM(GameType, kGameTypeCount, QOR_GAME_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class TutorialType : int32_t
-{
-    Invalid = -1,
-    PracticeDuel = 0,
-    PracticeSiege,
-};
-constexpr int32_t kTutorialTypeCount = 2;
-const EnumNames& GetEnumNames(TutorialType);
+#define QOR_TUTORIAL_TYPE_VALUES(VALUE) \
+    VALUE(PracticeDuel)                 \
+    VALUE(PracticeSiege)
+DEFINE_LISTED_ENUM(TutorialType, kTutorialTypeCount, QOR_TUTORIAL_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WarningReason : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    ModeratorChanged,
-    Afk,
-    VerbalAbuse,
-    OffensiveLanguage,
-    Spamming,
-};
-constexpr int32_t kWarningReasonCount = 6;
-const EnumNames& GetEnumNames(WarningReason);
+#define QOR_WARNING_REASON_VALUES(VALUE) \
+    VALUE(None)                          \
+    VALUE(ModeratorChanged)              \
+    VALUE(Afk)                           \
+    VALUE(VerbalAbuse)                   \
+    VALUE(OffensiveLanguage)             \
+    VALUE(Spamming)
+DEFINE_LISTED_ENUM(WarningReason, kWarningReasonCount, QOR_WARNING_REASON_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class BountyPointType : int32_t
-{
-    Invalid = -1,
-    MatchWin = 0,
-    HeroStrengthTypeWin,
-    HeroAttackTypeWin,
-    QuestWin,
-    PartyWin,
-    LastHitChallengeScore,
-};
-constexpr int32_t kBountyPointTypeCount = 6;
-const EnumNames& GetEnumNames(BountyPointType);
+#define QOR_BOUNTY_POINT_TYPE_VALUES(VALUE) \
+    VALUE(MatchWin)                         \
+    VALUE(HeroStrengthTypeWin)              \
+    VALUE(HeroAttackTypeWin)                \
+    VALUE(QuestWin)                         \
+    VALUE(PartyWin)                         \
+    VALUE(LastHitChallengeScore)
+DEFINE_LISTED_ENUM(BountyPointType, kBountyPointTypeCount, QOR_BOUNTY_POINT_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class GoodType : int32_t
-{
-    Invalid = -1,
-    Hero = 0,
-    HeroKitSlot,
-    HeroSkin,
-    HeroSkinRecipe,
-    HeroGear,
-    HeroGearRecipe,
-    Ingredient,
-    Boost,
-    Bundle,
-    Chest,
-    ChestKey,
-    ChestItemBundle,
-    LorePage,
-    LoreBook,
-    HeroFamiliar,
-    HeroFamiliarRecipe,
-};
-constexpr int32_t kGoodTypeCount = 16;
-const EnumNames& GetEnumNames(GoodType);
+#define QOR_GOOD_TYPE_VALUES(VALUE) \
+    VALUE(Hero)                     \
+    VALUE(HeroKitSlot)              \
+    VALUE(HeroSkin)                 \
+    VALUE(HeroSkinRecipe)           \
+    VALUE(HeroGear)                 \
+    VALUE(HeroGearRecipe)           \
+    VALUE(Ingredient)               \
+    VALUE(Boost)                    \
+    VALUE(Bundle)                   \
+    VALUE(Chest)                    \
+    VALUE(ChestKey)                 \
+    VALUE(ChestItemBundle)          \
+    VALUE(LorePage)                 \
+    VALUE(LoreBook)                 \
+    VALUE(HeroFamiliar)             \
+    VALUE(HeroFamiliarRecipe)
+DEFINE_LISTED_ENUM(GoodType, kGoodTypeCount, QOR_GOOD_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class Region : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    NaWest,
-    NaEast,
-    EuWest,
-    RuWest,
-    AuEast,
-    Brazil,
-    SouthAfrica,
-};
-constexpr int32_t kRegionCount = 8;
-const EnumNames& GetEnumNames(Region);
+#define QOR_REGION_VALUES(VALUE) \
+    VALUE(None)                  \
+    VALUE(NaWest)                \
+    VALUE(NaEast)                \
+    VALUE(EuWest)                \
+    VALUE(RuWest)                \
+    VALUE(AuEast)                \
+    VALUE(Brazil)                \
+    VALUE(SouthAfrica)
+DEFINE_LISTED_ENUM(Region, kRegionCount, QOR_REGION_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
 using ::FromString;
 using ::ToString;

@@ -4,167 +4,134 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class QorCanActivateBountyResult : int32_t
-{
-    Invalid = -1,
-    CanActivate = 0,
-    NoSpace,
-    AlreadyActivated,
-    AlreadyCompleted,
-    BeingActivated,
-};
-constexpr int32_t kQorCanActivateBountyResultCount = 5;
-const EnumNames& GetEnumNames(QorCanActivateBountyResult);
+#define QOR_CAN_ACTIVATE_BOUNTY_RESULT_VALUES(VALUE) \
+    VALUE(CanActivate)                               \
+    VALUE(NoSpace)                                   \
+    VALUE(AlreadyActivated)                          \
+    VALUE(AlreadyCompleted)                          \
+    VALUE(BeingActivated)
+DEFINE_LISTED_ENUM(QorCanActivateBountyResult, kQorCanActivateBountyResultCount, QOR_CAN_ACTIVATE_BOUNTY_RESULT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorCanRateTwitchStreamResult : int32_t
-{
-    Invalid = -1,
-    CanRate = 0,
-    NoAccountFound,
-    IsSelf,
-    AlreadyRated,
-    HasWarningLevel,
-};
-constexpr int32_t kQorCanRateTwitchStreamResultCount = 5;
-const EnumNames& GetEnumNames(QorCanRateTwitchStreamResult);
+#define QOR_CAN_RATE_TWITCH_STREAM_RESULT_VALUES(VALUE) \
+    VALUE(CanRate)                                      \
+    VALUE(NoAccountFound)                               \
+    VALUE(IsSelf)                                       \
+    VALUE(AlreadyRated)                                 \
+    VALUE(HasWarningLevel)
+DEFINE_LISTED_ENUM(QorCanRateTwitchStreamResult, kQorCanRateTwitchStreamResultCount,
+                   QOR_CAN_RATE_TWITCH_STREAM_RESULT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorCanWatchRecordedGameResult : int32_t
-{
-    Invalid = -1,
-    CanWatch = 0,
-    FileDoesNotExist,
-    VersionDoesNotMatch,
-    DownloadingFile,
-    GameAlreadyStarted,
-};
-constexpr int32_t kQorCanWatchRecordedGameResultCount = 5;
-const EnumNames& GetEnumNames(QorCanWatchRecordedGameResult);
+#define QOR_CAN_WATCH_RECORDED_GAME_RESULT_VALUES(VALUE) \
+    VALUE(CanWatch)                                      \
+    VALUE(FileDoesNotExist)                              \
+    VALUE(VersionDoesNotMatch)                           \
+    VALUE(DownloadingFile)                               \
+    VALUE(GameAlreadyStarted)
+DEFINE_LISTED_ENUM(QorCanWatchRecordedGameResult, kQorCanWatchRecordedGameResultCount,
+                   QOR_CAN_WATCH_RECORDED_GAME_RESULT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorMatchMakingGameMode : int32_t
-{
-    Invalid = -1,
-    Siege = 0,
-    Duel,
-};
-constexpr int32_t kQorMatchMakingGameModeCount = 2;
-const EnumNames& GetEnumNames(QorMatchMakingGameMode);
+#define QOR_MATCH_MAKING_GAME_MODE_VALUES(VALUE) \
+    VALUE(Siege)                                 \
+    VALUE(Duel)
+DEFINE_LISTED_ENUM(QorMatchMakingGameMode, kQorMatchMakingGameModeCount, QOR_MATCH_MAKING_GAME_MODE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorMatchMakingPlayerMode : int32_t
-{
-    Invalid = -1,
-    FiveVsFive = 0,
-    FiveVsAi,
-    FiveVsEasyAi,
-    OneVsOne,
-    TwoVsTwo,
-    OneVsAi,
-};
-constexpr int32_t kQorMatchMakingPlayerModeCount = 6;
-const EnumNames& GetEnumNames(QorMatchMakingPlayerMode);
+#define QOR_MATCH_MAKING_PLAYER_MODE_VALUES(VALUE) \
+    VALUE(FiveVsFive)                              \
+    VALUE(FiveVsAi)                                \
+    VALUE(FiveVsEasyAi)                            \
+    VALUE(OneVsOne)                                \
+    VALUE(TwoVsTwo)                                \
+    VALUE(OneVsAi)
+DEFINE_LISTED_ENUM(QorMatchMakingPlayerMode, kQorMatchMakingPlayerModeCount, QOR_MATCH_MAKING_PLAYER_MODE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorMatchMakingCanStartSearchingResult : int32_t
-{
-    Invalid = -1,
-    CanStart = 0,
-    EmptyRequest,
-    NotLoggedIn,
-    MatchMakingDisabled,
-    IsSearching,
-    IsProvisioning,
-    HasGameToRejoin,
-    NotPartyLeader,
-    PartyTooLarge,
-    PartyTooLargeForSmallUserBase,
-    PlayingGame,
-};
-constexpr int32_t kQorMatchMakingCanStartSearchingResultCount = 11;
-const EnumNames& GetEnumNames(QorMatchMakingCanStartSearchingResult);
+#define QOR_MATCH_MAKING_CAN_START_SEARCHING_RESULT_VALUES(VALUE) \
+    VALUE(CanStart)                                               \
+    VALUE(EmptyRequest)                                           \
+    VALUE(NotLoggedIn)                                            \
+    VALUE(MatchMakingDisabled)                                    \
+    VALUE(IsSearching)                                            \
+    VALUE(IsProvisioning)                                         \
+    VALUE(HasGameToRejoin)                                        \
+    VALUE(NotPartyLeader)                                         \
+    VALUE(PartyTooLarge)                                          \
+    VALUE(PartyTooLargeForSmallUserBase)                          \
+    VALUE(PlayingGame)
+DEFINE_LISTED_ENUM(QorMatchMakingCanStartSearchingResult, kQorMatchMakingCanStartSearchingResultCount,
+                   QOR_MATCH_MAKING_CAN_START_SEARCHING_RESULT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorTwitchStreamCanGiveRewardResult : int32_t
-{
-    Invalid = -1,
-    CanGive = 0,
-    NotLoggedIn,
-    NotEverAllowedToGiveRewards,
-    NotTime,
-    NotEnoughViewers,
-    NotEnoughEligableViewers,
-};
-constexpr int32_t kQorTwitchStreamCanGiveRewardResultCount = 6;
-const EnumNames& GetEnumNames(QorTwitchStreamCanGiveRewardResult);
+#define QOR_TWITCH_STREAM_CAN_GIVE_REWARD_RESULT_VALUES(VALUE) \
+    VALUE(CanGive)                                             \
+    VALUE(NotLoggedIn)                                         \
+    VALUE(NotEverAllowedToGiveRewards)                         \
+    VALUE(NotTime)                                             \
+    VALUE(NotEnoughViewers)                                    \
+    VALUE(NotEnoughEligableViewers)
+DEFINE_LISTED_ENUM(QorTwitchStreamCanGiveRewardResult, kQorTwitchStreamCanGiveRewardResultCount,
+                   QOR_TWITCH_STREAM_CAN_GIVE_REWARD_RESULT_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorLoginFailedReason : int32_t
-{
-    Invalid = -1,
-    FailedServerStatusIsNotOnline = 0,
-    FailedGameVersionDoesNotMatch,
-    FailedToConnect,
-    FailedToGetSteamAutheticationTicket,
-    FailedToRecieveLoginResponse,
-    FailedAccountIsBanned,
-    FailedSteamAuthenticationOnServer,
-    FailedInternalServerError,
-};
-constexpr int32_t kQorLoginFailedReasonCount = 8;
-const EnumNames& GetEnumNames(QorLoginFailedReason);
+#define QOR_LOGIN_FAILED_REASON_VALUES(VALUE)  \
+    VALUE(FailedServerStatusIsNotOnline)       \
+    VALUE(FailedGameVersionDoesNotMatch)       \
+    VALUE(FailedToConnect)                     \
+    VALUE(FailedToGetSteamAutheticationTicket) \
+    VALUE(FailedToRecieveLoginResponse)        \
+    VALUE(FailedAccountIsBanned)               \
+    VALUE(FailedSteamAuthenticationOnServer)   \
+    VALUE(FailedInternalServerError)
+DEFINE_LISTED_ENUM(QorLoginFailedReason, kQorLoginFailedReasonCount, QOR_LOGIN_FAILED_REASON_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorChatMessageType : int32_t
-{
-    Invalid = -1,
-    SenderName = 0,
-    MessageReceived,
-    GameJoined,
-    MemberJoined,
-    MemberLeft,
-    SystemNotification,
-    SystemWarning,
-};
-constexpr int32_t kQorChatMessageTypeCount = 7;
-const EnumNames& GetEnumNames(QorChatMessageType);
+#define QOR_CHAT_MESSAGE_TYPE_VALUES(VALUE) \
+    VALUE(SenderName)                       \
+    VALUE(MessageReceived)                  \
+    VALUE(GameJoined)                       \
+    VALUE(MemberJoined)                     \
+    VALUE(MemberLeft)                       \
+    VALUE(SystemNotification)               \
+    VALUE(SystemWarning)
+DEFINE_LISTED_ENUM(QorChatMessageType, kQorChatMessageTypeCount, QOR_CHAT_MESSAGE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class QorChatMemberColorType : int32_t
-{
-    Invalid = -1,
-    Self = 0,
-    Developer,
-    PsuedoDeveloper,
-    Friend,
-    PartyLeader,
-    PartyMember,
-    Default,
-};
-constexpr int32_t kQorChatMemberColorTypeCount = 7;
-const EnumNames& GetEnumNames(QorChatMemberColorType);
+#define QOR_CHAT_MEMBER_COLOR_TYPE_VALUES(VALUE) \
+    VALUE(Self)                                  \
+    VALUE(Developer)                             \
+    VALUE(PsuedoDeveloper)                       \
+    VALUE(Friend)                                \
+    VALUE(PartyLeader)                           \
+    VALUE(PartyMember)                           \
+    VALUE(Default)
+DEFINE_LISTED_ENUM(QorChatMemberColorType, kQorChatMemberColorTypeCount, QOR_CHAT_MEMBER_COLOR_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorTransactionType : int32_t
-{
-    Invalid = -1,
-    SteamPurchase = 0,
-    RedeemKey,
-    InheritSteamDlc,
-    SteamTradeSetUnowned,
-    SteamTradeSetOwned,
-    NewAccount,
-    FriendReferalAccepted,
-    FriendReferalCompleted,
-    CraftSkin,
-    ActivateBoost,
-    OpenBundle,
-    Management,
-    UnlockChest,
-    GameReward,
-    CraftGear,
-    PlayerLevelIncreasedReward,
-    KarmaLevelIncreasedReward,
-    SteamGrantPromoItem,
-    SteamCloneAsset,
-    FriendRecruitment,
-    FirstWinOfTheDayReward,
-    CreateLoreBook,
-    TwitchStreamReward,
-    TwitterRegisterUserNameReward,
-    TutorialCompletedReward,
-    CollectBountyReward,
-};
-constexpr int32_t kQorTransactionTypeCount = 26;
-const EnumNames& GetEnumNames(QorTransactionType);
+#define QOR_TRANSACTION_TYPE_VALUES(VALUE) \
+    VALUE(SteamPurchase)                   \
+    VALUE(RedeemKey)                       \
+    VALUE(InheritSteamDlc)                 \
+    VALUE(SteamTradeSetUnowned)            \
+    VALUE(SteamTradeSetOwned)              \
+    VALUE(NewAccount)                      \
+    VALUE(FriendReferalAccepted)           \
+    VALUE(FriendReferalCompleted)          \
+    VALUE(CraftSkin)                       \
+    VALUE(ActivateBoost)                   \
+    VALUE(OpenBundle)                      \
+    VALUE(Management)                      \
+    VALUE(UnlockChest)                     \
+    VALUE(GameReward)                      \
+    VALUE(CraftGear)                       \
+    VALUE(PlayerLevelIncreasedReward)      \
+    VALUE(KarmaLevelIncreasedReward)       \
+    VALUE(SteamGrantPromoItem)             \
+    VALUE(SteamCloneAsset)                 \
+    VALUE(FriendRecruitment)               \
+    VALUE(FirstWinOfTheDayReward)          \
+    VALUE(CreateLoreBook)                  \
+    VALUE(TwitchStreamReward)              \
+    VALUE(TwitterRegisterUserNameReward)   \
+    VALUE(TutorialCompletedReward)         \
+    VALUE(CollectBountyReward)
+DEFINE_LISTED_ENUM(QorTransactionType, kQorTransactionTypeCount, QOR_TRANSACTION_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

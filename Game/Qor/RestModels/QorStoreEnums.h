@@ -3,21 +3,14 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class QorStoreFeatureType : int32_t
-{
-    Invalid = -1,
-    Banner = 0,
-    Showcase,
-    BestSeller,
-};
-constexpr int32_t kQorStoreFeatureTypeCount = 3;
-const EnumNames& GetEnumNames(QorStoreFeatureType);
+#define QOR_STORE_FEATURE_TYPE_VALUES(VALUE) \
+    VALUE(Banner)                            \
+    VALUE(Showcase)                          \
+    VALUE(BestSeller)
+DEFINE_LISTED_ENUM(QorStoreFeatureType, kQorStoreFeatureTypeCount, QOR_STORE_FEATURE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class QorGoodTag : int32_t
-{
-    Invalid = -1,
-    OnSale = 0,
-    New,
-};
-constexpr int32_t kQorGoodTagCount = 2;
-const EnumNames& GetEnumNames(QorGoodTag);
+#define QOR_GOOD_TAG_VALUES(VALUE) \
+    VALUE(OnSale)                  \
+    VALUE(New)
+DEFINE_LISTED_ENUM(QorGoodTag, kQorGoodTagCount, QOR_GOOD_TAG_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

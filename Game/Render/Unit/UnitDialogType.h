@@ -4,68 +4,65 @@
 #include "Core/Type/EnumNames.h"
 
 // -1 is named "Invalid" too.
-enum class UnitDialogType : int32_t
-{
-    Invalid = -1,
-    Selected = 0,
-    MoveCommand,
-    AttackCommand,
-    Attack,
-    AttackAlternate,
-    AttackCritical,
-    UseAbility0_0,
-    UseAbility1_0,
-    UseAbility2_0,
-    UseAbility3_0,
-    UseAbility0_1,
-    UseAbility1_1,
-    UseAbility2_1,
-    UseAbility3_1,
-    UseAbility0_2,
-    UseAbility1_2,
-    UseAbility2_2,
-    UseAbility3_2,
-    Passive0,
-    Passive1,
-    Falldown,
-    GetUp,
-    Fidget0,
-    Fidget1,
-    Fidget2,
-    Spawn,
-    Death,
-    Ambient,
-    Laugh,
-    Stunned,
-    Kill,
-    Recall,
-    Emote,
-    Potion_Health,
-    Potion_Mana,
-    Potion_Generic,
-    QuestStarted,
-    QuestUnderway_Generic,
-    QuestUnderway_AttackDragon,
-    QuestUnderway_AttackVeric,
-    QuestUnderway_AttackTroll,
-    QuestUnderway_AttackGryphonCritter,
-    QuestUnderway_AttackTower,
-    QuestUnderway_AttackShadowCreature,
-    QuestUnderway_CaptureValkrynWatch,
-    QuestUnderway_CaptureCheckpoint,
-    QuestUnderway_CaptureCoffin,
-    QuestUnderway_PickUpBeacon,
-    QuestExpired,
-    QuestFailed,
-    QuestSucceeded,
-    DayToNight,
-    NightToDay,
-    Ping_Missing_Generic,
-    Ping_Danger,
-    Ping_Assist,
-    Ping_OnMyWay,
-    UseAbilityFailedNotEnoughMana,
-    UseAbilityFailedCooldownNotExpired,
-};
-constexpr int32_t kUnitDialogTypeCount = 59;
-const EnumNames& GetEnumNames(UnitDialogType);
+#define UNIT_DIALOG_TYPE_VALUES(VALUE)        \
+    VALUE(Selected)                           \
+    VALUE(MoveCommand)                        \
+    VALUE(AttackCommand)                      \
+    VALUE(Attack)                             \
+    VALUE(AttackAlternate)                    \
+    VALUE(AttackCritical)                     \
+    VALUE(UseAbility0_0)                      \
+    VALUE(UseAbility1_0)                      \
+    VALUE(UseAbility2_0)                      \
+    VALUE(UseAbility3_0)                      \
+    VALUE(UseAbility0_1)                      \
+    VALUE(UseAbility1_1)                      \
+    VALUE(UseAbility2_1)                      \
+    VALUE(UseAbility3_1)                      \
+    VALUE(UseAbility0_2)                      \
+    VALUE(UseAbility1_2)                      \
+    VALUE(UseAbility2_2)                      \
+    VALUE(UseAbility3_2)                      \
+    VALUE(Passive0)                           \
+    VALUE(Passive1)                           \
+    VALUE(Falldown)                           \
+    VALUE(GetUp)                              \
+    VALUE(Fidget0)                            \
+    VALUE(Fidget1)                            \
+    VALUE(Fidget2)                            \
+    VALUE(Spawn)                              \
+    VALUE(Death)                              \
+    VALUE(Ambient)                            \
+    VALUE(Laugh)                              \
+    VALUE(Stunned)                            \
+    VALUE(Kill)                               \
+    VALUE(Recall)                             \
+    VALUE(Emote)                              \
+    VALUE(Potion_Health)                      \
+    VALUE(Potion_Mana)                        \
+    VALUE(Potion_Generic)                     \
+    VALUE(QuestStarted)                       \
+    VALUE(QuestUnderway_Generic)              \
+    VALUE(QuestUnderway_AttackDragon)         \
+    VALUE(QuestUnderway_AttackVeric)          \
+    VALUE(QuestUnderway_AttackTroll)          \
+    VALUE(QuestUnderway_AttackGryphonCritter) \
+    VALUE(QuestUnderway_AttackTower)          \
+    VALUE(QuestUnderway_AttackShadowCreature) \
+    VALUE(QuestUnderway_CaptureValkrynWatch)  \
+    VALUE(QuestUnderway_CaptureCheckpoint)    \
+    VALUE(QuestUnderway_CaptureCoffin)        \
+    VALUE(QuestUnderway_PickUpBeacon)         \
+    VALUE(QuestExpired)                       \
+    VALUE(QuestFailed)                        \
+    VALUE(QuestSucceeded)                     \
+    VALUE(DayToNight)                         \
+    VALUE(NightToDay)                         \
+    VALUE(Ping_Missing_Generic)               \
+    VALUE(Ping_Danger)                        \
+    VALUE(Ping_Assist)                        \
+    VALUE(Ping_OnMyWay)                       \
+    VALUE(UseAbilityFailedNotEnoughMana)      \
+    VALUE(UseAbilityFailedCooldownNotExpired)
+DEFINE_LISTED_ENUM(UnitDialogType, kUnitDialogTypeCount, UNIT_DIALOG_TYPE_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)

@@ -3,86 +3,73 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class UnitAnimationType : int32_t
-{
-    Invalid = -1,
-    Idle = 0,
-    AlternateIdle,
-    Fidget,
-    Stumble,
-    Stun,
-    Flinch,
-    Flail,
-    FreeFall,
-    FallDown,
-    GetUp,
-    Spawn,
-    Levitate,
-    Pull,
-    GateOpen,
-    GateClose,
-    Death,
-    JumpLeap,
-    JumpFly,
-    JumpLand,
-    CustomEventPhysics0,
-    Look,
-    BlinkPreTravel,
-    BlinkPostTravel,
-    CapturePreCapture,
-    CaptureDuringCapture,
-    CustomBuff,
-};
-constexpr int32_t kUnitAnimationTypeCount = 26;
-const EnumNames& GetEnumNames(UnitAnimationType);
+#define UNIT_ANIMATION_TYPE_VALUES(VALUE) \
+    VALUE(Idle)                           \
+    VALUE(AlternateIdle)                  \
+    VALUE(Fidget)                         \
+    VALUE(Stumble)                        \
+    VALUE(Stun)                           \
+    VALUE(Flinch)                         \
+    VALUE(Flail)                          \
+    VALUE(FreeFall)                       \
+    VALUE(FallDown)                       \
+    VALUE(GetUp)                          \
+    VALUE(Spawn)                          \
+    VALUE(Levitate)                       \
+    VALUE(Pull)                           \
+    VALUE(GateOpen)                       \
+    VALUE(GateClose)                      \
+    VALUE(Death)                          \
+    VALUE(JumpLeap)                       \
+    VALUE(JumpFly)                        \
+    VALUE(JumpLand)                       \
+    VALUE(CustomEventPhysics0)            \
+    VALUE(Look)                           \
+    VALUE(BlinkPreTravel)                 \
+    VALUE(BlinkPostTravel)                \
+    VALUE(CapturePreCapture)              \
+    VALUE(CaptureDuringCapture)           \
+    VALUE(CustomBuff)
+DEFINE_LISTED_ENUM(UnitAnimationType, kUnitAnimationTypeCount, UNIT_ANIMATION_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class DefenseResponderType : int32_t
-{
-    Invalid = -1,
-    Flesh = 0,
-    Platemail,
-    Stone,
-    Wood,
-    Carapace,
-    Ice,
-    Jello,
-    SiegeEngine,
-    WoodStructure,
-    StoneStructure,
-};
-constexpr int32_t kDefenseResponderTypeCount = 10;
-const EnumNames& GetEnumNames(DefenseResponderType);
+#define DEFENSE_RESPONDER_TYPE_VALUES(VALUE) \
+    VALUE(Flesh)                             \
+    VALUE(Platemail)                         \
+    VALUE(Stone)                             \
+    VALUE(Wood)                              \
+    VALUE(Carapace)                          \
+    VALUE(Ice)                               \
+    VALUE(Jello)                             \
+    VALUE(SiegeEngine)                       \
+    VALUE(WoodStructure)                     \
+    VALUE(StoneStructure)
+DEFINE_LISTED_ENUM(DefenseResponderType, kDefenseResponderTypeCount, DEFENSE_RESPONDER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class UnitFootType : int32_t
-{
-    Invalid = -1,
-    Left = 0,
-    Left1,
-    Left2,
-    Left3,
-    Right,
-    Right1,
-    Right2,
-    Right3,
-    Special,
-    Special1,
-    Special2,
-    Special3,
-};
-constexpr int32_t kUnitFootTypeCount = 12;
-const EnumNames& GetEnumNames(UnitFootType);
+#define UNIT_FOOT_TYPE_VALUES(VALUE) \
+    VALUE(Left)                      \
+    VALUE(Left1)                     \
+    VALUE(Left2)                     \
+    VALUE(Left3)                     \
+    VALUE(Right)                     \
+    VALUE(Right1)                    \
+    VALUE(Right2)                    \
+    VALUE(Right3)                    \
+    VALUE(Special)                   \
+    VALUE(Special1)                  \
+    VALUE(Special2)                  \
+    VALUE(Special3)
+DEFINE_LISTED_ENUM(UnitFootType, kUnitFootTypeCount, UNIT_FOOT_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UnitDialogConstraintType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    HasUnitTrait,
-    HeroHasSearchTrait,
-    IsSpecificUnit,
-    BelongsToFaction,
-    Not,
-    And,
-    Or,
-};
-constexpr int32_t kUnitDialogConstraintTypeCount = 8;
-const EnumNames& GetEnumNames(UnitDialogConstraintType);
+#define UNIT_DIALOG_CONSTRAINT_TYPE_VALUES(VALUE) \
+    VALUE(None)                                   \
+    VALUE(HasUnitTrait)                           \
+    VALUE(HeroHasSearchTrait)                     \
+    VALUE(IsSpecificUnit)                         \
+    VALUE(BelongsToFaction)                       \
+    VALUE(Not)                                    \
+    VALUE(And)                                    \
+    VALUE(Or)
+DEFINE_LISTED_ENUM(UnitDialogConstraintType, kUnitDialogConstraintTypeCount, UNIT_DIALOG_CONSTRAINT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,44 +3,41 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class FloatingMenuAction : int32_t
-{
-    Invalid = -1,
-    AddToIgnoreList = 0,
-    RemoveFromIgnoreList,
-    SendMessage,
-    SendPartyInvite,
-    CreatePartyAndSendPartyInvite,
-    SendFriendRecruitment,
-    LeaveParty,
-    KickPartyMember,
-    ChangePartyLeader,
-    SuggestPartyMember,
-    AddFriend,
-    RemoveFriend,
-    ViewGameProfile,
-    ViewSteamProfile,
-    LeaveChannel,
-    CloseWhisper,
-    InspectGood,
-    CraftSkin,
-    CraftGear,
-    UnlockChest,
-    OpenBundle,
-    ActivateBoost,
-    ViewLoreBook,
-    CreateLoreBook,
-    OpenWikiLink,
-    OpenTwitchStream,
-    LogoutTwitch,
-    TwitchBanMember,
-    TwitchTimeoutMember,
-    InspectHero,
-    TryHero,
-    SellOnMarket,
-    MutePlayer,
-    UnmutePlayer,
-    GivePlayerWarning,
-};
-constexpr int32_t kFloatingMenuActionCount = 35;
-const EnumNames& GetEnumNames(FloatingMenuAction);
+#define FLOATING_MENU_ACTION_VALUES(VALUE) \
+    VALUE(AddToIgnoreList)                 \
+    VALUE(RemoveFromIgnoreList)            \
+    VALUE(SendMessage)                     \
+    VALUE(SendPartyInvite)                 \
+    VALUE(CreatePartyAndSendPartyInvite)   \
+    VALUE(SendFriendRecruitment)           \
+    VALUE(LeaveParty)                      \
+    VALUE(KickPartyMember)                 \
+    VALUE(ChangePartyLeader)               \
+    VALUE(SuggestPartyMember)              \
+    VALUE(AddFriend)                       \
+    VALUE(RemoveFriend)                    \
+    VALUE(ViewGameProfile)                 \
+    VALUE(ViewSteamProfile)                \
+    VALUE(LeaveChannel)                    \
+    VALUE(CloseWhisper)                    \
+    VALUE(InspectGood)                     \
+    VALUE(CraftSkin)                       \
+    VALUE(CraftGear)                       \
+    VALUE(UnlockChest)                     \
+    VALUE(OpenBundle)                      \
+    VALUE(ActivateBoost)                   \
+    VALUE(ViewLoreBook)                    \
+    VALUE(CreateLoreBook)                  \
+    VALUE(OpenWikiLink)                    \
+    VALUE(OpenTwitchStream)                \
+    VALUE(LogoutTwitch)                    \
+    VALUE(TwitchBanMember)                 \
+    VALUE(TwitchTimeoutMember)             \
+    VALUE(InspectHero)                     \
+    VALUE(TryHero)                         \
+    VALUE(SellOnMarket)                    \
+    VALUE(MutePlayer)                      \
+    VALUE(UnmutePlayer)                    \
+    VALUE(GivePlayerWarning)
+DEFINE_LISTED_ENUM(FloatingMenuAction, kFloatingMenuActionCount, FLOATING_MENU_ACTION_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -5,211 +5,151 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class LoadingScreenTipType : int32_t
-{
-    Invalid = -1,
-    Generic = 0,
-    Siege,
-    Duel,
-    TryHero,
-    LastHitChallenge,
-    VsAi,
-};
-constexpr int32_t kLoadingScreenTipTypeCount = 6;
-const EnumNames& GetEnumNames(LoadingScreenTipType);
+#define LOADING_SCREEN_TIP_TYPE_VALUES(VALUE) \
+    VALUE(Generic)                            \
+    VALUE(Siege)                              \
+    VALUE(Duel)                               \
+    VALUE(TryHero)                            \
+    VALUE(LastHitChallenge)                   \
+    VALUE(VsAi)
+DEFINE_LISTED_ENUM(LoadingScreenTipType, kLoadingScreenTipTypeCount, LOADING_SCREEN_TIP_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class HeroKitAttributeBarType : int32_t
-{
-    Invalid = -1,
-    Attack = 0,
-    Magic,
-    Defense,
-};
-constexpr int32_t kHeroKitAttributeBarTypeCount = 3;
-const EnumNames& GetEnumNames(HeroKitAttributeBarType);
+#define HERO_KIT_ATTRIBUTE_BAR_TYPE_VALUES(VALUE) \
+    VALUE(Attack)                                 \
+    VALUE(Magic)                                  \
+    VALUE(Defense)
+DEFINE_LISTED_ENUM(HeroKitAttributeBarType, kHeroKitAttributeBarTypeCount, HERO_KIT_ATTRIBUTE_BAR_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class HeroPanelViewportType : int32_t
-{
-    Invalid = -1,
-    AvatarLobby = 0,
-    HeroSummaryDialog,
-};
-constexpr int32_t kHeroPanelViewportTypeCount = 2;
-const EnumNames& GetEnumNames(HeroPanelViewportType);
+#define HERO_PANEL_VIEWPORT_TYPE_VALUES(VALUE) \
+    VALUE(AvatarLobby)                         \
+    VALUE(HeroSummaryDialog)
+DEFINE_LISTED_ENUM(HeroPanelViewportType, kHeroPanelViewportTypeCount, HERO_PANEL_VIEWPORT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class BuyGoodPanelDisplayBehaviour : int32_t
-{
-    Invalid = -1,
-    Hidden = 0,
-    Visible,
-};
-constexpr int32_t kBuyGoodPanelDisplayBehaviourCount = 2;
-const EnumNames& GetEnumNames(BuyGoodPanelDisplayBehaviour);
+#define BUY_GOOD_PANEL_DISPLAY_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(Hidden)                                      \
+    VALUE(Visible)
+DEFINE_LISTED_ENUM(BuyGoodPanelDisplayBehaviour, kBuyGoodPanelDisplayBehaviourCount,
+                   BUY_GOOD_PANEL_DISPLAY_BEHAVIOUR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class RudizozovuContentType : int32_t
-{
-    Invalid = -1,
-    HeroOverview = 0,
-};
-constexpr int32_t kRudizozovuContentTypeCount = 1;
-const EnumNames& GetEnumNames(RudizozovuContentType);
+#define RUDIZOZOVU_CONTENT_TYPE_VALUES(VALUE) VALUE(HeroOverview)
+DEFINE_LISTED_ENUM(RudizozovuContentType, kRudizozovuContentTypeCount, RUDIZOZOVU_CONTENT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class RudizozovuHeroPageOpenType : int32_t
-{
-    Invalid = -1,
-    HeroDef = 0,
-    SkinDef,
-    PlayerGood,
-};
-constexpr int32_t kRudizozovuHeroPageOpenTypeCount = 3;
-const EnumNames& GetEnumNames(RudizozovuHeroPageOpenType);
+#define RUDIZOZOVU_HERO_PAGE_OPEN_TYPE_VALUES(VALUE) \
+    VALUE(HeroDef)                                   \
+    VALUE(SkinDef)                                   \
+    VALUE(PlayerGood)
+DEFINE_LISTED_ENUM(RudizozovuHeroPageOpenType, kRudizozovuHeroPageOpenTypeCount, RUDIZOZOVU_HERO_PAGE_OPEN_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class RudizozovuCategoryType : int32_t
-{
-    Invalid = -1,
-    Home = 0,
-    GameConcepts,
-    PlayerAccount,
-    PlayerAssets,
-    Heroes,
-    Maps,
-    Glyphs,
-    InventoryItems,
-    Quests,
-    Units,
-};
-constexpr int32_t kRudizozovuCategoryTypeCount = 10;
-const EnumNames& GetEnumNames(RudizozovuCategoryType);
+#define RUDIZOZOVU_CATEGORY_TYPE_VALUES(VALUE) \
+    VALUE(Home)                                \
+    VALUE(GameConcepts)                        \
+    VALUE(PlayerAccount)                       \
+    VALUE(PlayerAssets)                        \
+    VALUE(Heroes)                              \
+    VALUE(Maps)                                \
+    VALUE(Glyphs)                              \
+    VALUE(InventoryItems)                      \
+    VALUE(Quests)                              \
+    VALUE(Units)
+DEFINE_LISTED_ENUM(RudizozovuCategoryType, kRudizozovuCategoryTypeCount, RUDIZOZOVU_CATEGORY_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class GameStatisticsPanelChartColumnType : int32_t
-{
-    Invalid = -1,
-    Avatar = 0,
-    StatisticValue,
-    ItemBuild,
-    Glyphs,
-    HeroKit,
-};
-constexpr int32_t kGameStatisticsPanelChartColumnTypeCount = 5;
-const EnumNames& GetEnumNames(GameStatisticsPanelChartColumnType);
+#define GAME_STATISTICS_PANEL_CHART_COLUMN_TYPE_VALUES(VALUE) \
+    VALUE(Avatar)                                             \
+    VALUE(StatisticValue)                                     \
+    VALUE(ItemBuild)                                          \
+    VALUE(Glyphs)                                             \
+    VALUE(HeroKit)
+DEFINE_LISTED_ENUM(GameStatisticsPanelChartColumnType, kGameStatisticsPanelChartColumnTypeCount,
+                   GAME_STATISTICS_PANEL_CHART_COLUMN_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class PlayerSummaryHistoryStatType : int32_t
-{
-    Invalid = -1,
-    MatchVictories = 0,
-};
-constexpr int32_t kPlayerSummaryHistoryStatTypeCount = 1;
-const EnumNames& GetEnumNames(PlayerSummaryHistoryStatType);
+#define PLAYER_SUMMARY_HISTORY_STAT_TYPE_VALUES(VALUE) VALUE(MatchVictories)
+DEFINE_LISTED_ENUM(PlayerSummaryHistoryStatType, kPlayerSummaryHistoryStatTypeCount,
+                   PLAYER_SUMMARY_HISTORY_STAT_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class PlayerAssetsSortType : int32_t
-{
-    Invalid = -1,
-    Alphabetical = 0,
-    GoodType,
-    Rarity,
-    GearPointCost,
-};
-constexpr int32_t kPlayerAssetsSortTypeCount = 4;
-const EnumNames& GetEnumNames(PlayerAssetsSortType);
+#define PLAYER_ASSETS_SORT_TYPE_VALUES(VALUE) \
+    VALUE(Alphabetical)                       \
+    VALUE(GoodType)                           \
+    VALUE(Rarity)                             \
+    VALUE(GearPointCost)
+DEFINE_LISTED_ENUM(PlayerAssetsSortType, kPlayerAssetsSortTypeCount, PLAYER_ASSETS_SORT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class PortalStoreSortType : int32_t
-{
-    Invalid = -1,
-    Alphabetical = 0,
-    CurrencyPrice,
-    Rarity,
-    Hero,
-};
-constexpr int32_t kPortalStoreSortTypeCount = 4;
-const EnumNames& GetEnumNames(PortalStoreSortType);
+#define PORTAL_STORE_SORT_TYPE_VALUES(VALUE) \
+    VALUE(Alphabetical)                      \
+    VALUE(CurrencyPrice)                     \
+    VALUE(Rarity)                            \
+    VALUE(Hero)
+DEFINE_LISTED_ENUM(PortalStoreSortType, kPortalStoreSortTypeCount, PORTAL_STORE_SORT_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class PortalStoreFilterType : int32_t
-{
-    Invalid = -1,
-    OnSale = 0,
-    Carry,
-    Bruiser,
-    Tank,
-    Mage,
-    Assassin,
-    Support,
-    Jungler,
-    Ranged,
-    Melee,
-    LimitedAvailability,
-};
-constexpr int32_t kPortalStoreFilterTypeCount = 11;
-const EnumNames& GetEnumNames(PortalStoreFilterType);
+#define PORTAL_STORE_FILTER_TYPE_VALUES(VALUE) \
+    VALUE(OnSale)                              \
+    VALUE(Carry)                               \
+    VALUE(Bruiser)                             \
+    VALUE(Tank)                                \
+    VALUE(Mage)                                \
+    VALUE(Assassin)                            \
+    VALUE(Support)                             \
+    VALUE(Jungler)                             \
+    VALUE(Ranged)                              \
+    VALUE(Melee)                               \
+    VALUE(LimitedAvailability)
+DEFINE_LISTED_ENUM(PortalStoreFilterType, kPortalStoreFilterTypeCount, PORTAL_STORE_FILTER_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class PlayerTransactionFilterType : int32_t
-{
-    Invalid = -1,
-    SteamPurchase = 0,
-    SteamTrade,
-    GameReward,
-    OtherReward,
-    Crafting,
-    Bundles,
-    Chests,
-    Other,
-};
-constexpr int32_t kPlayerTransactionFilterTypeCount = 8;
-const EnumNames& GetEnumNames(PlayerTransactionFilterType);
+#define PLAYER_TRANSACTION_FILTER_TYPE_VALUES(VALUE) \
+    VALUE(SteamPurchase)                             \
+    VALUE(SteamTrade)                                \
+    VALUE(GameReward)                                \
+    VALUE(OtherReward)                               \
+    VALUE(Crafting)                                  \
+    VALUE(Bundles)                                   \
+    VALUE(Chests)                                    \
+    VALUE(Other)
+DEFINE_LISTED_ENUM(PlayerTransactionFilterType, kPlayerTransactionFilterTypeCount,
+                   PLAYER_TRANSACTION_FILTER_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class AccountStateIconType : int32_t
-{
-    Invalid = -1,
-    HasActiveBoosts = 0,
-    FutureHoliday,
-    ActiveHoliday,
-};
-constexpr int32_t kAccountStateIconTypeCount = 3;
-const EnumNames& GetEnumNames(AccountStateIconType);
+#define ACCOUNT_STATE_ICON_TYPE_VALUES(VALUE) \
+    VALUE(HasActiveBoosts)                    \
+    VALUE(FutureHoliday)                      \
+    VALUE(ActiveHoliday)
+DEFINE_LISTED_ENUM(AccountStateIconType, kAccountStateIconTypeCount, ACCOUNT_STATE_ICON_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class QorRequestDialogUseGoodNotAvailableReason : int32_t
-{
-    Invalid = -1,
-    CanNotUseGood = 0,
-    PlayerLevelInsufficient,
-    KarmaLevelInsufficient,
-    ChestKeyMissing,
-    IngredientMissing,
-    LorePageMissing,
-};
-constexpr int32_t kQorRequestDialogUseGoodNotAvailableReasonCount = 6;
-const EnumNames& GetEnumNames(QorRequestDialogUseGoodNotAvailableReason);
+#define QOR_REQUEST_DIALOG_USE_GOOD_NOT_AVAILABLE_REASON_VALUES(VALUE) \
+    VALUE(CanNotUseGood)                                               \
+    VALUE(PlayerLevelInsufficient)                                     \
+    VALUE(KarmaLevelInsufficient)                                      \
+    VALUE(ChestKeyMissing)                                             \
+    VALUE(IngredientMissing)                                           \
+    VALUE(LorePageMissing)
+DEFINE_LISTED_ENUM(QorRequestDialogUseGoodNotAvailableReason, kQorRequestDialogUseGoodNotAvailableReasonCount,
+                   QOR_REQUEST_DIALOG_USE_GOOD_NOT_AVAILABLE_REASON_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class CanPickQueueTypeResult : int32_t
-{
-    Invalid = -1,
-    Yes = 0,
-    NoNotImplemented,
-};
-constexpr int32_t kCanPickQueueTypeResultCount = 2;
-const EnumNames& GetEnumNames(CanPickQueueTypeResult);
+#define CAN_PICK_QUEUE_TYPE_RESULT_VALUES(VALUE) \
+    VALUE(Yes)                                   \
+    VALUE(NoNotImplemented)
+DEFINE_LISTED_ENUM(CanPickQueueTypeResult, kCanPickQueueTypeResultCount, CAN_PICK_QUEUE_TYPE_RESULT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class CanPickGameModeResult : int32_t
-{
-    Invalid = -1,
-    Yes = 0,
-    NoQueueTypeNotSupported,
-};
-constexpr int32_t kCanPickGameModeResultCount = 2;
-const EnumNames& GetEnumNames(CanPickGameModeResult);
+#define CAN_PICK_GAME_MODE_RESULT_VALUES(VALUE) \
+    VALUE(Yes)                                  \
+    VALUE(NoQueueTypeNotSupported)
+DEFINE_LISTED_ENUM(CanPickGameModeResult, kCanPickGameModeResultCount, CAN_PICK_GAME_MODE_RESULT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class CanPickPlayerModeResult : int32_t
-{
-    Invalid = -1,
-    Yes = 0,
-    NoQueueTypeNotSupported,
-};
-constexpr int32_t kCanPickPlayerModeResultCount = 2;
-const EnumNames& GetEnumNames(CanPickPlayerModeResult);
+#define CAN_PICK_PLAYER_MODE_RESULT_VALUES(VALUE) \
+    VALUE(Yes)                                    \
+    VALUE(NoQueueTypeNotSupported)
+DEFINE_LISTED_ENUM(CanPickPlayerModeResult, kCanPickPlayerModeResultCount, CAN_PICK_PLAYER_MODE_RESULT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class CanPickLobbyModeResult : int32_t
-{
-    Invalid = -1,
-    Yes = 0,
-};
-constexpr int32_t kCanPickLobbyModeResultCount = 1;
-const EnumNames& GetEnumNames(CanPickLobbyModeResult);
+#define CAN_PICK_LOBBY_MODE_RESULT_VALUES(VALUE) VALUE(Yes)
+DEFINE_LISTED_ENUM(CanPickLobbyModeResult, kCanPickLobbyModeResultCount, CAN_PICK_LOBBY_MODE_RESULT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,60 +3,54 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class HudChatChannelReceiveListBoxTextColorType : int32_t
-{
-    Invalid = -1,
-    Help = 0,
-    Error,
-    Notification,
-    QorGlobalChat,
-    ToSteamFriend,
-    FromSteamFriend,
-    GameTeamMessageFromSelf,
-    GameTeamMessageFromAlly,
-    GameAllMessageFromSelf,
-    GameAllMessageFromAlly,
-    GameAllMessageFromEnemy,
-    PlayerPingMessageFromSelf,
-    PlayerPingMessageFromAlly,
-    SurrenderVoteStarted,
-    SurrenderVoteSucceeded,
-    EnemySurrenderVoteSucceeded,
-    SurrenderVoteFailed,
-    TwitchMessageFromSelf,
-    TwitchMessageFromViewer,
-    CombatLogUnitDamagedActivePlayer,
-    CombatLogUnitDamagedOtherPlayer,
-    CombatLogUnitHealedActivePlayer,
-    CombatLogUnitHealedOtherPlayer,
-    CombatLogUnitMadeDeadActivePlayer,
-    CombatLogUnitMadeDeadOtherPlayer,
-    CombatLogPositiveBuffAppliedToActivePlayer,
-    CombatLogPositiveBuffAppliedToOtherPlayer,
-    CombatLogNegativeBuffAppliedToActivePlayer,
-    CombatLogNegativeBuffAppliedToOtherPlayer,
-    CombatLogChallengePointsEarned,
-    CombatLogChallengeMultiKillEarned,
-    CombatLogChallengeAttackChainEarned,
-    CombatLogChallengeFirstBloodEarned,
-    CombatLogChallengeKillUnderTowerEarned,
-};
-constexpr int32_t kHudChatChannelReceiveListBoxTextColorTypeCount = 34;
-const EnumNames& GetEnumNames(HudChatChannelReceiveListBoxTextColorType);
+#define HUD_CHAT_CHANNEL_RECEIVE_LIST_BOX_TEXT_COLOR_TYPE_VALUES(VALUE) \
+    VALUE(Help)                                                         \
+    VALUE(Error)                                                        \
+    VALUE(Notification)                                                 \
+    VALUE(QorGlobalChat)                                                \
+    VALUE(ToSteamFriend)                                                \
+    VALUE(FromSteamFriend)                                              \
+    VALUE(GameTeamMessageFromSelf)                                      \
+    VALUE(GameTeamMessageFromAlly)                                      \
+    VALUE(GameAllMessageFromSelf)                                       \
+    VALUE(GameAllMessageFromAlly)                                       \
+    VALUE(GameAllMessageFromEnemy)                                      \
+    VALUE(PlayerPingMessageFromSelf)                                    \
+    VALUE(PlayerPingMessageFromAlly)                                    \
+    VALUE(SurrenderVoteStarted)                                         \
+    VALUE(SurrenderVoteSucceeded)                                       \
+    VALUE(EnemySurrenderVoteSucceeded)                                  \
+    VALUE(SurrenderVoteFailed)                                          \
+    VALUE(TwitchMessageFromSelf)                                        \
+    VALUE(TwitchMessageFromViewer)                                      \
+    VALUE(CombatLogUnitDamagedActivePlayer)                             \
+    VALUE(CombatLogUnitDamagedOtherPlayer)                              \
+    VALUE(CombatLogUnitHealedActivePlayer)                              \
+    VALUE(CombatLogUnitHealedOtherPlayer)                               \
+    VALUE(CombatLogUnitMadeDeadActivePlayer)                            \
+    VALUE(CombatLogUnitMadeDeadOtherPlayer)                             \
+    VALUE(CombatLogPositiveBuffAppliedToActivePlayer)                   \
+    VALUE(CombatLogPositiveBuffAppliedToOtherPlayer)                    \
+    VALUE(CombatLogNegativeBuffAppliedToActivePlayer)                   \
+    VALUE(CombatLogNegativeBuffAppliedToOtherPlayer)                    \
+    VALUE(CombatLogChallengePointsEarned)                               \
+    VALUE(CombatLogChallengeMultiKillEarned)                            \
+    VALUE(CombatLogChallengeAttackChainEarned)                          \
+    VALUE(CombatLogChallengeFirstBloodEarned)                           \
+    VALUE(CombatLogChallengeKillUnderTowerEarned)
+DEFINE_LISTED_ENUM(HudChatChannelReceiveListBoxTextColorType, kHudChatChannelReceiveListBoxTextColorTypeCount,
+                   HUD_CHAT_CHANNEL_RECEIVE_LIST_BOX_TEXT_COLOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class HudChatChannelReceiveListBoxIconType : int32_t
-{
-    Invalid = -1,
-    Help = 0,
-    Error,
-    Notification,
-    QorGlobalChat,
-    SurrenderVoteStarted,
-    SurrenderVoteSucceeded,
-    EnemySurrenderVoteSucceeded,
-    SurrenderVoteFailed,
-    TwitchMessageFromSelf,
-    TwitchMessageFromViewer,
-};
-constexpr int32_t kHudChatChannelReceiveListBoxIconTypeCount = 10;
-const EnumNames& GetEnumNames(HudChatChannelReceiveListBoxIconType);
+#define HUD_CHAT_CHANNEL_RECEIVE_LIST_BOX_ICON_TYPE_VALUES(VALUE) \
+    VALUE(Help)                                                   \
+    VALUE(Error)                                                  \
+    VALUE(Notification)                                           \
+    VALUE(QorGlobalChat)                                          \
+    VALUE(SurrenderVoteStarted)                                   \
+    VALUE(SurrenderVoteSucceeded)                                 \
+    VALUE(EnemySurrenderVoteSucceeded)                            \
+    VALUE(SurrenderVoteFailed)                                    \
+    VALUE(TwitchMessageFromSelf)                                  \
+    VALUE(TwitchMessageFromViewer)
+DEFINE_LISTED_ENUM(HudChatChannelReceiveListBoxIconType, kHudChatChannelReceiveListBoxIconTypeCount,
+                   HUD_CHAT_CHANNEL_RECEIVE_LIST_BOX_ICON_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -4,121 +4,88 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class HudChatChannelType : int32_t
-{
-    Invalid = -1,
-    General = 0,
-    Combat,
-    Twitch,
-    Steam,
-};
-constexpr int32_t kHudChatChannelTypeCount = 4;
-const EnumNames& GetEnumNames(HudChatChannelType);
+#define HUD_CHAT_CHANNEL_TYPE_VALUES(VALUE) \
+    VALUE(General)                          \
+    VALUE(Combat)                           \
+    VALUE(Twitch)                           \
+    VALUE(Steam)
+DEFINE_LISTED_ENUM(HudChatChannelType, kHudChatChannelTypeCount, HUD_CHAT_CHANNEL_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class DuelScoreRenderType : int32_t
-{
-    Invalid = -1,
-    LowestHealth = 0,
-    PipBar,
-    ProgressBar,
-};
-constexpr int32_t kDuelScoreRenderTypeCount = 3;
-const EnumNames& GetEnumNames(DuelScoreRenderType);
+#define DUEL_SCORE_RENDER_TYPE_VALUES(VALUE) \
+    VALUE(LowestHealth)                      \
+    VALUE(PipBar)                            \
+    VALUE(ProgressBar)
+DEFINE_LISTED_ENUM(DuelScoreRenderType, kDuelScoreRenderTypeCount, DUEL_SCORE_RENDER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class GameEventLogEventType : int32_t
-{
-    Invalid = -1,
-    Capture = 0,
-    HeroKill,
-    StructureKill,
-    BossCreepKill,
-};
-constexpr int32_t kGameEventLogEventTypeCount = 4;
-const EnumNames& GetEnumNames(GameEventLogEventType);
+#define GAME_EVENT_LOG_EVENT_TYPE_VALUES(VALUE) \
+    VALUE(Capture)                              \
+    VALUE(HeroKill)                             \
+    VALUE(StructureKill)                        \
+    VALUE(BossCreepKill)
+DEFINE_LISTED_ENUM(GameEventLogEventType, kGameEventLogEventTypeCount, GAME_EVENT_LOG_EVENT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class GameEventVisibilityBehaviour : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    PrimaryIsDetectedOrSecondaryAllied,
-};
-constexpr int32_t kGameEventVisibilityBehaviourCount = 2;
-const EnumNames& GetEnumNames(GameEventVisibilityBehaviour);
+#define GAME_EVENT_VISIBILITY_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(Always)                                     \
+    VALUE(PrimaryIsDetectedOrSecondaryAllied)
+DEFINE_LISTED_ENUM(GameEventVisibilityBehaviour, kGameEventVisibilityBehaviourCount,
+                   GAME_EVENT_VISIBILITY_BEHAVIOUR_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class MajorAlertNameRenderLocation : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    PrimaryText,
-    SubText,
-};
-constexpr int32_t kMajorAlertNameRenderLocationCount = 3;
-const EnumNames& GetEnumNames(MajorAlertNameRenderLocation);
+#define MAJOR_ALERT_NAME_RENDER_LOCATION_VALUES(VALUE) \
+    VALUE(None)                                        \
+    VALUE(PrimaryText)                                 \
+    VALUE(SubText)
+DEFINE_LISTED_ENUM(MajorAlertNameRenderLocation, kMajorAlertNameRenderLocationCount,
+                   MAJOR_ALERT_NAME_RENDER_LOCATION_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class PingRenderCategory : int32_t
-{
-    Invalid = -1,
-    PreUnitMeshes = 0,
-    PreMainViewOverlays,
-    PostMainViewOverlays,
-};
-constexpr int32_t kPingRenderCategoryCount = 3;
-const EnumNames& GetEnumNames(PingRenderCategory);
+#define PING_RENDER_CATEGORY_VALUES(VALUE) \
+    VALUE(PreUnitMeshes)                   \
+    VALUE(PreMainViewOverlays)             \
+    VALUE(PostMainViewOverlays)
+DEFINE_LISTED_ENUM(PingRenderCategory, kPingRenderCategoryCount, PING_RENDER_CATEGORY_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class PingRenderType : int32_t
-{
-    Invalid = -1,
-    Decal = 0,
-    Billboard,
-    HeroName,
-};
-constexpr int32_t kPingRenderTypeCount = 3;
-const EnumNames& GetEnumNames(PingRenderType);
+#define PING_RENDER_TYPE_VALUES(VALUE) \
+    VALUE(Decal)                       \
+    VALUE(Billboard)                   \
+    VALUE(HeroName)
+DEFINE_LISTED_ENUM(PingRenderType, kPingRenderTypeCount, PING_RENDER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class PingOrientation : int32_t
-{
-    Invalid = -1,
-    Static = 0,
-    PointToSender,
-    SteadyRotation,
-};
-constexpr int32_t kPingOrientationCount = 3;
-const EnumNames& GetEnumNames(PingOrientation);
+#define PING_ORIENTATION_VALUES(VALUE) \
+    VALUE(Static)                      \
+    VALUE(PointToSender)               \
+    VALUE(SteadyRotation)
+DEFINE_LISTED_ENUM(PingOrientation, kPingOrientationCount, PING_ORIENTATION_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ShopWindowContext : int32_t
-{
-    Invalid = -1,
-    FrontEnd = 0,
-    Hud,
-};
-constexpr int32_t kShopWindowContextCount = 2;
-const EnumNames& GetEnumNames(ShopWindowContext);
+#define SHOP_WINDOW_CONTEXT_VALUES(VALUE) \
+    VALUE(FrontEnd)                       \
+    VALUE(Hud)
+DEFINE_LISTED_ENUM(ShopWindowContext, kShopWindowContextCount, SHOP_WINDOW_CONTEXT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class ShopKeeperDialogItemGroupType : int32_t
-{
-    Invalid = -1,
-    Adventurer = 0,
-    BasicSword,
-    BasicMagic,
-    BasicDefense,
-    Boots,
-    Jungle,
-    Merchant,
-    Potion,
-};
-constexpr int32_t kShopKeeperDialogItemGroupTypeCount = 8;
-const EnumNames& GetEnumNames(ShopKeeperDialogItemGroupType);
+#define SHOP_KEEPER_DIALOG_ITEM_GROUP_TYPE_VALUES(VALUE) \
+    VALUE(Adventurer)                                    \
+    VALUE(BasicSword)                                    \
+    VALUE(BasicMagic)                                    \
+    VALUE(BasicDefense)                                  \
+    VALUE(Boots)                                         \
+    VALUE(Jungle)                                        \
+    VALUE(Merchant)                                      \
+    VALUE(Potion)
+DEFINE_LISTED_ENUM(ShopKeeperDialogItemGroupType, kShopKeeperDialogItemGroupTypeCount,
+                   SHOP_KEEPER_DIALOG_ITEM_GROUP_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class PlayerGameRewardState : int32_t
-{
-    Invalid = -1,
-    Yes = 0,
-    NoIsAi,
-    NoIsAfk,
-    NoHasWarningLevel,
-    NoQuitGame,
-    NoGameHasNoRewardPoints,
-    NoGameDurationTooShort,
-};
-constexpr int32_t kPlayerGameRewardStateCount = 7;
-const EnumNames& GetEnumNames(PlayerGameRewardState);
+#define PLAYER_GAME_REWARD_STATE_VALUES(VALUE) \
+    VALUE(Yes)                                 \
+    VALUE(NoIsAi)                              \
+    VALUE(NoIsAfk)                             \
+    VALUE(NoHasWarningLevel)                   \
+    VALUE(NoQuitGame)                          \
+    VALUE(NoGameHasNoRewardPoints)             \
+    VALUE(NoGameDurationTooShort)
+DEFINE_LISTED_ENUM(PlayerGameRewardState, kPlayerGameRewardStateCount, PLAYER_GAME_REWARD_STATE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,73 +3,61 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class GameInfoCardAnchorType : int32_t
-{
-    Invalid = -1,
-    TopLeft = 0,
-    TopRight,
-    Top,
-    Bottom,
-    BottomLeft,
-    BottomRight,
-    MainViewBottomLeft,
-    MainViewBottomRight,
-};
-constexpr int32_t kGameInfoCardAnchorTypeCount = 8;
-const EnumNames& GetEnumNames(GameInfoCardAnchorType);
+#define GAME_INFO_CARD_ANCHOR_TYPE_VALUES(VALUE) \
+    VALUE(TopLeft)                               \
+    VALUE(TopRight)                              \
+    VALUE(Top)                                   \
+    VALUE(Bottom)                                \
+    VALUE(BottomLeft)                            \
+    VALUE(BottomRight)                           \
+    VALUE(MainViewBottomLeft)                    \
+    VALUE(MainViewBottomRight)
+DEFINE_LISTED_ENUM(GameInfoCardAnchorType, kGameInfoCardAnchorTypeCount, GAME_INFO_CARD_ANCHOR_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class GameInfoCardTextFont : int32_t
-{
-    Invalid = -1,
-    SubTitle = 0,
-    Label,
-    Value,
-    Description,
-    GoodRarity,
-};
-constexpr int32_t kGameInfoCardTextFontCount = 5;
-const EnumNames& GetEnumNames(GameInfoCardTextFont);
+#define GAME_INFO_CARD_TEXT_FONT_VALUES(VALUE) \
+    VALUE(SubTitle)                            \
+    VALUE(Label)                               \
+    VALUE(Value)                               \
+    VALUE(Description)                         \
+    VALUE(GoodRarity)
+DEFINE_LISTED_ENUM(GameInfoCardTextFont, kGameInfoCardTextFontCount, GAME_INFO_CARD_TEXT_FONT_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class GameInfoCardTitleType : int32_t
-{
-    Invalid = -1,
-    Standard = 0,
-    UnitWideIcon,
-    TaskBarButton,
-};
-constexpr int32_t kGameInfoCardTitleTypeCount = 3;
-const EnumNames& GetEnumNames(GameInfoCardTitleType);
+#define GAME_INFO_CARD_TITLE_TYPE_VALUES(VALUE) \
+    VALUE(Standard)                             \
+    VALUE(UnitWideIcon)                         \
+    VALUE(TaskBarButton)
+DEFINE_LISTED_ENUM(GameInfoCardTitleType, kGameInfoCardTitleTypeCount, GAME_INFO_CARD_TITLE_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class GameInfoCardTextColor : int32_t
-{
-    Invalid = -1,
-    Info = 0,
-    Owned,
-    PartiallyOwned,
-    Unowned,
-    Available,
-    Unavailable,
-    Disabled,
-    SubTitle,
-    Positive,
-    Negative,
-    Friendly,
-    Enemy,
-    Description,
-    Lore,
-    Label,
-    Cost,
-    Constraint,
-    InputMapping,
-    Cooldown,
-    Mana,
-    Health,
-    Rage,
-    Energy,
-    NextLevelValueSeperator,
-    PhysicalDamage,
-    MagicDamage,
-    PureDamage,
-};
-constexpr int32_t kGameInfoCardTextColorCount = 27;
-const EnumNames& GetEnumNames(GameInfoCardTextColor);
+#define GAME_INFO_CARD_TEXT_COLOR_VALUES(VALUE) \
+    VALUE(Info)                                 \
+    VALUE(Owned)                                \
+    VALUE(PartiallyOwned)                       \
+    VALUE(Unowned)                              \
+    VALUE(Available)                            \
+    VALUE(Unavailable)                          \
+    VALUE(Disabled)                             \
+    VALUE(SubTitle)                             \
+    VALUE(Positive)                             \
+    VALUE(Negative)                             \
+    VALUE(Friendly)                             \
+    VALUE(Enemy)                                \
+    VALUE(Description)                          \
+    VALUE(Lore)                                 \
+    VALUE(Label)                                \
+    VALUE(Cost)                                 \
+    VALUE(Constraint)                           \
+    VALUE(InputMapping)                         \
+    VALUE(Cooldown)                             \
+    VALUE(Mana)                                 \
+    VALUE(Health)                               \
+    VALUE(Rage)                                 \
+    VALUE(Energy)                               \
+    VALUE(NextLevelValueSeperator)              \
+    VALUE(PhysicalDamage)                       \
+    VALUE(MagicDamage)                          \
+    VALUE(PureDamage)
+DEFINE_LISTED_ENUM(GameInfoCardTextColor, kGameInfoCardTextColorCount, GAME_INFO_CARD_TEXT_COLOR_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,17 +3,14 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class OptionsDialogPageType : int32_t
-{
-    Invalid = -1,
-    Graphics = 0,
-    Sound,
-    Controls,
-    KeyBind,
-    AdvancedCasting,
-    Interface,
-    Communications,
-    Language,
-};
-constexpr int32_t kOptionsDialogPageTypeCount = 8;
-const EnumNames& GetEnumNames(OptionsDialogPageType);
+#define OPTIONS_DIALOG_PAGE_TYPE_VALUES(VALUE) \
+    VALUE(Graphics)                            \
+    VALUE(Sound)                               \
+    VALUE(Controls)                            \
+    VALUE(KeyBind)                             \
+    VALUE(AdvancedCasting)                     \
+    VALUE(Interface)                           \
+    VALUE(Communications)                      \
+    VALUE(Language)
+DEFINE_LISTED_ENUM(OptionsDialogPageType, kOptionsDialogPageTypeCount, OPTIONS_DIALOG_PAGE_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

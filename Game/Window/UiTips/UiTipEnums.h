@@ -3,98 +3,91 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class UiTipType : int32_t
-{
-    Invalid = -1,
-    FrontEndUiTipsDescription = 0,
-    FrontEndTopBarPlayButton,
-    FrontEndPlayPanelTutorialButton,
-    FrontEndPlayPanelTutorialPracticeDuelButton,
-    FrontEndPlayPanelTutorialPracticeSiegeButton,
-    FrontEndLobbyHeroGridBox,
-    FrontEndLobbyStartTutorialButton,
-    FrontEndLobbyEscapeMenu,
-    FrontEndPostGameLobbyExitButton,
-    FrontEndPostGameLobbyRateGameButton,
-    FirstPracticeOver_ProfileButton,
-    FirstPracticeOver_ProfileAssetsButton,
-    FirstPracticeOver_ProfileAssetsBundleItemIcon,
-    FirstPracticeOver_ProfileAssetsGearItemIcon,
-    FirstPracticeOver_ProfileHeroesButton,
-    FirstPracticeOver_ProfileHeroGridBox,
-    FirstPracticeOver_HeroKitTabButton,
-    FirstPracticeOver_OpenHeroGearDialogButton,
-    FirstPracticeOver_HeroGearDialogGrid,
-    FirstPracticeOver_GearPointsIndicator,
-    FirstPracticeOver_PlayerLevelIndicator,
-    FirstPracticeOver_AttributePointsIndicator,
-    FirstPracticeOver_AttributePointPanel,
-    FirstPracticeOver_NextPracticePlayButton,
-    HudDuelTopBar,
-    HudDuelTopBarVictory0,
-    HudDuelTopBarVictory1,
-    HudDuelTopBarVictory2,
-    HudSiegeTopBar,
-    HudSiegeNextQuestTimerBar,
-    HudSiegeNextQuestIcon,
-    HudSiegeQuestFriendlyWinIndicator,
-    HudSiegeQuestEnemyWinIndicator,
-    HudSiegeActiveQuestTitle,
-    HudSiegeActiveQuestRewardIcon,
-    HudSiegeActiveQuestTimerBar,
-    HudSiegeActiveQuestState,
-    HudSiegeQuestItemIcon,
-    HudSiegeQuestRewardItemIcon,
-    HudSiegeQuestBountyIndicator,
-    HudHeroExperience,
-    HudSpecialAbilities,
-    HudUltimateAbility,
-    HudPassiveAbility,
-    HudRecall,
-    HudGlyphAbilities,
-    HudGlyphAbilityPurchaseBasePanel,
-    HudGlyphAbilityUpgradePanel,
-    HudNightIndicator,
-    HudDeathSummaryButton,
-    HudMenuButton,
-    HudOpenShopButton,
-    MainViewShopKeeper,
-    ShopWindowRecommendedItems,
-    ShopWindowRecommendedItemArrows,
-    ShopWindowInventory,
-    ShopWindowInventoryDragAndDrop,
-    ShopWindowSellButton,
-    ShopWindowBuyButton,
-    ShopWindowGold,
-    ShopWindowFutureUpgrades,
-    ShopWindowUpgradeTree,
-    ShopWindowItemList,
-    ShopWindowItemSearchBox,
-    ShopWindowCategoriesPanel,
-    ShopWindowUndoButton,
-    GameOverRewardPoints,
-    GameOverRewardItem,
-    TwitchLoginButton,
-    MatchMaking_MatchSearchGrid,
-    MatchMaking_AddMatchSearchButton,
-    MatchMaking_MatchSearchDialog_RankedButton,
-    MatchMaking_MatchSearchDialog_UnrankedButton,
-    MatchMaking_MatchSearchDialog_ScrimmageButton,
-    MatchMaking_MatchSearchDialog_CooperativeButton,
-    MatchMaking_RemoveMatchSearchButton,
-    MatchMaking_EditMatchSearch,
-    MatchMaking_MatchSearchPageButtons,
-    MatchMaking_RegionsPanel,
-    MatchMaking_StartMatchSearchButton,
-};
-constexpr int32_t kUiTipTypeCount = 80;
-const EnumNames& GetEnumNames(UiTipType);
+#define UI_TIP_TYPE_VALUES(VALUE)                          \
+    VALUE(FrontEndUiTipsDescription)                       \
+    VALUE(FrontEndTopBarPlayButton)                        \
+    VALUE(FrontEndPlayPanelTutorialButton)                 \
+    VALUE(FrontEndPlayPanelTutorialPracticeDuelButton)     \
+    VALUE(FrontEndPlayPanelTutorialPracticeSiegeButton)    \
+    VALUE(FrontEndLobbyHeroGridBox)                        \
+    VALUE(FrontEndLobbyStartTutorialButton)                \
+    VALUE(FrontEndLobbyEscapeMenu)                         \
+    VALUE(FrontEndPostGameLobbyExitButton)                 \
+    VALUE(FrontEndPostGameLobbyRateGameButton)             \
+    VALUE(FirstPracticeOver_ProfileButton)                 \
+    VALUE(FirstPracticeOver_ProfileAssetsButton)           \
+    VALUE(FirstPracticeOver_ProfileAssetsBundleItemIcon)   \
+    VALUE(FirstPracticeOver_ProfileAssetsGearItemIcon)     \
+    VALUE(FirstPracticeOver_ProfileHeroesButton)           \
+    VALUE(FirstPracticeOver_ProfileHeroGridBox)            \
+    VALUE(FirstPracticeOver_HeroKitTabButton)              \
+    VALUE(FirstPracticeOver_OpenHeroGearDialogButton)      \
+    VALUE(FirstPracticeOver_HeroGearDialogGrid)            \
+    VALUE(FirstPracticeOver_GearPointsIndicator)           \
+    VALUE(FirstPracticeOver_PlayerLevelIndicator)          \
+    VALUE(FirstPracticeOver_AttributePointsIndicator)      \
+    VALUE(FirstPracticeOver_AttributePointPanel)           \
+    VALUE(FirstPracticeOver_NextPracticePlayButton)        \
+    VALUE(HudDuelTopBar)                                   \
+    VALUE(HudDuelTopBarVictory0)                           \
+    VALUE(HudDuelTopBarVictory1)                           \
+    VALUE(HudDuelTopBarVictory2)                           \
+    VALUE(HudSiegeTopBar)                                  \
+    VALUE(HudSiegeNextQuestTimerBar)                       \
+    VALUE(HudSiegeNextQuestIcon)                           \
+    VALUE(HudSiegeQuestFriendlyWinIndicator)               \
+    VALUE(HudSiegeQuestEnemyWinIndicator)                  \
+    VALUE(HudSiegeActiveQuestTitle)                        \
+    VALUE(HudSiegeActiveQuestRewardIcon)                   \
+    VALUE(HudSiegeActiveQuestTimerBar)                     \
+    VALUE(HudSiegeActiveQuestState)                        \
+    VALUE(HudSiegeQuestItemIcon)                           \
+    VALUE(HudSiegeQuestRewardItemIcon)                     \
+    VALUE(HudSiegeQuestBountyIndicator)                    \
+    VALUE(HudHeroExperience)                               \
+    VALUE(HudSpecialAbilities)                             \
+    VALUE(HudUltimateAbility)                              \
+    VALUE(HudPassiveAbility)                               \
+    VALUE(HudRecall)                                       \
+    VALUE(HudGlyphAbilities)                               \
+    VALUE(HudGlyphAbilityPurchaseBasePanel)                \
+    VALUE(HudGlyphAbilityUpgradePanel)                     \
+    VALUE(HudNightIndicator)                               \
+    VALUE(HudDeathSummaryButton)                           \
+    VALUE(HudMenuButton)                                   \
+    VALUE(HudOpenShopButton)                               \
+    VALUE(MainViewShopKeeper)                              \
+    VALUE(ShopWindowRecommendedItems)                      \
+    VALUE(ShopWindowRecommendedItemArrows)                 \
+    VALUE(ShopWindowInventory)                             \
+    VALUE(ShopWindowInventoryDragAndDrop)                  \
+    VALUE(ShopWindowSellButton)                            \
+    VALUE(ShopWindowBuyButton)                             \
+    VALUE(ShopWindowGold)                                  \
+    VALUE(ShopWindowFutureUpgrades)                        \
+    VALUE(ShopWindowUpgradeTree)                           \
+    VALUE(ShopWindowItemList)                              \
+    VALUE(ShopWindowItemSearchBox)                         \
+    VALUE(ShopWindowCategoriesPanel)                       \
+    VALUE(ShopWindowUndoButton)                            \
+    VALUE(GameOverRewardPoints)                            \
+    VALUE(GameOverRewardItem)                              \
+    VALUE(TwitchLoginButton)                               \
+    VALUE(MatchMaking_MatchSearchGrid)                     \
+    VALUE(MatchMaking_AddMatchSearchButton)                \
+    VALUE(MatchMaking_MatchSearchDialog_RankedButton)      \
+    VALUE(MatchMaking_MatchSearchDialog_UnrankedButton)    \
+    VALUE(MatchMaking_MatchSearchDialog_ScrimmageButton)   \
+    VALUE(MatchMaking_MatchSearchDialog_CooperativeButton) \
+    VALUE(MatchMaking_RemoveMatchSearchButton)             \
+    VALUE(MatchMaking_EditMatchSearch)                     \
+    VALUE(MatchMaking_MatchSearchPageButtons)              \
+    VALUE(MatchMaking_RegionsPanel)                        \
+    VALUE(MatchMaking_StartMatchSearchButton)
+DEFINE_LISTED_ENUM(UiTipType, kUiTipTypeCount, UI_TIP_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class UiTipArrowAnchor : int32_t
-{
-    Invalid = -1,
-    Top = 0,
-    Bottom,
-};
-constexpr int32_t kUiTipArrowAnchorCount = 2;
-const EnumNames& GetEnumNames(UiTipArrowAnchor);
+#define UI_TIP_ARROW_ANCHOR_VALUES(VALUE) \
+    VALUE(Top)                            \
+    VALUE(Bottom)
+DEFINE_LISTED_ENUM(UiTipArrowAnchor, kUiTipArrowAnchorCount, UI_TIP_ARROW_ANCHOR_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -4,164 +4,125 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldActionActor : int32_t
-{
-    Invalid = -1,
-    Null = 0,
-    CurrentSpawner,
-    Target,
-    FirstSpawner,
-    FirstSpawnerCachedState,
-    PreviousSpawner,
-    BuffCompareUnit,
-    DamageDealer,
-    Primary,
-    Secondary,
-};
-constexpr int32_t kWorldActionActorCount = 10;
-const EnumNames& GetEnumNames(WorldActionActor);
+#define WORLD_ACTION_ACTOR_VALUES(VALUE) \
+    VALUE(Null)                          \
+    VALUE(CurrentSpawner)                \
+    VALUE(Target)                        \
+    VALUE(FirstSpawner)                  \
+    VALUE(FirstSpawnerCachedState)       \
+    VALUE(PreviousSpawner)               \
+    VALUE(BuffCompareUnit)               \
+    VALUE(DamageDealer)                  \
+    VALUE(Primary)                       \
+    VALUE(Secondary)
+DEFINE_LISTED_ENUM(WorldActionActor, kWorldActionActorCount, WORLD_ACTION_ACTOR_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
 // -1 is named "Invalid" too.
-enum class WorldActionTargetingType : int32_t
-{
-    Invalid = -1,
-    Untargeted = 0,
-    EntityTarget,
-    PointTarget,
-    DirectionTarget,
-};
-constexpr int32_t kWorldActionTargetingTypeCount = 4;
-const EnumNames& GetEnumNames(WorldActionTargetingType);
+#define WORLD_ACTION_TARGETING_TYPE_VALUES(VALUE) \
+    VALUE(Untargeted)                             \
+    VALUE(EntityTarget)                           \
+    VALUE(PointTarget)                            \
+    VALUE(DirectionTarget)
+DEFINE_LISTED_ENUM(WorldActionTargetingType, kWorldActionTargetingTypeCount, WORLD_ACTION_TARGETING_TYPE_VALUES,
+                   kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionTravelTimeSource : int32_t
-{
-    Invalid = -1,
-    Instant = 0,
-    ActionParamsTimeToDamage,
-    ExplicitTime,
-    SpeedAndDistance,
-};
-constexpr int32_t kWorldActionTravelTimeSourceCount = 4;
-const EnumNames& GetEnumNames(WorldActionTravelTimeSource);
+#define WORLD_ACTION_TRAVEL_TIME_SOURCE_VALUES(VALUE) \
+    VALUE(Instant)                                    \
+    VALUE(ActionParamsTimeToDamage)                   \
+    VALUE(ExplicitTime)                               \
+    VALUE(SpeedAndDistance)
+DEFINE_LISTED_ENUM(WorldActionTravelTimeSource, kWorldActionTravelTimeSourceCount,
+                   WORLD_ACTION_TRAVEL_TIME_SOURCE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionChildBuffType : int32_t
-{
-    Invalid = -1,
-    First = 0,
-    LeastDurationRemainingPercentage,
-    All,
-};
-constexpr int32_t kWorldActionChildBuffTypeCount = 3;
-const EnumNames& GetEnumNames(WorldActionChildBuffType);
+#define WORLD_ACTION_CHILD_BUFF_TYPE_VALUES(VALUE) \
+    VALUE(First)                                   \
+    VALUE(LeastDurationRemainingPercentage)        \
+    VALUE(All)
+DEFINE_LISTED_ENUM(WorldActionChildBuffType, kWorldActionChildBuffTypeCount, WORLD_ACTION_CHILD_BUFF_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionCreatedEntityLinkType : int32_t
-{
-    Invalid = -1,
-    OwnerPets = 0,
-    OwnerFamiliars,
-    ClosestWaveSpawner,
-    OwnerCreepCamp,
-};
-constexpr int32_t kWorldActionCreatedEntityLinkTypeCount = 4;
-const EnumNames& GetEnumNames(WorldActionCreatedEntityLinkType);
+#define WORLD_ACTION_CREATED_ENTITY_LINK_TYPE_VALUES(VALUE) \
+    VALUE(OwnerPets)                                        \
+    VALUE(OwnerFamiliars)                                   \
+    VALUE(ClosestWaveSpawner)                               \
+    VALUE(OwnerCreepCamp)
+DEFINE_LISTED_ENUM(WorldActionCreatedEntityLinkType, kWorldActionCreatedEntityLinkTypeCount,
+                   WORLD_ACTION_CREATED_ENTITY_LINK_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionCreatedEntityBoundsType : int32_t
-{
-    Invalid = -1,
-    EntityDefined = 0,
-    BoundingRadius,
-    BoundingBox,
-};
-constexpr int32_t kWorldActionCreatedEntityBoundsTypeCount = 3;
-const EnumNames& GetEnumNames(WorldActionCreatedEntityBoundsType);
+#define WORLD_ACTION_CREATED_ENTITY_BOUNDS_TYPE_VALUES(VALUE) \
+    VALUE(EntityDefined)                                      \
+    VALUE(BoundingRadius)                                     \
+    VALUE(BoundingBox)
+DEFINE_LISTED_ENUM(WorldActionCreatedEntityBoundsType, kWorldActionCreatedEntityBoundsTypeCount,
+                   WORLD_ACTION_CREATED_ENTITY_BOUNDS_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class StartActorOrderType : int32_t
-{
-    Invalid = -1,
-    AttackActor = 0,
-    MoveAwayFromActor,
-    MoveTowardsActor,
-    MoveTowardsWorldActionVector3,
-    MoveInRandomDirections,
-    AttemptUseAbility,
-};
-constexpr int32_t kStartActorOrderTypeCount = 6;
-const EnumNames& GetEnumNames(StartActorOrderType);
+#define START_ACTOR_ORDER_TYPE_VALUES(VALUE) \
+    VALUE(AttackActor)                       \
+    VALUE(MoveAwayFromActor)                 \
+    VALUE(MoveTowardsActor)                  \
+    VALUE(MoveTowardsWorldActionVector3)     \
+    VALUE(MoveInRandomDirections)            \
+    VALUE(AttemptUseAbility)
+DEFINE_LISTED_ENUM(StartActorOrderType, kStartActorOrderTypeCount, START_ACTOR_ORDER_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class EntityOffsetPointType : int32_t
-{
-    Invalid = -1,
-    MinMax = 0,
-    Radius,
-    RadiusWithRadialAndAngleOffset,
-};
-constexpr int32_t kEntityOffsetPointTypeCount = 3;
-const EnumNames& GetEnumNames(EntityOffsetPointType);
+#define ENTITY_OFFSET_POINT_TYPE_VALUES(VALUE) \
+    VALUE(MinMax)                              \
+    VALUE(Radius)                              \
+    VALUE(RadiusWithRadialAndAngleOffset)
+DEFINE_LISTED_ENUM(EntityOffsetPointType, kEntityOffsetPointTypeCount, ENTITY_OFFSET_POINT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionAbilitiesType : int32_t
-{
-    Invalid = -1,
-    SourceAbility = 0,
-    SourceAbilitySecondaryAbility,
-    AllSpecialAbilities,
-    SpecialAbilityAtIndex,
-    AllSpecialAbilitiesButSourceAbility,
-    AttackAbility,
-    RootTriggerEventAbility,
-    ProxyRootTriggerEventAbility,
-    CurrentTriggerEventAbility,
-    ProxyCurrentTriggerEventAbility,
-    RecallAbility,
-};
-constexpr int32_t kWorldActionAbilitiesTypeCount = 11;
-const EnumNames& GetEnumNames(WorldActionAbilitiesType);
+#define WORLD_ACTION_ABILITIES_TYPE_VALUES(VALUE) \
+    VALUE(SourceAbility)                          \
+    VALUE(SourceAbilitySecondaryAbility)          \
+    VALUE(AllSpecialAbilities)                    \
+    VALUE(SpecialAbilityAtIndex)                  \
+    VALUE(AllSpecialAbilitiesButSourceAbility)    \
+    VALUE(AttackAbility)                          \
+    VALUE(RootTriggerEventAbility)                \
+    VALUE(ProxyRootTriggerEventAbility)           \
+    VALUE(CurrentTriggerEventAbility)             \
+    VALUE(ProxyCurrentTriggerEventAbility)        \
+    VALUE(RecallAbility)
+DEFINE_LISTED_ENUM(WorldActionAbilitiesType, kWorldActionAbilitiesTypeCount, WORLD_ACTION_ABILITIES_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionEffectVisibility : int32_t
-{
-    Invalid = -1,
-    ForFirstSpawnerPlayer = 0,
-    ForFirstSpawnerTeam,
-    ForFirstSpawnerEnemyTeam,
-    ForOwnerPlayer,
-    ForOwnerTeam,
-    ForOwnerEnemyTeam,
-    ForAllTeams,
-};
-constexpr int32_t kWorldActionEffectVisibilityCount = 7;
-const EnumNames& GetEnumNames(WorldActionEffectVisibility);
+#define WORLD_ACTION_EFFECT_VISIBILITY_VALUES(VALUE) \
+    VALUE(ForFirstSpawnerPlayer)                     \
+    VALUE(ForFirstSpawnerTeam)                       \
+    VALUE(ForFirstSpawnerEnemyTeam)                  \
+    VALUE(ForOwnerPlayer)                            \
+    VALUE(ForOwnerTeam)                              \
+    VALUE(ForOwnerEnemyTeam)                         \
+    VALUE(ForAllTeams)
+DEFINE_LISTED_ENUM(WorldActionEffectVisibility, kWorldActionEffectVisibilityCount,
+                   WORLD_ACTION_EFFECT_VISIBILITY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionTargetSortType : int32_t
-{
-    Invalid = -1,
-    Random = 0,
-    ClosestToActor,
-    ClosestToExplicitUnit,
-    LowestHitPointPercentage,
-    LeastLifeTimePercentage,
-    WorstOfLowestHitPointOrLeastLifeTimePercentage,
-};
-constexpr int32_t kWorldActionTargetSortTypeCount = 6;
-const EnumNames& GetEnumNames(WorldActionTargetSortType);
+#define WORLD_ACTION_TARGET_SORT_TYPE_VALUES(VALUE) \
+    VALUE(Random)                                   \
+    VALUE(ClosestToActor)                           \
+    VALUE(ClosestToExplicitUnit)                    \
+    VALUE(LowestHitPointPercentage)                 \
+    VALUE(LeastLifeTimePercentage)                  \
+    VALUE(WorstOfLowestHitPointOrLeastLifeTimePercentage)
+DEFINE_LISTED_ENUM(WorldActionTargetSortType, kWorldActionTargetSortTypeCount, WORLD_ACTION_TARGET_SORT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class DamageInfoContext : int32_t
-{
-    Invalid = -1,
-    TriggerEvent = 0,
-    ActorAttackAbility,
-};
-constexpr int32_t kDamageInfoContextCount = 2;
-const EnumNames& GetEnumNames(DamageInfoContext);
+#define DAMAGE_INFO_CONTEXT_VALUES(VALUE) \
+    VALUE(TriggerEvent)                   \
+    VALUE(ActorAttackAbility)
+DEFINE_LISTED_ENUM(DamageInfoContext, kDamageInfoContextCount, DAMAGE_INFO_CONTEXT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class DamageInfoProperty : int32_t
-{
-    Invalid = -1,
-    AttackType = 0,
-    DamageType,
-    DamageTimeType,
-    DamageSourceType,
-    IsAreaOfEffect,
-    TriggersOnHitEffects,
-    TriggersSpellEffects,
-};
-constexpr int32_t kDamageInfoPropertyCount = 7;
-const EnumNames& GetEnumNames(DamageInfoProperty);
+#define DAMAGE_INFO_PROPERTY_VALUES(VALUE) \
+    VALUE(AttackType)                      \
+    VALUE(DamageType)                      \
+    VALUE(DamageTimeType)                  \
+    VALUE(DamageSourceType)                \
+    VALUE(IsAreaOfEffect)                  \
+    VALUE(TriggersOnHitEffects)            \
+    VALUE(TriggersSpellEffects)
+DEFINE_LISTED_ENUM(DamageInfoProperty, kDamageInfoPropertyCount, DAMAGE_INFO_PROPERTY_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -3,182 +3,164 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldActionType : int32_t
-{
-    Invalid = -1,
-    AddBonusDamage = 0,
-    ApplyEntityTargetedBuffToSelf,
-    ApplyPointTargetedBuffToSelf,
-    ChangeAbilityIsAmplified,
-    ChangeAbilityAmplifiedLevel,
-    ChangeAbilityRemainingCooldown,
-    ChangeBuffCompareUnit,
-    ChangeBuffCompareUnitOfParentBuff,
-    ChangeBuffFloatValue,
-    ChangeBuffFloatValuesOfChildBuffs,
-    ChangeBuffFloatValueOfParentBuff,
-    ChangeBuffVector3Value,
-    ChangeAbilityCharges,
-    CreateBuffAgentOffsetFromActor,
-    CreateEntitiesOffsetFromActor,
-    CreateSkillshotProjectile,
-    CreateSkillshotProjectilesInTargetedArc,
-    MakeBuffDead,
-    MakeChildBuffDead,
-    PlayBuffEffect,
-    StopAllBuffEffects,
-    PreventDamage,
-    ResetBuffDuration,
-    SendTriggerToSecondaryActionBuff,
-    SendTriggerToWorldScript,
-    StartActorOrder,
-    StopOwnerOrder,
-    SwapSourceAbility,
-    UpgradeSourceAbilityItem,
-    UseEntityOperatorsOnSingleEntity,
-    UseEntityOperatorsOnActorPetsEntities,
-    UseEntityOperatorsOnEntitiesInCreepCamp,
-    UseEntityOperatorsOnEntitiesInRadius,
-    UseEntityOperatorsOnEntitiesInTargetedArc,
-    UseEntityOperatorsOnEntitiesOnLineToEntity,
-    UseEntityOperatorsOnEntitiesOnPerpendicularLine,
-    UseEntityOperatorsOnEntitiesOnTeam,
-    UseEntityOperatorsOnChainedEntities,
-    UsePointOperatorsAtEntityOffsetPoint,
-    UsePointOperatorsAtWorldActionVector3,
-    UsePointOperatorsAtPointsInRadiusOfEntity,
-};
-constexpr int32_t kWorldActionTypeCount = 41;
-const EnumNames& GetEnumNames(WorldActionType);
+#define WORLD_ACTION_TYPE_VALUES(VALUE)                    \
+    VALUE(AddBonusDamage)                                  \
+    VALUE(ApplyEntityTargetedBuffToSelf)                   \
+    VALUE(ApplyPointTargetedBuffToSelf)                    \
+    VALUE(ChangeAbilityIsAmplified)                        \
+    VALUE(ChangeAbilityAmplifiedLevel)                     \
+    VALUE(ChangeAbilityRemainingCooldown)                  \
+    VALUE(ChangeBuffCompareUnit)                           \
+    VALUE(ChangeBuffCompareUnitOfParentBuff)               \
+    VALUE(ChangeBuffFloatValue)                            \
+    VALUE(ChangeBuffFloatValuesOfChildBuffs)               \
+    VALUE(ChangeBuffFloatValueOfParentBuff)                \
+    VALUE(ChangeBuffVector3Value)                          \
+    VALUE(ChangeAbilityCharges)                            \
+    VALUE(CreateBuffAgentOffsetFromActor)                  \
+    VALUE(CreateEntitiesOffsetFromActor)                   \
+    VALUE(CreateSkillshotProjectile)                       \
+    VALUE(CreateSkillshotProjectilesInTargetedArc)         \
+    VALUE(MakeBuffDead)                                    \
+    VALUE(MakeChildBuffDead)                               \
+    VALUE(PlayBuffEffect)                                  \
+    VALUE(StopAllBuffEffects)                              \
+    VALUE(PreventDamage)                                   \
+    VALUE(ResetBuffDuration)                               \
+    VALUE(SendTriggerToSecondaryActionBuff)                \
+    VALUE(SendTriggerToWorldScript)                        \
+    VALUE(StartActorOrder)                                 \
+    VALUE(StopOwnerOrder)                                  \
+    VALUE(SwapSourceAbility)                               \
+    VALUE(UpgradeSourceAbilityItem)                        \
+    VALUE(UseEntityOperatorsOnSingleEntity)                \
+    VALUE(UseEntityOperatorsOnActorPetsEntities)           \
+    VALUE(UseEntityOperatorsOnEntitiesInCreepCamp)         \
+    VALUE(UseEntityOperatorsOnEntitiesInRadius)            \
+    VALUE(UseEntityOperatorsOnEntitiesInTargetedArc)       \
+    VALUE(UseEntityOperatorsOnEntitiesOnLineToEntity)      \
+    VALUE(UseEntityOperatorsOnEntitiesOnPerpendicularLine) \
+    VALUE(UseEntityOperatorsOnEntitiesOnTeam)              \
+    VALUE(UseEntityOperatorsOnChainedEntities)             \
+    VALUE(UsePointOperatorsAtEntityOffsetPoint)            \
+    VALUE(UsePointOperatorsAtWorldActionVector3)           \
+    VALUE(UsePointOperatorsAtPointsInRadiusOfEntity)
+DEFINE_LISTED_ENUM(WorldActionType, kWorldActionTypeCount, WORLD_ACTION_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class WorldActionConstraintType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    AbilityHasContext,
-    AbilityIsBeingUsed,
-    AbilityIsPrimaryAbility,
-    AbilityComparison,
-    AbilityLevelComparison,
-    ActorComparison,
-    ActorHasOrder,
-    ActorHasPetsThatPassTargetFilter,
-    ActorIsInSecondActorLane,
-    ActorPassesTargetConstraint,
-    ActorPassesTargetFilter,
-    AllFiniteTimeActionsDone,
-    DamageHasDamageType,
-    DamageHasSourceType,
-    DamageTriggersOnHitEffects,
-    DamageInfoHasProperty,
-    DeathTypeComparison,
-    DistanceBetweenActorsComparison,
-    EventPhysicsHasEventType,
-    EventPhysicsHasStopType,
-    ExplicitTriggerEventLabelComparison,
-    FirstSpawnerTeamIndexComparison,
-    HasValidTargetsInRadius,
-    InDayState,
-    IsQuestActive,
-    IsSourceAmplifiedAbilityUse,
-    IsSourceCriticalAttack,
-    IsTriggerEventAmplifiedAbilityUse,
-    IsTriggerEventCriticalAttack,
-    RandomChance,
-    TimeElapsed,
-    WorldActionValueComparison,
-    Not,
-    And,
-    Or,
-};
-constexpr int32_t kWorldActionConstraintTypeCount = 36;
-const EnumNames& GetEnumNames(WorldActionConstraintType);
+#define WORLD_ACTION_CONSTRAINT_TYPE_VALUES(VALUE) \
+    VALUE(None)                                    \
+    VALUE(AbilityHasContext)                       \
+    VALUE(AbilityIsBeingUsed)                      \
+    VALUE(AbilityIsPrimaryAbility)                 \
+    VALUE(AbilityComparison)                       \
+    VALUE(AbilityLevelComparison)                  \
+    VALUE(ActorComparison)                         \
+    VALUE(ActorHasOrder)                           \
+    VALUE(ActorHasPetsThatPassTargetFilter)        \
+    VALUE(ActorIsInSecondActorLane)                \
+    VALUE(ActorPassesTargetConstraint)             \
+    VALUE(ActorPassesTargetFilter)                 \
+    VALUE(AllFiniteTimeActionsDone)                \
+    VALUE(DamageHasDamageType)                     \
+    VALUE(DamageHasSourceType)                     \
+    VALUE(DamageTriggersOnHitEffects)              \
+    VALUE(DamageInfoHasProperty)                   \
+    VALUE(DeathTypeComparison)                     \
+    VALUE(DistanceBetweenActorsComparison)         \
+    VALUE(EventPhysicsHasEventType)                \
+    VALUE(EventPhysicsHasStopType)                 \
+    VALUE(ExplicitTriggerEventLabelComparison)     \
+    VALUE(FirstSpawnerTeamIndexComparison)         \
+    VALUE(HasValidTargetsInRadius)                 \
+    VALUE(InDayState)                              \
+    VALUE(IsQuestActive)                           \
+    VALUE(IsSourceAmplifiedAbilityUse)             \
+    VALUE(IsSourceCriticalAttack)                  \
+    VALUE(IsTriggerEventAmplifiedAbilityUse)       \
+    VALUE(IsTriggerEventCriticalAttack)            \
+    VALUE(RandomChance)                            \
+    VALUE(TimeElapsed)                             \
+    VALUE(WorldActionValueComparison)              \
+    VALUE(Not)                                     \
+    VALUE(And)                                     \
+    VALUE(Or)
+DEFINE_LISTED_ENUM(WorldActionConstraintType, kWorldActionConstraintTypeCount, WORLD_ACTION_CONSTRAINT_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionEntityOperatorType : int32_t
-{
-    Invalid = -1,
-    ApplyBuff = 0,
-    ApplyDamage,
-    AttemptDetectActor,
-    ChangeBuffCompareUnit,
-    ChangeBuffFloatValue,
-    ChangeAbilityCharges,
-    ChangeCaptureSourceToSecondaryEntity,
-    ChangeOverrideRewardEarnerToSecondaryEntity,
-    ChangeAbilitySetIndex,
-    ChangeSkinIndex,
-    ForceRespawnCreepCampSpawner,
-    GiveAssets,
-    GiveExperience,
-    MakeDead,
-    ResetMakeDeadWhenCannotDie,
-    PlayProjectileEffectFromSecondaryEntity,
-    PlayWorldEffect,
-    PlayUnitDialog,
-    RemoveActiveBuffsWithTraits,
-    RemoveAbilityResourcePoints,
-    RestoreHitPoints,
-    RestoreAbilityResourcePoints,
-    SendExplicitTriggerToSecondaryEntity,
-    SendTriggerToActiveQuest,
-    SendTriggerToSecondaryActionBuff,
-    SetCreepHomeBasis,
-    SetLifetime,
-    SetPickUpItem,
-    StartEventPhysics,
-    StopEventPhysics,
-    TeleportToFirstSpawnerSpawnPoint,
-    TeleportToSecondaryEntity,
-    SetPriorityAutoAttackTarget,
-};
-constexpr int32_t kWorldActionEntityOperatorTypeCount = 33;
-const EnumNames& GetEnumNames(WorldActionEntityOperatorType);
+#define WORLD_ACTION_ENTITY_OPERATOR_TYPE_VALUES(VALUE) \
+    VALUE(ApplyBuff)                                    \
+    VALUE(ApplyDamage)                                  \
+    VALUE(AttemptDetectActor)                           \
+    VALUE(ChangeBuffCompareUnit)                        \
+    VALUE(ChangeBuffFloatValue)                         \
+    VALUE(ChangeAbilityCharges)                         \
+    VALUE(ChangeCaptureSourceToSecondaryEntity)         \
+    VALUE(ChangeOverrideRewardEarnerToSecondaryEntity)  \
+    VALUE(ChangeAbilitySetIndex)                        \
+    VALUE(ChangeSkinIndex)                              \
+    VALUE(ForceRespawnCreepCampSpawner)                 \
+    VALUE(GiveAssets)                                   \
+    VALUE(GiveExperience)                               \
+    VALUE(MakeDead)                                     \
+    VALUE(ResetMakeDeadWhenCannotDie)                   \
+    VALUE(PlayProjectileEffectFromSecondaryEntity)      \
+    VALUE(PlayWorldEffect)                              \
+    VALUE(PlayUnitDialog)                               \
+    VALUE(RemoveActiveBuffsWithTraits)                  \
+    VALUE(RemoveAbilityResourcePoints)                  \
+    VALUE(RestoreHitPoints)                             \
+    VALUE(RestoreAbilityResourcePoints)                 \
+    VALUE(SendExplicitTriggerToSecondaryEntity)         \
+    VALUE(SendTriggerToActiveQuest)                     \
+    VALUE(SendTriggerToSecondaryActionBuff)             \
+    VALUE(SetCreepHomeBasis)                            \
+    VALUE(SetLifetime)                                  \
+    VALUE(SetPickUpItem)                                \
+    VALUE(StartEventPhysics)                            \
+    VALUE(StopEventPhysics)                             \
+    VALUE(TeleportToFirstSpawnerSpawnPoint)             \
+    VALUE(TeleportToSecondaryEntity)                    \
+    VALUE(SetPriorityAutoAttackTarget)
+DEFINE_LISTED_ENUM(WorldActionEntityOperatorType, kWorldActionEntityOperatorTypeCount,
+                   WORLD_ACTION_ENTITY_OPERATOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionPointOperatorType : int32_t
-{
-    Invalid = -1,
-    ChangeBuffFloatValue = 0,
-    CreateBuffAgent,
-    CreateSkillshotProjectile,
-    CreateUnits,
-    CreateDelayedUnitInCreepCamp,
-    PlayPointEffect,
-    PlayProjectileEffectFromEntity,
-    SendExplicitTriggerToSecondaryEntity,
-    SendTriggerToSecondaryActionBuff,
-    TeleportEntity,
-};
-constexpr int32_t kWorldActionPointOperatorTypeCount = 10;
-const EnumNames& GetEnumNames(WorldActionPointOperatorType);
+#define WORLD_ACTION_POINT_OPERATOR_TYPE_VALUES(VALUE) \
+    VALUE(ChangeBuffFloatValue)                        \
+    VALUE(CreateBuffAgent)                             \
+    VALUE(CreateSkillshotProjectile)                   \
+    VALUE(CreateUnits)                                 \
+    VALUE(CreateDelayedUnitInCreepCamp)                \
+    VALUE(PlayPointEffect)                             \
+    VALUE(PlayProjectileEffectFromEntity)              \
+    VALUE(SendExplicitTriggerToSecondaryEntity)        \
+    VALUE(SendTriggerToSecondaryActionBuff)            \
+    VALUE(TeleportEntity)
+DEFINE_LISTED_ENUM(WorldActionPointOperatorType, kWorldActionPointOperatorTypeCount,
+                   WORLD_ACTION_POINT_OPERATOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionMathOperatorType : int32_t
-{
-    Invalid = -1,
-    Add = 0,
-    Subtract,
-    Multiply,
-    Divide,
-    Mod,
-    Assign,
-    Max,
-    Min,
-    Negate,
-    Roof,
-    Floor,
-    ConstrainedLerp,
-    WorldTimeOffsetPercentage,
-    RandomInRange,
-};
-constexpr int32_t kWorldActionMathOperatorTypeCount = 14;
-const EnumNames& GetEnumNames(WorldActionMathOperatorType);
+#define WORLD_ACTION_MATH_OPERATOR_TYPE_VALUES(VALUE) \
+    VALUE(Add)                                        \
+    VALUE(Subtract)                                   \
+    VALUE(Multiply)                                   \
+    VALUE(Divide)                                     \
+    VALUE(Mod)                                        \
+    VALUE(Assign)                                     \
+    VALUE(Max)                                        \
+    VALUE(Min)                                        \
+    VALUE(Negate)                                     \
+    VALUE(Roof)                                       \
+    VALUE(Floor)                                      \
+    VALUE(ConstrainedLerp)                            \
+    VALUE(WorldTimeOffsetPercentage)                  \
+    VALUE(RandomInRange)
+DEFINE_LISTED_ENUM(WorldActionMathOperatorType, kWorldActionMathOperatorTypeCount,
+                   WORLD_ACTION_MATH_OPERATOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldActionInfoCardMathOperatorType : int32_t
-{
-    Invalid = -1,
-    Add = 0,
-    Subtract,
-    Multiply,
-    Divide,
-};
-constexpr int32_t kWorldActionInfoCardMathOperatorTypeCount = 4;
-const EnumNames& GetEnumNames(WorldActionInfoCardMathOperatorType);
+#define WORLD_ACTION_INFO_CARD_MATH_OPERATOR_TYPE_VALUES(VALUE) \
+    VALUE(Add)                                                  \
+    VALUE(Subtract)                                             \
+    VALUE(Multiply)                                             \
+    VALUE(Divide)
+DEFINE_LISTED_ENUM(WorldActionInfoCardMathOperatorType, kWorldActionInfoCardMathOperatorTypeCount,
+                   WORLD_ACTION_INFO_CARD_MATH_OPERATOR_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,108 +3,105 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldActionValueType : int32_t
-{
-    Invalid = -1,
-    FixedNegativeOne = 0,
-    FixedZero,
-    FixedOne,
-    FixedTwo,
-    WorldTime,
-    PresetActionLevel,
-    PresetBestSourceAbilityAmplifiedUseIndex,
-    PresetSourceAbilityPassiveCooldownPercentage,
-    PresetBuffActiveChildBuffCount,
-    PresetBuffPendingChildBuffCount,
-    PresetBuffFloatValue0,
-    PresetBuffFloatValue1,
-    PresetBuffFloatValue2,
-    PresetExplicitTriggerEventValue,
-    PresetPerPointOfDamageDealt,
-    AbilityResourceCost,
-    AbilityCooldown,
-    AbilityPassiveCooldown,
-    AbilitySecondaryActionCooldown,
-    AbilityHitPointCost,
-    AngleOfEffect0,
-    BonusAttackDamage,
-    BuffFloatValueTable0,
-    BuffFloatValueTable1,
-    BuffFloatValueTable2,
-    BuffFloatValueTable3,
-    BuffModifier0,
-    BuffModifier1,
-    BuffModifier2,
-    BuffModifier3,
-    BuffModifier4,
-    BuffModifier5,
-    Charges0,
-    CooldownReduction0,
-    Damage0,
-    Damage1,
-    Damage2,
-    Damage3,
-    Damage4,
-    Duration0,
-    Duration1,
-    Duration2,
-    Duration3,
-    EventPhysicsStartDelay0,
-    EventPhysicsStartDelay1,
-    EventPhysicsEndDelay0,
-    EventPhysicsEndDelay1,
-    EventPhysicsStartDirectionWeight,
-    EventPhysicsStopDirectionWeight,
-    EventPhysicsSpeed0,
-    EventPhysicsSpeed1,
-    EventPhysicsSpeed2,
-    EventPhysicsSpeedPerUnitDistance,
-    EventPhysicsMinHeight,
-    EventPhysicsMaxHeight,
-    EventPhysicsHeightPerUnitDistance,
-    EventPhysicsHeightChangeRate,
-    EventPhysicsMaxDistance0,
-    EventPhysicsMaxDistance1,
-    ExecutionChance0,
-    ExecutionCount0,
-    ExecutionCount1,
-    ExecutionInterval0,
-    ExecutionInterval1,
-    ExperienceGiven0,
-    ExperienceGiven1,
-    FirstActionDelayTime0,
-    FirstActionDelayTime1,
-    GoldGiven0,
-    GoldGiven1,
-    HealthRestored0,
-    HealthRestored1,
-    HealthRestored2,
-    LineHalfLength,
-    LineHalfWidth,
-    AbilityResourceDrain0,
-    AbilityResourceRestored0,
-    AbilityResourceRestored1,
-    AbilityResourceValue0,
-    MaxShieldPoints0,
-    MaxShieldPoints1,
-    MaxStackCount0,
-    MaxStackCount1,
-    MaxTargetCount0,
-    MinLerpValue0,
-    MaxLerpValue0,
-    Radius0,
-    Radius1,
-    Radius2,
-    Range0,
-    Range1,
-    SpawnCount0,
-    SpawnCount1,
-    UnitLifetime0,
-    TimeOffset0,
-    TimeOffset1,
-    TravelSpeed0,
-    TravelSpeed1,
-    TravelTime0,
-};
-constexpr int32_t kWorldActionValueTypeCount = 99;
-const EnumNames& GetEnumNames(WorldActionValueType);
+#define WORLD_ACTION_VALUE_TYPE_VALUES(VALUE)           \
+    VALUE(FixedNegativeOne)                             \
+    VALUE(FixedZero)                                    \
+    VALUE(FixedOne)                                     \
+    VALUE(FixedTwo)                                     \
+    VALUE(WorldTime)                                    \
+    VALUE(PresetActionLevel)                            \
+    VALUE(PresetBestSourceAbilityAmplifiedUseIndex)     \
+    VALUE(PresetSourceAbilityPassiveCooldownPercentage) \
+    VALUE(PresetBuffActiveChildBuffCount)               \
+    VALUE(PresetBuffPendingChildBuffCount)              \
+    VALUE(PresetBuffFloatValue0)                        \
+    VALUE(PresetBuffFloatValue1)                        \
+    VALUE(PresetBuffFloatValue2)                        \
+    VALUE(PresetExplicitTriggerEventValue)              \
+    VALUE(PresetPerPointOfDamageDealt)                  \
+    VALUE(AbilityResourceCost)                          \
+    VALUE(AbilityCooldown)                              \
+    VALUE(AbilityPassiveCooldown)                       \
+    VALUE(AbilitySecondaryActionCooldown)               \
+    VALUE(AbilityHitPointCost)                          \
+    VALUE(AngleOfEffect0)                               \
+    VALUE(BonusAttackDamage)                            \
+    VALUE(BuffFloatValueTable0)                         \
+    VALUE(BuffFloatValueTable1)                         \
+    VALUE(BuffFloatValueTable2)                         \
+    VALUE(BuffFloatValueTable3)                         \
+    VALUE(BuffModifier0)                                \
+    VALUE(BuffModifier1)                                \
+    VALUE(BuffModifier2)                                \
+    VALUE(BuffModifier3)                                \
+    VALUE(BuffModifier4)                                \
+    VALUE(BuffModifier5)                                \
+    VALUE(Charges0)                                     \
+    VALUE(CooldownReduction0)                           \
+    VALUE(Damage0)                                      \
+    VALUE(Damage1)                                      \
+    VALUE(Damage2)                                      \
+    VALUE(Damage3)                                      \
+    VALUE(Damage4)                                      \
+    VALUE(Duration0)                                    \
+    VALUE(Duration1)                                    \
+    VALUE(Duration2)                                    \
+    VALUE(Duration3)                                    \
+    VALUE(EventPhysicsStartDelay0)                      \
+    VALUE(EventPhysicsStartDelay1)                      \
+    VALUE(EventPhysicsEndDelay0)                        \
+    VALUE(EventPhysicsEndDelay1)                        \
+    VALUE(EventPhysicsStartDirectionWeight)             \
+    VALUE(EventPhysicsStopDirectionWeight)              \
+    VALUE(EventPhysicsSpeed0)                           \
+    VALUE(EventPhysicsSpeed1)                           \
+    VALUE(EventPhysicsSpeed2)                           \
+    VALUE(EventPhysicsSpeedPerUnitDistance)             \
+    VALUE(EventPhysicsMinHeight)                        \
+    VALUE(EventPhysicsMaxHeight)                        \
+    VALUE(EventPhysicsHeightPerUnitDistance)            \
+    VALUE(EventPhysicsHeightChangeRate)                 \
+    VALUE(EventPhysicsMaxDistance0)                     \
+    VALUE(EventPhysicsMaxDistance1)                     \
+    VALUE(ExecutionChance0)                             \
+    VALUE(ExecutionCount0)                              \
+    VALUE(ExecutionCount1)                              \
+    VALUE(ExecutionInterval0)                           \
+    VALUE(ExecutionInterval1)                           \
+    VALUE(ExperienceGiven0)                             \
+    VALUE(ExperienceGiven1)                             \
+    VALUE(FirstActionDelayTime0)                        \
+    VALUE(FirstActionDelayTime1)                        \
+    VALUE(GoldGiven0)                                   \
+    VALUE(GoldGiven1)                                   \
+    VALUE(HealthRestored0)                              \
+    VALUE(HealthRestored1)                              \
+    VALUE(HealthRestored2)                              \
+    VALUE(LineHalfLength)                               \
+    VALUE(LineHalfWidth)                                \
+    VALUE(AbilityResourceDrain0)                        \
+    VALUE(AbilityResourceRestored0)                     \
+    VALUE(AbilityResourceRestored1)                     \
+    VALUE(AbilityResourceValue0)                        \
+    VALUE(MaxShieldPoints0)                             \
+    VALUE(MaxShieldPoints1)                             \
+    VALUE(MaxStackCount0)                               \
+    VALUE(MaxStackCount1)                               \
+    VALUE(MaxTargetCount0)                              \
+    VALUE(MinLerpValue0)                                \
+    VALUE(MaxLerpValue0)                                \
+    VALUE(Radius0)                                      \
+    VALUE(Radius1)                                      \
+    VALUE(Radius2)                                      \
+    VALUE(Range0)                                       \
+    VALUE(Range1)                                       \
+    VALUE(SpawnCount0)                                  \
+    VALUE(SpawnCount1)                                  \
+    VALUE(UnitLifetime0)                                \
+    VALUE(TimeOffset0)                                  \
+    VALUE(TimeOffset1)                                  \
+    VALUE(TravelSpeed0)                                 \
+    VALUE(TravelSpeed1)                                 \
+    VALUE(TravelTime0)
+DEFINE_LISTED_ENUM(WorldActionValueType, kWorldActionValueTypeCount, WORLD_ACTION_VALUE_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,10 +3,6 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class HeroGearConstraint : int32_t
-{
-    Invalid = -1,
-    MustHaveMana = 0,
-};
-constexpr int32_t kHeroGearConstraintCount = 1;
-const EnumNames& GetEnumNames(HeroGearConstraint);
+#define HERO_GEAR_CONSTRAINT_VALUES(VALUE) VALUE(MustHaveMana)
+DEFINE_LISTED_ENUM(HeroGearConstraint, kHeroGearConstraintCount, HERO_GEAR_CONSTRAINT_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsNull)

@@ -3,12 +3,9 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class LobbyPlayerSlotActionState : int32_t
-{
-    Invalid = -1,
-    Pick = 0,
-    Ban,
-    Trade,
-};
-constexpr int32_t kLobbyPlayerSlotActionStateCount = 3;
-const EnumNames& GetEnumNames(LobbyPlayerSlotActionState);
+#define LOBBY_PLAYER_SLOT_ACTION_STATE_VALUES(VALUE) \
+    VALUE(Pick)                                      \
+    VALUE(Ban)                                       \
+    VALUE(Trade)
+DEFINE_LISTED_ENUM(LobbyPlayerSlotActionState, kLobbyPlayerSlotActionStateCount, LOBBY_PLAYER_SLOT_ACTION_STATE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,12 +3,9 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class LoreBookPageType : int32_t
-{
-    Invalid = -1,
-    Title = 0,
-    ContentNoPicture,
-    ContentBottomPicture,
-};
-constexpr int32_t kLoreBookPageTypeCount = 3;
-const EnumNames& GetEnumNames(LoreBookPageType);
+#define LORE_BOOK_PAGE_TYPE_VALUES(VALUE) \
+    VALUE(Title)                          \
+    VALUE(ContentNoPicture)               \
+    VALUE(ContentBottomPicture)
+DEFINE_LISTED_ENUM(LoreBookPageType, kLoreBookPageTypeCount, LORE_BOOK_PAGE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

@@ -3,16 +3,13 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class PingChatDisplayBehaviour : int32_t
-{
-    Invalid = -1,
-    Always = 0,
-    UnitsOnly,
-    FriendlyUnitsOnly,
-    EnemyUnitsOnly,
-    ExcludeFriendlyUnits,
-    ExcludeEnemyUnits,
-    PositionOnly,
-};
-constexpr int32_t kPingChatDisplayBehaviourCount = 7;
-const EnumNames& GetEnumNames(PingChatDisplayBehaviour);
+#define PING_CHAT_DISPLAY_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(Always)                                 \
+    VALUE(UnitsOnly)                              \
+    VALUE(FriendlyUnitsOnly)                      \
+    VALUE(EnemyUnitsOnly)                         \
+    VALUE(ExcludeFriendlyUnits)                   \
+    VALUE(ExcludeEnemyUnits)                      \
+    VALUE(PositionOnly)
+DEFINE_LISTED_ENUM(PingChatDisplayBehaviour, kPingChatDisplayBehaviourCount, PING_CHAT_DISPLAY_BEHAVIOUR_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

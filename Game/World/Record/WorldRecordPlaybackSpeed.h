@@ -3,14 +3,11 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldRecordPlaybackSpeed : int32_t
-{
-    Invalid = -1,
-    Slowest = 0,
-    Slow,
-    Normal,
-    Fast,
-    Fastest,
-};
-constexpr int32_t kWorldRecordPlaybackSpeedCount = 5;
-const EnumNames& GetEnumNames(WorldRecordPlaybackSpeed);
+#define WORLD_RECORD_PLAYBACK_SPEED_VALUES(VALUE) \
+    VALUE(Slowest)                                \
+    VALUE(Slow)                                   \
+    VALUE(Normal)                                 \
+    VALUE(Fast)                                   \
+    VALUE(Fastest)
+DEFINE_LISTED_ENUM(WorldRecordPlaybackSpeed, kWorldRecordPlaybackSpeedCount, WORLD_RECORD_PLAYBACK_SPEED_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

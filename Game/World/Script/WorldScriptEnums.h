@@ -4,33 +4,24 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class WorldScriptType : int32_t
-{
-    Invalid = -1,
-    None = 0,
-    Skirmish,
-    Duel,
-    TryHero,
-    LastHitChallenge,
-};
-constexpr int32_t kWorldScriptTypeCount = 5;
-const EnumNames& GetEnumNames(WorldScriptType);
+#define WORLD_SCRIPT_TYPE_VALUES(VALUE) \
+    VALUE(None)                         \
+    VALUE(Skirmish)                     \
+    VALUE(Duel)                         \
+    VALUE(TryHero)                      \
+    VALUE(LastHitChallenge)
+DEFINE_LISTED_ENUM(WorldScriptType, kWorldScriptTypeCount, WORLD_SCRIPT_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class LastHitChallengeBonusPointType : int32_t
-{
-    Invalid = -1,
-    AttackChains = 0,
-    KillsUnderTower,
-    MultiKills,
-};
-constexpr int32_t kLastHitChallengeBonusPointTypeCount = 3;
-const EnumNames& GetEnumNames(LastHitChallengeBonusPointType);
+#define LAST_HIT_CHALLENGE_BONUS_POINT_TYPE_VALUES(VALUE) \
+    VALUE(AttackChains)                                   \
+    VALUE(KillsUnderTower)                                \
+    VALUE(MultiKills)
+DEFINE_LISTED_ENUM(LastHitChallengeBonusPointType, kLastHitChallengeBonusPointTypeCount,
+                   LAST_HIT_CHALLENGE_BONUS_POINT_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class WorldScriptKillLimitFilterType : int32_t
-{
-    Invalid = -1,
-    UnitTraits = 0,
-    ScriptLabel,
-};
-constexpr int32_t kWorldScriptKillLimitFilterTypeCount = 2;
-const EnumNames& GetEnumNames(WorldScriptKillLimitFilterType);
+#define WORLD_SCRIPT_KILL_LIMIT_FILTER_TYPE_VALUES(VALUE) \
+    VALUE(UnitTraits)                                     \
+    VALUE(ScriptLabel)
+DEFINE_LISTED_ENUM(WorldScriptKillLimitFilterType, kWorldScriptKillLimitFilterTypeCount,
+                   WORLD_SCRIPT_KILL_LIMIT_FILTER_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

@@ -3,11 +3,8 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class TeamStatisticBehaviour : int32_t
-{
-    Invalid = -1,
-    CalculateTotals = 0,
-    ShowMax,
-};
-constexpr int32_t kTeamStatisticBehaviourCount = 2;
-const EnumNames& GetEnumNames(TeamStatisticBehaviour);
+#define TEAM_STATISTIC_BEHAVIOUR_VALUES(VALUE) \
+    VALUE(CalculateTotals)                     \
+    VALUE(ShowMax)
+DEFINE_LISTED_ENUM(TeamStatisticBehaviour, kTeamStatisticBehaviourCount, TEAM_STATISTIC_BEHAVIOUR_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

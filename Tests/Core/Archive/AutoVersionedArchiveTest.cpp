@@ -10,7 +10,7 @@
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
         previousDataSystem = g_dataSystem;
         g_dataSystem = &dataSystem;
         dataSystem.SetupFileSystem(folder.Path().c_str());
-        path = folder.File("Sound.setting");
+        path = folder / "Sound.setting";
         capture.Clear();
     }
 
@@ -93,7 +93,7 @@ protected:
 
     OutputCapture capture;
     PoolRegistryScope pools;
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     std::string path;
     PosixFileSystem fileSystem;
     FileSystem* previousFileSystem = nullptr;

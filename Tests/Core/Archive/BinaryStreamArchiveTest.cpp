@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -273,8 +274,10 @@ TEST(BinaryStreamArchiveTest, EveryCutOfAValidRecordIsReportedOnceWithoutFault)
         SCOPED_TRACE(size);
         OutputCapture capture;
         // A block of its own per cut, so the sanitizers see any read past it.
-        std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
-        cut.reserve(1); // a block to point at even when empty
+        std::vector<uint8_t> cut;
+        cut.reserve(std::max<size_t>(size, 1)); // exactly the cut, and a block to point at even when empty
+        // Assigned, not range-constructed: g++ 12 at -O2 takes that for a free of a non-heap object.
+        cut.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
         MemoryStream stream(cut.data(), static_cast<uint32_t>(cut.size()));
         BinaryStreamArchive archive(&stream);
         EveryValueRecord record;

@@ -44,6 +44,7 @@ const ProfilerApi kFakeApi = {
     [](void*) { g_calls.emplace_back("Close"); },
     [](void*, const char* name) { g_calls.emplace_back(std::string("Enter ") + name); },
     [](void*) { g_calls.emplace_back("Leave"); },
+    [](void*) { g_calls.emplace_back("Tick"); },
 };
 
 class FakeLoader : public ProfilerLibraryLoader
@@ -108,6 +109,7 @@ TEST_F(ProfilerTest, ScopesCostNothingWhileDisconnected)
         ProfilerScope scope("Game::OnUpdate");
         profiler.BeginScope("Core::OnUpdate");
         profiler.EndScope();
+        profiler.Tick();
     }
     g_profiler = nullptr;
     {
@@ -130,7 +132,8 @@ TEST_F(ProfilerTest, ToggleConnectsToTheLocalServerAndFeedsItTheScopes)
         ProfilerScope outer("Game::OnUpdate");
         ProfilerScope inner("Counters::Update");
     }
-    EXPECT_EQ((Strings{"Enter Game::OnUpdate", "Enter Counters::Update", "Leave", "Leave"}), g_calls);
+    profiler.Tick();
+    EXPECT_EQ((Strings{"Enter Game::OnUpdate", "Enter Counters::Update", "Leave", "Leave", "Tick"}), g_calls);
 
     g_calls.clear();
     profiler.Toggle(false);

@@ -2,6 +2,8 @@
 
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
 #include "Core/String/FixedString.h"
 #include "Support/OutputCapture.h"
 
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -281,5 +284,39 @@ TEST(BasisTest, TextFormIsThePositionOnly)
     basis.FromString("1.5, -2, 8");
     EXPECT_TRUE(basis.position.IsEqual(Vector3(1.5f, -2.0f, 8.0f)));
     EXPECT_TRUE(basis.rotation.IsEqual(rotation));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(BasisTest, EditorsShowThePositionAndEditPositionAndRotation)
+{
+    OutputCapture capture;
+    Basis basis = SampleBasis();
+    const Matrix33 rotation = basis.rotation;
+    ReflectionValueList list;
+    ReflectionValue* value = list.AddObject("frame", "Camera", &basis);
+    char text[ReflectionValue::kTextCapacity];
+    EXPECT_STREQ(basis.position.ToString(), value->ToString(text));
+    EXPECT_TRUE(value->SetFromString("1, 2, 3"));
+    EXPECT_TRUE(basis.position.IsEqual(Vector3(1.0f, 2.0f, 3.0f)));
+    EXPECT_TRUE(basis.rotation.IsEqual(rotation)) << "the rotation is no part of the text";
+
+    value->Adaptor()->AddValues(list);
+    ASSERT_EQ(3, list.Count());
+    ReflectionValue* position = list[1];
+    ReflectionValue* turn = list[2];
+    EXPECT_STREQ("Position", position->GetName());
+    EXPECT_STREQ("Basis", position->GetGroupName());
+    EXPECT_STREQ("Rotation", turn->GetName());
+    EXPECT_STREQ("Basis", turn->GetGroupName());
+
+    EXPECT_TRUE(position->SetFromString("4, 5, 6"));
+    EXPECT_TRUE(basis.position.IsEqual(Vector3(4.0f, 5.0f, 6.0f)));
+    // The rotation is edited through its three angles.
+    turn->Adaptor()->AddValues(list);
+    ASSERT_EQ(6, list.Count());
+    EXPECT_STREQ("Yaw", list[3]->GetName());
+    EXPECT_TRUE(list[3]->SetFromString("90"));
+    EXPECT_FALSE(basis.rotation.IsEqual(rotation));
+    EXPECT_NEAR(90.0f, std::strtof(list[3]->ToString(text), nullptr), 0.01f);
     EXPECT_TRUE(capture.IsClean());
 }

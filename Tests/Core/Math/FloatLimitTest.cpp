@@ -1,5 +1,8 @@
 #include "Core/Math/FloatLimit.h"
 
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
+#include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
@@ -52,5 +55,37 @@ TEST(FloatLimitTest, ArchiveRoundTripNestsTheLimit)
     EXPECT_EQ(2.5f, restored.limit.max);
     EXPECT_TRUE(archive.IsAtEnd());
     EXPECT_TRUE(archive.MissedLabels().empty());
+}
+
+TEST(FloatLimitTest, EditorsShowTheTextAndEditTheFlagAndTheLimit)
+{
+    OutputCapture capture;
+    FloatLimit limit;
+    limit.limit = FloatRange(1.0f, 2.0f);
+    ReflectionValueList list;
+    ReflectionValue* value = list.AddObject("duration", "Emitter", &limit);
+    char text[ReflectionValue::kTextCapacity];
+    EXPECT_STREQ("1.0 : 2.0", value->ToString(text));
+    EXPECT_TRUE(value->SetFromString("*"));
+    EXPECT_TRUE(limit.isInfinite);
+    EXPECT_STREQ("*", value->ToString(text));
+
+    value->Adaptor()->AddValues(list);
+    ASSERT_EQ(3, list.Count());
+    ReflectionValue* infinite = list[1];
+    ReflectionValue* finite = list[2];
+    EXPECT_STREQ("Infinite", infinite->GetName());
+    EXPECT_STREQ("FloatLimit", infinite->GetGroupName());
+    EXPECT_EQ(ReflectionValueType::Bool, infinite->Type());
+    EXPECT_STREQ("Limit", finite->GetName());
+    EXPECT_STREQ("FloatLimit", finite->GetGroupName());
+    ASSERT_EQ(ReflectionValueType::Object, finite->Type());
+
+    EXPECT_TRUE(infinite->SetFromString("false"));
+    EXPECT_TRUE(finite->SetFromString("9 : 4"));
+    EXPECT_EQ(4.0f, limit.limit.min);
+    EXPECT_EQ(9.0f, limit.limit.max);
+    EXPECT_STREQ("4.0 : 9.0", value->ToString(text));
+    EXPECT_TRUE(capture.IsClean());
 }
 }

@@ -1,6 +1,8 @@
 #include "Core/Math/FloatRange.h"
 
 #include "Core/Math/RandomStream.h"
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -103,5 +105,36 @@ TEST(FloatRangeTest, ArchiveRoundTrip)
     EXPECT_EQ(0.125f, restored.min);
     EXPECT_EQ(7.5f, restored.max);
     EXPECT_TRUE(archive.IsAtEnd());
+}
+
+TEST(FloatRangeTest, EditorsShowTheTextAndKeepAnEditedRangeInOrder)
+{
+    OutputCapture capture;
+    FloatRange range(2.0f, 5.0f);
+    ReflectionValueList list;
+    ReflectionValue* value = list.AddObject("delay", "Emitter", &range);
+    char text[ReflectionValue::kTextCapacity];
+    EXPECT_STREQ("2.0 : 5.0", value->ToString(text));
+    EXPECT_TRUE(value->SetFromString("7 : 3"));
+    EXPECT_EQ(3.0f, range.min);
+    EXPECT_EQ(7.0f, range.max);
+
+    value->Adaptor()->AddValues(list);
+    ASSERT_EQ(3, list.Count());
+    ReflectionValue* min = list[1];
+    ReflectionValue* max = list[2];
+    EXPECT_STREQ("min", min->GetName());
+    EXPECT_STREQ("max", max->GetName());
+    EXPECT_STREQ("FloatRange", min->GetGroupName());
+    EXPECT_STREQ("FloatRange", max->GetGroupName());
+    EXPECT_EQ(ReflectionValueType::Float, max->Type());
+
+    // A maximum edited below the minimum swaps the ends back into order.
+    EXPECT_TRUE(max->SetFromString("1"));
+    EXPECT_EQ(1.0f, range.min);
+    EXPECT_EQ(3.0f, range.max);
+    EXPECT_TRUE(min->SetFromString("3"));
+    EXPECT_STREQ("3.0", value->ToString(text));
+    EXPECT_TRUE(capture.IsClean());
 }
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Network/RestTransfer.h"
 #include "Support/OutputCapture.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -85,18 +86,6 @@ ThreadedRestRequest MakeRequest(const char* url)
     request._headers.PushBack().Append("X-ApiKey: key");
     return request;
 }
-
-bool WaitForResponses(const ThreadedRestClient& client, int32_t count)
-{
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (client.ResponseCount() < count)
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 } // namespace
 
 TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
@@ -112,7 +101,7 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
     client.QueueRequest(MakeRequest("http://a/2"));
     client.QueueRequest(MakeRequest("http://a/3"));
     transfer.SetGate(true);
-    ASSERT_TRUE(WaitForResponses(client, 3));
+    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 3; }));
     client.Stop();
 
     EXPECT_EQ(transfer.openedWith, "RaygunClient|quiet|chunked|127.0.0.1:8888");
@@ -210,11 +199,11 @@ TEST(ThreadedRestClientTest, RestartedWorkerPerformsAgain)
     ThreadedRestClient client("Worker", &transfer);
     client.Start();
     client.QueueRequest(MakeRequest("http://a/first"));
-    ASSERT_TRUE(WaitForResponses(client, 1));
+    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 1; }));
     client.Stop();
     client.Start();
     client.QueueRequest(MakeRequest("http://a/second"));
-    ASSERT_TRUE(WaitForResponses(client, 2));
+    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 2; }));
     client.Stop();
     EXPECT_EQ(transfer.Performed(), (std::vector<std::string>{"http://a/first", "http://a/second"}));
     EXPECT_TRUE(capture.IsClean());
@@ -227,7 +216,7 @@ TEST(ThreadedRestClientTest, EmptyAddressIsReported)
     ThreadedRestClient client("Worker", &transfer);
     client.Start();
     client.QueueRequest(ThreadedRestRequest());
-    ASSERT_TRUE(WaitForResponses(client, 1));
+    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 1; }));
     client.Stop();
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"!IsStringEmpty(request._url)"}));
 }

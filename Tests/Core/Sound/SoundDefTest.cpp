@@ -1,58 +1,27 @@
 #include "Core/Sound/SoundDef.h"
 
-#include "Core/Data/DataSystem.h"
 #include "Core/Math/RandomStream.h"
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
-#include "Support/ScopedDataFolder.h"
 #include "Support/ScopedTestClock.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
 class SoundDefTest : public ::testing::Test
 {
 protected:
-    // Writes the definition as a text data file and gives the file's text.
-    std::string WriteText(SoundDef& def)
-    {
-        const std::string path = data.Path("Sound/def.txt");
-        std::filesystem::create_directories(data.Path("Sound"));
-        DataSystem& dataSystem = data.GetDataSystem();
-        Archive* archive = dataSystem.OpenArchiveToWrite(dataSystem.OpenFileStreamToWrite(path.c_str()),
-                                                         ArchiveFormat::Text, false, 0);
-        def.Write(*archive);
-        dataSystem.CloseArchive(archive);
-        std::ifstream stream(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    }
-
-    void ReadText(SoundDef& def, const std::string& text)
-    {
-        data.Write("Sound/def.txt", text);
-        DataSystem& dataSystem = data.GetDataSystem();
-        Archive* archive = dataSystem.OpenArchiveToRead(
-            dataSystem.OpenFileStreamToRead(data.Path("Sound/def.txt").c_str()), false, 0, false);
-        ASSERT_NE(archive, nullptr);
-        def.Read(*archive);
-        dataSystem.CloseArchive(archive, true, false);
-    }
-
     OutputCapture capture;
     PoolRegistryScope pools;
-    ScopedDataFolder data;
 };
 
-const char kHeader[] = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\n";
-
-TEST_F(SoundDefTest, ThreeDimensionalDefinitionRoundTripsThroughItsTextForm)
+SoundDef EmberStrike()
 {
     SoundDef def;
     def.id = "ember_strike";
@@ -65,30 +34,45 @@ TEST_F(SoundDefTest, ThreeDimensionalDefinitionRoundTripsThroughItsTextForm)
     def.stopFadeDistance = 60.0f;
     def.fileNames.PushBack("ember_strike_a");
     def.fileNames.PushBack("ember_strike_b");
+    return def;
+}
 
-    const std::string text = WriteText(def);
-    EXPECT_EQ(text, std::string(kHeader) +
-                        "id \"ember_strike\"\r\ntype \"Effect\"\r\nstartVolume 0.75\r\nmaxInstances 8\r\n"
-                        "minRestartTime 0.25\r\nis3d true\r\nstartFadeDistance 5.0\r\nstopFadeDistance 60.0\r\n"
-                        "fileNameCount 2\r\nfileName \"ember_strike_a\"\r\nfileName \"ember_strike_b\"\r\n");
+// The fields a definition reads; the play state (instances, shuffle bag) is not part of it.
+bool IsSameDefinition(const SoundDef& a, const SoundDef& b)
+{
+    if (a.fileNames.Count() != b.fileNames.Count())
+        return false;
+    for (int32_t i = 0; i < a.fileNames.Count(); ++i)
+    {
+        if (std::string(a.fileNames[i]) != std::string(b.fileNames[i]))
+            return false;
+    }
+    return std::string(a.id) == std::string(b.id) && a.type == b.type && a.startVolume == b.startVolume &&
+           a.maxInstances == b.maxInstances && a.minRestartTime == b.minRestartTime && a.is3d == b.is3d &&
+           a.startFadeDistance == b.startFadeDistance && a.stopFadeDistance == b.stopFadeDistance;
+}
 
+TEST_F(SoundDefTest, ThreeDimensionalDefinitionRoundTripsInEveryForm)
+{
+    const SoundDef def = EmberStrike();
+    ExpectRoundTrip(def, IsSameDefinition);
+
+    SoundDef written = def;
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, written),
+              RoundTrip::Lines({"id \"ember_strike\"", "type \"Effect\"", "startVolume 0.75", "maxInstances 8",
+                                "minRestartTime 0.25", "is3d true", "startFadeDistance 5.0", "stopFadeDistance 60.0",
+                                "fileNameCount 2", "fileName \"ember_strike_a\"", "fileName \"ember_strike_b\""}));
+}
+
+TEST_F(SoundDefTest, ReadingLeavesTheShuffleBagEmptyWithRoomForEveryFile)
+{
+    SoundDef written = EmberStrike();
     SoundDef read;
     read.shuffleBag.PushBack(7);
-    ReadText(read, text);
-    EXPECT_STREQ(read.id, "ember_strike");
-    EXPECT_EQ(read.type, SoundType::Effect);
-    EXPECT_EQ(read.startVolume, 0.75f);
-    EXPECT_EQ(read.maxInstances, 8);
-    EXPECT_EQ(read.minRestartTime, 0.25f);
-    EXPECT_TRUE(read.is3d);
-    EXPECT_EQ(read.startFadeDistance, 5.0f);
-    EXPECT_EQ(read.stopFadeDistance, 60.0f);
-    ASSERT_EQ(read.fileNames.Count(), 2);
-    EXPECT_STREQ(read.fileNames[0], "ember_strike_a");
-    EXPECT_STREQ(read.fileNames[1], "ember_strike_b");
+    EXPECT_TRUE(
+        RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, written), read).IsClean());
     EXPECT_TRUE(read.shuffleBag.IsEmpty());
-    EXPECT_EQ(read.shuffleBag.MaxCount(), 2) << "the bag has room for every file";
-    EXPECT_TRUE(capture.IsClean());
+    EXPECT_EQ(read.shuffleBag.MaxCount(), 2);
 }
 
 TEST_F(SoundDefTest, FlatDefinitionHasNoFadeDistancesAndKeepsItsDefaults)
@@ -99,27 +83,28 @@ TEST_F(SoundDefTest, FlatDefinitionHasNoFadeDistancesAndKeepsItsDefaults)
     def.startVolume = 0.5f;
     def.maxInstances = 1;
     def.minRestartTime = 0.0f;
-    def.startFadeDistance = 3.0f; // not written for a 2D sound
     def.fileNames.PushBack("ui_click");
-    const std::string text = WriteText(def);
-    EXPECT_EQ(text.find("FadeDistance"), std::string::npos);
+    ExpectRoundTrip(def, IsSameDefinition);
 
+    def.startFadeDistance = 3.0f; // not written for a 2D sound
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, def);
+    EXPECT_EQ(text.find("FadeDistance"), std::string::npos);
     SoundDef read;
-    ReadText(read, text);
-    EXPECT_FALSE(read.is3d);
+    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, read).IsClean());
     EXPECT_EQ(read.startFadeDistance, 1.0f);
     EXPECT_EQ(read.stopFadeDistance, 100.0f);
-    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST_F(SoundDefTest, ReadingChecksTheStartVolumeAndThatGroupVoicesAreThreeDimensional)
 {
     SoundDef read;
-    ReadText(read, std::string(kHeader) +
-                       "id \"herald\"\r\ntype \"VoiceGroup\"\r\nstartVolume 1.5\r\nmaxInstances 1\r\n"
-                       "minRestartTime 0.0\r\nis3d false\r\nfileNameCount 0\r\n");
-    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"startVolume >= 0.f && startVolume <= 1.f"}));
-    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"SoundId herald is type VoiceGroup but is not 3d"}));
+    const RoundTrip::ReadResult result =
+        RoundTrip::Read(RoundTrip::Form::Text,
+                        RoundTrip::Lines({"id \"herald\"", "type \"VoiceGroup\"", "startVolume 1.5", "maxInstances 1",
+                                          "minRestartTime 0.0", "is3d false", "fileNameCount 0"}),
+                        read);
+    EXPECT_EQ(result.asserts, (std::vector<std::string>{"startVolume >= 0.f && startVolume <= 1.f"}));
+    EXPECT_EQ(result.errors, (std::vector<std::string>{"SoundId herald is type VoiceGroup but is not 3d"}));
     EXPECT_EQ(read.type, SoundType::VoiceGroup);
     EXPECT_EQ(read.fileNames.Count(), 0);
 }

@@ -1,5 +1,7 @@
 #include "Core/Sound/SoundId.h"
 
+#include "Core/Reflect/ReflectionValue.h"
+#include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Sound/SoundDef.h"
 #include "Core/Sound/SoundDefSet.h"
 #include "Core/Sound/SoundSettings.h"
@@ -104,6 +106,22 @@ TEST_F(SoundIdTest, WithoutASoundSystemTheCacheIsAnsweredAsItStands)
     id.SetName("other");
     EXPECT_EQ(id.GetSoundDef(), nullptr) << "a new name drops the old definition";
     g_soundSystem = &system;
+}
+
+TEST_F(SoundIdTest, EditorsShowTheNameAndAnEditedNameIsLookedUpAnew)
+{
+    SoundId id("thunder");
+    ASSERT_FALSE(id.IsValid());
+    capture.Clear();
+    ReflectionValueList list;
+    ReflectionValue* value = list.AddObject("hitSound", "Unit", &id);
+    char text[ReflectionValue::kTextCapacity];
+    EXPECT_STREQ("thunder", value->ToString(text));
+    EXPECT_TRUE(value->SetFromString("click"));
+    EXPECT_STREQ("click", id.GetName());
+    EXPECT_STREQ("click", value->ToString(text));
+    EXPECT_EQ(id.GetSoundDef(), &system.GetSoundDefSet(0)->soundDefs[0]) << "the cached miss of the old name is gone";
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST_F(SoundIdTest, ArchivesItsNameAndChecksumsItsHash)

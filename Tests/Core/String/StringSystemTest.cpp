@@ -1,6 +1,9 @@
 #include "Core/String/StringSystem.h"
 
+#include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Data/DataSystem.h"
+#include "Core/File/MemoryStream.h"
+#include "Core/String/StringEntry.h"
 #include "Core/String/StringId.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
@@ -281,6 +284,42 @@ TEST(StringSystemTest, EveryClearAndTableReadMovesTheSerialOnAndSerialsAreNeverR
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST(StringSystemTest, ATableOfMoreEntriesThanARecordListMayHoldLoadsWhole)
+{
+    OutputCapture capture;
+    PoolRegistryScope poolRegistry;
+    const int32_t count = kMaxElementCount + 1;
+    MemoryStream written;
+    {
+        BinaryStreamArchive archive(&written);
+        archive.WriteInt("stringCount", count);
+        StringEntry entry;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            entry.id.Format("Id_%d", i);
+            entry.value.Format("%d", i);
+            archive.WriteObject("string", entry);
+        }
+    }
+    MemoryStream stream(written.GetWrittenBytes(), written.GetWrittenSize());
+    BinaryStreamArchive archive(&stream);
+    StringSystem system;
+    system.ReadTable(archive);
+    EXPECT_EQ(count, system.Count());
+    EXPECT_STREQ("100000", system.FindString("Id_100000", ""));
+    EXPECT_TRUE(capture.IsClean());
+
+    // The bytes left still bound the count.
+    MemoryStream cut(written.GetWrittenBytes(), 64);
+    BinaryStreamArchive cutArchive(&cut);
+    system.Clear();
+    system.ReadTable(cutArchive);
+    EXPECT_EQ(0, system.Count());
+    EXPECT_EQ(1u, capture.Errors().size());
+    system.Clear();
+}
+
+// A table read from an archive that cannot tell its bytes left keeps the ceiling of record lists.
 TEST(StringSystemTest, ACountAboveTheCeilingReadsNoEntries)
 {
     OutputCapture capture;

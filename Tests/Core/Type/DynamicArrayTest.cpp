@@ -116,31 +116,30 @@ TEST(DynamicArrayTest, ReadingTheSameCountKeepsTheBlockAndReadsIntoItInPlace)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(DynamicArrayTest, ANegativeCountIsReportedAndLeavesTheArrayEmptyWithoutReadingItems)
+TEST(DynamicArrayTest, ARefusedCountLeavesTheArrayEmptyWithoutReadingItems)
 {
-    OutputCapture capture;
-    DynamicArray<SoundRecord> array;
-    array.SetCount(2);
-    RecordingArchive archive;
-    archive.AddEntry("soundDefCount", "-3");
-    archive.AddEntry("soundDef", "{");
-    ReadDynamicArray(archive, "soundDefCount", "soundDef", array);
-    EXPECT_EQ(Strings{"newCount >= 0"}, capture.Asserts());
-    EXPECT_EQ(0, array.Count());
-    EXPECT_EQ(1u, archive.ReadPosition()) << "no item was read";
-}
-
-TEST(DynamicArrayTest, TheCountIsRawAndNotHeldToTheElementCountCeiling)
-{
-    OutputCapture capture;
-    DynamicArray<int32_t> array;
-    RecordingArchive archive;
-    archive.AddEntry("count", std::to_string(kMaxElementCount + 1));
-    for (int32_t i = 0; i <= kMaxElementCount; ++i)
-        archive.AddEntry("item", "1");
-    ReadDynamicArray(archive, "count", "item", array);
-    EXPECT_EQ(kMaxElementCount + 1, array.Count());
-    EXPECT_TRUE(archive.IsAtEnd());
-    EXPECT_TRUE(capture.IsClean());
-    EXPECT_TRUE(archive.Errors().empty());
+    struct Case
+    {
+        std::string countText;
+        const char* expectedError;
+    };
+    const Case cases[] = {
+        {"-3", "soundDefCount element count is negative. requested = -3"},
+        {std::to_string(kMaxElementCount + 1),
+         "soundDefCount element count is too large. requested = 100001 , max = 100000"},
+    };
+    for (const Case& c : cases)
+    {
+        OutputCapture capture;
+        DynamicArray<SoundRecord> array;
+        array.SetCount(2);
+        RecordingArchive archive;
+        archive.AddEntry("soundDefCount", c.countText);
+        archive.AddEntry("soundDef", "{");
+        ReadDynamicArray(archive, "soundDefCount", "soundDef", array);
+        EXPECT_EQ(Strings{c.expectedError}, archive.Errors());
+        EXPECT_TRUE(capture.Asserts().empty());
+        EXPECT_EQ(0, array.Count());
+        EXPECT_EQ(1u, archive.ReadPosition()) << "no item was read";
+    }
 }

@@ -44,6 +44,10 @@ enum class UseContext : int32_t
     Special,
 };
 DEFINE_ENUM_NAMES(UseContext, 2, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "Attack", "Special")
+
+// Listed once: the enumeration, its count and its names all come from the list.
+#define SIGNAL_LIGHT_VALUES(VALUE) VALUE(Red) VALUE(Amber) VALUE(Green)
+DEFINE_LISTED_ENUM(SignalLight, kSignalLightCount, SIGNAL_LIGHT_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)
 }
 
 namespace Lobby
@@ -204,4 +208,20 @@ TEST(EnumNamesTest, EnumIndexedArraysOfANamespacedEnumerationUseItsNames)
     ReadEnumIndexedArray<Lobby::PickMode>(archive, read);
     EXPECT_EQ(7, read[0]);
     EXPECT_EQ(9, read[1]);
+}
+
+TEST(EnumNamesTest, AListedEnumerationNumbersAndNamesItsValuesInListOrder)
+{
+    static_assert(static_cast<int32_t>(SignalLight::Invalid) == -1);
+    static_assert(static_cast<int32_t>(SignalLight::Red) == 0);
+    static_assert(static_cast<int32_t>(SignalLight::Green) == 2);
+    static_assert(kSignalLightCount == 3);
+    const EnumNames& table = GetEnumNames(SignalLight::Invalid);
+    EXPECT_EQ(kSignalLightCount, table.count);
+    EXPECT_STREQ("Red", ToString(SignalLight::Red));
+    EXPECT_STREQ("Amber", ToString(SignalLight::Amber));
+    EXPECT_STREQ("Green", ToString(SignalLight::Green));
+    EXPECT_STREQ("Invalid", ToString(SignalLight::Invalid));
+    EXPECT_EQ(SignalLight::Amber, FromString<SignalLight>("Amber"));
+    EXPECT_STREQ("", table.unnamedText);
 }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -137,6 +140,106 @@ TEST(FloatTest, FromStringTable)
         EXPECT_EQ(c.expected, value);
     }
     EXPECT_TRUE(capture.IsClean());
+}
+
+// The C library in the C locale is the reference: every reading keeps its meaning.
+TEST(FloatTest, TextsReadAsTheCLibraryReadsThem)
+{
+    const char* texts[] = {"1e3",
+                           " \t-2.25",
+                           "+1.5",
+                           "+-1",
+                           "-+1",
+                           "1.5abc",
+                           ".5",
+                           "5.",
+                           "1e",
+                           "1e+",
+                           "1e-2x",
+                           "0x1.8p1",
+                           "-0X10",
+                           "0x",
+                           "0xg",
+                           "0x.8",
+                           "0x1p",
+                           "inf",
+                           "-Infinity",
+                           "nan",
+                           "nan(12)",
+                           "1e39",
+                           "-1e39",
+                           "1e400",
+                           "-1e400",
+                           "1e-400",
+                           "0.0001e-400",
+                           "1e-45",
+                           "1e-320",
+                           "0x1p-1100",
+                           "0x1p2000",
+                           "",
+                           "x",
+                           "-",
+                           "-x",
+                           ".",
+                           "00012.5",
+                           "1e99999999999999999999",
+                           "3.4028235e38",
+                           "2147483647",
+                           "2147483648",
+                           "-2147483648",
+                           "-2147483649",
+                           "+12",
+                           " -7x",
+                           "99999999999999999999999",
+                           "-99999999999999999999999"};
+    for (const char* text : texts)
+    {
+        SCOPED_TRACE(text);
+        float value = 99.0f;
+        const double reference = std::strtod(text, nullptr);
+        Float::FromString(FloatFormat::Default, text, value);
+        const float expected = static_cast<float>(reference);
+        EXPECT_EQ(0, std::memcmp(&expected, &value, sizeof(float))) << expected << " " << value;
+
+        float bits = 0.0f;
+        Float::FromString(FloatFormat::Bits, text, bits);
+        const long referenceBits = std::strtol(text, nullptr, 10);
+        const int32_t expectedBits = referenceBits > INT32_MAX   ? INT32_MAX
+                                     : referenceBits < INT32_MIN ? INT32_MIN
+                                                                 : static_cast<int32_t>(referenceBits);
+        EXPECT_EQ(0, std::memcmp(&expectedBits, &bits, sizeof(float)));
+    }
+}
+
+TEST(FloatTest, TextsWrittenAsTheCLibraryWritesThem)
+{
+    const float values[] = {0.0f,
+                            -0.0f,
+                            1e-45f,
+                            1e-7f,
+                            0.1f,
+                            0.125f,
+                            2.5f,
+                            -2.5f,
+                            123.456f,
+                            3.4028235e38f,
+                            -3.4028235e38f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (float value : values)
+    {
+        SCOPED_TRACE(value);
+        for (int precision : {0, 1, 3, 6, 9})
+        {
+            char reference[128];
+            std::snprintf(reference, sizeof(reference), "%.*f", precision, static_cast<double>(value));
+            EXPECT_STREQ(reference, Float::ToStringWithPrecision(value, precision));
+        }
+        char reference[128];
+        std::snprintf(reference, sizeof(reference), "%+.2f%%", static_cast<double>(value) * 100.0);
+        EXPECT_STREQ(reference, Float::ToString(value, FloatFormat::PercentageTwoDecimalWithSign));
+    }
 }
 
 TEST(FloatTest, BitsRoundTripEveryValueExactly)

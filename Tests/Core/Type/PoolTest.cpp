@@ -21,12 +21,18 @@ uintptr_t Offset(const void* base, const void* ptr)
 {
     return reinterpret_cast<uintptr_t>(ptr) - reinterpret_cast<uintptr_t>(base);
 }
-}
 
-TEST(PoolTest, HandsOutSlotsInAddressOrderAndReusesTheLastReleased)
+// Every pool reports into the capture and registers in a registry of the test's own.
+class PoolTest : public testing::Test
 {
+protected:
     OutputCapture capture;
     PoolRegistryScope poolRegistry;
+};
+}
+
+TEST_F(PoolTest, HandsOutSlotsInAddressOrderAndReusesTheLastReleased)
+{
     Pool pool("TestPool", false);
     pool.Setup(8, 3);
 
@@ -50,10 +56,8 @@ TEST(PoolTest, HandsOutSlotsInAddressOrderAndReusesTheLastReleased)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(PoolTest, OverflowGoesToTheHeapAfterOneWarning)
+TEST_F(PoolTest, OverflowGoesToTheHeapAfterOneWarning)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 3);
     void* slots[3];
@@ -86,12 +90,10 @@ TEST(PoolTest, OverflowGoesToTheHeapAfterOneWarning)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(PoolTest, LiveHeapObjectsCountAgainstTheSlots)
+TEST_F(PoolTest, LiveHeapObjectsCountAgainstTheSlots)
 {
     // Heap fallbacks count in the live objects but hold no slot, so while one is
     // out a free slot may stay empty; the pool never moves its objects.
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 2);
     void* a = pool.Allocate(8);
@@ -112,10 +114,8 @@ TEST(PoolTest, LiveHeapObjectsCountAgainstTheSlots)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(PoolTest, OverflowOfAPoolThatMayNotExceedIsReportedAndServedAllTheSame)
+TEST_F(PoolTest, OverflowOfAPoolThatMayNotExceedIsReportedAndServedAllTheSame)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(16, 1);
     void* slot = pool.Allocate(16);
@@ -129,10 +129,8 @@ TEST(PoolTest, OverflowOfAPoolThatMayNotExceedIsReportedAndServedAllTheSame)
     EXPECT_EQ(0u, pool.ObjectCount());
 }
 
-TEST(PoolTest, RequestLargerThanTheSlotIsServedFromTheHeap)
+TEST_F(PoolTest, RequestLargerThanTheSlotIsServedFromTheHeap)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(8, 2);
     void* big = pool.Allocate(64);
@@ -152,10 +150,8 @@ TEST(PoolTest, RequestLargerThanTheSlotIsServedFromTheHeap)
     EXPECT_EQ(1u, capture.Asserts().size());
 }
 
-TEST(PoolTest, DoubleReleaseIsReportedAndIgnored)
+TEST_F(PoolTest, DoubleReleaseIsReportedAndIgnored)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 2);
     void* a = pool.Allocate(8);
@@ -183,10 +179,8 @@ TEST(PoolTest, DoubleReleaseIsReportedAndIgnored)
     EXPECT_EQ(2u, capture.Asserts().size());
 }
 
-TEST(PoolTest, ReleaseOfMemoryThatDidNotComeFromThePoolIsReportedAndIgnored)
+TEST_F(PoolTest, ReleaseOfMemoryThatDidNotComeFromThePoolIsReportedAndIgnored)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     Pool other("OtherPool", true);
     pool.Setup(16, 2);
@@ -211,10 +205,8 @@ TEST(PoolTest, ReleaseOfMemoryThatDidNotComeFromThePoolIsReportedAndIgnored)
     EXPECT_EQ(0u, pool.ObjectCount());
 }
 
-TEST(PoolTest, TeardownReportsTheLeakAndStillFreesTheBlock)
+TEST_F(PoolTest, TeardownReportsTheLeakAndStillFreesTheBlock)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("LeakyPool", false);
     pool.Setup(8, 4);
     pool.Allocate(8);
@@ -233,10 +225,8 @@ TEST(PoolTest, TeardownReportsTheLeakAndStillFreesTheBlock)
     EXPECT_EQ(1u, capture.Errors().size());
 }
 
-TEST(PoolTest, ReleaseAfterTeardownIsReportedAndNotFreed)
+TEST_F(PoolTest, ReleaseAfterTeardownIsReportedAndNotFreed)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", true);
     pool.Setup(8, 1);
     void* slot = pool.Allocate(8);
@@ -253,10 +243,8 @@ TEST(PoolTest, ReleaseAfterTeardownIsReportedAndNotFreed)
     ::operator delete(heap);
 }
 
-TEST(PoolTest, SetupChecksItsArguments)
+TEST_F(PoolTest, SetupChecksItsArguments)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     {
         Pool pool("TestPool", false);
         pool.Setup(2, 3);
@@ -291,10 +279,8 @@ TEST(PoolTest, SetupChecksItsArguments)
     }
 }
 
-TEST(PoolTest, CanBeSetUpAgainAfterTeardown)
+TEST_F(PoolTest, CanBeSetUpAgainAfterTeardown)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     pool.Setup(8, 2);
     pool.Release(pool.Allocate(8));
@@ -309,10 +295,8 @@ TEST(PoolTest, CanBeSetUpAgainAfterTeardown)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(PoolTest, AllocationFromAPoolNeverSetUpIsReportedAndServedFromTheHeap)
+TEST_F(PoolTest, AllocationFromAPoolNeverSetUpIsReportedAndServedFromTheHeap)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool pool("TestPool", false);
     void* heap = pool.Allocate(8);
     EXPECT_EQ((std::vector<std::string>{"objects != NULL", "size <= objectSize"}), capture.Asserts());
@@ -322,10 +306,8 @@ TEST(PoolTest, AllocationFromAPoolNeverSetUpIsReportedAndServedFromTheHeap)
     EXPECT_EQ(2u, capture.Asserts().size());
 }
 
-TEST(PoolTest, SetUpPoolsAreRegistered)
+TEST_F(PoolTest, SetUpPoolsAreRegistered)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     Pool first("FirstPool", false);
     Pool second("SecondPool", false);
     first.Setup(8, 2);
@@ -345,7 +327,7 @@ TEST(PoolTest, SetUpPoolsAreRegistered)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(PoolTest, PoolsWithoutARegistryAreReportedAndStillWork)
+TEST(PoolWithoutRegistryTest, IsReportedAndStillWorks)
 {
     OutputCapture capture;
     Pool pool("TestPool", false);

@@ -3,8 +3,9 @@
 #include "Core/Network/ThreadedRestClient.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "Support/OutputCapture.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 #include "Support/TestHttpServer.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +67,6 @@ protected:
     TestHttpServer server;
     CurlRestTransfer transfer;
 };
-
-bool WaitForResponses(const ThreadedRestClient& client, int32_t count)
-{
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (client.ResponseCount() < count)
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 } // namespace
 
 TEST_F(CurlRestTransferTest, PostSendsJsonTypeTheHeadersInOrderAndTheBody)
@@ -162,8 +151,8 @@ TEST_F(CurlRestTransferTest, UnreachableServerIsAFailedTransfer)
 
 TEST_F(CurlRestTransferTest, OnlyHttpAddressesAreFollowed)
 {
-    TemporaryFolder folder;
-    const std::string path = folder.File("secret.json");
+    ScopedTempFolder folder;
+    const std::string path = folder / "secret.json";
     std::ofstream(path) << "{\"secret\":1}";
     const ThreadedRestResponse response = Perform(Get("file://" + path));
     EXPECT_NE(response._transferResult, 0);
@@ -214,7 +203,7 @@ TEST_F(CurlRestTransferTest, WorkerPerformsQueuedRequestsInOrderEachFromACleanHa
     client.QueueRequest(Post(server.Url("/first"), "{\"n\":1}"));
     client.QueueRequest(Get(server.Url("/second")));
     client.QueueRequest(Post(server.Url("/status/500"), "{\"n\":3}"));
-    ASSERT_TRUE(WaitForResponses(client, 3));
+    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 3; }));
     client.Stop();
 
     const std::vector<RecordedHttpRequest> requests = server.Requests();

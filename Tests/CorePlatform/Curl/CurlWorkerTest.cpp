@@ -2,8 +2,9 @@
 
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "Support/OutputCapture.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 #include "Support/TestHttpServer.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
         std::string content(size, '\0');
         for (size_t i = 0; i < size; ++i)
             content[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
-        const std::string path = folder.File(name);
+        const std::string path = folder / name;
         std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
         return path;
     }
@@ -46,19 +47,13 @@ protected:
 
     static CurlWorkerStatus WaitUntilFinished(const CurlWorker& worker)
     {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        CurlWorkerStatus status = worker.GetStatus();
-        while (status.state != CurlWorkerState::Finished && std::chrono::steady_clock::now() < end)
-        {
-            std::this_thread::sleep_for(2ms);
-            status = worker.GetStatus();
-        }
-        return status;
+        WaitUntil([&] { return worker.GetStatus().state == CurlWorkerState::Finished; });
+        return worker.GetStatus();
     }
 
     OutputCapture capture;
     TestHttpServer server;
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
 };
 } // namespace
 
@@ -135,7 +130,7 @@ TEST_F(CurlWorkerTest, MissingFileOrUnreachableOrUntrustedServerFails)
         std::string url;
         std::string path;
     } cases[] = {
-        {server.Url("/minidumps"), folder.File("no-such-file.zip")},
+        {server.Url("/minidumps"), folder / "no-such-file.zip"},
         {closedUrl, path},
         {tlsServer.Url("/minidumps"), path},
         // Not HTTP: a local file would be read, not uploaded.
@@ -177,14 +172,11 @@ TEST_F(CurlWorkerTest, CancelDuringTheUploadAbortsItAsFailed)
     CurlWorker worker;
     worker.QueueUpload(server.Url("/slow").c_str(), path.c_str());
 
-    const auto end = std::chrono::steady_clock::now() + 10s;
     CurlWorkerStatus status = worker.GetStatus();
-    while (!(status.state == CurlWorkerState::Running && status.uploadDone > 0.0) &&
-           std::chrono::steady_clock::now() < end)
-    {
-        std::this_thread::sleep_for(1ms);
+    WaitUntil([&] {
         status = worker.GetStatus();
-    }
+        return status.state == CurlWorkerState::Running && status.uploadDone > 0.0;
+    });
     ASSERT_EQ(status.state, CurlWorkerState::Running);
     EXPECT_GT(status.uploadTotal, 4.0 * 1024.0 * 1024.0);
     EXPECT_LT(status.uploadDone, status.uploadTotal);
@@ -217,7 +209,7 @@ TEST_F(CurlWorkerTest, SecondJobIsRefused)
     const std::string path = MakeFile("bundle.zip", 1000);
     CurlWorker worker;
     worker.QueueUpload(server.Url("/first").c_str(), path.c_str());
-    worker.QueueUpload(server.Url("/second").c_str(), folder.File("other.zip").c_str());
+    worker.QueueUpload(server.Url("/second").c_str(), (folder / "other.zip").c_str());
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"state == CurlWorkerState::None"}));
     EXPECT_EQ(std::string(worker.GetStatus().filePath), path);
     EXPECT_EQ(WaitUntilFinished(worker).result, CurlWorkerResult::Succeeded);

@@ -4,15 +4,12 @@
 #include "CorePlatform/Curl/CurlRestTransfer.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestHttpServer.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
-using namespace std::chrono_literals;
 
 ThreadedRestRequest PostTo(const std::string& url)
 {
@@ -21,18 +18,6 @@ ThreadedRestRequest PostTo(const std::string& url)
     request._method = RestMethod::Post;
     request._body.Append("{}");
     return request;
-}
-
-bool WaitForResponses(const ThreadedRestClient& client, int32_t count)
-{
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (client.ResponseCount() < count)
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 } // namespace
 
@@ -56,8 +41,8 @@ TEST(OpenSSLTest, WorkersShareTheLibraryForConcurrentHandshakes)
         }
         first.QueueRequest(PostTo(plainServer.Url("/entries")));
         second.QueueRequest(PostTo(plainServer.Url("/entries")));
-        ASSERT_TRUE(WaitForResponses(first, 3));
-        ASSERT_TRUE(WaitForResponses(second, 3));
+        ASSERT_TRUE(WaitUntil([&] { return first.ResponseCount() >= 3; }));
+        ASSERT_TRUE(WaitUntil([&] { return second.ResponseCount() >= 3; }));
         first.Stop();
         second.Stop();
 

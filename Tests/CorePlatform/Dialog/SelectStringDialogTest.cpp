@@ -2,10 +2,15 @@
 
 #include "Core/Utility/SettingGroup.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/ScopedSettingSystem.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,12 +115,78 @@ TEST_F(SelectStringDialogTest, ANewSizeIsRememberedAndSaved)
     settings->SetArchiver(nullptr);
 }
 
-TEST_F(SelectStringDialogTest, WithoutARunnerNothingIsShownAndNothingChosen)
+// The default runner with a stand-in for zenity on PATH: it notes its arguments and the
+// rows it reads, prints ANSWER and ends with EXIT_CODE.
+class SelectStringDialogZenityTest : public SelectStringDialogTest
 {
-    dialog.SetRunner(nullptr);
+protected:
+    SelectStringDialogZenityTest()
+    {
+        const std::filesystem::path program = std::filesystem::path(folder.Path()) / "zenity";
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (folder / "arguments") << "'\ncat > '"
+                               << (folder / "input") << "'\nprintf '%s' \"$ANSWER\"\nexit \"$EXIT_CODE\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        environment.Set("PATH", folder.Path() + ":/usr/bin:/bin");
+        environment.Clear("KESTU_NO_DIALOGS");
+        environment.Clear("CI");
+        dialog.SetRunner(nullptr);
+    }
+    std::string ReadFile(const std::string& name) const
+    {
+        std::ifstream file(folder / name);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    ScopedTempFolder folder;
+    ScopedEnvironment environment;
+};
+
+TEST_F(SelectStringDialogZenityTest, TheListIsShownSortedAndTheAnswerNamesTheRow)
+{
+    environment.Set("EXIT_CODE", "0");
+    // The row shown fourth, which is not the fourth text given.
+    environment.Set("ANSWER", "3\n");
+    EXPECT_STREQ("Valley", dialog.Show("Pick a map", TextsOf({"Valley", "arena", "Crossing", "arena"}), "arena"));
+    EXPECT_EQ(ReadFile("arguments"), "--list\n--radiolist\n--title=Pick a map\n--column=\n--column=Row\n"
+                                     "--column=Text\n--hide-column=2\n--print-column=2\n--hide-header\n"
+                                     "--width=400\n--height=200\n");
+    // Sorted, the last of the equal texts selected, each row with its index.
+    EXPECT_EQ(ReadFile("input"), "FALSE\n0\narena\nTRUE\n1\narena\nFALSE\n2\nCrossing\nFALSE\n3\nValley\n");
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_TRUE(capture.Prints().empty());
+}
+
+TEST_F(SelectStringDialogZenityTest, CancelNothingChosenAndAnswersThatNameNoRowGiveTheEmptyText)
+{
+    const struct
+    {
+        const char* answer;
+        const char* exitCode;
+    } cases[] = {{"0\n", "1"}, {"", "0"}, {"2\n", "0"}, {"-1\n", "0"}, {"1x\n", "0"}};
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(std::string(item.answer) + " / " + item.exitCode);
+        environment.Set("ANSWER", item.answer);
+        environment.Set("EXIT_CODE", item.exitCode);
+        EXPECT_STREQ("", dialog.Show("Pick", TextsOf({"a", "b"}), ""));
+    }
+    EXPECT_TRUE(capture.Prints().empty());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SelectStringDialogZenityTest, WithoutZenityOrWithDialogsOffNothingIsShownAndNothingChosen)
+{
+    environment.Set("EXIT_CODE", "0");
+    environment.Set("ANSWER", "0\n");
+    environment.Set("CI", "true");
     EXPECT_STREQ("", dialog.Show("Pick", TextsOf({"a"}), "a"));
-    ASSERT_EQ(1u, capture.Prints().size());
-    EXPECT_EQ("SelectStringDialog not shown (Pick); taken as cancelled\n", capture.Prints()[0]);
+    EXPECT_FALSE(std::filesystem::exists(folder / "arguments"));
+    environment.Clear("CI");
+    environment.Set("PATH", "/nonexistent");
+    EXPECT_STREQ("", dialog.Show("Pick", TextsOf({"a"}), "a"));
+    EXPECT_EQ((std::vector<std::string>{"SelectStringDialog not shown (Pick); taken as cancelled\n",
+                                        "SelectStringDialog not shown (Pick); taken as cancelled\n"}),
+              capture.Prints());
 }
 
 TEST_F(SelectStringDialogTest, TheSizeSettingBelongsToTheUserGroup)

@@ -1,6 +1,8 @@
 #include "CorePlatform/Posix/ErrorDialog.h"
 
+#include "Core/Utility/SettingGroup.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedSettingSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -14,4 +16,22 @@ TEST(ErrorDialogTest, AnswersContinueAndShowsNothing)
     }
     EXPECT_TRUE(capture.IsClean());
     EXPECT_TRUE(capture.Prints().empty());
+}
+
+TEST(ErrorDialogTest, ItsSizeIsAUserSettingOf400By200)
+{
+    OutputCapture capture;
+    ScopedSettingSystem settings;
+    {
+        ErrorDialog dialog;
+        EXPECT_EQ(Point(400, 200), dialog.ErrorDialogSize().GetValue());
+        dialog.RegisterSettings();
+        SettingGroup* group = settings->FindGroup("User");
+        ASSERT_NE(nullptr, group);
+        ASSERT_EQ(1, group->SettingCount());
+        EXPECT_STREQ("ErrorDialogSize", group->GetSetting(0)->GetName());
+        dialog.UnregisterSettings();
+        EXPECT_EQ(0, group->SettingCount());
+    }
+    EXPECT_TRUE(capture.IsClean());
 }

@@ -3,19 +3,15 @@
 #include "BuildInfo.h"
 #include "Core/Time/TimeSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "Support/FakeDesktopOpener.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedEnvironment.h"
 #include "Support/ScopedSdlVideo.h"
-#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
+#include <vector>
 
 namespace
 {
@@ -162,50 +158,42 @@ TEST(LinuxCoreAppTest, TheMainWindowIsClosedAndBroughtToTheFront)
     SdlMainWindow::UnregisterMainWindowClass();
 }
 
-// A stand-in for the desktop's opener on the search path: it notes its arguments. The opener
-// runs on its own, so the test waits for its note.
-class LinuxCoreAppShellTest : public testing::Test
-{
-protected:
-    void InstallOpener()
-    {
-        const std::filesystem::path opener = std::filesystem::path(folder.Path()) / "xdg-open";
-        std::ofstream script(opener);
-        // Written aside and renamed, so the test never reads half a note.
-        script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << ArgumentsPath() << ".part' && mv '" << ArgumentsPath()
-               << ".part' '" << ArgumentsPath() << "'\n";
-        script.close();
-        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-        environment.Set("PATH", folder.Path() + ":" + std::getenv("PATH"));
-    }
-    std::string ArgumentsPath() const { return folder.Path() + "/arguments"; }
-    std::string WaitForArguments() const
-    {
-        for (int i = 0; i < 500 && !std::filesystem::exists(ArgumentsPath()); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream file(ArgumentsPath());
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-    TemporaryFolder folder;
-    ScopedEnvironment environment;
-};
-
-TEST_F(LinuxCoreAppShellTest, TheTextGoesToTheOpenerAsOneArgument)
+TEST(LinuxCoreAppShellTest, AWebAddressGoesToTheOpenerAsOneArgument)
 {
     OutputCapture capture;
-    InstallOpener();
+    FakeDesktopOpener opener;
     LinuxCoreApp app;
     // Shell syntax in the text stays text: nothing but the opener runs.
     const char* address = "https://example.invalid/store?item=1&page=2;touch injected $(id)";
     app.OpenInShell(address);
-    EXPECT_EQ(WaitForArguments(), std::string(address) + "|");
+    EXPECT_EQ(opener.WaitForArguments(), std::string(address) + "|");
     EXPECT_FALSE(std::filesystem::exists("injected"));
     EXPECT_TRUE(capture.IsClean());
 
+    opener.Forget();
+    app.OpenInShell("HTTP://example.invalid/");
+    EXPECT_EQ(opener.WaitForArguments(), "HTTP://example.invalid/|");
+
     // Nothing to open: the opener is not started.
-    std::filesystem::remove(ArgumentsPath());
+    opener.Forget();
     app.OpenInShell("");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(std::filesystem::exists(ArgumentsPath()));
+    EXPECT_FALSE(opener.HasRun());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(LinuxCoreAppShellTest, AnythingButAWebAddressIsRefused)
+{
+    FakeDesktopOpener opener;
+    LinuxCoreApp app;
+    // A file address or a desktop entry can start programs.
+    for (const char* text : {"file:///bin/sh", "/usr/share/applications/xterm.desktop", "FILE:/etc/passwd",
+                             "javascript:alert(1)", "ftp://example.invalid/", "http://", " https://example.invalid/"})
+    {
+        SCOPED_TRACE(text);
+        OutputCapture capture;
+        app.OpenInShell(text);
+        EXPECT_EQ(capture.Errors(), (std::vector<std::string>{std::string("Refused to open ") + text +
+                                                              ": only http and https addresses are opened."}));
+    }
+    EXPECT_FALSE(opener.HasRun());
 }

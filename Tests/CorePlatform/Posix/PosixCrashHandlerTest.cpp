@@ -35,7 +35,9 @@ constexpr int kHeldDescriptor = 57;
 
 __attribute__((noinline)) void CrashWithSegv()
 {
-    *reinterpret_cast<volatile int*>(kBadAddress) = 1;
+    // Through a volatile copy: g++ 12 at -O2 reads a constant address as an empty array (array-bounds).
+    volatile uintptr_t address = kBadAddress;
+    *reinterpret_cast<volatile int*>(address) = 1;
 }
 
 __attribute__((noinline)) void CrashWithBus()

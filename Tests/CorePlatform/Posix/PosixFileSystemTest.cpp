@@ -4,6 +4,8 @@
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Time/SystemTime.h"
 #include "Core/Type/DynamicVector.h"
+#include "CorePlatform/Sdl/SdlDesktopOpener.h"
+#include "Support/FakeDesktopOpener.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
@@ -663,4 +665,36 @@ TEST_F(PosixFileSystemTest, EveryThreadTakesFilesFromAPoolOfItsOwn)
         EXPECT_EQ(fs::file_size(folder / ("worker" + std::to_string(worker) + ".txt")),
                   10u * 2u + 10u * 3u); // "0\n" to "19\n"
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(PosixFileSystemTest, ShellOpenHandsTheOpenerTheFileAddressOfAnExistingPath)
+{
+    FakeDesktopOpener opener;
+    WriteBytesTo(folder.Path() + "/Reports/Match Log.txt", "text");
+    const std::string real = fs::canonical(folder.Path()).string();
+    const struct
+    {
+        std::string file;
+        std::string folder;
+        std::string opened;
+    } cases[] = {
+        // A name from data, inside the working folder.
+        {"reports\\match log.TXT", folder.Path(), real + "/Reports/Match Log.txt"},
+        {folder.Path() + "/Reports", "", real + "/Reports"},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.file);
+        opener.Forget();
+        EXPECT_TRUE(fileSystem.ShellOpen(item.file.c_str(), item.folder.c_str()));
+        EXPECT_EQ(opener.WaitForArguments(), SdlDesktopOpener::MakeFileAddress(item.opened) + "|");
+    }
+    EXPECT_TRUE(capture.IsClean());
+
+    // What does not exist is never handed on, and an address is no path.
+    opener.Forget();
+    EXPECT_FALSE(fileSystem.ShellOpen("missing.txt", folder.Path().c_str()));
+    EXPECT_FALSE(fileSystem.ShellOpen("https://example.invalid/", nullptr));
+    EXPECT_EQ(capture.Errors().size(), 2u);
+    EXPECT_FALSE(opener.HasRun());
 }

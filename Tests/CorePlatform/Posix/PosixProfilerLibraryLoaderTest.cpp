@@ -8,42 +8,14 @@
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/TestProfilerLibraryLog.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <string>
 
 namespace
 {
-// The test library's own log, reached through a handle of our own on the same library.
-class TestLibraryLog
-{
-public:
-    TestLibraryLog()
-        : handle(dlopen(KESTU_TEST_PROFILER_LIBRARY, RTLD_NOW | RTLD_LOCAL))
-    {
-        if (handle != nullptr)
-        {
-            read = reinterpret_cast<const char* (*)()>(dlsym(handle, "KestuTestProfilerLog"));
-            clear = reinterpret_cast<void (*)()>(dlsym(handle, "KestuTestProfilerClearLog"));
-        }
-    }
-    ~TestLibraryLog()
-    {
-        if (handle != nullptr)
-            dlclose(handle);
-    }
-    bool IsReady() const { return read != nullptr && clear != nullptr; }
-    std::string Read() const { return read(); }
-    void Clear() const { clear(); }
-
-private:
-    void* handle;
-    const char* (*read)() = nullptr;
-    void (*clear)() = nullptr;
-};
-
 class FixedTimeSystem : public TimeSystem
 {
 public:
@@ -73,7 +45,7 @@ TEST(PosixProfilerLibraryLoaderTest, ALibraryThatCannotBeLoadedGivesNoOperations
     capture.Clear();
     EXPECT_EQ(nullptr, loader.Load("libm.so.6"));
     EXPECT_FALSE(loader.IsLoaded());
-    EXPECT_EQ((std::vector<std::string>{"Profiler library libm.so.6 does not offer KestuGetProfilerApi version 1\n"}),
+    EXPECT_EQ((std::vector<std::string>{"Profiler library libm.so.6 does not offer KestuGetProfilerApi version 2\n"}),
               capture.Prints());
     EXPECT_TRUE(capture.IsClean());
 }
@@ -81,7 +53,7 @@ TEST(PosixProfilerLibraryLoaderTest, ALibraryThatCannotBeLoadedGivesNoOperations
 TEST(PosixProfilerLibraryLoaderTest, TheLibraryNamedInTheSettingFeedsTheProfilersScopes)
 {
     OutputCapture capture;
-    TestLibraryLog log;
+    TestProfilerLibraryLog log;
     ASSERT_TRUE(log.IsReady());
     log.Clear();
 
@@ -98,9 +70,10 @@ TEST(PosixProfilerLibraryLoaderTest, TheLibraryNamedInTheSettingFeedsTheProfiler
     {
         ProfilerScope scope("Game::OnUpdate");
     }
+    profiler.Tick();
     profiler.Toggle(false);
     EXPECT_FALSE(loader.IsLoaded());
-    EXPECT_EQ("Startup;CreateContext arena 2097152;Open Kestu 0 localhost;Enter Game::OnUpdate;Leave;"
+    EXPECT_EQ("Startup;CreateContext arena 2097152;Open Kestu 0 localhost;Enter Game::OnUpdate;Leave;Tick;"
               "Close;DestroyContext;Shutdown;",
               log.Read());
     g_profiler = previous;
@@ -117,7 +90,7 @@ TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
     FixedTimeSystem timeSystem;
     TimeSystem* previousTimeSystem = g_timeSystem;
     g_timeSystem = &timeSystem;
-    TestLibraryLog log;
+    TestProfilerLibraryLog log;
     ASSERT_TRUE(log.IsReady());
     log.Clear();
 

@@ -1,6 +1,6 @@
 #include "CorePlatform/Posix/SignalSafeWriter.h"
 
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ std::string ReadFile(const std::string& path)
 
 TEST(SignalSafeWriterTest, FormatsNumbersAndTextsByHand)
 {
-    TemporaryFolder folder;
-    const std::string path = folder.File("out.txt");
+    ScopedTempFolder folder;
+    const std::string path = folder / "out.txt";
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(file, 0);
     {
@@ -48,8 +48,8 @@ TEST(SignalSafeWriterTest, FormatsNumbersAndTextsByHand)
 
 TEST(SignalSafeWriterTest, TextsLongerThanTheBufferArriveWhole)
 {
-    TemporaryFolder folder;
-    const std::string path = folder.File("long.txt");
+    ScopedTempFolder folder;
+    const std::string path = folder / "long.txt";
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(file, 0);
     const std::string text(3 * SignalSafeWriter::kBufferSize + 17, 'x');

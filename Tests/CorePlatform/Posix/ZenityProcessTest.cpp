@@ -3,7 +3,7 @@
 
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEnvironment.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ protected:
     }
     std::string ReadFile(const std::string& name) const
     {
-        std::ifstream file(folder.File(name));
+        std::ifstream file(folder / name);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     ScopedEnvironment environment;
 };
 }
@@ -87,9 +87,24 @@ TEST_F(ZenityProcessTest, RunCollectsWhatItPrintsAndTellsOkFromCancel)
     EXPECT_EQ(printed, "");
 }
 
+TEST_F(ZenityProcessTest, RunHandsItsInputOverAndSurvivesAZenityThatStopsReading)
+{
+    OutputCapture capture;
+    std::string printed;
+    InstallZenity("cat");
+    EXPECT_TRUE(ZenityProcess::Run({"--list"}, "Test dialog", std::string("FALSE\n0\nrow\n"), printed));
+    EXPECT_EQ(printed, "FALSE\n0\nrow\n");
+
+    // More than a pipe holds, to a zenity that never reads: the writing ends without the signal.
+    InstallZenity("exit 1");
+    EXPECT_FALSE(ZenityProcess::Run({"--list"}, "Test dialog", std::string(1 << 20, 'x'), printed));
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(ZenityProcessTest, AStartedDialogReadsWhatIsWrittenToIt)
 {
-    InstallZenity("cat > '" + folder.File("received") + "'");
+    InstallZenity("cat > '" + (folder / "received") + "'");
     int input = -1;
     const pid_t child = ZenityProcess::Start({"--progress"}, "Test dialog", &input, nullptr);
     ASSERT_GT(child, 0);

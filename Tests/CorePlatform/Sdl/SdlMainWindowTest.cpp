@@ -2,6 +2,7 @@
 // render device of the test's own.
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 
+#include "Core/Debug/Profiler.h"
 #include "Core/Input/Input.h"
 #include "Core/Input/InputListener.h"
 #include "Core/Input/KeyEvent.h"
@@ -9,11 +10,14 @@
 #include "Core/Time/FrameClock.h"
 #include "Core/Utility/Core.h"
 #include "Core/Utility/CoreGame.h"
+#include "Core/Utility/Setting.h"
+#include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSettingSystem.h"
+#include "Support/TestProfilerLibraryLog.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +297,36 @@ TEST_F(SdlMainWindowTest, AnIdleLoopAlternatesOneUpdateAndOneRender)
                                         "render", "placement"}),
               renderDevice.calls);
     EXPECT_EQ(9u, core.GetStepCount());
+}
+
+TEST_F(SdlMainWindowTest, EachPassOfTheLoopIsOneFrameOfTheProfilersCapture)
+{
+    TestProfilerLibraryLog log;
+    ASSERT_TRUE(log.IsReady());
+    PosixProfilerLibraryLoader loader;
+    Profiler profiler;
+    Profiler* previous = g_profiler;
+    g_profiler = &profiler;
+    profiler.SetLibraryLoader(&loader);
+    profiler.GetLibrarySetting().SetValue(KESTU_TEST_PROFILER_LIBRARY);
+    profiler.Toggle(false);
+    ASSERT_TRUE(profiler.IsConnected());
+    log.Clear();
+
+    int renders = 0;
+    renderDevice.onRender = [&] {
+        if (++renders == 2)
+            mainWindow.Close();
+    };
+    EXPECT_EQ(0, mainWindow.IdleProc());
+    profiler.Teardown();
+    g_profiler = previous;
+    // The frame ends after the pass's zones have closed; the events handled after the second
+    // pass, up to the quit, end no frame.
+    const std::string pass = "Enter IdleProc;Enter AttemptRender;Leave;Leave;Tick;";
+    const std::string captured = log.Read();
+    EXPECT_EQ(captured.rfind(pass + pass, 0), 0u) << captured;
+    EXPECT_EQ(captured.find("Tick;", 2 * pass.size()), std::string::npos) << captured;
 }
 
 TEST_F(SdlMainWindowTest, TheIdleTaskRunsInEveryPassWithoutEventsBeforeTheUpdate)

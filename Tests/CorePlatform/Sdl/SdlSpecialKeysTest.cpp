@@ -1,6 +1,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include "Core/Utility/SettingGroup.h"
+#include "Support/FakeAccessXControls.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSettingSystem.h"
 
@@ -79,5 +80,42 @@ TEST_F(SdlSpecialKeysTest, ShutdownWhileActiveRemovesTheHook)
         ASSERT_TRUE(active.IsKeyHookInstalled());
     }
     EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(SdlSpecialKeysTest, TheAccessibilityShortcutsAreOffOnlyWhileActiveAndAskedFor)
+{
+    FakeAccessXState state;
+    state.enabled = AccessXControls::kAccessXKeys;
+    {
+        SdlSpecialKeys withControls(nullptr, FakeAccessXControls::Over(state));
+        withControls.OnActivateApp(true);
+        EXPECT_EQ(state.enabled, 0u);
+        EXPECT_EQ(withControls.DisabledAccessXControls(), AccessXControls::kAccessXKeys);
+        withControls.OnActivateApp(false);
+        EXPECT_EQ(state.enabled, AccessXControls::kAccessXKeys);
+
+        SetAndNotify(withControls.ShouldDisableHandicapKeys(), false);
+        withControls.OnActivateApp(true);
+        EXPECT_EQ(state.enabled, AccessXControls::kAccessXKeys);
+        withControls.OnActivateApp(false);
+
+        // Shutdown while active puts them back.
+        SetAndNotify(withControls.ShouldDisableHandicapKeys(), true);
+        withControls.OnActivateApp(true);
+        EXPECT_EQ(state.enabled, 0u);
+    }
+    EXPECT_EQ(state.enabled, AccessXControls::kAccessXKeys);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(SdlSpecialKeysTest, WithoutTheKeyboardExtensionTheLogSaysSoOnce)
+{
+    SdlSpecialKeys withoutControls(nullptr, nullptr);
+    withoutControls.OnActivateApp(true);
+    withoutControls.OnActivateApp(false);
+    withoutControls.OnActivateApp(true);
+    ASSERT_EQ(capture.Prints().size(), 1u);
+    EXPECT_EQ(capture.Prints()[0].rfind("shouldDisableHandicapKeys has no effect: the ", 0), 0u);
+    EXPECT_TRUE(capture.IsClean());
 }
 }

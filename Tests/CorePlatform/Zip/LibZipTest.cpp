@@ -2,7 +2,7 @@
 
 #include "CorePlatform/Zip/LibZipFileStream.h"
 #include "Support/OutputCapture.h"
-#include "Support/TemporaryFolder.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,8 @@ std::string ReadEntry(LibZip& zip, const char* name)
 TEST(LibZipTest, StreamWrittenEntryHoldsExactlyItsBytes)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string path = folder.File("MiniDump-June 3.zip");
+    ScopedTempFolder folder;
+    const std::string path = folder / "MiniDump-June 3.zip";
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
     ASSERT_NE(zip, nullptr);
     LibZipFileStream* stream = zip->OpenStream("info.txt");
@@ -113,8 +113,8 @@ TEST(LibZipTest, StreamWrittenEntryHoldsExactlyItsBytes)
 TEST(LibZipTest, EntriesAreStreamsForTextWritersAndReaders)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string path = folder.File("texts.zip");
+    ScopedTempFolder folder;
+    const std::string path = folder / "texts.zip";
     LibZip* writer = LibZip::Create(path.c_str(), FileAccess::Write);
     ASSERT_NE(writer, nullptr);
     Stream* written = writer->OpenStream("notes.txt");
@@ -146,19 +146,19 @@ TEST(LibZipTest, EntriesAreStreamsForTextWritersAndReaders)
 TEST(LibZipTest, FilesAndStreamsRoundTrip)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     const std::string dump = Pattern(300000);
     const std::string log = "line one\r\nline two\r\n";
-    WriteFile(folder.File("crash.dmp"), dump);
-    WriteFile(folder.File("log.txt"), log);
-    const std::string path = folder.File("bundle.zip");
+    WriteFile(folder / "crash.dmp", dump);
+    WriteFile(folder / "log.txt", log);
+    const std::string path = folder / "bundle.zip";
 
     LibZip* writer = LibZip::Create(path.c_str(), FileAccess::Write);
     ASSERT_NE(writer, nullptr);
-    EXPECT_TRUE(writer->AddFile("crash.dmp", folder.File("crash.dmp").c_str()));
-    EXPECT_TRUE(writer->AddFile("log.txt", folder.File("log.txt").c_str()));
+    EXPECT_TRUE(writer->AddFile("crash.dmp", (folder / "crash.dmp").c_str()));
+    EXPECT_TRUE(writer->AddFile("log.txt", (folder / "log.txt").c_str()));
     // The file is read when it is added: later changes do not reach the archive.
-    WriteFile(folder.File("log.txt"), "changed");
+    WriteFile(folder / "log.txt", "changed");
     LibZipFileStream* settings = writer->OpenStream("Diagnostics/settings.txt");
     ASSERT_NE(settings, nullptr);
     const std::string big = Pattern(5000);
@@ -202,13 +202,13 @@ TEST(LibZipTest, FilesAndStreamsRoundTrip)
 TEST(LibZipTest, MissingArchiveOrEntryIsReported)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string missing = folder.File("missing.zip");
+    ScopedTempFolder folder;
+    const std::string missing = folder / "missing.zip";
     EXPECT_EQ(LibZip::Create(missing.c_str(), FileAccess::Read), nullptr);
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_reader_init_file failed\n\nfile: " + missing + "\nerror: ", 0), 0u);
 
-    const std::string path = folder.File("bundle.zip");
+    const std::string path = folder / "bundle.zip";
     MakeArchive(path, {{"info.txt", "x"}});
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
     ASSERT_NE(zip, nullptr);
@@ -222,16 +222,16 @@ TEST(LibZipTest, MissingArchiveOrEntryIsReported)
 TEST(LibZipTest, UnwritableArchiveAndMissingSourceAreReported)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string unwritable = folder.File("no-such-folder/bundle.zip");
+    ScopedTempFolder folder;
+    const std::string unwritable = folder / "no-such-folder/bundle.zip";
     EXPECT_EQ(LibZip::Create(unwritable.c_str(), FileAccess::Write), nullptr);
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(capture.Errors()[0].rfind("mz_zip_writer_init_file failed\n\nfile: " + unwritable + "\nerror: ", 0), 0u);
 
-    const std::string path = folder.File("bundle.zip");
+    const std::string path = folder / "bundle.zip";
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
     ASSERT_NE(zip, nullptr);
-    EXPECT_FALSE(zip->AddFile("dump.dmp", folder.File("missing.dmp").c_str()));
+    EXPECT_FALSE(zip->AddFile("dump.dmp", (folder / "missing.dmp").c_str()));
     ASSERT_EQ(capture.Errors().size(), 2u);
     EXPECT_EQ(capture.Errors()[1],
               "mz_zip_writer_add_file failed\nzip: " + path + "\nfile: dump.dmp\nerror: No such file or directory");
@@ -243,8 +243,8 @@ TEST(LibZipTest, UnwritableArchiveAndMissingSourceAreReported)
 TEST(LibZipTest, ReadArchiveRefusesAdditionsAndOtherAccessIsRefused)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string path = folder.File("bundle.zip");
+    ScopedTempFolder folder;
+    const std::string path = folder / "bundle.zip";
     MakeArchive(path, {{"info.txt", "x"}});
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
     ASSERT_NE(zip, nullptr);
@@ -261,8 +261,8 @@ TEST(LibZipTest, ReadArchiveRefusesAdditionsAndOtherAccessIsRefused)
 TEST(LibZipTest, CorruptEntryIsReportedNotReturned)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string path = folder.File("bundle.zip");
+    ScopedTempFolder folder;
+    const std::string path = folder / "bundle.zip";
     const std::string content(20000, 'a');
     MakeArchive(path, {{"log.txt", content}});
     std::string bytes = ReadFile(path);
@@ -310,8 +310,8 @@ TEST(LibZipTest, EntryNamesThatLeaveTheFolderAreRefused)
 TEST(LibZipTest, HostileArchiveGivesUpOnlyItsSafeEntries)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    const std::string path = folder.File("hostile.zip");
+    ScopedTempFolder folder;
+    const std::string path = folder / "hostile.zip";
     MakeArchive(path, {{"../escaped.txt", "evil"},
                        {"/tmp/absolute.txt", "evil"},
                        {"inner/../../up.txt", "evil"},
@@ -333,14 +333,14 @@ TEST(LibZipTest, HostileArchiveGivesUpOnlyItsSafeEntries)
 TEST(LibZipTest, WrittenArchiveNeverHoldsANameThatLeavesTheFolder)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
-    WriteFile(folder.File("log.txt"), "log");
-    const std::string path = folder.File("bundle.zip");
+    ScopedTempFolder folder;
+    WriteFile(folder / "log.txt", "log");
+    const std::string path = folder / "bundle.zip";
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
     ASSERT_NE(zip, nullptr);
-    EXPECT_FALSE(zip->AddFile("../log.txt", folder.File("log.txt").c_str()));
+    EXPECT_FALSE(zip->AddFile("../log.txt", (folder / "log.txt").c_str()));
     EXPECT_EQ(zip->OpenStream("/abs/info.txt"), nullptr);
-    EXPECT_TRUE(zip->AddFile("log.txt", folder.File("log.txt").c_str()));
+    EXPECT_TRUE(zip->AddFile("log.txt", (folder / "log.txt").c_str()));
     LibZip::Destroy(zip);
     EXPECT_EQ(capture.Errors().size(), 2u);
     EXPECT_EQ(ReadWithLibrary(path), (std::map<std::string, std::string>{{"log.txt", "log"}}));
@@ -349,10 +349,10 @@ TEST(LibZipTest, WrittenArchiveNeverHoldsANameThatLeavesTheFolder)
 TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     // Read whole across several growths of the read buffer.
     const std::string large = Pattern(3 * LibZipFileStream::kFirstReadCapacity + 17);
-    const std::string path = folder.File("bundle.zip");
+    const std::string path = folder / "bundle.zip";
     MakeArchive(path, {{"large.bin", large}, {"dump.dmp", "hello"}, {"log.txt", "world"}});
     std::string bytes = ReadFile(path);
     // The uncompressed size of a central directory record lies 24 bytes after its signature.
@@ -385,11 +385,11 @@ TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
 TEST(LibZipTest, EntryNameLongerThanTheNameFieldIsRefusedNotCut)
 {
     OutputCapture capture;
-    TemporaryFolder folder;
+    ScopedTempFolder folder;
     // The longest name a stream holds, and one that begins with it.
     const std::string longest = "logs/" + std::string(LibZipFileStream::kEntryNameCapacity - 6, 'n');
     const std::string longer = longest + ".txt";
-    const std::string path = folder.File("bundle.zip");
+    const std::string path = folder / "bundle.zip";
     MakeArchive(path, {{longer, "long name"}, {longest, "the other entry"}});
 
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
@@ -402,7 +402,7 @@ TEST(LibZipTest, EntryNameLongerThanTheNameFieldIsRefusedNotCut)
               "Zip entry name too long refused (at most 260 characters)\nzip: " + path + "\nfile: " + longer);
 
     // A written entry is never stored under a cut name either.
-    const std::string written = folder.File("written.zip");
+    const std::string written = folder / "written.zip";
     zip = LibZip::Create(written.c_str(), FileAccess::Write);
     ASSERT_NE(zip, nullptr);
     EXPECT_EQ(zip->OpenStream(longer.c_str()), nullptr);

@@ -3,49 +3,37 @@
 
 #include "Core/Type/EnumNames.h"
 
-enum class HeroAttackType : int32_t
-{
-    Invalid = -1,
-    PhysicalMelee = 0,
-    PhysicalRanged,
-    MagicMelee,
-    MagicRanged,
-    HybridMelee,
-    HybridRanged,
-};
-constexpr int32_t kHeroAttackTypeCount = 6;
-const EnumNames& GetEnumNames(HeroAttackType);
+#define HERO_ATTACK_TYPE_VALUES(VALUE) \
+    VALUE(PhysicalMelee)               \
+    VALUE(PhysicalRanged)              \
+    VALUE(MagicMelee)                  \
+    VALUE(MagicRanged)                 \
+    VALUE(HybridMelee)                 \
+    VALUE(HybridRanged)
+DEFINE_LISTED_ENUM(HeroAttackType, kHeroAttackTypeCount, HERO_ATTACK_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class HeroAttackRangeType : int32_t
-{
-    Invalid = -1,
-    Melee = 0,
-    Ranged,
-};
-constexpr int32_t kHeroAttackRangeTypeCount = 2;
-const EnumNames& GetEnumNames(HeroAttackRangeType);
+#define HERO_ATTACK_RANGE_TYPE_VALUES(VALUE) \
+    VALUE(Melee)                             \
+    VALUE(Ranged)
+DEFINE_LISTED_ENUM(HeroAttackRangeType, kHeroAttackRangeTypeCount, HERO_ATTACK_RANGE_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
-enum class HeroAttackDamageType : int32_t
-{
-    Invalid = -1,
-    Physical = 0,
-    Magic,
-    Hybrid,
-};
-constexpr int32_t kHeroAttackDamageTypeCount = 3;
-const EnumNames& GetEnumNames(HeroAttackDamageType);
+#define HERO_ATTACK_DAMAGE_TYPE_VALUES(VALUE) \
+    VALUE(Physical)                           \
+    VALUE(Magic)                              \
+    VALUE(Hybrid)
+DEFINE_LISTED_ENUM(HeroAttackDamageType, kHeroAttackDamageTypeCount, HERO_ATTACK_DAMAGE_TYPE_VALUES,
+                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
 
-enum class HeroStrengthType : int32_t
-{
-    Invalid = -1,
-    Durable = 0,
-    Healer,
-    Enhancer,
-    Disruptor,
-    Disabler,
-    Initiator,
-    Burst,
-    Mobile,
-};
-constexpr int32_t kHeroStrengthTypeCount = 8;
-const EnumNames& GetEnumNames(HeroStrengthType);
+#define HERO_STRENGTH_TYPE_VALUES(VALUE) \
+    VALUE(Durable)                       \
+    VALUE(Healer)                        \
+    VALUE(Enhancer)                      \
+    VALUE(Disruptor)                     \
+    VALUE(Disabler)                      \
+    VALUE(Initiator)                     \
+    VALUE(Burst)                         \
+    VALUE(Mobile)
+DEFINE_LISTED_ENUM(HeroStrengthType, kHeroStrengthTypeCount, HERO_STRENGTH_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)

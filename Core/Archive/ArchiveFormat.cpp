@@ -1,3 +1,0 @@
-#include "Core/Archive/ArchiveFormat.h"
-
-DEFINE_ENUM_NAMES(ArchiveFormat, kArchiveFormatCount, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty, "Text", "Binary")

@@ -1,4 +1,0 @@
-#include "Core/Debug/CallstackEntryType.h"
-
-DEFINE_ENUM_NAMES(CallstackEntryType, kCallstackEntryTypeCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "FirstEntry",
-                  "NextEntry", "LastEntry")

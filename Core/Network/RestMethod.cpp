@@ -1,3 +1,0 @@
-#include "Core/Network/RestMethod.h"
-
-DEFINE_ENUM_NAMES(RestMethod, kRestMethodCount, kEnumInvalidUnnamed, kEnumUnnamedIsNull, "Get", "Post")

@@ -1,0 +1,29 @@
+#include "Core/Render/Brush/BrushId.h"
+
+#include "Core/String/StringLib.h"
+
+namespace
+{
+constexpr int kMetaLineCapacity = 2049;
+}
+
+BrushId::BrushId(const char* name)
+{
+    SetName(name);
+}
+
+void BrushId::Read(const char* label, Archive& archive)
+{
+    archive.ReadString(label, name.GetBuffer(), kNameCapacity);
+}
+
+void BrushId::Write(const char* label, Archive& archive)
+{
+    archive.WriteString(label, name.GetBuffer(), kNameCapacity);
+    if (archive.IsMeta() && !name.IsEmpty())
+    {
+        char line[kMetaLineCapacity];
+        StringPrint(line, sizeof(line), "BrushId,%s", name.GetBuffer());
+        archive.WriteRawLine(line);
+    }
+}

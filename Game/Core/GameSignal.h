@@ -1,0 +1,24 @@
+// One game signal: its type and the values of that type. The sender owns the record for the
+// length of the send; a slot copies what it keeps.
+#pragma once
+
+#include "Game/Core/GameSignalType.h"
+
+class Entity;
+class EntityDef;
+
+struct GameSignal
+{
+    explicit GameSignal(GameSignalType type)
+        : type(type)
+    {
+    }
+
+    GameSignalType Type() const { return type; }
+
+    GameSignalType type;
+    // EntityReleased, UnitRemoved.
+    Entity* entity = nullptr;
+    // EntityDefReloaded.
+    EntityDef* entityDef = nullptr;
+};

@@ -1,0 +1,23 @@
+// The kinds of game signals: the program's synchronous broadcast between the simulation, the
+// client world and the user interface. The numbers are fixed; values no sender uses keep their
+// places so that the others keep theirs.
+#pragma once
+
+#include <cstdint>
+
+enum class GameSignalType : int32_t
+{
+    // The world constants were set up or one of their files was loaded again.
+    WorldConstLoaded = 7,
+    // A world package has been loaded.
+    WorldLoaded = 10,
+    // An entity of a client world was released (the entity).
+    EntityReleased = 11,
+    // A client world took a unit out of its entity lists (the unit).
+    UnitRemoved = 12,
+    // One entity definition was read again (the definition).
+    EntityDefReloaded = 13,
+    // The entity definitions were set up or reloaded.
+    EntityDefsLoaded = 14,
+};
+constexpr int32_t kGameSignalTypeCount = 83;

@@ -1,0 +1,32 @@
+#include "Game/Entity/EntityFixupMap.h"
+
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/EntityFinder.h"
+
+void EntityFixupMap::Add(Entity** location, EntityId id)
+{
+    if (!ASSERT(location != NULL))
+        return;
+    Entry& entry = entries.PushBack();
+    entry.location = location;
+    entry.id = id;
+}
+
+void EntityFixupMap::FixupEntityIds(const EntityFinder& finder)
+{
+    ProfilerScope scope("FixupEntityIds");
+    for (const Entry& entry : entries)
+    {
+        if (entry.id.GetId() == kNoEntityId)
+        {
+            *entry.location = nullptr;
+            continue;
+        }
+        Entity* entity = finder.FindEntityOfAnyKind(entry.id.GetId());
+        ASSERT(entity != NULL);
+        *entry.location = entity;
+    }
+    OUTPUT_PRINT("EntityFixupMap : FixupEntityIds complete { EntityIdCount:%d }", entries.Count());
+    entries.Clear();
+}

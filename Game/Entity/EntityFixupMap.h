@@ -1,0 +1,31 @@
+// The entity references of a world state read, kept until every entity of the state exists:
+// each entry is the location of a reference and the id to put there.
+#pragma once
+
+#include "Core/Type/DynamicVector.h"
+#include "Game/Entity/EntityId.h"
+
+#include <cstdint>
+
+class Entity;
+class EntityFinder;
+
+class EntityFixupMap
+{
+public:
+    void Add(Entity** location, EntityId id);
+    // Puts into every location the entity of its id (null for -1; an id that names no entity is
+    // reported and gives null), logs the count and empties the map.
+    void FixupEntityIds(const EntityFinder& finder);
+
+    int32_t Count() const { return entries.Count(); }
+
+private:
+    struct Entry
+    {
+        Entity** location = nullptr;
+        EntityId id;
+    };
+
+    DynamicVector<Entry> entries;
+};

@@ -1,0 +1,210 @@
+#include "Game/Entity/EntityPool.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/PlainEntityDef.h"
+#include "Game/Entity/Player/PlayerEntity.h"
+#include "Game/Entity/Player/PlayerEntityDef.h"
+
+#include <new>
+
+EntityPool* g_entityPool = nullptr;
+
+namespace
+{
+// A pool's slots take the largest class of its kind. Kinds whose classes are not in the program
+// yet reserve the base entity's size, and behaviour objects a pointer's, until they join.
+constexpr uint32_t kBaseEntitySize = sizeof(Entity);
+constexpr uint32_t kBaseBehaviourSize = sizeof(void*);
+} // namespace
+
+EntityPool::EntityPool()
+    : playerPool("EntityPool-Player", true)
+    , unitPool("EntityPool-Unit", true)
+    , buffPool("EntityPool-Buff", true)
+    , orderPool("EntityPool-Order", true)
+    , internalOrderPool("EntityPool-InternalOrder", true)
+    , abilityPool("EntityPool-Ability", true)
+    , addonPool("EntityPool-Addon", true)
+    , itemPool("EntityPool-Item", true)
+    , teamPool("EntityPool-Team", true)
+    , questPool("EntityPool-QuestPool", true)
+    , internalQuestPool("EntityPool-InternalQuest", true)
+    , missionPool("EntityPool-MissionPool", true)
+    , internalMissionPool("EntityPool-InternalMission", true)
+{
+}
+
+EntityPool::~EntityPool() = default;
+
+void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
+{
+    const PoolSetup table[kPoolCount] = {
+        {&playerPool, 32, sizeof(PlayerEntity)},
+        {&unitPool, 1200, kBaseEntitySize},
+        {&buffPool, 2400, kBaseEntitySize},
+        {&orderPool, 2400, kBaseEntitySize},
+        {&internalOrderPool, 2400, kBaseBehaviourSize},
+        {&abilityPool, 3600, kBaseEntitySize},
+        {&addonPool, 6000, kBaseEntitySize},
+        {&itemPool, 448, kBaseEntitySize},
+        {&teamPool, 4, kBaseEntitySize},
+        {&questPool, 30, kBaseEntitySize},
+        {&internalQuestPool, 30, kBaseBehaviourSize},
+        {&missionPool, 50, kBaseEntitySize},
+        {&internalMissionPool, 50, kBaseBehaviourSize},
+    };
+    for (int32_t i = 0; i < kPoolCount; ++i)
+        setups[i] = table[i];
+}
+
+void EntityPool::Setup()
+{
+    PoolSetup setups[kPoolCount];
+    GetPoolSetups(setups);
+    for (const PoolSetup& setup : setups)
+        setup.pool->Setup(setup.objectSize, setup.maxCount);
+}
+
+void EntityPool::Teardown()
+{
+    PoolSetup setups[kPoolCount];
+    GetPoolSetups(setups);
+    for (const PoolSetup& setup : setups)
+    {
+        if (setup.pool->IsSetup())
+            setup.pool->Teardown();
+    }
+}
+
+bool EntityPool::CanCreateDef(EntityType entityType)
+{
+    switch (entityType)
+    {
+    case EntityType::Player:
+    case EntityType::Order:
+    case EntityType::Team:
+        return true;
+    default:
+        return false;
+    }
+}
+
+EntityDef* EntityPool::CreateDef(EntityType entityType)
+{
+    switch (entityType)
+    {
+    case EntityType::Player:
+        return new PlayerEntityDef();
+    case EntityType::Order:
+    case EntityType::Team:
+        return new PlainEntityDef();
+    case EntityType::Unit:
+    case EntityType::Buff:
+    case EntityType::Ability:
+    case EntityType::Addon:
+    case EntityType::Item:
+    case EntityType::Skin:
+    case EntityType::Quest:
+    case EntityType::Mission:
+        return nullptr;
+    default:
+        ASSERT(false);
+        return nullptr;
+    }
+}
+
+Entity* EntityPool::CreateProxy(EntityDef* def)
+{
+    if (!ASSERT(def != NULL))
+        return nullptr;
+    switch (def->entityType)
+    {
+    case EntityType::Player:
+        return new PlayerEntity(static_cast<PlayerEntityDef*>(def));
+    case EntityType::Invalid:
+        ASSERT(false);
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+Entity* EntityPool::CreateEntity(EntityDef* def)
+{
+    if (!ASSERT(def != NULL))
+        return nullptr;
+    switch (def->entityType)
+    {
+    case EntityType::Player:
+    {
+        void* memory = playerPool.Allocate(sizeof(PlayerEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) PlayerEntity(static_cast<PlayerEntityDef*>(def));
+    }
+    default:
+        ASSERT(false);
+        return nullptr;
+    }
+}
+
+void EntityPool::ReleaseEntity(Entity* entity)
+{
+    if (!ASSERT(entity != NULL) || !ASSERT(!entity->IsProxy()))
+        return;
+    Pool* pool = entity->Def() != nullptr ? GetKindPool(entity->Def()->entityType) : nullptr;
+    if (!ASSERT(pool != NULL))
+        return;
+    entity->~Entity();
+    pool->Release(entity);
+}
+
+void EntityPool::DestroyDefs(DynamicVector<EntityDef*>& defs)
+{
+    for (EntityDef* def : defs)
+    {
+        if (def == nullptr)
+            continue;
+        Entity* proxy = def->proxyEntity;
+        if (proxy != nullptr)
+        {
+            ASSERT(proxy->IsProxy());
+            proxy->TeardownProxy();
+            delete proxy;
+            def->proxyEntity = nullptr;
+        }
+        delete def;
+    }
+    defs.Clear();
+}
+
+Pool* EntityPool::GetKindPool(EntityType entityType)
+{
+    switch (entityType)
+    {
+    case EntityType::Player:
+        return &playerPool;
+    case EntityType::Unit:
+        return &unitPool;
+    case EntityType::Buff:
+        return &buffPool;
+    case EntityType::Order:
+        return &orderPool;
+    case EntityType::Ability:
+        return &abilityPool;
+    case EntityType::Addon:
+        return &addonPool;
+    case EntityType::Item:
+        return &itemPool;
+    case EntityType::Team:
+        return &teamPool;
+    case EntityType::Quest:
+        return &questPool;
+    case EntityType::Mission:
+        return &missionPool;
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,84 @@
+// The pools that entities of both worlds, and the behaviour objects that orders, quests and
+// missions keep beside their entity, come from, so that a match allocates nothing from the heap
+// while the pools last. An exhausted pool still serves, from the heap, after its one warning.
+// Definitions and their proxy entities are made on the heap. Skins have no pool: a skin exists
+// only as the proxy of its definition.
+//
+// A kind is made here once its classes are in the program; a definition of another kind is not
+// created (the definition system reports and skips it).
+#pragma once
+
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/Pool.h"
+#include "Game/Entity/EntityType.h"
+
+#include <cstdint>
+
+class Entity;
+class EntityDef;
+
+class EntityPool
+{
+public:
+    EntityPool();
+    ~EntityPool();
+    EntityPool(const EntityPool&) = delete;
+    EntityPool& operator=(const EntityPool&) = delete;
+
+    // The thirteen pools, in this order.
+    void Setup();
+    // Reports each pool's unreleased objects.
+    void Teardown();
+
+    // Whether a definition of the kind can be made.
+    static bool CanCreateDef(EntityType entityType);
+    // A new, empty definition of the kind from the heap; null for a kind that cannot be made (a
+    // value outside the enumeration is reported).
+    EntityDef* CreateDef(EntityType entityType);
+    // The proxy entity of def from the heap (id -1, no world); null for a kind without an entity
+    // class in the program.
+    Entity* CreateProxy(EntityDef* def);
+    // A new entity of def's kind from the kind's pool, not yet in a world; a skin, or a kind
+    // without an entity class, is reported and answered with null.
+    Entity* CreateEntity(EntityDef* def);
+    // Destroys an entity made by CreateEntity and gives its memory back; a proxy or a skin is
+    // reported and left alone.
+    void ReleaseEntity(Entity* entity);
+    // Tears down and destroys each definition's proxy, then the definition, in order, and
+    // empties the list.
+    void DestroyDefs(DynamicVector<EntityDef*>& defs);
+
+    // The pool that holds entities of the kind; null for skins and values outside the enumeration.
+    Pool* GetKindPool(EntityType entityType);
+    Pool& GetInternalOrderPool() { return internalOrderPool; }
+    Pool& GetInternalQuestPool() { return internalQuestPool; }
+    Pool& GetInternalMissionPool() { return internalMissionPool; }
+
+private:
+    struct PoolSetup
+    {
+        Pool* pool;
+        uint32_t maxCount;
+        uint32_t objectSize;
+    };
+    static constexpr int32_t kPoolCount = 13;
+
+    // In set-up order.
+    void GetPoolSetups(PoolSetup (&setups)[kPoolCount]);
+
+    Pool playerPool;
+    Pool unitPool;
+    Pool buffPool;
+    Pool orderPool;
+    Pool internalOrderPool;
+    Pool abilityPool;
+    Pool addonPool;
+    Pool itemPool;
+    Pool teamPool;
+    Pool questPool;
+    Pool internalQuestPool;
+    Pool missionPool;
+    Pool internalMissionPool;
+};
+
+extern EntityPool* g_entityPool;

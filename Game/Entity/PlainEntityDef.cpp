@@ -1,0 +1,9 @@
+#include "Game/Entity/PlainEntityDef.h"
+
+void PlainEntityDef::Read(Archive&)
+{
+}
+
+void PlainEntityDef::Write(Archive&)
+{
+}

@@ -1,0 +1,51 @@
+// The player kind's part: everything the match knows about one seat. The name shown to others,
+// the team and seat indices, the pauses left, the AI switches and the minions; the economy,
+// avatar, attributes, items, pets, familiars, change log, reward state, shop history and what
+// enemies last saw join in their places of the archive.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/String/DynamicString.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Player/PlayerAi.h"
+#include "Game/Entity/Player/PlayerUnits.h"
+
+#include <cstdint>
+
+class Entity;
+class IPlayerDef;
+
+class IPlayer : public Archivable, public Checksummable
+{
+public:
+    static constexpr int32_t kInitialPauseAvailableCount = 3;
+
+    IPlayer(Entity* thisEntity, IPlayerDef* def);
+    virtual ~IPlayer();
+    IPlayer(const IPlayer&) = delete;
+    IPlayer& operator=(const IPlayer&) = delete;
+
+    // The keys in the save, recording and checksum order.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // The indices and the sub-records; the name and the pauses left do not count.
+    void GetChecksum(int32_t& checksum) const override;
+
+    Entity* ThisEntity() const { return thisEntity; }
+    IPlayerDef* Def() const { return def; }
+
+    DynamicString name;
+    // 0 or 1; -1 before the player joins a team.
+    int32_t teamIndex = -1;
+    // 0 to 15, the seat in the world's player slots.
+    int32_t playerIndex = -1;
+    int32_t playerIndexOnTeam = -1;
+    // Neither archived nor in the checksum.
+    int32_t pauseAvailableCount = kInitialPauseAvailableCount;
+    PlayerAi ai;
+    PlayerUnits units;
+
+private:
+    Entity* thisEntity;
+    IPlayerDef* def;
+};

@@ -1,0 +1,9 @@
+#include "Game/Entity/Player/IPlayerDef.h"
+
+void IPlayerDef::Read(Archive&)
+{
+}
+
+void IPlayerDef::Write(Archive&)
+{
+}

@@ -1,0 +1,53 @@
+#include "Game/Entity/Player/PlayerAi.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/World/World.h"
+
+PlayerAi::PlayerAi(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+void PlayerAi::Read(Archive& archive)
+{
+    archive.ReadBool("heroAiEnabled", heroAiEnabled);
+    archive.ReadBool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
+    archive.ReadBool("unitAiEnabled", unitAiEnabled);
+}
+
+void PlayerAi::Write(Archive& archive)
+{
+    archive.WriteBool("heroAiEnabled", heroAiEnabled);
+    archive.WriteBool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
+    archive.WriteBool("unitAiEnabled", unitAiEnabled);
+}
+
+void PlayerAi::GetChecksum(int32_t& checksum) const
+{
+    uint32_t sum = 0;
+    sum += heroAiEnabled ? 1u : 0u;
+    sum += heroDisconnectedAiEnabled ? 1u : 0u;
+    sum += unitAiEnabled ? 1u : 0u;
+    checksum = static_cast<int32_t>(sum);
+}
+
+void PlayerAi::SetHeroAiEnabled(bool enabled)
+{
+    heroAiEnabled = enabled;
+    if (enabled && heroDisconnectedAiEnabled)
+        ASSERT(!heroAiEnabled || !heroDisconnectedAiEnabled);
+}
+
+void PlayerAi::SetHeroDisconnectedAiEnabled(bool enabled)
+{
+    const World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
+    const IPlayer* player = thisEntity != nullptr ? thisEntity->IPlayer() : nullptr;
+    OUTPUT_PRINT("PlayerAi::SetHeroDisconnectedAiEnabled { tick:%d , playerIndex:%d , enabled:%s }",
+                 world != nullptr ? world->GetTick() : 0, player != nullptr ? player->playerIndex : -1,
+                 enabled ? "true" : "false");
+    heroDisconnectedAiEnabled = enabled;
+    if (heroAiEnabled && enabled)
+        ASSERT(!heroAiEnabled || !heroDisconnectedAiEnabled);
+}

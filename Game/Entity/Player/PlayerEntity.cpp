@@ -1,0 +1,26 @@
+#include "Game/Entity/Player/PlayerEntity.h"
+
+#include "Game/Entity/Player/PlayerEntityDef.h"
+
+PlayerEntity::PlayerEntity(PlayerEntityDef* def)
+    : Entity(def)
+    , player(this, def != nullptr ? &def->iPlayerDef : nullptr)
+{
+}
+
+PlayerEntity::~PlayerEntity() = default;
+
+void PlayerEntity::Read(Archive& archive)
+{
+    player.Read(archive);
+}
+
+void PlayerEntity::Write(Archive& archive)
+{
+    player.Write(archive);
+}
+
+void PlayerEntity::GetChecksum(int32_t& checksum) const
+{
+    player.GetChecksum(checksum);
+}

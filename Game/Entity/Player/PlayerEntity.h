@@ -1,0 +1,25 @@
+// The entity of the player kind: it owns its IPlayer part and answers the IPlayer accessors.
+#pragma once
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+
+class PlayerEntityDef;
+
+class PlayerEntity : public Entity
+{
+public:
+    explicit PlayerEntity(PlayerEntityDef* def);
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    ~PlayerEntity() override;
+    const ::IPlayer* IPlayer() const override { return &player; }
+    ::IPlayer* IPlayer() override { return &player; }
+
+    // The checksum of the IPlayer record.
+    void GetChecksum(int32_t& checksum) const override;
+
+private:
+    ::IPlayer player;
+};

@@ -1,0 +1,157 @@
+#include "Game/World/WorldConst.h"
+
+#include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/File/FileSystem.h"
+#include "Core/String/StringLib.h"
+#include "Core/Utility/Output.h"
+#include "Game/Core/GameSlots.h"
+
+WorldConst* g_worldConst = nullptr;
+
+namespace
+{
+constexpr const char* kWorldConstFolder = "WorldConst";
+constexpr const char* kWorldConstExtension = ".worldConst";
+constexpr int32_t kWorldConstVersion = 0;
+} // namespace
+
+WorldConst::~WorldConst()
+{
+    ASSERT(!isSetup);
+}
+
+void WorldConst::GetSections(SectionTable& sections)
+{
+    // Sections whose records are not in the program yet stand in their places with no record.
+    const SectionTable table = {
+        {"attack", &attack},     {"buff", &buff},
+        {"damage", &damage},     {"experience", &experience},
+        {"economy", &economy},   {"unit", &unit},
+        {"terrain", nullptr},    {"userInterface", nullptr},
+        {"hero", nullptr},       {"heroKits", nullptr},
+        {"camera", nullptr},     {"render", nullptr},
+        {"settings", nullptr},   {"worldStatistics", nullptr},
+        {"lobby", nullptr},      {"item", nullptr},
+        {"quest", nullptr},      {"miniMap", nullptr},
+        {"goods", nullptr},      {"bounties", nullptr},
+        {"loreBooks", nullptr},  {"goodRewards", nullptr},
+        {"music", nullptr},      {"sound", nullptr},
+        {"dayNight", nullptr},   {"useAbilityOrdersBehavior", nullptr},
+        {"steamStats", nullptr}, {"tutorial", nullptr},
+        {"challenge", nullptr},  {"afk", nullptr},
+        {"rudizozovu", nullptr},
+    };
+    for (int32_t i = 0; i < kSectionCount; ++i)
+        sections[i] = table[i];
+}
+
+void WorldConst::Setup()
+{
+    ProfilerScope scope("Setup:WorldConst");
+    OUTPUT_PRINT("Setup:WorldConst");
+    ASSERT(!isSetup);
+    SectionTable sections;
+    GetSections(sections);
+    for (const Section& section : sections)
+    {
+        if (section.data != nullptr)
+            SetupData(*section.data, section.label);
+    }
+    isSetup = true;
+    SendGameSignal(GameSignal(GameSignalType::WorldConstLoaded));
+}
+
+void WorldConst::SetupData(WorldConstData& section, const char* label)
+{
+    if (!ASSERT(g_dataSystem != NULL))
+        return;
+    section.address =
+        g_dataSystem->GetAddress(kWorldConstFolder, kWorldConstExtension, label, "WorldConst::SetupData", true);
+    if (!section.address.IsValid())
+        return;
+    LoadData(section);
+    if (g_fileWatcher != nullptr)
+        g_fileWatcher->Register(this, &section, section.address.path);
+}
+
+void WorldConst::LoadData(WorldConstData& section)
+{
+    section.Reset();
+    Stream* stream = g_dataSystem != nullptr ? g_dataSystem->OpenStreamToReadInternal(section.address) : nullptr;
+    Archive* archive =
+        stream != nullptr ? g_dataSystem->OpenArchiveToRead(stream, false, kWorldConstVersion, true) : nullptr;
+    if (archive != nullptr)
+    {
+        section.Read(*archive);
+        section.OnRead();
+        g_dataSystem->CloseArchive(archive);
+    }
+    section.OnLoadFinished();
+}
+
+void WorldConst::ReloadData(WorldConstData& section)
+{
+    LoadData(section);
+    SendGameSignal(GameSignal(GameSignalType::WorldConstLoaded));
+}
+
+void WorldConst::OnFileChanged(void* item, const char*)
+{
+    SectionTable sections;
+    GetSections(sections);
+    for (const Section& section : sections)
+    {
+        if (section.data != nullptr && section.data == item)
+        {
+            ReloadData(*section.data);
+            return;
+        }
+    }
+    ASSERT(false);
+}
+
+void WorldConst::ValidateEntityDefIds()
+{
+    SectionTable sections;
+    GetSections(sections);
+    for (const Section& section : sections)
+    {
+        if (section.data != nullptr)
+            section.data->ValidateEntityDefIds(section.data->address.GetPath());
+    }
+}
+
+void WorldConst::Teardown()
+{
+    SectionTable sections;
+    GetSections(sections);
+    for (const Section& section : sections)
+    {
+        if (section.data == nullptr)
+            continue;
+        section.data->Reset();
+        if (g_fileWatcher != nullptr)
+            g_fileWatcher->Unregister(this, section.data);
+    }
+    isSetup = false;
+}
+
+WorldConstData* WorldConst::FindSection(const char* fileName)
+{
+    if (fileName == nullptr || g_fileSystem == nullptr)
+        return nullptr;
+    SectionTable sections;
+    GetSections(sections);
+    for (const Section& section : sections)
+    {
+        if (section.data == nullptr || !section.data->address.IsValid())
+            continue;
+        FilePath sectionName;
+        g_fileSystem->GetFileNameNoPathNoExtension(sectionName, section.data->address.path);
+        if (AreStringsEqual(sectionName, fileName))
+            return section.data;
+    }
+    return nullptr;
+}

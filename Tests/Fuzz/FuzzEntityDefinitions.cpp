@@ -1,0 +1,75 @@
+#include "Fuzz/FuzzEntityDefinitions.h"
+
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzInput.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Support/ScopedEntitySystems.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+constexpr const char* kManifest = "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Fuzz\"\r\n";
+
+// What every loaded definition holds, whatever the file: a short name found at its own index,
+// its kind, and a proxy of that kind when it has one.
+void CheckDefinitions(const EntityDefSystem& defSystem)
+{
+    for (int32_t i = 0; i < defSystem.GetDefCount(); ++i)
+    {
+        const EntityDef* def = defSystem.GetDef(i);
+        const char* name = def->entityDefId.GetName();
+        if (!FUZZ_CHECK(std::strlen(name) < EntityDefId::kMaxNameLength) ||
+            !FUZZ_CHECK(name[0] == '\0' || defSystem.FindDefIndex(name) == i) ||
+            !FUZZ_CHECK(EntityPool::CanCreateDef(def->entityType)))
+            return;
+        if (def->proxyEntity != nullptr &&
+            (!FUZZ_CHECK(def->proxyEntity->IsProxy()) || !FUZZ_CHECK(def->proxyEntity->Def() == def)))
+            return;
+    }
+}
+}
+
+void FuzzEntityDefinitions(const uint8_t* data, size_t size)
+{
+    // An entity of a kind the program cannot make, and one whose kind a reload finds changed,
+    // are reported with these assertions by design.
+    FuzzOutputScope output({"def != NULL", "entityType == def->entityType"});
+    FuzzInput input(data, size);
+    const uint8_t options = input.TakeByte();
+    FuzzDataRoot root;
+    size_t fileSize = 0;
+    const uint8_t* fileBytes = input.TakeBytes(input.Remaining(), fileSize);
+    if (!FUZZ_CHECK(!root.Write("Entity/_EntityManifest.entityManifest", reinterpret_cast<const uint8_t*>(kManifest),
+                                std::strlen(kManifest))
+                         .empty()))
+        return;
+    const std::string path = root.Write("Entity/Fuzz.entity", fileBytes, fileSize);
+    if (!FUZZ_CHECK(!path.empty()))
+        return;
+
+    ScopedEntitySystems systems;
+    systems.Constants().Setup();
+    EntityDefSystem& defSystem = systems.DefSystem();
+    defSystem.Setup();
+    CheckDefinitions(defSystem);
+    const int32_t defCount = defSystem.GetDefCount();
+    const int32_t checksum = defSystem.GetCombinedChecksum();
+
+    // The same file gives the same definitions and checksum again.
+    defSystem.DestroyDefs();
+    defSystem.Setup();
+    FUZZ_CHECK(defSystem.GetDefCount() == defCount);
+    FUZZ_CHECK(defSystem.GetCombinedChecksum() == checksum);
+
+    if ((options & 1) != 0)
+    {
+        // A reload never adds or drops a definition.
+        defSystem.ReloadEntityFile(path.c_str());
+        FUZZ_CHECK(defSystem.GetDefCount() == defCount);
+        CheckDefinitions(defSystem);
+    }
+}

@@ -1,0 +1,187 @@
+#include "Game/Entity/EntityDefId.h"
+
+#include "Core/Type/UnorderedMap.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityDefIdList.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedDataFolder.h"
+#include "Support/ScopedEntitySystems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// Two definitions, "Player" at index 0 and "TeamRed" at index 1, made as the loader makes them.
+class EntityDefIdTest : public testing::Test
+{
+protected:
+    EntityDefIdTest()
+    {
+        folder.Write("Entity/_EntityManifest.entityManifest",
+                     "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Set\"\r\n");
+        folder.Write("Entity/Set.entity", "TXT\r\nversionNumber 0\r\nentityCount 2\r\n"
+                                          "entityName \"Player\"\r\nentityType \"Player\"\r\niPlayerDef\r\n"
+                                          "entityName \"TeamRed\"\r\nentityType \"Team\"\r\n");
+        OutputCapture capture;
+        systems.Constants().Setup();
+        systems.DefSystem().Setup();
+    }
+
+    static EntityDefId Named(const char* name)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        return id;
+    }
+
+    ScopedDataFolder folder;
+    ScopedEntitySystems systems;
+};
+
+// An id as the one field of a record, in one archive mode.
+class IdRecord : public Archivable
+{
+public:
+    explicit IdRecord(EntityDefIdArchiveMode mode)
+        : id(mode)
+    {
+    }
+    void Read(Archive& archive) override { archive.ReadField("defId", id); }
+    void Write(Archive& archive) override { archive.WriteField("defId", id); }
+
+    EntityDefId id;
+};
+
+class IndexRecord : public Archivable
+{
+public:
+    void Read(Archive& archive) override { archive.ReadInt("defId", index); }
+    void Write(Archive& archive) override { archive.WriteInt("defId", index); }
+
+    int32_t index = 0;
+};
+}
+
+TEST_F(EntityDefIdTest, NamesResolveWithoutRegardToCaseAndEqualityFollowsTheDefinition)
+{
+    EXPECT_EQ(systems.DefSystem().FindDefIndex("tEAMrED"), 1);
+    EXPECT_EQ(systems.DefSystem().FindDefIndex(""), -1);
+
+    OutputCapture capture;
+    const EntityDefId team = Named("teamred");
+    EXPECT_EQ(team.CachedIndex(), -1) << "resolved only on use";
+    EXPECT_TRUE(team.IsValid());
+    EXPECT_EQ(team.CachedIndex(), 1);
+    EXPECT_EQ(team, Named("TEAMRED"));
+    EXPECT_NE(team, Named("Player"));
+    EXPECT_EQ(EntityDefId(), EntityDefId());
+    EXPECT_EQ(EntityDefId(), Named("Nobody")) << "both name no definition";
+    EXPECT_TRUE(Named("Player") < team);
+    EXPECT_TRUE(capture.IsClean());
+
+    UnorderedMap<EntityDefId, int32_t> map;
+    map.Add(Named("player"), 7);
+    EXPECT_TRUE(map.HasKey(Named("PLAYER")));
+    EXPECT_FALSE(map.HasKey(team));
+}
+
+TEST_F(EntityDefIdTest, ANameThatNamesNothingIsReportedOnEveryUse)
+{
+    OutputCapture capture;
+    const EntityDefId nobody = Named("Nobody");
+    EXPECT_FALSE(nobody.IsValid());
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_EQ(nobody.EntityDef(), nullptr);
+    EXPECT_EQ(nobody.Index(), -1);
+    EXPECT_EQ(capture.Errors(),
+              (std::vector<std::string>{"EntityDefId not found: Nobody", "EntityDefId not found: Nobody"}));
+
+    capture.Clear();
+    DynamicVector<EntityDefId> ids;
+    ids.PushBack(EntityDefId());
+    ids.PushBack(Named("Player"));
+    ids.PushBack(Named("Ghost"));
+    EntityDefId::ResolveAll(ids, "the test");
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"EntityDefId not found: Ghost\nRequested by: the test"});
+    EXPECT_EQ(ids[1].CachedIndex(), 0);
+}
+
+TEST_F(EntityDefIdTest, ATypedProxyGetterRefusesADefinitionOfAnotherKind)
+{
+    OutputCapture capture;
+    EXPECT_EQ(Named("Player").GetProxyUnit(), nullptr);
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Entity does not support IUnit : Player"});
+    EXPECT_EQ(Named("Player").GetProxyEntity(), systems.DefSystem().GetDef(0)->proxyEntity);
+    EXPECT_EQ(Named("TeamRed").GetProxyEntity(), nullptr) << "a team has no entity class yet";
+}
+
+TEST_F(EntityDefIdTest, IdsTravelByNameAndByIndex)
+{
+    for (RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        for (EntityDefIdArchiveMode mode : {EntityDefIdArchiveMode::ByName, EntityDefIdArchiveMode::ByIndex})
+        {
+            IdRecord written(mode);
+            written.id.SetName("teamRED");
+            IdRecord read(mode);
+            const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, written), read);
+            EXPECT_TRUE(result.IsClean());
+            EXPECT_EQ(read.id.CachedIndex(), mode == EntityDefIdArchiveMode::ByIndex ? 1 : -1);
+            EXPECT_EQ(read.id, written.id);
+        }
+    }
+    IdRecord byName(EntityDefIdArchiveMode::ByName);
+    byName.id.SetName("TeamRed");
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, byName), "defId \"TeamRed\"\r\n");
+    IdRecord byIndex(EntityDefIdArchiveMode::ByIndex);
+    byIndex.id.SetName("TeamRed");
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, byIndex), "defId 1\r\n");
+}
+
+TEST_F(EntityDefIdTest, AnIndexThatNamesNoDefinitionLeavesTheIdEmpty)
+{
+    struct Case
+    {
+        int32_t index;
+        bool isReported;
+    };
+    for (const Case& item : {Case{7, true}, Case{-5, true}, Case{-1, false}})
+    {
+        SCOPED_TRACE(item.index);
+        IndexRecord peer;
+        peer.index = item.index;
+        IdRecord read(EntityDefIdArchiveMode::ByIndex);
+        const RoundTrip::ReadResult result =
+            RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, peer), read);
+        EXPECT_EQ(result.asserts.size(), item.isReported ? 1u : 0u);
+        EXPECT_EQ(read.id.CachedIndex(), -1);
+        EXPECT_STREQ(read.id.GetName(), "");
+        OutputCapture capture;
+        EXPECT_EQ(read.id.EntityDef(), nullptr);
+        EXPECT_TRUE(capture.IsClean());
+    }
+}
+
+TEST_F(EntityDefIdTest, AListTravelsByNameAndByIndex)
+{
+    for (EntityDefIdArchiveMode mode : {EntityDefIdArchiveMode::ByName, EntityDefIdArchiveMode::ByIndex})
+    {
+        EntityDefIdList written(mode);
+        written.ids.PushBack(Named("TeamRed"));
+        written.ids.PushBack(Named("Player"));
+        EntityDefIdList read(mode);
+        const RoundTrip::ReadResult result =
+            RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Write(RoundTrip::Form::Text, written), read);
+        EXPECT_TRUE(result.IsClean());
+        ASSERT_EQ(read.ids.Count(), 2);
+        EXPECT_EQ(read.ids[0], written.ids[0]);
+        EXPECT_EQ(read.ids[1], written.ids[1]);
+    }
+    EntityDefIdList byIndex(EntityDefIdArchiveMode::ByIndex);
+    byIndex.ids.PushBack(Named("Player"));
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, byIndex), "count 1\r\nentityDefIndex 0\r\n");
+}

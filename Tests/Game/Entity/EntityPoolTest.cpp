@@ -1,0 +1,90 @@
+#include "Game/Entity/EntityPool.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedEntitySystems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(EntityPoolTest, TheThirteenPoolsAreSetUpInOrderWithTheirMaximums)
+{
+    ScopedEntitySystems systems;
+    struct Expected
+    {
+        const char* name;
+        uint32_t maxCount;
+    };
+    const Expected expected[] = {
+        {"EntityPool-Player", 32},          {"EntityPool-Unit", 1200},          {"EntityPool-Buff", 2400},
+        {"EntityPool-Order", 2400},         {"EntityPool-InternalOrder", 2400}, {"EntityPool-Ability", 3600},
+        {"EntityPool-Addon", 6000},         {"EntityPool-Item", 448},           {"EntityPool-Team", 4},
+        {"EntityPool-QuestPool", 30},       {"EntityPool-InternalQuest", 30},   {"EntityPool-MissionPool", 50},
+        {"EntityPool-InternalMission", 50},
+    };
+    // The two list-node factories come first.
+    ASSERT_EQ(g_pools->Count(), 15);
+    for (int32_t i = 0; i < 13; ++i)
+    {
+        const Pool* pool = (*g_pools)[i + 2];
+        EXPECT_STREQ(pool->Name(), expected[i].name);
+        EXPECT_EQ(pool->MaxObjectCount(), expected[i].maxCount);
+        EXPECT_TRUE(pool->CanExceedMaxObjectCount());
+    }
+}
+
+TEST(EntityPoolTest, ThePlayerPastTheMaximumComesFromTheHeapWithOneWarning)
+{
+    ScopedEntitySystems systems;
+    PlayerEntityDef def;
+    def.entityType = EntityType::Player;
+    def.entityDefId.SetName("Player");
+    OutputCapture capture;
+    std::vector<Entity*> players;
+    for (int32_t i = 0; i < 34; ++i)
+    {
+        Entity* player = systems.Pool().CreateEntity(&def);
+        ASSERT_NE(player, nullptr);
+        player->SetId(i);
+        players.push_back(player);
+    }
+    Pool* pool = systems.Pool().GetKindPool(EntityType::Player);
+    EXPECT_FALSE(pool->IsPtrInPool(players[32]));
+    EXPECT_TRUE(pool->IsPtrInPool(players[31]));
+    EXPECT_EQ(capture.Prints(), std::vector<std::string>{"*** Warning: Pool(EntityPool-Player) has run out of "
+                                                         "allocated memory.  new/delete is being used as a "
+                                                         "fallback...\n"});
+    for (Entity* player : players)
+        systems.Pool().ReleaseEntity(player);
+    EXPECT_EQ(pool->ObjectCount(), 0u);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
+{
+    ScopedEntitySystems systems;
+    OutputCapture capture;
+    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
+    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Unit), nullptr);
+    EntityDef* team = systems.Pool().CreateDef(EntityType::Team);
+    ASSERT_NE(team, nullptr);
+    team->entityType = EntityType::Team;
+    EXPECT_EQ(systems.Pool().CreateEntity(team), nullptr);
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
+    delete team;
+
+    PlayerEntityDef def;
+    def.entityType = EntityType::Player;
+    Entity* proxy = systems.Pool().CreateProxy(&def);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_TRUE(proxy->IsProxy());
+    EXPECT_EQ(proxy->World(), nullptr);
+    capture.Clear();
+    systems.Pool().ReleaseEntity(proxy);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"!entity->IsProxy()"});
+    delete proxy;
+}

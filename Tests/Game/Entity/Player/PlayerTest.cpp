@@ -1,0 +1,127 @@
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerEntity.h"
+#include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/World/World.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedEntitySystems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class PlayerTest : public testing::Test
+{
+protected:
+    PlayerTest() { def.entityDefId.SetName("Player"); }
+
+    static int32_t ChecksumOf(const PlayerEntity& player)
+    {
+        int32_t checksum = 0;
+        player.GetChecksum(checksum);
+        return checksum;
+    }
+
+    ScopedEntitySystems systems;
+    PlayerEntityDef def;
+};
+
+bool ArePlayersEqual(const PlayerEntity& a, const PlayerEntity& b)
+{
+    const IPlayer& x = *a.IPlayer();
+    const IPlayer& y = *b.IPlayer();
+    return std::string(x.name) == std::string(y.name) && x.teamIndex == y.teamIndex && x.playerIndex == y.playerIndex &&
+           x.playerIndexOnTeam == y.playerIndexOnTeam && x.ai.IsHeroAiEnabled() == y.ai.IsHeroAiEnabled() &&
+           x.ai.IsHeroDisconnectedAiEnabled() == y.ai.IsHeroDisconnectedAiEnabled() &&
+           x.ai.IsUnitAiEnabled() == y.ai.IsUnitAiEnabled();
+}
+}
+
+TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
+{
+    PlayerEntity player(&def);
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, player), RoundTrip::Lines({
+                                                                   "name \"\"",
+                                                                   "teamIndex -1",
+                                                                   "playerIndex -1",
+                                                                   "playerIndexOnTeam -1",
+                                                                   "ai",
+                                                                   "\theroAiEnabled false",
+                                                                   "\theroDisconnectedAiEnabled false",
+                                                                   "\tunitAiEnabled true",
+                                                                   "units",
+                                                               }));
+    EXPECT_EQ(player.IPlayer()->pauseAvailableCount, 3);
+    EXPECT_EQ(player.IPlayer()->Def(), &def.iPlayerDef);
+}
+
+TEST_F(PlayerTest, APlayerReadsBackAsItWasWritten)
+{
+    PlayerEntity player(&def);
+    IPlayer& part = *player.IPlayer();
+    part.name.Append("Ysolde");
+    part.teamIndex = 1;
+    part.playerIndex = 6;
+    part.playerIndexOnTeam = 2;
+    part.ai.SetHeroAiEnabled(true);
+    part.ai.SetUnitAiEnabled(false);
+    for (RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        PlayerEntity read(&def);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, player), read);
+        EXPECT_TRUE(result.IsClean());
+        EXPECT_TRUE(result.consumedAll);
+        EXPECT_TRUE(ArePlayersEqual(player, read));
+        EXPECT_EQ(ChecksumOf(read), ChecksumOf(player));
+    }
+}
+
+TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
+{
+    PlayerEntity a(&def);
+    PlayerEntity b(&def);
+    a.IPlayer()->teamIndex = b.IPlayer()->teamIndex = 0;
+    a.IPlayer()->playerIndex = b.IPlayer()->playerIndex = 3;
+    a.IPlayer()->name.Append("Brannoc");
+    b.IPlayer()->name.Append("Ilsa");
+    b.IPlayer()->pauseAvailableCount = 1;
+    EXPECT_EQ(ChecksumOf(a), ChecksumOf(b));
+    // teamIndex + playerIndex + playerIndexOnTeam, then the AI switches (unit AI on), then no minions.
+    EXPECT_EQ(ChecksumOf(a), 0 + 3 + -1 + 1 + 0);
+
+    b.IPlayer()->playerIndexOnTeam = 0;
+    EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
+    b.IPlayer()->playerIndexOnTeam = -1;
+    b.IPlayer()->ai.SetHeroAiEnabled(true);
+    EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
+}
+
+TEST_F(PlayerTest, DisconnectedAiOnAnAiSeatIsReportedAndStillStored)
+{
+    World world;
+    world.SetTick(250);
+    PlayerEntity player(&def);
+    player.SetWorld(&world);
+    player.SetId(4);
+    player.IPlayer()->playerIndex = 3;
+    PlayerAi& ai = player.IPlayer()->ai;
+    ai.SetHeroAiEnabled(true);
+
+    OutputCapture capture;
+    ai.SetHeroDisconnectedAiEnabled(true);
+    EXPECT_TRUE(ai.IsHeroDisconnectedAiEnabled());
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"!heroAiEnabled || !heroDisconnectedAiEnabled"});
+    EXPECT_EQ(capture.Prints(), std::vector<std::string>{"PlayerAi::SetHeroDisconnectedAiEnabled { tick:250 , "
+                                                         "playerIndex:3 , enabled:true }\n"});
+
+    capture.Clear();
+    ai.SetHeroAiEnabled(false);
+    ai.SetHeroDisconnectedAiEnabled(false);
+    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_EQ(capture.Prints().back(), "PlayerAi::SetHeroDisconnectedAiEnabled { tick:250 , playerIndex:3 , "
+                                       "enabled:false }\n");
+}

@@ -1,0 +1,128 @@
+// The program's system pointers, listed by the step that fills them, for the tests of
+// the start-up and shut-down order. A new system's pointer goes into the list of the
+// step that creates it; the tests then hold it to the same promises as the others.
+#pragma once
+
+#include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
+#include "Core/Debug/Counters.h"
+#include "Core/Debug/CrashHandler.h"
+#include "Core/Debug/Memory.h"
+#include "Core/Debug/Profiler.h"
+#include "Core/File/FileSystem.h"
+#include "Core/File/UserFilePathInfo.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/PlatformClipboard.h"
+#include "Core/Math/RandomStream.h"
+#include "Core/Sound/SoundSettings.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Core/String/StringSystem.h"
+#include "Core/Time/FrameClock.h"
+#include "Core/Time/TimeSystem.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/Pool.h"
+#include "Core/Utility/Core.h"
+#include "Core/Utility/CoreApp.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/SettingSystem.h"
+#include "Core/Utility/ThreadSystem.h"
+#include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
+#include "SystemOrder.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+struct ProgramSystem
+{
+    const char* name;
+    bool (*isSet)();
+};
+
+template <auto& pointer>
+bool IsSystemSet()
+{
+    return pointer != nullptr;
+}
+
+// CreateCoreSystems.
+inline const std::vector<ProgramSystem> kCoreSystems = {
+    {"g_errorDialog", &IsSystemSet<g_errorDialog>},
+    {"g_selectStringDialog", &IsSystemSet<g_selectStringDialog>},
+    {"g_core", &IsSystemSet<g_core>},
+    {"g_frameClock", &IsSystemSet<g_frameClock>},
+    {"g_determinilisticFloatingPointControl", &IsSystemSet<g_determinilisticFloatingPointControl>},
+    {"g_pools", &IsSystemSet<g_pools>},
+    {"g_output", &IsSystemSet<g_output>},
+    {"g_profiler", &IsSystemSet<g_profiler>},
+    {"g_dataSystem", &IsSystemSet<g_dataSystem>},
+    {"g_fileWatcher", &IsSystemSet<g_fileWatcher>},
+    {"g_randomStream", &IsSystemSet<g_randomStream>},
+    {"g_settingSystem", &IsSystemSet<g_settingSystem>},
+    {"g_stringSystem", &IsSystemSet<g_stringSystem>},
+    {"g_counters", &IsSystemSet<g_counters>},
+    {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
+};
+
+// CreatePlatformSystems.
+inline const std::vector<ProgramSystem> kPlatformSystems = {
+    {"g_specialKeys", &IsSystemSet<g_specialKeys>},
+    {"g_memory", &IsSystemSet<g_memory>},
+    {"g_platformClipboard", &IsSystemSet<g_platformClipboard>},
+    {"g_fileSystem", &IsSystemSet<g_fileSystem>},
+    {"g_timeSystem", &IsSystemSet<g_timeSystem>},
+    {"g_threadSystem", &IsSystemSet<g_threadSystem>},
+    {"g_inputSystem", &IsSystemSet<g_inputSystem>},
+    {"g_coreApp", &IsSystemSet<g_coreApp>},
+    {"g_profilerLibraryLoader", &IsSystemSet<g_profilerLibraryLoader>},
+};
+
+// CreateGameSystems.
+inline const std::vector<ProgramSystem> kGameSystems = {
+    {"g_entityListNodeFactory", &IsSystemSet<g_entityListNodeFactory>},
+    {"g_worldConst", &IsSystemSet<g_worldConst>},
+    {"g_worldPackageSystem", &IsSystemSet<g_worldPackageSystem>},
+    {"g_entityIdListNodeFactory", &IsSystemSet<g_entityIdListNodeFactory>},
+    {"g_entityDefSystem", &IsSystemSet<g_entityDefSystem>},
+    {"g_entityPool", &IsSystemSet<g_entityPool>},
+    {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+};
+
+// Made by the run itself (Application) around the steps above.
+inline const std::vector<ProgramSystem> kRunSystems = {
+    {"g_crashHandler", &IsSystemSet<g_crashHandler>},
+    {"g_mainWindow", &IsSystemSet<g_mainWindow>},
+    {"g_soundSystem", &IsSystemSet<g_soundSystem>},
+};
+
+// The names of the listed systems whose pointer is set (isSet) or empty (!isSet); a
+// failed expectation names the systems that break it.
+inline std::vector<std::string> SystemNamesWhere(std::initializer_list<const std::vector<ProgramSystem>*> lists,
+                                                 bool isSet)
+{
+    std::vector<std::string> names;
+    for (const std::vector<ProgramSystem>* list : lists)
+    {
+        for (const ProgramSystem& system : *list)
+        {
+            if (system.isSet() == isSet)
+                names.emplace_back(system.name);
+        }
+    }
+    return names;
+}
+
+// Every pointer of the program's systems is empty: nothing outlives a run.
+inline std::vector<std::string> SystemsLeftSet()
+{
+    return SystemNamesWhere({&kCoreSystems, &kPlatformSystems, &kGameSystems, &kRunSystems}, true);
+}

@@ -1,0 +1,72 @@
+// The entity layer for one test scope: the pool registry (unless one exists), the entity and entity-id list-node
+// factories, the entity pools (set up), the world constants (marked set up without data) and an
+// empty definition system, installed as the program's globals and restored afterwards. The
+// definitions a test loads are destroyed with the scope.
+#pragma once
+
+#include "Game/Entity/EntityDefSystem.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/World/WorldConst.h"
+#include "Support/PoolRegistryScope.h"
+
+#include <memory>
+#include <optional>
+
+class ScopedEntitySystems
+{
+public:
+    ScopedEntitySystems()
+        : previousListFactory(g_entityListNodeFactory)
+        , previousIdListFactory(g_entityIdListNodeFactory)
+        , previousPool(g_entityPool)
+        , previousDefSystem(g_entityDefSystem)
+        , previousWorldConst(g_worldConst)
+    {
+        if (g_pools == nullptr)
+            pools.emplace();
+        listFactory.reset(CreateEntityListNodeFactory());
+        idListFactory.reset(CreateEntityIdListNodeFactory());
+        g_entityListNodeFactory = listFactory.get();
+        g_entityIdListNodeFactory = idListFactory.get();
+        g_entityPool = &pool;
+        g_entityDefSystem = &defSystem;
+        g_worldConst = &worldConst;
+        pool.Setup();
+    }
+
+    ~ScopedEntitySystems()
+    {
+        defSystem.DestroyDefs();
+        pool.Teardown();
+        worldConst.Teardown();
+        g_entityListNodeFactory = previousListFactory;
+        g_entityIdListNodeFactory = previousIdListFactory;
+        g_entityPool = previousPool;
+        g_entityDefSystem = previousDefSystem;
+        g_worldConst = previousWorldConst;
+    }
+
+    ScopedEntitySystems(const ScopedEntitySystems&) = delete;
+    ScopedEntitySystems& operator=(const ScopedEntitySystems&) = delete;
+
+    EntityPool& Pool() { return pool; }
+    EntityDefSystem& DefSystem() { return defSystem; }
+    WorldConst& Constants() { return worldConst; }
+
+private:
+    // Its own registry only where the test has none: pools set up meanwhile by others must find
+    // theirs at their teardown.
+    std::optional<PoolRegistryScope> pools;
+    ListNodeFactory* previousListFactory;
+    ListNodeFactory* previousIdListFactory;
+    EntityPool* previousPool;
+    EntityDefSystem* previousDefSystem;
+    WorldConst* previousWorldConst;
+    std::unique_ptr<ListNodeFactory> listFactory;
+    std::unique_ptr<ListNodeFactory> idListFactory;
+    EntityPool pool;
+    WorldConst worldConst;
+    EntityDefSystem defSystem;
+};
