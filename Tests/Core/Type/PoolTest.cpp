@@ -339,10 +339,8 @@ TEST(PoolWithoutRegistryTest, IsReportedAndStillWorks)
     EXPECT_EQ((std::vector<std::string>{"g_pools != NULL", "g_pools != NULL"}), capture.Asserts());
 }
 
-TEST(PoolTest, PoolsOfManyThreadsRegisterAndUnregisterWithoutLoss)
+TEST_F(PoolTest, PoolsOfManyThreadsRegisterAndUnregisterWithoutLoss)
 {
-    OutputCapture capture;
-    PoolRegistryScope poolRegistry;
     constexpr int kThreads = 8;
     constexpr int kPoolsPerThread = 100;
     std::vector<std::vector<std::unique_ptr<Pool>>> pools(kThreads);

@@ -9,7 +9,6 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
-#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -408,9 +407,9 @@ TEST_F(PosixFileSystemTest, DeletingAFolderRemovesLinksButNotWhatTheyPointTo)
 TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
 {
     // A folder of the system's temporary folder that is not the program's own is outside both.
-    TemporaryFolder outside;
+    const ScopedTempFolder outside = ScopedTempFolder::OutsideTheProgram();
     ASSERT_TRUE(outside.IsValid());
-    const std::string outsidePath = outside.File("stay.txt");
+    const std::string outsidePath = outside / "stay.txt";
     WriteBytesTo(outsidePath, "stay");
     EXPECT_FALSE(fileSystem.DeleteFile(outsidePath.c_str(), false));
     EXPECT_TRUE(capture.IsClean());
@@ -459,14 +458,14 @@ TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
 
 TEST_F(PosixFileSystemTest, DeletionJudgesThePathTheSystemWouldFollow)
 {
-    TemporaryFolder outside;
+    const ScopedTempFolder outside = ScopedTempFolder::OutsideTheProgram();
     ASSERT_TRUE(outside.IsValid());
-    WriteBytesTo(outside.File("inner/victim.txt"), "v");
-    WriteBytesTo(outside.File("inner/gone/kept.txt"), "k");
+    WriteBytesTo(outside / "inner/victim.txt", "v");
+    WriteBytesTo(outside / "inner/gone/kept.txt", "k");
     FilePath user;
     fileSystem.GetUserFilePath(user, "Record");
     const std::string link = std::string(user.GetBuffer()) + "/link";
-    fs::create_directory_symlink(outside.File("inner"), link);
+    fs::create_directory_symlink(outside / "inner", link);
 
     // Written, the paths end inside the user folder; followed, they end outside it.
     const std::string file = link + "/../victim.txt";
@@ -477,14 +476,14 @@ TEST_F(PosixFileSystemTest, DeletionJudgesThePathTheSystemWouldFollow)
     fileSystem.DeleteDirectory(folderPath.c_str());
     EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Failed to delete directory: " + folderPath +
                                                          " (Refused: outside the user and temporary folders)"});
-    EXPECT_EQ(ReadBytesOf(outside.File("inner/victim.txt")), "v");
-    EXPECT_EQ(ReadBytesOf(outside.File("inner/gone/kept.txt")), "k");
+    EXPECT_EQ(ReadBytesOf(outside / "inner/victim.txt"), "v");
+    EXPECT_EQ(ReadBytesOf(outside / "inner/gone/kept.txt"), "k");
 
     // The link itself is the user's to delete; what it pointed to stays.
     capture.Clear();
     EXPECT_TRUE(fileSystem.DeleteFile(link.c_str(), true));
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-    EXPECT_EQ(ReadBytesOf(outside.File("inner/victim.txt")), "v");
+    EXPECT_EQ(ReadBytesOf(outside / "inner/victim.txt"), "v");
     EXPECT_TRUE(capture.IsClean());
 }
 
