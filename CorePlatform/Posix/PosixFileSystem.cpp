@@ -195,7 +195,8 @@ std::string CreateMissingLevels(const std::string& path)
     size_t start = 0;
     if (!path.empty() && path[0] == '/')
     {
-        level = "/";
+        // Appended, not assigned: g++ 12 at -O3 takes the assignment of "/" for an overlapping copy (restrict).
+        level.push_back('/');
         start = 1;
     }
     while (start <= path.size())
