@@ -38,8 +38,8 @@ std::vector<uint8_t> WriteTable(const char* tag)
 } // namespace
 
 // A language switch: the whole table is let go and the other language's read in its place.
-// Goal: under 60 ms a switch of a 40,000-string table (reading the text included), where
-// releasing the texts one by one from their pools once took some 390 ms.
+// Goal: under 100 ms a switch of a 40,000-string table, reading the text included; the
+// pools' part of it (once some 390 ms of releases alone) stays a few per cent.
 static void StringSystemLanguageSwitch(benchmark::State& state)
 {
     DynamicVector<Pool*> pools;
