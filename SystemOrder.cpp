@@ -391,7 +391,6 @@ void DestroyCoreSystems()
     DestroySystem(g_core);
     DestroySystem(g_frameClock);
     DestroySystem(g_determinilisticFloatingPointControl);
-    DestroySystem(g_pools);
     // From here on every assertion, error and log line goes nowhere.
     DestroySystem(g_output);
     DestroySystem(g_profiler);
@@ -409,4 +408,6 @@ void DestroyCoreSystems()
     DestroySystem(g_selectStringDialog);
     // PacketPool
     DestroySystem(g_userFilePathInfo);
+    // Last: the pools of the systems above unregister themselves from it as they go.
+    DestroySystem(g_pools);
 }

@@ -30,8 +30,6 @@ namespace
 {
 constexpr int kMessageCapacity = 256;
 constexpr int kIndentCapacity = 11;
-// The most numbers one line holds: a 4 x 4 matrix.
-constexpr int kMaxArrayElements = 16;
 
 bool IsTrimCharacter(char c)
 {
@@ -93,15 +91,6 @@ bool ParseIntText(const char* text, int32_t& out)
     return out != 0 || StringIsZero(text);
 }
 
-FloatText FloatToText(float value, bool floatBits)
-{
-    return Float::ToString(value, floatBits ? FloatFormat::Bits : FloatFormat::Default);
-}
-
-bool TextToFloat(const char* text, bool floatBits, float& out)
-{
-    return Float::FromString(floatBits ? FloatFormat::Bits : FloatFormat::Default, text, out);
-}
 }
 
 TextStreamArchive::TextStreamArchive(Stream* _stream, bool _floatBits)
@@ -164,10 +153,19 @@ void TextStreamArchive::WriteLabelledValue(const char* label, const char* valueT
     char indent[kIndentCapacity];
     BuildIndent(indent);
     if (label[0] == '\0')
-        StringPrint(line, sizeof(line), "%s%s", indent, valueText);
+        StringPrint(line, kLineCapacity, "%s%s", indent, valueText);
     else
-        StringPrint(line, sizeof(line), "%s%s %s", indent, label, valueText);
+        StringPrint(line, kLineCapacity, "%s%s %s", indent, label, valueText);
     WriteLine(line);
+}
+
+bool TextStreamArchive::FitsLine(const char* label, size_t valueLength)
+{
+    char indent[kIndentCapacity];
+    BuildIndent(indent);
+    const size_t labelLength = std::strlen(label);
+    const size_t length = std::strlen(indent) + labelLength + (labelLength > 0 ? 1 : 0) + valueLength;
+    return length < static_cast<size_t>(kLineCapacity);
 }
 
 void TextStreamArchive::WriteLabelLine(const char* label)
@@ -176,34 +174,20 @@ void TextStreamArchive::WriteLabelLine(const char* label)
         return;
     char indent[kIndentCapacity];
     BuildIndent(indent);
-    StringPrint(line, sizeof(line), "%s%s", indent, label);
+    StringPrint(line, kLineCapacity, "%s%s", indent, label);
     WriteLine(line);
 }
 
 void TextStreamArchive::WriteFloatArray(const char* label, const float* values, int32_t count)
 {
-    writeValue[0] = '\0';
-    for (int32_t i = 0; i < count; ++i)
-    {
-        if (i > 0)
-            StringAppend(writeValue, sizeof(writeValue), ", ");
-        StringAppend(writeValue, sizeof(writeValue), FloatToText(values[i], floatBits));
-    }
-    WriteLabelledValue(label, writeValue);
+    WriteValueList(valueList, values, count, GetFloatFormat());
+    WriteLabelledValue(label, valueList);
 }
 
 void TextStreamArchive::WriteIntArray(const char* label, const int32_t* values, int32_t count)
 {
-    char text[16];
-    writeValue[0] = '\0';
-    for (int32_t i = 0; i < count; ++i)
-    {
-        if (i > 0)
-            StringAppend(writeValue, sizeof(writeValue), ", ");
-        std::snprintf(text, sizeof(text), "%d", values[i]);
-        StringAppend(writeValue, sizeof(writeValue), text);
-    }
-    WriteLabelledValue(label, writeValue);
+    WriteValueList(valueList, values, count);
+    WriteLabelledValue(label, valueList);
 }
 
 void TextStreamArchive::WriteMatrixRows(const char* label, const float* values, int32_t rows, int32_t columns)
@@ -288,7 +272,13 @@ void TextStreamArchive::WriteString(const char* label, const DynamicString& valu
 
 void TextStreamArchive::WriteString(const char* label, const char* buffer, int32_t bufferSize)
 {
-    const int32_t length = bufferSize > 0 ? static_cast<int32_t>(strnlen(buffer, static_cast<size_t>(bufferSize))) : 0;
+    int32_t length = bufferSize > 0 ? static_cast<int32_t>(strnlen(buffer, static_cast<size_t>(bufferSize))) : 0;
+    // A cut string could not be read back and would take the next field with it: an empty one is written.
+    if (!IsMeta() && !FitsLine(label, static_cast<size_t>(length) + 2))
+    {
+        ReportFormat("Write string failure. %s is %d characters, too long for one line", label, length);
+        length = 0;
+    }
     StringPrint(writeValue, sizeof(writeValue), "\"%.*s\"", length, buffer);
     WriteLabelledValue(label, writeValue);
 }
@@ -422,73 +412,18 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     return true;
 }
 
-template <typename T, typename ParseOne>
-bool TextStreamArchive::ParseArray(T* out, int32_t count, ParseOne parseOne)
-{
-    T parsed[kMaxArrayElements];
-    if (!ASSERT(count >= 0 && count <= kMaxArrayElements))
-        return false;
-    char piece[kLineCapacity];
-    int32_t found = 0;
-    const char* c = value;
-    while (*c != '\0')
-    {
-        const char* pieceEnd = std::strchr(c, ',');
-        const size_t length = pieceEnd != nullptr ? static_cast<size_t>(pieceEnd - c) : std::strlen(c);
-        if (length > 0)
-        {
-            // Empty fields are skipped, as the tokenizer does.
-            if (found >= count)
-            {
-                ReportFormat("Read array failure. %d elements expected. Too many found.", count);
-                return false;
-            }
-            std::memcpy(piece, c, length);
-            piece[length] = '\0';
-            Trim(piece);
-            if (!parseOne(piece, parsed[found]))
-            {
-                ReportFormat("Read array failure. Failed to parse: %s", piece);
-                return false;
-            }
-            ++found;
-        }
-        c += length;
-        if (*c == ',')
-            ++c;
-    }
-    if (found < count)
-    {
-        ReportFormat("Read array failure. %d elements expected. Only %d found.", count, found);
-        return false;
-    }
-    std::memcpy(out, parsed, sizeof(T) * static_cast<size_t>(count));
-    return true;
-}
-
-bool TextStreamArchive::ParseFloatArray(float* out, int32_t count)
-{
-    return ParseArray(out, count,
-                      [this](const char* piece, float& parsed) { return TextToFloat(piece, floatBits, parsed); });
-}
-
-bool TextStreamArchive::ParseIntArray(int32_t* out, int32_t count)
-{
-    return ParseArray(out, count, [](const char* piece, int32_t& parsed) { return ParseIntText(piece, parsed); });
-}
-
 bool TextStreamArchive::ReadFloatArray(const char* label, float* out, int32_t count)
 {
     if (!ReadLabelledValue(label))
         return false;
-    return ParseFloatArray(out, count);
+    return ReadValueList(*this, valueList, value, out, count, GetFloatFormat());
 }
 
 bool TextStreamArchive::ReadIntArray(const char* label, int32_t* out, int32_t count)
 {
     if (!ReadLabelledValue(label))
         return false;
-    return ParseIntArray(out, count);
+    return ReadValueList(*this, valueList, value, out, count);
 }
 
 bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t rows, int32_t columns)
@@ -496,7 +431,6 @@ bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t ro
     // The head line's value is not examined; the rows are read even under a wrong head so that a renamed
     // matrix does not shift every later field.
     const bool isLabelFound = ReadLabelledValue(label);
-    float values[kMaxArrayElements];
     bool isComplete = isLabelFound;
     for (int32_t row = 0; row < rows; ++row)
     {
@@ -511,23 +445,20 @@ bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t ro
             isComplete = false;
             continue;
         }
-        if (!ParseFloatArray(values + row * columns, columns))
+        if (!ReadValueList(*this, valueList, value, out + row * columns, columns, GetFloatFormat()))
             isComplete = false;
     }
-    if (!isComplete)
-        return false;
-    std::memcpy(out, values, sizeof(float) * static_cast<size_t>(rows * columns));
-    return true;
+    return isComplete;
 }
 
 void TextStreamArchive::ReadInt4(const char* label, Int4& out)
 {
-    int32_t values[4];
-    if (!ReadIntArray(label, values, 4))
-        return;
+    int32_t values[4] = {out[0], out[1], out[2], out[3]};
+    const bool isComplete = ReadIntArray(label, values, 4);
     for (int32_t i = 0; i < 4; ++i)
         out[i] = values[i];
-    checksum.AddInt4(out);
+    if (isComplete)
+        checksum.AddInt4(out);
 }
 
 void TextStreamArchive::ReadColor(const char* label, Color& out)
@@ -546,46 +477,49 @@ void TextStreamArchive::ReadColor(const char* label, Color& out)
 
 void TextStreamArchive::ReadRect(const char* label, Rect& out)
 {
-    int32_t values[4];
-    if (!ReadIntArray(label, values, 4))
-        return;
+    int32_t values[4] = {out.left, out.top,
+                         static_cast<int32_t>(static_cast<uint32_t>(out.right) - static_cast<uint32_t>(out.left)),
+                         static_cast<int32_t>(static_cast<uint32_t>(out.bottom) - static_cast<uint32_t>(out.top))};
+    const bool isComplete = ReadIntArray(label, values, 4);
     const int32_t width = values[2];
     const int32_t height = values[3];
-    ASSERT(width >= 0);
-    ASSERT(height >= 0);
     out.left = values[0];
     out.top = values[1];
     out.right = static_cast<int32_t>(static_cast<uint32_t>(out.left) + static_cast<uint32_t>(width));
     out.bottom = static_cast<int32_t>(static_cast<uint32_t>(out.top) + static_cast<uint32_t>(height));
+    if (!isComplete)
+        return;
+    ASSERT(width >= 0);
+    ASSERT(height >= 0);
     const int32_t words[4] = {out.left, out.top, out.right, out.bottom};
     checksum.AddWords(words, 4);
 }
 
 void TextStreamArchive::ReadSize(const char* label, Size& out)
 {
-    int32_t values[2];
-    if (!ReadIntArray(label, values, 2))
-        return;
+    int32_t values[2] = {out.width, out.height};
+    const bool isComplete = ReadIntArray(label, values, 2);
     out = Size(values[0], values[1]);
-    checksum.AddWords(values, 2);
+    if (isComplete)
+        checksum.AddWords(values, 2);
 }
 
 void TextStreamArchive::ReadPoint(const char* label, Point& out)
 {
-    int32_t values[2];
-    if (!ReadIntArray(label, values, 2))
-        return;
+    int32_t values[2] = {out.x, out.y};
+    const bool isComplete = ReadIntArray(label, values, 2);
     out = Point(values[0], values[1]);
-    checksum.AddWords(values, 2);
+    if (isComplete)
+        checksum.AddWords(values, 2);
 }
 
 void TextStreamArchive::ReadVector4(const char* label, Vector4& out)
 {
-    float values[4];
-    if (!ReadFloatArray(label, values, 4))
-        return;
+    float values[4] = {out.x, out.y, out.z, out.w};
+    const bool isComplete = ReadFloatArray(label, values, 4);
     out = Vector4(values[0], values[1], values[2], values[3]);
-    checksum.AddWords(values, 4);
+    if (isComplete)
+        checksum.AddWords(values, 4);
 }
 
 void TextStreamArchive::ReadMatrix44(const char* label, Matrix44& out)
@@ -608,20 +542,20 @@ void TextStreamArchive::ReadMatrix33(const char* label, Matrix33& out)
 
 void TextStreamArchive::ReadVector3(const char* label, Vector3& out)
 {
-    float values[3];
-    if (!ReadFloatArray(label, values, 3))
-        return;
+    float values[3] = {out.x, out.y, out.z};
+    const bool isComplete = ReadFloatArray(label, values, 3);
     out = Vector3(values[0], values[1], values[2]);
-    checksum.AddWords(values, 3);
+    if (isComplete)
+        checksum.AddWords(values, 3);
 }
 
 void TextStreamArchive::ReadVector2(const char* label, Vector2& out)
 {
-    float values[2];
-    if (!ReadFloatArray(label, values, 2))
-        return;
+    float values[2] = {out.x, out.y};
+    const bool isComplete = ReadFloatArray(label, values, 2);
     out = Vector2(values[0], values[1]);
-    checksum.AddWords(values, 2);
+    if (isComplete)
+        checksum.AddWords(values, 2);
 }
 
 void TextStreamArchive::ReadString(const char* label, DynamicString& out)
@@ -704,10 +638,8 @@ void TextStreamArchive::ReadFloat(const char* label, float& out)
         out = 0.0f;
         return;
     }
-    float parsed = 0.0f;
-    if (!ParseFloatArray(&parsed, 1))
+    if (!ReadValueList(*this, valueList, value, &out, 1, GetFloatFormat()))
         return;
-    out = parsed;
     checksum.AddFloat(out);
 }
 

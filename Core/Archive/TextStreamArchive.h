@@ -7,6 +7,9 @@
 
 #include "Core/Archive/RunningChecksum.h"
 #include "Core/Archive/StreamArchive.h"
+#include "Core/String/ValueList.h"
+
+#include <cstddef>
 
 class TextStreamArchive : public StreamArchive
 {
@@ -75,12 +78,8 @@ private:
     bool PeekLine(char* out, int32_t capacity);
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
-    // Splits value at ',' (empty fields skipped) into exactly count numbers, each read by
-    // parseOne(piece, number); reports and answers false otherwise.
-    template <typename T, typename ParseOne>
-    bool ParseArray(T* out, int32_t count, ParseOne parseOne);
-    bool ParseFloatArray(float* out, int32_t count);
-    bool ParseIntArray(int32_t* out, int32_t count);
+    // Reads a value list of count numbers into out; the numbers read before a failure are stored.
+    // True when all count were read.
     bool ReadFloatArray(const char* label, float* out, int32_t count);
     bool ReadIntArray(const char* label, int32_t* out, int32_t count);
     // A label line, then rows of columns floats one level deeper.
@@ -89,14 +88,20 @@ private:
     void WriteFloatArray(const char* label, const float* values, int32_t count);
     void WriteIntArray(const char* label, const int32_t* values, int32_t count);
     void WriteLabelledValue(const char* label, const char* valueText);
+    // Whether a field of this label and a value of valueLength characters fits one line.
+    bool FitsLine(const char* label, size_t valueLength);
     void WriteLabelLine(const char* label);
     void WriteLine(const char* text);
     void BuildIndent(char* indent);
     void ReportFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    FloatFormat GetFloatFormat() const { return floatBits ? FloatFormat::Bits : FloatFormat::Default; }
 
     char writeValue[kLineCapacity] = {};
-    char line[kLineCapacity] = {};
-    char value[kLineCapacity] = {};
+    ValueListBuffer valueList;
+    // A written line holds up to kLineCapacity - 1 characters; the stream's line reader keeps one
+    // character of its buffer free, so the read buffers are one larger and every written line reads.
+    char line[kLineCapacity + 1] = {};
+    char value[kLineCapacity + 1] = {};
     int32_t lineNumber = 1;
     int32_t indentLevel = 0;
     bool floatBits;

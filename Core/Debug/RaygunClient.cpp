@@ -51,8 +51,6 @@ RaygunClient::RaygunClient(RestTransfer* transfer)
     , serviceAddressSetting("ServiceAddress", kSettingGroup, SettingString(""))
     , apiKeySetting("ApiKey", kSettingGroup, SettingString(""))
 {
-    restClient.SetVerbose(true);
-    restClient.SetChunked(true);
     serviceAddressSetting.AddChangedCallback(this);
     apiKeySetting.AddChangedCallback(this);
 }

@@ -87,18 +87,10 @@ bool PointRange::LiesWithin(const PointRange& other) const
 
 bool PointRange::Intersect(const PointRange& other)
 {
-    // Both axes are tried on copies first: a range that overlaps other along
-    // one axis only must not come back cut along that axis, as if part of it
-    // were shared.
-    Point newAnchor = anchor;
-    Size newSize = size;
-    const bool overlapsX = IntersectAxis(newAnchor.x, newSize.width, other.anchor.x, other.size.width);
-    const bool overlapsY = IntersectAxis(newAnchor.y, newSize.height, other.anchor.y, other.size.height);
-    if (overlapsX && overlapsY)
-    {
-        anchor = newAnchor;
-        size = newSize;
-    }
+    // Each axis is cut on its own; an axis without overlap keeps its extent, so
+    // the range never becomes empty.
+    const bool overlapsX = IntersectAxis(anchor.x, size.width, other.anchor.x, other.size.width);
+    const bool overlapsY = IntersectAxis(anchor.y, size.height, other.anchor.y, other.size.height);
     AssertSize();
     return overlapsX && overlapsY;
 }

@@ -38,10 +38,10 @@ public:
     bool Contains(const Point& p) const;
     // True when all four corner cells lie in other.
     bool LiesWithin(const PointRange& other) const;
-    // Cuts this range to the cells it shares with other and answers true. When
-    // the two share no cell the range is left as it was and the answer is
-    // false: the range can never be empty, so callers must not take it for the
-    // common area then.
+    // Cuts each axis of this range to the part it shares with other; an axis
+    // without overlap keeps its extent, as the range can never be empty. True
+    // when both axes overlap, so the range is the common area; false otherwise,
+    // and callers must not take it for the common area then.
     bool Intersect(const PointRange& other);
 
     Point anchor;

@@ -3,6 +3,8 @@
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 
+#include <cstdlib>
+
 RandomStream* g_randomStream = nullptr;
 
 namespace
@@ -47,7 +49,10 @@ void RandomStream::Step()
 void RandomStream::SetSeed(int32_t _seed)
 {
     ASSERT(_seed > 0);
-    seed = _seed;
+    // A multiple of the modulus would leave the state at 0, where it stays: every seed is brought into
+    // 1 .. kModulus - 1 by its absolute value, 0 becoming 1.
+    const int64_t reduced = std::llabs(static_cast<int64_t>(_seed)) % kModulus;
+    seed = reduced == 0 ? 1 : static_cast<int32_t>(reduced);
     for (int32_t j = kTableSize + kWarmUpSteps - 1; j >= 0; --j)
     {
         Step();

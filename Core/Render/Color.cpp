@@ -71,14 +71,10 @@ bool Color::FromHexString(const char* text, Color& color)
 
 void Color::ComponentToHex(float component, char* out)
 {
-    out[0] = '\0';
-    const float scaled = component * 255.0f;
-    // Out of 0..255 (or not a number) the component has no two-digit form.
-    if (!(scaled > -1.0f && scaled < 256.0f))
-        return;
-    const int value = static_cast<int>(scaled);
-    if (value < 0 || value > 255)
-        return;
+    // A component outside 0..1 (or not a number) is clamped first: every colour has a hex form that
+    // reads back as the nearest colour it can hold.
+    const float clamped = component > 0.0f ? (component > 1.0f ? 1.0f : component) : 0.0f;
+    const int value = static_cast<int>(clamped * 255.0f);
     std::snprintf(out, kColorComponentHexCapacity, "%02x", value);
 }
 

@@ -4,24 +4,29 @@
 // repeated cycles of similar lengths allocate nothing. The records that carry
 // the buffers come from the pool itself; past the set-up count they come from
 // the heap after the pool's one-time warning.
+//
+// Buffers are sized by class (a quarter of a power of two apart), so a free
+// buffer of a request's class always fits it and one of the same length is
+// found at once; acquiring and releasing take constant time on average, also
+// for a table of tens of thousands of texts.
 #pragma once
 
+#include "Core/String/PooledString.h"
+#include "Core/String/PooledStringIndex.h"
+#include "Core/String/PooledStringList.h"
 #include "Core/String/StringLib.h"
-#include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
 #include "Core/Type/UnorderedMap.h"
 
 #include <cstdint>
 
-struct PooledString
-{
-    char* _buffer = nullptr;
-    int32_t _bufferSize = 0; // characters, the terminator included
-};
-
 class StringPool : public Pool
 {
 public:
+    // Buffer sizes from 16 characters up, four classes to each doubling.
+    static constexpr int32_t kSmallestBufferSize = 16;
+    static constexpr int32_t kSizeClassCount = 109;
+
     StringPool();
     ~StringPool() override;
 
@@ -38,16 +43,33 @@ public:
     int32_t UsedCount() const { return _usedStrings.Count(); }
     int32_t FreeCount() const { return _freeStrings.Count(); }
 
+    // The class of a buffer of at least needed characters, and the buffer size of a class.
+    static int32_t SizeClassOf(int32_t needed);
+    static int32_t SizeOfClass(int32_t sizeClass);
+
 private:
+    using UsageList = PooledStringList<&PooledString::_previous, &PooledString::_next>;
+    using SizeList = PooledStringList<&PooledString::_previousOfSize, &PooledString::_nextOfSize>;
+
     PooledString* TakeNewRecord();
+    // The oldest free record of the smallest class from sizeClass up that has one, or null.
+    PooledString* FindFreeFrom(int32_t sizeClass) const;
+    void AddFree(PooledString* record);
+    void RemoveFree(PooledString* record);
     // Frees the free buffers and gives every record back to the pool.
     void ReturnRecords();
     static void AllocateBuffer(PooledString& record, int32_t needed);
 
-    // In the order of release; searched first fit.
-    DynamicVector<PooledString*> _freeStrings;
+    // In the order of release.
+    UsageList _freeStrings;
     // In the order of acquisition.
-    DynamicVector<PooledString*> _usedStrings;
+    UsageList _usedStrings;
+    // The free records of each size class, in the order of release.
+    SizeList freeOfSize[kSizeClassCount];
+    // A bit for each size class that has a free record.
+    uint64_t freeClassBits[(kSizeClassCount + 63) / 64] = {};
+    // The records in use by the address of their text.
+    PooledStringIndex usedIndex;
 };
 
 // A string pool with a map whose key texts are buffers of that pool.

@@ -6,9 +6,32 @@
 
 #include <cstddef>
 #include <cstring>
+#include <mutex>
+#include <new>
 #include <unordered_set>
 
 DynamicVector<Pool*>* g_pools = nullptr;
+
+namespace
+{
+// Every thread's file pool registers itself: changes of the registry are serialised.
+std::mutex g_poolsLock;
+
+void ChangeRegistration(Pool* pool, bool isRegistered)
+{
+    bool hasRegistry = false;
+    {
+        std::lock_guard<std::mutex> guard(g_poolsLock);
+        hasRegistry = g_pools != nullptr;
+        if (hasRegistry && isRegistered)
+            g_pools->AddUnique(pool);
+        else if (hasRegistry)
+            g_pools->Remove(pool);
+    }
+    if (!hasRegistry)
+        ReportAssert(__FILE__, __LINE__, "g_pools != NULL");
+}
+}
 
 // Looked up by address only, never iterated, so its order cannot leak anywhere.
 struct Pool::HeapObjects
@@ -66,8 +89,7 @@ void Pool::Setup(uint32_t _objectSize, uint32_t _maxObjectCount)
                                             : nullptr;
     }
 
-    if (ASSERT(g_pools != NULL))
-        g_pools->AddUnique(this);
+    ChangeRegistration(this, true);
 }
 
 void Pool::Teardown()
@@ -91,8 +113,7 @@ void Pool::Teardown()
     maxObjectCount = 0;
     freeList = nullptr;
 
-    if (ASSERT(g_pools != NULL))
-        g_pools->Remove(this);
+    ChangeRegistration(this, false);
 }
 
 void* Pool::Allocate(uint32_t size)

@@ -7,7 +7,9 @@
 #include "Core/String/StringLib.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
+#include <mutex>
 
 Output* g_output = nullptr;
 
@@ -26,62 +28,149 @@ Output::~Output()
     ASSERT_AS(printLogFile == nullptr, "printLogFile == NULL");
 }
 
+namespace
+{
+// A report made by a hook while it handles a report is dropped; the guard is the reporting
+// thread's own, as hooks run outside the lock and other threads' reports must still be heard.
+thread_local int t_assertDepth = 0;
+thread_local int t_errorDepth = 0;
+
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int& depth)
+        : depth(depth)
+    {
+        ++depth;
+    }
+    ~DepthGuard() { --depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth;
+};
+
+// Hook calls in flight, so that a hook is never removed (and then destroyed) while another thread
+// is still inside it; a thread's own calls do not hold up its removal of a hook.
+std::mutex g_hookCallLock;
+std::condition_variable g_hookCallsEnded;
+int g_hookCallsInFlight = 0;
+thread_local int t_hookCallsInFlight = 0;
+
+void BeginHookCall()
+{
+    std::lock_guard<std::mutex> guard(g_hookCallLock);
+    ++g_hookCallsInFlight;
+    ++t_hookCallsInFlight;
+}
+
+// Ends the call begun when the hook was taken.
+class HookCall
+{
+public:
+    explicit HookCall(OutputHook* hook)
+        : hook(hook)
+    {
+    }
+    ~HookCall()
+    {
+        if (hook == nullptr)
+            return;
+        {
+            std::lock_guard<std::mutex> guard(g_hookCallLock);
+            --g_hookCallsInFlight;
+            --t_hookCallsInFlight;
+        }
+        g_hookCallsEnded.notify_all();
+    }
+    HookCall(const HookCall&) = delete;
+    HookCall& operator=(const HookCall&) = delete;
+
+    OutputHook* const hook;
+};
+} // namespace
+
+// Hooks are called outside the lock with what they need copied under it: a hook that waits on a
+// thread that reports must not find the output held. The log lines are written under the lock.
 void Output::Assert(const char* file, int line, const char* expression)
 {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    if (assertDepth != 0)
+    if (t_assertDepth != 0)
         return;
-    ++assertDepth;
-    if (activeHook != nullptr && !activeHook->IsIgnored(file, line))
+    const DepthGuard depth(t_assertDepth);
+    const HookCall call(ActiveHookCopy());
+    OutputHook* hook = call.hook;
+    if (hook == nullptr || hook->IsIgnored(file, line))
+        return;
+    FixedString<kCallStackCapacity> callStack;
     {
+        std::lock_guard<std::recursive_mutex> guard(lock);
         const MessageText message("%s(%d): assert(%s)\n", file, line, expression);
         WriteLogFile(message);
         if (callStackText[0] != '\0' && printLogFile != nullptr)
             printLogFile->WriteText(callStackText);
-        Flush();
-        activeHook->OnAssert(file, line, expression, callStackText);
+        callStack = callStackText;
     }
-    --assertDepth;
+    Flush();
+    hook->OnAssert(file, line, expression, callStack);
 }
 
 void Output::Error(const char* file, int line, const char* message)
 {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    if (errorDepth != 0)
+    if (t_errorDepth != 0)
         return;
-    ++errorDepth;
-    if (activeHook != nullptr && !activeHook->IsIgnored(file, line))
+    const DepthGuard depth(t_errorDepth);
+    const HookCall call(ActiveHookCopy());
+    OutputHook* hook = call.hook;
+    if (hook == nullptr || hook->IsIgnored(file, line))
+        return;
+    FixedString<kCallStackCapacity> callStack;
     {
+        std::lock_guard<std::recursive_mutex> guard(lock);
         const MessageText text("%s(%d): Error - %s\n", file, line, message);
         WriteLogFile(text);
         if (callStackText[0] != '\0' && printLogFile != nullptr)
             printLogFile->WriteText(callStackText);
-        Flush();
-        activeHook->OnError(file, line, message, callStackText);
+        callStack = callStackText;
     }
-    --errorDepth;
+    Flush();
+    hook->OnError(file, line, message, callStack);
 }
 
 void Output::Print(const char* text, const char* file, int line)
 {
-    std::lock_guard<std::recursive_mutex> guard(lock);
     // A text that fills the line keeps its last character and goes without the line feed.
     MessageText lineText(text);
     StringAppend(lineText.GetBuffer(), kMessageCapacity, "\n");
-    WriteLogFile(lineText);
-    if (activeHook != nullptr)
-        activeHook->Print(file, line, lineText);
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock);
+        WriteLogFile(lineText);
+    }
+    const HookCall call(ActiveHookCopy());
+    if (call.hook != nullptr)
+        call.hook->Print(file, line, lineText);
 }
 
 void Output::Flush()
 {
+    {
+        const HookCall call(ActiveHookCopy());
+        if (call.hook != nullptr)
+            call.hook->Flush();
+    }
     std::lock_guard<std::recursive_mutex> guard(lock);
-    if (activeHook != nullptr)
-        activeHook->Flush();
     if (printLogFile != nullptr)
         printLogFile->Flush();
     if (flushListener != nullptr)
         flushListener->OnOutputFlush();
+}
+
+OutputHook* Output::ActiveHookCopy()
+{
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (activeHook != nullptr)
+        BeginHookCall();
+    return activeHook;
 }
 
 void FormatLogTimePrefix(float seconds, char* prefix, int prefixCapacity)
@@ -123,14 +212,19 @@ void Output::AddHook(OutputHook* hook)
 
 void Output::RemoveHook(OutputHook* hook)
 {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    if (hookCount == 0 || hooks[0] != hook)
-        return;
-    for (int i = 1; i < hookCount; ++i)
-        hooks[i - 1] = hooks[i];
-    --hookCount;
-    hooks[hookCount] = nullptr;
-    activeHook = hookCount > 0 ? hooks[0] : nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock);
+        if (hookCount == 0 || hooks[0] != hook)
+            return;
+        for (int i = 1; i < hookCount; ++i)
+            hooks[i - 1] = hooks[i];
+        --hookCount;
+        hooks[hookCount] = nullptr;
+        activeHook = hookCount > 0 ? hooks[0] : nullptr;
+    }
+    // The caller may destroy the hook next: calls other threads are making into it end first.
+    std::unique_lock<std::mutex> calls(g_hookCallLock);
+    g_hookCallsEnded.wait(calls, [] { return g_hookCallsInFlight == t_hookCallsInFlight; });
 }
 
 void Output::SetLogFile(File* file)

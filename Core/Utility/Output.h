@@ -78,13 +78,13 @@ public:
     const char* CallStackText() const { return callStackText; }
 
 private:
+    OutputHook* ActiveHookCopy();
+
     OutputHook* hooks[kMaxHooks] = {};
     int hookCount = 0;
     OutputHook* activeHook = nullptr;
     OutputFlushListener* flushListener = nullptr;
     File* printLogFile = nullptr;
-    int assertDepth = 0;
-    int errorDepth = 0;
     char callStackText[kCallStackCapacity] = {};
     ClockFunction clock = nullptr;
     uint32_t clockStartMilliseconds = 0;

@@ -3,6 +3,7 @@
 #include "Core/Network/ThreadedRestRequest.h"
 #include "Core/Network/ThreadedRestResponse.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/Curl/CurlDebugText.h"
 
 #include <cstring>
 #include <curl/curl.h>
@@ -36,11 +37,11 @@ size_t ReadBody(char* buffer, size_t size, size_t count, void* userData)
     return bytes;
 }
 
-int LogDebugText(CURL*, curl_infotype, char* text, size_t size, void*)
+int LogDebugText(CURL*, curl_infotype kind, char* text, size_t size, void*)
 {
-    // Clipped to the log line by the output.
-    const int length = size > 2048 ? 2048 : static_cast<int>(size);
-    OUTPUT_PRINT("%.*s", length, text);
+    CurlDebugText::Line line;
+    if (CurlDebugText::MakeLine(kind, text, size, line))
+        OUTPUT_PRINT("%s", line.GetBuffer());
     return 0;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "Core/Debug/CrashHandler.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/Curl/CurlDebugText.h"
 
 #include <chrono>
 #include <curl/curl.h>
@@ -30,20 +31,9 @@ struct CurlWorkerCallbacks
 
     static int OnDebugText(CURL*, curl_infotype kind, char* text, size_t size, void*)
     {
-        // Data blocks, plain or encrypted, are not text.
-        if (kind == CURLINFO_DATA_IN || kind == CURLINFO_DATA_OUT || kind == CURLINFO_SSL_DATA_IN ||
-            kind == CURLINFO_SSL_DATA_OUT)
-            return 0;
-        FixedString<Output::kMessageCapacity> line;
-        const size_t length =
-            size < static_cast<size_t>(line.Capacity() - 1) ? size : static_cast<size_t>(line.Capacity() - 1);
-        char* buffer = line.GetBuffer();
-        for (size_t i = 0; i < length; ++i)
-            buffer[i] = text[i];
-        buffer[length] = '\0';
-        if (length > 0 && buffer[length - 1] == '\n')
-            buffer[length - 1] = '\0';
-        OUTPUT_PRINT("CURL (%d) : %s", static_cast<int>(kind), buffer);
+        CurlDebugText::Line line;
+        if (CurlDebugText::MakeLine(kind, text, size, line))
+            OUTPUT_PRINT("CURL (%d) : %s", static_cast<int>(kind), line.GetBuffer());
         return 0;
     }
 };

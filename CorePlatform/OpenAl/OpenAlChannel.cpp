@@ -28,7 +28,7 @@ void OpenAlChannel::Destroy()
     source = 0;
 }
 
-uint32_t OpenAlChannel::Start(OpenAlSound* newSound, bool startPaused, uint64_t newStartOrder)
+uint32_t OpenAlChannel::Start(OpenAlSound* newSound, bool startPaused, bool startLooping, uint64_t newStartOrder)
 {
     Stop();
     ++serial;
@@ -39,7 +39,7 @@ uint32_t OpenAlChannel::Start(OpenAlSound* newSound, bool startPaused, uint64_t 
     sound = newSound;
     active = true;
     paused = startPaused;
-    loop = false;
+    loop = startLooping;
     streamEnded = false;
     volume = 1.0f;
     attenuation = 1.0f;
@@ -51,21 +51,16 @@ uint32_t OpenAlChannel::Start(OpenAlSound* newSound, bool startPaused, uint64_t 
     AL_CALL(alSourcei(source, AL_SOURCE_RELATIVE, is3d ? AL_FALSE : AL_TRUE));
     AL_CALL(alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f));
     AL_CALL(alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f));
-    AL_CALL(alSourcei(source, AL_LOOPING, AL_FALSE));
+    // A stream loops by starting its decoder over; only a sound in memory loops in the source.
+    AL_CALL(alSourcei(source, AL_LOOPING, loop && !sound->IsStream() ? AL_TRUE : AL_FALSE));
     AL_CALL(alSourcef(source, AL_PITCH, 1.0f));
 
     if (sound->IsStream())
     {
+        sound->RewindStream();
+        spareBufferCount = 0;
         for (int32_t i = 0; i < OpenAlSound::kStreamBufferCount; ++i)
-        {
-            ALuint buffer = sound->GetStreamBuffer(i);
-            if (!sound->FillStreamBuffer(buffer, loop))
-            {
-                streamEnded = true;
-                break;
-            }
-            AL_CALL(alSourceQueueBuffers(source, 1, &buffer));
-        }
+            QueueStreamBuffer(sound->GetStreamBuffer(i));
     }
     else
     {
@@ -135,9 +130,12 @@ void OpenAlChannel::SetPaused(bool newPaused)
 void OpenAlChannel::SetLoop(bool newLoop)
 {
     loop = newLoop;
-    // A stream loops by starting its decoder over; only a sound in memory loops in the source.
-    if (active && source != 0 && sound != nullptr && !sound->IsStream())
+    if (!active || source == 0 || sound == nullptr)
+        return;
+    if (!sound->IsStream())
         AL_CALL(alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE));
+    else if (loop)
+        streamEnded = false; // the decoder at its end starts over when looping
 }
 
 void OpenAlChannel::SetVolume(float newVolume)
@@ -215,13 +213,11 @@ void OpenAlChannel::RefillStream()
         ALuint buffer = 0;
         if (!AL_CALL(alSourceUnqueueBuffers(source, 1, &buffer)))
             break;
-        if (streamEnded || !sound->FillStreamBuffer(buffer, loop))
-        {
-            streamEnded = true;
-            continue;
-        }
-        AL_CALL(alSourceQueueBuffers(source, 1, &buffer));
+        QueueStreamBuffer(buffer);
     }
+    // Looping was switched on after the end was decoded: the buffers kept aside play the start again.
+    while (!streamEnded && spareBufferCount > 0)
+        QueueStreamBuffer(spareBuffers[--spareBufferCount]);
 
     ALint queued = 0;
     AL_CALL(alGetSourcei(source, AL_BUFFERS_QUEUED, &queued));
@@ -230,4 +226,17 @@ void OpenAlChannel::RefillStream()
     // Ran dry before this refill: go on with what was queued now.
     if (queued > 0 && !paused && state == AL_STOPPED)
         AL_CALL(alSourcePlay(source));
+}
+
+void OpenAlChannel::QueueStreamBuffer(uint32_t buffer)
+{
+    if (streamEnded || !sound->FillStreamBuffer(buffer, loop))
+    {
+        streamEnded = true;
+        if (ASSERT(spareBufferCount < OpenAlSound::kStreamBufferCount))
+            spareBuffers[spareBufferCount++] = buffer;
+        return;
+    }
+    ALuint queued = buffer;
+    AL_CALL(alSourceQueueBuffers(source, 1, &queued));
 }

@@ -11,10 +11,9 @@
 #pragma once
 
 #include "Core/Math/Vector3.h"
+#include "CorePlatform/OpenAl/OpenAlSound.h"
 
 #include <cstdint>
-
-class OpenAlSound;
 
 class OpenAlChannel
 {
@@ -25,8 +24,10 @@ public:
     bool IsCreated() const { return source != 0; }
 
     // Plays the sound from its start, or holds it paused until SetPaused(false); any
-    // sound the channel played before is stopped. Returns the new serial.
-    uint32_t Start(OpenAlSound* newSound, bool startPaused, uint64_t newStartOrder);
+    // sound the channel played before is stopped. Looping is known before a stream's
+    // first blocks are decoded, so a stream shorter than its queued blocks loops too.
+    // Returns the new serial.
+    uint32_t Start(OpenAlSound* newSound, bool startPaused, bool startLooping, uint64_t newStartOrder);
     // Stops and lets go of the sound; the channel is free.
     void Stop();
     // Started, and neither stopped nor at the end of its sound.
@@ -35,6 +36,7 @@ public:
 
     void SetPaused(bool newPaused);
     bool IsPaused() const { return paused; }
+    // A stream whose end was already decoded goes on from its start at the next refill.
     void SetLoop(bool newLoop);
     bool IsLooping() const { return loop; }
     // The channel's volume, 0 to 1, before the 3D rolloff.
@@ -58,6 +60,9 @@ private:
     void ApplyGain();
     void UpdateAttenuation();
     void RefillStream();
+    // Decodes the stream's next block into the buffer and queues it; past the end the
+    // buffer is kept aside.
+    void QueueStreamBuffer(uint32_t buffer);
 
     uint32_t source = 0;
     uint32_t serial = 0;
@@ -68,6 +73,9 @@ private:
     bool loop = false;
     bool is3d = false;
     bool streamEnded = false;
+    // Stream buffers out of the queue because the stream had ended.
+    uint32_t spareBuffers[OpenAlSound::kStreamBufferCount] = {};
+    int32_t spareBufferCount = 0;
     float volume = 1.0f;
     float attenuation = 1.0f;
     float minDistance = 1.0f;

@@ -176,8 +176,16 @@ void OpenAlSoundSystem::RecoverLostDevice()
 
 void OpenAlSoundSystem::Update(const Vector3& position, const Matrix33& rotation)
 {
-    if (!device.IsOpen() || !enabled || g_soundSettings == nullptr || !g_soundSettings->masterVolumeToggle.GetValue())
+    if (!device.IsOpen() || !enabled || g_soundSettings == nullptr)
         return;
+    if (!g_soundSettings->masterVolumeToggle.GetValue())
+    {
+        // Voice goes on arriving while sound is off: it is pulled as it would be played and
+        // dropped (silence), so that none of it is heard late when sound comes back on.
+        for (OpenAlVoiceChatPlayer* player : voiceChatPlayers)
+            player->Update();
+        return;
+    }
 
     RemoveFinishedSounds(false);
     for (OpenAlSoundInstance* instance : playingSounds)
@@ -519,13 +527,11 @@ void OpenAlSoundSystem::UpdateAcquireOpenAlSoundAndPlay()
         uint32_t serial = 0;
         {
             ProfilerScope playScope("playSound");
-            serial = channel->Start(sound, true, ++channelStartCount);
+            serial = channel->Start(sound, true, instance->params.loop, ++channelStartCount);
         }
         instance->AttachChannel(channel, serial);
 
         const SoundDef* def = instance->params.def;
-        if (instance->params.loop)
-            channel->SetLoop(true);
         if (def->is3d)
         {
             channel->Set3DMinMaxDistance(def->startFadeDistance, def->stopFadeDistance);

@@ -304,7 +304,9 @@ bool MiniDump::WriteDumpFile(const char* path, const char* description, int sign
         writer.Text("\ncode: ");
         writer.Decimal(info != nullptr ? info->si_code : 0);
         writer.Text("\naddress: ");
-        if (info != nullptr && HasFaultAddress(signalNumber))
+        // A signal sent by kill or raise (si_code <= 0) carries the sender's process id where the
+        // address would be.
+        if (info != nullptr && info->si_code > 0 && HasFaultAddress(signalNumber))
             writer.Hex(reinterpret_cast<uintptr_t>(info->si_addr));
         else
             writer.Text("none");

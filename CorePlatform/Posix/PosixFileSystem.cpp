@@ -195,7 +195,8 @@ std::string CreateMissingLevels(const std::string& path)
     size_t start = 0;
     if (!path.empty() && path[0] == '/')
     {
-        level = "/";
+        // Appended, not assigned: g++ 12 at -O3 takes the assignment of "/" for an overlapping copy (restrict).
+        level.push_back('/');
         start = 1;
     }
     while (start <= path.size())
@@ -458,28 +459,77 @@ std::string PosixFileSystem::UserFolderRoot()
     return root;
 }
 
-bool PosixFileSystem::IsDeletable(const char* path, const char*& reason)
+std::string PosixFileSystem::ProgramTempFolder()
 {
-    const std::string native = FilePathText::WithForwardSlashes(path);
-    if (native.empty())
+    return FilePathText::Join(TempRoot(), "Kestu");
+}
+
+namespace
+{
+// The program's temporary folder counts only as a real folder of this user's: anyone may make
+// one of that name, or a link of that name, in a shared temporary folder.
+bool IsOwnFolder(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid();
+}
+
+bool RealPath(const std::string& path, std::string& out)
+{
+    char buffer[PATH_MAX];
+    if (realpath(path.c_str(), buffer) == nullptr)
+        return false;
+    out = buffer;
+    return true;
+}
+} // namespace
+
+bool PosixFileSystem::ResolveDeletable(const char* path, std::string& target, const char*& reason)
+{
+    target.clear();
+    if (FilePathText::WithForwardSlashes(path).empty())
     {
         reason = "Refused: empty path";
         return false;
     }
-    const fs::path full(NormalAbsolute(native));
-    if (full == full.root_path() || full.relative_path().empty())
+    std::string resolved;
+    ResolvePath(path, resolved);
+    std::error_code error;
+    std::string full = fs::absolute(fs::path(resolved), error).string();
+    while (full.size() > 1 && full.back() == '/')
+        full.pop_back();
+    // The last component is never followed, so a link is removed and not what it points to;
+    // "." and ".." name a folder through the path itself and are resolved with it.
+    const size_t slash = full.rfind('/');
+    const std::string last = slash == std::string::npos ? full : full.substr(slash + 1);
+    const std::string parent = slash == std::string::npos || slash == 0 ? "/" : full.substr(0, slash);
+    bool isResolved = false;
+    if (last.empty() || last == "." || last == "..")
+    {
+        isResolved = RealPath(full, target);
+    }
+    else
+    {
+        isResolved = RealPath(parent, target);
+        target = FilePathText::Join(target, last);
+    }
+    if (!isResolved)
+    {
+        reason = "Refused: the path cannot be resolved";
+        return false;
+    }
+    if (target == "/" || full == "/")
     {
         reason = "Refused: root folder";
         return false;
     }
-    // The entry itself is never followed: only the folders above it are resolved.
-    fs::path entry = full;
-    if (!entry.has_filename())
-        entry = entry.parent_path();
-    const fs::path candidate = CanonicalFolder(entry.parent_path().string()) / entry.filename();
+    const fs::path candidate(target);
     const std::string userRoot = UserFolderRoot();
+    const std::string tempFolder = ProgramTempFolder();
     if ((!userRoot.empty() && IsStrictlyInside(candidate, CanonicalFolder(userRoot))) ||
-        IsStrictlyInside(candidate, CanonicalFolder(TempRoot())))
+        (IsOwnFolder(tempFolder) && IsStrictlyInside(candidate, CanonicalFolder(tempFolder))))
     {
         reason = "";
         return true;
@@ -488,26 +538,32 @@ bool PosixFileSystem::IsDeletable(const char* path, const char*& reason)
     return false;
 }
 
+bool PosixFileSystem::IsDeletable(const char* path, const char*& reason)
+{
+    std::string target;
+    return ResolveDeletable(path, target, reason);
+}
+
 bool PosixFileSystem::DeleteFile(const char* path, bool report)
 {
     const char* reason = "";
-    if (!IsDeletable(path, reason))
+    std::string target;
+    if (!ResolveDeletable(path, target, reason))
     {
-        REPORT_ERROR("Failed to delete file: %s (%s)", path, reason);
+        if (report)
+            REPORT_ERROR("Failed to delete file: %s (%s)", path, reason);
         return false;
     }
-    std::string resolved;
-    ResolvePath(path, resolved);
     struct stat status
     {
     };
-    if (lstat(resolved.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    if (lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
     {
         if (report)
             REPORT_ERROR("Failed to delete file: %s (%s)", path, std::strerror(EISDIR));
         return false;
     }
-    if (unlink(resolved.c_str()) != 0)
+    if (unlink(target.c_str()) != 0)
     {
         if (report)
             REPORT_ERROR("Failed to delete file: %s (%s)", path, std::strerror(errno));
@@ -579,14 +635,12 @@ void PosixFileSystem::CreateDirectory(const char* path)
 void PosixFileSystem::DeleteDirectory(const char* path)
 {
     const char* reason = "";
-    if (!IsDeletable(path, reason))
+    std::string fullPath;
+    if (!ResolveDeletable(path, fullPath, reason))
     {
         REPORT_ERROR("Failed to delete directory: %s (%s)", path, reason);
         return;
     }
-    std::string resolved;
-    ResolvePath(path, resolved);
-    const std::string fullPath = NormalAbsolute(resolved);
     ASSERT(fullPath.size() + 1 < PATH_MAX);
     std::error_code error;
     // remove_all removes a symbolic link itself, never what it points to.

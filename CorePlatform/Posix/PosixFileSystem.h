@@ -66,12 +66,18 @@ public:
     static std::string LocalAppDataFolder();
     // Whether deletion may touch the path; reason says why not.
     bool IsDeletable(const char* path, const char*& reason);
+    // The temporary folder of the program's own, the only one below the system's temporary
+    // folder that deletion may touch: "Kestu" there.
+    static std::string ProgramTempFolder();
 
 private:
     struct ThreadData;
 
     ThreadData& CallingThreadData();
     std::string UserFolderRoot();
+    // The entry deletion of the path would remove, its folders resolved and links among them
+    // followed, the entry itself never; false with a reason when it must not be touched.
+    bool ResolveDeletable(const char* path, std::string& target, const char*& reason);
     const char* RunFileDialog(FilePath& out, const std::vector<std::string>& arguments);
 
     std::unordered_map<int32_t, ThreadData*> threadData;

@@ -58,6 +58,7 @@ void PosixOutputHook::Report(const char* file, int line, const char* debugText, 
         return;
     case ErrorBoxAnswer::IgnoreLocation:
     {
+        std::lock_guard<std::mutex> guard(ignoredLocationsLock);
         IgnoredLocation& location = ignoredLocations.PushBack();
         location.file = file;
         location.line = line;
@@ -70,6 +71,7 @@ void PosixOutputHook::Report(const char* file, int line, const char* debugText, 
 
 bool PosixOutputHook::IsIgnored(const char* file, int line)
 {
+    std::lock_guard<std::mutex> guard(ignoredLocationsLock);
     for (int32_t i = 0; i < ignoredLocations.Count(); ++i)
     {
         if (ignoredLocations[i].file == file && ignoredLocations[i].line == line)

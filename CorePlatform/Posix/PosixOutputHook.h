@@ -9,6 +9,7 @@
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
+#include <mutex>
 
 class CrashReportSender;
 class ErrorBoxCallback;
@@ -44,6 +45,8 @@ private:
     void Report(const char* file, int line, const char* debugText, const char* context, const char* caption,
                 const char* reportText);
 
+    // The output calls its hook from every reporting thread at once.
+    std::mutex ignoredLocationsLock;
     DynamicVector<IgnoredLocation> ignoredLocations;
     ErrorBoxCallback* showErrorBoxCallback = nullptr;
     CrashReportSender* crashReportSender = nullptr;

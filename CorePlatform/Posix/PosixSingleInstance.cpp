@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace
@@ -69,13 +71,27 @@ std::string PosixSingleInstance::MakeName(const char* mutexText, uint32_t userId
     return result + suffix;
 }
 
+std::string PosixSingleInstance::ResolvedDataFolder()
+{
+    // The folder as the system finds it: the default folder, the same written another way or reached
+    // through a link is one folder and so one instance.
+    const std::string written = PosixFileSystem::LocalAppDataFolder();
+    std::error_code error;
+    std::string resolved = std::filesystem::weakly_canonical(written, error).string();
+    if (error)
+        resolved = written;
+    while (resolved.size() > 1 && resolved.back() == '/')
+        resolved.pop_back();
+    return resolved;
+}
+
 bool PosixSingleInstance::Create(const char* mutexText)
 {
     if (socketHandle >= 0)
         return true;
     isDuplicate = false;
     failureText.clear();
-    name = MakeName(mutexText, static_cast<uint32_t>(getuid()), PosixFileSystem::LocalAppDataFolder().c_str());
+    name = MakeName(mutexText, static_cast<uint32_t>(getuid()), ResolvedDataFolder().c_str());
 
     const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (handle < 0)

@@ -42,6 +42,8 @@ public:
 
     // The abstract name of the guard (without the leading zero byte).
     static std::string MakeName(const char* mutexText, uint32_t userId, const char* dataFolder);
+    // The user's data folder with its links and dots resolved, as the guard's name holds it.
+    static std::string ResolvedDataFolder();
 
 private:
     int socketHandle = -1;

@@ -164,12 +164,21 @@ void LibZip::Close()
         _archive = nullptr;
         break;
     case FileAccess::Write:
-        if (_archive != nullptr && zip_close(ToArchive(_archive)) != 0)
+        if (_archive != nullptr)
         {
-            FixedString<256> errorText;
-            TakeErrorText(errorText);
-            REPORT_ERROR("Zip finalize failed\nzip: %s\nerror: %s", _path.GetBuffer(), errorText.GetBuffer());
-            zip_discard(ToArchive(_archive));
+            const bool isEmpty = zip_get_num_entries(ToArchive(_archive), 0) == 0;
+            if (zip_close(ToArchive(_archive)) != 0)
+            {
+                FixedString<256> errorText;
+                TakeErrorText(errorText);
+                REPORT_ERROR("Zip finalize failed\nzip: %s\nerror: %s", _path.GetBuffer(), errorText.GetBuffer());
+                zip_discard(ToArchive(_archive));
+            }
+            else if (isEmpty)
+            {
+                // libzip removes an archive without entries; the owner asked for an archive.
+                WriteEmptyArchive();
+            }
         }
         _archive = nullptr;
         break;
@@ -177,6 +186,20 @@ void LibZip::Close()
         ASSERT(false);
         break;
     }
+}
+
+void LibZip::WriteEmptyArchive()
+{
+    // Only the end of the central directory: no entries, no comment.
+    static const uint8_t kEndOfCentralDirectory[22] = {'P', 'K', 5, 6};
+    errno = 0;
+    FILE* file = std::fopen(_path, "wb");
+    bool written = file != nullptr && std::fwrite(kEndOfCentralDirectory, sizeof(kEndOfCentralDirectory), 1, file) == 1;
+    if (file != nullptr)
+        written = std::fclose(file) == 0 && written;
+    if (!written)
+        REPORT_ERROR("Zip finalize failed\nzip: %s\nerror: %s", _path.GetBuffer(),
+                     errno != 0 ? std::strerror(errno) : "Write error");
 }
 
 const char* LibZip::GetName() const

@@ -45,6 +45,8 @@ private:
     LibZip(const char* path, FileAccess access);
     bool Open();
     void Close();
+    // What libzip leaves out: the file of an archive finished without entries.
+    void WriteEmptyArchive();
     // Copies the library's last error text and clears the error.
     void TakeErrorText(FixedString<256>& text);
     bool CheckEntryName(const char* entryName);

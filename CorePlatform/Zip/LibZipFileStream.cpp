@@ -10,6 +10,19 @@
 #include <limits>
 #include <zip.h>
 
+namespace
+{
+// libzip checks an entry's data only as far as it is asked to read: where the directory's
+// size and the data disagree, the text is the one libzip gives an inconsistent archive.
+void TakeInconsistencyText(FixedString<256>& text)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, ZIP_ER_INCONS);
+    text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+}
+} // namespace
+
 LibZipFileStream::LibZipFileStream(LibZip& zip, const char* entryName)
     : _zip(zip)
     , _entryName(entryName)
@@ -135,9 +148,13 @@ bool LibZipFileStream::LoadEntry()
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+    const bool statFailed = zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0;
+    if (statFailed || (stat.valid & ZIP_STAT_SIZE) == 0)
     {
-        _zip.TakeErrorText(errorText);
+        if (statFailed)
+            _zip.TakeErrorText(errorText);
+        else
+            TakeInconsistencyText(errorText);
         REPORT_ERROR("mz_zip_file_stat failed\nzip: %s\nfile: %s\nerror: %s", _zip.GetName(), _entryName.GetBuffer(),
                      errorText.GetBuffer());
         return false;
@@ -177,21 +194,25 @@ bool LibZipFileStream::LoadEntry()
                 if (count <= 0)
                 {
                     ok = false;
-                    errorText =
-                        count == 0 ? "Entry ends before its size" : zip_error_strerror(zip_file_get_error(file));
+                    if (count == 0) // the data ends before the size
+                        TakeInconsistencyText(errorText);
+                    else
+                        errorText = zip_error_strerror(zip_file_get_error(file));
                 }
                 else
                 {
                     got += static_cast<uint32_t>(count);
                 }
             }
-            // One read more: libzip checks the checksum when it reaches the end.
+            // One read more: libzip checks the checksum when it reaches the end, and data beyond
+            // the size means the size is not the entry's.
             uint8_t extra = 0;
-            if (ok && zip_fread(file, &extra, 1) != 0)
-            {
-                ok = false;
+            const zip_int64_t extraCount = ok ? zip_fread(file, &extra, 1) : 0;
+            if (extraCount < 0)
                 errorText = zip_error_strerror(zip_file_get_error(file));
-            }
+            else if (extraCount > 0)
+                TakeInconsistencyText(errorText);
+            ok = ok && extraCount == 0;
             if (ok)
                 _readSize = size;
             zip_fclose(file);

@@ -4,17 +4,37 @@
 
 #include "Core/Utility/Output.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
+// The output calls its hooks outside its lock, so reports of several threads may arrive at once.
 class RecordingOutputHook : public OutputHook
 {
 public:
-    void Print(const char*, int, const char* text) override { prints.emplace_back(text); }
-    void OnError(const char*, int, const char* message, const char*) override { errors.emplace_back(message); }
-    void OnAssert(const char*, int, const char* expression, const char*) override { asserts.emplace_back(expression); }
+    void Print(const char*, int, const char* text) override
+    {
+        std::lock_guard<std::mutex> guard(recordLock);
+        prints.emplace_back(text);
+    }
+    void OnError(const char*, int, const char* message, const char*) override
+    {
+        std::lock_guard<std::mutex> guard(recordLock);
+        errors.emplace_back(message);
+    }
+    void OnAssert(const char*, int, const char* expression, const char*) override
+    {
+        std::lock_guard<std::mutex> guard(recordLock);
+        asserts.emplace_back(expression);
+    }
     bool IsIgnored(const char*, int) override { return false; }
-    void Flush() override { ++flushCount; }
+    void Flush() override
+    {
+        std::lock_guard<std::mutex> guard(recordLock);
+        ++flushCount;
+    }
+
+    std::mutex recordLock;
 
     std::vector<std::string> prints;
     std::vector<std::string> errors;

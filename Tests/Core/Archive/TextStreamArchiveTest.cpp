@@ -2,6 +2,8 @@
 
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Vector3.h"
 #include "Core/String/StringLib.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/StringHash.h"
@@ -283,6 +285,42 @@ TEST(TextStreamArchiveTest, StringTextRules)
         capture.Errors());
 }
 
+TEST(TextStreamArchiveTest, EveryStringWrittenReadsBackAndTheNextFieldWithIt)
+{
+    OutputCapture capture;
+    // "s " and the quotes leave 2044 characters of a 2048-character line; one more does not fit.
+    const std::string longest(2044, 'w');
+    const std::string tooLong(2045, 'w');
+    MemoryStream stream;
+    {
+        TextStreamArchive writer(&stream, false);
+        writer.WriteString("s", longest.c_str(), static_cast<int32_t>(longest.size()) + 1);
+        writer.WriteInt("n", 1);
+        writer.WriteString("s", tooLong.c_str(), static_cast<int32_t>(tooLong.size()) + 1);
+        writer.WriteInt("n", 2);
+    }
+    EXPECT_EQ(capture.Errors(),
+              std::vector<std::string>{"MemoryStream(1) : Write string failure. s is 2045 characters, too long for "
+                                       "one line"});
+    capture.Clear();
+
+    TextReader reader(Written(stream));
+    DynamicString first;
+    DynamicString second;
+    second.Append("kept");
+    int32_t n1 = 0;
+    int32_t n2 = 0;
+    reader.Archive().ReadString("s", first);
+    reader.Archive().ReadInt("n", n1);
+    reader.Archive().ReadString("s", second);
+    reader.Archive().ReadInt("n", n2);
+    EXPECT_EQ(std::string(first), longest);
+    EXPECT_EQ(n1, 1);
+    EXPECT_STREQ(second, "");
+    EXPECT_EQ(n2, 2);
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST(TextStreamArchiveTest, StringIntoSmallBufferIsCut)
 {
     OutputCapture capture;
@@ -305,7 +343,8 @@ TEST(TextStreamArchiveTest, ArrayTextRules)
     const Case cases[] = {
         {"1.0, 2.0", {Located("Read array failure. 3 elements expected. Only 2 found.")}},
         {"1.0, 2.0, 3.0, 4.0", {Located("Read array failure. 3 elements expected. Too many found.")}},
-        {"1.0, x, y", {Located("Read array failure. Failed to parse: x")}},
+        // The token is reported as it stands, its leading blank included.
+        {"1.0, x, y", {Located("Read array failure. Failed to parse:  x")}},
         {"1.0,2.0,\t3.0 ", {}},
         {"1.0,,2.0,3.0", {}},
     };
@@ -328,6 +367,24 @@ TEST(TextStreamArchiveTest, ArrayTextRules)
             EXPECT_EQ(0, reader.Checksum());
         }
     }
+}
+
+TEST(TextStreamArchiveTest, ValuesBeforeAFailedOneAreStored)
+{
+    OutputCapture capture;
+    TextReader reader("p 1, x\r\nv 1.5, y, 3\r\n");
+    Point p(7, 8);
+    Vector3 v(9.0f, 9.0f, 9.0f);
+    reader.Archive().ReadPoint("p", p);
+    reader.Archive().ReadVector3("v", v);
+    EXPECT_EQ(Point(1, 8), p);
+    EXPECT_EQ(1.5f, v.x);
+    EXPECT_EQ(9.0f, v.y);
+    EXPECT_EQ(9.0f, v.z);
+    EXPECT_EQ((std::vector<std::string>{"MemoryStream(2) : Read array failure. Failed to parse:  x",
+                                        "MemoryStream(3) : Read array failure. Failed to parse:  y"}),
+              capture.Errors());
+    EXPECT_EQ(0, reader.Checksum());
 }
 
 TEST(TextStreamArchiveTest, ColorTextRules)

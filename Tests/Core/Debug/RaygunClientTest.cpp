@@ -177,6 +177,14 @@ TEST_F(RaygunClientTest, PostsTheReportWithTheKeyHeader)
     EXPECT_EQ(request.target, "/entries");
     EXPECT_EQ(request.Header("X-ApiKey"), "QUJDREVGR0hJSktMTU5PUFFS");
     EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_FALSE(request.wasChunked);
+    EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.body.size()));
+    // The log travels in crash bundles: neither the key nor the report may be in it.
+    for (const std::string& line : capture.Prints())
+    {
+        EXPECT_EQ(line.find("QUJDREVGR0hJSktMTU5PUFFS"), std::string::npos) << line;
+        EXPECT_EQ(line.find("count > 0"), std::string::npos) << line;
+    }
 
     const rapidjson::Document report = Parse(request.body);
     ASSERT_TRUE(report.IsObject());

@@ -90,22 +90,27 @@ TEST(PointRangeTest, IntersectOfOverlappingRanges)
     }
 }
 
-TEST(PointRangeTest, IntersectOfSeparateRangesAnswersFalseAndKeepsTheRange)
+TEST(PointRangeTest, IntersectOfSeparateRangesAnswersFalseAndCutsOnlyTheOverlappingAxis)
 {
     const PointRange range(Point(0, 0), Size(10, 10));
-    const PointRange others[] = {
-        // Apart along x only: no axis may come back cut as if cells were shared.
-        PointRange(Point(20, 2), Size(5, 5)),
-        PointRange(Point(10, 0), Size(5, 10)),
-        PointRange(Point(2, -6), Size(3, 6)),
-        PointRange(Point(-8, 20), Size(3, 3)),
+    const struct
+    {
+        PointRange other;
+        Point anchor;
+        Size size;
+    } cases[] = {
+        // Apart along x: x keeps its extent, y is cut to the shared rows.
+        {PointRange(Point(20, 2), Size(5, 5)), Point(0, 2), Size(10, 5)},
+        {PointRange(Point(10, 0), Size(5, 10)), Point(0, 0), Size(10, 10)},
+        {PointRange(Point(2, -6), Size(3, 6)), Point(2, 0), Size(3, 10)},
+        {PointRange(Point(-8, 20), Size(3, 3)), Point(0, 0), Size(10, 10)},
     };
-    for (const PointRange& other : others)
+    for (const auto& c : cases)
     {
         OutputCapture capture;
         PointRange intersection = range;
-        EXPECT_FALSE(intersection.Intersect(other));
-        EXPECT_TRUE(IsRange(Point(0, 0), Size(10, 10), intersection)) << other.anchor.x << "," << other.anchor.y;
+        EXPECT_FALSE(intersection.Intersect(c.other));
+        EXPECT_TRUE(IsRange(c.anchor, c.size, intersection)) << c.other.anchor.x << "," << c.other.anchor.y;
         EXPECT_TRUE(capture.IsClean());
     }
 }

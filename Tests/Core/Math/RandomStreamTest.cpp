@@ -228,27 +228,40 @@ TEST(RandomStreamTest, ReversedBoundsAreReportedAndStillDraw)
     EXPECT_EQ((std::vector<std::string>{"maxV >= minV", "maxV >= minV", "maxV >= minV"}), capture.Asserts());
 }
 
-TEST(RandomStreamTest, NonPositiveSeeds)
+TEST(RandomStreamTest, EverySeedGivesALiveStream)
 {
     OutputCapture capture;
-    RandomStream zero;
-    zero.SetSeed(0);
-    EXPECT_EQ(std::vector<std::string>{"_seed > 0"}, capture.Asserts());
-    for (int i = 0; i < 5; ++i)
+    RandomStream one;
+    one.SetSeed(1);
+    const struct
     {
-        EXPECT_EQ(0.0f, zero.NextFloat());
-        EXPECT_EQ(-4, zero.IntInRange(-4, 9));
-    }
-
-    capture.Clear();
-    RandomStream negative;
-    negative.SetSeed(-7);
-    EXPECT_EQ(std::vector<std::string>{"_seed > 0"}, capture.Asserts());
-    for (int i = 0; i < 100; ++i)
+        int32_t seed;
+        int32_t sameAs;
+        bool isReported;
+    } cases[] = {
+        {0, 1, true},
+        {2147483647, 1, false},
+        {-7, 7, true},
+        {-2147483647 - 1, 1, true},
+        {2147483646, 2147483646, false},
+    };
+    for (const auto& entry : cases)
     {
-        const float r = negative.NextFloat();
-        ASSERT_GT(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
+        capture.Clear();
+        RandomStream stream;
+        stream.SetSeed(entry.seed);
+        EXPECT_EQ(capture.Asserts(),
+                  entry.isReported ? std::vector<std::string>{"_seed > 0"} : std::vector<std::string>{})
+            << entry.seed;
+        RandomStream expected;
+        expected.SetSeed(entry.sameAs);
+        EXPECT_TRUE(HasSameState(expected, stream)) << entry.seed;
+        for (int i = 0; i < 100; ++i)
+        {
+            const float r = stream.NextFloat();
+            ASSERT_GT(r, 0.0f) << entry.seed;
+            ASSERT_LT(r, 1.0f) << entry.seed;
+        }
     }
 }
 
@@ -339,9 +352,8 @@ TEST(RandomStreamTest, ReadingMissingFieldsKeepsThemAndAZeroStateIsAccepted)
     EXPECT_TRUE(HasSameState(before, stream));
     EXPECT_TRUE(empty.Errors().empty());
 
-    // The state SetSeed(0) leaves behind is a legal one and round-trips.
-    RandomStream zero;
-    zero.SetSeed(0);
+    // A zero state is a legal one and round-trips.
+    RandomStream zero = StreamOfConstantTable(0);
     RecordingArchive archive;
     zero.Write(archive);
     stream.Read(archive);

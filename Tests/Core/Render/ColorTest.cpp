@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -70,15 +71,24 @@ TEST(ColorTest, HexTextRoundTripsEveryByte)
     }
 }
 
-TEST(ColorTest, ComponentsOutsideAByteHaveNoHexForm)
+TEST(ColorTest, ComponentsOutsideZeroToOneAreClampedInTheHexForm)
 {
-    char text[kColorComponentHexCapacity];
-    Color::ComponentToHex(0.0f, text);
-    EXPECT_STREQ("00", text);
-    Color::ComponentToHex(1.0f, text);
-    EXPECT_STREQ("ff", text);
-    Color::ComponentToHex(1.01f, text);
-    EXPECT_STREQ("", text);
-    Color::ComponentToHex(-1.5f, text);
-    EXPECT_STREQ("", text);
+    char text[kColorHexStringCapacity];
+    Color::ToHexString(Color(2.0f, 0.5f, -0.25f, 1.0f), text);
+    EXPECT_STREQ("ffff7f00", text);
+    Color back;
+    ASSERT_TRUE(Color::FromHexString(text, back));
+    EXPECT_EQ(Color::ToArgb32(back), 0xFFFF7F00u);
+
+    char component[kColorComponentHexCapacity];
+    const struct
+    {
+        float value;
+        const char* hex;
+    } cases[] = {{0.0f, "00"}, {1.0f, "ff"}, {1.01f, "ff"}, {-1.5f, "00"}, {std::nanf(""), "00"}};
+    for (const auto& entry : cases)
+    {
+        Color::ComponentToHex(entry.value, component);
+        EXPECT_STREQ(entry.hex, component) << entry.value;
+    }
 }

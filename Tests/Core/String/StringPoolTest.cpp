@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,7 @@ TEST(StringPoolTest, AReleasedBufferServesTheNextRequestThatFitsAndIsReplacedWhe
     std::strcpy(ten, "0123456789");
     pool.Release(ten);
     char* five = pool.Acquire(5);
-    EXPECT_EQ(ten, five) << "an 11-character buffer serves a request for 6";
+    EXPECT_EQ(ten, five) << "the buffer of a request for 11 serves a request for 6";
     EXPECT_STREQ("0123456789", five) << "a reused buffer keeps what it held";
     pool.Release(five);
 
@@ -51,7 +54,7 @@ TEST(StringPoolTest, AReleasedBufferServesTheNextRequestThatFitsAndIsReplacedWhe
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(StringPoolTest, TheFirstFreeBufferLargeEnoughIsTakenAndTheOthersKeepTheirOrder)
+TEST(StringPoolTest, TheSmallestFreeBufferThatFitsIsTakenOldestFirst)
 {
     OutputCapture capture;
     PoolRegistryScope poolRegistry;
@@ -67,13 +70,96 @@ TEST(StringPoolTest, TheFirstFreeBufferLargeEnoughIsTakenAndTheOthersKeepTheirOr
 
     EXPECT_EQ(large, pool.Acquire(30));
     EXPECT_EQ(2, pool.FreeCount());
-    EXPECT_EQ(small, pool.Acquire(3)) << "the first free one that fits, in release order";
+    EXPECT_EQ(small, pool.Acquire(3)) << "of two that fit alike, the one released first";
     EXPECT_EQ(middle, pool.Acquire(15));
     EXPECT_EQ(0, pool.FreeCount());
 
     pool.Release(small);
     pool.Release(middle);
     pool.Release(large);
+    pool.Teardown();
+    EXPECT_TRUE(capture.IsClean());
+}
+
+// A short request must not take the long buffer that a long request of the same cycle needs:
+// taken first-fit, the long request found no buffer left and replaced one on every cycle.
+TEST(StringPoolTest, CyclesOfTheSameLengthsInAnyOrderReuseTheirBuffers)
+{
+    OutputCapture capture;
+    PoolRegistryScope poolRegistry;
+    StringPool pool;
+    pool.Setup(4);
+
+    const std::vector<char*> texts = {pool.Acquire(40), pool.Acquire(8), pool.Acquire(100)};
+    for (char* text : texts)
+        pool.Release(text);
+    const std::set<char*> first(texts.begin(), texts.end());
+    for (int round = 0; round < 3; ++round)
+    {
+        char* shortest = pool.Acquire(8);
+        char* longest = pool.Acquire(100);
+        char* middle = pool.Acquire(40);
+        std::memset(longest, 'x', 101); // the whole request is there (ASan checks)
+        EXPECT_EQ(first, (std::set<char*>{shortest, longest, middle})) << round;
+        EXPECT_EQ(0, pool.FreeCount());
+        pool.Release(middle);
+        pool.Release(longest);
+        pool.Release(shortest);
+    }
+    pool.Teardown();
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(StringPoolTest, SizeClassesHoldEveryRequestAndRoundTrip)
+{
+    const struct
+    {
+        int32_t needed;
+        int32_t size;
+    } cases[] = {{1, 16},  {16, 16}, {17, 20},     {20, 20},     {21, 24},
+                 {32, 32}, {33, 40}, {1000, 1024}, {1025, 1280}, {INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.size, StringPool::SizeOfClass(StringPool::SizeClassOf(c.needed))) << c.needed;
+    for (int32_t needed = 1; needed < 5000; ++needed)
+        ASSERT_GE(StringPool::SizeOfClass(StringPool::SizeClassOf(needed)), needed) << needed;
+    for (int32_t sizeClass = 0; sizeClass < StringPool::kSizeClassCount; ++sizeClass)
+    {
+        const int32_t size = StringPool::SizeOfClass(sizeClass);
+        EXPECT_EQ(sizeClass, StringPool::SizeClassOf(size)) << size;
+        if (sizeClass > 0)
+        {
+            EXPECT_GT(size, StringPool::SizeOfClass(sizeClass - 1)) << size;
+        }
+    }
+    EXPECT_EQ(StringPool::kSizeClassCount - 1, StringPool::SizeClassOf(INT32_MAX));
+}
+
+// A language switch releases every text in the order of the table's map, not of acquisition.
+TEST(StringPoolTest, TextsReleasedInAnyOrderAreFoundAndFreed)
+{
+    OutputCapture capture;
+    PoolRegistryScope poolRegistry;
+    StringPool pool;
+    pool.Setup(1000);
+    std::vector<char*> texts;
+    for (int i = 0; i < 1000; ++i)
+    {
+        texts.push_back(pool.Acquire(i % 70));
+        std::snprintf(texts.back(), static_cast<size_t>(i % 70) + 1, "%d", i);
+    }
+    for (size_t step : {size_t{7}, size_t{3}, size_t{1}})
+    {
+        for (size_t i = 0; i < texts.size(); i += step)
+        {
+            if (texts[i] == nullptr)
+                continue;
+            pool.Release(texts[i]);
+            texts[i] = nullptr;
+        }
+    }
+    EXPECT_EQ(0, pool.UsedCount());
+    EXPECT_EQ(1000, pool.FreeCount());
+    EXPECT_TRUE(capture.IsClean());
     pool.Teardown();
     EXPECT_TRUE(capture.IsClean());
 }

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -335,4 +337,38 @@ TEST(PoolWithoutRegistryTest, IsReportedAndStillWorks)
     pool.Release(a);
     pool.Teardown();
     EXPECT_EQ((std::vector<std::string>{"g_pools != NULL", "g_pools != NULL"}), capture.Asserts());
+}
+
+TEST_F(PoolTest, PoolsOfManyThreadsRegisterAndUnregisterWithoutLoss)
+{
+    constexpr int kThreads = 8;
+    constexpr int kPoolsPerThread = 100;
+    std::vector<std::vector<std::unique_ptr<Pool>>> pools(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back([&pools, t] {
+            for (int i = 0; i < kPoolsPerThread; ++i)
+            {
+                pools[t].push_back(std::make_unique<Pool>("ThreadPool", false));
+                pools[t].back()->Setup(16, 2);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_EQ(poolRegistry.Registry().Count(), kThreads * kPoolsPerThread);
+    for (const auto& own : pools)
+    {
+        for (const auto& pool : own)
+            EXPECT_TRUE(poolRegistry.Registry().Contains(pool.get()));
+    }
+
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&pools, t] { pools[t].clear(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(poolRegistry.Registry().Count(), 0);
+    EXPECT_TRUE(capture.IsClean());
 }

@@ -14,8 +14,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -72,6 +75,25 @@ public:
         ASSERT(1 == 2);
         REPORT_ERROR("inside %d", 7);
     }
+};
+
+// A hook that, on one line, waits (at most a few seconds) for another thread to print.
+class WaitingHook : public RecordingOutputHook
+{
+public:
+    void Print(const char* file, int line, const char* text) override
+    {
+        RecordingOutputHook::Print(file, line, text);
+        if (std::string(text) != "outer\n")
+            return;
+        std::future<void> printed = std::async(std::launch::async, [] { OUTPUT_PRINT("from a worker"); });
+        workerFinished = printed.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        // The future's destructor waits for the worker, which a held output would never let go.
+        pending = std::move(printed);
+    }
+
+    bool workerFinished = false;
+    std::future<void> pending;
 };
 }
 
@@ -153,6 +175,21 @@ TEST(OutputTest, ReentrantAssertIsDroppedButErrorIsReported)
     ASSERT_EQ(1u, hook.errors.size());
     EXPECT_EQ("inside 7", hook.errors[0]);
     capture.GetOutput().RemoveHook(&hook);
+}
+
+TEST(OutputTest, AHookMayWaitForAThreadThatPrints)
+{
+    OutputCapture capture;
+    MemoryLogFile log;
+    capture.GetOutput().SetLogFile(&log);
+    WaitingHook hook;
+    capture.GetOutput().AddHook(&hook);
+    OUTPUT_PRINT("outer");
+    hook.pending = {};
+    capture.GetOutput().RemoveHook(&hook);
+    EXPECT_TRUE(hook.workerFinished);
+    EXPECT_EQ(hook.prints, (std::vector<std::string>{"outer\n", "from a worker\n"}));
+    EXPECT_EQ(log.text, "[0:00:00] outer\n[0:00:00] from a worker\n");
 }
 
 TEST(OutputTest, PrintOfFullBufferLosesNewlineAndReportsAppend)

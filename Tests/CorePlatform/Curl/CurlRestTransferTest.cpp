@@ -180,15 +180,19 @@ TEST_F(CurlRestTransferTest, ProxySettingSendsEveryRequestThroughTheProxy)
     EXPECT_EQ(server.Requests()[0].target, "http://reports.invalid/entries");
 }
 
-TEST_F(CurlRestTransferTest, VerboseTransferLogsTheLibraryTrace)
+TEST_F(CurlRestTransferTest, VerboseTransferLogsNeitherTheHeadersNorTheBody)
 {
     RestTransferOptions options = Options();
     options.verbose = true;
-    Perform(Get(server.Url("/trace")), options);
-    bool sawRequestLine = false;
+    const ThreadedRestResponse response = Perform(Post(server.Url("/trace"), "{\"secret-body\":1}"), options);
+    EXPECT_EQ(response._httpStatus, 200);
+    ASSERT_FALSE(capture.Prints().empty());
     for (const std::string& line : capture.Prints())
-        sawRequestLine = sawRequestLine || line.rfind("GET /trace HTTP/1.1", 0) == 0;
-    EXPECT_TRUE(sawRequestLine);
+    {
+        EXPECT_EQ(line.find("test-key"), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret-body"), std::string::npos) << line;
+        EXPECT_EQ(line.find("POST /trace"), std::string::npos) << line;
+    }
 }
 
 // The worker over the real transfer: order, methods, headers and bodies as the server saw them.

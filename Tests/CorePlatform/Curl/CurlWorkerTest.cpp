@@ -221,7 +221,7 @@ TEST_F(CurlWorkerTest, SecondJobIsRefused)
     EXPECT_EQ(server.Requests()[0].target, "/first");
 }
 
-TEST_F(CurlWorkerTest, DebugOutputLogsTheTraceWithoutDataBlocks)
+TEST_F(CurlWorkerTest, DebugOutputLogsOnlyTheLibrarysOwnTexts)
 {
     const std::string path = MakeFile("bundle.zip", 3000);
     {
@@ -230,12 +230,15 @@ TEST_F(CurlWorkerTest, DebugOutputLogsTheTraceWithoutDataBlocks)
         worker.QueueUpload(server.Url("/minidumps").c_str(), path.c_str());
         EXPECT_EQ(WaitUntilFinished(worker).result, CurlWorkerResult::Succeeded);
     }
-    bool sawRequestHead = false;
+    bool sawInformationalText = false;
     for (const std::string& line : capture.Prints())
     {
-        sawRequestHead = sawRequestHead || line.rfind("CURL (2) : POST /minidumps HTTP/1.1", 0) == 0;
-        EXPECT_NE(line.rfind("CURL (3)", 0), 0u);
-        EXPECT_NE(line.rfind("CURL (4)", 0), 0u);
+        if (line.rfind("CURL (", 0) != 0)
+            continue;
+        // Headers and data blocks, sent or received, never reach the log.
+        EXPECT_EQ(line.rfind("CURL (0) : ", 0), 0u) << line;
+        EXPECT_EQ(line.find("POST /minidumps"), std::string::npos) << line;
+        sawInformationalText = true;
     }
-    EXPECT_TRUE(sawRequestHead);
+    EXPECT_TRUE(sawInformationalText);
 }

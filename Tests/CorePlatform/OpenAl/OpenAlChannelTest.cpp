@@ -70,7 +70,7 @@ TEST_F(OpenAlChannelTest, PlaysAtItsVolumeAndEndsWithItsSound)
     OpenAlSound* sound = MakeSound(tone, OpenAlSoundMode::kMemory2d);
     ASSERT_NE(sound, nullptr);
 
-    channel.Start(sound, false, 1);
+    channel.Start(sound, false, false, 1);
     channel.SetVolume(1.0f);
     const auto full = RenderLevels(8820);
     ASSERT_GT(full.first, 0.05f);
@@ -94,7 +94,7 @@ TEST_F(OpenAlChannelTest, HoldsAPausedStartAndLoopsOnRequest)
     OpenAlSound* sound = MakeSound(tone, OpenAlSoundMode::kMemory2d);
     ASSERT_NE(sound, nullptr);
 
-    const uint32_t serial = channel.Start(sound, true, 1);
+    const uint32_t serial = channel.Start(sound, true, false, 1);
     EXPECT_EQ(channel.Serial(), serial);
     EXPECT_EQ(RenderLevels(4410).first, 0.0f);
     EXPECT_TRUE(channel.IsPlaying()) << "a paused channel still plays its sound";
@@ -108,7 +108,7 @@ TEST_F(OpenAlChannelTest, HoldsAPausedStartAndLoopsOnRequest)
     channel.Stop();
     EXPECT_FALSE(channel.IsPlaying());
     EXPECT_EQ(RenderLevels(4410).first, 0.0f);
-    EXPECT_EQ(channel.Start(sound, false, 2), serial + 1) << "each start gives a new serial";
+    EXPECT_EQ(channel.Start(sound, false, false, 2), serial + 1) << "each start gives a new serial";
 }
 
 TEST_F(OpenAlChannelTest, PlacesGameCoordinatesWithZNegatedAndRollsOffBetweenItsDistances)
@@ -123,7 +123,7 @@ TEST_F(OpenAlChannelTest, PlacesGameCoordinatesWithZNegatedAndRollsOffBetweenIts
     alListenerfv(AL_ORIENTATION, orientation);
     alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
 
-    channel.Start(sound, false, 1);
+    channel.Start(sound, false, false, 1);
     channel.Set3DMinMaxDistance(10.0f, 100.0f);
     channel.Set3DAttributes(Vector3(0.0f, 0.0f, -5.0f), Vector3(0.0f, 0.0f, 0.0f));
     channel.Update(Vector3(0.0f, 0.0f, 0.0f));
@@ -165,7 +165,7 @@ TEST_F(OpenAlChannelTest, StreamsThroughQueuedBuffersRefilledInTheUpdate)
     OpenAlSound* stream = OpenAlSound::CreateStream(path.c_str(), OpenAlSoundMode::kStream2d, memory, error);
     ASSERT_NE(stream, nullptr) << error.GetBuffer();
 
-    channel.Start(stream, false, 1);
+    channel.Start(stream, false, false, 1);
     channel.SetVolume(1.0f);
     // Ten updates of 0.15 s cover the tone and a little more; the stream plays throughout.
     for (int32_t i = 0; i < 6; ++i)
@@ -180,13 +180,47 @@ TEST_F(OpenAlChannelTest, StreamsThroughQueuedBuffersRefilledInTheUpdate)
     EXPECT_FALSE(channel.IsPlaying()) << "the stream ended";
 
     // A stream that runs dry between two updates goes on after the next refill.
-    stream->RewindStream();
-    channel.Start(stream, false, 2);
-    channel.SetLoop(true);
+    channel.Start(stream, false, true, 2);
     RenderLevels(4 * OpenAlSound::kStreamBufferFrames + 4410);
     EXPECT_TRUE(channel.IsPlaying());
     channel.Update(Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_GT(RenderLevels(4410).first, 0.05f);
+    channel.Stop();
+    stream->Release();
+}
+
+// A stream shorter than one of its queued blocks decodes its end in the first fill.
+TEST_F(OpenAlChannelTest, ShortStreamLoopsWhenStartedLoopingOrSetToLoopAfterItsEnd)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    ToneWave tone;
+    tone.seconds = 0.05f; // 2205 frames
+    const std::string path = data.Write("Sound/jingle.wav", tone.Build());
+    OpenAlSound::ErrorText error;
+    OpenAlSound* stream = OpenAlSound::CreateStream(path.c_str(), OpenAlSoundMode::kStream2d, memory, error);
+    ASSERT_NE(stream, nullptr) << error.GetBuffer();
+
+    channel.Start(stream, false, true, 1);
+    for (int32_t i = 0; i < 8; ++i) // eight times the tone's length
+    {
+        SCOPED_TRACE(i);
+        EXPECT_GT(RenderLevels(4410).first, 0.05f);
+        EXPECT_TRUE(channel.IsPlaying());
+        channel.Update(Vector3(0.0f, 0.0f, 0.0f));
+    }
+
+    channel.Start(stream, false, false, 2);
+    RenderLevels(4410); // past its end
+    channel.SetLoop(true);
+    channel.Update(Vector3(0.0f, 0.0f, 0.0f));
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(channel.IsPlaying());
+        EXPECT_GT(RenderLevels(4410).first, 0.05f);
+        channel.Update(Vector3(0.0f, 0.0f, 0.0f));
+    }
     channel.Stop();
     stream->Release();
 }

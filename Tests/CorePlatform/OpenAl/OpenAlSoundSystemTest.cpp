@@ -92,6 +92,8 @@ protected:
         data.Write("Sound/tone.fsb", tone.Build());
         tone.seconds = 3.0f;
         data.Write("Sound/long.fsb", tone.Build());
+        tone.seconds = 0.05f; // shorter than one block of a stream
+        data.Write("Sound/jingle.fsb", tone.Build());
         tone.seconds = 0.2f;
         tone.channels = 2;
         data.Write("Sound/stereo.fsb", tone.Build());
@@ -101,7 +103,7 @@ protected:
             {"ambient", "Ambient", "1.0", 4, false, "tone"},  {"voice", "VoiceSolo", "1.0", 4, false, "tone"},
             {"ui", "UserInterface", "1.0", 4, false, "tone"}, {"music", "Music", "1.0", 4, false, "long"},
             {"stereo3d", "Effect", "1.0", 4, true, "stereo"}, {"missing", "Effect", "1.0", 4, false, "nowhere"},
-            {"silent", "Effect", "0.0", 4, false, "tone"},
+            {"silent", "Effect", "0.0", 4, false, "tone"},    {"jingle", "Music", "1.0", 4, false, "jingle"},
         };
         std::string set = std::string(kHeader) + "soundDefCount " + std::to_string(std::size(defs)) + "\r\n";
         for (const DefText& def : defs)
@@ -279,6 +281,25 @@ TEST_F(OpenAlSoundSystemTest, MusicFadesInFromSilenceToItsStartVolume)
     clock.Advance(1000);
     Update();
     EXPECT_FLOAT_EQ(instance->GetVolume(), 0.35f) << "the fade ended at its target";
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(OpenAlSoundSystemTest, LoopingMusicShorterThanItsStreamBuffersPlaysOn)
+{
+    OpenAlSoundSystem& sound = StartSystem();
+    PlaySoundParams params = Params("jingle");
+    params.loop = true;
+    SoundInstance* instance = sound.PlaySound2d(params);
+    instance->callback = &callback;
+    ASSERT_TRUE(UpdateUntilPlaying(instance));
+    for (int32_t i = 0; i < 10; ++i) // ten times the jingle's length
+    {
+        SCOPED_TRACE(i);
+        EXPECT_GT(RenderLevel(sound, 2205), 0.05f);
+        Update();
+        ASSERT_FALSE(callback.HasFinished(instance)) << "the looping music was let go";
+    }
+    sound.StopSound(instance);
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -624,6 +645,38 @@ TEST_F(OpenAlSoundSystemTest, VoiceChatPlaysReceivedSamplesAtTheVoiceChatVolume)
     sound.OnVolumeChanged(SoundVolumeCategory::VoiceChat);
     EXPECT_NEAR(renderVoice() / full, 0.4f, 0.02f);
 
+    sound.DestroyVoiceChatPlayer(player);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(OpenAlSoundSystemTest, VoiceReceivedWhileSoundIsOffIsDroppedNotPlayedLate)
+{
+    OpenAlSoundSystem& sound = StartSystem();
+    VoiceChatPlayer* player = sound.CreateVoiceChatPlayer(11025);
+    ASSERT_NE(player, nullptr);
+    settings.masterVolumeToggle.SetValue(false);
+    ToneWave voice;
+    voice.sampleRate = 11025;
+    voice.seconds = 0.5f;
+    const std::vector<uint8_t> wave = voice.Build();
+    const int32_t headerSize = 44;
+    player->AddData(wave.data() + headerSize, static_cast<int32_t>(wave.size()) - headerSize);
+
+    // A second with sound off, updated and played as the game does.
+    for (int32_t i = 0; i < 20; ++i)
+    {
+        Update();
+        RenderLevel(sound, 2205);
+    }
+    EXPECT_EQ(static_cast<OpenAlVoiceChatPlayer*>(player)->BufferedByteCount(), 0);
+
+    settings.masterVolumeToggle.SetValue(true);
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        SCOPED_TRACE(i);
+        Update();
+        EXPECT_LT(RenderLevel(sound, 2205), 0.001f) << "the voice of a second ago is not heard now";
+    }
     sound.DestroyVoiceChatPlayer(player);
     EXPECT_TRUE(capture.IsClean());
 }

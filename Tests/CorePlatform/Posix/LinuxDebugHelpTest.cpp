@@ -113,8 +113,12 @@ TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
         EXPECT_EQ(frame.module, "KestuTests");
     }
     EXPECT_EQ(walker.frames[1].nameOnly, "(anonymous namespace)::WalkFromMiddle");
-    EXPECT_EQ(walker.frames[1].function,
-              "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::RecordingWalker&, int)");
+    // An optimising build may walk through a specialised copy, named with a " [clone .suffix]".
+    std::string middle = walker.frames[1].function;
+    const size_t clone = middle.find(" [clone ");
+    if (clone != std::string::npos && middle.back() == ']')
+        middle.erase(clone);
+    EXPECT_EQ(middle, "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::RecordingWalker&, int)");
 
     // The frames' lines in the walker's text form: "file (line): function".
     const std::string line =

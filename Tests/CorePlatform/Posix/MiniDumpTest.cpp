@@ -104,6 +104,20 @@ TEST(MiniDumpTest, ASignalWithoutAFaultAddressSaysNone)
     EXPECT_TRUE(dump.isComplete);
 }
 
+TEST(MiniDumpTest, AFaultSignalSentByAnotherProcessHasNoAddress)
+{
+    ScopedPlatformSystems systems;
+    const std::string path = systems.folder / "sent.dmp";
+    siginfo_t info{};
+    info.si_signo = SIGSEGV;
+    info.si_code = SI_USER;
+    info.si_pid = 4321;
+    ASSERT_TRUE(MiniDump::WriteDumpFile(path.c_str(), "", SIGSEGV, &info, nullptr));
+    const MiniDumpText dump = MiniDumpText::Read(path);
+    EXPECT_EQ(dump.fields.at("code"), std::to_string(SI_USER));
+    EXPECT_EQ(dump.fields.at("address"), "none");
+}
+
 TEST(MiniDumpTest, AFileThatCannotBeCreatedFails)
 {
     ScopedPlatformSystems systems;

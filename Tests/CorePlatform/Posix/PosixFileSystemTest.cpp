@@ -356,7 +356,7 @@ TEST_F(PosixFileSystemTest, OtherUserFolderModes)
 
 TEST_F(PosixFileSystemTest, TemporaryFolders)
 {
-    const std::string name = fs::path(folder.Path()).filename().string() + "/Temp/Crash";
+    const std::string name = fs::relative(folder.Path(), fs::temp_directory_path()).string() + "/Temp/Crash";
     FilePath path;
     fileSystem.GetTempPath(path, name.c_str());
     EXPECT_EQ(std::string(path), folder / "Temp/Crash");
@@ -406,13 +406,15 @@ TEST_F(PosixFileSystemTest, DeletingAFolderRemovesLinksButNotWhatTheyPointTo)
 
 TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
 {
-    // A file of our own beside the test program, which is in neither.
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const std::string outsidePath = (programFolder / ("kestu-refusal-" + std::to_string(getpid()) + ".txt")).string();
+    // A folder of the system's temporary folder that is not the program's own is outside both.
+    const ScopedTempFolder outside = ScopedTempFolder::OutsideTheProgram();
+    ASSERT_TRUE(outside.IsValid());
+    const std::string outsidePath = outside / "stay.txt";
     WriteBytesTo(outsidePath, "stay");
     EXPECT_FALSE(fileSystem.DeleteFile(outsidePath.c_str(), false));
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_FALSE(fileSystem.DeleteFile(outsidePath.c_str(), true));
     EXPECT_TRUE(fs::exists(outsidePath));
-    fs::remove(outsidePath);
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(capture.Errors()[0],
               "Failed to delete file: " + outsidePath + " (Refused: outside the user and temporary folders)");
@@ -427,8 +429,10 @@ TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
         {"/", "Refused: root folder"},
         {"//", "Refused: root folder"},
         {"/usr", "Refused: outside the user and temporary folders"},
-        {folder / "../../usr/share", "Refused: outside the user and temporary folders"},
+        {folder / "../../../../../../../../usr/share", "Refused: outside the user and temporary folders"},
         {fs::temp_directory_path().string(), "Refused: outside the user and temporary folders"},
+        {PosixFileSystem::ProgramTempFolder(), "Refused: outside the user and temporary folders"},
+        {folder / "missing/deeper", "Refused: the path cannot be resolved"},
     };
     for (const Case& test : refusals)
     {
@@ -450,6 +454,37 @@ TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
     const char* reason = "";
     EXPECT_FALSE(fileSystem.IsDeletable((link + "/share").c_str(), reason));
     EXPECT_TRUE(fileSystem.IsDeletable(link.c_str(), reason));
+}
+
+TEST_F(PosixFileSystemTest, DeletionJudgesThePathTheSystemWouldFollow)
+{
+    const ScopedTempFolder outside = ScopedTempFolder::OutsideTheProgram();
+    ASSERT_TRUE(outside.IsValid());
+    WriteBytesTo(outside / "inner/victim.txt", "v");
+    WriteBytesTo(outside / "inner/gone/kept.txt", "k");
+    FilePath user;
+    fileSystem.GetUserFilePath(user, "Record");
+    const std::string link = std::string(user.GetBuffer()) + "/link";
+    fs::create_directory_symlink(outside / "inner", link);
+
+    // Written, the paths end inside the user folder; followed, they end outside it.
+    const std::string file = link + "/../victim.txt";
+    const std::string folderPath = link + "/../inner/gone";
+    EXPECT_FALSE(fileSystem.DeleteFile((link + "/victim.txt").c_str(), false));
+    EXPECT_FALSE(fileSystem.DeleteFile(file.c_str(), false));
+    EXPECT_TRUE(capture.IsClean());
+    fileSystem.DeleteDirectory(folderPath.c_str());
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Failed to delete directory: " + folderPath +
+                                                         " (Refused: outside the user and temporary folders)"});
+    EXPECT_EQ(ReadBytesOf(outside / "inner/victim.txt"), "v");
+    EXPECT_EQ(ReadBytesOf(outside / "inner/gone/kept.txt"), "k");
+
+    // The link itself is the user's to delete; what it pointed to stays.
+    capture.Clear();
+    EXPECT_TRUE(fileSystem.DeleteFile(link.c_str(), true));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    EXPECT_EQ(ReadBytesOf(outside / "inner/victim.txt"), "v");
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST_F(PosixFileSystemTest, FileDeletion)

@@ -42,7 +42,8 @@ int ConnectRaw(const std::string& name)
 
 std::string CurrentName()
 {
-    return PosixSingleInstance::MakeName(kMutexText, static_cast<uint32_t>(getuid()), std::getenv("XDG_DATA_HOME"));
+    return PosixSingleInstance::MakeName(kMutexText, static_cast<uint32_t>(getuid()),
+                                         PosixSingleInstance::ResolvedDataFolder().c_str());
 }
 }
 
@@ -90,6 +91,25 @@ TEST_F(PosixSingleInstanceTest, GuardsOverOtherDataFoldersOrTextsDoNotMeet)
     PosixSingleInstance otherData;
     EXPECT_TRUE(otherData.Create(kMutexText));
     EXPECT_FALSE(otherData.IsDuplicate());
+}
+
+TEST_F(PosixSingleInstanceTest, TheDefaultDataFolderAndItsWrittenFormsAreOneInstance)
+{
+    ScopedEnvironment defaultFolder;
+    defaultFolder.Set("HOME", folder.Path());
+    defaultFolder.Clear("XDG_DATA_HOME");
+    PosixSingleInstance first;
+    ASSERT_TRUE(first.Create(kMutexText));
+    ASSERT_FALSE(first.IsDuplicate());
+
+    for (const std::string& written : {folder / ".local/share", folder / "./.local//share/"})
+    {
+        ScopedEnvironment writtenFolder;
+        writtenFolder.Set("XDG_DATA_HOME", written);
+        PosixSingleInstance second;
+        EXPECT_FALSE(second.Create(kMutexText)) << written;
+        EXPECT_TRUE(second.IsDuplicate()) << written;
+    }
 }
 
 TEST_F(PosixSingleInstanceTest, OnlyTheRequestByteCountsAsARequest)

@@ -110,6 +110,32 @@ TEST(LibZipTest, StreamWrittenEntryHoldsExactlyItsBytes)
 }
 
 // The crash-report bundle writes its generated texts through the stream interface.
+// The crash-report bundle is an archive even when nothing reached it.
+TEST(LibZipTest, ArchiveWithoutEntriesIsWrittenEmpty)
+{
+    OutputCapture capture;
+    ScopedTempFolder folder;
+    const std::string path = folder / "bundle.zip";
+    LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
+    ASSERT_NE(zip, nullptr);
+    // A stream never closed adds nothing.
+    LibZipFileStream* unfinished = zip->OpenStream("info.txt");
+    ASSERT_NE(unfinished, nullptr);
+    unfinished->Write("hello", 5);
+    LibZip::Destroy(zip);
+    delete unfinished;
+
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    ASSERT_NE(archive, nullptr) << error;
+    EXPECT_EQ(zip_get_num_entries(archive, 0), 0);
+    zip_discard(archive);
+    LibZip* reader = LibZip::Create(path.c_str(), FileAccess::Read);
+    EXPECT_NE(reader, nullptr);
+    LibZip::Destroy(reader);
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
 TEST(LibZipTest, EntriesAreStreamsForTextWritersAndReaders)
 {
     OutputCapture capture;
@@ -353,7 +379,7 @@ TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
     // Read whole across several growths of the read buffer.
     const std::string large = Pattern(3 * LibZipFileStream::kFirstReadCapacity + 17);
     const std::string path = folder / "bundle.zip";
-    MakeArchive(path, {{"large.bin", large}, {"dump.dmp", "hello"}, {"log.txt", "world"}});
+    MakeArchive(path, {{"large.bin", large}, {"dump.dmp", "hello"}, {"log.txt", "world"}, {"short.txt", "whole"}});
     std::string bytes = ReadFile(path);
     // The uncompressed size of a central directory record lies 24 bytes after its signature.
     const auto claimSize = [&bytes](const std::string& name, uint32_t size) {
@@ -365,6 +391,7 @@ TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
     };
     claimSize("dump.dmp", 0xF0000000u);
     claimSize("log.txt", 100u * 1024u * 1024u);
+    claimSize("short.txt", 3u);
     WriteFile(path, bytes);
 
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
@@ -374,12 +401,14 @@ TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
     EXPECT_EQ(zip->OpenStream("dump.dmp"), nullptr);
     // Within the limit but more than the entry holds: the read stops where the data does.
     EXPECT_EQ(zip->OpenStream("log.txt"), nullptr);
+    // Less than the entry holds: the rest is not silently cut off.
+    EXPECT_EQ(zip->OpenStream("short.txt"), nullptr);
     LibZip::Destroy(zip);
-    ASSERT_EQ(capture.Errors().size(), 2u);
-    EXPECT_EQ(capture.Errors()[0], "mz_zip_extract_to_mem failed\nzip: " + path +
-                                       "\nfile: dump.dmp\nerror: Entry too large (at most 134217728 bytes)");
-    EXPECT_EQ(capture.Errors()[1].rfind("mz_zip_extract_to_mem failed\nzip: " + path + "\nfile: log.txt\nerror: ", 0),
-              0u);
+    const std::string failed = "mz_zip_extract_to_mem failed\nzip: " + path;
+    EXPECT_EQ(capture.Errors(),
+              (std::vector<std::string>{failed + "\nfile: dump.dmp\nerror: Entry too large (at most 134217728 bytes)",
+                                        failed + "\nfile: log.txt\nerror: Zip archive inconsistent",
+                                        failed + "\nfile: short.txt\nerror: Zip archive inconsistent"}));
 }
 
 TEST(LibZipTest, EntryNameLongerThanTheNameFieldIsRefusedNotCut)
