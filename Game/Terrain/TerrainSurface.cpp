@@ -66,6 +66,13 @@ bool TerrainSurface::SetTileCounts(const Size& tileCounts)
     return true;
 }
 
+void TerrainSurface::Clear()
+{
+    _tileCounts = Size();
+    minCameraY = 0.0f;
+    heightGrid.SetSize(Size());
+}
+
 void TerrainSurface::LoadHeightGrid(const Size& tileCounts, const WorldPackage& worldPackage)
 {
     ProfilerScope profilerScope("TerrainSurface::LoadHeightGrid");

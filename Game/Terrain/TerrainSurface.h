@@ -37,6 +37,8 @@ public:
     // Sizes the grid to (width + 1) x (height + 1) corners with every height 0. Counts other than
     // the surface's own, or not positive, are reported and leave the grid empty; false then.
     bool SetTileCounts(const Size& tileCounts);
+    // No tiles and no heights, as before a load: the world unloads its package.
+    void Clear();
 
     const Size& GetTileCounts() const { return _tileCounts; }
     float GetMinCameraY() const { return minCameraY; }

@@ -8,6 +8,8 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/World/Script/CreateWorldScript.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
@@ -27,9 +29,7 @@ constexpr const char* kNewGameStepScopes[World::kNewGameStepCount] = {
 // Reads one package item into record, when the package holds it and it opens as an archive.
 void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t version, Archivable& record)
 {
-    if (!package.HasItem(itemName))
-        return;
-    Archive* archive = package.CreateArchiveToRead(itemName, version);
+    Archive* archive = package.CreateArchiveToReadIfPresent(itemName, version);
     if (archive == nullptr)
         return;
     record.Read(*archive);
@@ -57,6 +57,9 @@ World::RandModifiableScope::~RandModifiableScope()
 World::World(const char* name)
     : name(name)
     , entities(this)
+    , terrainPropSurfaceForPhysics(terrainSurface)
+    , terrainPropSurfaceForDecals(terrainSurface)
+    , terrainPropSurfaceForUI(terrainSurface)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
 }
@@ -66,6 +69,7 @@ World::~World()
     ASSERT(!isWorldLoaded);
     ASSERT(!isStateValid);
     ASSERT(eventLog == NULL);
+    ASSERT(script == NULL);
     ASSERT(loadedWorldGameModeId.IsEmpty());
     ASSERT(!isRandModifiable);
     if (areSignalSlotsRegistered && g_gameSlots != nullptr)
@@ -130,15 +134,23 @@ bool World::LoadWorld(const char* worldGameModeId)
     return true;
 }
 
-void World::LoadWorldPackage(const WorldPackage& package, const char*)
+void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId)
 {
     ASSERT(!isWorldLoaded);
     const float startTime = RealTime::GetSeconds();
     FilePath displayName;
     OUTPUT_PRINT("World(%s) : LoadWorldPackage Begin { Package:%s }", name, package.GetDisplayName(displayName));
     ReadPackageItem(package, WorldMetaData::kItemName, WorldPackageSystem::kMetaDataVersion, worldMetaData);
+    terrainSurface.LoadProperties(package);
+    terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
     SetupGrids();
     AddLoadingProgress(kPackageLoadProgress);
+    CreateScript(worldGameModeId);
+    if (script != nullptr)
+    {
+        script->LoadDef(package);
+        script->OnWorldPackageLoaded();
+    }
     // The client's terrain visuals and mini map join here.
     AddLoadingProgress(kPackageLoadProgress);
     SetFileWatcherSuspended(false);
@@ -149,6 +161,17 @@ void World::LoadWorldPackage(const WorldPackage& package, const char*)
 
 void World::SetupGrids()
 {
+    // The unit patch grids, the navigation mesh's working data, the detect grid and, on a client,
+    // the fog-of-war overlay are sized to the terrain's tile counts here as they join.
+}
+
+void World::CreateScript(const char* worldGameModeId)
+{
+    if (!ASSERT(script == NULL) || !ASSERT(g_worldPackageSystem != NULL))
+        return;
+    script = CreateWorldScript(g_worldPackageSystem->GetScriptType(worldGameModeId));
+    script->SetWorld(this);
+    script->SetGameModeId(worldGameModeId);
 }
 
 void World::PreLoadData(int32_t step)
@@ -231,6 +254,8 @@ void World::RunNewGameStep(int32_t step, int32_t seed)
         ASSERT(entities.UpdateDetection());
         entities.SetUpdateDetection(false);
         RandModifiableScope randModifiable(*this);
+        if (script != nullptr)
+            script->OnNewGameStarted();
         break;
     }
     case 2:
@@ -261,6 +286,13 @@ void World::Teardown()
     ASSERT(!isStateValid);
     SetFileWatcherSuspended(true);
     worldMetaData.Clear();
+    terrainSurface.Clear();
+    if (script != nullptr)
+    {
+        script->OnWorldTeardown();
+        delete script;
+        script = nullptr;
+    }
     SetFileWatcherSuspended(false);
     if (eventLog != nullptr)
     {

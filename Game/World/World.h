@@ -13,6 +13,8 @@
 
 #include "Core/Math/RandomStream.h"
 #include "Core/String/FixedString.h"
+#include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldMetaData.h"
 
@@ -22,6 +24,7 @@ class EventCapture;
 class File;
 class WorldClient;
 class WorldPackage;
+class WorldScript;
 class WorldServer;
 
 class World
@@ -95,6 +98,12 @@ public:
     const WorldMetaData& GetWorldMetaData() const { return worldMetaData; }
     WorldEntities& Entities() { return entities; }
     const WorldEntities& Entities() const { return entities; }
+    const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
+    const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
+    const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
+    const TerrainPropSurface& GetTerrainPropSurfaceForUI() const { return terrainPropSurfaceForUI; }
+    // The game mode's script from the package load to Teardown, else null.
+    WorldScript* GetScript() const { return script; }
 
 private:
     // Opens the rand guard for the life of a span of simulation code.
@@ -112,6 +121,7 @@ private:
     friend class WorldEntities;
 
     void SetupGrids();
+    void CreateScript(const char* worldGameModeId);
     void RunNewGameStep(int32_t step, int32_t randomSeed);
     void AddLoadingProgress(int32_t amount);
     // A line written to the event log as it is, when one is open.
@@ -130,6 +140,11 @@ private:
     EventCapture* eventCapture = nullptr;
     WorldMetaData worldMetaData;
     WorldEntities entities;
+    TerrainSurface terrainSurface;
+    TerrainPropSurface terrainPropSurfaceForPhysics;
+    TerrainPropSurface terrainPropSurfaceForDecals;
+    TerrainPropSurface terrainPropSurfaceForUI;
+    WorldScript* script = nullptr;
     File* eventLog = nullptr;
     bool areSignalSlotsRegistered = false;
 };

@@ -57,26 +57,6 @@ Stream* WorldPackage::OpenItemStream(const char* itemName, const char* requester
     return nullptr;
 }
 
-bool WorldPackage::HasItem(const char* itemName) const
-{
-    if (g_dataSystem == nullptr || g_fileSystem == nullptr || !IsDataNameInsideFolder(itemName))
-        return false;
-    switch (source)
-    {
-    case WorldPackageSource::Data:
-        return g_dataSystem->GetAddress(path, "", itemName, "WorldPackage::HasItem", false).IsValid();
-    case WorldPackageSource::LocalPath:
-    {
-        FilePath itemPath;
-        g_fileSystem->CombinePath(itemPath, path, itemName);
-        return g_fileSystem->FileExists(itemPath);
-    }
-    case WorldPackageSource::Invalid:
-        break;
-    }
-    return false;
-}
-
 Stream* WorldPackage::FindDataToRead(const char* itemName) const
 {
     return OpenItemStream(itemName, "WorldPackage::FindDataToRead");

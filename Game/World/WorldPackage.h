@@ -25,8 +25,6 @@ public:
     explicit WorldPackage(const char* name);
     WorldPackage(WorldPackageSource source, const char* path);
 
-    // Whether the package holds the item; never reports.
-    bool HasItem(const char* itemName) const;
     // The item as an archive of the caller's (closed through the data system's CloseArchive), or null
     // when it is missing (reported) or names no archive. expectedVersion -1 takes any version.
     Archive* CreateArchiveToRead(const char* itemName, int32_t expectedVersion) const;

@@ -1,0 +1,342 @@
+#include "Game/World/World.h"
+
+#include "Core/Data/FileWatcher.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/OutputCapture.h"
+#include "Support/RecordingGameSlots.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::string HeightGrid(const std::vector<uint16_t>& heights)
+{
+    std::string bytes;
+    for (uint16_t height : heights)
+    {
+        bytes += static_cast<char>(height & 0xFF);
+        bytes += static_cast<char>(height >> 8);
+    }
+    return bytes;
+}
+
+// A package "Fen" of 2 x 2 tiles offering the game mode "Fen_Open", beside the shipped entity
+// definitions.
+class WorldTest : public testing::Test
+{
+protected:
+    WorldTest()
+        : systems(false)
+    {
+        ScopedDataFolder& data = systems.Data();
+        for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity"})
+            data.Write(item, ReadFile(std::string(KESTU_DATA_DIR) + "/" + item));
+        data.Write("World/_WorldManifest.worldManifest",
+                   "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Fen\"\r\n");
+        data.Write("World/Fen/worldMetaData.worldMetaData",
+                   "TXT\r\nversionNumber 0\r\ndisplayName \"\"\r\ndescription \"\"\r\nsmallIcon \"\"\r\n"
+                   "largeIcon \"\"\r\nteams 0\r\nskirtWidth 0\r\ncameraSkirtBottomLeft 0, 0\r\n"
+                   "cameraSkirtTopRight 0, 0\r\nguideTextureName \"\"\r\ndefaultGroundMaterial \"Dirt\"\r\n"
+                   "gameModeCount 1\r\ngameMode\r\n\tid \"Fen_Open\"\r\n\tdisplayName \"\"\r\n"
+                   "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"None\"\r\n"
+                   "\taiDifficulty \"Hard\"\r\n");
+        data.Write("World/Fen/terrainSurface.terrainSurface",
+                   "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY 4\r\n");
+        data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
+                   HeightGrid({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
+        systems.Load();
+        client.SetWorldClient(&fakeClient, nullptr);
+    }
+
+    ~WorldTest() override
+    {
+        for (World* world : {&server, &client})
+        {
+            if (world->IsStateValid())
+                world->TeardownState();
+            if (world->IsWorldLoaded())
+                world->Teardown();
+        }
+    }
+
+    static EntityDef* PlayerDef()
+    {
+        EntityDefId id;
+        id.SetName("Player");
+        return id.EntityDef();
+    }
+
+    // Loads "Fen_Open" and starts a new game with seed.
+    static void StartMatch(World& world, int32_t seed)
+    {
+        world.LoadWorld("Fen_Open");
+        world.StartNewGame(seed);
+    }
+
+    // A draw through the guard, outside any span of simulation code: the report it made.
+    static Strings DrawOutside(World& world)
+    {
+        OutputCapture capture;
+        world.GetRandomStream().NextFloat();
+        return capture.Asserts();
+    }
+
+    static int32_t StreamChecksum(World& world)
+    {
+        OutputCapture capture;
+        int32_t checksum = 0;
+        world.GetRandomStream().GetChecksum(checksum);
+        return checksum;
+    }
+
+    ScopedWorldSystems systems;
+    FakeWorldClient fakeClient;
+    World server{"Server"};
+    World client{"Client"};
+};
+} // namespace
+
+TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressAndSignals)
+{
+    FileWatcher watcher;
+    FileWatcher* previousWatcher = g_fileWatcher;
+    g_fileWatcher = &watcher;
+    for (World* world : {&server, &client})
+    {
+        SCOPED_TRACE(world->GetName());
+        RecordingGameSlots slots;
+        OutputCapture capture;
+        watcher.SetSuspended(true);
+        EXPECT_TRUE(world->LoadWorld("Fen_Open"));
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+        EXPECT_FALSE(watcher.IsSuspended());
+        EXPECT_TRUE(world->IsWorldLoaded());
+        EXPECT_STREQ(world->GetLoadedWorldGameModeId(), "Fen_Open");
+        EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size(2, 2));
+        EXPECT_FLOAT_EQ(world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(0.0f, 0.0f).y, 1.0f);
+        ASSERT_NE(world->GetScript(), nullptr);
+        EXPECT_EQ(world->GetScript()->GetWorld(), world);
+        EXPECT_STREQ(world->GetScript()->GetGameModeId(), "Fen_Open");
+        const std::string name = world->GetName();
+        ASSERT_EQ(capture.Prints().size(), 3u) << testing::PrintToString(capture.Prints());
+        EXPECT_EQ(capture.Prints()[0], "World(" + name + ") : LoadWorldPackage Begin { Package:data::\\World\\Fen }\n");
+        EXPECT_EQ(capture.Prints()[1].rfind("World(" + name + ") : LoadWorldPackage End { ElapsedTime:", 0), 0u);
+        EXPECT_EQ(capture.Prints()[2].rfind("World(" + name + ") : LoadWorld { ElapsedTime:", 0), 0u);
+        const bool isClient = world == &client;
+        EXPECT_EQ(slots.Types(),
+                  isClient ? std::vector<GameSignalType>{GameSignalType::WorldLoaded} : std::vector<GameSignalType>{});
+
+        world->Teardown();
+        EXPECT_FALSE(world->IsWorldLoaded());
+        EXPECT_EQ(world->GetScript(), nullptr);
+        EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size());
+        EXPECT_FALSE(watcher.IsSuspended());
+    }
+    EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10}));
+    g_fileWatcher = previousWatcher;
+}
+
+TEST_F(WorldTest, AGameModeThatNoPackageDeclaresIsRefusedAndLeavesTheWorldUnloaded)
+{
+    OutputCapture capture;
+    EXPECT_FALSE(client.LoadWorld("Marsh_Open"));
+    EXPECT_EQ(capture.Errors(),
+              Strings{"World(Client) : LoadWorld failed. No world package declares the game mode: Marsh_Open"});
+    EXPECT_FALSE(client.IsWorldLoaded());
+    EXPECT_EQ(client.GetScript(), nullptr);
+    EXPECT_TRUE(fakeClient.progress.empty());
+    // The world can load a real game mode afterwards.
+    EXPECT_TRUE(client.LoadWorld("Fen_Open"));
+}
+
+TEST_F(WorldTest, ANewGameRunsItsFiveStepsAndRefusesAStepOrSeedOutsideItsRange)
+{
+    client.LoadWorld("Fen_Open");
+    fakeClient.progress.clear();
+    {
+        OutputCapture capture;
+        EXPECT_FALSE(client.StartNewGameStep(5, 7));
+        EXPECT_EQ(capture.Asserts(), Strings{"false"});
+        for (int32_t seed : {0, -3})
+        {
+            capture.Clear();
+            EXPECT_FALSE(client.StartNewGame(seed));
+            EXPECT_EQ(capture.Errors(),
+                      Strings{"World(Client) : StartNewGame refused. The random seed must be above 0: " +
+                              std::to_string(seed)});
+        }
+    }
+    EXPECT_FALSE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), -1);
+    EXPECT_EQ(client.GetRandomSeed(), 0);
+    EXPECT_TRUE(fakeClient.progress.empty());
+
+    for (int32_t step = 0; step < World::kNewGameStepCount; ++step)
+    {
+        EXPECT_FALSE(client.IsStateValid());
+        EXPECT_TRUE(client.StartNewGameStep(step, 7));
+    }
+    EXPECT_TRUE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), 0);
+    EXPECT_EQ(client.GetRandomSeed(), 7);
+    EXPECT_TRUE(client.Entities().UpdateDetection());
+    EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{20, 20, 20, 20, 20}));
+
+    client.TeardownState();
+    EXPECT_FALSE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), -1);
+    EXPECT_EQ(client.GetRandomSeed(), 0);
+    EXPECT_TRUE(client.IsWorldLoaded());
+}
+
+TEST_F(WorldTest, PreLoadingRunsSixStepsEachRaisingTheProgressBySeventy)
+{
+    client.LoadWorld("Fen_Open");
+    fakeClient.progress.clear();
+    OutputCapture capture;
+    for (int32_t step = 0; step < World::kPreLoadStepCount; ++step)
+        client.PreLoadData(step);
+    EXPECT_EQ(capture.Prints().front(), "World(Client) : PreLoadData Begin\n");
+    EXPECT_EQ(fakeClient.progress, std::vector<int32_t>(6, 70));
+    EXPECT_TRUE(capture.IsClean());
+    client.PreLoadData(6);
+    EXPECT_EQ(capture.Asserts(), Strings{"false"});
+    EXPECT_EQ(fakeClient.progress.size(), 6u);
+}
+
+TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFromItsSeed)
+{
+    RandomStream seededWith5;
+    RandomStream seededWith9;
+    seededWith9.SetSeed(9);
+    const auto checksumOf = [](const RandomStream& stream) {
+        int32_t checksum = 0;
+        stream.GetChecksum(checksum);
+        return checksum;
+    };
+    EXPECT_EQ(StreamChecksum(server), checksumOf(seededWith5));
+
+    struct Span
+    {
+        const char* name;
+        std::function<void(World&)> run;
+    };
+    const Span spans[] = {
+        {"nothing yet", [](World&) {}},
+        {"a package load", [](World& world) { world.LoadWorld("Fen_Open"); }},
+        {"a new game", [](World& world) { world.StartNewGame(9); }},
+        {"ticks",
+         [](World& world) {
+             for (int32_t tick = 1; tick <= 3; ++tick)
+             {
+                 world.SetTick(tick);
+                 world.ExecuteTick();
+             }
+         }},
+        {"a definition change",
+         [](World& world) {
+             world.Entities().CreateEntity(PlayerDef(), nullptr);
+             GameSignal changed(GameSignalType::EntityDefReloaded);
+             changed.entityDef = PlayerDef();
+             world.Entities().OnSignal(changed);
+         }},
+    };
+    for (const Span& span : spans)
+    {
+        SCOPED_TRACE(span.name);
+        {
+            OutputCapture capture;
+            span.run(server);
+            EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+        }
+        EXPECT_FALSE(server.IsRandModifiable());
+        EXPECT_EQ(DrawOutside(server), Strings{"isRandModifiable"});
+    }
+    // The new game reseeded the stream; only the draws made here outside any span moved it on.
+    RandomStream expected;
+    expected.SetSeed(9);
+    for (int32_t draw = 0; draw < 3; ++draw)
+        expected.NextFloat();
+    EXPECT_EQ(StreamChecksum(server), checksumOf(expected));
+}
+
+TEST_F(WorldTest, TwoWorldsFedTheSameNewGameAndTicksKeepEqualStreams)
+{
+    StartMatch(server, 1234);
+    StartMatch(client, 1234);
+    for (int32_t tick = 1; tick <= 100; ++tick)
+    {
+        for (World* world : {&server, &client})
+        {
+            world->SetTick(tick);
+            world->ExecuteTick();
+        }
+        ASSERT_EQ(StreamChecksum(server), StreamChecksum(client)) << tick;
+    }
+    World third{"Server"};
+    StartMatch(third, 1235);
+    EXPECT_NE(StreamChecksum(third), StreamChecksum(server));
+    third.TeardownState();
+    third.Teardown();
+}
+
+TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.Path() + "/events.log";
+    {
+        OutputCapture capture;
+        EXPECT_FALSE(server.OpenEventLog("", false));
+        EXPECT_TRUE(server.OpenEventLog(path.c_str(), false));
+        EXPECT_EQ(capture.Prints(), Strings{"World(Server) : Opened EventLog { Path:" + path + " , Append:false }\n"});
+    }
+    StartMatch(server, 42);
+    server.Entities().CreateEntity(PlayerDef(), nullptr);
+    server.SetTick(17);
+    server.LogEvent("Executing command { PlayerIndex:%d , %s }", 3, "Stop");
+    server.TeardownState();
+    server.Teardown();
+    EXPECT_EQ(ReadFile(path), "StartNewGame { RandomSeed:42 }\n"
+                              "[0] Entity created { Def:Player , Id:0 }\n"
+                              "[17] Executing command { PlayerIndex:3 , Stop }\n"
+                              "*** World::TeardownState ***\n");
+
+    // Appending keeps what the log holds; a closed log formats nothing: this text has no end.
+    EXPECT_TRUE(server.OpenEventLog(path.c_str(), true));
+    server.LogEvent("again");
+    server.Teardown();
+    const char unterminated[4] = {'a', 'b', 'c', 'd'};
+    server.LogEvent("%s", unterminated);
+    EXPECT_EQ(ReadFile(path).substr(ReadFile(path).size() - 11), "[-1] again\n");
+}
+
+TEST_F(WorldTest, EachOwnerIsSetOnce)
+{
+    FakeWorldClient other;
+    OutputCapture capture;
+    client.SetWorldClient(&other, nullptr);
+    EXPECT_EQ(capture.Asserts(), Strings{"worldClient == NULL"});
+    EXPECT_FALSE(server.ShouldSendGameSignals());
+    EXPECT_TRUE(client.ShouldSendGameSignals());
+}
