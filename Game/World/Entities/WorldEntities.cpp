@@ -333,9 +333,7 @@ void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entit
     ASSERT(isInReadContent);
     int32_t entityId = kNoEntityId;
     archive.ReadInt(key, entityId);
-    if (!ASSERT_AS(entityId != kReleasedEntityId, "entityId != ReleasedEntityId"))
-        entityId = kNoEntityId;
-    fixups.Add(entity, EntityId(entityId));
+    AddFixup(archive, entity, entityId, kNoEntityId);
 }
 
 void WorldEntities::WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list)
@@ -360,17 +358,19 @@ void WorldEntities::ReadEntityReferenceList(Archive& archive, const char* key, E
         [&] {
             int32_t entityId = kNoEntityId;
             archive.ReadInt("id", entityId);
-            // A list holds entities: -1 or -2 in it is damage, read as a reference to no entity
-            // that the end of the read reports.
-            if (!ASSERT_AS(entityId != kNoEntityId, "entityId != InvalidEntityId") ||
-                !ASSERT_AS(entityId != kReleasedEntityId, "entityId != ReleasedEntityId"))
-            {
-                FailRead(archive, "Entity reference list holds no entity. { Id:%d }", entityId);
-                return;
-            }
-            Entity*& location = list.PushBack(nullptr);
-            fixups.Add(&location, EntityId(entityId));
+            AddFixup(archive, &list.PushBack(nullptr), entityId, 0);
         });
+}
+
+void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId)
+{
+    // A state names no released entity, and a list no empty entry: either is damage.
+    if (entityId < lowestId)
+    {
+        FailRead(archive, "An entity reference names no entity a state can hold. { Id:%d }", entityId);
+        entityId = kNoEntityId;
+    }
+    fixups.Add(location, EntityId(entityId));
 }
 
 void WorldEntities::WriteProxyEntityReference(Archive& archive, const char* key, const Entity* proxy)

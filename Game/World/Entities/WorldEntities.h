@@ -109,6 +109,8 @@ private:
     EntityList& ListOf(EntityType entityType) { return entitiesOfType[static_cast<int32_t>(entityType)]; }
     // Reports through the archive, at its location, and refuses the rest of the read.
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
+    void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId);
     // One entity of a state read; false when the state was refused.
     bool ReadEntity(Archive& archive, int32_t& previousId);
 

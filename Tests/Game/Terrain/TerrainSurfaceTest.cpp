@@ -1,6 +1,7 @@
 #include "Game/Terrain/TerrainSurface.h"
 
 #include "Game/World/WorldPackage.h"
+#include "Support/HeightGridBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
@@ -18,17 +19,6 @@ using Strings = std::vector<std::string>;
 std::string Properties(const std::string& tileCounts, const std::string& minCameraY = "12.5")
 {
     return "TXT\r\nversionNumber 0\r\ntileCounts " + tileCounts + "\r\nminCameraY " + minCameraY + "\r\n";
-}
-
-std::string HeightGrid(const std::vector<uint16_t>& heights)
-{
-    std::string bytes;
-    for (uint16_t height : heights)
-    {
-        bytes += static_cast<char>(height & 0xFF);
-        bytes += static_cast<char>(height >> 8);
-    }
-    return bytes;
 }
 
 class TerrainSurfaceTest : public testing::Test
@@ -61,7 +51,7 @@ const std::vector<uint16_t> kTwoByTwo = {100, 200, 300, 300, 400, 500, 500, 600,
 
 TEST_F(TerrainSurfaceTest, HeightsInterpolateOverTheTwoTrianglesOfATileAndAreZeroOffTheTiles)
 {
-    WriteItems(Properties("2, 2"), HeightGrid(kTwoByTwo));
+    WriteItems(Properties("2, 2"), HeightGridBytes(kTwoByTwo));
     OutputCapture capture;
     TerrainSurface surface;
     Load(surface);
@@ -109,7 +99,7 @@ TEST_F(TerrainSurfaceTest, HeightsInterpolateOverTheTwoTrianglesOfATileAndAreZer
 
 TEST_F(TerrainSurfaceTest, CentresLieOnTheGround)
 {
-    WriteItems(Properties("2, 2"), HeightGrid(kTwoByTwo));
+    WriteItems(Properties("2, 2"), HeightGridBytes(kTwoByTwo));
     TerrainSurface surface;
     Load(surface);
     const Vector3 center = surface.GetCenter();
@@ -117,7 +107,7 @@ TEST_F(TerrainSurfaceTest, CentresLieOnTheGround)
     const Vector3 tileCenter = surface.GetTileCenter(Point(1, 1));
     EXPECT_TRUE(tileCenter.IsEqual(Vector3(1.5f, (4.0f + 5.0f + 10.0f + 6.0f) * 0.25f, 1.5f)));
 
-    WriteItems(Properties("128, 64"), HeightGrid(std::vector<uint16_t>(129 * 65, 0)));
+    WriteItems(Properties("128, 64"), HeightGridBytes(std::vector<uint16_t>(129 * 65, 0)));
     TerrainSurface wide;
     Load(wide);
     EXPECT_TRUE(wide.GetCenter().IsEqual(Vector3(64.0f, 0.0f, 32.0f)));
@@ -134,14 +124,14 @@ TEST_F(TerrainSurfaceTest, APositionIsTestedAgainstTheSizeTheCallerGives)
 
 TEST_F(TerrainSurfaceTest, AHeightGridOfTheWrongSizeIsReportedAndLeavesEveryHeightZero)
 {
-    WriteItems(Properties("2, 2"), HeightGrid(kTwoByTwo));
+    WriteItems(Properties("2, 2"), HeightGridBytes(kTwoByTwo));
     TerrainSurface surface;
     Load(surface);
     ASSERT_EQ(4.0f, surface.GetHeight(1.0f, 1.0f));
 
     // The same tile counts again, so the grid keeps its block: the old heights must not survive.
     for (const std::string& heightGrid :
-         Strings{HeightGrid(std::vector<uint16_t>(8, 700)), HeightGrid(kTwoByTwo) + "!"})
+         Strings{HeightGridBytes(std::vector<uint16_t>(8, 700)), HeightGridBytes(kTwoByTwo) + "!"})
     {
         WriteItems(Properties("2, 2"), heightGrid);
         OutputCapture capture;
@@ -174,7 +164,7 @@ TEST_F(TerrainSurfaceTest, TileCountsOutOfRangeAreReportedAndSizeNoGrid)
     for (const std::string& tileCounts : Strings{"8193, 4", "4, -1", "2147483647, 2147483647", "0, 3"})
     {
         SCOPED_TRACE(tileCounts);
-        WriteItems(Properties(tileCounts), HeightGrid(kTwoByTwo));
+        WriteItems(Properties(tileCounts), HeightGridBytes(kTwoByTwo));
         OutputCapture capture;
         TerrainSurface surface;
         Load(surface);
@@ -200,7 +190,7 @@ TEST_F(TerrainSurfaceTest, AMissingPropertiesItemLeavesTheSurfaceEmpty)
 
 TEST_F(TerrainSurfaceTest, CountsOtherThanTheSurfacesOwnAreRefused)
 {
-    WriteItems(Properties("2, 2"), HeightGrid(kTwoByTwo));
+    WriteItems(Properties("2, 2"), HeightGridBytes(kTwoByTwo));
     TerrainSurface surface;
     surface.LoadProperties(package);
     OutputCapture capture;
@@ -211,7 +201,7 @@ TEST_F(TerrainSurfaceTest, CountsOtherThanTheSurfacesOwnAreRefused)
 
 TEST_F(TerrainSurfaceTest, ACornerOutsideTheGridIsReported)
 {
-    WriteItems(Properties("2, 2"), HeightGrid(kTwoByTwo));
+    WriteItems(Properties("2, 2"), HeightGridBytes(kTwoByTwo));
     TerrainSurface surface;
     Load(surface);
     OutputCapture capture;

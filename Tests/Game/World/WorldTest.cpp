@@ -4,6 +4,7 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/HeightGridBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedTempFolder.h"
@@ -30,17 +31,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-std::string HeightGrid(const std::vector<uint16_t>& heights)
-{
-    std::string bytes;
-    for (uint16_t height : heights)
-    {
-        bytes += static_cast<char>(height & 0xFF);
-        bytes += static_cast<char>(height >> 8);
-    }
-    return bytes;
-}
-
 // A package "Fen" of 2 x 2 tiles offering the game mode "Fen_Open", beside the shipped entity
 // definitions.
 class WorldTest : public testing::Test
@@ -64,7 +54,7 @@ protected:
         data.Write("World/Fen/terrainSurface.terrainSurface",
                    "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY 4\r\n");
         data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
-                   HeightGrid({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
+                   HeightGridBytes({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
         systems.Load();
         client.SetWorldClient(&fakeClient, nullptr);
     }

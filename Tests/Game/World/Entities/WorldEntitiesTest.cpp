@@ -213,6 +213,10 @@ TEST_F(WorldEntitiesTest, ADamagedStateFailsTheReadAtItsLocationAndCreatesNothin
          "entityCount is more than the state can hold. { Count:2000000000 , NextEntityId:2 }", 0},
         {"dangling reference", "owner 1", "owner 7",
          "An entity reference names an entity the state does not hold. { Id:7 }", 2},
+        {"released reference", "owner 1", "owner -2", "An entity reference names no entity a state can hold. { Id:-2 }",
+         2},
+        {"empty list entry", "allies 1\r\nid 0", "allies 1\r\nid -1",
+         "An entity reference names no entity a state can hold. { Id:-1 }", 2},
         {"dangling list reference", "allies 1\r\nid 0", "allies 1\r\nid 9",
          "An entity reference names an entity the state does not hold. { Id:9 }", 2},
     };
