@@ -4,7 +4,7 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Support/FakeWorldClient.h"
-#include "Support/HeightGridBytes.h"
+#include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedTempFolder.h"
@@ -23,38 +23,14 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-// A package "Fen" of 2 x 2 tiles offering the game mode "Fen_Open", beside the shipped entity
-// definitions.
+// The worlds of a match on the package "Fen".
 class WorldTest : public testing::Test
 {
 protected:
     WorldTest()
         : systems(false)
     {
-        ScopedDataFolder& data = systems.Data();
-        for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity"})
-            data.Write(item, ReadFile(std::string(KESTU_DATA_DIR) + "/" + item));
-        data.Write("World/_WorldManifest.worldManifest",
-                   "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Fen\"\r\n");
-        data.Write("World/Fen/worldMetaData.worldMetaData",
-                   "TXT\r\nversionNumber 0\r\ndisplayName \"\"\r\ndescription \"\"\r\nsmallIcon \"\"\r\n"
-                   "largeIcon \"\"\r\nteams 0\r\nskirtWidth 0\r\ncameraSkirtBottomLeft 0, 0\r\n"
-                   "cameraSkirtTopRight 0, 0\r\nguideTextureName \"\"\r\ndefaultGroundMaterial \"Dirt\"\r\n"
-                   "gameModeCount 1\r\ngameMode\r\n\tid \"Fen_Open\"\r\n\tdisplayName \"\"\r\n"
-                   "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"None\"\r\n"
-                   "\taiDifficulty \"Hard\"\r\n");
-        data.Write("World/Fen/terrainSurface.terrainSurface",
-                   "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY 4\r\n");
-        data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
-                   HeightGridBytes({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
+        WriteFenWorldPackage(systems.Data());
         systems.Load();
         client.SetWorldClient(&fakeClient, nullptr);
     }
@@ -307,10 +283,10 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
     server.LogEvent("Executing command { PlayerIndex:%d , %s }", 3, "Stop");
     server.TeardownState();
     server.Teardown();
-    EXPECT_EQ(ReadFile(path), "StartNewGame { RandomSeed:42 }\n"
-                              "[0] Entity created { Def:Player , Id:0 }\n"
-                              "[17] Executing command { PlayerIndex:3 , Stop }\n"
-                              "*** World::TeardownState ***\n");
+    EXPECT_EQ(ReadWholeFile(path), "StartNewGame { RandomSeed:42 }\n"
+                                   "[0] Entity created { Def:Player , Id:0 }\n"
+                                   "[17] Executing command { PlayerIndex:3 , Stop }\n"
+                                   "*** World::TeardownState ***\n");
 
     // Appending keeps what the log holds; a closed log formats nothing: this text has no end.
     EXPECT_TRUE(server.OpenEventLog(path.c_str(), true));
@@ -318,7 +294,7 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
     server.Teardown();
     const char unterminated[4] = {'a', 'b', 'c', 'd'};
     server.LogEvent("%s", unterminated);
-    EXPECT_EQ(ReadFile(path).substr(ReadFile(path).size() - 11), "[-1] again\n");
+    EXPECT_EQ(ReadWholeFile(path).substr(ReadWholeFile(path).size() - 11), "[-1] again\n");
 }
 
 TEST_F(WorldTest, EachOwnerIsSetOnce)
