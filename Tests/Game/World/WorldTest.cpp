@@ -306,3 +306,25 @@ TEST_F(WorldTest, EachOwnerIsSetOnce)
     EXPECT_FALSE(server.ShouldSendGameSignals());
     EXPECT_TRUE(client.ShouldSendGameSignals());
 }
+
+TEST_F(WorldTest, TheRegistryWatchesChangedDefinitionsFromRegistrationToTheWorldsEnd)
+{
+    class SlotRegistry : public RecordingGameSlots
+    {
+    public:
+        void AddSlot(GameSlot* slot) override { added.push_back(slot); }
+        void RemoveSlot(GameSlot* slot) override { removed.push_back(slot); }
+        std::vector<GameSlot*> added;
+        std::vector<GameSlot*> removed;
+    };
+    SlotRegistry slots;
+    {
+        World world{"Server"};
+        world.RegisterSignalSlots();
+        ASSERT_EQ(slots.added, std::vector<GameSlot*>{&world.Entities()});
+        EXPECT_EQ(world.Entities().GetWatchedSignals().Count(), 1);
+        EXPECT_EQ(world.Entities().GetWatchedSignals()[0], GameSignalType::EntityDefReloaded);
+        EXPECT_TRUE(slots.removed.empty());
+    }
+    EXPECT_EQ(slots.removed, slots.added);
+}
