@@ -63,6 +63,7 @@
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
 #include "Game/Network/Packets/KickReason.h"
+#include "Game/Network/Packets/QuitGameReason.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/Resources/QorResourceEnums.h"
 #include "Game/Qor/RestModels/QorStoreEnums.h"
@@ -88,6 +89,7 @@
 #include "Game/World/Lore/LoreBookPageType.h"
 #include "Game/World/Ping/PingChatDisplayBehaviour.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
+#include "Game/World/PlayerSlots/PlayerSlotStatus.h"
 #include "Game/World/Record/WorldRecordPlaybackSpeed.h"
 #include "Game/World/Script/WorldScriptEnums.h"
 #include "Game/World/Statistic/TeamStatisticBehaviour.h"
@@ -252,6 +254,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldScriptKillLimitFilterType),
         TABLE(LoreBookPageType),
         TABLE(PlayerSlotConfiguration),
+        TABLE(PlayerSlotStatus),
+        TABLE(QuitGameReason),
         TABLE(QorStoreFeatureType),
         TABLE(QorGoodTag),
         TABLE(Qor::MatchSearchQueueType),
