@@ -202,17 +202,17 @@ const char* World::GetLoadedWorldGameModeId() const
     return loadedWorldGameModeId;
 }
 
-bool World::StartNewGame(int32_t seed)
+bool World::StartNewGame(int32_t seed, const PlayerSlots& slots)
 {
     for (int32_t step = 0; step < kNewGameStepCount; ++step)
     {
-        if (!StartNewGameStep(step, seed))
+        if (!StartNewGameStep(step, seed, slots))
             return false;
     }
     return true;
 }
 
-bool World::StartNewGameStep(int32_t step, int32_t seed)
+bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
 {
     ASSERT(isWorldLoaded);
     ASSERT(!isStateValid);
@@ -229,13 +229,13 @@ bool World::StartNewGameStep(int32_t step, int32_t seed)
     }
     {
         ProfilerScope scope(kNewGameStepScopes[step]);
-        RunNewGameStep(step, seed);
+        RunNewGameStep(step, seed, slots);
     }
     AddLoadingProgress(kNewGameStepProgress);
     return true;
 }
 
-void World::RunNewGameStep(int32_t step, int32_t seed)
+void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
 {
     switch (step)
     {
@@ -244,6 +244,8 @@ void World::RunNewGameStep(int32_t step, int32_t seed)
         char text[64];
         std::snprintf(text, sizeof(text), "StartNewGame { RandomSeed:%d }\n", seed);
         WriteEventLogText(text);
+        if (&slots != &playerSlots)
+            playerSlots = slots;
         tick = 0;
         randomSeed = seed;
         rand.SetSeed(seed);

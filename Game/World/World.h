@@ -16,6 +16,7 @@
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/WorldMetaData.h"
 
 #include <cstdint>
@@ -60,10 +61,10 @@ public:
     const char* GetLoadedWorldGameModeId() const;
 
     // The five steps of a new game in one call; false when the game was refused.
-    bool StartNewGame(int32_t randomSeed);
-    // One step of a new game (0 to 4). A seed of 0 or less, which would stop the stream, is
-    // refused with a report and changes nothing; so is a step outside 0 to 4.
-    bool StartNewGameStep(int32_t step, int32_t randomSeed);
+    bool StartNewGame(int32_t randomSeed, const PlayerSlots& slots);
+    // One step of a new game (0 to 4); step 0 takes the seats. A seed of 0 or less, which would
+    // stop the stream, is refused with a report and changes nothing; so is a step outside 0 to 4.
+    bool StartNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots);
     // Releases the match state; the package stays loaded.
     void TeardownState();
     // Unloads the package; the state is torn down by now.
@@ -90,6 +91,9 @@ public:
     bool IsWorldLoaded() const { return isWorldLoaded; }
     bool IsStateValid() const { return isStateValid; }
     int32_t GetRandomSeed() const { return randomSeed; }
+    // The seats of the match.
+    PlayerSlots& GetPlayerSlots() { return playerSlots; }
+    const PlayerSlots& GetPlayerSlots() const { return playerSlots; }
     // Ticks of 10 ms since the match began; -1 without a match. The owner counts them.
     int32_t GetTick() const { return tick; }
     void SetTick(int32_t newTick) { tick = newTick; }
@@ -122,7 +126,7 @@ private:
 
     void SetupGrids();
     void CreateScript(const char* worldGameModeId);
-    void RunNewGameStep(int32_t step, int32_t randomSeed);
+    void RunNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots);
     void AddLoadingProgress(int32_t amount);
     // A line written to the event log as it is, when one is open.
     void WriteEventLogText(const char* text);
@@ -137,6 +141,7 @@ private:
     RandomStream rand;
     bool isRandModifiable = false;
     int32_t tick = -1;
+    PlayerSlots playerSlots;
     EventCapture* eventCapture = nullptr;
     WorldMetaData worldMetaData;
     WorldEntities entities;

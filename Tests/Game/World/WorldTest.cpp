@@ -57,7 +57,9 @@ protected:
     static void StartMatch(World& world, int32_t seed)
     {
         world.LoadWorld("Fen_Open");
-        world.StartNewGame(seed);
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        world.StartNewGame(seed, seats);
     }
 
     // A draw through the guard, outside any span of simulation code: the report it made.
@@ -140,14 +142,16 @@ TEST_F(WorldTest, ANewGameRunsItsFiveStepsAndRefusesAStepOrSeedOutsideItsRange)
 {
     client.LoadWorld("Fen_Open");
     fakeClient.progress.clear();
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Easy);
     {
         OutputCapture capture;
-        EXPECT_FALSE(client.StartNewGameStep(5, 7));
+        EXPECT_FALSE(client.StartNewGameStep(5, 7, seats));
         EXPECT_EQ(capture.Asserts(), Strings{"false"});
         for (int32_t seed : {0, -3})
         {
             capture.Clear();
-            EXPECT_FALSE(client.StartNewGame(seed));
+            EXPECT_FALSE(client.StartNewGame(seed, seats));
             EXPECT_EQ(capture.Errors(),
                       Strings{"World(Client) : StartNewGame refused. The random seed must be above 0: " +
                               std::to_string(seed)});
@@ -156,16 +160,18 @@ TEST_F(WorldTest, ANewGameRunsItsFiveStepsAndRefusesAStepOrSeedOutsideItsRange)
     EXPECT_FALSE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), -1);
     EXPECT_EQ(client.GetRandomSeed(), 0);
+    EXPECT_EQ(client.GetPlayerSlots().Count(), 0);
     EXPECT_TRUE(fakeClient.progress.empty());
 
     for (int32_t step = 0; step < World::kNewGameStepCount; ++step)
     {
         EXPECT_FALSE(client.IsStateValid());
-        EXPECT_TRUE(client.StartNewGameStep(step, 7));
+        EXPECT_TRUE(client.StartNewGameStep(step, 7, seats));
     }
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), 0);
     EXPECT_EQ(client.GetRandomSeed(), 7);
+    EXPECT_EQ(client.GetPlayerSlots().Count(), 2);
     EXPECT_TRUE(client.Entities().UpdateDetection());
     EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{20, 20, 20, 20, 20}));
 
@@ -211,7 +217,7 @@ TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFrom
     const Span spans[] = {
         {"nothing yet", [](World&) {}},
         {"a package load", [](World& world) { world.LoadWorld("Fen_Open"); }},
-        {"a new game", [](World& world) { world.StartNewGame(9); }},
+        {"a new game", [](World& world) { world.StartNewGame(9, world.GetPlayerSlots()); }},
         {"ticks",
          [](World& world) {
              for (int32_t tick = 1; tick <= 3; ++tick)
