@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -208,4 +209,31 @@ TEST_F(TerrainSurfaceTest, ACornerOutsideTheGridIsReported)
     EXPECT_EQ(0.0f, surface.GetGridHeight(Point(3, 0)));
     EXPECT_EQ(0.0f, surface.GetGridHeight(Point(0, -1)));
     EXPECT_EQ(Strings({"IsHeightCoordValid(heightCoord)", "IsHeightCoordValid(heightCoord)"}), capture.Asserts());
+}
+
+TEST(TerrainSurfaceDataTest, TheShippedMapLoadsWithTilesAndRelief)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    OutputCapture capture;
+    const WorldPackage package("Highmoor");
+    TerrainSurface surface;
+    surface.LoadProperties(package);
+    surface.LoadHeightGrid(surface.GetTileCounts(), package);
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_EQ(Size(128, 128), surface.GetTileCounts());
+    EXPECT_GT(surface.GetMinCameraY(), 0.0f);
+    float lowest = surface.GetGridHeight(Point(0, 0));
+    float highest = lowest;
+    for (int32_t z = 0; z <= 128; ++z)
+    {
+        for (int32_t x = 0; x <= 128; ++x)
+        {
+            lowest = std::min(lowest, surface.GetGridHeight(Point(x, z)));
+            highest = std::max(highest, surface.GetGridHeight(Point(x, z)));
+        }
+    }
+    EXPECT_GT(highest - lowest, 1.0f);
+    EXPECT_TRUE(surface.ContainsTile(surface.GetCenter().x, surface.GetCenter().z));
 }

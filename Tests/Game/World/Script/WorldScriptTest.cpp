@@ -136,3 +136,20 @@ TEST(WorldScriptTest, TheDefinitionIsReadFromTheGameModesItemThenResolved)
     EXPECT_TRUE(capture.IsClean());
     EXPECT_TRUE(capture.Prints().empty());
 }
+
+TEST(WorldScriptDataTest, TheShippedGameModeReadsItsDefinitionWithoutAReport)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    const WorldPackage package("Highmoor");
+    OutputCapture capture;
+    // The mode's rules are the base script's, whose definition holds no fields.
+    Archive* archive = package.CreateArchiveToReadIfPresent("Highmoor_Open.worldScript", -1);
+    ASSERT_NE(nullptr, archive);
+    data.GetDataSystem().CloseArchive(archive);
+    WorldScript script;
+    script.SetGameModeId("Highmoor_Open");
+    script.LoadDef(package);
+    EXPECT_TRUE(capture.IsClean());
+}
