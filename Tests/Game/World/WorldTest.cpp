@@ -334,3 +334,42 @@ TEST_F(WorldTest, TheRegistryWatchesChangedDefinitionsFromRegistrationToTheWorld
     }
     EXPECT_EQ(slots.removed, slots.added);
 }
+
+TEST(WorldShippedPackageTest, TheShippedPackageLoadsIntoBothWorldsAndANewGameRunsTicks)
+{
+    ScopedWorldSystems systems;
+    FakeWorldClient fakeClient;
+    World server{"Server"};
+    World client{"Client"};
+    client.SetWorldClient(&fakeClient, nullptr);
+    PlayerSlots seats;
+    seats.Setup(g_worldPackageSystem->GetPlayerSlotConfiguration("Highmoor_Open"),
+                g_worldPackageSystem->GetAiDifficulty("Highmoor_Open"));
+    ASSERT_EQ(seats.Count(), 10);
+    for (World* world : {&server, &client})
+    {
+        SCOPED_TRACE(world->GetName());
+        OutputCapture capture;
+        ASSERT_TRUE(world->LoadWorld("Highmoor_Open"));
+        EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size(128, 128));
+        EXPECT_EQ(world->GetWorldMetaData().teams.Count(), 2);
+        ASSERT_NE(world->GetScript(), nullptr);
+        ASSERT_TRUE(world->StartNewGame(77, seats));
+        for (int32_t tick = 1; tick <= 50; ++tick)
+        {
+            world->SetTick(tick);
+            world->ExecuteTick();
+        }
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                       << testing::PrintToString(capture.Asserts());
+    }
+    EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10, 20, 20, 20, 20, 20}));
+    EXPECT_EQ(server.GetPlayerSlots().Count(), client.GetPlayerSlots().Count());
+    for (World* world : {&server, &client})
+    {
+        OutputCapture capture;
+        world->TeardownState();
+        world->Teardown();
+        EXPECT_TRUE(capture.IsClean());
+    }
+}
