@@ -57,3 +57,21 @@ void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table,
     }
     archive.WriteString(label, text, kEnumTextCapacity);
 }
+
+void ReadEnumNumberValue(Archive& archive, const char* label, const EnumNames& table, int32_t& value)
+{
+    int32_t number = -1;
+    archive.ReadInt(label, number, IntFormat::InRange(-1, table.count - 1));
+    value = number;
+    if (number < -1 || number >= table.count)
+    {
+        archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", label, number,
+                                  table.count - 1);
+        value = -1;
+    }
+}
+
+void WriteEnumNumberValue(Archive& archive, const char* label, const EnumNames& table, int32_t value)
+{
+    archive.WriteInt(label, value, IntFormat::InRange(-1, table.count - 1));
+}

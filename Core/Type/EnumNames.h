@@ -66,6 +66,12 @@ void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, 
 // Writes the name of value under label: -1, and any number without a name, as the empty text.
 void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table, int32_t value);
 
+// The number form, for records that go into packets: value as an integer bounded to
+// -1 .. count - 1, so that a packing archive stores it in that range. A number outside it is
+// reported through the archive ("%s out of range. %d read but only -1 to %d allowed.") and read as -1.
+void ReadEnumNumberValue(Archive& archive, const char* label, const EnumNames& table, int32_t& value);
+void WriteEnumNumberValue(Archive& archive, const char* label, const EnumNames& table, int32_t value);
+
 template <typename E>
 concept NamedEnum = requires(E value)
 {
@@ -96,6 +102,20 @@ template <NamedEnum E>
 void WriteEnum(Archive& archive, const char* label, E value)
 {
     WriteEnumValue(archive, label, GetEnumNames(value), static_cast<int32_t>(value));
+}
+
+template <NamedEnum E>
+void ReadEnumNumber(Archive& archive, const char* label, E& value)
+{
+    int32_t number = -1;
+    ReadEnumNumberValue(archive, label, GetEnumNames(value), number);
+    value = static_cast<E>(number);
+}
+
+template <NamedEnum E>
+void WriteEnumNumber(Archive& archive, const char* label, E value)
+{
+    WriteEnumNumberValue(archive, label, GetEnumNames(value), static_cast<int32_t>(value));
 }
 
 // Defines GetEnumNames(Enum) over the names of its values 0 .. count - 1, checked

@@ -30,3 +30,21 @@ void EntityFixupMap::FixupEntityIds(const EntityFinder& finder)
     OUTPUT_PRINT("EntityFixupMap : FixupEntityIds complete { EntityIdCount:%d }", entries.Count());
     entries.Clear();
 }
+
+int32_t EntityFixupMap::FindUnresolvedId(const EntityFinder& finder) const
+{
+    for (const Entry& entry : entries)
+    {
+        const int32_t id = entry.id.GetId();
+        if (id != kNoEntityId && finder.FindEntityOfAnyKind(id) == nullptr)
+            return id;
+    }
+    return kNoEntityId;
+}
+
+void EntityFixupMap::Discard()
+{
+    for (const Entry& entry : entries)
+        *entry.location = nullptr;
+    entries.Clear();
+}

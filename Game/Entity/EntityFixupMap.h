@@ -17,8 +17,13 @@ public:
     // Puts into every location the entity of its id (null for -1; an id that names no entity is
     // reported and gives null), logs the count and empties the map.
     void FixupEntityIds(const EntityFinder& finder);
+    // The first id other than -1 that names no entity of finder, or -1 when every id resolves.
+    int32_t FindUnresolvedId(const EntityFinder& finder) const;
+    // Puts null into every location and empties the map: for a read that was refused.
+    void Discard();
 
     int32_t Count() const { return entries.Count(); }
+    bool IsEmpty() const { return entries.Count() == 0; }
 
 private:
     struct Entry

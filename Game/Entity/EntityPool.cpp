@@ -91,6 +91,11 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     }
 }
 
+bool EntityPool::CanCreateEntity(EntityType entityType)
+{
+    return entityType == EntityType::Player;
+}
+
 EntityDef* EntityPool::CreateDef(EntityType entityType)
 {
     switch (entityType)

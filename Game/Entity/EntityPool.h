@@ -32,6 +32,8 @@ public:
 
     // Whether a definition of the kind can be made.
     static bool CanCreateDef(EntityType entityType);
+    // Whether an entity of the kind can be made in a world (CreateEntity).
+    static bool CanCreateEntity(EntityType entityType);
     // A new, empty definition of the kind from the heap; null for a kind that cannot be made (a
     // value outside the enumeration is reported).
     EntityDef* CreateDef(EntityType entityType);

@@ -30,7 +30,7 @@ bool WorldPackage::BuildLocalItemPath(FilePath& out, const char* itemName) const
     return true;
 }
 
-Stream* WorldPackage::OpenItemStream(const char* itemName, const char* requester) const
+Stream* WorldPackage::OpenItemStream(const char* itemName, const char* requester, bool reportIfMissing) const
 {
     if (!ASSERT(g_dataSystem != NULL) || !ASSERT(g_fileSystem != NULL))
         return nullptr;
@@ -38,13 +38,17 @@ Stream* WorldPackage::OpenItemStream(const char* itemName, const char* requester
     {
     case WorldPackageSource::Data:
     {
-        const DataAddress address = g_dataSystem->GetAddress(path, "", itemName, requester, true);
+        const DataAddress address = g_dataSystem->GetAddress(path, "", itemName, requester, reportIfMissing);
         return address.IsValid() ? g_dataSystem->OpenStreamToReadInternal(address) : nullptr;
     }
     case WorldPackageSource::LocalPath:
     {
         FilePath itemPath;
-        return BuildLocalItemPath(itemPath, itemName) ? g_dataSystem->OpenFileStreamToRead(itemPath) : nullptr;
+        if (!BuildLocalItemPath(itemPath, itemName))
+            return nullptr;
+        if (!reportIfMissing && !g_fileSystem->FileExists(itemPath))
+            return nullptr;
+        return g_dataSystem->OpenFileStreamToRead(itemPath);
     }
     case WorldPackageSource::Invalid:
         break;
@@ -58,12 +62,23 @@ Stream* WorldPackage::FindDataToRead(const char* itemName) const
     return OpenItemStream(itemName, "WorldPackage::FindDataToRead");
 }
 
-Archive* WorldPackage::CreateArchiveToRead(const char* itemName, int32_t expectedVersion) const
+Archive* WorldPackage::OpenItemArchive(const char* itemName, int32_t expectedVersion, const char* requester,
+                                       bool reportIfMissing) const
 {
-    Stream* stream = OpenItemStream(itemName, "WorldPackage::CreateArchiveToRead");
+    Stream* stream = OpenItemStream(itemName, requester, reportIfMissing);
     if (stream == nullptr)
         return nullptr;
     return g_dataSystem->OpenArchiveToRead(stream, false, expectedVersion, true);
+}
+
+Archive* WorldPackage::CreateArchiveToRead(const char* itemName, int32_t expectedVersion) const
+{
+    return OpenItemArchive(itemName, expectedVersion, "WorldPackage::CreateArchiveToRead", true);
+}
+
+Archive* WorldPackage::CreateArchiveToReadIfPresent(const char* itemName, int32_t expectedVersion) const
+{
+    return OpenItemArchive(itemName, expectedVersion, "WorldPackage::CreateArchiveToReadIfPresent", false);
 }
 
 const char* WorldPackage::GetItemPath(FilePath& out, const char* itemName) const

@@ -28,6 +28,8 @@ public:
     // The item as an archive of the caller's (closed through the data system's CloseArchive), or null
     // when it is missing (reported) or names no archive. expectedVersion -1 takes any version.
     Archive* CreateArchiveToRead(const char* itemName, int32_t expectedVersion) const;
+    // The same for an item a package may leave out: null without a report when it is missing.
+    Archive* CreateArchiveToReadIfPresent(const char* itemName, int32_t expectedVersion) const;
     // The item as the data system's read stream (closed through its CloseStream), or null (reported).
     Stream* FindDataToRead(const char* itemName) const;
     // The item's path on disk for a LocalPath package; empty, with an assertion, for any other.
@@ -43,8 +45,11 @@ public:
     const char* GetPath() const { return path; }
 
 private:
-    // The data system's read stream on the item, or null (reported under requester).
-    Stream* OpenItemStream(const char* itemName, const char* requester) const;
+    // The data system's read stream on the item, or null (reported under requester; a missing item
+    // only when reportIfMissing).
+    Stream* OpenItemStream(const char* itemName, const char* requester, bool reportIfMissing = true) const;
+    Archive* OpenItemArchive(const char* itemName, int32_t expectedVersion, const char* requester,
+                             bool reportIfMissing) const;
     // The joined path of a LocalPath package's item, or false (reported) for a name outside the folder.
     bool BuildLocalItemPath(FilePath& out, const char* itemName) const;
     const char* CopyItemToTemp(FilePath& out, const char* itemName) const;

@@ -65,6 +65,7 @@
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
 #include "Game/Network/Packets/KickReason.h"
+#include "Game/Network/Packets/QuitGameReason.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/Resources/QorResourceEnums.h"
 #include "Game/Qor/RestModels/QorStoreEnums.h"
@@ -90,6 +91,7 @@
 #include "Game/World/Lore/LoreBookPageType.h"
 #include "Game/World/Ping/PingChatDisplayBehaviour.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
+#include "Game/World/PlayerSlots/PlayerSlotStatus.h"
 #include "Game/World/Record/WorldRecordPlaybackSpeed.h"
 #include "Game/World/Script/WorldScriptEnums.h"
 #include "Game/World/Statistic/TeamStatisticBehaviour.h"
@@ -254,6 +256,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldScriptKillLimitFilterType),
         TABLE(LoreBookPageType),
         TABLE(PlayerSlotConfiguration),
+        TABLE(PlayerSlotStatus),
+        TABLE(QuitGameReason),
         TABLE(QorStoreFeatureType),
         TABLE(QorGoodTag),
         TABLE(Qor::MatchSearchQueueType),

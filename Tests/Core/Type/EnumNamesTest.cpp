@@ -225,3 +225,24 @@ TEST(EnumNamesTest, AListedEnumerationNumbersAndNamesItsValuesInListOrder)
     EXPECT_EQ(SignalLight::Amber, FromString<SignalLight>("Amber"));
     EXPECT_STREQ("", table.unnamedText);
 }
+
+TEST(EnumNamesTest, TheNumberFormReadsEveryValueAndReportsNumbersOutsideTheEnumeration)
+{
+    const ReadCase cases[] = {
+        {"-1", -1, nullptr},
+        {"0", 0, nullptr},
+        {"1", 1, nullptr},
+        {"2", -1, "mode out of range. 2 read but only -1 to 1 allowed."},
+        {"-2", -1, "mode out of range. -2 read but only -1 to 1 allowed."},
+    };
+    for (const ReadCase& readCase : cases)
+    {
+        SCOPED_TRACE(readCase.text);
+        RecordingArchive archive;
+        archive.AddEntry("mode", readCase.text);
+        Lobby::PickMode mode = Lobby::PickMode::BlindPick;
+        ReadEnumNumber(archive, "mode", mode);
+        EXPECT_EQ(readCase.value, static_cast<int32_t>(mode));
+        EXPECT_EQ(readCase.error == nullptr ? Strings{} : Strings{readCase.error}, archive.Errors());
+    }
+}

@@ -172,3 +172,26 @@ TEST_F(WorldPackageTest, ACopyThatCannotBePutInPlaceGivesNoFilePathAndLeavesNoPa
     EXPECT_EQ(Strings{"terrainProps.terrainProps"}, FilesIn(TempFolder()));
     EXPECT_TRUE(fs::is_directory(TempFolder() + "/terrainProps.terrainProps"));
 }
+
+TEST_F(WorldPackageTest, AnItemAPackageMayLeaveOutIsMissingWithoutAReport)
+{
+    data.Write("World/Fen/item.data", kItemBytes);
+    const std::string folder = userFolder / "edited";
+    fs::create_directories(folder);
+    OutputCapture capture;
+    for (const WorldPackage& package :
+         {WorldPackage("Fen"), WorldPackage(WorldPackageSource::LocalPath, folder.c_str())})
+    {
+        EXPECT_EQ(nullptr, package.CreateArchiveToReadIfPresent("missing.data", 0));
+    }
+    EXPECT_TRUE(capture.IsClean()) << Reports(capture);
+    Archive* archive = WorldPackage("Fen").CreateArchiveToReadIfPresent("item.data", 0);
+    ASSERT_NE(nullptr, archive);
+    int32_t value = -1;
+    archive->ReadInt("value", value);
+    EXPECT_EQ(7, value);
+    data.GetDataSystem().CloseArchive(archive);
+    // A name outside the package is still refused aloud.
+    EXPECT_EQ(nullptr, WorldPackage("Fen").CreateArchiveToReadIfPresent("..\\secret.data", 0));
+    EXPECT_EQ(1u, capture.Errors().size()) << Reports(capture);
+}

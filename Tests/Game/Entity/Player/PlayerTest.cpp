@@ -102,7 +102,7 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
 
 TEST_F(PlayerTest, DisconnectedAiOnAnAiSeatIsReportedAndStillStored)
 {
-    World world;
+    World world("Server");
     world.SetTick(250);
     PlayerEntity player(&def);
     player.SetWorld(&world);

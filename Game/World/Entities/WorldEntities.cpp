@@ -1,0 +1,421 @@
+#include "Game/World/Entities/WorldEntities.h"
+
+#include "Core/Archive/Archive.h"
+#include "Core/Archive/CountedElements.h"
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Time/RealTime.h"
+#include "Core/Utility/Output.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/World/World.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace
+{
+constexpr int32_t kReportCapacity = 2049;
+}
+
+WorldEntities::WorldEntities(World* world)
+    : world(world)
+{
+    watchedSignals.PushBack(GameSignalType::EntityDefReloaded);
+}
+
+WorldEntities::~WorldEntities()
+{
+    ASSERT(!isInWriteContent);
+    ASSERT(!isInReadContent);
+    ASSERT_AS(fixups.IsEmpty(), "IsEmpty()");
+}
+
+void WorldEntities::Reset()
+{
+    nextEntityId = 0;
+    updateDetection = true;
+    ASSERT(entityCount == 0);
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        ASSERT(entitiesOfType[type].Count() == 0);
+}
+
+Entity* WorldEntities::CreateEntity(EntityDef* def, const CreateUnitParams* params)
+{
+    ProfilerScope scope("CreateEntity");
+    ASSERT(!isInReadContent);
+    if (!ASSERT(def != NULL) || !ASSERT(g_entityPool != NULL))
+        return nullptr;
+    Entity* entity = g_entityPool->CreateEntity(def);
+    if (!ASSERT(entity != NULL))
+        return nullptr;
+    const int32_t id = nextEntityId;
+    entity->SetId(id);
+    entity->SetWorld(world);
+    ++nextEntityId;
+    ++entityCount;
+    entity->OnCreated(params);
+    ListOf(def->entityType).PushBack(entity);
+    world->LogEvent("Entity created { Def:%s , Id:%d }", def->entityDefId.GetName(), id);
+    return entity;
+}
+
+void WorldEntities::ReleaseEntity(Entity* entity)
+{
+    if (!ASSERT(entity != NULL) || !ASSERT(!entity->IsProxy()))
+        return;
+    if (world->ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::EntityReleased);
+        signal.entity = entity;
+        SendGameSignal(signal);
+    }
+    entity->OnReleased();
+    entity->SetId(kReleasedEntityId);
+    --entityCount;
+    ListOf(entity->Def()->entityType).Remove(entity);
+    g_entityPool->ReleaseEntity(entity);
+}
+
+void WorldEntities::ReleasePlayer(Entity* player)
+{
+    if (!ASSERT(player != NULL) || !ASSERT(player->IPlayer() != NULL))
+        return;
+    ASSERT_AS(player->IPlayer()->units.Count() == 0, "Units().Count() == 0");
+    ReleaseEntity(player);
+}
+
+void WorldEntities::ReleaseAllPlayers()
+{
+    while (!Players().IsEmpty())
+        ReleasePlayer(Players().First());
+}
+
+Entity* WorldEntities::FindEntityOfAnyKind(int32_t id) const
+{
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+    {
+        Entity* entity = FindEntity(id, static_cast<EntityType>(type));
+        if (entity != nullptr)
+            return entity;
+    }
+    return nullptr;
+}
+
+Entity* WorldEntities::FindEntity(int32_t id, EntityType entityType) const
+{
+    if (!ASSERT(entitiesOfType.IsIndexValid(static_cast<int32_t>(entityType))))
+        return nullptr;
+    const EntityList& list = EntitiesOfType(entityType);
+    for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
+    {
+        if ((*i)->GetId() == id)
+            return *i;
+    }
+    return nullptr;
+}
+
+EntityList WorldEntities::FindEntities(const EntityIdList& ids, EntityType entityType) const
+{
+    EntityList found;
+    for (EntityIdList::ConstIterator i = ids.Begin(); i != ids.End(); ++i)
+    {
+        Entity* entity = FindEntity(i->GetId(), entityType);
+        if (entity != nullptr)
+            found.PushBack(entity);
+    }
+    return found;
+}
+
+Entity* WorldEntities::FindControllableEntity(int32_t playerIndex, int32_t id, EntityType entityType) const
+{
+    Entity* entity = FindEntity(id, entityType);
+    if (entity == nullptr)
+        return nullptr;
+    bool isControllable = false;
+    switch (entityType)
+    {
+    case EntityType::Player:
+        isControllable = entity->IPlayer() != nullptr && entity->IPlayer()->playerIndex == playerIndex;
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+    if (isControllable)
+        return entity;
+    OUTPUT_PRINT("Entity is not valid for player:%d to control: %s", playerIndex, entity->ToString().GetBuffer());
+    return nullptr;
+}
+
+void WorldEntities::OnSignal(const GameSignal& signal)
+{
+    if (signal.Type() != GameSignalType::EntityDefReloaded)
+    {
+        ASSERT(false);
+        return;
+    }
+    const EntityDef* def = signal.entityDef;
+    if (!ASSERT(def != NULL) || !entitiesOfType.IsIndexValid(static_cast<int32_t>(def->entityType)))
+        return;
+    const EntityList& list = EntitiesOfType(def->entityType);
+    for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
+    {
+        if ((*i)->Def() != def)
+            continue;
+        World::RandModifiableScope randModifiable(*world);
+        (*i)->OnDefChanged();
+    }
+}
+
+void WorldEntities::BeginWriteContent(Archive& archive)
+{
+    ASSERT(!isInWriteContent);
+    isInWriteContent = true;
+    ASSERT(archive.TagPtr() == NULL);
+    archive.SetTagPtr(this);
+}
+
+void WorldEntities::EndWriteContent(Archive& archive)
+{
+    ASSERT(isInWriteContent);
+    isInWriteContent = false;
+    ASSERT(archive.TagPtr() == this);
+    archive.SetTagPtr(nullptr);
+}
+
+void WorldEntities::BeginReadContent(Archive& archive)
+{
+    ASSERT(!isInReadContent);
+    isInReadContent = true;
+    hasReadFailed = false;
+    ASSERT(archive.TagPtr() == NULL);
+    archive.SetTagPtr(this);
+}
+
+bool WorldEntities::EndReadContent(Archive& archive)
+{
+    ASSERT(isInReadContent);
+    isInReadContent = false;
+    ASSERT(archive.TagPtr() == this);
+    archive.SetTagPtr(nullptr);
+    if (!hasReadFailed)
+    {
+        const int32_t unresolvedId = fixups.FindUnresolvedId(*this);
+        if (unresolvedId != kNoEntityId)
+            FailRead(archive, "An entity reference names an entity the state does not hold. { Id:%d }", unresolvedId);
+    }
+    if (hasReadFailed)
+    {
+        fixups.Discard();
+        return false;
+    }
+    fixups.FixupEntityIds(*this);
+    return true;
+}
+
+void WorldEntities::Write(Archive& archive)
+{
+    ASSERT(isInWriteContent);
+    archive.WriteInt("nextEntityId", nextEntityId);
+    EntityList allEntities;
+    ASSERT(allEntities.Count() == 0);
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        allEntities.InsertRange(allEntities.End(), entitiesOfType[type].Begin(), entitiesOfType[type].End());
+    allEntities.Sort([](const Entity* a, const Entity* b) { return a->GetId() < b->GetId(); });
+    ASSERT(entityCount == allEntities.Count());
+    archive.WriteInt("entityCount", entityCount);
+    for (EntityList::ConstIterator i = allEntities.Begin(); i != allEntities.End(); ++i)
+    {
+        Entity* entity = *i;
+        const int32_t id = entity->GetId();
+        archive.WriteInt("id>>>", id);
+        EntityDefId defId = entity->Def()->entityDefId;
+        archive.WriteField("defId", defId);
+        archive.WriteObject("state", *entity);
+    }
+}
+
+void WorldEntities::Read(Archive& archive)
+{
+    ASSERT(isInReadContent);
+    ASSERT(entityCount == 0);
+    archive.ReadInt("nextEntityId", nextEntityId);
+    int32_t count = 0;
+    archive.ReadInt("entityCount", count);
+    // Every entity has its own id below nextEntityId and takes some bytes of the data left.
+    const int32_t remaining = archive.GetRemainingByteCount();
+    if (count < 0 || count > nextEntityId || (remaining >= 0 && count > remaining))
+    {
+        FailRead(archive, "entityCount is more than the state can hold. { Count:%d , NextEntityId:%d }", count,
+                 nextEntityId);
+        return;
+    }
+    int32_t previousId = kNoEntityId;
+    for (int32_t i = 0; i < count && !hasReadFailed; ++i)
+    {
+        ReadEntity(archive, previousId);
+        if (archive.HasFailed() && !hasReadFailed)
+            FailRead(archive, "The state ends inside its entities. { Read:%d , Count:%d }", i, count);
+    }
+}
+
+bool WorldEntities::ReadEntity(Archive& archive, int32_t& previousId)
+{
+    int32_t id = kNoEntityId;
+    archive.ReadInt("id>>>", id);
+    EntityDefId defId;
+    archive.ReadField("defId", defId);
+    // The ids of a state ascend from 0 and stay below the next id to hand out.
+    if (id < 0 || id <= previousId)
+    {
+        FailRead(archive, "Entity id repeats or is out of order. { Id:%d }", id);
+        return false;
+    }
+    if (id >= nextEntityId)
+    {
+        FailRead(archive, "Entity id is not below nextEntityId. { Id:%d }", id);
+        return false;
+    }
+    EntityDef* def = defId.IsValid() ? defId.EntityDef() : nullptr;
+    if (def == nullptr || !EntityPool::CanCreateEntity(def->entityType))
+    {
+        FailRead(archive, "Entity definition names no entity of a world: %s { Id:%d }", defId.GetName(), id);
+        return false;
+    }
+    previousId = id;
+    Entity* entity = g_entityPool->CreateEntity(def);
+    if (!ASSERT(entity != NULL))
+    {
+        hasReadFailed = true;
+        return false;
+    }
+    entity->SetWorld(world);
+    entity->SetId(id);
+    archive.ReadObject("state", *entity);
+    ListOf(def->entityType).PushBack(entity);
+    ++entityCount;
+    return true;
+}
+
+void WorldEntities::FailRead(Archive& archive, const char* format, ...)
+{
+    char message[kReportCapacity];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof(message), format, args);
+    va_end(args);
+    archive.ReportError(message);
+    archive.MarkFailed();
+    hasReadFailed = true;
+}
+
+void WorldEntities::WriteEntityReference(Archive& archive, const char* key, Entity* const* entity)
+{
+    ASSERT(isInWriteContent);
+    int32_t entityId = kNoEntityId;
+    if (entity != nullptr && *entity != nullptr)
+    {
+        ASSERT(!(*entity)->IsReleased());
+        entityId = (*entity)->GetId();
+        ASSERT_AS(entityId != kNoEntityId, "entityId != InvalidEntityId");
+    }
+    archive.WriteInt(key, entityId);
+}
+
+void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entity** entity)
+{
+    ASSERT(isInReadContent);
+    int32_t entityId = kNoEntityId;
+    archive.ReadInt(key, entityId);
+    AddFixup(archive, entity, entityId, kNoEntityId);
+}
+
+void WorldEntities::WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list)
+{
+    ASSERT(isInWriteContent);
+    EntityList::ConstIterator next = list.Begin();
+    WriteCountedElements(archive, key, list.Count(), ElementCountOptions{}, [&](int32_t) {
+        const Entity* entity = *next++;
+        int32_t entityId = entity != nullptr ? entity->GetId() : kNoEntityId;
+        ASSERT_AS(entity == nullptr || !entity->IsReleased(), "!i.entity->IsReleased()");
+        ASSERT_AS(entityId != kNoEntityId, "entityId != InvalidEntityId");
+        archive.WriteInt("id", entityId);
+    });
+}
+
+void WorldEntities::ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list)
+{
+    ASSERT(isInReadContent);
+    list.Clear();
+    ReadCountedElements(
+        archive, key, ElementCountOptions{}, [](int32_t) { return true; },
+        [&] {
+            int32_t entityId = kNoEntityId;
+            archive.ReadInt("id", entityId);
+            AddFixup(archive, &list.PushBack(nullptr), entityId, 0);
+        });
+}
+
+void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId)
+{
+    // A state names no released entity, and a list no empty entry: either is damage.
+    if (entityId < lowestId)
+    {
+        FailRead(archive, "An entity reference names no entity a state can hold. { Id:%d }", entityId);
+        entityId = kNoEntityId;
+    }
+    fixups.Add(location, EntityId(entityId));
+}
+
+void WorldEntities::WriteProxyEntityReference(Archive& archive, const char* key, const Entity* proxy)
+{
+    EntityDefId defId;
+    if (proxy != nullptr && proxy->Def() != nullptr)
+        defId = proxy->Def()->entityDefId;
+    archive.WriteField(key, defId);
+}
+
+void WorldEntities::ReadProxyEntityReference(Archive& archive, const char* key, Entity** proxy)
+{
+    EntityDefId defId;
+    archive.ReadField(key, defId);
+    *proxy = defId.IsValid() ? defId.GetProxyEntity() : nullptr;
+}
+
+void WorldEntities::WriteProxyEntityList(Archive& archive, const EntityList& list)
+{
+    EntityList::ConstIterator next = list.Begin();
+    WriteCountedElements(archive, "proxyAllGlyphItems", list.Count(), ElementCountOptions{},
+                         [&](int32_t) { WriteProxyEntityReference(archive, "defId", *next++); });
+}
+
+void WorldEntities::ReadProxyEntityList(Archive& archive, EntityList& list)
+{
+    list.Clear();
+    ReadCountedElements(
+        archive, "proxyAllGlyphItems", ElementCountOptions{}, [](int32_t) { return true; },
+        [&] {
+            Entity* proxy = nullptr;
+            ReadProxyEntityReference(archive, "defId", &proxy);
+            list.PushBack(proxy);
+        });
+}
+
+void WorldEntities::RestoreNonArchivableState()
+{
+    const float startTime = RealTime::GetSeconds();
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+    {
+        const EntityList& list = entitiesOfType[type];
+        for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
+            (*i)->RestoreNonArchivableState();
+    }
+    OUTPUT_PRINT("WorldEntities : RestoreNonArchivableState { ElapsedTime:%.2f }",
+                 static_cast<double>(RealTime::GetSeconds() - startTime));
+}

@@ -1,0 +1,127 @@
+// The registry of every entity of one world: it hands out ids, keeps one list per entity kind,
+// creates entities from their definitions through the entity pools and releases them back, finds
+// them by id and archives them as part of the world state.
+//
+// Ids start at 0 and are never reused within a match, so every kind list is in ascending id.
+// Other records refer to entities by id in archives; a state read records each reference and
+// fills it only once every entity of the state exists (EndReadContent). During a state read or
+// write the archive's tag is the registry, through which every record reaches it.
+//
+// A state from a file or a peer is checked before anything is made from it: an unknown
+// definition, an id that repeats, goes backwards or is not below "nextEntityId", an "entityCount"
+// beyond the data, or a reference to an id absent from the state fails the read with a report at
+// the archive's location. The caller then tears the partial state down.
+#pragma once
+
+#include "Core/Type/FixedArray.h"
+#include "Game/Core/GameSlot.h"
+#include "Game/Entity/EntityFinder.h"
+#include "Game/Entity/EntityFixupMap.h"
+#include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityType.h"
+
+#include <cstdint>
+
+class Archive;
+class Entity;
+class EntityDef;
+class World;
+struct CreateUnitParams;
+
+class WorldEntities : public GameSlot, public EntityFinder
+{
+public:
+    static constexpr const char* kSlotName = "WorldEntities";
+
+    explicit WorldEntities(World* world);
+    ~WorldEntities();
+    WorldEntities(const WorldEntities&) = delete;
+    WorldEntities& operator=(const WorldEntities&) = delete;
+
+    // Back to the first id with detection updates on; every entity is released by now.
+    void Reset();
+
+    // An entity of def's kind from the pool with the next id and this world, announced through
+    // OnCreated (params: a unit's creation parameters, else null); null when the pool gives none.
+    Entity* CreateEntity(EntityDef* def, const CreateUnitParams* params);
+    // Announces the release (signal EntityReleased on a client world with its signals on, then
+    // OnReleased), marks the entity released and returns it to its pool.
+    void ReleaseEntity(Entity* entity);
+    // The player has no unit left by now.
+    void ReleasePlayer(Entity* player);
+    void ReleaseAllPlayers();
+
+    // Null when no entity of any kind has the id; the kinds are searched in kind order.
+    Entity* FindEntityOfAnyKind(int32_t id) const override;
+    Entity* FindEntity(int32_t id, EntityType entityType) const;
+    // The entities of the kind found for the ids, in the order of the ids; ids without one are skipped.
+    EntityList FindEntities(const EntityIdList& ids, EntityType entityType) const;
+    // The entity when the player may control it (a player only itself); null, silently, when no
+    // entity of the kind has the id, else null with a log line.
+    Entity* FindControllableEntity(int32_t playerIndex, int32_t id, EntityType entityType) const;
+
+    const EntityList& EntitiesOfType(EntityType entityType) const
+    {
+        return entitiesOfType[static_cast<int32_t>(entityType)];
+    }
+    const EntityList& Players() const { return EntitiesOfType(EntityType::Player); }
+    int32_t EntityCount() const { return entityCount; }
+    int32_t NextEntityId() const { return nextEntityId; }
+    bool UpdateDetection() const { return updateDetection; }
+    void SetUpdateDetection(bool update) { updateDetection = update; }
+
+    // A changed definition: every entity of it handles the change with the world's stream open.
+    void OnSignal(const GameSignal& signal) override;
+
+    // The brackets of a state write and read; they make the registry the archive's tag.
+    void BeginWriteContent(Archive& archive);
+    void EndWriteContent(Archive& archive);
+    void BeginReadContent(Archive& archive);
+    // Resolves every reference read. False when the state was refused (reported): its references
+    // are left null and the caller tears the partial state down.
+    bool EndReadContent(Archive& archive);
+    void Write(Archive& archive);
+    // Entities read are not announced; RestoreNonArchivableState completes them.
+    void Read(Archive& archive);
+    bool IsInWriteContent() const { return isInWriteContent; }
+    bool IsInReadContent() const { return isInReadContent; }
+    // The state being read was refused: the reader reads no further and ends the read.
+    bool HasReadFailed() const { return hasReadFailed; }
+
+    // Entity references: -1 for none; references read are filled at the end of the read.
+    void WriteEntityReference(Archive& archive, const char* key, Entity* const* entity);
+    void ReadEntityReference(Archive& archive, const char* key, Entity** entity);
+    // The count under the key, then each entity's id under "id".
+    void WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list);
+    void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list);
+    // A proxy by its definition's id (an empty id for none); proxies are shared by all worlds.
+    static void WriteProxyEntityReference(Archive& archive, const char* key, const Entity* proxy);
+    static void ReadProxyEntityReference(Archive& archive, const char* key, Entity** proxy);
+    // "proxyAllGlyphItems", then one "defId" per proxy.
+    static void WriteProxyEntityList(Archive& archive, const EntityList& list);
+    static void ReadProxyEntityList(Archive& archive, EntityList& list);
+
+    // After a state read: every entity rebuilds what is not archived, kind by kind.
+    void RestoreNonArchivableState();
+
+private:
+    EntityList& ListOf(EntityType entityType) { return entitiesOfType[static_cast<int32_t>(entityType)]; }
+    // Reports through the archive, at its location, and refuses the rest of the read.
+    void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
+    void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId);
+    // One entity of a state read; false when the state was refused.
+    bool ReadEntity(Archive& archive, int32_t& previousId);
+
+    World* world;
+    int32_t nextEntityId = 0;
+    FixedArray<EntityList, kEntityTypeCount> entitiesOfType;
+    int32_t entityCount = 0;
+    bool updateDetection = true;
+    bool isInWriteContent = false;
+    bool isInReadContent = false;
+    // The state being read was refused.
+    bool hasReadFailed = false;
+    EntityFixupMap fixups;
+};

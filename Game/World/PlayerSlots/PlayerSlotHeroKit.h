@@ -1,0 +1,30 @@
+// The hero kit a seat brings into a match: points spent on each hero attribute
+// and the gear items worn. Gear ids go by name, or by definition index once the
+// kit is to go into a packet.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/FixedArray.h"
+#include "Game/Entity/EntityDefId.h"
+
+#include <cstdint>
+
+class PlayerSlotHeroKit : public Archivable
+{
+public:
+    static constexpr int32_t kAttributePointCount = 9;
+    static constexpr int32_t kGearCount = 4;
+
+    // "attributePointCount" (exactly 9) with the points, then "gearCount" (exactly 4) with the gear;
+    // a wrong count is reported and leaves the kit as it was.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    // From now on the four gear ids are archived by definition index.
+    void ArchiveGearByIndex();
+    int32_t AttributePointTotal() const;
+
+    // Points per hero attribute; an empty gear id is an empty gear place.
+    FixedArray<int32_t, kAttributePointCount> _attributePoints;
+    FixedArray<EntityDefId, kGearCount> _gearDefIds;
+};

@@ -1,0 +1,15 @@
+// How far the human in a seat has loaded the match.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+
+#include <cstdint>
+
+struct PlayerSlotHumanLoadState : Archivable
+{
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    int32_t worldTick = -1;
+    float worldLoadProgress = 0.0f;
+};

@@ -1,0 +1,16 @@
+// The connection of the client seated here; only the host gives one, and only to a
+// human seat.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+
+#include <cstdint>
+
+struct PlayerSlotServerState : Archivable
+{
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    bool _hasSocket = false;
+    int32_t _socketUid = 0;
+};

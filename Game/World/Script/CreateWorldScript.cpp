@@ -1,0 +1,22 @@
+#include "Game/World/Script/CreateWorldScript.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/World/Script/WorldScript.h"
+
+WorldScript* CreateWorldScript(WorldScriptType type)
+{
+    switch (type)
+    {
+    case WorldScriptType::None:
+        return new WorldScript();
+    // The game modes' own scripts are not built into this program: their matches run on the base rules.
+    case WorldScriptType::Skirmish:
+    case WorldScriptType::Duel:
+    case WorldScriptType::TryHero:
+    case WorldScriptType::LastHitChallenge:
+    case WorldScriptType::Invalid:
+        break;
+    }
+    ASSERT(false);
+    return new WorldScript();
+}

@@ -1,0 +1,149 @@
+#include "Game/World/Script/WorldScript.h"
+
+#include "Core/Data/DataSystem.h"
+#include "Core/Utility/Output.h"
+#include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
+#include "Game/World/WorldPackage.h"
+#include "Game/World/WorldPackageSystem.h"
+
+void WorldScript::ResolveReferences(const char*)
+{
+}
+
+void WorldScript::Update(float)
+{
+}
+
+int32_t WorldScript::GetPlayersPerTeam() const
+{
+    if (gameModeId.IsEmpty())
+        return 0;
+    if (!ASSERT(g_worldPackageSystem != NULL))
+        return 0;
+    const PlayerSlotConfiguration slotConfiguration = g_worldPackageSystem->GetPlayerSlotConfiguration(gameModeId);
+    if (!ASSERT(slotConfiguration != PlayerSlotConfiguration::Invalid))
+        return 0;
+    return ::GetPlayersPerTeam(slotConfiguration);
+}
+
+void WorldScript::SetAfterVictoryFocusUnit(Entity*)
+{
+}
+
+float WorldScript::PlayerRespawnTime(int32_t) const
+{
+    return 0.0f;
+}
+
+bool WorldScript::CanStructuresRespawn(const Entity&) const
+{
+    return true;
+}
+
+bool WorldScript::IgnoreCostsWhenPurchasingItems(const Entity*) const
+{
+    return false;
+}
+
+bool WorldScript::CountsIncomeInStatistics(EconomyReason) const
+{
+    return true;
+}
+
+bool WorldScript::IsLoadingScreenTipTypeValid(LoadingScreenTipType type) const
+{
+    return static_cast<int32_t>(type) == 0;
+}
+
+Assets WorldScript::GetPassiveIncomeRate(int32_t) const
+{
+    return Assets();
+}
+
+Assets WorldScript::HeroKillReward(const Entity&) const
+{
+    return Assets();
+}
+
+float WorldScript::GetNextQuestStartTime(bool) const
+{
+    return 0.0f;
+}
+
+float WorldScript::GetQuestStartDelay(bool) const
+{
+    return 0.0f;
+}
+
+bool WorldScript::IsMajorAlertTypeEnabled(MajorAlertType type) const
+{
+    // -1 is the type's Invalid.
+    return static_cast<int32_t>(type) != -1;
+}
+
+void WorldScript::OnUnitCreated(Entity&)
+{
+}
+
+void WorldScript::OnUnitKilled(Entity&, Entity*, Entity*)
+{
+}
+
+void WorldScript::OnUnitMadeAlive(Entity&)
+{
+}
+
+void WorldScript::OnUnitReleased(Entity&)
+{
+}
+
+void WorldScript::OnPlayerItemsChanged(Entity&)
+{
+}
+
+void WorldScript::OnQuestFinished(Entity&)
+{
+}
+
+void WorldScript::OnShopTransaction(const PlayerShopTransaction&, bool)
+{
+}
+
+void WorldScript::AwardAssets(Entity&, const Assets&, EconomyReason, Entity*, bool)
+{
+}
+
+void WorldScript::ReadDef(Archive&)
+{
+}
+
+void WorldScript::WriteDef(Archive&)
+{
+}
+
+void WorldScript::ReadState(Archive&)
+{
+}
+
+void WorldScript::WriteState(Archive&)
+{
+}
+
+void WorldScript::GetChecksum(int32_t& checksum) const
+{
+    checksum = 0;
+}
+
+void WorldScript::LoadDef(const WorldPackage& worldPackage)
+{
+    if (gameModeId.IsEmpty())
+        return;
+    FixedString<kGameModeIdCapacity + 16> itemName;
+    itemName.Format(kDefItemNameFormat, gameModeId.GetBuffer());
+    Archive* archive = worldPackage.CreateArchiveToReadIfPresent(itemName, -1);
+    if (archive == nullptr)
+        return;
+    ReadDef(*archive);
+    g_dataSystem->CloseArchive(archive);
+    ResolveReferences(gameModeId);
+}

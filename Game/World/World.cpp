@@ -1,0 +1,348 @@
+#include "Game/World/World.h"
+
+#include "Core/Data/DataSystem.h"
+#include "Core/Data/FileWatcher.h"
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/File/FileSystem.h"
+#include "Core/String/StringLib.h"
+#include "Core/Time/RealTime.h"
+#include "Core/Utility/Output.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/World/Script/CreateWorldScript.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackage.h"
+#include "Game/World/WorldPackageSystem.h"
+#include "Game/WorldClient/WorldClient.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace
+{
+// The profiler scope of each new-game step.
+constexpr const char* kNewGameStepScopes[World::kNewGameStepCount] = {
+    "CreateStateForNewGame0", "CreateStateForNewGame1", "CreateStateForNewGame2",
+    "CreateStateForNewGame3", "CreateStateForNewGame4",
+};
+
+// Reads one package item into record, when the package holds it and it opens as an archive.
+void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t version, Archivable& record)
+{
+    Archive* archive = package.CreateArchiveToReadIfPresent(itemName, version);
+    if (archive == nullptr)
+        return;
+    record.Read(*archive);
+    g_dataSystem->CloseArchive(archive);
+}
+
+void SetFileWatcherSuspended(bool suspended)
+{
+    if (g_fileWatcher != nullptr)
+        g_fileWatcher->SetSuspended(suspended);
+}
+} // namespace
+
+World::RandModifiableScope::RandModifiableScope(World& world)
+    : world(world)
+{
+    world.isRandModifiable = true;
+}
+
+World::RandModifiableScope::~RandModifiableScope()
+{
+    world.isRandModifiable = false;
+}
+
+World::World(const char* name)
+    : name(name)
+    , entities(this)
+    , terrainPropSurfaceForPhysics(terrainSurface)
+    , terrainPropSurfaceForDecals(terrainSurface)
+    , terrainPropSurfaceForUI(terrainSurface)
+{
+    rand.SetSeed(RandomStream::kDefaultSeed);
+}
+
+World::~World()
+{
+    ASSERT(!isWorldLoaded);
+    ASSERT(!isStateValid);
+    ASSERT(eventLog == NULL);
+    ASSERT(script == NULL);
+    ASSERT(loadedWorldGameModeId.IsEmpty());
+    ASSERT(!isRandModifiable);
+    if (areSignalSlotsRegistered && g_gameSlots != nullptr)
+        g_gameSlots->RemoveSlot(&entities);
+}
+
+void World::SetWorldClient(WorldClient* client, EventCapture* capture)
+{
+    ASSERT(worldClient == NULL);
+    worldClient = client;
+    eventCapture = capture;
+}
+
+void World::SetWorldServer(WorldServer* server, EventCapture* capture)
+{
+    ASSERT(worldServer == NULL);
+    worldServer = server;
+    eventCapture = capture;
+}
+
+void World::RegisterSignalSlots()
+{
+    if (!ASSERT(g_gameSlots != NULL) || areSignalSlotsRegistered)
+        return;
+    g_gameSlots->AddSlot(&entities);
+    areSignalSlotsRegistered = true;
+}
+
+bool World::ShouldSendGameSignals() const
+{
+    return worldClient != nullptr && worldClient->ShouldSendGameSignals();
+}
+
+void World::AddLoadingProgress(int32_t amount)
+{
+    if (worldClient != nullptr)
+        worldClient->AddLoadingProgress(amount);
+}
+
+bool World::LoadWorld(const char* worldGameModeId)
+{
+    if (!ASSERT(!IsStringEmpty(worldGameModeId)) || !ASSERT(g_worldPackageSystem != NULL))
+        return false;
+    const float startTime = RealTime::GetSeconds();
+    if (ShouldSendGameSignals())
+        SendGameSignal(GameSignal(GameSignalType::WorldLoaded));
+    // A game mode that no package declares would leave the world "loaded" with nothing in it.
+    const WorldPackageSystem::GameModeLocation location = g_worldPackageSystem->FindGameMode(worldGameModeId);
+    if (!location.IsFound())
+    {
+        REPORT_ERROR("World(%s) : LoadWorld failed. No world package declares the game mode: %s", name,
+                     worldGameModeId);
+        return false;
+    }
+    const WorldPackage package(g_worldPackageSystem->GetWorldDatas()[location.worldDataIndex].name);
+    LoadWorldPackage(package, worldGameModeId);
+    ASSERT(loadedWorldGameModeId.IsEmpty());
+    // A bounded copy: a longer id is cut, with the string library's report.
+    loadedWorldGameModeId = worldGameModeId;
+    OUTPUT_PRINT("World(%s) : LoadWorld { ElapsedTime:%.2f }", name,
+                 static_cast<double>(RealTime::GetSeconds() - startTime));
+    return true;
+}
+
+void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId)
+{
+    ASSERT(!isWorldLoaded);
+    const float startTime = RealTime::GetSeconds();
+    FilePath displayName;
+    OUTPUT_PRINT("World(%s) : LoadWorldPackage Begin { Package:%s }", name, package.GetDisplayName(displayName));
+    ReadPackageItem(package, WorldMetaData::kItemName, WorldPackageSystem::kMetaDataVersion, worldMetaData);
+    terrainSurface.LoadProperties(package);
+    terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
+    SetupGrids();
+    AddLoadingProgress(kPackageLoadProgress);
+    CreateScript(worldGameModeId);
+    if (script != nullptr)
+    {
+        script->LoadDef(package);
+        script->OnWorldPackageLoaded();
+    }
+    // The client's terrain visuals and mini map join here.
+    AddLoadingProgress(kPackageLoadProgress);
+    SetFileWatcherSuspended(false);
+    isWorldLoaded = true;
+    OUTPUT_PRINT("World(%s) : LoadWorldPackage End { ElapsedTime:%.2f }", name,
+                 static_cast<double>(RealTime::GetSeconds() - startTime));
+}
+
+void World::SetupGrids()
+{
+    // The unit patch grids, the navigation mesh's working data, the detect grid and, on a client,
+    // the fog-of-war overlay are sized to the terrain's tile counts here as they join.
+}
+
+void World::CreateScript(const char* worldGameModeId)
+{
+    if (!ASSERT(script == NULL) || !ASSERT(g_worldPackageSystem != NULL))
+        return;
+    script = CreateWorldScript(g_worldPackageSystem->GetScriptType(worldGameModeId));
+    script->SetWorld(this);
+    script->SetGameModeId(worldGameModeId);
+}
+
+void World::PreLoadData(int32_t step)
+{
+    switch (step)
+    {
+    case 0:
+        OUTPUT_PRINT("World(%s) : PreLoadData Begin", name);
+        if (g_worldConst != nullptr)
+            g_worldConst->ValidateEntityDefIds();
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        break;
+    default:
+        ASSERT(false);
+        return;
+    }
+    AddLoadingProgress(kPreLoadStepProgress);
+}
+
+const char* World::GetLoadedWorldGameModeId() const
+{
+    ASSERT(isWorldLoaded);
+    return loadedWorldGameModeId;
+}
+
+bool World::StartNewGame(int32_t seed, const PlayerSlots& slots)
+{
+    for (int32_t step = 0; step < kNewGameStepCount; ++step)
+    {
+        if (!StartNewGameStep(step, seed, slots))
+            return false;
+    }
+    return true;
+}
+
+bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
+{
+    ASSERT(isWorldLoaded);
+    ASSERT(!isStateValid);
+    if (step < 0 || step >= kNewGameStepCount)
+    {
+        ASSERT(false);
+        return false;
+    }
+    // A seed from a recording or a peer: the generator cannot leave a state of 0.
+    if (seed <= 0)
+    {
+        REPORT_ERROR("World(%s) : StartNewGame refused. The random seed must be above 0: %d", name, seed);
+        return false;
+    }
+    {
+        ProfilerScope scope(kNewGameStepScopes[step]);
+        RunNewGameStep(step, seed, slots);
+    }
+    AddLoadingProgress(kNewGameStepProgress);
+    return true;
+}
+
+void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
+{
+    switch (step)
+    {
+    case 0:
+    {
+        char text[64];
+        std::snprintf(text, sizeof(text), "StartNewGame { RandomSeed:%d }\n", seed);
+        WriteEventLogText(text);
+        if (&slots != &playerSlots)
+            playerSlots = slots;
+        tick = 0;
+        randomSeed = seed;
+        rand.SetSeed(seed);
+        break;
+    }
+    case 1:
+    {
+        ASSERT(entities.UpdateDetection());
+        entities.SetUpdateDetection(false);
+        RandModifiableScope randModifiable(*this);
+        if (script != nullptr)
+            script->OnNewGameStarted();
+        break;
+    }
+    case 2:
+    case 3:
+        break;
+    case 4:
+        entities.SetUpdateDetection(true);
+        isStateValid = true;
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+}
+
+void World::TeardownState()
+{
+    WriteEventLogText("*** World::TeardownState ***\n");
+    entities.ReleaseAllPlayers();
+    entities.Reset();
+    tick = -1;
+    randomSeed = 0;
+    isStateValid = false;
+}
+
+void World::Teardown()
+{
+    ASSERT(!isStateValid);
+    SetFileWatcherSuspended(true);
+    worldMetaData.Clear();
+    terrainSurface.Clear();
+    if (script != nullptr)
+    {
+        script->OnWorldTeardown();
+        delete script;
+        script = nullptr;
+    }
+    SetFileWatcherSuspended(false);
+    if (eventLog != nullptr)
+    {
+        g_fileSystem->CloseFile(eventLog);
+        eventLog = nullptr;
+    }
+    isWorldLoaded = false;
+    loadedWorldGameModeId = "";
+}
+
+void World::ExecuteTick()
+{
+    ProfilerScope scope("World::ExecuteTick");
+    RandModifiableScope randModifiable(*this);
+}
+
+RandomStream& World::GetRandomStream()
+{
+    ASSERT(isRandModifiable);
+    return rand;
+}
+
+bool World::OpenEventLog(const char* path, bool append)
+{
+    if (IsStringEmpty(path))
+        return false;
+    if (!ASSERT(eventLog == NULL) || !ASSERT(g_fileSystem != NULL))
+        return false;
+    // Binary, so that every line is the bytes written and the log starts without a byte-order mark.
+    eventLog = g_fileSystem->OpenFile(path, append ? FileAccess::Append : FileAccess::Write, FileTranslation::Binary);
+    OUTPUT_PRINT("World(%s) : Opened EventLog { Path:%s , Append:%s }", name, path, append ? "true" : "false");
+    return eventLog != nullptr;
+}
+
+void World::LogEvent(const char* format, ...)
+{
+    if (eventLog == nullptr)
+        return;
+    char text[kEventTextCapacity];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    eventLog->Print("[%d] %s\n", tick, text);
+}
+
+void World::WriteEventLogText(const char* text)
+{
+    if (eventLog != nullptr)
+        eventLog->WriteText(text);
+}

@@ -1,0 +1,24 @@
+#include "Game/World/WorldMiniMap.h"
+
+#include "Core/Math/Size.h"
+#include "Core/Utility/Output.h"
+#include "Game/Terrain/TerrainSurface.h"
+#include "Game/World/World.h"
+
+Vector3 WorldMiniMap::CursorToWorldPosition(const Point& cursorPos, const Rect& area, const World& world)
+{
+    // Outside the area the tile would be guessed from a fraction outside 0 to 1, or from no area at all.
+    if (!ASSERT_AS(area.Contains(cursorPos), "area.IsPointWithin(cursorPos)"))
+        return Vector3(0.0f, 0.0f, 0.0f);
+    const TerrainSurface& terrainSurface = world.GetTerrainSurface();
+    const Size& tileCounts = terrainSurface.GetTileCounts();
+    const float fx = static_cast<float>(cursorPos.x - area.left) / static_cast<float>(area.right - area.left);
+    const float fy = static_cast<float>(cursorPos.y - area.top) / static_cast<float>(area.bottom - area.top);
+    const Point tileCoord(static_cast<int32_t>(static_cast<float>(tileCounts.width) * fx),
+                          tileCounts.height - static_cast<int32_t>(static_cast<float>(tileCounts.height) * fy) - 1);
+    const bool isTileCoordValid =
+        tileCoord.x >= 0 && tileCoord.x < tileCounts.width && tileCoord.y >= 0 && tileCoord.y < tileCounts.height;
+    if (!ASSERT_AS(isTileCoordValid, "worldClient->world.terrainSurface.IsTileCoordValid(tileCoord)"))
+        return Vector3(0.0f, 0.0f, 0.0f);
+    return terrainSurface.GetTileCenter(tileCoord);
+}

@@ -1,0 +1,155 @@
+#include "Game/World/Script/WorldScript.h"
+
+#include "Game/World/Script/CreateWorldScript.h"
+#include "Game/World/WorldPackage.h"
+#include "Game/World/WorldPackageSystem.h"
+#include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+// Records what the definition load does, in order.
+class RecordingWorldScript : public WorldScript
+{
+public:
+    void ReadDef(Archive& archive) override
+    {
+        int32_t value = -1;
+        archive.ReadInt("laneCount", value);
+        calls.push_back("ReadDef " + std::to_string(value));
+    }
+    void ResolveReferences(const char* gameModeId) override
+    {
+        calls.push_back(std::string("ResolveReferences ") + gameModeId);
+    }
+
+    Strings calls;
+};
+
+// The shipped packages as the world package system, installed as the program's.
+class ShippedPackages
+{
+public:
+    ShippedPackages()
+        : previous(g_worldPackageSystem)
+    {
+        data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+        system.Setup();
+        g_worldPackageSystem = &system;
+    }
+    ~ShippedPackages()
+    {
+        g_worldPackageSystem = previous;
+        system.Teardown();
+    }
+
+private:
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    WorldPackageSystem system;
+    WorldPackageSystem* previous;
+};
+}
+
+TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreReported)
+{
+    for (int32_t value = -1; value < kWorldScriptTypeCount; ++value)
+    {
+        const WorldScriptType type = static_cast<WorldScriptType>(value);
+        SCOPED_TRACE(value);
+        OutputCapture capture;
+        const std::unique_ptr<WorldScript> script(CreateWorldScript(type));
+        ASSERT_NE(nullptr, script);
+        EXPECT_EQ(type == WorldScriptType::None ? Strings{} : Strings{"false"}, capture.Asserts());
+        EXPECT_STREQ("", script->GetGameModeId());
+        EXPECT_EQ(nullptr, script->GetWorld());
+        EXPECT_EQ(nullptr, script->GetSkirmishWorldScript());
+    }
+}
+
+TEST(WorldScriptTest, TheBaseScriptLeavesTheGameToItsDefaults)
+{
+    const std::unique_ptr<WorldScript> script(CreateWorldScript(WorldScriptType::None));
+    EXPECT_EQ(0.0f, script->PlayerRespawnTime(7));
+    EXPECT_EQ(Assets(), script->GetPassiveIncomeRate(0));
+    EXPECT_TRUE(script->HasPassiveIncomeStarted());
+    EXPECT_EQ(nullptr, script->GetAvailableQuests());
+    EXPECT_EQ(nullptr, script->GetMusicId());
+    EXPECT_TRUE(script->AreGlyphsEnabled());
+    EXPECT_EQ(0, script->GetLaneCount());
+    EXPECT_TRUE(script->IsMajorAlertTypeEnabled(static_cast<MajorAlertType>(0)));
+    EXPECT_FALSE(script->IsMajorAlertTypeEnabled(static_cast<MajorAlertType>(-1)));
+    EXPECT_TRUE(script->IsLoadingScreenTipTypeValid(LoadingScreenTipType::Generic));
+    EXPECT_FALSE(script->IsLoadingScreenTipTypeValid(LoadingScreenTipType::Siege));
+    int32_t checksum = 17;
+    script->GetChecksum(checksum);
+    EXPECT_EQ(0, checksum);
+}
+
+TEST(WorldScriptTest, PlayersPerTeamComeFromTheGameModesSeats)
+{
+    ShippedPackages packages;
+    OutputCapture capture;
+    WorldScript script;
+    EXPECT_EQ(0, script.GetPlayersPerTeam());
+    script.SetGameModeId("Highmoor_Open");
+    EXPECT_EQ(5, script.GetPlayersPerTeam());
+    EXPECT_TRUE(capture.IsClean());
+
+    script.SetGameModeId("Nowhere_Open");
+    EXPECT_EQ(0, script.GetPlayersPerTeam());
+    EXPECT_EQ(Strings{"slotConfiguration != PlayerSlotConfiguration::Invalid"}, capture.Asserts());
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_EQ("GameModeId not found : Nowhere_Open", capture.Errors()[0]);
+}
+
+TEST(WorldScriptTest, TheDefinitionIsReadFromTheGameModesItemThenResolved)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.Write("World/Fen/Fen_Duel.worldScript", "TXT\r\nversionNumber 0\r\nlaneCount 3\r\n");
+    const WorldPackage package("Fen");
+    OutputCapture capture;
+
+    RecordingWorldScript script;
+    script.SetGameModeId("Fen_Duel");
+    script.LoadDef(package);
+    EXPECT_EQ(Strings({"ReadDef 3", "ResolveReferences Fen_Duel"}), script.calls);
+
+    // A mode may do without a definition, and a script without a mode has none to read.
+    RecordingWorldScript withoutItem;
+    withoutItem.SetGameModeId("Fen_Open");
+    withoutItem.LoadDef(package);
+    RecordingWorldScript withoutMode;
+    withoutMode.LoadDef(package);
+    EXPECT_EQ(Strings{}, withoutItem.calls);
+    EXPECT_EQ(Strings{}, withoutMode.calls);
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_TRUE(capture.Prints().empty());
+}
+
+TEST(WorldScriptDataTest, TheShippedGameModeReadsItsDefinitionWithoutAReport)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    const WorldPackage package("Highmoor");
+    OutputCapture capture;
+    // The mode's rules are the base script's, whose definition holds no fields.
+    Archive* archive = package.CreateArchiveToReadIfPresent("Highmoor_Open.worldScript", -1);
+    ASSERT_NE(nullptr, archive);
+    data.GetDataSystem().CloseArchive(archive);
+    WorldScript script;
+    script.SetGameModeId("Highmoor_Open");
+    script.LoadDef(package);
+    EXPECT_TRUE(capture.IsClean());
+}

@@ -1,0 +1,88 @@
+#include "Game/World/WorldMiniMap.h"
+
+#include "Game/World/World.h"
+#include "Support/FenWorldPackage.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class WorldMiniMapTest : public testing::Test
+{
+protected:
+    WorldMiniMapTest()
+        : systems(false)
+    {
+        WriteFenWorldPackage(systems.Data());
+        systems.Load();
+    }
+
+    ~WorldMiniMapTest() override
+    {
+        if (world.IsWorldLoaded())
+            world.Teardown();
+    }
+
+    ScopedWorldSystems systems;
+    World world{"Client"};
+    // 100 x 200 pixels on screen for the 2 x 2 tiles.
+    const Rect area{10, 20, 110, 220};
+};
+
+void ExpectPosition(const Vector3& actual, const Vector3& expected)
+{
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+    EXPECT_FLOAT_EQ(actual.z, expected.z);
+}
+} // namespace
+
+TEST_F(WorldMiniMapTest, APointMapsToTheCentreOfItsTileWithTheTopOnTheFarSide)
+{
+    world.LoadWorld("Fen_Open");
+    struct Case
+    {
+        Point cursor;
+        Vector3 expected;
+    };
+    // Tile centres: the mean of the tile's four corner heights.
+    const Case cases[] = {
+        {Point(10, 20), Vector3(0.5f, 4.5f, 1.5f)},   // top-left pixel: tile (0, 1)
+        {Point(109, 219), Vector3(1.5f, 3.5f, 0.5f)}, // bottom-right pixel: tile (1, 0)
+        {Point(10, 219), Vector3(0.5f, 2.5f, 0.5f)},  // bottom-left: tile (0, 0)
+        {Point(60, 119), Vector3(1.5f, 6.25f, 1.5f)}, // the last pixel row of the top half: tile (1, 1)
+        {Point(59, 120), Vector3(0.5f, 2.5f, 0.5f)},  // the first of the bottom half: tile (0, 0)
+    };
+    OutputCapture capture;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.cursor.x << ", " << c.cursor.y);
+        ExpectPosition(WorldMiniMap::CursorToWorldPosition(c.cursor, area, world), c.expected);
+    }
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(WorldMiniMapTest, APointOutsideTheAreaOrTheTilesGivesTheOrigin)
+{
+    world.LoadWorld("Fen_Open");
+    OutputCapture capture;
+    for (const Point& outside : {Point(110, 219), Point(9, 20), Point(50, 220), Point(50, 19)})
+        ExpectPosition(WorldMiniMap::CursorToWorldPosition(outside, area, world), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(capture.Asserts(), Strings(4, "area.IsPointWithin(cursorPos)"));
+    capture.Clear();
+    ExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), Rect(10, 20, 10, 20), world),
+                   Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(capture.Asserts(), Strings{"area.IsPointWithin(cursorPos)"});
+
+    world.Teardown();
+    capture.Clear();
+    ExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), area, world), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(capture.Asserts(), Strings{"worldClient->world.terrainSurface.IsTileCoordValid(tileCoord)"});
+}

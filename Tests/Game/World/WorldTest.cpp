@@ -1,0 +1,375 @@
+#include "Game/World/World.h"
+
+#include "Core/Data/FileWatcher.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/FenWorldPackage.h"
+#include "Support/OutputCapture.h"
+#include "Support/RecordingGameSlots.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+// The worlds of a match on the package "Fen".
+class WorldTest : public testing::Test
+{
+protected:
+    WorldTest()
+        : systems(false)
+    {
+        WriteFenWorldPackage(systems.Data());
+        systems.Load();
+        client.SetWorldClient(&fakeClient, nullptr);
+    }
+
+    ~WorldTest() override
+    {
+        for (World* world : {&server, &client})
+        {
+            if (world->IsStateValid())
+                world->TeardownState();
+            if (world->IsWorldLoaded())
+                world->Teardown();
+        }
+    }
+
+    static EntityDef* PlayerDef()
+    {
+        EntityDefId id;
+        id.SetName("Player");
+        return id.EntityDef();
+    }
+
+    // Loads "Fen_Open" and starts a new game with seed.
+    static void StartMatch(World& world, int32_t seed)
+    {
+        world.LoadWorld("Fen_Open");
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        world.StartNewGame(seed, seats);
+    }
+
+    // A draw through the guard, outside any span of simulation code: the report it made.
+    static Strings DrawOutside(World& world)
+    {
+        OutputCapture capture;
+        world.GetRandomStream().NextFloat();
+        return capture.Asserts();
+    }
+
+    static int32_t StreamChecksum(World& world)
+    {
+        OutputCapture capture;
+        int32_t checksum = 0;
+        world.GetRandomStream().GetChecksum(checksum);
+        return checksum;
+    }
+
+    ScopedWorldSystems systems;
+    FakeWorldClient fakeClient;
+    World server{"Server"};
+    World client{"Client"};
+};
+} // namespace
+
+TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressAndSignals)
+{
+    FileWatcher watcher;
+    FileWatcher* previousWatcher = g_fileWatcher;
+    g_fileWatcher = &watcher;
+    for (World* world : {&server, &client})
+    {
+        SCOPED_TRACE(world->GetName());
+        RecordingGameSlots slots;
+        OutputCapture capture;
+        watcher.SetSuspended(true);
+        EXPECT_TRUE(world->LoadWorld("Fen_Open"));
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+        EXPECT_FALSE(watcher.IsSuspended());
+        EXPECT_TRUE(world->IsWorldLoaded());
+        EXPECT_STREQ(world->GetLoadedWorldGameModeId(), "Fen_Open");
+        EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size(2, 2));
+        EXPECT_FLOAT_EQ(world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(0.0f, 0.0f).y, 1.0f);
+        ASSERT_NE(world->GetScript(), nullptr);
+        EXPECT_EQ(world->GetScript()->GetWorld(), world);
+        EXPECT_STREQ(world->GetScript()->GetGameModeId(), "Fen_Open");
+        const std::string name = world->GetName();
+        ASSERT_EQ(capture.Prints().size(), 3u) << testing::PrintToString(capture.Prints());
+        EXPECT_EQ(capture.Prints()[0], "World(" + name + ") : LoadWorldPackage Begin { Package:data::\\World\\Fen }\n");
+        EXPECT_EQ(capture.Prints()[1].rfind("World(" + name + ") : LoadWorldPackage End { ElapsedTime:", 0), 0u);
+        EXPECT_EQ(capture.Prints()[2].rfind("World(" + name + ") : LoadWorld { ElapsedTime:", 0), 0u);
+        const bool isClient = world == &client;
+        EXPECT_EQ(slots.Types(),
+                  isClient ? std::vector<GameSignalType>{GameSignalType::WorldLoaded} : std::vector<GameSignalType>{});
+
+        world->Teardown();
+        EXPECT_FALSE(world->IsWorldLoaded());
+        EXPECT_EQ(world->GetScript(), nullptr);
+        EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size());
+        EXPECT_FALSE(watcher.IsSuspended());
+    }
+    EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10}));
+    g_fileWatcher = previousWatcher;
+}
+
+TEST_F(WorldTest, AGameModeThatNoPackageDeclaresIsRefusedAndLeavesTheWorldUnloaded)
+{
+    OutputCapture capture;
+    EXPECT_FALSE(client.LoadWorld("Marsh_Open"));
+    EXPECT_EQ(capture.Errors(),
+              Strings{"World(Client) : LoadWorld failed. No world package declares the game mode: Marsh_Open"});
+    EXPECT_FALSE(client.IsWorldLoaded());
+    EXPECT_EQ(client.GetScript(), nullptr);
+    EXPECT_TRUE(fakeClient.progress.empty());
+    // The world can load a real game mode afterwards.
+    EXPECT_TRUE(client.LoadWorld("Fen_Open"));
+}
+
+TEST_F(WorldTest, ANewGameRunsItsFiveStepsAndRefusesAStepOrSeedOutsideItsRange)
+{
+    client.LoadWorld("Fen_Open");
+    fakeClient.progress.clear();
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Easy);
+    {
+        OutputCapture capture;
+        EXPECT_FALSE(client.StartNewGameStep(5, 7, seats));
+        EXPECT_EQ(capture.Asserts(), Strings{"false"});
+        for (int32_t seed : {0, -3})
+        {
+            capture.Clear();
+            EXPECT_FALSE(client.StartNewGame(seed, seats));
+            EXPECT_EQ(capture.Errors(),
+                      Strings{"World(Client) : StartNewGame refused. The random seed must be above 0: " +
+                              std::to_string(seed)});
+        }
+    }
+    EXPECT_FALSE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), -1);
+    EXPECT_EQ(client.GetRandomSeed(), 0);
+    EXPECT_EQ(client.GetPlayerSlots().Count(), 0);
+    EXPECT_TRUE(fakeClient.progress.empty());
+
+    for (int32_t step = 0; step < World::kNewGameStepCount; ++step)
+    {
+        EXPECT_FALSE(client.IsStateValid());
+        EXPECT_TRUE(client.StartNewGameStep(step, 7, seats));
+    }
+    EXPECT_TRUE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), 0);
+    EXPECT_EQ(client.GetRandomSeed(), 7);
+    EXPECT_EQ(client.GetPlayerSlots().Count(), 2);
+    EXPECT_TRUE(client.Entities().UpdateDetection());
+    EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{20, 20, 20, 20, 20}));
+
+    client.TeardownState();
+    EXPECT_FALSE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), -1);
+    EXPECT_EQ(client.GetRandomSeed(), 0);
+    EXPECT_TRUE(client.IsWorldLoaded());
+}
+
+TEST_F(WorldTest, PreLoadingRunsSixStepsEachRaisingTheProgressBySeventy)
+{
+    client.LoadWorld("Fen_Open");
+    fakeClient.progress.clear();
+    OutputCapture capture;
+    for (int32_t step = 0; step < World::kPreLoadStepCount; ++step)
+        client.PreLoadData(step);
+    EXPECT_EQ(capture.Prints().front(), "World(Client) : PreLoadData Begin\n");
+    EXPECT_EQ(fakeClient.progress, std::vector<int32_t>(6, 70));
+    EXPECT_TRUE(capture.IsClean());
+    client.PreLoadData(6);
+    EXPECT_EQ(capture.Asserts(), Strings{"false"});
+    EXPECT_EQ(fakeClient.progress.size(), 6u);
+}
+
+TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFromItsSeed)
+{
+    RandomStream seededWith5;
+    RandomStream seededWith9;
+    seededWith9.SetSeed(9);
+    const auto checksumOf = [](const RandomStream& stream) {
+        int32_t checksum = 0;
+        stream.GetChecksum(checksum);
+        return checksum;
+    };
+    EXPECT_EQ(StreamChecksum(server), checksumOf(seededWith5));
+
+    struct Span
+    {
+        const char* name;
+        std::function<void(World&)> run;
+    };
+    const Span spans[] = {
+        {"nothing yet", [](World&) {}},
+        {"a package load", [](World& world) { world.LoadWorld("Fen_Open"); }},
+        {"a new game", [](World& world) { world.StartNewGame(9, world.GetPlayerSlots()); }},
+        {"ticks",
+         [](World& world) {
+             for (int32_t tick = 1; tick <= 3; ++tick)
+             {
+                 world.SetTick(tick);
+                 world.ExecuteTick();
+             }
+         }},
+        {"a definition change",
+         [](World& world) {
+             world.Entities().CreateEntity(PlayerDef(), nullptr);
+             GameSignal changed(GameSignalType::EntityDefReloaded);
+             changed.entityDef = PlayerDef();
+             world.Entities().OnSignal(changed);
+         }},
+    };
+    for (const Span& span : spans)
+    {
+        SCOPED_TRACE(span.name);
+        {
+            OutputCapture capture;
+            span.run(server);
+            EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+        }
+        EXPECT_FALSE(server.IsRandModifiable());
+        EXPECT_EQ(DrawOutside(server), Strings{"isRandModifiable"});
+    }
+    // The new game reseeded the stream; only the draws made here outside any span moved it on.
+    RandomStream expected;
+    expected.SetSeed(9);
+    for (int32_t draw = 0; draw < 3; ++draw)
+        expected.NextFloat();
+    EXPECT_EQ(StreamChecksum(server), checksumOf(expected));
+}
+
+TEST_F(WorldTest, TwoWorldsFedTheSameNewGameAndTicksKeepEqualStreams)
+{
+    StartMatch(server, 1234);
+    StartMatch(client, 1234);
+    for (int32_t tick = 1; tick <= 100; ++tick)
+    {
+        for (World* world : {&server, &client})
+        {
+            world->SetTick(tick);
+            world->ExecuteTick();
+        }
+        ASSERT_EQ(StreamChecksum(server), StreamChecksum(client)) << tick;
+    }
+    World third{"Server"};
+    StartMatch(third, 1235);
+    EXPECT_NE(StreamChecksum(third), StreamChecksum(server));
+    third.TeardownState();
+    third.Teardown();
+}
+
+TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.Path() + "/events.log";
+    {
+        OutputCapture capture;
+        EXPECT_FALSE(server.OpenEventLog("", false));
+        EXPECT_TRUE(server.OpenEventLog(path.c_str(), false));
+        EXPECT_EQ(capture.Prints(), Strings{"World(Server) : Opened EventLog { Path:" + path + " , Append:false }\n"});
+    }
+    StartMatch(server, 42);
+    server.Entities().CreateEntity(PlayerDef(), nullptr);
+    server.SetTick(17);
+    server.LogEvent("Executing command { PlayerIndex:%d , %s }", 3, "Stop");
+    server.TeardownState();
+    server.Teardown();
+    EXPECT_EQ(ReadWholeFile(path), "StartNewGame { RandomSeed:42 }\n"
+                                   "[0] Entity created { Def:Player , Id:0 }\n"
+                                   "[17] Executing command { PlayerIndex:3 , Stop }\n"
+                                   "*** World::TeardownState ***\n");
+
+    // Appending keeps what the log holds; a closed log formats nothing: this text has no end.
+    EXPECT_TRUE(server.OpenEventLog(path.c_str(), true));
+    server.LogEvent("again");
+    server.Teardown();
+    const char unterminated[4] = {'a', 'b', 'c', 'd'};
+    server.LogEvent("%s", unterminated);
+    EXPECT_EQ(ReadWholeFile(path).substr(ReadWholeFile(path).size() - 11), "[-1] again\n");
+}
+
+TEST_F(WorldTest, EachOwnerIsSetOnce)
+{
+    FakeWorldClient other;
+    OutputCapture capture;
+    client.SetWorldClient(&other, nullptr);
+    EXPECT_EQ(capture.Asserts(), Strings{"worldClient == NULL"});
+    EXPECT_FALSE(server.ShouldSendGameSignals());
+    EXPECT_TRUE(client.ShouldSendGameSignals());
+}
+
+TEST_F(WorldTest, TheRegistryWatchesChangedDefinitionsFromRegistrationToTheWorldsEnd)
+{
+    class SlotRegistry : public RecordingGameSlots
+    {
+    public:
+        void AddSlot(GameSlot* slot) override { added.push_back(slot); }
+        void RemoveSlot(GameSlot* slot) override { removed.push_back(slot); }
+        std::vector<GameSlot*> added;
+        std::vector<GameSlot*> removed;
+    };
+    SlotRegistry slots;
+    {
+        World world{"Server"};
+        world.RegisterSignalSlots();
+        ASSERT_EQ(slots.added, std::vector<GameSlot*>{&world.Entities()});
+        EXPECT_EQ(world.Entities().GetWatchedSignals().Count(), 1);
+        EXPECT_EQ(world.Entities().GetWatchedSignals()[0], GameSignalType::EntityDefReloaded);
+        EXPECT_TRUE(slots.removed.empty());
+    }
+    EXPECT_EQ(slots.removed, slots.added);
+}
+
+TEST(WorldShippedPackageTest, TheShippedPackageLoadsIntoBothWorldsAndANewGameRunsTicks)
+{
+    ScopedWorldSystems systems;
+    FakeWorldClient fakeClient;
+    World server{"Server"};
+    World client{"Client"};
+    client.SetWorldClient(&fakeClient, nullptr);
+    PlayerSlots seats;
+    seats.Setup(g_worldPackageSystem->GetPlayerSlotConfiguration("Highmoor_Open"),
+                g_worldPackageSystem->GetAiDifficulty("Highmoor_Open"));
+    ASSERT_EQ(seats.Count(), 10);
+    for (World* world : {&server, &client})
+    {
+        SCOPED_TRACE(world->GetName());
+        OutputCapture capture;
+        ASSERT_TRUE(world->LoadWorld("Highmoor_Open"));
+        EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size(128, 128));
+        EXPECT_EQ(world->GetWorldMetaData().teams.Count(), 2);
+        ASSERT_NE(world->GetScript(), nullptr);
+        ASSERT_TRUE(world->StartNewGame(77, seats));
+        for (int32_t tick = 1; tick <= 50; ++tick)
+        {
+            world->SetTick(tick);
+            world->ExecuteTick();
+        }
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                       << testing::PrintToString(capture.Asserts());
+    }
+    EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10, 20, 20, 20, 20, 20}));
+    EXPECT_EQ(server.GetPlayerSlots().Count(), client.GetPlayerSlots().Count());
+    for (World* world : {&server, &client})
+    {
+        OutputCapture capture;
+        world->TeardownState();
+        world->Teardown();
+        EXPECT_TRUE(capture.IsClean());
+    }
+}

@@ -1,0 +1,41 @@
+// A small world package "Fen" for world tests, written into a test's data folder beside the
+// shipped entity definitions: 2 x 2 tiles offering the game mode "Fen_Open" (script None).
+// Its corner heights, row by row from z = 0:
+//   1 2 3
+//   3 4 5
+//   5 6 10
+#pragma once
+
+#include "Support/HeightGridBytes.h"
+#include "Support/ScopedDataFolder.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+inline void WriteFenWorldPackage(ScopedDataFolder& data)
+{
+    for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity"})
+        data.Write(item, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + item));
+    data.Write("World/_WorldManifest.worldManifest",
+               "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Fen\"\r\n");
+    data.Write("World/Fen/worldMetaData.worldMetaData",
+               "TXT\r\nversionNumber 0\r\ndisplayName \"\"\r\ndescription \"\"\r\nsmallIcon \"\"\r\n"
+               "largeIcon \"\"\r\nteams 0\r\nskirtWidth 0\r\ncameraSkirtBottomLeft 0, 0\r\n"
+               "cameraSkirtTopRight 0, 0\r\nguideTextureName \"\"\r\ndefaultGroundMaterial \"Dirt\"\r\n"
+               "gameModeCount 1\r\ngameMode\r\n\tid \"Fen_Open\"\r\n\tdisplayName \"\"\r\n"
+               "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"None\"\r\n"
+               "\taiDifficulty \"Hard\"\r\n");
+    data.Write("World/Fen/terrainSurface.terrainSurface",
+               "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY 4\r\n");
+    data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
+               HeightGridBytes({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
+}

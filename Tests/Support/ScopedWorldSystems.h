@@ -1,0 +1,51 @@
+// What a world needs for one test scope, on the shipped data: the data folder, the entity layer
+// with the shipped definitions and world constants, and the world packages of the manifest.
+// A test may point the data root elsewhere first (ScopedWorldSystems(false) loads nothing).
+#pragma once
+
+#include "Game/World/WorldPackageSystem.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedDataFolder.h"
+#include "Support/ScopedEntitySystems.h"
+
+class ScopedWorldSystems
+{
+public:
+    explicit ScopedWorldSystems(bool loadShippedData = true)
+        : previousPackageSystem(g_worldPackageSystem)
+    {
+        g_worldPackageSystem = &packageSystem;
+        if (loadShippedData)
+        {
+            data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+            Load();
+        }
+    }
+
+    ~ScopedWorldSystems()
+    {
+        packageSystem.Teardown();
+        g_worldPackageSystem = previousPackageSystem;
+    }
+
+    ScopedWorldSystems(const ScopedWorldSystems&) = delete;
+    ScopedWorldSystems& operator=(const ScopedWorldSystems&) = delete;
+
+    // Sets up the constants, the definitions and the packages from the current data root.
+    void Load()
+    {
+        OutputCapture capture;
+        entities.Constants().Setup();
+        entities.DefSystem().Setup();
+        packageSystem.Setup();
+    }
+
+    ScopedDataFolder& Data() { return data; }
+    ScopedEntitySystems& EntitySystems() { return entities; }
+
+private:
+    ScopedDataFolder data;
+    ScopedEntitySystems entities;
+    WorldPackageSystem packageSystem;
+    WorldPackageSystem* previousPackageSystem;
+};
