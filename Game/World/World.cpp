@@ -7,6 +7,7 @@
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
@@ -309,6 +310,19 @@ void World::ExecuteTick()
 {
     ProfilerScope scope("World::ExecuteTick");
     RandModifiableScope randModifiable(*this);
+}
+
+void World::ExecuteCommand(Command& command, int32_t playerIndex)
+{
+    if (eventLog != nullptr)
+    {
+        char text[Command::kTextCapacity];
+        LogEvent("Executing command { PlayerIndex:%d , %s }", playerIndex, command.ToString(text));
+    }
+    if (!ASSERT(isStateValid))
+        return;
+    RandModifiableScope randModifiable(*this);
+    command.Execute(*this, playerIndex);
 }
 
 RandomStream& World::GetRandomStream()

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+class Command;
 class EventCapture;
 class File;
 class WorldClient;
@@ -72,6 +73,9 @@ public:
 
     // One tick of the simulation, after the tick's commands ran.
     void ExecuteTick();
+    // Runs a player's command (playerIndex 0 to 15, -1 for the host) at the current tick; without a
+    // match nothing runs.
+    void ExecuteCommand(Command& command, int32_t playerIndex);
 
     // The simulation's stream; a draw outside simulation code is reported.
     RandomStream& GetRandomStream();

@@ -1,11 +1,11 @@
 #include "Game/Command/Type/ChangeItemSlotButtonCommand.h"
 
-#include "Core/Type/EnumIntField.h"
+#include "Core/Type/EnumNames.h"
 
 void ChangeItemSlotButtonCommand::Read(Archive& archive)
 {
     playerId.Read("playerId", archive);
-    ReadEnumInt(archive, "itemType", itemType);
+    ReadEnumNumber(archive, "itemType", itemType);
     archive.ReadInt("sourceButton", sourceButton);
     archive.ReadInt("destinationButton", destinationButton);
 }
@@ -13,7 +13,7 @@ void ChangeItemSlotButtonCommand::Read(Archive& archive)
 void ChangeItemSlotButtonCommand::Write(Archive& archive)
 {
     playerId.Write("playerId", archive);
-    WriteEnumInt(archive, "itemType", itemType);
+    WriteEnumNumber(archive, "itemType", itemType);
     archive.WriteInt("sourceButton", sourceButton);
     archive.WriteInt("destinationButton", destinationButton);
 }

@@ -1,10 +1,10 @@
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
 
-#include "Core/Type/EnumIntField.h"
+#include "Core/Type/EnumNames.h"
 
 void ExecuteDebugActionCommand::Read(Archive& archive)
 {
-    ReadEnumInt(archive, "action", action);
+    ReadEnumNumber(archive, "action", action);
     ReadList(archive, "entityIds", "entityIds", entityIds);
     archive.ReadVector3("position", position);
     archive.ReadFloat("actionAmount", actionAmount);
@@ -12,20 +12,20 @@ void ExecuteDebugActionCommand::Read(Archive& archive)
     archive.ReadInt("count", count);
     archive.ReadInt("spawnPlayerIndex", spawnPlayerIndex);
     archive.ReadInt("spawnTeamIndex", spawnTeamIndex);
-    ReadEnumInt(archive, "aiType", aiType);
+    ReadEnumNumber(archive, "aiType", aiType);
     archive.ReadFloat("initialRotation", initialRotation);
     archive.ReadInt("skinGroupIndex", skinGroupIndex);
     archive.ReadInt("questIndex", questIndex);
     archive.ReadInt("questLevel", questLevel);
     archive.ReadInt("winningTeamIndex", winningTeamIndex);
-    ReadEnumInt(archive, "damageType", damageType);
+    ReadEnumNumber(archive, "damageType", damageType);
     archive.ReadFloat("resourceIndex", resourceIndex);
     archive.ReadObject("debugWorldState", debugWorldState);
 }
 
 void ExecuteDebugActionCommand::Write(Archive& archive)
 {
-    WriteEnumInt(archive, "action", action);
+    WriteEnumNumber(archive, "action", action);
     WriteList(archive, "entityIds", "entityIds", entityIds);
     archive.WriteVector3("position", position);
     archive.WriteFloat("actionAmount", actionAmount);
@@ -33,13 +33,13 @@ void ExecuteDebugActionCommand::Write(Archive& archive)
     archive.WriteInt("count", count);
     archive.WriteInt("spawnPlayerIndex", spawnPlayerIndex);
     archive.WriteInt("spawnTeamIndex", spawnTeamIndex);
-    WriteEnumInt(archive, "aiType", aiType);
+    WriteEnumNumber(archive, "aiType", aiType);
     archive.WriteFloat("initialRotation", initialRotation);
     archive.WriteInt("skinGroupIndex", skinGroupIndex);
     archive.WriteInt("questIndex", questIndex);
     archive.WriteInt("questLevel", questLevel);
     archive.WriteInt("winningTeamIndex", winningTeamIndex);
-    WriteEnumInt(archive, "damageType", damageType);
+    WriteEnumNumber(archive, "damageType", damageType);
     archive.WriteFloat("resourceIndex", resourceIndex);
     archive.WriteObject("debugWorldState", debugWorldState);
 }

@@ -1,6 +1,7 @@
 #include "Game/World/World.h"
 
 #include "Core/Data/FileWatcher.h"
+#include "Game/Command/Command.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Support/FakeWorldClient.h"
@@ -22,6 +23,26 @@
 namespace
 {
 using Strings = std::vector<std::string>;
+
+// A command whose run draws from the simulation's stream, as the commands of units and abilities do.
+class DrawingCommand : public Command
+{
+public:
+    DrawingCommand()
+        : Command(CommandId::HeroStop)
+    {
+    }
+    void Read(Archive&) override {}
+    void Write(Archive&) override {}
+    void Execute(World& world, int32_t playerIndex) override
+    {
+        world.GetRandomStream().NextFloat();
+        lastPlayerIndex = playerIndex;
+        ++runCount;
+    }
+    int32_t lastPlayerIndex = -2;
+    int32_t runCount = 0;
+};
 
 // The worlds of a match on the package "Fen".
 class WorldTest : public testing::Test
@@ -233,6 +254,13 @@ TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFrom
              changed.entityDef = PlayerDef();
              world.Entities().OnSignal(changed);
          }},
+        {"a command",
+         [](World& world) {
+             DrawingCommand command;
+             world.ExecuteCommand(command, 4);
+             EXPECT_EQ(command.runCount, 1);
+             EXPECT_EQ(command.lastPlayerIndex, 4);
+         }},
     };
     for (const Span& span : spans)
     {
@@ -245,10 +273,11 @@ TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFrom
         EXPECT_FALSE(server.IsRandModifiable());
         EXPECT_EQ(DrawOutside(server), Strings{"isRandModifiable"});
     }
-    // The new game reseeded the stream; only the draws made here outside any span moved it on.
+    // The new game reseeded the stream; since then the command drew once and the draws made here
+    // outside any span moved it on.
     RandomStream expected;
     expected.SetSeed(9);
-    for (int32_t draw = 0; draw < 3; ++draw)
+    for (int32_t draw = 0; draw < 4; ++draw)
         expected.NextFloat();
     EXPECT_EQ(StreamChecksum(server), checksumOf(expected));
 }
@@ -286,12 +315,13 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
     StartMatch(server, 42);
     server.Entities().CreateEntity(PlayerDef(), nullptr);
     server.SetTick(17);
-    server.LogEvent("Executing command { PlayerIndex:%d , %s }", 3, "Stop");
+    DrawingCommand command;
+    server.ExecuteCommand(command, 3);
     server.TeardownState();
     server.Teardown();
     EXPECT_EQ(ReadWholeFile(path), "StartNewGame { RandomSeed:42 }\n"
                                    "[0] Entity created { Def:Player , Id:0 }\n"
-                                   "[17] Executing command { PlayerIndex:3 , Stop }\n"
+                                   "[17] Executing command { PlayerIndex:3 , HeroStop }\n"
                                    "*** World::TeardownState ***\n");
 
     // Appending keeps what the log holds; a closed log formats nothing: this text has no end.
@@ -372,4 +402,14 @@ TEST(WorldShippedPackageTest, TheShippedPackageLoadsIntoBothWorldsAndANewGameRun
         world->Teardown();
         EXPECT_TRUE(capture.IsClean());
     }
+}
+
+TEST_F(WorldTest, ACommandWithoutAMatchIsReportedAndNotRun)
+{
+    server.LoadWorld("Fen_Open");
+    DrawingCommand command;
+    OutputCapture capture;
+    server.ExecuteCommand(command, 0);
+    EXPECT_EQ(capture.Asserts(), Strings{"isStateValid"});
+    EXPECT_EQ(command.runCount, 0);
 }
