@@ -273,11 +273,11 @@ TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFrom
         EXPECT_FALSE(server.IsRandModifiable());
         EXPECT_EQ(DrawOutside(server), Strings{"isRandModifiable"});
     }
-    // The new game reseeded the stream; since then the command drew once and the draws made here
-    // outside any span moved it on.
+    // The new game reseeded the stream; since then the command drew once, and so did this test
+    // after each of the four spans from the new game on.
     RandomStream expected;
     expected.SetSeed(9);
-    for (int32_t draw = 0; draw < 4; ++draw)
+    for (int32_t draw = 0; draw < 5; ++draw)
         expected.NextFloat();
     EXPECT_EQ(StreamChecksum(server), checksumOf(expected));
 }
