@@ -203,6 +203,14 @@ const char* World::GetLoadedWorldGameModeId() const
     return loadedWorldGameModeId;
 }
 
+const WorldGameMode* World::GetLoadedGameMode() const
+{
+    ASSERT(isWorldLoaded);
+    if (!ASSERT(!IsStringEmpty(loadedWorldGameModeId)))
+        return nullptr;
+    return g_worldPackageSystem->FindGameModeRecordOrReport(loadedWorldGameModeId);
+}
+
 bool World::StartNewGame(int32_t seed, const PlayerSlots& slots)
 {
     for (int32_t step = 0; step < kNewGameStepCount; ++step)

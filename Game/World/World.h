@@ -25,6 +25,7 @@ class Command;
 class EventCapture;
 class File;
 class WorldClient;
+class WorldGameMode;
 class WorldPackage;
 class WorldScript;
 class WorldServer;
@@ -60,6 +61,8 @@ public:
     // Steps 0 to 5, one per frame on the client, each raising its loading progress.
     void PreLoadData(int32_t step);
     const char* GetLoadedWorldGameModeId() const;
+    // The record of the loaded game mode; null without one.
+    const WorldGameMode* GetLoadedGameMode() const;
 
     // The five steps of a new game in one call; false when the game was refused.
     bool StartNewGame(int32_t randomSeed, const PlayerSlots& slots);

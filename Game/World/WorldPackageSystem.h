@@ -55,14 +55,14 @@ public:
     int32_t GetPlayersPerTeam(const char* gameModeId) const;
     // The game mode's name text; an absent game mode is only logged and answers "???".
     const char* GetGameModeDisplayName(const char* gameModeId) const;
+    // The game mode's record, or null after the report.
+    const WorldGameMode* FindGameModeRecordOrReport(const char* gameModeId) const;
 
     const DynamicVector<WorldData>& GetWorldDatas() const { return worldDatas; }
 
 private:
     // FindGameMode, reporting an absent game mode.
     GameModeLocation FindGameModeOrReport(const char* gameModeId) const;
-    // The game mode's record, or null after the report.
-    const WorldGameMode* FindGameModeRecordOrReport(const char* gameModeId) const;
     const WorldGameMode& GetGameMode(const GameModeLocation& location) const;
 
     DynamicVector<WorldData> worldDatas;

@@ -122,6 +122,8 @@ TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressA
         EXPECT_FALSE(watcher.IsSuspended());
         EXPECT_TRUE(world->IsWorldLoaded());
         EXPECT_STREQ(world->GetLoadedWorldGameModeId(), "Fen_Open");
+        ASSERT_NE(world->GetLoadedGameMode(), nullptr);
+        EXPECT_STREQ(world->GetLoadedGameMode()->id, "Fen_Open");
         EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size(2, 2));
         EXPECT_FLOAT_EQ(world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(0.0f, 0.0f).y, 1.0f);
         ASSERT_NE(world->GetScript(), nullptr);
@@ -155,6 +157,11 @@ TEST_F(WorldTest, AGameModeThatNoPackageDeclaresIsRefusedAndLeavesTheWorldUnload
     EXPECT_FALSE(client.IsWorldLoaded());
     EXPECT_EQ(client.GetScript(), nullptr);
     EXPECT_TRUE(fakeClient.progress.empty());
+    {
+        OutputCapture unloaded;
+        EXPECT_EQ(client.GetLoadedGameMode(), nullptr);
+        EXPECT_EQ(unloaded.Asserts(), (Strings{"isWorldLoaded", "!IsStringEmpty(loadedWorldGameModeId)"}));
+    }
     // The world can load a real game mode afterwards.
     EXPECT_TRUE(client.LoadWorld("Fen_Open"));
 }
