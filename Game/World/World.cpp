@@ -6,14 +6,17 @@
 #include "Core/File/FileSystem.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
+#include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
+#include "Game/World/WorldChecksumParts.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Game/World/WorldSaveHeader.h"
 #include "Game/WorldClient/WorldClient.h"
 
 #include <cstdarg>
@@ -35,6 +38,24 @@ void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t 
         return;
     record.Read(*archive);
     g_dataSystem->CloseArchive(archive);
+}
+
+// Saved games keep floats as their bit patterns, so that a loaded world is the saved one bit for bit.
+constexpr bool kSavedGameFloatBits = true;
+constexpr int32_t kSavedGameVersion = 0;
+
+uint32_t ChecksumOf(const Checksummable& value)
+{
+    int32_t checksum = 0;
+    value.GetChecksum(checksum);
+    return static_cast<uint32_t>(checksum);
+}
+
+int32_t SumOf(const WorldChecksum& checksum)
+{
+    const uint32_t sum =
+        static_cast<uint32_t>(checksum.tick) + checksum.random + checksum.systems + checksum.entities + checksum.grids;
+    return static_cast<int32_t>(sum);
 }
 
 void SetFileWatcherSuspended(bool suspended)
@@ -166,6 +187,12 @@ void World::SetupGrids()
     // the fog-of-war overlay are sized to the terrain's tile counts here as they join.
 }
 
+void World::BuildGrids()
+{
+    // The navigation mesh and the blocking, ground-material and detect grids are built here as
+    // they join.
+}
+
 void World::CreateScript(const char* worldGameModeId)
 {
     if (!ASSERT(script == NULL) || !ASSERT(g_worldPackageSystem != NULL))
@@ -270,6 +297,8 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
         break;
     }
     case 2:
+        BuildGrids();
+        break;
     case 3:
         break;
     case 4:
@@ -287,6 +316,7 @@ void World::TeardownState()
     WriteEventLogText("*** World::TeardownState ***\n");
     entities.ReleaseAllPlayers();
     entities.Reset();
+    debugWorldState = DebugWorldState();
     tick = -1;
     randomSeed = 0;
     isStateValid = false;
@@ -367,4 +397,224 @@ void World::WriteEventLogText(const char* text)
 {
     if (eventLog != nullptr)
         eventLog->WriteText(text);
+}
+
+void World::WriteState(Archive& archive)
+{
+    ASSERT(isStateValid);
+    if (!ASSERT(script != NULL))
+        return;
+    // Every entity reference written by any key resolves through the registry.
+    entities.BeginWriteContent(archive);
+    archive.WriteInt("randomSeed", randomSeed);
+    archive.WriteObject("rand", rand);
+    archive.WriteObject("entities", entities);
+    archive.WriteInt("tick", tick);
+    archive.WriteObject("script", *script);
+    archive.WriteObject("debugWorldState", debugWorldState);
+    entities.EndWriteContent(archive);
+    WorldChecksum checksum = CalculateChecksum(WorldChecksumParams());
+    archive.WriteObject("checksum", checksum);
+    char location[kArchiveLocationCapacity];
+    OUTPUT_PRINT("World(%s) : WriteState { ArchiveContext:%s , Checksum:%s }", name, archive.GetLocation(location),
+                 checksum.ToString().GetBuffer());
+}
+
+bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
+{
+    ASSERT(isWorldLoaded);
+    ASSERT(!isStateValid);
+    // Valid from here on, so that the owner tears down whatever a failed read left.
+    isStateValid = true;
+    const float startTime = RealTime::GetSeconds();
+    entities.BeginReadContent(archive);
+    archive.ReadInt("randomSeed", randomSeed);
+    archive.ReadObject("rand", rand);
+    archive.ReadObject("entities", entities);
+    // A refused state is read no further: its later keys could refer to what was refused.
+    if (!entities.HasReadFailed())
+    {
+        archive.ReadInt("tick", tick);
+        if (script != nullptr)
+            archive.ReadObject("script", *script);
+        archive.ReadObject("debugWorldState", debugWorldState);
+    }
+    const bool referencesResolved = entities.EndReadContent(archive);
+    storedChecksum = WorldChecksum();
+    if (referencesResolved)
+        archive.ReadObject("checksum", storedChecksum);
+    char location[kArchiveLocationCapacity];
+    OUTPUT_PRINT("World(%s) : ReadStateWithoutRestore { ArchiveContext:%s , Checksum:%d , ElapsedTime:%.2f }", name,
+                 archive.GetLocation(location), SumOf(storedChecksum),
+                 static_cast<double>(RealTime::GetSeconds() - startTime));
+    if (!referencesResolved)
+        return false;
+    if (archive.HasFailed())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state ends before its last key.", name);
+        return false;
+    }
+    return true;
+}
+
+bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, bool rebuildGrids)
+{
+    ASSERT(isStateValid);
+    const float startTime = RealTime::GetSeconds();
+    OUTPUT_PRINT("World(%s) : RestoreNonArchivableState Begin", name);
+    char text[64];
+    std::snprintf(text, sizeof(text), "*** World::RestoreNonArchivableState (Tick=%d) ***\n", tick);
+    WriteEventLogText(text);
+    if (rebuildGrids)
+        BuildGrids();
+    // The navigation mesh's data derived from the units and the day and night's restore join here.
+    entities.RestoreNonArchivableState();
+    const WorldChecksum actualChecksum = CalculateChecksum(expectedChecksum.params);
+    const bool isEqual = WorldChecksum::IsEqual(expectedChecksum, actualChecksum);
+    if (!isEqual)
+    {
+        REPORT_ERROR("Differing checksums found after reading world state!\n\nExpected = %s\nActual = %s\n",
+                     expectedChecksum.ToString().GetBuffer(), actualChecksum.ToString().GetBuffer());
+    }
+    OUTPUT_PRINT("World(%s) : RestoreNonArchivableState End { ElapsedTime:%.2f }", name,
+                 static_cast<double>(RealTime::GetSeconds() - startTime));
+    return isEqual;
+}
+
+WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
+{
+    ProfilerScope scope("CalculateChecksum");
+    WorldChecksum checksum;
+    checksum.params = params;
+    checksum.tick = tick;
+    checksum.random = static_cast<uint32_t>(randomSeed) + ChecksumOf(rand);
+    checksum.entities = entities.GetChecksum(params.includeEntityContents);
+    if (params.includeSystems)
+    {
+        checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(debugWorldState);
+        if (script != nullptr)
+            checksum.systems += ChecksumOf(*script);
+    }
+    // No grid is part of the state yet: "grids" stays 0 until the detect grid, the unit patch
+    // grids and the navigation mesh join. The time taken goes to the event capture once the game
+    // driver provides one.
+    return checksum;
+}
+
+void World::SaveGame(const char* fileName)
+{
+    ProfilerScope scope("SaveGame");
+    OUTPUT_PRINT("World(%s) : SaveGame { FileName:%s }", name, fileName);
+    if (ASSERT(isStateValid))
+        WriteSavedGame(fileName);
+}
+
+bool World::WriteSavedGame(const char* fileName)
+{
+    if (!ASSERT(g_dataSystem != NULL))
+        return false;
+    Stream* stream = g_dataSystem->OpenFileStreamToWrite(fileName);
+    Archive* archive = stream != nullptr ? g_dataSystem->OpenArchiveToWrite(stream, ArchiveFormat::Text,
+                                                                            kSavedGameFloatBits, kSavedGameVersion)
+                                         : nullptr;
+    if (!ASSERT_AS(archive != NULL, "archive != NULL"))
+    {
+        if (stream != nullptr)
+            g_dataSystem->CloseStream(stream);
+        return false;
+    }
+    WorldSaveHeader header;
+    header.playerSlots = playerSlots;
+    header.worldGameModeId = loadedWorldGameModeId;
+    header.tick = tick;
+    WorldChecksumParams fullParams;
+    fullParams.includeSystems = true;
+    fullParams.includeEntityContents = true;
+    fullParams.includeGrids = true;
+    header.checksum = CalculateChecksum(fullParams);
+    if (g_coreApp != nullptr)
+        header.exeVersionInfo = g_coreApp->GetExeVersion();
+    WorldChecksumParts parts(*this);
+    archive->WriteObject("header", header);
+    archive->WriteObject("checksums", parts);
+    WriteState(*archive);
+    g_dataSystem->CloseArchive(archive);
+    return true;
+}
+
+Archive* World::OpenSavedGameToRead(const char* fileName)
+{
+    if (!ASSERT(g_dataSystem != NULL) || !ASSERT(!IsStringEmpty(fileName)))
+        return nullptr;
+    Stream* stream = g_dataSystem->OpenFileStreamToRead(fileName);
+    Archive* archive = stream != nullptr
+                           ? g_dataSystem->OpenArchiveToRead(stream, kSavedGameFloatBits, kSavedGameVersion, true)
+                           : nullptr;
+    if (archive == nullptr)
+        REPORT_ERROR("World(%s) : The saved game could not be opened: %s", name, fileName);
+    return archive;
+}
+
+bool World::ReadSaveHeader(const char* fileName, WorldSaveHeader& header)
+{
+    Archive* archive = OpenSavedGameToRead(fileName);
+    if (!ASSERT_AS(archive != NULL, "archive != NULL"))
+        return false;
+    archive->ReadObject("header", header);
+    const bool isRead = !archive->HasFailed() && !IsStringEmpty(header.worldGameModeId);
+    g_dataSystem->CloseArchive(archive, false, true);
+    if (!isRead)
+        REPORT_ERROR("World(%s) : The header of the saved game could not be read: %s", name, fileName);
+    return isRead;
+}
+
+bool World::ReadSavedGameState(Archive& archive, WorldChecksum& storedChecksum)
+{
+    WorldSaveHeader header;
+    archive.ReadObject("header", header);
+    WorldChecksumParts parts(*this);
+    archive.ReadObject("checksums", parts);
+    return ReadState(archive, storedChecksum);
+}
+
+bool World::LoadSavedGame(const char* fileName)
+{
+    if (!ASSERT(!isWorldLoaded))
+        return false;
+    WorldSaveHeader header;
+    if (!ReadSaveHeader(fileName, header))
+        return false;
+    playerSlots = header.playerSlots;
+    if (!LoadWorld(header.worldGameModeId))
+    {
+        REPORT_ERROR("World(%s) : The game mode of the saved game is not available: %s", name, fileName);
+        return false;
+    }
+    Archive* archive = OpenSavedGameToRead(fileName);
+    if (!ASSERT_AS(archive != NULL, "archive != NULL"))
+    {
+        Teardown();
+        return false;
+    }
+    WorldChecksum storedChecksum;
+    const bool isRead = ReadSavedGameState(*archive, storedChecksum);
+    g_dataSystem->CloseArchive(archive, isRead, true);
+    if (!isRead)
+    {
+        REPORT_ERROR("World(%s) : The saved game is damaged and was not loaded: %s", name, fileName);
+        TeardownState();
+        Teardown();
+        return false;
+    }
+    RestoreNonArchivableState(storedChecksum, true);
+    const WorldChecksum loadedChecksum = CalculateChecksum(header.checksum.params);
+    if (!WorldChecksum::IsEqual(header.checksum, loadedChecksum))
+    {
+        FilePath loadedFileName;
+        loadedFileName.Format("%s.load", fileName);
+        REPORT_ERROR("Saved checksum does not match loaded checksum. Saving loaded world: %s",
+                     loadedFileName.GetBuffer());
+        WriteSavedGame(loadedFileName);
+    }
+    return true;
 }

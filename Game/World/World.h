@@ -15,12 +15,15 @@
 #include "Core/String/FixedString.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
+#include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldMetaData.h"
 
 #include <cstdint>
 
+class Archive;
 class Command;
 class EventCapture;
 class File;
@@ -28,6 +31,7 @@ class WorldClient;
 class WorldGameMode;
 class WorldPackage;
 class WorldScript;
+class WorldSaveHeader;
 class WorldServer;
 
 class World
@@ -74,6 +78,34 @@ public:
     // Unloads the package; the state is torn down by now.
     void Teardown();
 
+    // The match state at the archive's current level, ending with its quick checksum. Needs a
+    // valid state and leaves the world unchanged.
+    void WriteState(Archive& archive);
+    // Reads a state into a loaded world without one; storedChecksum gets the checksum written with
+    // it. The state is valid from the first key on, so on false (the archive broke off or the
+    // registry refused the state, both reported) the caller tears the partial state down and runs
+    // no tick on it. On true the caller follows with RestoreNonArchivableState.
+    bool ReadState(Archive& archive, WorldChecksum& storedChecksum);
+    // Rebuilds what a state archive does not hold, then checks the world against the checksum
+    // stored with the state. A difference is reported and the world stays as read; false then.
+    bool RestoreNonArchivableState(const WorldChecksum& expectedChecksum, bool rebuildGrids);
+    // Allocates nothing: the host may take one every few ticks.
+    WorldChecksum CalculateChecksum(const WorldChecksumParams& params) const;
+
+    // Saved games: a text archive holding "header", "checksums", then the state. A save is
+    // written to a temporary file and takes the name only once complete.
+    void SaveGame(const char* fileName);
+    // False when the file could not be opened for writing.
+    bool WriteSavedGame(const char* fileName);
+    // Only the header, without loading anything. False when the file does not open as a saved
+    // game or its header does not read (reported with the file's name); header is then partial.
+    bool ReadSaveHeader(const char* fileName, WorldSaveHeader& header);
+    // Loads the save's game mode and reads its state into this unloaded world. False when the
+    // save does not load (reported with the file's name): the world is left unloaded. A loaded
+    // world whose full checksum differs from the save's is reported and written beside the save
+    // as "<fileName>.load" for comparison; it stays in use.
+    bool LoadSavedGame(const char* fileName);
+
     // One tick of the simulation, after the tick's commands ran.
     void ExecuteTick();
     // Runs a player's command (playerIndex 0 to 15, -1 for the host) at the current tick; without a
@@ -83,6 +115,8 @@ public:
     // The simulation's stream; a draw outside simulation code is reported.
     RandomStream& GetRandomStream();
     bool IsRandModifiable() const { return isRandModifiable; }
+    // The stream's state, for checksums: reading it draws nothing.
+    const RandomStream& GetRandomStreamState() const { return rand; }
 
     // False for an empty path; the log is appended to or started afresh.
     bool OpenEventLog(const char* path, bool append);
@@ -107,6 +141,8 @@ public:
     // The world time that every simulation timer uses: tick * 0.01 through a 32-bit float.
     float GetTimeSeconds() const { return static_cast<float>(tick) * 0.01f; }
     const WorldMetaData& GetWorldMetaData() const { return worldMetaData; }
+    DebugWorldState& GetDebugWorldState() { return debugWorldState; }
+    const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
     const WorldEntities& Entities() const { return entities; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
@@ -132,6 +168,13 @@ private:
     friend class WorldEntities;
 
     void SetupGrids();
+    // The grids a match builds from the loaded terrain and its entities.
+    void BuildGrids();
+    // Opens a saved game's archive for reading; null, reported with the file's name, when the
+    // file is no saved game.
+    Archive* OpenSavedGameToRead(const char* fileName);
+    // Reads the state part of an opened saved game; false when it does not read cleanly.
+    bool ReadSavedGameState(Archive& archive, WorldChecksum& storedChecksum);
     void CreateScript(const char* worldGameModeId);
     void RunNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots);
     void AddLoadingProgress(int32_t amount);
@@ -152,6 +195,7 @@ private:
     EventCapture* eventCapture = nullptr;
     WorldMetaData worldMetaData;
     WorldEntities entities;
+    DebugWorldState debugWorldState;
     TerrainSurface terrainSurface;
     TerrainPropSurface terrainPropSurfaceForPhysics;
     TerrainPropSurface terrainPropSurfaceForDecals;

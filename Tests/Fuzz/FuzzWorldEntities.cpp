@@ -6,23 +6,13 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzPlayerDefinitions.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/World.h"
 #include "Support/ScopedEntitySystems.h"
 
-#include <cstring>
-
 namespace
 {
-constexpr const char* kManifest = "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Players\"\r\n";
-constexpr const char* kPlayers =
-    "TXT\r\nversionNumber 0\r\nentityCount 1\r\nentityName \"Player\"\r\nentityType \"Player\"\r\niPlayerDef\r\n";
-
-bool WriteText(FuzzDataRoot& root, const char* path, const char* text)
-{
-    return !root.Write(path, reinterpret_cast<const uint8_t*>(text), std::strlen(text)).empty();
-}
-
 // A state read succeeded: every entity has its own id, ascending below the next id, in this world.
 void CheckEntities(const World& world, const WorldEntities& entities)
 {
@@ -69,8 +59,7 @@ void FuzzWorldEntities(const uint8_t* data, size_t size)
     size_t stateSize = 0;
     const uint8_t* stateBytes = input.TakeBytes(input.Remaining(), stateSize);
     FuzzDataRoot root;
-    if (!FUZZ_CHECK(WriteText(root, "Entity/_EntityManifest.entityManifest", kManifest)) ||
-        !FUZZ_CHECK(WriteText(root, "Entity/Players.entity", kPlayers)))
+    if (!FUZZ_CHECK(WritePlayerDefinitions(root)))
         return;
     ScopedEntitySystems systems;
     {

@@ -21,21 +21,29 @@ inline std::string ReadWholeFile(const std::string& path)
     return text.str();
 }
 
+// The package's own items (not the entity definitions), each through write(relativePath, bytes).
+template <typename Write>
+void WriteFenWorldItems(Write write)
+{
+    write("World/_WorldManifest.worldManifest",
+          "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Fen\"\r\n");
+    write("World/Fen/worldMetaData.worldMetaData",
+          "TXT\r\nversionNumber 0\r\ndisplayName \"\"\r\ndescription \"\"\r\nsmallIcon \"\"\r\n"
+          "largeIcon \"\"\r\nteams 0\r\nskirtWidth 0\r\ncameraSkirtBottomLeft 0, 0\r\n"
+          "cameraSkirtTopRight 0, 0\r\nguideTextureName \"\"\r\ndefaultGroundMaterial \"Dirt\"\r\n"
+          "gameModeCount 1\r\ngameMode\r\n\tid \"Fen_Open\"\r\n\tdisplayName \"\"\r\n"
+          "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"None\"\r\n"
+          "\taiDifficulty \"Hard\"\r\n");
+    write("World/Fen/terrainSurface.terrainSurface", "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY 4\r\n");
+    write("World/Fen/terrainHeightGrid.terrainHeightGrid",
+          HeightGridBytes({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
+}
+
+#ifdef KESTU_DATA_DIR
 inline void WriteFenWorldPackage(ScopedDataFolder& data)
 {
     for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity"})
         data.Write(item, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + item));
-    data.Write("World/_WorldManifest.worldManifest",
-               "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Fen\"\r\n");
-    data.Write("World/Fen/worldMetaData.worldMetaData",
-               "TXT\r\nversionNumber 0\r\ndisplayName \"\"\r\ndescription \"\"\r\nsmallIcon \"\"\r\n"
-               "largeIcon \"\"\r\nteams 0\r\nskirtWidth 0\r\ncameraSkirtBottomLeft 0, 0\r\n"
-               "cameraSkirtTopRight 0, 0\r\nguideTextureName \"\"\r\ndefaultGroundMaterial \"Dirt\"\r\n"
-               "gameModeCount 1\r\ngameMode\r\n\tid \"Fen_Open\"\r\n\tdisplayName \"\"\r\n"
-               "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"None\"\r\n"
-               "\taiDifficulty \"Hard\"\r\n");
-    data.Write("World/Fen/terrainSurface.terrainSurface",
-               "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY 4\r\n");
-    data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
-               HeightGridBytes({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
+    WriteFenWorldItems([&data](const std::string& path, const std::string& bytes) { data.Write(path, bytes); });
 }
+#endif

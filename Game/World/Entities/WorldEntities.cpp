@@ -419,3 +419,27 @@ void WorldEntities::RestoreNonArchivableState()
     OUTPUT_PRINT("WorldEntities : RestoreNonArchivableState { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));
 }
+
+uint32_t WorldEntities::GetChecksum(bool includeEntityContents) const
+{
+    uint32_t sum = static_cast<uint32_t>(entityCount) + static_cast<uint32_t>(nextEntityId);
+    if (includeEntityContents)
+    {
+        for (int32_t type = 0; type < kEntityTypeCount; ++type)
+            sum += GetKindChecksum(static_cast<EntityType>(type));
+    }
+    return sum;
+}
+
+uint32_t WorldEntities::GetKindChecksum(EntityType entityType) const
+{
+    uint32_t sum = 0;
+    const EntityList& list = EntitiesOfType(entityType);
+    for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
+    {
+        int32_t entityChecksum = 0;
+        (*i)->GetChecksum(entityChecksum);
+        sum += static_cast<uint32_t>((*i)->GetId()) + static_cast<uint32_t>(entityChecksum);
+    }
+    return sum;
+}

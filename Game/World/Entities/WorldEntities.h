@@ -13,6 +13,7 @@
 // the archive's location. The caller then tears the partial state down.
 #pragma once
 
+#include "Core/Archive/Archive.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Core/GameSlot.h"
 #include "Game/Entity/EntityFinder.h"
@@ -23,13 +24,12 @@
 
 #include <cstdint>
 
-class Archive;
 class Entity;
 class EntityDef;
 class World;
 struct CreateUnitParams;
 
-class WorldEntities : public GameSlot, public EntityFinder
+class WorldEntities : public GameSlot, public EntityFinder, public Archivable
 {
 public:
     static constexpr const char* kSlotName = "WorldEntities";
@@ -81,9 +81,9 @@ public:
     // Resolves every reference read. False when the state was refused (reported): its references
     // are left null and the caller tears the partial state down.
     bool EndReadContent(Archive& archive);
-    void Write(Archive& archive);
+    void Write(Archive& archive) override;
     // Entities read are not announced; RestoreNonArchivableState completes them.
-    void Read(Archive& archive);
+    void Read(Archive& archive) override;
     bool IsInWriteContent() const { return isInWriteContent; }
     bool IsInReadContent() const { return isInReadContent; }
     // The state being read was refused: the reader reads no further and ends the read.
@@ -104,6 +104,12 @@ public:
 
     // After a state read: every entity rebuilds what is not archived, kind by kind.
     void RestoreNonArchivableState();
+
+    // entityCount plus nextEntityId and, with the contents, every entity's id plus its own
+    // checksum; sums wrap around at 32 bits.
+    uint32_t GetChecksum(bool includeEntityContents) const;
+    // The sum over the entities of one kind of id plus own checksum.
+    uint32_t GetKindChecksum(EntityType entityType) const;
 
 private:
     EntityList& ListOf(EntityType entityType) { return entitiesOfType[static_cast<int32_t>(entityType)]; }

@@ -1,0 +1,62 @@
+#include "Game/World/WorldChecksumParts.h"
+
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
+
+namespace
+{
+uint32_t ChecksumOf(const Checksummable& value)
+{
+    int32_t checksum = 0;
+    value.GetChecksum(checksum);
+    return static_cast<uint32_t>(checksum);
+}
+
+const char* KindName(int32_t type)
+{
+    return GetEnumName(GetEnumNames(EntityType()), type);
+}
+
+void WriteValue(Archive& archive, const char* label, uint32_t value)
+{
+    const int32_t written = static_cast<int32_t>(value);
+    archive.WriteInt(label, written);
+}
+
+void SkipValue(Archive& archive, const char* label)
+{
+    int32_t scratch = 0;
+    archive.ReadInt(label, scratch);
+}
+} // namespace
+
+WorldChecksumParts::WorldChecksumParts(const World& world)
+    : rand(ChecksumOf(world.GetRandomStreamState()))
+    , tick(world.GetTick())
+    , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
+{
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        entityKinds[type] = world.Entities().GetKindChecksum(static_cast<EntityType>(type));
+    if (world.GetScript() != nullptr)
+        script = ChecksumOf(*world.GetScript());
+}
+
+void WorldChecksumParts::Read(Archive& archive)
+{
+    SkipValue(archive, "rand");
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        SkipValue(archive, KindName(type));
+    SkipValue(archive, "tick");
+    SkipValue(archive, "script");
+    SkipValue(archive, "debugWorldState");
+}
+
+void WorldChecksumParts::Write(Archive& archive)
+{
+    WriteValue(archive, "rand", rand);
+    for (int32_t type = 0; type < kEntityTypeCount; ++type)
+        WriteValue(archive, KindName(type), entityKinds[type]);
+    archive.WriteInt("tick", tick);
+    WriteValue(archive, "script", script);
+    WriteValue(archive, "debugWorldState", debugWorldState);
+}

@@ -1,0 +1,22 @@
+// The entity definitions of fuzz entries that need a world: the one player definition, written
+// below a fuzz data root.
+#pragma once
+
+#include "Fuzz/FuzzDataRoot.h"
+
+#include <cstdint>
+#include <cstring>
+
+inline bool WriteFuzzText(const FuzzDataRoot& root, const char* path, const char* text)
+{
+    return !root.Write(path, reinterpret_cast<const uint8_t*>(text), std::strlen(text)).empty();
+}
+
+inline bool WritePlayerDefinitions(const FuzzDataRoot& root)
+{
+    return WriteFuzzText(root, "Entity/_EntityManifest.entityManifest",
+                         "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Players\"\r\n") &&
+           WriteFuzzText(root, "Entity/Players.entity",
+                         "TXT\r\nversionNumber 0\r\nentityCount 1\r\nentityName \"Player\"\r\n"
+                         "entityType \"Player\"\r\niPlayerDef\r\n");
+}

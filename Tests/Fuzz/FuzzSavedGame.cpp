@@ -1,0 +1,55 @@
+#include "Fuzz/FuzzSavedGame.h"
+
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzPlayerDefinitions.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldPackageSystem.h"
+#include "Game/World/WorldSaveHeader.h"
+#include "Support/FenWorldPackage.h"
+#include "Support/ScopedEntitySystems.h"
+
+#include <string>
+
+void FuzzSavedGame(const uint8_t* data, size_t size)
+{
+    FuzzDataRoot root;
+    bool isWritten = WritePlayerDefinitions(root);
+    WriteFenWorldItems([&](const std::string& path, const std::string& bytes) {
+        isWritten =
+            isWritten && !root.Write(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()).empty();
+    });
+    const std::string savePath = root.Write("match.save", data, size);
+    if (!FUZZ_CHECK(isWritten) || !FUZZ_CHECK(!savePath.empty()))
+        return;
+    ScopedEntitySystems systems;
+    WorldPackageSystem packageSystem;
+    WorldPackageSystem* previousPackageSystem = g_worldPackageSystem;
+    g_worldPackageSystem = &packageSystem;
+    {
+        FuzzOutputScope setupOutput;
+        systems.Constants().Setup();
+        systems.DefSystem().Setup();
+        packageSystem.Setup();
+    }
+
+    {
+        // A file that is no archive at all is asserted by the reader, as it is reported.
+        FuzzOutputScope output({"archive != NULL"});
+        World world("Client");
+        WorldSaveHeader header;
+        const bool hasHeader = world.ReadSaveHeader(savePath.c_str(), header);
+        FUZZ_CHECK(!world.IsWorldLoaded());
+        const bool isLoaded = world.LoadSavedGame(savePath.c_str());
+        // A save loads only with a header, and a world either holds a whole state or nothing.
+        FUZZ_CHECK(!isLoaded || hasHeader);
+        FUZZ_CHECK(world.IsWorldLoaded() == isLoaded && world.IsStateValid() == isLoaded);
+        if (isLoaded)
+        {
+            world.TeardownState();
+            world.Teardown();
+        }
+    }
+    packageSystem.Teardown();
+    g_worldPackageSystem = previousPackageSystem;
+}

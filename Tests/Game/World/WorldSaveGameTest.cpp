@@ -1,0 +1,156 @@
+#include "Game/World/World.h"
+#include "Game/World/WorldSaveHeader.h"
+#include "Support/FenMatch.h"
+#include "Support/FenWorldPackage.h"
+#include "Support/OutputCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class WorldSaveGameTest : public FenMatch
+{
+protected:
+    // The server's match saved under the data folder; the file's path.
+    std::string SaveServerMatch(const std::string& name = "match.save")
+    {
+        StartServerMatch();
+        const std::string path = systems.Data().Path(name);
+        OutputCapture capture;
+        server.SaveGame(path.c_str());
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+        return path;
+    }
+
+    // The checksum "entities" of the header, the first one in the file, changed.
+    static std::string WithChangedHeaderChecksum(std::string text)
+    {
+        const size_t key = text.find("\tentities ");
+        const size_t end = text.find("\r\n", key);
+        return text.replace(key, end - key, "\tentities 7");
+    }
+
+    void ExpectClientUnloaded()
+    {
+        EXPECT_FALSE(client.IsWorldLoaded());
+        EXPECT_FALSE(client.IsStateValid());
+    }
+};
+} // namespace
+
+TEST_F(WorldSaveGameTest, ASaveReloadsToAnEqualFullChecksum)
+{
+    const std::string path = SaveServerMatch();
+    const std::string text = ReadWholeFile(path);
+    // After the text form's byte-order mark.
+    EXPECT_EQ(text.find("TXT\r\nversionNumber 0\r\nheader\r\n"), 3u) << text.substr(0, 64);
+    EXPECT_LT(text.find("\r\nchecksums\r\n"), text.find("\r\nrandomSeed "));
+
+    OutputCapture capture;
+    ASSERT_TRUE(client.LoadSavedGame(path.c_str()));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    EXPECT_TRUE(client.IsStateValid());
+    EXPECT_STREQ(client.GetLoadedWorldGameModeId(), "Fen_Open");
+    EXPECT_EQ(client.GetPlayerSlots().Count(), server.GetPlayerSlots().Count());
+    EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+    EXPECT_FALSE(std::filesystem::exists(path + ".load"));
+}
+
+TEST_F(WorldSaveGameTest, AHeaderReadsWithoutLoadingTheWorld)
+{
+    const std::string path = SaveServerMatch();
+    WorldSaveHeader header;
+    OutputCapture capture;
+    ASSERT_TRUE(client.ReadSaveHeader(path.c_str(), header));
+    EXPECT_TRUE(capture.IsClean());
+    ExpectClientUnloaded();
+    EXPECT_STREQ(header.worldGameModeId.GetBuffer(), "Fen_Open");
+    EXPECT_EQ(header.tick, 4321);
+    EXPECT_EQ(header.playerSlots.Count(), server.GetPlayerSlots().Count());
+    EXPECT_TRUE(header.checksum.params == FullParams());
+    EXPECT_TRUE(WorldChecksum::IsEqual(header.checksum, server.CalculateChecksum(FullParams())));
+}
+
+TEST_F(WorldSaveGameTest, ASaveWhoseChecksumDiffersWritesTheLoadedWorldBesideItAndKeepsIt)
+{
+    const std::string path = SaveServerMatch();
+    systems.Data().Write("match.save", WithChangedHeaderChecksum(ReadWholeFile(path)));
+
+    OutputCapture capture;
+    ASSERT_TRUE(client.LoadSavedGame(path.c_str()));
+    EXPECT_EQ(capture.Errors(),
+              Strings{"Saved checksum does not match loaded checksum. Saving loaded world: " + path + ".load"});
+    EXPECT_TRUE(client.IsStateValid());
+    WorldSaveHeader loaded;
+    ASSERT_TRUE(client.ReadSaveHeader((path + ".load").c_str(), loaded));
+    EXPECT_TRUE(WorldChecksum::IsEqual(loaded.checksum, server.CalculateChecksum(FullParams())));
+}
+
+TEST_F(WorldSaveGameTest, AFileThatIsNoSaveIsReportedByNameAndLoadsNothing)
+{
+    std::string otherMode = ReadWholeFile(SaveServerMatch());
+    otherMode.replace(otherMode.find("\"Fen_Open\""), 10, "\"Marsh_Open\"");
+    const struct
+    {
+        const char* name;
+        bool exists;
+        std::string bytes;
+        bool hasHeader;
+    } cases[] = {
+        {"missing.save", false, "", false},
+        {"empty.save", true, "", false},
+        {"settings.save", true, "TXT\r\nversionNumber 0\r\nvolume 3\r\n", false},
+        {"other-mode.save", true, otherMode, true},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string path = systems.Data().Path(entry.name);
+        if (entry.exists)
+            systems.Data().Write(entry.name, entry.bytes);
+        OutputCapture capture;
+        WorldSaveHeader header;
+        EXPECT_EQ(client.ReadSaveHeader(path.c_str(), header), entry.hasHeader);
+        EXPECT_FALSE(client.LoadSavedGame(path.c_str()));
+        ExpectClientUnloaded();
+        ASSERT_FALSE(capture.Errors().empty());
+        EXPECT_NE(capture.Errors().back().find(entry.name), std::string::npos) << capture.Errors().back();
+    }
+}
+
+// Each cut either fails, leaving the world unloaded, or (cut within the last line only) loads;
+// the sanitizers watch every step. Every cut of the header and the checksum parts is tried; the
+// state itself, whose every cut the state test tries, is cut at a stride, since each of those
+// cuts loads the package first.
+TEST_F(WorldSaveGameTest, ASaveCutAtAnyOffsetFailsCleanly)
+{
+    constexpr size_t kStateStride = 17;
+    const std::string path = SaveServerMatch();
+    const std::string text = ReadWholeFile(path);
+    const size_t stateStart = text.find("\r\nrandomSeed ");
+    const size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
+    ASSERT_NE(stateStart, std::string::npos);
+    for (size_t size = 0; size < text.size(); size += size < stateStart || size >= lastLine ? 1 : kStateStride)
+    {
+        systems.Data().Write("match.save", text.substr(0, size));
+        OutputCapture capture;
+        const bool isLoaded = client.LoadSavedGame(path.c_str());
+        if (size < lastLine)
+        {
+            EXPECT_FALSE(isLoaded) << "cut at " << size;
+            EXPECT_FALSE(capture.Errors().empty()) << "cut at " << size;
+        }
+        if (isLoaded)
+        {
+            client.TeardownState();
+            client.Teardown();
+        }
+        ExpectClientUnloaded();
+    }
+}

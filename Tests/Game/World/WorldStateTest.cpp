@@ -1,0 +1,196 @@
+#include "Core/Archive/Archive.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/World/World.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FenMatch.h"
+#include "Support/OutputCapture.h"
+#include "Support/RecordingArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+// A world's state as one record, so that it goes through the round-trip archives.
+class StateOf : public Archivable
+{
+public:
+    explicit StateOf(World& world)
+        : world(world)
+    {
+    }
+    void Write(Archive& archive) override { world.WriteState(archive); }
+    void Read(Archive& archive) override { isRead = world.ReadState(archive, storedChecksum); }
+
+    World& world;
+    WorldChecksum storedChecksum;
+    bool isRead = false;
+};
+
+class WorldStateTest : public FenMatch
+{
+protected:
+    std::string WriteServerState(RoundTrip::Form form)
+    {
+        OutputCapture capture;
+        StateOf state(server);
+        return RoundTrip::Write(form, state);
+    }
+
+    void LoadClient()
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(client.LoadWorld("Fen_Open"));
+    }
+};
+
+constexpr RoundTrip::Form kStateForms[] = {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary};
+} // namespace
+
+TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
+{
+    StartServerMatch();
+    LoadClient();
+    for (RoundTrip::Form form : kStateForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        const std::string data = WriteServerState(form);
+        StateOf state(client);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+        EXPECT_TRUE(result.consumedAll);
+        ASSERT_TRUE(state.isRead);
+        EXPECT_TRUE(client.IsStateValid());
+
+        // The stored checksum is the quick one: tick, random and the registry's counts only.
+        const WorldChecksum& stored = state.storedChecksum;
+        EXPECT_TRUE(stored.params == WorldChecksumParams());
+        EXPECT_EQ(stored.systems, 0u);
+        EXPECT_EQ(stored.grids, 0u);
+        EXPECT_EQ(stored.tick, 4321);
+        EXPECT_TRUE(WorldChecksum::IsEqual(stored, server.CalculateChecksum(WorldChecksumParams())));
+        {
+            OutputCapture capture;
+            EXPECT_TRUE(client.RestoreNonArchivableState(stored, false));
+            EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+        }
+
+        EXPECT_TRUE(
+            WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+        EXPECT_EQ(client.GetTick(), 4321);
+        EXPECT_EQ(client.GetRandomSeed(), 9157);
+        EXPECT_EQ(client.Entities().EntityCount(), 3);
+        EXPECT_EQ(client.Entities().NextEntityId(), 4);
+        EXPECT_TRUE(client.GetDebugWorldState() == server.GetDebugWorldState());
+        client.TeardownState();
+    }
+}
+
+TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
+{
+    StartServerMatch();
+    OutputCapture capture;
+    RecordingArchive archive;
+    server.WriteState(archive);
+    Strings topLevel;
+    int32_t depth = 0;
+    for (const RecordingArchive::Entry& entry : archive.Entries())
+    {
+        if (entry.value == "}")
+        {
+            --depth;
+            continue;
+        }
+        if (depth == 0)
+            topLevel.push_back(entry.label);
+        if (entry.value == "{")
+            ++depth;
+    }
+    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "script", "debugWorldState", "checksum"}));
+    ASSERT_FALSE(capture.Prints().empty());
+    EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
+        << capture.Prints().back();
+    EXPECT_NE(capture.Prints().back().find(" , Checksum:(4321) : "), std::string::npos) << capture.Prints().back();
+}
+
+TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
+{
+    StartServerMatch();
+    LoadClient();
+    const std::string data = WriteServerState(RoundTrip::Form::Binary);
+    StateOf state(client);
+    RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+    ASSERT_TRUE(state.isRead);
+    WorldChecksum expected = state.storedChecksum;
+    expected.random += 1;
+    OutputCapture capture;
+    EXPECT_FALSE(client.RestoreNonArchivableState(expected, false));
+    const WorldChecksum actual = client.CalculateChecksum(WorldChecksumParams());
+    EXPECT_EQ(capture.Errors(), Strings{"Differing checksums found after reading world state!\n\nExpected = " +
+                                        std::string(expected.ToString().GetBuffer()) +
+                                        "\nActual = " + actual.ToString().GetBuffer() + "\n"});
+    EXPECT_TRUE(client.IsStateValid());
+    EXPECT_EQ(client.GetTick(), 4321);
+    EXPECT_EQ(client.Entities().EntityCount(), 3);
+}
+
+// Every cut fails the read (but the very last bytes, which may still end the text form's last
+// line), and the owner tears the partial state down: the sanitizers watch every step.
+TEST_F(WorldStateTest, AStateCutAtAnyOffsetFailsCleanly)
+{
+    StartServerMatch();
+    LoadClient();
+    for (RoundTrip::Form form : kStateForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        const std::string data = WriteServerState(form);
+        const size_t lastLine = form == RoundTrip::Form::Binary ? data.size() : data.rfind('\n', data.size() - 2) + 1;
+        for (size_t size = 0; size < data.size(); ++size)
+        {
+            StateOf state(client);
+            const RoundTrip::ReadResult result = RoundTrip::Read(form, data.substr(0, size), state);
+            if (size < lastLine)
+            {
+                EXPECT_FALSE(state.isRead) << "cut at " << size;
+                EXPECT_FALSE(result.IsClean()) << "cut at " << size;
+            }
+            EXPECT_TRUE(client.IsStateValid());
+            OutputCapture capture;
+            client.TeardownState();
+            EXPECT_EQ(client.Entities().EntityCount(), 0);
+        }
+    }
+}
+
+// Each part of a checksum sees only what its parameter asks for: the quick checksum stored with
+// every state does not move when an entity's contents or a debug switch change.
+TEST_F(WorldStateTest, EachChecksumParameterCoversItsOwnPart)
+{
+    StartServerMatch();
+    int32_t streamChecksum = 0;
+    server.GetRandomStreamState().GetChecksum(streamChecksum);
+    const WorldChecksum quick = server.CalculateChecksum(WorldChecksumParams());
+    EXPECT_EQ(quick.tick, 4321);
+    EXPECT_EQ(quick.random, 9157u + static_cast<uint32_t>(streamChecksum));
+    EXPECT_EQ(quick.entities, 3u + 4u);
+    EXPECT_EQ(quick.systems, 0u);
+
+    WorldChecksumParams systemsOnly;
+    systemsOnly.includeSystems = true;
+    WorldChecksumParams contentsOnly;
+    contentsOnly.includeEntityContents = true;
+    const WorldChecksum systems = server.CalculateChecksum(systemsOnly);
+    const WorldChecksum contents = server.CalculateChecksum(contentsOnly);
+    EXPECT_NE(systems.systems, 0u);
+    EXPECT_NE(contents.entities, quick.entities);
+
+    server.GetDebugWorldState().ignoreDeath = true;
+    server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->playerIndex = 4;
+    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(WorldChecksumParams()), quick));
+    EXPECT_EQ(server.CalculateChecksum(systemsOnly).systems, systems.systems + 1u);
+    EXPECT_EQ(server.CalculateChecksum(contentsOnly).entities, contents.entities + 5u);
+}
