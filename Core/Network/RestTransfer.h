@@ -2,6 +2,8 @@
 // library. One transfer serves one worker and is used only on that worker's thread.
 #pragma once
 
+#include <cstdint>
+
 struct ThreadedRestRequest;
 struct ThreadedRestResponse;
 
@@ -15,6 +17,13 @@ struct RestTransferOptions
     bool chunked = false;
     // host:port of an HTTP proxy for every exchange; empty for none.
     const char* proxy = "";
+    // A transfer that receives or sends fewer than lowSpeedBytesPerSecond for lowSpeedSeconds
+    // in a row is given up as failed, so that a server that stalls cannot hold the worker.
+    int32_t lowSpeedBytesPerSecond = kDefaultLowSpeedBytesPerSecond;
+    int32_t lowSpeedSeconds = kDefaultLowSpeedSeconds;
+
+    static constexpr int32_t kDefaultLowSpeedBytesPerSecond = 8;
+    static constexpr int32_t kDefaultLowSpeedSeconds = 30;
 };
 
 class RestTransfer
@@ -29,4 +38,7 @@ public:
     virtual void Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response) = 0;
     // Releases the handle; Open may follow again.
     virtual void Close() = 0;
+    // Callable from any thread: ends the exchange in progress, or the next one, soon and as a
+    // failed transfer. Open clears the request.
+    virtual void Abort() = 0;
 };

@@ -57,6 +57,9 @@ void ThreadedRestClient::Stop()
         abortRequested = true;
     }
     requestSignal.notify_one();
+    // A server that stalls must not hold the shutdown: the exchange in flight is ended.
+    if (transfer != nullptr)
+        transfer->Abort();
     thread.join();
 }
 
@@ -81,6 +84,8 @@ void ThreadedRestClient::ThreadFunc(ThreadedRestClient* client)
     options.verbose = client->verbose;
     options.chunked = client->chunked;
     options.proxy = client->proxy;
+    options.lowSpeedBytesPerSecond = client->lowSpeedBytesPerSecond;
+    options.lowSpeedSeconds = client->lowSpeedSeconds;
     if (ASSERT(client->transfer != NULL) && client->transfer->Open(options))
     {
         for (;;)

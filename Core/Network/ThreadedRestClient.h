@@ -3,6 +3,7 @@
 // itself is the platform's RestTransfer. Every response is kept until the client is destroyed.
 #pragma once
 
+#include "Core/Network/RestTransfer.h"
 #include "Core/Network/ThreadedRestRequest.h"
 #include "Core/Network/ThreadedRestResponse.h"
 #include "Core/String/FixedString.h"
@@ -12,8 +13,6 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
-
-class RestTransfer;
 
 class ThreadedRestClient
 {
@@ -30,11 +29,18 @@ public:
     void SetChunked(bool value) { chunked = value; }
     // host:port; empty for none.
     void SetProxy(const char* address) { proxy = address; }
+    // A transfer slower than bytesPerSecond for seconds in a row fails.
+    void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds)
+    {
+        lowSpeedBytesPerSecond = bytesPerSecond;
+        lowSpeedSeconds = seconds;
+    }
 
     void Start();
     // Callable from any thread; never blocks on the network.
     void QueueRequest(const ThreadedRestRequest& request);
-    // Lets a request in progress finish and ends the worker; requests still queued stay unperformed.
+    // Aborts a request in progress, which ends as a failed transfer, and ends the worker;
+    // requests still queued stay unperformed.
     void Stop();
     bool IsRunning() const { return thread.joinable(); }
 
@@ -52,6 +58,8 @@ private:
     bool verbose = false;
     bool chunked = false;
     FixedString<256> proxy;
+    int32_t lowSpeedBytesPerSecond = RestTransferOptions::kDefaultLowSpeedBytesPerSecond;
+    int32_t lowSpeedSeconds = RestTransferOptions::kDefaultLowSpeedSeconds;
 
     std::thread thread;
     // Guards the queue and the abort signal; never held during a transfer.

@@ -18,6 +18,6 @@ struct ThreadedRestResponse
     int32_t _transferResult = -1;
     // The HTTP status, valid when the transfer result is 0; error statuses are recorded, not failures.
     int32_t _httpStatus = 0;
-    // Every byte of the answer's body.
-    DynamicString _receivedBody;
+    // Every byte of the answer's body, zero bytes included; not zero-terminated.
+    DynamicVector<char> _receivedBody;
 };

@@ -131,6 +131,30 @@ public:
         return slot;
     }
 
+    // Appends appendCount values copied from values, growing the block once to at least
+    // 2 x maxCount + 1 slots, so that a long run of appends costs constant time per element.
+    // False, with nothing appended, when the count would not fit or the block could not grow.
+    bool AppendCount(const T* values, int32_t appendCount)
+    {
+        if (!ASSERT(appendCount >= 0 && (appendCount == 0 || values != nullptr)))
+            return false;
+        if (!ASSERT(appendCount <= kMaxCountLimit - count))
+            return false;
+        if (count + appendCount > maxCount)
+        {
+            const int64_t doubled = 2 * static_cast<int64_t>(maxCount) + 1;
+            const int64_t needed = static_cast<int64_t>(count) + appendCount;
+            const int64_t grown = doubled > needed ? doubled : needed;
+            SetMaxCount(static_cast<int32_t>(grown < kMaxCountLimit ? grown : kMaxCountLimit), true);
+            if (count + appendCount > maxCount)
+                return false; // the growth failed and was reported
+        }
+        for (int32_t i = 0; i < appendCount; ++i)
+            elements[count + i] = values[i];
+        count += appendCount;
+        return true;
+    }
+
     // Appends also when the value is already held, after the report.
     T& AddUnique(const T& newElement)
     {
@@ -230,6 +254,8 @@ public:
     }
 
 private:
+    static constexpr int32_t kMaxCountLimit = 0x7fffffff;
+
     void Grow()
     {
         ASSERT(CanGrow);

@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Curl/CurlDebugText.h"
 
+#include <cstdint>
 #include <cstring>
 #include <curl/curl.h>
 
@@ -17,13 +18,23 @@ struct BodyReader
     size_t position = 0;
 };
 
+// The body is bytes, zeros included: each piece is taken by its length. Taking fewer
+// bytes than offered makes libcurl fail the transfer.
 size_t WriteReceived(char* data, size_t size, size_t count, void* userData)
 {
     ASSERT(size == 1);
     auto* response = static_cast<ThreadedRestResponse*>(userData);
     const size_t bytes = size * count;
-    response->_receivedBody.AppendCount(data, static_cast<int32_t>(bytes));
+    if (bytes > static_cast<size_t>(INT32_MAX) ||
+        !response->_receivedBody.AppendCount(data, static_cast<int32_t>(bytes)))
+        return 0;
     return bytes;
+}
+
+// Non-zero ends the transfer with CURLE_ABORTED_BY_CALLBACK.
+int CheckAbort(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(userData)->load() ? 1 : 0;
 }
 
 size_t ReadBody(char* buffer, size_t size, size_t count, void* userData)
@@ -64,6 +75,9 @@ bool CurlRestTransfer::Open(const RestTransferOptions& options)
     proxy = options.proxy != nullptr ? options.proxy : "";
     verbose = options.verbose;
     chunked = options.chunked;
+    lowSpeedBytesPerSecond = options.lowSpeedBytesPerSecond;
+    lowSpeedSeconds = options.lowSpeedSeconds;
+    abortRequested = false;
     return true;
 }
 
@@ -72,6 +86,11 @@ void CurlRestTransfer::Close()
     if (handle != nullptr)
         curl_easy_cleanup(static_cast<CURL*>(handle));
     handle = nullptr;
+}
+
+void CurlRestTransfer::Abort()
+{
+    abortRequested = true;
 }
 
 void CurlRestTransfer::ApplyHandleOptions()
@@ -91,6 +110,14 @@ void CurlRestTransfer::ApplyHandleOptions()
     }
     if (!proxy.IsEmpty())
         curl_easy_setopt(curl, CURLOPT_PROXY, proxy.GetBuffer());
+    if (lowSpeedBytesPerSecond > 0 && lowSpeedSeconds > 0)
+    {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(lowSpeedBytesPerSecond));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedSeconds));
+    }
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abortRequested);
 }
 
 void CurlRestTransfer::Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response)

@@ -1,10 +1,15 @@
 // The REST worker's HTTP exchange over one reused libcurl easy handle. The handle is reset
 // before every request, so no option of one request (post mode, body, header list) carries
 // over to the next; TLS peers are verified against the system's certificate store.
+// A transfer ends as failed when the server stalls below the low-speed limit, or soon
+// after Abort, which libcurl hears through its progress callback.
 #pragma once
 
 #include "Core/Network/RestTransfer.h"
 #include "Core/String/FixedString.h"
+
+#include <atomic>
+#include <cstdint>
 
 class CurlRestTransfer : public RestTransfer
 {
@@ -17,6 +22,7 @@ public:
     bool Open(const RestTransferOptions& options) override;
     void Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response) override;
     void Close() override;
+    void Abort() override;
 
 private:
     void ApplyHandleOptions();
@@ -27,4 +33,7 @@ private:
     FixedString<256> proxy;
     bool verbose = false;
     bool chunked = false;
+    int32_t lowSpeedBytesPerSecond = 0;
+    int32_t lowSpeedSeconds = 0;
+    std::atomic<bool> abortRequested{false};
 };

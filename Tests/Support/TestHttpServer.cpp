@@ -283,6 +283,12 @@ void TestHttpServer::SetSlowPace(std::chrono::milliseconds responseDelay, size_t
     slowStepDelay = stepDelay;
 }
 
+void TestHttpServer::SetAnswerBody(std::string body)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    answerBody = std::move(body);
+}
+
 std::vector<RecordedHttpRequest> TestHttpServer::Requests() const
 {
     std::lock_guard<std::mutex> guard(lock);
@@ -512,7 +518,20 @@ void TestHttpServer::Serve(Connection& connection)
                 status = std::atoi(request.target.c_str() + 8);
                 body = "{\"status\":" + std::to_string(status) + "}";
             }
-            if (!slow || SleepUnlessStopping(responseDelay))
+            else if (request.target == "/body")
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                body = answerBody;
+            }
+            if (request.target == "/stall")
+            {
+                connection.Write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n"
+                                 "Connection: close\r\n\r\n{\"stalled\":");
+                while (SleepUnlessStopping(std::chrono::milliseconds(50)))
+                {
+                }
+            }
+            else if (!slow || SleepUnlessStopping(responseDelay))
             {
                 connection.Write("HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) +
                                  "\r\nContent-Type: application/json\r\nContent-Length: " +

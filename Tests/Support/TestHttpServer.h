@@ -3,6 +3,9 @@
 // It records every request it receives, and answers by the request's path:
 //   /status/NNN   status NNN (for example /status/404, /status/500) with a small JSON body;
 //   /slow...      reads the body in small paced pieces, then answers 200 after a delay;
+//   /body         200 with the bytes given to SetAnswerBody;
+//   /stall        200 announcing a body of which it sends a few bytes, then nothing more
+//                 until the server stops;
 //   anything else 200 with {"ok":true}.
 // A request carrying "Expect: 100-continue" is told to go on. Every answer closes its connection.
 #pragma once
@@ -69,6 +72,9 @@ public:
     // stepBytes with stepDelay between them. A stopping server cuts every wait short.
     void SetSlowPace(std::chrono::milliseconds responseDelay, size_t stepBytes, std::chrono::milliseconds stepDelay);
 
+    // The answer of /body: any bytes, zeros included.
+    void SetAnswerBody(std::string body);
+
     // Requests received whole, in the order they completed.
     std::vector<RecordedHttpRequest> Requests() const;
     size_t RequestCount() const;
@@ -108,4 +114,5 @@ private:
     std::chrono::milliseconds slowResponseDelay{300};
     size_t slowStepBytes = 4096;
     std::chrono::milliseconds slowStepDelay{5};
+    std::string answerBody;
 };

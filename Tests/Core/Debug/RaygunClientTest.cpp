@@ -40,6 +40,8 @@ public:
         performed.notify_all();
     }
     void Close() override {}
+    // Every exchange ends at once: nothing to abort.
+    void Abort() override {}
 
     // The worker leaves queued requests unperformed when stopped: tests wait for them first.
     bool WaitForBodies(size_t count)

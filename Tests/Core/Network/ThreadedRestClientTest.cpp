@@ -26,8 +26,10 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock);
         openedWith = std::string(options.userAgent) + "|" + (options.verbose ? "verbose" : "quiet") + "|" +
-                     (options.chunked ? "chunked" : "sized") + "|" + options.proxy;
+                     (options.chunked ? "chunked" : "sized") + "|" + options.proxy + "|" +
+                     std::to_string(options.lowSpeedBytesPerSecond) + "/" + std::to_string(options.lowSpeedSeconds);
         ++openCount;
+        aborted = false;
         return canOpen;
     }
 
@@ -36,10 +38,22 @@ public:
         std::unique_lock<std::mutex> guard(lock);
         performed.emplace_back(request._url.GetBuffer());
         changed.notify_all();
-        changed.wait(guard, [this] { return gateOpen; });
+        changed.wait(guard, [this] { return gateOpen || aborted; });
+        if (aborted)
+        {
+            response._transferResult = kAbortedResult;
+            return;
+        }
         response._transferResult = 0;
         response._httpStatus = 200;
-        response._receivedBody.Append(request._url);
+        response._receivedBody.AppendCount(request._url.GetBuffer(), request._url.Length());
+    }
+
+    void Abort() override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        aborted = true;
+        changed.notify_all();
     }
 
     void Close() override
@@ -69,7 +83,10 @@ public:
 
     std::mutex lock;
     std::condition_variable changed;
+    static constexpr int32_t kAbortedResult = 42;
+
     bool gateOpen = true;
+    bool aborted = false;
     bool canOpen = true;
     std::string openedWith;
     int openCount = 0;
@@ -104,7 +121,7 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
     ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 3; }));
     client.Stop();
 
-    EXPECT_EQ(transfer.openedWith, "RaygunClient|quiet|chunked|127.0.0.1:8888");
+    EXPECT_EQ(transfer.openedWith, "RaygunClient|quiet|chunked|127.0.0.1:8888|8/30");
     EXPECT_EQ(transfer.openCount, 1);
     EXPECT_EQ(transfer.closeCount, 1);
     EXPECT_EQ(transfer.Performed(), (std::vector<std::string>{"http://a/1", "http://a/2", "http://a/3"}));
@@ -115,7 +132,7 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
     {
         const std::string url = "http://a/" + std::to_string(i + 1);
         EXPECT_EQ(std::string(responses[i]._url), url);
-        EXPECT_EQ(std::string(responses[i]._receivedBody), url);
+        EXPECT_EQ(std::string(responses[i]._receivedBody.Begin(), responses[i]._receivedBody.End()), url);
         EXPECT_EQ(responses[i]._method, RestMethod::Post);
         EXPECT_EQ(std::string(responses[i]._body), "{}");
         ASSERT_EQ(responses[i]._headers.Count(), 1);
@@ -139,7 +156,20 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(ThreadedRestClientTest, StopFinishesTheRequestInFlightAndDropsTheQueue)
+TEST(ThreadedRestClientTest, LowSpeedLimitReachesTheTransfer)
+{
+    OutputCapture capture;
+    FakeTransfer transfer;
+    ThreadedRestClient client("Worker", &transfer);
+    client.SetLowSpeedLimit(100, 5);
+    client.Start();
+    client.QueueRequest(MakeRequest("http://a/1"));
+    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 1; }));
+    client.Stop();
+    EXPECT_EQ(transfer.openedWith, "Worker|quiet|sized||100/5");
+}
+
+TEST(ThreadedRestClientTest, StopAbortsTheRequestInFlightAndDropsTheQueue)
 {
     OutputCapture capture;
     FakeTransfer transfer;
@@ -150,14 +180,16 @@ TEST(ThreadedRestClientTest, StopFinishesTheRequestInFlightAndDropsTheQueue)
     ASSERT_TRUE(transfer.WaitForPerformed(1));
     client.QueueRequest(MakeRequest("http://a/queued"));
 
+    // The gate never opens: only the abort ends the exchange.
     std::future<void> stopped = std::async(std::launch::async, [&client] { client.Stop(); });
-    EXPECT_EQ(stopped.wait_for(50ms), std::future_status::timeout);
-    transfer.SetGate(true);
     ASSERT_EQ(stopped.wait_for(5s), std::future_status::ready);
 
     EXPECT_FALSE(client.IsRunning());
     EXPECT_EQ(transfer.Performed(), (std::vector<std::string>{"http://a/in-flight"}));
-    EXPECT_EQ(client.ResponseCount(), 1);
+    DynamicVector<ThreadedRestResponse> responses;
+    client.CopyResponses(responses);
+    ASSERT_EQ(responses.Count(), 1);
+    EXPECT_EQ(responses[0]._transferResult, FakeTransfer::kAbortedResult);
     EXPECT_TRUE(capture.IsClean());
 }
 

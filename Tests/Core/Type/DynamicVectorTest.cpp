@@ -105,6 +105,73 @@ TEST(DynamicVectorTest, EveryAppendingOperationGrows)
     EXPECT_EQ((Ints{1, 2}), Live(vector));
 }
 
+TEST(DynamicVectorTest, AppendCountCopiesTheRunAndGrowsAtLeastGeometrically)
+{
+    struct Case
+    {
+        int32_t maxCountBefore;
+        int32_t countBefore;
+        int32_t appendCount;
+        int32_t expectedMaxCount;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},     // nothing to append, nothing allocated
+        {0, 0, 1, 1},     // 2 x 0 + 1
+        {3, 1, 2, 3},     // fits
+        {3, 2, 2, 7},     // 2 x 3 + 1
+        {3, 2, 20, 22},   // more than doubling: exactly the room needed
+        {15, 15, 10, 31}, // 2 x 15 + 1
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.appendCount);
+        DynamicVector<int32_t> vector = MakeWithCapacity(test.maxCountBefore, {});
+        for (int32_t i = 0; i < test.countBefore; ++i)
+            vector.PushBack(-1 - i);
+        const int32_t countBefore = vector.Count();
+        Ints run;
+        for (int32_t i = 0; i < test.appendCount; ++i)
+            run.push_back(i);
+        EXPECT_TRUE(vector.AppendCount(run.data(), test.appendCount));
+        EXPECT_EQ(test.expectedMaxCount, vector.MaxCount());
+        Ints expected(vector.Begin(), vector.Begin() + countBefore);
+        expected.insert(expected.end(), run.begin(), run.end());
+        EXPECT_EQ(expected, Live(vector));
+    }
+}
+
+TEST(DynamicVectorTest, AppendingSmallRunsReallocatesLogarithmicallyOften)
+{
+    // Sixteen times the bytes may cost only a few more growths, never sixteen times as many.
+    const auto growthsFor = [](int32_t totalBytes) {
+        DynamicVector<char> vector;
+        const char run[16] = {};
+        int32_t growths = 0;
+        while (vector.Count() < totalBytes)
+        {
+            const int32_t maxCountBefore = vector.MaxCount();
+            vector.AppendCount(run, 16);
+            growths += vector.MaxCount() != maxCountBefore ? 1 : 0;
+        }
+        return growths;
+    };
+    const int32_t small = growthsFor(64 * 1024);
+    const int32_t large = growthsFor(16 * 64 * 1024);
+    EXPECT_LE(large - small, 5) << small << " growths for 64 KiB, " << large << " for 1 MiB";
+}
+
+TEST(DynamicVectorTest, AppendCountOfABadRunIsReportedAndAppendsNothing)
+{
+    OutputCapture capture;
+    DynamicVector<int32_t> vector = MakeVector({1, 2});
+    const int32_t value = 3;
+    EXPECT_FALSE(vector.AppendCount(&value, -1));
+    EXPECT_FALSE(vector.AppendCount(nullptr, 1));
+    EXPECT_FALSE(vector.AppendCount(&value, 0x7fffffff));
+    EXPECT_EQ(3u, capture.Asserts().size());
+    EXPECT_EQ((Ints{1, 2}), Live(vector));
+}
+
 TEST(DynamicVectorTest, PushingAnOwnElementAcrossAGrowthCopiesItsValue)
 {
     DynamicVector<int32_t> vector = MakeVector({5, 6, 7});

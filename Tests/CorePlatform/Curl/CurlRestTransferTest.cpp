@@ -9,14 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 
 namespace
 {
 using namespace std::chrono_literals;
+
+std::string BodyText(const ThreadedRestResponse& response)
+{
+    return std::string(response._receivedBody.Begin(), response._receivedBody.End());
+}
 
 class CurlRestTransferTest : public testing::Test
 {
@@ -76,7 +83,7 @@ TEST_F(CurlRestTransferTest, PostSendsJsonTypeTheHeadersInOrderAndTheBody)
 
     EXPECT_EQ(response._transferResult, 0);
     EXPECT_EQ(response._httpStatus, 200);
-    EXPECT_EQ(std::string(response._receivedBody), "{\"ok\":true}");
+    EXPECT_EQ(BodyText(response), "{\"ok\":true}");
     ASSERT_EQ(server.RequestCount(), 1u);
     const RecordedHttpRequest request = server.Requests()[0];
     EXPECT_EQ(request.method, "POST");
@@ -130,7 +137,7 @@ TEST_F(CurlRestTransferTest, ErrorStatusesAreRecordedNotFailures)
         const ThreadedRestResponse response = Perform(Post(url, "{}"));
         EXPECT_EQ(response._transferResult, 0);
         EXPECT_EQ(response._httpStatus, status);
-        EXPECT_EQ(std::string(response._receivedBody), "{\"status\":" + std::to_string(status) + "}");
+        EXPECT_EQ(BodyText(response), "{\"status\":" + std::to_string(status) + "}");
         EXPECT_EQ(capture.Prints().back(), url + " returned : " + std::to_string(status) + "\n");
     }
     EXPECT_TRUE(capture.IsClean());
@@ -156,7 +163,7 @@ TEST_F(CurlRestTransferTest, OnlyHttpAddressesAreFollowed)
     std::ofstream(path) << "{\"secret\":1}";
     const ThreadedRestResponse response = Perform(Get("file://" + path));
     EXPECT_NE(response._transferResult, 0);
-    EXPECT_EQ(std::string(response._receivedBody), "");
+    EXPECT_EQ(BodyText(response), "");
 }
 
 TEST_F(CurlRestTransferTest, UntrustedCertificateIsRefused)
@@ -228,19 +235,59 @@ TEST_F(CurlRestTransferTest, WorkerPerformsQueuedRequestsInOrderEachFromACleanHa
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST_F(CurlRestTransferTest, WorkerStopWaitsForTheTransferInFlight)
+TEST_F(CurlRestTransferTest, WorkerStopAbortsTheTransferInFlight)
 {
-    server.SetSlowPace(300ms, 4096, 0ms);
+    const std::string url = server.Url("/stall");
     ThreadedRestClient client("RaygunClient", &transfer);
     client.Start();
-    client.QueueRequest(Post(server.Url("/slow"), "{}"));
-    ASSERT_TRUE(server.WaitForStarted(1, 5s));
+    client.QueueRequest(Post(url, "{}"));
+    ASSERT_TRUE(server.WaitForRequests(1, 5s));
     client.QueueRequest(Post(server.Url("/after"), "{}"));
-    client.Stop();
+    // The server never finishes its answer, and the low-speed limit is far off: only the
+    // abort lets the worker go.
+    std::future<void> stopped = std::async(std::launch::async, [&client] { client.Stop(); });
+    ASSERT_EQ(stopped.wait_for(10s), std::future_status::ready);
 
-    EXPECT_EQ(client.ResponseCount(), 1);
     DynamicVector<ThreadedRestResponse> responses;
     client.CopyResponses(responses);
-    EXPECT_EQ(responses[0]._httpStatus, 200);
+    ASSERT_EQ(responses.Count(), 1);
+    EXPECT_EQ(responses[0]._transferResult, 42); // aborted by the progress callback
     EXPECT_EQ(server.StartedCount(), 1u);
+    const std::string failure =
+        "FAILED CURL perform { Url:" + url + " , Error:Operation was aborted by an application callback }\n";
+    EXPECT_EQ(std::count(capture.Prints().begin(), capture.Prints().end(), failure), 1);
+}
+
+TEST_F(CurlRestTransferTest, ServerThatStallsBelowTheLowSpeedLimitFailsTheTransfer)
+{
+    RestTransferOptions options = Options();
+    options.lowSpeedSeconds = 1;
+    const ThreadedRestResponse response = Perform(Get(server.Url("/stall")), options);
+    EXPECT_EQ(response._transferResult, 28); // timed out
+    EXPECT_EQ(response._httpStatus, 0);
+    EXPECT_EQ(BodyText(response), "{\"stalled\":");
+}
+
+TEST_F(CurlRestTransferTest, BodiesKeepEveryByteZerosIncluded)
+{
+    std::string large(3 * 1024 * 1024 + 17, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>((i * 7919) >> 5);
+    static const char kJsonWithZero[] = "{\"name\":\"a\0b\",\"more\":\"after the zero\"}";
+    const std::string bodies[] = {
+        std::string(kJsonWithZero, sizeof(kJsonWithZero) - 1),
+        std::string(1, '\0'),
+        std::string(70000, '\0'),
+        large,
+    };
+    for (const std::string& body : bodies)
+    {
+        SCOPED_TRACE(body.size());
+        server.SetAnswerBody(body);
+        const ThreadedRestResponse response = Perform(Get(server.Url("/body")));
+        EXPECT_EQ(response._transferResult, 0);
+        EXPECT_EQ(response._httpStatus, 200);
+        EXPECT_EQ(BodyText(response).size(), body.size());
+        EXPECT_TRUE(BodyText(response) == body);
+    }
 }
