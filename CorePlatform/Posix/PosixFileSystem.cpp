@@ -163,6 +163,29 @@ bool ResolvePath(const char* path, std::string& out)
     return true;
 }
 
+// Opens without blocking, whatever is at the path: a FIFO or a device would otherwise hold the
+// caller in open() or in the first read. Only a regular file is kept, in blocking mode again.
+// -1 with errno set when the open failed; -1 with notRegular set when something else is there.
+int OpenRegularFile(const std::string& path, int flags, bool& notRegular)
+{
+    notRegular = false;
+    const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return -1;
+    struct stat status
+    {
+    };
+    const int openFlags = fcntl(descriptor, F_GETFL);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || openFlags < 0 ||
+        fcntl(descriptor, F_SETFL, openFlags & ~O_NONBLOCK) != 0)
+    {
+        notRegular = true;
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 bool StatResolved(const char* path, struct stat& status, std::string& resolved)
 {
     return ResolvePath(path, resolved) && stat(resolved.c_str(), &status) == 0;
@@ -353,18 +376,16 @@ bool PosixFileSystem::CanOpenFile(const char* path, FileAccess access)
     std::string resolved;
     const bool exists = ResolvePath(path, resolved);
     int descriptor = -1;
+    bool notRegular = false;
     if (access == FileAccess::Read)
     {
-        struct stat status
-        {
-        };
-        if (!exists || stat(resolved.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        if (!exists)
             return false;
-        descriptor = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = OpenRegularFile(resolved, O_RDONLY, notRegular);
     }
     else if (exists)
     {
-        descriptor = open(resolved.c_str(), O_WRONLY | O_CLOEXEC);
+        descriptor = OpenRegularFile(resolved, O_WRONLY, notRegular);
     }
     else
     {
@@ -389,11 +410,23 @@ File* PosixFileSystem::OpenFile(const char* path, FileAccess access, FileTransla
     std::string resolved;
     ResolvePath(path, resolved);
     // No newline translation: text and binary streams both keep every byte.
-    const char* mode = access == FileAccess::Read ? "rbe" : access == FileAccess::Write ? "wbe" : "abe";
-    FILE* handle = std::fopen(resolved.c_str(), mode);
+    const char* mode = access == FileAccess::Read ? "rb" : access == FileAccess::Write ? "wb" : "ab";
+    const int flags = access == FileAccess::Read    ? O_RDONLY
+                      : access == FileAccess::Write ? O_WRONLY | O_CREAT | O_TRUNC
+                                                    : O_WRONLY | O_CREAT | O_APPEND;
+    bool notRegular = false;
+    const int descriptor = OpenRegularFile(resolved, flags, notRegular);
+    if (notRegular)
+    {
+        REPORT_ERROR("Failed to open file: %s (not a regular file)", path);
+        return nullptr;
+    }
+    FILE* handle = descriptor >= 0 ? fdopen(descriptor, mode) : nullptr;
     if (handle == nullptr)
     {
         const int error = errno;
+        if (descriptor >= 0)
+            close(descriptor);
         REPORT_ERROR("Failed to open file: %s (%d - %s)", path, error, std::strerror(error));
         return nullptr;
     }

@@ -12,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -76,6 +79,54 @@ TEST_F(PosixFileSystemTest, OpeningAMissingFileForReadingIsReported)
     EXPECT_EQ(fileSystem.OpenFile(inMissingFolder.c_str(), FileAccess::Write, FileTranslation::Text), nullptr);
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(capture.Errors()[0].rfind("Failed to open file: " + inMissingFolder + " (2 - ", 0), 0u);
+}
+
+TEST_F(PosixFileSystemTest, WhatIsNoRegularFileIsRefusedWithoutBlocking)
+{
+    const std::string fifo = folder / "fifo.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string linkToFifo = folder / "link.dat";
+    fs::create_symlink(fifo, linkToFifo);
+    struct Case
+    {
+        std::string path;
+        FileAccess access;
+    };
+    const Case cases[] = {
+        {fifo, FileAccess::Read},       {fifo, FileAccess::Write},       {fifo, FileAccess::Append},
+        {linkToFifo, FileAccess::Read}, {"/dev/zero", FileAccess::Read},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.path + " " + std::to_string(static_cast<int>(test.access)));
+        capture.Clear();
+        // Opened and closed on a thread of its own, which a blocking open would hold.
+        std::future<std::pair<bool, bool>> opened = std::async(std::launch::async, [&] {
+            const bool canOpen = fileSystem.CanOpenFile(test.path.c_str(), test.access);
+            File* file = fileSystem.OpenFile(test.path.c_str(), test.access, FileTranslation::Binary);
+            fileSystem.CloseFile(file);
+            return std::make_pair(file != nullptr, canOpen);
+        });
+        if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        {
+            // Lets the blocked open go, so that the failure is reported rather than hanging.
+            const int releaseReader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            const int releaseWriter = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            opened.wait();
+            close(releaseReader);
+            close(releaseWriter);
+            ADD_FAILURE() << "the open blocked";
+        }
+        const auto [isOpened, canOpen] = opened.get();
+        EXPECT_FALSE(isOpened);
+        EXPECT_FALSE(canOpen);
+        ASSERT_EQ(capture.Errors().size(), 1u);
+        EXPECT_EQ(capture.Errors()[0].rfind("Failed to open file: " + test.path + " (", 0), 0u) << capture.Errors()[0];
+        if (test.access == FileAccess::Read)
+        {
+            EXPECT_EQ(capture.Errors()[0], "Failed to open file: " + test.path + " (not a regular file)");
+        }
+    }
 }
 
 TEST_F(PosixFileSystemTest, AnEleventhOpenFileComesFromTheHeapAfterOneWarning)
