@@ -1,5 +1,6 @@
 #include "CorePlatform/Posix/PosixSingleInstance.h"
 
+#include "Core/Time/MillisecondClock.h"
 #include "Core/Type/StringHash.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <system_error>
@@ -18,7 +18,6 @@ namespace
 // The one byte a request carries.
 constexpr char kComeToFrontRequest = 'F';
 constexpr int kListenBacklog = 8;
-constexpr int kRequestWaitMilliseconds = 250;
 
 // The address of an abstract name: a zero byte, then the name, not zero-terminated.
 socklen_t MakeAddress(sockaddr_un& address, const std::string& name)
@@ -34,16 +33,6 @@ std::string ErrorText(const char* call, int error)
     return std::string(call) + " failed: " + std::strerror(error);
 }
 
-// The connection may be taken between the sender's connect and its write: wait for the
-// byte a little, never long, as this runs on the main thread.
-bool ReceiveRequest(int connection, char& request)
-{
-    pollfd entry = {connection, POLLIN, 0};
-    if (poll(&entry, 1, kRequestWaitMilliseconds) <= 0)
-        return false;
-    return recv(connection, &request, 1, 0) == 1;
-}
-
 bool IsSameUser(int connection)
 {
     ucred credentials = {};
@@ -56,6 +45,8 @@ bool IsSameUser(int connection)
 
 PosixSingleInstance::~PosixSingleInstance()
 {
+    for (const WaitingPeer& peer : waitingPeers)
+        close(peer.connection);
     if (socketHandle >= 0)
         close(socketHandle);
 }
@@ -139,18 +130,49 @@ bool PosixSingleInstance::AskToComeToFront()
 
 int32_t PosixSingleInstance::TakeComeToFrontRequests()
 {
-    int32_t requestCount = 0;
     if (socketHandle < 0)
         return 0;
+    AcceptPeers();
+    int32_t requestCount = 0;
+    const uint32_t nowMs = GetMillisecondTime();
+    size_t kept = 0;
+    for (const WaitingPeer& peer : waitingPeers)
+    {
+        if (ReadPeer(peer, nowMs, requestCount))
+            close(peer.connection);
+        else
+            waitingPeers[kept++] = peer;
+    }
+    waitingPeers.resize(kept);
+    return requestCount;
+}
+
+void PosixSingleInstance::AcceptPeers()
+{
+    const uint32_t nowMs = GetMillisecondTime();
     for (;;)
     {
         const int connection = accept4(socketHandle, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0)
-            break;
-        char request = 0;
-        if (IsSameUser(connection) && ReceiveRequest(connection, request) && request == kComeToFrontRequest)
-            ++requestCount;
-        close(connection);
+            return;
+        if (!IsSameUser(connection) || waitingPeers.size() >= kMaxWaitingPeers)
+            close(connection);
+        else
+            waitingPeers.push_back({connection, nowMs});
     }
-    return requestCount;
+}
+
+bool PosixSingleInstance::ReadPeer(const WaitingPeer& peer, uint32_t nowMs, int32_t& requestCount) const
+{
+    char request = 0;
+    const ssize_t received = recv(peer.connection, &request, 1, MSG_DONTWAIT);
+    if (received == 1)
+    {
+        if (request == kComeToFrontRequest)
+            ++requestCount;
+        return true;
+    }
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return nowMs - peer.acceptedAtMs >= kSilentPeerMilliseconds;
+    return true;
 }

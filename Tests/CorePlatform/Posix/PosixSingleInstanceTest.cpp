@@ -2,6 +2,7 @@
 
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/ScopedTestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,43 @@ TEST_F(PosixSingleInstanceTest, OnlyTheRequestByteCountsAsARequest)
     EXPECT_TRUE(second.AskToComeToFront());
 
     EXPECT_EQ(first.TakeComeToFrontRequests(), 1);
+}
+
+TEST_F(PosixSingleInstanceTest, SilentPeerIsNeverWaitedForAndIsDroppedOnlyAfterItsTime)
+{
+    ScopedTestClock clock;
+    PosixSingleInstance first;
+    ASSERT_TRUE(first.Create(kMutexText));
+    // Whether the holder has let go of the connection: the peer then reads its end.
+    const auto isDropped = [](int peer) {
+        char byte = 0;
+        return recv(peer, &byte, 1, MSG_DONTWAIT) == 0;
+    };
+
+    // A peer whose byte comes late is kept, and its request counts when it comes.
+    const int late = ConnectRaw(CurrentName());
+    ASSERT_GE(late, 0);
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 0);
+    EXPECT_FALSE(isDropped(late));
+    ASSERT_EQ(write(late, "F", 1), 1);
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 1);
+    EXPECT_TRUE(isDropped(late));
+    close(late);
+
+    // A peer that stays silent is kept until its time is up, beside real requests.
+    const int silent = ConnectRaw(CurrentName());
+    ASSERT_GE(silent, 0);
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 0);
+    clock.Advance(PosixSingleInstance::kSilentPeerMilliseconds - 1);
+    PosixSingleInstance second;
+    EXPECT_FALSE(second.Create(kMutexText));
+    EXPECT_TRUE(second.AskToComeToFront());
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 1);
+    EXPECT_FALSE(isDropped(silent));
+    clock.Advance(1);
+    EXPECT_EQ(first.TakeComeToFrontRequests(), 0);
+    EXPECT_TRUE(isDropped(silent));
+    close(silent);
 }
 
 TEST_F(PosixSingleInstanceTest, AskingWithoutAnyHolderFails)
