@@ -399,7 +399,8 @@ TEST_F(ProgramProcessTest, SecondInstanceBesideARunningProgramBringsItToTheFront
 
 TEST_F(ProgramProcessTest, HeadlessRunTakesFramesUntilAskedToEndAndLeavesItsLog)
 {
-    for (const int signalNumber : {SIGINT, SIGTERM})
+    // A hang-up too: the terminal or session that started the program went away.
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
     {
         SCOPED_TRACE(signalNumber);
         fs::remove_all(DataHome());

@@ -9,6 +9,9 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 
 #include <SDL.h>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 SdlMainWindow* g_mainWindow = nullptr;
 
@@ -28,6 +31,16 @@ bool IsActivation(const SDL_Event& event, bool& isActive)
     isActive = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     return isActive || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
 }
+
+// A hang-up (the terminal or the session went away) asks the program to end as a termination
+// request does: SDL turns that into its quit event, so the window closes and the settings and
+// the log are closed in order.
+void OnHangUp(int)
+{
+    const int savedErrno = errno;
+    kill(getpid(), SIGTERM);
+    errno = savedErrno;
+}
 }
 
 bool SdlMainWindow::RegisterMainWindowClass()
@@ -38,11 +51,19 @@ bool SdlMainWindow::RegisterMainWindowClass()
     if (!isRegistered)
         REPORT_ERROR("SDL_InitSubSystem(SDL_INIT_VIDEO) failed. %s", SDL_GetError());
     GetDestroyEventType();
+    struct sigaction hangUp
+    {
+    };
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &hangUp, nullptr);
     return isRegistered;
 }
 
 void SdlMainWindow::UnregisterMainWindowClass()
 {
+    signal(SIGHUP, SIG_DFL);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
