@@ -37,6 +37,10 @@ public:
     static constexpr uint32_t kDefaultMaxMessageSize = 4u * 1024u * 1024u;
     // Keeps every reassembly buffer and frame size far inside 32-bit sizes.
     static constexpr uint32_t kMaxMessageSizeLimit = 1u << 30;
+    // The most bytes of received messages one connection keeps waiting for its owner
+    // (each message counted with its queue entry) before the connection is closed: an
+    // owner that drains every frame never comes near it.
+    static constexpr uint32_t kDefaultMaxQueuedBytes = 16u * kDefaultMaxMessageSize;
 
     AsioCompletionPort();
     ~AsioCompletionPort();
@@ -64,6 +68,8 @@ public:
     uint32_t MaxMessageSize() const { return maxMessageSize.load(); }
     // A configuration value: sizes above kMaxMessageSizeLimit are reported and refused.
     void SetMaxMessageSize(uint32_t size);
+    uint32_t MaxQueuedBytes() const { return maxQueuedBytes.load(); }
+    void SetMaxQueuedBytes(uint32_t size) { maxQueuedBytes = size; }
 
     int32_t SocketCount() const { return socketCount.load(); }
     int32_t WorkerThreadCount() const { return workerThreadCount; }
@@ -87,6 +93,7 @@ private:
     int32_t workerThreadCount = 0;
     std::atomic<int32_t> socketCount{0};
     std::atomic<uint32_t> maxMessageSize{kDefaultMaxMessageSize};
+    std::atomic<uint32_t> maxQueuedBytes{kDefaultMaxQueuedBytes};
     // Innermost lock: held only while a record or a buffer is taken or returned.
     PosixThreadLock poolLock;
     Pool sendOverlappedPool{"sendOverlappedPool", true};

@@ -40,6 +40,7 @@ void AsioCompletionPortClient::Connect(const ConnectParams& connectParams)
     eventLock.Lock();
     ASSERT(queuedEvents.Count() == 0);
     queuedEventsAllowed = true;
+    isQueueOverflowed = false;
     eventLock.Unlock();
 
     params = connectParams;
@@ -81,9 +82,7 @@ void AsioCompletionPortClient::Disconnect()
 
     eventLock.Lock();
     queuedEventsAllowed = false;
-    for (QueuedEvent& event : queuedEvents)
-        delete[] event.data;
-    queuedEvents.Clear();
+    ReleaseQueuedEvents();
     eventLock.Unlock();
 
     if (connectThread.joinable())
@@ -104,18 +103,9 @@ void AsioCompletionPortClient::Disconnect()
 
 void AsioCompletionPortClient::ProcessQueuedEvents(AsioCompletionPortClientListener& listener)
 {
-    for (;;)
+    QueuedEvent event;
+    while (TakeQueuedEvent(event))
     {
-        eventLock.Lock();
-        if (queuedEvents.IsEmpty())
-        {
-            eventLock.Unlock();
-            return;
-        }
-        const QueuedEvent event = queuedEvents[0];
-        queuedEvents.RemoveAt(0);
-        eventLock.Unlock();
-
         switch (event.type)
         {
         case AsioCompletionPortClientEventType::Connected:
@@ -136,6 +126,25 @@ void AsioCompletionPortClient::ProcessQueuedEvents(AsioCompletionPortClientListe
         }
         delete[] event.data;
     }
+}
+
+bool AsioCompletionPortClient::TakeQueuedEvent(QueuedEvent& event)
+{
+    eventLock.Lock();
+    const bool isTaken = queuedEvents.PopFront(event);
+    if (isTaken)
+        queuedBytes -= QueuedCost(event);
+    eventLock.Unlock();
+    return isTaken;
+}
+
+// Under the event lock.
+void AsioCompletionPortClient::ReleaseQueuedEvents()
+{
+    QueuedEvent event;
+    while (queuedEvents.PopFront(event))
+        delete[] event.data;
+    queuedBytes = 0;
 }
 
 void AsioCompletionPortClient::ConnectThreadFunction(AsioCompletionPortClient* client)
@@ -271,28 +280,46 @@ void AsioCompletionPortClient::QueueEvent(AsioCompletionPortClientEventType type
     eventLock.Lock();
     if (queuedEventsAllowed)
     {
-        QueuedEvent& event = queuedEvents.PushBack();
+        QueuedEvent event;
         event.type = type;
-        event.data = nullptr;
-        event.size = 0;
+        if (queuedEvents.PushBack(event))
+            queuedBytes += QueuedCost(event);
     }
     eventLock.Unlock();
 }
 
-void AsioCompletionPortClient::QueueDataEvent(const uint8_t* data, int32_t size)
+bool AsioCompletionPortClient::QueueDataEvent(const uint8_t* data, int32_t size)
 {
     eventLock.Lock();
-    if (queuedEventsAllowed)
+    bool isQueued = true;
+    if (queuedEventsAllowed && !isQueueOverflowed)
     {
-        uint8_t* copy = new uint8_t[size];
-        if (size > 0)
-            std::memcpy(copy, data, static_cast<size_t>(size));
-        QueuedEvent& event = queuedEvents.PushBack();
+        QueuedEvent event;
         event.type = AsioCompletionPortClientEventType::Data;
-        event.data = copy;
         event.size = size;
+        // One message always fits, however large the port lets it be.
+        const int64_t maxQueuedBytes = iocp.MaxQueuedBytes();
+        if (queuedBytes > 0 && queuedBytes + QueuedCost(event) > maxQueuedBytes)
+        {
+            OUTPUT_PRINT("%s closing the connection: the received messages waiting to be handled would exceed %lld "
+                         "bytes.",
+                         name.GetBuffer(), static_cast<long long>(maxQueuedBytes));
+            isQueueOverflowed = true;
+            isQueued = false;
+        }
+        else
+        {
+            event.data = new uint8_t[size];
+            if (size > 0)
+                std::memcpy(event.data, data, static_cast<size_t>(size));
+            if (queuedEvents.PushBack(event))
+                queuedBytes += QueuedCost(event);
+            else
+                delete[] event.data;
+        }
     }
     eventLock.Unlock();
+    return isQueued;
 }
 
 void AsioCompletionPortClient::OnSocketDeleting(AsioCompletionPortSocket* _socket)
@@ -312,7 +339,9 @@ void AsioCompletionPortClient::OnSocketDataReceived(AsioCompletionPortSocket* _s
     connectionLock.Lock();
     ASSERT(socket == _socket);
     connectionLock.Unlock();
-    QueueDataEvent(payload, length);
+    // Receiving goes on only while the owner keeps up; the Disconnected event follows the close.
+    if (!QueueDataEvent(payload, length))
+        _socket->Shutdown();
 }
 
 void AsioCompletionPortClient::OnSocketDataSent(AsioCompletionPortSocket*, int32_t)

@@ -9,6 +9,10 @@
 // or a single ConnectFailed. Disconnect by the owner ends the sequence without
 // an event.
 //
+// Received messages wait for the owner up to the port's MaxQueuedBytes; an owner that
+// falls further behind has its connection closed (one report, then Disconnected) rather
+// than the queue growing without bound.
+//
 // Unlike the blocking connect of the original, the connect waits for the stop
 // event too, so that Disconnect (and so shutting down) never waits for the
 // system's connection time-out.
@@ -19,7 +23,7 @@
 #include "Core/Network/IpAddressAndPort.h"
 #include "Core/Network/SocketDataBuffer.h"
 #include "Core/String/FixedString.h"
-#include "Core/Type/DynamicVector.h"
+#include "Core/Type/GrowingQueue.h"
 #include "CorePlatform/Asio/AsioCompletionPortClientEventType.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocketListener.h"
 #include "CorePlatform/Posix/PosixEvent.h"
@@ -81,7 +85,12 @@ private:
     // Under the connection lock.
     void FlushPendingSends();
     void QueueEvent(AsioCompletionPortClientEventType type);
-    void QueueDataEvent(const uint8_t* data, int32_t size);
+    // False when the message would take the queue above its bound: it is dropped.
+    bool QueueDataEvent(const uint8_t* data, int32_t size);
+    // Takes the oldest event out under the event lock; false when none waits.
+    bool TakeQueuedEvent(QueuedEvent& event);
+    void ReleaseQueuedEvents();
+    static int64_t QueuedCost(const QueuedEvent& event) { return sizeof(QueuedEvent) + event.size; }
 
     void OnSocketDeleting(AsioCompletionPortSocket* socket) override;
     void OnSocketDataReceived(AsioCompletionPortSocket* socket, const uint8_t* payload, int32_t length) override;
@@ -102,8 +111,12 @@ private:
     ConnectParams params;
     // Messages sent while no socket exists, each behind its frame header.
     SocketDataBuffer pendingSends{kPendingSendCapacity};
-    // Guards queuedEvents and queuedEventsAllowed.
+    // Guards the fields below.
     PosixThreadLock eventLock;
-    DynamicVector<QueuedEvent> queuedEvents;
+    GrowingQueue<QueuedEvent> queuedEvents;
     bool queuedEventsAllowed = false;
+    // The queued events' cost: their payloads and entries.
+    int64_t queuedBytes = 0;
+    // Set when a message met the bound; later ones of the connection are dropped.
+    bool isQueueOverflowed = false;
 };

@@ -317,6 +317,55 @@ TEST_F(AsioCompletionPortClientTest, LengthAboveTheMaximumGivesOneDisconnected)
     EXPECT_TRUE(peer.WaitForClose(unused));
 }
 
+TEST_F(AsioCompletionPortClientTest, OwnerThatFallsBehindTheQueueBoundHasItsConnectionClosedOnce)
+{
+    constexpr uint32_t kBound = 8 * 1024;
+    port.SetMaxQueuedBytes(kBound);
+    client->Connect(ParamsFor(peer.Port()));
+    ASSERT_TRUE(peer.Accept());
+    std::vector<Bytes> payloads;
+    Bytes packet;
+    for (uint8_t i = 0; i < 40; ++i)
+    {
+        payloads.push_back(RawTestPeer::Payload(1000, i));
+        const Bytes frame = RawTestPeer::Frame(payloads.back());
+        packet.insert(packet.end(), frame.begin(), frame.end());
+    }
+    ASSERT_TRUE(peer.SendBytes(packet));
+    // The owner hands nothing over meanwhile: the client closes the connection itself.
+    Bytes unused;
+    ASSERT_TRUE(peer.WaitForClose(unused));
+
+    ASSERT_TRUE(PumpUntilEventCount(3));
+    PumpQuietly();
+    // The messages kept are the first ones, whole and in order, within the bound; then the end.
+    ASSERT_GE(listener.events.size(), 3u);
+    const size_t dataCount = listener.events.size() - 2;
+    EXPECT_LE(dataCount * 1000, kBound);
+    std::vector<ClientEvent> expected = {kConnected};
+    for (size_t i = 0; i < dataCount; ++i)
+        expected.push_back(DataEvent(payloads[i]));
+    expected.push_back(kDisconnected);
+    EXPECT_EQ(expected, listener.events);
+    const std::vector<std::string>& prints = capture.Prints();
+    EXPECT_EQ(1, std::count(prints.begin(), prints.end(),
+                            "QorClient closing the connection: the received messages waiting to be handled would "
+                            "exceed 8192 bytes.\n"));
+}
+
+TEST_F(AsioCompletionPortClientTest, OneMessageLargerThanTheQueueBoundIsStillHandedOver)
+{
+    port.SetMaxQueuedBytes(100);
+    client->Connect(ParamsFor(peer.Port()));
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(PumpUntilEventCount(1));
+    const Bytes large = RawTestPeer::Payload(5000, 3);
+    ASSERT_TRUE(peer.SendBytes(RawTestPeer::Frame(large)));
+    ASSERT_TRUE(PumpUntilEventCount(2));
+    EXPECT_EQ((std::vector<ClientEvent>{kConnected, DataEvent(large)}), listener.events);
+    EXPECT_TRUE(client->IsConnectedOrConnecting());
+}
+
 TEST_F(AsioCompletionPortClientTest, RefusedPortGivesExactlyOneConnectFailedAndDropsKeptMessages)
 {
     client->Connect(ParamsFor(RawTestPeer::ClosedPort()));
