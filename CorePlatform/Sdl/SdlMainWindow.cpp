@@ -3,6 +3,7 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Input/InputSystem.h"
 #include "Core/Render/RenderDevice.h"
+#include "Core/Time/FrameClock.h"
 #include "Core/Utility/Core.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
@@ -173,6 +174,11 @@ void SdlMainWindow::Destroy()
     SDL_HideWindow(window);
 }
 
+bool SdlMainWindow::IsOutOfSight() const
+{
+    return window == nullptr || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void SdlMainWindow::PostQuitMessage(int32_t exitCode)
 {
     // As the system's quit message, a mark rather than an event: it is taken only once the
@@ -220,5 +226,9 @@ int32_t SdlMainWindow::IdleProc()
         // The pass's zones are closed: the capture's frame ends here.
         if (g_profiler != nullptr)
             g_profiler->Tick();
+        // Nothing is seen of a hidden or minimised window: rather than spinning, the loop sleeps
+        // until an event comes or the next simulation step is due.
+        if (IsOutOfSight())
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(FrameClock::kStepMilliseconds));
     }
 }

@@ -53,8 +53,9 @@ public:
     // The window procedure: handles one event. Returns 0.
     int32_t WndProc(const SDL_Event& event);
     // Takes events until the quit message, handling one event per pass while any is
-    // waiting and otherwise running one update and one render attempt. Returns the
-    // quit message's exit code.
+    // waiting and otherwise running one update and one render attempt. While the window
+    // is hidden or minimised a pass ends by waiting for the next event or simulation step.
+    // Returns the quit message's exit code.
     int32_t IdleProc();
     // Posts the quit message: IdleProc returns exitCode once the events waiting now are handled.
     void PostQuitMessage(int32_t exitCode);
@@ -63,6 +64,7 @@ private:
     // What the system does with a message nobody handled.
     int32_t DefWindowProc(const SDL_Event& event);
     void Destroy();
+    bool IsOutOfSight() const;
 
     SDL_Window* window = nullptr;
     bool isDestroyed = false;

@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -74,6 +76,9 @@ public:
     void OnMouseWheelMoved(float) override {}
     int keyCount = 0;
 };
+
+// The span over which the loop's passes are counted.
+constexpr int kSpanMilliseconds = 300;
 
 // A clock that moves on 30 ms each time it is read: one read per update.
 uint32_t g_loopNow = 1000;
@@ -297,6 +302,38 @@ TEST_F(SdlMainWindowTest, AnIdleLoopAlternatesOneUpdateAndOneRender)
                                         "render", "placement"}),
               renderDevice.calls);
     EXPECT_EQ(9u, core.GetStepCount());
+}
+
+TEST_F(SdlMainWindowTest, OnlyAHiddenWindowsLoopWaitsForTheNextStepInsteadOfSpinning)
+{
+    // Passes in a fixed span: about one a step while hidden, where a spinning loop makes
+    // thousands.
+    constexpr int kMostWaitingPasses = 2 * kSpanMilliseconds / static_cast<int>(FrameClock::kStepMilliseconds);
+    const auto passesInTheSpan = [this](SdlMainWindow& window) {
+        int renders = 0;
+        renderDevice.onRender = [&] { ++renders; };
+        std::thread quitter([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSpanMilliseconds));
+            SDL_Event quit = {};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        EXPECT_EQ(0, window.IdleProc());
+        quitter.join();
+        renderDevice.onRender = nullptr;
+        return renders;
+    };
+
+    ASSERT_NE(0u, SDL_GetWindowFlags(mainWindow.GetWindow()) & SDL_WINDOW_HIDDEN);
+    const int hiddenPasses = passesInTheSpan(mainWindow);
+    EXPECT_GE(hiddenPasses, 2);
+    EXPECT_LE(hiddenPasses, kMostWaitingPasses);
+
+    SdlMainWindow shownWindow;
+    ASSERT_TRUE(shownWindow.Create());
+    SDL_ShowWindow(shownWindow.GetWindow());
+    ASSERT_EQ(0u, SDL_GetWindowFlags(shownWindow.GetWindow()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    EXPECT_GT(passesInTheSpan(shownWindow), kMostWaitingPasses);
 }
 
 TEST_F(SdlMainWindowTest, EachPassOfTheLoopIsOneFrameOfTheProfilersCapture)
