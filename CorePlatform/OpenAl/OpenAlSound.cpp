@@ -8,8 +8,10 @@
 #include "CorePlatform/Posix/PosixFile.h"
 
 #include <AL/al.h>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <sndfile.h>
 
@@ -188,11 +190,15 @@ OpenAlSound* OpenAlSound::CreateStream(const char* path, uint32_t mode, OpenAlSo
         error.Format("%s could not be opened", path);
         return nullptr;
     }
+    // The decoder gets a descriptor of its own: libsndfile closes the one it is given when
+    // the file does not decode, whatever it is told, which would leave the file system's
+    // handle on a closed (or reused) descriptor.
     SF_INFO info = {};
-    SNDFILE* file = sf_open_fd(fileno(posixFile->Handle()), SFM_READ, &info, SF_FALSE);
+    const int decoderDescriptor = fcntl(fileno(posixFile->Handle()), F_DUPFD_CLOEXEC, 0);
+    SNDFILE* file = decoderDescriptor >= 0 ? sf_open_fd(decoderDescriptor, SFM_READ, &info, SF_TRUE) : nullptr;
     if (file == nullptr)
     {
-        error = sf_strerror(nullptr);
+        error = decoderDescriptor >= 0 ? sf_strerror(nullptr) : std::strerror(errno);
         g_fileSystem->CloseFile(diskFile);
         return nullptr;
     }

@@ -147,8 +147,14 @@ TEST_F(OpenAlSoundTest, StreamsAFileBlockByBlockAndLoopsOnRequest)
     EXPECT_EQ(std::string(error.GetBuffer()), missing + " could not be opened");
     EXPECT_EQ(capture.Errors().size(), 1u) << "the file system reports the file it could not open";
 
+    // The decoder refuses them, and the file is closed as it was opened.
     const std::string text = data.Write("Sound/text.wav", std::string("no sound in here"));
-    EXPECT_EQ(OpenAlSound::CreateStream(text.c_str(), OpenAlSoundMode::kStream2d, memory, error), nullptr);
-    EXPECT_FALSE(error.IsEmpty());
+    const std::string empty = data.Write("Sound/empty.wav", std::string());
+    for (const std::string& undecodable : {text, empty})
+    {
+        EXPECT_EQ(OpenAlSound::CreateStream(undecodable.c_str(), OpenAlSoundMode::kStream2d, memory, error), nullptr);
+        EXPECT_FALSE(error.IsEmpty());
+    }
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
 }
 } // namespace
