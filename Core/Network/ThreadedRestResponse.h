@@ -6,6 +6,7 @@
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct ThreadedRestResponse
@@ -20,4 +21,11 @@ struct ThreadedRestResponse
     int32_t _httpStatus = 0;
     // Every byte of the answer's body, zero bytes included; not zero-terminated.
     DynamicVector<char> _receivedBody;
+
+    // Appends one piece of the body as it arrives, by its length. False, with nothing
+    // appended, when the body cannot hold it.
+    bool AppendReceived(const char* data, size_t count)
+    {
+        return count <= static_cast<size_t>(INT32_MAX) && _receivedBody.AppendCount(data, static_cast<int32_t>(count));
+    }
 };

@@ -5,7 +5,6 @@
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Curl/CurlDebugText.h"
 
-#include <cstdint>
 #include <cstring>
 #include <curl/curl.h>
 
@@ -25,10 +24,7 @@ size_t WriteReceived(char* data, size_t size, size_t count, void* userData)
     ASSERT(size == 1);
     auto* response = static_cast<ThreadedRestResponse*>(userData);
     const size_t bytes = size * count;
-    if (bytes > static_cast<size_t>(INT32_MAX) ||
-        !response->_receivedBody.AppendCount(data, static_cast<int32_t>(bytes)))
-        return 0;
-    return bytes;
+    return response->AppendReceived(data, bytes) ? bytes : 0;
 }
 
 // Non-zero ends the transfer with CURLE_ABORTED_BY_CALLBACK.
