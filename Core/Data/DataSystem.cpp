@@ -66,9 +66,9 @@ bool IsDataNameInsideFolder(const char* name)
     }
 }
 
-DataSystem::DataSystem()
+DataSystem::DataSystem(uint32_t streamBufferSize)
 {
-    streamBuffer.Setup(kStreamBufferSize);
+    streamBuffer.Setup(streamBufferSize);
 }
 
 DataSystem::~DataSystem()

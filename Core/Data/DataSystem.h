@@ -40,7 +40,9 @@ public:
     // Corrupt files after this many are listed but not logged.
     static constexpr int32_t kLoggedCorruptFileLimit = 10;
 
-    DataSystem();
+    // streamBufferSize: the shared buffer of the streams read; a larger stream takes a
+    // buffer of its own.
+    explicit DataSystem(uint32_t streamBufferSize = kStreamBufferSize);
     ~DataSystem();
     DataSystem(const DataSystem&) = delete;
     DataSystem& operator=(const DataSystem&) = delete;

@@ -19,6 +19,7 @@ FuzzDataRoot::FuzzDataRoot()
     : root(ProcessDataRoot())
     , previousFileSystem(g_fileSystem)
     , previousDataSystem(g_dataSystem)
+    , dataSystem(kStreamBufferSize)
 {
     std::error_code error;
     std::filesystem::create_directories(root, error);

@@ -2,7 +2,9 @@
 // set up on a folder kept for the whole process, installed as g_fileSystem and
 // g_dataSystem (with the pool registry) for the life of the object. Whatever an
 // input wrote below the root is removed again with it, so each input starts
-// from an empty root.
+// from an empty root. The data system's shared stream buffer is small, since fuzz
+// inputs are: a larger file is read through a buffer of its own size, and no input
+// pays for allocating and poisoning the program's full buffer.
 #pragma once
 
 #include "Core/Data/DataSystem.h"
@@ -29,6 +31,8 @@ public:
     DataSystem& GetDataSystem() { return dataSystem; }
 
 private:
+    static constexpr uint32_t kStreamBufferSize = 64 * 1024;
+
     std::string root;
     PoolRegistryScope pools;
     PosixFileSystem fileSystem;
