@@ -1,0 +1,117 @@
+#include "Fuzz/FuzzAsioCompletionPortClient.h"
+
+#include "CorePlatform/Asio/AsioCompletionPort.h"
+#include "CorePlatform/Asio/AsioCompletionPortClient.h"
+#include "CorePlatform/Asio/AsioCompletionPortClientListener.h"
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzLoopbackPeer.h"
+#include "Support/PoolRegistryScope.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using Bytes = std::vector<uint8_t>;
+
+class RecordingListener : public AsioCompletionPortClientListener
+{
+public:
+    void OnConnected() override { ++connectedCount; }
+    void OnConnectFailed() override { ++connectFailedCount; }
+    void OnDisconnected() override { ++disconnectedCount; }
+    void OnData(const uint8_t* data, int32_t size) override
+    {
+        // Nothing may arrive once the connection has ended.
+        FUZZ_CHECK(disconnectedCount == 0);
+        frames.emplace_back(data, data + size);
+    }
+
+    int connectedCount = 0;
+    int connectFailedCount = 0;
+    int disconnectedCount = 0;
+    std::vector<Bytes> frames;
+};
+
+// Hands events over until done() holds; false when it did not within the wait.
+template <typename Done>
+bool PumpUntil(AsioCompletionPortClient& client, RecordingListener& listener, Done done)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(FuzzLoopbackPeer::kWaitMilliseconds);
+    for (;;)
+    {
+        client.ProcessQueuedEvents(listener);
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+}
+
+void FuzzAsioCompletionPortClient(const uint8_t* data, size_t size)
+{
+    FuzzOutputScope output;
+    FuzzInput input(data, size);
+    const uint32_t maxMessageSize = static_cast<uint32_t>(input.TakeByte()) * 4u;
+    const uint32_t maxQueuedBytes = static_cast<uint32_t>(input.TakeByte()) * 64u;
+    size_t chunkListSize = 0;
+    const uint8_t* chunkList = input.TakeBytes(input.TakeByte(), chunkListSize);
+    size_t streamSize = 0;
+    const uint8_t* streamBytes = input.TakeBytes(input.Remaining(), streamSize);
+    const Bytes stream(streamBytes, streamBytes + streamSize);
+    const FuzzLoopbackPeer::ExpectedFrames expected = FuzzLoopbackPeer::FramesOf(stream, maxMessageSize);
+
+    PoolRegistryScope pools;
+    AsioCompletionPort port;
+    port.SetMaxMessageSize(maxMessageSize);
+    port.SetMaxQueuedBytes(maxQueuedBytes);
+    port.Setup();
+    if (!FUZZ_CHECK(port.IsSetup()))
+        return;
+    {
+        AsioCompletionPortClient client(port);
+        RecordingListener listener;
+        FuzzLoopbackPeer peer;
+        AsioCompletionPortClient::ConnectParams params;
+        params.address = IpAddressAndPort(IpAddress::FromOctets(127, 0, 0, 1), peer.Port());
+        params.disableNagle = true;
+        client.Connect(params);
+        if (FUZZ_CHECK(peer.Accept()) &&
+            FUZZ_CHECK(PumpUntil(client, listener, [&] { return listener.connectedCount > 0; })))
+        {
+            // The owner hands nothing over while the stream arrives, in chunks of the listed
+            // sizes (1 to 256 bytes, the list repeating).
+            size_t position = 0;
+            for (size_t chunk = 0; position < stream.size(); ++chunk)
+            {
+                const size_t chunkSize =
+                    chunkListSize == 0 ? stream.size() : 1 + static_cast<size_t>(chunkList[chunk % chunkListSize]);
+                const size_t end = position + chunkSize < stream.size() ? position + chunkSize : stream.size();
+                if (!peer.Send(stream.data() + position, end - position))
+                    break;
+                position = end;
+            }
+            // Every frame, or the end of the connection (which follows a length above the maximum).
+            FUZZ_CHECK(PumpUntil(client, listener, [&] {
+                return listener.disconnectedCount > 0 ||
+                       (listener.frames.size() >= expected.payloads.size() && !expected.closes);
+            }));
+
+            FUZZ_CHECK(listener.connectedCount == 1 && listener.connectFailedCount == 0);
+            FUZZ_CHECK(listener.frames.size() <= expected.payloads.size());
+            for (size_t i = 0; i < listener.frames.size() && i < expected.payloads.size(); ++i)
+                FUZZ_CHECK(listener.frames[i] == expected.payloads[i]);
+            const bool isCut = listener.frames.size() < expected.payloads.size();
+            FUZZ_CHECK(listener.disconnectedCount == ((isCut || expected.closes) ? 1 : 0));
+        }
+        client.Disconnect();
+        peer.Reset();
+    }
+    port.Teardown();
+    FUZZ_CHECK(port.SocketCount() == 0);
+}
