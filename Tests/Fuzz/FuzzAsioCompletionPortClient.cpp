@@ -84,18 +84,9 @@ void FuzzAsioCompletionPortClient(const uint8_t* data, size_t size)
         if (FUZZ_CHECK(peer.Accept()) &&
             FUZZ_CHECK(PumpUntil(client, listener, [&] { return listener.connectedCount > 0; })))
         {
-            // The owner hands nothing over while the stream arrives, in chunks of the listed
-            // sizes (1 to 256 bytes, the list repeating).
-            size_t position = 0;
-            for (size_t chunk = 0; position < stream.size(); ++chunk)
-            {
-                const size_t chunkSize =
-                    chunkListSize == 0 ? stream.size() : 1 + static_cast<size_t>(chunkList[chunk % chunkListSize]);
-                const size_t end = position + chunkSize < stream.size() ? position + chunkSize : stream.size();
-                if (!peer.Send(stream.data() + position, end - position))
-                    break;
-                position = end;
-            }
+            // The owner hands nothing over while the stream arrives; a send fails once the client
+            // has closed the connection.
+            peer.SendInChunks(stream, chunkList, chunkListSize);
             // Every frame, or the end of the connection (which follows a length above the maximum).
             FUZZ_CHECK(PumpUntil(client, listener, [&] {
                 return listener.disconnectedCount > 0 ||

@@ -100,17 +100,8 @@ void FuzzAsioCompletionPortSocket(const uint8_t* data, size_t size)
             if (FUZZ_CHECK(socket != nullptr))
             {
                 socket->PostReceive();
-                // The stream in chunks of the listed sizes (1 to 256 bytes), the list repeating; a send
-                // fails once the socket has closed the connection, as it must after a long length.
-                size_t position = 0;
-                for (size_t chunk = 0; position < stream.size(); ++chunk)
-                {
-                    const size_t chunkSize =
-                        chunkListSize == 0 ? stream.size() : 1 + static_cast<size_t>(chunkList[chunk % chunkListSize]);
-                    const size_t end = position + chunkSize < stream.size() ? position + chunkSize : stream.size();
-                    peer.Send(stream.data() + position, end - position);
-                    position = end;
-                }
+                // A send fails once the socket has closed the connection, as it must after a long length.
+                peer.SendInChunks(stream, chunkList, chunkListSize);
                 if (expected.closes)
                 {
                     FUZZ_CHECK(listener.WaitForDeleting());

@@ -125,6 +125,23 @@ public:
         return true;
     }
 
+    // The stream in chunks of the listed sizes (1 to 256 bytes, the list repeating; the whole
+    // stream at once without a list). False once the other end has closed.
+    bool SendInChunks(const Bytes& stream, const uint8_t* chunkSizes, size_t chunkSizeCount) const
+    {
+        size_t position = 0;
+        for (size_t chunk = 0; position < stream.size(); ++chunk)
+        {
+            const size_t chunkSize =
+                chunkSizeCount == 0 ? stream.size() : 1 + static_cast<size_t>(chunkSizes[chunk % chunkSizeCount]);
+            const size_t end = position + chunkSize < stream.size() ? position + chunkSize : stream.size();
+            if (!Send(stream.data() + position, end - position))
+                return false;
+            position = end;
+        }
+        return true;
+    }
+
     void Reset()
     {
         if (connectionFd < 0)
