@@ -19,10 +19,15 @@ void FuzzRestResponseBody(const uint8_t* data, size_t size)
 
     ThreadedRestResponse response;
     size_t position = 0;
+    bool wasEmpty = false;
     for (size_t piece = 0; position < bodySize; ++piece)
     {
-        // 0 to 255 bytes a piece, the list repeating; an empty piece is a call with nothing.
-        const size_t pieceSize = pieceListSize == 0 ? bodySize : static_cast<size_t>(pieceList[piece % pieceListSize]);
+        // 0 to 255 bytes a piece, the list repeating; an empty piece is a call with nothing, and
+        // the piece after it takes at least one byte.
+        size_t pieceSize = pieceListSize == 0 ? bodySize : static_cast<size_t>(pieceList[piece % pieceListSize]);
+        if (pieceSize == 0 && wasEmpty)
+            pieceSize = 1;
+        wasEmpty = pieceSize == 0;
         const size_t count = pieceSize < bodySize - position ? pieceSize : bodySize - position;
         if (!FUZZ_CHECK(response.AppendReceived(body + position, count)))
             return;
