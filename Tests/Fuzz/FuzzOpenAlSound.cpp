@@ -8,6 +8,7 @@
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
 
+#include <AL/alc.h>
 #include <string>
 
 namespace
@@ -15,6 +16,21 @@ namespace
 // Blocks of a stream played before the input is done with: enough to reach the end of
 // every bank a fuzz input can hold, and to loop.
 constexpr int32_t kMostStreamBlocks = 64;
+
+// One loopback device for the whole process: opening one costs far more than decoding a
+// bank. Other code of the process may have made its own context current meanwhile.
+bool MakeLoopbackCurrent()
+{
+    static OpenAlDevice device;
+    static ALCcontext* context = nullptr;
+    if (!device.IsOpen())
+    {
+        if (!device.OpenLoopback())
+            return false;
+        context = alcGetCurrentContext();
+    }
+    return context != nullptr && alcMakeContextCurrent(context) == ALC_TRUE;
+}
 
 void CheckOpened(const OpenAlSound* sound, const OpenAlSound::ErrorText& error, const OpenAlSoundMemory& memory)
 {
@@ -40,8 +56,7 @@ void FuzzOpenAlSound(const uint8_t* data, size_t size)
     size_t bankSize = 0;
     const uint8_t* bank = input.TakeBytes(input.Remaining(), bankSize);
 
-    OpenAlDevice device;
-    if (!FUZZ_CHECK(device.OpenLoopback()))
+    if (!FUZZ_CHECK(MakeLoopbackCurrent()))
         return;
     OpenAlSoundMemory memory;
     memory.Setup(memoryLimit);
@@ -82,5 +97,4 @@ void FuzzOpenAlSound(const uint8_t* data, size_t size)
             sound->Release();
     }
     FUZZ_CHECK(memory.Current() == 0);
-    device.Close();
 }
