@@ -6,6 +6,7 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Team/TeamEntity.h"
 
 #include <new>
 
@@ -49,7 +50,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&abilityPool, 3600, kBaseEntitySize},
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, kBaseEntitySize},
-        {&teamPool, 4, kBaseEntitySize},
+        {&teamPool, 4, sizeof(TeamEntity)},
         {&questPool, 30, kBaseEntitySize},
         {&internalQuestPool, 30, kBaseBehaviourSize},
         {&missionPool, 50, kBaseEntitySize},
@@ -93,7 +94,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player;
+    return entityType == EntityType::Player || entityType == EntityType::Team;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -128,6 +129,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
     {
     case EntityType::Player:
         return new PlayerEntity(static_cast<PlayerEntityDef*>(def));
+    case EntityType::Team:
+        return new TeamEntity(def);
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -148,6 +151,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) PlayerEntity(static_cast<PlayerEntityDef*>(def));
+    }
+    case EntityType::Team:
+    {
+        void* memory = teamPool.Allocate(sizeof(TeamEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) TeamEntity(def);
     }
     default:
         ASSERT(false);

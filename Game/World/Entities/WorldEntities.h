@@ -26,6 +26,7 @@
 
 class Entity;
 class EntityDef;
+class PlayerSlot;
 class World;
 struct CreateUnitParams;
 
@@ -48,9 +49,20 @@ public:
     // Announces the release (signal EntityReleased on a client world with its signals on, then
     // OnReleased), marks the entity released and returns it to its pool.
     void ReleaseEntity(Entity* entity);
-    // The player has no unit left by now.
+    // The player of a seat, entered in the world's players and its team. A seat whose team index
+    // names no team (seats come from the lobby, a recording or a saved game) is reported and
+    // creates no player; null then.
+    Entity* CreatePlayer(int32_t playerIndex, const PlayerSlot& slot);
+    // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();
+    // The team of the index, entered in the world's teams.
+    Entity* CreateTeam(int32_t teamIndex);
+    void ReleaseAllTeams();
+
+    // The registry of the world state being read or written through the archive, null outside a
+    // state's brackets.
+    static WorldEntities* OfArchive(const Archive& archive) { return static_cast<WorldEntities*>(archive.TagPtr()); }
 
     // Null when no entity of any kind has the id; the kinds are searched in kind order.
     Entity* FindEntityOfAnyKind(int32_t id) const override;
@@ -66,6 +78,7 @@ public:
         return entitiesOfType[static_cast<int32_t>(entityType)];
     }
     const EntityList& Players() const { return EntitiesOfType(EntityType::Player); }
+    const EntityList& Teams() const { return EntitiesOfType(EntityType::Team); }
     int32_t EntityCount() const { return entityCount; }
     int32_t NextEntityId() const { return nextEntityId; }
     bool UpdateDetection() const { return updateDetection; }
@@ -92,6 +105,10 @@ public:
     // Entity references: -1 for none; references read are filled at the end of the read.
     void WriteEntityReference(Archive& archive, const char* key, Entity* const* entity);
     void ReadEntityReference(Archive& archive, const char* key, Entity** entity);
+    // A fixed number of references, each under the key, through the registry of the archive's
+    // state (reported when there is none).
+    static void WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count);
+    static void ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count);
     // The count under the key, then each entity's id under "id".
     void WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list);
     void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list);
