@@ -1,16 +1,20 @@
 #include "Game/World/WorldMetaEntities.h"
 
+#include "Core/String/StringLib.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedWorldSystems.h"
 #include "Support/TextArchiveLabels.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -177,4 +181,54 @@ TEST_F(WorldMetaEntitiesTest, ThePackagesPlacedEntitiesPointsAndGroupsLeaveWithI
     EXPECT_EQ(server.GetWorldPointGroups().Count(), 0);
     EXPECT_EQ(server.GetWorldMetaEntities().metaEntities.Count(), 0);
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
+{
+    ScopedWorldSystems systems;
+    World world{"Server"};
+    OutputCapture capture;
+    ASSERT_TRUE(world.LoadWorld("Highmoor_Open"));
+    PlayerSlots seats;
+    seats.Setup(g_worldPackageSystem->GetPlayerSlotConfiguration("Highmoor_Open"), PlayerAiDifficulty::Easy);
+    const WorldPoints& points = world.GetWorldPoints();
+    // A spawn point for every seat, on the seat's side, and a shop point for each side.
+    for (int32_t seat = 0; seat < seats.Count(); ++seat)
+    {
+        const WorldPoint* spawn = points.FindPoint(("Spawn-" + std::to_string(seat)).c_str());
+        ASSERT_NE(spawn, nullptr) << seat;
+        EXPECT_EQ(spawn->pointType, static_cast<int32_t>(WorldPointType::HeroSpawn));
+        EXPECT_EQ(spawn->ownerTeam, seats.Slot(seat).GetTeamIndex());
+    }
+    for (const char* shop : {"Shop-0", "Shop-1"})
+        EXPECT_NE(points.FindPoint(shop), nullptr) << shop;
+    const WorldPointGroup* lane = world.GetWorldPointGroups().FindGroup("MidLane");
+    ASSERT_NE(lane, nullptr);
+    EXPECT_GE(lane->GetPointNameCount(), 2);
+    for (int32_t i = 0; i < lane->GetPointNameCount(); ++i)
+        EXPECT_NE(points.FindPoint(lane->GetPointName(i)), nullptr) << lane->GetPointName(i);
+
+    // Per side a keep, a shop keeper and towers along the lane, each on the map and its anchor found.
+    const Size tiles = world.GetTerrainSurface().GetTileCounts();
+    std::map<std::pair<int32_t, std::string>, int32_t> counts;
+    for (const WorldMetaEntity& entity : world.GetWorldMetaEntities().metaEntities)
+    {
+        ++counts[{entity.teamIndex, entity.entityDefId.GetName()}];
+        const Vector3 position = entity.GetWorldPosition(world);
+        EXPECT_TRUE(position.x > 0.0f && position.x < tiles.width && position.z > 0.0f && position.z < tiles.height)
+            << entity.uid;
+        EXPECT_TRUE(entity.IsInGameMode("Highmoor_Open")) << entity.uid;
+        if (StringCompare(entity.entityDefId.GetName(), "Tower") == 0)
+        {
+            EXPECT_NE(world.GetWorldPointGroups().FindGroup(entity.pointGroupName), nullptr) << entity.uid;
+        }
+    }
+    for (int32_t team : {0, 1})
+    {
+        EXPECT_EQ((counts[{team, "Keep"}]), 1) << team;
+        EXPECT_EQ((counts[{team, "ShopKeeper"}]), 1) << team;
+        EXPECT_EQ((counts[{team, "Tower"}]), 2) << team;
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    world.Teardown();
 }
