@@ -1,5 +1,6 @@
 #include "Game/World/WorldPointGroups.h"
 
+#include "Core/Utility/Output.h"
 #include "Game/World/WorldNames.h"
 
 void WorldPointGroups::Read(Archive& archive)
@@ -21,6 +22,13 @@ const WorldPointGroup* WorldPointGroups::FindGroup(const char* name) const
 {
     const int32_t index = FindGroupIndex(name);
     return index != -1 ? &groups[index] : nullptr;
+}
+
+const WorldPointGroup* WorldPointGroups::GetGroup(int32_t index) const
+{
+    if (!ASSERT(groups.IsIndexValid(index)))
+        return nullptr;
+    return &groups[index];
 }
 
 WorldPointGroup::Name WorldPointGroups::MakeUniqueName(const char* baseName) const

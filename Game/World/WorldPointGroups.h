@@ -21,6 +21,8 @@ public:
     // The first group named name, or null.
     const WorldPointGroup* FindGroup(const char* name) const;
     int32_t Count() const { return groups.Count(); }
+    // The group at a valid index; another is reported and answers null.
+    const WorldPointGroup* GetGroup(int32_t index) const;
     // baseName when no group has it, else the first "baseName-N", N from 1, that no group has.
     WorldPointGroup::Name MakeUniqueName(const char* baseName) const;
 

@@ -373,6 +373,20 @@ TEST_F(WorldTest, OnlyTheHostMarksAPlayerOfAHeroControlCommandActiveAndBothCaptu
     }
 }
 
+TEST_F(WorldTest, ANewGameTakesItsDebugSwitchesAndTheTeardownForgetsThem)
+{
+    OutputCapture capture;
+    ASSERT_TRUE(server.LoadWorld("Fen_Open"));
+    DebugWorldState debugState;
+    debugState.instantRespawnTimes = true;
+    debugState.heroHealingScalar = 0.25f;
+    PlayerSlots seats;
+    ASSERT_TRUE(server.StartNewGame(3, seats, debugState, "Fen_Open"));
+    EXPECT_TRUE(server.GetDebugWorldState() == debugState);
+    server.TeardownState();
+    EXPECT_TRUE(server.GetDebugWorldState() == DebugWorldState());
+}
+
 TEST_F(WorldTest, EachOwnerIsSetOnce)
 {
     FakeWorldClient other;
