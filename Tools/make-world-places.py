@@ -117,11 +117,11 @@ def meta_entities():
     entities = []
     for team in (0, 1):
         # The keep stands on its base's anchor, the shop keeper on its shop point; both turn with them.
-        entities.append(dict(def_id="Keep", team=team, anchor="Base-%d" % team))
-        entities.append(dict(def_id="ShopKeeper", team=team, anchor="Shop-%d" % team, game_modes=(GAME_MODE,)))
+        entities.append(dict(def_id="Keep_Highmoor", team=team, anchor="Base-%d" % team))
+        entities.append(dict(def_id="ShopKeeper_Highmoor", team=team, anchor="Shop-%d" % team, game_modes=(GAME_MODE,)))
         # Two towers beside the lane, the outer one first.
         for x, z in ((49, 45), (31, 27)):
-            entities.append(dict(def_id="Tower", team=team, position=side(team, x, z), lane=0, group=LANE_GROUP))
+            entities.append(dict(def_id="Tower_Highmoor", team=team, position=side(team, x, z), lane=0, group=LANE_GROUP))
     lines = ["metaEntityCount %d" % len(entities)]
     for uid, entity in enumerate(entities, start=1):
         lines += meta_entity(uid, **entity)

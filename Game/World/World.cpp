@@ -86,6 +86,8 @@ World::RandModifiableScope::~RandModifiableScope()
 World::World(const char* name)
     : name(name)
     , entities(this)
+    , physics(this)
+    , simulation(this)
     , terrainPropSurfaceForPhysics(terrainSurface)
     , terrainPropSurfaceForDecals(terrainSurface)
     , terrainPropSurfaceForUI(terrainSurface)
@@ -306,6 +308,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
         tick = 0;
         randomSeed = seed;
         rand.SetSeed(seed);
+        physics.SetRandomSeed(seed);
         break;
     }
     case 1:
@@ -315,8 +318,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
         RandModifiableScope randModifiable(*this);
         teams.CreateTeams();
         players.CreatePlayers(playerSlots);
-        // The placed units of placedUnitsGameModeId join here.
-        (void)placedUnitsGameModeId;
+        metaEntitiesState.CreateUnits(*this, worldMetaEntities, placedUnitsGameModeId);
         if (script != nullptr)
             script->OnNewGameStarted();
         break;
@@ -327,7 +329,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
     case 3:
         break;
     case 4:
-        entities.SetUpdateDetection(true);
+        entities.EnableUpdateDetection();
         isStateValid = true;
         break;
     default:
@@ -339,6 +341,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
 void World::TeardownState()
 {
     WriteEventLogText("*** World::TeardownState ***\n");
+    entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.ReleaseAllTeams();
     entities.Reset();
@@ -383,7 +386,15 @@ void World::ExecuteTick()
     RandModifiableScope randModifiable(*this);
     if (!gameOver.IsGameOver())
     {
-        // The simulation, physics, quests, day and night and surrender run here, in this order.
+        {
+            ProfilerScope simulationScope("simulation");
+            simulation.Update();
+        }
+        {
+            ProfilerScope physicsScope("physics");
+            physics.Update();
+        }
+        // The quests, day and night and surrender follow here.
     }
     // The recorder's end check runs here, also once the match is over.
 }
@@ -457,7 +468,9 @@ void World::WriteState(Archive& archive)
     archive.WriteInt("tick", tick);
     archive.WriteObject("teams", teams);
     archive.WriteObject("players", players);
+    archive.WriteObject("physics", physics);
     archive.WriteObject("script", *script);
+    archive.WriteObject("simulation", simulation);
     archive.WriteObject("gameOver", gameOver);
     archive.WriteObject("metaEntitiesState", metaEntitiesState);
     archive.WriteObject("debugWorldState", debugWorldState);
@@ -486,8 +499,10 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
         archive.ReadInt("tick", tick);
         archive.ReadObject("teams", teams);
         archive.ReadObject("players", players);
+        archive.ReadObject("physics", physics);
         if (script != nullptr)
             archive.ReadObject("script", *script);
+        archive.ReadObject("simulation", simulation);
         archive.ReadObject("gameOver", gameOver);
         archive.ReadObject("metaEntitiesState", metaEntitiesState);
         archive.ReadObject("debugWorldState", debugWorldState);
@@ -557,11 +572,11 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     checksum.entities = entities.GetChecksum(params.includeEntityContents);
     if (params.includeSystems)
     {
-        checksum.systems =
-            static_cast<uint32_t>(tick) + ChecksumOf(teams) + ChecksumOf(players) + ChecksumOf(debugWorldState);
+        checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(teams) + ChecksumOf(players) + ChecksumOf(physics);
         if (script != nullptr)
             checksum.systems += ChecksumOf(*script);
-        checksum.systems += ChecksumOf(gameOver) + ChecksumOf(metaEntitiesState);
+        checksum.systems +=
+            ChecksumOf(simulation) + ChecksumOf(gameOver) + ChecksumOf(metaEntitiesState) + ChecksumOf(debugWorldState);
     }
     // No grid is part of the state yet: "grids" stays 0 until the detect grid, the unit patch
     // grids and the navigation mesh join.

@@ -18,11 +18,13 @@
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldMetaData.h"
 #include "Game/World/WorldMetaEntities.h"
 #include "Game/World/WorldMetaEntitiesState.h"
+#include "Game/World/WorldPhysics.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
@@ -168,6 +170,10 @@ public:
     const WorldPlayers& Players() const { return players; }
     WorldGameOver& GetGameOver() { return gameOver; }
     const WorldGameOver& GetGameOver() const { return gameOver; }
+    WorldSimulation& Simulation() { return simulation; }
+    const WorldSimulation& Simulation() const { return simulation; }
+    WorldPhysics& Physics() { return physics; }
+    const WorldPhysics& Physics() const { return physics; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
@@ -224,6 +230,8 @@ private:
     WorldMetaEntitiesState metaEntitiesState;
     WorldPoints worldPoints;
     WorldPointGroups worldPointGroups;
+    WorldPhysics physics;
+    WorldSimulation simulation;
     DebugWorldState debugWorldState;
     TerrainSurface terrainSurface;
     TerrainPropSurface terrainPropSurfaceForPhysics;

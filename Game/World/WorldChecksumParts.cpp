@@ -35,6 +35,8 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , tick(world.GetTick())
     , teams(ChecksumOf(world.Teams()))
     , players(ChecksumOf(world.Players()))
+    , physics(ChecksumOf(world.Physics()))
+    , simulation(ChecksumOf(world.Simulation()))
     , gameOver(ChecksumOf(world.GetGameOver()))
     , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
@@ -53,7 +55,9 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "tick");
     SkipValue(archive, "teams");
     SkipValue(archive, "players");
+    SkipValue(archive, "physics");
     SkipValue(archive, "script");
+    SkipValue(archive, "simulation");
     SkipValue(archive, "gameOver");
     SkipValue(archive, "metaEntitiesState");
     SkipValue(archive, "debugWorldState");
@@ -67,7 +71,9 @@ void WorldChecksumParts::Write(Archive& archive)
     archive.WriteInt("tick", tick);
     WriteValue(archive, "teams", teams);
     WriteValue(archive, "players", players);
+    WriteValue(archive, "physics", physics);
     WriteValue(archive, "script", script);
+    WriteValue(archive, "simulation", simulation);
     WriteValue(archive, "gameOver", gameOver);
     WriteValue(archive, "metaEntitiesState", metaEntitiesState);
     WriteValue(archive, "debugWorldState", debugWorldState);

@@ -8,6 +8,8 @@
 #include "Game/Entity/EntityList.h"
 
 class Entity;
+class World;
+class WorldMetaEntities;
 
 class WorldMetaEntitiesState : public Archivable, public Checksummable
 {
@@ -24,6 +26,10 @@ public:
     // The id checksum of the units.
     void GetChecksum(int32_t& checksum) const override;
 
+    // A new game's units: one per placed entity whitelisted for gameModeId, in list order, which
+    // fixes their ids. A placed entity whose definition is missing or names no definition is
+    // reported and skipped, one whose definition is of another kind too.
+    void CreateUnits(World& world, WorldMetaEntities& metaEntities, const char* gameModeId);
     // A released unit leaves the list; another is left alone.
     void RemoveUnit(Entity* unit) { units.TryRemove(unit); }
     // Forgets the units of a refused state read, whose references may name anything.

@@ -1,13 +1,18 @@
 #include "Game/World/WorldMetaEntities.h"
 
 #include "Core/String/StringLib.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestSeats.h"
 #include "Support/TextArchiveLabels.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -218,17 +223,156 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         EXPECT_TRUE(position.x > 0.0f && position.x < tiles.width && position.z > 0.0f && position.z < tiles.height)
             << entity.uid;
         EXPECT_TRUE(entity.IsInGameMode("Highmoor_Open")) << entity.uid;
-        if (StringCompare(entity.entityDefId.GetName(), "Tower") == 0)
+        if (StringCompare(entity.entityDefId.GetName(), "Tower_Highmoor") == 0)
         {
             EXPECT_NE(world.GetWorldPointGroups().FindGroup(entity.pointGroupName), nullptr) << entity.uid;
         }
     }
     for (int32_t team : {0, 1})
     {
-        EXPECT_EQ((counts[{team, "Keep"}]), 1) << team;
-        EXPECT_EQ((counts[{team, "ShopKeeper"}]), 1) << team;
-        EXPECT_EQ((counts[{team, "Tower"}]), 2) << team;
+        EXPECT_EQ((counts[{team, "Keep_Highmoor"}]), 1) << team;
+        EXPECT_EQ((counts[{team, "ShopKeeper_Highmoor"}]), 1) << team;
+        EXPECT_EQ((counts[{team, "Tower_Highmoor"}]), 2) << team;
     }
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     world.Teardown();
+}
+
+namespace
+{
+WorldMetaEntity Placed(const char* defId, int32_t teamIndex, std::initializer_list<const char*> gameModes = {})
+{
+    WorldMetaEntity entity;
+    entity.entityDefId.SetName(defId);
+    entity.teamIndex = teamIndex;
+    entity.position = Vector2(1.0f, 0.5f);
+    for (const char* mode : gameModes)
+        entity.whiteListedGameModeId.PushBack() = mode;
+    return entity;
+}
+
+std::vector<std::string> DefNamesOf(const EntityList& units)
+{
+    std::vector<std::string> names;
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        names.push_back((*i)->Def()->entityDefId.GetName());
+    return names;
+}
+} // namespace
+
+TEST_F(WorldMetaEntitiesTest, ANewGameCreatesThePlacedUnitsOfItsGameModeInListOrder)
+{
+    WorldMetaEntities placed;
+    placed.metaEntities.PushBack(Placed("Tower_Highmoor", 1));
+    placed.metaEntities.PushBack(Placed("", 0));
+    placed.metaEntities.PushBack(Placed("Nowhere", 0));
+    placed.metaEntities.PushBack(Placed("Player", 0));
+    placed.metaEntities.PushBack(Placed("Keep_Highmoor", 0, {"Fen_Duel"}));
+    placed.metaEntities.PushBack(Placed("Keep_Highmoor", 0, {"Fen_Duel", "Fen_Open"}));
+    placed.metaEntities.PushBack(Placed("Minion_Fenguard", -1));
+    systems.Data().Write("World/Fen/WorldMetaEntities.worldMetaEntities", PackageItem(placed));
+    OutputCapture capture;
+    ASSERT_TRUE(server.LoadWorld("Fen_Open"));
+    ASSERT_TRUE(server.StartNewGame(5, server.GetPlayerSlots(), DebugWorldState(), "Fen_Open"));
+    EXPECT_EQ(capture.Errors(),
+              (Strings{"metaEntity->entityDefId is invalid : ", "metaEntity->entityDefId is invalid : Nowhere"}));
+    EXPECT_EQ(capture.Asserts(), Strings{"proxy->IUnit() != NULL"});
+
+    const EntityList& units = server.GetMetaEntitiesState().Units();
+    EXPECT_EQ(DefNamesOf(units), (Strings{"Tower_Highmoor", "Keep_Highmoor", "Minion_Fenguard"}));
+    // Created after the two teams, in list order.
+    std::vector<int32_t> ids;
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        ids.push_back((*i)->GetId());
+    EXPECT_EQ(ids, (std::vector<int32_t>{2, 3, 4}));
+    const Entity* tower = units.First();
+    EXPECT_EQ(tower->IUnit()->ownership.TeamIndex(), 1);
+    EXPECT_TRUE(server.Teams().GetTeam(1)->ITeam()->Units().Contains(const_cast<Entity*>(tower)));
+    EXPECT_EQ(server.Teams().GetTeam(0)->ITeam()->Units().Count(), 1);
+    EXPECT_EQ(units.GetAt(2)->IUnit()->ownership.TeamIndex(), -1);
+
+    // A released placed unit leaves the list; the teardown empties it.
+    capture.Clear();
+    Entity* keep = units.GetAt(1);
+    server.Entities().PrepareUnitRelease(keep);
+    server.Entities().ReleaseEntity(keep);
+    EXPECT_EQ(DefNamesOf(units), (Strings{"Tower_Highmoor", "Minion_Fenguard"}));
+    EXPECT_TRUE(server.Teams().GetTeam(0)->ITeam()->Units().IsEmpty());
+    server.TeardownState();
+    EXPECT_TRUE(server.GetMetaEntitiesState().Units().IsEmpty());
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(WorldMetaEntitiesTest, PlacedUnitsGoWithTheWorldStateAndItsChecksum)
+{
+    WorldMetaEntities placed;
+    placed.metaEntities.PushBack(Placed("Tower_Highmoor", 1));
+    placed.metaEntities.PushBack(Placed("Keep_Highmoor", 0));
+    systems.Data().Write("World/Fen/WorldMetaEntities.worldMetaEntities", PackageItem(placed));
+    OutputCapture capture;
+    for (World* world : {&server, &client})
+        ASSERT_TRUE(world->LoadWorld("Fen_Open"));
+    ASSERT_TRUE(server.StartNewGame(5, server.GetPlayerSlots(), DebugWorldState(), "Fen_Open"));
+    int32_t checksum = 0;
+    server.GetMetaEntitiesState().GetChecksum(checksum);
+    EXPECT_EQ(checksum, (0 + 1 * 2) + (1 + 2 * 3));
+
+    WorldStateRecord written(server);
+    WorldStateRecord read(client);
+    EXPECT_TRUE(
+        RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, written), read).IsClean());
+    ASSERT_TRUE(read.isRead);
+    EXPECT_EQ(DefNamesOf(client.GetMetaEntitiesState().Units()), (Strings{"Tower_Highmoor", "Keep_Highmoor"}));
+    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+}
+
+TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPlacedUnitsAlikeInTwoWorlds)
+{
+    ScopedWorldSystems systems;
+    World server{"Server"};
+    World client{"Client"};
+    PlayerSlots seats;
+    seats.Setup(g_worldPackageSystem->GetPlayerSlotConfiguration("Highmoor_Open"),
+                g_worldPackageSystem->GetAiDifficulty("Highmoor_Open"));
+    SeatHuman(seats.Slot(0), "Ada");
+    SeatAi(seats.Slot(1));
+    SeatHuman(seats.Slot(5), "Bo");
+    SeatAi(seats.Slot(9));
+    for (World* world : {&server, &client})
+    {
+        SCOPED_TRACE(world->GetName());
+        OutputCapture capture;
+        ASSERT_TRUE(world->LoadWorld("Highmoor_Open"));
+        ASSERT_TRUE(world->StartNewGame(2026, seats, DebugWorldState(), "Highmoor_Open"));
+        for (int32_t tick = 1; tick <= 20; ++tick)
+        {
+            world->SetTick(tick);
+            world->ExecuteTick();
+        }
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                       << testing::PrintToString(capture.Asserts());
+        for (int32_t team : {0, 1})
+        {
+            const ITeam& side = *world->Teams().GetTeam(team)->ITeam();
+            EXPECT_EQ(side.GetPlayerCount(), 2) << team;
+            // A keep, a shop keeper and two towers.
+            EXPECT_EQ(side.Units().Count(), 4) << team;
+        }
+        for (int32_t seat = 0; seat < seats.Count(); ++seat)
+            EXPECT_EQ(world->Players().GetPlayer(seat) != nullptr, seats.Slot(seat).IsOccupiedWithHumanOrAi()) << seat;
+        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 8);
+        EXPECT_EQ(world->Entities().Units().Count(), 8);
+    }
+    WorldChecksumParams full;
+    full.includeSystems = true;
+    full.includeEntityContents = true;
+    full.includeGrids = true;
+    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(full), client.CalculateChecksum(full)));
+    for (World* world : {&server, &client})
+    {
+        OutputCapture capture;
+        world->TeardownState();
+        world->Teardown();
+        EXPECT_TRUE(capture.IsClean());
+    }
 }
