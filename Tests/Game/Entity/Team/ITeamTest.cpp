@@ -2,7 +2,10 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenMatch.h"
@@ -144,4 +147,40 @@ TEST_F(ITeamTest, DamagedSeatsOfAStateFailTheReadAndTearDownCleanly)
         EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
         EXPECT_EQ(client.Entities().EntityCount(), 0);
     }
+}
+
+TEST_F(ITeamTest, AUnitJoinsTheTeamOfItsPlayerWhateverTeamItsParametersName)
+{
+    EntityDefId minion;
+    minion.SetName("Minion_Fenguard");
+    const struct
+    {
+        int32_t playerIndex;
+        int32_t teamIndex;
+        int32_t expectedTeam;
+    } cases[] = {
+        {3, 0, 1},
+        {3, -1, 1},
+        {0, 1, 0},
+        {-1, 1, 1},
+        // No player sits at seat 7.
+        {7, -1, -1},
+    };
+    OutputCapture capture;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.playerIndex);
+        CreateUnitParams params(minion.GetProxyUnit(), Vector3(), Matrix33());
+        params.playerIndex = c.playerIndex;
+        params.teamIndex = c.teamIndex;
+        Entity* unit = server.Entities().CreateUnit(params);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->IUnit()->ownership.TeamIndex(), c.expectedTeam);
+        for (int32_t team : {0, 1})
+            EXPECT_EQ(Team(team).Units().Contains(unit), team == c.expectedTeam) << team;
+        server.Entities().PrepareUnitRelease(unit);
+        server.Entities().ReleaseEntity(unit);
+        EXPECT_TRUE(Team(0).Units().IsEmpty() && Team(1).Units().IsEmpty());
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
