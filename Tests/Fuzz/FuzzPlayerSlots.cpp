@@ -1,10 +1,8 @@
 #include "Fuzz/FuzzPlayerSlots.h"
 
-#include "Core/Archive/BinaryStreamArchive.h"
-#include "Core/Archive/TextStreamArchive.h"
-#include "Core/File/MemoryStream.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzRecordArchives.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 
 #include <string>
@@ -19,30 +17,6 @@ bool IsValueOrNone(E value, int32_t count)
     return number >= -1 && number < count;
 }
 
-std::string WriteText(PlayerSlots& slots)
-{
-    MemoryStream stream;
-    {
-        TextStreamArchive archive(&stream, true);
-        slots.Write(archive);
-    }
-    return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
-}
-
-void Read(bool isText, const uint8_t* bytes, size_t size, PlayerSlots& slots)
-{
-    MemoryStream stream(bytes, static_cast<uint32_t>(size));
-    if (isText)
-    {
-        TextStreamArchive archive(&stream, true);
-        slots.Read(archive);
-    }
-    else
-    {
-        BinaryStreamArchive archive(&stream);
-        slots.Read(archive);
-    }
-}
 }
 
 void FuzzPlayerSlots(const uint8_t* data, size_t size)
@@ -58,7 +32,7 @@ void FuzzPlayerSlots(const uint8_t* data, size_t size)
     bytes.reserve(1);
 
     PlayerSlots slots;
-    Read(isText, bytes.data(), bytes.size(), slots);
+    ReadRecord(isText, bytes.data(), bytes.size(), slots);
     if (!FUZZ_CHECK(slots.Count() >= 0 && slots.Count() <= PlayerSlots::kMaxSlotCount))
         return;
     for (int32_t i = 0; i < slots.Count(); ++i)
@@ -70,9 +44,9 @@ void FuzzPlayerSlots(const uint8_t* data, size_t size)
             return;
     }
     // What was read is a seat set of its own: its text reads back to the same text.
-    const std::string text = WriteText(slots);
+    const std::string text = WriteRecordText(slots);
     PlayerSlots reread;
-    Read(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
+    ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
     FUZZ_CHECK(reread.Count() == slots.Count());
-    FUZZ_CHECK(WriteText(reread) == text);
+    FUZZ_CHECK(WriteRecordText(reread) == text);
 }

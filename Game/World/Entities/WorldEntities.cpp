@@ -10,9 +10,15 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/PlayerSlots/PlayerSlot.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
 #include <cstdarg>
@@ -82,18 +88,214 @@ void WorldEntities::ReleaseEntity(Entity* entity)
     g_entityPool->ReleaseEntity(entity);
 }
 
+namespace
+{
+EntityDef* SingleDefOf(EntityType entityType)
+{
+    return g_entityDefSystem != nullptr ? g_entityDefSystem->GetSingleDef(entityType) : nullptr;
+}
+} // namespace
+
+Entity* WorldEntities::CreatePlayer(int32_t playerIndex, const PlayerSlot& slot)
+{
+    // Per-team arrays are indexed by it: a damaged seat must not reach them.
+    const int32_t teamIndex = slot.GetTeamIndex();
+    if (teamIndex < 0 || teamIndex >= WorldTeams::kMaxTeamCount)
+    {
+        REPORT_ERROR("World(%s) : The seat's team index names no team; no player is created. { PlayerIndex:%d , "
+                     "TeamIndex:%d }",
+                     world->GetName(), playerIndex, teamIndex);
+        return nullptr;
+    }
+    if (!ASSERT_AS(playerIndex >= 0 && playerIndex < WorldPlayers::kMaxPlayerCount, "players.IsIndexValid(i)"))
+        return nullptr;
+    EntityDef* playerDef = SingleDefOf(EntityType::Player);
+    if (!ASSERT(playerDef != NULL))
+        return nullptr;
+    Entity* player = CreateEntity(playerDef, nullptr);
+    if (!ASSERT(player != NULL && player->IPlayer() != NULL))
+        return nullptr;
+    IPlayer& part = *player->IPlayer();
+    if (slot.IsOccupiedWithHuman())
+        part.name = slot.HumanDetails().playerName;
+    part.playerIndex = playerIndex;
+    part.teamIndex = teamIndex;
+    // The seat's AI difficulty goes to the hero bot when it joins.
+    world->Players().AddPlayer(player);
+    Entity* team = world->Teams().GetTeam(teamIndex);
+    if (ASSERT(team != NULL))
+        part.playerIndexOnTeam = team->ITeam()->AddPlayer(player);
+    // The hero's spawn, the kit's attributes and items join here, in this order.
+    part.ai.SetHeroAiEnabled(slot.IsOccupiedWithAi());
+    part.ai.SetUnitAiEnabled(slot.IsOccupiedWithHuman() ? slot.HumanDetails().unitAiEnabled : true);
+    // The seat's reward data joins here.
+    return player;
+}
+
+Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
+{
+    ProfilerScope scope("CreateUnit");
+    if (!ASSERT(params.proxyUnit != NULL))
+        return nullptr;
+    EntityDef* def = params.proxyUnit->Def();
+    world->LogEvent("Creating unit { DefId:%s , TeamIndex:%d , PlayerIndex:%d", def->entityDefId.GetName(),
+                    params.teamIndex, params.playerIndex);
+    Entity* unit = CreateEntity(def, &params);
+    if (!ASSERT_AS(unit != NULL && unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
+        return nullptr;
+    IUnit& part = *unit->IUnit();
+    // The placed-entity record, the abilities ("CreateAbilities") and the bounding overrides
+    // ("SetupBounding") are set up here.
+    SetupOwnership(unit, params);
+    // The level, the extra ability, the meta effect, the AI ("SetupAi", which draws from the
+    // world's stream), the post-death behaviour with the death part's reward range (one draw
+    // from the world's stream), the lifetime, the quest flag, the first basis, the skin group
+    // and, on a client world, the world effects and add-ons are set up here.
+    part.meshValue = params.meshValue;
+    // The hit points, the abilities' post-creation step and the voice lines are set up here.
+    if (!params.skipDetectionUpdate && updateDetection)
+        UpdateDetectionForCreateUnit(unit);
+    // A unit that changes the navigation mesh must exist before the mesh is built.
+    {
+        ProfilerScope onCreatedScope("OnUnitCreated");
+        world->Simulation().AddCreatedUnit(unit);
+        world->Physics().AddMovableUnit(unit);
+        // The active quest and the statistics hear of the unit here.
+        if (world->GetScript() != nullptr)
+            world->GetScript()->OnUnitCreated(*unit);
+    }
+    // The animator flag and the order to use the definition's ability at creation come here.
+    return unit;
+}
+
+void WorldEntities::SetupOwnership(Entity* unit, const CreateUnitParams& params)
+{
+    ProfilerScope scope("SetupOwnership");
+    UnitOwnership& ownership = unit->IUnit()->ownership;
+    Entity* player = params.playerIndex != -1 ? FindPlayerAtIndex(params.playerIndex) : nullptr;
+    if (player != nullptr)
+    {
+        ownership.SetupPlayerIndex(params.playerIndex);
+        ownership.SetupTeamIndex(player->IPlayer()->teamIndex);
+        JoinTeam(unit, ownership.TeamIndex());
+        // The unit becomes the player's hero when asked, and joins the player's units, here.
+    }
+    else if (params.teamIndex != -1)
+    {
+        ownership.SetupTeamIndex(params.teamIndex);
+        JoinTeam(unit, ownership.TeamIndex());
+    }
+}
+
+Entity* WorldEntities::TeamOfIndex(int32_t teamIndex) const
+{
+    return teamIndex >= 0 && teamIndex < WorldTeams::kMaxTeamCount ? world->Teams().GetTeam(teamIndex) : nullptr;
+}
+
+void WorldEntities::JoinTeam(Entity* unit, int32_t teamIndex)
+{
+    Entity* team = TeamOfIndex(teamIndex);
+    if (team != nullptr)
+        team->ITeam()->AddUnit(unit);
+}
+
+Entity* WorldEntities::FindPlayerAtIndex(int32_t playerIndex) const
+{
+    const EntityList& players = Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        if ((*i)->IPlayer()->playerIndex == playerIndex)
+            return *i;
+    }
+    return nullptr;
+}
+
+void WorldEntities::UpdateDetectionForCreateUnit(Entity* unit)
+{
+    if (!ASSERT(unit != NULL))
+        return;
+    // The unit's standard and buff detection and its detected state per side are updated here,
+    // and on a client world the fog of war and the potentially visible units take it in.
+}
+
+void WorldEntities::EnableUpdateDetection()
+{
+    ProfilerScope scope("EnableUpdateDetection");
+    ASSERT(!updateDetection);
+    updateDetection = true;
+    // Every unit, in list order, updates its standard and buff detection here; a second walk
+    // then recomputes each unit's detected state per side.
+}
+
+void WorldEntities::PrepareUnitRelease(Entity* unit)
+{
+    if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
+        return;
+    // The hero bots, the tower coverage, the player's avatar, every unit's AI, gate, orders,
+    // creep camp, death, wave, capture source, movement and buffs, the pending damage, every buff
+    // and order, the player's minions and a pet's owner drop the unit here.
+    Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
+    if (team != nullptr)
+        team->ITeam()->RemoveUnit(unit);
+    world->Physics().RemoveUnit(unit);
+    world->Simulation().RemoveUnit(unit);
+    world->GetMetaEntitiesState().RemoveUnit(unit);
+    // The active quest hears of the release here.
+    if (world->GetScript() != nullptr)
+        world->GetScript()->OnUnitReleased(*unit);
+    // On a client world the view, selection and alerts drop the unit here.
+}
+
+void WorldEntities::ReleaseAllUnits()
+{
+    while (!Units().IsEmpty())
+    {
+        Entity* unit = Units().First();
+        PrepareUnitRelease(unit);
+        ReleaseEntity(unit);
+    }
+}
+
 void WorldEntities::ReleasePlayer(Entity* player)
 {
     if (!ASSERT(player != NULL) || !ASSERT(player->IPlayer() != NULL))
         return;
     ASSERT_AS(player->IPlayer()->units.Count() == 0, "Units().Count() == 0");
+    world->Players().RemovePlayer(player);
+    Entity* team = TeamOfIndex(player->IPlayer()->teamIndex);
+    if (team != nullptr)
+        team->ITeam()->RemovePlayer(player);
     ReleaseEntity(player);
 }
 
 void WorldEntities::ReleaseAllPlayers()
 {
+    // The avatar's hero check joins with the avatar.
     while (!Players().IsEmpty())
         ReleasePlayer(Players().First());
+}
+
+Entity* WorldEntities::CreateTeam(int32_t teamIndex)
+{
+    EntityDef* teamDef = SingleDefOf(EntityType::Team);
+    if (!ASSERT(teamDef != NULL))
+        return nullptr;
+    Entity* team = CreateEntity(teamDef, nullptr);
+    if (!ASSERT_AS(team != NULL && team->ITeam() != NULL, "team!= NULL && team->ITeam() != NULL"))
+        return nullptr;
+    team->ITeam()->teamIndex = teamIndex;
+    world->Teams().AddTeam(team);
+    return team;
+}
+
+void WorldEntities::ReleaseAllTeams()
+{
+    while (!Teams().IsEmpty())
+    {
+        Entity* team = Teams().First();
+        world->Teams().RemoveTeam(team);
+        ReleaseEntity(team);
+    }
 }
 
 Entity* WorldEntities::FindEntityOfAnyKind(int32_t id) const
@@ -315,6 +517,13 @@ void WorldEntities::FailRead(Archive& archive, const char* format, ...)
     hasReadFailed = true;
 }
 
+WorldEntities* WorldEntities::OfArchive(Archive& archive)
+{
+    WorldEntities* entities = static_cast<WorldEntities*>(archive.TagPtr());
+    ASSERT_AS(entities != NULL, "archive.TagPtr() != NULL");
+    return entities;
+}
+
 void WorldEntities::WriteEntityReference(Archive& archive, const char* key, Entity* const* entity)
 {
     ASSERT(isInWriteContent);
@@ -334,6 +543,24 @@ void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entit
     int32_t entityId = kNoEntityId;
     archive.ReadInt(key, entityId);
     AddFixup(archive, entity, entityId, kNoEntityId);
+}
+
+void WorldEntities::WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count)
+{
+    WorldEntities* registry = OfArchive(archive);
+    if (!ASSERT(registry != NULL))
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        registry->WriteEntityReference(archive, key, &entities[i]);
+}
+
+void WorldEntities::ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count)
+{
+    WorldEntities* registry = OfArchive(archive);
+    if (!ASSERT(registry != NULL))
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        registry->ReadEntityReference(archive, key, &entities[i]);
 }
 
 void WorldEntities::WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list)

@@ -26,6 +26,7 @@
 
 class Entity;
 class EntityDef;
+class PlayerSlot;
 class World;
 struct CreateUnitParams;
 
@@ -48,9 +49,34 @@ public:
     // Announces the release (signal EntityReleased on a client world with its signals on, then
     // OnReleased), marks the entity released and returns it to its pool.
     void ReleaseEntity(Entity* entity);
-    // The player has no unit left by now.
+    // The player of a seat, entered in the world's players and its team. A seat whose team index
+    // names no team (seats come from the lobby, a recording or a saved game) is reported and
+    // creates no player; null then.
+    Entity* CreatePlayer(int32_t playerIndex, const PlayerSlot& slot);
+    // A unit made from params.proxyUnit's definition, owned, set up part by part in a fixed
+    // order and announced to the world's features; it takes part in the tick from the next tick
+    // on. Null, reported, without a proxy or when no unit entity can be made.
+    Entity* CreateUnit(const CreateUnitParams& params);
+    // The detection and visibility update of a new unit; spawners that created units without it
+    // run it themselves.
+    void UpdateDetectionForCreateUnit(Entity* unit);
+    // Once per new game, after units were created without detection: switches the update on and
+    // runs it for every unit in creation order.
+    void EnableUpdateDetection();
+    // Every object of the world drops its references to the unit; ReleaseEntity follows.
+    void PrepareUnitRelease(Entity* unit);
+    // Prepares and releases the first unit until none is left.
+    void ReleaseAllUnits();
+    // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();
+    // The team of the index, entered in the world's teams.
+    Entity* CreateTeam(int32_t teamIndex);
+    void ReleaseAllTeams();
+
+    // The registry of the world state being read or written through the archive, null outside a
+    // state's brackets.
+    static WorldEntities* OfArchive(const Archive& archive) { return static_cast<WorldEntities*>(archive.TagPtr()); }
 
     // Null when no entity of any kind has the id; the kinds are searched in kind order.
     Entity* FindEntityOfAnyKind(int32_t id) const override;
@@ -66,6 +92,10 @@ public:
         return entitiesOfType[static_cast<int32_t>(entityType)];
     }
     const EntityList& Players() const { return EntitiesOfType(EntityType::Player); }
+    const EntityList& Teams() const { return EntitiesOfType(EntityType::Team); }
+    const EntityList& Units() const { return EntitiesOfType(EntityType::Unit); }
+    // The world's player at the seat, or null.
+    Entity* FindPlayerAtIndex(int32_t playerIndex) const;
     int32_t EntityCount() const { return entityCount; }
     int32_t NextEntityId() const { return nextEntityId; }
     bool UpdateDetection() const { return updateDetection; }
@@ -89,9 +119,16 @@ public:
     // The state being read was refused: the reader reads no further and ends the read.
     bool HasReadFailed() const { return hasReadFailed; }
 
+    // The registry of the state being read or written through archive (its tag), or null,
+    // reported, outside a state read or write.
+    static WorldEntities* OfArchive(Archive& archive);
     // Entity references: -1 for none; references read are filled at the end of the read.
     void WriteEntityReference(Archive& archive, const char* key, Entity* const* entity);
     void ReadEntityReference(Archive& archive, const char* key, Entity** entity);
+    // A fixed number of references, each under the key, through the registry of the archive's
+    // state (reported when there is none).
+    static void WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count);
+    static void ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count);
     // The count under the key, then each entity's id under "id".
     void WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list);
     void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list);
@@ -113,10 +150,16 @@ public:
 
 private:
     EntityList& ListOf(EntityType entityType) { return entitiesOfType[static_cast<int32_t>(entityType)]; }
+    // The world's team of the index; null for an index that names no team or a team not created.
+    Entity* TeamOfIndex(int32_t teamIndex) const;
+    // The unit joins the unit lists of the team of the index, when there is one.
+    void JoinTeam(Entity* unit, int32_t teamIndex);
     // Reports through the archive, at its location, and refuses the rest of the read.
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
     void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId);
+    // Creation step "SetupOwnership": the player's side wins over the given team.
+    void SetupOwnership(Entity* unit, const CreateUnitParams& params);
     // One entity of a state read; false when the state was refused.
     bool ReadEntity(Archive& archive, int32_t& previousId);
 

@@ -5,6 +5,7 @@
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,13 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-// A world's state as one record, so that it goes through the round-trip archives.
-class StateOf : public Archivable
-{
-public:
-    explicit StateOf(World& world)
-        : world(world)
-    {
-    }
-    void Write(Archive& archive) override { world.WriteState(archive); }
-    void Read(Archive& archive) override { isRead = world.ReadState(archive, storedChecksum); }
-
-    World& world;
-    WorldChecksum storedChecksum;
-    bool isRead = false;
-};
-
 class WorldStateTest : public FenMatch
 {
 protected:
     std::string WriteServerState(RoundTrip::Form form)
     {
         OutputCapture capture;
-        StateOf state(server);
+        WorldStateRecord state(server);
         return RoundTrip::Write(form, state);
     }
 
@@ -59,7 +44,7 @@ TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
     {
         SCOPED_TRACE(RoundTrip::FormName(form));
         const std::string data = WriteServerState(form);
-        StateOf state(client);
+        WorldStateRecord state(client);
         const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
         EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
         EXPECT_TRUE(result.consumedAll);
@@ -83,8 +68,8 @@ TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
             WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
         EXPECT_EQ(client.GetTick(), 4321);
         EXPECT_EQ(client.GetRandomSeed(), 9157);
-        EXPECT_EQ(client.Entities().EntityCount(), 3);
-        EXPECT_EQ(client.Entities().NextEntityId(), 4);
+        EXPECT_EQ(client.Entities().EntityCount(), 5);
+        EXPECT_EQ(client.Entities().NextEntityId(), 6);
         EXPECT_TRUE(client.GetDebugWorldState() == server.GetDebugWorldState());
         client.TeardownState();
     }
@@ -110,7 +95,8 @@ TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
         if (entry.value == "{")
             ++depth;
     }
-    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "script", "debugWorldState", "checksum"}));
+    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script",
+                                 "simulation", "gameOver", "metaEntitiesState", "debugWorldState", "checksum"}));
     ASSERT_FALSE(capture.Prints().empty());
     EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
         << capture.Prints().back();
@@ -122,7 +108,7 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
     StartServerMatch();
     LoadClient();
     const std::string data = WriteServerState(RoundTrip::Form::Binary);
-    StateOf state(client);
+    WorldStateRecord state(client);
     RoundTrip::Read(RoundTrip::Form::Binary, data, state);
     ASSERT_TRUE(state.isRead);
     WorldChecksum expected = state.storedChecksum;
@@ -135,7 +121,7 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
                                         "\nActual = " + actual.ToString().GetBuffer() + "\n"});
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), 4321);
-    EXPECT_EQ(client.Entities().EntityCount(), 3);
+    EXPECT_EQ(client.Entities().EntityCount(), 5);
 }
 
 // Every cut fails the read (but the very last bytes, which may still end the text form's last
@@ -151,7 +137,7 @@ TEST_F(WorldStateTest, AStateCutAtAnyOffsetFailsCleanly)
         const size_t lastLine = form == RoundTrip::Form::Binary ? data.size() : data.rfind('\n', data.size() - 2) + 1;
         for (size_t size = 0; size < data.size(); ++size)
         {
-            StateOf state(client);
+            WorldStateRecord state(client);
             const RoundTrip::ReadResult result = RoundTrip::Read(form, data.substr(0, size), state);
             if (size < lastLine)
             {
@@ -176,7 +162,7 @@ TEST_F(WorldStateTest, EachChecksumParameterCoversItsOwnPart)
     const WorldChecksum quick = server.CalculateChecksum(WorldChecksumParams());
     EXPECT_EQ(quick.tick, 4321);
     EXPECT_EQ(quick.random, 9157u + static_cast<uint32_t>(streamChecksum));
-    EXPECT_EQ(quick.entities, 3u + 4u);
+    EXPECT_EQ(quick.entities, 5u + 6u);
     EXPECT_EQ(quick.systems, 0u);
 
     WorldChecksumParams systemsOnly;
@@ -189,7 +175,7 @@ TEST_F(WorldStateTest, EachChecksumParameterCoversItsOwnPart)
     EXPECT_NE(contents.entities, quick.entities);
 
     server.GetDebugWorldState().ignoreDeath = true;
-    server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->playerIndex = 4;
+    server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->playerIndexOnTeam += 5;
     EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(WorldChecksumParams()), quick));
     EXPECT_EQ(server.CalculateChecksum(systemsOnly).systems, systems.systems + 1u);
     EXPECT_EQ(server.CalculateChecksum(contentsOnly).entities, contents.entities + 5u);

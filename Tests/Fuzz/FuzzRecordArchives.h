@@ -1,0 +1,38 @@
+// The two archive forms through which fuzz entries read a record and write it back: a record read
+// from outside must write a text that reads back to the same text.
+#pragma once
+
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/Archive/TextStreamArchive.h"
+#include "Core/File/MemoryStream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The record as a text archive with float bits.
+inline std::string WriteRecordText(Archivable& record)
+{
+    MemoryStream stream;
+    {
+        TextStreamArchive archive(&stream, true);
+        record.Write(archive);
+    }
+    return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
+}
+
+// Reads the record from bytes of the text (with float bits) or the binary form.
+inline void ReadRecord(bool isText, const uint8_t* bytes, size_t size, Archivable& record)
+{
+    MemoryStream stream(bytes, static_cast<uint32_t>(size));
+    if (isText)
+    {
+        TextStreamArchive archive(&stream, true);
+        record.Read(archive);
+    }
+    else
+    {
+        BinaryStreamArchive archive(&stream);
+        record.Read(archive);
+    }
+}
