@@ -168,6 +168,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_TRUE(g_worldConst->IsSetup());
         EXPECT_EQ(g_worldConst->unit.detectionRangeRevealedByAbilityUse, 6.0f);
         EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Player), nullptr);
+        EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Team), nullptr);
         EXPECT_NE(g_worldConst->unit.buffAgent.GetProxyUnit(), nullptr);
 
         TeardownCoreAndGame();

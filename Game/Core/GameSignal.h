@@ -4,6 +4,8 @@
 
 #include "Game/Core/GameSignalType.h"
 
+#include <cstdint>
+
 class Entity;
 class EntityDef;
 
@@ -17,8 +19,10 @@ struct GameSignal
     GameSignalType Type() const { return type; }
 
     GameSignalType type;
-    // EntityReleased, UnitRemoved.
+    // EntityReleased, UnitRemoved, TeamTargetHeroMarked.
     Entity* entity = nullptr;
+    // TeamTargetHeroMarked.
+    int32_t teamIndex = -1;
     // EntityDefReloaded.
     EntityDef* entityDef = nullptr;
 };

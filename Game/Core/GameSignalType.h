@@ -19,5 +19,9 @@ enum class GameSignalType : int32_t
     EntityDefReloaded = 13,
     // The entity definitions were set up or reloaded.
     EntityDefsLoaded = 14,
+    // A detection switch of a world's debug state changed, so the detection displays refresh.
+    DebugDetectionSettingChanged = 46,
+    // A side marked a hero as its target (the team index and the unit).
+    TeamTargetHeroMarked = 57,
 };
 constexpr int32_t kGameSignalTypeCount = 83;

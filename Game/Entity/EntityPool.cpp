@@ -6,6 +6,7 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
 
@@ -51,7 +52,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&abilityPool, 3600, kBaseEntitySize},
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, kBaseEntitySize},
-        {&teamPool, 4, kBaseEntitySize},
+        {&teamPool, 4, sizeof(TeamEntity)},
         {&questPool, 30, kBaseEntitySize},
         {&internalQuestPool, 30, kBaseBehaviourSize},
         {&missionPool, 50, kBaseEntitySize},
@@ -96,7 +97,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player || entityType == EntityType::Unit;
+    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Team;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -134,6 +135,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new PlayerEntity(static_cast<PlayerEntityDef*>(def));
     case EntityType::Unit:
         return new UnitEntity(static_cast<UnitEntityDef*>(def));
+    case EntityType::Team:
+        return new TeamEntity(def);
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -161,6 +164,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
+    }
+    case EntityType::Team:
+    {
+        void* memory = teamPool.Allocate(sizeof(TeamEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) TeamEntity(def);
     }
     default:
         ASSERT(false);

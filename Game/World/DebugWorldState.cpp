@@ -1,6 +1,18 @@
 #include "Game/World/DebugWorldState.h"
 
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+
 #include <cstring>
+
+void DebugWorldState::Assign(const DebugWorldState& rhs)
+{
+    const bool hasDetectionChanged = ignoreSimulationDetection != rhs.ignoreSimulationDetection ||
+                                     ignoreVisualDetection != rhs.ignoreVisualDetection;
+    *this = rhs;
+    if (hasDetectionChanged)
+        SendGameSignal(GameSignal(GameSignalType::DebugDetectionSettingChanged));
+}
 
 void DebugWorldState::Read(Archive& archive)
 {

@@ -57,6 +57,10 @@ public:
     // One per switch that is on, plus the Fletcher-32 term of each scalar's bits.
     void GetChecksum(int32_t& checksum) const override;
 
+    // Takes every field of rhs; when a detection switch changed, the detection displays are told
+    // (game signal DebugDetectionSettingChanged).
+    void Assign(const DebugWorldState& rhs);
+
     // Every field equal, the scalars bit for bit.
     bool operator==(const DebugWorldState& rhs) const;
 

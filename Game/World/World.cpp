@@ -10,6 +10,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Debug/EventCapture.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/WorldChecksumParts.h"
@@ -18,6 +19,9 @@
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldSaveHeader.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientLoading.h"
+#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerAfk.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -39,6 +43,9 @@ void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t 
     record.Read(*archive);
     g_dataSystem->CloseArchive(archive);
 }
+
+// The version of the package's placed entities, points and point groups.
+constexpr int32_t kPackageItemVersion = 0;
 
 // Saved games keep floats as their bit patterns, so that a loaded world is the saved one bit for bit.
 constexpr bool kSavedGameFloatBits = true;
@@ -84,6 +91,9 @@ World::World(const char* name)
     , terrainPropSurfaceForPhysics(terrainSurface)
     , terrainPropSurfaceForDecals(terrainSurface)
     , terrainPropSurfaceForUI(terrainSurface)
+    , teams(this)
+    , players(this)
+    , gameOver(this)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
 }
@@ -97,7 +107,10 @@ World::~World()
     ASSERT(loadedWorldGameModeId.IsEmpty());
     ASSERT(!isRandModifiable);
     if (areSignalSlotsRegistered && g_gameSlots != nullptr)
+    {
         g_gameSlots->RemoveSlot(&entities);
+        g_gameSlots->RemoveSlot(&teams);
+    }
 }
 
 void World::SetWorldClient(WorldClient* client, EventCapture* capture)
@@ -119,6 +132,7 @@ void World::RegisterSignalSlots()
     if (!ASSERT(g_gameSlots != NULL) || areSignalSlotsRegistered)
         return;
     g_gameSlots->AddSlot(&entities);
+    g_gameSlots->AddSlot(&teams);
     areSignalSlotsRegistered = true;
 }
 
@@ -127,10 +141,10 @@ bool World::ShouldSendGameSignals() const
     return worldClient != nullptr && worldClient->ShouldSendGameSignals();
 }
 
-void World::AddLoadingProgress(int32_t amount)
+void World::SetLoadingProgress(int32_t target)
 {
     if (worldClient != nullptr)
-        worldClient->AddLoadingProgress(amount);
+        worldClient->GetLoading().SetProgress(target);
 }
 
 bool World::LoadWorld(const char* worldGameModeId)
@@ -165,10 +179,13 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     FilePath displayName;
     OUTPUT_PRINT("World(%s) : LoadWorldPackage Begin { Package:%s }", name, package.GetDisplayName(displayName));
     ReadPackageItem(package, WorldMetaData::kItemName, WorldPackageSystem::kMetaDataVersion, worldMetaData);
+    ReadPackageItem(package, WorldMetaEntities::kItemName, kPackageItemVersion, worldMetaEntities);
+    ReadPackageItem(package, WorldPoints::kItemName, kPackageItemVersion, worldPoints);
+    ReadPackageItem(package, WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
     terrainSurface.LoadProperties(package);
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
     SetupGrids();
-    AddLoadingProgress(kPackageLoadProgress);
+    SetLoadingProgress(kPackageLoadProgress);
     CreateScript(worldGameModeId);
     if (script != nullptr)
     {
@@ -176,7 +193,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         script->OnWorldPackageLoaded();
     }
     // The client's terrain visuals and mini map join here.
-    AddLoadingProgress(kPackageLoadProgress);
+    SetLoadingProgress(kPackageLoadProgress);
     SetFileWatcherSuspended(false);
     isWorldLoaded = true;
     OUTPUT_PRINT("World(%s) : LoadWorldPackage End { ElapsedTime:%.2f }", name,
@@ -223,7 +240,7 @@ void World::PreLoadData(int32_t step)
         ASSERT(false);
         return;
     }
-    AddLoadingProgress(kPreLoadStepProgress);
+    SetLoadingProgress(kPreLoadStepProgress);
 }
 
 const char* World::GetLoadedWorldGameModeId() const
@@ -240,17 +257,19 @@ const WorldGameMode* World::GetLoadedGameMode() const
     return g_worldPackageSystem->FindGameModeRecordOrReport(loadedWorldGameModeId);
 }
 
-bool World::StartNewGame(int32_t seed, const PlayerSlots& slots)
+bool World::StartNewGame(int32_t seed, const PlayerSlots& slots, const DebugWorldState& debugState,
+                         const char* placedUnitsGameModeId)
 {
     for (int32_t step = 0; step < kNewGameStepCount; ++step)
     {
-        if (!StartNewGameStep(step, seed, slots))
+        if (!StartNewGameStep(step, seed, slots, debugState, placedUnitsGameModeId))
             return false;
     }
     return true;
 }
 
-bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
+bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots, const DebugWorldState& debugState,
+                             const char* placedUnitsGameModeId)
 {
     ASSERT(isWorldLoaded);
     ASSERT(!isStateValid);
@@ -267,13 +286,14 @@ bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slot
     }
     {
         ProfilerScope scope(kNewGameStepScopes[step]);
-        RunNewGameStep(step, seed, slots);
+        RunNewGameStep(step, seed, slots, debugState, placedUnitsGameModeId);
     }
-    AddLoadingProgress(kNewGameStepProgress);
+    SetLoadingProgress(kNewGameStepProgress);
     return true;
 }
 
-void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
+void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots, const DebugWorldState& debugState,
+                           const char* placedUnitsGameModeId)
 {
     switch (step)
     {
@@ -284,6 +304,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
         WriteEventLogText(text);
         if (&slots != &playerSlots)
             playerSlots = slots;
+        debugWorldState = debugState;
         tick = 0;
         randomSeed = seed;
         rand.SetSeed(seed);
@@ -295,6 +316,10 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
         ASSERT(entities.UpdateDetection());
         entities.SetUpdateDetection(false);
         RandModifiableScope randModifiable(*this);
+        teams.CreateTeams();
+        players.CreatePlayers(playerSlots);
+        // The placed units of placedUnitsGameModeId join here.
+        (void)placedUnitsGameModeId;
         if (script != nullptr)
             script->OnNewGameStarted();
         break;
@@ -319,7 +344,10 @@ void World::TeardownState()
     WriteEventLogText("*** World::TeardownState ***\n");
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
+    entities.ReleaseAllTeams();
     entities.Reset();
+    gameOver.Reset();
+    metaEntitiesState.Clear();
     debugWorldState = DebugWorldState();
     tick = -1;
     randomSeed = 0;
@@ -331,6 +359,11 @@ void World::Teardown()
     ASSERT(!isStateValid);
     SetFileWatcherSuspended(true);
     worldMetaData.Clear();
+    // The placed entities go with their package, not with a match: the next match on the same
+    // package places them again.
+    worldMetaEntities.Clear();
+    worldPoints.Clear();
+    worldPointGroups.Clear();
     terrainSurface.Clear();
     if (script != nullptr)
     {
@@ -352,16 +385,19 @@ void World::ExecuteTick()
 {
     ProfilerScope scope("World::ExecuteTick");
     RandModifiableScope randModifiable(*this);
+    if (!gameOver.IsGameOver())
     {
-        ProfilerScope simulationScope("simulation");
-        simulation.Update();
+        {
+            ProfilerScope simulationScope("simulation");
+            simulation.Update();
+        }
+        {
+            ProfilerScope physicsScope("physics");
+            physics.Update();
+        }
+        // The quests, day and night and surrender run here, in this order.
     }
-    {
-        ProfilerScope physicsScope("physics");
-        physics.Update();
-    }
-    // The quests, day and night and surrender follow, all of it skipped once the game is over;
-    // the recorder's end check runs even then.
+    // The recorder's end check runs here, also once the match is over.
 }
 
 void World::ExecuteCommand(Command& command, int32_t playerIndex)
@@ -371,10 +407,17 @@ void World::ExecuteCommand(Command& command, int32_t playerIndex)
         char text[Command::kTextCapacity];
         LogEvent("Executing command { PlayerIndex:%d , %s }", playerIndex, command.ToString(text));
     }
+    if (eventCapture != nullptr)
+        eventCapture->RecordCommandExecuted(playerIndex, static_cast<int32_t>(command.GetCommandId()));
     if (!ASSERT(isStateValid))
         return;
-    RandModifiableScope randModifiable(*this);
-    command.Execute(*this, playerIndex);
+    {
+        RandModifiableScope randModifiable(*this);
+        command.Execute(*this, playerIndex);
+    }
+    // The recorder records the command here once it joins.
+    if (worldServer != nullptr && command.IsHeroControlCommand(*this, playerIndex))
+        worldServer->GetAfk().OnPlayerEvent(playerIndex);
 }
 
 RandomStream& World::GetRandomStream()
@@ -424,9 +467,13 @@ void World::WriteState(Archive& archive)
     archive.WriteObject("rand", rand);
     archive.WriteObject("entities", entities);
     archive.WriteInt("tick", tick);
+    archive.WriteObject("teams", teams);
+    archive.WriteObject("players", players);
     archive.WriteObject("physics", physics);
     archive.WriteObject("script", *script);
     archive.WriteObject("simulation", simulation);
+    archive.WriteObject("gameOver", gameOver);
+    archive.WriteObject("metaEntitiesState", metaEntitiesState);
     archive.WriteObject("debugWorldState", debugWorldState);
     entities.EndWriteContent(archive);
     WorldChecksum checksum = CalculateChecksum(WorldChecksumParams());
@@ -451,13 +498,24 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
     if (!entities.HasReadFailed())
     {
         archive.ReadInt("tick", tick);
+        archive.ReadObject("teams", teams);
+        archive.ReadObject("players", players);
         archive.ReadObject("physics", physics);
         if (script != nullptr)
             archive.ReadObject("script", *script);
         archive.ReadObject("simulation", simulation);
+        archive.ReadObject("gameOver", gameOver);
+        archive.ReadObject("metaEntitiesState", metaEntitiesState);
         archive.ReadObject("debugWorldState", debugWorldState);
     }
-    const bool referencesResolved = entities.EndReadContent(archive);
+    bool referencesResolved = entities.EndReadContent(archive);
+    if (referencesResolved && (!teams.HoldsOnlyItsTeams() || !players.HoldsOnlyItsPlayers()))
+    {
+        archive.ReportErrorFormat("World(%s) : The world state's teams or players name entities of another kind "
+                                  "or index.",
+                                  name);
+        referencesResolved = false;
+    }
     storedChecksum = WorldChecksum();
     if (referencesResolved)
         archive.ReadObject("checksum", storedChecksum);
@@ -465,14 +523,19 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
     OUTPUT_PRINT("World(%s) : ReadStateWithoutRestore { ArchiveContext:%s , Checksum:%d , ElapsedTime:%.2f }", name,
                  archive.GetLocation(location), SumOf(storedChecksum),
                  static_cast<double>(RealTime::GetSeconds() - startTime));
-    if (!referencesResolved)
-        return false;
-    if (archive.HasFailed())
+    if (referencesResolved && archive.HasFailed())
     {
         archive.ReportErrorFormat("World(%s) : The world state ends before its last key.", name);
-        return false;
+        referencesResolved = false;
     }
-    return true;
+    if (!referencesResolved)
+    {
+        // The references of a refused state may name anything: the teardown must not follow them.
+        players.ForgetPlayers();
+        teams.ForgetTeams(entities.Teams());
+        metaEntitiesState.Clear();
+    }
+    return referencesResolved;
 }
 
 bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, bool rebuildGrids)
@@ -502,6 +565,7 @@ bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, boo
 WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
 {
     ProfilerScope scope("CalculateChecksum");
+    const uint32_t startMilliseconds = RealTime::GetMilliseconds();
     WorldChecksum checksum;
     checksum.params = params;
     checksum.tick = tick;
@@ -509,14 +573,16 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     checksum.entities = entities.GetChecksum(params.includeEntityContents);
     if (params.includeSystems)
     {
-        checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(physics);
+        checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(teams) + ChecksumOf(players) + ChecksumOf(physics) +
+                           ChecksumOf(debugWorldState);
         if (script != nullptr)
             checksum.systems += ChecksumOf(*script);
-        checksum.systems += ChecksumOf(simulation) + ChecksumOf(debugWorldState);
+        checksum.systems += ChecksumOf(simulation) + ChecksumOf(gameOver) + ChecksumOf(metaEntitiesState);
     }
     // No grid is part of the state yet: "grids" stays 0 until the detect grid, the unit patch
-    // grids and the navigation mesh join. The time taken goes to the event capture once the game
-    // driver provides one.
+    // grids and the navigation mesh join.
+    if (eventCapture != nullptr)
+        eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);
     return checksum;
 }
 

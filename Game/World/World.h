@@ -20,8 +20,15 @@
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldMetaData.h"
+#include "Game/World/WorldMetaEntities.h"
+#include "Game/World/WorldMetaEntitiesState.h"
 #include "Game/World/WorldPhysics.h"
+#include "Game/World/WorldPlayers.h"
+#include "Game/World/WorldPointGroups.h"
+#include "Game/World/WorldPoints.h"
+#include "Game/World/WorldTeams.h"
 
 #include <cstdint>
 
@@ -43,7 +50,7 @@ public:
     static constexpr int32_t kNewGameStepCount = 5;
     static constexpr int32_t kPreLoadStepCount = 6;
     static constexpr int32_t kEventTextCapacity = 2049;
-    // Loading progress, in percent, that a client world reports for its steps.
+    // The loading progress, in percent, that a client world moves towards with each of its steps.
     static constexpr int32_t kPackageLoadProgress = 10;
     static constexpr int32_t kNewGameStepProgress = 20;
     static constexpr int32_t kPreLoadStepProgress = 70;
@@ -57,7 +64,8 @@ public:
     // Each owner is set once, with the event capture it keeps.
     void SetWorldClient(WorldClient* client, EventCapture* capture);
     void SetWorldServer(WorldServer* server, EventCapture* capture);
-    // Registers the registry as the watcher of changed definitions.
+    // Registers the registry as the watcher of changed definitions and the teams as the watcher of
+    // the sides' target-hero marks.
     void RegisterSignalSlots();
 
     // Loads the package of the game mode. False when no package declares the game mode (reported):
@@ -70,11 +78,15 @@ public:
     // The record of the loaded game mode; null without one.
     const WorldGameMode* GetLoadedGameMode() const;
 
-    // The five steps of a new game in one call; false when the game was refused.
-    bool StartNewGame(int32_t randomSeed, const PlayerSlots& slots);
-    // One step of a new game (0 to 4); step 0 takes the seats. A seed of 0 or less, which would
-    // stop the stream, is refused with a report and changes nothing; so is a step outside 0 to 4.
-    bool StartNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots);
+    // The five steps of a new game in one call; false when the game was refused. The placed
+    // entities whitelisted for placedUnitsGameModeId become units.
+    bool StartNewGame(int32_t randomSeed, const PlayerSlots& slots, const DebugWorldState& debugState,
+                      const char* placedUnitsGameModeId);
+    // One step of a new game (0 to 4); step 0 takes the seats and the debug state. A seed of 0 or
+    // less, which would stop the stream, is refused with a report and changes nothing; so is a
+    // step outside 0 to 4.
+    bool StartNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots, const DebugWorldState& debugState,
+                          const char* placedUnitsGameModeId);
     // Releases the match state; the package stays loaded.
     void TeardownState();
     // Unloads the package; the state is torn down by now.
@@ -143,6 +155,11 @@ public:
     // The world time that every simulation timer uses: tick * 0.01 through a 32-bit float.
     float GetTimeSeconds() const { return static_cast<float>(tick) * 0.01f; }
     const WorldMetaData& GetWorldMetaData() const { return worldMetaData; }
+    const WorldMetaEntities& GetWorldMetaEntities() const { return worldMetaEntities; }
+    WorldMetaEntitiesState& GetMetaEntitiesState() { return metaEntitiesState; }
+    const WorldMetaEntitiesState& GetMetaEntitiesState() const { return metaEntitiesState; }
+    const WorldPoints& GetWorldPoints() const { return worldPoints; }
+    const WorldPointGroups& GetWorldPointGroups() const { return worldPointGroups; }
     DebugWorldState& GetDebugWorldState() { return debugWorldState; }
     const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
@@ -151,6 +168,12 @@ public:
     const WorldSimulation& Simulation() const { return simulation; }
     WorldPhysics& Physics() { return physics; }
     const WorldPhysics& Physics() const { return physics; }
+    WorldTeams& Teams() { return teams; }
+    const WorldTeams& Teams() const { return teams; }
+    WorldPlayers& Players() { return players; }
+    const WorldPlayers& Players() const { return players; }
+    WorldGameOver& GetGameOver() { return gameOver; }
+    const WorldGameOver& GetGameOver() const { return gameOver; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
@@ -182,8 +205,10 @@ private:
     // Reads the state part of an opened saved game; false when it does not read cleanly.
     bool ReadSavedGameState(Archive& archive, WorldChecksum& storedChecksum);
     void CreateScript(const char* worldGameModeId);
-    void RunNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots);
-    void AddLoadingProgress(int32_t amount);
+    void RunNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots, const DebugWorldState& debugState,
+                        const char* placedUnitsGameModeId);
+    // Moves a client world's loading progress towards target percent.
+    void SetLoadingProgress(int32_t target);
     // A line written to the event log as it is, when one is open.
     void WriteEventLogText(const char* text);
 
@@ -203,11 +228,18 @@ private:
     WorldEntities entities;
     WorldPhysics physics;
     WorldSimulation simulation;
+    WorldMetaEntities worldMetaEntities;
+    WorldMetaEntitiesState metaEntitiesState;
+    WorldPoints worldPoints;
+    WorldPointGroups worldPointGroups;
     DebugWorldState debugWorldState;
     TerrainSurface terrainSurface;
     TerrainPropSurface terrainPropSurfaceForPhysics;
     TerrainPropSurface terrainPropSurfaceForDecals;
     TerrainPropSurface terrainPropSurfaceForUI;
+    WorldTeams teams;
+    WorldPlayers players;
+    WorldGameOver gameOver;
     WorldScript* script = nullptr;
     File* eventLog = nullptr;
     bool areSignalSlotsRegistered = false;

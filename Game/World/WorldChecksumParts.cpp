@@ -33,8 +33,12 @@ void SkipValue(Archive& archive, const char* label)
 WorldChecksumParts::WorldChecksumParts(const World& world)
     : rand(ChecksumOf(world.GetRandomStreamState()))
     , tick(world.GetTick())
+    , teams(ChecksumOf(world.Teams()))
+    , players(ChecksumOf(world.Players()))
     , physics(ChecksumOf(world.Physics()))
     , simulation(ChecksumOf(world.Simulation()))
+    , gameOver(ChecksumOf(world.GetGameOver()))
+    , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
@@ -49,9 +53,13 @@ void WorldChecksumParts::Read(Archive& archive)
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         SkipValue(archive, KindName(type));
     SkipValue(archive, "tick");
+    SkipValue(archive, "teams");
+    SkipValue(archive, "players");
     SkipValue(archive, "physics");
     SkipValue(archive, "script");
     SkipValue(archive, "simulation");
+    SkipValue(archive, "gameOver");
+    SkipValue(archive, "metaEntitiesState");
     SkipValue(archive, "debugWorldState");
 }
 
@@ -61,8 +69,12 @@ void WorldChecksumParts::Write(Archive& archive)
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         WriteValue(archive, KindName(type), entityKinds[type]);
     archive.WriteInt("tick", tick);
+    WriteValue(archive, "teams", teams);
+    WriteValue(archive, "players", players);
     WriteValue(archive, "physics", physics);
     WriteValue(archive, "script", script);
     WriteValue(archive, "simulation", simulation);
+    WriteValue(archive, "gameOver", gameOver);
+    WriteValue(archive, "metaEntitiesState", metaEntitiesState);
     WriteValue(archive, "debugWorldState", debugWorldState);
 }

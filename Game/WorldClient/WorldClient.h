@@ -1,8 +1,11 @@
 // The client side of a match, as its world sees it: the owner of the client world, which shows
-// the world's loading on its loading screen and raises the user interface's game signals.
+// the world's loading on its loading screen, raises the user interface's game signals, sees the
+// match through its active player, shows alerts and reacts when the world's game is over.
 #pragma once
 
-#include <cstdint>
+class WorldClientActivePlayer;
+class WorldClientAlerts;
+class WorldClientLoading;
 
 class WorldClient
 {
@@ -10,8 +13,11 @@ public:
     // Whether this client raises game signals (its setup's ShouldSendGameSignals): worlds and
     // their entities signal the user interface only then.
     virtual bool ShouldSendGameSignals() const = 0;
-    // Raises the loading progress by amount percent, as each loading step of the world ends.
-    virtual void AddLoadingProgress(int32_t amount) = 0;
+    virtual WorldClientLoading& GetLoading() = 0;
+    virtual WorldClientActivePlayer& GetActivePlayer() = 0;
+    virtual WorldClientAlerts& GetAlerts() = 0;
+    // The client's end-of-match handling, right after the world's game is over.
+    virtual void OnGameOver() = 0;
 
 protected:
     ~WorldClient() = default;

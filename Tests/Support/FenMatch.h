@@ -8,6 +8,7 @@
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,21 @@ protected:
         return params;
     }
 
-    // Loads "Fen_Open" into the server and starts a match well under way: players with gaps in
-    // their ids, debug switches set and the clock advanced.
+    // Loads "Fen_Open" into the server and starts a match well under way: the two teams (ids 0
+    // and 1), players of four seats (ids 2 to 5) of which the second has left, so that the ids
+    // have a gap, debug switches set and the clock advanced.
     void StartServerMatch()
     {
         OutputCapture capture;
         ASSERT_TRUE(server.LoadWorld("Fen_Open"));
         PlayerSlots seats;
-        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        ASSERT_TRUE(server.StartNewGame(9157, seats));
-        EntityDefId playerDef;
-        playerDef.SetName("Player");
-        for (int32_t i = 0; i < 4; ++i)
-            server.Entities().CreateEntity(playerDef.EntityDef(), nullptr);
-        server.Entities().ReleasePlayer(server.Entities().FindEntity(1, EntityType::Player));
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_TwoPlayers, PlayerAiDifficulty::Hard);
+        SeatHuman(seats.Slot(0), "Ada");
+        SeatAi(seats.Slot(1));
+        SeatHuman(seats.Slot(2), "Bo");
+        SeatAi(seats.Slot(3));
+        ASSERT_TRUE(server.StartNewGame(9157, seats, DebugWorldState(), "Fen_Open"));
+        server.Entities().ReleasePlayer(server.Entities().FindEntity(3, EntityType::Player));
         server.GetDebugWorldState().ignoreDamage = true;
         server.GetDebugWorldState().heroDamageScalar = 1.25f;
         server.SetTick(4321);

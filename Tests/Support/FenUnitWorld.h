@@ -27,14 +27,15 @@ protected:
 
     static constexpr int32_t kSeed = 4711;
 
-    // Loads "Fen_Open" into world and starts a new game.
+    // Loads "Fen_Open" into world and starts a new game: the two teams are the entities 0 and 1,
+    // and no seat is taken.
     static void StartMatch(World& target, int32_t seed)
     {
         OutputCapture capture;
         target.LoadWorld("Fen_Open");
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        target.StartNewGame(seed, seats);
+        target.StartNewGame(seed, seats, DebugWorldState(), "Fen_Open");
     }
 
     static Entity* Proxy(const char* name)
@@ -56,14 +57,14 @@ protected:
         return CreateUnit(world, name, playerIndex, teamIndex);
     }
 
+    // A computer player at the seat, on the team.
     static Entity* AddPlayer(World& target, int32_t playerIndex, int32_t teamIndex)
     {
-        EntityDefId id;
-        id.SetName("Player");
-        Entity* player = target.Entities().CreateEntity(id.EntityDef(), nullptr);
-        player->IPlayer()->playerIndex = playerIndex;
-        player->IPlayer()->teamIndex = teamIndex;
-        return player;
+        PlayerSlot seat;
+        seat._coreState.status = PlayerSlotStatus::OccupiedWithAi;
+        seat._coreState._playerAiDifficulty = PlayerAiDifficulty::Hard;
+        seat._coreState.teamIndex = teamIndex;
+        return target.Entities().CreatePlayer(playerIndex, seat);
     }
     Entity* AddPlayer(int32_t playerIndex, int32_t teamIndex) { return AddPlayer(world, playerIndex, teamIndex); }
 

@@ -1,4 +1,5 @@
-// A world's state as one record, so that it goes through the round-trip archives.
+// A world's state as one record, so that it goes through the round-trip archives: writing writes
+// the world's state, reading reads a state into the world and keeps what the read answered.
 #pragma once
 
 #include "Core/Archive/Archive.h"

@@ -55,7 +55,7 @@ Entity* UnitOwnership::GetPlayer() const
     if (!ASSERT_AS(index >= 0 && index < MaxPlayerCount, "players.IsIndexValid(i)"))
         return nullptr;
     const World* world = thisEntity->World();
-    return world != nullptr ? world->Entities().FindPlayerAtIndex(index) : nullptr;
+    return world != nullptr ? world->Players().GetPlayer(index) : nullptr;
 }
 
 bool UnitOwnership::IsOwnedByPlayer(const Entity* unit, const Entity* player)

@@ -10,11 +10,14 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
@@ -125,30 +128,27 @@ void WorldEntities::SetupOwnership(Entity* unit, const CreateUnitParams& params)
 {
     ProfilerScope scope("SetupOwnership");
     UnitOwnership& ownership = unit->IUnit()->ownership;
-    Entity* player = params.playerIndex != -1 ? FindPlayerAtIndex(params.playerIndex) : nullptr;
+    Entity* player = params.playerIndex != -1 ? world->Players().GetPlayer(params.playerIndex) : nullptr;
     if (player != nullptr)
     {
         ownership.SetupPlayerIndex(params.playerIndex);
         ownership.SetupTeamIndex(player->IPlayer()->teamIndex);
-        // The unit joins its team's unit lists, becomes the player's hero when asked, and joins
-        // the player's units here.
+        JoinTeam(unit);
+        // The unit becomes the player's hero when asked, and joins the player's units, here.
     }
     else if (params.teamIndex != -1)
     {
         ownership.SetupTeamIndex(params.teamIndex);
-        // The unit joins its team's unit lists here.
+        JoinTeam(unit);
     }
 }
 
-Entity* WorldEntities::FindPlayerAtIndex(int32_t playerIndex) const
+void WorldEntities::JoinTeam(Entity* unit)
 {
-    const EntityList& players = Players();
-    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
-    {
-        if ((*i)->IPlayer()->playerIndex == playerIndex)
-            return *i;
-    }
-    return nullptr;
+    const int32_t teamIndex = unit->IUnit()->ownership.TeamIndex();
+    Entity* team = teamIndex != -1 ? world->Teams().GetTeam(teamIndex) : nullptr;
+    if (team != nullptr)
+        team->ITeam()->AddUnit(unit);
 }
 
 void WorldEntities::UpdateDetectionForCreateUnit(Entity* unit)
@@ -174,10 +174,17 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         return;
     // The hero bots, the tower coverage, the player's avatar, every unit's AI, gate, orders,
     // creep camp, death, wave, capture source, movement and buffs, the pending damage, every buff
-    // and order, the player's minions, the team's lists and a pet's owner drop the unit here.
+    // and order and the player's minions drop the unit here.
+    const int32_t teamIndex = unit->IUnit()->ownership.TeamIndex();
+    Entity* team = teamIndex != -1 ? world->Teams().GetTeam(teamIndex) : nullptr;
+    if (team != nullptr)
+        team->ITeam()->RemoveUnit(unit);
+    // A pet's owner lets go of it here.
     world->Physics().RemoveUnit(unit);
     world->Simulation().RemoveUnit(unit);
-    // The placed-entity record goes, and the active quest hears of the release, here.
+    // The unit's placed-entity record goes here.
+    world->GetMetaEntitiesState().RemoveUnit(unit);
+    // The active quest hears of the release here.
     if (world->GetScript() != nullptr)
         world->GetScript()->OnUnitReleased(*unit);
     // On a client world the view, selection and alerts drop the unit here.
@@ -193,18 +200,92 @@ void WorldEntities::ReleaseAllUnits()
     }
 }
 
+namespace
+{
+EntityDef* SingleDefOf(EntityType entityType)
+{
+    return g_entityDefSystem != nullptr ? g_entityDefSystem->GetSingleDef(entityType) : nullptr;
+}
+} // namespace
+
+Entity* WorldEntities::CreatePlayer(int32_t playerIndex, const PlayerSlot& slot)
+{
+    // Per-team arrays are indexed by it: a damaged seat must not reach them.
+    const int32_t teamIndex = slot.GetTeamIndex();
+    if (teamIndex < 0 || teamIndex >= WorldTeams::kMaxTeamCount)
+    {
+        REPORT_ERROR("World(%s) : The seat's team index names no team; no player is created. { PlayerIndex:%d , "
+                     "TeamIndex:%d }",
+                     world->GetName(), playerIndex, teamIndex);
+        return nullptr;
+    }
+    if (!ASSERT_AS(playerIndex >= 0 && playerIndex < WorldPlayers::kMaxPlayerCount, "players.IsIndexValid(i)"))
+        return nullptr;
+    EntityDef* playerDef = SingleDefOf(EntityType::Player);
+    if (!ASSERT(playerDef != NULL))
+        return nullptr;
+    Entity* player = CreateEntity(playerDef, nullptr);
+    if (!ASSERT(player != NULL && player->IPlayer() != NULL))
+        return nullptr;
+    IPlayer& part = *player->IPlayer();
+    if (slot.IsOccupiedWithHuman())
+        part.name = slot.HumanDetails().playerName;
+    part.playerIndex = playerIndex;
+    part.teamIndex = teamIndex;
+    // The seat's AI difficulty goes to the hero bot when it joins.
+    world->Players().AddPlayer(player);
+    Entity* team = world->Teams().GetTeam(teamIndex);
+    if (ASSERT(team != NULL))
+        part.playerIndexOnTeam = team->ITeam()->AddPlayer(player);
+    // The hero's spawn, the kit's attributes and items join here, in this order.
+    part.ai.SetHeroAiEnabled(slot.IsOccupiedWithAi());
+    part.ai.SetUnitAiEnabled(slot.IsOccupiedWithHuman() ? slot.HumanDetails().unitAiEnabled : true);
+    // The seat's reward data joins here.
+    return player;
+}
+
 void WorldEntities::ReleasePlayer(Entity* player)
 {
     if (!ASSERT(player != NULL) || !ASSERT(player->IPlayer() != NULL))
         return;
     ASSERT_AS(player->IPlayer()->units.Count() == 0, "Units().Count() == 0");
+    world->Players().RemovePlayer(player);
+    const int32_t teamIndex = player->IPlayer()->teamIndex;
+    Entity* team =
+        teamIndex >= 0 && teamIndex < WorldTeams::kMaxTeamCount ? world->Teams().GetTeam(teamIndex) : nullptr;
+    if (team != nullptr)
+        team->ITeam()->RemovePlayer(player);
     ReleaseEntity(player);
 }
 
 void WorldEntities::ReleaseAllPlayers()
 {
+    // The avatar's hero check joins with the avatar.
     while (!Players().IsEmpty())
         ReleasePlayer(Players().First());
+}
+
+Entity* WorldEntities::CreateTeam(int32_t teamIndex)
+{
+    EntityDef* teamDef = SingleDefOf(EntityType::Team);
+    if (!ASSERT(teamDef != NULL))
+        return nullptr;
+    Entity* team = CreateEntity(teamDef, nullptr);
+    if (!ASSERT_AS(team != NULL && team->ITeam() != NULL, "team!= NULL && team->ITeam() != NULL"))
+        return nullptr;
+    team->ITeam()->teamIndex = teamIndex;
+    world->Teams().AddTeam(team);
+    return team;
+}
+
+void WorldEntities::ReleaseAllTeams()
+{
+    while (!Teams().IsEmpty())
+    {
+        Entity* team = Teams().First();
+        world->Teams().RemoveTeam(team);
+        ReleaseEntity(team);
+    }
 }
 
 Entity* WorldEntities::FindEntityOfAnyKind(int32_t id) const
@@ -426,13 +507,6 @@ void WorldEntities::FailRead(Archive& archive, const char* format, ...)
     hasReadFailed = true;
 }
 
-WorldEntities* WorldEntities::OfArchive(Archive& archive)
-{
-    WorldEntities* entities = static_cast<WorldEntities*>(archive.TagPtr());
-    ASSERT_AS(entities != NULL, "archive.TagPtr() != NULL");
-    return entities;
-}
-
 void WorldEntities::WriteEntityReference(Archive& archive, const char* key, Entity* const* entity)
 {
     ASSERT(isInWriteContent);
@@ -452,6 +526,24 @@ void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entit
     int32_t entityId = kNoEntityId;
     archive.ReadInt(key, entityId);
     AddFixup(archive, entity, entityId, kNoEntityId);
+}
+
+void WorldEntities::WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count)
+{
+    WorldEntities* registry = OfArchive(archive);
+    if (!ASSERT(registry != NULL))
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        registry->WriteEntityReference(archive, key, &entities[i]);
+}
+
+void WorldEntities::ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count)
+{
+    WorldEntities* registry = OfArchive(archive);
+    if (!ASSERT(registry != NULL))
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        registry->ReadEntityReference(archive, key, &entities[i]);
 }
 
 void WorldEntities::WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list)

@@ -26,6 +26,7 @@
 
 class Entity;
 class EntityDef;
+class PlayerSlot;
 class World;
 struct CreateUnitParams;
 
@@ -62,9 +63,20 @@ public:
     void PrepareUnitRelease(Entity* unit);
     // Prepares and releases the first unit until none is left.
     void ReleaseAllUnits();
-    // The player has no unit left by now.
+    // The player of a seat, entered in the world's players and its team. A seat whose team index
+    // names no team (seats come from the lobby, a recording or a saved game) is reported and
+    // creates no player; null then.
+    Entity* CreatePlayer(int32_t playerIndex, const PlayerSlot& slot);
+    // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();
+    // The team of the index, entered in the world's teams.
+    Entity* CreateTeam(int32_t teamIndex);
+    void ReleaseAllTeams();
+
+    // The registry of the world state being read or written through the archive, null outside a
+    // state's brackets.
+    static WorldEntities* OfArchive(const Archive& archive) { return static_cast<WorldEntities*>(archive.TagPtr()); }
 
     // Null when no entity of any kind has the id; the kinds are searched in kind order.
     Entity* FindEntityOfAnyKind(int32_t id) const override;
@@ -81,8 +93,7 @@ public:
     }
     const EntityList& Players() const { return EntitiesOfType(EntityType::Player); }
     const EntityList& Units() const { return EntitiesOfType(EntityType::Unit); }
-    // The world's player at the seat, or null.
-    Entity* FindPlayerAtIndex(int32_t playerIndex) const;
+    const EntityList& Teams() const { return EntitiesOfType(EntityType::Team); }
     int32_t EntityCount() const { return entityCount; }
     int32_t NextEntityId() const { return nextEntityId; }
     bool UpdateDetection() const { return updateDetection; }
@@ -106,12 +117,13 @@ public:
     // The state being read was refused: the reader reads no further and ends the read.
     bool HasReadFailed() const { return hasReadFailed; }
 
-    // The registry of the state being read or written through archive (its tag), or null,
-    // reported, outside a state read or write.
-    static WorldEntities* OfArchive(Archive& archive);
     // Entity references: -1 for none; references read are filled at the end of the read.
     void WriteEntityReference(Archive& archive, const char* key, Entity* const* entity);
     void ReadEntityReference(Archive& archive, const char* key, Entity** entity);
+    // A fixed number of references, each under the key, through the registry of the archive's
+    // state (reported when there is none).
+    static void WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count);
+    static void ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count);
     // The count under the key, then each entity's id under "id".
     void WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list);
     void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list);
@@ -139,6 +151,8 @@ private:
     void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId);
     // Creation step "SetupOwnership": the player's side wins over the given team.
     void SetupOwnership(Entity* unit, const CreateUnitParams& params);
+    // The unit enters the unit list of the team it belongs to, when it belongs to one.
+    void JoinTeam(Entity* unit);
     // One entity of a state read; false when the state was refused.
     bool ReadEntity(Archive& archive, int32_t& previousId);
 

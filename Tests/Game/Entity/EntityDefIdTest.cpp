@@ -1,8 +1,10 @@
 #include "Game/Entity/EntityDefId.h"
 
 #include "Core/Type/UnorderedMap.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefIdList.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/PlayerAndTeamDefs.h"
@@ -106,7 +108,10 @@ TEST_F(EntityDefIdTest, ATypedProxyGetterRefusesADefinitionOfAnotherKind)
     EXPECT_EQ(Named("Player").GetProxyUnit(), nullptr);
     EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Entity does not support IUnit : Player"});
     EXPECT_EQ(Named("Player").GetProxyEntity(), systems.DefSystem().GetDef(0)->proxyEntity);
-    EXPECT_EQ(Named("TeamRed").GetProxyEntity(), nullptr) << "a team has no entity class yet";
+    const Entity* team = Named("TeamRed").GetProxyEntity();
+    ASSERT_NE(team, nullptr);
+    EXPECT_NE(team->ITeam(), nullptr);
+    EXPECT_TRUE(team->IsProxy());
 }
 
 TEST_F(EntityDefIdTest, IdsTravelByNameAndByIndex)

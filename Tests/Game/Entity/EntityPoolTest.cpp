@@ -2,7 +2,9 @@
 
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
 
@@ -64,18 +66,38 @@ TEST(EntityPoolTest, ThePlayerPastTheMaximumComesFromTheHeapWithOneWarning)
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST(EntityPoolTest, TeamsComeFromTheirPoolAndAnswerOnlyTheirKind)
+{
+    ScopedEntitySystems systems;
+    OutputCapture capture;
+    EntityDef* def = systems.Pool().CreateDef(EntityType::Team);
+    ASSERT_NE(def, nullptr);
+    def->entityType = EntityType::Team;
+    Entity* team = systems.Pool().CreateEntity(def);
+    ASSERT_NE(team, nullptr);
+    EXPECT_NE(team->ITeam(), nullptr);
+    EXPECT_EQ(team->IPlayer(), nullptr);
+    EXPECT_EQ(team->ITeam()->teamIndex, -1);
+    EXPECT_EQ(systems.Pool().GetKindPool(EntityType::Team)->ObjectCount(), 1u);
+    team->SetId(0);
+    systems.Pool().ReleaseEntity(team);
+    EXPECT_EQ(systems.Pool().GetKindPool(EntityType::Team)->ObjectCount(), 0u);
+    EXPECT_TRUE(capture.IsClean());
+    delete def;
+}
+
 TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
 {
     ScopedEntitySystems systems;
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Buff), nullptr);
-    EntityDef* team = systems.Pool().CreateDef(EntityType::Team);
-    ASSERT_NE(team, nullptr);
-    team->entityType = EntityType::Team;
-    EXPECT_EQ(systems.Pool().CreateEntity(team), nullptr);
+    EntityDef* order = systems.Pool().CreateDef(EntityType::Order);
+    ASSERT_NE(order, nullptr);
+    order->entityType = EntityType::Order;
+    EXPECT_EQ(systems.Pool().CreateEntity(order), nullptr);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
-    delete team;
+    delete order;
 
     PlayerEntityDef def;
     def.entityType = EntityType::Player;

@@ -3,6 +3,7 @@
 #include "Core/Type/Checksum.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/RecordingArchive.h"
+#include "Support/RecordingGameSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,36 @@ TEST(DebugWorldStateTest, ChecksumCountsTheSwitchesOnAndEachScalarsBits)
     int32_t changed = 0;
     state.GetChecksum(changed);
     EXPECT_EQ(static_cast<int32_t>(scalars + 2u - ComputeFletcher32(1.0f) + ComputeFletcher32(2.0f)), changed);
+}
+
+TEST(DebugWorldStateTest, AssigningSignalsOnlyAChangeOfADetectionSwitch)
+{
+    const struct
+    {
+        const char* name;
+        void (*change)(DebugWorldState&);
+        bool signals;
+    } cases[] = {
+        {"nothing", [](DebugWorldState&) {}, false},
+        {"fastSurrender", [](DebugWorldState& state) { state.fastSurrender = true; }, false},
+        {"heroDamageScalar", [](DebugWorldState& state) { state.heroDamageScalar = 3.0f; }, false},
+        {"ignoreVisualDetection", [](DebugWorldState& state) { state.ignoreVisualDetection = true; }, true},
+        {"ignoreSimulationDetection", [](DebugWorldState& state) { state.ignoreSimulationDetection = true; }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RecordingGameSlots slots;
+        DebugWorldState source;
+        c.change(source);
+        DebugWorldState target;
+        target.Assign(source);
+        EXPECT_TRUE(target == source);
+        EXPECT_EQ(slots.Types(), c.signals ? std::vector<GameSignalType>{GameSignalType::DebugDetectionSettingChanged}
+                                           : std::vector<GameSignalType>{});
+        // Assigning the same state again changes no switch.
+        slots.signals.clear();
+        target.Assign(source);
+        EXPECT_TRUE(slots.signals.empty());
+    }
 }

@@ -56,18 +56,19 @@ TEST_F(WorldPhysicsTest, NewUnitsJoinAtTheNextStepOfTheirRate)
     Entity* hero = CreateUnit("Hero_Marrowind");
     physics().AddNewlyCreatedMovableUnit(minion, false);
     physics().AddNewlyCreatedMovableUnit(hero, true);
-    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[0]");
-    EXPECT_EQ(Ids(physics().NewlyCreatedFastMovableUnits()), "[1]");
+    // The teams are the entities 0 and 1.
+    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[2]");
+    EXPECT_EQ(Ids(physics().NewlyCreatedFastMovableUnits()), "[3]");
 
     // Created at tick 3: the hero moves in tick 3's step, the minion first at tick 5.
     UpdateAt(3);
-    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[1]");
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[3]");
     EXPECT_TRUE(physics().NewlyCreatedFastMovableUnits().IsEmpty());
     EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
     UpdateAt(4);
-    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[0]");
+    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[2]");
     UpdateAt(5);
-    EXPECT_EQ(Ids(physics().SlowMovableUnits()), "[0]");
+    EXPECT_EQ(Ids(physics().SlowMovableUnits()), "[2]");
     EXPECT_TRUE(physics().NewlyCreatedSlowMovableUnits().IsEmpty());
     EXPECT_FALSE(physics().IsUpdatingSlowCollisions());
     EXPECT_FALSE(physics().IsUpdatingFastCollisions());
@@ -94,7 +95,7 @@ TEST_F(WorldPhysicsTest, AReleasedUnitLeavesWhicheverListHoldsIt)
     EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
     EXPECT_TRUE(capture.IsClean());
 
-    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[2]");
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[4]");
     physics().RemoveEventPhysicsUnit(hero);
 }
 
@@ -113,8 +114,8 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     physics().GetRandomStream().NextFloat();
 
     const int32_t stream = ChecksumOf(physics().GetRandomStream());
-    // The stream, then slow [0], newly slow [3], fast [1, 2], event physics [2]: i + (i + 1) x id.
-    EXPECT_EQ(ChecksumOf(physics()), stream + 0 + 3 + (1 + (1 + 2 * 2)) + 2);
+    // The stream, then slow [2], newly slow [5], fast [3, 4], event physics [4]: i + (i + 1) x id.
+    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + 5 + (3 + (1 + 2 * 4)) + 4);
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
@@ -126,20 +127,20 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     ASSERT_TRUE(read.isRead);
     const WorldPhysics& copy = other.Physics();
     EXPECT_EQ(ChecksumOf(copy), ChecksumOf(physics()));
-    EXPECT_EQ(Ids(copy.SlowMovableUnits()), "[0]");
-    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[3]");
-    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[1, 2]");
-    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[2]");
+    EXPECT_EQ(Ids(copy.SlowMovableUnits()), "[2]");
+    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[5]");
+    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[3, 4]");
+    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[4]");
     EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
     EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
 
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
     EXPECT_NE(
-        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 1", "\tid 2", "\tnewlyCreatedFastMovableUnits 0",
-                                    "\teventPhysicsUnits 1", "\tid 2", "\tskillShotCollisionUnits 0"})),
+        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 3", "\tid 4", "\tnewlyCreatedFastMovableUnits 0",
+                                    "\teventPhysicsUnits 1", "\tid 4", "\tskillShotCollisionUnits 0"})),
         std::string::npos);
     physics().RemoveEventPhysicsUnit(jumper);
-    other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(2, EntityType::Unit));
+    other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(4, EntityType::Unit));
 }
 
 TEST_F(WorldPhysicsTest, SkillShotContactsAndAPhysicsDestroyedWithUnitsAreReported)

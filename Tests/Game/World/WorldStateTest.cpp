@@ -68,8 +68,8 @@ TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
             WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
         EXPECT_EQ(client.GetTick(), 4321);
         EXPECT_EQ(client.GetRandomSeed(), 9157);
-        EXPECT_EQ(client.Entities().EntityCount(), 3);
-        EXPECT_EQ(client.Entities().NextEntityId(), 4);
+        EXPECT_EQ(client.Entities().EntityCount(), 5);
+        EXPECT_EQ(client.Entities().NextEntityId(), 6);
         EXPECT_TRUE(client.GetDebugWorldState() == server.GetDebugWorldState());
         client.TeardownState();
     }
@@ -95,8 +95,8 @@ TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
         if (entry.value == "{")
             ++depth;
     }
-    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "physics", "script", "simulation",
-                                 "debugWorldState", "checksum"}));
+    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script",
+                                 "simulation", "gameOver", "metaEntitiesState", "debugWorldState", "checksum"}));
     ASSERT_FALSE(capture.Prints().empty());
     EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
         << capture.Prints().back();
@@ -121,7 +121,7 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
                                         "\nActual = " + actual.ToString().GetBuffer() + "\n"});
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), 4321);
-    EXPECT_EQ(client.Entities().EntityCount(), 3);
+    EXPECT_EQ(client.Entities().EntityCount(), 5);
 }
 
 // Every cut fails the read (but the very last bytes, which may still end the text form's last
@@ -162,7 +162,7 @@ TEST_F(WorldStateTest, EachChecksumParameterCoversItsOwnPart)
     const WorldChecksum quick = server.CalculateChecksum(WorldChecksumParams());
     EXPECT_EQ(quick.tick, 4321);
     EXPECT_EQ(quick.random, 9157u + static_cast<uint32_t>(streamChecksum));
-    EXPECT_EQ(quick.entities, 3u + 4u);
+    EXPECT_EQ(quick.entities, 5u + 6u);
     EXPECT_EQ(quick.systems, 0u);
 
     WorldChecksumParams systemsOnly;
@@ -175,7 +175,7 @@ TEST_F(WorldStateTest, EachChecksumParameterCoversItsOwnPart)
     EXPECT_NE(contents.entities, quick.entities);
 
     server.GetDebugWorldState().ignoreDeath = true;
-    server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->playerIndex = 4;
+    server.Entities().FindEntity(2, EntityType::Player)->IPlayer()->playerIndexOnTeam += 5;
     EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(WorldChecksumParams()), quick));
     EXPECT_EQ(server.CalculateChecksum(systemsOnly).systems, systems.systems + 1u);
     EXPECT_EQ(server.CalculateChecksum(contentsOnly).entities, contents.entities + 5u);

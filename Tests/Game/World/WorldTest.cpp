@@ -2,11 +2,14 @@
 
 #include "Core/Data/FileWatcher.h"
 #include "Game/Command/Command.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/FakeWorldServer.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingEventCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
@@ -40,8 +43,10 @@ public:
         lastPlayerIndex = playerIndex;
         ++runCount;
     }
+    bool IsHeroControlCommand(World&, int32_t) override { return isHeroControl; }
     int32_t lastPlayerIndex = -2;
     int32_t runCount = 0;
+    bool isHeroControl = false;
 };
 
 // The worlds of a match on the package "Fen".
@@ -67,20 +72,13 @@ protected:
         }
     }
 
-    static EntityDef* PlayerDef()
-    {
-        EntityDefId id;
-        id.SetName("Player");
-        return id.EntityDef();
-    }
-
     // Loads "Fen_Open" and starts a new game with seed.
     static void StartMatch(World& world, int32_t seed)
     {
         world.LoadWorld("Fen_Open");
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        world.StartNewGame(seed, seats);
+        world.StartNewGame(seed, seats, DebugWorldState(), "Fen_Open");
     }
 
     // A draw through the guard, outside any span of simulation code: the report it made.
@@ -174,12 +172,12 @@ TEST_F(WorldTest, ANewGameRunsItsFiveStepsAndRefusesAStepOrSeedOutsideItsRange)
     seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Easy);
     {
         OutputCapture capture;
-        EXPECT_FALSE(client.StartNewGameStep(5, 7, seats));
+        EXPECT_FALSE(client.StartNewGameStep(5, 7, seats, DebugWorldState(), "Fen_Open"));
         EXPECT_EQ(capture.Asserts(), Strings{"false"});
         for (int32_t seed : {0, -3})
         {
             capture.Clear();
-            EXPECT_FALSE(client.StartNewGame(seed, seats));
+            EXPECT_FALSE(client.StartNewGame(seed, seats, DebugWorldState(), "Fen_Open"));
             EXPECT_EQ(capture.Errors(),
                       Strings{"World(Client) : StartNewGame refused. The random seed must be above 0: " +
                               std::to_string(seed)});
@@ -194,7 +192,7 @@ TEST_F(WorldTest, ANewGameRunsItsFiveStepsAndRefusesAStepOrSeedOutsideItsRange)
     for (int32_t step = 0; step < World::kNewGameStepCount; ++step)
     {
         EXPECT_FALSE(client.IsStateValid());
-        EXPECT_TRUE(client.StartNewGameStep(step, 7, seats));
+        EXPECT_TRUE(client.StartNewGameStep(step, 7, seats, DebugWorldState(), "Fen_Open"));
     }
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), 0);
@@ -245,7 +243,8 @@ TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFrom
     const Span spans[] = {
         {"nothing yet", [](World&) {}},
         {"a package load", [](World& world) { world.LoadWorld("Fen_Open"); }},
-        {"a new game", [](World& world) { world.StartNewGame(9, world.GetPlayerSlots()); }},
+        {"a new game",
+         [](World& world) { world.StartNewGame(9, world.GetPlayerSlots(), DebugWorldState(), "Fen_Open"); }},
         {"ticks",
          [](World& world) {
              for (int32_t tick = 1; tick <= 3; ++tick)
@@ -256,9 +255,8 @@ TEST_F(WorldTest, TheStreamIsClosedOutsideEverySpanOfSimulationCodeAndStartsFrom
          }},
         {"a definition change",
          [](World& world) {
-             world.Entities().CreateEntity(PlayerDef(), nullptr);
              GameSignal changed(GameSignalType::EntityDefReloaded);
-             changed.entityDef = PlayerDef();
+             changed.entityDef = world.Teams().GetTeam(0)->Def();
              world.Entities().OnSignal(changed);
          }},
         {"a command",
@@ -320,14 +318,14 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
         EXPECT_EQ(capture.Prints(), Strings{"World(Server) : Opened EventLog { Path:" + path + " , Append:false }\n"});
     }
     StartMatch(server, 42);
-    server.Entities().CreateEntity(PlayerDef(), nullptr);
     server.SetTick(17);
     DrawingCommand command;
     server.ExecuteCommand(command, 3);
     server.TeardownState();
     server.Teardown();
     EXPECT_EQ(ReadWholeFile(path), "StartNewGame { RandomSeed:42 }\n"
-                                   "[0] Entity created { Def:Player , Id:0 }\n"
+                                   "[0] Entity created { Def:Team , Id:0 }\n"
+                                   "[0] Entity created { Def:Team , Id:1 }\n"
                                    "[17] Executing command { PlayerIndex:3 , HeroStop }\n"
                                    "*** World::TeardownState ***\n");
 
@@ -340,6 +338,41 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
     EXPECT_EQ(ReadWholeFile(path).substr(ReadWholeFile(path).size() - 11), "[-1] again\n");
 }
 
+TEST_F(WorldTest, OnlyTheHostMarksAPlayerOfAHeroControlCommandActiveAndBothCaptureEveryCommand)
+{
+    World host{"Server"};
+    FakeWorldServer hostOwner;
+    RecordingEventCapture hostCapture;
+    host.SetWorldServer(&hostOwner, &hostCapture);
+    World guest{"Client"};
+    FakeWorldClient guestOwner;
+    RecordingEventCapture guestCapture;
+    guest.SetWorldClient(&guestOwner, &guestCapture);
+    for (World* world : {&host, &guest})
+        StartMatch(*world, 5);
+    for (World* world : {&host, &guest})
+    {
+        for (bool isHeroControl : {true, false})
+        {
+            DrawingCommand command;
+            command.isHeroControl = isHeroControl;
+            world->ExecuteCommand(command, isHeroControl ? 7 : 8);
+        }
+    }
+    EXPECT_EQ(hostOwner.activePlayers, std::vector<int32_t>{7});
+    const std::vector<std::pair<int32_t, int32_t>> captured = {{7, static_cast<int32_t>(CommandId::HeroStop)},
+                                                               {8, static_cast<int32_t>(CommandId::HeroStop)}};
+    EXPECT_EQ(hostCapture.commands, captured);
+    EXPECT_EQ(guestCapture.commands, captured);
+    host.CalculateChecksum(WorldChecksumParams());
+    EXPECT_EQ(hostCapture.checksumCount, 1);
+    for (World* world : {&host, &guest})
+    {
+        world->TeardownState();
+        world->Teardown();
+    }
+}
+
 TEST_F(WorldTest, EachOwnerIsSetOnce)
 {
     FakeWorldClient other;
@@ -350,7 +383,7 @@ TEST_F(WorldTest, EachOwnerIsSetOnce)
     EXPECT_TRUE(client.ShouldSendGameSignals());
 }
 
-TEST_F(WorldTest, TheRegistryWatchesChangedDefinitionsFromRegistrationToTheWorldsEnd)
+TEST_F(WorldTest, TheRegistryAndTheTeamsWatchTheirSignalsFromRegistrationToTheWorldsEnd)
 {
     class SlotRegistry : public RecordingGameSlots
     {
@@ -364,9 +397,11 @@ TEST_F(WorldTest, TheRegistryWatchesChangedDefinitionsFromRegistrationToTheWorld
     {
         World world{"Server"};
         world.RegisterSignalSlots();
-        ASSERT_EQ(slots.added, std::vector<GameSlot*>{&world.Entities()});
+        ASSERT_EQ(slots.added, (std::vector<GameSlot*>{&world.Entities(), &world.Teams()}));
         EXPECT_EQ(world.Entities().GetWatchedSignals().Count(), 1);
         EXPECT_EQ(world.Entities().GetWatchedSignals()[0], GameSignalType::EntityDefReloaded);
+        EXPECT_EQ(world.Teams().GetWatchedSignals().Count(), 1);
+        EXPECT_EQ(world.Teams().GetWatchedSignals()[0], GameSignalType::TeamTargetHeroMarked);
         EXPECT_TRUE(slots.removed.empty());
     }
     EXPECT_EQ(slots.removed, slots.added);
@@ -391,7 +426,7 @@ TEST(WorldShippedPackageTest, TheShippedPackageLoadsIntoBothWorldsAndANewGameRun
         EXPECT_EQ(world->GetTerrainSurface().GetTileCounts(), Size(128, 128));
         EXPECT_EQ(world->GetWorldMetaData().teams.Count(), 2);
         ASSERT_NE(world->GetScript(), nullptr);
-        ASSERT_TRUE(world->StartNewGame(77, seats));
+        ASSERT_TRUE(world->StartNewGame(77, seats, DebugWorldState(), "Highmoor_Open"));
         for (int32_t tick = 1; tick <= 50; ++tick)
         {
             world->SetTick(tick);

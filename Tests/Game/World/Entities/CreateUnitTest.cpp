@@ -45,7 +45,7 @@ TEST_F(CreateUnitTest, ACreatedUnitIsLoggedWithoutAClosingBrace)
         world.Teardown();
     }
     EXPECT_EQ(ReadWholeFile(path), "[12] Creating unit { DefId:Minion_Fenguard , TeamIndex:1 , PlayerIndex:-1\n"
-                                   "[12] Entity created { Def:Minion_Fenguard , Id:0 }\n"
+                                   "[12] Entity created { Def:Minion_Fenguard , Id:2 }\n"
                                    "*** World::TeardownState ***\n");
 }
 
@@ -66,11 +66,12 @@ TEST_F(CreateUnitTest, AnUnownedUnitJoinsTheTickAmongTheUnitsOfNoPlayer)
 
 TEST_F(CreateUnitTest, WithoutAProxyNothingIsCreated)
 {
+    const int32_t nextId = world.Entities().NextEntityId();
     OutputCapture capture;
     EXPECT_EQ(world.Entities().CreateUnit(CreateUnitParams(nullptr, Vector3(), Matrix33())), nullptr);
     EXPECT_EQ(capture.Asserts(), Strings{"params.proxyUnit != NULL"});
-    EXPECT_EQ(world.Entities().EntityCount(), 0);
-    EXPECT_EQ(world.Entities().NextEntityId(), 0);
+    EXPECT_TRUE(world.Entities().Units().IsEmpty());
+    EXPECT_EQ(world.Entities().NextEntityId(), nextId);
 }
 
 TEST_F(CreateUnitTest, TheOwnerIsThePlayerWhenOneSitsAtTheIndexElseTheTeam)
@@ -93,7 +94,7 @@ TEST_F(CreateUnitTest, TheOwnerIsThePlayerWhenOneSitsAtTheIndexElseTheTeam)
         {"a team alone", -1, 0, {0, -1}, {}},
         {"nobody", -1, -1, {-1, -1}, {}},
         {"a team beyond the two teams is refused", -1, 2, {-1, -1}, {"_teamIndex < MaxTeamCount"}},
-        {"a seat beyond the sixteen names no player", 16, -1, {-1, -1}, {}},
+        {"a seat beyond the sixteen is refused", 16, -1, {-1, -1}, {"players.IsIndexValid(i)"}},
     };
     for (const Case& c : cases)
     {

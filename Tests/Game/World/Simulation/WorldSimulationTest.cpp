@@ -44,16 +44,36 @@ protected:
     RecordingSimulationSteps steps;
 };
 
-// The steps of one computer-owned unit and one player, pass by pass.
+// The steps of one computer-owned unit, one player and the two teams, pass by pass.
 const Strings kEveryPassOfAUnitAndAPlayer = {
-    "AllowStandardDetection", "UpdateDetection",     "UpdateDetectedState",
-    "UpdateRegeneration",     "UpdateOrders",        "UpdateUnitAi",
-    "UpdateNearbyUnits",      "UpdateGate",          "UpdateCreepCamp",
-    "UpdateCreepCampSpawner", "UpdateWave",          "UpdateWaveSpawner",
-    "ProcessPendingDamage",   "UpdatePendingBuffs",  "UpdateActiveAndDeadBuffs",
-    "UpdatePostDeath",        "UpdateUserInterface", "UpdateCaptureTarget",
-    "UpdatePlayerItems",      "UpdateShopRange",     "UpdateShopLeftRange",
-    "UpdateDeadHeroes",       "AddPassiveIncome",    "UpdatePlayerAi",
+    "AllowStandardDetection",
+    "UpdateDetection",
+    "UpdateDetectedState",
+    "UpdateRegeneration",
+    "UpdateDeadStructures",
+    "UpdateDeadStructures",
+    "UpdateOrders",
+    "UpdateUnitAi",
+    "UpdateNearbyUnits",
+    "UpdateGate",
+    "UpdateCreepCamp",
+    "UpdateCreepCampSpawner",
+    "UpdateWave",
+    "UpdateWaveSpawner",
+    "ProcessPendingDamage",
+    "UpdatePendingBuffs",
+    "UpdateActiveAndDeadBuffs",
+    "UpdatePostDeath",
+    "UpdateUserInterface",
+    "UpdateCaptureTarget",
+    "UpdatePlayerItems",
+    "UpdateShopRange",
+    "UpdateShopLeftRange",
+    "UpdateDeadHeroes",
+    "AddPassiveIncome",
+    "UpdatePlayerAi",
+    "UpdateTeamAi",
+    "UpdateTeamAi",
 };
 } // namespace
 
@@ -78,14 +98,18 @@ TEST_F(WorldSimulationTest, EachPassRunsOnTheTicksOfItsPeriod)
          {"UpdateOrders", "UpdateUnitAi", "ProcessPendingDamage", "UpdateUserInterface", "UpdateCaptureTarget",
           "UpdateShopLeftRange", "UpdatePlayerAi"}},
         {50,
-         {"AllowStandardDetection", "UpdateDetection", "UpdateRegeneration", "UpdateNearbyUnits", "UpdateGate",
-          "UpdateCreepCampSpawner", "UpdateWave", "UpdateWaveSpawner", "UpdatePostDeath", "UpdateUserInterface",
-          "UpdateCaptureTarget", "UpdateShopLeftRange", "UpdateDeadHeroes", "AddPassiveIncome"}},
-        {100,
-         {"AllowStandardDetection", "UpdateDetection", "UpdateRegeneration", "UpdateOrders", "UpdateUnitAi",
-          "UpdateNearbyUnits", "UpdateGate", "UpdateCreepCampSpawner", "UpdateWave", "UpdateWaveSpawner",
-          "ProcessPendingDamage", "UpdatePostDeath", "UpdateUserInterface", "UpdateCaptureTarget", "UpdateShopRange",
-          "UpdateShopLeftRange", "UpdateDeadHeroes", "AddPassiveIncome", "UpdatePlayerAi"}},
+         {"AllowStandardDetection", "UpdateDetection", "UpdateRegeneration", "UpdateDeadStructures",
+          "UpdateDeadStructures", "UpdateNearbyUnits", "UpdateGate", "UpdateCreepCampSpawner", "UpdateWave",
+          "UpdateWaveSpawner", "UpdatePostDeath", "UpdateUserInterface", "UpdateCaptureTarget", "UpdateShopLeftRange",
+          "UpdateDeadHeroes", "AddPassiveIncome", "UpdateTeamAi", "UpdateTeamAi"}},
+        {100, {"AllowStandardDetection", "UpdateDetection",      "UpdateRegeneration",
+               "UpdateDeadStructures",   "UpdateDeadStructures", "UpdateOrders",
+               "UpdateUnitAi",           "UpdateNearbyUnits",    "UpdateGate",
+               "UpdateCreepCampSpawner", "UpdateWave",           "UpdateWaveSpawner",
+               "ProcessPendingDamage",   "UpdatePostDeath",      "UpdateUserInterface",
+               "UpdateCaptureTarget",    "UpdateShopRange",      "UpdateShopLeftRange",
+               "UpdateDeadHeroes",       "AddPassiveIncome",     "UpdatePlayerAi",
+               "UpdateTeamAi",           "UpdateTeamAi"}},
     };
     for (const Case& c : cases)
     {
@@ -215,7 +239,9 @@ TEST_F(WorldSimulationTest, AReleasedUnitLeavesEveryListAndEveryDeadUnitRecord)
     Entity* victim = CreateUnit("Minion_Fenguard");
     Entity* killer = CreateUnit("Hero_Marrowind");
     Entity* survivor = CreateUnit("Hero_Marrowind");
-    EXPECT_EQ(Ids(simulation().UnitsToKillWhenNoBuffsOwned()), "[1, 2]");
+    EntityList listed(killer);
+    listed.PushBack(survivor);
+    EXPECT_EQ(Ids(simulation().UnitsToKillWhenNoBuffsOwned()), Ids(listed));
     UpdateAt(1);
     // Checked every tick whether they still own buffs.
     EXPECT_EQ(std::count(steps.steps.begin(), steps.steps.end(), Step("KillIfNoBuffsOwned", killer)), 1);
@@ -268,11 +294,14 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
     WorldStateRecord written(world);
     const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-    EXPECT_NE(data.find(RoundTrip::Lines({"\tupdatableUnitsNotPlayerOwned 1", "\tid 2", "\tcreatedAbilities 0"})),
-              std::string::npos);
-    EXPECT_NE(data.find(RoundTrip::Lines({"\tisZero false", "\tdeadUnitCount 1", "\tdeadUnit", "\t\tdeadUnit 2",
-                                          "\t\tdeathType \"NoHitPoints\"", "\t\tdamageDealer 1",
-                                          "\t\tdamageDealerOwnerIndex 1"})),
+    const std::string creepId = std::to_string(creep->GetId());
+    const std::string heroId = std::to_string(hero->GetId());
+    EXPECT_NE(
+        data.find(RoundTrip::Lines({"\tupdatableUnitsNotPlayerOwned 1", "\tid " + creepId, "\tcreatedAbilities 0"})),
+        std::string::npos);
+    EXPECT_NE(data.find(RoundTrip::Lines({"\tisZero false", "\tdeadUnitCount 1", "\tdeadUnit",
+                                          "\t\tdeadUnit " + creepId, "\t\tdeathType \"NoHitPoints\"",
+                                          "\t\tdamageDealer " + heroId, "\t\tdamageDealerOwnerIndex 1"})),
               std::string::npos);
     WorldStateRecord read(other);
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
@@ -283,8 +312,8 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     const WorldSimulation& copy = other.Simulation();
     EXPECT_EQ(Ids(copy.UpdatableUnits()), Ids(simulation().UpdatableUnits()));
     EXPECT_EQ(Ids(copy.CreatedUnits()), Ids(simulation().CreatedUnits()));
-    EXPECT_EQ(Ids(copy.UpdatableUnitsPlayerOwned()), "[1]");
-    EXPECT_EQ(Ids(copy.HeroesWithAddedOrStoppedOrders()), "[1]");
+    EXPECT_EQ(Ids(copy.UpdatableUnitsPlayerOwned()), Ids(hero));
+    EXPECT_EQ(Ids(copy.HeroesWithAddedOrStoppedOrders()), Ids(hero));
     ASSERT_EQ(copy.DeadUnits().Count(), 1);
     const DeadUnit& record = *copy.DeadUnits().Begin();
     EXPECT_EQ(record.deadUnit->GetId(), creep->GetId());
@@ -295,25 +324,29 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     world.Entities().PrepareUnitRelease(creep);
     world.Entities().ReleaseEntity(creep);
     const std::string empty = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-    EXPECT_NE(empty.find(RoundTrip::Lines({"\tisZero true", "debugWorldState"})), std::string::npos);
+    EXPECT_NE(empty.find(RoundTrip::Lines({"\tisZero true", "gameOver"})), std::string::npos);
 }
 
 TEST_F(WorldSimulationTest, TheChecksumSumsTheListsAndTheDeadUnits)
 {
     Entity* a = CreateUnit("Minion_Fenguard");
     Entity* b = CreateUnit("Minion_Fenguard");
+    const int32_t idA = a->GetId();
+    const int32_t idB = b->GetId();
     int32_t checksum = 0;
     simulation().GetChecksum(checksum);
-    // createdUnits [0, 1]: 0 + 1 x 0, then 1 + 2 x 1.
-    EXPECT_EQ(checksum, 3);
+    // createdUnits [a, b]: 0 + 1 x a, then 1 + 2 x b.
+    const int32_t created = idA + (1 + 2 * idB);
+    EXPECT_EQ(checksum, created);
     UpdateAt(0);
     simulation().GetChecksum(checksum);
     // updatableUnits and updatableUnitsNotPlayerOwned alike.
-    EXPECT_EQ(checksum, 6);
+    EXPECT_EQ(checksum, 2 * created);
     simulation().AddDeadUnit(b, DeathType::LifetimeExpired, a, -1, DamageInfo(), nullptr, nullptr);
     simulation().GetChecksum(checksum);
-    // The record: ids 1 + 0, LifetimeExpired 3, owner -1, five unset enumerations -5, at 0 + 1 x.
-    EXPECT_EQ(checksum, 6 + (1 + 3 + 0 - 1 - 5));
+    // The record at 0 + 1 x its checksum: the ids, LifetimeExpired 3, owner -1, and the damage
+    // info's five unset enumerations, -5.
+    EXPECT_EQ(checksum, 2 * created + (idB + 3 + idA - 1 - 5));
 }
 
 TEST_F(WorldSimulationTest, TwoWorldsThatCreateTheSameUnitsKeepEqualChecksums)
