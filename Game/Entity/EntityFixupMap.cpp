@@ -2,15 +2,18 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityFinder.h"
 
-void EntityFixupMap::Add(Entity** location, EntityId id)
+void EntityFixupMap::Add(Entity** location, EntityId id, EntityType kind)
 {
     if (!ASSERT(location != NULL))
         return;
     Entry& entry = entries.PushBack();
     entry.location = location;
     entry.id = id;
+    entry.kind = kind;
 }
 
 void EntityFixupMap::FixupEntityIds(const EntityFinder& finder)
@@ -37,6 +40,20 @@ int32_t EntityFixupMap::FindUnresolvedId(const EntityFinder& finder) const
     {
         const int32_t id = entry.id.GetId();
         if (id != kNoEntityId && finder.FindEntityOfAnyKind(id) == nullptr)
+            return id;
+    }
+    return kNoEntityId;
+}
+
+int32_t EntityFixupMap::FindIdOfOtherKind(const EntityFinder& finder) const
+{
+    for (const Entry& entry : entries)
+    {
+        const int32_t id = entry.id.GetId();
+        if (id == kNoEntityId || entry.kind == EntityType::Invalid)
+            continue;
+        const Entity* entity = finder.FindEntityOfAnyKind(id);
+        if (entity != nullptr && entity->Def()->entityType != entry.kind)
             return id;
     }
     return kNoEntityId;

@@ -4,6 +4,7 @@
 
 #include "Core/Type/DynamicVector.h"
 #include "Game/Entity/EntityId.h"
+#include "Game/Entity/EntityType.h"
 
 #include <cstdint>
 
@@ -13,12 +14,15 @@ class EntityFinder;
 class EntityFixupMap
 {
 public:
-    void Add(Entity** location, EntityId id);
+    // kind: the kind the entity must be of, Invalid for any.
+    void Add(Entity** location, EntityId id, EntityType kind = EntityType::Invalid);
     // Puts into every location the entity of its id (null for -1; an id that names no entity is
     // reported and gives null), logs the count and empties the map.
     void FixupEntityIds(const EntityFinder& finder);
     // The first id other than -1 that names no entity of finder, or -1 when every id resolves.
     int32_t FindUnresolvedId(const EntityFinder& finder) const;
+    // The first id whose entity is not of the kind its reference needs, or -1.
+    int32_t FindIdOfOtherKind(const EntityFinder& finder) const;
     // Puts null into every location and empties the map: for a read that was refused.
     void Discard();
 
@@ -30,6 +34,7 @@ private:
     {
         Entity** location = nullptr;
         EntityId id;
+        EntityType kind = EntityType::Invalid;
     };
 
     DynamicVector<Entry> entries;

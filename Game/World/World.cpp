@@ -344,6 +344,8 @@ void World::TeardownState()
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.ReleaseAllTeams();
+    simulation.Reset();
+    physics.Reset();
     entities.Reset();
     gameOver.Reset();
     metaEntitiesState.Clear();

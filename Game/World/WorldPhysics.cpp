@@ -22,6 +22,14 @@ WorldPhysics::~WorldPhysics()
     ASSERT(skillShotCollisionUnits.Count() == 0);
 }
 
+void WorldPhysics::Reset()
+{
+    for (EntityList* list : {&slowMovableUnits, &newlyCreatedSlowMovableUnits, &fastMovableUnits,
+                             &newlyCreatedFastMovableUnits, &eventPhysicsUnits, &skillShotCollisionUnits})
+        list->Clear();
+    rand.SetSeed(RandomStream::kDefaultSeed);
+}
+
 void WorldPhysics::Update()
 {
     const bool isSlowStep = world->GetTick() % kSlowStepPeriod == 0;
@@ -101,11 +109,20 @@ void WorldPhysics::RemoveUnit(Entity* unit)
 {
     if (!ASSERT(unit != NULL))
         return;
-    if (!newlyCreatedSlowMovableUnits.TryRemove(unit) && !slowMovableUnits.TryRemove(unit) &&
-        !newlyCreatedFastMovableUnits.TryRemove(unit))
-        fastMovableUnits.TryRemove(unit);
+    // A unit is in one movable list; a damaged state may have put it in more, and no entry may
+    // outlive the unit.
+    for (EntityList* list : {&newlyCreatedSlowMovableUnits, &slowMovableUnits, &newlyCreatedFastMovableUnits,
+                             &fastMovableUnits, &eventPhysicsUnits})
+    {
+        while (list->TryRemove(unit))
+        {
+        }
+    }
     // Every unit of eventPhysicsUnits forgets the unit in its hit list and references here.
     ASSERT(!skillShotCollisionUnits.Contains(unit));
+    while (skillShotCollisionUnits.TryRemove(unit))
+    {
+    }
 }
 
 void WorldPhysics::AddEventPhysicsUnit(Entity* unit)
@@ -143,12 +160,14 @@ void WorldPhysics::Read(Archive& archive)
     if (entities == nullptr)
         return;
     archive.ReadObject("rand", rand);
-    entities->ReadEntityReferenceList(archive, "slowMovableUnits", slowMovableUnits);
-    entities->ReadEntityReferenceList(archive, "newlyCreatedSlowMovableUnits", newlyCreatedSlowMovableUnits);
-    entities->ReadEntityReferenceList(archive, "fastMovableUnits", fastMovableUnits);
-    entities->ReadEntityReferenceList(archive, "newlyCreatedFastMovableUnits", newlyCreatedFastMovableUnits);
-    entities->ReadEntityReferenceList(archive, "eventPhysicsUnits", eventPhysicsUnits);
-    entities->ReadEntityReferenceList(archive, "skillShotCollisionUnits", skillShotCollisionUnits);
+    entities->ReadEntityReferenceList(archive, "slowMovableUnits", slowMovableUnits, EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "newlyCreatedSlowMovableUnits", newlyCreatedSlowMovableUnits,
+                                      EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "fastMovableUnits", fastMovableUnits, EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "newlyCreatedFastMovableUnits", newlyCreatedFastMovableUnits,
+                                      EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "eventPhysicsUnits", eventPhysicsUnits, EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "skillShotCollisionUnits", skillShotCollisionUnits, EntityType::Unit);
 }
 
 void WorldPhysics::GetChecksum(int32_t& checksum) const

@@ -30,6 +30,9 @@ public:
     WorldPhysics(const WorldPhysics&) = delete;
     WorldPhysics& operator=(const WorldPhysics&) = delete;
 
+    // After every unit was released: empties what a refused state read left and seeds the
+    // stream as a new world does.
+    void Reset();
     // The stream starts over from the match's seed with each new game.
     void SetRandomSeed(int32_t seed) { rand.SetSeed(seed); }
     RandomStream& GetRandomStream() { return rand; }

@@ -26,7 +26,7 @@ public:
 
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
-    int32_t PlayerIndex() const override { return -1; }
+    int32_t PlayerIndex() const override { return activePlayerIndex; }
     int32_t TeamIndex() const override { return -1; }
     int32_t EnemyTeamIndex() const override { return -1; }
     Entity* HeroUnit() const override { return nullptr; }
@@ -37,6 +37,8 @@ public:
     void RemoveAlertsOfUnit(const Entity*) override {}
 
     bool shouldSendGameSignals = true;
+    // The seat of the active player; -1 for none.
+    int32_t activePlayerIndex = -1;
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 };

@@ -31,9 +31,9 @@ void DeadUnit::Read(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (entities == nullptr)
         return;
-    entities->ReadEntityReference(archive, "deadUnit", &deadUnit);
+    entities->ReadEntityReference(archive, "deadUnit", &deadUnit, EntityType::Unit, true);
     ReadEnum(archive, "deathType", deathType);
-    entities->ReadEntityReference(archive, "damageDealer", &damageDealer);
+    entities->ReadEntityReference(archive, "damageDealer", &damageDealer, EntityType::Unit);
     archive.ReadInt("damageDealerOwnerIndex", damageDealerOwnerIndex);
     archive.ReadObject("damageInfo", damageInfo);
     WorldEntities::ReadProxyEntityReference(archive, "proxyRootSourceAbility", &proxyRootSourceAbility);

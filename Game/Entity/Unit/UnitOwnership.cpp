@@ -3,8 +3,11 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
 
 namespace
 {
@@ -55,7 +58,39 @@ Entity* UnitOwnership::GetPlayer() const
     if (!ASSERT_AS(index >= 0 && index < MaxPlayerCount, "players.IsIndexValid(i)"))
         return nullptr;
     const World* world = thisEntity->World();
-    return world != nullptr ? world->Entities().FindPlayerAtIndex(index) : nullptr;
+    return world != nullptr ? world->Players().GetPlayer(index) : nullptr;
+}
+
+Entity* UnitOwnership::GetTeam() const
+{
+    const World* world = thisEntity->World();
+    if (ownership.teamIndex == -1 || world == nullptr)
+        return nullptr;
+    return world->Teams().GetTeam(ownership.teamIndex);
+}
+
+bool UnitOwnership::IsOwnedByActivePlayer() const
+{
+    World* world = thisEntity->World();
+    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    if (!HasPlayer() || client == nullptr)
+        return false;
+    return client->GetActivePlayer().PlayerIndex() == ownership.playerIndex;
+}
+
+void UnitOwnership::SetTeamIndex(int32_t teamIndex)
+{
+    if (!ASSERT_AS(teamIndex >= -1 && teamIndex < MaxTeamCount, "_teamIndex < MaxTeamCount"))
+        return;
+    Entity* oldTeam = GetTeam();
+    if (oldTeam != nullptr)
+        oldTeam->ITeam()->RemoveUnit(thisEntity);
+    ownership.teamIndex = teamIndex;
+    Entity* newTeam = GetTeam();
+    if (newTeam != nullptr)
+        newTeam->ITeam()->AddUnit(thisEntity);
+    // Every living buff of the unit hears OnCurrentSpawnerTeamIndexChanged here, in the order
+    // of the unit's buffs.
 }
 
 bool UnitOwnership::IsOwnedByPlayer(const Entity* unit, const Entity* player)

@@ -30,6 +30,11 @@ public:
     // The world's player at the unit's seat; null without one, and, reported, for a seat
     // outside the sixteen.
     Entity* GetPlayer() const;
+    // The world's team of the unit's side; null for a neutral unit.
+    Entity* GetTeam() const;
+    // Whether the unit's world is a client's whose active player owns the unit; never on the
+    // host's world.
+    bool IsOwnedByActivePlayer() const;
 
     // False for a null argument; false, reported, for an entity of the wrong kind.
     static bool AreOnSameTeam(const Entity* unitA, const Entity* unitB);
@@ -44,6 +49,9 @@ public:
     // the unit stays without team or player.
     void SetupTeamIndex(int32_t teamIndex);
     void SetupPlayerIndex(int32_t playerIndex);
+    // Moves a living unit to another side (a capture): it leaves its team's units and joins the
+    // new team's. An index beyond the two teams is reported and the unit keeps its side.
+    void SetTeamIndex(int32_t teamIndex);
 
     Entity* ThisEntity() const { return thisEntity; }
 

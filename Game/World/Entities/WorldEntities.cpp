@@ -411,6 +411,9 @@ bool WorldEntities::EndReadContent(Archive& archive)
         const int32_t unresolvedId = fixups.FindUnresolvedId(*this);
         if (unresolvedId != kNoEntityId)
             FailRead(archive, "An entity reference names an entity the state does not hold. { Id:%d }", unresolvedId);
+        const int32_t otherKindId = hasReadFailed ? kNoEntityId : fixups.FindIdOfOtherKind(*this);
+        if (otherKindId != kNoEntityId)
+            FailRead(archive, "An entity reference names an entity of another kind. { Id:%d }", otherKindId);
     }
     if (hasReadFailed)
     {
@@ -537,12 +540,13 @@ void WorldEntities::WriteEntityReference(Archive& archive, const char* key, Enti
     archive.WriteInt(key, entityId);
 }
 
-void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entity** entity)
+void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entity** entity, EntityType kind,
+                                        bool isRequired)
 {
     ASSERT(isInReadContent);
     int32_t entityId = kNoEntityId;
     archive.ReadInt(key, entityId);
-    AddFixup(archive, entity, entityId, kNoEntityId);
+    AddFixup(archive, entity, entityId, isRequired ? 0 : kNoEntityId, kind);
 }
 
 void WorldEntities::WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count)
@@ -576,7 +580,7 @@ void WorldEntities::WriteEntityReferenceList(Archive& archive, const char* key, 
     });
 }
 
-void WorldEntities::ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list)
+void WorldEntities::ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list, EntityType kind)
 {
     ASSERT(isInReadContent);
     list.Clear();
@@ -585,11 +589,11 @@ void WorldEntities::ReadEntityReferenceList(Archive& archive, const char* key, E
         [&] {
             int32_t entityId = kNoEntityId;
             archive.ReadInt("id", entityId);
-            AddFixup(archive, &list.PushBack(nullptr), entityId, 0);
+            AddFixup(archive, &list.PushBack(nullptr), entityId, 0, kind);
         });
 }
 
-void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId)
+void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind)
 {
     // A state names no released entity, and a list no empty entry: either is damage.
     if (entityId < lowestId)
@@ -597,7 +601,7 @@ void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entity
         FailRead(archive, "An entity reference names no entity a state can hold. { Id:%d }", entityId);
         entityId = kNoEntityId;
     }
-    fixups.Add(location, EntityId(entityId));
+    fixups.Add(location, EntityId(entityId), kind);
 }
 
 void WorldEntities::WriteProxyEntityReference(Archive& archive, const char* key, const Entity* proxy)

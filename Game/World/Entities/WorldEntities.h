@@ -124,14 +124,17 @@ public:
     static WorldEntities* OfArchive(Archive& archive);
     // Entity references: -1 for none; references read are filled at the end of the read.
     void WriteEntityReference(Archive& archive, const char* key, Entity* const* entity);
-    void ReadEntityReference(Archive& archive, const char* key, Entity** entity);
+    // kind: the kind the entity must be of (Invalid for any); a required reference must name one.
+    void ReadEntityReference(Archive& archive, const char* key, Entity** entity, EntityType kind = EntityType::Invalid,
+                             bool isRequired = false);
     // A fixed number of references, each under the key, through the registry of the archive's
     // state (reported when there is none).
     static void WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count);
     static void ReadEntityReferences(Archive& archive, const char* key, Entity** entities, int32_t count);
     // The count under the key, then each entity's id under "id".
     void WriteEntityReferenceList(Archive& archive, const char* key, const EntityList& list);
-    void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list);
+    void ReadEntityReferenceList(Archive& archive, const char* key, EntityList& list,
+                                 EntityType kind = EntityType::Invalid);
     // A proxy by its definition's id (an empty id for none); proxies are shared by all worlds.
     static void WriteProxyEntityReference(Archive& archive, const char* key, const Entity* proxy);
     static void ReadProxyEntityReference(Archive& archive, const char* key, Entity** proxy);
@@ -157,7 +160,7 @@ private:
     // Reports through the archive, at its location, and refuses the rest of the read.
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
-    void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId);
+    void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind);
     // Creation step "SetupOwnership": the player's side wins over the given team.
     void SetupOwnership(Entity* unit, const CreateUnitParams& params);
     // One entity of a state read; false when the state was refused.

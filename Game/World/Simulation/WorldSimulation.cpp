@@ -330,6 +330,15 @@ void WorldSimulation::ReleaseExpiredDeadUnits()
     }
 }
 
+void WorldSimulation::Reset()
+{
+    for (EntityList* list :
+         {&unitsToKillWhenNoBuffsOwned, &createdUnits, &updatableUnits, &updatableUnitsPlayerOwned,
+          &updatableUnitsNotPlayerOwned, &createdAbilities, &updatableAbilities, &heroesWithAddedOrStoppedOrders})
+        list->Clear();
+    deadUnits.Clear();
+}
+
 void WorldSimulation::AddCreatedUnit(Entity* unit)
 {
     if (!ASSERT(unit != NULL))
@@ -383,11 +392,19 @@ void WorldSimulation::RemoveUnit(Entity* unit)
 {
     if (!ASSERT(unit != NULL))
         return;
+    // Every entry goes: one left behind by a damaged state would outlive the unit.
     for (EntityList* list : {&createdUnits, &updatableUnits, &updatableUnitsPlayerOwned, &updatableUnitsNotPlayerOwned,
                              &heroesWithAddedOrStoppedOrders})
-        list->TryRemove(unit);
+    {
+        while (list->TryRemove(unit))
+        {
+        }
+    }
     if (steps->KillsWhenNoBuffsOwned(*unit))
-        ASSERT_AS(unitsToKillWhenNoBuffsOwned.TryRemove(unit), "unitsToKillWhenNoBuffsOwned.Contains(unit)");
+        ASSERT_AS(unitsToKillWhenNoBuffsOwned.Contains(unit), "unitsToKillWhenNoBuffsOwned.Contains(unit)");
+    while (unitsToKillWhenNoBuffsOwned.TryRemove(unit))
+    {
+    }
     for (DeadUnitList::Iterator i = deadUnits.Begin(); i != deadUnits.End();)
     {
         if (i->deadUnit == unit)
@@ -449,14 +466,18 @@ void WorldSimulation::Read(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (entities == nullptr)
         return;
-    entities->ReadEntityReferenceList(archive, "unitsToKillWhenNoBuffsOwned", unitsToKillWhenNoBuffsOwned);
-    entities->ReadEntityReferenceList(archive, "createdUnits", createdUnits);
-    entities->ReadEntityReferenceList(archive, "updatableUnits", updatableUnits);
-    entities->ReadEntityReferenceList(archive, "updatableUnitsPlayerOwned", updatableUnitsPlayerOwned);
-    entities->ReadEntityReferenceList(archive, "updatableUnitsNotPlayerOwned", updatableUnitsNotPlayerOwned);
-    entities->ReadEntityReferenceList(archive, "createdAbilities", createdAbilities);
-    entities->ReadEntityReferenceList(archive, "updatableAbilities", updatableAbilities);
-    entities->ReadEntityReferenceList(archive, "heroesWithAddedOrStoppedOrders", heroesWithAddedOrStoppedOrders);
+    entities->ReadEntityReferenceList(archive, "unitsToKillWhenNoBuffsOwned", unitsToKillWhenNoBuffsOwned,
+                                      EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "createdUnits", createdUnits, EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "updatableUnits", updatableUnits, EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "updatableUnitsPlayerOwned", updatableUnitsPlayerOwned,
+                                      EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "updatableUnitsNotPlayerOwned", updatableUnitsNotPlayerOwned,
+                                      EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "createdAbilities", createdAbilities, EntityType::Ability);
+    entities->ReadEntityReferenceList(archive, "updatableAbilities", updatableAbilities, EntityType::Ability);
+    entities->ReadEntityReferenceList(archive, "heroesWithAddedOrStoppedOrders", heroesWithAddedOrStoppedOrders,
+                                      EntityType::Unit);
     ReadList(archive, "deadUnitCount", "deadUnit", deadUnits, kDeadUnitCountOptions);
 }
 

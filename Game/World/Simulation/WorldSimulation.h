@@ -41,6 +41,9 @@ public:
     // and then the script's end-of-tick hook. Only the world's tick calls it.
     void Update();
 
+    // After every unit and ability was released: empties what a refused state read left.
+    void Reset();
+
     void AddCreatedUnit(Entity* unit);
     void AddCreatedAbility(Entity* ability);
     // A hero whose order queue changed gets its orders updated at the next orders pass.

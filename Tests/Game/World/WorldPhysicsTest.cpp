@@ -143,28 +143,38 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(4, EntityType::Unit));
 }
 
-TEST_F(WorldPhysicsTest, SkillShotContactsAndAPhysicsDestroyedWithUnitsAreReported)
+TEST_F(WorldPhysicsTest, SkillShotContactsDoubleEntriesAndAPhysicsDestroyedWithUnitsAreReported)
 {
     Entity* unit = CreateUnit("Minion_Fenguard");
     OutputCapture capture;
     {
         WorldPhysics physics(&world);
-        physics.AddNewlyCreatedMovableUnit(unit, false);
-        physics.AddNewlyCreatedMovableUnit(unit, true);
-        physics.AddEventPhysicsUnit(unit);
-        physics.AddSkillShotCollisionUnit(unit);
-        // What a list holds once is not added again.
-        physics.AddEventPhysicsUnit(unit);
-        physics.AddSkillShotCollisionUnit(unit);
+        const auto AddEverywhere = [&] {
+            physics.AddNewlyCreatedMovableUnit(unit, false);
+            physics.AddNewlyCreatedMovableUnit(unit, true);
+            physics.AddEventPhysicsUnit(unit);
+            physics.AddSkillShotCollisionUnit(unit);
+        };
+        AddEverywhere();
         world.SetTick(0);
         physics.Update();
-        // A unit with skill-shot contacts of the step may not leave.
+        // What a list holds once is not added again; it is reported and kept twice.
+        AddEverywhere();
+        EXPECT_EQ(capture.Asserts(), (Strings{"!Contains(data)", "!Contains(data)"}));
+        capture.Clear();
+
+        // A unit with skill-shot contacts of the step may not leave; it leaves every list all the
+        // same, each entry of it, so that none outlives it.
         physics.RemoveUnit(unit);
-        physics.AddNewlyCreatedMovableUnit(unit, false);
+        EXPECT_EQ(capture.Asserts(), Strings{"!skillShotCollisionUnits.Contains(unit)"});
+        for (const EntityList* list : {&physics.SlowMovableUnits(), &physics.NewlyCreatedSlowMovableUnits(),
+                                       &physics.FastMovableUnits(), &physics.NewlyCreatedFastMovableUnits(),
+                                       &physics.EventPhysicsUnits(), &physics.SkillShotCollisionUnits()})
+            EXPECT_TRUE(list->IsEmpty());
+        capture.Clear();
+        AddEverywhere();
         physics.Update();
     }
-    EXPECT_EQ(capture.Asserts(),
-              (Strings{"!Contains(data)", "!Contains(data)", "!skillShotCollisionUnits.Contains(unit)",
-                       "slowMovableUnits.Count() == 0", "fastMovableUnits.Count() == 0",
-                       "eventPhysicsUnits.Count() == 0", "skillShotCollisionUnits.Count() == 0"}));
+    EXPECT_EQ(capture.Asserts(), (Strings{"slowMovableUnits.Count() == 0", "fastMovableUnits.Count() == 0",
+                                          "eventPhysicsUnits.Count() == 0", "skillShotCollisionUnits.Count() == 0"}));
 }

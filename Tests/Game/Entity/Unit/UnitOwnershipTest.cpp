@@ -1,8 +1,10 @@
 #include "Game/Entity/Unit/UnitOwnership.h"
 
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
+#include "Support/FakeWorldClient.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 
@@ -180,4 +182,55 @@ TEST_F(UnitOwnershipTest, IndicesBeyondTheTablesAreRefusedAndASecondSetupReporte
     unit.IUnit()->ownership.SetupPlayerIndex(5);
     EXPECT_EQ(capture.Asserts(), (Strings{"ownership.teamIndex == -1", "ownership.playerIndex == -1"}));
     EXPECT_EQ(unit.IUnit()->ownership.GetOwnership(), Ownership(1, 5));
+}
+
+TEST_F(UnitOwnershipTest, UnitsJoinTheirTeamAndACaptureMovesThemAcross)
+{
+    Entity* blue = world.Teams().GetTeam(0);
+    Entity* red = world.Teams().GetTeam(1);
+    EXPECT_EQ(tower->IUnit()->ownership.GetTeam(), blue);
+    EXPECT_EQ(hero->IUnit()->ownership.GetTeam(), red);
+    EXPECT_EQ(creep->IUnit()->ownership.GetTeam(), nullptr);
+    EXPECT_TRUE(blue->ITeam()->Units().Contains(tower));
+    EXPECT_TRUE(red->ITeam()->Units().Contains(hero));
+    EXPECT_TRUE(red->ITeam()->Units().Contains(pet));
+
+    OutputCapture capture;
+    tower->IUnit()->ownership.SetTeamIndex(1);
+    EXPECT_FALSE(blue->ITeam()->Units().Contains(tower));
+    EXPECT_EQ(red->ITeam()->Units().Count(), 3);
+    creep->IUnit()->ownership.SetTeamIndex(0);
+    EXPECT_TRUE(blue->ITeam()->Units().Contains(creep));
+    EXPECT_TRUE(UnitOwnership::AreOnDifferentTeams(creep, otherCreep));
+    EXPECT_TRUE(capture.IsClean());
+
+    creep->IUnit()->ownership.SetTeamIndex(2);
+    EXPECT_EQ(capture.Asserts(), Strings{"_teamIndex < MaxTeamCount"});
+    EXPECT_EQ(creep->IUnit()->ownership.TeamIndex(), 0);
+
+    // A released unit leaves its team.
+    world.Entities().PrepareUnitRelease(tower);
+    world.Entities().ReleaseEntity(tower);
+    EXPECT_EQ(red->ITeam()->Units().Count(), 2);
+}
+
+TEST_F(UnitOwnershipTest, OnlyAClientsActivePlayerOwnsUnitsAsTheActivePlayer)
+{
+    EXPECT_FALSE(hero->IUnit()->ownership.IsOwnedByActivePlayer());
+
+    FakeWorldClient client;
+    client.activePlayerIndex = 3;
+    other.SetWorldClient(&client, nullptr);
+    StartMatch(other, kSeed);
+    AddPlayer(other, 3, 1);
+    Entity* clientHero = CreateUnit(other, "Hero_Marrowind", 3);
+    Entity* clientCreep = CreateUnit(other, "Minion_Fenguard");
+    EXPECT_TRUE(clientHero->IUnit()->ownership.IsOwnedByActivePlayer());
+    EXPECT_FALSE(clientCreep->IUnit()->ownership.IsOwnedByActivePlayer());
+    client.activePlayerIndex = -1;
+    EXPECT_FALSE(clientHero->IUnit()->ownership.IsOwnedByActivePlayer());
+    client.shouldSendGameSignals = false;
+    OutputCapture capture;
+    other.TeardownState();
+    other.Teardown();
 }

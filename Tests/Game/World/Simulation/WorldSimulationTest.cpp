@@ -323,6 +323,50 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     EXPECT_NE(empty.find(RoundTrip::Lines({"\tisZero true", "gameOver"})), std::string::npos);
 }
 
+TEST_F(WorldSimulationTest, AStateWhoseListsNameOtherThanUnitsIsRefused)
+{
+    const std::string player = std::to_string(AddPlayer(0, 0)->GetId());
+    Entity* creep = CreateUnit("Minion_Fenguard");
+    const std::string unit = std::to_string(creep->GetId());
+    UpdateAt(0);
+    simulation().AddDeadUnit(creep, DeathType::NoHitPoints, nullptr, -1, DamageInfo(), nullptr, nullptr);
+    OutputCapture capture;
+    ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    WorldStateRecord written(world);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Text, written);
+    struct Case
+    {
+        const char* name;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a player among the units", "\tupdatableUnits 1\r\n\tid " + unit, "\tupdatableUnits 1\r\n\tid " + player,
+         "An entity reference names an entity of another kind. { Id:" + player + " }"},
+        {"a unit among the abilities", "\tcreatedAbilities 0\r\n", "\tcreatedAbilities 1\r\n\tid " + unit + "\r\n",
+         "An entity reference names an entity of another kind. { Id:" + unit + " }"},
+        {"a player as the dead unit", "\t\tdeadUnit " + unit, "\t\tdeadUnit " + player,
+         "An entity reference names an entity of another kind. { Id:" + player + " }"},
+        {"a dead-unit record without its unit", "\t\tdeadUnit " + unit, "\t\tdeadUnit -1",
+         "An entity reference names no entity a state can hold. { Id:-1 }"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string damaged = data;
+        const size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, c.from.size(), c.to);
+        WorldStateRecord read(other);
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, damaged, read);
+        EXPECT_FALSE(read.isRead);
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_EQ(result.errors[0], c.error);
+        other.TeardownState();
+    }
+}
+
 TEST_F(WorldSimulationTest, TheChecksumSumsTheListsAndTheDeadUnits)
 {
     Entity* a = CreateUnit("Minion_Fenguard");

@@ -1,0 +1,43 @@
+#include "Game/World/World.h"
+
+#include "Support/CountingAllocator.h"
+#include "Support/HighmoorMatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+// The full checksum (systems, every entity's contents and the grids) that the host takes every
+// so many ticks and a saved game carries. Goal: at most 50 microseconds for the match.
+static void WorldChecksum(benchmark::State& state)
+{
+    HighmoorMatch match;
+    WorldChecksumParams params;
+    params.includeSystems = true;
+    params.includeEntityContents = true;
+    params.includeGrids = true;
+    for (auto _ : state)
+    {
+        const auto checksum = match.GetWorld().CalculateChecksum(params);
+        benchmark::DoNotOptimize(checksum);
+    }
+}
+BENCHMARK(WorldChecksum)->Unit(benchmark::kMicrosecond);
+
+// One tick of the match without commands. Goal: no heap allocation per tick once the match
+// runs, which "HeapAllocationsPerTick" shows.
+static void WorldTick(benchmark::State& state)
+{
+    HighmoorMatch match;
+    World& world = match.GetWorld();
+    const uint64_t before = CountingAllocator::AllocationCount();
+    for (auto _ : state)
+    {
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+    }
+    const uint64_t allocations = CountingAllocator::AllocationCount() - before;
+    state.counters["HeapAllocationsPerTick"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(WorldTick)->Unit(benchmark::kMicrosecond);
