@@ -61,6 +61,7 @@
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitTrait.h"
+#include "Game/Entity/Unit/UnitTraitType.h"
 #include "Game/Input/Feedback/InputFeedbackContextType.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
@@ -316,6 +317,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(UnitDynamicFloatModifierType),
         TABLE(UnitMeshPointGroupId),
         TABLE(UnitTrait),
+        TABLE(UnitTraitType),
         TABLE(HeroAttackType),
         TABLE(HeroAttackRangeType),
         TABLE(HeroAttackDamageType),
