@@ -54,6 +54,7 @@
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
+#include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 #include "Game/Entity/Unit/UnitAiEnums.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
 #include "Game/Entity/Unit/UnitEnums.h"
@@ -318,6 +319,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(UnitMeshPointGroupId),
         TABLE(UnitTrait),
         TABLE(UnitTraitType),
+        TABLE(UnitBoundingType),
         TABLE(HeroAttackType),
         TABLE(HeroAttackRangeType),
         TABLE(HeroAttackDamageType),
