@@ -37,6 +37,7 @@
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
@@ -185,8 +186,9 @@ void CreateGameSystems()
     SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
     SafeAssign(&g_entityDefSystem, new EntityDefSystem());
     SafeAssign(&g_entityPool, new EntityPool());
-    // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and
-    // prop-surface triangle pools
+    // Pending-damage pool
+    SafeAssign(&g_deadUnitListNodeFactory, CreateDeadUnitListNodeFactory());
+    // Assisting-unit, player change-log, floating-text and prop-surface triangle pools
     // GameSettings
     SafeAssign(&g_soundSettings, new SoundSettings());
     // GameSlots, meta-data list, GameAnalyze
@@ -353,8 +355,9 @@ void DestroyGameSystems()
     DestroySystem(g_entityIdListNodeFactory);
     DestroySystem(g_entityDefSystem);
     DestroySystem(g_entityPool);
-    // Pending-damage, dead-unit, assisting-unit, player change-log, floating-text and prop-surface
-    // triangle pools
+    // Pending-damage pool
+    DestroySystem(g_deadUnitListNodeFactory);
+    // Assisting-unit, player change-log, floating-text and prop-surface triangle pools
     // GameSettings
     DestroySystem(g_soundSettings);
     // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary

@@ -164,11 +164,11 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The floating-point span is closed again, so the core's destruction finds it unlocked.
         EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
         EXPECT_TRUE(g_core->IsGameSetup());
-        // The shipped constants and the player definition.
+        // The shipped constants and definitions, the unit agents the constants name among them.
         EXPECT_TRUE(g_worldConst->IsSetup());
         EXPECT_EQ(g_worldConst->unit.detectionRangeRevealedByAbilityUse, 6.0f);
-        ASSERT_EQ(g_entityDefSystem->GetDefCount(), 1);
         EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Player), nullptr);
+        EXPECT_NE(g_worldConst->unit.buffAgent.GetProxyUnit(), nullptr);
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);

@@ -473,7 +473,14 @@ public:
     }
 
     // The checksum of a list of entity references: each entry by its entity's id, 0 when empty.
-    uint32_t IdChecksum() const requires std::is_pointer_v<T> { return Checksum(); }
+    // The entity's class must be complete where this is used: a pointer to an incomplete one
+    // would be summed as a truth value instead of its id.
+    uint32_t IdChecksum() const requires std::is_pointer_v<T>
+    {
+        static_assert(
+            requires(const T entity) { entity->GetId(); }, "include the entity's class to sum its ids");
+        return Checksum();
+    }
 
     // Reorders the list in place from stream (a RandomStream): of the k elements not yet placed, the
     // j-th from the front, j = IntInRange(0, k - 1), goes to the end; k - 1 draws for k elements, none

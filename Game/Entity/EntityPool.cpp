@@ -6,6 +6,8 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Unit/UnitEntity.h"
+#include "Game/Entity/Unit/UnitEntityDef.h"
 
 #include <new>
 
@@ -42,7 +44,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
 {
     const PoolSetup table[kPoolCount] = {
         {&playerPool, 32, sizeof(PlayerEntity)},
-        {&unitPool, 1200, kBaseEntitySize},
+        {&unitPool, 1200, sizeof(UnitEntity)},
         {&buffPool, 2400, kBaseEntitySize},
         {&orderPool, 2400, kBaseEntitySize},
         {&internalOrderPool, 2400, kBaseBehaviourSize},
@@ -83,6 +85,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     switch (entityType)
     {
     case EntityType::Player:
+    case EntityType::Unit:
     case EntityType::Order:
     case EntityType::Team:
         return true;
@@ -93,7 +96,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player;
+    return entityType == EntityType::Player || entityType == EntityType::Unit;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -106,6 +109,7 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
     case EntityType::Team:
         return new PlainEntityDef();
     case EntityType::Unit:
+        return new UnitEntityDef();
     case EntityType::Buff:
     case EntityType::Ability:
     case EntityType::Addon:
@@ -128,6 +132,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
     {
     case EntityType::Player:
         return new PlayerEntity(static_cast<PlayerEntityDef*>(def));
+    case EntityType::Unit:
+        return new UnitEntity(static_cast<UnitEntityDef*>(def));
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -148,6 +154,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) PlayerEntity(static_cast<PlayerEntityDef*>(def));
+    }
+    case EntityType::Unit:
+    {
+        void* memory = unitPool.Allocate(sizeof(UnitEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
     }
     default:
         ASSERT(false);

@@ -79,6 +79,8 @@ World::RandModifiableScope::~RandModifiableScope()
 World::World(const char* name)
     : name(name)
     , entities(this)
+    , physics(this)
+    , simulation(this)
     , terrainPropSurfaceForPhysics(terrainSurface)
     , terrainPropSurfaceForDecals(terrainSurface)
     , terrainPropSurfaceForUI(terrainSurface)
@@ -285,6 +287,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
         tick = 0;
         randomSeed = seed;
         rand.SetSeed(seed);
+        physics.SetRandomSeed(seed);
         break;
     }
     case 1:
@@ -302,7 +305,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
     case 3:
         break;
     case 4:
-        entities.SetUpdateDetection(true);
+        entities.EnableUpdateDetection();
         isStateValid = true;
         break;
     default:
@@ -314,6 +317,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots)
 void World::TeardownState()
 {
     WriteEventLogText("*** World::TeardownState ***\n");
+    entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.Reset();
     debugWorldState = DebugWorldState();
@@ -348,6 +352,16 @@ void World::ExecuteTick()
 {
     ProfilerScope scope("World::ExecuteTick");
     RandModifiableScope randModifiable(*this);
+    {
+        ProfilerScope simulationScope("simulation");
+        simulation.Update();
+    }
+    {
+        ProfilerScope physicsScope("physics");
+        physics.Update();
+    }
+    // The quests, day and night and surrender follow, all of it skipped once the game is over;
+    // the recorder's end check runs even then.
 }
 
 void World::ExecuteCommand(Command& command, int32_t playerIndex)
@@ -410,7 +424,9 @@ void World::WriteState(Archive& archive)
     archive.WriteObject("rand", rand);
     archive.WriteObject("entities", entities);
     archive.WriteInt("tick", tick);
+    archive.WriteObject("physics", physics);
     archive.WriteObject("script", *script);
+    archive.WriteObject("simulation", simulation);
     archive.WriteObject("debugWorldState", debugWorldState);
     entities.EndWriteContent(archive);
     WorldChecksum checksum = CalculateChecksum(WorldChecksumParams());
@@ -435,8 +451,10 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
     if (!entities.HasReadFailed())
     {
         archive.ReadInt("tick", tick);
+        archive.ReadObject("physics", physics);
         if (script != nullptr)
             archive.ReadObject("script", *script);
+        archive.ReadObject("simulation", simulation);
         archive.ReadObject("debugWorldState", debugWorldState);
     }
     const bool referencesResolved = entities.EndReadContent(archive);
@@ -491,9 +509,10 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     checksum.entities = entities.GetChecksum(params.includeEntityContents);
     if (params.includeSystems)
     {
-        checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(debugWorldState);
+        checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(physics);
         if (script != nullptr)
             checksum.systems += ChecksumOf(*script);
+        checksum.systems += ChecksumOf(simulation) + ChecksumOf(debugWorldState);
     }
     // No grid is part of the state yet: "grids" stays 0 until the detect grid, the unit patch
     // grids and the navigation mesh join. The time taken goes to the event capture once the game

@@ -18,8 +18,10 @@
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldMetaData.h"
+#include "Game/World/WorldPhysics.h"
 
 #include <cstdint>
 
@@ -145,6 +147,10 @@ public:
     const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
     const WorldEntities& Entities() const { return entities; }
+    WorldSimulation& Simulation() { return simulation; }
+    const WorldSimulation& Simulation() const { return simulation; }
+    WorldPhysics& Physics() { return physics; }
+    const WorldPhysics& Physics() const { return physics; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
@@ -195,6 +201,8 @@ private:
     EventCapture* eventCapture = nullptr;
     WorldMetaData worldMetaData;
     WorldEntities entities;
+    WorldPhysics physics;
+    WorldSimulation simulation;
     DebugWorldState debugWorldState;
     TerrainSurface terrainSurface;
     TerrainPropSurface terrainPropSurfaceForPhysics;

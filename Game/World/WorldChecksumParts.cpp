@@ -33,6 +33,8 @@ void SkipValue(Archive& archive, const char* label)
 WorldChecksumParts::WorldChecksumParts(const World& world)
     : rand(ChecksumOf(world.GetRandomStreamState()))
     , tick(world.GetTick())
+    , physics(ChecksumOf(world.Physics()))
+    , simulation(ChecksumOf(world.Simulation()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
@@ -47,7 +49,9 @@ void WorldChecksumParts::Read(Archive& archive)
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         SkipValue(archive, KindName(type));
     SkipValue(archive, "tick");
+    SkipValue(archive, "physics");
     SkipValue(archive, "script");
+    SkipValue(archive, "simulation");
     SkipValue(archive, "debugWorldState");
 }
 
@@ -57,6 +61,8 @@ void WorldChecksumParts::Write(Archive& archive)
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         WriteValue(archive, KindName(type), entityKinds[type]);
     archive.WriteInt("tick", tick);
+    WriteValue(archive, "physics", physics);
     WriteValue(archive, "script", script);
+    WriteValue(archive, "simulation", simulation);
     WriteValue(archive, "debugWorldState", debugWorldState);
 }

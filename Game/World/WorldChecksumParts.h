@@ -25,6 +25,8 @@ public:
     // Per entity kind, the sum of id plus own checksum.
     FixedArray<uint32_t, kEntityTypeCount> entityKinds;
     int32_t tick = -1;
+    uint32_t physics = 0;
     uint32_t script = 0;
+    uint32_t simulation = 0;
     uint32_t debugWorldState = 0;
 };

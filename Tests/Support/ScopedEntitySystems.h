@@ -1,9 +1,10 @@
-// The entity layer for one test scope: the pool registry (unless one exists), the entity and entity-id list-node
-// factories, the entity pools (set up), the world constants (marked set up without data) and an
-// empty definition system, installed as the program's globals and restored afterwards. The
-// definitions a test loads are destroyed with the scope.
+// The entity layer for one test scope: the pool registry (unless one exists), the entity, entity-id and dead-unit
+// list-node factories, the entity pools (set up), the world constants (marked set up without data) and an empty
+// definition system, installed as the program's globals and restored afterwards. The definitions a test loads are
+// destroyed with the scope.
 #pragma once
 
+#include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
@@ -20,6 +21,7 @@ public:
     ScopedEntitySystems()
         : previousListFactory(g_entityListNodeFactory)
         , previousIdListFactory(g_entityIdListNodeFactory)
+        , previousDeadUnitFactory(g_deadUnitListNodeFactory)
         , previousPool(g_entityPool)
         , previousDefSystem(g_entityDefSystem)
         , previousWorldConst(g_worldConst)
@@ -28,8 +30,10 @@ public:
             pools.emplace();
         listFactory.reset(CreateEntityListNodeFactory());
         idListFactory.reset(CreateEntityIdListNodeFactory());
+        deadUnitFactory.reset(CreateDeadUnitListNodeFactory());
         g_entityListNodeFactory = listFactory.get();
         g_entityIdListNodeFactory = idListFactory.get();
+        g_deadUnitListNodeFactory = deadUnitFactory.get();
         g_entityPool = &pool;
         g_entityDefSystem = &defSystem;
         g_worldConst = &worldConst;
@@ -43,6 +47,7 @@ public:
         worldConst.Teardown();
         g_entityListNodeFactory = previousListFactory;
         g_entityIdListNodeFactory = previousIdListFactory;
+        g_deadUnitListNodeFactory = previousDeadUnitFactory;
         g_entityPool = previousPool;
         g_entityDefSystem = previousDefSystem;
         g_worldConst = previousWorldConst;
@@ -61,11 +66,13 @@ private:
     std::optional<PoolRegistryScope> pools;
     ListNodeFactory* previousListFactory;
     ListNodeFactory* previousIdListFactory;
+    ListNodeFactory* previousDeadUnitFactory;
     EntityPool* previousPool;
     EntityDefSystem* previousDefSystem;
     WorldConst* previousWorldConst;
     std::unique_ptr<ListNodeFactory> listFactory;
     std::unique_ptr<ListNodeFactory> idListFactory;
+    std::unique_ptr<ListNodeFactory> deadUnitFactory;
     EntityPool pool;
     WorldConst worldConst;
     EntityDefSystem defSystem;

@@ -1,6 +1,7 @@
 #include "Game/Entity/Player/PlayerUnits.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
 
 PlayerUnits::PlayerUnits(Entity* thisEntity)
     : thisEntity(thisEntity)

@@ -13,6 +13,9 @@
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
 #include <cstdarg>
@@ -80,6 +83,114 @@ void WorldEntities::ReleaseEntity(Entity* entity)
     --entityCount;
     ListOf(entity->Def()->entityType).Remove(entity);
     g_entityPool->ReleaseEntity(entity);
+}
+
+Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
+{
+    ProfilerScope scope("CreateUnit");
+    if (!ASSERT(params.proxyUnit != NULL))
+        return nullptr;
+    EntityDef* def = params.proxyUnit->Def();
+    world->LogEvent("Creating unit { DefId:%s , TeamIndex:%d , PlayerIndex:%d", def->entityDefId.GetName(),
+                    params.teamIndex, params.playerIndex);
+    Entity* unit = CreateEntity(def, &params);
+    if (!ASSERT_AS(unit != NULL && unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
+        return nullptr;
+    IUnit& part = *unit->IUnit();
+    // The placed-entity record, the abilities ("CreateAbilities") and the bounding overrides
+    // ("SetupBounding") are set up here.
+    SetupOwnership(unit, params);
+    // The level, the extra ability, the meta effect, the AI ("SetupAi", which draws from the
+    // world's stream), the post-death behaviour with the death part's reward range (one draw
+    // from the world's stream), the lifetime, the quest flag, the first basis, the skin group
+    // and, on a client world, the world effects and add-ons are set up here.
+    part.meshValue = params.meshValue;
+    // The hit points, the abilities' post-creation step and the voice lines are set up here.
+    if (!params.skipDetectionUpdate && updateDetection)
+        UpdateDetectionForCreateUnit(unit);
+    // A unit that changes the navigation mesh must exist before the mesh is built.
+    {
+        ProfilerScope onCreatedScope("OnUnitCreated");
+        world->Simulation().AddCreatedUnit(unit);
+        world->Physics().AddMovableUnit(unit);
+        // The active quest and the statistics hear of the unit here.
+        if (world->GetScript() != nullptr)
+            world->GetScript()->OnUnitCreated(*unit);
+    }
+    // The animator flag and the order to use the definition's ability at creation come here.
+    return unit;
+}
+
+void WorldEntities::SetupOwnership(Entity* unit, const CreateUnitParams& params)
+{
+    ProfilerScope scope("SetupOwnership");
+    UnitOwnership& ownership = unit->IUnit()->ownership;
+    Entity* player = params.playerIndex != -1 ? FindPlayerAtIndex(params.playerIndex) : nullptr;
+    if (player != nullptr)
+    {
+        ownership.SetupPlayerIndex(params.playerIndex);
+        ownership.SetupTeamIndex(player->IPlayer()->teamIndex);
+        // The unit joins its team's unit lists, becomes the player's hero when asked, and joins
+        // the player's units here.
+    }
+    else if (params.teamIndex != -1)
+    {
+        ownership.SetupTeamIndex(params.teamIndex);
+        // The unit joins its team's unit lists here.
+    }
+}
+
+Entity* WorldEntities::FindPlayerAtIndex(int32_t playerIndex) const
+{
+    const EntityList& players = Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        if ((*i)->IPlayer()->playerIndex == playerIndex)
+            return *i;
+    }
+    return nullptr;
+}
+
+void WorldEntities::UpdateDetectionForCreateUnit(Entity* unit)
+{
+    if (!ASSERT(unit != NULL))
+        return;
+    // The unit's standard and buff detection and its detected state per side are updated here,
+    // and on a client world the fog of war and the potentially visible units take it in.
+}
+
+void WorldEntities::EnableUpdateDetection()
+{
+    ProfilerScope scope("EnableUpdateDetection");
+    ASSERT(!updateDetection);
+    updateDetection = true;
+    // Every unit, in list order, updates its standard and buff detection here; a second walk
+    // then recomputes each unit's detected state per side.
+}
+
+void WorldEntities::PrepareUnitRelease(Entity* unit)
+{
+    if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
+        return;
+    // The hero bots, the tower coverage, the player's avatar, every unit's AI, gate, orders,
+    // creep camp, death, wave, capture source, movement and buffs, the pending damage, every buff
+    // and order, the player's minions, the team's lists and a pet's owner drop the unit here.
+    world->Physics().RemoveUnit(unit);
+    world->Simulation().RemoveUnit(unit);
+    // The placed-entity record goes, and the active quest hears of the release, here.
+    if (world->GetScript() != nullptr)
+        world->GetScript()->OnUnitReleased(*unit);
+    // On a client world the view, selection and alerts drop the unit here.
+}
+
+void WorldEntities::ReleaseAllUnits()
+{
+    while (!Units().IsEmpty())
+    {
+        Entity* unit = Units().First();
+        PrepareUnitRelease(unit);
+        ReleaseEntity(unit);
+    }
 }
 
 void WorldEntities::ReleasePlayer(Entity* player)
@@ -313,6 +424,13 @@ void WorldEntities::FailRead(Archive& archive, const char* format, ...)
     archive.ReportError(message);
     archive.MarkFailed();
     hasReadFailed = true;
+}
+
+WorldEntities* WorldEntities::OfArchive(Archive& archive)
+{
+    WorldEntities* entities = static_cast<WorldEntities*>(archive.TagPtr());
+    ASSERT_AS(entities != NULL, "archive.TagPtr() != NULL");
+    return entities;
 }
 
 void WorldEntities::WriteEntityReference(Archive& archive, const char* key, Entity* const* entity)

@@ -48,6 +48,20 @@ public:
     // Announces the release (signal EntityReleased on a client world with its signals on, then
     // OnReleased), marks the entity released and returns it to its pool.
     void ReleaseEntity(Entity* entity);
+    // A unit made from params.proxyUnit's definition, owned, set up part by part in a fixed
+    // order and announced to the world's features; it takes part in the tick from the next tick
+    // on. Null, reported, without a proxy or when no unit entity can be made.
+    Entity* CreateUnit(const CreateUnitParams& params);
+    // The detection and visibility update of a new unit; spawners that created units without it
+    // run it themselves.
+    void UpdateDetectionForCreateUnit(Entity* unit);
+    // Once per new game, after units were created without detection: switches the update on and
+    // runs it for every unit in creation order.
+    void EnableUpdateDetection();
+    // Every object of the world drops its references to the unit; ReleaseEntity follows.
+    void PrepareUnitRelease(Entity* unit);
+    // Prepares and releases the first unit until none is left.
+    void ReleaseAllUnits();
     // The player has no unit left by now.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();
@@ -66,6 +80,9 @@ public:
         return entitiesOfType[static_cast<int32_t>(entityType)];
     }
     const EntityList& Players() const { return EntitiesOfType(EntityType::Player); }
+    const EntityList& Units() const { return EntitiesOfType(EntityType::Unit); }
+    // The world's player at the seat, or null.
+    Entity* FindPlayerAtIndex(int32_t playerIndex) const;
     int32_t EntityCount() const { return entityCount; }
     int32_t NextEntityId() const { return nextEntityId; }
     bool UpdateDetection() const { return updateDetection; }
@@ -89,6 +106,9 @@ public:
     // The state being read was refused: the reader reads no further and ends the read.
     bool HasReadFailed() const { return hasReadFailed; }
 
+    // The registry of the state being read or written through archive (its tag), or null,
+    // reported, outside a state read or write.
+    static WorldEntities* OfArchive(Archive& archive);
     // Entity references: -1 for none; references read are filled at the end of the read.
     void WriteEntityReference(Archive& archive, const char* key, Entity* const* entity);
     void ReadEntityReference(Archive& archive, const char* key, Entity** entity);
@@ -117,6 +137,8 @@ private:
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
     void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId);
+    // Creation step "SetupOwnership": the player's side wins over the given team.
+    void SetupOwnership(Entity* unit, const CreateUnitParams& params);
     // One entity of a state read; false when the state was refused.
     bool ReadEntity(Archive& archive, int32_t& previousId);
 

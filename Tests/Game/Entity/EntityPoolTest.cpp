@@ -26,11 +26,11 @@ TEST(EntityPoolTest, TheThirteenPoolsAreSetUpInOrderWithTheirMaximums)
         {"EntityPool-QuestPool", 30},       {"EntityPool-InternalQuest", 30},   {"EntityPool-MissionPool", 50},
         {"EntityPool-InternalMission", 50},
     };
-    // The two list-node factories come first.
-    ASSERT_EQ(g_pools->Count(), 15);
+    // The three list-node factories come first.
+    ASSERT_EQ(g_pools->Count(), 16);
     for (int32_t i = 0; i < 13; ++i)
     {
-        const Pool* pool = (*g_pools)[i + 2];
+        const Pool* pool = (*g_pools)[i + 3];
         EXPECT_STREQ(pool->Name(), expected[i].name);
         EXPECT_EQ(pool->MaxObjectCount(), expected[i].maxCount);
         EXPECT_TRUE(pool->CanExceedMaxObjectCount());
@@ -69,7 +69,7 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     ScopedEntitySystems systems;
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
-    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Unit), nullptr);
+    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Buff), nullptr);
     EntityDef* team = systems.Pool().CreateDef(EntityType::Team);
     ASSERT_NE(team, nullptr);
     team->entityType = EntityType::Team;

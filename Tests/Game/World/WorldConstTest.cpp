@@ -338,8 +338,11 @@ TEST(WorldConstDataTest, TheShippedSectionsLoadAndValidateWithoutAReportAndNameT
     data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
     ScopedStringSystem strings;
     OutputCapture capture;
-    WorldConst constants;
+    // The constants name unit definitions: the shipped ones must be there to be found.
+    ScopedEntitySystems entities;
+    WorldConst& constants = entities.Constants();
     constants.Setup();
+    entities.DefSystem().Setup();
     constants.ValidateEntityDefIds();
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
 
@@ -367,7 +370,6 @@ TEST(WorldConstDataTest, TheShippedSectionsLoadAndValidateWithoutAReportAndNameT
         }
     }
     EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
-    constants.Teardown();
 }
 
 TEST(WorldConstDataTest, EnumIndexedTablesStandInValueOrderUnderTheValueNames)

@@ -5,6 +5,7 @@
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,13 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-// A world's state as one record, so that it goes through the round-trip archives.
-class StateOf : public Archivable
-{
-public:
-    explicit StateOf(World& world)
-        : world(world)
-    {
-    }
-    void Write(Archive& archive) override { world.WriteState(archive); }
-    void Read(Archive& archive) override { isRead = world.ReadState(archive, storedChecksum); }
-
-    World& world;
-    WorldChecksum storedChecksum;
-    bool isRead = false;
-};
-
 class WorldStateTest : public FenMatch
 {
 protected:
     std::string WriteServerState(RoundTrip::Form form)
     {
         OutputCapture capture;
-        StateOf state(server);
+        WorldStateRecord state(server);
         return RoundTrip::Write(form, state);
     }
 
@@ -59,7 +44,7 @@ TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
     {
         SCOPED_TRACE(RoundTrip::FormName(form));
         const std::string data = WriteServerState(form);
-        StateOf state(client);
+        WorldStateRecord state(client);
         const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
         EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
         EXPECT_TRUE(result.consumedAll);
@@ -110,7 +95,8 @@ TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
         if (entry.value == "{")
             ++depth;
     }
-    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "script", "debugWorldState", "checksum"}));
+    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "physics", "script", "simulation",
+                                 "debugWorldState", "checksum"}));
     ASSERT_FALSE(capture.Prints().empty());
     EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
         << capture.Prints().back();
@@ -122,7 +108,7 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
     StartServerMatch();
     LoadClient();
     const std::string data = WriteServerState(RoundTrip::Form::Binary);
-    StateOf state(client);
+    WorldStateRecord state(client);
     RoundTrip::Read(RoundTrip::Form::Binary, data, state);
     ASSERT_TRUE(state.isRead);
     WorldChecksum expected = state.storedChecksum;
@@ -151,7 +137,7 @@ TEST_F(WorldStateTest, AStateCutAtAnyOffsetFailsCleanly)
         const size_t lastLine = form == RoundTrip::Form::Binary ? data.size() : data.rfind('\n', data.size() - 2) + 1;
         for (size_t size = 0; size < data.size(); ++size)
         {
-            StateOf state(client);
+            WorldStateRecord state(client);
             const RoundTrip::ReadResult result = RoundTrip::Read(form, data.substr(0, size), state);
             if (size < lastLine)
             {

@@ -1,0 +1,66 @@
+// The unit kind's part: a hero, minion, creep, structure, ward or pet is an aggregate of
+// components, one per concern, each with its part of the unit definition. The members, in the
+// order of construction (destruction runs in reverse), with their state keys:
+//   metaData ("metaData", on demand), mesh ("mesh"), movePhysics, eventPhysics, animator,
+//   effects, experience, footsteps, ownership ("ownership"), detect, dialog, abilityDetect,
+//   abilities, the attack definition, damage, death, traits, buffs, orders, render, basis, ai,
+//   autoCastAi, gate, addons, ui, the navigation-mesh part, script, the mesh blend job,
+//   floatingText, creep, creepCamp, creepCampSpawner, the structure part, skins,
+//   captureSource, captureTarget, pet, familiar, the items part, waveMember, wave, waveSpawner,
+//   quest, pickUp, shop, renderBounds, attributes.
+// Each component joins at its place with its own state key, checksum, lifecycle, creation,
+// release and preload steps. The mesh, animator, effects, footsteps and dialog only present the
+// unit: they stay out of the checksum.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Unit/UnitOwnership.h"
+
+#include <cstdint>
+
+class Entity;
+class IUnitDef;
+struct CreateUnitParams;
+
+class IUnit : public Archivable, public Checksummable
+{
+public:
+    IUnit(Entity* thisEntity, IUnitDef* def);
+    virtual ~IUnit();
+    IUnit(const IUnit&) = delete;
+    IUnit& operator=(const IUnit&) = delete;
+
+    // The unit state: the components' keys in their archive order, then "hasMetaData" and, when
+    // true, "metaData". A state holding meta data is refused at the archive's location until the
+    // placed-entity records can be read into a unit.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // The sum of the simulated components' checksums, wrapping at 32 bits.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // The unit entity's lifecycle, in the components' orders.
+    void OnCreated(const CreateUnitParams* params);
+    void OnReleased();
+    // Only for the proxy unit of a definition.
+    void TeardownProxy();
+    void OnDefChanged();
+    void RestoreNonArchivableState();
+    // The resources of the current skin group (of every group for a proxy) and of the parts
+    // that spawn units.
+    void PreloadResources();
+    // Each frame the main view shows the unit; only a client world presents units.
+    void UpdateVisiblePresentation();
+
+    bool HasMetaData() const { return false; }
+    Entity* ThisEntity() const { return thisEntity; }
+    IUnitDef* Def() const { return def; }
+
+    UnitOwnership ownership;
+    // Copied from the creation parameters for the mesh part; not archived.
+    float meshValue = 0.0f;
+
+private:
+    Entity* thisEntity;
+    IUnitDef* def;
+};

@@ -1,0 +1,42 @@
+// The unit kind's definition part, archived as one object under "iUnitDef". It holds one
+// definition part per unit component, in the order of construction and of the archive:
+//   "isInGrids", "attributes", "attack", "ui", "render", "movePhysics", "damage", "death",
+//   "experience", "detect", "abilities", "buffs", "traits", "ai", "autoCastAi", "gate",
+//   "navMesh", "creep", "creepCamp", "creepCampSpawner", "structure", "skins", "captureSource",
+//   "captureTarget", "pet", "familiar", "items", "waveMember", "wave", "waveSpawner", "pickUp",
+//   "shop", "renderBounds", and "hero" only when the static traits just read include Hero.
+// Each component's part joins at its place as the component joins the program; the three
+// components without definition data ("autoCastAi", "gate", "creep") are empty objects.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+
+class EntityDef;
+
+class IUnitDef : public Archivable
+{
+public:
+    IUnitDef() = default;
+    virtual ~IUnitDef() = default;
+    IUnitDef(const IUnitDef&) = delete;
+    IUnitDef& operator=(const IUnitDef&) = delete;
+
+    // Sets g_unitDefBeingRead for the component parts, which reach their unit definition
+    // through it; reading one unit definition inside another is reported.
+    void Read(Archive& archive) override;
+    // The same keys in the same order; g_unitDefBeingRead is left alone.
+    void Write(Archive& archive) override;
+    // Builds the presentation tables the skins share across their groups.
+    void OnLoaded();
+    // The component parts in order: abilities, traits, death, skins, creep camp, creep camp
+    // spawner, items, wave, wave spawner, movement physics, the pick-up's ids when enabled,
+    // detection, and the hero for a Hero. requestingDef names the definition that asks.
+    void Validate(const EntityDef* requestingDef);
+
+    // Units of this definition enter the world's spatial grids when placed, and only they take
+    // part in the simulation's unit passes.
+    bool isInGrids = false;
+};
+
+// The unit definition whose Read runs, else null.
+extern IUnitDef* g_unitDefBeingRead;

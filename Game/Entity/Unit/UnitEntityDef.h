@@ -1,0 +1,16 @@
+// The definition of units: the common part and the unit part under "iUnitDef".
+#pragma once
+
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+
+class UnitEntityDef : public EntityDef
+{
+public:
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void OnLoaded() override;
+    void Validate(const EntityDef* requestingDef) override;
+
+    IUnitDef iUnitDef;
+};

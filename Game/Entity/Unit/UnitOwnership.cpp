@@ -1,0 +1,113 @@
+#include "Game/Entity/Unit/UnitOwnership.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/World.h"
+
+namespace
+{
+// Both units, or false: silently for a null argument, reported for another kind.
+bool AreUnits(const Entity* unitA, const Entity* unitB)
+{
+    if (unitA == nullptr || unitB == nullptr)
+        return false;
+    return ASSERT_AS(unitA->IUnit() != NULL && unitB->IUnit() != NULL,
+                     "unitA->IUnit() != NULL && unitB->IUnit() != NULL");
+}
+
+// Both given and of their kinds, or false: silently for a null argument, reported for a kind.
+bool AreUnitAndPlayer(const Entity* unit, const Entity* player)
+{
+    if (unit == nullptr || player == nullptr)
+        return false;
+    return ASSERT_AS(unit->IUnit() != NULL, "unit->IUnit() != NULL") &&
+           ASSERT_AS(player->IPlayer() != NULL, "player->IPlayer() != NULL");
+}
+} // namespace
+
+UnitOwnership::UnitOwnership(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+void UnitOwnership::Read(Archive& archive)
+{
+    ownership.Read(archive);
+}
+
+void UnitOwnership::Write(Archive& archive)
+{
+    ownership.Write(archive);
+}
+
+void UnitOwnership::GetChecksum(int32_t& checksum) const
+{
+    ownership.GetChecksum(checksum);
+}
+
+Entity* UnitOwnership::GetPlayer() const
+{
+    const int32_t index = ownership.playerIndex;
+    if (index == -1)
+        return nullptr;
+    if (!ASSERT_AS(index >= 0 && index < MaxPlayerCount, "players.IsIndexValid(i)"))
+        return nullptr;
+    const World* world = thisEntity->World();
+    return world != nullptr ? world->Entities().FindPlayerAtIndex(index) : nullptr;
+}
+
+bool UnitOwnership::IsOwnedByPlayer(const Entity* unit, const Entity* player)
+{
+    if (unit == nullptr || player == nullptr)
+        return false;
+    if (!ASSERT_AS(unit->IUnit() != NULL && player->IPlayer() != NULL,
+                   "unit->IUnit() != NULL && player->IPlayer() != NULL"))
+        return false;
+    return unit->IUnit()->ownership.GetPlayer() == player;
+}
+
+bool UnitOwnership::IsOnPlayersTeam(const Entity* unit, const Entity* player)
+{
+    if (!AreUnitAndPlayer(unit, player))
+        return false;
+    return unit->IUnit()->ownership.TeamIndex() == player->IPlayer()->teamIndex;
+}
+
+bool UnitOwnership::IsNotOnPlayersTeam(const Entity* unit, const Entity* player)
+{
+    if (!AreUnitAndPlayer(unit, player))
+        return false;
+    return unit->IUnit()->ownership.TeamIndex() != player->IPlayer()->teamIndex;
+}
+
+bool UnitOwnership::AreOnSameTeam(const Entity* unitA, const Entity* unitB)
+{
+    if (!AreUnits(unitA, unitB))
+        return false;
+    return unitA->IUnit()->ownership.TeamIndex() == unitB->IUnit()->ownership.TeamIndex();
+}
+
+bool UnitOwnership::AreOnDifferentTeams(const Entity* unitA, const Entity* unitB)
+{
+    if (!AreUnits(unitA, unitB))
+        return false;
+    return unitA->IUnit()->ownership.TeamIndex() != unitB->IUnit()->ownership.TeamIndex();
+}
+
+void UnitOwnership::SetupTeamIndex(int32_t teamIndex)
+{
+    ASSERT_AS(ownership.teamIndex == -1, "ownership.teamIndex == -1");
+    if (!ASSERT_AS(teamIndex >= -1 && teamIndex < MaxTeamCount, "_teamIndex < MaxTeamCount"))
+        return;
+    ownership.teamIndex = teamIndex;
+}
+
+void UnitOwnership::SetupPlayerIndex(int32_t playerIndex)
+{
+    ASSERT_AS(ownership.playerIndex == -1, "ownership.playerIndex == -1");
+    if (!ASSERT_AS(playerIndex >= -1 && playerIndex < MaxPlayerCount, "_playerIndex < MaxPlayerCount"))
+        return;
+    ownership.playerIndex = playerIndex;
+}

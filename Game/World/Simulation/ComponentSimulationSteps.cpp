@@ -1,0 +1,157 @@
+#include "Game/World/Simulation/ComponentSimulationSteps.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/World/World.h"
+
+void ComponentSimulationSteps::UpdateAbilityFast(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateAbilitySlow(Entity&)
+{
+}
+
+void ComponentSimulationSteps::AllowStandardDetection(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateDetection(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateDetectedState(Entity&)
+{
+}
+
+void ComponentSimulationSteps::DecrementDetection(Entity&)
+{
+}
+
+void ComponentSimulationSteps::IncrementDetection(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateRegeneration(Entity&, float)
+{
+}
+
+void ComponentSimulationSteps::UpdateDeadStructures(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateOrders(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateUnitAi(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateNearbyUnits(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateGate(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateCreepCamp(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateCreepCampSpawner(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateWave(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateWaveSpawner(Entity&)
+{
+}
+
+void ComponentSimulationSteps::ProcessPendingDamage(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdatePendingBuffs(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateActiveAndDeadBuffs(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateBuffs(Entity&)
+{
+}
+
+bool ComponentSimulationSteps::KillsWhenNoBuffsOwned(const Entity&)
+{
+    return false;
+}
+
+void ComponentSimulationSteps::KillIfNoBuffsOwned(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdatePostDeath(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateUserInterface(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateCaptureTarget(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdatePlayerItems(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateShopRange(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateShopLeftRange(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateDeadHeroes(Entity&)
+{
+}
+
+void ComponentSimulationSteps::AddPassiveIncome(Entity&, float)
+{
+}
+
+PlayerAiDifficulty ComponentSimulationSteps::AiDifficultyOf(const Entity& player)
+{
+    // The hero bot keeps the difficulty of the player's seat.
+    const World* world = player.World();
+    const int32_t seat = player.IPlayer() != nullptr ? player.IPlayer()->playerIndex : -1;
+    if (world == nullptr || seat < 0 || seat >= world->GetPlayerSlots().Count())
+        return PlayerAiDifficulty::Invalid;
+    return world->GetPlayerSlots().Slot(seat)._coreState._playerAiDifficulty;
+}
+
+void ComponentSimulationSteps::UpdatePlayerAi(Entity&)
+{
+}
+
+void ComponentSimulationSteps::UpdateTeamAi(Entity&, float)
+{
+}
+
+void ComponentSimulationSteps::ProcessDeadUnit(const DeadUnit&)
+{
+}
+
+bool ComponentSimulationSteps::IsReadyForRelease(const Entity&)
+{
+    return false;
+}

@@ -1,0 +1,152 @@
+#include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitEntity.h"
+#include "Game/Entity/Unit/UnitEntityDef.h"
+#include "Game/World/World.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedEntitySystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+class UnitTest : public testing::Test
+{
+protected:
+    UnitTest()
+    {
+        def.entityType = EntityType::Unit;
+        def.entityDefId.SetName("Minion_Fenguard");
+    }
+
+    static int32_t ChecksumOf(const Entity& unit)
+    {
+        int32_t checksum = 0;
+        unit.GetChecksum(checksum);
+        return checksum;
+    }
+
+    ScopedEntitySystems systems;
+    UnitEntityDef def;
+};
+} // namespace
+
+TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
+{
+    UnitEntity unit(&def);
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, unit), RoundTrip::Lines({
+                                                                 "ownership",
+                                                                 "\tteamIndex -1",
+                                                                 "\tplayerIndex -1",
+                                                                 "hasMetaData false",
+                                                             }));
+    EXPECT_EQ(ChecksumOf(unit), -2);
+    EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
+    EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
+    EXPECT_EQ(unit.IPlayer(), nullptr);
+}
+
+TEST_F(UnitTest, AUnitStateReadsBackWithItsChecksumInEveryForm)
+{
+    UnitEntity unit(&def);
+    unit.IUnit()->ownership.SetupPlayerIndex(3);
+    unit.IUnit()->ownership.SetupTeamIndex(1);
+    for (RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        UnitEntity read(&def);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, unit), read);
+        EXPECT_TRUE(result.IsClean());
+        EXPECT_TRUE(result.consumedAll);
+        EXPECT_EQ(read.IUnit()->ownership.GetOwnership(), unit.IUnit()->ownership.GetOwnership());
+        EXPECT_EQ(ChecksumOf(read), 4);
+    }
+}
+
+TEST_F(UnitTest, TheMeshValueIsPresentationAndStaysOutOfTheChecksum)
+{
+    UnitEntity a(&def);
+    UnitEntity b(&def);
+    b.IUnit()->meshValue = 2.5f;
+    EXPECT_EQ(ChecksumOf(a), ChecksumOf(b));
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, a), RoundTrip::Write(RoundTrip::Form::Text, b));
+}
+
+TEST_F(UnitTest, StatesThatCannotBeReadIntoAUnitAreReported)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        std::vector<std::string> errors;
+        Ownership expected;
+    };
+    const Case cases[] = {
+        {"team beyond the two teams",
+         RoundTrip::Lines({"ownership", "\tteamIndex 2", "\tplayerIndex 5", "hasMetaData false"}),
+         {"teamIndex is outside the world's tables: 2"},
+         {-1, 5}},
+        {"player beyond the sixteen seats",
+         RoundTrip::Lines({"ownership", "\tteamIndex 0", "\tplayerIndex 16", "hasMetaData false"}),
+         {"playerIndex is outside the world's tables: 16"},
+         {0, -1}},
+        {"negative indices other than none",
+         RoundTrip::Lines({"ownership", "\tteamIndex -2", "\tplayerIndex -7", "hasMetaData false"}),
+         {"teamIndex is outside the world's tables: -2", "playerIndex is outside the world's tables: -7"},
+         {-1, -1}},
+        {"meta data",
+         RoundTrip::Lines({"ownership", "\tteamIndex 1", "\tplayerIndex -1", "hasMetaData true", "metaData"}),
+         {"The unit holds meta data this program cannot read: Minion_Fenguard"},
+         {1, -1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UnitEntity unit(&def);
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, c.body, unit);
+        EXPECT_EQ(result.errors, c.errors);
+        EXPECT_EQ(unit.IUnit()->ownership.GetOwnership(), c.expected);
+    }
+}
+
+TEST_F(UnitTest, UnitsComeFromTheUnitPool)
+{
+    Entity* unit = systems.Pool().CreateEntity(&def);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NE(unit->IUnit(), nullptr);
+    EXPECT_TRUE(systems.Pool().GetKindPool(EntityType::Unit)->IsPtrInPool(unit));
+    unit->SetId(0);
+    systems.Pool().ReleaseEntity(unit);
+    EXPECT_EQ(systems.Pool().GetKindPool(EntityType::Unit)->ObjectCount(), 0u);
+
+    Entity* proxy = systems.Pool().CreateProxy(&def);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_NE(proxy->IUnit(), nullptr);
+    EXPECT_FALSE(systems.Pool().GetKindPool(EntityType::Unit)->IsPtrInPool(proxy));
+    OutputCapture capture;
+    proxy->TeardownProxy();
+    EXPECT_TRUE(capture.IsClean());
+    delete proxy;
+}
+
+TEST_F(UnitTest, OnlyAClientWorldPresentsUnits)
+{
+    FakeWorldClient fakeClient;
+    World server("Server");
+    World client("Client");
+    client.SetWorldClient(&fakeClient, nullptr);
+    UnitEntity unit(&def);
+    OutputCapture capture;
+    unit.SetWorld(&client);
+    unit.IUnit()->UpdateVisiblePresentation();
+    EXPECT_TRUE(capture.IsClean());
+    unit.SetWorld(&server);
+    unit.IUnit()->UpdateVisiblePresentation();
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"thisEntity->WorldClient() != NULL"});
+}

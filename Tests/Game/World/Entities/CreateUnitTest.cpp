@@ -1,0 +1,128 @@
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class CreateUnitTest : public FenUnitWorld
+{
+protected:
+    static CreateUnitParams Params(const char* name) { return CreateUnitParams(Proxy(name), Vector3(), Matrix33()); }
+};
+} // namespace
+
+TEST_F(CreateUnitTest, ACreatedUnitIsLoggedWithoutAClosingBrace)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.Path() + "/events.log";
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(world.OpenEventLog(path.c_str(), false));
+    }
+    world.SetTick(12);
+    CreateUnitParams params = Params("Minion_Fenguard");
+    params.teamIndex = 1;
+    Entity* unit = world.Entities().CreateUnit(params);
+    ASSERT_NE(unit, nullptr);
+    {
+        OutputCapture capture;
+        world.TeardownState();
+        world.Teardown();
+    }
+    EXPECT_EQ(ReadWholeFile(path), "[12] Creating unit { DefId:Minion_Fenguard , TeamIndex:1 , PlayerIndex:-1\n"
+                                   "[12] Entity created { Def:Minion_Fenguard , Id:0 }\n"
+                                   "*** World::TeardownState ***\n");
+}
+
+TEST_F(CreateUnitTest, AnUnownedUnitJoinsTheTickAmongTheUnitsOfNoPlayer)
+{
+    Entity* unit = world.Entities().CreateUnit(Params("Minion_Fenguard"));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->World(), &world);
+    EXPECT_EQ(world.Entities().Units().First(), unit);
+    EXPECT_EQ(unit->IUnit()->ownership.GetOwnership(), Ownership(-1, -1));
+    EXPECT_TRUE(world.Simulation().CreatedUnits().Contains(unit));
+    EXPECT_FALSE(world.Simulation().UpdatableUnits().Contains(unit));
+    RunTick(world);
+    EXPECT_TRUE(world.Simulation().UpdatableUnitsNotPlayerOwned().Contains(unit));
+    EXPECT_FALSE(world.Simulation().UpdatableUnitsPlayerOwned().Contains(unit));
+    EXPECT_TRUE(world.Simulation().CreatedUnits().IsEmpty());
+}
+
+TEST_F(CreateUnitTest, WithoutAProxyNothingIsCreated)
+{
+    OutputCapture capture;
+    EXPECT_EQ(world.Entities().CreateUnit(CreateUnitParams(nullptr, Vector3(), Matrix33())), nullptr);
+    EXPECT_EQ(capture.Asserts(), Strings{"params.proxyUnit != NULL"});
+    EXPECT_EQ(world.Entities().EntityCount(), 0);
+    EXPECT_EQ(world.Entities().NextEntityId(), 0);
+}
+
+TEST_F(CreateUnitTest, TheOwnerIsThePlayerWhenOneSitsAtTheIndexElseTheTeam)
+{
+    AddPlayer(3, 1);
+    AddPlayer(0, 0);
+    struct Case
+    {
+        const char* name;
+        int32_t playerIndex;
+        int32_t teamIndex;
+        Ownership expected;
+        Strings asserts;
+    };
+    const Case cases[] = {
+        {"the player's team wins over the given one", 3, 0, {1, 3}, {}},
+        {"a player on team 0", 0, -1, {0, 0}, {}},
+        {"a seat without a player leaves the unit unowned", 7, -1, {-1, -1}, {}},
+        {"a seat without a player falls back to the team", 7, 1, {1, -1}, {}},
+        {"a team alone", -1, 0, {0, -1}, {}},
+        {"nobody", -1, -1, {-1, -1}, {}},
+        {"a team beyond the two teams is refused", -1, 2, {-1, -1}, {"_teamIndex < MaxTeamCount"}},
+        {"a seat beyond the sixteen names no player", 16, -1, {-1, -1}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CreateUnitParams params = Params("Minion_Fenguard");
+        params.playerIndex = c.playerIndex;
+        params.teamIndex = c.teamIndex;
+        OutputCapture capture;
+        Entity* unit = world.Entities().CreateUnit(params);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->IUnit()->ownership.GetOwnership(), c.expected);
+        EXPECT_EQ(capture.Asserts(), c.asserts);
+    }
+}
+
+TEST_F(CreateUnitTest, AUnitTakesItsMeshValueAndLeavesWithTheState)
+{
+    CreateUnitParams params = Params("Tower_Highmoor");
+    params.meshValue = 0.75f;
+    Entity* tower = world.Entities().CreateUnit(params);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->IUnit()->meshValue, 0.75f);
+    world.Entities().CreateUnit(Params("Minion_Fenguard"));
+    AddPlayer(2, 0);
+    EXPECT_EQ(world.Entities().Units().Count(), 2);
+
+    OutputCapture capture;
+    world.TeardownState();
+    EXPECT_EQ(world.Entities().Units().Count(), 0);
+    EXPECT_EQ(world.Entities().EntityCount(), 0);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}

@@ -1,0 +1,347 @@
+#include "Game/World/Simulation/WorldSimulation.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/RecordingSimulationSteps.h"
+#include "Support/WorldStateRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class WorldSimulationTest : public FenUnitWorld
+{
+protected:
+    WorldSimulationTest() { world.Simulation().SetSteps(&steps); }
+
+    // Runs the simulation alone at tick.
+    void UpdateAt(int32_t tick)
+    {
+        world.SetTick(tick);
+        steps.steps.clear();
+        world.Simulation().Update();
+    }
+
+    static std::string Step(const char* name, const Entity* member)
+    {
+        return std::string(name) + ":" + std::to_string(member->GetId());
+    }
+
+    WorldSimulation& simulation() { return world.Simulation(); }
+
+    static std::string Ids(const EntityList& list) { return list.ToString().GetBuffer(); }
+    static std::string Ids(Entity* unit) { return Ids(EntityList(unit)); }
+
+    RecordingSimulationSteps steps;
+};
+
+// The steps of one computer-owned unit and one player, pass by pass.
+const Strings kEveryPassOfAUnitAndAPlayer = {
+    "AllowStandardDetection", "UpdateDetection",     "UpdateDetectedState",
+    "UpdateRegeneration",     "UpdateOrders",        "UpdateUnitAi",
+    "UpdateNearbyUnits",      "UpdateGate",          "UpdateCreepCamp",
+    "UpdateCreepCampSpawner", "UpdateWave",          "UpdateWaveSpawner",
+    "ProcessPendingDamage",   "UpdatePendingBuffs",  "UpdateActiveAndDeadBuffs",
+    "UpdatePostDeath",        "UpdateUserInterface", "UpdateCaptureTarget",
+    "UpdatePlayerItems",      "UpdateShopRange",     "UpdateShopLeftRange",
+    "UpdateDeadHeroes",       "AddPassiveIncome",    "UpdatePlayerAi",
+};
+} // namespace
+
+TEST_F(WorldSimulationTest, EachPassRunsOnTheTicksOfItsPeriod)
+{
+    CreateUnit("Minion_Fenguard");
+    AddPlayer(0, 0);
+    UpdateAt(0);
+    EXPECT_EQ(steps.StepNames(), kEveryPassOfAUnitAndAPlayer);
+
+    struct Case
+    {
+        int32_t tick;
+        Strings names;
+    };
+    const Case cases[] = {
+        {1, {"UpdateUserInterface", "UpdateCaptureTarget", "UpdateShopLeftRange"}},
+        {3,
+         {"UpdateDetectedState", "UpdateCreepCamp", "UpdatePendingBuffs", "UpdateActiveAndDeadBuffs",
+          "UpdateUserInterface", "UpdateCaptureTarget", "UpdatePlayerItems", "UpdateShopLeftRange"}},
+        {20,
+         {"UpdateOrders", "UpdateUnitAi", "ProcessPendingDamage", "UpdateUserInterface", "UpdateCaptureTarget",
+          "UpdateShopLeftRange", "UpdatePlayerAi"}},
+        {50,
+         {"AllowStandardDetection", "UpdateDetection", "UpdateRegeneration", "UpdateNearbyUnits", "UpdateGate",
+          "UpdateCreepCampSpawner", "UpdateWave", "UpdateWaveSpawner", "UpdatePostDeath", "UpdateUserInterface",
+          "UpdateCaptureTarget", "UpdateShopLeftRange", "UpdateDeadHeroes", "AddPassiveIncome"}},
+        {100,
+         {"AllowStandardDetection", "UpdateDetection", "UpdateRegeneration", "UpdateOrders", "UpdateUnitAi",
+          "UpdateNearbyUnits", "UpdateGate", "UpdateCreepCampSpawner", "UpdateWave", "UpdateWaveSpawner",
+          "ProcessPendingDamage", "UpdatePostDeath", "UpdateUserInterface", "UpdateCaptureTarget", "UpdateShopRange",
+          "UpdateShopLeftRange", "UpdateDeadHeroes", "AddPassiveIncome", "UpdatePlayerAi"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tick);
+        UpdateAt(c.tick);
+        EXPECT_EQ(steps.StepNames(), c.names);
+    }
+}
+
+TEST_F(WorldSimulationTest, AtTick150ComputerUnitsDetectBeforeThePlayersUnits)
+{
+    AddPlayer(2, 1);
+    Entity* hero = CreateUnit("Hero_Marrowind", 2);
+    Entity* creep = CreateUnit("Minion_Fenguard");
+    UpdateAt(149);
+    UpdateAt(150);
+    const Strings detection(steps.steps.begin(), steps.steps.begin() + 5);
+    EXPECT_EQ(detection, (Strings{Step("AllowStandardDetection", creep), Step("UpdateDetection", creep),
+                                  Step("UpdateDetection", hero), Step("UpdateDetectedState", creep),
+                                  Step("UpdateDetectedState", hero)}));
+    EXPECT_EQ(simulation().UpdatableUnitsPlayerOwned().First(), hero);
+    EXPECT_EQ(simulation().UpdatableUnitsNotPlayerOwned().First(), creep);
+}
+
+TEST_F(WorldSimulationTest, UnitsJoinAtTheStartOfTheTickAfterTheirCreation)
+{
+    Entity* spawner = CreateUnit("Tower_Highmoor");
+    Entity* agent = CreateUnit("Agent_Buff");
+    EXPECT_EQ(simulation().CreatedUnits().Count(), 2);
+    EXPECT_EQ(simulation().UpdatableUnits().Count(), 0);
+
+    // A unit a spawner creates in its pass waits for the next tick.
+    Entity* spawned = nullptr;
+    steps.onWaveSpawner = [&](Entity& unit) {
+        if (&unit == spawner && spawned == nullptr)
+            spawned = CreateUnit("Minion_Fenguard", 7, -1);
+    };
+    UpdateAt(0);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(Ids(simulation().UpdatableUnits()), Ids(spawner));
+    EXPECT_EQ(Ids(simulation().CreatedUnits()), Ids(spawned));
+    // The seat 7 has no player: the unit belongs to nobody.
+    EXPECT_EQ(spawned->IUnit()->ownership.PlayerIndex(), -1);
+
+    UpdateAt(1);
+    EntityList both(spawner);
+    both.PushBack(spawned);
+    EXPECT_EQ(Ids(simulation().UpdatableUnits()), Ids(both));
+    EXPECT_EQ(Ids(simulation().UpdatableUnitsNotPlayerOwned()), Ids(both));
+    EXPECT_TRUE(simulation().CreatedUnits().IsEmpty());
+    // A unit outside the grids never takes part in the unit passes.
+    EXPECT_FALSE(simulation().UpdatableUnits().Contains(agent));
+}
+
+TEST_F(WorldSimulationTest, AHeroWithChangedOrdersIsUpdatedEvenOutsideTheGrids)
+{
+    Entity* agent = CreateUnit("Agent_WorldAbility");
+    Entity* hero = CreateUnit("Hero_Sedgeborn");
+    UpdateAt(0);
+    simulation().AddHeroWithChangedOrders(agent);
+    simulation().AddHeroWithChangedOrders(hero);
+    simulation().AddHeroWithChangedOrders(agent);
+    // An order update that changes the hero's orders again keeps it for the next tick.
+    steps.onOrders = [&](Entity& unit) {
+        if (&unit == hero)
+            simulation().AddHeroWithChangedOrders(hero);
+    };
+    UpdateAt(1);
+    EXPECT_EQ(steps.steps, (Strings{Step("UpdateOrders", agent), Step("UpdateOrders", hero),
+                                    Step("UpdateUserInterface", hero), Step("UpdateCaptureTarget", hero)}));
+    EXPECT_EQ(Ids(simulation().HeroesWithAddedOrStoppedOrders()), Ids(hero));
+}
+
+TEST_F(WorldSimulationTest, ThePlayerAiPeriodFollowsTheDifficulty)
+{
+    Entity* player = AddPlayer(0, 0);
+    struct Case
+    {
+        PlayerAiDifficulty difficulty;
+        int32_t tick;
+        bool updates;
+        Strings asserts;
+    };
+    const Case cases[] = {
+        {PlayerAiDifficulty::Easy, 20, false, {}},          {PlayerAiDifficulty::Easy, 100, true, {}},
+        {PlayerAiDifficulty::Hard, 20, true, {}},           {PlayerAiDifficulty::Hard, 30, false, {}},
+        {PlayerAiDifficulty::Invalid, 40, true, {"false"}}, {PlayerAiDifficulty::Invalid, 41, false, {"false"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(ToString(c.difficulty)) + " " + std::to_string(c.tick));
+        steps.aiDifficulty = c.difficulty;
+        OutputCapture capture;
+        UpdateAt(c.tick);
+        const bool updated =
+            std::find(steps.steps.begin(), steps.steps.end(), Step("UpdatePlayerAi", player)) != steps.steps.end();
+        EXPECT_EQ(updated, c.updates);
+        EXPECT_EQ(capture.Asserts(), c.asserts);
+    }
+}
+
+TEST_F(WorldSimulationTest, TheDeadUnitPassDrainsDeathsCausedByDeaths)
+{
+    Entity* first = CreateUnit("Minion_Fenguard");
+    Entity* second = CreateUnit("Minion_Fenguard");
+    Entity* tower = CreateUnit("Tower_Highmoor");
+    steps.onDeadUnit = [&](const DeadUnit& record) {
+        if (record.deadUnit == first)
+            simulation().AddDeadUnit(second, DeathType::NoHitPoints, tower, -1, DamageInfo(), nullptr, nullptr);
+    };
+    simulation().AddDeadUnit(first, DeathType::NoHitPoints, tower, 3, DamageInfo(), nullptr, nullptr);
+    EXPECT_TRUE(simulation().IsUnitInDeadList(first));
+    UpdateAt(1);
+    const Strings deaths(steps.steps.end() - 2, steps.steps.end());
+    EXPECT_EQ(deaths, (Strings{Step("ProcessDeadUnit", first), Step("ProcessDeadUnit", second)}));
+    EXPECT_TRUE(simulation().DeadUnits().IsEmpty());
+
+    OutputCapture capture;
+    simulation().AddDeadUnit(first, DeathType::LifetimeExpired, nullptr, -1, DamageInfo(), nullptr, nullptr);
+    simulation().AddDeadUnit(first, DeathType::LifetimeExpired, nullptr, -1, DamageInfo(), nullptr, nullptr);
+    EXPECT_EQ(capture.Asserts(), Strings{"!IsUnitInDeadList(unit)"});
+}
+
+TEST_F(WorldSimulationTest, AReleasedUnitLeavesEveryListAndEveryDeadUnitRecord)
+{
+    steps.killWhenNoBuffs.insert("Hero_Marrowind");
+    Entity* victim = CreateUnit("Minion_Fenguard");
+    Entity* killer = CreateUnit("Hero_Marrowind");
+    Entity* survivor = CreateUnit("Hero_Marrowind");
+    EXPECT_EQ(Ids(simulation().UnitsToKillWhenNoBuffsOwned()), "[1, 2]");
+    UpdateAt(1);
+    // Checked every tick whether they still own buffs.
+    EXPECT_EQ(std::count(steps.steps.begin(), steps.steps.end(), Step("KillIfNoBuffsOwned", killer)), 1);
+    simulation().AddHeroWithChangedOrders(killer);
+    simulation().AddDeadUnit(victim, DeathType::NoHitPoints, killer, 0, DamageInfo(), nullptr, nullptr);
+    simulation().AddDeadUnit(killer, DeathType::NoHitPoints, victim, -1, DamageInfo(), nullptr, nullptr);
+
+    OutputCapture capture;
+    world.Entities().PrepareUnitRelease(killer);
+    world.Entities().ReleaseEntity(killer);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    for (const EntityList* list :
+         {&simulation().UnitsToKillWhenNoBuffsOwned(), &simulation().CreatedUnits(), &simulation().UpdatableUnits(),
+          &simulation().UpdatableUnitsNotPlayerOwned(), &simulation().HeroesWithAddedOrStoppedOrders()})
+        EXPECT_FALSE(list->Contains(killer));
+    EXPECT_EQ(Ids(simulation().UnitsToKillWhenNoBuffsOwned()), Ids(survivor));
+    ASSERT_EQ(simulation().DeadUnits().Count(), 1);
+    EXPECT_EQ(simulation().DeadUnits().Begin()->deadUnit, victim);
+    EXPECT_EQ(simulation().DeadUnits().Begin()->damageDealer, nullptr);
+    EXPECT_EQ(simulation().DeadUnits().Begin()->damageDealerOwnerIndex, 0);
+}
+
+TEST_F(WorldSimulationTest, DeadUnitsWhoseTimeRanOutAreReleasedEveryFiftiethTick)
+{
+    Entity* corpse = CreateUnit("Minion_Fenguard");
+    Entity* alive = CreateUnit("Minion_Fenguard");
+    UpdateAt(0);
+    steps.readyForRelease.insert(corpse);
+    UpdateAt(49);
+    EXPECT_EQ(world.Entities().Units().Count(), 2);
+    UpdateAt(50);
+    EXPECT_EQ(Ids(world.Entities().Units()), Ids(alive));
+    EXPECT_EQ(Ids(simulation().UpdatableUnits()), Ids(alive));
+}
+
+TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
+{
+    AddPlayer(1, 1);
+    Entity* hero = CreateUnit("Hero_Marrowind", 1);
+    Entity* creep = CreateUnit("Minion_Fenguard");
+    UpdateAt(0);
+    CreateUnit("Tower_Highmoor", -1, 0);
+    simulation().AddHeroWithChangedOrders(hero);
+    DamageInfo blow;
+    blow.damageType = DamageType::Magic;
+    blow.damageTraits.PushBack(DamageTrait::TowerVsHero);
+    simulation().AddDeadUnit(creep, DeathType::NoHitPoints, hero, 1, blow, nullptr, nullptr);
+
+    OutputCapture capture;
+    ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    WorldStateRecord written(world);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    EXPECT_NE(data.find(RoundTrip::Lines({"\tupdatableUnitsNotPlayerOwned 1", "\tid 2", "\tcreatedAbilities 0"})),
+              std::string::npos);
+    EXPECT_NE(data.find(RoundTrip::Lines({"\tisZero false", "\tdeadUnitCount 1", "\tdeadUnit", "\t\tdeadUnit 2",
+                                          "\t\tdeathType \"NoHitPoints\"", "\t\tdamageDealer 1",
+                                          "\t\tdamageDealerOwnerIndex 1"})),
+              std::string::npos);
+    WorldStateRecord read(other);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+    ASSERT_TRUE(read.isRead);
+    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, false));
+    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    const WorldSimulation& copy = other.Simulation();
+    EXPECT_EQ(Ids(copy.UpdatableUnits()), Ids(simulation().UpdatableUnits()));
+    EXPECT_EQ(Ids(copy.CreatedUnits()), Ids(simulation().CreatedUnits()));
+    EXPECT_EQ(Ids(copy.UpdatableUnitsPlayerOwned()), "[1]");
+    EXPECT_EQ(Ids(copy.HeroesWithAddedOrStoppedOrders()), "[1]");
+    ASSERT_EQ(copy.DeadUnits().Count(), 1);
+    const DeadUnit& record = *copy.DeadUnits().Begin();
+    EXPECT_EQ(record.deadUnit->GetId(), creep->GetId());
+    EXPECT_EQ(record.damageDealer->GetId(), hero->GetId());
+    EXPECT_EQ(record.damageInfo.damageTraits.Count(), 1);
+
+    // The released dead unit takes its record along; an empty list is its zero flag alone.
+    world.Entities().PrepareUnitRelease(creep);
+    world.Entities().ReleaseEntity(creep);
+    const std::string empty = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    EXPECT_NE(empty.find(RoundTrip::Lines({"\tisZero true", "debugWorldState"})), std::string::npos);
+}
+
+TEST_F(WorldSimulationTest, TheChecksumSumsTheListsAndTheDeadUnits)
+{
+    Entity* a = CreateUnit("Minion_Fenguard");
+    Entity* b = CreateUnit("Minion_Fenguard");
+    int32_t checksum = 0;
+    simulation().GetChecksum(checksum);
+    // createdUnits [0, 1]: 0 + 1 x 0, then 1 + 2 x 1.
+    EXPECT_EQ(checksum, 3);
+    UpdateAt(0);
+    simulation().GetChecksum(checksum);
+    // updatableUnits and updatableUnitsNotPlayerOwned alike.
+    EXPECT_EQ(checksum, 6);
+    simulation().AddDeadUnit(b, DeathType::LifetimeExpired, a, -1, DamageInfo(), nullptr, nullptr);
+    simulation().GetChecksum(checksum);
+    // The record: ids 1 + 0, LifetimeExpired 3, owner -1, five unset enumerations -5, at 0 + 1 x.
+    EXPECT_EQ(checksum, 6 + (1 + 3 + 0 - 1 - 5));
+}
+
+TEST_F(WorldSimulationTest, TwoWorldsThatCreateTheSameUnitsKeepEqualChecksums)
+{
+    world.Simulation().SetSteps(nullptr);
+    StartMatch(other, kSeed);
+    for (World* each : {&world, &other})
+    {
+        AddPlayer(*each, 0, 0);
+        AddPlayer(*each, 1, 1);
+        CreateUnit(*each, "Hero_Marrowind", 0);
+        CreateUnit(*each, "Hero_Sedgeborn", 1);
+        CreateUnit(*each, "Keep_Highmoor", -1, 0);
+        CreateUnit(*each, "Agent_Buff");
+    }
+    for (int32_t tick = 0; tick < 300; ++tick)
+    {
+        if (tick % 40 == 7)
+        {
+            for (World* each : {&world, &other})
+                CreateUnit(*each, "Minion_Fenguard", -1, tick % 80 == 7 ? 0 : 1);
+        }
+        RunTick(world);
+        RunTick(other);
+        const WorldChecksum a = world.CalculateChecksum(FullParams());
+        const WorldChecksum b = other.CalculateChecksum(FullParams());
+        ASSERT_TRUE(WorldChecksum::IsEqual(a, b))
+            << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+    }
+    EXPECT_EQ(world.Simulation().UpdatableUnits().Count(), 11);
+}

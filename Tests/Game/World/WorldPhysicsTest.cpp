@@ -1,0 +1,169 @@
+#include "Game/World/WorldPhysics.h"
+
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/WorldStateRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class WorldPhysicsTest : public FenUnitWorld
+{
+protected:
+    WorldPhysics& physics() { return world.Physics(); }
+
+    void UpdateAt(int32_t tick)
+    {
+        world.SetTick(tick);
+        physics().Update();
+    }
+
+    static std::string Ids(const EntityList& list) { return list.ToString().GetBuffer(); }
+
+    static int32_t ChecksumOf(const Checksummable& value)
+    {
+        int32_t checksum = 0;
+        value.GetChecksum(checksum);
+        return checksum;
+    }
+};
+} // namespace
+
+TEST_F(WorldPhysicsTest, TheStreamStartsAtFiveAndEachNewGameAtTheMatchSeed)
+{
+    WorldPhysics fresh(&other);
+    RandomStream five;
+    five.SetSeed(5);
+    EXPECT_EQ(ChecksumOf(fresh), ChecksumOf(five));
+
+    RandomStream matchSeed;
+    matchSeed.SetSeed(kSeed);
+    EXPECT_EQ(ChecksumOf(physics()), ChecksumOf(matchSeed));
+    EXPECT_NE(ChecksumOf(matchSeed), ChecksumOf(five));
+}
+
+TEST_F(WorldPhysicsTest, NewUnitsJoinAtTheNextStepOfTheirRate)
+{
+    Entity* minion = CreateUnit("Minion_Fenguard");
+    Entity* hero = CreateUnit("Hero_Marrowind");
+    physics().AddNewlyCreatedMovableUnit(minion, false);
+    physics().AddNewlyCreatedMovableUnit(hero, true);
+    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[0]");
+    EXPECT_EQ(Ids(physics().NewlyCreatedFastMovableUnits()), "[1]");
+
+    // Created at tick 3: the hero moves in tick 3's step, the minion first at tick 5.
+    UpdateAt(3);
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[1]");
+    EXPECT_TRUE(physics().NewlyCreatedFastMovableUnits().IsEmpty());
+    EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
+    UpdateAt(4);
+    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[0]");
+    UpdateAt(5);
+    EXPECT_EQ(Ids(physics().SlowMovableUnits()), "[0]");
+    EXPECT_TRUE(physics().NewlyCreatedSlowMovableUnits().IsEmpty());
+    EXPECT_FALSE(physics().IsUpdatingSlowCollisions());
+    EXPECT_FALSE(physics().IsUpdatingFastCollisions());
+}
+
+TEST_F(WorldPhysicsTest, AReleasedUnitLeavesWhicheverListHoldsIt)
+{
+    Entity* waiting = CreateUnit("Minion_Fenguard");
+    Entity* moving = CreateUnit("Minion_Fenguard");
+    Entity* hero = CreateUnit("Hero_Sedgeborn");
+    physics().AddNewlyCreatedMovableUnit(moving, false);
+    physics().AddNewlyCreatedMovableUnit(hero, true);
+    UpdateAt(0);
+    physics().AddNewlyCreatedMovableUnit(waiting, false);
+    physics().AddEventPhysicsUnit(hero);
+
+    OutputCapture capture;
+    for (Entity* unit : {waiting, moving})
+    {
+        world.Entities().PrepareUnitRelease(unit);
+        world.Entities().ReleaseEntity(unit);
+    }
+    EXPECT_TRUE(physics().NewlyCreatedSlowMovableUnits().IsEmpty());
+    EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
+    EXPECT_TRUE(capture.IsClean());
+
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[2]");
+    physics().RemoveEventPhysicsUnit(hero);
+}
+
+TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
+{
+    Entity* minion = CreateUnit("Minion_Fenguard");
+    Entity* hero = CreateUnit("Hero_Marrowind");
+    Entity* jumper = CreateUnit("Hero_Sedgeborn");
+    physics().AddNewlyCreatedMovableUnit(minion, false);
+    physics().AddNewlyCreatedMovableUnit(hero, true);
+    physics().AddNewlyCreatedMovableUnit(jumper, true);
+    UpdateAt(0);
+    Entity* late = CreateUnit("Minion_Fenguard");
+    physics().AddNewlyCreatedMovableUnit(late, false);
+    physics().AddEventPhysicsUnit(jumper);
+    physics().GetRandomStream().NextFloat();
+
+    const int32_t stream = ChecksumOf(physics().GetRandomStream());
+    // The stream, then slow [0], newly slow [3], fast [1, 2], event physics [2]: i + (i + 1) x id.
+    EXPECT_EQ(ChecksumOf(physics()), stream + 0 + 3 + (1 + (1 + 2 * 2)) + 2);
+
+    OutputCapture capture;
+    ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    WorldStateRecord written(world);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    WorldStateRecord read(other);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+    ASSERT_TRUE(read.isRead);
+    const WorldPhysics& copy = other.Physics();
+    EXPECT_EQ(ChecksumOf(copy), ChecksumOf(physics()));
+    EXPECT_EQ(Ids(copy.SlowMovableUnits()), "[0]");
+    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[3]");
+    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[1, 2]");
+    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[2]");
+    EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
+    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
+    EXPECT_NE(
+        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 1", "\tid 2", "\tnewlyCreatedFastMovableUnits 0",
+                                    "\teventPhysicsUnits 1", "\tid 2", "\tskillShotCollisionUnits 0"})),
+        std::string::npos);
+    physics().RemoveEventPhysicsUnit(jumper);
+    other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(2, EntityType::Unit));
+}
+
+TEST_F(WorldPhysicsTest, SkillShotContactsAndAPhysicsDestroyedWithUnitsAreReported)
+{
+    Entity* unit = CreateUnit("Minion_Fenguard");
+    OutputCapture capture;
+    {
+        WorldPhysics physics(&world);
+        physics.AddNewlyCreatedMovableUnit(unit, false);
+        physics.AddNewlyCreatedMovableUnit(unit, true);
+        physics.AddEventPhysicsUnit(unit);
+        physics.AddSkillShotCollisionUnit(unit);
+        // What a list holds once is not added again.
+        physics.AddEventPhysicsUnit(unit);
+        physics.AddSkillShotCollisionUnit(unit);
+        world.SetTick(0);
+        physics.Update();
+        // A unit with skill-shot contacts of the step may not leave.
+        physics.RemoveUnit(unit);
+        physics.AddNewlyCreatedMovableUnit(unit, false);
+        physics.Update();
+    }
+    EXPECT_EQ(capture.Asserts(),
+              (Strings{"!Contains(data)", "!Contains(data)", "!skillShotCollisionUnits.Contains(unit)",
+                       "slowMovableUnits.Count() == 0", "fastMovableUnits.Count() == 0",
+                       "eventPhysicsUnits.Count() == 0", "skillShotCollisionUnits.Count() == 0"}));
+}

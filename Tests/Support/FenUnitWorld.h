@@ -1,0 +1,80 @@
+// The host world of FenMatch with a new game started, for tests that
+// create units and run ticks: units of the shipped definitions and players at chosen seats.
+#pragma once
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/World.h"
+#include "Support/FenMatch.h"
+#include "Support/OutputCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+class FenUnitWorld : public FenMatch
+{
+protected:
+    FenUnitWorld() { StartMatch(world, kSeed); }
+
+    ~FenUnitWorld() override
+    {
+        for (World* each : {&world, &other})
+            each->Simulation().SetSteps(nullptr);
+    }
+
+    static constexpr int32_t kSeed = 4711;
+
+    // Loads "Fen_Open" into world and starts a new game.
+    static void StartMatch(World& target, int32_t seed)
+    {
+        OutputCapture capture;
+        target.LoadWorld("Fen_Open");
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        target.StartNewGame(seed, seats);
+    }
+
+    static Entity* Proxy(const char* name)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        return id.GetProxyUnit();
+    }
+
+    static Entity* CreateUnit(World& target, const char* name, int32_t playerIndex = -1, int32_t teamIndex = -1)
+    {
+        CreateUnitParams params(Proxy(name), Vector3(), Matrix33());
+        params.playerIndex = playerIndex;
+        params.teamIndex = teamIndex;
+        return target.Entities().CreateUnit(params);
+    }
+    Entity* CreateUnit(const char* name, int32_t playerIndex = -1, int32_t teamIndex = -1)
+    {
+        return CreateUnit(world, name, playerIndex, teamIndex);
+    }
+
+    static Entity* AddPlayer(World& target, int32_t playerIndex, int32_t teamIndex)
+    {
+        EntityDefId id;
+        id.SetName("Player");
+        Entity* player = target.Entities().CreateEntity(id.EntityDef(), nullptr);
+        player->IPlayer()->playerIndex = playerIndex;
+        player->IPlayer()->teamIndex = teamIndex;
+        return player;
+    }
+    Entity* AddPlayer(int32_t playerIndex, int32_t teamIndex) { return AddPlayer(world, playerIndex, teamIndex); }
+
+    // Runs the tick's simulation and physics as the world's tick does, then counts the tick.
+    static void RunTick(World& target)
+    {
+        target.ExecuteTick();
+        target.SetTick(target.GetTick() + 1);
+    }
+
+    // The match's world, and a second one for comparisons.
+    World& world = server;
+    World& other = client;
+};
