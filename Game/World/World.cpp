@@ -84,6 +84,8 @@ World::World(const char* name)
     , terrainPropSurfaceForPhysics(terrainSurface)
     , terrainPropSurfaceForDecals(terrainSurface)
     , terrainPropSurfaceForUI(terrainSurface)
+    , unitPatchGridForPhysics(UnitPatchGrid::kPhysicsKind, UnitBoundingType::Collision)
+    , unitPatchGridForAi(UnitPatchGrid::kAiKind, UnitBoundingType::WorldAction)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
 }
@@ -185,8 +187,11 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
 
 void World::SetupGrids()
 {
-    // The unit patch grids, the navigation mesh's working data, the detect grid and, on a client,
-    // the fog-of-war overlay are sized to the terrain's tile counts here as they join.
+    const Size& tileCounts = terrainSurface.GetTileCounts();
+    unitPatchGridForPhysics.Setup(tileCounts);
+    unitPatchGridForAi.Setup(tileCounts);
+    // The navigation mesh's working data, the detect grid and, on a client, the fog-of-war overlay
+    // are sized to the terrain's tile counts here as they join.
 }
 
 void World::BuildGrids()
@@ -514,8 +519,12 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
             checksum.systems += ChecksumOf(*script);
         checksum.systems += ChecksumOf(simulation) + ChecksumOf(debugWorldState);
     }
-    // No grid is part of the state yet: "grids" stays 0 until the detect grid, the unit patch
-    // grids and the navigation mesh join. The time taken goes to the event capture once the game
+    if (params.includeGrids)
+    {
+        // The detect grid and the navigation mesh add theirs as they join.
+        checksum.grids = ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi);
+    }
+    // The time taken goes to the event capture once the game
     // driver provides one.
     return checksum;
 }
