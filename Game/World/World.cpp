@@ -91,6 +91,8 @@ World::World(const char* name)
     , terrainPropSurfaceForPhysics(terrainSurface)
     , terrainPropSurfaceForDecals(terrainSurface)
     , terrainPropSurfaceForUI(terrainSurface)
+    , unitPatchGridForPhysics(UnitPatchGrid::kPhysicsKind, UnitBoundingType::Collision)
+    , unitPatchGridForAi(UnitPatchGrid::kAiKind, UnitBoundingType::WorldAction)
     , teams(this)
     , players(this)
     , gameOver(this)
@@ -202,8 +204,11 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
 
 void World::SetupGrids()
 {
-    // The unit patch grids, the navigation mesh's working data, the detect grid and, on a client,
-    // the fog-of-war overlay are sized to the terrain's tile counts here as they join.
+    const Size& tileCounts = terrainSurface.GetTileCounts();
+    unitPatchGridForPhysics.Setup(tileCounts);
+    unitPatchGridForAi.Setup(tileCounts);
+    // The navigation mesh's working data, the detect grid and, on a client, the fog-of-war overlay
+    // are sized to the terrain's tile counts here as they join.
 }
 
 void World::BuildGrids()
@@ -580,8 +585,11 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
         checksum.systems +=
             ChecksumOf(simulation) + ChecksumOf(gameOver) + ChecksumOf(metaEntitiesState) + ChecksumOf(debugWorldState);
     }
-    // No grid is part of the state yet: "grids" stays 0 until the detect grid, the unit patch
-    // grids and the navigation mesh join.
+    if (params.includeGrids)
+    {
+        // The detect grid and the navigation mesh add theirs as they join.
+        checksum.grids = ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi);
+    }
     if (eventCapture != nullptr)
         eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);
     return checksum;

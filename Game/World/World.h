@@ -13,6 +13,7 @@
 
 #include "Core/Math/RandomStream.h"
 #include "Core/String/FixedString.h"
+#include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/DebugWorldState.h"
@@ -36,6 +37,7 @@ class Archive;
 class Command;
 class EventCapture;
 class File;
+class UnitRenderClock;
 class WorldClient;
 class WorldGameMode;
 class WorldPackage;
@@ -174,6 +176,15 @@ public:
     const WorldSimulation& Simulation() const { return simulation; }
     WorldPhysics& Physics() { return physics; }
     const WorldPhysics& Physics() const { return physics; }
+    // The units by their world-action circles (AI and range queries) and by their collision
+    // circles (physics), sized to the terrain.
+    UnitPatchGrid& UnitPatchGridForAi() { return unitPatchGridForAi; }
+    const UnitPatchGrid& UnitPatchGridForAi() const { return unitPatchGridForAi; }
+    UnitPatchGrid& UnitPatchGridForPhysics() { return unitPatchGridForPhysics; }
+    const UnitPatchGrid& UnitPatchGridForPhysics() const { return unitPatchGridForPhysics; }
+    // The main view's clocks by which a client world's units are drawn; null until a view sets them.
+    const UnitRenderClock* GetUnitRenderClock() const { return unitRenderClock; }
+    void SetUnitRenderClock(const UnitRenderClock* clock) { unitRenderClock = clock; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
@@ -237,6 +248,9 @@ private:
     TerrainPropSurface terrainPropSurfaceForPhysics;
     TerrainPropSurface terrainPropSurfaceForDecals;
     TerrainPropSurface terrainPropSurfaceForUI;
+    UnitPatchGrid unitPatchGridForPhysics;
+    UnitPatchGrid unitPatchGridForAi;
+    const UnitRenderClock* unitRenderClock = nullptr;
     WorldTeams teams;
     WorldPlayers players;
     WorldGameOver gameOver;

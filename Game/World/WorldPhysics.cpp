@@ -1,8 +1,12 @@
 #include "Game/World/WorldPhysics.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/Box.h"
+#include "Core/Math/Circle.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -60,7 +64,8 @@ void WorldPhysics::BeginRate(EntityList& units, EntityList& newlyCreated, const 
     newlyCreated.Clear();
     {
         ProfilerScope scope(beginScope);
-        // Each unit's basis saves where it starts for its velocity here.
+        for (EntityList::Iterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->basis.StorePrevBasis();
     }
     ProfilerScope scope(updateScope);
     UpdateUnits(units, dt);
@@ -73,8 +78,8 @@ void WorldPhysics::UpdateUnits(EntityList&, float)
     // movement physics moves it. Afterwards the orders of every unit that moved hear of it.
 }
 
-void WorldPhysics::EndRate(EntityList&, bool& isUpdatingCollisions, const char* collisionScope, const char* endScope,
-                           const char* soundScope, float)
+void WorldPhysics::EndRate(EntityList& units, bool& isUpdatingCollisions, const char* collisionScope,
+                           const char* endScope, const char* soundScope, float dt)
 {
     isUpdatingCollisions = true;
     {
@@ -84,7 +89,8 @@ void WorldPhysics::EndRate(EntityList&, bool& isUpdatingCollisions, const char* 
     isUpdatingCollisions = false;
     {
         ProfilerScope scope(endScope);
-        // Each unit's velocity is set from where its basis moved in the step here.
+        for (EntityList::Iterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->basis.UpdateVelocities(dt);
     }
     ProfilerScope scope(soundScope);
     // On a client world, the voice lines that follow their unit move with it here.
@@ -92,10 +98,16 @@ void WorldPhysics::EndRate(EntityList&, bool& isUpdatingCollisions, const char* 
 
 void WorldPhysics::AddMovableUnit(Entity* unit)
 {
-    if (!ASSERT(unit != NULL))
+    if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
-    // Whether the unit can move (the static traits CanMoveLinear or CanMoveAngular) and whether
-    // it is a Hero come from its traits, which join here; until then no unit moves.
+    const UnitTraits& traits = unit->IUnit()->traits;
+    ASSERT_AS(!unit->IUnit()->Def()->navMesh.affectsNavMesh ||
+                  !traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear),
+              "!unit->IUnit()->navMesh.Def()->affectsNavMesh || "
+              "!unit->IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear)");
+    if (traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear) ||
+        traits.HasTraitWithoutSuppression(UnitTrait::CanMoveAngular))
+        AddNewlyCreatedMovableUnit(unit, static_cast<bool>(traits.HasTrait(UnitTrait::Hero)));
 }
 
 void WorldPhysics::AddNewlyCreatedMovableUnit(Entity* unit, bool isHero)
@@ -179,4 +191,70 @@ void WorldPhysics::GetChecksum(int32_t& checksum) const
                                    &newlyCreatedFastMovableUnits, &eventPhysicsUnits, &skillShotCollisionUnits})
         sum += list->IdChecksum();
     checksum = static_cast<int32_t>(sum);
+}
+
+float WorldPhysics::DistanceBetweenUnits(const IUnit& a, const IUnit& b, UnitBoundingType boundingType)
+{
+    if (&a == &b)
+        return 0.0f;
+    const bool aHasBox = a.movePhysics.HasBoundingBox();
+    const bool bHasBox = b.movePhysics.HasBoundingBox();
+    if (!aHasBox && !bHasBox)
+    {
+        const Circle aSphere = a.movePhysics.GetBoundingSphere(boundingType);
+        const Circle bSphere = b.movePhysics.GetBoundingSphere(boundingType);
+        return static_cast<float>(static_cast<double>(Vector3::Distance(aSphere.position, bSphere.position)) -
+                                  aSphere.radius - bSphere.radius);
+    }
+    if (!aHasBox)
+        return b.movePhysics.GetBoundingBox().DistanceToCircle(a.movePhysics.GetBoundingSphere(boundingType));
+    const Circle bSphere = b.movePhysics.GetBoundingSphere(boundingType);
+    Vector3 normal;
+    return static_cast<float>(
+        static_cast<double>(a.movePhysics.GetBoundingBox().DistanceToPoint(bSphere.position, normal)) - bSphere.radius);
+}
+
+float WorldPhysics::DistanceFromPointToUnit(const Vector3& point, const IUnit& unit, bool useBox,
+                                            UnitBoundingType boundingType)
+{
+    const Vector3 groundPoint(point.x, 0.0f, point.z);
+    if (useBox && unit.movePhysics.HasBoundingBox())
+    {
+        Vector3 normal;
+        return unit.movePhysics.GetBoundingBox().DistanceToPoint(groundPoint, normal);
+    }
+    return unit.movePhysics.GetBoundingSphere(boundingType).DistanceToEdge(groundPoint);
+}
+
+Entity* WorldPhysics::FindClosestUnit(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType)
+{
+    return FindClosest(units, unit, boundingType, false);
+}
+
+Entity* WorldPhysics::FindClosestUnitNotDeeplyOverlapping(const EntityList& units, const IUnit& unit,
+                                                          UnitBoundingType boundingType)
+{
+    return FindClosest(units, unit, boundingType, true);
+}
+
+Entity* WorldPhysics::FindClosest(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType,
+                                  bool skipDeeplyOverlapping)
+{
+    Entity* closest = nullptr;
+    float closestDistance = 0.0f;
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        const IUnit& candidate = *(*i)->IUnit();
+        const float distance = DistanceBetweenUnits(unit, candidate, boundingType);
+        if (skipDeeplyOverlapping && distance < 0.0f &&
+            -distance >= candidate.movePhysics.GetBoundingRadius(boundingType))
+            continue;
+        // Strictly closer: the first of equally close units wins.
+        if (closest == nullptr || distance < closestDistance)
+        {
+            closest = *i;
+            closestDistance = distance;
+        }
+    }
+    return closest;
 }

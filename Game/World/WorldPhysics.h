@@ -12,10 +12,13 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/EntityList.h"
+#include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 
 #include <cstdint>
 
+class IUnit;
 class World;
+struct Vector3;
 
 class WorldPhysics : public Archivable, public Checksummable
 {
@@ -52,6 +55,18 @@ public:
     void RemoveEventPhysicsUnit(Entity* unit);
     void AddSkillShotCollisionUnit(Entity* unit);
 
+    // Between the bounding shapes of that type: 0 for a unit and itself, negative when they overlap.
+    static float DistanceBetweenUnits(const IUnit& a, const IUnit& b, UnitBoundingType boundingType);
+    // From point on the ground to the unit's box (when asked and it has one) or to the edge of its
+    // circle; negative inside.
+    static float DistanceFromPointToUnit(const Vector3& point, const IUnit& unit, bool useBox,
+                                         UnitBoundingType boundingType);
+    // The unit of units closest to unit; the first of equally close ones; null for none.
+    static Entity* FindClosestUnit(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType);
+    // As FindClosestUnit, passing over a unit that overlaps by at least its own radius.
+    static Entity* FindClosestUnitNotDeeplyOverlapping(const EntityList& units, const IUnit& unit,
+                                                       UnitBoundingType boundingType);
+
     // Set only while the collisions of that rate are resolved.
     bool IsUpdatingSlowCollisions() const { return isUpdatingSlowCollisions; }
     bool IsUpdatingFastCollisions() const { return isUpdatingFastCollisions; }
@@ -79,6 +94,8 @@ private:
     void EndRate(EntityList& units, bool& isUpdatingCollisions, const char* collisionScope, const char* endScope,
                  const char* soundScope, float dt);
     void UpdateUnits(EntityList& units, float dt);
+    static Entity* FindClosest(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType,
+                               bool skipDeeplyOverlapping);
 
     World* world;
     RandomStream rand;

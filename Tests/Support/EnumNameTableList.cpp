@@ -54,6 +54,7 @@
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
+#include "Game/Entity/Unit/Movement/UnitBoundingType.h"
 #include "Game/Entity/Unit/UnitAiEnums.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
 #include "Game/Entity/Unit/UnitEnums.h"
@@ -61,6 +62,7 @@
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitTrait.h"
+#include "Game/Entity/Unit/UnitTraitType.h"
 #include "Game/Input/Feedback/InputFeedbackContextType.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
@@ -316,6 +318,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(UnitDynamicFloatModifierType),
         TABLE(UnitMeshPointGroupId),
         TABLE(UnitTrait),
+        TABLE(UnitTraitType),
+        TABLE(UnitBoundingType),
         TABLE(HeroAttackType),
         TABLE(HeroAttackRangeType),
         TABLE(HeroAttackDamageType),

@@ -3,10 +3,15 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/World/World.h"
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
-    : ownership(thisEntity)
+    : movePhysics(def->movePhysics, basis)
+    , ownership(thisEntity)
+    , traits(thisEntity, *this)
+    , basis(*this)
     , thisEntity(thisEntity)
     , def(def)
 {
@@ -16,12 +21,17 @@ IUnit::~IUnit() = default;
 
 void IUnit::Read(Archive& archive)
 {
-    // "mesh", "render", "movePhysics", "eventPhysics" and "experience" come first.
+    // "mesh" and "render" come first.
+    archive.ReadObject("movePhysics", movePhysics);
+    // "eventPhysics" and "experience".
     archive.ReadObject("ownership", ownership);
-    // "detect", "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "orders",
-    // "basis", "addons", "ai", "autoCastAi", "gate", "traits", "script", "creep", "creepCamp",
-    // "creepCampSpawner", "skins", "captureSource", "captureTarget", "pet", "waveMember", "wave",
-    // "waveSpawner", "quest", "pickUp", "shop" and "renderBounds" follow.
+    // "detect", "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "orders".
+    archive.ReadObject("basis", basis);
+    // "addons", "ai", "autoCastAi", "gate".
+    archive.ReadObject("traits", traits);
+    archive.ReadObject("script", script);
+    // "creep", "creepCamp", "creepCampSpawner", "skins", "captureSource", "captureTarget", "pet",
+    // "waveMember", "wave", "waveSpawner", "quest", "pickUp", "shop" and "renderBounds" follow.
     bool hasMetaData = false;
     archive.ReadBool("hasMetaData", hasMetaData);
     if (hasMetaData)
@@ -34,7 +44,11 @@ void IUnit::Read(Archive& archive)
 
 void IUnit::Write(Archive& archive)
 {
+    archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("ownership", ownership);
+    archive.WriteObject("basis", basis);
+    archive.WriteObject("traits", traits);
+    archive.WriteObject("script", script);
     const bool hasMetaData = HasMetaData();
     archive.WriteBool("hasMetaData", hasMetaData);
 }
@@ -42,9 +56,15 @@ void IUnit::Write(Archive& archive)
 void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
-    int32_t part = 0;
-    ownership.GetChecksum(part);
-    sum += static_cast<uint32_t>(part);
+    for (const Checksummable* component :
+         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&ownership),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&script)})
+    {
+        int32_t part = 0;
+        component->GetChecksum(part);
+        sum += static_cast<uint32_t>(part);
+    }
     checksum = static_cast<int32_t>(sum);
 }
 
@@ -56,7 +76,9 @@ void IUnit::OnCreated(const CreateUnitParams*)
 
 void IUnit::OnReleased()
 {
-    // Addons, the basis leaving the grids, buffs, damage, detect, abilityDetect, effects,
+    // Addons first.
+    basis.RemoveFromGrids();
+    // Then buffs, damage, detect, abilityDetect, effects,
     // eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the creep
     // camp links and abilities let go of the world here, in this order.
 }
@@ -69,13 +91,16 @@ void IUnit::TeardownProxy()
 
 void IUnit::OnDefChanged()
 {
-    // The skins re-apply the definition, the animator drops its state and the movement physics
-    // recomputes its radii here.
+    // The skins re-apply the definition and the animator drops its state here.
+    movePhysics.ComputeBoundingRadii();
 }
 
 void IUnit::RestoreNonArchivableState()
 {
-    // The basis rebuilds its grids, the effects, mesh, render scale and effect hooks return here.
+    // The grids are not part of the state: the unit enters them again where it stands.
+    if (!basis.IsInGrids() && basis.History().Count() > 0)
+        basis.AddToGrids();
+    // The effects, mesh, render scale and effect hooks return here.
 }
 
 void IUnit::PreloadResources()
@@ -90,4 +115,114 @@ void IUnit::UpdateVisiblePresentation()
     if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
     // Addons, effects, buffs, abilities and the two effect hooks update what shows here.
+}
+
+const UnitTraitSet& IUnit::StaticTraits() const
+{
+    return def->traits;
+}
+
+bool IUnit::IgnoresCannotBeDamagedTrait() const
+{
+    const World* world = thisEntity->World();
+    return world != nullptr && world->GetDebugWorldState().ignoreCannotBeDamagedTrait;
+}
+
+bool IUnit::HasWorldClient() const
+{
+    const World* world = thisEntity->World();
+    return world != nullptr && world->GetWorldClient() != nullptr;
+}
+
+FixedString<kEntityTextCapacity> IUnit::DescribeUnit() const
+{
+    return thisEntity->ToString();
+}
+
+// The effects, abilities, buffs, add-ons and floating text react to trait changes here as each
+// of them joins the unit.
+void IUnit::OnTraitCountCrossedZero()
+{
+}
+void IUnit::StopUsingAttackAbility(UnitTrait)
+{
+}
+void IUnit::StopUsingAbilities(UnitTrait)
+{
+}
+void IUnit::TriggerCannotUseAbilityDueToTraits()
+{
+}
+void IUnit::OnAddonAnimationTraitChanged()
+{
+}
+void IUnit::ShowImmuneText()
+{
+}
+
+int32_t IUnit::CurrentTick() const
+{
+    const World* world = thisEntity->World();
+    return world != nullptr ? world->GetTick() : -1;
+}
+
+bool IUnit::IsProxyUnit() const
+{
+    return thisEntity->IsProxy();
+}
+
+bool IUnit::AffectsNavMesh() const
+{
+    return def->navMesh.affectsNavMesh;
+}
+
+bool IUnit::IsHero() const
+{
+    return static_cast<bool>(traits.HasTrait(UnitTrait::Hero));
+}
+
+const UnitRenderClock* IUnit::RenderClock() const
+{
+    const World* world = thisEntity->World();
+    return world != nullptr && world->GetWorldClient() != nullptr ? world->GetUnitRenderClock() : nullptr;
+}
+
+bool IUnit::DrawsCurrentBasis() const
+{
+    // The world client's single-step mode and the game-over state show units where they stand once
+    // they join the world.
+    return false;
+}
+
+void IUnit::EnterGrids(PointRange& aiRange, PointRange& physicsRange)
+{
+    World* world = thisEntity->World();
+    if (world == nullptr)
+        return;
+    UnitPatchGrid& aiGrid = world->UnitPatchGridForAi();
+    UnitPatchGrid& physicsGrid = world->UnitPatchGridForPhysics();
+    aiRange = aiGrid.GetCellRange(*this, UnitBoundingType::WorldAction);
+    physicsRange = physicsGrid.GetCellRange(*this, UnitBoundingType::Collision);
+    if (!def->isInGrids)
+        return;
+    aiGrid.AddUnit(*this, aiRange);
+    physicsGrid.AddUnit(*this, physicsRange);
+}
+
+void IUnit::FollowInGrids(PointRange& aiRange, PointRange& physicsRange)
+{
+    World* world = thisEntity->World();
+    if (world == nullptr)
+        return;
+    world->UnitPatchGridForAi().UpdateUnit(*this, aiRange);
+    world->UnitPatchGridForPhysics().UpdateUnit(*this, physicsRange);
+}
+
+void IUnit::LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange)
+{
+    World* world = thisEntity->World();
+    if (world == nullptr || !def->isInGrids)
+        return;
+    world->UnitPatchGridForAi().RemoveUnit(*this, aiRange);
+    world->UnitPatchGridForPhysics().RemoveUnit(*this, physicsRange);
 }

@@ -15,7 +15,14 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
+#include "Game/Entity/Unit/UnitBasis.h"
+#include "Game/Entity/Unit/UnitBasisOwner.h"
+#include "Game/Entity/Unit/UnitBlendJob.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
+#include "Game/Entity/Unit/UnitScriptFlags.h"
+#include "Game/Entity/Unit/UnitTraits.h"
+#include "Game/Entity/Unit/UnitTraitsOwner.h"
 
 #include <cstdint>
 
@@ -23,7 +30,7 @@ class Entity;
 class IUnitDef;
 struct CreateUnitParams;
 
-class IUnit : public Archivable, public Checksummable
+class IUnit : public Archivable, public Checksummable, public UnitTraitsOwner, public UnitBasisOwner
 {
 public:
     IUnit(Entity* thisEntity, IUnitDef* def);
@@ -56,7 +63,34 @@ public:
     Entity* ThisEntity() const { return thisEntity; }
     IUnitDef* Def() const { return def; }
 
+    // What the traits and the basis ask of their unit.
+    const UnitTraitSet& StaticTraits() const override;
+    bool IgnoresCannotBeDamagedTrait() const override;
+    bool HasWorldClient() const override;
+    FixedString<kEntityTextCapacity> DescribeUnit() const override;
+    void OnTraitCountCrossedZero() override;
+    void StopUsingAttackAbility(UnitTrait reason) override;
+    void StopUsingAbilities(UnitTrait reason) override;
+    void TriggerCannotUseAbilityDueToTraits() override;
+    void OnAddonAnimationTraitChanged() override;
+    void ShowImmuneText() override;
+    int32_t CurrentTick() const override;
+    bool IsProxyUnit() const override;
+    bool AffectsNavMesh() const override;
+    bool IsHero() const override;
+    const UnitRenderClock* RenderClock() const override;
+    bool DrawsCurrentBasis() const override;
+    UnitBlendJob& BlendJob() override { return blendJob; }
+    void EnterGrids(PointRange& aiRange, PointRange& physicsRange) override;
+    void FollowInGrids(PointRange& aiRange, PointRange& physicsRange) override;
+    void LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange) override;
+
+    UnitMovePhysics movePhysics;
     UnitOwnership ownership;
+    UnitTraits traits;
+    UnitBasis basis;
+    UnitScriptFlags script;
+    UnitBlendJob blendJob;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
 

@@ -1,6 +1,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/EntityDef.h"
 
 IUnitDef* g_unitDefBeingRead = nullptr;
 
@@ -21,15 +22,21 @@ void IUnitDef::Read(Archive& archive)
     g_unitDefBeingRead = this;
     EmptyDefPart empty;
     archive.ReadBool("isInGrids", isInGrids);
-    // "attributes", "attack", "ui", "render", "movePhysics", "damage", "death", "experience",
-    // "detect", "abilities", "buffs", "traits" and "ai" come here.
+    // "attributes", "attack", "ui" and "render".
+    archive.ReadObject("movePhysics", movePhysics);
+    // "damage", "death", "experience", "detect", "abilities" and "buffs".
+    archive.ReadObject("traits", traits);
+    // "ai".
     archive.ReadObject("autoCastAi", empty);
     archive.ReadObject("gate", empty);
-    // "navMesh".
+    archive.ReadObject("navMesh", navMesh);
     archive.ReadObject("creep", empty);
-    // "creepCamp", "creepCampSpawner", "structure", "skins", "captureSource", "captureTarget",
-    // "pet", "familiar", "items", "waveMember", "wave", "waveSpawner", "pickUp", "shop",
-    // "renderBounds" and, for a Hero, "hero".
+    // "creepCamp" and "creepCampSpawner".
+    archive.ReadObject("structure", structure);
+    // "skins", "captureSource", "captureTarget" and "pet".
+    archive.ReadObject("familiar", familiar);
+    // "items", "waveMember", "wave", "waveSpawner", "pickUp", "shop", "renderBounds" and, for a
+    // Hero, "hero".
     g_unitDefBeingRead = nullptr;
 }
 
@@ -37,9 +44,14 @@ void IUnitDef::Write(Archive& archive)
 {
     EmptyDefPart empty;
     archive.WriteBool("isInGrids", isInGrids);
+    archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);
+    archive.WriteObject("navMesh", navMesh);
     archive.WriteObject("creep", empty);
+    archive.WriteObject("structure", structure);
+    archive.WriteObject("familiar", familiar);
 }
 
 void IUnitDef::OnLoaded()
@@ -48,7 +60,10 @@ void IUnitDef::OnLoaded()
     // tables are built here with the skins.
 }
 
-void IUnitDef::Validate(const EntityDef*)
+void IUnitDef::Validate(const EntityDef* requestingDef)
 {
-    // Each component part validates here in its turn, with the requesting definition.
+    // The abilities validate first.
+    traits.Validate(requestingDef != nullptr ? requestingDef->ToString().GetBuffer() : "");
+    // The death, skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
+    // physics, pick-up, detection and hero parts validate here in their turn.
 }

@@ -10,6 +10,11 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
+#include "Game/Entity/Unit/UnitFamiliarDef.h"
+#include "Game/Entity/Unit/UnitNavMeshDef.h"
+#include "Game/Entity/Unit/UnitStructureDef.h"
+#include "Game/Entity/Unit/UnitTraitSet.h"
 
 class EntityDef;
 
@@ -36,6 +41,12 @@ public:
     // Units of this definition enter the world's spatial grids when placed, and only they take
     // part in the simulation's unit passes.
     bool isInGrids = false;
+    UnitMovePhysicsDef movePhysics;
+    // The static traits.
+    UnitTraitSet traits;
+    UnitNavMeshDef navMesh;
+    UnitStructureDef structure;
+    UnitFamiliarDef familiar;
 };
 
 // The unit definition whose Read runs, else null.

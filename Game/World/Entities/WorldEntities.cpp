@@ -3,6 +3,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Archive/CountedElements.h"
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/Basis.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
@@ -144,13 +145,14 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     if (!ASSERT_AS(unit != NULL && unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
         return nullptr;
     IUnit& part = *unit->IUnit();
-    // The placed-entity record, the abilities ("CreateAbilities") and the bounding overrides
-    // ("SetupBounding") are set up here.
+    // The placed-entity record and the abilities ("CreateAbilities") are set up here.
+    SetupBounding(part, params);
     SetupOwnership(unit, params);
     // The level, the extra ability, the meta effect, the AI ("SetupAi", which draws from the
     // world's stream), the post-death behaviour with the death part's reward range (one draw
-    // from the world's stream), the lifetime, the quest flag, the first basis, the skin group
-    // and, on a client world, the world effects and add-ons are set up here.
+    // from the world's stream), the lifetime and the quest flag are set up here.
+    part.basis.SetInitialBasis(Basis(params.rotation, params.position));
+    // The skin group and, on a client world, the world effects and add-ons are set up here.
     part.meshValue = params.meshValue;
     // The hit points, the abilities' post-creation step and the voice lines are set up here.
     if (!params.skipDetectionUpdate && updateDetection)
@@ -166,6 +168,21 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     }
     // The animator flag and the order to use the definition's ability at creation come here.
     return unit;
+}
+
+void WorldEntities::SetupBounding(IUnit& unit, const CreateUnitParams& params)
+{
+    ProfilerScope scope("SetupBounding");
+    // The render bounds take the same radius here as they join.
+    if (params.boundingRadius >= 0.0f)
+    {
+        unit.movePhysics.SetBoundingRadiusOverride(params.boundingRadius);
+    }
+    else if (params.boundingBoxExtents.Length() > 0.0f)
+    {
+        unit.movePhysics.SetBoundingBoxExtentsOverride(params.boundingBoxExtents);
+        unit.movePhysics.SetBoundingRadiusOverride(params.boundingBoxExtents.Length());
+    }
 }
 
 void WorldEntities::SetupOwnership(Entity* unit, const CreateUnitParams& params)

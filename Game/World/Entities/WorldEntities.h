@@ -25,6 +25,7 @@
 #include <cstdint>
 
 class Entity;
+class IUnit;
 class EntityDef;
 class PlayerSlot;
 class World;
@@ -161,6 +162,8 @@ private:
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
     void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind);
+    // Creation step "SetupBounding": the parameters' bounding radius or box for the unit's movement.
+    void SetupBounding(IUnit& unit, const CreateUnitParams& params);
     // Creation step "SetupOwnership": the player's side wins over the given team.
     void SetupOwnership(Entity* unit, const CreateUnitParams& params);
     // One entity of a state read; false when the state was refused.

@@ -52,10 +52,11 @@ TEST_F(WorldPhysicsTest, TheStreamStartsAtFiveAndEachNewGameAtTheMatchSeed)
 
 TEST_F(WorldPhysicsTest, NewUnitsJoinAtTheNextStepOfTheirRate)
 {
-    Entity* minion = CreateUnit("Minion_Fenguard");
-    Entity* hero = CreateUnit("Hero_Marrowind");
-    physics().AddNewlyCreatedMovableUnit(minion, false);
-    physics().AddNewlyCreatedMovableUnit(hero, true);
+    // A unit that may move joins the list of its rate when created: heroes the fast one.
+    world.SetTick(3);
+    CreateUnit("Minion_Fenguard");
+    CreateUnit("Hero_Marrowind");
+    CreateUnit("Tower_Highmoor");
     // Ids 0 and 1 are the new game's teams.
     EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[2]");
     EXPECT_EQ(Ids(physics().NewlyCreatedFastMovableUnits()), "[3]");
@@ -76,13 +77,10 @@ TEST_F(WorldPhysicsTest, NewUnitsJoinAtTheNextStepOfTheirRate)
 
 TEST_F(WorldPhysicsTest, AReleasedUnitLeavesWhicheverListHoldsIt)
 {
-    Entity* waiting = CreateUnit("Minion_Fenguard");
     Entity* moving = CreateUnit("Minion_Fenguard");
     Entity* hero = CreateUnit("Hero_Sedgeborn");
-    physics().AddNewlyCreatedMovableUnit(moving, false);
-    physics().AddNewlyCreatedMovableUnit(hero, true);
     UpdateAt(0);
-    physics().AddNewlyCreatedMovableUnit(waiting, false);
+    Entity* waiting = CreateUnit("Minion_Fenguard");
     physics().AddEventPhysicsUnit(hero);
 
     OutputCapture capture;
@@ -95,21 +93,17 @@ TEST_F(WorldPhysicsTest, AReleasedUnitLeavesWhicheverListHoldsIt)
     EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
     EXPECT_TRUE(capture.IsClean());
 
-    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[4]");
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[3]");
     physics().RemoveEventPhysicsUnit(hero);
 }
 
 TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
 {
-    Entity* minion = CreateUnit("Minion_Fenguard");
-    Entity* hero = CreateUnit("Hero_Marrowind");
+    CreateUnit("Minion_Fenguard");
+    CreateUnit("Hero_Marrowind");
     Entity* jumper = CreateUnit("Hero_Sedgeborn");
-    physics().AddNewlyCreatedMovableUnit(minion, false);
-    physics().AddNewlyCreatedMovableUnit(hero, true);
-    physics().AddNewlyCreatedMovableUnit(jumper, true);
     UpdateAt(0);
-    Entity* late = CreateUnit("Minion_Fenguard");
-    physics().AddNewlyCreatedMovableUnit(late, false);
+    CreateUnit("Minion_Fenguard");
     physics().AddEventPhysicsUnit(jumper);
     physics().GetRandomStream().NextFloat();
 
@@ -132,7 +126,8 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     EXPECT_EQ(Ids(copy.FastMovableUnits()), "[3, 4]");
     EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[4]");
     EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    // The grids are rebuilt from the units' bases, as a loaded game does.
+    EXPECT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), false));
 
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
     EXPECT_NE(

@@ -19,9 +19,26 @@ namespace
 const std::string kGolden = RoundTrip::Lines({
     "iUnitDef",
     "\tisInGrids true",
+    "\tmovePhysics",
+    "\t\tscale 1.5",
+    "\t\tboundingRadius 0.5",
+    "\t\tignoreBoundingRadiusForWorldActionDistances false",
+    "\t\tincomingAbilityRangeOffset 0.25",
+    "\ttraits",
+    "\t\ttraitCount 2",
+    "\t\ttrait \"Minion\"",
+    "\t\ttrait \"WaveMinion\"",
     "\tautoCastAi",
     "\tgate",
+    "\tnavMesh",
+    "\t\taffectsNavMesh false",
     "\tcreep",
+    "\tstructure",
+    "\t\tisStructure true",
+    "\t\tisLaneInhibitor true",
+    "\t\tisTower false",
+    "\tfamiliar",
+    "\t\tisFamiliar true",
 });
 
 // Sees whether the unit definition is announced while a component part of it is read.
@@ -55,6 +72,10 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         EXPECT_TRUE(result.IsClean());
         EXPECT_TRUE(result.consumedAll);
         EXPECT_TRUE(read.iUnitDef.isInGrids);
+        EXPECT_EQ(1.5f, read.iUnitDef.movePhysics.scale);
+        EXPECT_TRUE(read.iUnitDef.traits.HasStaticTrait(UnitTrait::WaveMinion));
+        EXPECT_TRUE(read.iUnitDef.structure.isLaneInhibitor);
+        EXPECT_TRUE(read.iUnitDef.familiar.isFamiliar);
         EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, read), kGolden);
     }
 }
@@ -105,4 +126,60 @@ TEST(UnitDefTest, TheShippedUnitsLoadWithTheAgentsTheConstantsName)
     EXPECT_FALSE(buffAgent->IUnit()->Def()->isInGrids);
     EXPECT_FALSE(abilityAgent->IUnit()->Def()->isInGrids);
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(UnitDefTest, ShippedUnitsCarryTheTraitsAndBoundsOfTheirRoles)
+{
+    ScopedWorldSystems systems;
+    struct Case
+    {
+        const char* name;
+        UnitTrait role;
+        bool moves;
+        bool isTower;
+        bool isLaneInhibitor;
+    };
+    const Case cases[] = {
+        {"Hero_Marrowind", UnitTrait::Hero, true, false, false},
+        {"Hero_Sedgeborn", UnitTrait::Hero, true, false, false},
+        {"Minion_Fenguard", UnitTrait::WaveMinionMelee, true, false, false},
+        {"Minion_Reedslinger", UnitTrait::WaveMinionRanged, true, false, false},
+        {"Tower_Highmoor", UnitTrait::Structure, false, true, false},
+        {"Inhibitor_Highmoor", UnitTrait::Structure, false, false, true},
+        {"Keep_Highmoor", UnitTrait::Keep, false, false, false},
+        {"Agent_Buff", UnitTrait::BuffAgent, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EntityDefId id;
+        id.SetName(c.name);
+        const Entity* proxy = id.GetProxyUnit();
+        ASSERT_NE(proxy, nullptr);
+        const IUnit& unit = *proxy->IUnit();
+        EXPECT_TRUE(unit.traits.HasTrait(c.role));
+        EXPECT_EQ(c.moves, static_cast<bool>(unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear)));
+        EXPECT_EQ(c.isTower, unit.Def()->structure.isTower);
+        EXPECT_EQ(c.isLaneInhibitor, unit.Def()->structure.isLaneInhibitor);
+        EXPECT_FALSE(unit.Def()->navMesh.affectsNavMesh);
+        // Units in the grids are measured by circles of their own; agents, which stand nowhere, by
+        // none, so that their creator may give them one.
+        EXPECT_EQ(unit.Def()->isInGrids, unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision) > 0.0f);
+        EXPECT_LE(unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision),
+                  unit.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction));
+    }
+}
+
+TEST(UnitDefTest, ADefinitionWithADynamicStaticTraitIsReportedAtValidation)
+{
+    UnitEntityDef def;
+    def.entityDefId.SetName("Grub");
+    std::string text = kGolden;
+    text.replace(text.find("\"WaveMinion\""), std::string("\"WaveMinion\"").size(), "\"Stunned\"");
+    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, def).IsClean());
+    OutputCapture capture;
+    def.Validate(nullptr);
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_EQ(0u, capture.Errors()[0].find("Cannot use dynamic or meta trait 'Stunned' as a static trait. Error "
+                                           "Context: Grub"));
 }

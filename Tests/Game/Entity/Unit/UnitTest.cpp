@@ -25,11 +25,37 @@ protected:
         def.entityDefId.SetName("Minion_Fenguard");
     }
 
-    static int32_t ChecksumOf(const Entity& unit)
+    static int32_t ChecksumOf(const Checksummable& value)
     {
         int32_t checksum = 0;
-        unit.GetChecksum(checksum);
+        value.GetChecksum(checksum);
         return checksum;
+    }
+
+    // The unlabelled top level of a unit's text state: its components' keys and the meta data flag.
+    static std::vector<std::string> TopLevelLines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        size_t begin = 0;
+        for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", begin))
+        {
+            if (text[begin] != '\t')
+                lines.push_back(text.substr(begin, end - begin));
+            begin = end + 2;
+        }
+        return lines;
+    }
+
+    // A fresh unit's text state with other ownership lines and meta data lines.
+    std::string StateWith(const std::string& ownershipLines, const std::string& metaDataLines)
+    {
+        UnitEntity fresh(&def);
+        std::string text = RoundTrip::Write(RoundTrip::Form::Text, fresh);
+        const std::string freshOwnership = RoundTrip::Lines({"\tteamIndex -1", "\tplayerIndex -1"});
+        text.replace(text.find(freshOwnership), freshOwnership.size(), ownershipLines);
+        const std::string freshMetaData = RoundTrip::Lines({"hasMetaData false"});
+        text.replace(text.find(freshMetaData), freshMetaData.size(), metaDataLines);
+        return text;
     }
 
     ScopedEntitySystems systems;
@@ -40,13 +66,15 @@ protected:
 TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
-    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, unit), RoundTrip::Lines({
-                                                                 "ownership",
-                                                                 "\tteamIndex -1",
-                                                                 "\tplayerIndex -1",
-                                                                 "hasMetaData false",
-                                                             }));
-    EXPECT_EQ(ChecksumOf(unit), -2);
+    EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
+              (std::vector<std::string>{"movePhysics", "ownership", "basis", "traits", "script", "hasMetaData false"}));
+    const IUnit& part = *unit.IUnit();
+    EXPECT_EQ(ChecksumOf(part.ownership), -2);
+    EXPECT_EQ(ChecksumOf(unit), static_cast<int32_t>(static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
+                                                     static_cast<uint32_t>(ChecksumOf(part.ownership)) +
+                                                     static_cast<uint32_t>(ChecksumOf(part.basis)) +
+                                                     static_cast<uint32_t>(ChecksumOf(part.traits)) +
+                                                     static_cast<uint32_t>(ChecksumOf(part.script))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);
@@ -65,7 +93,9 @@ TEST_F(UnitTest, AUnitStateReadsBackWithItsChecksumInEveryForm)
         EXPECT_TRUE(result.IsClean());
         EXPECT_TRUE(result.consumedAll);
         EXPECT_EQ(read.IUnit()->ownership.GetOwnership(), unit.IUnit()->ownership.GetOwnership());
-        EXPECT_EQ(ChecksumOf(read), 4);
+        EXPECT_EQ(ChecksumOf(read), ChecksumOf(unit));
+        // The owned unit's ownership sums 4 where a fresh one's sums -2.
+        EXPECT_EQ(ChecksumOf(read) - ChecksumOf(UnitEntity(&def)), 6);
     }
 }
 
@@ -89,19 +119,20 @@ TEST_F(UnitTest, StatesThatCannotBeReadIntoAUnitAreReported)
     };
     const Case cases[] = {
         {"team beyond the two teams",
-         RoundTrip::Lines({"ownership", "\tteamIndex 2", "\tplayerIndex 5", "hasMetaData false"}),
+         StateWith(RoundTrip::Lines({"\tteamIndex 2", "\tplayerIndex 5"}), RoundTrip::Lines({"hasMetaData false"})),
          {"teamIndex is outside the world's tables: 2"},
          {-1, 5}},
         {"player beyond the sixteen seats",
-         RoundTrip::Lines({"ownership", "\tteamIndex 0", "\tplayerIndex 16", "hasMetaData false"}),
+         StateWith(RoundTrip::Lines({"\tteamIndex 0", "\tplayerIndex 16"}), RoundTrip::Lines({"hasMetaData false"})),
          {"playerIndex is outside the world's tables: 16"},
          {0, -1}},
         {"negative indices other than none",
-         RoundTrip::Lines({"ownership", "\tteamIndex -2", "\tplayerIndex -7", "hasMetaData false"}),
+         StateWith(RoundTrip::Lines({"\tteamIndex -2", "\tplayerIndex -7"}), RoundTrip::Lines({"hasMetaData false"})),
          {"teamIndex is outside the world's tables: -2", "playerIndex is outside the world's tables: -7"},
          {-1, -1}},
         {"meta data",
-         RoundTrip::Lines({"ownership", "\tteamIndex 1", "\tplayerIndex -1", "hasMetaData true", "metaData"}),
+         StateWith(RoundTrip::Lines({"\tteamIndex 1", "\tplayerIndex -1"}),
+                   RoundTrip::Lines({"hasMetaData true", "metaData"})),
          {"The unit holds meta data this program cannot read: Minion_Fenguard"},
          {1, -1}},
     };

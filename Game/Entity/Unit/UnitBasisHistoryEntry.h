@@ -1,0 +1,36 @@
+// One basis a unit was given, with the world tick at which it was set and whether it came by a
+// jump (teleport) rather than by motion.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Basis.h"
+#include "Core/Type/Checksum.h"
+
+#include <cstdint>
+
+class UnitBasisHistoryEntry : public Archivable, public Checksummable
+{
+public:
+    UnitBasisHistoryEntry() = default;
+    UnitBasisHistoryEntry(const Basis& basis_, bool teleport_, int32_t tick_)
+        : basis(basis_)
+        , teleport(teleport_)
+        , tick(tick_)
+    {
+    }
+
+    // "basis", "teleport", "tick".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // The basis checksum, plus 1 for a teleport, plus the tick; overwrites the argument.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // The world time of the tick, as the world's timers form it.
+    float TimeSeconds() const { return static_cast<float>(tick) * 0.01f; }
+    bool operator==(const UnitBasisHistoryEntry& rhs) const;
+
+    Basis basis;
+    bool teleport = false;
+    // -1 for a proxy's basis.
+    int32_t tick = -1;
+};

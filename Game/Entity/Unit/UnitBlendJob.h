@@ -1,0 +1,28 @@
+// A unit's per-frame render snapshot for the mesh blender thread (the unit's blend job). The
+// snapshot is good for the frame it was built for only; a teleport makes it stale at once, so no
+// drawing glides from where the unit stood before the jump.
+#pragma once
+
+#include "Game/Entity/Unit/UnitBlendJobRenderData.h"
+
+#include <cstdint>
+
+class UnitBlendJob
+{
+public:
+    static constexpr int32_t kStaleFrame = -2;
+
+    // Keeps the snapshot built for the main view's frame frameCounter.
+    void Store(int32_t frameCounter, const UnitBlendJobRenderData& data);
+    // Built in the frame before the one being counted now, the frame now being finished.
+    bool IsRenderDataValid(int32_t frameCounter) const { return frame + 1 == frameCounter; }
+    // A stale snapshot is reported and given all the same.
+    const UnitBlendJobRenderData& GetRenderData(int32_t frameCounter) const;
+    void MakeStale() { frame = kStaleFrame; }
+
+    int32_t GetFrame() const { return frame; }
+
+private:
+    int32_t frame = kStaleFrame;
+    UnitBlendJobRenderData renderData;
+};

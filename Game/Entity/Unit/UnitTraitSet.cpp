@@ -1,0 +1,98 @@
+#include "Game/Entity/Unit/UnitTraitSet.h"
+
+#include "Core/Archive/CountedElements.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Unit/UnitTraitType.h"
+
+#include <cstdint>
+
+namespace
+{
+bool IsTraitValue(UnitTrait trait)
+{
+    const int32_t index = static_cast<int32_t>(trait);
+    return index >= 0 && index < kUnitTraitCount;
+}
+}
+
+void UnitTraitSet::Read(Archive& archive)
+{
+    for (int32_t i = 0; i < kUnitTraitCount; ++i)
+        flags[i] = false;
+    ReadCountedElements(
+        archive, "traitCount", ElementCountOptions{}, [](int32_t) { return true; },
+        [&]() {
+            UnitTrait trait = UnitTrait::Invalid;
+            ReadEnum(archive, "trait", trait);
+            // The enumeration reader has reported an unknown name.
+            if (trait == UnitTrait::Invalid)
+                return;
+            const int32_t index = static_cast<int32_t>(trait);
+            if (flags[index])
+            {
+                char location[kArchiveLocationCapacity];
+                REPORT_ERROR("Duplicate trait found: %s (%s)", ToString(trait), archive.GetLocation(location));
+            }
+            flags[index] = true;
+        });
+}
+
+void UnitTraitSet::Write(Archive& archive)
+{
+    int32_t next = 0;
+    WriteCountedElements(archive, "traitCount", Count(), ElementCountOptions{}, [&](int32_t) {
+        while (!flags[next])
+            ++next;
+        WriteEnum(archive, "trait", static_cast<UnitTrait>(next));
+        ++next;
+    });
+}
+
+void UnitTraitSet::Validate(const char* errorContext) const
+{
+    for (int32_t i = 0; i < kUnitTraitCount; ++i)
+    {
+        const UnitTrait trait = static_cast<UnitTrait>(i);
+        if (flags[i] && GetType(trait) != UnitTraitType::Static)
+            REPORT_ERROR("Cannot use dynamic or meta trait '%s' as a static trait. Error Context: %s", ToString(trait),
+                         errorContext);
+    }
+    const bool collidesOnlyWithSkillShots =
+        flags[static_cast<int32_t>(UnitTrait::CanOnlyCollideWithSkillShotsStatic)] ||
+        flags[static_cast<int32_t>(UnitTrait::CanOnlyCollideWithSkillShotsAndTerrainStatic)];
+    if (collidesOnlyWithSkillShots && !flags[static_cast<int32_t>(UnitTrait::CanEverBeCollidedWith)])
+        REPORT_ERROR("CanOnlyCollideWithSkillShotsStatic/CanOnlyCollideWithSkillShotsAndTerrainStatic trait must be "
+                     "paired with CanEverBeCollidedWith. Error Context: %s",
+                     errorContext);
+}
+
+bool UnitTraitSet::HasStaticTrait(UnitTrait trait) const
+{
+    if (!ASSERT_AS(IsTraitValue(trait), "false"))
+        return false;
+    return GetType(trait) == UnitTraitType::Static && flags[static_cast<int32_t>(trait)];
+}
+
+void UnitTraitSet::Set(UnitTrait trait, bool value)
+{
+    if (ASSERT_AS(IsTraitValue(trait), "false"))
+        flags[static_cast<int32_t>(trait)] = value;
+}
+
+int32_t UnitTraitSet::Count() const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < kUnitTraitCount; ++i)
+        count += flags[i] ? 1 : 0;
+    return count;
+}
+
+bool UnitTraitSet::operator==(const UnitTraitSet& rhs) const
+{
+    for (int32_t i = 0; i < kUnitTraitCount; ++i)
+    {
+        if (flags[i] != rhs.flags[i])
+            return false;
+    }
+    return true;
+}

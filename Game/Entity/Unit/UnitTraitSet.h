@@ -1,0 +1,34 @@
+// The static traits of a unit definition (its "traits" list): one flag per trait. Archived as the
+// list of the set traits by name; checked once the definition is loaded. It belongs to the
+// definition, so it has no checksum of its own.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/FixedArray.h"
+#include "Game/Entity/Unit/UnitTrait.h"
+
+class UnitTraitSet : public Archivable
+{
+public:
+    UnitTraitSet() = default;
+
+    // "traitCount", then that many trait names under "trait". The set is cleared first; a name
+    // already read is reported as a duplicate, an empty or unknown one leaves the set unchanged.
+    void Read(Archive& archive) override;
+    // The set traits in ascending order.
+    void Write(Archive& archive) override;
+    // Reports every trait that is not static and the skill-shot collision traits set without
+    // CanEverBeCollidedWith; errorContext names the definition. Reports do not stop loading.
+    void Validate(const char* errorContext) const;
+
+    // The flag of a static trait; false for meta and dynamic traits.
+    bool HasStaticTrait(UnitTrait trait) const;
+    // For definitions built in code.
+    void Set(UnitTrait trait, bool value);
+    int32_t Count() const;
+
+    bool operator==(const UnitTraitSet& rhs) const;
+
+private:
+    FixedArray<bool, kUnitTraitCount> flags;
+};

@@ -1,0 +1,37 @@
+#include "Game/Entity/Unit/UnitTraitType.h"
+
+#include "Core/Utility/Output.h"
+
+#include <cstdint>
+
+namespace
+{
+constexpr UnitTraitType M = UnitTraitType::Meta;
+constexpr UnitTraitType S = UnitTraitType::Static;
+constexpr UnitTraitType D = UnitTraitType::Dynamic;
+
+// Ten to a row, by trait value.
+constexpr UnitTraitType kTraitTypes[kUnitTraitCount] = {
+    S, S, S, S, S, S, S, S, S, S, // 0 Hero .. 9 CaptureTarget
+    S, S, S, S, S, S, S, S, S, S, // 10 PickUpTarget .. 19 LargeMonster
+    S, S, S, S, S, S, S, S, S, S, // 20 Critter .. 29 PlantBuffAltar
+    M, S, D, S, M, S, D, S, S, S, // 30 AbilityTargetLocation .. 39 CanNeverBeDamagedOrAttacked
+    M, M, M, M, M, M, S, S, S, S, // 40 CanAttack .. 49 CanPushAnyUnit
+    S, S, S, S, M, S, M, D, S, M, // 50 CanPushAnyNonHero .. 59 CanOnlyCollideWithSkillShotsAndTerrain
+    D, S, D, D, D, D, D, D, D, D, // 60 ...AndTerrainDynamic .. 69 Stealthed
+    D, D, D, D, D, D, D, D, M, D, // 70 CannotBeStealthed .. 79 CannotBeStunnedDynamic
+    S, M, D, S, M, D, S, M, D, S, // 80 CannotBeStunnedStatic .. 89 CannotBeSlowedStatic
+    M, D, S, M, D, S, M, D, S, D, // 90 CannotBeDisplaced .. 99 CannotDetect
+    D, M, D, S, D, D, D, S, S, D, // 100 CannotDie .. 109 AbilityImmune
+    D, S, M, D, S, D, D, D, D, D, // 110 IgnoreNightDetectionRangeReduction .. 119 StaticFieldTarget
+    D, D, D, S, D, D, D, D, S, D, // 120 Bleeding .. 129 PlayAddonAnimations
+};
+}
+
+UnitTraitType GetType(UnitTrait trait)
+{
+    const int32_t index = static_cast<int32_t>(trait);
+    if (!ASSERT_AS(index >= 0 && index < kUnitTraitCount, "false"))
+        return UnitTraitType::Invalid;
+    return kTraitTypes[index];
+}

@@ -1,0 +1,57 @@
+// The traits of a unit (its `traits` component): the static ones of its definition, the dynamic
+// ones that buffs, the unit AI and scripts switch on and off with reference counts, and the meta
+// ones computed from both on each query. Some traits suppress others: a Stunned unit that
+// CannotBeStunned does not count as stunned, and the answer names the suppressing trait.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Unit/UnitTrait.h"
+#include "Game/Entity/Unit/UnitTraitRefCounts.h"
+#include "Game/Entity/Unit/UnitTraitResult.h"
+
+class Entity;
+class UnitTraitsOwner;
+
+class UnitTraits : public Archivable, public Checksummable
+{
+public:
+    // unit: the entity answers name, null for none.
+    UnitTraits(Entity* unit, UnitTraitsOwner& owner);
+    UnitTraits(const UnitTraits&) = delete;
+    UnitTraits& operator=(const UnitTraits&) = delete;
+
+    // The full query, with suppression; the normal way to ask.
+    UnitTraitResult HasTrait(UnitTrait trait) const;
+    // For static traits and the permanent meta traits CanMoveLinear, CanMoveAngular and
+    // CanBeDamaged: every dynamic trait is ignored. Asking a dynamic trait is reported.
+    UnitTraitResult HasTraitWithoutSuppression(UnitTrait trait) const;
+
+    // Raise or lower a dynamic trait's count; the reactions run on the transitions they watch.
+    void AddDynamicTrait(UnitTrait trait);
+    void RemoveDynamicTrait(UnitTrait trait);
+
+    void Read(Archive& archive) override { refCounts.Read(archive); }
+    void Write(Archive& archive) override { refCounts.Write(archive); }
+    void GetChecksum(int32_t& checksum) const override { refCounts.GetChecksum(checksum); }
+
+    const UnitTraitRefCounts& RefCounts() const { return refCounts; }
+
+private:
+    struct Answers
+    {
+        bool canAttack;
+        bool canUseAbility;
+        bool playsAddonAnimations;
+    };
+
+    UnitTraitResult HasMetaTrait(UnitTraitResult result) const;
+    // False, with the reports, for a trait that has no count to change.
+    bool CheckDynamic(UnitTrait trait) const;
+    Answers NoteAnswers() const;
+    void React(const Answers& before);
+
+    Entity* unit;
+    UnitTraitsOwner& owner;
+    UnitTraitRefCounts refCounts;
+};
