@@ -323,7 +323,8 @@ TEST_F(WorldMetaEntitiesTest, PlacedUnitsGoWithTheWorldStateAndItsChecksum)
         RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, written), read).IsClean());
     ASSERT_TRUE(read.isRead);
     EXPECT_EQ(DefNamesOf(client.GetMetaEntitiesState().Units()), (Strings{"Tower_Highmoor", "Keep_Highmoor"}));
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    // The grids are rebuilt from the units' bases, as a loaded game does, and the whole checksum compared.
+    EXPECT_TRUE(client.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), false));
 }
 
 TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPlacedUnitsAlikeInTwoWorlds)
