@@ -40,6 +40,8 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , gameOver(ChecksumOf(world.GetGameOver()))
     , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
+    , unitPatchGridForPhysics(ChecksumOf(world.UnitPatchGridForPhysics()))
+    , unitPatchGridForAi(ChecksumOf(world.UnitPatchGridForAi()))
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         entityKinds[type] = world.Entities().GetKindChecksum(static_cast<EntityType>(type));
@@ -61,6 +63,8 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "gameOver");
     SkipValue(archive, "metaEntitiesState");
     SkipValue(archive, "debugWorldState");
+    SkipValue(archive, "unitPatchGridForPhysics");
+    SkipValue(archive, "unitPatchGridForAi");
 }
 
 void WorldChecksumParts::Write(Archive& archive)
@@ -77,4 +81,6 @@ void WorldChecksumParts::Write(Archive& archive)
     WriteValue(archive, "gameOver", gameOver);
     WriteValue(archive, "metaEntitiesState", metaEntitiesState);
     WriteValue(archive, "debugWorldState", debugWorldState);
+    WriteValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
+    WriteValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
 }

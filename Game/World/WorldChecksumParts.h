@@ -33,4 +33,6 @@ public:
     uint32_t gameOver = 0;
     uint32_t metaEntitiesState = 0;
     uint32_t debugWorldState = 0;
+    uint32_t unitPatchGridForPhysics = 0;
+    uint32_t unitPatchGridForAi = 0;
 };
