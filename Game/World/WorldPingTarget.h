@@ -17,8 +17,12 @@ struct WorldPingTarget
     bool isWaveMinionSuper = false;
     bool isEpicMonster = false;
     bool isQuestFocusTarget = false;
+
+    // The kind and the current traits of an entity; no unit for null or an entity of another kind.
+    static WorldPingTarget Of(const Entity* entity);
 };
 
 // Whether a ping of the type may be placed on the target; isAlly: the target's team is the
 // pinging player's.
 bool CanTargetUnit(const WorldPingTarget& target, WorldPingType pingType, bool isAlly);
+bool CanTargetUnit(const Entity* entity, WorldPingType pingType, bool isAlly);

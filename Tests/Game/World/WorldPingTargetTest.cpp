@@ -1,5 +1,7 @@
 #include "Game/World/WorldPingTarget.h"
 
+#include "Support/FenUnitWorld.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -94,4 +96,26 @@ TEST(WorldPingTargetTest, TargetsByKindSideAndPing)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CanTargetUnit(c.target, c.ping, c.isAlly), c.expected) << c.name;
+}
+
+namespace
+{
+using WorldPingTargetOfUnitTest = FenUnitWorld;
+} // namespace
+
+TEST_F(WorldPingTargetOfUnitTest, AUnitIsJudgedByTheTraitsOfItsDefinition)
+{
+    const Entity* hero = CreateUnit("Hero_Marrowind");
+    const Entity* minion = CreateUnit("Minion_Fenguard");
+    const Entity* tower = CreateUnit("Tower_Highmoor");
+    const Entity* team = world.Teams().GetTeam(0);
+
+    EXPECT_TRUE(CanTargetUnit(hero, WorldPingType::Alert, true));
+    EXPECT_FALSE(CanTargetUnit(minion, WorldPingType::Alert, false));
+    EXPECT_FALSE(CanTargetUnit(tower, WorldPingType::Danger, true));
+    EXPECT_TRUE(CanTargetUnit(tower, WorldPingType::OnMyWay, true));
+    EXPECT_TRUE(CanTargetUnit(tower, WorldPingType::Danger, false));
+    // Only units take pings.
+    EXPECT_FALSE(CanTargetUnit(team, WorldPingType::Alert, false));
+    EXPECT_FALSE(CanTargetUnit(static_cast<const Entity*>(nullptr), WorldPingType::Alert, false));
 }
