@@ -167,7 +167,10 @@ TEST(DynamicVectorTest, AppendCountOfABadRunIsReportedAndAppendsNothing)
     const int32_t value = 3;
     EXPECT_FALSE(vector.AppendCount(&value, -1));
     EXPECT_FALSE(vector.AppendCount(nullptr, 1));
-    EXPECT_FALSE(vector.AppendCount(&value, 0x7fffffff));
+    // Volatile so the optimiser cannot fold the count into the copy loop, which the refused count
+    // never reaches: with the constant, -O2 warns about a copy far outside value.
+    const volatile int32_t hugeCount = 0x7fffffff;
+    EXPECT_FALSE(vector.AppendCount(&value, hugeCount));
     EXPECT_EQ(3u, capture.Asserts().size());
     EXPECT_EQ((Ints{1, 2}), Live(vector));
 }
