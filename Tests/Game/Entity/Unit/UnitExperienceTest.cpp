@@ -12,6 +12,7 @@
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitLevelSteps.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -284,4 +285,96 @@ TEST_F(UnitExperienceTest, TheStateReadsBackAndEachValueCounts)
                               ComputeFletcher32(experience.UnspentAbilityPoints()) +
                               ComputeFletcher32(experience.UnspentGlyphPoints());
     EXPECT_EQ(static_cast<uint32_t>(checksum), expected);
+}
+
+TEST_F(UnitExperienceTest, TwoWorldsWhoseUnitsGainLevelsAndModifiersKeepEqualChecksums)
+{
+    StartMatch(other, kSeed);
+    // The other world catches up with what the fixture made in this one.
+    AddPlayer(other, 3, 1);
+    CreateUnit(other, "Hero_Marrowind", 3);
+    CreateUnit(other, "Minion_Fenguard");
+    std::vector<Entity*> heroes[2];
+    int32_t side = 0;
+    for (World* each : {&world, &other})
+    {
+        AddPlayer(*each, 0, 0);
+        heroes[side].push_back(CreateUnit(*each, "Hero_Marrowind", 0));
+        heroes[side].push_back(CreateUnit(*each, "Hero_Sedgeborn"));
+        for (Entity* unit : heroes[side])
+        {
+            sources.AddBuffModifier(unit, UnitFloatModifierType::ExperienceGainScalar, 0.25f);
+            sources.AddBuffModifier(unit, UnitFloatModifierType::MaxMovementSpeedSlowScalar, 0.3f);
+            sources.AddBuffModifier(unit, UnitFloatModifierType::MaxMovementSpeedSlowScalar, 0.15f);
+        }
+        ++side;
+    }
+    for (int32_t tick = 0; tick < 200; ++tick)
+    {
+        for (std::vector<Entity*>& units : heroes)
+        {
+            for (Entity* unit : units)
+            {
+                if (tick % 10 == 3 && ExperienceOf(unit).CanAddExperiencePoints())
+                    ExperienceOf(unit).AddExperiencePoints(37.5f, true, true);
+                if (tick % 25 == 0)
+                {
+                    sources.AddBuffModifier(unit, UnitFloatModifierType::AttackPowerAdditive, 1.5f);
+                    unit->IUnit()->attributes.RecalculateModifierState();
+                }
+            }
+        }
+        RunTick(world);
+        RunTick(other);
+        const WorldChecksum a = world.CalculateChecksum(FullParams());
+        const WorldChecksum b = other.CalculateChecksum(FullParams());
+        ASSERT_TRUE(WorldChecksum::IsEqual(a, b))
+            << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+    }
+    EXPECT_EQ(ExperienceOf(heroes[0][0]).Level(), 4) << "20 gains of 37.5 x 1.25: past 700, short of 1000";
+
+    // A level or a modifier on one side shows in the checksum.
+    const WorldChecksum before = world.CalculateChecksum(FullParams());
+    ExperienceOf(heroes[0][1]).AddExperiencePoints(1.0f, false, false);
+    EXPECT_FALSE(WorldChecksum::IsEqual(before, world.CalculateChecksum(FullParams())));
+    const WorldChecksum otherBefore = other.CalculateChecksum(FullParams());
+    sources.AddBuffModifier(heroes[1][1], UnitFloatModifierType::RespawnRateScalar, 0.5f);
+    heroes[1][1]->IUnit()->attributes.RecalculateModifierState();
+    EXPECT_FALSE(WorldChecksum::IsEqual(otherBefore, other.CalculateChecksum(FullParams())));
+}
+
+TEST_F(UnitExperienceTest, ASavedStateKeepsLevelsAndModifiers)
+{
+    sources.AddBuffModifier(hero, UnitFloatModifierType::MaxMovementSpeedSlowScalar, 0.3f);
+    sources.AddBuffModifier(hero, UnitFloatModifierType::MaxMovementSpeedHasteAdditive, 2.0f);
+    hero->IUnit()->attributes.RecalculateModifierState();
+    ExperienceOf(hero).AddExperiencePoints(333.25f, false, false);
+    RunTick(world);
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    }
+    for (RoundTrip::Form form : {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary})
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        WorldStateRecord written(world);
+        const std::string data = RoundTrip::Write(form, written);
+        WorldStateRecord state(other);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+        ASSERT_TRUE(state.isRead);
+        {
+            OutputCapture capture;
+            EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, false));
+        }
+        EXPECT_TRUE(
+            WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));
+        const Entity* readHero = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
+        ASSERT_NE(readHero, nullptr);
+        EXPECT_EQ(readHero->IUnit()->experience.Level(), 2);
+        EXPECT_EQ(readHero->IUnit()->experience.ExperiencePoints(), 333.25f);
+        EXPECT_TRUE(readHero->IUnit()->attributes.ModifierState() == hero->IUnit()->attributes.ModifierState());
+        OutputCapture capture;
+        other.TeardownState();
+    }
 }
