@@ -74,6 +74,20 @@ protected:
         target.SetTick(target.GetTick() + 1);
     }
 
+    // One tick in the match's world and in the other, whose full checksums must then agree; a
+    // failure names the tick and both checksums.
+    testing::AssertionResult RunTickInBothWorlds(int32_t tick)
+    {
+        RunTick(world);
+        RunTick(other);
+        const WorldChecksum a = world.CalculateChecksum(FullParams());
+        const WorldChecksum b = other.CalculateChecksum(FullParams());
+        if (WorldChecksum::IsEqual(a, b))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+    }
+
     // The match's world, and a second one for comparisons.
     World& world = server;
     World& other = client;

@@ -324,12 +324,7 @@ TEST_F(UnitExperienceTest, TwoWorldsWhoseUnitsGainLevelsAndModifiersKeepEqualChe
                 }
             }
         }
-        RunTick(world);
-        RunTick(other);
-        const WorldChecksum a = world.CalculateChecksum(FullParams());
-        const WorldChecksum b = other.CalculateChecksum(FullParams());
-        ASSERT_TRUE(WorldChecksum::IsEqual(a, b))
-            << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+        ASSERT_TRUE(RunTickInBothWorlds(tick));
     }
     EXPECT_EQ(ExperienceOf(heroes[0][0]).Level(), 4) << "20 gains of 37.5 x 1.25: past 700, short of 1000";
 

@@ -405,12 +405,7 @@ TEST_F(WorldSimulationTest, TwoWorldsThatCreateTheSameUnitsKeepEqualChecksums)
             for (World* each : {&world, &other})
                 CreateUnit(*each, "Minion_Fenguard", -1, tick % 80 == 7 ? 0 : 1);
         }
-        RunTick(world);
-        RunTick(other);
-        const WorldChecksum a = world.CalculateChecksum(FullParams());
-        const WorldChecksum b = other.CalculateChecksum(FullParams());
-        ASSERT_TRUE(WorldChecksum::IsEqual(a, b))
-            << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+        ASSERT_TRUE(RunTickInBothWorlds(tick));
     }
     EXPECT_EQ(world.Simulation().UpdatableUnits().Count(), 11);
 }
