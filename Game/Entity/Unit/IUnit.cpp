@@ -10,6 +10,8 @@
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(def->movePhysics, basis)
     , ownership(thisEntity)
+    , damage(thisEntity, def->damage)
+    , death(thisEntity, def->death)
     , traits(thisEntity, *this)
     , basis(*this)
     , thisEntity(thisEntity)
@@ -25,7 +27,10 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("movePhysics", movePhysics);
     // "eventPhysics" and "experience".
     archive.ReadObject("ownership", ownership);
-    // "detect", "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "orders".
+    // "detect", "abilityDetect" and "abilities".
+    archive.ReadObject("damage", damage);
+    archive.ReadObject("death", death);
+    // "buffs", "attributes" and "orders".
     archive.ReadObject("basis", basis);
     // "addons", "ai", "autoCastAi", "gate".
     archive.ReadObject("traits", traits);
@@ -46,6 +51,8 @@ void IUnit::Write(Archive& archive)
 {
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("ownership", ownership);
+    archive.WriteObject("damage", damage);
+    archive.WriteObject("death", death);
     archive.WriteObject("basis", basis);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -58,6 +65,7 @@ void IUnit::GetChecksum(int32_t& checksum) const
     uint32_t sum = 0;
     for (const Checksummable* component :
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&ownership),
+          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
           static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&traits),
           static_cast<const Checksummable*>(&script)})
     {
@@ -78,7 +86,9 @@ void IUnit::OnReleased()
 {
     // Addons first.
     basis.RemoveFromGrids();
-    // Then buffs, damage, detect, abilityDetect, effects,
+    // Then the buffs let go of the world here.
+    damage.ClearPendingDamage();
+    // Then detect, abilityDetect, effects,
     // eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the creep
     // camp links and abilities let go of the world here, in this order.
 }

@@ -24,7 +24,9 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadBool("isInGrids", isInGrids);
     // "attributes", "attack", "ui" and "render".
     archive.ReadObject("movePhysics", movePhysics);
-    // "damage", "death", "experience", "detect", "abilities" and "buffs".
+    archive.ReadObject("damage", damage);
+    archive.ReadObject("death", death);
+    // "experience", "detect", "abilities" and "buffs".
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -45,6 +47,8 @@ void IUnitDef::Write(Archive& archive)
     EmptyDefPart empty;
     archive.WriteBool("isInGrids", isInGrids);
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("damage", damage);
+    archive.WriteObject("death", death);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);
@@ -63,7 +67,11 @@ void IUnitDef::OnLoaded()
 void IUnitDef::Validate(const EntityDef* requestingDef)
 {
     // The abilities validate first.
-    traits.Validate(requestingDef != nullptr ? requestingDef->ToString().GetBuffer() : "");
-    // The death, skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
+    const FixedString<kEntityDefTextCapacity> defName =
+        requestingDef != nullptr ? requestingDef->ToString() : FixedString<kEntityDefTextCapacity>();
+    traits.Validate(defName.GetBuffer());
+    // A hero's proxy is a hero by its static traits.
+    death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
+    // The skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
     // physics, pick-up, detection and hero parts validate here in their turn.
 }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Game/Entity/Damage/UnitDamageDef.h"
+#include "Game/Entity/Death/UnitDeathDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
@@ -42,6 +44,8 @@ public:
     // part in the simulation's unit passes.
     bool isInGrids = false;
     UnitMovePhysicsDef movePhysics;
+    UnitDamageDef damage;
+    UnitDeathDef death;
     // The static traits.
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;
