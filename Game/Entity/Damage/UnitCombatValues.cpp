@@ -2,31 +2,10 @@
 
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/Entity/Unit/IUnitDef.h"
 
 PerLevelUnitValueQuery UnitAttributeQuery(const IUnit& unit, UnitAttributeType type)
 {
-    PerLevelUnitValueQuery query;
-    const UnitDamageDef& def = unit.Def()->damage;
-    UnitFloatModifiers none;
-    switch (type)
-    {
-    case UnitAttributeType::MaxHitPoints:
-        query.SetFromUnitValues(def.baseMaxHitPoints, def.perLevelMaxHitPoints, 0, none, -1, -1);
-        break;
-    case UnitAttributeType::HitPointRestoreRate:
-        query.SetFromUnitValues(def.baseHitPointRestoreRate, def.perLevelHitPointRestoreRate, 0, none, -1, -1);
-        break;
-    case UnitAttributeType::PhysicalArmor:
-        query.SetFromUnitValues(def.basePhysicalArmor, def.perLevelPhysicalArmor, 0, none, -1, -1);
-        break;
-    case UnitAttributeType::MagicArmor:
-        query.SetFromUnitValues(def.baseMagicArmor, def.perLevelMagicArmor, 0, none, -1, -1);
-        break;
-    default:
-        break;
-    }
-    return query;
+    return unit.attributes.GetAttributeQuery(type);
 }
 
 float QueryValue(const PerLevelUnitValueQuery& query)
@@ -36,22 +15,22 @@ float QueryValue(const PerLevelUnitValueQuery& query)
 
 float UnitAttributeValue(const IUnit& unit, UnitAttributeType type)
 {
-    return QueryValue(UnitAttributeQuery(unit, type));
+    return unit.attributes.GetAttributeValue(type);
 }
 
-float UnitModifierTotal(const IUnit&, UnitFloatModifierType)
+float UnitModifierTotal(const IUnit& unit, UnitFloatModifierType type)
 {
-    return 0.0f;
+    return unit.attributes.ModifierState()[type];
+}
+
+int32_t UnitLevel(const IUnit& unit)
+{
+    return unit.experience.Level();
 }
 
 float ScalarFactor(float scalar)
 {
     return scalar >= 0.0f ? 1.0f + scalar : 1.0f / (1.0f - scalar);
-}
-
-int32_t UnitLevel(const IUnit&)
-{
-    return 0;
 }
 
 bool UnitHasTrait(const Entity* unit, UnitTrait trait)

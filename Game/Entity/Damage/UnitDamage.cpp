@@ -10,6 +10,8 @@
 #include "Game/Entity/Damage/UnitDamageDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/CombatLog/WorldCombatLog.h"
+#include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -314,7 +316,18 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
     ASSERT_AS(hitPointsRemoved >= 0.f, "hitPointsRemoved >= 0.f");
     if (hitPointsRemoved > 0.0f)
         SetCurrentHitPoints(currentHitPoints - hitPointsRemoved, false);
-    (void)blocked;
+    {
+        WorldCombatLogEvent event(CombatLogEventKind::Damage, thisEntity);
+        event._source = entry.damageDealer;
+        event._sourcePlayer = entry.GetDealerPlayer(world);
+        event._damageInfo = &entry.damageInfo;
+        event._damageDealt = dealt;
+        event._damageBlocked = blocked;
+        event._proxyRootTriggerEventAbility = entry.proxyRootTriggerEventAbility;
+        event._proxyAbilityUsed = entry.proxyAbilityUsed;
+        event._countsForStatistics = entry.registerForStats;
+        world.CombatLog().Notify(event);
+    }
     const float now = world.GetTimeSeconds();
     history.Record(entry.damageDealerOwnership.playerIndex, dealt, now, entry.damageDealer, *thisEntity,
                    MaxHitPoints());
@@ -405,6 +418,17 @@ void UnitDamage::DealHeal(const PendingDamage& entry)
         SetCurrentHitPoints(currentHitPoints + hitPointsAdded, false);
     if (entry.damageDealer != nullptr)
         GetUnitCombatEvents().OnTargetHealedByCurrentSpawner(*entry.damageDealer, *thisEntity, healingReceived);
+    World& world = *thisEntity->World();
+    WorldCombatLogEvent event(CombatLogEventKind::Heal, thisEntity);
+    event._source = entry.damageDealer;
+    event._sourcePlayer = entry.GetDealerPlayer(world);
+    event._healAmount = healingReceived;
+    event._overHealAmount = healingReceived - hitPointsAdded;
+    event._healContext = entry.healContext;
+    event._proxyRootTriggerEventAbility = entry.proxyRootTriggerEventAbility;
+    event._proxyAbilityUsed = entry.proxyAbilityUsed;
+    event._countsForStatistics = entry.registerForStats;
+    world.CombatLog().Notify(event);
     if (entry.showFeedbackText)
         DamageFeedback::ShowText(*thisEntity, MainViewFloatingTextType::Heal, healingReceived);
 }

@@ -13,6 +13,9 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitAttributeSources.h"
+#include "Game/World/CombatLog/WorldCombatLog.h"
+#include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -164,6 +167,17 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
         ASSERT_AS(record.damageDealerOwnerIndex >= 0 && record.damageDealerOwnerIndex < MaxPlayerCount,
                   "players.IsIndexValid(i)"))
         killerPlayer = world.Players().GetPlayer(record.damageDealerOwnerIndex);
+    // The rewards and the resolution of the rewarded killer join with the death rewards; until
+    // then the dealer and its player stand as the killer.
+    WorldCombatLogEvent event(CombatLogEventKind::Death, thisEntity);
+    event._source = dealer;
+    event._sourcePlayer = killerPlayer;
+    event._damageInfo = &damageInfo;
+    event._proxyRootTriggerEventAbility = proxyRootSourceAbility;
+    event._proxyAbilityUsed = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
+    event._deathType = record.deathType;
+    event._countsForStatistics = true;
+    world.CombatLog().Notify(event);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
     UnitCombatEvents& events = GetUnitCombatEvents();
@@ -223,8 +237,8 @@ void UnitDeath::RecordLastPlayerOwnedDamager(Entity* dealer)
     Entity* playerOwner = PlayerOf(dealer);
     if (!ASSERT(playerOwner != NULL))
         return;
-    // The player's hero takes the credit once players have heroes.
-    lastPlayerOwnedUnitToDamage = dealer;
+    Entity* hero = GetUnitAttributeSources().PlayerHero(*playerOwner);
+    lastPlayerOwnedUnitToDamage = hero != nullptr ? hero : dealer;
     timeOfLastPlayerOwnedUnitToDamage = Now();
 }
 

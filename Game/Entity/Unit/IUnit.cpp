@@ -9,11 +9,13 @@
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(def->movePhysics, basis)
+    , experience(*this, def->experience)
     , ownership(thisEntity)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
     , basis(*this)
+    , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
     , def(def)
 {
@@ -25,12 +27,15 @@ void IUnit::Read(Archive& archive)
 {
     // "mesh" and "render" come first.
     archive.ReadObject("movePhysics", movePhysics);
-    // "eventPhysics" and "experience".
+    // "eventPhysics".
+    archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
     // "detect", "abilityDetect" and "abilities".
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
-    // "buffs", "attributes" and "orders".
+    // "buffs".
+    archive.ReadObject("attributes", attributes);
+    // "orders".
     archive.ReadObject("basis", basis);
     // "addons", "ai", "autoCastAi", "gate".
     archive.ReadObject("traits", traits);
@@ -50,9 +55,11 @@ void IUnit::Read(Archive& archive)
 void IUnit::Write(Archive& archive)
 {
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
+    archive.WriteObject("attributes", attributes);
     archive.WriteObject("basis", basis);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -64,10 +71,11 @@ void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
     for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&script)})
+         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&experience),
+          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&damage),
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);

@@ -18,9 +18,11 @@
 #include "Game/Entity/Damage/UnitDamage.h"
 #include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
+#include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
+#include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
@@ -88,6 +90,7 @@ public:
     void LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange) override;
 
     UnitMovePhysics movePhysics;
+    UnitExperience experience;
     UnitOwnership ownership;
     UnitDamage damage;
     UnitDeath death;
@@ -97,6 +100,7 @@ public:
     UnitBlendJob blendJob;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
+    UnitAttributes attributes;
 
 private:
     Entity* thisEntity;

@@ -22,11 +22,14 @@ void IUnitDef::Read(Archive& archive)
     g_unitDefBeingRead = this;
     EmptyDefPart empty;
     archive.ReadBool("isInGrids", isInGrids);
-    // "attributes", "attack", "ui" and "render".
+    archive.ReadObject("attributes", attributes);
+    archive.ReadObject("attack", attack);
+    // "ui" and "render".
     archive.ReadObject("movePhysics", movePhysics);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
-    // "experience", "detect", "abilities" and "buffs".
+    archive.ReadObject("experience", experience);
+    // "detect", "abilities" and "buffs".
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -46,9 +49,12 @@ void IUnitDef::Write(Archive& archive)
 {
     EmptyDefPart empty;
     archive.WriteBool("isInGrids", isInGrids);
+    archive.WriteObject("attributes", attributes);
+    archive.WriteObject("attack", attack);
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
+    archive.WriteObject("experience", experience);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);

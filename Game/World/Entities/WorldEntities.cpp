@@ -148,8 +148,10 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     // The placed-entity record and the abilities ("CreateAbilities") are set up here.
     SetupBounding(part, params);
     SetupOwnership(unit, params);
-    // The level, the extra ability, the meta effect and the AI ("SetupAi", which draws from the
-    // world's stream) are set up here.
+    if (params.level != 0)
+        part.experience.SetLevel(params.level, false);
+    // The extra ability, the meta effect and the AI ("SetupAi", which draws from the world's
+    // stream) are set up here.
     if (params.postDeathBehavior != UnitPostDeathBehavior::Invalid)
         part.death.SetPostDeathBehavior(params.postDeathBehavior);
     part.death.InitAssetRewardRange();

@@ -1,0 +1,70 @@
+#include "Game/Entity/Unit/ComponentUnitLevelSteps.h"
+
+#include "Game/Entity/Damage/PendingDamage.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/World.h"
+
+namespace
+{
+ComponentUnitLevelSteps g_componentUnitLevelSteps;
+UnitLevelSteps* g_unitLevelSteps = &g_componentUnitLevelSteps;
+} // namespace
+
+UnitLevelSteps& GetUnitLevelSteps()
+{
+    return *g_unitLevelSteps;
+}
+
+void SetUnitLevelSteps(UnitLevelSteps* steps)
+{
+    g_unitLevelSteps = steps != nullptr ? steps : &g_componentUnitLevelSteps;
+}
+
+void ComponentUnitLevelSteps::Heal(IUnit& unit, float amount)
+{
+    PendingDamage heal;
+    heal.SetHeal(*unit.ThisEntity()->World(), amount, HealContext::LevelUp, false, false);
+    unit.damage.AddPendingHeal(heal);
+}
+
+void ComponentUnitLevelSteps::RestoreHitPoints(IUnit& unit)
+{
+    unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
+}
+
+// The resources and the abilities' first state join with the unit's abilities.
+void ComponentUnitLevelSteps::RaiseResources(IUnit&, int32_t)
+{
+}
+
+void ComponentUnitLevelSteps::ResetAbilities(IUnit&)
+{
+}
+
+void ComponentUnitLevelSteps::RefreshAbilities(IUnit&)
+{
+}
+
+// The buffs hear of levels as they join.
+void ComponentUnitLevelSteps::TellBuffsOfLevel(IUnit&)
+{
+}
+
+// The statistic joins with the world's statistics, the glyphs with the player's items.
+void ComponentUnitLevelSteps::SetAvatarLevel(Entity&, int32_t)
+{
+}
+
+void ComponentUnitLevelSteps::ForgetGlyphs(Entity&)
+{
+}
+
+// The floating text and the effect join with the unit's presentation.
+void ComponentUnitLevelSteps::ShowExperienceText(IUnit&, float)
+{
+}
+
+void ComponentUnitLevelSteps::PlayLevelUpEffect(IUnit&)
+{
+}
