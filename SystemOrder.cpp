@@ -37,6 +37,7 @@
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
@@ -186,7 +187,7 @@ void CreateGameSystems()
     SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
     SafeAssign(&g_entityDefSystem, new EntityDefSystem());
     SafeAssign(&g_entityPool, new EntityPool());
-    // Pending-damage pool
+    SafeAssign(&g_pendingDamageListNodeFactory, CreatePendingDamageListNodeFactory());
     SafeAssign(&g_deadUnitListNodeFactory, CreateDeadUnitListNodeFactory());
     // Assisting-unit, player change-log, floating-text and prop-surface triangle pools
     // GameSettings
@@ -355,7 +356,7 @@ void DestroyGameSystems()
     DestroySystem(g_entityIdListNodeFactory);
     DestroySystem(g_entityDefSystem);
     DestroySystem(g_entityPool);
-    // Pending-damage pool
+    DestroySystem(g_pendingDamageListNodeFactory);
     DestroySystem(g_deadUnitListNodeFactory);
     // Assisting-unit, player change-log, floating-text and prop-surface triangle pools
     // GameSettings

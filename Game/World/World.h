@@ -196,8 +196,9 @@ public:
     // The game mode's script from the package load to Teardown, else null.
     WorldScript* GetScript() const { return script; }
 
-private:
-    // Opens the rand guard for the life of a span of simulation code.
+    // Opens the rand guard for the life of a span of simulation code: the world's tick, its
+    // commands and new game use it, and so does code that runs a piece of the simulation by itself
+    // (a tool, a test).
     class RandModifiableScope
     {
     public:
@@ -209,6 +210,8 @@ private:
     private:
         World& world;
     };
+
+private:
     friend class WorldEntities;
 
     void SetupGrids();

@@ -50,6 +50,8 @@ protected:
         CreateUnitParams params(Proxy(name), Vector3(), Matrix33());
         params.playerIndex = playerIndex;
         params.teamIndex = teamIndex;
+        // Creation draws from the world's stream, as it does inside a tick.
+        World::RandModifiableScope simulating(target);
         return target.Entities().CreateUnit(params);
     }
     Entity* CreateUnit(const char* name, int32_t playerIndex = -1, int32_t teamIndex = -1)

@@ -31,6 +31,7 @@
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
@@ -101,6 +102,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_entityIdListNodeFactory", &IsSystemSet<g_entityIdListNodeFactory>},
     {"g_entityDefSystem", &IsSystemSet<g_entityDefSystem>},
     {"g_entityPool", &IsSystemSet<g_entityPool>},
+    {"g_pendingDamageListNodeFactory", &IsSystemSet<g_pendingDamageListNodeFactory>},
     {"g_deadUnitListNodeFactory", &IsSystemSet<g_deadUnitListNodeFactory>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
 };

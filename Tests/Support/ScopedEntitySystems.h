@@ -1,9 +1,10 @@
-// The entity layer for one test scope: the pool registry (unless one exists), the entity, entity-id and dead-unit
-// list-node factories, the entity pools (set up), the world constants (marked set up without data) and an empty
-// definition system, installed as the program's globals and restored afterwards. The definitions a test loads are
+// The entity layer for one test scope: the pool registry (unless one exists), the entity, entity-id, pending-damage
+// and dead-unit list-node factories, the entity pools (set up), the world constants (marked set up without data) and an
+// empty definition system, installed as the program's globals and restored afterwards. The definitions a test loads are
 // destroyed with the scope.
 #pragma once
 
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
@@ -21,6 +22,7 @@ public:
     ScopedEntitySystems()
         : previousListFactory(g_entityListNodeFactory)
         , previousIdListFactory(g_entityIdListNodeFactory)
+        , previousPendingDamageFactory(g_pendingDamageListNodeFactory)
         , previousDeadUnitFactory(g_deadUnitListNodeFactory)
         , previousPool(g_entityPool)
         , previousDefSystem(g_entityDefSystem)
@@ -30,9 +32,11 @@ public:
             pools.emplace();
         listFactory.reset(CreateEntityListNodeFactory());
         idListFactory.reset(CreateEntityIdListNodeFactory());
+        pendingDamageFactory.reset(CreatePendingDamageListNodeFactory());
         deadUnitFactory.reset(CreateDeadUnitListNodeFactory());
         g_entityListNodeFactory = listFactory.get();
         g_entityIdListNodeFactory = idListFactory.get();
+        g_pendingDamageListNodeFactory = pendingDamageFactory.get();
         g_deadUnitListNodeFactory = deadUnitFactory.get();
         g_entityPool = &pool;
         g_entityDefSystem = &defSystem;
@@ -47,6 +51,7 @@ public:
         worldConst.Teardown();
         g_entityListNodeFactory = previousListFactory;
         g_entityIdListNodeFactory = previousIdListFactory;
+        g_pendingDamageListNodeFactory = previousPendingDamageFactory;
         g_deadUnitListNodeFactory = previousDeadUnitFactory;
         g_entityPool = previousPool;
         g_entityDefSystem = previousDefSystem;
@@ -66,12 +71,14 @@ private:
     std::optional<PoolRegistryScope> pools;
     ListNodeFactory* previousListFactory;
     ListNodeFactory* previousIdListFactory;
+    ListNodeFactory* previousPendingDamageFactory;
     ListNodeFactory* previousDeadUnitFactory;
     EntityPool* previousPool;
     EntityDefSystem* previousDefSystem;
     WorldConst* previousWorldConst;
     std::unique_ptr<ListNodeFactory> listFactory;
     std::unique_ptr<ListNodeFactory> idListFactory;
+    std::unique_ptr<ListNodeFactory> pendingDamageFactory;
     std::unique_ptr<ListNodeFactory> deadUnitFactory;
     EntityPool pool;
     WorldConst worldConst;

@@ -1,7 +1,6 @@
 #include "Game/Entity/Death/DeadUnit.h"
 
-#include "Game/Entity/Entity.h"
-#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 ListNodeFactory* g_deadUnitListNodeFactory = nullptr;
@@ -10,21 +9,6 @@ ListNodeFactory* CreateDeadUnitListNodeFactory()
 {
     return new ListNodeFactory("DeadUnitPoolListNodeFactory", DeadUnitList::kNodeSize, DeadUnit::kNodeFactoryCapacity);
 }
-
-namespace
-{
-uint32_t IdOf(const Entity* entity)
-{
-    return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : 0u;
-}
-
-uint32_t DefIndexOf(const Entity* proxy)
-{
-    if (proxy == nullptr || proxy->Def() == nullptr)
-        return 0u;
-    return static_cast<uint32_t>(proxy->Def()->entityDefId.ResolvedIndex(false));
-}
-} // namespace
 
 void DeadUnit::Read(Archive& archive)
 {
@@ -58,8 +42,8 @@ void DeadUnit::GetChecksum(int32_t& checksum) const
 {
     int32_t info = 0;
     damageInfo.GetChecksum(info);
-    const uint32_t sum = IdOf(deadUnit) + static_cast<uint32_t>(deathType) + IdOf(damageDealer) +
+    const uint32_t sum = EntityIdTerm(deadUnit) + static_cast<uint32_t>(deathType) + EntityIdTerm(damageDealer) +
                          static_cast<uint32_t>(damageDealerOwnerIndex) + static_cast<uint32_t>(info) +
-                         DefIndexOf(proxyRootSourceAbility) + DefIndexOf(proxySourceAbility);
+                         ProxyDefIndexTerm(proxyRootSourceAbility) + ProxyDefIndexTerm(proxySourceAbility);
     checksum = static_cast<int32_t>(sum);
 }

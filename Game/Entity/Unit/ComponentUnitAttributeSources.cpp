@@ -1,6 +1,7 @@
 #include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
 
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 
 namespace
 {
@@ -24,10 +25,20 @@ bool IsPlayerHero(const IUnit& unit)
     return player != nullptr && GetUnitAttributeSources().PlayerHero(*player) == unit.ThisEntity();
 }
 
-// The damage definition joins with the unit's damage.
-UnitDefenceValues ComponentUnitAttributeSources::DefenceValues(const IUnit&) const
+UnitDefenceValues ComponentUnitAttributeSources::DefenceValues(const IUnit& unit) const
 {
-    return UnitDefenceValues();
+    const UnitDamageDef& def = unit.Def()->damage;
+    UnitDefenceValues values;
+    values.baseMaxHitPoints = def.baseMaxHitPoints;
+    values.perLevelMaxHitPoints = def.perLevelMaxHitPoints;
+    values.baseHitPointRestoreRate = def.baseHitPointRestoreRate;
+    values.perLevelHitPointRestoreRate = def.perLevelHitPointRestoreRate;
+    values.basePhysicalArmor = def.basePhysicalArmor;
+    values.perLevelPhysicalArmor = def.perLevelPhysicalArmor;
+    values.baseMagicArmor = def.baseMagicArmor;
+    values.perLevelMagicArmor = def.perLevelMagicArmor;
+    values.hasPassiveRegeneration = unit.damage.useCreepPassiveRegenerationBonus;
+    return values;
 }
 
 // The speeds join with the movement definition's speed keys, the pet flag with the pet part.
@@ -83,7 +94,11 @@ UnitAttackAbilityValues ComponentUnitAttributeSources::AttackAbility(const IUnit
     return UnitAttackAbilityValues();
 }
 
-// The hit points, abilities, interface and effects follow here as they join.
-void ComponentUnitAttributeSources::OnModifierStateChanged(IUnit&) const
+// The abilities, interface and effects follow here as they join.
+void ComponentUnitAttributeSources::OnModifierStateChanged(IUnit& unit) const
 {
+    // A lower maximum takes the hit points down with it.
+    const float maxHitPoints = unit.damage.MaxHitPoints();
+    if (unit.damage.CurrentHitPoints() > maxHitPoints)
+        unit.damage.SetCurrentHitPoints(maxHitPoints, true);
 }

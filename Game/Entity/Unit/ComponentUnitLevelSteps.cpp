@@ -1,5 +1,10 @@
 #include "Game/Entity/Unit/ComponentUnitLevelSteps.h"
 
+#include "Game/Entity/Damage/PendingDamage.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/World.h"
+
 namespace
 {
 ComponentUnitLevelSteps g_componentUnitLevelSteps;
@@ -16,13 +21,16 @@ void SetUnitLevelSteps(UnitLevelSteps* steps)
     g_unitLevelSteps = steps != nullptr ? steps : &g_componentUnitLevelSteps;
 }
 
-// The heal and the hit points join with the unit's damage.
-void ComponentUnitLevelSteps::Heal(IUnit&, float)
+void ComponentUnitLevelSteps::Heal(IUnit& unit, float amount)
 {
+    PendingDamage heal;
+    heal.SetHeal(*unit.ThisEntity()->World(), amount, HealContext::LevelUp, false, false);
+    unit.damage.AddPendingHeal(heal);
 }
 
-void ComponentUnitLevelSteps::RestoreHitPoints(IUnit&)
+void ComponentUnitLevelSteps::RestoreHitPoints(IUnit& unit)
 {
+    unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
 }
 
 // The resources and the abilities' first state join with the unit's abilities.

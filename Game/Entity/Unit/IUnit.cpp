@@ -11,6 +11,8 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(def->movePhysics, basis)
     , experience(*this, def->experience)
     , ownership(thisEntity)
+    , damage(thisEntity, def->damage)
+    , death(thisEntity, def->death)
     , traits(thisEntity, *this)
     , basis(*this)
     , attributes(*this, def->attributes)
@@ -28,7 +30,10 @@ void IUnit::Read(Archive& archive)
     // "eventPhysics".
     archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
-    // "detect", "abilityDetect", "abilities", "damage", "death" and "buffs".
+    // "detect", "abilityDetect" and "abilities".
+    archive.ReadObject("damage", damage);
+    archive.ReadObject("death", death);
+    // "buffs".
     archive.ReadObject("attributes", attributes);
     // "orders".
     archive.ReadObject("basis", basis);
@@ -52,6 +57,8 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
+    archive.WriteObject("damage", damage);
+    archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("basis", basis);
     archive.WriteObject("traits", traits);
@@ -65,7 +72,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
     uint32_t sum = 0;
     for (const Checksummable* component :
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&experience),
-          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&damage),
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
           static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&script),
           static_cast<const Checksummable*>(&attributes)})
     {
@@ -86,7 +94,9 @@ void IUnit::OnReleased()
 {
     // Addons first.
     basis.RemoveFromGrids();
-    // Then buffs, damage, detect, abilityDetect, effects,
+    // Then the buffs let go of the world here.
+    damage.ClearPendingDamage();
+    // Then detect, abilityDetect, effects,
     // eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the creep
     // camp links and abilities let go of the world here, in this order.
 }

@@ -15,6 +15,8 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Damage/UnitDamage.h"
+#include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitBasis.h"
@@ -90,6 +92,8 @@ public:
     UnitMovePhysics movePhysics;
     UnitExperience experience;
     UnitOwnership ownership;
+    UnitDamage damage;
+    UnitDeath death;
     UnitTraits traits;
     UnitBasis basis;
     UnitScriptFlags script;

@@ -26,7 +26,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("attack", attack);
     // "ui" and "render".
     archive.ReadObject("movePhysics", movePhysics);
-    // "damage" and "death".
+    archive.ReadObject("damage", damage);
+    archive.ReadObject("death", death);
     archive.ReadObject("experience", experience);
     // "detect", "abilities" and "buffs".
     archive.ReadObject("traits", traits);
@@ -51,6 +52,8 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("attack", attack);
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("damage", damage);
+    archive.WriteObject("death", death);
     archive.WriteObject("experience", experience);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
@@ -70,7 +73,11 @@ void IUnitDef::OnLoaded()
 void IUnitDef::Validate(const EntityDef* requestingDef)
 {
     // The abilities validate first.
-    traits.Validate(requestingDef != nullptr ? requestingDef->ToString().GetBuffer() : "");
-    // The death, skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
+    const FixedString<kEntityDefTextCapacity> defName =
+        requestingDef != nullptr ? requestingDef->ToString() : FixedString<kEntityDefTextCapacity>();
+    traits.Validate(defName.GetBuffer());
+    // A hero's proxy is a hero by its static traits.
+    death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
+    // The skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
     // physics, pick-up, detection and hero parts validate here in their turn.
 }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Game/Entity/Damage/UnitDamageDef.h"
+#include "Game/Entity/Death/UnitDeathDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
@@ -47,6 +49,8 @@ public:
     UnitAttributesDef attributes;
     UnitAttackDef attack;
     UnitMovePhysicsDef movePhysics;
+    UnitDamageDef damage;
+    UnitDeathDef death;
     UnitExperienceDef experience;
     // The static traits.
     UnitTraitSet traits;

@@ -150,13 +150,19 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     SetupOwnership(unit, params);
     if (params.level != 0)
         part.experience.SetLevel(params.level, false);
-    // The extra ability, the meta effect, the AI ("SetupAi", which draws from the
-    // world's stream), the post-death behaviour with the death part's reward range (one draw
-    // from the world's stream), the lifetime and the quest flag are set up here.
+    // The extra ability, the meta effect and the AI ("SetupAi", which draws from the world's
+    // stream) are set up here.
+    if (params.postDeathBehavior != UnitPostDeathBehavior::Invalid)
+        part.death.SetPostDeathBehavior(params.postDeathBehavior);
+    part.death.InitAssetRewardRange();
+    if (params.lifetime > 0.0f)
+        part.death.SetLifetime(params.lifetime);
+    // The quest flag is set up here.
     part.basis.SetInitialBasis(Basis(params.rotation, params.position));
     // The skin group and, on a client world, the world effects and add-ons are set up here.
     part.meshValue = params.meshValue;
-    // The hit points, the abilities' post-creation step and the voice lines are set up here.
+    part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
+    // The abilities' post-creation step and the voice lines are set up here.
     if (!params.skipDetectionUpdate && updateDetection)
         UpdateDetectionForCreateUnit(unit);
     // A unit that changes the navigation mesh must exist before the mesh is built.
@@ -250,9 +256,19 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
 {
     if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
-    // The hero bots, the tower coverage, the player's avatar, every unit's AI, gate, orders,
-    // creep camp, death, wave, capture source, movement and buffs, the pending damage, every buff
-    // and order, the player's minions and a pet's owner drop the unit here.
+    // The hero bots, the tower coverage and the player's avatar drop the unit here; then every
+    // unit's AI, gate, orders and creep camp.
+    const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        IUnit& other = *(*i)->IUnit();
+        other.death.ClearReferencesTo(unit);
+        // The wave, capture source, movement and buffs of every unit drop the unit here.
+        if (hasDealtPendingDamage)
+            other.damage.ClearDealer(unit);
+    }
+    // Every buff and order, the player's minions and a pet's owner drop the unit here.
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
     if (team != nullptr)
         team->ITeam()->RemoveUnit(unit);

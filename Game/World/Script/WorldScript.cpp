@@ -89,6 +89,10 @@ void WorldScript::OnUnitKilled(Entity&, Entity*, Entity*)
 {
 }
 
+void WorldScript::OnUnitDamaged(Entity&, Entity*, float, const DamageInfo&, Entity*, Entity*)
+{
+}
+
 void WorldScript::OnUnitMadeAlive(Entity&)
 {
 }

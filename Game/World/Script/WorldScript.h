@@ -16,6 +16,7 @@
 
 class DayNightDef;
 class DuelWorldScript;
+class DamageInfo;
 class Entity;
 class EntityDefIdList;
 class LastHitChallengeWorldScript;
@@ -95,6 +96,9 @@ public:
     // Game events; the killing unit and the credited player may be null.
     virtual void OnUnitCreated(Entity& unit);
     virtual void OnUnitKilled(Entity& killedUnit, Entity* killingUnit, Entity* creditedPlayer);
+    // A damage landed on the unit; the dealer and the two abilities may be null.
+    virtual void OnUnitDamaged(Entity& damagedUnit, Entity* dealer, float damageDealt, const DamageInfo& damageInfo,
+                               Entity* proxyRootTriggerEventAbility, Entity* proxyAbilityUsed);
     virtual void OnUnitMadeAlive(Entity& unit);
     virtual void OnUnitReleased(Entity& unit);
     virtual void OnPlayerItemsChanged(Entity& player);

@@ -1,7 +1,9 @@
 #include "Game/World/Simulation/ComponentSimulationSteps.h"
 
+#include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 
 void ComponentSimulationSteps::UpdateAbilityFast(Entity&)
@@ -32,8 +34,9 @@ void ComponentSimulationSteps::IncrementDetection(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateRegeneration(Entity&, float)
+void ComponentSimulationSteps::UpdateRegeneration(Entity& unit, float dt)
 {
+    unit.IUnit()->damage.UpdateHitPointRegeneration(dt);
 }
 
 void ComponentSimulationSteps::UpdateDeadStructures(Entity&)
@@ -72,8 +75,9 @@ void ComponentSimulationSteps::UpdateWaveSpawner(Entity&)
 {
 }
 
-void ComponentSimulationSteps::ProcessPendingDamage(Entity&)
+void ComponentSimulationSteps::ProcessPendingDamage(Entity& unit)
 {
+    unit.IUnit()->damage.ProcessPendingDamage();
 }
 
 void ComponentSimulationSteps::UpdatePendingBuffs(Entity&)
@@ -97,8 +101,9 @@ void ComponentSimulationSteps::KillIfNoBuffsOwned(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdatePostDeath(Entity&)
+void ComponentSimulationSteps::UpdatePostDeath(Entity& unit)
 {
+    unit.IUnit()->death.UpdatePostDeath();
 }
 
 void ComponentSimulationSteps::UpdateUserInterface(Entity&)
@@ -147,11 +152,13 @@ void ComponentSimulationSteps::UpdateTeamAi(Entity&, float)
 {
 }
 
-void ComponentSimulationSteps::ProcessDeadUnit(const DeadUnit&)
+void ComponentSimulationSteps::ProcessDeadUnit(const DeadUnit& record)
 {
+    if (record.deadUnit != nullptr && record.deadUnit->IUnit() != nullptr)
+        record.deadUnit->IUnit()->death.ProcessDeath(record);
 }
 
-bool ComponentSimulationSteps::IsReadyForRelease(const Entity&)
+bool ComponentSimulationSteps::IsReadyForRelease(const Entity& unit)
 {
-    return false;
+    return unit.IUnit()->death.IsReadyForRelease();
 }

@@ -173,7 +173,11 @@ TEST_F(ITeamTest, AUnitJoinsTheTeamOfItsPlayerWhateverTeamItsParametersName)
         CreateUnitParams params(minion.GetProxyUnit(), Vector3(), Matrix33());
         params.playerIndex = c.playerIndex;
         params.teamIndex = c.teamIndex;
-        Entity* unit = server.Entities().CreateUnit(params);
+        Entity* unit = nullptr;
+        {
+            World::RandModifiableScope simulating(server);
+            unit = server.Entities().CreateUnit(params);
+        }
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(unit->IUnit()->ownership.TeamIndex(), c.expectedTeam);
         for (int32_t team : {0, 1})

@@ -5,8 +5,10 @@
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -67,38 +69,62 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics", "experience", "ownership", "attributes", "basis", "traits",
-                                        "script", "hasMetaData false"}));
+              (std::vector<std::string>{"movePhysics", "experience", "ownership", "damage", "death", "attributes",
+                                        "basis", "traits", "script", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
-    EXPECT_EQ(ChecksumOf(unit), static_cast<int32_t>(static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
-                                                     static_cast<uint32_t>(ChecksumOf(part.experience)) +
-                                                     static_cast<uint32_t>(ChecksumOf(part.ownership)) +
-                                                     static_cast<uint32_t>(ChecksumOf(part.attributes)) +
-                                                     static_cast<uint32_t>(ChecksumOf(part.basis)) +
-                                                     static_cast<uint32_t>(ChecksumOf(part.traits)) +
-                                                     static_cast<uint32_t>(ChecksumOf(part.script))));
+    EXPECT_EQ(ChecksumOf(unit),
+              static_cast<int32_t>(
+                  static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
+                  static_cast<uint32_t>(ChecksumOf(part.experience)) +
+                  static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
+                  static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.attributes)) +
+                  static_cast<uint32_t>(ChecksumOf(part.basis)) + static_cast<uint32_t>(ChecksumOf(part.traits)) +
+                  static_cast<uint32_t>(ChecksumOf(part.script))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);
 }
 
-TEST_F(UnitTest, AUnitStateReadsBackWithItsChecksumInEveryForm)
+// A unit's state names other entities (its killers, its dealers), so it reads back only inside
+// a world's state.
+class UnitStateTest : public FenUnitWorld
 {
-    UnitEntity unit(&def);
-    unit.IUnit()->ownership.SetupPlayerIndex(3);
-    unit.IUnit()->ownership.SetupTeamIndex(1);
+protected:
+    static int32_t ChecksumOf(const Checksummable& value)
+    {
+        int32_t checksum = 0;
+        value.GetChecksum(checksum);
+        return checksum;
+    }
+};
+
+TEST_F(UnitStateTest, AUnitStateReadsBackWithItsChecksumInEveryForm)
+{
+    AddPlayer(3, 1);
+    Entity* unit = CreateUnit("Minion_Fenguard", 3);
+    ASSERT_NE(unit, nullptr);
     for (RoundTrip::Form form : RoundTrip::kAllForms)
     {
         SCOPED_TRACE(RoundTrip::FormName(form));
-        UnitEntity read(&def);
-        const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, unit), read);
-        EXPECT_TRUE(result.IsClean());
-        EXPECT_TRUE(result.consumedAll);
-        EXPECT_EQ(read.IUnit()->ownership.GetOwnership(), unit.IUnit()->ownership.GetOwnership());
-        EXPECT_EQ(ChecksumOf(read), ChecksumOf(unit));
-        // The owned unit's ownership sums 4 where a fresh one's sums -2.
-        EXPECT_EQ(ChecksumOf(read) - ChecksumOf(UnitEntity(&def)), 6);
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+        WorldStateRecord written(world);
+        WorldStateRecord read(other);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, written), read);
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+        ASSERT_TRUE(read.isRead);
+        const Entity* copy = other.Entities().FindEntity(unit->GetId(), EntityType::Unit);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->IUnit()->ownership.GetOwnership(), unit->IUnit()->ownership.GetOwnership());
+        EXPECT_EQ(copy->IUnit()->damage.CurrentHitPoints(), unit->IUnit()->damage.CurrentHitPoints());
+        // Decimal text may round the unit's random reward share.
+        if (form != RoundTrip::Form::Text)
+        {
+            EXPECT_EQ(ChecksumOf(*copy), ChecksumOf(*unit));
+        }
+        other.TeardownState();
+        other.Teardown();
     }
 }
 

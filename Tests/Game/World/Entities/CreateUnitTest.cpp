@@ -103,6 +103,7 @@ TEST_F(CreateUnitTest, TheOwnerIsThePlayerWhenOneSitsAtTheIndexElseTheTeam)
         params.playerIndex = c.playerIndex;
         params.teamIndex = c.teamIndex;
         OutputCapture capture;
+        World::RandModifiableScope simulating(world);
         Entity* unit = world.Entities().CreateUnit(params);
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(unit->IUnit()->ownership.GetOwnership(), c.expected);

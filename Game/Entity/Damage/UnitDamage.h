@@ -1,0 +1,104 @@
+// The unit component that owns a unit's hit points and everything that changes them (member
+// `damage` of IUnit): damages and heals queued until their start time, dodge and miss, the final
+// damage through scalars, critical strikes, the buffs' resolution, armour with penetration and
+// damage traits, damage vamp, heals and passive regeneration, and the hand-over to death. It also
+// counts the queued damages and heals the unit deals anywhere in the world and keeps its damage
+// history. All of it runs inside the deterministic tick: the dodge roll is its only random draw,
+// and what it shows goes through the damage feedback of a client world.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Damage/PendingDamage.h"
+#include "Game/Entity/Damage/UnitDamageHistory.h"
+#include "Game/Entity/Unit/UnitTrait.h"
+
+#include <cstdint>
+
+class Entity;
+class UnitDamageDef;
+
+class UnitDamage : public Archivable, public Checksummable
+{
+public:
+    struct FinalDamageQuery
+    {
+        float finalDamage = 0.0f;
+        float damageBlocked = 0.0f;
+    };
+
+    UnitDamage(Entity* thisEntity, const UnitDamageDef& def);
+    // Every queued entry is gone and the unit deals none any more by then.
+    ~UnitDamage();
+    UnitDamage(const UnitDamage&) = delete;
+    UnitDamage& operator=(const UnitDamage&) = delete;
+
+    // "currentHitPoints", "attackTargetEffectCount", the queue under "pendingDamageCount" and
+    // "pendingDamage", "dealtPendingDamageCount", "history", "useCreepPassiveRegenerationBonus".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void GetChecksum(int32_t& checksum) const override;
+
+    // The entry point of every damage: a damage of nothing is dropped; a dodgeable one from a
+    // blinded dealer misses, else one value drawn from the world's stream decides the dodge.
+    void ApplyDamageWithDodge(const PendingDamage& pendingDamage);
+    // Queued until its start time, or landing now when that has come.
+    void AddPendingDamage(const PendingDamage& pendingDamage);
+    void AddPendingHeal(const PendingDamage& pendingHeal);
+    void ApplyHealIfPositive(const PendingDamage& pendingHeal);
+    // Every 20th tick: lands the entries whose time has come; a dead unit's queue is emptied.
+    void ProcessPendingDamage();
+    // Every 50th tick: the unit's regeneration over seconds, as a heal.
+    void UpdateHitPointRegeneration(float seconds);
+    FinalDamageQuery CalculateFinalDamage(const PendingDamage& pendingDamage) const;
+    // Hit points of 0 or less make the unit dead when makeDead is asked, unless a debug switch
+    // keeps it at 1.
+    void SetCurrentHitPoints(float value, bool makeDead);
+
+    float CurrentHitPoints() const { return currentHitPoints; }
+    float MaxHitPoints() const;
+    // 0 when the maximum is not above 0.
+    float GetHitPointFraction() const;
+    float TotalPendingFinalDamage() const;
+    float GetEffectiveHitPoints() const;
+
+    void IncrementAttackTargetEffectCount() { ++attackTargetEffectCount; }
+    void DecrementAttackTargetEffectCount();
+    int32_t AttackTargetEffectCount() const { return attackTargetEffectCount; }
+
+    // While an entity leaves the world: the queue forgets it as an ability, the unit as a dealer
+    // (giving its count back), and a released unit's queue is emptied.
+    void ClearReferencesTo(const Entity* entity);
+    void ClearDealer(Entity* unit);
+    void ClearPendingDamage();
+
+    const PendingDamageList& PendingDamages() const { return pendingDamageList; }
+    int32_t DealtPendingDamageCount() const { return dealtPendingDamageCount; }
+    const UnitDamageHistory& History() const { return history; }
+    const UnitDamageDef& Def() const { return def; }
+
+    // Set and cleared by the unit AI; the unit's regeneration then includes the creeps' bonus.
+    bool useCreepPassiveRegenerationBonus = false;
+
+private:
+    // Lands the entry when its time has come; false while it waits.
+    bool AttemptProcessPendingDamage(const PendingDamage& entry);
+    void AppendOrProcess(const PendingDamage& entry);
+    void DealDamage(const PendingDamage& entry);
+    void DealHeal(const PendingDamage& entry);
+    void ApplyDamageVamp(const PendingDamage& entry, float dealt);
+    float CalculateHealAmount(const PendingDamage& entry) const;
+    float ArmorReduction(const PendingDamage& entry) const;
+    // The dealer's counts of entries it deals, kept on the dealer's own damage part.
+    static void CountDealt(Entity* dealer);
+    static void UncountDealt(Entity* dealer);
+    bool HasTrait(UnitTrait trait) const;
+
+    Entity* thisEntity;
+    const UnitDamageDef& def;
+    float currentHitPoints = 0.0f;
+    int32_t attackTargetEffectCount = 0;
+    PendingDamageList pendingDamageList;
+    int32_t dealtPendingDamageCount = 0;
+    UnitDamageHistory history;
+};

@@ -1,0 +1,400 @@
+#include "Game/Entity/Death/UnitDeath.h"
+
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/MathLib.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
+#include "Game/Entity/Damage/UnitCombatEvents.h"
+#include "Game/Entity/Damage/UnitCombatValues.h"
+#include "Game/Entity/Death/DeadUnit.h"
+#include "Game/Entity/Death/UnitDeathDef.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitAttributeSources.h"
+#include "Game/World/CombatLog/WorldCombatLog.h"
+#include "Game/World/CombatLog/WorldCombatLogEvent.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
+
+namespace
+{
+// The owning player of a unit, or null.
+Entity* PlayerOf(const Entity* unit)
+{
+    return unit != nullptr && unit->IUnit() != nullptr ? unit->IUnit()->ownership.GetPlayer() : nullptr;
+}
+} // namespace
+
+UnitDeath::UnitDeath(Entity* thisEntity, const UnitDeathDef& def)
+    : thisEntity(thisEntity)
+    , def(def)
+    , postDeathBehavior(def.postDeathBehavior)
+{
+}
+
+void UnitDeath::Read(Archive& archive)
+{
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->ReadEntityReference(archive, "overrideDamageDealer", &overrideDamageDealer, EntityType::Unit);
+    archive.ReadObject("overrideDamageInfo", overrideDamageInfo);
+    WorldEntities::ReadProxyEntityReference(archive, "overrideProxyRootSourceAbility", &overrideProxyRootSourceAbility);
+    WorldEntities::ReadProxyEntityReference(archive, "overrideProxySourceAbility", &overrideProxySourceAbility);
+    entities->ReadEntityReference(archive, "lastPlayerOwnedUnitToDamage", &lastPlayerOwnedUnitToDamage,
+                                  EntityType::Unit);
+    archive.ReadFloat("timeOfLastPlayerOwnedUnitToDamage", timeOfLastPlayerOwnedUnitToDamage);
+    archive.ReadFloat("assetRewardRangePercentage", assetRewardRangePercentage);
+    archive.ReadBool("isDead", isDead);
+    ReadEnum(archive, "deathType", deathType);
+    archive.ReadFloat("timeOfDeath", timeOfDeath);
+    archive.ReadFloat("timeOfPreviousRespawn", timeOfPreviousRespawn);
+    archive.ReadFloat("timeOfCurrentRespawn", timeOfCurrentRespawn);
+    ReadEnum(archive, "postDeathBehavior", postDeathBehavior);
+    archive.ReadFloat("totalLifetime", totalLifetime);
+    archive.ReadFloat("expectedTimeOfDeath", expectedTimeOfDeath);
+}
+
+void UnitDeath::Write(Archive& archive)
+{
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->WriteEntityReference(archive, "overrideDamageDealer", &overrideDamageDealer);
+    archive.WriteObject("overrideDamageInfo", overrideDamageInfo);
+    WorldEntities::WriteProxyEntityReference(archive, "overrideProxyRootSourceAbility", overrideProxyRootSourceAbility);
+    WorldEntities::WriteProxyEntityReference(archive, "overrideProxySourceAbility", overrideProxySourceAbility);
+    entities->WriteEntityReference(archive, "lastPlayerOwnedUnitToDamage", &lastPlayerOwnedUnitToDamage);
+    archive.WriteFloat("timeOfLastPlayerOwnedUnitToDamage", timeOfLastPlayerOwnedUnitToDamage);
+    archive.WriteFloat("assetRewardRangePercentage", assetRewardRangePercentage);
+    archive.WriteBool("isDead", isDead);
+    WriteEnum(archive, "deathType", deathType);
+    archive.WriteFloat("timeOfDeath", timeOfDeath);
+    archive.WriteFloat("timeOfPreviousRespawn", timeOfPreviousRespawn);
+    archive.WriteFloat("timeOfCurrentRespawn", timeOfCurrentRespawn);
+    WriteEnum(archive, "postDeathBehavior", postDeathBehavior);
+    archive.WriteFloat("totalLifetime", totalLifetime);
+    archive.WriteFloat("expectedTimeOfDeath", expectedTimeOfDeath);
+}
+
+void UnitDeath::GetChecksum(int32_t& checksum) const
+{
+    int32_t info = 0;
+    overrideDamageInfo.GetChecksum(info);
+    uint32_t sum = EntityIdTerm(overrideDamageDealer) + static_cast<uint32_t>(info) +
+                   ProxyDefIndexTerm(overrideProxyRootSourceAbility) + ProxyDefIndexTerm(overrideProxySourceAbility) +
+                   EntityIdTerm(lastPlayerOwnedUnitToDamage) + (isDead ? 1u : 0u) + static_cast<uint32_t>(deathType) +
+                   static_cast<uint32_t>(postDeathBehavior);
+    for (float value : {timeOfLastPlayerOwnedUnitToDamage, assetRewardRangePercentage, timeOfDeath,
+                        timeOfPreviousRespawn, timeOfCurrentRespawn, totalLifetime, expectedTimeOfDeath})
+        sum += ComputeFletcher32(value);
+    checksum = static_cast<int32_t>(sum);
+}
+
+float UnitDeath::Now() const
+{
+    return thisEntity->World()->GetTimeSeconds();
+}
+
+void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDealerOwnerIndex,
+                         const DamageInfo& damageInfo, Entity* proxyRootSourceAbility, Entity* proxySourceAbility)
+{
+    World& world = *thisEntity->World();
+    world.LogEvent("Unit MakeDead { Unit:%s , DeathType:%s , DamageDealer:%s , DDOwnerIndex:%d , ProxyAbility:%s}",
+                   thisEntity->ToString().GetBuffer(), ToString(type),
+                   damageDealer != nullptr ? damageDealer->ToString().GetBuffer() : "null", damageDealerOwnerIndex,
+                   proxySourceAbility != nullptr && proxySourceAbility->Def() != nullptr
+                       ? proxySourceAbility->Def()->entityDefId.GetName()
+                       : "null");
+    UnitCombatEvents& events = GetUnitCombatEvents();
+    const bool overridesCannotDie = type == DeathType::MadeDeadByBuffOverrideCannotDie;
+    if (!isDead)
+    {
+        if (!UnitHasTrait(thisEntity, UnitTrait::CannotDie) || overridesCannotDie)
+        {
+            ASSERT(!isDead);
+            isDead = true;
+            deathType = type;
+            timeOfDeath = Now();
+            world.Simulation().AddDeadUnit(thisEntity, type, damageDealer, damageDealerOwnerIndex, damageInfo,
+                                           proxyRootSourceAbility, proxySourceAbility);
+        }
+        else
+        {
+            if (overrideDamageDealer == nullptr)
+            {
+                overrideDamageDealer = damageDealer;
+                overrideDamageInfo = damageInfo;
+                overrideProxyRootSourceAbility = proxyRootSourceAbility;
+                overrideProxySourceAbility = proxySourceAbility;
+            }
+            events.OnCurrentSpawnerDeathWhenCannotDie(*thisEntity, damageDealer, damageInfo, type,
+                                                      proxyRootSourceAbility, proxySourceAbility);
+            events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
+        }
+    }
+    Entity* dealer = overridesCannotDie ? overrideDamageDealer : damageDealer;
+    if (dealer != nullptr)
+    {
+        events.OnTargetDeathByCurrentSpawner(
+            *dealer, *thisEntity, overridesCannotDie ? overrideDamageInfo : damageInfo, type,
+            overridesCannotDie ? overrideProxyRootSourceAbility : proxyRootSourceAbility);
+    }
+}
+
+void UnitDeath::MakeDeadByType(DeathType type)
+{
+    MakeDead(type, nullptr, -1, DamageInfo(), nullptr, nullptr);
+}
+
+void UnitDeath::ProcessDeath(const DeadUnit& record)
+{
+    World& world = *thisEntity->World();
+    const bool overridesCannotDie = record.deathType == DeathType::MadeDeadByBuffOverrideCannotDie;
+    Entity* dealer = overridesCannotDie ? overrideDamageDealer : record.damageDealer;
+    const DamageInfo& damageInfo = overridesCannotDie ? overrideDamageInfo : record.damageInfo;
+    Entity* proxyRootSourceAbility =
+        overridesCannotDie ? overrideProxyRootSourceAbility : record.proxyRootSourceAbility;
+    Entity* killerPlayer = PlayerOf(dealer);
+    if (dealer == nullptr && record.damageDealerOwnerIndex != -1 &&
+        ASSERT_AS(record.damageDealerOwnerIndex >= 0 && record.damageDealerOwnerIndex < MaxPlayerCount,
+                  "players.IsIndexValid(i)"))
+        killerPlayer = world.Players().GetPlayer(record.damageDealerOwnerIndex);
+    // The rewards and the resolution of the rewarded killer join with the death rewards; until
+    // then the dealer and its player stand as the killer.
+    WorldCombatLogEvent event(CombatLogEventKind::Death, thisEntity);
+    event._source = dealer;
+    event._sourcePlayer = killerPlayer;
+    event._damageInfo = &damageInfo;
+    event._proxyRootTriggerEventAbility = proxyRootSourceAbility;
+    event._proxyAbilityUsed = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
+    event._deathType = record.deathType;
+    event._countsForStatistics = true;
+    world.CombatLog().Notify(event);
+    if (world.GetScript() != nullptr)
+        world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
+    UnitCombatEvents& events = GetUnitCombatEvents();
+    if (dealer != nullptr)
+        events.OnTargetDeathByCurrentSpawner(*dealer, *thisEntity, damageInfo, record.deathType,
+                                             proxyRootSourceAbility);
+    Entity* lastPlayerOwnedUnit = FindLastPlayerOwnedUnitForDeath();
+    if (lastPlayerOwnedUnit != nullptr)
+        events.OnCurrentSpawnerDeathForLastPlayerOwnedUnit(*thisEntity, *lastPlayerOwnedUnit);
+    events.OnCurrentSpawnerDeath(*thisEntity);
+    events.OnQuestDeath(*thisEntity);
+    events.OnAiUnitDeath(*thisEntity);
+    events.CleanUpAfterDeath(*thisEntity);
+    events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
+    WorldClient* client = world.GetWorldClient();
+    if (client != nullptr && client->GetActivePlayer().HeroUnit() == thisEntity)
+        GetDamagePresentation().PlayDeathDialog(*thisEntity);
+}
+
+Entity* UnitDeath::FindLastPlayerOwnedUnitForDeath() const
+{
+    const DamageConstData& constants = g_worldConst->damage;
+    if (lastPlayerOwnedUnitToDamage != nullptr &&
+        UnitOwnership::AreOnDifferentTeams(lastPlayerOwnedUnitToDamage, thisEntity) &&
+        Now() - timeOfLastPlayerOwnedUnitToDamage <= constants.lastUnitToDamageTimeThreshold)
+        return lastPlayerOwnedUnitToDamage;
+    IUnit& unit = *thisEntity->IUnit();
+    Entity* nearest = nullptr;
+    if (unit.basis.IsInGrids())
+    {
+        EntityList nearby;
+        thisEntity->World()->UnitPatchGridForAi().GetUnitsWithinRange(
+            nearby, UnitBoundingType::WorldAction, constants.lastUnitToDamageRangeThreshold, unit, true);
+        float nearestDistance = 0.0f;
+        for (EntityList::ConstIterator i = nearby.Begin(); i != nearby.End(); ++i)
+        {
+            Entity* candidate = *i;
+            if (candidate == thisEntity || !UnitHasTrait(candidate, UnitTrait::Hero) ||
+                !UnitOwnership::AreOnDifferentTeams(candidate, thisEntity))
+                continue;
+            const float distance =
+                WorldPhysics::DistanceBetweenUnits(unit, *candidate->IUnit(), UnitBoundingType::WorldAction);
+            if (nearest == nullptr || distance < nearestDistance)
+            {
+                nearest = candidate;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest != nullptr ? nearest : thisEntity;
+}
+
+void UnitDeath::RecordLastPlayerOwnedDamager(Entity* dealer)
+{
+    if (dealer == nullptr || dealer->IUnit() == nullptr)
+        return;
+    Entity* playerOwner = PlayerOf(dealer);
+    if (!ASSERT(playerOwner != NULL))
+        return;
+    Entity* hero = GetUnitAttributeSources().PlayerHero(*playerOwner);
+    lastPlayerOwnedUnitToDamage = hero != nullptr ? hero : dealer;
+    timeOfLastPlayerOwnedUnitToDamage = Now();
+}
+
+void UnitDeath::UpdatePostDeath()
+{
+    if (!isDead)
+    {
+        ProfilerScope scope("UnitDeath::UpdateLifetime");
+        if (HasFiniteLifetime() && expectedTimeOfDeath <= Now())
+        {
+            ASSERT(!isDead);
+            ASSERT(HasFiniteLifetime());
+            MakeDeadByType(DeathType::LifetimeExpired);
+        }
+        return;
+    }
+    ProfilerScope scope("UnitDeath::UpdatePostDeath");
+    switch (postDeathBehavior)
+    {
+    case UnitPostDeathBehavior::ReleaseAfterTime:
+        ReleaseStep();
+        break;
+    case UnitPostDeathBehavior::RespawnExternally:
+    case UnitPostDeathBehavior::NeverRelease:
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+}
+
+void UnitDeath::ReleaseStep()
+{
+    ASSERT(isDead);
+    if (GetTimeVisibleAfterDeathRemaining() > 0.0f || !def.deathSpawnEntity.IsValid())
+        return;
+    Entity* proxy = def.deathSpawnEntity.GetProxyUnit();
+    if (proxy == nullptr)
+        return;
+    const IUnit& unit = *thisEntity->IUnit();
+    const Basis& body = unit.basis.Basis();
+    CreateUnitParams params(proxy, body.position, body.rotation);
+    if (unit.ownership.HasPlayer())
+        params.playerIndex = unit.ownership.PlayerIndex();
+    else
+        params.teamIndex = unit.ownership.TeamIndex();
+    thisEntity->World()->Entities().CreateUnit(params);
+}
+
+bool UnitDeath::IsReadyForRelease() const
+{
+    return isDead && postDeathBehavior == UnitPostDeathBehavior::ReleaseAfterTime &&
+           GetTimeVisibleAfterDeathRemaining() <= 0.0f;
+}
+
+float UnitDeath::GetLifetimeRemainingFraction() const
+{
+    if (!(expectedTimeOfDeath > 0.0f) || !(totalLifetime > 0.0f))
+        return 0.0f;
+    return (expectedTimeOfDeath - Now()) / totalLifetime;
+}
+
+void UnitDeath::SetLifetime(float seconds)
+{
+    totalLifetime = seconds;
+    expectedTimeOfDeath = seconds + Now();
+}
+
+float UnitDeath::GetTimeVisibleAfterDeathRemaining() const
+{
+    ASSERT(isDead);
+    return Max(timeOfDeath + def.timeVisibleAfterDeath - Now(), 0.0f);
+}
+
+float UnitDeath::GetRespawnTimeRemaining(float delay) const
+{
+    ASSERT(isDead);
+    ASSERT_AS(postDeathBehavior == UnitPostDeathBehavior::RespawnExternally,
+              "postDeathBehavior == UnitPostDeathBehavior::RespawnExternally");
+    return Max(timeOfDeath + delay - Now(), 0.0f);
+}
+
+PerLevelUnitValueQuery UnitDeath::GetRespawnRateQuery() const
+{
+    PerLevelUnitValueQuery query;
+    query.level = UnitLevel(*thisEntity->IUnit());
+    query.additiveFromUnitAttributes =
+        UnitModifierTotal(*thisEntity->IUnit(), UnitFloatModifierType::RespawnRateScalar);
+    query.SetMaxValueHardCap(1.0f);
+    return query;
+}
+
+float UnitDeath::GetDissolveFraction() const
+{
+    if (!isDead || !def.dissolvesOnDeath || postDeathBehavior == UnitPostDeathBehavior::RespawnExternally)
+        return 0.0f;
+    const float dissolveTime = g_worldConst->render.deathDissolveTime;
+    if (!ASSERT_AS(dissolveTime > 0.f, "dissolveTime > 0.f"))
+        return 0.0f;
+    const float remaining = GetTimeVisibleAfterDeathRemaining();
+    return remaining < dissolveTime ? 1.0f - remaining / dissolveTime : 0.0f;
+}
+
+void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
+{
+    ProfilerScope scope("MakeAliveAndRespawn");
+    ASSERT(isDead);
+    ASSERT_AS(postDeathBehavior != UnitPostDeathBehavior::ReleaseAfterTime,
+              "postDeathBehavior != UnitPostDeathBehavior::ReleaseAfterTime");
+    World& world = *thisEntity->World();
+    timeOfPreviousRespawn = timeOfCurrentRespawn;
+    timeOfCurrentRespawn = Now();
+    if (ASSERT_AS(world.IsRandModifiable(), "isRandModifiable"))
+        assetRewardRangePercentage = world.GetRandomStream().NextFloat();
+    isDead = false;
+    deathType = DeathType::Invalid;
+    ClearOverrideDamage();
+    IUnit& unit = *thisEntity->IUnit();
+    unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
+    UnitCombatEvents& events = GetUnitCombatEvents();
+    events.OnRespawned(*thisEntity);
+    if (setBasis)
+    {
+        ASSERT_AS(!unit.Def()->navMesh.affectsNavMesh, "!thisEntity->IUnit()->navMesh.Def()->affectsNavMesh");
+        unit.basis.SetBasis(basis, true);
+    }
+    events.OnCurrentSpawnerRespawn(*thisEntity);
+    GetDamagePresentation().RestartEffects(*thisEntity);
+    if (world.GetScript() != nullptr)
+        world.GetScript()->OnUnitMadeAlive(*thisEntity);
+}
+
+void UnitDeath::RespawnInPlace()
+{
+    MakeAliveAndRespawn(false, Basis());
+}
+
+void UnitDeath::InitAssetRewardRange()
+{
+    World& world = *thisEntity->World();
+    if (ASSERT_AS(world.IsRandModifiable(), "isRandModifiable"))
+        assetRewardRangePercentage = world.GetRandomStream().NextFloat();
+}
+
+void UnitDeath::ClearOverrideDamage()
+{
+    overrideDamageDealer = nullptr;
+    overrideDamageInfo = DamageInfo();
+    overrideProxyRootSourceAbility = nullptr;
+    overrideProxySourceAbility = nullptr;
+}
+
+void UnitDeath::ClearReferencesTo(const Entity* entity)
+{
+    if (overrideDamageDealer == entity)
+        overrideDamageDealer = nullptr;
+    if (lastPlayerOwnedUnitToDamage == entity)
+        lastPlayerOwnedUnitToDamage = nullptr;
+}
