@@ -29,6 +29,7 @@
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
+#include "Game/World/WorldPolygons.h"
 #include "Game/World/WorldTeams.h"
 
 #include <cstdint>
@@ -162,6 +163,7 @@ public:
     const WorldMetaEntitiesState& GetMetaEntitiesState() const { return metaEntitiesState; }
     const WorldPoints& GetWorldPoints() const { return worldPoints; }
     const WorldPointGroups& GetWorldPointGroups() const { return worldPointGroups; }
+    const WorldPolygons& GetWorldPolygons() const { return worldPolygons; }
     DebugWorldState& GetDebugWorldState() { return debugWorldState; }
     const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
@@ -241,6 +243,7 @@ private:
     WorldMetaEntitiesState metaEntitiesState;
     WorldPoints worldPoints;
     WorldPointGroups worldPointGroups;
+    WorldPolygons worldPolygons;
     WorldPhysics physics;
     WorldSimulation simulation;
     DebugWorldState debugWorldState;
