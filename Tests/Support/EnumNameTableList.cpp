@@ -88,6 +88,7 @@
 #include "Game/World/Action/WorldActionKindEnums.h"
 #include "Game/World/Action/WorldActionValueEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
+#include "Game/World/Detect/DetectType.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
 #include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
 #include "Game/World/Lore/LoreBookPageType.h"
@@ -221,6 +222,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldPingType),
         TABLE(WorldGroundMaterialType),
         TABLE(WorldPolygonType),
+        TABLE(DetectType),
         TABLE(WorldGameOverType),
         TABLE(WorldDayNightState),
         TABLE(WorldTeamType),

@@ -10,6 +10,7 @@
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(def->movePhysics, basis)
     , ownership(thisEntity)
+    , detect(thisEntity, def->detect)
     , traits(thisEntity, *this)
     , basis(*this)
     , thisEntity(thisEntity)
@@ -25,7 +26,8 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("movePhysics", movePhysics);
     // "eventPhysics" and "experience".
     archive.ReadObject("ownership", ownership);
-    // "detect", "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "orders".
+    archive.ReadObject("detect", detect);
+    // "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "orders".
     archive.ReadObject("basis", basis);
     // "addons", "ai", "autoCastAi", "gate".
     archive.ReadObject("traits", traits);
@@ -46,6 +48,7 @@ void IUnit::Write(Archive& archive)
 {
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("ownership", ownership);
+    archive.WriteObject("detect", detect);
     archive.WriteObject("basis", basis);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -58,8 +61,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
     uint32_t sum = 0;
     for (const Checksummable* component :
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&script)})
+          static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&script)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -78,9 +81,10 @@ void IUnit::OnReleased()
 {
     // Addons first.
     basis.RemoveFromGrids();
-    // Then buffs, damage, detect, abilityDetect, effects,
-    // eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the creep
-    // camp links and abilities let go of the world here, in this order.
+    // Then buffs and damage.
+    detect.Release();
+    // Then abilityDetect, effects, eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the
+    // creep camp links and abilities let go of the world here, in this order.
 }
 
 void IUnit::TeardownProxy()
@@ -100,6 +104,7 @@ void IUnit::RestoreNonArchivableState()
     // The grids are not part of the state: the unit enters them again where it stands.
     if (!basis.IsInGrids() && basis.History().Count() > 0)
         basis.AddToGrids();
+    detect.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

@@ -19,6 +19,7 @@
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
+#include "Game/Entity/Unit/UnitDetect.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
@@ -87,6 +88,7 @@ public:
 
     UnitMovePhysics movePhysics;
     UnitOwnership ownership;
+    UnitDetect detect;
     UnitTraits traits;
     UnitBasis basis;
     UnitScriptFlags script;

@@ -24,7 +24,9 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadBool("isInGrids", isInGrids);
     // "attributes", "attack", "ui" and "render".
     archive.ReadObject("movePhysics", movePhysics);
-    // "damage", "death", "experience", "detect", "abilities" and "buffs".
+    // "damage", "death" and "experience".
+    archive.ReadObject("detect", detect);
+    // "abilities" and "buffs".
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -45,6 +47,7 @@ void IUnitDef::Write(Archive& archive)
     EmptyDefPart empty;
     archive.WriteBool("isInGrids", isInGrids);
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("detect", detect);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);
@@ -65,5 +68,7 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     // The abilities validate first.
     traits.Validate(requestingDef != nullptr ? requestingDef->ToString().GetBuffer() : "");
     // The death, skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
-    // physics, pick-up, detection and hero parts validate here in their turn.
+    // physics and pick-up parts validate here in their turn.
+    detect.Validate(traits.HasStaticTrait(UnitTrait::Minion));
+    // The hero part validates here for a Hero.
 }

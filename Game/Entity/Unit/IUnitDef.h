@@ -11,6 +11,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
+#include "Game/Entity/Unit/UnitDetectDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
@@ -42,6 +43,7 @@ public:
     // part in the simulation's unit passes.
     bool isInGrids = false;
     UnitMovePhysicsDef movePhysics;
+    UnitDetectDef detect;
     // The static traits.
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;
