@@ -22,9 +22,12 @@ void IUnitDef::Read(Archive& archive)
     g_unitDefBeingRead = this;
     EmptyDefPart empty;
     archive.ReadBool("isInGrids", isInGrids);
-    // "attributes", "attack", "ui" and "render".
+    archive.ReadObject("attributes", attributes);
+    archive.ReadObject("attack", attack);
+    // "ui" and "render".
     archive.ReadObject("movePhysics", movePhysics);
-    // "damage", "death" and "experience".
+    // "damage" and "death".
+    archive.ReadObject("experience", experience);
     archive.ReadObject("detect", detect);
     // "abilities" and "buffs".
     archive.ReadObject("traits", traits);
@@ -46,7 +49,10 @@ void IUnitDef::Write(Archive& archive)
 {
     EmptyDefPart empty;
     archive.WriteBool("isInGrids", isInGrids);
+    archive.WriteObject("attributes", attributes);
+    archive.WriteObject("attack", attack);
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("experience", experience);
     archive.WriteObject("detect", detect);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);

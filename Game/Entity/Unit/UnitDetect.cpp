@@ -60,12 +60,6 @@ const DetectRange* RangeOf(const World& world, int32_t radius)
     return world.GetDetectRanges().GetRange(radius);
 }
 
-// The unit's MaxLinearSpeed attribute; the attributes answer here once they join the unit.
-float MaxLinearSpeedOf(const IUnit&)
-{
-    return 0.0f;
-}
-
 bool HasRows(const DetectRange* range)
 {
     return range != nullptr && range->HasRows();
@@ -468,7 +462,7 @@ Vector3 UnitDetect::GetChasePosition(const Entity& observer) const
     const Vector3& lastSeen = DetectedInfo(observerUnit->ownership.TeamIndex()).lastDetectedPosition;
     Vector3 away = lastSeen - observerUnit->basis.Basis().position;
     away.Normalize();
-    const float reach = 0.2f * MaxLinearSpeedOf(*thisEntity->IUnit()) +
+    const float reach = 0.2f * thisEntity->IUnit()->attributes.GetAttributeValue(UnitAttributeType::MaxLinearSpeed) +
                         2.0f * observerUnit->movePhysics.GetBoundingRadius(UnitBoundingType::Collision);
     return lastSeen + away * reach;
 }
