@@ -89,6 +89,7 @@
 #include "Game/World/Action/WorldActionValueEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
 #include "Game/World/CombatLog/CombatLogEventKind.h"
+#include "Game/World/Detect/DetectGridDebugView.h"
 #include "Game/World/Detect/DetectType.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
 #include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
@@ -224,6 +225,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldGroundMaterialType),
         TABLE(WorldPolygonType),
         TABLE(DetectType),
+        TABLE(DetectGridDebugView),
         TABLE(WorldGameOverType),
         TABLE(WorldDayNightState),
         TABLE(WorldTeamType),

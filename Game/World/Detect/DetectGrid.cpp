@@ -481,6 +481,52 @@ int32_t DetectGrid::GetRefCount(int32_t teamIndex, int32_t tileIndex) const
     return refCountGrids[teamIndex + 1][tileIndex];
 }
 
+void DetectGrid::GetDebugViewTiles(DetectGridDebugView view, int32_t teamIndex, const Vector3& position,
+                                   DynamicVector<Point>& tiles) const
+{
+    tiles.Clear();
+    const WorldDayNightState state = CurrentDayNightState();
+    if (view == DetectGridDebugView::showDetectGridVisionCache)
+    {
+        const int32_t tileIndex = GetTileIndex(position);
+        if (tileIndex == -1)
+            return;
+        const DetectVision& vision = visionGrid[tileIndex];
+        const Point centre = Point::FromGridIndex(tileCounts, tileIndex);
+        for (int32_t y = 0; y < DetectVision::kBitmapSide; ++y)
+        {
+            for (int32_t x = 0; x < DetectVision::kBitmapSide; ++x)
+            {
+                const Point tile(centre.x + x - kMaxDetectVisionRadius, centre.y + y - kMaxDetectVisionRadius);
+                if (vision.IsVisible(tile, state))
+                    tiles.PushBack(tile);
+            }
+        }
+        return;
+    }
+    for (int32_t i = 0; i < blockingGrid.ElementCount(); ++i)
+    {
+        bool isDrawn = false;
+        switch (view)
+        {
+        case DetectGridDebugView::showDetectGridBlockingState:
+            isDrawn = GetBlockingState(i, state).isBlocking;
+            break;
+        case DetectGridDebugView::showDetectGridIsDetected:
+            isDrawn = IsSideTeamIndex(teamIndex) && refCountGrids[teamIndex + 1][i] > 0;
+            break;
+        case DetectGridDebugView::showDetectGridGroundMaterialType:
+            isDrawn = GetGroundMaterial(i, state) != WorldGroundMaterialType::Invalid;
+            break;
+        default:
+            ASSERT(false);
+            return;
+        }
+        if (isDrawn)
+            tiles.PushBack(Point::FromGridIndex(tileCounts, i));
+    }
+}
+
 void DetectGrid::Read(Archive&)
 {
 }

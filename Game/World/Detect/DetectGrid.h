@@ -17,6 +17,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/Pool.h"
 #include "Game/World/Detect/DetectGridCells.h"
+#include "Game/World/Detect/DetectGridDebugView.h"
 #include "Game/World/Detect/DetectGridRasterizer.h"
 #include "Game/World/Detect/DetectRange.h"
 #include "Game/World/Detect/DetectType.h"
@@ -96,6 +97,12 @@ public:
     int32_t GetRefCount(int32_t teamIndex, int32_t tileIndex) const;
     const DetectRange& VisionRange() const { return visionRange; }
     const Pool& VisionPool() const { return visionGridPool; }
+
+    // The tiles a debug view draws, in tile order: the blocking tiles and those with a ground
+    // material in the world's current day/night state, those the side of teamIndex detects, or the
+    // vision bitmap of the tile under position centred on it (none when that tile has none).
+    void GetDebugViewTiles(DetectGridDebugView view, int32_t teamIndex, const Vector3& position,
+                           DynamicVector<Point>& tiles) const;
 
     // Nothing: the grid is rebuilt, not read.
     void Read(Archive& archive) override;

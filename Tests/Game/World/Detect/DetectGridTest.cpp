@@ -219,3 +219,35 @@ TEST(DetectGridTest, TheActivePlayersSideHearsOfTilesItBeginsOrCeasesToSee)
     EXPECT_TRUE(map.grid.IsTileDetectedByTeam(map.Index(20, 20), -1));
     EXPECT_TRUE(map.grid.IsTileDetectedByTeam(map.Index(0, 0), 1));
 }
+
+TEST(DetectGridTest, TheDebugViewsListTheTilesTheyDraw)
+{
+    DetectGridMap map(8, 8);
+    map.AddWall(3, 3, 3, 3);
+    map.Build();
+    const DetectRanges ranges;
+    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), map.Index(5, 5), kDay, DetectType::WithLOS);
+    DynamicVector<Point> tiles;
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridBlockingState, -1, Vector3(), tiles);
+    EXPECT_EQ(tiles.Count(), 8 * 8 - 6 * 6 + 1);
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridGroundMaterialType, -1, Vector3(), tiles);
+    EXPECT_EQ(tiles.Count(), 6 * 6 - 1);
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridIsDetected, 1, Vector3(), tiles);
+    ASSERT_EQ(tiles.Count(), 1);
+    EXPECT_EQ(tiles[0], Point(5, 5));
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridVisionCache, -1, Vector3(2.5f, 0.0f, 2.5f), tiles);
+    // The viewer's own tile and the wall, but not the tile behind the wall.
+    const auto lists = [&tiles](const Point& tile) {
+        for (const Point& listed : tiles)
+        {
+            if (listed == tile)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(lists(Point(2, 2)));
+    EXPECT_TRUE(lists(Point(3, 3)));
+    EXPECT_FALSE(lists(Point(4, 4)));
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridVisionCache, -1, Vector3(3.5f, 0.0f, 3.5f), tiles);
+    EXPECT_EQ(tiles.Count(), 0);
+}
