@@ -44,7 +44,7 @@ void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t 
     g_dataSystem->CloseArchive(archive);
 }
 
-// The version of the package's placed entities, points and point groups.
+// The version of the package's placed entities, points, point groups and polygons.
 constexpr int32_t kPackageItemVersion = 0;
 
 // Saved games keep floats as their bit patterns, so that a loaded world is the saved one bit for bit.
@@ -86,6 +86,7 @@ World::RandModifiableScope::~RandModifiableScope()
 World::World(const char* name)
     : name(name)
     , entities(this)
+    , detectGrid(this)
     , physics(this)
     , simulation(this)
     , terrainPropSurfaceForPhysics(terrainSurface)
@@ -185,6 +186,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     ReadPackageItem(package, WorldMetaEntities::kItemName, kPackageItemVersion, worldMetaEntities);
     ReadPackageItem(package, WorldPoints::kItemName, kPackageItemVersion, worldPoints);
     ReadPackageItem(package, WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
+    ReadPackageItem(package, WorldPolygons::kItemName, kPackageItemVersion, worldPolygons);
     terrainSurface.LoadProperties(package);
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
     SetupGrids();
@@ -208,14 +210,14 @@ void World::SetupGrids()
     const Size& tileCounts = terrainSurface.GetTileCounts();
     unitPatchGridForPhysics.Setup(tileCounts);
     unitPatchGridForAi.Setup(tileCounts);
-    // The navigation mesh's working data, the detect grid and, on a client, the fog-of-war overlay
-    // are sized to the terrain's tile counts here as they join.
+    // The navigation mesh's working data is sized here as it joins.
+    detectGrid.Setup(tileCounts);
+    // On a client the fog-of-war overlay is sized to the same counts here as it joins.
 }
 
 void World::BuildGrids()
 {
-    // The navigation mesh and the blocking, ground-material and detect grids are built here as
-    // they join.
+    // The navigation mesh and its data derived from the units are built here as they join.
 }
 
 void World::CreateScript(const char* worldGameModeId)
@@ -333,6 +335,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
         BuildGrids();
         break;
     case 3:
+        detectGrid.CreateBlockingStateAndGroundMaterialAndDetectGrids();
         break;
     case 4:
         entities.EnableUpdateDetection();
@@ -371,7 +374,9 @@ void World::Teardown()
     worldMetaEntities.Clear();
     worldPoints.Clear();
     worldPointGroups.Clear();
+    worldPolygons.Clear();
     terrainSurface.Clear();
+    detectGrid.Teardown();
     if (script != nullptr)
     {
         script->OnWorldTeardown();
@@ -482,6 +487,7 @@ void World::WriteState(Archive& archive)
     archive.WriteObject("gameOver", gameOver);
     archive.WriteObject("metaEntitiesState", metaEntitiesState);
     archive.WriteObject("debugWorldState", debugWorldState);
+    archive.WriteObject("detectGrid", detectGrid);
     entities.EndWriteContent(archive);
     WorldChecksum checksum = CalculateChecksum(WorldChecksumParams());
     archive.WriteObject("checksum", checksum);
@@ -514,6 +520,7 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
         archive.ReadObject("gameOver", gameOver);
         archive.ReadObject("metaEntitiesState", metaEntitiesState);
         archive.ReadObject("debugWorldState", debugWorldState);
+        archive.ReadObject("detectGrid", detectGrid);
     }
     bool referencesResolved = entities.EndReadContent(archive);
     if (referencesResolved && (!teams.HoldsOnlyItsTeams() || !players.HoldsOnlyItsPlayers()))
@@ -554,7 +561,10 @@ bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, boo
     std::snprintf(text, sizeof(text), "*** World::RestoreNonArchivableState (Tick=%d) ***\n", tick);
     WriteEventLogText(text);
     if (rebuildGrids)
+    {
         BuildGrids();
+        detectGrid.CreateBlockingStateAndGroundMaterialAndDetectGrids();
+    }
     // The navigation mesh's data derived from the units and the day and night's restore join here.
     entities.RestoreNonArchivableState();
     const WorldChecksum actualChecksum = CalculateChecksum(expectedChecksum.params);
@@ -588,8 +598,8 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     }
     if (params.includeGrids)
     {
-        // The detect grid and the navigation mesh add theirs as they join.
-        checksum.grids = ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi);
+        // The navigation mesh and the terrain's physics props add theirs as they join.
+        checksum.grids = ChecksumOf(detectGrid) + ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi);
     }
     if (eventCapture != nullptr)
         eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);

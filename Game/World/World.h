@@ -18,6 +18,8 @@
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/CombatLog/WorldCombatLog.h"
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Detect/DetectGrid.h"
+#include "Game/World/Detect/DetectRanges.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Simulation/WorldSimulation.h"
@@ -30,6 +32,7 @@
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
+#include "Game/World/WorldPolygons.h"
 #include "Game/World/WorldTeams.h"
 
 #include <cstdint>
@@ -163,6 +166,15 @@ public:
     const WorldMetaEntitiesState& GetMetaEntitiesState() const { return metaEntitiesState; }
     const WorldPoints& GetWorldPoints() const { return worldPoints; }
     const WorldPointGroups& GetWorldPointGroups() const { return worldPointGroups; }
+    const WorldPolygons& GetWorldPolygons() const { return worldPolygons; }
+    // The fog-of-war model and the detection ranges of radius 0 to 15 that units and buffs use.
+    DetectGrid& GetDetectGrid() { return detectGrid; }
+    const DetectGrid& GetDetectGrid() const { return detectGrid; }
+    const DetectRanges& GetDetectRanges() const { return detectRanges; }
+    // The current state of day and night. No cycle runs yet: the world is in none (Invalid), which
+    // the detection grid reads as day, and detection ranges keep their full length.
+    WorldDayNightState GetDayNightState() const { return WorldDayNightState::Invalid; }
+    float GetDetectionRangeScalar() const { return 1.0f; }
     DebugWorldState& GetDebugWorldState() { return debugWorldState; }
     const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
@@ -215,7 +227,7 @@ private:
     friend class WorldEntities;
 
     void SetupGrids();
-    // The grids a match builds from the loaded terrain and its entities.
+    // The navigation data a match builds from the loaded terrain and its entities.
     void BuildGrids();
     // Opens a saved game's archive for reading; null, reported with the file's name, when the
     // file is no saved game.
@@ -246,8 +258,11 @@ private:
     WorldEntities entities;
     WorldMetaEntities worldMetaEntities;
     WorldMetaEntitiesState metaEntitiesState;
+    DetectGrid detectGrid;
+    DetectRanges detectRanges;
     WorldPoints worldPoints;
     WorldPointGroups worldPointGroups;
+    WorldPolygons worldPolygons;
     WorldPhysics physics;
     WorldSimulation simulation;
     DebugWorldState debugWorldState;

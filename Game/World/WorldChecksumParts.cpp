@@ -40,6 +40,7 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , gameOver(ChecksumOf(world.GetGameOver()))
     , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
+    , detectGrid(ChecksumOf(world.GetDetectGrid()))
     , unitPatchGridForPhysics(ChecksumOf(world.UnitPatchGridForPhysics()))
     , unitPatchGridForAi(ChecksumOf(world.UnitPatchGridForAi()))
 {
@@ -63,6 +64,7 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "gameOver");
     SkipValue(archive, "metaEntitiesState");
     SkipValue(archive, "debugWorldState");
+    SkipValue(archive, "detectGrid");
     SkipValue(archive, "unitPatchGridForPhysics");
     SkipValue(archive, "unitPatchGridForAi");
 }
@@ -81,6 +83,7 @@ void WorldChecksumParts::Write(Archive& archive)
     WriteValue(archive, "gameOver", gameOver);
     WriteValue(archive, "metaEntitiesState", metaEntitiesState);
     WriteValue(archive, "debugWorldState", debugWorldState);
+    WriteValue(archive, "detectGrid", detectGrid);
     WriteValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
     WriteValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
 }

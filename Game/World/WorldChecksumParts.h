@@ -33,6 +33,7 @@ public:
     uint32_t gameOver = 0;
     uint32_t metaEntitiesState = 0;
     uint32_t debugWorldState = 0;
+    uint32_t detectGrid = 0;
     uint32_t unitPatchGridForPhysics = 0;
     uint32_t unitPatchGridForAi = 0;
 };

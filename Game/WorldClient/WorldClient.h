@@ -3,6 +3,8 @@
 // match through its active player, shows alerts and reacts when the world's game is over.
 #pragma once
 
+#include <cstdint>
+
 class WorldClientActivePlayer;
 class WorldClientAlerts;
 class WorldClientLoading;
@@ -18,6 +20,8 @@ public:
     virtual WorldClientAlerts& GetAlerts() = 0;
     // The client's end-of-match handling, right after the world's game is over.
     virtual void OnGameOver() = 0;
+    // The active player's side began or ceased to see the tile: the fog of war recomputes it.
+    virtual void UpdateFogOfWarAtTile(int32_t tileIndex, int32_t teamIndex) = 0;
 
 protected:
     ~WorldClient() = default;

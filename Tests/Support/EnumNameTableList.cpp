@@ -89,6 +89,8 @@
 #include "Game/World/Action/WorldActionValueEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
 #include "Game/World/CombatLog/CombatLogEventKind.h"
+#include "Game/World/Detect/DetectGridDebugView.h"
+#include "Game/World/Detect/DetectType.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
 #include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
 #include "Game/World/Lore/LoreBookPageType.h"
@@ -221,6 +223,9 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(SteamCurrency),
         TABLE(WorldPingType),
         TABLE(WorldGroundMaterialType),
+        TABLE(WorldPolygonType),
+        TABLE(DetectType),
+        TABLE(DetectGridDebugView),
         TABLE(WorldGameOverType),
         TABLE(WorldDayNightState),
         TABLE(WorldTeamType),

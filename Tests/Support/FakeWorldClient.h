@@ -1,6 +1,6 @@
-// A world client that records the loading progress its world reports and counts its game-over
-// handling; its game signals are on unless a test turns them off. It has no active player and
-// keeps no alerts.
+// A world client that records the loading progress its world reports, the fog-of-war tiles it is
+// told of, and counts its game-over handling; its game signals are on unless a test turns them
+// off. It has no active player unless a test seats one, and keeps no alerts.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -10,6 +10,7 @@
 #include "Game/WorldClient/WorldClientLoading.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class FakeWorldClient : public WorldClient,
@@ -23,11 +24,15 @@ public:
     WorldClientActivePlayer& GetActivePlayer() override { return *this; }
     WorldClientAlerts& GetAlerts() override { return *this; }
     void OnGameOver() override { ++gameOverCount; }
+    void UpdateFogOfWarAtTile(int32_t tileIndex, int32_t teamIndex) override
+    {
+        fogOfWarTiles.push_back({tileIndex, teamIndex});
+    }
 
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
     int32_t PlayerIndex() const override { return activePlayerIndex; }
-    int32_t TeamIndex() const override { return -1; }
+    int32_t TeamIndex() const override { return activeTeamIndex; }
     int32_t EnemyTeamIndex() const override { return -1; }
     Entity* HeroUnit() const override { return nullptr; }
     bool IsUnitDetected(const Entity*) const override { return false; }
@@ -39,6 +44,10 @@ public:
     bool shouldSendGameSignals = true;
     // The seat of the active player; -1 for none.
     int32_t activePlayerIndex = -1;
+    // The side of the active player; -1 for none.
+    int32_t activeTeamIndex = -1;
+    // Each tile and side the fog of war was told of, in order.
+    std::vector<std::pair<int32_t, int32_t>> fogOfWarTiles;
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 };

@@ -41,3 +41,19 @@ static void WorldTick(benchmark::State& state)
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WorldTick)->Unit(benchmark::kMicrosecond);
+
+// The detection pass of the match (10 heroes, 200 minions, the towers, keeps and shop keepers), tick
+// after tick: the computer-owned units every 50th tick, minion groups worked out again, the
+// players' units and every unit's sides every 3rd. Goal: at most 20 microseconds per tick.
+static void UnitDetection(benchmark::State& state)
+{
+    HighmoorMatch match;
+    World& world = match.GetWorld();
+    WorldSimulation& simulation = world.Simulation();
+    for (auto _ : state)
+    {
+        simulation.UpdateUnitDetect(world.GetTick());
+        world.SetTick(world.GetTick() + 1);
+    }
+}
+BENCHMARK(UnitDetection)->Unit(benchmark::kMicrosecond);

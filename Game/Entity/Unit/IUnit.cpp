@@ -11,6 +11,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(def->movePhysics, basis)
     , experience(*this, def->experience)
     , ownership(thisEntity)
+    , detect(thisEntity, def->detect)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
@@ -30,7 +31,8 @@ void IUnit::Read(Archive& archive)
     // "eventPhysics".
     archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
-    // "detect", "abilityDetect" and "abilities".
+    archive.ReadObject("detect", detect);
+    // "abilityDetect" and "abilities".
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
     // "buffs".
@@ -57,6 +59,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
+    archive.WriteObject("detect", detect);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
@@ -72,10 +75,10 @@ void IUnit::GetChecksum(int32_t& checksum) const
     uint32_t sum = 0;
     for (const Checksummable* component :
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&experience),
-          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&script),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&detect),
+          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
+          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -96,9 +99,9 @@ void IUnit::OnReleased()
     basis.RemoveFromGrids();
     // Then the buffs let go of the world here.
     damage.ClearPendingDamage();
-    // Then detect, abilityDetect, effects,
-    // eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the creep
-    // camp links and abilities let go of the world here, in this order.
+    detect.Release();
+    // Then abilityDetect, effects, eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the
+    // creep camp links and abilities let go of the world here, in this order.
 }
 
 void IUnit::TeardownProxy()
@@ -118,6 +121,7 @@ void IUnit::RestoreNonArchivableState()
     // The grids are not part of the state: the unit enters them again where it stands.
     if (!basis.IsInGrids() && basis.History().Count() > 0)
         basis.AddToGrids();
+    detect.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

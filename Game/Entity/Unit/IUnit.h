@@ -22,6 +22,7 @@
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
+#include "Game/Entity/Unit/UnitDetect.h"
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
@@ -92,6 +93,7 @@ public:
     UnitMovePhysics movePhysics;
     UnitExperience experience;
     UnitOwnership ownership;
+    UnitDetect detect;
     UnitDamage damage;
     UnitDeath death;
     UnitTraits traits;

@@ -29,7 +29,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
     archive.ReadObject("experience", experience);
-    // "detect", "abilities" and "buffs".
+    archive.ReadObject("detect", detect);
+    // "abilities" and "buffs".
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -55,6 +56,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
     archive.WriteObject("experience", experience);
+    archive.WriteObject("detect", detect);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);
@@ -78,6 +80,8 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     traits.Validate(defName.GetBuffer());
     // A hero's proxy is a hero by its static traits.
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
-    // The skins, creep camp, creep camp spawner, items, wave, wave spawner, movement
-    // physics, pick-up, detection and hero parts validate here in their turn.
+    // The skins, creep camp, creep camp spawner, items, wave, wave spawner, movement physics and
+    // pick-up parts validate here in their turn.
+    detect.Validate(traits.HasStaticTrait(UnitTrait::Minion));
+    // The hero part validates here for a Hero.
 }

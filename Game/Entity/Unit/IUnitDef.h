@@ -15,6 +15,7 @@
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
+#include "Game/Entity/Unit/UnitDetectDef.h"
 #include "Game/Entity/Unit/UnitExperienceDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
@@ -52,6 +53,7 @@ public:
     UnitDamageDef damage;
     UnitDeathDef death;
     UnitExperienceDef experience;
+    UnitDetectDef detect;
     // The static traits.
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;

@@ -237,10 +237,13 @@ Entity* WorldEntities::FindPlayerAtIndex(int32_t playerIndex) const
 
 void WorldEntities::UpdateDetectionForCreateUnit(Entity* unit)
 {
-    if (!ASSERT(unit != NULL))
+    if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
-    // The unit's standard and buff detection and its detected state per side are updated here,
-    // and on a client world the fog of war and the potentially visible units take it in.
+    UnitDetect& detect = unit->IUnit()->detect;
+    detect.UpdateStandardDetection();
+    detect.UpdateBuffDetection();
+    detect.UpdateDetectedInfo();
+    // On a client world the fog of war and the potentially visible units take the unit in here.
 }
 
 void WorldEntities::EnableUpdateDetection()
@@ -248,8 +251,15 @@ void WorldEntities::EnableUpdateDetection()
     ProfilerScope scope("EnableUpdateDetection");
     ASSERT(!updateDetection);
     updateDetection = true;
-    // Every unit, in list order, updates its standard and buff detection here; a second walk
-    // then recomputes each unit's detected state per side.
+    // Every area first, so that each unit's sides are judged against all of them.
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        (*i)->IUnit()->detect.UpdateStandardDetection();
+        (*i)->IUnit()->detect.UpdateBuffDetection();
+    }
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->detect.UpdateDetectedInfo();
 }
 
 void WorldEntities::PrepareUnitRelease(Entity* unit)
@@ -682,6 +692,10 @@ void WorldEntities::RestoreNonArchivableState()
         for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
             (*i)->RestoreNonArchivableState();
     }
+    // The detection grid's counts are not archived: every unit registers its areas again.
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->detect.IncrementDetection();
     OUTPUT_PRINT("WorldEntities : RestoreNonArchivableState { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));
 }

@@ -14,24 +14,35 @@ void ComponentSimulationSteps::UpdateAbilitySlow(Entity&)
 {
 }
 
-void ComponentSimulationSteps::AllowStandardDetection(Entity&)
+void ComponentSimulationSteps::AllowStandardDetection(Entity& unit)
 {
+    if (unit.IUnit()->traits.HasTrait(UnitTrait::Minion))
+        unit.IUnit()->detect.AllowStandardDetection();
 }
 
-void ComponentSimulationSteps::UpdateDetection(Entity&)
+void ComponentSimulationSteps::UpdateDetection(Entity& unit)
 {
+    UnitDetect& detect = unit.IUnit()->detect;
+    detect.UpdateStandardDetection();
+    detect.UpdateBuffDetection();
+    // The ability-use reveal's expiry runs here as it joins the unit.
+    detect.UpdateGroundMaterial();
 }
 
-void ComponentSimulationSteps::UpdateDetectedState(Entity&)
+void ComponentSimulationSteps::UpdateDetectedState(Entity& unit)
 {
+    unit.IUnit()->detect.UpdateDetectedInfo();
 }
 
-void ComponentSimulationSteps::DecrementDetection(Entity&)
+void ComponentSimulationSteps::DecrementDetection(Entity& unit)
 {
+    // The ability-use reveal withdraws its area here as it joins the unit.
+    unit.IUnit()->detect.DecrementDetection();
 }
 
-void ComponentSimulationSteps::IncrementDetection(Entity&)
+void ComponentSimulationSteps::IncrementDetection(Entity& unit)
 {
+    unit.IUnit()->detect.IncrementDetection();
 }
 
 void ComponentSimulationSteps::UpdateRegeneration(Entity& unit, float dt)

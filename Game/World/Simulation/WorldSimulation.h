@@ -79,12 +79,14 @@ public:
     const EntityList& HeroesWithAddedOrStoppedOrders() const { return heroesWithAddedOrStoppedOrders; }
     const DeadUnitList& DeadUnits() const { return deadUnits; }
 
+    // The detection pass alone, as the tick runs it: for measuring it on its own.
+    void UpdateUnitDetect(int32_t tick);
+
 private:
     void PromoteCreatedUnits();
     void PromoteCreatedAbilities();
     void UpdateAbilitiesFast(int32_t tick);
     void UpdateAbilitiesSlow(int32_t tick);
-    void UpdateUnitDetect(int32_t tick);
     void UpdateUnitRegeneration(int32_t tick);
     void UpdateTeam(int32_t tick);
     void UpdateOrders(int32_t tick);

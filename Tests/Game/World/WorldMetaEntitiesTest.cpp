@@ -324,7 +324,7 @@ TEST_F(WorldMetaEntitiesTest, PlacedUnitsGoWithTheWorldStateAndItsChecksum)
     ASSERT_TRUE(read.isRead);
     EXPECT_EQ(DefNamesOf(client.GetMetaEntitiesState().Units()), (Strings{"Tower_Highmoor", "Keep_Highmoor"}));
     // The grids are rebuilt from the units' bases, as a loaded game does, and the whole checksum compared.
-    EXPECT_TRUE(client.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), false));
+    EXPECT_TRUE(client.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), true));
 }
 
 TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPlacedUnitsAlikeInTwoWorlds)

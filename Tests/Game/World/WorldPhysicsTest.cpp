@@ -127,7 +127,7 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[4]");
     EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
     // The grids are rebuilt from the units' bases, as a loaded game does.
-    EXPECT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), false));
+    EXPECT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), true));
 
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
     EXPECT_NE(

@@ -60,7 +60,7 @@ TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
         EXPECT_TRUE(WorldChecksum::IsEqual(stored, server.CalculateChecksum(WorldChecksumParams())));
         {
             OutputCapture capture;
-            EXPECT_TRUE(client.RestoreNonArchivableState(stored, false));
+            EXPECT_TRUE(client.RestoreNonArchivableState(stored, true));
             EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
         }
 
@@ -95,8 +95,9 @@ TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
         if (entry.value == "{")
             ++depth;
     }
-    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script",
-                                 "simulation", "gameOver", "metaEntitiesState", "debugWorldState", "checksum"}));
+    EXPECT_EQ(topLevel,
+              (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script", "simulation",
+                       "gameOver", "metaEntitiesState", "debugWorldState", "detectGrid", "checksum"}));
     ASSERT_FALSE(capture.Prints().empty());
     EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
         << capture.Prints().back();

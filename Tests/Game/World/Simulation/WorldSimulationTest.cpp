@@ -303,7 +303,7 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
     EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
     ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, false));
+    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
     EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
     const WorldSimulation& copy = other.Simulation();
     EXPECT_EQ(Ids(copy.UpdatableUnits()), Ids(simulation().UpdatableUnits()));

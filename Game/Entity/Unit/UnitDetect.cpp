@@ -1,0 +1,486 @@
+#include "Game/Entity/Unit/UnitDetect.h"
+
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/MathLib.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/BuffDetectionQueries.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitDetectDef.h"
+#include "Game/Entity/Unit/UnitPatchGrid.h"
+#include "Game/World/Detect/DetectGrid.h"
+#include "Game/World/Detect/DetectRanges.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldPhysics.h"
+
+namespace
+{
+constexpr DetectType kBuffDetectTypes[] = {DetectType::WithLOS, DetectType::WithoutLOS, DetectType::WithoutLOSOrGrass};
+
+const char* BuffListKey(DetectType type)
+{
+    switch (type)
+    {
+    case DetectType::WithLOS:
+        return "detectionWithLOSBuffs";
+    case DetectType::WithoutLOS:
+        return "detectionWithoutLOSBuffs";
+    default:
+        return "detectionWithoutLOSOrGrassBuffs";
+    }
+}
+
+UnitFloatModifierType ModifierOf(DetectType type)
+{
+    switch (type)
+    {
+    case DetectType::WithLOS:
+        return UnitFloatModifierType::DetectionRangeWithLOS;
+    case DetectType::WithoutLOS:
+        return UnitFloatModifierType::DetectionRangeWithoutLOS;
+    default:
+        return UnitFloatModifierType::DetectionRangeWithoutLOSOrGrass;
+    }
+}
+
+// A range radius from a float: floored, and outside the table as -1 (no range).
+int32_t RadiusOf(float radius)
+{
+    const float floored = Floor(radius);
+    if (!(floored >= 0.0f && floored <= static_cast<float>(kMaxDetectVisionRadius)))
+        return floored > 0.0f ? kMaxDetectVisionRadius + 1 : -1;
+    return static_cast<int32_t>(floored);
+}
+
+// The world's range of a radius; none outside the table, which counts as empty.
+const DetectRange* RangeOf(const World& world, int32_t radius)
+{
+    if (radius < 0 || radius > kMaxDetectVisionRadius)
+        return nullptr;
+    return world.GetDetectRanges().GetRange(radius);
+}
+
+bool HasRows(const DetectRange* range)
+{
+    return range != nullptr && range->HasRows();
+}
+} // namespace
+
+UnitDetect::UnitDetect(Entity* thisEntity, const UnitDetectDef& def)
+    : thisEntity(thisEntity)
+    , def(def)
+{
+}
+
+void UnitDetect::Read(Archive& archive)
+{
+    archive.ReadBool("isStandardDetecting", isStandardDetecting);
+    archive.ReadBool("isBuffDetecting", isBuffDetecting);
+    archive.ReadInt("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
+    archive.ReadInt("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
+    archive.ReadInt("lastTeamIndex", lastTeamIndex);
+    ReadEnum(archive, "lastDayNightState", lastDayNightState);
+    archive.ReadInt("lastDetectRadius", lastDetectRadius);
+    archive.ReadBool("canUpdateStandardDetection", canUpdateStandardDetection);
+    for (DetectType type : kBuffDetectTypes)
+        ReadBuffList(archive, type);
+    ReadFixedArray(archive, "detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
+    ReadEnum(archive, "groundMaterialAtPosition", groundMaterialAtPosition);
+}
+
+void UnitDetect::Write(Archive& archive)
+{
+    archive.WriteBool("isStandardDetecting", isStandardDetecting);
+    archive.WriteBool("isBuffDetecting", isBuffDetecting);
+    archive.WriteInt("lastStandardDetectTileIndex", lastStandardDetectTileIndex);
+    archive.WriteInt("lastBuffDetectTileIndex", lastBuffDetectTileIndex);
+    archive.WriteInt("lastTeamIndex", lastTeamIndex);
+    WriteEnum(archive, "lastDayNightState", lastDayNightState);
+    archive.WriteInt("lastDetectRadius", lastDetectRadius);
+    archive.WriteBool("canUpdateStandardDetection", canUpdateStandardDetection);
+    for (DetectType type : kBuffDetectTypes)
+        WriteBuffList(archive, type);
+    WriteFixedArray(archive, "detectedInfoByTeam", "detectedInfo", detectedInfoByTeam);
+    WriteEnum(archive, "groundMaterialAtPosition", groundMaterialAtPosition);
+}
+
+void UnitDetect::ReadBuffList(Archive& archive, DetectType type)
+{
+    World* world = thisEntity->World();
+    if (world != nullptr)
+    {
+        world->Entities().ReadEntityReferenceList(archive, BuffListKey(type), ListOf(type), EntityType::Buff);
+        return;
+    }
+    // A unit outside a world has no buffs to name.
+    int32_t count = 0;
+    archive.ReadElementCount(BuffListKey(type), count, ElementCountOptions{});
+    if (count == 0)
+        return;
+    archive.ReportErrorFormat("A unit outside a world names buffs. { Key:%s , Count:%d }", BuffListKey(type), count);
+    archive.MarkFailed();
+}
+
+void UnitDetect::WriteBuffList(Archive& archive, DetectType type)
+{
+    World* world = thisEntity->World();
+    if (world != nullptr)
+    {
+        world->Entities().WriteEntityReferenceList(archive, BuffListKey(type), BuffsOf(type));
+        return;
+    }
+    ASSERT(BuffsOf(type).IsEmpty());
+    archive.WriteElementCount(BuffListKey(type), 0, ElementCountOptions{});
+}
+
+void UnitDetect::GetChecksum(int32_t& checksum) const
+{
+    uint32_t sum = ElementChecksum(isStandardDetecting) + ElementChecksum(isBuffDetecting) +
+                   ElementChecksum(canUpdateStandardDetection);
+    sum += static_cast<uint32_t>(lastStandardDetectTileIndex) + static_cast<uint32_t>(lastBuffDetectTileIndex) +
+           static_cast<uint32_t>(lastTeamIndex) + static_cast<uint32_t>(lastDayNightState) +
+           static_cast<uint32_t>(lastDetectRadius);
+    sum += detectionWithLOSBuffs.IdChecksum() + detectionWithoutLOSBuffs.IdChecksum() +
+           detectionWithoutLOSOrGrassBuffs.IdChecksum();
+    sum += ComputeContainerChecksum(detectedInfoByTeam);
+    sum += static_cast<uint32_t>(groundMaterialAtPosition);
+    checksum = static_cast<int32_t>(sum);
+}
+
+void UnitDetect::RestoreNonArchivableState()
+{
+    const World* world = thisEntity->World();
+    standardRange = world != nullptr ? RangeOf(*world, lastDetectRadius) : nullptr;
+}
+
+bool UnitDetect::CanDetect() const
+{
+    // A dead unit sees nothing; the death part answers here once it joins the unit.
+    return !thisEntity->IUnit()->traits.HasTrait(UnitTrait::CannotDetect);
+}
+
+float UnitDetect::StandardRadius(bool isDetecting)
+{
+    IUnit& unit = *thisEntity->IUnit();
+    World& world = *thisEntity->World();
+    const float multiplier =
+        unit.traits.HasTrait(UnitTrait::IgnoreNightDetectionRangeReduction) ? 1.0f : world.GetDetectionRangeScalar();
+    float radius = def.detectRadius * multiplier;
+    if (!isDetecting || !unit.traits.HasTrait(UnitTrait::Minion))
+        return radius;
+    ProfilerScope scope("CalculateBlob");
+    // A group of minions shares one area, owned by whichever of them updates first: it covers the
+    // farthest of the group seen from here.
+    const float search = radius < kMaxGroupedDetectionSearchRadius ? radius : kMaxGroupedDetectionSearchRadius;
+    EntityList nearby;
+    world.UnitPatchGridForAi().GetUnitsWithinRange(nearby, UnitBoundingType::WorldAction, search,
+                                                   unit.basis.Basis().position);
+    float best = 0.0f;
+    const int32_t teamIndex = unit.ownership.TeamIndex();
+    for (EntityList::ConstIterator i = nearby.Begin(); i != nearby.End(); ++i)
+    {
+        IUnit* other = (*i)->IUnit();
+        if (other == nullptr || !other->traits.HasTrait(UnitTrait::Minion) || other->ownership.TeamIndex() != teamIndex)
+            continue;
+        other->detect.canUpdateStandardDetection = false;
+        const float distance = WorldPhysics::DistanceBetweenUnits(*other, unit, UnitBoundingType::WorldAction);
+        if (distance > best)
+            best = distance;
+    }
+    if (best < radius)
+        radius += best;
+    return radius;
+}
+
+void UnitDetect::UpdateStandardDetection()
+{
+    ProfilerScope scope("UpdateStandardDetection");
+    World* world = thisEntity->World();
+    if (!ASSERT(world != NULL))
+        return;
+    IUnit& unit = *thisEntity->IUnit();
+    bool isDetecting = false;
+    int32_t tileIndex = -1;
+    int32_t teamIndex = -1;
+    WorldDayNightState state = WorldDayNightState::Invalid;
+    {
+        ProfilerScope startScope("Start");
+        isDetecting = canUpdateStandardDetection && CanDetect();
+        tileIndex = world->GetDetectGrid().GetTileIndex(unit.basis.Basis().position);
+        teamIndex = unit.ownership.TeamIndex();
+        state = world->GetDayNightState();
+    }
+    const float radius = StandardRadius(isDetecting);
+    ProfilerScope updateScope("UpdateDetection");
+    const int32_t radiusInt = RadiusOf(radius);
+    ASSERT_AS(radiusInt <= kMaxDetectVisionRadius, "newDetectRadiusInt <= MaxDetectVisionRadius");
+    if (isDetecting == isStandardDetecting && tileIndex == lastStandardDetectTileIndex && teamIndex == lastTeamIndex &&
+        state == lastDayNightState && radiusInt == lastDetectRadius)
+        return;
+    if (isStandardDetecting)
+        ChangeStandardDetection(-1);
+    if (radiusInt != lastDetectRadius)
+        standardRange = RangeOf(*world, radiusInt);
+    isStandardDetecting = isDetecting;
+    lastStandardDetectTileIndex = tileIndex;
+    lastTeamIndex = teamIndex;
+    lastDayNightState = state;
+    lastDetectRadius = radiusInt;
+    if (isStandardDetecting)
+        ChangeStandardDetection(1);
+}
+
+void UnitDetect::ChangeStandardDetection(int32_t delta) const
+{
+    // A unit off the grid, or with a range outside the table, registers nothing.
+    if (!HasRows(standardRange) || lastStandardDetectTileIndex == -1)
+        return;
+    DetectGrid& grid = thisEntity->World()->GetDetectGrid();
+    if (delta > 0)
+        grid.IncrementUnitDetectRefCount(lastTeamIndex, standardRange, lastStandardDetectTileIndex, lastDayNightState,
+                                         DetectType::WithLOS);
+    else
+        grid.DecrementUnitDetectRefCount(lastTeamIndex, standardRange, lastStandardDetectTileIndex, lastDayNightState,
+                                         DetectType::WithLOS);
+}
+
+void UnitDetect::UpdateBuffDetection()
+{
+    ProfilerScope scope("UpdateBuffDetection");
+    World* world = thisEntity->World();
+    if (!ASSERT(world != NULL))
+        return;
+    const bool isDetecting = CanDetect();
+    const int32_t tileIndex = world->GetDetectGrid().GetTileIndex(thisEntity->IUnit()->basis.Basis().position);
+    const WorldDayNightState state = world->GetDayNightState();
+    if (isDetecting == isBuffDetecting && tileIndex == lastBuffDetectTileIndex && state == lastDayNightState)
+        return;
+    if (isBuffDetecting)
+        RemoveBuffDetections(lastBuffDetectTileIndex, lastDayNightState);
+    if (isDetecting)
+        AddBuffDetections(tileIndex, state);
+    isBuffDetecting = isDetecting;
+    lastBuffDetectTileIndex = tileIndex;
+    lastDayNightState = state;
+}
+
+void UnitDetect::AddBuffDetections(int32_t tileIndex, WorldDayNightState state)
+{
+    ChangeBuffDetections(tileIndex, state, 1);
+}
+
+void UnitDetect::RemoveBuffDetections(int32_t tileIndex, WorldDayNightState state)
+{
+    ChangeBuffDetections(tileIndex, state, -1);
+}
+
+void UnitDetect::ChangeBuffDetections(int32_t tileIndex, WorldDayNightState state, int32_t delta) const
+{
+    for (DetectType type : kBuffDetectTypes)
+    {
+        const EntityList& buffs = BuffsOf(type);
+        for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
+            ChangeBuffDetection(**i, type, tileIndex, state, delta);
+    }
+}
+
+void UnitDetect::ChangeBuffDetection(const Entity& buff, DetectType type, int32_t tileIndex, WorldDayNightState state,
+                                     int32_t delta) const
+{
+    // Off the grid a unit's buffs register nothing.
+    if (tileIndex == -1)
+        return;
+    World& world = *thisEntity->World();
+    const int32_t radius = RadiusOf(g_buffDetectionQueries->FloatModifier(buff, ModifierOf(type)));
+    const DetectRange* range = RangeOf(world, radius);
+    if (!ASSERT_AS(range != NULL, "detectRange != NULL"))
+        return;
+    const int32_t teamIndex = g_buffDetectionQueries->DetectionTeamIndex(buff);
+    if (delta > 0)
+        world.GetDetectGrid().IncrementUnitDetectRefCount(teamIndex, range, tileIndex, state, type);
+    else
+        world.GetDetectGrid().DecrementUnitDetectRefCount(teamIndex, range, tileIndex, state, type);
+}
+
+void UnitDetect::OnBuffAdded(Entity* buff)
+{
+    if (!ASSERT(buff != NULL))
+        return;
+    bool hasRegistered = false;
+    for (DetectType type : kBuffDetectTypes)
+    {
+        if (!(g_buffDetectionQueries->FloatModifier(*buff, ModifierOf(type)) > 0.0f))
+            continue;
+        ListOf(type).PushBack(buff);
+        if (!isBuffDetecting)
+            continue;
+        ChangeBuffDetection(*buff, type, lastBuffDetectTileIndex, lastDayNightState, 1);
+        hasRegistered = true;
+    }
+    if (hasRegistered)
+        UpdateDetectedInfo();
+}
+
+void UnitDetect::OnBuffRemoved(Entity* buff)
+{
+    if (!ASSERT(buff != NULL))
+        return;
+    for (DetectType type : kBuffDetectTypes)
+    {
+        if (!(g_buffDetectionQueries->FloatModifier(*buff, ModifierOf(type)) > 0.0f))
+            continue;
+        if (!ListOf(type).TryRemove(buff))
+            continue;
+        if (isBuffDetecting)
+            ChangeBuffDetection(*buff, type, lastBuffDetectTileIndex, lastDayNightState, -1);
+    }
+}
+
+void UnitDetect::UpdateGroundMaterial()
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT(world != NULL))
+        return;
+    const DetectGrid& grid = world->GetDetectGrid();
+    const int32_t tileIndex = grid.GetTileIndex(thisEntity->IUnit()->basis.Basis().position);
+    groundMaterialAtPosition = tileIndex != -1 ? grid.GetGroundMaterial(tileIndex, world->GetDayNightState())
+                                               : WorldGroundMaterialType::Invalid;
+}
+
+void UnitDetect::UpdateDetectedInfo()
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT(world != NULL))
+        return;
+    const IUnit& unit = *thisEntity->IUnit();
+    const DetectGrid& grid = world->GetDetectGrid();
+    const bool isAlwaysDetected = static_cast<bool>(unit.traits.HasTrait(UnitTrait::AlwaysDetected));
+    const bool isStealthed = static_cast<bool>(unit.traits.HasTrait(UnitTrait::Stealthed));
+    const Vector3& position = unit.basis.Basis().position;
+    // In grass a unit is seen only through its centre tile.
+    Point min;
+    Point max;
+    DetectGrid::GetTileRect(position, 0.0f, min, max);
+    if (!grid.IsRectAllGrass(min, max, world->GetDayNightState()))
+        DetectGrid::GetTileRect(position, unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision), min, max);
+    const int32_t ownTeamIndex = unit.ownership.TeamIndex();
+    // The hero whose sight a hero's belongings follow; none until the players' heroes join, and
+    // without one the grid decides.
+    const Entity* playerHero = nullptr;
+    for (int32_t teamIndex = -1; teamIndex < kSideCount - 1; ++teamIndex)
+    {
+        bool isDetected = false;
+        if (teamIndex == ownTeamIndex || isAlwaysDetected)
+            isDetected = true;
+        else if (isStealthed)
+            isDetected = false;
+        else if (def.onlyDetectedIfPlayerHeroIsDetected && playerHero != nullptr && playerHero != thisEntity)
+            isDetected = playerHero->IUnit()->detect.IsDetectedByTeam(teamIndex);
+        else
+            isDetected = grid.IsAnyTileInRectDetected(min, max, teamIndex);
+        SetDetected(teamIndex, isDetected);
+    }
+    // A creep camp spawner tells each team whether its camp is there once the spawner part joins.
+}
+
+void UnitDetect::AllowStandardDetection()
+{
+    ASSERT_AS(thisEntity->IUnit()->traits.HasTrait(UnitTrait::Minion),
+              "thisEntity->IUnit()->traits.HasTrait(UnitTrait::Minion)");
+    canUpdateStandardDetection = true;
+}
+
+void UnitDetect::DecrementDetection()
+{
+    if (isStandardDetecting)
+        ChangeStandardDetection(-1);
+    if (isBuffDetecting)
+        ChangeBuffDetections(lastBuffDetectTileIndex, lastDayNightState, -1);
+}
+
+void UnitDetect::IncrementDetection()
+{
+    if (isStandardDetecting)
+        ChangeStandardDetection(1);
+    if (isBuffDetecting)
+        ChangeBuffDetections(lastBuffDetectTileIndex, lastDayNightState, 1);
+}
+
+void UnitDetect::Release()
+{
+    if (thisEntity->World() == nullptr)
+        return;
+    DecrementDetection();
+    isStandardDetecting = false;
+    isBuffDetecting = false;
+}
+
+int32_t UnitDetect::SlotOf(int32_t teamIndex) const
+{
+    const int32_t slot = teamIndex + 1;
+    if (!ASSERT(detectedInfoByTeam.IsIndexValid(slot)))
+        return -1;
+    return slot;
+}
+
+bool UnitDetect::IsDetectedByTeam(int32_t teamIndex) const
+{
+    const int32_t slot = SlotOf(teamIndex);
+    return slot != -1 && detectedInfoByTeam[slot].isDetected;
+}
+
+float UnitDetect::LastDetectedTime(int32_t teamIndex) const
+{
+    const int32_t slot = SlotOf(teamIndex);
+    return slot != -1 ? detectedInfoByTeam[slot].lastDetectedTime : 0.0f;
+}
+
+const UnitDetectedState& UnitDetect::DetectedInfo(int32_t teamIndex) const
+{
+    return detectedInfoByTeam[teamIndex + 1];
+}
+
+void UnitDetect::SetDetected(int32_t teamIndex, bool detected)
+{
+    const int32_t slot = SlotOf(teamIndex);
+    if (slot == -1)
+        return;
+    UnitDetectedState& info = detectedInfoByTeam[slot];
+    info.isDetected = detected;
+    if (!detected)
+        return;
+    info.lastDetectedPosition = thisEntity->IUnit()->basis.Basis().position;
+    const World* world = thisEntity->World();
+    info.lastDetectedTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;
+}
+
+Vector3 UnitDetect::GetChasePosition(const Entity& observer) const
+{
+    const IUnit* observerUnit = observer.IUnit();
+    if (!ASSERT(observerUnit != NULL))
+        return thisEntity->IUnit()->basis.Basis().position;
+    const Vector3& lastSeen = DetectedInfo(observerUnit->ownership.TeamIndex()).lastDetectedPosition;
+    Vector3 away = lastSeen - observerUnit->basis.Basis().position;
+    away.Normalize();
+    const float reach = 0.2f * thisEntity->IUnit()->attributes.GetAttributeValue(UnitAttributeType::MaxLinearSpeed) +
+                        2.0f * observerUnit->movePhysics.GetBoundingRadius(UnitBoundingType::Collision);
+    return lastSeen + away * reach;
+}
+
+const EntityList& UnitDetect::BuffsOf(DetectType type) const
+{
+    switch (type)
+    {
+    case DetectType::WithLOS:
+        return detectionWithLOSBuffs;
+    case DetectType::WithoutLOS:
+        return detectionWithoutLOSBuffs;
+    default:
+        return detectionWithoutLOSOrGrassBuffs;
+    }
+}
+
+EntityList& UnitDetect::ListOf(DetectType type)
+{
+    return const_cast<EntityList&>(BuffsOf(type));
+}

@@ -1,0 +1,23 @@
+// Whether one side sees a unit, and where and when it saw it last.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Vector3.h"
+#include "Core/Type/Checksum.h"
+
+#include <cstdint>
+
+class UnitDetectedState : public Archivable, public Checksummable
+{
+public:
+    // "isDetected", "lastDetectedPosition", "lastDetectedTime".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // (1 if detected) + the position's float checksum + the time's.
+    void GetChecksum(int32_t& checksum) const override;
+
+    bool isDetected = false;
+    Vector3 lastDetectedPosition;
+    // World seconds of the last update in which the side saw the unit.
+    float lastDetectedTime = 0.0f;
+};

@@ -1,0 +1,137 @@
+// The world's fog-of-war model: a grid of one-unit tiles over the map that keeps, per tile, what
+// stops sight (walls, the border, grass patches), the ground material, what the tile sees, and for
+// each side (neutral, team 0, team 1: slot team index + 1) how many detection sources see it.
+// Units, buffs and reveals add and withdraw their areas as reference counts; a tile is detected by
+// a side while its count is above zero. The static layers are built once per map from the world's
+// polygons; only the counts change during a match. Nothing is archived: a loaded state rebuilds the
+// layers from the map and the counts from its units.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Size.h"
+#include "Core/Math/Vector3.h"
+#include "Core/Type/Checksum.h"
+#include "Core/Type/DynamicGrid.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/Pool.h"
+#include "Game/World/Detect/DetectGridCells.h"
+#include "Game/World/Detect/DetectGridDebugView.h"
+#include "Game/World/Detect/DetectGridRasterizer.h"
+#include "Game/World/Detect/DetectRange.h"
+#include "Game/World/Detect/DetectType.h"
+#include "Game/World/Detect/DetectVision.h"
+#include "Game/World/WorldEnums.h"
+
+#include <cstdint>
+
+class Entity;
+class IUnit;
+class World;
+class WorldPolygons;
+
+class DetectGrid : public Archivable, public Checksummable
+{
+public:
+    static constexpr int32_t kSideCount = 3;
+    static constexpr const char* kVisionPoolName = "visionGridPool";
+    static constexpr uint32_t kVisionPoolCount = 23000;
+
+    explicit DetectGrid(World* world);
+    ~DetectGrid();
+    DetectGrid(const DetectGrid&) = delete;
+    DetectGrid& operator=(const DetectGrid&) = delete;
+
+    // Sizes every layer to the tile counts, open and without ground or counts, and sets the vision
+    // pool up.
+    void Setup(const Size& tileCounts);
+    // Releases the vision, tears the pool down and empties every layer.
+    void Teardown();
+
+    // The static layers from the world's polygons and its map's default ground material.
+    void CreateBlockingStateAndGroundMaterialAndDetectGrids();
+    // The same from the polygons and ground given.
+    void CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldPolygons& polygons,
+                                                            WorldGroundMaterialType defaultGroundMaterial);
+
+    const Size& TileCounts() const { return tileCounts; }
+    // The tile under a ground position (x and z), or -1 off the grid.
+    int32_t GetTileIndex(const Vector3& position) const;
+    bool IsInside(const Point& tile) const;
+
+    // Adds or withdraws one detection area: range centred on the source tile, counted for the side
+    // of teamIndex by type. A missing range, a range without rows or a team outside -1 to 1 (reported)
+    // counts nothing.
+    void IncrementUnitDetectRefCount(int32_t teamIndex, const DetectRange* range, int32_t tileIndex,
+                                     WorldDayNightState state, DetectType type);
+    void DecrementUnitDetectRefCount(int32_t teamIndex, const DetectRange* range, int32_t tileIndex,
+                                     WorldDayNightState state, DetectType type);
+
+    // The side's count at the tile is above zero; every tile while the world ignores detection.
+    bool IsTileDetectedByTeam(int32_t tileIndex, int32_t teamIndex) const;
+    // Any tile of the inclusive rectangle that lies inside the grid.
+    bool IsAnyTileInRectDetected(const Point& min, const Point& max, int32_t teamIndex) const;
+    // The tiles within radius of a ground position: floors of the position minus and plus radius.
+    static void GetTileRect(const Vector3& position, float radius, Point& min, Point& max);
+    // At least one tile of the rectangle lies inside the grid, and every such tile is grass.
+    bool IsRectAllGrass(const Point& min, const Point& max, WorldDayNightState state) const;
+    bool IsUnitInGrass(const IUnit& unit, WorldDayNightState state) const;
+    // The first grass patch met column by column in the rectangle of radius, else -1.
+    int32_t GetGrassIndexInRadius(const Vector3& position, float radius, WorldDayNightState state) const;
+    int32_t GetUnitGrassIndex(const IUnit& unit, WorldDayNightState state) const;
+
+    // The units' own detected flags per side.
+    static bool IsUnitDetectedBy(const Entity* detectorUnit, const Entity* unit);
+    static bool IsDetectedByTeam(const Entity* unit, int32_t teamIndex);
+    static bool IsDetectedByTeamEntity(const Entity* unit, const Entity* team);
+    // Team 0 or team 1, whichever is not teamIndex; the neutral side is not asked.
+    static bool IsDetectedByAnyTeamOtherThan(const Entity* unit, int32_t teamIndex);
+
+    // The static layers, for vision, units and the debug views.
+    const BlockingState& BlockingAt(const Point& tile, int32_t stateIndex) const;
+    const BlockingState& GetBlockingState(int32_t tileIndex, WorldDayNightState state) const;
+    WorldGroundMaterialType GetGroundMaterial(int32_t tileIndex, WorldDayNightState state) const;
+    const DetectVision& GetVision(int32_t tileIndex) const;
+    // The side's count at a tile.
+    int32_t GetRefCount(int32_t teamIndex, int32_t tileIndex) const;
+    const DetectRange& VisionRange() const { return visionRange; }
+    const Pool& VisionPool() const { return visionGridPool; }
+
+    // The tiles a debug view draws, in tile order: the blocking tiles and those with a ground
+    // material in the world's current day/night state, those the side of teamIndex detects, or the
+    // vision bitmap of the tile under position centred on it (none when that tile has none).
+    void GetDebugViewTiles(DetectGridDebugView view, int32_t teamIndex, const Vector3& position,
+                           DynamicVector<Point>& tiles) const;
+
+    // Nothing: the grid is rebuilt, not read.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // Every count of the three sides plus, per tile, the checksum of its two blocking states.
+    void GetChecksum(int32_t& checksum) const override;
+
+private:
+    void ChangeUnitDetectRefCount(int32_t teamIndex, const DetectRange* range, int32_t tileIndex,
+                                  WorldDayNightState state, DetectType type, int32_t delta);
+    void CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta);
+    // The world's current day/night state; none is read as day.
+    WorldDayNightState CurrentDayNightState() const;
+    void LayGroundMaterials(const WorldPolygons& polygons);
+    void BlockOutermostBorders();
+    void LayNavMeshBlockers(const WorldPolygons& polygons);
+    void LayGrass(const WorldPolygons& polygons);
+    void ReleaseVision();
+    void CalculateVision(WorldDayNightState state);
+
+    World* world;
+    FixedArray<DynamicGrid<int32_t>, kSideCount> refCountGrids;
+    DynamicGrid<BlockingStates> blockingGrid;
+    DynamicGrid<DetectVision> visionGrid;
+    DynamicGrid<GroundMaterials> groundMaterialGrid;
+    DetectRange visionRange;
+    Pool visionGridPool;
+    Size tileCounts;
+    DetectGridRasterizer rasterizer;
+    // Instance indices of the ground materials in the order they are laid.
+    DynamicVector<int32_t> groundMaterialOrder;
+};

@@ -1,0 +1,51 @@
+// What one tile sees, by day and by night: a 32 x 32 bitmap around the tile (its own tile is cell
+// (15, 15)) traced once per map against the detection grid's blocking layer. Most tiles keep only
+// the night bitmap: a day bitmap is made only where night grass is in view, the one thing that
+// differs by day. The bitmaps come from the grid's pool; the cell is never archived.
+#pragma once
+
+#include "Core/Math/Point.h"
+#include "Core/Type/FixedArray.h"
+#include "Game/World/WorldEnums.h"
+
+#include <cstdint>
+
+class DetectGrid;
+class DetectRange;
+class Pool;
+
+class DetectVision
+{
+public:
+    static constexpr int32_t kBitmapSide = 32;
+    static constexpr int32_t kBitmapSize = kBitmapSide * kBitmapSide;
+
+    // Traces the state's bitmap of the tile from the grid's blocking layer: lines to the rim of
+    // range. A hard blocker gets none, nor does a day without night grass in the night's view.
+    // Night must be traced before day.
+    void CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex, const DetectRange& range,
+                         Pool& pool);
+    // Whether the tile sees target in the state: day falls back to the night bitmap; without one,
+    // nothing is seen.
+    bool IsVisible(const Point& target, WorldDayNightState state) const;
+    // Gives both bitmaps back to the pool and empties the cell.
+    void ReleaseVision(Pool& pool);
+
+    // The state's own bitmap, or null.
+    const uint8_t* Bitmap(WorldDayNightState state) const;
+    // The tile of the cell; (-1, -1) while empty.
+    const Point& Tile() const { return tile; }
+    bool HasNightGrassInView() const { return hasNightGrassInView; }
+
+private:
+    // One line from the tile towards target, marking what it sees in bitmap.
+    void TraceLine(const DetectGrid& grid, int32_t stateIndex, const Point& target, int32_t sourceGrassIndex,
+                   uint8_t* bitmap);
+    void Mark(uint8_t* bitmap, const Point& point) const;
+
+    FixedArray<uint8_t*, kWorldDayNightStateCount> visionGrids;
+    Point tile{-1, -1};
+    // Tile coordinate + offset = bitmap coordinate.
+    Point offset;
+    bool hasNightGrassInView = false;
+};

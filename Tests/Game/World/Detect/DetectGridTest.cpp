@@ -1,0 +1,253 @@
+#include "Game/World/Detect/DetectGrid.h"
+
+#include "Game/World/Detect/DetectRanges.h"
+#include "Game/World/World.h"
+#include "Support/DetectGridMap.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/OutputCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+constexpr WorldDayNightState kDay = WorldDayNightState::Day;
+constexpr WorldDayNightState kNight = WorldDayNightState::Night;
+
+int32_t ChecksumOf(const DetectGrid& grid)
+{
+    int32_t checksum = 0;
+    grid.GetChecksum(checksum);
+    return checksum;
+}
+
+WorldPolygonInstance Material(WorldGroundMaterialType type, int32_t priority, int32_t x0, int32_t z0, int32_t x1,
+                              int32_t z1)
+{
+    WorldPolygonInstance instance = DetectGridMap::Tiles(x0, z0, x1, z1);
+    instance.groundMaterialType = type;
+    instance.priorityIndex = priority;
+    return instance;
+}
+} // namespace
+
+TEST(DetectGridTest, TheBorderIsAHardBlockerWithoutGroundWhateverCoversIt)
+{
+    DetectGridMap map(16, 8);
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Stone, 0, -4, -4, 20, 20));
+    map.Build();
+    for (const std::pair<int32_t, int32_t>& tile : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {15, 3}, {7, 7}})
+    {
+        for (WorldDayNightState state : {kDay, kNight})
+        {
+            EXPECT_EQ(map.State(tile.first, tile.second, state), BlockingState::HardBlocker());
+            EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(tile.first, tile.second), state),
+                      WorldGroundMaterialType::Invalid);
+        }
+    }
+    EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(1, 1), kDay), WorldGroundMaterialType::Stone);
+    EXPECT_EQ(map.State(1, 1, kDay), BlockingState::Open());
+    EXPECT_EQ(map.grid.GetTileIndex(Vector3(-0.5f, 0.0f, 1.0f)), -1);
+    EXPECT_EQ(map.grid.GetTileIndex(Vector3(16.0f, 0.0f, 1.0f)), -1);
+    EXPECT_EQ(map.grid.GetTileIndex(Vector3(3.5f, 9.0f, 2.9f)), map.Index(3, 2));
+}
+
+TEST(DetectGridTest, GrassGrowsAroundWallsAndNightGrassOnlyHidesAtNight)
+{
+    DetectGridMap map;
+    map.AddWall(5, 5, 5, 5);
+    map.Add(WorldPolygonType::PermanentGrass, DetectGridMap::Tiles(4, 4, 6, 6));
+    map.Add(WorldPolygonType::PermanentGrass, DetectGridMap::Tiles(6, 6, 7, 7));
+    map.Add(WorldPolygonType::NightGrass, DetectGridMap::Tiles(10, 10, 11, 11));
+    map.Build(WorldGroundMaterialType::Mud);
+    EXPECT_EQ(map.State(5, 5, kNight), BlockingState::HardBlocker());
+    EXPECT_EQ(map.State(4, 4, kDay), BlockingState(true, 0, 0));
+    // The later patch paints over the earlier one.
+    EXPECT_EQ(map.State(6, 6, kDay), BlockingState(true, 0, 1));
+    EXPECT_EQ(map.State(10, 10, kDay), BlockingState::Open());
+    EXPECT_EQ(map.State(10, 10, kNight), BlockingState(true, 1, 2));
+    for (WorldDayNightState state : {kDay, kNight})
+    {
+        EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(10, 10), state), WorldGroundMaterialType::Grass);
+        EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(4, 4), state), WorldGroundMaterialType::Grass);
+        EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(5, 5), state), WorldGroundMaterialType::Invalid);
+        EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(12, 12), state), WorldGroundMaterialType::Mud);
+    }
+    EXPECT_TRUE(map.grid.IsRectAllGrass(Point(10, 10), Point(11, 11), kNight));
+    EXPECT_FALSE(map.grid.IsRectAllGrass(Point(10, 10), Point(12, 11), kNight));
+    EXPECT_FALSE(map.grid.IsRectAllGrass(Point(10, 10), Point(11, 11), kDay));
+    EXPECT_FALSE(map.grid.IsRectAllGrass(Point(40, 40), Point(41, 41), kNight));
+    EXPECT_EQ(map.grid.GetGrassIndexInRadius(Vector3(9.5f, 0.0f, 9.5f), 1.0f, kNight), 2);
+    EXPECT_EQ(map.grid.GetGrassIndexInRadius(Vector3(9.5f, 0.0f, 9.5f), 1.0f, kDay), -1);
+}
+
+TEST(DetectGridTest, GroundMaterialsAreLaidByPriorityThenInListOrder)
+{
+    DetectGridMap map;
+    map.polygons.minPriorityIndex = -1;
+    map.polygons.maxPriorityIndex = 2;
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Stone, 2, 2, 2, 4, 4));
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Path, 0, 2, 2, 8, 8));
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Wood, 0, 6, 6, 8, 8));
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Water, 3, 2, 2, 8, 8));
+    map.Build();
+    const auto ground = [&map](int32_t x, int32_t z) { return map.grid.GetGroundMaterial(map.Index(x, z), kDay); };
+    EXPECT_EQ(ground(3, 3), WorldGroundMaterialType::Stone);
+    EXPECT_EQ(ground(5, 5), WorldGroundMaterialType::Path);
+    EXPECT_EQ(ground(7, 7), WorldGroundMaterialType::Wood);
+    EXPECT_EQ(ground(10, 10), WorldGroundMaterialType::Dirt);
+
+    // A range the wrong way round lays nothing.
+    map.polygons.minPriorityIndex = 3;
+    map.polygons.maxPriorityIndex = 0;
+    OutputCapture capture;
+    map.grid.CreateBlockingStateAndGroundMaterialAndDetectGrids(map.polygons, WorldGroundMaterialType::Dirt);
+    EXPECT_EQ(capture.Asserts(), Strings{"maxPriority >= minPriority"});
+    EXPECT_EQ(ground(3, 3), WorldGroundMaterialType::Dirt);
+}
+
+TEST(DetectGridTest, APolygonOfADamagedFileBuildsPromptly)
+{
+    DetectGridMap map(128, 128);
+    WorldPolygonInstance huge;
+    for (const Vector2& vertex : {Vector2(-3.0e38f, -3.0e38f), Vector2(3.0e38f, -3.0e38f), Vector2(0.0f, 3.0e38f)})
+        huge.polygon.vertices.PushBack(vertex);
+    huge.priorityIndex = 2000000000;
+    map.polygons.minPriorityIndex = -2000000000;
+    map.polygons.maxPriorityIndex = 2000000000;
+    map.Add(WorldPolygonType::GroundMaterial, huge);
+    map.Add(WorldPolygonType::NavMeshBlocker, huge).scale = 1.0e30f;
+    WorldPolygonInstance wide = huge;
+    for (Vector2& vertex : wide.polygon.vertices)
+        vertex = vertex * 1.0e-32f;
+    map.Add(WorldPolygonType::NavMeshBlocker, wide);
+    const auto start = std::chrono::steady_clock::now();
+    map.Build();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    EXPECT_EQ(map.State(64, 64, kDay), BlockingState::HardBlocker());
+}
+
+TEST(DetectGridTest, AnAreaAddedAndWithdrawnLeavesNoTrace)
+{
+    DetectGridMap map;
+    map.AddWall(12, 10, 12, 12);
+    map.Build();
+    const DetectRanges ranges;
+    const int32_t before = ChecksumOf(map.grid);
+    const int32_t source = map.Index(10, 11);
+    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(4), source, kDay, DetectType::WithLOS);
+    EXPECT_NE(ChecksumOf(map.grid), before);
+    EXPECT_EQ(map.grid.GetRefCount(0, map.Index(12, 11)), 1);
+    EXPECT_EQ(map.grid.GetRefCount(0, map.Index(13, 11)), 0);
+    EXPECT_EQ(map.grid.GetRefCount(0, map.Index(10, 15)), 1);
+    EXPECT_EQ(map.grid.GetRefCount(0, map.Index(10, 16)), 0);
+    EXPECT_EQ(map.grid.GetRefCount(1, map.Index(10, 11)), 0);
+    EXPECT_TRUE(map.grid.IsTileDetectedByTeam(source, 0));
+    EXPECT_TRUE(map.grid.IsAnyTileInRectDetected(Point(10, 15), Point(40, 40), 0));
+    EXPECT_FALSE(map.grid.IsAnyTileInRectDetected(Point(11, 15), Point(40, 40), 0));
+    EXPECT_FALSE(map.grid.IsAnyTileInRectDetected(Point(10, 15), Point(40, 40), -1));
+    map.grid.DecrementUnitDetectRefCount(0, ranges.GetRange(4), source, kDay, DetectType::WithLOS);
+    EXPECT_EQ(ChecksumOf(map.grid), before);
+    EXPECT_FALSE(map.grid.IsTileDetectedByTeam(source, 0));
+
+    // A withdrawal without its addition is reported and kept until an addition balances it.
+    OutputCapture capture;
+    map.grid.DecrementUnitDetectRefCount(-1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(map.grid.GetRefCount(-1, source), -1);
+    map.grid.IncrementUnitDetectRefCount(-1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(ChecksumOf(map.grid), before);
+    // A side beyond the three, an unknown kind and a tile off the grid count nothing.
+    map.grid.IncrementUnitDetectRefCount(2, ranges.GetRange(3), source, kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(3), source, static_cast<WorldDayNightState>(-1),
+                                         static_cast<DetectType>(7));
+    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(3), -1, kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.IncrementUnitDetectRefCount(0, nullptr, source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(ChecksumOf(map.grid), before);
+    EXPECT_EQ(capture.Asserts(), (Strings{"nextRefCount >= 0", "teamIndex >= -1 && teamIndex < MaxTeamCount", "false",
+                                          "tileIndex != -1"}));
+}
+
+TEST(DetectGridTest, WithoutSightAnAreaStillStopsAtAnotherGrassPatch)
+{
+    DetectGridMap map;
+    for (int32_t patch = 0; patch < 6; ++patch)
+    {
+        // Patches 3 and 5 lie side by side; the others far off.
+        const int32_t x = patch == 3 ? 8 : (patch == 5 ? 11 : 25);
+        map.Add(WorldPolygonType::PermanentGrass, DetectGridMap::Tiles(x, 8, x + 2, 10));
+    }
+    map.Build();
+    const DetectRanges ranges;
+    const int32_t source = map.Index(9, 9);
+    ASSERT_EQ(map.State(9, 9, kDay).grassIndex, 3);
+    ASSERT_EQ(map.State(12, 9, kDay).grassIndex, 5);
+    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(5), source, kDay, DetectType::WithoutLOS);
+    EXPECT_EQ(map.grid.GetRefCount(1, map.Index(10, 10)), 1);
+    EXPECT_EQ(map.grid.GetRefCount(1, map.Index(9, 13)), 1);
+    EXPECT_EQ(map.grid.GetRefCount(1, map.Index(12, 9)), 0);
+    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(5), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(map.grid.GetRefCount(0, map.Index(12, 9)), 1);
+    EXPECT_EQ(map.grid.GetRefCount(0, map.Index(9, 13)), 1);
+}
+
+TEST(DetectGridTest, TheActivePlayersSideHearsOfTilesItBeginsOrCeasesToSee)
+{
+    FakeWorldClient client;
+    World world("Client");
+    world.SetWorldClient(&client, nullptr);
+    client.activePlayerIndex = 0;
+    client.activeTeamIndex = 1;
+    DetectGridMap map(32, 32, &world);
+    map.Build();
+    const DetectRanges ranges;
+    const int32_t source = map.Index(9, 9);
+    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.DecrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.DecrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(client.fogOfWarTiles, (std::vector<std::pair<int32_t, int32_t>>{{source, 1}, {source, 1}}));
+
+    // The debug switch that ignores detection lets every side see every tile.
+    EXPECT_FALSE(map.grid.IsTileDetectedByTeam(map.Index(20, 20), -1));
+    world.GetDebugWorldState().ignoreSimulationDetection = true;
+    EXPECT_TRUE(map.grid.IsTileDetectedByTeam(map.Index(20, 20), -1));
+    EXPECT_TRUE(map.grid.IsTileDetectedByTeam(map.Index(0, 0), 1));
+}
+
+TEST(DetectGridTest, TheDebugViewsListTheTilesTheyDraw)
+{
+    DetectGridMap map(8, 8);
+    map.AddWall(3, 3, 3, 3);
+    map.Build();
+    const DetectRanges ranges;
+    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), map.Index(5, 5), kDay, DetectType::WithLOS);
+    DynamicVector<Point> tiles;
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridBlockingState, -1, Vector3(), tiles);
+    EXPECT_EQ(tiles.Count(), 8 * 8 - 6 * 6 + 1);
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridGroundMaterialType, -1, Vector3(), tiles);
+    EXPECT_EQ(tiles.Count(), 6 * 6 - 1);
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridIsDetected, 1, Vector3(), tiles);
+    ASSERT_EQ(tiles.Count(), 1);
+    EXPECT_EQ(tiles[0], Point(5, 5));
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridVisionCache, -1, Vector3(2.5f, 0.0f, 2.5f), tiles);
+    // The viewer's own tile and the wall, but not the tile behind the wall.
+    const auto lists = [&tiles](const Point& tile) {
+        for (const Point& listed : tiles)
+        {
+            if (listed == tile)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(lists(Point(2, 2)));
+    EXPECT_TRUE(lists(Point(3, 3)));
+    EXPECT_FALSE(lists(Point(4, 4)));
+    map.grid.GetDebugViewTiles(DetectGridDebugView::showDetectGridVisionCache, -1, Vector3(3.5f, 0.0f, 3.5f), tiles);
+    EXPECT_EQ(tiles.Count(), 0);
+}
