@@ -86,6 +86,7 @@ World::RandModifiableScope::~RandModifiableScope()
 World::World(const char* name)
     : name(name)
     , entities(this)
+    , navMesh(this)
     , physics(this)
     , simulation(this)
     , terrainPropSurfaceForPhysics(terrainSurface)
@@ -184,6 +185,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     ReadPackageItem(package, WorldMetaEntities::kItemName, kPackageItemVersion, worldMetaEntities);
     ReadPackageItem(package, WorldPoints::kItemName, kPackageItemVersion, worldPoints);
     ReadPackageItem(package, WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
+    ReadPackageItem(package, NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
     terrainSurface.LoadProperties(package);
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
     SetupGrids();
@@ -207,14 +209,25 @@ void World::SetupGrids()
     const Size& tileCounts = terrainSurface.GetTileCounts();
     unitPatchGridForPhysics.Setup(tileCounts);
     unitPatchGridForAi.Setup(tileCounts);
-    // The navigation mesh's working data, the detect grid and, on a client, the fog-of-war overlay
-    // are sized to the terrain's tile counts here as they join.
+    navMesh.Setup(tileCounts);
+    // A package without custom blocked tiles blocks none; one of other counts than its terrain's
+    // blocks only its tiles on the map.
+    const Size& blockedTileCounts = navMeshCustomBlockedGrid.TileCounts();
+    if (blockedTileCounts.width * blockedTileCounts.height > 0)
+        ASSERT_AS(blockedTileCounts == tileCounts, "navMeshCustomBlockedGrid.TileCounts() == tileCounts");
+    // The detect grid and, on a client, the fog-of-war overlay are sized to the terrain's tile
+    // counts here as they join.
+}
+
+void World::BuildNavMesh()
+{
+    navMesh.CreateNavMesh();
+    navMesh.AddTowerCoverage();
 }
 
 void World::BuildGrids()
 {
-    // The navigation mesh and the blocking, ground-material and detect grids are built here as
-    // they join.
+    // The blocking, ground-material and detect grids are built here as they join.
 }
 
 void World::CreateScript(const char* worldGameModeId)
@@ -329,6 +342,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
         break;
     }
     case 2:
+        BuildNavMesh();
         BuildGrids();
         break;
     case 3:
@@ -346,6 +360,10 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
 void World::TeardownState()
 {
     WriteEventLogText("*** World::TeardownState ***\n");
+    if (navMesh.HasTowerCoverage())
+        navMesh.RemoveTowerCoverage();
+    // The mesh belongs to the match: the next new game or state load builds it again.
+    navMesh.ReleaseAndEraseAllVerticesAndTriangles();
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.ReleaseAllTeams();
@@ -371,6 +389,10 @@ void World::Teardown()
     worldPoints.Clear();
     worldPointGroups.Clear();
     terrainSurface.Clear();
+    if (navMesh.HasTowerCoverage())
+        navMesh.RemoveTowerCoverage();
+    navMesh.Teardown();
+    navMeshCustomBlockedGrid.Clear();
     if (script != nullptr)
     {
         script->OnWorldTeardown();
@@ -552,9 +574,11 @@ bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, boo
     char text[64];
     std::snprintf(text, sizeof(text), "*** World::RestoreNonArchivableState (Tick=%d) ***\n", tick);
     WriteEventLogText(text);
+    // The mesh is never archived: it is built again from the package and the units read.
+    BuildNavMesh();
     if (rebuildGrids)
         BuildGrids();
-    // The navigation mesh's data derived from the units and the day and night's restore join here.
+    // The day and night's restore joins here.
     entities.RestoreNonArchivableState();
     const WorldChecksum actualChecksum = CalculateChecksum(expectedChecksum.params);
     const bool isEqual = WorldChecksum::IsEqual(expectedChecksum, actualChecksum);
@@ -587,8 +611,8 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     }
     if (params.includeGrids)
     {
-        // The detect grid and the navigation mesh add theirs as they join.
-        checksum.grids = ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi);
+        // The detect grid adds its own as it joins.
+        checksum.grids = ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi) + navMesh.GetChecksum();
     }
     if (eventCapture != nullptr)
         eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);

@@ -42,6 +42,7 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
     , unitPatchGridForPhysics(ChecksumOf(world.UnitPatchGridForPhysics()))
     , unitPatchGridForAi(ChecksumOf(world.UnitPatchGridForAi()))
+    , navMesh(world.GetNavMesh().GetChecksum())
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         entityKinds[type] = world.Entities().GetKindChecksum(static_cast<EntityType>(type));
@@ -65,6 +66,7 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "debugWorldState");
     SkipValue(archive, "unitPatchGridForPhysics");
     SkipValue(archive, "unitPatchGridForAi");
+    SkipValue(archive, "navMesh");
 }
 
 void WorldChecksumParts::Write(Archive& archive)
@@ -83,4 +85,5 @@ void WorldChecksumParts::Write(Archive& archive)
     WriteValue(archive, "debugWorldState", debugWorldState);
     WriteValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
     WriteValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
+    WriteValue(archive, "navMesh", navMesh);
 }

@@ -35,4 +35,5 @@ public:
     uint32_t debugWorldState = 0;
     uint32_t unitPatchGridForPhysics = 0;
     uint32_t unitPatchGridForAi = 0;
+    uint32_t navMesh = 0;
 };
