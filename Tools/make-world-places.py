@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Writes the places of the world package Highmoor: its world points
-("WorldPoints.worldPoints"), its point groups ("WorldPointGroups.worldPointGroups")
-and its placed entities ("WorldMetaEntities.worldMetaEntities"), text archives laid
-out on the terrain of make-terrain.py: the two bases in opposite corners and one
-lane along the diagonal between them. Team 1's side mirrors team 0's through the
-map's centre. Run it from anywhere; the output is the same on every run, and the
-files are committed."""
+("WorldPoints.worldPoints"), its point groups ("WorldPointGroups.worldPointGroups"),
+its placed entities ("WorldMetaEntities.worldMetaEntities") and its placed polygons
+("WorldPolygons.worldPolygons"), text archives laid out on the terrain of
+make-terrain.py: the two bases in opposite corners and one lane along the diagonal
+between them. Team 1's side mirrors team 0's through the map's centre. The polygons
+are cliffs along the four edges, rocks that stop sight on either side of the lane, a
+fence that stops units but not sight, a grass patch by the lane and, mirrored, one
+that grows at night only, and the ground materials: the lane's path above the map's
+default grass and the bases' stone above the path. Run it from anywhere; the output
+is the same on every run, and the files are committed."""
 
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -17,6 +22,9 @@ SEATS_PER_TEAM = 5
 GAME_MODE = "Highmoor_Open"
 LANE_GROUP = "MidLane"
 IDENTITY = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+# The width of the cliffs along the map's edges, and the polygon kinds in their archive order.
+EDGE = 3
+POLYGON_KINDS = ("NavMeshBlocker", "PermanentGrass", "NightGrass", "GroundMaterial")
 # Turned half a circle about the up axis: team 1 faces team 0.
 TURNED = ((-1, 0, 0), (0, 1, 0), (0, 0, -1))
 # WorldPointType values.
@@ -128,6 +136,90 @@ def meta_entities():
     return lines + ["nextUid %d" % (len(entities) + 1)]
 
 
+def rectangle(half_width, half_depth):
+    """A rectangle about the polygon's origin."""
+    return [(-half_width, -half_depth), (half_width, -half_depth), (half_width, half_depth), (-half_width, half_depth)]
+
+
+def octagon(radius):
+    """An eight-sided patch about the polygon's origin, its corners rounded to quarter tiles so that
+    the text holds them exactly."""
+    points = []
+    for k in range(8):
+        angle = math.radians(22.5 + 45 * k)
+        points.append((round(4 * radius * math.cos(angle)) / 4, round(4 * radius * math.sin(angle)) / 4))
+    return points
+
+
+def instance(name, position, vertices, yaw=0.0, scale=1.0, blocks_sight=True, material="", priority=0):
+    return dict(name=name, position=position, vertices=vertices, yaw=yaw, scale=scale, blocks_sight=blocks_sight,
+                material=material, priority=priority)
+
+
+def blockers():
+    half = TILES / 2
+    result = [
+        instance("Edge-South", (half, EDGE / 2), rectangle(half, EDGE / 2)),
+        instance("Edge-North", (half, TILES - EDGE / 2), rectangle(half, EDGE / 2)),
+        instance("Edge-West", (EDGE / 2, half), rectangle(EDGE / 2, half)),
+        instance("Edge-East", (TILES - EDGE / 2, half), rectangle(EDGE / 2, half)),
+    ]
+    # The rocks stand off the lane on team 0's side and mirrored on team 1's.
+    for i, (x, z) in enumerate(((40, 70), (70, 40))):
+        result.append(instance("Rock-%d" % (2 * i), (x, z), rectangle(3, 2), yaw=45.0))
+        result.append(instance("Rock-%d" % (2 * i + 1), mirrored(x, z), rectangle(3, 2), yaw=225.0))
+    result.append(instance("Fence", (24, 40), rectangle(4, 0.5), yaw=90.0, blocks_sight=False))
+    return result
+
+
+def grass():
+    return [instance("Grass-Lane", (58, 70), octagon(4.0))]
+
+
+def night_grass():
+    return [instance("NightGrass-Lane", mirrored(58, 70), octagon(4.0))]
+
+
+def ground_materials():
+    # The lane runs along the diagonal from one base to the other.
+    return [
+        instance("Path-Lane", (TILES / 2, TILES / 2), rectangle(64, 2.5), yaw=-45.0, material="Path"),
+        instance("Stone-Base-0", (16, 16), rectangle(1, 1), scale=6.0, material="Stone", priority=1),
+        instance("Stone-Base-1", mirrored(16, 16), rectangle(1, 1), scale=6.0, material="Stone", priority=1),
+        instance("Pond", (96, 30), octagon(3.0), material="ShallowWater"),
+    ]
+
+
+def number(value):
+    return repr(float(value))
+
+
+def instance_lines(item):
+    lines = [
+        "\tWorldPolygonInstance",
+        '\t\tscriptName "%s"' % item["name"],
+        "\t\tposition %s, %s" % (number(item["position"][0]), number(item["position"][1])),
+        "\t\tscale %s" % number(item["scale"]),
+        "\t\tyaw %s" % number(item["yaw"]),
+        "\t\tblocksLineOfSight %s" % ("true" if item["blocks_sight"] else "false"),
+        '\t\tgroundMaterialType "%s"' % item["material"],
+        "\t\tpriorityIndex %d" % item["priority"],
+        "\t\tpolygon",
+        "\t\t\tvertexCount %d" % len(item["vertices"]),
+    ]
+    return lines + ["\t\t\tvertex %s, %s" % (number(x), number(z)) for x, z in item["vertices"]]
+
+
+def polygons():
+    lists = (blockers(), grass(), night_grass(), ground_materials())
+    lines = ["minPriorityIndex 0", "maxPriorityIndex 1"]
+    for kind, items in zip(POLYGON_KINDS, lists):
+        lines += ["%sWorldPolygonInstances" % kind, "\tWorldPolygonInstanceCount %d" % len(items)]
+        for item in items:
+            lines += instance_lines(item)
+    return lines
+
+
 def write_item(name, lines):
     with open(os.path.join(PACKAGE_FOLDER, name), "wb") as item:
         body = "".join(line + "\r\n" for line in ["TXT", "versionNumber 0"] + lines)
@@ -138,3 +230,4 @@ if __name__ == "__main__":
     write_item("WorldPoints.worldPoints", points())
     write_item("WorldPointGroups.worldPointGroups", point_groups())
     write_item("WorldMetaEntities.worldMetaEntities", meta_entities())
+    write_item("WorldPolygons.worldPolygons", polygons())

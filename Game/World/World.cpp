@@ -44,7 +44,7 @@ void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t 
     g_dataSystem->CloseArchive(archive);
 }
 
-// The version of the package's placed entities, points and point groups.
+// The version of the package's placed entities, points, point groups and polygons.
 constexpr int32_t kPackageItemVersion = 0;
 
 // Saved games keep floats as their bit patterns, so that a loaded world is the saved one bit for bit.
@@ -185,6 +185,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     ReadPackageItem(package, WorldMetaEntities::kItemName, kPackageItemVersion, worldMetaEntities);
     ReadPackageItem(package, WorldPoints::kItemName, kPackageItemVersion, worldPoints);
     ReadPackageItem(package, WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
+    ReadPackageItem(package, WorldPolygons::kItemName, kPackageItemVersion, worldPolygons);
     ReadPackageItem(package, NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
     terrainSurface.LoadProperties(package);
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
@@ -388,6 +389,7 @@ void World::Teardown()
     worldMetaEntities.Clear();
     worldPoints.Clear();
     worldPointGroups.Clear();
+    worldPolygons.Clear();
     terrainSurface.Clear();
     if (navMesh.HasTowerCoverage())
         navMesh.RemoveTowerCoverage();

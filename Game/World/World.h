@@ -31,6 +31,7 @@
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
+#include "Game/World/WorldPolygons.h"
 #include "Game/World/WorldTeams.h"
 
 #include <cstdint>
@@ -164,6 +165,7 @@ public:
     const WorldMetaEntitiesState& GetMetaEntitiesState() const { return metaEntitiesState; }
     const WorldPoints& GetWorldPoints() const { return worldPoints; }
     const WorldPointGroups& GetWorldPointGroups() const { return worldPointGroups; }
+    const WorldPolygons& GetWorldPolygons() const { return worldPolygons; }
     DebugWorldState& GetDebugWorldState() { return debugWorldState; }
     const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
@@ -250,6 +252,7 @@ private:
     WorldMetaEntitiesState metaEntitiesState;
     WorldPoints worldPoints;
     WorldPointGroups worldPointGroups;
+    WorldPolygons worldPolygons;
     NavMesh navMesh;
     NavMeshCustomBlockedGrid navMeshCustomBlockedGrid;
     WorldPhysics physics;

@@ -1,4 +1,4 @@
-// Choices of the world: pings, ground materials, how a match ends, day and night, team sides and
+// Choices of the world: pings, ground materials, polygon kinds, how a match ends, day and night, team sides and
 // the kinds of world points.
 #pragma once
 
@@ -29,6 +29,15 @@ DEFINE_LISTED_ENUM(WorldPingType, kWorldPingTypeCount, WORLD_PING_TYPE_VALUES, k
     VALUE(Wood)
 DEFINE_LISTED_ENUM(WorldGroundMaterialType, kWorldGroundMaterialTypeCount, WORLD_GROUND_MATERIAL_TYPE_VALUES,
                    kEnumInvalidNamed, kEnumUnnamedIsEmpty)
+
+// The kinds of placed polygons of a map; each kind keeps a list of its own.
+#define WORLD_POLYGON_TYPE_VALUES(VALUE) \
+    VALUE(NavMeshBlocker)                \
+    VALUE(PermanentGrass)                \
+    VALUE(NightGrass)                    \
+    VALUE(GroundMaterial)
+DEFINE_LISTED_ENUM(WorldPolygonType, kWorldPolygonTypeCount, WORLD_POLYGON_TYPE_VALUES, kEnumInvalidUnnamed,
+                   kEnumUnnamedIsEmpty)
 
 #define WORLD_GAME_OVER_TYPE_VALUES(VALUE) \
     VALUE(KeepKill)                        \

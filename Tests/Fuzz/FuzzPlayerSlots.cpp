@@ -25,11 +25,7 @@ void FuzzPlayerSlots(const uint8_t* data, size_t size)
     FuzzOutputScope output;
     FuzzInput input(data, size);
     const bool isText = (input.TakeByte() & 1) != 0;
-    size_t archiveSize = 0;
-    const uint8_t* archiveBytes = input.TakeBytes(input.Remaining(), archiveSize);
-    // A private copy, so that a read past its end is caught; never empty, as a memory stream needs a block.
-    std::vector<uint8_t> bytes(archiveBytes, archiveBytes + archiveSize);
-    bytes.reserve(1);
+    const std::vector<uint8_t> bytes = TakeRecordBytes(input);
 
     PlayerSlots slots;
     ReadRecord(isText, bytes.data(), bytes.size(), slots);

@@ -5,10 +5,12 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The record as a text archive with float bits.
 inline std::string WriteRecordText(Archivable& record)
@@ -35,4 +37,15 @@ inline void ReadRecord(bool isText, const uint8_t* bytes, size_t size, Archivabl
         BinaryStreamArchive archive(&stream);
         record.Read(archive);
     }
+}
+
+// The rest of the input as a private copy, so that a read past its end is caught; never empty, as a
+// memory stream needs a block.
+inline std::vector<uint8_t> TakeRecordBytes(FuzzInput& input)
+{
+    size_t size = 0;
+    const uint8_t* bytes = input.TakeBytes(input.Remaining(), size);
+    std::vector<uint8_t> copy(bytes, bytes + size);
+    copy.reserve(1);
+    return copy;
 }

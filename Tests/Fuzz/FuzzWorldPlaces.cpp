@@ -86,11 +86,7 @@ void FuzzWorldPlaces(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const bool isText = (input.TakeByte() & 1) != 0;
     const int32_t kind = input.TakeByte() % 3;
-    size_t archiveSize = 0;
-    const uint8_t* archiveBytes = input.TakeBytes(input.Remaining(), archiveSize);
-    // A private copy, so that a read past its end is caught; never empty, as a memory stream needs a block.
-    std::vector<uint8_t> bytes(archiveBytes, archiveBytes + archiveSize);
-    bytes.reserve(1);
+    const std::vector<uint8_t> bytes = TakeRecordBytes(input);
     switch (kind)
     {
     case 0:

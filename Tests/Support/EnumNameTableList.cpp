@@ -221,6 +221,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(SteamCurrency),
         TABLE(WorldPingType),
         TABLE(WorldGroundMaterialType),
+        TABLE(WorldPolygonType),
         TABLE(WorldGameOverType),
         TABLE(WorldDayNightState),
         TABLE(WorldTeamType),

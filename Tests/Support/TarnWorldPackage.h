@@ -1,7 +1,7 @@
 // A small flat world package "Tarn" for the navigation-mesh tests, written into a test's data
 // folder beside the shipped entity definitions: tiles x tiles tiles at height 0 offering the game
-// mode "Tarn_Open" (script None), with a skirt width, and optionally a custom blocked grid and
-// placed units of the shipped definitions.
+// mode "Tarn_Open" (script None), with a skirt width, and optionally a custom blocked grid, square
+// blocker polygons and placed units of the shipped definitions.
 #pragma once
 
 #include "Support/FenWorldPackage.h"
@@ -20,6 +20,16 @@ struct TarnPlacedUnit
     float z;
 };
 
+// A square blocker polygon of side 2 x half, turned by yaw degrees and scaled, at (x, z).
+struct TarnBlocker
+{
+    float x;
+    float z;
+    float yaw;
+    float scale;
+    float half;
+};
+
 struct TarnWorld
 {
     int32_t tiles = 24;
@@ -27,6 +37,7 @@ struct TarnWorld
     // The text of the "navMeshCustomBlockedGrid" item after its header; none when empty.
     std::string blockedGrid;
     std::vector<TarnPlacedUnit> units;
+    std::vector<TarnBlocker> blockers;
 };
 
 // The text of a custom blocked grid of width x height tiles in which the listed tile halves
@@ -81,6 +92,24 @@ inline void WriteTarnWorldPackage(ScopedDataFolder& data, const TarnWorld& tarn)
     if (!tarn.blockedGrid.empty())
         data.Write("World/Tarn/navMeshCustomBlockedGrid.navMeshCustomBlockedGrid",
                    "TXT\r\nversionNumber 0\r\n" + tarn.blockedGrid);
+    std::string polygons = "TXT\r\nversionNumber 0\r\nminPriorityIndex 0\r\nmaxPriorityIndex 0\r\n"
+                           "NavMeshBlockerWorldPolygonInstances\r\n\tWorldPolygonInstanceCount " +
+                           std::to_string(tarn.blockers.size()) + "\r\n";
+    for (const TarnBlocker& blocker : tarn.blockers)
+    {
+        const std::string h = std::to_string(blocker.half);
+        const std::string m = std::to_string(-blocker.half);
+        polygons += "\tWorldPolygonInstance\r\n\t\tscriptName \"\"\r\n\t\tposition " + std::to_string(blocker.x) +
+                    ", " + std::to_string(blocker.z) + "\r\n\t\tscale " + std::to_string(blocker.scale) +
+                    "\r\n\t\tyaw " + std::to_string(blocker.yaw) +
+                    "\r\n\t\tblocksLineOfSight true\r\n\t\tgroundMaterialType \"\"\r\n\t\tpriorityIndex 0\r\n"
+                    "\t\tpolygon\r\n\t\t\tvertexCount 4\r\n\t\t\tvertex " +
+                    m + ", " + m + "\r\n\t\t\tvertex " + h + ", " + m + "\r\n\t\t\tvertex " + h + ", " + h +
+                    "\r\n\t\t\tvertex " + m + ", " + h + "\r\n";
+    }
+    for (const char* kind : {"PermanentGrass", "NightGrass", "GroundMaterial"})
+        polygons += std::string(kind) + "WorldPolygonInstances\r\n\tWorldPolygonInstanceCount 0\r\n";
+    data.Write("World/Tarn/WorldPolygons.worldPolygons", polygons);
     std::string entities = "TXT\r\nversionNumber 0\r\nmetaEntityCount " + std::to_string(tarn.units.size()) + "\r\n";
     int32_t uid = 1;
     for (const TarnPlacedUnit& unit : tarn.units)

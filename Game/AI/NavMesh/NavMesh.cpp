@@ -380,7 +380,20 @@ void NavMesh::AddCustomBlockedGridTileTriangles()
 void NavMesh::AddNavMeshBlockerPolygons()
 {
     ProfilerScope scope("AddNavMeshBlockerPolygons");
-    // The world's blocker polygons join here with the world polygons.
+    if (world == nullptr)
+        return;
+    for (const WorldPolygonInstance& instance : world->GetWorldPolygons().Instances(WorldPolygonType::NavMeshBlocker))
+    {
+        // The turn in double precision, as every client computes it.
+        const double yaw = static_cast<double>(instance.yaw) * kDegreesToRadians;
+        const float c = static_cast<float>(Cos(yaw));
+        const float s = static_cast<float>(Sin(yaw));
+        Matrix33 rotation;
+        rotation.SetRow(0, Vector3(c, 0.0f, -s));
+        rotation.SetRow(1, Vector3(0.0f, 1.0f, 0.0f));
+        rotation.SetRow(2, Vector3(s, 0.0f, c));
+        AddCoveringTriangleGroup(rotation, instance.position, instance.polygon, instance.scale, true);
+    }
 }
 
 void NavMesh::AddUnitNavMeshPolygons()
@@ -841,10 +854,16 @@ NavTriangle* NavMesh::FindTriangleCutByEdge(NavVertex* start, NavVertex* end) co
         return nullptr;
     const int32_t maxSteps = MaxWalkSteps();
     int32_t steps = 0;
+    // A corner straight ahead along the segment: the segment runs along the edge to it, and the
+    // mesh's edge may lie beyond (a segment along the map's boundary).
+    const auto isAhead = [&](const NavVertex* q) { return Vector2::Dot(q->position - s0, e0 - s0) > 0.0f; };
     const NavVertex* r = t->Vertex(Next(i));
     while (r != end && side(r) < 0.0f)
     {
-        t = t->adjTriangles[i];
+        NavTriangle* next = t->adjTriangles[i];
+        if (next == nullptr && isAhead(r))
+            break;
+        t = next;
         if (!ASSERT(t != NULL) || !ASSERT_AS(++steps <= maxSteps, "fanSteps <= triangleCount"))
             return nullptr;
         i = t->IndexOfVertex(start);
@@ -853,9 +872,12 @@ NavTriangle* NavMesh::FindTriangleCutByEdge(NavVertex* start, NavVertex* end) co
         r = t->Vertex(Next(i));
     }
     const NavVertex* s = t->Vertex(Previous(i));
-    while (s != end && side(s) >= 0.0f)
+    while (s != end && side(s) >= 0.0f && !(side(s) == 0.0f && isAhead(s)))
     {
-        t = t->adjTriangles[Previous(i)];
+        NavTriangle* next = t->adjTriangles[Previous(i)];
+        if (next == nullptr && isAhead(s))
+            break;
+        t = next;
         if (!ASSERT(t != NULL) || !ASSERT_AS(++steps <= maxSteps, "fanSteps <= triangleCount"))
             return nullptr;
         i = t->IndexOfVertex(start);

@@ -172,6 +172,7 @@ TarnWorld FixtureWorld()
     tarn.blockedGrid = TarnBlockedGridText(24, 24, {{10, 10, 0}, {15, 4, 1}});
     tarn.units = {
         {"Tower_Highmoor", 0, 6.0f, 6.0f}, {"Tower_Highmoor", 0, 9.0f, 6.0f}, {"Tower_Highmoor", -1, 18.0f, 18.0f}};
+    tarn.blockers = {{16.0f, 12.0f, 30.0f, 1.5f, 1.0f}};
     return tarn;
 }
 } // namespace
@@ -186,8 +187,9 @@ TEST_F(NavMeshTest, TheFixtureWorldBuildsAValidMeshWithItsBlockersAndRegions)
     ASSERT_TRUE(mesh.IsCreated());
     EXPECT_EQ(BrokenNavMeshInvariants(mesh), Strings());
 
-    // The skirt of width 2, the towers' squares, the lower-left half of tile (10, 10) and the
-    // upper-right half of tile (15, 4) are blocked; the rest is walkable.
+    // The skirt of width 2, the towers' squares, the blocker square (of side 3 turned by 30 degrees
+    // about (16, 12)), the lower-left half of tile (10, 10) and the upper-right half of tile (15, 4)
+    // are blocked; the rest is walkable.
     EXPECT_TRUE(IsBlockedAt(mesh, 1.0f, 12.0f));
     EXPECT_TRUE(IsBlockedAt(mesh, 20.8f, 12.0f));
     EXPECT_TRUE(IsBlockedAt(mesh, 6.0f, 6.0f));
@@ -197,6 +199,12 @@ TEST_F(NavMeshTest, TheFixtureWorldBuildsAValidMeshWithItsBlockersAndRegions)
     EXPECT_TRUE(IsBlockedAt(mesh, 15.8f, 4.8f));
     EXPECT_FALSE(IsBlockedAt(mesh, 15.2f, 4.2f));
     EXPECT_FALSE(IsBlockedAt(mesh, 12.0f, 16.0f));
+    // The square's corner (1, 1) x 1.5 turns to (16 + 1.5 (cos 30 + sin 30), 12 + 1.5 (cos 30 - sin 30)), about
+    // (18.05, 12.55); next to it lie ground inside and ground beside the square.
+    EXPECT_TRUE(IsBlockedAt(mesh, 16.0f, 12.0f));
+    EXPECT_TRUE(IsBlockedAt(mesh, 17.6f, 12.2f));
+    EXPECT_FALSE(IsBlockedAt(mesh, 18.0f, 13.4f));
+    EXPECT_FALSE(IsBlockedAt(mesh, 17.9f, 10.4f));
 
     // Walkable ground is one region; the skirt and each separate blocker are regions of their own.
     const NavTriangle* open = mesh.FindTriangle(Vector2(12.0f, 16.0f));
@@ -205,8 +213,10 @@ TEST_F(NavMeshTest, TheFixtureWorldBuildsAValidMeshWithItsBlockersAndRegions)
     const int32_t skirt = mesh.FindTriangle(Vector2(1.0f, 12.0f))->regionId;
     const int32_t tower = mesh.FindTriangle(Vector2(6.0f, 6.0f))->regionId;
     const int32_t tile = mesh.FindTriangle(Vector2(10.2f, 10.2f))->regionId;
-    EXPECT_EQ(Strings({std::to_string(skirt != tower), std::to_string(tower != tile), std::to_string(skirt != tile)}),
-              Strings({"1", "1", "1"}));
+    const int32_t blocker = mesh.FindTriangle(Vector2(16.0f, 12.0f))->regionId;
+    EXPECT_EQ(Strings({std::to_string(skirt != tower), std::to_string(tower != tile), std::to_string(skirt != tile),
+                       std::to_string(blocker != tower), std::to_string(blocker != skirt)}),
+              Strings({"1", "1", "1", "1", "1"}));
     EXPECT_NE(open->regionId, skirt);
 
     for (int32_t i = 0; i < NavMesh::kSkirtPolygonCount; ++i)
