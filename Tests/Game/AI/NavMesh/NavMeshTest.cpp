@@ -511,3 +511,52 @@ TEST_F(NavMeshTest, RandomPolygonsEndInReportsAtMostAndKeepTheInvariants)
         ASSERT_EQ(BrokenNavMeshInvariants(mesh), Strings());
     }
 }
+
+TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndCoversItsTowers)
+{
+    ScopedWorldSystems systems;
+    World world("Server");
+    OutputCapture capture;
+    ASSERT_TRUE(world.LoadWorld("Highmoor_Open"));
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+    ASSERT_TRUE(world.StartNewGame(20261214, seats, DebugWorldState(), "Highmoor_Open"));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts())
+                                   << testing::PrintToString(capture.Errors());
+    NavMesh& mesh = world.GetNavMesh();
+    EXPECT_EQ(BrokenNavMeshInvariants(mesh), Strings());
+    const std::string line =
+        "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(mesh.GetChecksum())) + " ,";
+    bool isLogged = false;
+    for (const std::string& print : capture.Prints())
+        isLogged = isLogged || print.find(line) != std::string::npos;
+    EXPECT_TRUE(isLogged);
+
+    // The keeps and towers stand on blocked ground, and so do the outcrops of the blocked grid.
+    const EntityList& units = world.Entities().Units();
+    int32_t towerCount = 0;
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        const IUnit* unit = (*i)->IUnit();
+        if (!unit->Def()->navMesh.affectsNavMesh)
+            continue;
+        const Vector3& position = unit->basis.Basis().position;
+        EXPECT_TRUE(mesh.FindTriangle(Vector2(position.x, position.z))->IsBlocked());
+        towerCount += unit->Def()->structure.isTower ? 1 : 0;
+    }
+    EXPECT_EQ(towerCount, 4);
+    EXPECT_TRUE(mesh.FindTriangle(Vector2(40.2f, 86.2f))->IsBlocked());
+    EXPECT_TRUE(mesh.FindTriangle(Vector2(87.8f, 41.8f))->IsBlocked());
+
+    // With a range each tower covers the ground around it for its own team.
+    const FixedTowerRange range(6.0f);
+    mesh.RemoveTowerCoverage();
+    mesh.SetTowerRange(&range);
+    mesh.AddTowerCoverage();
+    mesh.SetTowerRange(nullptr);
+    EXPECT_GE(mesh.FindTriangle(Vector2(45.0f, 45.0f))->coveringTowers[0].Count(), 1);
+    EXPECT_GE(mesh.FindTriangle(Vector2(83.0f, 83.0f))->coveringTowers[1].Count(), 1);
+    EXPECT_TRUE(mesh.FindTriangle(Vector2(45.0f, 45.0f))->coveringTowers[1].IsEmpty());
+    world.TeardownState();
+    world.Teardown();
+}
