@@ -560,3 +560,31 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
     world.TeardownState();
     world.Teardown();
 }
+
+TEST_F(NavMeshTest, APushThatReversesTurnsInARandomDirectionFromTheAskedStream)
+{
+    // A corridor 0.6 wide between two blocker squares, too narrow for a radius of 0.5: each push
+    // off one wall lands too near the other, and the next push comes straight back.
+    TarnWorld tarn;
+    tarn.blockers = {{10.0f, 12.0f, 0.0f, 1.0f, 2.0f}, {14.6f, 12.0f, 0.0f, 1.0f, 2.0f}};
+    OutputCapture capture;
+    Start(tarn, server, capture);
+    NavMesh& mesh = Mesh(server);
+    const auto checksumOf = [](const Checksummable& value) {
+        int32_t checksum = 0;
+        value.GetChecksum(checksum);
+        return checksum;
+    };
+    const int32_t physicsStream = checksumOf(server.Physics().GetRandomStream());
+    const int32_t mainStream = checksumOf(server.GetRandomStreamState());
+    Vector2 result;
+    EXPECT_TRUE(mesh.MoveToClearPosition(nullptr, result, Vector2(12.3f, 12.0f), 0.5f, true));
+    EXPECT_NE(checksumOf(server.Physics().GetRandomStream()), physicsStream);
+    EXPECT_EQ(checksumOf(server.GetRandomStreamState()), mainStream);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+
+    // The world's own stream may be drawn from only inside the simulation.
+    mesh.MoveToClearPosition(nullptr, result, Vector2(12.3f, 12.0f), 0.5f, false);
+    ASSERT_FALSE(capture.Asserts().empty());
+    EXPECT_EQ(capture.Asserts()[0], "isRandModifiable");
+}
