@@ -36,6 +36,7 @@
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
@@ -184,6 +185,9 @@ void CreateGameSystems()
     // WindowDefSystem
     SafeAssign(&g_commandDefSystem, CreateCommandDefSystem());
     // Navigation pools
+    SafeAssign(&g_navTriangleListNodeFactory, CreateNavTriangleListNodeFactory());
+    SafeAssign(&g_navVertexListNodeFactory, CreateNavVertexListNodeFactory());
+    SafeAssign(&g_navMeshFunnelPathListNodeFactory, CreateNavMeshFunnelPathListNodeFactory());
     SafeAssign(&g_entityIdListNodeFactory, CreateEntityIdListNodeFactory());
     SafeAssign(&g_entityDefSystem, new EntityDefSystem());
     SafeAssign(&g_entityPool, new EntityPool());
@@ -353,6 +357,9 @@ void DestroyGameSystems()
     // WindowDefSystem
     DestroySystem(g_commandDefSystem);
     // Navigation pools
+    DestroySystem(g_navTriangleListNodeFactory);
+    DestroySystem(g_navVertexListNodeFactory);
+    DestroySystem(g_navMeshFunnelPathListNodeFactory);
     DestroySystem(g_entityIdListNodeFactory);
     DestroySystem(g_entityDefSystem);
     DestroySystem(g_entityPool);

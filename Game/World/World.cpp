@@ -87,6 +87,7 @@ World::World(const char* name)
     : name(name)
     , entities(this)
     , detectGrid(this)
+    , navMesh(this)
     , physics(this)
     , simulation(this)
     , terrainPropSurfaceForPhysics(terrainSurface)
@@ -187,6 +188,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     ReadPackageItem(package, WorldPoints::kItemName, kPackageItemVersion, worldPoints);
     ReadPackageItem(package, WorldPointGroups::kItemName, kPackageItemVersion, worldPointGroups);
     ReadPackageItem(package, WorldPolygons::kItemName, kPackageItemVersion, worldPolygons);
+    ReadPackageItem(package, NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
     terrainSurface.LoadProperties(package);
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
     SetupGrids();
@@ -210,14 +212,25 @@ void World::SetupGrids()
     const Size& tileCounts = terrainSurface.GetTileCounts();
     unitPatchGridForPhysics.Setup(tileCounts);
     unitPatchGridForAi.Setup(tileCounts);
-    // The navigation mesh's working data is sized here as it joins.
+    navMesh.Setup(tileCounts);
+    // A package without custom blocked tiles blocks none; one of other counts than its terrain's
+    // blocks only its tiles on the map.
+    const Size& blockedTileCounts = navMeshCustomBlockedGrid.TileCounts();
+    if (blockedTileCounts.width * blockedTileCounts.height > 0)
+        ASSERT_AS(blockedTileCounts == tileCounts, "navMeshCustomBlockedGrid.TileCounts() == tileCounts");
     detectGrid.Setup(tileCounts);
     // On a client the fog-of-war overlay is sized to the same counts here as it joins.
 }
 
+void World::BuildNavMesh()
+{
+    navMesh.CreateNavMesh();
+    navMesh.AddTowerCoverage();
+}
+
 void World::BuildGrids()
 {
-    // The navigation mesh and its data derived from the units are built here as they join.
+    // The blocking, ground-material and detect grids are built in their own start-up steps.
 }
 
 void World::CreateScript(const char* worldGameModeId)
@@ -332,6 +345,7 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
         break;
     }
     case 2:
+        BuildNavMesh();
         BuildGrids();
         break;
     case 3:
@@ -350,6 +364,10 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
 void World::TeardownState()
 {
     WriteEventLogText("*** World::TeardownState ***\n");
+    if (navMesh.HasTowerCoverage())
+        navMesh.RemoveTowerCoverage();
+    // The mesh belongs to the match: the next new game or state load builds it again.
+    navMesh.ReleaseAndEraseAllVerticesAndTriangles();
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.ReleaseAllTeams();
@@ -377,6 +395,10 @@ void World::Teardown()
     worldPolygons.Clear();
     terrainSurface.Clear();
     detectGrid.Teardown();
+    if (navMesh.HasTowerCoverage())
+        navMesh.RemoveTowerCoverage();
+    navMesh.Teardown();
+    navMeshCustomBlockedGrid.Clear();
     if (script != nullptr)
     {
         script->OnWorldTeardown();
@@ -560,12 +582,14 @@ bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, boo
     char text[64];
     std::snprintf(text, sizeof(text), "*** World::RestoreNonArchivableState (Tick=%d) ***\n", tick);
     WriteEventLogText(text);
+    // The mesh is never archived: it is built again from the package and the units read.
+    BuildNavMesh();
     if (rebuildGrids)
     {
         BuildGrids();
         detectGrid.CreateBlockingStateAndGroundMaterialAndDetectGrids();
     }
-    // The navigation mesh's data derived from the units and the day and night's restore join here.
+    // The day and night's restore joins here.
     entities.RestoreNonArchivableState();
     const WorldChecksum actualChecksum = CalculateChecksum(expectedChecksum.params);
     const bool isEqual = WorldChecksum::IsEqual(expectedChecksum, actualChecksum);
@@ -598,8 +622,8 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     }
     if (params.includeGrids)
     {
-        // The navigation mesh and the terrain's physics props add theirs as they join.
-        checksum.grids = ChecksumOf(detectGrid) + ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi);
+        checksum.grids = ChecksumOf(detectGrid) + ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi) +
+                         navMesh.GetChecksum();
     }
     if (eventCapture != nullptr)
         eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);

@@ -13,6 +13,8 @@
 
 #include "Core/Math/RandomStream.h"
 #include "Core/String/FixedString.h"
+#include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavMeshCustomBlockedGrid.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
@@ -201,6 +203,11 @@ public:
     // The main view's clocks by which a client world's units are drawn; null until a view sets them.
     const UnitRenderClock* GetUnitRenderClock() const { return unitRenderClock; }
     void SetUnitRenderClock(const UnitRenderClock* clock) { unitRenderClock = clock; }
+    // The navigation mesh, built at each new game and state load.
+    NavMesh& GetNavMesh() { return navMesh; }
+    const NavMesh& GetNavMesh() const { return navMesh; }
+    // The package's custom blocked tiles; no tiles when the package has none.
+    const NavMeshCustomBlockedGrid& GetNavMeshCustomBlockedGrid() const { return navMeshCustomBlockedGrid; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
@@ -229,6 +236,8 @@ private:
     void SetupGrids();
     // The navigation data a match builds from the loaded terrain and its entities.
     void BuildGrids();
+    // The navigation mesh of the package and the units, then the towers' coverage of it.
+    void BuildNavMesh();
     // Opens a saved game's archive for reading; null, reported with the file's name, when the
     // file is no saved game.
     Archive* OpenSavedGameToRead(const char* fileName);
@@ -263,6 +272,8 @@ private:
     WorldPoints worldPoints;
     WorldPointGroups worldPointGroups;
     WorldPolygons worldPolygons;
+    NavMesh navMesh;
+    NavMeshCustomBlockedGrid navMeshCustomBlockedGrid;
     WorldPhysics physics;
     WorldSimulation simulation;
     DebugWorldState debugWorldState;

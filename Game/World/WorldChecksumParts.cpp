@@ -43,6 +43,7 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , detectGrid(ChecksumOf(world.GetDetectGrid()))
     , unitPatchGridForPhysics(ChecksumOf(world.UnitPatchGridForPhysics()))
     , unitPatchGridForAi(ChecksumOf(world.UnitPatchGridForAi()))
+    , navMesh(world.GetNavMesh().GetChecksum())
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         entityKinds[type] = world.Entities().GetKindChecksum(static_cast<EntityType>(type));
@@ -67,6 +68,7 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "detectGrid");
     SkipValue(archive, "unitPatchGridForPhysics");
     SkipValue(archive, "unitPatchGridForAi");
+    SkipValue(archive, "navMesh");
 }
 
 void WorldChecksumParts::Write(Archive& archive)
@@ -86,4 +88,5 @@ void WorldChecksumParts::Write(Archive& archive)
     WriteValue(archive, "detectGrid", detectGrid);
     WriteValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
     WriteValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
+    WriteValue(archive, "navMesh", navMesh);
 }

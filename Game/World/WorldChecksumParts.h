@@ -36,4 +36,5 @@ public:
     uint32_t detectGrid = 0;
     uint32_t unitPatchGridForPhysics = 0;
     uint32_t unitPatchGridForAi = 0;
+    uint32_t navMesh = 0;
 };

@@ -34,6 +34,7 @@
 #include "CorePlatform/Asio/AsioOperationUsage.h"
 #include "CorePlatform/Curl/CurlWorkerStatus.h"
 #include "CorePlatform/Posix/SendState.h"
+#include "Game/AI/NavMesh/NavTriangleEdgeType.h"
 #include "Game/Command/CommandId.h"
 #include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
@@ -326,6 +327,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(UnitTrait),
         TABLE(UnitTraitType),
         TABLE(UnitBoundingType),
+        TABLE(NavTriangleEdgeType),
         TABLE(HeroAttackType),
         TABLE(HeroAttackRangeType),
         TABLE(HeroAttackDamageType),

@@ -30,6 +30,7 @@
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
@@ -99,6 +100,9 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_worldConst", &IsSystemSet<g_worldConst>},
     {"g_worldPackageSystem", &IsSystemSet<g_worldPackageSystem>},
     {"g_commandDefSystem", &IsSystemSet<g_commandDefSystem>},
+    {"g_navTriangleListNodeFactory", &IsSystemSet<g_navTriangleListNodeFactory>},
+    {"g_navVertexListNodeFactory", &IsSystemSet<g_navVertexListNodeFactory>},
+    {"g_navMeshFunnelPathListNodeFactory", &IsSystemSet<g_navMeshFunnelPathListNodeFactory>},
     {"g_entityIdListNodeFactory", &IsSystemSet<g_entityIdListNodeFactory>},
     {"g_entityDefSystem", &IsSystemSet<g_entityDefSystem>},
     {"g_entityPool", &IsSystemSet<g_entityPool>},

@@ -1,5 +1,6 @@
 // What a world needs for one test scope, on the shipped data: the data folder, the entity layer
-// with the shipped definitions and world constants, and the world packages of the manifest.
+// with the shipped definitions and world constants, the navigation lists' node factories and the
+// world packages of the manifest.
 // A test may point the data root elsewhere first (ScopedWorldSystems(false) loads nothing).
 #pragma once
 
@@ -7,6 +8,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/ScopedNavMeshListNodeFactories.h"
 
 class ScopedWorldSystems
 {
@@ -46,6 +48,7 @@ public:
 private:
     ScopedDataFolder data;
     ScopedEntitySystems entities;
+    ScopedNavMeshListNodeFactories navMeshListNodeFactories;
     WorldPackageSystem packageSystem;
     WorldPackageSystem* previousPackageSystem;
 };

@@ -182,16 +182,17 @@ TEST(UnitDefTest, ShippedUnitsCarryTheTraitsAndBoundsOfTheirRoles)
         bool moves;
         bool isTower;
         bool isLaneInhibitor;
+        bool cutsNavMesh;
     };
     const Case cases[] = {
-        {"Hero_Marrowind", UnitTrait::Hero, true, false, false},
-        {"Hero_Sedgeborn", UnitTrait::Hero, true, false, false},
-        {"Minion_Fenguard", UnitTrait::WaveMinionMelee, true, false, false},
-        {"Minion_Reedslinger", UnitTrait::WaveMinionRanged, true, false, false},
-        {"Tower_Highmoor", UnitTrait::Structure, false, true, false},
-        {"Inhibitor_Highmoor", UnitTrait::Structure, false, false, true},
-        {"Keep_Highmoor", UnitTrait::Keep, false, false, false},
-        {"Agent_Buff", UnitTrait::BuffAgent, false, false, false},
+        {"Hero_Marrowind", UnitTrait::Hero, true, false, false, false},
+        {"Hero_Sedgeborn", UnitTrait::Hero, true, false, false, false},
+        {"Minion_Fenguard", UnitTrait::WaveMinionMelee, true, false, false, false},
+        {"Minion_Reedslinger", UnitTrait::WaveMinionRanged, true, false, false, false},
+        {"Tower_Highmoor", UnitTrait::Structure, false, true, false, true},
+        {"Inhibitor_Highmoor", UnitTrait::Structure, false, false, true, false},
+        {"Keep_Highmoor", UnitTrait::Keep, false, false, false, true},
+        {"Agent_Buff", UnitTrait::BuffAgent, false, false, false, false},
     };
     for (const Case& c : cases)
     {
@@ -205,7 +206,9 @@ TEST(UnitDefTest, ShippedUnitsCarryTheTraitsAndBoundsOfTheirRoles)
         EXPECT_EQ(c.moves, static_cast<bool>(unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear)));
         EXPECT_EQ(c.isTower, unit.Def()->structure.isTower);
         EXPECT_EQ(c.isLaneInhibitor, unit.Def()->structure.isLaneInhibitor);
-        EXPECT_FALSE(unit.Def()->navMesh.affectsNavMesh);
+        // Towers and keeps stand where they were placed and cut the navigation mesh with their footprint.
+        EXPECT_EQ(c.cutsNavMesh, unit.Def()->navMesh.affectsNavMesh);
+        EXPECT_EQ(c.cutsNavMesh, unit.Def()->navMesh.navMeshPolygon.vertices.Count() == 4);
         // Units in the grids are measured by circles of their own; agents, which stand nowhere, by
         // none, so that their creator may give them one.
         EXPECT_EQ(unit.Def()->isInGrids, unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision) > 0.0f);

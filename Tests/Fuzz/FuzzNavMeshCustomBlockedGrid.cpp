@@ -1,0 +1,44 @@
+#include "Fuzz/FuzzNavMeshCustomBlockedGrid.h"
+
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzRecordArchives.h"
+#include "Game/AI/NavMesh/NavMeshCustomBlockedGrid.h"
+
+#include <string>
+#include <vector>
+
+void FuzzNavMeshCustomBlockedGrid(const uint8_t* data, size_t size)
+{
+    FuzzOutputScope output;
+    FuzzInput input(data, size);
+    const bool isText = (input.TakeByte() & 1) != 0;
+    size_t archiveSize = 0;
+    const uint8_t* archiveBytes = input.TakeBytes(input.Remaining(), archiveSize);
+    // A private copy, so that a read past its end is caught; never empty, as a memory stream needs a block.
+    std::vector<uint8_t> bytes(archiveBytes, archiveBytes + archiveSize);
+    bytes.reserve(1);
+
+    NavMeshCustomBlockedGrid grid;
+    ReadRecord(isText, bytes.data(), bytes.size(), grid);
+    const Size& tileCounts = grid.TileCounts();
+    if (!FUZZ_CHECK(tileCounts.width >= 0 && tileCounts.width <= kMaxGridReadSide) ||
+        !FUZZ_CHECK(tileCounts.height >= 0 && tileCounts.height <= kMaxGridReadSide))
+        return;
+    // Every tile of the size read is there to answer both of its triangles.
+    int32_t blockedCount = 0;
+    for (int32_t x = 0; x < tileCounts.width; ++x)
+    {
+        for (int32_t y = 0; y < tileCounts.height; ++y)
+        {
+            for (int32_t state = 0; state < NavMeshCustomBlockedTile::kTriangleCount; ++state)
+                blockedCount += grid.Tile(x, y).IsBlocked(state) ? 1 : 0;
+        }
+    }
+
+    const std::string text = WriteRecordText(grid);
+    NavMeshCustomBlockedGrid reread;
+    ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
+    FUZZ_CHECK(WriteRecordText(reread) == text);
+    FUZZ_CHECK(reread.TileCounts() == tileCounts);
+}
