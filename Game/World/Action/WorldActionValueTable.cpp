@@ -297,7 +297,7 @@ float WorldActionValueTable::GetFixedValue(int32_t level, float worldTime) const
         quantity = 1.0f;
     else if (transformType == WorldActionValueTransformType::WorldTime)
         quantity = worldTime;
-    if (!ASSERT(values.values.IsIndexValid(level)))
+    if (!ASSERT_AS(values.values.IsIndexValid(level), "values.IsIndexValid(level)"))
         return 0.0f;
     return values.values[level] * quantity;
 }
