@@ -43,6 +43,9 @@ float WorldActionMathOperation::Evaluate(const WorldActionParams& params, float 
 template <typename Visit>
 void WorldActionMathOperation::VisitOperands(Visit visit)
 {
+    // An operator that is no name was reported by the archive already; it has no operands to visit.
+    if (operatorType == WorldActionMathOperatorType::Invalid)
+        return;
     switch (WorldActionMathOperator::GetEvaluateType(operatorType))
     {
     case EvaluateType::Normal:

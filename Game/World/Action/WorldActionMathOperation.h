@@ -19,7 +19,7 @@ public:
 
     // "operatorType", then by its evaluate type: "operandValue"; "valueAtMin", "valueAtMax",
     // "minConstraintValue", "maxConstraintValue"; "timeOffsetValue", "endTimeValue";
-    // "rangeFloorValue", "rangeRoofValue". An operator that is no name reads no operand.
+    // "rangeFloorValue", "rangeRoofValue". An operator that is no name reads and writes no operand.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 

@@ -284,7 +284,7 @@ TEST(WorldActionMathOperationTest, AnOperatorThatIsNoNameReadsNoOperand)
     EXPECT_EQ(operation.operatorType, Op::Invalid);
     EXPECT_EQ(operation.operandValue, Value::Invalid);
     EXPECT_EQ(result.errors, std::vector<std::string>{"Invalid Enum String found: Sum"});
-    EXPECT_EQ(result.asserts, std::vector<std::string>{"false"});
+    EXPECT_TRUE(result.asserts.empty()) << "bad data is the archive's report, not a failed assertion";
 }
 
 TEST(WorldActionMathOperationTest, InfoCardSectionsRoundTrip)

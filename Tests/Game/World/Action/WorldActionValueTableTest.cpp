@@ -482,9 +482,8 @@ TEST(WorldActionValueTableRecordTest, AThirdRatioIsRefused)
     read.table.ratios.PushBack(MakeRatio(Ratio::BonusMagicArmor, Actor::Target, {}));
     const RoundTrip::ReadResult result =
         RoundTrip::Read(RoundTrip::Form::Text,
-                        RoundTrip::Lines({"transformType \"Fixed\"", "ratioCount 3", "ratio", "{"}) + ratio +
-                            RoundTrip::Lines({"}", "ratio", "{"}) + ratio + RoundTrip::Lines({"}", "ratio", "{"}) +
-                            ratio + RoundTrip::Lines({"}"}),
+                        RoundTrip::Lines({"transformType \"Fixed\"", "ratioCount 3", "ratio"}) + ratio +
+                            RoundTrip::Lines({"ratio"}) + ratio + RoundTrip::Lines({"ratio"}) + ratio,
                         read);
     EXPECT_EQ(result.errors,
               std::vector<std::string>{"ratioCount exceeds the maximum allowed. 3 requested but only 2 allowed."});
