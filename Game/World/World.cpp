@@ -96,6 +96,7 @@ World::World(const char* name)
     , teams(this)
     , players(this)
     , gameOver(this)
+    , combatLog(this)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
 }

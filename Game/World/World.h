@@ -16,6 +16,7 @@
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
+#include "Game/World/CombatLog/WorldCombatLog.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -172,6 +173,9 @@ public:
     const WorldPlayers& Players() const { return players; }
     WorldGameOver& GetGameOver() { return gameOver; }
     const WorldGameOver& GetGameOver() const { return gameOver; }
+    // Where damage, heals, deaths, levels and purchases are told to the statistics and views.
+    WorldCombatLog& CombatLog() { return combatLog; }
+    const WorldCombatLog& CombatLog() const { return combatLog; }
     WorldSimulation& Simulation() { return simulation; }
     const WorldSimulation& Simulation() const { return simulation; }
     WorldPhysics& Physics() { return physics; }
@@ -254,6 +258,7 @@ private:
     WorldTeams teams;
     WorldPlayers players;
     WorldGameOver gameOver;
+    WorldCombatLog combatLog;
     WorldScript* script = nullptr;
     File* eventLog = nullptr;
     bool areSignalSlotsRegistered = false;

@@ -88,6 +88,7 @@
 #include "Game/World/Action/WorldActionKindEnums.h"
 #include "Game/World/Action/WorldActionValueEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
+#include "Game/World/CombatLog/CombatLogEventKind.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
 #include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
 #include "Game/World/Lore/LoreBookPageType.h"
@@ -389,6 +390,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(InputFeedbackContextType),
         TABLE(InputFeedbackId),
         TABLE(WorldClientAlertType),
+        TABLE(CombatLogEventKind),
     };
     return kTables;
 }

@@ -9,9 +9,11 @@
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(def->movePhysics, basis)
+    , experience(*this, def->experience)
     , ownership(thisEntity)
     , traits(thisEntity, *this)
     , basis(*this)
+    , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
     , def(def)
 {
@@ -23,9 +25,12 @@ void IUnit::Read(Archive& archive)
 {
     // "mesh" and "render" come first.
     archive.ReadObject("movePhysics", movePhysics);
-    // "eventPhysics" and "experience".
+    // "eventPhysics".
+    archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
-    // "detect", "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "orders".
+    // "detect", "abilityDetect", "abilities", "damage", "death" and "buffs".
+    archive.ReadObject("attributes", attributes);
+    // "orders".
     archive.ReadObject("basis", basis);
     // "addons", "ai", "autoCastAi", "gate".
     archive.ReadObject("traits", traits);
@@ -45,7 +50,9 @@ void IUnit::Read(Archive& archive)
 void IUnit::Write(Archive& archive)
 {
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
+    archive.WriteObject("attributes", attributes);
     archive.WriteObject("basis", basis);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -57,9 +64,10 @@ void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
     for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&script)})
+         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&experience),
+          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);

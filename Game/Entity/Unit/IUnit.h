@@ -16,9 +16,11 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
+#include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
+#include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
@@ -86,6 +88,7 @@ public:
     void LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange) override;
 
     UnitMovePhysics movePhysics;
+    UnitExperience experience;
     UnitOwnership ownership;
     UnitTraits traits;
     UnitBasis basis;
@@ -93,6 +96,7 @@ public:
     UnitBlendJob blendJob;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
+    UnitAttributes attributes;
 
 private:
     Entity* thisEntity;

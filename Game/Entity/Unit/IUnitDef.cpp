@@ -22,9 +22,13 @@ void IUnitDef::Read(Archive& archive)
     g_unitDefBeingRead = this;
     EmptyDefPart empty;
     archive.ReadBool("isInGrids", isInGrids);
-    // "attributes", "attack", "ui" and "render".
+    archive.ReadObject("attributes", attributes);
+    archive.ReadObject("attack", attack);
+    // "ui" and "render".
     archive.ReadObject("movePhysics", movePhysics);
-    // "damage", "death", "experience", "detect", "abilities" and "buffs".
+    // "damage" and "death".
+    archive.ReadObject("experience", experience);
+    // "detect", "abilities" and "buffs".
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -44,7 +48,10 @@ void IUnitDef::Write(Archive& archive)
 {
     EmptyDefPart empty;
     archive.WriteBool("isInGrids", isInGrids);
+    archive.WriteObject("attributes", attributes);
+    archive.WriteObject("attack", attack);
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("experience", experience);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);

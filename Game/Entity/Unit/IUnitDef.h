@@ -11,6 +11,9 @@
 
 #include "Core/Archive/Archive.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
+#include "Game/Entity/Unit/UnitAttackDef.h"
+#include "Game/Entity/Unit/UnitAttributesDef.h"
+#include "Game/Entity/Unit/UnitExperienceDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
@@ -41,7 +44,10 @@ public:
     // Units of this definition enter the world's spatial grids when placed, and only they take
     // part in the simulation's unit passes.
     bool isInGrids = false;
+    UnitAttributesDef attributes;
+    UnitAttackDef attack;
     UnitMovePhysicsDef movePhysics;
+    UnitExperienceDef experience;
     // The static traits.
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;

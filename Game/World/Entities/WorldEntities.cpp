@@ -148,7 +148,9 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     // The placed-entity record and the abilities ("CreateAbilities") are set up here.
     SetupBounding(part, params);
     SetupOwnership(unit, params);
-    // The level, the extra ability, the meta effect, the AI ("SetupAi", which draws from the
+    if (params.level != 0)
+        part.experience.SetLevel(params.level, false);
+    // The extra ability, the meta effect, the AI ("SetupAi", which draws from the
     // world's stream), the post-death behaviour with the death part's reward range (one draw
     // from the world's stream), the lifetime and the quest flag are set up here.
     part.basis.SetInitialBasis(Basis(params.rotation, params.position));

@@ -19,11 +19,21 @@ namespace
 const std::string kGolden = RoundTrip::Lines({
     "iUnitDef",
     "\tisInGrids true",
+    "\tattributes",
+    "\t\tisAffectedByPlayerItemsAndAttributes true",
+    "\tattack",
+    "\t\tbaseAttackPower 40.5",
+    "\t\tperLevelAttackPower 2.5",
+    "\t\tperLevelAttackCooldownRateScalar 0.125",
+    "\t\tbaseAttackCriticalChance 0.25",
+    "\t\tshowAttackTargetEffect true",
     "\tmovePhysics",
     "\t\tscale 1.5",
     "\t\tboundingRadius 0.5",
     "\t\tignoreBoundingRadiusForWorldActionDistances false",
     "\t\tincomingAbilityRangeOffset 0.25",
+    "\texperience",
+    "\t\tcanAddExperiencePoints true",
     "\ttraits",
     "\t\ttraitCount 2",
     "\t\ttrait \"Minion\"",
@@ -61,6 +71,9 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         ASSERT_TRUE(goldenRead.IsClean());
         ASSERT_TRUE(goldenRead.consumedAll);
         EXPECT_TRUE(golden.iUnitDef.isInGrids);
+        EXPECT_TRUE(golden.iUnitDef.attributes.isAffectedByPlayerItemsAndAttributes);
+        EXPECT_EQ(golden.iUnitDef.attack.perLevelAttackCooldownRateScalar, 0.125f);
+        EXPECT_TRUE(golden.iUnitDef.experience.canAddExperiencePoints);
 
         const std::string data = RoundTrip::Write(form, golden);
         if (form == RoundTrip::Form::Text)

@@ -67,11 +67,14 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics", "ownership", "basis", "traits", "script", "hasMetaData false"}));
+              (std::vector<std::string>{"movePhysics", "experience", "ownership", "attributes", "basis", "traits",
+                                        "script", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(ChecksumOf(unit), static_cast<int32_t>(static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
+                                                     static_cast<uint32_t>(ChecksumOf(part.experience)) +
                                                      static_cast<uint32_t>(ChecksumOf(part.ownership)) +
+                                                     static_cast<uint32_t>(ChecksumOf(part.attributes)) +
                                                      static_cast<uint32_t>(ChecksumOf(part.basis)) +
                                                      static_cast<uint32_t>(ChecksumOf(part.traits)) +
                                                      static_cast<uint32_t>(ChecksumOf(part.script))));

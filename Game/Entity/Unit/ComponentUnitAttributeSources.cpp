@@ -1,0 +1,89 @@
+#include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+
+namespace
+{
+ComponentUnitAttributeSources g_componentUnitAttributeSources;
+UnitAttributeSources* g_unitAttributeSources = &g_componentUnitAttributeSources;
+} // namespace
+
+UnitAttributeSources& GetUnitAttributeSources()
+{
+    return *g_unitAttributeSources;
+}
+
+void SetUnitAttributeSources(UnitAttributeSources* sources)
+{
+    g_unitAttributeSources = sources != nullptr ? sources : &g_componentUnitAttributeSources;
+}
+
+bool IsPlayerHero(const IUnit& unit)
+{
+    const Entity* player = unit.ownership.GetPlayer();
+    return player != nullptr && GetUnitAttributeSources().PlayerHero(*player) == unit.ThisEntity();
+}
+
+// The damage definition joins with the unit's damage.
+UnitDefenceValues ComponentUnitAttributeSources::DefenceValues(const IUnit&) const
+{
+    return UnitDefenceValues();
+}
+
+// The speeds join with the movement definition's speed keys, the pet flag with the pet part.
+UnitMovementValues ComponentUnitAttributeSources::MovementValues(const IUnit&) const
+{
+    return UnitMovementValues();
+}
+
+// Buffs join with the unit's buffs, items and gear with the player's items.
+void ComponentUnitAttributeSources::VisitBuffModifiers(const IUnit&, UnitModifierVisitor&) const
+{
+}
+
+void ComponentUnitAttributeSources::VisitItemModifiers(const Entity&, UnitModifierVisitor&) const
+{
+}
+
+float ComponentUnitAttributeSources::DynamicModifierTotal(const IUnit&, UnitDynamicFloatModifierType) const
+{
+    return 0.0f;
+}
+
+// The hero and the attribute bonuses join with the player's avatar and attributes.
+Entity* ComponentUnitAttributeSources::PlayerHero(const Entity&) const
+{
+    return nullptr;
+}
+
+const UnitAttributeValues* ComponentUnitAttributeSources::PlayerAttributes(const Entity&) const
+{
+    return nullptr;
+}
+
+// The resources, special power and attack ability join with the unit's abilities.
+PerLevelUnitValueQuery ComponentUnitAttributeSources::MaxResourcePointsQuery(const IUnit&) const
+{
+    return PerLevelUnitValueQuery();
+}
+
+PerLevelUnitValueQuery ComponentUnitAttributeSources::ResourceRestoreRateQuery(const IUnit&) const
+{
+    return PerLevelUnitValueQuery();
+}
+
+void ComponentUnitAttributeSources::SpecialPowerValues(const IUnit&, float& base, float& perLevel) const
+{
+    base = 0.0f;
+    perLevel = 0.0f;
+}
+
+UnitAttackAbilityValues ComponentUnitAttributeSources::AttackAbility(const IUnit&) const
+{
+    return UnitAttackAbilityValues();
+}
+
+// The hit points, abilities, interface and effects follow here as they join.
+void ComponentUnitAttributeSources::OnModifierStateChanged(IUnit&) const
+{
+}

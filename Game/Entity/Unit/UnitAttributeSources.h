@@ -1,0 +1,122 @@
+// What a unit's attributes take from outside the unit's own definition, level and modifier
+// state: the defence values of its damage definition, its buffs' float and dynamic modifiers, its
+// player's items, gear, attribute bonuses and hero, and its abilities' resources and attack. The
+// program's sources (ComponentUnitAttributeSources) answer from the parts the program has and
+// answer nothing for a part it does not have yet; a test puts its own sources in their place.
+#pragma once
+
+#include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
+#include "Game/Entity/Unit/UnitEnums.h"
+#include "Game/Entity/Unit/UnitFloatModifierType.h"
+#include "Game/World/Action/WorldActionEnums.h"
+#include "Game/World/Action/WorldActionValueEnums.h"
+
+class Entity;
+class IUnit;
+
+// The hit-point and armour values of a unit's damage definition.
+struct UnitDefenceValues
+{
+    float baseMaxHitPoints = 0.0f;
+    float perLevelMaxHitPoints = 0.0f;
+    float baseHitPointRestoreRate = 0.0f;
+    float perLevelHitPointRestoreRate = 0.0f;
+    float basePhysicalArmor = 0.0f;
+    float perLevelPhysicalArmor = 0.0f;
+    float baseMagicArmor = 0.0f;
+    float perLevelMagicArmor = 0.0f;
+    // Switched on by the unit's AI while it rests out of combat.
+    bool hasPassiveRegeneration = false;
+};
+
+// The speed values of a unit's movement definition, and whether the unit is a pet.
+struct UnitMovementValues
+{
+    float baseMaxSpeedLinear = 0.0f;
+    float perLevelMaxSpeedLinear = 0.0f;
+    bool isPet = false;
+    // Added to the speed of a pet's hero.
+    float petParentLinearSpeedOffset = 0.0f;
+};
+
+// A unit's attack ability, when it has one.
+struct UnitAttackAbilityValues
+{
+    bool exists = false;
+    float activeRange = 0.0f;
+    // Seconds between two attacks at the plain rate.
+    float cooldownTime = 0.0f;
+};
+
+// How a buff's value-table entry for one float modifier computes its value.
+struct UnitBuffModifierEntry
+{
+    UnitFloatModifierType type = UnitFloatModifierType::Invalid;
+    WorldActionValueTransformType transformType = WorldActionValueTransformType::Fixed;
+    WorldActionActor transformActor = WorldActionActor::Null;
+    // Some ratio of the entry reads an actor other than the cached first-spawner state.
+    bool hasRatioOfLiveActor = false;
+};
+
+// The value of one entry, evaluated with its buff's world-action parameters on request.
+class UnitModifierValue
+{
+public:
+    virtual float Evaluate() const = 0;
+
+protected:
+    ~UnitModifierValue() = default;
+};
+
+// Receives the float modifiers of a unit's sources in their order.
+class UnitModifierVisitor
+{
+public:
+    // An entry of a live buff; value is evaluated only for an entry that reads no live actor.
+    virtual void OnBuffModifier(const Entity& buff, const UnitBuffModifierEntry& entry,
+                                const UnitModifierValue& value) = 0;
+    // An item's or gear piece's modifier, already multiplied by the item's stack count.
+    virtual void OnItemModifier(UnitFloatModifierType type, float value) = 0;
+
+protected:
+    ~UnitModifierVisitor() = default;
+};
+
+class UnitAttributeSources
+{
+public:
+    virtual ~UnitAttributeSources() = default;
+
+    virtual UnitDefenceValues DefenceValues(const IUnit& unit) const = 0;
+    virtual UnitMovementValues MovementValues(const IUnit& unit) const = 0;
+    // Every buff of the unit that is not dead, in the unit's buff order, each with its float
+    // modifiers in its definition's order (the value table of the player owning the buff's first
+    // spawner where it overrides the buff's).
+    virtual void VisitBuffModifiers(const IUnit& unit, UnitModifierVisitor& visitor) const = 0;
+    // The player's items in order, then its eight gear slots in order.
+    virtual void VisitItemModifiers(const Entity& player, UnitModifierVisitor& visitor) const = 0;
+    // The total of one dynamic modifier over the unit's buffs.
+    virtual float DynamicModifierTotal(const IUnit& unit, UnitDynamicFloatModifierType type) const = 0;
+    // The player's hero, or null.
+    virtual Entity* PlayerHero(const Entity& player) const = 0;
+    // The player's attribute bonuses, or null without any.
+    virtual const UnitAttributeValues* PlayerAttributes(const Entity& player) const = 0;
+    // The abilities' maximum-resource and resource restore-rate queries; an empty query without
+    // abilities.
+    virtual PerLevelUnitValueQuery MaxResourcePointsQuery(const IUnit& unit) const = 0;
+    virtual PerLevelUnitValueQuery ResourceRestoreRateQuery(const IUnit& unit) const = 0;
+    // The abilities definition's "baseSpecialPower" and "perLevelSpecialPower".
+    virtual void SpecialPowerValues(const IUnit& unit, float& base, float& perLevel) const = 0;
+    virtual UnitAttackAbilityValues AttackAbility(const IUnit& unit) const = 0;
+    // After the modifier state was rebuilt: the hit points keep within the new maximum, the
+    // abilities refresh their resources, the unit's interface and effects refresh.
+    virtual void OnModifierStateChanged(IUnit& unit) const = 0;
+};
+
+// The sources every unit's attributes use; the program's unless a test set its own.
+UnitAttributeSources& GetUnitAttributeSources();
+// Null brings the program's sources back.
+void SetUnitAttributeSources(UnitAttributeSources* sources);
+
+// Whether the unit is its owning player's hero.
+bool IsPlayerHero(const IUnit& unit);

@@ -1,0 +1,55 @@
+#include "Game/Entity/Unit/UnitModifierState.h"
+
+#include "Core/Archive/CountedElements.h"
+#include "Core/Type/ContainerChecksum.h"
+#include "Core/Utility/Output.h"
+
+void UnitModifierState::Read(Archive& archive)
+{
+    ReadCountedElements(
+        archive, "nonZeroModifierCount", ElementCountOptions{}, [](int32_t) { return true; },
+        [&]() {
+            UnitFloatModifierType type = UnitFloatModifierType::Invalid;
+            ReadEnum(archive, "modifier", type);
+            float value = 0.0f;
+            archive.ReadFloat("value", value);
+            const int32_t i = static_cast<int32_t>(type);
+            if (ASSERT_AS(values.IsIndexValid(i), "IsIndexValid(i)"))
+                values[i] = value;
+        });
+    archive.ReadBool("hasMovementModifierFromBuffs", hasMovementModifierFromBuffs);
+}
+
+void UnitModifierState::Write(Archive& archive)
+{
+    int32_t nonZeroCount = 0;
+    for (int32_t i = 0; i < values.Count(); ++i)
+        nonZeroCount += values[i] != 0.0f ? 1 : 0;
+    int32_t next = 0;
+    WriteCountedElements(archive, "nonZeroModifierCount", nonZeroCount, ElementCountOptions{}, [&](int32_t) {
+        while (values[next] == 0.0f)
+            ++next;
+        WriteEnum(archive, "modifier", static_cast<UnitFloatModifierType>(next));
+        archive.WriteFloat("value", values[next]);
+        ++next;
+    });
+    archive.WriteBool("hasMovementModifierFromBuffs", hasMovementModifierFromBuffs);
+}
+
+void UnitModifierState::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum = ComputeContainerChecksum(values) + (hasMovementModifierFromBuffs ? 1u : 0u);
+    checksum = static_cast<int32_t>(sum);
+}
+
+bool UnitModifierState::operator==(const UnitModifierState& rhs) const
+{
+    if (hasMovementModifierFromBuffs != rhs.hasMovementModifierFromBuffs)
+        return false;
+    for (int32_t i = 0; i < values.Count(); ++i)
+    {
+        if (values[i] != rhs.values[i])
+            return false;
+    }
+    return true;
+}
