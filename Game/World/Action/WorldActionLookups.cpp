@@ -5,22 +5,22 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionDefinitionTables.h"
 
-// The unit components named below (experience, attributes, damage, abilities, lifetime, event
-// physics) answer here as they join the unit; a unit without one answers nothing.
+// The unit components named below (damage, abilities, lifetime, event physics) answer here as they
+// join the unit; until then a unit answers nothing of them.
 
 float WorldActionLookups::CappedValue(const PerLevelUnitValueQuery& query)
 {
     return query.ApplyCaps(query.CalculateUncappedValue());
 }
 
-int32_t WorldActionLookups::ExperienceLevel(const IUnit&)
+int32_t WorldActionLookups::ExperienceLevel(const IUnit& unit)
 {
-    return 0;
+    return unit.experience.Level();
 }
 
-PerLevelUnitValueQuery WorldActionLookups::AttributeQuery(const IUnit&, UnitAttributeType)
+PerLevelUnitValueQuery WorldActionLookups::AttributeQuery(const IUnit& unit, UnitAttributeType type)
 {
-    return PerLevelUnitValueQuery();
+    return unit.attributes.GetAttributeQuery(type);
 }
 
 float WorldActionLookups::CurrentHitPoints(const IUnit&)

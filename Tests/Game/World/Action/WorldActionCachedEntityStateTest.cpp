@@ -4,6 +4,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeUnitAttributeSources.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 
@@ -204,6 +205,28 @@ TEST_F(WorldActionCachedEntityStateUnitTest, CachesOnlyTheNeededQuantities)
     expected.resourceStates[0].type = AbilityResourceType::Invalid;
     expected.resourceStates[0].currentPoints = 0.0f;
     EXPECT_TRUE(state == expected);
+
+    FakeUnitAttributeSources sources;
+    sources.defence.baseMaxHitPoints = 400.0f;
+    sources.defence.perLevelMaxHitPoints = 40.0f;
+    sources.dynamicTotals[UnitDynamicFloatModifierType::MaxHitPointsAdditive] = 60.0f;
+    sources.defence.baseMagicArmor = 7.0f;
+    sources.specialPowerBase = 20.0f;
+    sources.dynamicTotals[UnitDynamicFloatModifierType::SpecialPowerAdditive] = 2.5f;
+    unit->IUnit()->experience.SetLevel(4, false);
+    WorldActionCachedEntityStateTypes all;
+    for (Q quantity : {Q::MagicArmor, Q::SpecialPower, Q::MaxHitPoints, Q::ExperienceLevel})
+        all.PushBack(quantity);
+    WorldActionCachedEntityState live;
+    live.Cache(unit->IUnit(), all);
+    EXPECT_EQ(live.unitExperienceLevel, 4);
+    EXPECT_EQ(live.totalMaxHitPoints, 400.0f + 5.0f * 40.0f + 60.0f);
+    EXPECT_EQ(live.bonusMaxHitPoints, 60.0f);
+    EXPECT_EQ(live.totalSpecialPower, 22.5f);
+    EXPECT_EQ(live.bonusSpecialPower, 2.5f);
+    EXPECT_EQ(live.totalMagicArmor, 7.0f);
+    EXPECT_EQ(live.bonusMagicArmor, 0.0f);
+    EXPECT_EQ(live.totalAttackPower, 0.0f) << "not needed, not cached";
 
     WorldActionCachedEntityState untouched = Filled();
     untouched.Cache(nullptr, needed);

@@ -3,6 +3,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeUnitAttributeSources.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/TextArchiveLabels.h"
@@ -384,6 +385,62 @@ protected:
         return world.Entities().CreateUnit(unitParams);
     }
 };
+
+TEST_F(WorldActionValueTableUnitTest, TransformsAndRatiosOfALiveUnit)
+{
+    FakeUnitAttributeSources sources;
+    sources.defence.baseMaxHitPoints = 500.0f;
+    sources.defence.perLevelMaxHitPoints = 50.0f;
+    sources.specialPowerBase = 30.0f;
+    sources.specialPowerPerLevel = 5.0f;
+    sources.dynamicTotals[UnitDynamicFloatModifierType::MaxHitPointsAdditive] = 100.0f;
+    sources.dynamicTotals[UnitDynamicFloatModifierType::SpecialPowerAdditive] = 4.0f;
+    sources.defence.basePhysicalArmor = 10.0f;
+    sources.defence.perLevelPhysicalArmor = 1.0f;
+    Entity* unit = UnitAt(0.0f, 0.0f);
+    unit->IUnit()->experience.SetLevel(2, false);
+    WorldActionParams params;
+    params.level = 1;
+    struct LiveCase
+    {
+        Transform transform;
+        float expected;
+    };
+    // Level 2: maximum hit points 500 + 3 x 50 + 100, special power 30 + 3 x 5 + 4. Without hit
+    // points of its own the unit misses its whole maximum.
+    const LiveCase cases[] = {
+        {Transform::PerExperienceLevel, 3.0f},
+        {Transform::PerPointOfMaxHitPoints, 750.0f},
+        {Transform::PerPointOfBonusMaxHitPoints, 100.0f},
+        {Transform::PerPointOfMissingHitPoints, 750.0f},
+        {Transform::PerSpecialPower, 49.0f},
+        {Transform::PerPercentOfMissingHitPoints, 1.0f},
+        {Transform::PerAttackPower, unit->IUnit()->attributes.GetAttributeValue(UnitAttributeType::AttackPower)},
+    };
+    for (const LiveCase& each : cases)
+    {
+        SCOPED_TRACE(ToString(each.transform));
+        const WorldActionValueTable table = MakeTable(each.transform, Actor::Primary, {0.0f, 2.0f});
+        EXPECT_EQ(table.GetValue(params, unit, nullptr, Value::Damage0, true), 2.0f * each.expected);
+        EXPECT_EQ(table.GetValue(params, nullptr, unit, Value::Damage0, true), 0.0f) << "the primary is missing";
+    }
+    struct RatioCase
+    {
+        Ratio type;
+        float quantity;
+    };
+    const RatioCase ratios[] = {
+        {Ratio::UnitExperienceLevel, 3.0f}, {Ratio::TotalMaxHealth, 750.0f},  {Ratio::BonusMaxHealth, 100.0f},
+        {Ratio::TotalSpecialPower, 49.0f},  {Ratio::BonusSpecialPower, 4.0f}, {Ratio::TotalPhysicalArmor, 13.0f},
+        {Ratio::BonusPhysicalArmor, 0.0f},  {Ratio::TotalMaxMana, 0.0f},
+    };
+    for (const RatioCase& each : ratios)
+    {
+        SCOPED_TRACE(ToString(each.type));
+        EXPECT_EQ(MakeRatio(each.type, Actor::Secondary, {0.0f, 0.5f}).GetBonus(params, nullptr, unit),
+                  0.5f * each.quantity);
+    }
+}
 
 TEST_F(WorldActionValueTableUnitTest, IsFacingThePreviousSpawner)
 {
