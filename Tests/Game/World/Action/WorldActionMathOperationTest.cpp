@@ -6,7 +6,9 @@
 #include "Game/World/Action/WorldActionMathOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
 #include "Support/TextArchiveLabels.h"
 #include "Support/WorldActionAbility.h"
 
@@ -245,6 +247,31 @@ TEST_F(WorldActionMathOperationRecordTest, WithoutAnAbilityTheOperandsAreZero)
     OutputCapture capture;
     EXPECT_EQ(operation.Evaluate(empty, 5.0f, nullptr, nullptr), 5.0f);
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"sourceAbility != NULL || proxySourceAbility != NULL"});
+}
+
+class WorldActionMathOperationWorldTest : public FenUnitWorld
+{
+};
+
+TEST_F(WorldActionMathOperationWorldTest, RandomInRangeDrawsOnceFromTheWorldsStream)
+{
+    WorldActionAbility ability{"Ability_Random"};
+    ability.def.SetFixed(Value::Damage0, 10.0f);
+    ability.def.SetFixed(Value::Damage1, 30.0f);
+    WorldActionParams params;
+    params.world = &world;
+    params.proxySourceAbility = &ability.proxy;
+    WorldActionMathOperation operation;
+    operation.operatorType = Op::RandomInRange;
+    operation.rangeFloorValue = Value::Damage0;
+    operation.rangeRoofValue = Value::Damage1;
+    RandomStream expected = world.GetRandomStreamState();
+    const float u = expected.NextFloat();
+    float value = 0.0f;
+    RunAsSimulation(world, [&] { value = operation.Evaluate(params, 99.0f, nullptr, nullptr); });
+    EXPECT_EQ(value, 10.0f + u * 20.0f);
+    EXPECT_EQ(world.GetRandomStreamState().GetIy(), expected.GetIy());
+    EXPECT_EQ(world.GetRandomStreamState().GetSeed(), expected.GetSeed());
 }
 
 bool SameOperation(const WorldActionMathOperation& a, const WorldActionMathOperation& b)
