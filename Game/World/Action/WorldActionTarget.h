@@ -1,5 +1,6 @@
-// One target a world action gathered: the unit and the key the gathering stored with it, which
-// breaks ties when targets are sorted.
+// One target a world action gathered: the unit and the key the gathering stored with it (the unit's
+// entity id), which breaks ties when targets are sorted, so that the order does not depend on the
+// order of gathering.
 #pragma once
 
 #include <cstdint>

@@ -53,21 +53,25 @@ protected:
     WorldActionParams params;
 };
 
-TEST_F(WorldActionTargetSortTest, ClosestFirstWithEqualDistancesByKey)
+TEST_F(WorldActionTargetSortTest, ClosestFirstWithEqualDistancesByEntityId)
 {
     Entity* reference = UnitAt(0.0f, 0.0f);
-    Add(UnitAt(4.0f, 0.0f), 7);
-    Add(UnitAt(0.0f, 2.0f), 9);
-    Add(UnitAt(-2.0f, 0.0f), 5);
+    Entity* nearFirst = UnitAt(-2.0f, 0.0f);
+    Entity* far = UnitAt(4.0f, 0.0f);
+    Entity* nearSecond = UnitAt(0.0f, 2.0f);
+    for (Entity* unit : {far, nearSecond, nearFirst})
+        Add(unit, unit->GetId());
     params.target = reference;
     SortBy(Sort::ClosestToActor, nullptr, WorldActionActor::Target);
-    EXPECT_EQ(Keys(), (std::vector<int32_t>{5, 9, 7}));
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{nearFirst->GetId(), nearSecond->GetId(), far->GetId()}));
 
     targets.Clear();
-    Add(UnitAt(0.0f, 3.0f), 4);
-    Add(UnitAt(0.0f, 1.0f), 8);
+    Entity* farther = UnitAt(0.0f, 3.0f);
+    Entity* nearer = UnitAt(0.0f, 1.0f);
+    Add(farther, farther->GetId());
+    Add(nearer, nearer->GetId());
     SortBy(Sort::ClosestToExplicitUnit, reference);
-    EXPECT_EQ(Keys(), (std::vector<int32_t>{8, 4}));
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{nearer->GetId(), farther->GetId()}));
 }
 
 TEST_F(WorldActionTargetSortTest, WithoutAReferenceUnitTheGatheredOrderStays)
@@ -80,19 +84,21 @@ TEST_F(WorldActionTargetSortTest, WithoutAReferenceUnitTheGatheredOrderStays)
     EXPECT_EQ(Keys(), (std::vector<int32_t>{7, 9}));
 }
 
-TEST_F(WorldActionTargetSortTest, EqualValuesAreOrderedByKeyWhateverTheirOrderBefore)
+TEST_F(WorldActionTargetSortTest, EqualValuesAreOrderedByEntityIdWhateverTheirOrderBefore)
 {
     // The units answer equal hit-point and lifetime fractions.
+    Entity* first = UnitAt(0.0f, 0.0f);
+    Entity* second = UnitAt(1.0f, 0.0f);
+    Entity* third = UnitAt(2.0f, 0.0f);
     for (Sort type : {Sort::LowestHitPointPercentage, Sort::LeastLifeTimePercentage,
                       Sort::WorstOfLowestHitPointOrLeastLifeTimePercentage})
     {
         SCOPED_TRACE(ToString(type));
         targets.Clear();
-        Add(UnitAt(0.0f, 0.0f), 3);
-        Add(UnitAt(1.0f, 0.0f), 1);
-        Add(UnitAt(2.0f, 0.0f), 2);
+        for (Entity* unit : {third, first, second})
+            Add(unit, unit->GetId());
         SortBy(type);
-        EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3}));
+        EXPECT_EQ(Keys(), (std::vector<int32_t>{first->GetId(), second->GetId(), third->GetId()}));
     }
 }
 
