@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Core/Math/Vector3.h"
-#include "Game/Entity/Ability/AbilityAmplifiedUseState.h"
+#include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Unit/Ownership.h"
 #include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
@@ -27,8 +27,6 @@ class WorldActionValueTable;
 class WorldActionParams
 {
 public:
-    static constexpr int32_t kAmplifiedUseStateCount = 3;
-
     // The entity an actor stands for; primary and secondary are the entities of the actors Primary
     // and Secondary (either may be null). FirstSpawnerCachedState has no entity and reports "false",
     // as does a value outside the list; Invalid gives null silently.
@@ -69,9 +67,9 @@ public:
     float damageDealt = 0.0f;
     const DamageInfo* damageInfo = nullptr;
     float cappedDamageDealt = 0.0f;
-    AbilityAmplifiedUseState sourceAbilityAmplifiedUseStates[kAmplifiedUseStateCount];
+    AbilityAmplifiedUseStates sourceAbilityAmplifiedUseStates;
     bool isSourceCriticalAttack = false;
-    AbilityAmplifiedUseState triggerEventAmplifiedUseStates[kAmplifiedUseStateCount];
+    AbilityAmplifiedUseStates triggerEventAmplifiedUseStates;
     bool isTriggerEventCriticalAttack = false;
     UnitEventPhysicsEventType eventPhysicsType = UnitEventPhysicsEventType::Invalid;
     UnitEventPhysicsStopType eventPhysicsStopType = UnitEventPhysicsStopType::Invalid;

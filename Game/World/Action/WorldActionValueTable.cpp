@@ -30,9 +30,9 @@ float Fraction(float part, float whole)
 // The highest of the three amplified states that is set, -1 for none.
 float BestAmplifiedUseIndex(const WorldActionParams& params)
 {
-    for (int32_t i = WorldActionParams::kAmplifiedUseStateCount - 1; i >= 0; --i)
+    for (int32_t i = AbilityAmplifiedUseStates::kCount - 1; i >= 0; --i)
     {
-        if (params.sourceAbilityAmplifiedUseStates[i].isAmplified)
+        if (params.sourceAbilityAmplifiedUseStates.states[i].isAmplified)
             return static_cast<float>(i);
     }
     return -1.0f;

@@ -60,11 +60,11 @@ TEST_F(WorldActionParamsTest, StartsAtTheDefaults)
     EXPECT_EQ(fresh.ownershipUnitOwnership, Ownership(-1, -1));
     EXPECT_EQ(fresh.level, 0);
     EXPECT_TRUE(fresh.firstSpawnerCachedState == WorldActionCachedEntityState());
-    for (int32_t i = 0; i < WorldActionParams::kAmplifiedUseStateCount; ++i)
+    for (int32_t i = 0; i < AbilityAmplifiedUseStates::kCount; ++i)
     {
-        EXPECT_FALSE(fresh.sourceAbilityAmplifiedUseStates[i].isAmplified);
-        EXPECT_EQ(fresh.sourceAbilityAmplifiedUseStates[i].overrideLevel, -1);
-        EXPECT_FALSE(fresh.triggerEventAmplifiedUseStates[i].isAmplified);
+        EXPECT_FALSE(fresh.sourceAbilityAmplifiedUseStates.states[i].isAmplified);
+        EXPECT_EQ(fresh.sourceAbilityAmplifiedUseStates.states[i].overrideLevel, -1);
+        EXPECT_FALSE(fresh.triggerEventAmplifiedUseStates.states[i].isAmplified);
     }
     EXPECT_EQ(fresh.eventPhysicsType, UnitEventPhysicsEventType::Invalid);
     EXPECT_EQ(fresh.eventPhysicsStopType, UnitEventPhysicsStopType::Invalid);
@@ -75,9 +75,9 @@ TEST_F(WorldActionParamsTest, StartsAtTheDefaults)
     // A nested effect takes a copy and replaces some fields; the original keeps its own.
     WorldActionParams nested = params;
     nested.currentSpawner = &primary.proxy;
-    nested.sourceAbilityAmplifiedUseStates[2].isAmplified = true;
+    nested.sourceAbilityAmplifiedUseStates.states[2].isAmplified = true;
     EXPECT_EQ(params.currentSpawner, &current.proxy);
-    EXPECT_FALSE(params.sourceAbilityAmplifiedUseStates[2].isAmplified);
+    EXPECT_FALSE(params.sourceAbilityAmplifiedUseStates.states[2].isAmplified);
     EXPECT_EQ(nested.target, &target.proxy);
 }
 

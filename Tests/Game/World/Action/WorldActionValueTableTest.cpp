@@ -74,7 +74,7 @@ protected:
         params.damageDealt = 40.0f;
         params.cappedDamageDealt = 25.0f;
         params.explicitTriggerEventValue = 3.5f;
-        params.sourceAbilityAmplifiedUseStates[1].isAmplified = true;
+        params.sourceAbilityAmplifiedUseStates.states[1].isAmplified = true;
         WorldActionCachedEntityState& cached = params.firstSpawnerCachedState;
         cached.unitExperienceLevel = 6;
         cached.totalMaxHitPoints = 800.0f;
