@@ -75,6 +75,19 @@ public:
         }
     }
 
+    // The same values in the same order; the labels are not compared.
+    bool operator==(const Table& rhs) const
+    {
+        if (values.Count() != rhs.values.Count())
+            return false;
+        for (int32_t i = 0; i < values.Count(); ++i)
+        {
+            if (!(values[i] == rhs.values[i]))
+                return false;
+        }
+        return true;
+    }
+
     FixedVector<T, N> values;
     // The label of every value; a literal, never owned.
     const char* label = "";

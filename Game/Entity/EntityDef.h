@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class Entity;
+class WorldActionDefinitionTables;
 
 constexpr int kEntityDefTextCapacity = 512;
 
@@ -33,6 +34,8 @@ public:
     virtual void Validate(const EntityDef* requestingDef);
     virtual void LoadResources();
     virtual void ReleaseResources();
+    // The value tables and vectors of a definition whose entities run world actions, else null.
+    virtual const WorldActionDefinitionTables* WorldActionTables() const { return nullptr; }
 
     // "name (path)", "???" standing for the path of an address that names no file.
     FixedString<kEntityDefTextCapacity> ToString() const;
