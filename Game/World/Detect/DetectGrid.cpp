@@ -67,7 +67,12 @@ void DetectGrid::Setup(const Size& newTileCounts)
     groundMaterialGrid.Fill(noGround);
     ReleaseVision();
     visionGrid.SetSize(tileCounts);
-    visionGridPool.Setup(DetectVision::kBitmapSize, kVisionPoolCount);
+    // No map needs more than a day and a night bitmap per tile: a small map (or a load that fails
+    // early) does not reserve the whole block.
+    const int64_t neededCount = 2 * static_cast<int64_t>(visionGrid.ElementCount());
+    const uint32_t poolCount =
+        neededCount < kVisionPoolCount ? static_cast<uint32_t>(neededCount > 0 ? neededCount : 1) : kVisionPoolCount;
+    visionGridPool.Setup(DetectVision::kBitmapSize, poolCount);
 }
 
 void DetectGrid::Teardown()
