@@ -5,7 +5,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionDefinitionTables.h"
 
-// The unit components named below (damage, abilities, lifetime, event physics) answer here as they
+// The unit components named below (abilities, lifetime, event physics) answer here as they
 // join the unit; until then a unit answers nothing of them.
 
 float WorldActionLookups::CappedValue(const PerLevelUnitValueQuery& query)
@@ -23,17 +23,14 @@ PerLevelUnitValueQuery WorldActionLookups::AttributeQuery(const IUnit& unit, Uni
     return unit.attributes.GetAttributeQuery(type);
 }
 
-float WorldActionLookups::CurrentHitPoints(const IUnit&)
+float WorldActionLookups::CurrentHitPoints(const IUnit& unit)
 {
-    return 0.0f;
+    return unit.damage.CurrentHitPoints();
 }
 
 float WorldActionLookups::HitPointFraction(const IUnit& unit)
 {
-    const float maximum = CappedValue(AttributeQuery(unit, UnitAttributeType::MaxHitPoints));
-    if (maximum <= 0.0f)
-        return 0.0f;
-    return CurrentHitPoints(unit) / maximum;
+    return unit.damage.GetHitPointFraction();
 }
 
 AbilityResourceType WorldActionLookups::ResourceSlotType(const IUnit&, int32_t)

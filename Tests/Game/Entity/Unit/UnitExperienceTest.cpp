@@ -360,7 +360,7 @@ TEST_F(UnitExperienceTest, ASavedStateKeepsLevelsAndModifiers)
         ASSERT_TRUE(state.isRead);
         {
             OutputCapture capture;
-            EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, false));
+            EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
         }
         EXPECT_TRUE(
             WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));

@@ -399,6 +399,7 @@ TEST_F(WorldActionValueTableUnitTest, TransformsAndRatiosOfALiveUnit)
     sources.defence.perLevelPhysicalArmor = 1.0f;
     Entity* unit = UnitAt(0.0f, 0.0f);
     unit->IUnit()->experience.SetLevel(2, false);
+    unit->IUnit()->damage.SetCurrentHitPoints(375.0f, false);
     WorldActionParams params;
     params.level = 1;
     struct LiveCase
@@ -406,15 +407,17 @@ TEST_F(WorldActionValueTableUnitTest, TransformsAndRatiosOfALiveUnit)
         Transform transform;
         float expected;
     };
-    // Level 2: maximum hit points 500 + 3 x 50 + 100, special power 30 + 3 x 5 + 4. Without hit
-    // points of its own the unit misses its whole maximum.
+    // Level 2: maximum hit points 500 + 3 x 50 + 100, special power 30 + 3 x 5 + 4; the unit has
+    // half of its maximum left.
     const LiveCase cases[] = {
         {Transform::PerExperienceLevel, 3.0f},
         {Transform::PerPointOfMaxHitPoints, 750.0f},
         {Transform::PerPointOfBonusMaxHitPoints, 100.0f},
-        {Transform::PerPointOfMissingHitPoints, 750.0f},
+        {Transform::PerPointOfCurrentHitPoints, 375.0f},
+        {Transform::PerPointOfMissingHitPoints, 375.0f},
         {Transform::PerSpecialPower, 49.0f},
-        {Transform::PerPercentOfMissingHitPoints, 1.0f},
+        {Transform::PerPercentOfHitPoints, 0.5f},
+        {Transform::PerPercentOfMissingHitPoints, 0.5f},
         {Transform::PerAttackPower, unit->IUnit()->attributes.GetAttributeValue(UnitAttributeType::AttackPower)},
     };
     for (const LiveCase& each : cases)
