@@ -1,19 +1,20 @@
-// A data root for one fuzz input: the platform's file system and a data system
-// set up on a folder kept for the whole process, installed as g_fileSystem and
-// g_dataSystem (with the pool registry) for the life of the object. Whatever an
-// input wrote below the root is removed again with it, so each input starts
-// from an empty root. The data system's shared stream buffer is small, since fuzz
-// inputs are: a larger file is read through a buffer of its own size, and no input
-// pays for allocating and poisoning the program's full buffer.
+// A data root for one fuzz input: the platform's file system and a data system set up once for
+// the whole process on a folder kept for it, installed as g_fileSystem and g_dataSystem (with a
+// fresh pool registry) for the life of the object. Setting the data system up once keeps each
+// input from allocating, poisoning and freeing the program's full stream buffer under the address
+// sanitizer, which made the targets reading data files run a few inputs a second. Whatever an input
+// wrote below the root is removed again with it, so each input starts from an empty root, and the
+// input must leave the data system as it found it: no file open, the shared buffer unlocked.
 #pragma once
 
 #include "Core/Data/DataSystem.h"
-#include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/PoolRegistryScope.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+class FileSystem;
 
 class FuzzDataRoot
 {
@@ -31,12 +32,9 @@ public:
     DataSystem& GetDataSystem() { return dataSystem; }
 
 private:
-    static constexpr uint32_t kStreamBufferSize = 64 * 1024;
-
-    std::string root;
+    const std::string& root;
+    DataSystem& dataSystem;
     PoolRegistryScope pools;
-    PosixFileSystem fileSystem;
     FileSystem* previousFileSystem;
     DataSystem* previousDataSystem;
-    DataSystem dataSystem;
 };
