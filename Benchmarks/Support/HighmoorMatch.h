@@ -18,6 +18,10 @@ public:
     static constexpr int32_t kPlayerCount = 10;
     static constexpr int32_t kMinionCount = 200;
     static constexpr int32_t kTowersPerTeam = 6;
+    // A fight of the match's units: its length in ticks and the reach of a blow in metres, within
+    // which the units' places put heroes, minions and towers of both teams.
+    static constexpr int32_t kFightTicks = 3000;
+    static constexpr float kFightRange = 6.0f;
 
     HighmoorMatch()
     {

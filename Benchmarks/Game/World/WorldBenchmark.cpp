@@ -1,6 +1,7 @@
 #include "Game/World/World.h"
 
 #include "Support/CountingAllocator.h"
+#include "Support/FightingSteps.h"
 #include "Support/HighmoorMatch.h"
 
 #include <benchmark/benchmark.h>
@@ -24,12 +25,18 @@ static void WorldChecksum(benchmark::State& state)
 }
 BENCHMARK(WorldChecksum)->Unit(benchmark::kMicrosecond);
 
-// One tick of the match without commands. Goal: no heap allocation per tick once the match
-// runs, which "HeapAllocationsPerTick" shows.
+// One tick of the match without commands while its units fight: every unit strikes the nearest
+// living unit of the other side in range, so heroes, minions and towers of both teams take damage,
+// die, dissolve and are released tick after tick. The same ticks are measured every run: the fight
+// from its first blow. Goal: no heap allocation per tick, which
+// "HeapAllocationsPerTick" shows; "UnitsReleased" shows that the fight took place.
 static void WorldTick(benchmark::State& state)
 {
+    FightingSteps steps(HighmoorMatch::kFightRange);
     HighmoorMatch match;
     World& world = match.GetWorld();
+    world.Simulation().SetSteps(&steps);
+    const int32_t unitsBefore = world.Entities().Units().Count();
     const uint64_t before = CountingAllocator::AllocationCount();
     for (auto _ : state)
     {
@@ -39,8 +46,10 @@ static void WorldTick(benchmark::State& state)
     const uint64_t allocations = CountingAllocator::AllocationCount() - before;
     state.counters["HeapAllocationsPerTick"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["UnitsReleased"] = static_cast<double>(unitsBefore - world.Entities().Units().Count());
+    world.Simulation().SetSteps(nullptr);
 }
-BENCHMARK(WorldTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldTick)->Iterations(HighmoorMatch::kFightTicks)->Unit(benchmark::kMicrosecond);
 
 // The detection pass of the match (10 heroes, 200 minions, the towers, keeps and shop keepers), tick
 // after tick: the computer-owned units every 50th tick, minion groups worked out again, the

@@ -6,6 +6,7 @@
 #include "Game/World/Simulation/ComponentSimulationSteps.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FenUnitWorld.h"
+#include "Support/FightingSteps.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingCombat.h"
 #include "Support/ScopedTempFolder.h"
@@ -41,37 +42,6 @@ public:
     std::vector<Entity*> killers;
     std::vector<Entity*> wouldBeKillers;
     std::vector<Entity*> deaths;
-};
-
-// Every unit, on each of its order steps, hits the first living unit of the other side with a
-// dodgeable physical blow of its kind's strength: a fight without abilities or orders.
-class FightingSteps : public ComponentSimulationSteps
-{
-public:
-    void UpdateOrders(Entity& unit) override
-    {
-        IUnit& attacker = *unit.IUnit();
-        if (attacker.death.IsDead())
-            return;
-        const EntityList& units = unit.World()->Entities().Units();
-        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
-        {
-            IUnit& target = *(*i)->IUnit();
-            if (target.death.IsDead() || !UnitOwnership::AreOnDifferentTeams(&unit, *i))
-                continue;
-            DamageInfo info;
-            info.damageType = DamageType::Physical;
-            info.damageSourceType = DamageSourceType::AttackAbility;
-            info.canBeDodged = true;
-            info.canBeCriticalDamage = true;
-            PendingDamage hit;
-            hit.SetDamage(info, attacker.traits.HasTrait(UnitTrait::Hero) ? 120.0f : 35.0f, *unit.World());
-            hit.SetDealer(&unit);
-            hit.registerForStats = true;
-            target.damage.ApplyDamageWithDodge(hit);
-            return;
-        }
-    }
 };
 
 class UnitDeathTest : public FenUnitWorld
