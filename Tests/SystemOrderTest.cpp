@@ -167,6 +167,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The shipped constants and definitions, the unit agents the constants name among them.
         EXPECT_TRUE(g_worldConst->IsSetup());
         EXPECT_EQ(g_worldConst->unit.detectionRangeRevealedByAbilityUse, 6.0f);
+        EXPECT_EQ(g_worldConst->unit.detectRangeRevealedByAbilityUse.Rows().Count(), 13);
         EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Player), nullptr);
         EXPECT_NE(g_entityDefSystem->GetSingleDef(EntityType::Team), nullptr);
         EXPECT_NE(g_worldConst->unit.buffAgent.GetProxyUnit(), nullptr);

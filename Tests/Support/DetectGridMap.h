@@ -50,7 +50,7 @@ public:
     void Build(WorldGroundMaterialType ground = WorldGroundMaterialType::Dirt)
     {
         OutputCapture capture;
-        grid.CreateBlockingStateAndGroundMaterialAndDetectGrids(polygons, ground);
+        grid.CreateBlockingStateAndGroundMaterialAndDetectGrids(polygons, skirt, ground);
     }
 
     int32_t Index(int32_t x, int32_t z) const { return x + z * grid.TileCounts().width; }
@@ -66,5 +66,7 @@ public:
 
     PoolRegistryScope pools;
     WorldPolygons polygons;
+    // The navigation mesh's skirt strips, on the ground; none unless a test lays them.
+    DetectGrid::SkirtPolygons skirt;
     DetectGrid grid;
 };

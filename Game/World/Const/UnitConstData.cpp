@@ -100,6 +100,17 @@ void UnitConstData::ValidateEntityDefIds(const char* requestedBy)
 void UnitConstData::OnRead()
 {
     ASSERT_AS(detectionRangeRevealedByAbilityUse > 0.0f, "detectionRangeRevealedByAbilityUse > 0.f");
-    ASSERT_AS(detectionRangeRevealedByAbilityUse <= kMaxDetectVisionRadius,
+    ASSERT_AS(detectionRangeRevealedByAbilityUse <= static_cast<float>(kMaxDetectVisionRadius),
               "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius");
+    // Compared as a float first: a value beyond an int's reach is never converted.
+    const float value = detectionRangeRevealedByAbilityUse;
+    if (value >= 0.0f && value < static_cast<float>(kMaxDetectVisionRadius + 1))
+        detectRangeRevealedByAbilityUse.SetRadius(static_cast<int32_t>(value));
+    else
+        detectRangeRevealedByAbilityUse = DetectRange();
+}
+
+void UnitConstData::Reset()
+{
+    detectRangeRevealedByAbilityUse = DetectRange();
 }

@@ -13,6 +13,7 @@
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/World/Const/DefaultMeshPointGroup.h"
 #include "Game/World/Const/UnitConstEffect.h"
+#include "Game/World/Detect/DetectRange.h"
 #include "Game/World/WorldConstData.h"
 
 // The attack priority of each kind of target for one kind of attacker.
@@ -21,15 +22,14 @@ using AutoAttackPriorities = EnumIndexedArray<AutoAttackTargetType, float, kAuto
 class UnitConstData : public WorldConstData
 {
 public:
-    // The widest range a unit's detection reaches, in tiles.
-    static constexpr float kMaxDetectVisionRadius = 15.0f;
-
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     void ValidateEntityDefIds(const char* requestedBy) override;
     // The range revealed around a unit that uses an ability must be above 0 and within the
-    // widest detection range.
+    // widest detection range; its tiles are cached here, the radius truncated.
     void OnRead() override;
+    // The cached reveal range goes with the load that built it.
+    void Reset() override;
 
     // The unit definition that carries free-standing buffs.
     EntityDefId buffAgent;
@@ -58,6 +58,10 @@ public:
     // Archived per attacker kind under "AutoAttackPriorities:" and the kind's name.
     FixedArray<AutoAttackPriorities, kAutoAttackTargetterTypeCount> autoAttackPriorities;
     float detectionRangeRevealedByAbilityUse = -1.0f;
+    // The tiles of detectionRangeRevealedByAbilityUse, built after each read; without rows when
+    // the value truncates to no radius from 0 to kMaxDetectVisionRadius, so that a reveal counts
+    // nothing rather than tiles its vision never covered.
+    DetectRange detectRangeRevealedByAbilityUse;
     // Seconds.
     float detectionTimeWhenRevealedByAbilityUse = -1.0f;
     float waveMinionShedAggroTime = -1.0f;

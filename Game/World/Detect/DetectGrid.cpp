@@ -92,11 +92,12 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids()
 {
     if (!ASSERT(world != NULL))
         return;
-    CreateBlockingStateAndGroundMaterialAndDetectGrids(world->GetWorldPolygons(),
+    CreateBlockingStateAndGroundMaterialAndDetectGrids(world->GetWorldPolygons(), world->GetNavMesh().SkirtPolygons(),
                                                        world->GetWorldMetaData().defaultGroundMaterial);
 }
 
 void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldPolygons& polygons,
+                                                                    const SkirtPolygons& skirtPolygons,
                                                                     WorldGroundMaterialType defaultGroundMaterial)
 {
     ProfilerScope scope("CreateBlockingStateAndGroundMaterialAndDetectGrids");
@@ -118,8 +119,8 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldP
         BlockOutermostBorders();
     }
     {
-        // The navigation mesh's skirt around the map's outside blocks here once the world has one.
         ProfilerScope stepScope("NavMesh::SkirtPolygons");
+        BlockSkirt(skirtPolygons);
     }
     {
         ProfilerScope stepScope("NavMeshBlockers");
@@ -143,6 +144,15 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldP
     }
     OUTPUT_PRINT("DetectGrid : CreateBlockingStateAndGroundMaterialAndDetectGrids { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));
+}
+
+template <typename Writer>
+auto DetectGrid::PaintBothStates(const Writer& writer)
+{
+    return [this, &writer](const Point& tile) {
+        for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
+            writer(blockingGrid, groundMaterialGrid, tile, state);
+    };
 }
 
 void DetectGrid::LayGroundMaterials(const WorldPolygons& polygons)
@@ -169,16 +179,14 @@ void DetectGrid::LayGroundMaterials(const WorldPolygons& polygons)
         const WorldPolygonInstance& instance = instances[groundMaterialOrder[i]];
         const DetectGridGroundMaterialWriter writer(instance.groundMaterialType);
         rasterizer.RasterizeInstance(&instance, DetectGridRasterizer::TileTest::Centre, tileCounts,
-                                     [&](const Point& tile) {
-                                         for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-                                             writer(blockingGrid, groundMaterialGrid, tile, state);
-                                     });
+                                     PaintBothStates(writer));
     }
 }
 
 void DetectGrid::BlockOutermostBorders()
 {
     const DetectGridHardBlockerWriter writer;
+    auto paint = PaintBothStates(writer);
     for (int32_t z = 0; z < tileCounts.height; ++z)
     {
         for (int32_t x = 0; x < tileCounts.width; ++x)
@@ -186,9 +194,19 @@ void DetectGrid::BlockOutermostBorders()
             const bool isBorder = x == 0 || z == 0 || x == tileCounts.width - 1 || z == tileCounts.height - 1;
             if (!isBorder)
                 continue;
-            for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-                writer(blockingGrid, groundMaterialGrid, Point(x, z), state);
+            paint(Point(x, z));
         }
+    }
+}
+
+void DetectGrid::BlockSkirt(const SkirtPolygons& skirtPolygons)
+{
+    const DetectGridHardBlockerWriter writer;
+    for (int32_t i = 0; i < skirtPolygons.Count(); ++i)
+    {
+        const NavMesh::SkirtPolygon& skirt = skirtPolygons[i];
+        DetectGridRasterizer::RasterizePoints(skirt.Begin(), skirt.Count(), DetectGridRasterizer::TileTest::AllCorners,
+                                              tileCounts, PaintBothStates(writer));
     }
 }
 
@@ -200,10 +218,7 @@ void DetectGrid::LayNavMeshBlockers(const WorldPolygons& polygons)
         if (!instance.blocksLineOfSight)
             continue;
         rasterizer.RasterizeInstance(&instance, DetectGridRasterizer::TileTest::AllCorners, tileCounts,
-                                     [&](const Point& tile) {
-                                         for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-                                             writer(blockingGrid, groundMaterialGrid, tile, state);
-                                     });
+                                     PaintBothStates(writer));
     }
 }
 
@@ -216,10 +231,7 @@ void DetectGrid::LayGrass(const WorldPolygons& polygons)
         {
             const DetectGridGrassWriter writer(BlockingState::kPermanentGrass, i);
             rasterizer.RasterizeInstance(&permanent[i], DetectGridRasterizer::TileTest::Centre, tileCounts,
-                                         [&](const Point& tile) {
-                                             for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-                                                 writer(blockingGrid, groundMaterialGrid, tile, state);
-                                         });
+                                         PaintBothStates(writer));
         }
     }
     ProfilerScope scope("UpdateNightGrass");

@@ -16,6 +16,7 @@
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/Pool.h"
+#include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/World/Detect/DetectGridCells.h"
 #include "Game/World/Detect/DetectGridDebugView.h"
 #include "Game/World/Detect/DetectGridRasterizer.h"
@@ -49,10 +50,14 @@ public:
     // Releases the vision, tears the pool down and empties every layer.
     void Teardown();
 
-    // The static layers from the world's polygons and its map's default ground material.
+    using SkirtPolygons = FixedArray<NavMesh::SkirtPolygon, NavMesh::kSkirtPolygonCount>;
+
+    // The static layers from the world's polygons, its navigation mesh's skirt and its map's default
+    // ground material; the mesh is built first.
     void CreateBlockingStateAndGroundMaterialAndDetectGrids();
-    // The same from the polygons and ground given.
+    // The same from the polygons, skirt and ground given.
     void CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldPolygons& polygons,
+                                                            const SkirtPolygons& skirtPolygons,
                                                             WorldGroundMaterialType defaultGroundMaterial);
 
     const Size& TileCounts() const { return tileCounts; }
@@ -118,8 +123,13 @@ private:
     WorldDayNightState CurrentDayNightState() const;
     void LayGroundMaterials(const WorldPolygons& polygons);
     void BlockOutermostBorders();
+    // The skirt's strips are already on the ground: no transform.
+    void BlockSkirt(const SkirtPolygons& skirtPolygons);
     void LayNavMeshBlockers(const WorldPolygons& polygons);
     void LayGrass(const WorldPolygons& polygons);
+    // Paints a covered tile in both day/night states with writer.
+    template <typename Writer>
+    auto PaintBothStates(const Writer& writer);
     void ReleaseVision();
     void CalculateVision(WorldDayNightState state);
 

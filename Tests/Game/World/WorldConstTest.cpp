@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,24 +184,41 @@ TEST_F(WorldConstTest, SetupLoadsTheFilesThatExistAndAReloadSignalsAgain)
 
 TEST_F(WorldConstTest, TheRangeRevealedByAbilityUseIsChecked)
 {
+    const std::string aboveZero = "detectionRangeRevealedByAbilityUse > 0.f";
+    const std::string withinVision = "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius";
     struct Case
     {
         float value;
         std::vector<std::string> asserts;
+        // The cached range: its radius and its number of rows (none for no range).
+        int32_t radius;
+        int32_t rowCount;
     };
     const Case cases[] = {
-        {15.0f, {}},
-        {15.5f, {"detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius"}},
-        {0.0f, {"detectionRangeRevealedByAbilityUse > 0.f"}},
+        {15.0f, {}, 15, 31},
+        {6.7f, {}, 6, 13},
+        {0.5f, {}, 0, 1},
+        {15.5f, {withinVision}, 15, 31},
+        {0.0f, {aboveZero}, 0, 1},
+        {-1.0f, {aboveZero}, 0, 0},
+        {16.0f, {withinVision}, 0, 0},
+        {3.0e38f, {withinVision}, 0, 0},
+        {std::numeric_limits<float>::quiet_NaN(), {aboveZero, withinVision}, 0, 0},
     };
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.value);
+        // Each read starts from a range of the previous one.
+        constants.unit.detectRangeRevealedByAbilityUse.SetRadius(9);
         constants.unit.detectionRangeRevealedByAbilityUse = item.value;
         OutputCapture capture;
         constants.unit.OnRead();
         EXPECT_EQ(capture.Asserts(), item.asserts);
+        EXPECT_EQ(constants.unit.detectRangeRevealedByAbilityUse.Radius(), item.radius);
+        EXPECT_EQ(constants.unit.detectRangeRevealedByAbilityUse.Rows().Count(), item.rowCount);
     }
+    constants.unit.Reset();
+    EXPECT_FALSE(constants.unit.detectRangeRevealedByAbilityUse.HasRows());
 }
 
 TEST_F(WorldConstTest, ArmourScalesDamageAwayAndNegativeArmourAddsIt)

@@ -5,6 +5,8 @@
 #include "Support/DetectGridMap.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedWorldSystems.h"
+#include "Support/TarnWorldPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,7 @@ TEST(DetectGridTest, GroundMaterialsAreLaidByPriorityThenInListOrder)
     map.polygons.minPriorityIndex = 3;
     map.polygons.maxPriorityIndex = 0;
     OutputCapture capture;
-    map.grid.CreateBlockingStateAndGroundMaterialAndDetectGrids(map.polygons, WorldGroundMaterialType::Dirt);
+    map.grid.CreateBlockingStateAndGroundMaterialAndDetectGrids(map.polygons, map.skirt, WorldGroundMaterialType::Dirt);
     EXPECT_EQ(capture.Asserts(), Strings{"maxPriority >= minPriority"});
     EXPECT_EQ(ground(3, 3), WorldGroundMaterialType::Dirt);
 }
@@ -130,6 +132,56 @@ TEST(DetectGridTest, APolygonOfADamagedFileBuildsPromptly)
     map.Build();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     EXPECT_EQ(map.State(64, 64, kDay), BlockingState::HardBlocker());
+}
+
+TEST(DetectGridTest, TheSkirtBlocksTheTilesItWhollyCoversBeforeGrassIsLaid)
+{
+    DetectGridMap map;
+    map.Add(WorldPolygonType::GroundMaterial, Material(WorldGroundMaterialType::Stone, 0, 0, 0, 31, 31));
+    map.Add(WorldPolygonType::PermanentGrass, DetectGridMap::Tiles(1, 10, 5, 12));
+    // The left strip of a skirt 3.5 wide, as the navigation mesh lays it: already on the ground.
+    for (const Vector2& corner : {Vector2(0.0f, 0.0f), Vector2(0.0f, 31.0f), Vector2(3.5f, 31.0f), Vector2(3.5f, 0.0f)})
+        map.skirt[0].PushBack(corner);
+    map.Build();
+    for (WorldDayNightState state : {kDay, kNight})
+    {
+        for (int32_t z : {5, 11})
+        {
+            EXPECT_EQ(map.State(2, z, state), BlockingState::HardBlocker());
+            EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(2, z), state), WorldGroundMaterialType::Invalid);
+        }
+        // Only part of this column lies under the strip.
+        EXPECT_EQ(map.State(3, 5, state), BlockingState::Open());
+        EXPECT_EQ(map.grid.GetGroundMaterial(map.Index(3, 5), state), WorldGroundMaterialType::Stone);
+        EXPECT_EQ(map.State(3, 11, state), BlockingState(true, 0, 0));
+    }
+}
+
+TEST(DetectGridTest, AWorldBlocksTheSkirtOfItsNavigationMesh)
+{
+    ScopedWorldSystems systems(false);
+    TarnWorld tarn;
+    tarn.skirtWidth = 3.25f;
+    WriteTarnWorldPackage(systems.Data(), tarn);
+    systems.Load();
+    OutputCapture capture;
+    World world("Server");
+    ASSERT_TRUE(world.LoadWorld("Tarn_Open"));
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    ASSERT_TRUE(world.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+    const DetectGrid& grid = world.GetDetectGrid();
+    const auto state = [&grid](int32_t x, int32_t z) {
+        return grid.GetBlockingState(x + z * grid.TileCounts().width, kDay);
+    };
+    // The mesh's corners lie half a unit inside the last grid points, at 0.5 and 22.5: its strips
+    // reach from 0.5 to 3.75 and from 19.25 to 22.5.
+    for (const Point& blocked : {Point(2, 10), Point(20, 10), Point(10, 2), Point(10, 20)})
+        EXPECT_EQ(state(blocked.x, blocked.y), BlockingState::HardBlocker()) << blocked.x << ", " << blocked.y;
+    for (const Point& open : {Point(3, 10), Point(19, 10), Point(10, 3), Point(10, 19)})
+        EXPECT_EQ(state(open.x, open.y), BlockingState::Open()) << open.x << ", " << open.y;
+    world.TeardownState();
+    world.Teardown();
 }
 
 TEST(DetectGridTest, AnAreaAddedAndWithdrawnLeavesNoTrace)
