@@ -11,6 +11,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitAttributeSources.h"
@@ -191,10 +192,21 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     events.OnQuestDeath(*thisEntity);
     events.OnAiUnitDeath(*thisEntity);
     events.CleanUpAfterDeath(*thisEntity);
+    TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
     WorldClient* client = world.GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().HeroUnit() == thisEntity)
         GetDamagePresentation().PlayDeathDialog(*thisEntity);
+}
+
+void UnitDeath::TakeFollowersAlong()
+{
+    LeaveFollowedPlayers(*thisEntity);
+    Entity* player = PlayerOf(thisEntity);
+    if (player == nullptr || player->IPlayer()->avatar.Hero() != thisEntity)
+        return;
+    player->IPlayer()->pets.KillAll();
+    player->IPlayer()->familiars.KillAll();
 }
 
 Entity* UnitDeath::FindLastPlayerOwnedUnitForDeath() const

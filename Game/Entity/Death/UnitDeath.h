@@ -84,6 +84,8 @@ private:
     // unit recently, else the nearest enemy hero in range, else the unit itself.
     Entity* FindLastPlayerOwnedUnitForDeath() const;
     void ReleaseStep();
+    // A dead pet or familiar leaves its player; a dead hero's pets and familiars die with it.
+    void TakeFollowersAlong();
     float Now() const;
 
     Entity* thisEntity;
