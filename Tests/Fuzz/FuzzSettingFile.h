@@ -1,6 +1,7 @@
 // Fuzz entry of a settings file read back from the user folder: the input's bytes are a group's
 // ".setting" file as it lies in the "Setting" folder, which the group loads as an auto-versioned
-// data-file archive of the group's checksum, the way the game's archiver loads every local group.
+// data-file archive whose version is the group's checksum, the store of a settings group kept in
+// the user folder.
 // Whatever the bytes, no assertion fails, a file that had to be recreated gives the defaults, and
 // the file the load leaves behind reads back, unchanged, to the same values.
 #pragma once

@@ -65,7 +65,7 @@ int32_t PlayerAvatar::PlayerIndex() const
     return thisEntity->IPlayer()->playerIndex;
 }
 
-void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& skinDefId)
+void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& /*skinDefId*/)
 {
     World* world = GetWorld();
     if (!heroDefId.IsValid() || !ASSERT(world != NULL))
@@ -91,9 +91,8 @@ void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& sk
         world->Entities().PrepareUnitRelease(released);
         world->Entities().ReleaseEntity(released);
     }
-    // The skin group of the skin joins with the units' skins; until then the hero shows its
-    // default group.
-    (void)skinDefId;
+    // The skin's group is looked up here as the units' skins join; until then the hero shows its
+    // default group, whatever the skin.
     ASSERT(hero == NULL);
     CreateUnitParams params(proxy, basis.position, basis.rotation);
     params.playerIndex = PlayerIndex();

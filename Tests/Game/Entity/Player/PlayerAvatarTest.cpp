@@ -274,3 +274,39 @@ TEST_F(PlayerAvatarTest, TheAttributesRefuseAnArrayOfAnotherLength)
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
     EXPECT_EQ(result.errors, Strings{"attributeValueCount does not have correct count. 25 specified but 26 required."});
 }
+
+TEST_F(PlayerAvatarTest, TwoWorldsWhoseHeroesEarnDieAndReviveKeepEqualChecksums)
+{
+    // Both matches start on the shipped constants.
+    {
+        OutputCapture capture;
+        world.TeardownState();
+        world.Teardown();
+    }
+    std::vector<Entity*> heroes;
+    for (World* each : {&world, &other})
+    {
+        StartMatch(*each, kSeed);
+        FakeWorldScript* rules = new FakeWorldScript;
+        each->ReplaceScript(rules);
+        rules->passiveIncomeRate = 3.0f;
+        rules->respawnTimeBase = 2.0f;
+        PlayerSlot seat;
+        seat._coreState.teamIndex = 1;
+        SeatHuman(seat, "Seat");
+        seat._heroState._heroDefId.SetName("Hero_Marrowind");
+        World::RandModifiableScope simulating(*each);
+        heroes.push_back(each->Entities().CreatePlayer(3, seat)->IPlayer()->avatar.Hero());
+    }
+    for (int32_t tick = 0; tick < 600; ++tick)
+    {
+        if (tick == 120)
+        {
+            for (Entity* hero : heroes)
+                hero->IUnit()->death.MakeDeadByType(DeathType::NoHitPoints);
+        }
+        ASSERT_TRUE(RunTickInBothWorlds(tick));
+    }
+    EXPECT_FALSE(heroes[0]->IUnit()->death.IsDead());
+    EXPECT_EQ(world.Entities().FindPlayerAtIndex(3)->IPlayer()->economy.GetGold(), 18.0f);
+}

@@ -7,8 +7,10 @@
 #include "Game/Entity/Player/Query/DetachUnitFromPetsQuery.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +215,38 @@ TEST_F(PlayerPetsTest, AReleasedPetOrFamiliarLeavesItsPlayerSoThePlayerGoesWithE
     EXPECT_EQ(ally->IPlayer()->familiars.Count(), 0);
     world.TeardownState();
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+}
+
+TEST_F(PlayerPetsTest, AStateReadKeepsTheHeroThePetsAndTheFamiliarsOfEachPlayer)
+{
+    GiveOwnerAHero();
+    PetsOf(ally).AttachUnit(owner, pet);
+    owner->IPlayer()->familiars.AttachUnit(owner, familiar);
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    }
+    WorldStateRecord written(world);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    WorldStateRecord state(other);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
+    ASSERT_TRUE(state.isRead);
+    {
+        OutputCapture capture;
+        EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
+    }
+    EXPECT_TRUE(WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));
+    const WorldEntities& read = other.Entities();
+    Entity* readOwner = read.FindPlayerAtIndex(2);
+    Entity* readAlly = read.FindPlayerAtIndex(3);
+    Entity* readPet = read.FindEntity(pet->GetId(), EntityType::Unit);
+    Entity* readFamiliar = read.FindEntity(familiar->GetId(), EntityType::Unit);
+    EXPECT_EQ(readOwner->IPlayer()->avatar.Hero()->GetId(), owner->IPlayer()->avatar.Hero()->GetId());
+    EXPECT_TRUE(PetsOf(readAlly).Contains(readPet));
+    EXPECT_EQ(readPet->IUnit()->pet.Player(), readAlly);
+    EXPECT_TRUE(readOwner->IPlayer()->familiars.Contains(readFamiliar));
+    EXPECT_EQ(readFamiliar->IUnit()->familiar.Player(), readOwner);
+    OutputCapture capture;
+    other.TeardownState();
 }
