@@ -4,6 +4,8 @@
 #include "Core/Type/TryAllocate.h"
 #include "Core/Utility/Output.h"
 
+#include <cstring>
+
 ArchivableImage::~ArchivableImage()
 {
     delete[] buffer;
@@ -55,4 +57,16 @@ void CopyArchivable(Archivable& destination, Archivable& source)
     ArchivableImage image;
     image.Write(&source);
     image.Read(&destination);
+}
+
+bool HaveSameArchivedForm(Archivable& lhs, Archivable& rhs)
+{
+    ArchivableImage lhsImage;
+    ArchivableImage rhsImage;
+    lhsImage.Write(&lhs);
+    rhsImage.Write(&rhs);
+    if (lhsImage.WritePos() != rhsImage.WritePos())
+        return false;
+    return lhsImage.WritePos() == 0 ||
+           std::memcmp(lhsImage.Buffer(), rhsImage.Buffer(), static_cast<size_t>(lhsImage.WritePos())) == 0;
 }

@@ -41,3 +41,6 @@ private:
 
 // Copies source into destination through a temporary image.
 void CopyArchivable(Archivable& destination, Archivable& source);
+
+// Whether the two objects write the same values in the same order (compared through their images).
+bool HaveSameArchivedForm(Archivable& lhs, Archivable& rhs);

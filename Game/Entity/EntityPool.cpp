@@ -1,6 +1,8 @@
 #include "Game/Entity/EntityPool.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/AbilityEntity.h"
+#include "Game/Entity/Ability/AbilityEntityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/PlainEntityDef.h"
@@ -88,6 +90,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Player:
     case EntityType::Unit:
     case EntityType::Order:
+    case EntityType::Ability:
     case EntityType::Team:
         return true;
     default:
@@ -111,8 +114,9 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new PlainEntityDef();
     case EntityType::Unit:
         return new UnitEntityDef();
-    case EntityType::Buff:
     case EntityType::Ability:
+        return new AbilityEntityDef();
+    case EntityType::Buff:
     case EntityType::Addon:
     case EntityType::Item:
     case EntityType::Skin:
@@ -137,6 +141,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new TeamEntity(def);
     case EntityType::Unit:
         return new UnitEntity(static_cast<UnitEntityDef*>(def));
+    case EntityType::Ability:
+        return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;

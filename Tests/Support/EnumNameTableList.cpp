@@ -41,6 +41,7 @@
 #include "Game/Effect/WorldEffectBasisSpace.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AutoCastConditionType.h"
+#include "Game/Entity/Ability/AutoCastStance.h"
 #include "Game/Entity/Addon/AddonEnums.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/BuffEnums.h"
@@ -364,6 +365,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(AbilityUiDecal),
         TABLE(AbilityCooldownReductionType),
         TABLE(AutoCastConditionType),
+        TABLE(AutoCastStance),
         TABLE(DeathType),
         TABLE(BuffActionTriggerEvent),
         TABLE(BuffTimeActionExecutionType),

@@ -147,3 +147,9 @@ DEFINE_LISTED_ENUM(AbilityUiDecal, kAbilityUiDecalCount, ABILITY_UI_DECAL_VALUES
     VALUE(ReducePercentageOfTotal)
 DEFINE_LISTED_ENUM(AbilityCooldownReductionType, kAbilityCooldownReductionTypeCount,
                    ABILITY_COOLDOWN_REDUCTION_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+
+// The contexts that a unit's ability sets hold: Attack, Special and Emote.
+bool IsInAbilitySet(AbilityContext context);
+// Whether the interface shows a bar of the resource: not for Health; a value outside the list is
+// reported and shows none.
+bool ShouldShowBar(AbilityResourceType resourceType);

@@ -1,0 +1,464 @@
+#include "Game/Entity/Ability/IAbilityDef.h"
+
+#include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/AbilityEntityDef.h"
+#include "Game/World/WorldConst.h"
+
+IAbilityDef* g_abilityDefBeingRead = nullptr;
+
+namespace
+{
+// While a definition is read: the global that names it and the archive's table size, given back
+// however the read ends, so that one broken definition cannot break the next.
+class AbilityDefReadScope
+{
+public:
+    AbilityDefReadScope(IAbilityDef* def, Archive& archive)
+        : archive(archive)
+        , previousDef(g_abilityDefBeingRead)
+        , previousTableSize(archive.TableSize())
+    {
+        ASSERT(g_abilityDefBeingRead == NULL);
+        g_abilityDefBeingRead = def;
+    }
+    ~AbilityDefReadScope()
+    {
+        g_abilityDefBeingRead = previousDef;
+        archive.EndTable();
+        if (previousTableSize != -1)
+            archive.BeginTable(previousTableSize);
+    }
+    AbilityDefReadScope(const AbilityDefReadScope&) = delete;
+    AbilityDefReadScope& operator=(const AbilityDefReadScope&) = delete;
+
+    // The archive's table size must be unset when a definition sets its own.
+    void BeginTable(int32_t rowCount)
+    {
+        ASSERT_AS(archive.TableSize() == -1, "tableSize == -1");
+        archive.EndTable();
+        archive.BeginTable(rowCount);
+    }
+
+private:
+    Archive& archive;
+    IAbilityDef* previousDef;
+    int32_t previousTableSize;
+};
+
+// The same for writing, which needs only the table size.
+class AbilityDefWriteScope
+{
+public:
+    AbilityDefWriteScope(Archive& archive, int32_t rowCount)
+        : archive(archive)
+        , previousTableSize(archive.TableSize())
+    {
+        ASSERT_AS(previousTableSize == -1, "tableSize == -1");
+        archive.EndTable();
+        archive.BeginTable(rowCount);
+    }
+    ~AbilityDefWriteScope()
+    {
+        archive.EndTable();
+        if (previousTableSize != -1)
+            archive.BeginTable(previousTableSize);
+    }
+    AbilityDefWriteScope(const AbilityDefWriteScope&) = delete;
+    AbilityDefWriteScope& operator=(const AbilityDefWriteScope&) = delete;
+
+private:
+    Archive& archive;
+    int32_t previousTableSize;
+};
+
+bool IsPresetVector3(WorldActionVector3ValueType type)
+{
+    return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < IAbilityDef::kPresetVector3Count;
+}
+
+// The count of a list of typed items; -1 when the key is missing, so that nothing is read.
+int32_t ReadItemCount(Archive& archive, const char* label)
+{
+    int32_t count = -1;
+    archive.ReadInt(label, count);
+    return count;
+}
+
+// A list of typed items: each names a slot by its type and holds the slot's record one indent
+// deeper. accepts reports and refuses a type that may not come from data; a repeated type is logged
+// and the first item stays. A refused or repeated item is still read through, so that the items
+// after it line up.
+template <typename Type, typename Record, int SlotCount, int N, typename Accepts>
+void ReadTypedItems(Archive& archive, const char* countLabel, const char* typeLabel, const char* itemsName,
+                    FixedArray<Record, SlotCount>& slots, FixedVector<Type, N>& readTypes, Accepts accepts)
+{
+    readTypes.Clear();
+    const int32_t count = ReadItemCount(archive, countLabel);
+    for (int32_t i = 0; i < count && !archive.HasFailed(); ++i)
+    {
+        Type type = Type::Invalid;
+        ReadEnum(archive, typeLabel, type);
+        bool keep = accepts(type);
+        if (keep && readTypes.Contains(type))
+        {
+            char location[kArchiveLocationCapacity];
+            OUTPUT_PRINT("Warning: multiple %s for %s found in %s", itemsName, ToString(type),
+                         archive.GetLocation(location));
+            keep = false;
+        }
+        Record discarded;
+        Record& record = keep ? slots[static_cast<int32_t>(type)] : discarded;
+        if (keep)
+            record = Record();
+        archive.IncreaseIndent();
+        record.Read(archive);
+        archive.DecreaseIndent();
+        if (keep && ASSERT(readTypes.CanPushBack()))
+            readTypes.PushBack(type);
+    }
+}
+
+template <typename Type, typename Record, int SlotCount, int N>
+void WriteTypedItems(Archive& archive, const char* countLabel, const char* typeLabel,
+                     FixedArray<Record, SlotCount>& slots, const FixedVector<Type, N>& readTypes)
+{
+    archive.WriteInt(countLabel, readTypes.Count());
+    for (Type type : readTypes)
+    {
+        WriteEnum(archive, typeLabel, type);
+        archive.IncreaseIndent();
+        slots[static_cast<int32_t>(type)].Write(archive);
+        archive.DecreaseIndent();
+    }
+}
+
+// The one list of active-action keys drives both directions through these.
+struct FieldReader
+{
+    Archive& archive;
+    void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
+    void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
+    void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
+    template <typename E>
+    void Enum(const char* label, E& value)
+    {
+        ReadEnum(archive, label, value);
+    }
+    void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
+    void Field(const char* label, ArchivableField& value) { archive.ReadField(label, value); }
+    template <typename T, int N>
+    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
+    {
+        ReadFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+};
+
+struct FieldWriter
+{
+    Archive& archive;
+    void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
+    void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
+    void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
+    template <typename E>
+    void Enum(const char* label, E& value)
+    {
+        WriteEnum(archive, label, value);
+    }
+    void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
+    void Field(const char* label, ArchivableField& value) { archive.WriteField(label, value); }
+    template <typename T, int N>
+    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
+    {
+        WriteFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+};
+
+float HeroDebugTimeScalar(AbilityDebugTimeScalar scalar)
+{
+    if (scalar == AbilityDebugTimeScalar::None || scalar == AbilityDebugTimeScalar::Invalid)
+        return 1.0f;
+    if (!ASSERT(g_worldConst != NULL))
+        return 1.0f;
+    if (scalar == AbilityDebugTimeScalar::HeroAbility)
+        return g_worldConst->hero.debugSpecialAbilityDebugTimeScalar;
+    return g_worldConst->hero.debugAttackAbilityDebugTimeScalar;
+}
+} // namespace
+
+IAbilityDef::IAbilityDef()
+{
+    minExperienceLevelRequired.label = "minExperienceLevelRequired";
+    using V = WorldActionValueType;
+    using T = WorldActionValueTransformType;
+    const auto table = [this](V type) -> WorldActionValueTable& { return valueTables[static_cast<int32_t>(type)]; };
+    table(V::FixedNegativeOne).InitFixed(-1.0f);
+    table(V::FixedZero).InitFixed(0.0f);
+    table(V::FixedOne).InitFixed(1.0f);
+    table(V::FixedTwo).InitFixed(2.0f);
+    // WorldTime and the five presets after it are the transforms 1 to 6 in the same order.
+    for (int32_t i = 0; i < 6; ++i)
+        valueTables[static_cast<int32_t>(V::WorldTime) + i].InitTransform(static_cast<T>(1 + i));
+    table(V::PresetBuffFloatValue0).InitBuffFloatValue(0);
+    table(V::PresetBuffFloatValue1).InitBuffFloatValue(1);
+    table(V::PresetBuffFloatValue2).InitBuffFloatValue(2);
+    table(V::PresetExplicitTriggerEventValue).InitTransform(T::ExplicitTriggerEventValue);
+    table(V::PresetPerPointOfDamageDealt).InitTransform(T::PerPointOfDamageDealt);
+    for (int32_t i = 0; i < kPresetVector3Count; ++i)
+        vectors[i].InitPreset(static_cast<WorldActionVector3ValueType>(i));
+}
+
+void IAbilityDef::Read(Archive& archive)
+{
+    AbilityDefReadScope scope(this, archive);
+    ReadEnum(archive, "context", context);
+    archive.ReadInt("levelCount", levelCount);
+    if (levelCount > MaxActionLevelCount || levelCount < 0)
+    {
+        archive.ReportErrorFormat("%s %d is outside the 0 to %d levels an ability can have.", "levelCount", levelCount,
+                                  MaxActionLevelCount);
+        // The per-level tables that follow hold more values than any table keeps.
+        archive.MarkFailed();
+        levelCount = levelCount < 0 ? 0 : MaxActionLevelCount;
+    }
+    scope.BeginTable(levelCount);
+    ReadBody(archive);
+}
+
+void IAbilityDef::ReadBody(Archive& archive)
+{
+    debugTimeScalar = 1.0f;
+    ReadEnum(archive, "levelSource", levelSource);
+    if (levelSource == AbilityLevelSource::Internal)
+        minExperienceLevelRequired.Read(archive);
+    archive.ReadInt("minDisablingEventPhysicsLevel", minDisablingEventPhysicsLevel);
+    archive.ReadBool("canBeDisabledByTraits", canBeDisabledByTraits);
+    ReadEnum(archive, "customDisablingTrait", customDisablingTrait);
+    archive.ReadBool("ignoreSilencedIfActionHasExecuted", ignoreSilencedIfActionHasExecuted);
+    ReadValueTables(archive);
+    neededCachedQuantities.Clear();
+    for (WorldActionValueType type : readValueTypes)
+        WorldActionCachedEntityState::CollectNeededQuantities(neededCachedQuantities,
+                                                              valueTables[static_cast<int32_t>(type)]);
+    ReadVector3s(archive);
+    ReadTargetFilters(archive);
+
+    archive.ReadObject("passiveAction", passiveAction);
+    if (HasPassiveAction())
+    {
+        archive.ReadObject("passiveActionUiDecal", passiveActionUiDecal);
+        ReadEnum(archive, "passiveCooldownRateScalarType", passiveCooldownRateScalarType);
+        ReadEnum(archive, "passiveCooldownTimeValue", passiveCooldownTimeValue);
+    }
+    archive.ReadObject("activeAction", activeAction);
+    if (HasActiveAction())
+    {
+        FieldReader reader{archive};
+        VisitActiveActionFields(reader);
+        debugTimeScalar = HeroDebugTimeScalar(debugActiveCooldownTimeScalar);
+    }
+    archive.ReadObject("ui", ui);
+}
+
+void IAbilityDef::ReadValueTables(Archive& archive)
+{
+    ReadTypedItems(
+        archive, "actionValueCount", "actionValueType", "actionValueTables", valueTables, readValueTypes,
+        [](WorldActionValueType type) {
+            ASSERT_AS(type != WorldActionValueType::FixedZero, "actionValueType != WorldActionValueType::FixedZero");
+            ASSERT_AS(type != WorldActionValueType::FixedOne, "actionValueType != WorldActionValueType::FixedOne");
+            ASSERT_AS(type != WorldActionValueType::WorldTime, "actionValueType != WorldActionValueType::WorldTime");
+            return ASSERT_AS(type != WorldActionValueType::Invalid, "actionValueType != WorldActionValueType::Invalid");
+        });
+}
+
+void IAbilityDef::ReadVector3s(Archive& archive)
+{
+    ReadTypedItems(archive, "actionVector3Count", "actionVector3Type", "actionVector3s", vectors, readVector3Types,
+                   [](WorldActionVector3ValueType type) {
+                       return type != WorldActionVector3ValueType::Invalid &&
+                              ASSERT_AS(!IsPresetVector3(type),
+                                        "!WorldActionVector3ValueType::IsPreset(actionVector3Type)");
+                   });
+}
+
+void IAbilityDef::ReadTargetFilters(Archive& archive)
+{
+    const int32_t count = ReadItemCount(archive, "targetFilterCount");
+    if (count <= 0)
+        return;
+    // Target filters have no record in the program yet to read the definition's custom ones into.
+    archive.ReportErrorFormat("%s %d: custom target filters cannot be read.", "targetFilterCount", count);
+    if (!archive.SkipToLabel("passiveAction"))
+        archive.MarkFailed();
+}
+
+void IAbilityDef::Write(Archive& archive)
+{
+    AbilityDefWriteScope scope(archive, levelCount);
+    WriteEnum(archive, "context", context);
+    archive.WriteInt("levelCount", levelCount);
+    WriteEnum(archive, "levelSource", levelSource);
+    if (levelSource == AbilityLevelSource::Internal)
+        minExperienceLevelRequired.Write(archive);
+    archive.WriteInt("minDisablingEventPhysicsLevel", minDisablingEventPhysicsLevel);
+    archive.WriteBool("canBeDisabledByTraits", canBeDisabledByTraits);
+    WriteEnum(archive, "customDisablingTrait", customDisablingTrait);
+    archive.WriteBool("ignoreSilencedIfActionHasExecuted", ignoreSilencedIfActionHasExecuted);
+
+    WriteTypedItems(archive, "actionValueCount", "actionValueType", valueTables, readValueTypes);
+    WriteTypedItems(archive, "actionVector3Count", "actionVector3Type", vectors, readVector3Types);
+    archive.WriteInt("targetFilterCount", 0);
+
+    archive.WriteObject("passiveAction", passiveAction);
+    if (HasPassiveAction())
+    {
+        archive.WriteObject("passiveActionUiDecal", passiveActionUiDecal);
+        WriteEnum(archive, "passiveCooldownRateScalarType", passiveCooldownRateScalarType);
+        WriteEnum(archive, "passiveCooldownTimeValue", passiveCooldownTimeValue);
+    }
+    archive.WriteObject("activeAction", activeAction);
+    if (HasActiveAction())
+    {
+        FieldWriter writer{archive};
+        VisitActiveActionFields(writer);
+    }
+    archive.WriteObject("ui", ui);
+}
+
+template <typename Io>
+void IAbilityDef::VisitActiveActionFields(Io& io)
+{
+    io.Object("activeActionUiDecal", activeActionUiDecal);
+    const WorldActionTargetingType targeting = activeAction.TargetingType();
+    if (targeting == WorldActionTargetingType::EntityTarget)
+        io.List("activeActionTargetFilterCount", "targetFilter", activeActionTargetFilters, false);
+    if (targeting == WorldActionTargetingType::PointTarget)
+    {
+        io.Enum("pointTargetValidity", pointTargetValidity);
+        if (pointTargetValidity == AbilityPointTargetValidity::PointAndRadiusOnNavMesh)
+            io.Enum("navMeshValidRadiusValue", navMeshValidRadiusValue);
+        io.Bool("pointTargetRequiresDetection", pointTargetRequiresDetection);
+        io.Bool("pointTargetRequiresValidNearbyUnit", pointTargetRequiresValidNearbyUnit);
+        if (pointTargetRequiresValidNearbyUnit)
+        {
+            io.Float("validNearbyUnitRange", validNearbyUnitRange);
+            io.List("validNearbyUnitTargetFilterCount", "targetFilter", validNearbyUnitTargetFilters, false);
+        }
+    }
+    io.List("resourceCostCount", "resourceCost", resourceCosts, true);
+    io.Bool("requiresChargeToUse", requiresChargeToUse);
+    if (requiresChargeToUse)
+        io.Bool("shouldRenderPassiveCooldownAsChargesCooldown", shouldRenderPassiveCooldownAsChargesCooldown);
+    io.Bool("hasUseConstraint", hasUseConstraint);
+    if (hasUseConstraint)
+    {
+        io.Object("useConstraint", useConstraint);
+        io.Enum("failedUseConstraintFeedbackId", failedUseConstraintFeedbackId);
+    }
+    io.Bool("overrideIsAmplifiedAbilityUseBasedOnTarget", overrideIsAmplifiedAbilityUseBasedOnTarget);
+    if (overrideIsAmplifiedAbilityUseBasedOnTarget)
+    {
+        io.Int("overrideIsAmplifiedAbilityUseIndex", overrideIsAmplifiedAbilityUseIndex);
+        io.Enum("overrideIsAmplifiedAbilityUseTargetFilter", overrideIsAmplifiedAbilityUseTargetFilter);
+    }
+    io.Enum("activeCooldownRateScalarType", activeCooldownRateScalarType);
+    io.Enum("debugActiveCooldownTimeScalar", debugActiveCooldownTimeScalar);
+    // As in the data both ways: a scaled time written back would be scaled again by the next read.
+    io.Float("executeTime", executeTime);
+    io.Float("commitTime", commitTime);
+    io.Float("stopTime", stopTime);
+    io.Enum("activeCooldownResetType", activeCooldownResetType);
+    io.Enum("activeCooldownTimeValue", activeCooldownTimeValue);
+    io.Float("activeCooldownTimeMaxVariance", activeCooldownTimeMaxVariance);
+    io.Bool("isAffectedByGlobalActiveCooldown", isAffectedByGlobalActiveCooldown);
+    io.Bool("inheritAbilitySetCooldown", inheritAbilitySetCooldown);
+    io.Float("globalActiveCooldownTime", globalActiveCooldownTime);
+    io.Bool("clearCursorActionOnAbilitySetChange", clearCursorActionOnAbilitySetChange);
+    io.Float("firingArcAngle", firingArcAngle);
+    io.Bool("hasSecondaryAction", hasSecondaryAction);
+    if (hasSecondaryAction)
+        io.Field("secondaryAbility", secondaryAbility);
+    io.Enum("stopUseType", stopUseType);
+    io.Enum("canUseWhileMoving", canUseWhileMoving);
+    io.Enum("canAnimateWhileMoving", canAnimateWhileMoving);
+    io.Enum("actionWhileAttacking", actionWhileAttacking);
+    io.Enum("smartCastTarget", smartCastTarget);
+    io.Bool("isQuickCastByDefault", isQuickCastByDefault);
+    io.Bool("shouldMoveToWithinRangeByDefault", shouldMoveToWithinRangeByDefault);
+    io.Bool("shouldKeepInFrontIfBeingUsed", shouldKeepInFrontIfBeingUsed);
+    io.Enum("useAbilityOrdersBehaviorType", useAbilityOrdersBehaviorType);
+    io.Bool("isUltimate", isUltimate);
+    io.Object("autoCastConditions", autoCastConditions);
+    io.Bool("shouldUpdateRestoreSpeed", shouldUpdateRestoreSpeed);
+    io.Object("effectsDef", effectsDef);
+}
+
+IAbilityDef* IAbilityDef::FromDef(EntityDef* def)
+{
+    if (def == nullptr || def->entityType != EntityType::Ability)
+        return nullptr;
+    return &static_cast<AbilityEntityDef*>(def)->iAbilityDef;
+}
+
+const IAbilityDef* IAbilityDef::FromDef(const EntityDef* def)
+{
+    return FromDef(const_cast<EntityDef*>(def));
+}
+
+void IAbilityDef::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
+{
+    // Iterative, and ended at a record already resolved: data may name a cycle of secondary
+    // abilities.
+    DynamicVector<const IAbilityDef*> visited;
+    IAbilityDef* record = this;
+    while (record != nullptr && !visited.Contains(record))
+    {
+        visited.PushBack(record);
+        record->passiveAction.ResolveReferences(resolvedBuffDefs);
+        record->activeAction.ResolveReferences(resolvedBuffDefs);
+        // The effect alias ids resolve against the skins when the game view plays them.
+        const EntityDefId& next = record->secondaryAbility;
+        record = record->hasSecondaryAction && !next.IsEmpty() && next.IsValid() ? FromDef(next.EntityDef()) : nullptr;
+    }
+}
+
+bool IAbilityDef::HasManaCost() const
+{
+    for (const AbilityResourceCost& cost : resourceCosts)
+    {
+        if (cost.resourceType == AbilityResourceType::Mana)
+            return true;
+    }
+    return false;
+}
+
+const WorldActionValueTable* IAbilityDef::ValueTable(WorldActionValueType valueType) const
+{
+    const int32_t i = static_cast<int32_t>(valueType);
+    if (!ASSERT_AS(valueTables.IsIndexValid(i), "IsIndexValid(i)"))
+        return nullptr;
+    return &valueTables[i];
+}
+
+const WorldActionValueTable* IAbilityDef::GetValueTable(WorldActionValueType valueType, const Entity*) const
+{
+    const int32_t i = static_cast<int32_t>(valueType);
+    if (!valueTables.IsIndexValid(i) || !valueTables[i].isValid)
+        return nullptr;
+    return &valueTables[i];
+}
+
+const WorldActionVector3* IAbilityDef::GetVector3(WorldActionVector3ValueType valueType) const
+{
+    const int32_t i = static_cast<int32_t>(valueType);
+    if (!vectors.IsIndexValid(i) || vectors[i].sourceType == WorldActionVector3SourceType::Invalid)
+        return nullptr;
+    return &vectors[i];
+}
+
+bool IAbilityDef::operator==(const IAbilityDef& rhs) const
+{
+    // Writing only reads the records.
+    return HaveSameArchivedForm(const_cast<IAbilityDef&>(*this), const_cast<IAbilityDef&>(rhs));
+}

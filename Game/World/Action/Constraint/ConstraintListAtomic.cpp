@@ -1,0 +1,73 @@
+#include "Game/World/Action/Constraint/ConstraintListAtomic.h"
+
+#include "Core/Utility/Output.h"
+
+void ConstraintListAtomic::Read(Archive& archive)
+{
+    int32_t count = 0;
+    archive.ReadElementCount("constraintCount", count, ElementCountOptions{});
+    ASSERT(count <= MaxConstraintCount);
+    ASSERT(count >= 2);
+    if (count > MaxConstraintCount)
+    {
+        // The records past the fifth would be read from the wrong bytes of a binary archive.
+        archive.MarkFailed();
+        count = MaxConstraintCount;
+    }
+    while (constraints.Count() > count)
+    {
+        constraints[constraints.Count() - 1] = WorldActionConstraint();
+        constraints.PopBack();
+    }
+    while (constraints.Count() < count)
+    {
+        if (!ASSERT(constraints.CanPushBack()))
+            break;
+        constraints.PushBack() = WorldActionConstraint();
+    }
+    for (WorldActionConstraint& constraint : constraints)
+        archive.ReadObject("constraint", constraint);
+}
+
+void ConstraintListAtomic::Write(Archive& archive)
+{
+    archive.WriteElementCount("constraintCount", constraints.Count(), ElementCountOptions{});
+    for (WorldActionConstraint& constraint : constraints)
+        archive.WriteObject("constraint", constraint);
+}
+
+bool ConstraintListAtomic::IsValidForAbilityConstraint() const
+{
+    for (const WorldActionConstraint& constraint : constraints)
+    {
+        if (!constraint.IsValidForAbilityConstraint())
+            return false;
+    }
+    return true;
+}
+
+void ConstraintListAtomic::QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property) const
+{
+    for (const WorldActionConstraint& constraint : constraints)
+    {
+        if (query.found)
+            return;
+        constraint.QueryProperty(query, property);
+    }
+}
+
+bool ConstraintListAtomic::DependsOnChildBuffCount(const WorldActionParams& params) const
+{
+    for (const WorldActionConstraint& constraint : constraints)
+    {
+        if (constraint.atomic != nullptr && constraint.DependsOnChildBuffCount(params))
+            return true;
+    }
+    return false;
+}
+
+void ConstraintListAtomic::Validate(const EntityDef& def) const
+{
+    for (const WorldActionConstraint& constraint : constraints)
+        constraint.Validate(def);
+}

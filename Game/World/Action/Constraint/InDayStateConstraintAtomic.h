@@ -1,0 +1,11 @@
+// Holds in the day, and outside a world (a definition checked on its own).
+#pragma once
+
+#include "Game/World/Action/WorldActionConstraintAtomic.h"
+
+class InDayStateConstraintAtomic : public WorldActionConstraintAtomic
+{
+public:
+    bool Evaluate(const WorldActionParams& params, Entity* primary, Entity* secondary) const override;
+    bool IsValidForAbilityConstraint() const override { return true; }
+};

@@ -1,0 +1,127 @@
+#include "Game/World/Action/WorldAction.h"
+
+#include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/Output.h"
+
+WorldAction::WorldAction(const WorldAction& source)
+{
+    *this = source;
+}
+
+WorldAction& WorldAction::operator=(const WorldAction& source)
+{
+    if (this == &source)
+        return *this;
+    constraint = source.constraint;
+    type = source.type;
+    atomic.reset();
+    if (source.atomic != nullptr)
+    {
+        CreateAtomic();
+        if (atomic != nullptr)
+            CopyArchivable(*atomic, *source.atomic);
+    }
+    return *this;
+}
+
+void WorldAction::Read(Archive& archive)
+{
+    constraint.Read(archive);
+    ReadEnum(archive, "actionType", type);
+    atomic.reset();
+    CreateAtomic();
+    if (atomic == nullptr)
+        return;
+    archive.IncreaseIndent();
+    atomic->Read(archive);
+    archive.DecreaseIndent();
+}
+
+void WorldAction::Write(Archive& archive)
+{
+    constraint.Write(archive);
+    WriteEnum(archive, "actionType", type);
+    if (atomic == nullptr)
+        return;
+    archive.IncreaseIndent();
+    atomic->Write(archive);
+    archive.DecreaseIndent();
+}
+
+void WorldAction::CreateAtomic()
+{
+    if (!ASSERT(atomic == NULL))
+        return;
+    if (type == WorldActionType::Invalid)
+        return;
+    // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the program
+    // is treated as a value outside the enumeration.
+    ASSERT(false);
+}
+
+WorldActionResult WorldAction::Execute(const WorldActionParams& params) const
+{
+    if (constraint.Evaluate(params, nullptr, nullptr) && atomic != nullptr)
+        return atomic->Execute(params);
+    return WorldActionResult();
+}
+
+WorldActionTargetingType WorldAction::TargetingType() const
+{
+    switch (type)
+    {
+    case WorldActionType::ApplyEntityTargetedBuffToSelf:
+        return WorldActionTargetingType::EntityTarget;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine:
+        return WorldActionTargetingType::PointTarget;
+    case WorldActionType::ApplyPointTargetedBuffToSelf:
+    case WorldActionType::CreateBuffAgentOffsetFromActor:
+    case WorldActionType::CreateEntitiesOffsetFromActor:
+    case WorldActionType::CreateSkillshotProjectile:
+    case WorldActionType::CreateSkillshotProjectilesInTargetedArc:
+    case WorldActionType::UseEntityOperatorsOnSingleEntity:
+    case WorldActionType::UseEntityOperatorsOnEntitiesInRadius:
+    case WorldActionType::UseEntityOperatorsOnEntitiesInTargetedArc:
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnLineToEntity:
+    case WorldActionType::UseEntityOperatorsOnChainedEntities:
+    case WorldActionType::UsePointOperatorsAtEntityOffsetPoint:
+    case WorldActionType::UsePointOperatorsAtWorldActionVector3:
+        return atomic != nullptr ? atomic->TargetingType() : WorldActionTargetingType::Invalid;
+    default:
+        break;
+    }
+    const int32_t value = static_cast<int32_t>(type);
+    if (!ASSERT_AS(value >= 0 && value < kWorldActionTypeCount, "false"))
+        return WorldActionTargetingType::Invalid;
+    return WorldActionTargetingType::Untargeted;
+}
+
+void WorldAction::QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property, const void* extra) const
+{
+    constraint.QueryProperty(query, property);
+    if (!query.found && atomic != nullptr)
+        atomic->QueryProperty(query, property, extra);
+    // The applied buff's definition answers next once buff definitions are in the program.
+}
+
+Entity* WorldAction::AppliedBuff() const
+{
+    WorldActionPropertyQuery query;
+    constraint.QueryProperty(query, WorldActionProperty::AppliedBuff);
+    if (!query.found && atomic != nullptr)
+        atomic->QueryProperty(query, WorldActionProperty::AppliedBuff, nullptr);
+    return query.found ? query.entity : nullptr;
+}
+
+void WorldAction::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
+{
+    if (atomic != nullptr)
+        atomic->ResolveReferences(resolvedBuffDefs);
+}
+
+bool WorldAction::operator==(const WorldAction& rhs) const
+{
+    if (!(constraint == rhs.constraint) || type != rhs.type || (atomic == nullptr) != (rhs.atomic == nullptr))
+        return false;
+    return atomic == nullptr || HaveSameArchivedForm(*atomic, *rhs.atomic);
+}

@@ -1,0 +1,466 @@
+#include "Game/World/Action/WorldActionConstraint.h"
+
+#include "Game/Entity/Damage/DamageInfo.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AndConstraintAtomic.h"
+#include "Game/World/Action/Constraint/DamageHasDamageTypeConstraintAtomic.h"
+#include "Game/World/Action/Constraint/DamageHasSourceTypeConstraintAtomic.h"
+#include "Game/World/Action/Constraint/DamageInfoHasPropertyConstraintAtomic.h"
+#include "Game/World/Action/Constraint/DeathTypeComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/DistanceBetweenActorsComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/EventPhysicsHasEventTypeConstraintAtomic.h"
+#include "Game/World/Action/Constraint/EventPhysicsHasStopTypeConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ExplicitTriggerEventLabelComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/FirstSpawnerTeamIndexComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/IsSourceAmplifiedAbilityUseConstraintAtomic.h"
+#include "Game/World/Action/Constraint/IsTriggerEventAmplifiedAbilityUseConstraintAtomic.h"
+#include "Game/World/Action/Constraint/NotConstraintAtomic.h"
+#include "Game/World/Action/Constraint/OrConstraintAtomic.h"
+#include "Game/World/Action/Constraint/RandomChanceConstraintAtomic.h"
+#include "Game/World/Action/Constraint/WorldActionValueComparisonConstraintAtomic.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/WorldPhysics.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedEntitySystems.h"
+#include "Support/WorldActionAbility.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Kind = WorldActionConstraintType;
+using Actor = WorldActionActor;
+using Value = WorldActionValueType;
+
+template <typename Atomic>
+Atomic& As(WorldActionConstraint& constraint)
+{
+    return static_cast<Atomic&>(*constraint.atomic);
+}
+
+// The params of one case: the entities it names and the tables of its source ability.
+class ConstraintParams
+{
+public:
+    ConstraintParams()
+    {
+        ability.def.SetFixed(Value::Damage0, 2.0f);
+        ability.def.SetFixed(Value::Damage1, 2.4f);
+        ability.def.SetFixed(Value::Range0, 1.0f);
+        params.proxySourceAbility = &ability.proxy;
+    }
+
+    WorldActionAbility ability{"Ability"};
+    WorldActionAbility target{"Target"};
+    WorldActionAbility other{"Other"};
+    DamageInfo damage;
+    WorldActionParams params;
+};
+
+struct Case
+{
+    const char* name;
+    Kind kind;
+    std::function<void(WorldActionConstraint&, ConstraintParams&)> setUp;
+    bool expected;
+};
+
+TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
+{
+    const std::vector<Case> cases = {
+        {"None holds", Kind::None, [](WorldActionConstraint&, ConstraintParams&) {}, true},
+        {"Target and Null without a target", Kind::ActorComparison,
+         [](WorldActionConstraint& c, ConstraintParams&) {
+             As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
+             As<ActorComparisonConstraintAtomic>(c).actorB = Actor::Null;
+         },
+         true},
+        {"Target and Primary both absent", Kind::ActorComparison,
+         [](WorldActionConstraint& c, ConstraintParams&) {
+             As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
+             As<ActorComparisonConstraintAtomic>(c).actorB = Actor::Primary;
+         },
+         false},
+        {"Target and CurrentSpawner the same entity", Kind::ActorComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
+             As<ActorComparisonConstraintAtomic>(c).actorB = Actor::CurrentSpawner;
+             p.params.target = &p.target.proxy;
+             p.params.currentSpawner = &p.target.proxy;
+         },
+         true},
+        {"Target and CurrentSpawner differ", Kind::ActorComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
+             As<ActorComparisonConstraintAtomic>(c).actorB = Actor::CurrentSpawner;
+             p.params.target = &p.target.proxy;
+             p.params.currentSpawner = &p.other.proxy;
+         },
+         false},
+        {"damage type without a damage", Kind::DamageHasDamageType,
+         [](WorldActionConstraint& c, ConstraintParams&) {
+             As<DamageHasDamageTypeConstraintAtomic>(c).damageType = DamageType::Invalid;
+         },
+         false},
+        {"damage type matches", Kind::DamageHasDamageType,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<DamageHasDamageTypeConstraintAtomic>(c).damageType = DamageType::Magic;
+             p.damage.damageType = DamageType::Magic;
+             p.params.damageInfo = &p.damage;
+         },
+         true},
+        {"source type differs", Kind::DamageHasSourceType,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<DamageHasSourceTypeConstraintAtomic>(c).sourceType = DamageSourceType::Item;
+             p.damage.damageSourceType = DamageSourceType::AttackProc;
+             p.params.damageInfo = &p.damage;
+         },
+         false},
+        {"on-hit effects", Kind::DamageTriggersOnHitEffects,
+         [](WorldActionConstraint&, ConstraintParams& p) {
+             p.damage.triggersOnHitEffects = true;
+             p.params.damageInfo = &p.damage;
+         },
+         true},
+        {"on-hit effects without a damage", Kind::DamageTriggersOnHitEffects,
+         [](WorldActionConstraint&, ConstraintParams&) {}, false},
+        {"damage property time type", Kind::DamageInfoHasProperty,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             auto& atomic = As<DamageInfoHasPropertyConstraintAtomic>(c);
+             atomic.damageInfoContext = DamageInfoContext::TriggerEvent;
+             atomic.damageProperty = DamageInfoProperty::DamageTimeType;
+             atomic.damageTimeType = DamageTimeType::OverTime;
+             p.damage.damageTimeType = DamageTimeType::OverTime;
+             p.params.damageInfo = &p.damage;
+         },
+         true},
+        {"damage property spell effects unset", Kind::DamageInfoHasProperty,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             auto& atomic = As<DamageInfoHasPropertyConstraintAtomic>(c);
+             atomic.damageInfoContext = DamageInfoContext::TriggerEvent;
+             atomic.damageProperty = DamageInfoProperty::TriggersSpellEffects;
+             p.params.damageInfo = &p.damage;
+         },
+         false},
+        {"attack ability's damage of an actor that is no unit", Kind::DamageInfoHasProperty,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             auto& atomic = As<DamageInfoHasPropertyConstraintAtomic>(c);
+             atomic.damageInfoContext = DamageInfoContext::ActorAttackAbility;
+             atomic.contextActor = Actor::Target;
+             atomic.damageProperty = DamageInfoProperty::IsAreaOfEffect;
+             p.params.target = &p.target.proxy;
+         },
+         false},
+        {"death type", Kind::DeathTypeComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<DeathTypeComparisonConstraintAtomic>(c).deathType = DeathType::LifetimeExpired;
+             p.params.deathType = DeathType::LifetimeExpired;
+         },
+         true},
+        {"event type", Kind::EventPhysicsHasEventType,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<EventPhysicsHasEventTypeConstraintAtomic>(c).eventType = UnitEventPhysicsEventType::Jump;
+             p.params.eventPhysicsType = UnitEventPhysicsEventType::Knockback;
+         },
+         false},
+        {"stop type", Kind::EventPhysicsHasStopType,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<EventPhysicsHasStopTypeConstraintAtomic>(c).stopType = UnitEventPhysicsStopType::MadeDead;
+             p.params.eventPhysicsStopType = UnitEventPhysicsStopType::MadeDead;
+         },
+         true},
+        {"trigger label matches", Kind::ExplicitTriggerEventLabelComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<ExplicitTriggerEventLabelComparisonConstraintAtomic>(c).compareLabel = "Gate";
+             p.params.explicitTriggerEventLabel = "Gate";
+         },
+         true},
+        {"trigger label in another case", Kind::ExplicitTriggerEventLabelComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<ExplicitTriggerEventLabelComparisonConstraintAtomic>(c).compareLabel = "Gate";
+             p.params.explicitTriggerEventLabel = "gate";
+         },
+         false},
+        {"cached team index", Kind::FirstSpawnerTeamIndexComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(c).compareValue = Value::Range0;
+             p.params.ownershipUnitOwnership = Ownership(1, 3);
+         },
+         true},
+        {"live team without a first spawner", Kind::FirstSpawnerTeamIndexComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(c).compareValue = Value::Range0;
+             As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(c).useCachedTeamIndex = false;
+             p.params.ownershipUnitOwnership = Ownership(1, 3);
+         },
+         false},
+        {"day outside a world", Kind::InDayState, [](WorldActionConstraint&, ConstraintParams&) {}, true},
+        {"source amplified state 2", Kind::IsSourceAmplifiedAbilityUse,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<IsSourceAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 2;
+             p.params.sourceAbilityAmplifiedUseStates.states[2].isAmplified = true;
+         },
+         true},
+        {"source amplified index outside the three", Kind::IsSourceAmplifiedAbilityUse,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<IsSourceAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 3;
+             p.params.sourceAbilityAmplifiedUseStates.states[2].isAmplified = true;
+         },
+         false},
+        {"trigger-event amplified reads its own states", Kind::IsTriggerEventAmplifiedAbilityUse,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             As<IsTriggerEventAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 0;
+             p.params.sourceAbilityAmplifiedUseStates.states[0].isAmplified = true;
+         },
+         false},
+        {"source critical attack", Kind::IsSourceCriticalAttack,
+         [](WorldActionConstraint&, ConstraintParams& p) { p.params.isSourceCriticalAttack = true; }, true},
+        {"trigger-event critical attack", Kind::IsTriggerEventCriticalAttack,
+         [](WorldActionConstraint&, ConstraintParams& p) { p.params.isSourceCriticalAttack = true; }, false},
+        {"values within the float tolerance", Kind::WorldActionValueComparison,
+         [](WorldActionConstraint& c, ConstraintParams& p) {
+             auto& atomic = As<WorldActionValueComparisonConstraintAtomic>(c);
+             atomic.firstValue = Value::Damage0;
+             atomic.operatorType = ComparisonOperator::EqualTo;
+             atomic.secondValue = Value::Damage0;
+             p.ability.def.SetFixed(Value::Damage1, 2.00005f);
+             atomic.secondValue = Value::Damage1;
+         },
+         true},
+        {"value one less", Kind::WorldActionValueComparison,
+         [](WorldActionConstraint& c, ConstraintParams&) {
+             auto& atomic = As<WorldActionValueComparisonConstraintAtomic>(c);
+             atomic.firstValue = Value::Range0;
+             atomic.operatorType = ComparisonOperator::EqualToLessOne;
+             atomic.secondValue = Value::Damage0;
+         },
+         true},
+        {"Not of a failing kind", Kind::Not,
+         [](WorldActionConstraint& c, ConstraintParams&) {
+             As<NotConstraintAtomic>(c).constraint.SetType(Kind::IsSourceCriticalAttack);
+         },
+         true},
+        {"Not of None", Kind::Not,
+         [](WorldActionConstraint& c, ConstraintParams&) { As<NotConstraintAtomic>(c).constraint.SetType(Kind::None); },
+         false},
+    };
+    ScopedEntitySystems entitySystems;
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        ConstraintParams setup;
+        WorldActionConstraint constraint;
+        constraint.SetType(each.kind);
+        ASSERT_NE(constraint.atomic, nullptr);
+        each.setUp(constraint, setup);
+        OutputCapture capture;
+        EXPECT_EQ(constraint.Evaluate(setup.params, nullptr, nullptr), each.expected);
+        EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+        ExpectRoundTrip(constraint);
+    }
+}
+
+TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
+{
+    for (Kind kind : {Kind::AbilityHasContext, Kind::AbilityIsBeingUsed, Kind::AbilityIsPrimaryAbility,
+                      Kind::AbilityComparison, Kind::AbilityLevelComparison, Kind::ActorHasOrder,
+                      Kind::ActorHasPetsThatPassTargetFilter, Kind::ActorIsInSecondActorLane,
+                      Kind::ActorPassesTargetConstraint, Kind::ActorPassesTargetFilter, Kind::AllFiniteTimeActionsDone,
+                      Kind::HasValidTargetsInRadius, Kind::IsQuestActive, Kind::TimeElapsed, static_cast<Kind>(36)})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        OutputCapture capture;
+        EXPECT_EQ(WorldActionConstraint::CreateAtomic(kind), nullptr);
+        EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"false"});
+    }
+    OutputCapture capture;
+    EXPECT_EQ(WorldActionConstraint::CreateAtomic(Kind::Invalid), nullptr);
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST(WorldActionConstraintTest, AbilityUseConstraintsAndChildCountDependencies)
+{
+    ScopedEntitySystems entitySystems;
+    ConstraintParams setup;
+    WorldActionConstraint constraint;
+    constraint.SetType(Kind::And);
+    auto& both = As<AndConstraintAtomic>(constraint);
+    both.constraints.PushBack().SetType(Kind::IsSourceCriticalAttack);
+    both.constraints.PushBack().SetType(Kind::Not);
+    As<NotConstraintAtomic>(both.constraints[1]).constraint.SetType(Kind::InDayState);
+    EXPECT_TRUE(constraint.IsValidForAbilityConstraint());
+    EXPECT_FALSE(constraint.DependsOnChildBuffCount(setup.params));
+
+    As<NotConstraintAtomic>(both.constraints[1]).constraint.SetType(Kind::WorldActionValueComparison);
+    EXPECT_FALSE(constraint.IsValidForAbilityConstraint());
+    auto& comparison =
+        As<WorldActionValueComparisonConstraintAtomic>(As<NotConstraintAtomic>(both.constraints[1]).constraint);
+    comparison.firstValue = Value::Damage0;
+    EXPECT_FALSE(constraint.DependsOnChildBuffCount(setup.params));
+    setup.ability.def.Table(Value::Damage0).transformType = WorldActionValueTransformType::BuffActiveChildBuffCount;
+    EXPECT_TRUE(constraint.DependsOnChildBuffCount(setup.params));
+}
+
+TEST(WorldActionConstraintTest, NestedCountsOutsideTwoToFiveAreReported)
+{
+    struct Case
+    {
+        int count;
+        std::vector<std::string> asserts;
+        int kept;
+        bool failed;
+    };
+    const Case cases[] = {
+        {1, {"count >= 2"}, 1, false},
+        {2, {}, 2, false},
+        {5, {}, 5, false},
+        {6, {"count <= MaxConstraintCount"}, 5, true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.count);
+        std::string text = "constraintType \"Or\"\r\n\tconstraintCount " + std::to_string(each.count) + "\r\n";
+        for (int i = 0; i < each.count; ++i)
+            text += "\tconstraint\r\n\t\tconstraintType \"InDayState\"\r\n";
+        WorldActionConstraint constraint;
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, constraint);
+        EXPECT_EQ(result.asserts, each.asserts);
+        ASSERT_NE(constraint.atomic, nullptr);
+        EXPECT_EQ(static_cast<ConstraintListAtomic&>(*constraint.atomic).constraints.Count(), each.kept);
+    }
+}
+
+TEST(WorldActionConstraintTest, ANestedRecordWithoutAKindIsReportedByValidate)
+{
+    ScopedEntitySystems entitySystems;
+    WorldActionAbility owner("Owner");
+    WorldActionConstraint constraint;
+    constraint.SetType(Kind::Or);
+    auto& list = As<OrConstraintAtomic>(constraint);
+    list.constraints.PushBack().SetType(Kind::None);
+    list.constraints.PushBack();
+    OutputCapture capture;
+    constraint.Validate(owner.def);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"atomic != NULL"});
+}
+
+class WorldActionConstraintWorldTest : public FenUnitWorld
+{
+protected:
+    static int32_t StreamChecksum(const RandomStream& stream)
+    {
+        int32_t checksum = 0;
+        stream.GetChecksum(checksum);
+        return checksum;
+    }
+};
+
+TEST_F(WorldActionConstraintWorldTest, AndAndOrStopAtTheFirstDecidingRecord)
+{
+    struct Case
+    {
+        Kind kind;
+        bool criticalAttack;
+        bool expected;
+        int draws;
+    };
+    // RandomChance second: a draw shows that it was reached. Its chance of 1 always holds.
+    const Case cases[] = {
+        {Kind::And, false, false, 0},
+        {Kind::And, true, true, 1},
+        {Kind::Or, true, true, 0},
+        {Kind::Or, false, true, 1},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(each.kind));
+        ConstraintParams setup;
+        RandomStream reference = world.GetRandomStreamState();
+        setup.params.world = &world;
+        setup.params.isSourceCriticalAttack = each.criticalAttack;
+        setup.ability.def.SetFixed(Value::ExecutionChance0, 1.0f);
+        WorldActionConstraint constraint;
+        constraint.SetType(each.kind);
+        auto& list = static_cast<ConstraintListAtomic&>(*constraint.atomic);
+        list.constraints.PushBack().SetType(Kind::IsSourceCriticalAttack);
+        list.constraints.PushBack().SetType(Kind::RandomChance);
+        As<RandomChanceConstraintAtomic>(list.constraints[1]).executionChanceValue = Value::ExecutionChance0;
+        {
+            World::RandModifiableScope simulating(world);
+            EXPECT_EQ(constraint.Evaluate(setup.params, nullptr, nullptr), each.expected);
+        }
+        for (int i = 0; i < each.draws; ++i)
+            reference.NextFloat();
+        EXPECT_EQ(StreamChecksum(world.GetRandomStreamState()), StreamChecksum(reference));
+    }
+}
+
+TEST_F(WorldActionConstraintWorldTest, RandomChanceDrawsOnceBeforeItReadsTheChance)
+{
+    ConstraintParams setup;
+    setup.params.world = &world;
+    WorldActionConstraint constraint;
+    constraint.SetType(Kind::RandomChance);
+    As<RandomChanceConstraintAtomic>(constraint).executionChanceValue = Value::ExecutionChance0;
+
+    RandomStream reference = world.GetRandomStreamState();
+    World::RandModifiableScope simulating(world);
+    for (float chance : {1.0f, 0.0f, -1.0f})
+    {
+        SCOPED_TRACE(chance);
+        setup.ability.def.SetFixed(Value::ExecutionChance0, chance);
+        const float roll = reference.NextFloat();
+        EXPECT_EQ(constraint.Evaluate(setup.params, nullptr, nullptr), chance >= roll);
+        EXPECT_EQ(StreamChecksum(world.GetRandomStreamState()), StreamChecksum(reference));
+    }
+}
+
+TEST_F(WorldActionConstraintWorldTest, DistanceBetweenActorsAndTheLiveTeamReadTheUnits)
+{
+    WorldActionAbility ability("Ability");
+    ability.def.SetFixed(Value::Range0, 1.0f);
+    Entity* a = CreateUnit("Minion_Fenguard", -1, 0);
+    Entity* b = CreateUnit("Minion_Fenguard", -1, 1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    WorldActionParams params;
+    params.world = &world;
+    params.proxySourceAbility = &ability.proxy;
+    params.currentSpawner = a;
+    params.target = b;
+    params.firstSpawner = b;
+
+    const float distance = WorldPhysics::DistanceFromPointToUnit(a->IUnit()->basis.Basis().position, *b->IUnit(), false,
+                                                                 UnitBoundingType::WorldAction);
+    ability.def.SetFixed(Value::Range1, distance);
+    WorldActionConstraint constraint;
+    constraint.SetType(Kind::DistanceBetweenActorsComparison);
+    auto& atomic = As<DistanceBetweenActorsComparisonConstraintAtomic>(constraint);
+    atomic.firstActor = Actor::CurrentSpawner;
+    atomic.secondActor = Actor::Target;
+    atomic.operatorType = ComparisonOperator::EqualTo;
+    atomic.compareValue = Value::Range1;
+    EXPECT_TRUE(constraint.Evaluate(params, nullptr, nullptr));
+    atomic.operatorType = ComparisonOperator::LessThan;
+    EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
+    // An actor that stands for no unit.
+    atomic.secondActor = Actor::Primary;
+    EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
+
+    WorldActionConstraint team;
+    team.SetType(Kind::FirstSpawnerTeamIndexComparison);
+    auto& teamAtomic = As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(team);
+    teamAtomic.compareValue = Value::Range0;
+    teamAtomic.useCachedTeamIndex = false;
+    EXPECT_TRUE(team.Evaluate(params, nullptr, nullptr));
+    params.firstSpawner = a;
+    EXPECT_FALSE(team.Evaluate(params, nullptr, nullptr));
+}
+} // namespace
