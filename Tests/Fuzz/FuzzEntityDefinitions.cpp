@@ -1,5 +1,6 @@
 #include "Fuzz/FuzzEntityDefinitions.h"
 
+#include "Fuzz/FuzzAbilityDefinitions.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
@@ -36,8 +37,8 @@ void CheckDefinitions(const EntityDefSystem& defSystem)
 void FuzzEntityDefinitions(const uint8_t* data, size_t size)
 {
     // An entity of a kind the program cannot make, and one whose kind a reload finds changed,
-    // are reported with these assertions by design.
-    FuzzOutputScope output({"def != NULL", "entityType == def->entityType"});
+    // are reported with these assertions by design, as are the data faults of ability definitions.
+    FuzzOutputScope output({"def != NULL", "entityType == def->entityType", ABILITY_DEFINITION_DATA_ASSERTS});
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;
