@@ -29,6 +29,12 @@ public:
     bool IsIndexValid(int32_t i) const { return elements.IsIndexValid(i); }
     int32_t MaxCount() const { return elements.MaxCount(); }
     void Clear() { elements.Clear(); }
+    // Room for count elements, so that pushes up to it never allocate.
+    void Reserve(int32_t count)
+    {
+        if (count > elements.MaxCount())
+            elements.SetMaxCount(count, true);
+    }
 
     // The element with the least key; the caller checks Count() > 0 first.
     const T& Top() const { return elements[0]; }

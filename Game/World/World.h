@@ -15,6 +15,7 @@
 #include "Core/String/FixedString.h"
 #include "Game/AI/NavMesh/NavMesh.h"
 #include "Game/AI/NavMesh/NavMeshCustomBlockedGrid.h"
+#include "Game/AI/NavMesh/NavMeshPathFinder.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
@@ -206,6 +207,8 @@ public:
     // The navigation mesh, built at each new game and state load.
     NavMesh& GetNavMesh() { return navMesh; }
     const NavMesh& GetNavMesh() const { return navMesh; }
+    // The path search over the navigation mesh that every unit's move uses.
+    NavMeshPathFinder& GetPathFinder() { return pathFinder; }
     // The package's custom blocked tiles; no tiles when the package has none.
     const NavMeshCustomBlockedGrid& GetNavMeshCustomBlockedGrid() const { return navMeshCustomBlockedGrid; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
@@ -276,6 +279,7 @@ private:
     WorldPointGroups worldPointGroups;
     WorldPolygons worldPolygons;
     NavMesh navMesh;
+    NavMeshPathFinder pathFinder;
     NavMeshCustomBlockedGrid navMeshCustomBlockedGrid;
     WorldPhysics physics;
     WorldSimulation simulation;

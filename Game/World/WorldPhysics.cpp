@@ -8,6 +8,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/World.h"
 
 WorldPhysics::WorldPhysics(World* world)
@@ -46,7 +47,9 @@ void WorldPhysics::Update()
               kFastStepSeconds);
     {
         ProfilerScope scope("UpdateCanUnitsCollide");
-        // Every updatable unit of the simulation refreshes whether it can collide here.
+        const EntityList& units = world->Simulation().UpdatableUnits();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->movePhysics.UpdateCanUnitCollide();
     }
     if (isSlowStep)
     {
@@ -71,11 +74,17 @@ void WorldPhysics::BeginRate(EntityList& units, EntityList& newlyCreated, const 
     UpdateUnits(units, dt);
 }
 
-void WorldPhysics::UpdateUnits(EntityList&, float)
+void WorldPhysics::UpdateUnits(EntityList& units, float dt)
 {
     // In list order, each unit runs its event physics when active; else a unit more than 0.1
     // above the ground starts falling and one more than 0.01 below it is put on it; else its
-    // movement physics moves it. Afterwards the orders of every unit that moved hear of it.
+    // movement physics moves it. Afterwards the orders of every unit whose move ended hear of it.
+    UnitPhysicsStep step;
+    step.dt = dt;
+    step.tick = world->GetTick();
+    step.time = world->GetTimeSeconds();
+    for (EntityList::Iterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->movePhysics.Update(step);
 }
 
 void WorldPhysics::EndRate(EntityList& units, bool& isUpdatingCollisions, const char* collisionScope,

@@ -57,6 +57,7 @@
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
+#include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
 #include "Game/Entity/Unit/UnitAiEnums.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
 #include "Game/Entity/Unit/UnitEnums.h"
@@ -327,6 +328,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(UnitTrait),
         TABLE(UnitTraitType),
         TABLE(UnitBoundingType),
+        TABLE(UnitMoveDoneState),
         TABLE(NavTriangleEdgeType),
         TABLE(HeroAttackType),
         TABLE(HeroAttackRangeType),

@@ -86,6 +86,7 @@ public:
     const FixedArray<SkirtPolygon, kSkirtPolygonCount>& SkirtPolygons() const { return skirtPolygons; }
     // The source of the towers' attack ranges; null for the one that answers none.
     void SetTowerRange(const NavMeshTowerRange* range);
+    const NavMeshTowerRange* TowerRange() const { return towerRange; }
 
     // Insertion. A new vertex is not in the mesh until AddVertex.
     NavVertex* NewVertex(const Vector2& position);

@@ -1,7 +1,7 @@
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 
-#include "Core/Math/Vector2.h"
 #include "Core/Type/List.h"
+#include "Game/AI/NavMesh/NavMeshFunnelPathNode.h"
 
 class NavTriangle;
 class NavVertex;
@@ -23,6 +23,6 @@ ListNodeFactory* CreateNavVertexListNodeFactory()
 
 ListNodeFactory* CreateNavMeshFunnelPathListNodeFactory()
 {
-    return new ListNodeFactory("NavMeshFunnelPathPoolListNodeFactory", List<Vector2>::kNodeSize,
+    return new ListNodeFactory("NavMeshFunnelPathPoolListNodeFactory", List<NavMeshFunnelPathNode>::kNodeSize,
                                kNavMeshFunnelPathListNodeCapacity);
 }

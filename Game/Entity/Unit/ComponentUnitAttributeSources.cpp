@@ -42,10 +42,15 @@ UnitDefenceValues ComponentUnitAttributeSources::DefenceValues(const IUnit& unit
     return values;
 }
 
-// The speeds join with the movement definition's speed keys, the pet flag with the pet part.
-UnitMovementValues ComponentUnitAttributeSources::MovementValues(const IUnit&) const
+// The pet flag joins with the pet part.
+UnitMovementValues ComponentUnitAttributeSources::MovementValues(const IUnit& unit) const
 {
-    return UnitMovementValues();
+    const UnitMovePhysicsDef& def = unit.Def()->movePhysics;
+    UnitMovementValues values;
+    values.baseMaxSpeedLinear = def.baseMaxSpeedLinear;
+    values.perLevelMaxSpeedLinear = def.perLevelMaxSpeedLinear;
+    values.petParentLinearSpeedOffset = def.petParentLinearSpeedOffset;
+    return values;
 }
 
 // Buffs join with the unit's buffs, items and gear with the player's items.

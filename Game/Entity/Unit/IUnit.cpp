@@ -8,7 +8,7 @@
 #include "Game/World/World.h"
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
-    : movePhysics(def->movePhysics, basis)
+    : movePhysics(thisEntity, def->movePhysics, basis)
     , experience(*this, def->experience)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
@@ -125,6 +125,7 @@ void IUnit::RestoreNonArchivableState()
     if (!basis.IsInGrids() && basis.History().Count() > 0)
         basis.AddToGrids();
     detect.RestoreNonArchivableState();
+    movePhysics.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

@@ -82,8 +82,10 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     traits.Validate(defName.GetBuffer());
     // A hero's proxy is a hero by its static traits.
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
-    // The skins, creep camp, creep camp spawner, items, wave, wave spawner, movement physics and
-    // pick-up parts validate here in their turn.
+    // The skins, creep camp, creep camp spawner, items, wave and wave spawner parts validate here
+    // in their turn.
+    movePhysics.Validate(traits);
+    // The pick-up part validates here.
     detect.Validate(traits.HasStaticTrait(UnitTrait::Minion));
     // The hero part validates here for a Hero.
 }

@@ -282,7 +282,8 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     {
         IUnit& other = *(*i)->IUnit();
         other.death.ClearReferencesTo(unit);
-        // The wave, capture source, movement and buffs of every unit drop the unit here.
+        other.movePhysics.ClearReferencesTo(unit);
+        // The wave, capture source and buffs of every unit drop the unit here.
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);
     }

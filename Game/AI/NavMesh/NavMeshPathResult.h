@@ -1,0 +1,14 @@
+// What a path search answers.
+#pragma once
+
+#include <cstdint>
+
+// Explicit numbers, told by number in logs; the numbers between have no meaning here.
+enum class NavMeshPathResult : int32_t
+{
+    Invalid = -1,
+    // A path was made: complete, or to the reached triangle nearest the destination.
+    Found = 0,
+    NoSourceTriangle = 5,
+    NoDestinationTriangle = 6,
+};

@@ -1,0 +1,19 @@
+// A point of a move with the direction the unit should face or travel in there.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Vector3.h"
+#include "Core/Type/Checksum.h"
+
+class UnitMoveDestination : public Archivable, public Checksummable
+{
+public:
+    // "position", "forward".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // Fletcher-32 of both vectors, summed; overwrites the argument.
+    void GetChecksum(int32_t& checksum) const override;
+
+    Vector3 position;
+    Vector3 forward;
+};

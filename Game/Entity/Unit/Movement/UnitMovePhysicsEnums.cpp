@@ -1,0 +1,12 @@
+#include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
+
+#include "Core/Utility/Output.h"
+
+bool DoesMoveTypeMoveLinearly(UnitMovePhysicsMoveType moveType)
+{
+    const int32_t value = static_cast<int32_t>(moveType);
+    if (value >= 0 && value <= 4)
+        return true;
+    ASSERT_AS(value >= -1 && value < kUnitMovePhysicsMoveTypeCount, "false");
+    return false;
+}
