@@ -3,6 +3,7 @@
 IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     : ai(thisEntity)
     , units(thisEntity)
+    , changeLog(thisEntity)
     , thisEntity(thisEntity)
     , def(def)
 {
@@ -20,7 +21,9 @@ void IPlayer::Read(Archive& archive)
     archive.ReadObject("ai", ai);
     // "avatar", "attributes" and "items" join here.
     archive.ReadObject("units", units);
-    // "pets", "familiars", "changeLog", "gameRewardState" and "shopTransactionHistory" join here.
+    // "pets" and "familiars" join here.
+    archive.ReadObject("changeLog", changeLog);
+    // "gameRewardState" and "shopTransactionHistory" join here.
 }
 
 void IPlayer::Write(Archive& archive)
@@ -31,6 +34,7 @@ void IPlayer::Write(Archive& archive)
     archive.WriteInt("playerIndexOnTeam", playerIndexOnTeam);
     archive.WriteObject("ai", ai);
     archive.WriteObject("units", units);
+    archive.WriteObject("changeLog", changeLog);
 }
 
 void IPlayer::GetChecksum(int32_t& checksum) const
@@ -41,6 +45,8 @@ void IPlayer::GetChecksum(int32_t& checksum) const
     ai.GetChecksum(part);
     sum += static_cast<uint32_t>(part);
     units.GetChecksum(part);
+    sum += static_cast<uint32_t>(part);
+    changeLog.GetChecksum(part);
     sum += static_cast<uint32_t>(part);
     checksum = static_cast<int32_t>(sum);
 }

@@ -8,6 +8,7 @@
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Player/PlayerAi.h"
+#include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Entity/Player/PlayerUnits.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ public:
     int32_t pauseAvailableCount = kInitialPauseAvailableCount;
     PlayerAi ai;
     PlayerUnits units;
+    PlayerChangeLog changeLog;
 
 private:
     Entity* thisEntity;

@@ -53,6 +53,10 @@ TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
                                                                    "\theroDisconnectedAiEnabled false",
                                                                    "\tunitAiEnabled true",
                                                                    "units",
+                                                                   "changeLog",
+                                                                   "\tplayer -1",
+                                                                   "\talliedChangesCount 0",
+                                                                   "\tenemyChangesCount 0",
                                                                }));
     EXPECT_EQ(player.IPlayer()->pauseAvailableCount, 3);
     EXPECT_EQ(player.IPlayer()->Def(), &def.iPlayerDef);
@@ -90,8 +94,9 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     b.IPlayer()->name.Append("Ilsa");
     b.IPlayer()->pauseAvailableCount = 1;
     EXPECT_EQ(ChecksumOf(a), ChecksumOf(b));
-    // teamIndex + playerIndex + playerIndexOnTeam, then the AI switches (unit AI on), then no minions.
-    EXPECT_EQ(ChecksumOf(a), 0 + 3 + -1 + 1 + 0);
+    // teamIndex + playerIndex + playerIndexOnTeam, then the AI switches (unit AI on), then no minions,
+    // then the change log: the player's id (none outside a world) and no changes.
+    EXPECT_EQ(ChecksumOf(a), 0 + 3 + -1 + 1 + 0 + -1);
 
     b.IPlayer()->playerIndexOnTeam = 0;
     EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
