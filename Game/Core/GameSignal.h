@@ -19,7 +19,7 @@ struct GameSignal
     GameSignalType Type() const { return type; }
 
     GameSignalType type;
-    // EntityReleased, UnitRemoved, TeamTargetHeroMarked.
+    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for HeroChanged.
     Entity* entity = nullptr;
     // TeamTargetHeroMarked.
     int32_t teamIndex = -1;

@@ -19,6 +19,8 @@ enum class GameSignalType : int32_t
     EntityDefReloaded = 13,
     // The entity definitions were set up or reloaded.
     EntityDefsLoaded = 14,
+    // The client's active player got a hero or lost it (the player).
+    HeroChanged = 42,
     // A detection switch of a world's debug state changed, so the detection displays refresh.
     DebugDetectionSettingChanged = 46,
     // A side marked a hero as its target (the team index and the unit).

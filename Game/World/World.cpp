@@ -245,6 +245,16 @@ void World::CreateScript(const char* worldGameModeId)
     script->SetGameModeId(worldGameModeId);
 }
 
+void World::ReplaceScript(WorldScript* newScript)
+{
+    if (!ASSERT(newScript != NULL) || !ASSERT(script != NULL))
+        return;
+    newScript->SetWorld(this);
+    newScript->SetGameModeId(script->GetGameModeId());
+    delete script;
+    script = newScript;
+}
+
 void World::PreLoadData(int32_t step)
 {
     switch (step)

@@ -218,6 +218,9 @@ public:
     const TerrainPropSurface& GetTerrainPropSurfaceForUI() const { return terrainPropSurfaceForUI; }
     // The game mode's script from the package load to Teardown, else null.
     WorldScript* GetScript() const { return script; }
+    // A loaded world runs the rules of a script of the caller's making (a tool's, a test's) in
+    // place of its game mode's: the world owns it from now on and deletes the one it had.
+    void ReplaceScript(WorldScript* newScript);
 
     // Opens the rand guard for the life of a span of simulation code: the world's tick, its
     // commands and new game use it, and so does code that runs a piece of the simulation by itself

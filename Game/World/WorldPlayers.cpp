@@ -32,6 +32,18 @@ void WorldPlayers::CreatePlayers(const PlayerSlots& slots)
     }
 }
 
+void WorldPlayers::OnQuestEnded(const Entity& quest, int32_t questNumber, int32_t winningTeamIndex)
+{
+    if (questNumber > kMaxBountyQuestNumber)
+        return;
+    for (int32_t i = 0; i < kMaxPlayerCount; ++i)
+    {
+        Entity* player = players[i];
+        if (player != nullptr && player->IPlayer()->teamIndex == winningTeamIndex)
+            player->IPlayer()->bountyPointChanges.AddQuestWinChange(quest);
+    }
+}
+
 Entity* WorldPlayers::GetPlayer(int32_t index) const
 {
     if (!ASSERT_AS(players.IsIndexValid(index), "players.IsIndexValid(i)"))

@@ -17,6 +17,7 @@ class WorldPlayers : public Archivable, public Checksummable
 {
 public:
     static constexpr int32_t kMaxPlayerCount = 16;
+    static constexpr int32_t kMaxBountyQuestNumber = 5;
 
     explicit WorldPlayers(World* world);
     // Every player is released by now.
@@ -33,6 +34,11 @@ public:
     void AddPlayer(Entity* player);
     // Leaving with another entity than the entry holds is reported and clears it all the same.
     void RemovePlayer(Entity* player);
+
+    // A map event ended: every player of the winning side earns a quest-win bounty change for
+    // the first kMaxBountyQuestNumber events of the match (questNumber: the world's quest index).
+    // The quest's winning team index is given by the quest code that ends it.
+    void OnQuestEnded(const Entity& quest, int32_t questNumber, int32_t winningTeamIndex);
 
     // Whether every entry of a state read holds a player of its own index.
     bool HoldsOnlyItsPlayers() const;

@@ -14,6 +14,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitAttributeSources.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPhysics.h"
@@ -172,8 +173,53 @@ void DeathRewards::AddAssistingPlayers(const Entity* except, EntityList& candida
     }
 }
 
-void DeathRewards::GiveGold(const Killer&, const EntityList&) const
+void DeathRewards::GiveGold(const Killer& killer, const EntityList& goldEarners) const
 {
+    const UnitDeathDef& def = deadUnit.IUnit()->Def()->death;
+    const bool isHero = UnitHasTrait(&deadUnit, UnitTrait::Hero);
+    float reward = 0.0f;
+    if (isHero)
+        reward = world.GetScript() != nullptr ? world.GetScript()->HeroKillReward(deadUnit).GetGold() : 0.0f;
+    else
+    {
+        const float minimum = def.minBaseAssetsRewardOnDeath.GetGold();
+        const float maximum = def.maxBaseAssetsRewardOnDeath.GetGold();
+        reward = minimum + deadUnit.IUnit()->death.AssetRewardRangePercentage() * (maximum - minimum) +
+                 static_cast<float>(UnitLevel(*deadUnit.IUnit())) * def.perLevelAssetsRewardOnDeath.GetGold();
+    }
+    const bool isPlayerOwned = deadUnit.IUnit()->ownership.HasPlayer();
+    const bool isFull = def.deathRewardDistribution == UnitDeathRewardDistribution::FullPerCandidate;
+    if (killer.player != nullptr)
+    {
+        const EconomyReason reason = isPlayerOwned ? EconomyReason::EnemyKillIncome
+                                     : isFull      ? EconomyReason::ObjectiveIncome
+                                                   : EconomyReason::CreepKillIncome;
+        killer.player->IPlayer()->economy.GiveIncome(Assets(reward * BountyFactor(*killer.player)), reason, &deadUnit,
+                                                     true);
+    }
+    if (goldEarners.IsEmpty() || world.GetScript() == nullptr)
+        return;
+    float share = reward;
+    if (!isFull)
+    {
+        const EconomyConstData& economy = g_worldConst->economy;
+        share = reward * (isHero ? economy.heroKillAssistIncomeScalar : economy.minionKillAssistIncomeScalar) /
+                static_cast<float>(goldEarners.Count());
+    }
+    const EconomyReason reason = isPlayerOwned ? EconomyReason::EnemyKillAssistIncome
+                                 : isFull      ? EconomyReason::ObjectiveIncome
+                                               : EconomyReason::CreepKillAssistIncome;
+    const bool isNoStructure = !UnitHasTrait(&deadUnit, UnitTrait::Structure);
+    for (EntityList::ConstIterator i = goldEarners.Begin(); i != goldEarners.End(); ++i)
+        world.GetScript()->AwardAssets(**i, Assets(share * BountyFactor(**i)), reason, &deadUnit, isNoStructure);
+}
+
+float DeathRewards::BountyFactor(const Entity& player)
+{
+    const Entity* hero = HeroOf(player);
+    if (hero == nullptr)
+        return 1.0f;
+    return ScalarFactor(UnitAttributeValue(*hero->IUnit(), UnitAttributeType::GoldEarnedFromBountyScalar));
 }
 
 void DeathRewards::GiveExperience(const Killer& killer, const EntityList& experienceOwners) const

@@ -42,6 +42,8 @@ private:
     // The assisting players of the dead unit now, other than except.
     void AddAssistingPlayers(const Entity* except, EntityList& candidates) const;
     void GiveGold(const Killer& killer, const EntityList& goldEarners) const;
+    // What the player's hero makes of a bounty: 1 without a hero.
+    static float BountyFactor(const Entity& player);
     void GiveExperience(const Killer& killer, const EntityList& experienceOwners) const;
     void GiveExperienceToPlayer(const Entity* player, float experience) const;
     // The scale of experience for a hero by the levels between it and a dead player's hero.

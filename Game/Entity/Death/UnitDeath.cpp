@@ -211,11 +211,39 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     events.OnCurrentSpawnerDeath(*thisEntity);
     events.OnQuestDeath(*thisEntity);
     events.OnAiUnitDeath(*thisEntity);
+    if (IsPlayerHero(*thisEntity->IUnit()) && (dealer != nullptr || killerPlayer != nullptr))
+        CountHeroKill(killerPlayer);
     events.CleanUpAfterDeath(*thisEntity);
+    TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
     WorldClient* client = world.GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().HeroUnit() == thisEntity)
         GetDamagePresentation().PlayDeathDialog(*thisEntity);
+}
+
+void UnitDeath::CountHeroKill(Entity* killerPlayer)
+{
+    if (killerPlayer == nullptr)
+        return;
+    PlayerAvatar& avatar = killerPlayer->IPlayer()->avatar;
+    WorldStatistics& statistics = thisEntity->World()->Statistics();
+    const int32_t killerIndex = killerPlayer->IPlayer()->playerIndex;
+    avatar.OnHeroKillOrDeath(true);
+    statistics.RaisePlayerValue(WorldStatisticType::LargestKillStreak, killerIndex,
+                                static_cast<float>(avatar.KillStreak()));
+    avatar.OnHeroKill(thisEntity);
+    statistics.RaisePlayerValue(WorldStatisticType::LargestHeroMultiKill, killerIndex,
+                                static_cast<float>(avatar.HeroMultiKill()));
+}
+
+void UnitDeath::TakeFollowersAlong()
+{
+    LeaveFollowedPlayers(*thisEntity);
+    Entity* player = PlayerOf(thisEntity);
+    if (player == nullptr || player->IPlayer()->avatar.Hero() != thisEntity)
+        return;
+    player->IPlayer()->pets.KillAll();
+    player->IPlayer()->familiars.KillAll();
 }
 
 Entity* UnitDeath::FindLastPlayerOwnedUnitForDeath() const

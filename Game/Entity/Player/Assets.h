@@ -23,6 +23,8 @@ public:
     void Clear() { gold = 0.0f; }
     // What an increment or a decrement must be.
     bool AreAllNotNegative() const { return gold >= 0.0f; }
+    // Whether adding or removing the amount changes anything.
+    bool IsGreaterThanZero() const { return gold > 0.0f; }
     bool operator==(const Assets& rhs) const { return gold == rhs.gold; }
 
 private:

@@ -1,9 +1,16 @@
 #include "Game/Entity/Player/IPlayer.h"
 
 IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
-    : ai(thisEntity)
+    : economy(thisEntity)
+    , ai(thisEntity)
+    , avatar(thisEntity)
+    , attributes(thisEntity)
     , units(thisEntity)
+    , pets(thisEntity)
+    , familiars(thisEntity)
     , changeLog(thisEntity)
+    , gameRewardState(thisEntity)
+    , bountyPointChanges(thisEntity)
     , thisEntity(thisEntity)
     , def(def)
 {
@@ -17,13 +24,17 @@ void IPlayer::Read(Archive& archive)
     archive.ReadInt("teamIndex", teamIndex);
     archive.ReadInt("playerIndex", playerIndex);
     archive.ReadInt("playerIndexOnTeam", playerIndexOnTeam);
-    // "economy" joins here.
+    archive.ReadObject("economy", economy);
     archive.ReadObject("ai", ai);
-    // "avatar", "attributes" and "items" join here.
+    archive.ReadObject("avatar", avatar);
+    archive.ReadObject("attributes", attributes);
+    // "items" joins here.
     archive.ReadObject("units", units);
-    // "pets" and "familiars" join here.
+    archive.ReadObject("pets", pets);
+    archive.ReadObject("familiars", familiars);
     archive.ReadObject("changeLog", changeLog);
-    // "gameRewardState" and "shopTransactionHistory" join here.
+    archive.ReadObject("gameRewardState", gameRewardState);
+    // "shopTransactionHistory" joins here.
 }
 
 void IPlayer::Write(Archive& archive)
@@ -32,21 +43,28 @@ void IPlayer::Write(Archive& archive)
     archive.WriteInt("teamIndex", teamIndex);
     archive.WriteInt("playerIndex", playerIndex);
     archive.WriteInt("playerIndexOnTeam", playerIndexOnTeam);
+    archive.WriteObject("economy", economy);
     archive.WriteObject("ai", ai);
+    archive.WriteObject("avatar", avatar);
+    archive.WriteObject("attributes", attributes);
     archive.WriteObject("units", units);
+    archive.WriteObject("pets", pets);
+    archive.WriteObject("familiars", familiars);
     archive.WriteObject("changeLog", changeLog);
+    archive.WriteObject("gameRewardState", gameRewardState);
 }
 
 void IPlayer::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex) +
                    static_cast<uint32_t>(playerIndexOnTeam);
-    int32_t part = 0;
-    ai.GetChecksum(part);
-    sum += static_cast<uint32_t>(part);
-    units.GetChecksum(part);
-    sum += static_cast<uint32_t>(part);
-    changeLog.GetChecksum(part);
-    sum += static_cast<uint32_t>(part);
+    const Checksummable* parts[] = {&economy, &ai,        &avatar,    &attributes,     &units,
+                                    &pets,    &familiars, &changeLog, &gameRewardState};
+    for (const Checksummable* each : parts)
+    {
+        int32_t part = 0;
+        each->GetChecksum(part);
+        sum += static_cast<uint32_t>(part);
+    }
     checksum = static_cast<int32_t>(sum);
 }

@@ -1,14 +1,21 @@
 // The player kind's part: everything the match knows about one seat. The name shown to others,
-// the team and seat indices, the pauses left, the AI switches and the minions; the economy,
-// avatar, attributes, items, pets, familiars, change log, reward state, shop history and what
-// enemies last saw join in their places of the archive.
+// the team and seat indices, the pauses left, the gold, the AI switches, the hero, the hero kit's
+// attributes, the minions, pets and familiars, the match rewards and bounty point changes; the
+// items, change log, shop history and what enemies last saw join in their places.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Player/PlayerAi.h"
+#include "Game/Entity/Player/PlayerAttributes.h"
+#include "Game/Entity/Player/PlayerAvatar.h"
+#include "Game/Entity/Player/PlayerBountyPointChanges.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/Entity/Player/PlayerEconomy.h"
+#include "Game/Entity/Player/PlayerFamiliars.h"
+#include "Game/Entity/Player/PlayerGameRewardState.h"
+#include "Game/Entity/Player/PlayerPets.h"
 #include "Game/Entity/Player/PlayerUnits.h"
 
 #include <cstdint>
@@ -43,9 +50,17 @@ public:
     int32_t playerIndexOnTeam = -1;
     // Neither archived nor in the checksum.
     int32_t pauseAvailableCount = kInitialPauseAvailableCount;
+    PlayerEconomy economy;
     PlayerAi ai;
+    PlayerAvatar avatar;
+    PlayerAttributes attributes;
     PlayerUnits units;
+    PlayerPets pets;
+    PlayerFamiliars familiars;
     PlayerChangeLog changeLog;
+    PlayerGameRewardState gameRewardState;
+    // Neither archived nor in the checksum.
+    PlayerBountyPointChanges bountyPointChanges;
 
 private:
     Entity* thisEntity;

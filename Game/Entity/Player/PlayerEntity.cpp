@@ -20,6 +20,12 @@ void PlayerEntity::Write(Archive& archive)
     player.Write(archive);
 }
 
+void PlayerEntity::RestoreNonArchivableState()
+{
+    Entity::RestoreNonArchivableState();
+    player.familiars.RestoreUnitLinks();
+}
+
 void PlayerEntity::GetChecksum(int32_t& checksum) const
 {
     player.GetChecksum(checksum);

@@ -13,6 +13,8 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The familiars name the player again: the units do not archive it.
+    void RestoreNonArchivableState() override;
     ~PlayerEntity() override;
     const ::IPlayer* IPlayer() const override { return &player; }
     ::IPlayer* IPlayer() override { return &player; }

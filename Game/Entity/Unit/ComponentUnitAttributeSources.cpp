@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
 
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 
@@ -61,15 +62,14 @@ float ComponentUnitAttributeSources::DynamicModifierTotal(const IUnit&, UnitDyna
     return 0.0f;
 }
 
-// The hero and the attribute bonuses join with the player's avatar and attributes.
-Entity* ComponentUnitAttributeSources::PlayerHero(const Entity&) const
+Entity* ComponentUnitAttributeSources::PlayerHero(const Entity& player) const
 {
-    return nullptr;
+    return player.IPlayer() != nullptr ? player.IPlayer()->avatar.Hero() : nullptr;
 }
 
-const UnitAttributeValues* ComponentUnitAttributeSources::PlayerAttributes(const Entity&) const
+const UnitAttributeValues* ComponentUnitAttributeSources::PlayerAttributes(const Entity& player) const
 {
-    return nullptr;
+    return player.IPlayer() != nullptr ? &player.IPlayer()->attributes.Values() : nullptr;
 }
 
 // The resources, special power and attack ability join with the unit's abilities.

@@ -42,7 +42,8 @@ void IUnit::Read(Archive& archive)
     // "addons", "ai", "autoCastAi", "gate".
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
-    // "creep", "creepCamp", "creepCampSpawner", "skins", "captureSource", "captureTarget", "pet",
+    // "creep", "creepCamp", "creepCampSpawner", "skins", "captureSource" and "captureTarget".
+    archive.ReadObject("pet", pet);
     // "waveMember", "wave", "waveSpawner", "quest", "pickUp", "shop" and "renderBounds" follow.
     bool hasMetaData = false;
     archive.ReadBool("hasMetaData", hasMetaData);
@@ -66,6 +67,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("basis", basis);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
+    archive.WriteObject("pet", pet);
     const bool hasMetaData = HasMetaData();
     archive.WriteBool("hasMetaData", hasMetaData);
 }
@@ -78,7 +80,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&detect),
           static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
           static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
-          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);

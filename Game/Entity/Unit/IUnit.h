@@ -24,6 +24,7 @@
 #include "Game/Entity/Unit/UnitBlendJob.h"
 #include "Game/Entity/Unit/UnitDetect.h"
 #include "Game/Entity/Unit/UnitExperience.h"
+#include "Game/Entity/Unit/UnitFollowedPlayer.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
@@ -100,6 +101,9 @@ public:
     UnitBasis basis;
     UnitScriptFlags script;
     UnitBlendJob blendJob;
+    // The player the unit follows as a pet, and as a familiar.
+    UnitFollowedPlayer pet;
+    UnitFollowedPlayer familiar;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
     UnitAttributes attributes;

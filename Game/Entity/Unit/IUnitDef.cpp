@@ -39,7 +39,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("creep", empty);
     // "creepCamp" and "creepCampSpawner".
     archive.ReadObject("structure", structure);
-    // "skins", "captureSource", "captureTarget" and "pet".
+    // "skins", "captureSource" and "captureTarget".
+    archive.ReadObject("pet", pet);
     archive.ReadObject("familiar", familiar);
     // "items", "waveMember", "wave", "waveSpawner", "pickUp", "shop", "renderBounds" and, for a
     // Hero, "hero".
@@ -63,6 +64,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("navMesh", navMesh);
     archive.WriteObject("creep", empty);
     archive.WriteObject("structure", structure);
+    archive.WriteObject("pet", pet);
     archive.WriteObject("familiar", familiar);
 }
 

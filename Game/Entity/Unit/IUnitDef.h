@@ -19,6 +19,7 @@
 #include "Game/Entity/Unit/UnitExperienceDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
+#include "Game/Entity/Unit/UnitPetDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
 
@@ -58,6 +59,7 @@ public:
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;
     UnitStructureDef structure;
+    UnitPetDef pet;
     UnitFamiliarDef familiar;
 };
 

@@ -45,6 +45,8 @@ public:
     void SpendGlyphPoints(int32_t spentGlyphPoints);
     // The glyph points a hero owns at its level, while the game mode uses glyph points.
     void ResetGlyphPoints();
+    // A hero that replaces its player's old hero takes the old one's unspent glyph points.
+    void SetUnspentGlyphPoints(int32_t points) { unspentGlyphPoints = points; }
 
     int32_t Level() const { return level; }
     float ExperiencePoints() const { return experiencePoints; }

@@ -1,5 +1,5 @@
 // Choices of the in-match HUD: chat channels, duel scores, the event log, major alerts, pings in
-// the main view, the shop window and end-of-match rewards.
+// the main view, the shop window and the shop keeper's item groups.
 #pragma once
 
 #include "Core/Type/EnumNames.h"
@@ -78,14 +78,3 @@ DEFINE_LISTED_ENUM(ShopWindowContext, kShopWindowContextCount, SHOP_WINDOW_CONTE
     VALUE(Potion)
 DEFINE_LISTED_ENUM(ShopKeeperDialogItemGroupType, kShopKeeperDialogItemGroupTypeCount,
                    SHOP_KEEPER_DIALOG_ITEM_GROUP_TYPE_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
-
-#define PLAYER_GAME_REWARD_STATE_VALUES(VALUE) \
-    VALUE(Yes)                                 \
-    VALUE(NoIsAi)                              \
-    VALUE(NoIsAfk)                             \
-    VALUE(NoHasWarningLevel)                   \
-    VALUE(NoQuitGame)                          \
-    VALUE(NoGameHasNoRewardPoints)             \
-    VALUE(NoGameDurationTooShort)
-DEFINE_LISTED_ENUM(PlayerGameRewardState, kPlayerGameRewardStateCount, PLAYER_GAME_REWARD_STATE_VALUES,
-                   kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)

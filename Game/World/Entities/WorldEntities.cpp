@@ -126,10 +126,13 @@ Entity* WorldEntities::CreatePlayer(int32_t playerIndex, const PlayerSlot& slot)
     Entity* team = world->Teams().GetTeam(teamIndex);
     if (ASSERT(team != NULL))
         part.playerIndexOnTeam = team->ITeam()->AddPlayer(player);
-    // The hero's spawn, the kit's attributes and items join here, in this order.
+    part.avatar.SpawnHero(slot._heroState._heroDefId, slot._heroState._heroSkinDefId);
+    // A seat carries no low-level player points: none are given.
+    part.attributes.Apply(slot._heroState._heroKit._attributePoints, 0);
+    // The kit's items join here.
     part.ai.SetHeroAiEnabled(slot.IsOccupiedWithAi());
     part.ai.SetUnitAiEnabled(slot.IsOccupiedWithHuman() ? slot.HumanDetails().unitAiEnabled : true);
-    // The seat's reward data joins here.
+    part.gameRewardState.SetInitialRewardPoints(slot._coreState.humanServerDetails.rewardPoints);
     return player;
 }
 
@@ -204,7 +207,9 @@ void WorldEntities::SetupOwnership(Entity* unit, const CreateUnitParams& params)
         ownership.SetupPlayerIndex(params.playerIndex);
         ownership.SetupTeamIndex(player->IPlayer()->teamIndex);
         JoinTeam(unit, ownership.TeamIndex());
-        // The unit becomes the player's hero when asked, and joins the player's units, here.
+        if (params.isHero)
+            player->IPlayer()->avatar.SetCreatedHero(unit);
+        // The unit joins the player's units here.
     }
     else if (params.teamIndex != -1)
     {
@@ -267,8 +272,11 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
 {
     if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
-    // The hero bots, the tower coverage and the player's avatar drop the unit here; then every
-    // unit's AI, gate, orders and creep camp.
+    // The hero bots and the tower coverage drop the unit here.
+    Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
+    if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
+        ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
+    // Every unit's AI, gate, orders and creep camp drop the unit here.
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
@@ -279,7 +287,8 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);
     }
-    // Every buff and order, the player's minions and a pet's owner drop the unit here.
+    // Every buff and order and the player's minions drop the unit here.
+    LeaveFollowedPlayers(*unit);
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
     if (team != nullptr)
         team->ITeam()->RemoveUnit(unit);
@@ -316,9 +325,12 @@ void WorldEntities::ReleasePlayer(Entity* player)
 
 void WorldEntities::ReleaseAllPlayers()
 {
-    // The avatar's hero check joins with the avatar.
     while (!Players().IsEmpty())
-        ReleasePlayer(Players().First());
+    {
+        Entity* player = Players().First();
+        ASSERT(player->IPlayer()->avatar.Hero() == NULL);
+        ReleasePlayer(player);
+    }
 }
 
 Entity* WorldEntities::CreateTeam(int32_t teamIndex)

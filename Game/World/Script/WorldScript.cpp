@@ -3,6 +3,7 @@
 #include "Core/Data/DataSystem.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
+#include "Game/World/World.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
 
@@ -28,6 +29,14 @@ int32_t WorldScript::GetPlayersPerTeam() const
 
 void WorldScript::SetAfterVictoryFocusUnit(Entity*)
 {
+}
+
+Basis WorldScript::PlayerSpawnLocation(int32_t) const
+{
+    Basis basis;
+    if (world != nullptr)
+        basis.position = world->GetTerrainSurface().GetCenter();
+    return basis;
 }
 
 float WorldScript::PlayerRespawnTime(int32_t) const

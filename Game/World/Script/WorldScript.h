@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Math/Basis.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Player/Assets.h"
@@ -58,6 +59,9 @@ public:
     virtual int32_t GetLaneCount() const { return 0; }
     virtual void SetAfterVictoryFocusUnit(Entity* unit);
     virtual Entity* GetAfterVictoryFocusUnit() const { return nullptr; }
+    // Where the player's hero spawns and respawns: the base answers the terrain's centre on the
+    // ground, facing along the identity rotation.
+    virtual Basis PlayerSpawnLocation(int32_t playerIndex) const;
     // Seconds a hero of that level stays dead.
     virtual float PlayerRespawnTime(int32_t heroLevel) const;
     virtual bool CanStructuresRespawn(const Entity& structureUnit) const;

@@ -137,12 +137,14 @@ void ComponentSimulationSteps::UpdateShopLeftRange(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateDeadHeroes(Entity&)
+void ComponentSimulationSteps::UpdateDeadHeroes(Entity& player)
 {
+    player.IPlayer()->avatar.Update();
 }
 
-void ComponentSimulationSteps::AddPassiveIncome(Entity&, float)
+void ComponentSimulationSteps::AddPassiveIncome(Entity& player, float dt)
 {
+    player.IPlayer()->economy.AddPassiveIncome(dt);
 }
 
 PlayerAiDifficulty ComponentSimulationSteps::AiDifficultyOf(const Entity& player)

@@ -290,7 +290,17 @@ void WorldStatistics::CountDeath(const WorldCombatLogEvent& event)
     if (deadOwner != -1)
     {
         if (isHero)
+        {
+            Entity* player = deadUnit->IUnit()->ownership.GetPlayer();
+            if (player != nullptr)
+            {
+                PlayerAvatar& avatar = player->IPlayer()->avatar;
+                avatar.OnHeroKillOrDeath(false);
+                RaisePlayerValue(WorldStatisticType::LargestDeathStreak, deadOwner,
+                                 static_cast<float>(avatar.DeathStreak()));
+            }
             AddToPlayer(WorldStatisticType::HeroDeaths, deadOwner, 1.0f);
+        }
         else if (isMinion)
             AddToPlayer(WorldStatisticType::PetDeaths, deadOwner, 1.0f);
     }

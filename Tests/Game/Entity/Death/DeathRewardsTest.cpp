@@ -1,13 +1,19 @@
 #include "Game/Entity/Death/DeathRewards.h"
 
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FakeUnitAttributeSources.h"
+#include "Support/FakeWorldScript.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/ScopedWorldSystems.h"
+#include "Support/TestSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -152,5 +158,118 @@ TEST_F(DeathRewardsTest, AHeroKilledByNoPlayerIsCreditedToTheLastPlayerWhoHurtIt
     OutputCapture capture;
     rewards.GetAssistingHeroes(nullptr, assisting);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"assistingHeroes->Count() == 0"}));
+}
+TEST_F(DeathRewardsTest, AMinionsSplitGoldGoesToTheKillerWholeAndToEachNearTeammateInShares)
+{
+    auto* script = new FakeWorldScript;
+    script->awardsGold = false;
+    world.ReplaceScript(script);
+    systems.EntitySystems().Constants().economy.minionKillAssistIncomeScalar = 0.5f;
+    Entity* fourth = AddPlayer(3, 0);
+    Entity* fourthHero = CreateUnit("Hero_Marrowind", 3);
+    sources.heroes[fourth] = fourthHero;
+    Entity* minion = CreateUnit("Minion_Fenguard", -1, 1);
+    UnitDeathDef& def = minion->IUnit()->Def()->death;
+    def.minBaseAssetsRewardOnDeath = Assets(100.0f);
+    def.maxBaseAssetsRewardOnDeath = Assets(100.0f);
+    def.perLevelAssetsRewardOnDeath = Assets(0.0f);
+    DeathRewards(*minion).GiveDeathRewards({heroes[0], players[0]});
+    ASSERT_EQ(script->awards.size(), 3u);
+    EXPECT_EQ(script->awards[0].player, players[0]);
+    EXPECT_EQ(script->awards[0].gold, 100.0f);
+    EXPECT_EQ(script->awards[0].reason, EconomyReason::CreepKillIncome);
+    for (size_t i : {1u, 2u})
+    {
+        EXPECT_EQ(script->awards[i].gold, 25.0f);
+        EXPECT_EQ(script->awards[i].reason, EconomyReason::CreepKillAssistIncome);
+        EXPECT_EQ(script->awards[i].unit, minion);
+    }
+    EXPECT_EQ(script->awards[1].player, players[1]);
+    EXPECT_EQ(script->awards[2].player, fourth);
+
+    // A minion of a player pays as an enemy kill; a teammate's kill pays nothing at all.
+    script->awards.clear();
+    Entity* pet = CreateUnit("Minion_Fenguard", 2);
+    DeathRewards(*pet).GiveDeathRewards({heroes[0], players[0]});
+    ASSERT_FALSE(script->awards.empty());
+    EXPECT_EQ(script->awards[0].reason, EconomyReason::EnemyKillIncome);
+    EXPECT_FALSE(DeathRewards(*pet).ShouldRewardDeath(heroes[2], players[2]));
+}
+
+// A match on the shipped map and data: a hero kills a minion by a blow of its own.
+class DeathRewardsShippedMatchTest : public testing::Test
+{
+protected:
+    static void StartMatch(World& world, FakeWorldScript*& script)
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(world.LoadWorld("Highmoor_Open"));
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        SeatHuman(seats.Slot(0), "Ada");
+        SeatHuman(seats.Slot(1), "Bo");
+        seats.Slot(0)._heroState._heroDefId.SetName("Hero_Marrowind");
+        ASSERT_TRUE(world.StartNewGame(20261215, seats, DebugWorldState(), "Highmoor_Open"));
+        script = new FakeWorldScript;
+        world.ReplaceScript(script);
+    }
+
+    ScopedWorldSystems systems;
+    World server{"Server"};
+    World client{"Client"};
+};
+
+TEST_F(DeathRewardsShippedMatchTest, AHeroKillingAMinionGainsItsExperienceAndItsPlayerTheGoldInBothWorldsAlike)
+{
+    FakeWorldScript* scripts[2] = {};
+    float rewardShare = 0.0f;
+    World* worlds[2] = {&server, &client};
+    for (int32_t w = 0; w < 2; ++w)
+    {
+        StartMatch(*worlds[w], scripts[w]);
+        World& world = *worlds[w];
+        Entity* player = world.Players().GetPlayer(0);
+        ASSERT_NE(player, nullptr);
+        Entity* hero = player->IPlayer()->avatar.Hero();
+        ASSERT_NE(hero, nullptr);
+        EntityDefId minionId;
+        minionId.SetName("Minion_Fenguard");
+        CreateUnitParams params(minionId.GetProxyUnit(), hero->IUnit()->basis.Basis().position, Matrix33());
+        params.teamIndex = 1;
+        World::RandModifiableScope simulating(world);
+        Entity* minion = world.Entities().CreateUnit(params);
+        rewardShare = minion->IUnit()->death.AssetRewardRangePercentage();
+        DamageInfo info;
+        info.damageType = DamageType::Pure;
+        PendingDamage blow;
+        blow.SetDamage(info, 100000.0f, world);
+        blow.SetDealer(hero);
+        blow.registerForStats = true;
+        minion->IUnit()->damage.ApplyDamageWithDodge(blow);
+    }
+    for (int32_t tick = 0; tick < 60; ++tick)
+    {
+        for (World* world : worlds)
+        {
+            world->ExecuteTick();
+            world->SetTick(world->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(WorldChecksumParams()),
+                                           client.CalculateChecksum(WorldChecksumParams())))
+            << tick;
+    }
+    WorldChecksumParams full;
+    full.includeSystems = true;
+    full.includeEntityContents = true;
+    full.includeGrids = true;
+    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(full), client.CalculateChecksum(full)));
+
+    // The shipped minion: 1.5 per level (level 0 counts as 1) and 40, and 18 to 24 gold.
+    Entity* player = server.Players().GetPlayer(0);
+    EXPECT_FLOAT_EQ(player->IPlayer()->avatar.Hero()->IUnit()->experience.ExperiencePoints(), 41.5f);
+    EXPECT_FLOAT_EQ(player->IPlayer()->economy.GetGold(), 18.0f + rewardShare * 6.0f);
+    EXPECT_EQ(server.Statistics().GetPlayerValue(0, WorldStatisticType::WaveMinionKills), 1.0f);
+    ASSERT_EQ(scripts[0]->awards.size(), 1u);
+    EXPECT_EQ(scripts[0]->awards[0].reason, EconomyReason::CreepKillIncome);
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "Core/Type/StringHash.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
@@ -48,15 +49,72 @@ TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
                                                                    "teamIndex -1",
                                                                    "playerIndex -1",
                                                                    "playerIndexOnTeam -1",
+                                                                   "economy",
+                                                                   "\tassets 0.0",
                                                                    "ai",
                                                                    "\theroAiEnabled false",
                                                                    "\theroDisconnectedAiEnabled false",
                                                                    "\tunitAiEnabled true",
+                                                                   "avatar",
+                                                                   "\tkillStreak 0",
+                                                                   "\tdeathStreak 0",
+                                                                   "\theroMultiKill 0",
+                                                                   "\ttimeOfLastHeroKill 0.0",
+                                                                   "attributes",
+                                                                   "\tattributePointCount 9",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tattributePoint 0",
+                                                                   "\tlowLevelPlayerPoints 0",
+                                                                   "\tattributeValueCount 26",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
+                                                                   "\tattributeValue 0.0",
                                                                    "units",
+                                                                   "pets",
+                                                                   "familiars",
                                                                    "changeLog",
                                                                    "\tplayer -1",
                                                                    "\talliedChangesCount 0",
                                                                    "\tenemyChangesCount 0",
+                                                                   "gameRewardState",
+                                                                   "\tinitialRewardPoints 0",
+                                                                   "\trewardPointsFromWin 0",
+                                                                   "\trewardPointsFromLoss 0",
+                                                                   "\trewardPointsOverTime 0",
+                                                                   "\treward",
+                                                                   "\t\tgoodType -1",
+                                                                   "\t\tgoodName \"\"",
+                                                                   "\t\tquantity 0",
                                                                }));
     EXPECT_EQ(player.IPlayer()->pauseAvailableCount, 3);
     EXPECT_EQ(player.IPlayer()->Def(), &def.iPlayerDef);
@@ -94,10 +152,15 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     b.IPlayer()->name.Append("Ilsa");
     b.IPlayer()->pauseAvailableCount = 1;
     EXPECT_EQ(ChecksumOf(a), ChecksumOf(b));
-    // teamIndex + playerIndex + playerIndexOnTeam, then the AI switches (unit AI on), then no minions,
-    // then the change log: the player's id (none outside a world) and no changes.
-    EXPECT_EQ(ChecksumOf(a), 0 + 3 + -1 + 1 + 0 + -1);
-
+    // teamIndex + playerIndex + playerIndexOnTeam, no gold, the AI switches (unit AI on), no hero
+    // nor streaks nor a time of a hero kill, no attribute points (the indices 0 .. 8) nor values
+    // (the indices 0 .. 25 and 1 .. 26 times a zero float), no minions, a change log of no player
+    // (id -1) without changes, no reward points nor good.
+    const uint32_t zeroFloat = ComputeFletcher32(0.0f);
+    const uint32_t attributes = 36 + 325 + 351 * zeroFloat;
+    const uint32_t noGood = -1 + ComputeStringHash("");
+    EXPECT_EQ(ChecksumOf(a),
+              static_cast<int32_t>(0 + 3 + -1 + zeroFloat + 1 + zeroFloat + attributes + 0 + -1 + noGood));
     b.IPlayer()->playerIndexOnTeam = 0;
     EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
     b.IPlayer()->playerIndexOnTeam = -1;

@@ -78,6 +78,8 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tisStructure true",
     "\t\tisLaneInhibitor true",
     "\t\tisTower false",
+    "\tpet",
+    "\t\tisPet true",
     "\tfamiliar",
     "\t\tisFamiliar true",
 });
@@ -119,6 +121,7 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         EXPECT_EQ(1.5f, read.iUnitDef.movePhysics.scale);
         EXPECT_TRUE(read.iUnitDef.traits.HasStaticTrait(UnitTrait::WaveMinion));
         EXPECT_TRUE(read.iUnitDef.structure.isLaneInhibitor);
+        EXPECT_TRUE(read.iUnitDef.pet.isPet);
         EXPECT_TRUE(read.iUnitDef.familiar.isFamiliar);
         EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, read), kGolden);
     }

@@ -70,7 +70,7 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
               (std::vector<std::string>{"movePhysics", "experience", "ownership", "detect", "damage", "death",
-                                        "attributes", "basis", "traits", "script", "hasMetaData false"}));
+                                        "attributes", "basis", "traits", "script", "pet", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(ChecksumOf(unit),

@@ -1,0 +1,47 @@
+#include "Game/Entity/Player/PlayerAttributes.h"
+
+#include "Core/Type/ContainerChecksum.h"
+#include "Game/World/WorldConst.h"
+
+PlayerAttributes::PlayerAttributes(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+void PlayerAttributes::Read(Archive& archive)
+{
+    ReadFixedArray(archive, "attributePointCount", "attributePoint", attributePoints);
+    archive.ReadInt("lowLevelPlayerPoints", lowLevelPlayerPoints);
+    ReadFixedArray(archive, "attributeValueCount", "attributeValue", attributeValues);
+}
+
+void PlayerAttributes::Write(Archive& archive)
+{
+    WriteFixedArray(archive, "attributePointCount", "attributePoint", attributePoints);
+    archive.WriteInt("lowLevelPlayerPoints", lowLevelPlayerPoints);
+    WriteFixedArray(archive, "attributeValueCount", "attributeValue", attributeValues);
+}
+
+void PlayerAttributes::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum = ComputeContainerChecksum(attributePoints) + static_cast<uint32_t>(lowLevelPlayerPoints) +
+                         ComputeContainerChecksum(attributeValues);
+    checksum = static_cast<int32_t>(sum);
+}
+
+void PlayerAttributes::Apply(const AttributePoints& kitPoints, int32_t lowLevelPoints)
+{
+    const HeroKitsConstData& kits = g_worldConst->heroKits;
+    for (int32_t i = 0; i < HeroKitsConstData::kAttributeCount; ++i)
+    {
+        attributePoints[i] = kitPoints[i];
+        const HeroKitAttribute& attribute = kits.attribute[i];
+        const int32_t type = static_cast<int32_t>(attribute.type);
+        // A category the constants leave without a type gives no bonus.
+        if (!attributeValues.IsIndexValid(type))
+            continue;
+        attributeValues[type] = attribute.lowLevelPlayerPointValue * static_cast<float>(lowLevelPoints) +
+                                kits.GetAttributeValue(attribute.type, attributePoints[i]);
+    }
+    lowLevelPlayerPoints = lowLevelPoints;
+}

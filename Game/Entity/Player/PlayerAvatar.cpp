@@ -1,0 +1,203 @@
+#include "Game/Entity/Player/PlayerAvatar.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
+
+PlayerAvatar::PlayerAvatar(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+PlayerAvatar::~PlayerAvatar()
+{
+    ASSERT(hero == NULL);
+}
+
+void PlayerAvatar::Read(Archive& archive)
+{
+    // References exist only inside a world state, whose registry resolves them.
+    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    if (entities != nullptr)
+        entities->ReadEntityReference(archive, "hero", &hero, EntityType::Unit);
+    archive.ReadInt("killStreak", killStreak);
+    archive.ReadInt("deathStreak", deathStreak);
+    archive.ReadInt("heroMultiKill", heroMultiKill);
+    archive.ReadFloat("timeOfLastHeroKill", timeOfLastHeroKill);
+}
+
+void PlayerAvatar::Write(Archive& archive)
+{
+    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    if (entities != nullptr)
+        entities->WriteEntityReference(archive, "hero", &hero);
+    archive.WriteInt("killStreak", killStreak);
+    archive.WriteInt("deathStreak", deathStreak);
+    archive.WriteInt("heroMultiKill", heroMultiKill);
+    archive.WriteFloat("timeOfLastHeroKill", timeOfLastHeroKill);
+}
+
+void PlayerAvatar::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum = EntityIdTerm(hero) + static_cast<uint32_t>(killStreak) + static_cast<uint32_t>(deathStreak) +
+                         static_cast<uint32_t>(heroMultiKill) + ComputeFletcher32(timeOfLastHeroKill);
+    checksum = static_cast<int32_t>(sum);
+}
+
+World* PlayerAvatar::GetWorld() const
+{
+    return thisEntity->World();
+}
+
+int32_t PlayerAvatar::PlayerIndex() const
+{
+    return thisEntity->IPlayer()->playerIndex;
+}
+
+void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& skinDefId)
+{
+    World* world = GetWorld();
+    if (!heroDefId.IsValid() || !ASSERT(world != NULL))
+        return;
+    Entity* proxy = heroDefId.GetProxyUnit();
+    if (proxy == nullptr)
+        return;
+    Basis basis;
+    float experience = 0.0f;
+    int32_t glyphPoints = g_worldConst->hero.startingGlyphPoints;
+    if (hero == nullptr)
+    {
+        basis = GetSpawnBasis();
+    }
+    else
+    {
+        const IUnit& oldHero = *hero->IUnit();
+        basis = oldHero.basis.Basis();
+        experience = oldHero.experience.ExperiencePoints();
+        glyphPoints = oldHero.experience.UnspentGlyphPoints();
+        // The item abilities leave the old hero here as the player's items join.
+        Entity* released = hero;
+        world->Entities().PrepareUnitRelease(released);
+        world->Entities().ReleaseEntity(released);
+    }
+    // The skin group of the skin joins with the units' skins; until then the hero shows its
+    // default group.
+    (void)skinDefId;
+    ASSERT(hero == NULL);
+    CreateUnitParams params(proxy, basis.position, basis.rotation);
+    params.playerIndex = PlayerIndex();
+    params.isHero = true;
+    params.postDeathBehavior = UnitPostDeathBehavior::RespawnExternally;
+    world->Entities().CreateUnit(params);
+    if (!ASSERT(hero != NULL))
+        return;
+    // The item abilities reach the new hero here as the player's items join.
+    SignalHeroChanged();
+    UnitExperience& unitExperience = hero->IUnit()->experience;
+    if (experience > 0.0f && unitExperience.CanAddExperiencePoints())
+        unitExperience.AddExperiencePoints(experience, false, false);
+    if (world->GetScript() != nullptr && world->GetScript()->AreGlyphsEnabled())
+        unitExperience.SetUnspentGlyphPoints(glyphPoints);
+}
+
+void PlayerAvatar::SetCreatedHero(Entity* createdHero)
+{
+    // A second hero would leave the first one linked to nobody: the first one stays the hero.
+    if (ASSERT(hero == NULL))
+        hero = createdHero;
+}
+
+void PlayerAvatar::ReleaseHero(Entity* releasedHero)
+{
+    ASSERT_AS(releasedHero == hero, "hero == _hero");
+    // The item abilities leave the hero here as the player's items join.
+    hero = nullptr;
+    SignalHeroChanged();
+}
+
+void PlayerAvatar::Update()
+{
+    if (hero == nullptr || !hero->IUnit()->death.IsDead() || GetRespawnTimeRemaining() > 0.0f)
+        return;
+    hero->IUnit()->death.MakeAliveAndRespawn(true, GetSpawnBasis());
+    // The main view's camera turns to the revived hero of the client's active player here as
+    // the main view joins.
+}
+
+float PlayerAvatar::GetRespawnTimeRemaining() const
+{
+    if (hero == nullptr || !hero->IUnit()->death.IsDead())
+        return 0.0f;
+    const World* world = GetWorld();
+    const IUnit& unit = *hero->IUnit();
+    float respawnTime = 0.0f;
+    if (!world->GetDebugWorldState().instantRespawnTimes && world->GetScript() != nullptr)
+        respawnTime = world->GetScript()->PlayerRespawnTime(unit.experience.Level());
+    const PerLevelUnitValueQuery rateQuery = unit.death.GetRespawnRateQuery();
+    const float rate = rateQuery.ApplyCaps(rateQuery.CalculateUncappedValue());
+    if (rate > 0.0f)
+    {
+        respawnTime = (1.0f - rate) * respawnTime;
+        ASSERT_AS(respawnTime >= 0.0f, "respawnTime >= 0.f");
+    }
+    return unit.death.GetRespawnTimeRemaining(respawnTime);
+}
+
+Basis PlayerAvatar::GetSpawnBasis() const
+{
+    const World* world = GetWorld();
+    if (!ASSERT_AS(world != nullptr && world->GetScript() != nullptr, "thisEntity->World()->script != NULL"))
+        return Basis();
+    return world->GetScript()->PlayerSpawnLocation(PlayerIndex());
+}
+
+void PlayerAvatar::OnHeroKillOrDeath(bool isKill)
+{
+    if (hero == nullptr || PlayerIndex() == -1)
+        return;
+    if (isKill)
+    {
+        ++killStreak;
+        deathStreak = 0;
+    }
+    else
+    {
+        ++deathStreak;
+        killStreak = 0;
+    }
+}
+
+void PlayerAvatar::OnHeroKill(const Entity* killedUnit)
+{
+    if (PlayerIndex() == -1 || killedUnit == nullptr || killedUnit->IUnit() == nullptr ||
+        !killedUnit->IUnit()->IsHero())
+        return;
+    const float now = GetWorld()->GetTimeSeconds();
+    if (now <= timeOfLastHeroKill + g_worldConst->attack.multiKillTimeThreshold)
+        ++heroMultiKill;
+    else
+        heroMultiKill = 1;
+    timeOfLastHeroKill = now;
+}
+
+void PlayerAvatar::SignalHeroChanged()
+{
+    World* world = GetWorld();
+    if (world == nullptr || !world->ShouldSendGameSignals() ||
+        world->GetWorldClient()->GetActivePlayer().PlayerIndex() != PlayerIndex())
+        return;
+    GameSignal signal(GameSignalType::HeroChanged);
+    signal.entity = thisEntity;
+    SendGameSignal(signal);
+}

@@ -1,0 +1,73 @@
+#include "Game/Entity/Player/PlayerBountyPointChanges.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
+
+PlayerBountyPointChanges::PlayerBountyPointChanges(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+void PlayerBountyPointChanges::Read(Archive& archive)
+{
+    ReadDynamicVector(archive, "changeCount", "change", changes);
+}
+
+void PlayerBountyPointChanges::Write(Archive& archive)
+{
+    WriteDynamicVector(archive, "changeCount", "change", changes);
+}
+
+void PlayerBountyPointChanges::GetChecksum(int32_t& checksum) const
+{
+    uint32_t sum = 0;
+    for (int32_t i = 0; i < changes.Count(); ++i)
+    {
+        const uint32_t index = static_cast<uint32_t>(i);
+        const BountyPointChange& change = changes[i];
+        sum += static_cast<uint32_t>(change.pointDelta) * (index + 1u) + index;
+        sum += static_cast<uint32_t>(change.pointType) * (index + 1u) + index;
+    }
+    checksum = static_cast<int32_t>(sum);
+}
+
+BountyPointChange& PlayerBountyPointChanges::AddChange(Qor::BountyPointType type)
+{
+    BountyPointChange& change = changes.PushBack(BountyPointChange());
+    change.pointDelta = 1;
+    change.pointType = type;
+    return change;
+}
+
+void PlayerBountyPointChanges::AddMatchWinChanges(bool won, int32_t matchType, const HeroTypes& heroTypes)
+{
+    ASSERT_AS(FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType::MatchWin) == -1,
+              "FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType::MatchWin) == -1");
+    if (!won || matchType == -1 || matchType == 0)
+        return;
+    AddChange(Qor::BountyPointType::MatchWin).matchType = matchType;
+    if (thisEntity->IPlayer()->avatar.Hero() == nullptr)
+        return;
+    for (HeroStrengthType strengthType : heroTypes.strengthTypes)
+        AddChange(Qor::BountyPointType::HeroStrengthTypeWin).heroStrengthType = ToString(strengthType);
+    if (!ASSERT_AS(heroTypes.attackType != HeroAttackType::Invalid, "attackType != HeroAttackType::Invalid"))
+        return;
+    AddChange(Qor::BountyPointType::HeroAttackTypeWin).heroAttackType = ToString(heroTypes.attackType);
+}
+
+void PlayerBountyPointChanges::AddQuestWinChange(const Entity& quest)
+{
+    AddChange(Qor::BountyPointType::QuestWin).questName = quest.Def()->entityDefId.GetName();
+}
+
+int32_t PlayerBountyPointChanges::FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType type) const
+{
+    for (int32_t i = 0; i < changes.Count(); ++i)
+    {
+        if (changes[i].pointType == type)
+            return i;
+    }
+    return -1;
+}

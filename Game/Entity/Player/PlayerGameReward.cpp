@@ -1,0 +1,38 @@
+#include "Game/Entity/Player/PlayerGameReward.h"
+
+#include "Core/Type/StringHash.h"
+#include "Game/Qor/Generated/QorEnums.h"
+
+void PlayerGameReward::Read(Archive& archive)
+{
+    archive.ReadInt("goodType", goodType);
+    archive.ReadString("goodName", goodName.GetBuffer(), GoodName::kCapacity);
+    archive.ReadInt("quantity", quantity);
+}
+
+void PlayerGameReward::Write(Archive& archive)
+{
+    archive.WriteInt("goodType", goodType);
+    archive.WriteString("goodName", goodName.GetBuffer(), GoodName::kCapacity);
+    archive.WriteInt("quantity", quantity);
+}
+
+void PlayerGameReward::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum =
+        static_cast<uint32_t>(goodType) + static_cast<uint32_t>(quantity) + ComputeStringHash(goodName.GetBuffer());
+    checksum = static_cast<int32_t>(sum);
+}
+
+bool PlayerGameReward::IsValid() const
+{
+    return goodType != -1 && !goodName.IsEmpty() && quantity > 0;
+}
+
+PlayerGameReward::Text PlayerGameReward::ToString() const
+{
+    // No good has no name; a number from a peer that names no type is reported by the lookup.
+    const char* typeName = goodType != -1 ? ::ToString(static_cast<Qor::GoodType>(goodType)) : "";
+    return Text("{ GoodType:%s , GoodName:%s , Quantity:%d }", typeName != nullptr ? typeName : "",
+                goodName.GetBuffer(), quantity);
+}

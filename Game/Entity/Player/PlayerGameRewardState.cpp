@@ -1,0 +1,103 @@
+#include "Game/Entity/Player/PlayerGameRewardState.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/MatchRewardPointSettings.h"
+#include "Game/World/PlayerSlots/PlayerSlot.h"
+#include "Game/World/World.h"
+
+#include <algorithm>
+
+PlayerGameRewardState::PlayerGameRewardState(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+void PlayerGameRewardState::Read(Archive& archive)
+{
+    archive.ReadInt("initialRewardPoints", initialRewardPoints);
+    archive.ReadInt("rewardPointsFromWin", rewardPointsFromWin);
+    archive.ReadInt("rewardPointsFromLoss", rewardPointsFromLoss);
+    archive.ReadInt("rewardPointsOverTime", rewardPointsOverTime);
+    archive.ReadObject("reward", reward);
+}
+
+void PlayerGameRewardState::Write(Archive& archive)
+{
+    archive.WriteInt("initialRewardPoints", initialRewardPoints);
+    archive.WriteInt("rewardPointsFromWin", rewardPointsFromWin);
+    archive.WriteInt("rewardPointsFromLoss", rewardPointsFromLoss);
+    archive.WriteInt("rewardPointsOverTime", rewardPointsOverTime);
+    archive.WriteObject("reward", reward);
+}
+
+void PlayerGameRewardState::GetChecksum(int32_t& checksum) const
+{
+    int32_t rewardChecksum = 0;
+    reward.GetChecksum(rewardChecksum);
+    const uint32_t sum = static_cast<uint32_t>(initialRewardPoints) + static_cast<uint32_t>(rewardPointsFromWin) +
+                         static_cast<uint32_t>(rewardPointsFromLoss) + static_cast<uint32_t>(rewardPointsOverTime) +
+                         static_cast<uint32_t>(rewardChecksum);
+    checksum = static_cast<int32_t>(sum);
+}
+
+void PlayerGameRewardState::SetInitialRewardPoints(int32_t points)
+{
+    ASSERT_AS(initialRewardPoints == 0, "_initialRewardPoints == 0");
+    ASSERT_AS(points >= 0, "initialRewardPoints >= 0");
+    initialRewardPoints = points;
+}
+
+PlayerGameRewardEligibility PlayerGameRewardState::GetEligibility(const MatchRewardPointSettings& settings,
+                                                                  float matchSeconds) const
+{
+    if (settings.winPoints == 0)
+        return PlayerGameRewardEligibility::NoGameHasNoRewardPoints;
+    const World& world = *thisEntity->World();
+    const PlayerSlot& seat = world.GetPlayerSlots().Slot(thisEntity->IPlayer()->playerIndex);
+    if (seat.IsOccupiedWithAi())
+        return PlayerGameRewardEligibility::NoIsAi;
+    ASSERT(seat.IsOccupiedWithHuman());
+    if (seat._coreState.humanServerDetails.warningLevel > 0)
+        return PlayerGameRewardEligibility::NoHasWarningLevel;
+    if (seat._humanPlayState.isAfk)
+        return PlayerGameRewardEligibility::NoIsAfk;
+    if (seat._humanPlayState.quitGameReason != QuitGameReason::Invalid)
+        return PlayerGameRewardEligibility::NoQuitGame;
+    if (static_cast<float>(settings.overTimeStartSeconds) <= matchSeconds)
+        return PlayerGameRewardEligibility::Yes;
+    return PlayerGameRewardEligibility::NoGameDurationTooShort;
+}
+
+void PlayerGameRewardState::GiveRewardPoints(bool won, float matchSeconds, const MatchRewardPointSettings& settings)
+{
+    if (won)
+        rewardPointsFromWin = settings.winPoints;
+    else
+        rewardPointsFromLoss = settings.lossPoints;
+    const int32_t span = settings.overTimeEndSeconds - settings.overTimeStartSeconds;
+    if (span > 0)
+    {
+        const float fraction =
+            (matchSeconds - static_cast<float>(settings.overTimeStartSeconds)) / static_cast<float>(span);
+        const int32_t points = static_cast<int32_t>(fraction * static_cast<float>(settings.overTimeMaxPoints));
+        rewardPointsOverTime = std::min(settings.overTimeMaxPoints, points);
+    }
+    OUTPUT_PRINT("Player GiveRewardPoints { Player:%d , FromWin:%d , FromLoss:%d , OverTime:%d }",
+                 thisEntity->IPlayer()->playerIndex, rewardPointsFromWin, rewardPointsFromLoss, rewardPointsOverTime);
+}
+
+int32_t PlayerGameRewardState::GetTotalRewardPoints() const
+{
+    return initialRewardPoints +
+           std::min(kMaxEarnedRewardPoints, rewardPointsFromWin + rewardPointsFromLoss + rewardPointsOverTime);
+}
+
+void PlayerGameRewardState::SetReward(const PlayerGameReward& good)
+{
+    ASSERT_AS(!reward.IsValid(), "!_reward.IsValid()");
+    reward.goodType = good.goodType;
+    reward.goodName = good.goodName;
+    reward.quantity = good.quantity;
+}
