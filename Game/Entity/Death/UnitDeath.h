@@ -83,6 +83,8 @@ private:
     // The unit the death is credited to among the player-owned: the last one that damaged the
     // unit recently, else the nearest enemy hero in range, else the unit itself.
     Entity* FindLastPlayerOwnedUnitForDeath() const;
+    // This player's hero fell to killerPlayer: its kill streak and multi kill, and their best.
+    void CountHeroKill(Entity* killerPlayer);
     void ReleaseStep();
     // A dead pet or familiar leaves its player; a dead hero's pets and familiars die with it.
     void TakeFollowersAlong();

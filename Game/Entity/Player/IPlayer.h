@@ -11,6 +11,7 @@
 #include "Game/Entity/Player/PlayerAttributes.h"
 #include "Game/Entity/Player/PlayerAvatar.h"
 #include "Game/Entity/Player/PlayerBountyPointChanges.h"
+#include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Entity/Player/PlayerEconomy.h"
 #include "Game/Entity/Player/PlayerFamiliars.h"
 #include "Game/Entity/Player/PlayerGameRewardState.h"
@@ -56,6 +57,7 @@ public:
     PlayerUnits units;
     PlayerPets pets;
     PlayerFamiliars familiars;
+    PlayerChangeLog changeLog;
     PlayerGameRewardState gameRewardState;
     // Neither archived nor in the checksum.
     PlayerBountyPointChanges bountyPointChanges;
