@@ -44,6 +44,8 @@
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Player/AssistingUnitData.h"
+#include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
@@ -193,7 +195,9 @@ void CreateGameSystems()
     SafeAssign(&g_entityPool, new EntityPool());
     SafeAssign(&g_pendingDamageListNodeFactory, CreatePendingDamageListNodeFactory());
     SafeAssign(&g_deadUnitListNodeFactory, CreateDeadUnitListNodeFactory());
-    // Assisting-unit, player change-log, floating-text and prop-surface triangle pools
+    SafeAssign(&g_assistingUnitDataListNodeFactory, CreateAssistingUnitDataListNodeFactory());
+    SafeAssign(&g_playerChangeLogEntryListNodeFactory, CreatePlayerChangeLogEntryListNodeFactory());
+    // Floating-text and prop-surface triangle pools
     // GameSettings
     SafeAssign(&g_soundSettings, new SoundSettings());
     // GameSlots, meta-data list, GameAnalyze
@@ -365,7 +369,9 @@ void DestroyGameSystems()
     DestroySystem(g_entityPool);
     DestroySystem(g_pendingDamageListNodeFactory);
     DestroySystem(g_deadUnitListNodeFactory);
-    // Assisting-unit, player change-log, floating-text and prop-surface triangle pools
+    DestroySystem(g_assistingUnitDataListNodeFactory);
+    DestroySystem(g_playerChangeLogEntryListNodeFactory);
+    // Floating-text and prop-surface triangle pools
     // GameSettings
     DestroySystem(g_soundSettings);
     // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary

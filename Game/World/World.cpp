@@ -97,10 +97,12 @@ World::World(const char* name)
     , unitPatchGridForAi(UnitPatchGrid::kAiKind, UnitBoundingType::WorldAction)
     , teams(this)
     , players(this)
+    , statistics(this)
     , gameOver(this)
     , combatLog(this)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
+    combatLog.AddCallback(&statistics);
 }
 
 World::~World()
@@ -111,6 +113,7 @@ World::~World()
     ASSERT(script == NULL);
     ASSERT(loadedWorldGameModeId.IsEmpty());
     ASSERT(!isRandModifiable);
+    combatLog.RemoveCallback(&statistics);
     if (areSignalSlotsRegistered && g_gameSlots != nullptr)
     {
         g_gameSlots->RemoveSlot(&entities);
@@ -385,6 +388,7 @@ void World::TeardownState()
     physics.Reset();
     entities.Reset();
     gameOver.Reset();
+    statistics.Reset();
     metaEntitiesState.Clear();
     debugWorldState = DebugWorldState();
     tick = -1;
@@ -517,6 +521,7 @@ void World::WriteState(Archive& archive)
     archive.WriteObject("script", *script);
     archive.WriteObject("simulation", simulation);
     archive.WriteObject("gameOver", gameOver);
+    archive.WriteObject("statistics", statistics);
     archive.WriteObject("metaEntitiesState", metaEntitiesState);
     archive.WriteObject("debugWorldState", debugWorldState);
     archive.WriteObject("detectGrid", detectGrid);
@@ -550,6 +555,7 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
             archive.ReadObject("script", *script);
         archive.ReadObject("simulation", simulation);
         archive.ReadObject("gameOver", gameOver);
+        archive.ReadObject("statistics", statistics);
         archive.ReadObject("metaEntitiesState", metaEntitiesState);
         archive.ReadObject("debugWorldState", debugWorldState);
         archive.ReadObject("detectGrid", detectGrid);
@@ -627,8 +633,8 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
         checksum.systems = static_cast<uint32_t>(tick) + ChecksumOf(teams) + ChecksumOf(players) + ChecksumOf(physics);
         if (script != nullptr)
             checksum.systems += ChecksumOf(*script);
-        checksum.systems +=
-            ChecksumOf(simulation) + ChecksumOf(gameOver) + ChecksumOf(metaEntitiesState) + ChecksumOf(debugWorldState);
+        checksum.systems += ChecksumOf(simulation) + ChecksumOf(gameOver) + ChecksumOf(statistics) +
+                            ChecksumOf(metaEntitiesState) + ChecksumOf(debugWorldState);
     }
     if (params.includeGrids)
     {

@@ -25,6 +25,7 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Simulation/WorldSimulation.h"
+#include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldMetaData.h"
@@ -185,6 +186,9 @@ public:
     const WorldTeams& Teams() const { return teams; }
     WorldPlayers& Players() { return players; }
     const WorldPlayers& Players() const { return players; }
+    // Every player's match figures; the first listener of the combat log.
+    WorldStatistics& Statistics() { return statistics; }
+    const WorldStatistics& Statistics() const { return statistics; }
     WorldGameOver& GetGameOver() { return gameOver; }
     const WorldGameOver& GetGameOver() const { return gameOver; }
     // Where damage, heals, deaths, levels and purchases are told to the statistics and views.
@@ -289,6 +293,7 @@ private:
     const UnitRenderClock* unitRenderClock = nullptr;
     WorldTeams teams;
     WorldPlayers players;
+    WorldStatistics statistics;
     WorldGameOver gameOver;
     WorldCombatLog combatLog;
     WorldScript* script = nullptr;

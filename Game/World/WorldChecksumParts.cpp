@@ -38,6 +38,7 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , physics(ChecksumOf(world.Physics()))
     , simulation(ChecksumOf(world.Simulation()))
     , gameOver(ChecksumOf(world.GetGameOver()))
+    , statistics(ChecksumOf(world.Statistics()))
     , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
     , detectGrid(ChecksumOf(world.GetDetectGrid()))
@@ -63,6 +64,7 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "script");
     SkipValue(archive, "simulation");
     SkipValue(archive, "gameOver");
+    SkipValue(archive, "statistics");
     SkipValue(archive, "metaEntitiesState");
     SkipValue(archive, "debugWorldState");
     SkipValue(archive, "detectGrid");
@@ -83,6 +85,7 @@ void WorldChecksumParts::Write(Archive& archive)
     WriteValue(archive, "script", script);
     WriteValue(archive, "simulation", simulation);
     WriteValue(archive, "gameOver", gameOver);
+    WriteValue(archive, "statistics", statistics);
     WriteValue(archive, "metaEntitiesState", metaEntitiesState);
     WriteValue(archive, "debugWorldState", debugWorldState);
     WriteValue(archive, "detectGrid", detectGrid);

@@ -31,6 +31,7 @@ public:
     uint32_t script = 0;
     uint32_t simulation = 0;
     uint32_t gameOver = 0;
+    uint32_t statistics = 0;
     uint32_t metaEntitiesState = 0;
     uint32_t debugWorldState = 0;
     uint32_t detectGrid = 0;

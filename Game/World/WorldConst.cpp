@@ -39,7 +39,7 @@ void WorldConst::GetSections(SectionTable& sections)
         {"camera", nullptr},
         {"render", &render},
         {"settings", &settings},
-        {"worldStatistics", nullptr},
+        {"worldStatistics", &worldStatistics},
         {"lobby", &lobby},
         {"item", &item},
         {"quest", &quest},

@@ -29,6 +29,7 @@
 #include "Game/World/Const/TerrainConstData.h"
 #include "Game/World/Const/TutorialConstData.h"
 #include "Game/World/Const/UnitConstData.h"
+#include "Game/World/Const/WorldStatisticsConstData.h"
 
 #include <cstdint>
 
@@ -89,6 +90,7 @@ public:
     HeroKitsConstData heroKits;
     RenderConstData render;
     SettingsConstData settings;
+    WorldStatisticsConstData worldStatistics;
     LobbyConstData lobby;
     ItemConstData item;
     QuestConstData quest;

@@ -41,9 +41,31 @@ void CheckRoundTrip(WorldConstData& section, WorldConstData& fresh)
     FUZZ_CHECK(WriteBinary(fresh) == bytes);
 }
 
+// Whether a chain of sub statistics from statistic comes back to one on the chain. states: 0 not
+// seen, 1 on the chain so far, 2 seen without a cycle below it.
+bool LeadsBackToItself(const WorldStatisticsConstData& statistics, int32_t statistic, std::vector<uint8_t>& states)
+{
+    uint8_t& state = states[static_cast<size_t>(statistic)];
+    if (state != 0)
+        return state == 1;
+    state = 1;
+    for (WorldStatisticType sub : statistics.statistics[statistic].subStatistic)
+    {
+        const int32_t index = static_cast<int32_t>(sub);
+        if (statistics.statistics.IsIndexValid(index) && LeadsBackToItself(statistics, index, states))
+            return true;
+    }
+    state = 2;
+    return false;
+}
+
 // The operations the sections offer, over every value the data holds.
 void CallOperations(const WorldConst& constants)
 {
+    // A loaded section holds no cycle of compound statistics.
+    std::vector<uint8_t> states(kWorldStatisticTypeCount, 0);
+    for (int32_t statistic = 0; statistic < kWorldStatisticTypeCount; ++statistic)
+        FUZZ_CHECK(!LeadsBackToItself(constants.worldStatistics, statistic, states));
     for (int32_t i = 0; i < constants.hero.hero.Count(); ++i)
     {
         constants.hero.IsHeroEnabled(i);

@@ -101,6 +101,7 @@
 #include "Game/World/Record/WorldRecordPlaybackSpeed.h"
 #include "Game/World/Script/WorldScriptEnums.h"
 #include "Game/World/Statistic/TeamStatisticBehaviour.h"
+#include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
 
@@ -234,6 +235,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldRecordPlaybackSpeed),
         TABLE(HeroGearConstraint),
         TABLE(TeamStatisticBehaviour),
+        TABLE(WorldStatisticType),
         TABLE(WorldActionActor),
         TABLE(WorldActionTargetingType),
         TABLE(WorldActionTravelTimeSource),

@@ -38,6 +38,8 @@
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Player/AssistingUnitData.h"
+#include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
@@ -108,6 +110,8 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_entityPool", &IsSystemSet<g_entityPool>},
     {"g_pendingDamageListNodeFactory", &IsSystemSet<g_pendingDamageListNodeFactory>},
     {"g_deadUnitListNodeFactory", &IsSystemSet<g_deadUnitListNodeFactory>},
+    {"g_assistingUnitDataListNodeFactory", &IsSystemSet<g_assistingUnitDataListNodeFactory>},
+    {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
 };
 

@@ -1,7 +1,7 @@
-// The entity layer for one test scope: the pool registry (unless one exists), the entity, entity-id, pending-damage
-// and dead-unit list-node factories, the entity pools (set up), the world constants (marked set up without data) and an
-// empty definition system, installed as the program's globals and restored afterwards. The definitions a test loads are
-// destroyed with the scope.
+// The entity layer for one test scope: the pool registry (unless one exists), the entity, entity-id, pending-damage,
+// dead-unit, assisting-unit and change-log list-node factories, the entity pools (set up), the world constants (marked
+// set up without data) and an empty definition system, installed as the program's globals and restored afterwards. The
+// definitions a test loads are destroyed with the scope.
 #pragma once
 
 #include "Game/Entity/Damage/PendingDamage.h"
@@ -10,6 +10,8 @@
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Player/AssistingUnitData.h"
+#include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/World/WorldConst.h"
 #include "Support/PoolRegistryScope.h"
 
@@ -24,6 +26,8 @@ public:
         , previousIdListFactory(g_entityIdListNodeFactory)
         , previousPendingDamageFactory(g_pendingDamageListNodeFactory)
         , previousDeadUnitFactory(g_deadUnitListNodeFactory)
+        , previousAssistingUnitFactory(g_assistingUnitDataListNodeFactory)
+        , previousChangeLogFactory(g_playerChangeLogEntryListNodeFactory)
         , previousPool(g_entityPool)
         , previousDefSystem(g_entityDefSystem)
         , previousWorldConst(g_worldConst)
@@ -34,10 +38,14 @@ public:
         idListFactory.reset(CreateEntityIdListNodeFactory());
         pendingDamageFactory.reset(CreatePendingDamageListNodeFactory());
         deadUnitFactory.reset(CreateDeadUnitListNodeFactory());
+        assistingUnitFactory.reset(CreateAssistingUnitDataListNodeFactory());
+        changeLogFactory.reset(CreatePlayerChangeLogEntryListNodeFactory());
         g_entityListNodeFactory = listFactory.get();
         g_entityIdListNodeFactory = idListFactory.get();
         g_pendingDamageListNodeFactory = pendingDamageFactory.get();
         g_deadUnitListNodeFactory = deadUnitFactory.get();
+        g_assistingUnitDataListNodeFactory = assistingUnitFactory.get();
+        g_playerChangeLogEntryListNodeFactory = changeLogFactory.get();
         g_entityPool = &pool;
         g_entityDefSystem = &defSystem;
         g_worldConst = &worldConst;
@@ -53,6 +61,8 @@ public:
         g_entityIdListNodeFactory = previousIdListFactory;
         g_pendingDamageListNodeFactory = previousPendingDamageFactory;
         g_deadUnitListNodeFactory = previousDeadUnitFactory;
+        g_assistingUnitDataListNodeFactory = previousAssistingUnitFactory;
+        g_playerChangeLogEntryListNodeFactory = previousChangeLogFactory;
         g_entityPool = previousPool;
         g_entityDefSystem = previousDefSystem;
         g_worldConst = previousWorldConst;
@@ -73,6 +83,8 @@ private:
     ListNodeFactory* previousIdListFactory;
     ListNodeFactory* previousPendingDamageFactory;
     ListNodeFactory* previousDeadUnitFactory;
+    ListNodeFactory* previousAssistingUnitFactory;
+    ListNodeFactory* previousChangeLogFactory;
     EntityPool* previousPool;
     EntityDefSystem* previousDefSystem;
     WorldConst* previousWorldConst;
@@ -80,6 +92,8 @@ private:
     std::unique_ptr<ListNodeFactory> idListFactory;
     std::unique_ptr<ListNodeFactory> pendingDamageFactory;
     std::unique_ptr<ListNodeFactory> deadUnitFactory;
+    std::unique_ptr<ListNodeFactory> assistingUnitFactory;
+    std::unique_ptr<ListNodeFactory> changeLogFactory;
     EntityPool pool;
     WorldConst worldConst;
     EntityDefSystem defSystem;

@@ -97,6 +97,15 @@ void UnitCombatEvents::OnAiUnitDeath(Entity&)
 {
 }
 
+void UnitCombatEvents::OnHeroKillAssist(Entity&, Entity&)
+{
+}
+
+Entity* UnitCombatEvents::KillCreditUnit(Entity&)
+{
+    return nullptr;
+}
+
 void UnitCombatEvents::CleanUpAfterDeath(Entity&)
 {
 }

@@ -57,6 +57,10 @@ public:
                                                DeathType deathType, Entity* proxyRootSourceAbility);
     virtual void OnCurrentSpawnerDeathForLastPlayerOwnedUnit(Entity& unit, Entity& lastPlayerOwnedUnit);
     virtual void OnCurrentSpawnerDeath(Entity& unit);
+    // A hero's buffs hear that it helped kill deadHero.
+    virtual void OnHeroKillAssist(Entity& hero, Entity& deadHero);
+    // The unit that the dealer's buffs credit with the dealer's kills; null when none.
+    virtual Entity* KillCreditUnit(Entity& dealer);
     virtual void OnCurrentSpawnerRespawn(Entity& unit);
     // Ends the unit's active buffs whose definition ends them when their owner is made dead.
     virtual void EndBuffsMadeDeadOnOwnerMadeDead(Entity& unit);

@@ -9,6 +9,8 @@
 #include "Game/Entity/Damage/UnitCombatValues.h"
 #include "Game/Entity/Damage/UnitDamageDef.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/CombatLog/WorldCombatLog.h"
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
@@ -316,6 +318,7 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
     ASSERT_AS(hitPointsRemoved >= 0.f, "hitPointsRemoved >= 0.f");
     if (hitPointsRemoved > 0.0f)
         SetCurrentHitPoints(currentHitPoints - hitPointsRemoved, false);
+    RecordChangeForAssists(entry, PlayerChangeType::Damage, dealt);
     {
         WorldCombatLogEvent event(CombatLogEventKind::Damage, thisEntity);
         event._source = entry.damageDealer;
@@ -360,6 +363,38 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
                                             entry.damageDealerOwnership.playerIndex, entry.damageInfo,
                                             entry.proxyRootTriggerEventAbility, entry.proxyAbilityUsed);
     }
+}
+
+void UnitDamage::RecordChangeForAssists(const PendingDamage& entry, PlayerChangeType type, float amount) const
+{
+    Entity* player = thisEntity->IUnit()->ownership.GetPlayer();
+    if (!entry.registerForAssists || player == nullptr)
+        return;
+    PlayerChangeLogEntry change;
+    change.changeType = type;
+    change.timeOfChange = thisEntity->World()->GetTimeSeconds();
+    change.changeAmount = amount;
+    change.damageType = entry.damageInfo.damageType;
+    change.proxyAbilityUsed = entry.proxyAbilityUsed;
+    change.targetUnitId = thisEntity->GetId();
+    const Entity* dealer = entry.damageDealer;
+    if (dealer != nullptr && dealer->IUnit() != nullptr)
+    {
+        change.sourceUnitId = dealer->GetId();
+        change.sourcePlayerIndex = dealer->IUnit()->ownership.PlayerIndex();
+        // A heal's side is the one it was cast for, which a captured healer may have left.
+        change.sourceTeamIndex = type == PlayerChangeType::Heal ? entry.damageDealerOwnership.teamIndex
+                                                                : dealer->IUnit()->ownership.TeamIndex();
+        change.proxySourceUnit = dealer->Def() != nullptr ? dealer->Def()->proxyEntity : nullptr;
+    }
+    else if (entry.damageDealerOwnership.playerIndex != -1)
+    {
+        change.sourcePlayerIndex = entry.damageDealerOwnership.playerIndex;
+        change.sourceTeamIndex = entry.damageDealerOwnership.teamIndex;
+    }
+    else if (type == PlayerChangeType::Heal)
+        change.sourceTeamIndex = entry.damageDealerOwnership.teamIndex;
+    player->IPlayer()->changeLog.AddEntry(change);
 }
 
 void UnitDamage::ApplyDamageVamp(const PendingDamage& entry, float dealt)
@@ -418,6 +453,7 @@ void UnitDamage::DealHeal(const PendingDamage& entry)
         SetCurrentHitPoints(currentHitPoints + hitPointsAdded, false);
     if (entry.damageDealer != nullptr)
         GetUnitCombatEvents().OnTargetHealedByCurrentSpawner(*entry.damageDealer, *thisEntity, healingReceived);
+    RecordChangeForAssists(entry, PlayerChangeType::Heal, hitPointsAdded);
     World& world = *thisEntity->World();
     WorldCombatLogEvent event(CombatLogEventKind::Heal, thisEntity);
     event._source = entry.damageDealer;

@@ -11,6 +11,7 @@
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Damage/UnitDamageHistory.h"
+#include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 
 #include <cstdint>
@@ -87,6 +88,8 @@ private:
     void DealDamage(const PendingDamage& entry);
     void DealHeal(const PendingDamage& entry);
     void ApplyDamageVamp(const PendingDamage& entry, float dealt);
+    // With registerForAssists, the change goes into the change log of the unit's player.
+    void RecordChangeForAssists(const PendingDamage& entry, PlayerChangeType type, float amount) const;
     float CalculateHealAmount(const PendingDamage& entry) const;
     float ArmorReduction(const PendingDamage& entry) const;
     // The dealer's counts of entries it deals, kept on the dealer's own damage part.

@@ -7,6 +7,7 @@
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 #include "Game/Entity/Damage/UnitCombatValues.h"
 #include "Game/Entity/Death/DeadUnit.h"
+#include "Game/Entity/Death/DeathRewards.h"
 #include "Game/Entity/Death/UnitDeathDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
@@ -168,19 +169,38 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
         ASSERT_AS(record.damageDealerOwnerIndex >= 0 && record.damageDealerOwnerIndex < MaxPlayerCount,
                   "players.IsIndexValid(i)"))
         killerPlayer = world.Players().GetPlayer(record.damageDealerOwnerIndex);
-    // The rewards and the resolution of the rewarded killer join with the death rewards; until
-    // then the dealer and its player stand as the killer.
-    WorldCombatLogEvent event(CombatLogEventKind::Death, thisEntity);
-    event._source = dealer;
-    event._sourcePlayer = killerPlayer;
-    event._damageInfo = &damageInfo;
-    event._proxyRootTriggerEventAbility = proxyRootSourceAbility;
-    event._proxyAbilityUsed = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
-    event._deathType = record.deathType;
-    event._countsForStatistics = true;
-    world.CombatLog().Notify(event);
+    // The assist windows count back from this death: what has aged out of them goes first.
+    for (int32_t i = 0; i < MaxPlayerCount; ++i)
+    {
+        Entity* player = world.Players().GetPlayer(i);
+        if (player != nullptr)
+            player->IPlayer()->changeLog.RemoveExpiredEntries();
+    }
+    DeathRewards rewards(*thisEntity);
+    DeathRewards::Killer rewardKiller{dealer, killerPlayer};
+    if (rewards.ShouldRewardDeath(dealer, killerPlayer))
+    {
+        rewardKiller = rewards.ResolveRewardKiller(dealer, killerPlayer);
+        rewards.GiveDeathRewards(rewardKiller);
+        WorldCombatLogEvent event(CombatLogEventKind::Death, thisEntity);
+        event._source = rewardKiller.unit;
+        event._sourcePlayer = rewardKiller.player;
+        event._damageInfo = &damageInfo;
+        event._proxyRootTriggerEventAbility = proxyRootSourceAbility;
+        event._proxyAbilityUsed = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
+        event._deathType = record.deathType;
+        event._countsForStatistics = true;
+        world.CombatLog().Notify(event);
+    }
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
+    if (UnitHasTrait(thisEntity, UnitTrait::Hero))
+    {
+        EntityList assistingHeroes;
+        rewards.GetAssistingHeroes(rewardKiller.player, assistingHeroes);
+        for (EntityList::ConstIterator i = assistingHeroes.Begin(); i != assistingHeroes.End(); ++i)
+            GetUnitCombatEvents().OnHeroKillAssist(**i, *thisEntity);
+    }
     UnitCombatEvents& events = GetUnitCombatEvents();
     if (dealer != nullptr)
         events.OnTargetDeathByCurrentSpawner(*dealer, *thisEntity, damageInfo, record.deathType,

@@ -8,6 +8,7 @@ IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     , units(thisEntity)
     , pets(thisEntity)
     , familiars(thisEntity)
+    , changeLog(thisEntity)
     , gameRewardState(thisEntity)
     , bountyPointChanges(thisEntity)
     , thisEntity(thisEntity)
@@ -31,7 +32,7 @@ void IPlayer::Read(Archive& archive)
     archive.ReadObject("units", units);
     archive.ReadObject("pets", pets);
     archive.ReadObject("familiars", familiars);
-    // "changeLog" joins here.
+    archive.ReadObject("changeLog", changeLog);
     archive.ReadObject("gameRewardState", gameRewardState);
     // "shopTransactionHistory" joins here.
 }
@@ -49,6 +50,7 @@ void IPlayer::Write(Archive& archive)
     archive.WriteObject("units", units);
     archive.WriteObject("pets", pets);
     archive.WriteObject("familiars", familiars);
+    archive.WriteObject("changeLog", changeLog);
     archive.WriteObject("gameRewardState", gameRewardState);
 }
 
@@ -56,7 +58,8 @@ void IPlayer::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex) +
                    static_cast<uint32_t>(playerIndexOnTeam);
-    const Checksummable* parts[] = {&economy, &ai, &avatar, &attributes, &units, &pets, &familiars, &gameRewardState};
+    const Checksummable* parts[] = {&economy, &ai,        &avatar,    &attributes,     &units,
+                                    &pets,    &familiars, &changeLog, &gameRewardState};
     for (const Checksummable* each : parts)
     {
         int32_t part = 0;

@@ -2,6 +2,7 @@
 
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 
@@ -51,10 +52,14 @@ void ComponentUnitLevelSteps::TellBuffsOfLevel(IUnit&)
 {
 }
 
-// The statistic joins with the world's statistics, the glyphs with the player's items.
-void ComponentUnitLevelSteps::SetAvatarLevel(Entity&, int32_t)
+void ComponentUnitLevelSteps::SetAvatarLevel(Entity& player, int32_t avatarLevel)
 {
+    if (player.World() != nullptr && player.IPlayer() != nullptr)
+        player.World()->Statistics().SetPlayerValue(WorldStatisticType::AvatarLevel, player.IPlayer()->playerIndex,
+                                                    static_cast<float>(avatarLevel));
 }
+
+// The glyphs join with the player's items.
 
 void ComponentUnitLevelSteps::ForgetGlyphs(Entity&)
 {

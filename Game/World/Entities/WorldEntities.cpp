@@ -173,7 +173,8 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         ProfilerScope onCreatedScope("OnUnitCreated");
         world->Simulation().AddCreatedUnit(unit);
         world->Physics().AddMovableUnit(unit);
-        // The active quest and the statistics hear of the unit here.
+        // The active quest hears of the unit here.
+        world->Statistics().OnUnitCreated(*unit);
         if (world->GetScript() != nullptr)
             world->GetScript()->OnUnitCreated(*unit);
     }

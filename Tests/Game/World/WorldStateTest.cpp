@@ -97,7 +97,7 @@ TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
     }
     EXPECT_EQ(topLevel,
               (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script", "simulation",
-                       "gameOver", "metaEntitiesState", "debugWorldState", "detectGrid", "checksum"}));
+                       "gameOver", "statistics", "metaEntitiesState", "debugWorldState", "detectGrid", "checksum"}));
     ASSERT_FALSE(capture.Prints().empty());
     EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
         << capture.Prints().back();

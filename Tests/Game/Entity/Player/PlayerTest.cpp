@@ -102,6 +102,10 @@ TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
                                                                    "units",
                                                                    "pets",
                                                                    "familiars",
+                                                                   "changeLog",
+                                                                   "\tplayer -1",
+                                                                   "\talliedChangesCount 0",
+                                                                   "\tenemyChangesCount 0",
                                                                    "gameRewardState",
                                                                    "\tinitialRewardPoints 0",
                                                                    "\trewardPointsFromWin 0",
@@ -150,11 +154,13 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     EXPECT_EQ(ChecksumOf(a), ChecksumOf(b));
     // teamIndex + playerIndex + playerIndexOnTeam, no gold, the AI switches (unit AI on), no hero
     // nor streaks nor a time of a hero kill, no attribute points (the indices 0 .. 8) nor values
-    // (the indices 0 .. 25 and 1 .. 26 times a zero float), no minions, no reward points nor good.
+    // (the indices 0 .. 25 and 1 .. 26 times a zero float), no minions, the change log (the
+    // player's id, none outside a world, and no changes), no reward points nor good.
     const uint32_t zeroFloat = ComputeFletcher32(0.0f);
     const uint32_t attributes = 36 + 325 + 351 * zeroFloat;
     const uint32_t noGood = -1 + ComputeStringHash("");
-    EXPECT_EQ(ChecksumOf(a), static_cast<int32_t>(0 + 3 + -1 + zeroFloat + 1 + zeroFloat + attributes + 0 + noGood));
+    EXPECT_EQ(ChecksumOf(a),
+              static_cast<int32_t>(0 + 3 + -1 + zeroFloat + 1 + zeroFloat + attributes + 0 + -1 + noGood));
 
     b.IPlayer()->playerIndexOnTeam = 0;
     EXPECT_NE(ChecksumOf(a), ChecksumOf(b));

@@ -1,0 +1,43 @@
+#include "Game/World/Statistic/WorldStatisticValues.h"
+
+#include "Core/Utility/Output.h"
+
+void WorldStatisticValues::Read(Archive& archive)
+{
+    for (int32_t i = 0; i < kPlayerCount; ++i)
+        archive.ReadObject("playerValues", valuesPerPlayer[i]);
+}
+
+void WorldStatisticValues::Write(Archive& archive)
+{
+    for (int32_t i = 0; i < kPlayerCount; ++i)
+        archive.WriteObject("playerValues", valuesPerPlayer[i]);
+}
+
+uint32_t WorldStatisticValues::GetChecksum() const
+{
+    uint32_t sum = 0;
+    for (int32_t i = 0; i < kPlayerCount; ++i)
+        sum += valuesPerPlayer[i].GetChecksum();
+    return sum;
+}
+
+float WorldStatisticValues::GetPlayerValue(int32_t playerIndex, WorldStatisticType statistic) const
+{
+    if (!ASSERT_AS(valuesPerPlayer.IsIndexValid(playerIndex), "valuesPerPlayer.IsIndexValid(playerIndex)"))
+        return 0.0f;
+    return valuesPerPlayer[playerIndex].GetValue(statistic);
+}
+
+WorldStatisticRow* WorldStatisticValues::FindPlayerRow(int32_t playerIndex)
+{
+    if (!ASSERT_AS(valuesPerPlayer.IsIndexValid(playerIndex), "valuesPerPlayer.IsIndexValid(playerIndex)"))
+        return nullptr;
+    return &valuesPerPlayer[playerIndex];
+}
+
+void WorldStatisticValues::ResetPlayerValues()
+{
+    for (int32_t i = 0; i < kPlayerCount; ++i)
+        valuesPerPlayer[i].Reset();
+}
