@@ -165,15 +165,20 @@ void PlayerAvatar::OnHeroKillOrDeath(bool isKill)
 {
     if (hero == nullptr || PlayerIndex() == -1)
         return;
+    WorldStatistics& statistics = GetWorld()->Statistics();
     if (isKill)
     {
         ++killStreak;
         deathStreak = 0;
+        statistics.RaisePlayerValue(WorldStatisticType::LargestKillStreak, PlayerIndex(),
+                                    static_cast<float>(killStreak));
     }
     else
     {
         ++deathStreak;
         killStreak = 0;
+        statistics.RaisePlayerValue(WorldStatisticType::LargestDeathStreak, PlayerIndex(),
+                                    static_cast<float>(deathStreak));
     }
 }
 
@@ -188,6 +193,8 @@ void PlayerAvatar::OnHeroKill(const Entity* killedUnit)
     else
         heroMultiKill = 1;
     timeOfLastHeroKill = now;
+    GetWorld()->Statistics().RaisePlayerValue(WorldStatisticType::LargestHeroMultiKill, PlayerIndex(),
+                                              static_cast<float>(heroMultiKill));
 }
 
 void PlayerAvatar::SignalHeroChanged()

@@ -27,6 +27,33 @@ void PlayerEconomy::GetChecksum(int32_t& checksum) const
     assets.GetChecksum(checksum);
 }
 
+namespace
+{
+// The statistic that counts the gold of an income reason; Invalid for the other reasons.
+WorldStatisticType GoldStatisticOf(EconomyReason reason)
+{
+    switch (reason)
+    {
+    case EconomyReason::EnemyKillIncome:
+        return WorldStatisticType::GoldEarnedFromEnemyKillIncome;
+    case EconomyReason::EnemyKillAssistIncome:
+        return WorldStatisticType::GoldEarnedFromEnemyKillAssistIncome;
+    case EconomyReason::CreepKillIncome:
+        return WorldStatisticType::GoldEarnedFromCreepKillIncome;
+    case EconomyReason::CreepKillAssistIncome:
+        return WorldStatisticType::GoldEarnedFromCreepKillAssistIncome;
+    case EconomyReason::AbilityIncome:
+        return WorldStatisticType::GoldEarnedFromAbilityIncome;
+    case EconomyReason::PassiveIncome:
+        return WorldStatisticType::GoldEarnedFromPassiveIncome;
+    case EconomyReason::ObjectiveIncome:
+        return WorldStatisticType::GoldEarnedFromObjectiveIncome;
+    default:
+        return WorldStatisticType::Invalid;
+    }
+}
+} // namespace
+
 int32_t PlayerEconomy::PlayerIndex() const
 {
     return thisEntity->IPlayer()->playerIndex;
@@ -45,6 +72,10 @@ bool PlayerEconomy::AddAssets(EconomyReason reason, const Assets& increment)
         return true;
     world->LogEvent("Economy assets added { PlayerIndex:%d , OldGold:%.2f , NewGold:%.2f (+%.2f) , Reason:%s",
                     PlayerIndex(), oldGold, newGold, newGold - oldGold, ToString(reason));
+    const WorldStatisticType statistic = GoldStatisticOf(reason);
+    if (statistic != WorldStatisticType::Invalid && world->GetScript() != nullptr &&
+        world->GetScript()->CountsIncomeInStatistics(reason))
+        world->Statistics().AddToPlayer(statistic, PlayerIndex(), increment.GetGold());
     return true;
 }
 

@@ -224,6 +224,8 @@ TEST_F(PlayerAvatarTest, StreaksAndMultiKillsCountHeroKillsAndDeaths)
     }
     EXPECT_EQ(avatar.TimeOfLastHeroKill(), 20.0f);
     g_worldConst->attack.multiKillTimeThreshold = threshold;
+    const WorldStatistics& statistics = world.Statistics();
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::LargestHeroMultiKill), 2.0f);
 
     avatar.OnHeroKillOrDeath(true);
     avatar.OnHeroKillOrDeath(true);
@@ -234,6 +236,8 @@ TEST_F(PlayerAvatarTest, StreaksAndMultiKillsCountHeroKillsAndDeaths)
     avatar.OnHeroKillOrDeath(true);
     EXPECT_EQ(avatar.KillStreak(), 1);
     EXPECT_EQ(avatar.DeathStreak(), 0);
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::LargestKillStreak), 2.0f);
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::LargestDeathStreak), 1.0f);
 }
 
 TEST_F(PlayerAvatarTest, TheShippedConstantsGiveOneStartingGlyphPointAndTwelveSecondsForAMultiKill)

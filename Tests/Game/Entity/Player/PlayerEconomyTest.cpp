@@ -189,3 +189,45 @@ TEST_F(PlayerEconomyTest, GoldTravelsWithThePlayerBitForBit)
     Economy().GetChecksum(checksum);
     EXPECT_EQ(checksum, static_cast<int32_t>(ComputeFletcher32(0.1f + 0.2f)));
 }
+
+TEST_F(PlayerEconomyTest, IncomeFeedsTheGoldStatisticOfItsReasonWhenTheGameModeCountsIt)
+{
+    struct Case
+    {
+        EconomyReason reason;
+        int32_t statistic;
+    };
+    const Case cases[] = {
+        {EconomyReason::CreepKillIncome, 35}, {EconomyReason::AbilityIncome, 37},    {EconomyReason::PassiveIncome, 38},
+        {EconomyReason::CaptureIncome, -1},   {EconomyReason::DebugCheatIncome, -1},
+    };
+    const WorldStatistics& statistics = world.Statistics();
+    // The seven statistics of the income reasons.
+    const auto incomeTotal = [&statistics] {
+        float total = 0.0f;
+        for (int32_t i : {32, 33, 35, 36, 37, 38, 39})
+            total += statistics.GetPlayerValue(3, static_cast<WorldStatisticType>(i));
+        return total;
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(ToString(each.reason));
+        const float totalBefore = incomeTotal();
+        const float before =
+            each.statistic != -1 ? statistics.GetPlayerValue(3, static_cast<WorldStatisticType>(each.statistic)) : 0.0f;
+        Economy().AddAssets(each.reason, Assets(25.0f));
+        const float credited = each.statistic != -1 ? 25.0f : 0.0f;
+        EXPECT_EQ(incomeTotal() - totalBefore, credited);
+        if (each.statistic != -1)
+        {
+            EXPECT_EQ(statistics.GetPlayerValue(3, static_cast<WorldStatisticType>(each.statistic)) - before, 25.0f);
+        }
+    }
+
+    // A mode that does not count the reason: the gold still changes.
+    script->countedReasons = {EconomyReason::WorldScriptIncome};
+    const float gold = Economy().GetGold();
+    Economy().AddAssets(EconomyReason::CreepKillIncome, Assets(10.0f));
+    EXPECT_EQ(Economy().GetGold(), gold + 10.0f);
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::GoldEarnedFromCreepKillIncome), 25.0f);
+}

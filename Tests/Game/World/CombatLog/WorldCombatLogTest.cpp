@@ -61,7 +61,8 @@ TEST_F(WorldCombatLogTest, EveryListenerHearsEachEventAtOnceInTheOrderAdded)
     log.Notify(WorldCombatLogEvent(CombatLogEventKind::Death, unit));
     EXPECT_EQ(heard, (Strings{"second:Damage", "first:Damage", "first:Death"}));
     log.RemoveCallback(&first);
-    EXPECT_EQ(log.CallbackCount(), 0);
+    // The world's statistics stay: they are its first listener.
+    EXPECT_EQ(log.CallbackCount(), 1);
 }
 
 TEST_F(WorldCombatLogTest, AFifthListenerOrOneAddedTwiceIsRefused)
