@@ -2,6 +2,8 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 
@@ -89,11 +91,35 @@ const Box& UnitMovePhysics::GetBoundingBox() const
     return boundingBox;
 }
 
+void UnitMovePhysics::UpdateCanUnitCollide(const IUnit& unit)
+{
+    canUnitCollide = unit.Def()->isInGrids && unit.traits.HasTrait(UnitTrait::CanBeCollidedWith) &&
+                     !unit.traits.HasTrait(UnitTrait::SkillShotProjectile) && !unit.death.IsDead() &&
+                     !unit.Def()->navMesh.affectsNavMesh;
+}
+
+void UnitMovePhysics::SetVelocityFromMove(const Vector3& position, float dt)
+{
+    if (!ASSERT(dt > 0.0f))
+        return;
+    velocity = (position - basis.PrevBasis().position) * static_cast<float>(1.0 / static_cast<double>(dt));
+}
+
+float UnitMovePhysics::PushPriority() const
+{
+    return def.pushPriority;
+}
+
 void UnitMovePhysics::Read(Archive& archive)
 {
     archive.ReadFloat("collisionBoundingRadius", collisionBoundingRadius);
     archive.ReadFloat("worldActionBoundingRadius", worldActionBoundingRadius);
     archive.ReadVector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
+    int32_t moveTypeValue = static_cast<int32_t>(moveType);
+    archive.ReadInt("moveType", moveTypeValue);
+    moveType = static_cast<UnitMovePhysicsMoveType>(moveTypeValue);
+    archive.ReadVector3("velocity", velocity);
+    archive.ReadBool("canUnitCollide", canUnitCollide);
     boundingBoxBasisChangedCount = -1;
 }
 
@@ -102,11 +128,15 @@ void UnitMovePhysics::Write(Archive& archive)
     archive.WriteFloat("collisionBoundingRadius", collisionBoundingRadius);
     archive.WriteFloat("worldActionBoundingRadius", worldActionBoundingRadius);
     archive.WriteVector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
+    archive.WriteInt("moveType", static_cast<int32_t>(moveType));
+    archive.WriteVector3("velocity", velocity);
+    archive.WriteBool("canUnitCollide", canUnitCollide);
 }
 
 void UnitMovePhysics::GetChecksum(int32_t& checksum) const
 {
-    checksum =
-        static_cast<int32_t>(ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
-                             ElementChecksum(overrideBoundingBoxExtents));
+    checksum = static_cast<int32_t>(
+        ElementChecksum(collisionBoundingRadius) + ElementChecksum(worldActionBoundingRadius) +
+        ElementChecksum(overrideBoundingBoxExtents) + ElementChecksum(static_cast<int32_t>(moveType)) +
+        ElementChecksum(velocity) + ElementChecksum(canUnitCollide));
 }

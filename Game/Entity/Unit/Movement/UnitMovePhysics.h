@@ -11,9 +11,11 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
+#include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
 
 #include <cstdint>
 
+class IUnit;
 class UnitBasis;
 class UnitMovePhysicsDef;
 
@@ -41,10 +43,24 @@ public:
     // until the unit's basis changes.
     const Box& GetBoundingBox() const;
 
-    // "collisionBoundingRadius", "worldActionBoundingRadius", "overrideBoundingBoxExtents".
+    // The physics pass, each tick, for unit (the owner): whether it takes part in unit collision. A
+    // unit of the grids that can be collided with does, unless it is a skill shot, dead or cuts
+    // the navigation mesh (whose obstacle it is already).
+    void UpdateCanUnitCollide(const IUnit& unit);
+    // A move made by others: the velocity of the displacement to position since the physics
+    // step began.
+    void SetVelocityFromMove(const Vector3& position, float dt);
+
+    bool CanUnitCollide() const { return canUnitCollide; }
+    const Vector3& Velocity() const { return velocity; }
+    UnitMovePhysicsMoveType MoveType() const { return moveType; }
+    float PushPriority() const;
+
+    // "collisionBoundingRadius", "worldActionBoundingRadius", "overrideBoundingBoxExtents",
+    // "moveType" (as a number), "velocity", "canUnitCollide".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Fletcher-32 of the two radii and of the extents; overwrites the argument.
+    // A 32-bit wrap-around sum of the archived fields; overwrites the argument.
     void GetChecksum(int32_t& checksum) const override;
 
 private:
@@ -55,6 +71,10 @@ private:
     float collisionBoundingRadius = 0.0f;
     float worldActionBoundingRadius = 0.0f;
     Vector3 overrideBoundingBoxExtents;
+    UnitMovePhysicsMoveType moveType = UnitMovePhysicsMoveType::Invalid;
+    // Displacement of the last update divided by its step.
+    Vector3 velocity;
+    bool canUnitCollide = false;
     mutable Box boundingBox;
     mutable int32_t boundingBoxBasisChangedCount = -1;
 };

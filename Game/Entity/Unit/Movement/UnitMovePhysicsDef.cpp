@@ -6,6 +6,7 @@ void UnitMovePhysicsDef::Read(Archive& archive)
     archive.ReadFloat("boundingRadius", boundingRadius);
     archive.ReadBool("ignoreBoundingRadiusForWorldActionDistances", ignoreBoundingRadiusForWorldActionDistances);
     archive.ReadFloat("incomingAbilityRangeOffset", incomingAbilityRangeOffset);
+    archive.ReadFloat("pushPriority", pushPriority);
 }
 
 void UnitMovePhysicsDef::Write(Archive& archive)
@@ -14,4 +15,5 @@ void UnitMovePhysicsDef::Write(Archive& archive)
     archive.WriteFloat("boundingRadius", boundingRadius);
     archive.WriteBool("ignoreBoundingRadiusForWorldActionDistances", ignoreBoundingRadiusForWorldActionDistances);
     archive.WriteFloat("incomingAbilityRangeOffset", incomingAbilityRangeOffset);
+    archive.WriteFloat("pushPriority", pushPriority);
 }

@@ -8,7 +8,7 @@ class UnitMovePhysicsDef : public Archivable
 {
 public:
     // "scale", "boundingRadius", "ignoreBoundingRadiusForWorldActionDistances",
-    // "incomingAbilityRangeOffset".
+    // "incomingAbilityRangeOffset", "pushPriority".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
@@ -20,4 +20,6 @@ public:
     bool ignoreBoundingRadiusForWorldActionDistances = false;
     // Added, times scale, to the collision radius to give the world-action radius.
     float incomingAbilityRangeOffset = 0.0f;
+    // The rank in collision pushing: a quiet unit of lower rank makes way for a friend.
+    float pushPriority = 0.0f;
 };

@@ -32,6 +32,7 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tboundingRadius 0.5",
     "\t\tignoreBoundingRadiusForWorldActionDistances false",
     "\t\tincomingAbilityRangeOffset 0.25",
+    "\t\tpushPriority 0.0",
     "\tdamage",
     "\t\tbaseMaxHitPoints 400.0",
     "\t\tperLevelMaxHitPoints 20.0",

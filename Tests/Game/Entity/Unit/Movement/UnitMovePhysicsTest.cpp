@@ -127,16 +127,20 @@ TEST(UnitMovePhysicsTest, BoundsRoundTripWithTheirChecksum)
     EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, physics), RoundTrip::Write(RoundTrip::Form::Text, read));
     int32_t checksum = 0;
     read.GetChecksum(checksum);
-    EXPECT_EQ(static_cast<int32_t>(2u * ElementChecksum(1.25f) + ElementChecksum(Vector3(1.0f, 2.0f, 3.0f))), checksum);
+    EXPECT_EQ(static_cast<int32_t>(2u * ElementChecksum(1.25f) + ElementChecksum(Vector3(1.0f, 2.0f, 3.0f)) +
+                                   ElementChecksum(static_cast<int32_t>(UnitMovePhysicsMoveType::Invalid)) +
+                                   ElementChecksum(Vector3()) + ElementChecksum(false)),
+              checksum);
 
     UnitMovePhysicsDef bounds;
     EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text,
                                 RoundTrip::Lines({"scale 1.5", "boundingRadius 0.5",
                                                   "ignoreBoundingRadiusForWorldActionDistances true",
-                                                  "incomingAbilityRangeOffset 0.25"}),
+                                                  "incomingAbilityRangeOffset 0.25", "pushPriority 2.5"}),
                                 bounds)
                     .IsClean());
     EXPECT_EQ(1.5f, bounds.scale);
     EXPECT_TRUE(bounds.ignoreBoundingRadiusForWorldActionDistances);
     EXPECT_EQ(0.25f, bounds.incomingAbilityRangeOffset);
+    EXPECT_EQ(2.5f, bounds.pushPriority);
 }
