@@ -12,6 +12,7 @@
 
 WorldPhysics::WorldPhysics(World* world)
     : world(world)
+    , collision(world)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
 }
@@ -46,14 +47,16 @@ void WorldPhysics::Update()
               kFastStepSeconds);
     {
         ProfilerScope scope("UpdateCanUnitsCollide");
-        // Every updatable unit of the simulation refreshes whether it can collide here.
+        const EntityList& updatableUnits = world->Simulation().UpdatableUnits();
+        for (EntityList::ConstIterator i = updatableUnits.Begin(); i != updatableUnits.End(); ++i)
+            (*i)->IUnit()->movePhysics.UpdateCanUnitCollide(*(*i)->IUnit());
     }
     if (isSlowStep)
     {
-        EndRate(slowMovableUnits, isUpdatingSlowCollisions, "Slow::UpdateCollisions", "Slow::EndVelocityUpdate",
+        EndRate(slowMovableUnits, false, "Slow::UpdateCollisions", "Slow::EndVelocityUpdate",
                 "Slow::AttemptUpdateSoundPositions", kSlowStepSeconds);
     }
-    EndRate(fastMovableUnits, isUpdatingFastCollisions, "Fast::UpdateCollisions", "Fast::EndVelocityUpdate",
+    EndRate(fastMovableUnits, true, "Fast::UpdateCollisions", "Fast::EndVelocityUpdate",
             "Fast::AttemptUpdateSoundPositions", kFastStepSeconds);
 }
 
@@ -78,13 +81,14 @@ void WorldPhysics::UpdateUnits(EntityList&, float)
     // movement physics moves it. Afterwards the orders of every unit that moved hear of it.
 }
 
-void WorldPhysics::EndRate(EntityList& units, bool& isUpdatingCollisions, const char* collisionScope,
-                           const char* endScope, const char* soundScope, float dt)
+void WorldPhysics::EndRate(EntityList& units, bool isFast, const char* collisionScope, const char* endScope,
+                           const char* soundScope, float dt)
 {
+    bool& isUpdatingCollisions = isFast ? isUpdatingFastCollisions : isUpdatingSlowCollisions;
     isUpdatingCollisions = true;
     {
         ProfilerScope scope(collisionScope);
-        // The rate's units push each other apart here.
+        collision.UpdateCollisions(units, skillShotCollisionUnits, dt, isFast);
     }
     isUpdatingCollisions = false;
     {
