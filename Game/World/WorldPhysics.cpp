@@ -13,6 +13,7 @@
 
 WorldPhysics::WorldPhysics(World* world)
     : world(world)
+    , collision(world)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
 }
@@ -53,10 +54,10 @@ void WorldPhysics::Update()
     }
     if (isSlowStep)
     {
-        EndRate(slowMovableUnits, isUpdatingSlowCollisions, "Slow::UpdateCollisions", "Slow::EndVelocityUpdate",
+        EndRate(slowMovableUnits, false, "Slow::UpdateCollisions", "Slow::EndVelocityUpdate",
                 "Slow::AttemptUpdateSoundPositions", kSlowStepSeconds);
     }
-    EndRate(fastMovableUnits, isUpdatingFastCollisions, "Fast::UpdateCollisions", "Fast::EndVelocityUpdate",
+    EndRate(fastMovableUnits, true, "Fast::UpdateCollisions", "Fast::EndVelocityUpdate",
             "Fast::AttemptUpdateSoundPositions", kFastStepSeconds);
 }
 
@@ -87,13 +88,14 @@ void WorldPhysics::UpdateUnits(EntityList& units, float dt)
         (*i)->IUnit()->movePhysics.Update(step);
 }
 
-void WorldPhysics::EndRate(EntityList& units, bool& isUpdatingCollisions, const char* collisionScope,
-                           const char* endScope, const char* soundScope, float dt)
+void WorldPhysics::EndRate(EntityList& units, bool isFast, const char* collisionScope, const char* endScope,
+                           const char* soundScope, float dt)
 {
+    bool& isUpdatingCollisions = isFast ? isUpdatingFastCollisions : isUpdatingSlowCollisions;
     isUpdatingCollisions = true;
     {
         ProfilerScope scope(collisionScope);
-        // The rate's units push each other apart here.
+        collision.UpdateCollisions(units, skillShotCollisionUnits, dt, isFast);
     }
     isUpdatingCollisions = false;
     {

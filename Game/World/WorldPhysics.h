@@ -13,6 +13,7 @@
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitBoundingType.h"
+#include "Game/World/UnitCollision.h"
 
 #include <cstdint>
 
@@ -91,7 +92,7 @@ private:
     void BeginRate(EntityList& units, EntityList& newlyCreated, const char* beginScope, const char* updateScope,
                    float dt);
     // The rate's collisions with its flag set, then the velocity update ends and sounds follow.
-    void EndRate(EntityList& units, bool& isUpdatingCollisions, const char* collisionScope, const char* endScope,
+    void EndRate(EntityList& units, bool isFast, const char* collisionScope, const char* endScope,
                  const char* soundScope, float dt);
     void UpdateUnits(EntityList& units, float dt);
     static Entity* FindClosest(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType,
@@ -105,6 +106,7 @@ private:
     EntityList newlyCreatedFastMovableUnits;
     EntityList eventPhysicsUnits;
     EntityList skillShotCollisionUnits;
+    UnitCollision collision;
     bool isUpdatingSlowCollisions = false;
     bool isUpdatingFastCollisions = false;
 };

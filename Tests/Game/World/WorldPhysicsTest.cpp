@@ -153,9 +153,10 @@ TEST_F(WorldPhysicsTest, SkillShotContactsDoubleEntriesAndAPhysicsDestroyedWithU
         AddEverywhere();
         world.SetTick(0);
         physics.Update();
-        // What a list holds once is not added again; it is reported and kept twice.
+        // What a list holds once is not added again; it is reported and kept twice. The step's
+        // collisions settled the skill-shot contacts and emptied their list.
         AddEverywhere();
-        EXPECT_EQ(capture.Asserts(), (Strings{"!Contains(data)", "!Contains(data)"}));
+        EXPECT_EQ(capture.Asserts(), Strings{"!Contains(data)"});
         capture.Clear();
 
         // A unit with skill-shot contacts of the step may not leave; it leaves every list all the
@@ -169,6 +170,8 @@ TEST_F(WorldPhysicsTest, SkillShotContactsDoubleEntriesAndAPhysicsDestroyedWithU
         capture.Clear();
         AddEverywhere();
         physics.Update();
+        // A contact registered after the step's collisions is still listed.
+        physics.AddSkillShotCollisionUnit(unit);
     }
     EXPECT_EQ(capture.Asserts(), (Strings{"slowMovableUnits.Count() == 0", "fastMovableUnits.Count() == 0",
                                           "eventPhysicsUnits.Count() == 0", "skillShotCollisionUnits.Count() == 0"}));
