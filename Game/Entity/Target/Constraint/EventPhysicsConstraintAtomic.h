@@ -1,0 +1,18 @@
+// HasEventPhysics: whether the candidate's current event physics is of a type. Event physics on
+// units is not in the program yet: the test is reported and never satisfied.
+#pragma once
+
+#include "Game/Entity/Target/TargetConstraintAtomic.h"
+#include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
+
+class EventPhysicsConstraintAtomic : public TargetConstraintAtomic
+{
+public:
+    // "eventPhysicsType".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    TargetConstraintResult IsSatisfied(const WorldActionParams& params, Entity* primaryEntity,
+                                       Entity* targetter) const override;
+
+    UnitEventPhysicsEventType eventPhysicsType = UnitEventPhysicsEventType::Invalid;
+};

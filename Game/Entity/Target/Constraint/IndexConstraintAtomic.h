@@ -1,0 +1,28 @@
+// IsUsingAbilitySetWithIndex ("setIndex") and HasSkinWithIndex ("skinIndex"): whether the
+// candidate's current ability set or skin has an index. Neither is held by units in the program
+// yet: the test is reported and never satisfied. Neither has a feedback.
+#pragma once
+
+#include "Game/Entity/Target/TargetConstraintAtomic.h"
+
+#include <cstdint>
+
+class IndexConstraintAtomic : public TargetConstraintAtomic
+{
+public:
+    // label: the key of the index; a literal.
+    explicit IndexConstraintAtomic(const char* label)
+        : label(label)
+    {
+    }
+
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    TargetConstraintResult IsSatisfied(const WorldActionParams& params, Entity* primaryEntity,
+                                       Entity* targetter) const override;
+
+    int32_t index = -1;
+
+private:
+    const char* label;
+};

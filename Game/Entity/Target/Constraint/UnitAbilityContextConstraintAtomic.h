@@ -1,0 +1,24 @@
+// HasUnitAbilityWithContext: whether one of the candidate's abilities serves the context (Attack or
+// Special). The abilities live in the units' abilities part, which the program does not hold yet:
+// the test is reported and never satisfied.
+#pragma once
+
+#include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/Target/TargetConstraintAtomic.h"
+
+class UnitAbilityContextConstraintAtomic : public TargetConstraintAtomic
+{
+public:
+    // "context".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    TargetConstraintResult IsSatisfied(const WorldActionParams& params, Entity* primaryEntity,
+                                       Entity* targetter) const override;
+    // Only Attack and Special have a meaning here.
+    void Validate(const EntityDef& def) const override;
+
+    AbilityContext context = AbilityContext::Invalid;
+
+private:
+    InputFeedbackId FailureFeedback() const;
+};

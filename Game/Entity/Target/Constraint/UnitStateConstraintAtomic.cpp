@@ -1,0 +1,123 @@
+#include "Game/Entity/Target/Constraint/UnitStateConstraintAtomic.h"
+
+#include "Core/Math/Vector3.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
+
+TargetConstraintResult UnitStateConstraintAtomic::IsSatisfied(const WorldActionParams& params, Entity* primaryEntity,
+                                                              Entity* targetter) const
+{
+    // Compares entities only, so any candidate will do.
+    if (kind == TargetConstraintType::NotSelf)
+        return Answer(targetter != primaryEntity, FailureFeedback());
+    if (ReadsMissingUnitPart())
+        return UnitPartMissing(primaryEntity, FailureFeedback());
+    const IUnit* unit = TargetUnit(primaryEntity);
+    if (unit == nullptr)
+        return Answer(false, FailureFeedback());
+    return Answer(Test(params, *unit, targetter), FailureFeedback());
+}
+
+bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUnit& unit, Entity* targetter) const
+{
+    switch (kind)
+    {
+    case TargetConstraintType::IsDead:
+        return unit.death.IsDead();
+    case TargetConstraintType::NotDead:
+        return !unit.death.IsDead();
+    case TargetConstraintType::HasNoTeam:
+        return unit.ownership.TeamIndex() == -1;
+    case TargetConstraintType::IsDetected:
+        return unit.detect.IsDetectedByTeam(params.ownershipUnitOwnership.teamIndex);
+    case TargetConstraintType::IsNotDetected:
+        return !unit.detect.IsDetectedByTeam(params.ownershipUnitOwnership.teamIndex);
+    case TargetConstraintType::IsInGrass:
+    {
+        const World* world = params.world;
+        return world != nullptr && world->GetDetectGrid().IsUnitInGrass(unit, world->GetDayNightState());
+    }
+    case TargetConstraintType::IsPlayerOwned:
+        return unit.ownership.GetPlayer() != nullptr;
+    case TargetConstraintType::NotPlayerOwned:
+        return unit.ownership.GetPlayer() == nullptr;
+    case TargetConstraintType::TargeterIsFacingUnit:
+    {
+        const IUnit* targetterUnit = targetter != nullptr ? targetter->IUnit() : nullptr;
+        if (targetterUnit == nullptr)
+            return false;
+        const ::Basis& targetterBasis = targetterUnit->basis.Basis();
+        // The sign of the dot product is all that counts, and it does not change with the length of
+        // the direction, so the direction is left unnormalised (a candidate on the spot gives 0).
+        const Vector3 direction = unit.basis.Basis().position - targetterBasis.position;
+        return Vector3::Dot(direction, targetterBasis.rotation.GetRow(2)) > 0.0f;
+    }
+    default:
+        ASSERT(false);
+        return false;
+    }
+}
+
+bool UnitStateConstraintAtomic::ReadsMissingUnitPart() const
+{
+    switch (kind)
+    {
+    case TargetConstraintType::HasNoCreepCamp:
+    case TargetConstraintType::HasEverSpawnedCreepCamp:
+    case TargetConstraintType::HasNoOrders:
+    case TargetConstraintType::IsPet:
+    case TargetConstraintType::IsWaveUnit:
+    case TargetConstraintType::IsValidCaptureTarget:
+    case TargetConstraintType::PlayerOwnerAvatarIsHero:
+        return true;
+    default:
+        return false;
+    }
+}
+
+InputFeedbackId UnitStateConstraintAtomic::FailureFeedback() const
+{
+    switch (kind)
+    {
+    case TargetConstraintType::IsDead:
+        return InputFeedbackId::TargetConstraintFailedIsDead;
+    case TargetConstraintType::NotDead:
+        return InputFeedbackId::TargetConstraintFailedNotDead;
+    case TargetConstraintType::NotSelf:
+        return InputFeedbackId::TargetConstraintFailedNotSelf;
+    case TargetConstraintType::HasNoCreepCamp:
+        return InputFeedbackId::TargetConstraintFailedHasNoCreepCamp;
+    case TargetConstraintType::HasEverSpawnedCreepCamp:
+        return InputFeedbackId::TargetConstraintFailedHasEverSpawnedCreepCamp;
+    case TargetConstraintType::HasNoOrders:
+        return InputFeedbackId::TargetConstraintFailedHasNoOrders;
+    case TargetConstraintType::HasNoTeam:
+        return InputFeedbackId::TargetConstraintFailedHasNoTeam;
+    case TargetConstraintType::IsDetected:
+        return InputFeedbackId::TargetConstraintFailedIsDetected;
+    case TargetConstraintType::IsNotDetected:
+        return InputFeedbackId::TargetConstraintFailedIsNotDetected;
+    case TargetConstraintType::IsInGrass:
+        return InputFeedbackId::TargetConstraintFailedIsInGrass;
+    case TargetConstraintType::IsPet:
+        return InputFeedbackId::TargetConstraintFailedIsPet;
+    case TargetConstraintType::IsPlayerOwned:
+        return InputFeedbackId::TargetConstraintFailedIsPlayerOwned;
+    case TargetConstraintType::NotPlayerOwned:
+        return InputFeedbackId::TargetConstraintFailedNotPlayerOwned;
+    case TargetConstraintType::IsWaveUnit:
+        return InputFeedbackId::TargetConstraintFailedIsWaveUnit;
+    case TargetConstraintType::IsValidCaptureTarget:
+        return InputFeedbackId::TargetConstraintFailedInvalidCaptureTarget;
+    case TargetConstraintType::PlayerOwnerAvatarIsHero:
+        return InputFeedbackId::TargetConstraintFailedPlayerOwnerAvatarIsHero;
+    case TargetConstraintType::TargeterIsFacingUnit:
+        return InputFeedbackId::TargetConstraintFailedTargeterIsFacingUnit;
+    default:
+        ASSERT(false);
+        return InputFeedbackId::Invalid;
+    }
+}

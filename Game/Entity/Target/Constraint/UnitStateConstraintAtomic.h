@@ -1,0 +1,31 @@
+// The kinds without fields: tests of the candidate's state (dead, team, detection, grass, owner,
+// facing) that differ only in what they read and the feedback they give. Kinds whose state lives
+// in unit parts the program does not hold yet (creep camps, orders, pets, waves, captures, the
+// owner's hero) are reported and never satisfied.
+#pragma once
+
+#include "Game/Entity/Target/TargetConstraintAtomic.h"
+#include "Game/Entity/Target/TargetEnums.h"
+
+class UnitStateConstraintAtomic : public TargetConstraintAtomic
+{
+public:
+    explicit UnitStateConstraintAtomic(TargetConstraintType kind)
+        : kind(kind)
+    {
+    }
+
+    TargetConstraintResult IsSatisfied(const WorldActionParams& params, Entity* primaryEntity,
+                                       Entity* targetter) const override;
+
+    TargetConstraintType Kind() const { return kind; }
+    InputFeedbackId FailureFeedback() const;
+
+private:
+    // The test of the kind on a unit candidate.
+    bool Test(const WorldActionParams& params, const IUnit& unit, Entity* targetter) const;
+    // Whether the kind reads a unit part that the program does not hold yet.
+    bool ReadsMissingUnitPart() const;
+
+    TargetConstraintType kind;
+};

@@ -1,0 +1,402 @@
+#include "Game/Entity/Target/TargetConstraint.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedEntitySystems.h"
+#include "Support/WorldActionAbility.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Kind = TargetConstraintType;
+using Feedback = InputFeedbackId;
+using Value = WorldActionValueType;
+
+const char* const kNotAUnit = "primaryEntity != NULL && primaryEntity->IUnit() != NULL";
+const char* const kUnitPartMissing = "the unit part this target constraint reads is not in the program";
+
+// A minion of team 0 aimed at by a minion of team 1, with an ability whose tables give the compare
+// values.
+class TargetConstraintTest : public FenUnitWorld
+{
+public:
+    TargetConstraintTest()
+    {
+        target = CreateUnit("Minion_Fenguard", -1, 0);
+        targetter = CreateUnit("Minion_Reedslinger", -1, 1);
+        params.world = &world;
+        params.firstSpawner = targetter;
+        params.proxySourceAbility = &ability.proxy;
+    }
+
+    IUnit& Target() { return *target->IUnit(); }
+
+    TargetConstraintResult Evaluate(const TargetConstraint& constraint)
+    {
+        return constraint.IsSatisfied(params, target, targetter);
+    }
+
+    WorldActionAbility ability{"Ability"};
+    WorldActionParams params;
+    Entity* target = nullptr;
+    Entity* targetter = nullptr;
+};
+
+struct Case
+{
+    const char* name;
+    Kind kind;
+    std::function<void(TargetConstraint&, TargetConstraintTest&)> setUp;
+    bool satisfied;
+    Feedback feedback;
+    const char* text;
+};
+
+void SetTraits(TraitListConstraintAtomic& atomic, std::initializer_list<UnitTrait> traits, bool includeSuppression)
+{
+    atomic.includeSuppression = includeSuppression;
+    for (UnitTrait trait : traits)
+        atomic.traits.PushBack(trait);
+}
+
+TEST_F(TargetConstraintTest, EachKindAnswersWithItsFeedbackAndText)
+{
+    const auto none = [](TargetConstraint&, TargetConstraintTest&) {};
+    const auto hitPoints = [](ComparisonOperator op, ComparisonOperandType operand, float compareValue) {
+        return [=](TargetConstraint& c, TargetConstraintTest& t) {
+            c.hitPointsComparison.comparison.comparisonOperator = op;
+            c.hitPointsComparison.comparison.comparisonOperandType = operand;
+            c.hitPointsComparison.compareValue = Value::Damage0;
+            t.ability.def.SetFixed(Value::Damage0, compareValue);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"HasTraits with an empty list", Kind::HasTraits, none, true, Feedback::Invalid, ""},
+        {"DoesNotHaveTraits with an empty list", Kind::DoesNotHaveTraits, none, true, Feedback::Invalid, ""},
+        {"HasAtLeastOneTrait with an empty list", Kind::HasAtLeastOneTrait, none, false, Feedback::Invalid, ""},
+        {"HasTraits missing CanEverBeBaited first", Kind::HasTraits,
+         [](TargetConstraint& c, TargetConstraintTest&) {
+             SetTraits(c.hasTraits, {UnitTrait::Minion, UnitTrait::CanEverBeBaited, UnitTrait::Hero}, false);
+         },
+         false, Feedback::TargetConstraintFailedHasTraitsCanEverBeBaited, ""},
+        {"HasTraits missing Hero first", Kind::HasTraits,
+         [](TargetConstraint& c, TargetConstraintTest&) {
+             SetTraits(c.hasTraits, {UnitTrait::Hero, UnitTrait::CanEverBeBaited}, true);
+         },
+         false, Feedback::TargetConstraintFailedHasTraitsGeneric, ""},
+        {"HasTraits with every trait", Kind::HasTraits,
+         [](TargetConstraint& c, TargetConstraintTest&) {
+             SetTraits(c.hasTraits, {UnitTrait::Minion, UnitTrait::WaveMinion}, false);
+         },
+         true, Feedback::Invalid, ""},
+        {"HasAtLeastOneTrait with the last one", Kind::HasAtLeastOneTrait,
+         [](TargetConstraint& c, TargetConstraintTest&) {
+             SetTraits(c.hasAtLeastOneTrait, {UnitTrait::Hero, UnitTrait::Structure, UnitTrait::Minion}, true);
+         },
+         true, Feedback::Invalid, ""},
+        {"HasAtLeastOneTrait with none of them", Kind::HasAtLeastOneTrait,
+         [](TargetConstraint& c, TargetConstraintTest&) {
+             SetTraits(c.hasAtLeastOneTrait, {UnitTrait::Hero, UnitTrait::Structure}, true);
+         },
+         false, Feedback::Invalid, ""},
+        {"DoesNotHaveTraits with a present trait", Kind::DoesNotHaveTraits,
+         [](TargetConstraint& c, TargetConstraintTest&) {
+             SetTraits(c.doesNotHaveTraits, {UnitTrait::Hero, UnitTrait::SkillShotTarget}, false);
+         },
+         false, Feedback::TargetConstraintFailedDoesNotHaveTraitsGeneric, ""},
+        {"Amount below the compare value", Kind::HitPointsComparison,
+         hitPoints(ComparisonOperator::LessThan, ComparisonOperandType::Amount, 1.0e6f), true, Feedback::Invalid, ""},
+        {"Amount failing shows a whole number", Kind::HitPointsComparison,
+         hitPoints(ComparisonOperator::LessThanEqualTo, ComparisonOperandType::Amount, 12.4f), false,
+         Feedback::TargetConstraintFailedHitPointsLessThanEqualTo, "12"},
+        {"Percent compares the fraction of a full unit", Kind::HitPointsComparison,
+         hitPoints(ComparisonOperator::EqualTo, ComparisonOperandType::Percent, 1.0f), true, Feedback::Invalid, ""},
+        {"Percent failing shows a percentage", Kind::HitPointsComparison,
+         hitPoints(ComparisonOperator::LessThan, ComparisonOperandType::Percent, 0.3f), false,
+         Feedback::TargetConstraintFailedHitPointsLessThan, "30%"},
+        {"EqualToLessOne fails without feedback", Kind::HitPointsComparison,
+         hitPoints(ComparisonOperator::EqualToLessOne, ComparisonOperandType::Percent, 1.0f), false, Feedback::Invalid,
+         "100%"},
+        {"GreaterThan a full unit's fraction", Kind::HitPointsComparison,
+         hitPoints(ComparisonOperator::GreaterThan, ComparisonOperandType::Percent, 1.0f), false,
+         Feedback::TargetConstraintFailedHitPointsGreaterThan, "100%"},
+        {"IsDead on a live unit", Kind::IsDead, none, false, Feedback::TargetConstraintFailedIsDead, ""},
+        {"NotDead on a live unit", Kind::NotDead, none, true, Feedback::Invalid, ""},
+        {"NotSelf on another unit", Kind::NotSelf, none, true, Feedback::Invalid, ""},
+        {"NotSelf aiming at itself", Kind::NotSelf,
+         [](TargetConstraint&, TargetConstraintTest& t) { t.targetter = t.target; }, false,
+         Feedback::TargetConstraintFailedNotSelf, ""},
+        {"HasNoTeam on a team's unit", Kind::HasNoTeam, none, false, Feedback::TargetConstraintFailedHasNoTeam, ""},
+        {"IsPlayerOwned without a player", Kind::IsPlayerOwned, none, false,
+         Feedback::TargetConstraintFailedIsPlayerOwned, ""},
+        {"NotPlayerOwned without a player", Kind::NotPlayerOwned, none, true, Feedback::Invalid, ""},
+        {"HasEntityDefId of its own definition", Kind::HasEntityDefId,
+         [](TargetConstraint& c, TargetConstraintTest&) { c.hasEntityDefId.unitDefId.SetName("minion_fenguard"); },
+         true, Feedback::Invalid, ""},
+        {"HasEntityDefId of another definition names the target's", Kind::HasEntityDefId,
+         [](TargetConstraint& c, TargetConstraintTest&) { c.hasEntityDefId.unitDefId.SetName("Minion_Reedslinger"); },
+         false, Feedback::TargetConstraintFailedHasEntityDefId, "Minion_Fenguard"},
+        {"IsInGrass at the origin", Kind::IsInGrass, none, false, Feedback::TargetConstraintFailedIsInGrass, ""},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        Entity* const savedTargetter = targetter;
+        TargetConstraint constraint(each.kind);
+        each.setUp(constraint, *this);
+        OutputCapture capture;
+        const TargetConstraintResult result = Evaluate(constraint);
+        EXPECT_TRUE(capture.Asserts().empty());
+        EXPECT_EQ(result.isSatisfied, each.satisfied);
+        EXPECT_EQ(result.inputFeedbackId, each.feedback);
+        EXPECT_STREQ(result.text, each.text);
+        targetter = savedTargetter;
+    }
+}
+
+TEST_F(TargetConstraintTest, TraitWalksAskWithOrWithoutSuppression)
+{
+    // A dynamic CannotBeDamaged takes CanBeDamaged away only when suppression applies.
+    Target().traits.AddDynamicTrait(UnitTrait::CannotBeDamaged);
+    for (bool includeSuppression : {true, false})
+    {
+        SCOPED_TRACE(includeSuppression);
+        TargetConstraint has(Kind::HasTraits);
+        SetTraits(has.hasTraits, {UnitTrait::CanBeDamaged}, includeSuppression);
+        TargetConstraint hasNot(Kind::DoesNotHaveTraits);
+        SetTraits(hasNot.doesNotHaveTraits, {UnitTrait::CanBeDamaged}, includeSuppression);
+        EXPECT_EQ(Evaluate(has).isSatisfied, !includeSuppression);
+        EXPECT_EQ(Evaluate(hasNot).isSatisfied, includeSuppression);
+    }
+    Target().traits.RemoveDynamicTrait(UnitTrait::CannotBeDamaged);
+    TargetConstraint has(Kind::HasTraits);
+    SetTraits(has.hasTraits, {UnitTrait::CanBeDamaged}, true);
+    EXPECT_TRUE(Evaluate(has).isSatisfied);
+}
+
+TEST_F(TargetConstraintTest, DetectionIsReadForTheSideOfTheParamsOwnership)
+{
+    TargetConstraint detected(Kind::IsDetected);
+    TargetConstraint notDetected(Kind::IsNotDetected);
+    Target().detect.SetDetected(-1, false);
+    Target().detect.SetDetected(0, false);
+    Target().detect.SetDetected(1, true);
+    // Without a team the state at index 0, the no-team side, is read.
+    params.ownershipUnitOwnership = Ownership(-1, -1);
+    EXPECT_FALSE(Evaluate(detected).isSatisfied);
+    EXPECT_EQ(Evaluate(detected).inputFeedbackId, Feedback::TargetConstraintFailedIsDetected);
+    EXPECT_TRUE(Evaluate(notDetected).isSatisfied);
+    Target().detect.SetDetected(-1, true);
+    EXPECT_TRUE(Evaluate(detected).isSatisfied);
+    EXPECT_EQ(Evaluate(notDetected).inputFeedbackId, Feedback::TargetConstraintFailedIsNotDetected);
+    params.ownershipUnitOwnership = Ownership(0, -1);
+    EXPECT_FALSE(Evaluate(detected).isSatisfied);
+    params.ownershipUnitOwnership = Ownership(1, -1);
+    EXPECT_TRUE(Evaluate(detected).isSatisfied);
+}
+
+TEST_F(TargetConstraintTest, DeathTeamAndFacingFollowTheUnits)
+{
+    Entity* neutral = CreateUnit("Minion_Fenguard");
+    TargetConstraint noTeam(Kind::HasNoTeam);
+    EXPECT_TRUE(noTeam.IsSatisfied(params, neutral, targetter).isSatisfied);
+
+    TargetConstraint dead(Kind::IsDead);
+    TargetConstraint alive(Kind::NotDead);
+    {
+        OutputCapture capture;
+        World::RandModifiableScope simulating(world);
+        Target().death.MakeDeadByType(DeathType::NoHitPoints);
+    }
+    ASSERT_TRUE(Target().death.IsDead());
+    EXPECT_TRUE(Evaluate(dead).isSatisfied);
+    EXPECT_EQ(Evaluate(alive).inputFeedbackId, Feedback::TargetConstraintFailedNotDead);
+
+    // The targetter looks along its third rotation row, +Z for the identity.
+    TargetConstraint facing(Kind::TargeterIsFacingUnit);
+    target = neutral;
+    Target().basis.TeleportTo(Basis(Matrix33(), Vector3(0.0f, 0.0f, 5.0f)));
+    EXPECT_TRUE(Evaluate(facing).isSatisfied);
+    Target().basis.TeleportTo(Basis(Matrix33(), Vector3(0.0f, 0.0f, -5.0f)));
+    EXPECT_FALSE(Evaluate(facing).isSatisfied);
+    EXPECT_EQ(Evaluate(facing).inputFeedbackId, Feedback::TargetConstraintFailedTargeterIsFacingUnit);
+    // Without a targetter nobody faces the unit.
+    EXPECT_FALSE(facing.IsSatisfied(params, target, nullptr).isSatisfied);
+}
+
+TEST_F(TargetConstraintTest, ATargetThatIsNotAUnitIsNeverSatisfiedAndReadsNoUnitData)
+{
+    Entity* player = world.Entities().FindPlayerAtIndex(0);
+    for (int32_t i = 0; i < kTargetConstraintTypeCount; ++i)
+    {
+        const Kind kind = static_cast<Kind>(i);
+        SCOPED_TRACE(ToString(kind));
+        TargetConstraint constraint(kind);
+        constraint.hasUnitAbilityWithContext.context = AbilityContext::Attack;
+        constraint.abilityResourcePointsComparison.resourceType = AbilityResourceType::Health;
+        for (Entity* candidate : {static_cast<Entity*>(nullptr), player})
+        {
+            OutputCapture capture;
+            const TargetConstraintResult result = constraint.IsSatisfied(params, candidate, targetter);
+            if (kind == Kind::NotSelf)
+            {
+                // Compares entities only: anything but the targetter passes.
+                EXPECT_TRUE(result.isSatisfied);
+                EXPECT_TRUE(capture.Asserts().empty());
+                continue;
+            }
+            EXPECT_FALSE(result.isSatisfied);
+            EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kNotAUnit});
+        }
+    }
+}
+
+TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverSatisfied)
+{
+    const std::vector<std::pair<Kind, Feedback>> kinds = {
+        {Kind::HasUnitAbilityWithContext, Feedback::TargetConstraintFailedHasSpecialAbility},
+        {Kind::AbilityResourcePointsComparison, Feedback::TargetConstraintFailedManaPointsGreaterThan},
+        {Kind::HasBuff, Feedback::TargetConstraintFailedHasBuffs},
+        {Kind::DoesNotHaveBuff, Feedback::TargetConstraintFailedDoesNotHaveBuffs},
+        {Kind::HasBuffWithTraits, Feedback::TargetConstraintFailedHasBuffWithTraits},
+        {Kind::HasEventPhysics, Feedback::TargetConstraintFailedHasHasEventPhysics},
+        {Kind::HasNoCreepCamp, Feedback::TargetConstraintFailedHasNoCreepCamp},
+        {Kind::HasEverSpawnedCreepCamp, Feedback::TargetConstraintFailedHasEverSpawnedCreepCamp},
+        {Kind::HasNoOrders, Feedback::TargetConstraintFailedHasNoOrders},
+        {Kind::IsUsingAbilitySetWithIndex, Feedback::Invalid},
+        {Kind::HasSkinWithGroupName, Feedback::Invalid},
+        {Kind::HasSkinWithIndex, Feedback::Invalid},
+        {Kind::IsPet, Feedback::TargetConstraintFailedIsPet},
+        {Kind::IsWaveUnit, Feedback::TargetConstraintFailedIsWaveUnit},
+        {Kind::IsValidCaptureTarget, Feedback::TargetConstraintFailedInvalidCaptureTarget},
+        {Kind::PlayerOwnerAvatarIsHero, Feedback::TargetConstraintFailedPlayerOwnerAvatarIsHero},
+    };
+    for (const auto& [kind, feedback] : kinds)
+    {
+        SCOPED_TRACE(ToString(kind));
+        TargetConstraint constraint(kind);
+        constraint.hasUnitAbilityWithContext.context = AbilityContext::Special;
+        constraint.abilityResourcePointsComparison.resourceType = AbilityResourceType::Mana;
+        constraint.abilityResourcePointsComparison.comparison.comparisonOperator = ComparisonOperator::GreaterThan;
+        OutputCapture capture;
+        const TargetConstraintResult result = Evaluate(constraint);
+        EXPECT_FALSE(result.isSatisfied);
+        EXPECT_EQ(result.inputFeedbackId, feedback);
+        EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kUnitPartMissing});
+    }
+}
+
+TEST(TargetConstraintRecordTest, ARecordReadsOnlyTheFieldsOfItsKindInOrder)
+{
+    const std::vector<std::vector<std::string>> records = {
+        {"constraintType \"HasUnitAbilityWithContext\"", "\tcontext \"Attack\""},
+        {"constraintType \"DoesNotHaveTraits\"", "\tincludeSuppression true", "\ttraitCount 2", "\ttrait \"Hero\"",
+         "\ttrait \"Critter\""},
+        {"constraintType \"HitPointsComparison\"", "\tcomparisonOperator \"EqualToLessOne\"",
+         "\tcomparisonOperandType \"Percent\"", "\tcompareValue \"Damage0\""},
+        {"constraintType \"AbilityResourcePointsComparison\"", "\tcomparisonOperator \"GreaterThan\"",
+         "\tcomparisonOperandType \"Amount\"", "\tresourceType \"Mana\"", "\tresourceValue \"Damage1\""},
+        {"constraintType \"HasBuff\"", "\tbuff \"Buff_Mire\"", "\tincludePendingBuffs true"},
+        {"constraintType \"HasBuffWithTraits\"", "\tbuffTraitCount 1", "\tbuffTrait \"Snare\"", "\tunitTraitCount 1",
+         "\tunitTrait \"Rooted\""},
+        {"constraintType \"HasEventPhysics\"", "\teventPhysicsType \"Knockback\""},
+        {"constraintType \"IsUsingAbilitySetWithIndex\"", "\tsetIndex 2"},
+        {"constraintType \"HasSkinWithGroupName\"", "\tskinGroupName \"Frost\""},
+        {"constraintType \"HasSkinWithIndex\"", "\tskinIndex 3"},
+        {"constraintType \"HasEntityDefId\"", "\tunitDefId \"Minion_Fenguard\""},
+        {"constraintType \"NotDead\""},
+    };
+    for (const std::vector<std::string>& lines : records)
+    {
+        SCOPED_TRACE(lines[0]);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        TargetConstraint constraint;
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, constraint);
+        EXPECT_TRUE(result.IsClean()) << (result.errors.empty() ? "" : result.errors[0]);
+        EXPECT_TRUE(result.consumedAll);
+        EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, constraint), text);
+        // Binary and text carry the same fields.
+        TargetConstraint binary;
+        EXPECT_TRUE(
+            RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, constraint), binary)
+                .IsClean());
+        EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, binary), text);
+    }
+}
+
+TEST(TargetConstraintRecordTest, ATraitListAboveTwelveIsRefusedAndKeepsItsTraits)
+{
+    std::string text = "constraintType \"HasTraits\"\r\n\tincludeSuppression false\r\n\ttraitCount 13\r\n";
+    for (int i = 0; i < 13; ++i)
+        text += "\ttrait \"Hero\"\r\n";
+    TargetConstraint constraint(Kind::HasTraits);
+    constraint.hasTraits.traits.PushBack(UnitTrait::Minion);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, constraint);
+    EXPECT_EQ(result.errors,
+              std::vector<std::string>{"traitCount exceeds the maximum allowed. 13 requested but only 12 allowed."});
+    ASSERT_EQ(constraint.hasTraits.traits.Count(), 1);
+    EXPECT_EQ(constraint.hasTraits.traits[0], UnitTrait::Minion);
+}
+
+TEST(TargetConstraintRecordTest, ARecordWithoutAValidKindIsReportedAndNeverSatisfied)
+{
+    ScopedEntitySystems entitySystems;
+    for (const char* name : {"\"Bogus\"", "\"\""})
+    {
+        SCOPED_TRACE(name);
+        TargetConstraint constraint;
+        const RoundTrip::ReadResult result =
+            RoundTrip::Read(RoundTrip::Form::Text, std::string("constraintType ") + name + "\r\n", constraint);
+        EXPECT_EQ(result.asserts, std::vector<std::string>{"false"});
+        EXPECT_EQ(result.errors.size(), std::string(name) == "\"Bogus\"" ? 1u : 0u);
+        EXPECT_EQ(constraint.constraintType, Kind::Invalid);
+        WorldActionParams params;
+        OutputCapture capture;
+        EXPECT_FALSE(constraint.IsSatisfied(params, nullptr, nullptr).isSatisfied);
+        WorldActionAbility owner("Owner");
+        constraint.Validate(owner.def);
+        EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
+        EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, constraint), "constraintType \"\"\r\n");
+    }
+}
+
+TEST(TargetConstraintRecordTest, SevenKindsAreStaticAndACopyKeepsEveryAtomic)
+{
+    const std::vector<Kind> fixed = {Kind::HasUnitAbilityWithContext,
+                                     Kind::NotSelf,
+                                     Kind::IsPlayerOwned,
+                                     Kind::NotPlayerOwned,
+                                     Kind::IsWaveUnit,
+                                     Kind::PlayerOwnerAvatarIsHero,
+                                     Kind::HasEntityDefId};
+    for (int32_t i = 0; i < kTargetConstraintTypeCount; ++i)
+    {
+        const Kind kind = static_cast<Kind>(i);
+        const bool isFixed = std::find(fixed.begin(), fixed.end(), kind) != fixed.end();
+        EXPECT_EQ(TargetConstraint::IsDynamic(kind), !isFixed) << ToString(kind);
+    }
+    OutputCapture capture;
+    EXPECT_TRUE(TargetConstraint::IsDynamic(Kind::Invalid));
+    EXPECT_EQ(capture.Asserts().size(), 1u);
+
+    TargetConstraint source(Kind::HasTraits);
+    source.hasTraits.traits.PushBack(UnitTrait::Ward);
+    source.hasSkinWithIndex.index = 4;
+    TargetConstraint copy = source;
+    copy.constraintType = Kind::HasSkinWithIndex;
+    EXPECT_EQ(copy.hasTraits.traits.Count(), 1);
+    EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, copy),
+              "constraintType \"HasSkinWithIndex\"\r\n\tskinIndex 4\r\n");
+}
+} // namespace
