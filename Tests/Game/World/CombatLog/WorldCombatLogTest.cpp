@@ -61,7 +61,7 @@ TEST_F(WorldCombatLogTest, EveryListenerHearsEachEventAtOnceInTheOrderAdded)
     log.Notify(WorldCombatLogEvent(CombatLogEventKind::Death, unit));
     EXPECT_EQ(heard, (Strings{"second:Damage", "first:Damage", "first:Death"}));
     log.RemoveCallback(&first);
-    EXPECT_EQ(log.CallbackCount(), 0);
+    EXPECT_EQ(log.CallbackCount(), 1) << "the world's statistics stay";
 }
 
 TEST_F(WorldCombatLogTest, AFifthListenerOrOneAddedTwiceIsRefused)
