@@ -200,6 +200,18 @@ TEST_F(DeathRewardsTest, AMinionsSplitGoldGoesToTheKillerWholeAndToEachNearTeamm
 class DeathRewardsShippedMatchTest : public testing::Test
 {
 protected:
+    ~DeathRewardsShippedMatchTest() override
+    {
+        OutputCapture capture;
+        for (World* world : {&server, &client})
+        {
+            if (world->IsStateValid())
+                world->TeardownState();
+            if (world->IsWorldLoaded())
+                world->Teardown();
+        }
+    }
+
     static void StartMatch(World& world, FakeWorldScript*& script)
     {
         OutputCapture capture;

@@ -61,8 +61,7 @@ TEST_F(WorldCombatLogTest, EveryListenerHearsEachEventAtOnceInTheOrderAdded)
     log.Notify(WorldCombatLogEvent(CombatLogEventKind::Death, unit));
     EXPECT_EQ(heard, (Strings{"second:Damage", "first:Damage", "first:Death"}));
     log.RemoveCallback(&first);
-    // The world's statistics stay: they are its first listener.
-    EXPECT_EQ(log.CallbackCount(), 1);
+    EXPECT_EQ(log.CallbackCount(), 1) << "the world's statistics stay";
 }
 
 TEST_F(WorldCombatLogTest, AFifthListenerOrOneAddedTwiceIsRefused)
