@@ -35,7 +35,7 @@ float WorldStatisticRow::GetValue(WorldStatisticType statistic) const
     const int32_t index = static_cast<int32_t>(statistic);
     if (!ASSERT_AS(values.IsIndexValid(index), "statistics.IsIndexValid(statistic)"))
         return 0.0f;
-    float sums[kWorldStatisticTypeCount];
+    float sums[kWorldStatisticTypeCount] = {};
     Evaluation states[kWorldStatisticTypeCount] = {};
     return Evaluate(index, sums, states);
 }
