@@ -72,6 +72,11 @@ private:
     int32_t previousTableSize;
 };
 
+bool IsCustomTargetFilter(TargetFilterType type)
+{
+    return type >= TargetFilterType::CustomTargetFilter0 && type <= TargetFilterType::CustomTargetFilter3;
+}
+
 bool IsPresetVector3(WorldActionVector3ValueType type)
 {
     return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < IAbilityDef::kPresetVector3Count;
@@ -206,6 +211,12 @@ IAbilityDef::IAbilityDef()
     table(V::PresetPerPointOfDamageDealt).InitTransform(T::PerPointOfDamageDealt);
     for (int32_t i = 0; i < kPresetVector3Count; ++i)
         vectors[i].InitPreset(static_cast<WorldActionVector3ValueType>(i));
+    for (int32_t i = 0; i < kTargetFilterTypeCount; ++i)
+    {
+        const TargetFilterType type = static_cast<TargetFilterType>(i);
+        if (!IsCustomTargetFilter(type))
+            targetFilters[i].SetUpStandard(type);
+    }
 }
 
 void IAbilityDef::Read(Archive& archive)
@@ -284,13 +295,19 @@ void IAbilityDef::ReadVector3s(Archive& archive)
 
 void IAbilityDef::ReadTargetFilters(Archive& archive)
 {
-    const int32_t count = ReadItemCount(archive, "targetFilterCount");
-    if (count <= 0)
-        return;
-    // Target filters have no record in the program yet to read the definition's custom ones into.
-    archive.ReportErrorFormat("%s %d: custom target filters cannot be read.", "targetFilterCount", count);
-    if (!archive.SkipToLabel("passiveAction"))
-        archive.MarkFailed();
+    // A standard type from data is reported and still replaces the standard filter, as the data
+    // asks.
+    ReadTypedItems(
+        archive, "targetFilterCount", "targetFilterType", "targetFilters", targetFilters, readTargetFilterTypes,
+        [](TargetFilterType type) {
+            if (!ASSERT_AS(type != TargetFilterType::Invalid, "targetFilterType != TargetFilterType::Invalid"))
+                return false;
+            ASSERT_AS(IsCustomTargetFilter(type), "targetFilterType == TargetFilterType::CustomTargetFilter0 || "
+                                                  "targetFilterType == TargetFilterType::CustomTargetFilter1 || "
+                                                  "targetFilterType == TargetFilterType::CustomTargetFilter2 || "
+                                                  "targetFilterType == TargetFilterType::CustomTargetFilter3");
+            return true;
+        });
 }
 
 void IAbilityDef::Write(Archive& archive)
@@ -308,7 +325,7 @@ void IAbilityDef::Write(Archive& archive)
 
     WriteTypedItems(archive, "actionValueCount", "actionValueType", valueTables, readValueTypes);
     WriteTypedItems(archive, "actionVector3Count", "actionVector3Type", vectors, readVector3Types);
-    archive.WriteInt("targetFilterCount", 0);
+    WriteTypedItems(archive, "targetFilterCount", "targetFilterType", targetFilters, readTargetFilterTypes);
 
     archive.WriteObject("passiveAction", passiveAction);
     if (HasPassiveAction())
@@ -439,6 +456,14 @@ const WorldActionValueTable* IAbilityDef::ValueTable(WorldActionValueType valueT
     if (!ASSERT_AS(valueTables.IsIndexValid(i), "IsIndexValid(i)"))
         return nullptr;
     return &valueTables[i];
+}
+
+const TargetFilter* IAbilityDef::GetTargetFilter(TargetFilterType filterType) const
+{
+    const int32_t i = static_cast<int32_t>(filterType);
+    if (!ASSERT_AS(targetFilters.IsIndexValid(i), "IsIndexValid(i)"))
+        return nullptr;
+    return &targetFilters[i];
 }
 
 const WorldActionValueTable* IAbilityDef::GetValueTable(WorldActionValueType valueType, const Entity*) const

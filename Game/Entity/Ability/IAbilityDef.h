@@ -17,6 +17,7 @@
 #include "Game/Entity/Ability/AutoCastStanceTable.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Target/TargetEnums.h"
+#include "Game/Entity/Target/TargetFilter.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/World/Action/WorldAction.h"
@@ -39,7 +40,7 @@ public:
     // The vector value types before CustomPosition0 are built by every definition.
     static constexpr int32_t kPresetVector3Count = 15;
 
-    // The preset value tables and vectors are built here.
+    // The preset value tables and vectors and the standard target filters are built here.
     IAbilityDef();
     IAbilityDef(const IAbilityDef&) = default;
     IAbilityDef& operator=(const IAbilityDef&) = default;
@@ -75,6 +76,14 @@ public:
         return readVector3Types;
     }
     const WorldActionCachedEntityStateTypes& NeededCachedQuantities() const { return neededCachedQuantities; }
+    // The filter of filterType (0 to 28, asserted; null outside): a standard one, or a custom one
+    // that is set only when the data gave it.
+    const TargetFilter* GetTargetFilter(TargetFilterType filterType) const;
+    // The filter types read from data, in their order.
+    const FixedVector<TargetFilterType, kTargetFilterTypeCount>& ReadTargetFilterTypes() const
+    {
+        return readTargetFilterTypes;
+    }
 
     // The times of a use in seconds, with the debug time scalar the hero constants gave at reading.
     float ExecuteTime() const { return executeTime * debugTimeScalar; }
@@ -102,6 +111,7 @@ public:
     bool ignoreSilencedIfActionHasExecuted = false;
     FixedArray<WorldActionValueTable, kWorldActionValueTypeCount> valueTables;
     FixedArray<WorldActionVector3, kWorldActionVector3ValueTypeCount> vectors;
+    FixedArray<TargetFilter, kTargetFilterTypeCount> targetFilters;
 
     WorldAction passiveAction;
     // Only with a passive action.
@@ -181,6 +191,7 @@ private:
 
     FixedVector<WorldActionValueType, kWorldActionValueTypeCount> readValueTypes;
     FixedVector<WorldActionVector3ValueType, kWorldActionVector3ValueTypeCount> readVector3Types;
+    FixedVector<TargetFilterType, kTargetFilterTypeCount> readTargetFilterTypes;
     WorldActionCachedEntityStateTypes neededCachedQuantities;
     // Set while reading from the hero constants; 1 without a debug time scalar.
     float debugTimeScalar = 1.0f;

@@ -112,6 +112,15 @@ TEST_F(IAbilityDefTest, APointTargetedAbilityReadsEveryKeyAndWritesBackTheSame)
     EXPECT_EQ(def.ReadVector3Types().Count(), 1);
     EXPECT_NE(def.GetVector3(WorldActionVector3ValueType::CustomDirection0), nullptr);
     EXPECT_EQ(def.GetVector3(WorldActionVector3ValueType::CustomDirection1), nullptr);
+    EXPECT_EQ(def.ReadTargetFilterTypes().Count(), 1);
+    const TargetFilter& custom = *def.GetTargetFilter(TargetFilterType::CustomTargetFilter0);
+    EXPECT_TRUE(custom.isValid);
+    EXPECT_EQ(custom.objects.Count(), 2);
+    EXPECT_EQ(custom.ownership[0], TargetFilterOwnership::Enemy);
+    ASSERT_EQ(custom.constraints.Count(), 2);
+    EXPECT_EQ(custom.constraints[1].hitPointsComparison.compareValue, Value::Damage0);
+    EXPECT_FALSE(custom.respectCannotBeTargetedTraits);
+    EXPECT_FALSE(def.GetTargetFilter(TargetFilterType::CustomTargetFilter1)->isValid);
     EXPECT_FALSE(def.HasPassiveAction());
     EXPECT_TRUE(def.HasActiveAction());
     EXPECT_EQ(def.activeAction.TargetingType(), WorldActionTargetingType::PointTarget);
@@ -305,6 +314,107 @@ TEST_F(IAbilityDefTest, RefusedListItemsAreReportedAndTheRestReads)
     }
 }
 
+TEST_F(IAbilityDefTest, CustomTargetFiltersReadByTypeAndRefusedItemsAreReported)
+{
+    const std::vector<std::string> heroFilter = {"\ttraitCount 1", "\ttrait \"Hero\"", "\townershipCount 0",
+                                                 "\tconstraintCount 0", "\trespectCannotBeTargetedTraits true"};
+    const auto item = [&heroFilter](const std::string& type, const std::vector<std::string>& body) {
+        std::vector<std::string> lines = {"targetFilterType \"" + type + "\""};
+        lines.insert(lines.end(), body.begin(), body.end());
+        return lines;
+    };
+    const std::vector<std::string> minionFilter = {"\ttraitCount 1", "\ttrait \"Minion\"", "\townershipCount 0",
+                                                   "\tconstraintCount 0", "\trespectCannotBeTargetedTraits true"};
+    const std::vector<std::string> noObjects = {"\ttraitCount 0", "\townershipCount 0", "\tconstraintCount 0",
+                                                "\trespectCannotBeTargetedTraits true"};
+    struct Case
+    {
+        const char* name;
+        std::vector<std::vector<std::string>> items;
+        std::string error;
+        std::vector<std::string> asserts;
+        std::string print;
+        std::vector<TargetFilterType> readTypes;
+    };
+    const std::string standardAssert = "targetFilterType == TargetFilterType::CustomTargetFilter0 || "
+                                       "targetFilterType == TargetFilterType::CustomTargetFilter1 || "
+                                       "targetFilterType == TargetFilterType::CustomTargetFilter2 || "
+                                       "targetFilterType == TargetFilterType::CustomTargetFilter3";
+    const std::vector<Case> cases = {
+        {"two custom filters",
+         {item("CustomTargetFilter2", heroFilter), item("CustomTargetFilter0", minionFilter)},
+         "",
+         {"false"},
+         "",
+         {TargetFilterType::CustomTargetFilter2, TargetFilterType::CustomTargetFilter0}},
+        {"a repeated type keeps the first filter",
+         {item("CustomTargetFilter2", heroFilter), item("CustomTargetFilter2", minionFilter)},
+         "",
+         {"false"},
+         "Warning: multiple targetFilters for CustomTargetFilter2 found in",
+         {TargetFilterType::CustomTargetFilter2}},
+        {"a type that is no name is read through and dropped",
+         {item("CustomTargetFilter9", minionFilter), item("CustomTargetFilter2", heroFilter)},
+         "Invalid Enum String found: CustomTargetFilter9",
+         {"targetFilterType != TargetFilterType::Invalid", "false"},
+         "",
+         {TargetFilterType::CustomTargetFilter2}},
+        {"a standard type is reported and replaces the standard filter",
+         {item("EnemyMinions", heroFilter)},
+         "",
+         {standardAssert, "false"},
+         "",
+         {TargetFilterType::EnemyMinions}},
+        {"a filter without objects is reported",
+         {item("CustomTargetFilter2", noObjects)},
+         "",
+         {"objects.Count() > 0", "false"},
+         "",
+         {TargetFilterType::CustomTargetFilter2}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        std::string lines = "targetFilterCount " + std::to_string(each.items.size()) + "\r\n";
+        for (const std::vector<std::string>& filter : each.items)
+        {
+            for (const std::string& line : filter)
+                lines += line + "\r\n";
+        }
+        std::string text = Fixture("AbilityPassiveOnly.txt");
+        text.replace(text.find("targetFilterCount 0\r\n"), 21, lines);
+        IAbilityDef def;
+        std::vector<std::string> prints;
+        const RoundTrip::ReadResult result = ReadKeepingPrints(text, def, prints);
+        const std::vector<std::string> expectedErrors =
+            each.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{each.error};
+        EXPECT_EQ(result.errors, expectedErrors);
+        EXPECT_EQ(result.asserts, each.asserts);
+        EXPECT_TRUE(result.consumedAll);
+        const std::vector<TargetFilterType> readTypes(def.ReadTargetFilterTypes().begin(),
+                                                      def.ReadTargetFilterTypes().end());
+        EXPECT_EQ(readTypes, each.readTypes);
+        if (!each.print.empty())
+        {
+            ASSERT_EQ(prints.size(), 1u);
+            EXPECT_EQ(prints[0].rfind(each.print, 0), 0u) << prints[0];
+        }
+        // The first item read of a type is the one kept: the hero filter in every case above.
+        const TargetFilter& first = *def.GetTargetFilter(each.readTypes[0]);
+        EXPECT_TRUE(first.isValid);
+        if (first.objects.Count() > 0)
+        {
+            EXPECT_EQ(first.objects[0], UnitTrait::Hero);
+        }
+        EXPECT_EQ(first.constraints.Count(), 0);
+        // The filters not named keep what the definition was built with.
+        EXPECT_FALSE(def.GetTargetFilter(TargetFilterType::CustomTargetFilter3)->isValid);
+        EXPECT_EQ(def.GetTargetFilter(TargetFilterType::EnemyHeroes)->constraints.Count(), 1);
+        // The keys after the list read as written.
+        EXPECT_STREQ(def.ui.abilityBarIcon.GetName(), "Icon_Cleave");
+    }
+}
+
 TEST_F(IAbilityDefTest, ResourceCostsAndLevelsAboveTheirCapacitiesAreReported)
 {
     std::string text = Fixture("AbilityEntityTarget.txt");
@@ -404,10 +514,21 @@ TEST_F(IAbilityDefTest, TheAbilityKindJoinsTheEntityDefinitions)
     EXPECT_EQ(ability->GetValueTable(Value::Damage0, nullptr), nullptr);
     EXPECT_NE(ability->GetVector3(WorldActionVector3ValueType::ActorForwardTarget), nullptr);
     EXPECT_EQ(ability->GetVector3(WorldActionVector3ValueType::CustomPosition0), nullptr);
+    // So are the standard target filters; the custom ones wait for data.
+    for (int32_t i = 0; i < kTargetFilterTypeCount; ++i)
+    {
+        const TargetFilterType type = static_cast<TargetFilterType>(i);
+        SCOPED_TRACE(ToString(type));
+        EXPECT_EQ(ability->GetTargetFilter(type)->isValid, type < TargetFilterType::CustomTargetFilter0);
+    }
+    const TargetFilter& neutral = *ability->GetTargetFilter(TargetFilterType::NeutralMinions);
+    ASSERT_EQ(neutral.constraints.Count(), 2);
+    EXPECT_EQ(neutral.constraints[0].constraintType, TargetConstraintType::HasNoTeam);
 
     OutputCapture capture;
     EXPECT_EQ(ability->ValueTable(static_cast<Value>(kWorldActionValueTypeCount)), nullptr);
-    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"IsIndexValid(i)"});
+    EXPECT_EQ(ability->GetTargetFilter(TargetFilterType::Invalid), nullptr);
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"IsIndexValid(i)", "IsIndexValid(i)"}));
     EXPECT_EQ(IAbilityDef::FromDef(static_cast<EntityDef*>(nullptr)), nullptr);
     delete proxy;
     delete def;
