@@ -1,5 +1,6 @@
 #include "Game/Entity/Ability/AutoCastCondition.h"
 
+#include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -27,6 +28,7 @@ AutoCastCondition& AutoCastCondition::operator=(const AutoCastCondition& source)
     if (this == &source)
         return *this;
     conditionType = source.conditionType;
+    targetConstraint = source.targetConstraint;
     worldActionConstraint = source.worldActionConstraint;
     targetFilter = source.targetFilter;
     hitPointPercent = source.hitPointPercent;
@@ -55,9 +57,7 @@ void AutoCastCondition::Read(Archive& archive)
     switch (conditionType)
     {
     case AutoCastConditionType::SatisfiesTargetConstraint:
-        // Target constraints have no record in the program to read the condition's one into.
-        archive.ReportErrorFormat("%s cannot be read: target constraints are not available.", "targetConstraint");
-        archive.MarkFailed();
+        archive.ReadObject("targetConstraint", targetConstraint);
         break;
     case AutoCastConditionType::SatisfiesWorldActionConstraint:
         archive.ReadObject("worldActionConstraint", worldActionConstraint);
@@ -86,6 +86,9 @@ void AutoCastCondition::Write(Archive& archive)
     WriteEnum(archive, "conditionType", conditionType);
     switch (conditionType)
     {
+    case AutoCastConditionType::SatisfiesTargetConstraint:
+        archive.WriteObject("targetConstraint", targetConstraint);
+        break;
     case AutoCastConditionType::SatisfiesWorldActionConstraint:
         archive.WriteObject("worldActionConstraint", worldActionConstraint);
         break;
@@ -112,6 +115,9 @@ void AutoCastCondition::Validate(const EntityDef& def) const
 {
     switch (conditionType)
     {
+    case AutoCastConditionType::SatisfiesTargetConstraint:
+        targetConstraint.Validate(def);
+        break;
     case AutoCastConditionType::SatisfiesWorldActionConstraint:
         worldActionConstraint.Validate(def);
         break;
@@ -137,6 +143,10 @@ bool AutoCastCondition::operator==(const AutoCastCondition& rhs) const
         return false;
     switch (conditionType)
     {
+    case AutoCastConditionType::SatisfiesTargetConstraint:
+        // Writing only reads the records.
+        return HaveSameArchivedForm(const_cast<TargetConstraint&>(targetConstraint),
+                                    const_cast<TargetConstraint&>(rhs.targetConstraint));
     case AutoCastConditionType::SatisfiesWorldActionConstraint:
         return worldActionConstraint == rhs.worldActionConstraint;
     case AutoCastConditionType::SatisfiesTargetFilter:

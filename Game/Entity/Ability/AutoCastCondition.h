@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Game/Entity/Ability/AutoCastConditionType.h"
+#include "Game/Entity/Target/TargetConstraint.h"
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/World/Action/WorldActionConstraint.h"
 
@@ -20,9 +21,9 @@ public:
     AutoCastCondition(const AutoCastCondition& source);
     AutoCastCondition& operator=(const AutoCastCondition& source);
 
-    // "conditionType", then at the same level the fields of that kind: "worldActionConstraint",
-    // "targetFilter", "hitPointPercent", "condition" (Not) or "conditionA" and "conditionB" (And, Or).
-    // Inner records that are missing are created first.
+    // "conditionType", then at the same level the fields of that kind: "targetConstraint",
+    // "worldActionConstraint", "targetFilter", "hitPointPercent", "condition" (Not) or "conditionA" and "conditionB"
+    // (And, Or). Inner records that are missing are created first.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The two constraint kinds check their atomics; the combining kinds their inner records.
@@ -32,6 +33,7 @@ public:
     bool operator==(const AutoCastCondition& rhs) const;
 
     AutoCastConditionType conditionType = AutoCastConditionType::Invalid;
+    TargetConstraint targetConstraint;
     WorldActionConstraint worldActionConstraint;
     TargetFilterType targetFilter = TargetFilterType::Invalid;
     // A fraction 0 to 1 although the key says percent.

@@ -3,6 +3,9 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AndConstraintAtomic.h"
 #include "Game/World/Action/Constraint/DamageHasDamageTypeConstraintAtomic.h"
 #include "Game/World/Action/Constraint/DamageHasSourceTypeConstraintAtomic.h"
@@ -14,6 +17,7 @@
 #include "Game/World/Action/Constraint/EventPhysicsHasStopTypeConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ExplicitTriggerEventLabelComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/FirstSpawnerTeamIndexComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/HasValidTargetsInRadiusConstraintAtomic.h"
 #include "Game/World/Action/Constraint/InDayStateConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsSourceAmplifiedAbilityUseConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsSourceCriticalAttackConstraintAtomic.h"
@@ -77,6 +81,12 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<NoneConstraintAtomic>();
     case WorldActionConstraintType::ActorComparison:
         return std::make_unique<ActorComparisonConstraintAtomic>();
+    case WorldActionConstraintType::ActorHasPetsThatPassTargetFilter:
+        return std::make_unique<ActorHasPetsThatPassTargetFilterConstraintAtomic>();
+    case WorldActionConstraintType::ActorPassesTargetConstraint:
+        return std::make_unique<ActorPassesTargetConstraintConstraintAtomic>();
+    case WorldActionConstraintType::ActorPassesTargetFilter:
+        return std::make_unique<ActorPassesTargetFilterConstraintAtomic>();
     case WorldActionConstraintType::DamageHasDamageType:
         return std::make_unique<DamageHasDamageTypeConstraintAtomic>();
     case WorldActionConstraintType::DamageHasSourceType:
@@ -97,6 +107,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<ExplicitTriggerEventLabelComparisonConstraintAtomic>();
     case WorldActionConstraintType::FirstSpawnerTeamIndexComparison:
         return std::make_unique<FirstSpawnerTeamIndexComparisonConstraintAtomic>();
+    case WorldActionConstraintType::HasValidTargetsInRadius:
+        return std::make_unique<HasValidTargetsInRadiusConstraintAtomic>();
     case WorldActionConstraintType::InDayState:
         return std::make_unique<InDayStateConstraintAtomic>();
     case WorldActionConstraintType::IsSourceAmplifiedAbilityUse:
@@ -119,7 +131,7 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<OrConstraintAtomic>();
     default:
         // Outside the enumeration, or a kind whose test reads parts of abilities, orders, buffs,
-        // lanes, quests or target filters that the program does not hold yet: treated alike.
+        // lanes or quests that the program does not hold yet: treated alike.
         ASSERT(false);
         return nullptr;
     }

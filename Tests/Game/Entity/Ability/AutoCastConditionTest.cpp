@@ -64,6 +64,9 @@ TEST(AutoCastConditionTest, AConditionReadsOnlyTheFieldsOfItsKind)
         {Type::SatisfiesWorldActionConstraint,
          {"conditionType \"SatisfiesWorldActionConstraint\"", "worldActionConstraint",
           "\tconstraintType \"InDayState\""}},
+        {Type::SatisfiesTargetConstraint,
+         {"conditionType \"SatisfiesTargetConstraint\"", "targetConstraint", "\tconstraintType \"HasTraits\"",
+          "\t\tincludeSuppression true", "\t\ttraitCount 1", "\t\ttrait \"Hero\""}},
         {Type::Not, {"conditionType \"Not\"", "condition", "\tconditionType \"SatisfiesFarmLaneHarass\""}},
         {Type::Or,
          {"conditionType \"Or\"", "conditionA", "\tconditionType \"None\"", "conditionB",
@@ -124,16 +127,26 @@ TEST(AutoCastConditionTest, InnerRecordsAreCreatedWhenMissingAndCopiedWithTheirO
     EXPECT_FALSE(copy == outer);
 }
 
-TEST(AutoCastConditionTest, TheConstraintKindValidatesItsAtomic)
+TEST(AutoCastConditionTest, TheConstraintKindsValidateTheirAtomics)
 {
     ScopedEntitySystems entitySystems;
     WorldActionAbility owner("Owner");
     AutoCastCondition condition = Condition(Type::Or);
     condition.conditionA = std::make_unique<AutoCastCondition>(Condition(Type::SatisfiesWorldActionConstraint));
-    condition.conditionB = std::make_unique<AutoCastCondition>(Condition(Type::None));
+    condition.conditionB = std::make_unique<AutoCastCondition>(Condition(Type::SatisfiesTargetConstraint));
+    TargetConstraint& abilityContext = condition.conditionB->targetConstraint;
+    abilityContext.constraintType = TargetConstraintType::HasUnitAbilityWithContext;
+    abilityContext.hasUnitAbilityWithContext.context = AbilityContext::Emote;
     OutputCapture capture;
     condition.Validate(owner.def);
-    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"atomic != NULL"});
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"atomic != NULL", "context == AbilityContext::Attack || "
+                                                                             "context == AbilityContext::Special"}));
+
+    // Copies and comparisons see the target constraint's fields.
+    AutoCastCondition copy = *condition.conditionB;
+    EXPECT_TRUE(copy == *condition.conditionB);
+    copy.targetConstraint.hasUnitAbilityWithContext.context = AbilityContext::Attack;
+    EXPECT_FALSE(copy == *condition.conditionB);
 }
 
 TEST(AutoCastConditionTest, StanceNames)

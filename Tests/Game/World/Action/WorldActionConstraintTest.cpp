@@ -1,8 +1,13 @@
 #include "Game/World/Action/WorldActionConstraint.h"
 
+#include "Game/Entity/Ability/AbilityEntity.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AndConstraintAtomic.h"
 #include "Game/World/Action/Constraint/DamageHasDamageTypeConstraintAtomic.h"
 #include "Game/World/Action/Constraint/DamageHasSourceTypeConstraintAtomic.h"
@@ -13,6 +18,7 @@
 #include "Game/World/Action/Constraint/EventPhysicsHasStopTypeConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ExplicitTriggerEventLabelComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/FirstSpawnerTeamIndexComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/HasValidTargetsInRadiusConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsSourceAmplifiedAbilityUseConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsTriggerEventAmplifiedAbilityUseConstraintAtomic.h"
 #include "Game/World/Action/Constraint/NotConstraintAtomic.h"
@@ -269,11 +275,10 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 
 TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
 {
-    for (Kind kind : {Kind::AbilityHasContext, Kind::AbilityIsBeingUsed, Kind::AbilityIsPrimaryAbility,
-                      Kind::AbilityComparison, Kind::AbilityLevelComparison, Kind::ActorHasOrder,
-                      Kind::ActorHasPetsThatPassTargetFilter, Kind::ActorIsInSecondActorLane,
-                      Kind::ActorPassesTargetConstraint, Kind::ActorPassesTargetFilter, Kind::AllFiniteTimeActionsDone,
-                      Kind::HasValidTargetsInRadius, Kind::IsQuestActive, Kind::TimeElapsed, static_cast<Kind>(36)})
+    for (Kind kind :
+         {Kind::AbilityHasContext, Kind::AbilityIsBeingUsed, Kind::AbilityIsPrimaryAbility, Kind::AbilityComparison,
+          Kind::AbilityLevelComparison, Kind::ActorHasOrder, Kind::ActorIsInSecondActorLane,
+          Kind::AllFiniteTimeActionsDone, Kind::IsQuestActive, Kind::TimeElapsed, static_cast<Kind>(36)})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         OutputCapture capture;
@@ -462,5 +467,210 @@ TEST_F(WorldActionConstraintWorldTest, DistanceBetweenActorsAndTheLiveTeamReadTh
     EXPECT_TRUE(team.Evaluate(params, nullptr, nullptr));
     params.firstSpawner = a;
     EXPECT_FALSE(team.Evaluate(params, nullptr, nullptr));
+}
+// An ability definition of the ability kind with its proxy, whose custom filter 0 takes living
+// enemy minions of the params' side.
+struct FilterAbility
+{
+    FilterAbility()
+    {
+        def.entityType = EntityType::Ability;
+        def.entityDefId.SetName("Ability_Filters");
+        def.proxyEntity = &proxy;
+        TargetFilter& custom =
+            def.iAbilityDef.targetFilters[static_cast<int32_t>(TargetFilterType::CustomTargetFilter0)];
+        custom.isValid = true;
+        custom.objects.PushBack(UnitTrait::Minion);
+        custom.ownership.PushBack(TargetFilterOwnership::Enemy);
+        custom.constraints.PushBack(TargetConstraint(TargetConstraintType::NotDead));
+    }
+    // A Fixed table of value at every level.
+    void SetFixed(Value type, float value)
+    {
+        WorldActionValueTable& table = def.iAbilityDef.valueTables[static_cast<int32_t>(type)];
+        table = WorldActionValueTable();
+        table.InitFixed(value);
+    }
+
+    AbilityEntityDef def;
+    AbilityEntity proxy{&def};
+};
+
+// A minion of team 0 at the origin aims; enemy minions stand 3 and 20 metres away on x.
+class TargetFilterConstraintTest : public WorldActionConstraintWorldTest
+{
+protected:
+    TargetFilterConstraintTest()
+    {
+        origin = CreateUnitAt("Minion_Fenguard", 0, 0.0f);
+        near = CreateUnitAt("Minion_Fenguard", 1, 3.0f);
+        far = CreateUnitAt("Minion_Reedslinger", 1, 20.0f);
+        params.world = &world;
+        params.firstSpawner = origin;
+        params.currentSpawner = origin;
+        params.ownershipUnitOwnership = Ownership(0, -1);
+        params.proxySourceAbility = &ability.proxy;
+        params.target = near;
+    }
+
+    Entity* CreateUnitAt(const char* name, int32_t teamIndex, float x, int32_t playerIndex = -1)
+    {
+        CreateUnitParams create(Proxy(name), Vector3(x, 0.0f, 0.0f), Matrix33());
+        create.teamIndex = teamIndex;
+        create.playerIndex = playerIndex;
+        World::RandModifiableScope simulating(world);
+        return world.Entities().CreateUnit(create);
+    }
+
+    bool Evaluate(const WorldActionConstraint& constraint, Entity* secondary = nullptr)
+    {
+        World::RandModifiableScope simulating(world);
+        return constraint.Evaluate(params, nullptr, secondary);
+    }
+
+    FilterAbility ability;
+    WorldActionParams params;
+    Entity* origin = nullptr;
+    Entity* near = nullptr;
+    Entity* far = nullptr;
+};
+
+TEST_F(TargetFilterConstraintTest, AnActorPassesTheSourceAbilitysFilterOrConstraint)
+{
+    ASSERT_NE(origin, nullptr);
+    ASSERT_NE(near, nullptr);
+    struct Case
+    {
+        const char* name;
+        Actor actor;
+        TargetFilterType filter;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"an enemy minion", Actor::Target, TargetFilterType::EnemyMinions, true},
+        {"not friendly", Actor::Target, TargetFilterType::FriendlyMinions, false},
+        {"the spawner itself is friendly", Actor::CurrentSpawner, TargetFilterType::FriendlyMinions, true},
+        {"the custom filter read from data", Actor::Target, TargetFilterType::CustomTargetFilter0, true},
+        {"a custom filter the data left unset", Actor::Target, TargetFilterType::CustomTargetFilter1, false},
+        {"no entity", Actor::Primary, TargetFilterType::EnemyMinions, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        WorldActionConstraint constraint;
+        constraint.SetType(Kind::ActorPassesTargetFilter);
+        As<ActorPassesTargetFilterConstraintAtomic>(constraint).actor = each.actor;
+        As<ActorPassesTargetFilterConstraintAtomic>(constraint).targetFilterValue = each.filter;
+        OutputCapture capture;
+        EXPECT_EQ(Evaluate(constraint), each.expected);
+        EXPECT_TRUE(capture.IsClean());
+        ExpectRoundTrip(constraint);
+    }
+
+    // The target constraint aims from the call's secondary entity.
+    WorldActionConstraint passes;
+    passes.SetType(Kind::ActorPassesTargetConstraint);
+    auto& atomic = As<ActorPassesTargetConstraintConstraintAtomic>(passes);
+    atomic.actor = Actor::Target;
+    atomic.targetConstraint = TargetConstraint(TargetConstraintType::NotSelf);
+    EXPECT_TRUE(Evaluate(passes, origin));
+    EXPECT_FALSE(Evaluate(passes, near));
+    atomic.targetConstraint = TargetConstraint(TargetConstraintType::HasNoTeam);
+    EXPECT_FALSE(Evaluate(passes));
+    ExpectRoundTrip(passes);
+    EXPECT_NE(
+        RoundTrip::Write(RoundTrip::Form::Text, passes).find("\ttargetConstraint\r\n\t\tconstraintType \"HasNoTeam\""),
+        std::string::npos);
+
+    // A source ability of another kind has no filters: reported, and false.
+    WorldActionAbility plain("Plain");
+    params.proxySourceAbility = &plain.proxy;
+    WorldActionConstraint filter;
+    filter.SetType(Kind::ActorPassesTargetFilter);
+    As<ActorPassesTargetFilterConstraintAtomic>(filter).actor = Actor::Target;
+    As<ActorPassesTargetFilterConstraintAtomic>(filter).targetFilterValue = TargetFilterType::EnemyMinions;
+    OutputCapture capture;
+    EXPECT_FALSE(Evaluate(filter));
+    EXPECT_EQ(capture.Asserts().size(), 1u);
+}
+
+TEST_F(TargetFilterConstraintTest, PetsOfTheActorsPlayerArePassedInTurn)
+{
+    Entity* player = AddPlayer(2, 1);
+    Entity* owned = CreateUnitAt("Minion_Reedslinger", 1, 10.0f, 2);
+    Entity* pet = CreateUnitAt("Minion_Fenguard", 1, 12.0f, 2);
+    ASSERT_NE(pet, nullptr);
+    IUnitDef& petDef = *pet->IUnit()->Def();
+    petDef.pet.isPet = true;
+    player->IPlayer()->pets.AttachUnit(player, pet);
+    petDef.pet.isPet = false;
+    ASSERT_EQ(player->IPlayer()->pets.Count(), 1);
+
+    WorldActionConstraint constraint;
+    constraint.SetType(Kind::ActorHasPetsThatPassTargetFilter);
+    auto& atomic = As<ActorHasPetsThatPassTargetFilterConstraintAtomic>(constraint);
+    atomic.petsOwnerActor = Actor::Target;
+    atomic.targetFilterValue = TargetFilterType::EnemyMinions;
+    params.target = owned;
+    EXPECT_TRUE(Evaluate(constraint));
+    atomic.targetFilterValue = TargetFilterType::EnemyHeroes;
+    EXPECT_FALSE(Evaluate(constraint)) << "the pet is no hero";
+    atomic.targetFilterValue = TargetFilterType::EnemyMinions;
+    params.target = far;
+    EXPECT_FALSE(Evaluate(constraint)) << "no player owns the actor";
+    ExpectRoundTrip(constraint);
+}
+
+TEST_F(TargetFilterConstraintTest, TargetsInRadiusAreCountedDownToTheNumberAsked)
+{
+    struct Case
+    {
+        float radius;
+        float count;
+        bool expected;
+    };
+    const Case cases[] = {
+        {5.0f, 1.0f, true},  {5.0f, 2.0f, false},  {30.0f, 2.0f, true},
+        {30.0f, 2.9f, true}, {30.0f, 0.0f, false}, {30.0f, 3.0f, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << each.radius << " " << each.count);
+        ability.SetFixed(Value::Radius1, each.radius);
+        ability.SetFixed(Value::Range1, each.count);
+        WorldActionConstraint constraint;
+        constraint.SetType(Kind::HasValidTargetsInRadius);
+        auto& atomic = As<HasValidTargetsInRadiusConstraintAtomic>(constraint);
+        atomic.originActor = Actor::CurrentSpawner;
+        atomic.targetFilterValue = TargetFilterType::EnemyMinions;
+        atomic.radiusValue = Value::Radius1;
+        atomic.targetCountValue = Value::Range1;
+        OutputCapture capture;
+        EXPECT_EQ(Evaluate(constraint), each.expected);
+        EXPECT_TRUE(capture.IsClean());
+    }
+
+    // The kinds that name a filter answer for it; the radius kind for its radius too, also inside
+    // And.
+    WorldActionConstraint both;
+    both.SetType(Kind::And);
+    auto& list = As<AndConstraintAtomic>(both);
+    list.constraints.PushBack().SetType(Kind::ActorPassesTargetFilter);
+    As<ActorPassesTargetFilterConstraintAtomic>(list.constraints[0]).targetFilterValue =
+        TargetFilterType::NeutralMinions;
+    list.constraints.PushBack().SetType(Kind::HasValidTargetsInRadius);
+    As<HasValidTargetsInRadiusConstraintAtomic>(list.constraints[1]).radiusValue = Value::Radius1;
+    WorldActionPropertyQuery filterQuery;
+    both.QueryProperty(filterQuery, WorldActionProperty::TargetFilter);
+    EXPECT_TRUE(filterQuery.found);
+    EXPECT_EQ(filterQuery.secondaryValue, TargetFilterType::NeutralMinions);
+    WorldActionPropertyQuery radiusQuery;
+    both.QueryProperty(radiusQuery, WorldActionProperty::Radius);
+    EXPECT_TRUE(radiusQuery.found);
+    EXPECT_EQ(radiusQuery.value, Value::Radius1);
+    WorldActionPropertyQuery durationQuery;
+    both.QueryProperty(durationQuery, WorldActionProperty::Duration);
+    EXPECT_FALSE(durationQuery.found);
+    EXPECT_TRUE(both.IsValidForAbilityConstraint());
 }
 } // namespace
