@@ -3,6 +3,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
@@ -44,6 +45,14 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
         return unit.ownership.GetPlayer() != nullptr;
     case TargetConstraintType::NotPlayerOwned:
         return unit.ownership.GetPlayer() == nullptr;
+    case TargetConstraintType::IsPet:
+        return unit.pet.Player() != nullptr;
+    case TargetConstraintType::PlayerOwnerAvatarIsHero:
+    {
+        const Entity* owner = unit.ownership.GetPlayer();
+        const IPlayer* player = owner != nullptr ? owner->IPlayer() : nullptr;
+        return player != nullptr && player->avatar.Hero() != nullptr;
+    }
     case TargetConstraintType::TargeterIsFacingUnit:
     {
         const IUnit* targetterUnit = targetter != nullptr ? targetter->IUnit() : nullptr;
@@ -68,10 +77,8 @@ bool UnitStateConstraintAtomic::ReadsMissingUnitPart() const
     case TargetConstraintType::HasNoCreepCamp:
     case TargetConstraintType::HasEverSpawnedCreepCamp:
     case TargetConstraintType::HasNoOrders:
-    case TargetConstraintType::IsPet:
     case TargetConstraintType::IsWaveUnit:
     case TargetConstraintType::IsValidCaptureTarget:
-    case TargetConstraintType::PlayerOwnerAvatarIsHero:
         return true;
     default:
         return false;

@@ -1,7 +1,7 @@
 // The kinds without fields: tests of the candidate's state (dead, team, detection, grass, owner,
-// facing) that differ only in what they read and the feedback they give. Kinds whose state lives
-// in unit parts the program does not hold yet (creep camps, orders, pets, waves, captures, the
-// owner's hero) are reported and never satisfied.
+// pet, the owner's hero, facing) that differ only in what they read and the feedback they give.
+// Kinds whose state lives in unit parts the program does not hold yet (creep camps, orders, waves,
+// captures) are reported and never satisfied.
 #pragma once
 
 #include "Game/Entity/Target/TargetConstraintAtomic.h"

@@ -1,6 +1,7 @@
 #include "Game/Entity/Target/TargetConstraint.h"
 
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
@@ -275,10 +276,8 @@ TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverS
         {Kind::IsUsingAbilitySetWithIndex, Feedback::Invalid},
         {Kind::HasSkinWithGroupName, Feedback::Invalid},
         {Kind::HasSkinWithIndex, Feedback::Invalid},
-        {Kind::IsPet, Feedback::TargetConstraintFailedIsPet},
         {Kind::IsWaveUnit, Feedback::TargetConstraintFailedIsWaveUnit},
         {Kind::IsValidCaptureTarget, Feedback::TargetConstraintFailedInvalidCaptureTarget},
-        {Kind::PlayerOwnerAvatarIsHero, Feedback::TargetConstraintFailedPlayerOwnerAvatarIsHero},
     };
     for (const auto& [kind, feedback] : kinds)
     {
@@ -293,6 +292,46 @@ TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverS
         EXPECT_EQ(result.inputFeedbackId, feedback);
         EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kUnitPartMissing});
     }
+}
+
+TEST_F(TargetConstraintTest, PetsAndTheOwnersHeroAreReadFromThePlayers)
+{
+    Entity* owner = AddPlayer(2, 0);
+    Entity* pet = CreateUnit("Minion_Fenguard", 2);
+    ASSERT_NE(pet, nullptr);
+    const TargetConstraint isPet(Kind::IsPet);
+    const TargetConstraint ownerHasHero(Kind::PlayerOwnerAvatarIsHero);
+    const auto answer = [this](const TargetConstraint& constraint, Entity* candidate) {
+        const TargetConstraintResult result = constraint.IsSatisfied(params, candidate, targetter);
+        // Each kind's feedback comes exactly with a failure.
+        EXPECT_EQ(result.inputFeedbackId == Feedback::Invalid, result.isSatisfied)
+            << ToString(constraint.constraintType);
+        return result.isSatisfied;
+    };
+    OutputCapture capture;
+    EXPECT_FALSE(answer(isPet, pet)) << "owned, not yet a pet";
+    EXPECT_FALSE(answer(ownerHasHero, pet)) << "the owner has no hero yet";
+
+    IUnitDef& petDef = *pet->IUnit()->Def();
+    petDef.pet.isPet = true;
+    owner->IPlayer()->pets.AttachUnit(owner, pet);
+    petDef.pet.isPet = false;
+    EXPECT_TRUE(answer(isPet, pet));
+    EXPECT_FALSE(answer(isPet, target));
+    EXPECT_EQ(Evaluate(isPet).inputFeedbackId, Feedback::TargetConstraintFailedIsPet);
+
+    EntityDefId heroDefId;
+    heroDefId.SetName("Hero_Marrowind");
+    {
+        World::RandModifiableScope simulating(world);
+        owner->IPlayer()->avatar.SpawnHero(heroDefId, EntityDefId());
+    }
+    ASSERT_NE(owner->IPlayer()->avatar.Hero(), nullptr);
+    EXPECT_TRUE(answer(ownerHasHero, pet));
+    EXPECT_TRUE(answer(ownerHasHero, owner->IPlayer()->avatar.Hero()));
+    EXPECT_FALSE(answer(ownerHasHero, target)) << "no owner";
+    EXPECT_EQ(Evaluate(ownerHasHero).inputFeedbackId, Feedback::TargetConstraintFailedPlayerOwnerAvatarIsHero);
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(TargetConstraintRecordTest, ARecordReadsOnlyTheFieldsOfItsKindInOrder)
