@@ -225,15 +225,10 @@ void UnitDeath::CountHeroKill(Entity* killerPlayer)
 {
     if (killerPlayer == nullptr)
         return;
+    // The avatar counts the streak and the multi kill and raises their best values itself.
     PlayerAvatar& avatar = killerPlayer->IPlayer()->avatar;
-    WorldStatistics& statistics = thisEntity->World()->Statistics();
-    const int32_t killerIndex = killerPlayer->IPlayer()->playerIndex;
     avatar.OnHeroKillOrDeath(true);
-    statistics.RaisePlayerValue(WorldStatisticType::LargestKillStreak, killerIndex,
-                                static_cast<float>(avatar.KillStreak()));
     avatar.OnHeroKill(thisEntity);
-    statistics.RaisePlayerValue(WorldStatisticType::LargestHeroMultiKill, killerIndex,
-                                static_cast<float>(avatar.HeroMultiKill()));
 }
 
 void UnitDeath::TakeFollowersAlong()

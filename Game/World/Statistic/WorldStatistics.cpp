@@ -291,14 +291,10 @@ void WorldStatistics::CountDeath(const WorldCombatLogEvent& event)
     {
         if (isHero)
         {
+            // The avatar counts the death streak and raises its best value.
             Entity* player = deadUnit->IUnit()->ownership.GetPlayer();
             if (player != nullptr)
-            {
-                PlayerAvatar& avatar = player->IPlayer()->avatar;
-                avatar.OnHeroKillOrDeath(false);
-                RaisePlayerValue(WorldStatisticType::LargestDeathStreak, deadOwner,
-                                 static_cast<float>(avatar.DeathStreak()));
-            }
+                player->IPlayer()->avatar.OnHeroKillOrDeath(false);
             AddToPlayer(WorldStatisticType::HeroDeaths, deadOwner, 1.0f);
         }
         else if (isMinion)

@@ -4,6 +4,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/FightingSteps.h"
@@ -109,6 +110,41 @@ TEST_F(UnitDeathTest, AUnitThatCannotDieCreditsItsFirstWouldBeKillerWhenMadeDead
     EXPECT_EQ(deaths[0]._source, hero);
     EXPECT_EQ(deaths[0]._deathType, DeathType::MadeDeadByBuffOverrideCannotDie);
     EXPECT_EQ(events.deaths, std::vector<Entity*>{minion});
+}
+
+TEST_F(UnitDeathTest, HeroKillsRaiseTheBestStreaksAndMultiKillOnce)
+{
+    const auto heroPlayer = [this](int32_t playerIndex, int32_t teamIndex) {
+        PlayerSlot seat;
+        seat._coreState.teamIndex = teamIndex;
+        SeatHuman(seat, "Seat");
+        seat._heroState._heroDefId.SetName("Hero_Marrowind");
+        World::RandModifiableScope simulating(world);
+        return world.Entities().CreatePlayer(playerIndex, seat);
+    };
+    Entity* killer = heroPlayer(3, 1);
+    Entity* first = heroPlayer(0, 0);
+    Entity* second = heroPlayer(1, 0);
+    Entity* killerHero = killer->IPlayer()->avatar.Hero();
+    ASSERT_NE(killerHero, nullptr);
+    world.SetTick(500);
+    for (Entity* victim : {first, second})
+    {
+        World::RandModifiableScope simulating(world);
+        DeathOf(victim->IPlayer()->avatar.Hero())
+            .MakeDead(DeathType::NoHitPoints, killerHero, -1, DamageInfo(), nullptr, nullptr);
+    }
+    // The deaths are counted where the tick processes them.
+    RunTick(world);
+    const WorldStatistics& statistics = world.Statistics();
+    EXPECT_EQ(killer->IPlayer()->avatar.KillStreak(), 2);
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::LargestKillStreak), 2.0f);
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::LargestHeroMultiKill), 2.0f);
+    EXPECT_EQ(statistics.GetPlayerValue(3, WorldStatisticType::LargestDeathStreak), 0.0f);
+    EXPECT_EQ(first->IPlayer()->avatar.DeathStreak(), 1);
+    EXPECT_EQ(statistics.GetPlayerValue(0, WorldStatisticType::LargestDeathStreak), 1.0f);
+    EXPECT_EQ(statistics.GetPlayerValue(1, WorldStatisticType::LargestDeathStreak), 1.0f);
+    EXPECT_EQ(statistics.GetPlayerValue(0, WorldStatisticType::LargestKillStreak), 0.0f);
 }
 
 TEST_F(UnitDeathTest, ALifetimeOfFiveFromTimeTenEndsAtFifteen)
