@@ -35,6 +35,7 @@
 #include "CorePlatform/Curl/CurlWorkerStatus.h"
 #include "CorePlatform/Posix/SendState.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
+#include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/CommandId.h"
 #include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
@@ -405,6 +406,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(InputFeedbackId),
         TABLE(WorldClientAlertType),
         TABLE(CombatLogEventKind),
+        TABLE(CommandClickEffect),
     };
     return kTables;
 }

@@ -1,5 +1,8 @@
 #include "Game/Command/Type/HeroAttackPositionCommand.h"
 
+#include "Core/Debug/ProfilerScope.h"
+#include "Game/Command/Type/HeroCommandOrders.h"
+
 void HeroAttackPositionCommand::Read(Archive& archive)
 {
     archive.ReadFloat("x", x);
@@ -14,8 +17,24 @@ void HeroAttackPositionCommand::Write(Archive& archive)
     archive.WriteBool("isInputTypeHold", isInputTypeHold);
 }
 
-void HeroAttackPositionCommand::Execute(World&, int32_t)
+void HeroAttackPositionCommand::Execute(World& world, int32_t playerIndex)
 {
+    ProfilerScope profilerScope("HeroAttackPositionCommand::Execute");
+    Entity* hero = HeroCommandOrders::GetPlayerHero(world, playerIndex);
+    if (hero == nullptr)
+        return;
+    OrderParams params = HeroCommandOrders::GroundMoveOrder(world, *hero, x, z, OrderParams::kAttackMoveAll);
+    // Queued, yet it stops what the hero was doing: it takes the place of the current orders.
+    params.SetIsQueued(true);
+    params.forceAttemptStopAllOrders = true;
+    HeroCommandOrders::AddOrder(*hero, params);
+}
+
+void HeroAttackPositionCommand::OnExecutedByActivePlayer(World& world, int32_t playerIndex)
+{
+    if (!isInputTypeHold)
+        HeroCommandOrders::ShowGroundClick(world, playerIndex, x, z, CommandClickEffect::AttackedPosition,
+                                           UnitDialogType::AttackCommand);
 }
 
 bool HeroAttackPositionCommand::IsHeroControlCommand(World&, int32_t)

@@ -16,7 +16,10 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // An attack-move to the ground point under (x, z).
     void Execute(World& world, int32_t playerIndex) override;
+    // The attack-move effect and the hero's voice line, unless the button is held.
+    void OnExecutedByActivePlayer(World& world, int32_t playerIndex) override;
     // Always at the controls.
     bool IsHeroControlCommand(World& world, int32_t playerIndex) override;
 

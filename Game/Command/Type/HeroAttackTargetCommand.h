@@ -17,7 +17,10 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // An attack on the unit of targetId, when the hero's side sees it.
     void Execute(World& world, int32_t playerIndex) override;
+    // The effect on the unit and the hero's voice line aimed at it, unless the button is held.
+    void OnExecutedByActivePlayer(World& world, int32_t playerIndex) override;
     // Always at the controls.
     bool IsHeroControlCommand(World& world, int32_t playerIndex) override;
 

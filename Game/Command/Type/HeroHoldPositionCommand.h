@@ -16,5 +16,6 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The hero holds its position in place of its orders.
     void Execute(World& world, int32_t playerIndex) override;
 };

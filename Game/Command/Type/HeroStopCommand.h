@@ -16,5 +16,6 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The hero's orders stop and its AI holds still; the player's pets stop attacking.
     void Execute(World& world, int32_t playerIndex) override;
 };

@@ -18,6 +18,7 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // Each listed unit the player controls goes to pick up the target, when its side sees it.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityIdList sourceIds;

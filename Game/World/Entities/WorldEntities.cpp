@@ -404,6 +404,14 @@ Entity* WorldEntities::FindControllableEntity(int32_t playerIndex, int32_t id, E
     case EntityType::Player:
         isControllable = entity->IPlayer() != nullptr && entity->IPlayer()->playerIndex == playerIndex;
         break;
+    case EntityType::Unit:
+    {
+        // Of the units, a player controls its hero alone.
+        const bool isSeat = playerIndex >= 0 && playerIndex < WorldPlayers::kMaxPlayerCount;
+        const Entity* player = isSeat ? world->Players().GetPlayer(playerIndex) : nullptr;
+        isControllable = player != nullptr && player->IPlayer()->avatar.Hero() == entity;
+        break;
+    }
     default:
         ASSERT(false);
         break;

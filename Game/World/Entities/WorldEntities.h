@@ -84,8 +84,9 @@ public:
     Entity* FindEntity(int32_t id, EntityType entityType) const;
     // The entities of the kind found for the ids, in the order of the ids; ids without one are skipped.
     EntityList FindEntities(const EntityIdList& ids, EntityType entityType) const;
-    // The entity when the player may control it (a player only itself); null, silently, when no
-    // entity of the kind has the id, else null with a log line.
+    // The entity when the player may control it (a player only itself, a unit only when it is the
+    // player's hero); null, silently, when no entity of the kind has the id, else null with a log
+    // line.
     Entity* FindControllableEntity(int32_t playerIndex, int32_t id, EntityType entityType) const;
 
     const EntityList& EntitiesOfType(EntityType entityType) const

@@ -1,0 +1,91 @@
+// What a new order is to do: one record describes every order, whoever issues it (a player's
+// command, the unit AI, a world action, a script, physics, a spawn or a quest). The set-up
+// operations fill a freshly constructed record. Entity fields are references
+// into the world, never owned.
+#pragma once
+
+#include "Core/Math/Vector3.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Order/OrderEnums.h"
+#include "Game/Entity/Unit/Movement/UnitMovePhysicsEnums.h"
+
+#include <cstdint>
+
+class Entity;
+
+class OrderParams : public Checksummable
+{
+public:
+    // attackMoveType: a plain move; the owner may auto-attack all the way; the owner may
+    // auto-attack once the destination lies within its derived movement radius.
+    static constexpr int32_t kAttackMoveNone = 0;
+    static constexpr int32_t kAttackMoveAll = 1;
+    static constexpr int32_t kAttackMoveNearDestination = 2;
+
+    // A move to target: to its boundary when its movement definition asks for it, else to its
+    // position. Asserts a target.
+    void SetupMoveToEntity(OrderSourceType source, const Entity& owner, Entity* target, int32_t attackMove,
+                           const Vector3& offset);
+    void SetupMoveToPosition(OrderSourceType source, const Entity& owner, const Vector3& position, int32_t attackMove,
+                             const Vector3& offset);
+    // What every set-up does first: the AI flags by the source, and whether the owner may walk into
+    // casting range (it must be able to move in lines, suppression aside).
+    void InitCommon(const Entity& owner, OrderSourceType source);
+
+    // An order is either queued behind the others or added in front of them, never both: setting
+    // one while the other is set reports "!isQueued || !shouldAddInFront".
+    void SetIsQueued(bool queued);
+    void SetShouldAddInFront(bool inFront);
+    bool IsQueued() const { return isQueued; }
+    bool ShouldAddInFront() const { return shouldAddInFront; }
+
+    // The sum of every field: booleans as 0 or 1, enumerations and integers by value, entity
+    // references by id (0 for none), floats and vectors by the Fletcher-32 of their words, the
+    // structure definition by its own checksum.
+    void GetChecksum(int32_t& checksum) const override;
+
+    OrderType orderType = OrderType::Invalid;
+    bool forceAttemptStopAllOrders = false;
+    OrderSourceType sourceType = OrderSourceType::Invalid;
+    Entity* targetEntity = nullptr;
+    // For MoveInDirection the direction, a unit vector.
+    Vector3 targetPosition;
+    // The largest distance between two target positions for a new order to repeat a running one.
+    float duplicateTargetPositionTolerence = 0.0f;
+    UnitMovePhysicsMoveType moveType = UnitMovePhysicsMoveType::Invalid;
+    int32_t attackMoveType = kAttackMoveNone;
+    bool hasfollowTarget = false;
+    float arrivalDistance = 0.0f;
+    bool avoidTowers = false;
+    bool ignoreIfDuplicateLastOrder = false;
+    bool ignoreOffsetInDuplicateOrderParams = false;
+    Entity* ability = nullptr;
+    bool canMoveToGetInCastingRange = true;
+    bool canCastToBestPositionIfNotInCastingRange = false;
+    // The buff that issued the order, which alone stops it.
+    Entity* buff = nullptr;
+    Entity* player = nullptr;
+    EntityDefId structureDefId;
+    float leashRange = 0.0f;
+    float directionChangeMaxInterval = 0.0f;
+    AbilitySmartCastTarget smartCastTarget = AbilitySmartCastTarget::Invalid;
+    int32_t pointGroupIndex = -1;
+    bool reversePointGroupOrder = false;
+    Vector3 pointForward;
+    // Added to move destinations: the unit's place in a formation.
+    Vector3 pointOffset;
+    Entity* lastKnownAttackTarget = nullptr;
+    // The unit AI leaves the unit alone while the order runs.
+    bool blocksAi = true;
+    bool canUseAbilityFSMMoveToLastKnownTargetPosition = false;
+    bool canUpdatePriorityAutoAttackTarget = false;
+    bool canUpdateShouldUnitMoveToAttack = false;
+    bool ignoreAutoAttackHeroes = false;
+    bool canMoveToUndetectedTargets = false;
+
+private:
+    bool isQueued = false;
+    bool shouldAddInFront = false;
+};
