@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the places of the world package Highmoor: its world points
 ("WorldPoints.worldPoints"), its point groups ("WorldPointGroups.worldPointGroups"),
-its placed entities ("WorldMetaEntities.worldMetaEntities") and its placed polygons
+its placed entities ("WorldMetaEntities.worldMetaEntities": per side a keep, a shop keeper, two
+towers and the gate at the base's entrance) and its placed polygons
 ("WorldPolygons.worldPolygons"), text archives laid out on the terrain of
 make-terrain.py: the two bases in opposite corners and one lane along the diagonal
 between them. Team 1's side mirrors team 0's through the map's centre. The polygons
@@ -130,6 +131,9 @@ def meta_entities():
         # Two towers beside the lane, the outer one first.
         for x, z in ((49, 45), (31, 27)):
             entities.append(dict(def_id="Tower_Highmoor", team=team, position=side(team, x, z), lane=0, group=LANE_GROUP))
+    # Each base's gate stands where the lane leaves the base's stone and opens for its own side.
+    for team in (0, 1):
+        entities.append(dict(def_id="Gate_Highmoor", team=team, position=side(team, 23, 23)))
     lines = ["metaEntityCount %d" % len(entities)]
     for uid, entity in enumerate(entities, start=1):
         lines += meta_entity(uid, **entity)

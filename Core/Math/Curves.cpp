@@ -32,3 +32,17 @@ Vector3 QuadraticBezier(const Vector3& P0, const Vector3& P1, const Vector3& P2,
     return Vector3((P0.x * a + P1.x * b) + P2.x * c, (P0.y * a + P1.y * b) + P2.y * c,
                    (P0.z * a + P1.z * b) + P2.z * c);
 }
+
+float QuadraticBezierLength(const Vector3& P0, const Vector3& P1, const Vector3& P2)
+{
+    constexpr int kChordCount = 10;
+    float length = 0.0f;
+    Vector3 previous = P0;
+    for (int i = 1; i <= kChordCount; ++i)
+    {
+        const Vector3 next = QuadraticBezier(P0, P1, P2, Rounded(static_cast<double>(i) / kChordCount));
+        length += Vector3::Distance(previous, next);
+        previous = next;
+    }
+    return length;
+}

@@ -9,3 +9,5 @@
 Vector3 CatmullRom(const Vector3& P0, const Vector3& P1, const Vector3& P2, const Vector3& P3, float t);
 // The quadratic Bezier point from P0 (t = 0) through control P1 to P2 (t = 1).
 Vector3 QuadraticBezier(const Vector3& P0, const Vector3& P1, const Vector3& P2, float t);
+// The length of that Bezier measured by ten chords, from t = 0 through 0.1, 0.2, ... to 1.
+float QuadraticBezierLength(const Vector3& P0, const Vector3& P1, const Vector3& P2);

@@ -85,7 +85,51 @@ void WorldPhysics::UpdateUnits(EntityList& units, float dt)
     step.tick = world->GetTick();
     step.time = world->GetTimeSeconds();
     for (EntityList::Iterator i = units.Begin(); i != units.End(); ++i)
-        (*i)->IUnit()->movePhysics.Update(step);
+    {
+        IUnit& unit = *(*i)->IUnit();
+        if (unit.eventPhysics.IsActive())
+            unit.eventPhysics.Update(step);
+        else if (!StartFreeFallIfAboveGround(**i))
+            unit.movePhysics.Update(step);
+    }
+}
+
+bool WorldPhysics::StartFreeFallIfAboveGround(Entity& unit)
+{
+    const Vector3& position = unit.IUnit()->basis.Basis().position;
+    const Vector3 ground = unit.World()->GetTerrainPropSurfaceForPhysics().GetGroundPosition(position.x, position.z);
+    if (!(position.y - ground.y > kFreeFallHeight))
+        return false;
+    UnitEventPhysicsParams fall;
+    fall.eventType = UnitEventPhysicsEventType::FreeFall;
+    fall.physicsSourceUnit = &unit;
+    fall.speed = kFreeFallSpeed;
+    fall.stopDelay = kFreeFallStopDelay;
+    fall.collisionType = UnitEventPhysicsCollisionType::Standard;
+    fall.collideWithType = UnitEventPhysicsCollideWithType::Standard;
+    fall.stopAbilityUseLevel = 0;
+    unit.IUnit()->eventPhysics.Start(fall);
+    return unit.IUnit()->eventPhysics.IsActive();
+}
+
+void WorldPhysics::StopEventPhysicsFromSource(Entity* source)
+{
+    // Each stop leaves the list: the walk starts over until no such unit is left.
+    bool stopped = true;
+    while (stopped)
+    {
+        stopped = false;
+        for (EntityList::Iterator i = eventPhysicsUnits.Begin(); i != eventPhysicsUnits.End(); ++i)
+        {
+            UnitEventPhysics& physics = (*i)->IUnit()->eventPhysics;
+            if (*i != source && physics.IsActive() && physics.GetParams().physicsSourceUnit == source)
+            {
+                physics.Stop(UnitEventPhysicsStopType::TargetDisjoined);
+                stopped = true;
+                break;
+            }
+        }
+    }
 }
 
 void WorldPhysics::EndRate(EntityList& units, bool isFast, const char* collisionScope, const char* endScope,
@@ -141,7 +185,10 @@ void WorldPhysics::RemoveUnit(Entity* unit)
         {
         }
     }
-    // Every unit of eventPhysicsUnits forgets the unit in its hit list and references here.
+    // The physics from the unit end; the others forget it in their references and hit lists.
+    StopEventPhysicsFromSource(unit);
+    for (EntityList::Iterator i = eventPhysicsUnits.Begin(); i != eventPhysicsUnits.End(); ++i)
+        (*i)->IUnit()->eventPhysics.ClearReferencesTo(unit);
     ASSERT(!skillShotCollisionUnits.Contains(unit));
     while (skillShotCollisionUnits.TryRemove(unit))
     {

@@ -27,6 +27,10 @@ public:
     static constexpr int32_t kSlowStepPeriod = 5;
     static constexpr float kSlowStepSeconds = 0.05f;
     static constexpr float kFastStepSeconds = 0.01f;
+    // Higher than this above the ground, a unit falls.
+    static constexpr float kFreeFallHeight = 0.1f;
+    static constexpr float kFreeFallSpeed = 9.81f;
+    static constexpr float kFreeFallStopDelay = 0.83333f;
 
     explicit WorldPhysics(World* world);
     // Every list is empty by now.
@@ -55,6 +59,9 @@ public:
     void AddEventPhysicsUnit(Entity* unit);
     void RemoveEventPhysicsUnit(Entity* unit);
     void AddSkillShotCollisionUnit(Entity* unit);
+    // Stops with TargetDisjoined the event physics that other units have from source; the source's
+    // own physics goes on.
+    void StopEventPhysicsFromSource(Entity* source);
 
     // Between the bounding shapes of that type: 0 for a unit and itself, negative when they overlap.
     static float DistanceBetweenUnits(const IUnit& a, const IUnit& b, UnitBoundingType boundingType);
@@ -95,6 +102,8 @@ private:
     void EndRate(EntityList& units, bool isFast, const char* collisionScope, const char* endScope,
                  const char* soundScope, float dt);
     void UpdateUnits(EntityList& units, float dt);
+    // A unit in the air starts falling: true when it did.
+    static bool StartFreeFallIfAboveGround(Entity& unit);
     static Entity* FindClosest(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType,
                                bool skipDeeplyOverlapping);
 

@@ -5,6 +5,7 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzInput.h"
 
 #include <cstddef>
@@ -48,4 +49,19 @@ inline std::vector<uint8_t> TakeRecordBytes(FuzzInput& input)
     std::vector<uint8_t> copy(bytes, bytes + size);
     copy.reserve(1);
     return copy;
+}
+
+// Reads a Record from bytes; once isWellFormed accepts what was read, it is a record of its own:
+// its text reads back to the same text.
+template <typename Record, typename IsWellFormed>
+void CheckRecordRoundTrip(bool isText, const std::vector<uint8_t>& bytes, IsWellFormed isWellFormed)
+{
+    Record record;
+    ReadRecord(isText, bytes.data(), bytes.size(), record);
+    if (!isWellFormed(record))
+        return;
+    const std::string text = WriteRecordText(record);
+    Record reread;
+    ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
+    FUZZ_CHECK(WriteRecordText(reread) == text);
 }

@@ -68,15 +68,7 @@ bool IsWellFormed(const WorldMetaEntities& entities)
 template <typename Record>
 void Check(bool isText, const std::vector<uint8_t>& bytes)
 {
-    Record record;
-    ReadRecord(isText, bytes.data(), bytes.size(), record);
-    if (!IsWellFormed(record))
-        return;
-    // What was read is a record of its own: its text reads back to the same text.
-    const std::string text = WriteRecordText(record);
-    Record reread;
-    ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
-    FUZZ_CHECK(WriteRecordText(reread) == text);
+    CheckRecordRoundTrip<Record>(isText, bytes, [](const Record& record) { return IsWellFormed(record); });
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Game/World/World.h"
 
+#include "Game/Entity/Unit/IUnit.h"
 #include "Support/CountingAllocator.h"
 #include "Support/FightingSteps.h"
 #include "Support/HighmoorMatch.h"
@@ -25,14 +26,52 @@ static void WorldChecksum(benchmark::State& state)
 }
 BENCHMARK(WorldChecksum)->Unit(benchmark::kMicrosecond);
 
+namespace
+{
+// The fight's units walk towards the map's centre while they strike, so that they steer round one
+// another: a living unit without a move starts one, a dead unit's move ends.
+class WalkingFightSteps : public FightingSteps
+{
+public:
+    WalkingFightSteps()
+        : FightingSteps(HighmoorMatch::kFightRange)
+    {
+    }
+
+    void UpdateOrders(Entity& unit) override
+    {
+        UnitMovePhysics& move = unit.IUnit()->movePhysics;
+        const bool canWalk = unit.IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear);
+        if (unit.IUnit()->death.IsDead() && move.IsStarted())
+            move.Stop(&unit);
+        else if (canWalk && !unit.IUnit()->death.IsDead() && !move.IsStarted())
+        {
+            UnitMoveParams params;
+            params.moveType = UnitMovePhysicsMoveType::MoveToPosition;
+            params.targetPosition = Vector3(64.0f, 0.0f, 64.0f);
+            move.Start(&unit, params);
+        }
+        FightingSteps::UpdateOrders(unit);
+    }
+
+    static void StopAll(World& world)
+    {
+        const EntityList& units = world.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->movePhysics.Stop(*i);
+    }
+};
+} // namespace
+
 // One tick of the match without commands while its units fight: every unit strikes the nearest
 // living unit of the other side in range, so heroes, minions and towers of both teams take damage,
-// die, dissolve and are released tick after tick. The same ticks are measured every run: the fight
-// from its first blow. Goal: no heap allocation per tick, which
-// "HeapAllocationsPerTick" shows; "UnitsReleased" shows that the fight took place.
+// die, dissolve and are released tick after tick, and the living walk towards the map's centre,
+// avoiding one another. The same ticks are measured every run: the fight from its first blow.
+// Goal: no heap allocation per tick, which "HeapAllocationsPerTick" shows; "UnitsReleased" shows
+// that the fight took place.
 static void WorldTick(benchmark::State& state)
 {
-    FightingSteps steps(HighmoorMatch::kFightRange);
+    WalkingFightSteps steps;
     HighmoorMatch match;
     World& world = match.GetWorld();
     world.Simulation().SetSteps(&steps);
@@ -47,6 +86,7 @@ static void WorldTick(benchmark::State& state)
     state.counters["HeapAllocationsPerTick"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["UnitsReleased"] = static_cast<double>(unitsBefore - world.Entities().Units().Count());
+    WalkingFightSteps::StopAll(world);
     world.Simulation().SetSteps(nullptr);
 }
 BENCHMARK(WorldTick)->Iterations(HighmoorMatch::kFightTicks)->Unit(benchmark::kMicrosecond);

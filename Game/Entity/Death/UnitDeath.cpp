@@ -127,6 +127,7 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
             timeOfDeath = Now();
             world.Simulation().AddDeadUnit(thisEntity, type, damageDealer, damageDealerOwnerIndex, damageInfo,
                                            proxyRootSourceAbility, proxySourceAbility);
+            thisEntity->IUnit()->eventPhysics.Stop(UnitEventPhysicsStopType::MadeDead);
         }
         else
         {

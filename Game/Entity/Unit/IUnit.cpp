@@ -9,6 +9,7 @@
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(thisEntity, def->movePhysics, basis)
+    , eventPhysics(thisEntity)
     , experience(*this, def->experience)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
@@ -16,6 +17,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
     , basis(*this)
+    , gate(thisEntity)
     , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
     , def(def)
@@ -28,7 +30,7 @@ void IUnit::Read(Archive& archive)
 {
     // "mesh" and "render" come first.
     archive.ReadObject("movePhysics", movePhysics);
-    // "eventPhysics".
+    archive.ReadObject("eventPhysics", eventPhysics);
     archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
     archive.ReadObject("detect", detect);
@@ -39,7 +41,8 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("attributes", attributes);
     // "orders".
     archive.ReadObject("basis", basis);
-    // "addons", "ai", "autoCastAi", "gate".
+    // "addons", "ai", "autoCastAi".
+    archive.ReadObject("gate", gate);
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
     // "creep", "creepCamp", "creepCampSpawner", "skins", "captureSource" and "captureTarget".
@@ -58,6 +61,7 @@ void IUnit::Read(Archive& archive)
 void IUnit::Write(Archive& archive)
 {
     archive.WriteObject("movePhysics", movePhysics);
+    archive.WriteObject("eventPhysics", eventPhysics);
     archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
     archive.WriteObject("detect", detect);
@@ -65,6 +69,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("basis", basis);
+    archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
     archive.WriteObject("pet", pet);
@@ -76,10 +81,11 @@ void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
     for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&experience),
-          static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&detect),
-          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
-          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
+         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&eventPhysics),
+          static_cast<const Checksummable*>(&experience), static_cast<const Checksummable*>(&ownership),
+          static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&damage),
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
           static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
           static_cast<const Checksummable*>(&attributes)})
     {
@@ -103,7 +109,9 @@ void IUnit::OnReleased()
     // Then the buffs let go of the world here.
     damage.ClearPendingDamage();
     detect.Release();
-    // Then abilityDetect, effects, eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the
+    // Then abilityDetect and effects let go of the world here.
+    eventPhysics.Stop(UnitEventPhysicsStopType::Released);
+    // Then the floating text, the mesh, orders, the effect hooks, dialog, the
     // creep camp links and abilities let go of the world here, in this order.
 }
 

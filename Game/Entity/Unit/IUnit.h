@@ -23,8 +23,10 @@
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
 #include "Game/Entity/Unit/UnitDetect.h"
+#include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
+#include "Game/Entity/Unit/UnitGate.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
@@ -92,6 +94,7 @@ public:
     void LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange) override;
 
     UnitMovePhysics movePhysics;
+    UnitEventPhysics eventPhysics;
     UnitExperience experience;
     UnitOwnership ownership;
     UnitDetect detect;
@@ -99,6 +102,7 @@ public:
     UnitDeath death;
     UnitTraits traits;
     UnitBasis basis;
+    UnitGate gate;
     UnitScriptFlags script;
     UnitBlendJob blendJob;
     // The player the unit follows as a pet, and as a familiar.

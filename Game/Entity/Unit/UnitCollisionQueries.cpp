@@ -1,5 +1,10 @@
 #include "Game/Entity/Unit/UnitCollisionQueries.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldPhysics.h"
+
 namespace
 {
 const UnitCollisionQueries g_programUnitCollisionQueries;
@@ -7,27 +12,42 @@ const UnitCollisionQueries g_programUnitCollisionQueries;
 
 const UnitCollisionQueries* g_unitCollisionQueries = &g_programUnitCollisionQueries;
 
-bool UnitCollisionQueries::IsEventPhysicsActive(const Entity&) const
+namespace
 {
-    return false;
+bool IsUpdatingSlowCollisions(const Entity& unit)
+{
+    return unit.World()->Physics().IsUpdatingSlowCollisions();
+}
+} // namespace
+
+bool UnitCollisionQueries::IsEventPhysicsActive(const Entity& unit) const
+{
+    return unit.IUnit()->eventPhysics.IsActive();
 }
 
-int32_t UnitCollisionQueries::EventPhysicsCollisionMode(const Entity&) const
+int32_t UnitCollisionQueries::EventPhysicsCollisionMode(const Entity& unit) const
 {
-    return -1;
+    const UnitEventPhysics& physics = unit.IUnit()->eventPhysics;
+    return physics.IsActive() ? static_cast<int32_t>(physics.GetParams().collideWithType) : -1;
 }
 
-int32_t UnitCollisionQueries::EventPhysicsCollisionBehavior(const Entity&) const
+int32_t UnitCollisionQueries::EventPhysicsCollisionBehavior(const Entity& unit) const
 {
-    return -1;
+    const UnitEventPhysics& physics = unit.IUnit()->eventPhysics;
+    return physics.IsActive() ? static_cast<int32_t>(physics.GetParams().collisionType) : -1;
 }
 
-void UnitCollisionQueries::HandleEventPhysicsContact(Entity&, Entity&) const
+void UnitCollisionQueries::HandleEventPhysicsContact(Entity& unit, Entity& other) const
 {
+    unit.IUnit()->eventPhysics.AddCollidedUnit(&other, IsUpdatingSlowCollisions(unit));
 }
 
-void UnitCollisionQueries::HandleSkillShotCollisions(Entity&) const
+void UnitCollisionQueries::HandleSkillShotCollisions(Entity& unit) const
 {
+    // A skill shot stopped after its contacts has nothing left to tell.
+    UnitEventPhysics& physics = unit.IUnit()->eventPhysics;
+    if (physics.IsSkillShot())
+        physics.UpdateCollidedUnits(IsUpdatingSlowCollisions(unit));
 }
 
 bool UnitCollisionQueries::HasCurrentOrder(const Entity&) const

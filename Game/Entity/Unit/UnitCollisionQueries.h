@@ -1,6 +1,6 @@
-// What unit collisions ask of a unit's event physics and orders. Those parts answer once they join
-// the program; until then no unit's event physics is running and no unit has an order, so no unit
-// is busy or follows another.
+// What unit collisions ask of a unit's event physics and orders. The event physics answer for
+// themselves; the orders answer once they join the program, until then no unit has an order, so no
+// unit is busy or follows another.
 #pragma once
 
 #include <cstdint>

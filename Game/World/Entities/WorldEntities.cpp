@@ -276,7 +276,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
-    // Every unit's AI, gate, orders and creep camp drop the unit here.
+    // Every unit's AI, orders and creep camp drop the unit here.
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
@@ -284,6 +284,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         IUnit& other = *(*i)->IUnit();
         other.death.ClearReferencesTo(unit);
         other.movePhysics.ClearReferencesTo(unit);
+        other.gate.RemoveEntity(unit);
         // The wave, capture source and buffs of every unit drop the unit here.
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);

@@ -66,8 +66,9 @@ void ComponentSimulationSteps::UpdateNearbyUnits(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateGate(Entity&)
+void ComponentSimulationSteps::UpdateGate(Entity& unit)
 {
+    unit.IUnit()->gate.Update();
 }
 
 void ComponentSimulationSteps::UpdateCreepCamp(Entity&)

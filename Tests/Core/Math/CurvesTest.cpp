@@ -29,3 +29,16 @@ TEST(CurvesTest, QuadraticBezier)
     EXPECT_TRUE(middle.IsEqual(Vector3((kP1.x + 2.0f * kP2.x + kP3.x) / 4.0f, (kP1.y + 2.0f * kP2.y + kP3.y) / 4.0f,
                                        (kP1.z + 2.0f * kP2.z + kP3.z) / 4.0f)));
 }
+
+TEST(CurvesTest, QuadraticBezierLengthSumsTenChords)
+{
+    // A straight Bezier is measured exactly; a bent one by chords that cut its corners.
+    EXPECT_FLOAT_EQ(10.0f, QuadraticBezierLength(kP0, Vector3(5.0f, 0.0f, 0.0f), Vector3(10.0f, 0.0f, 0.0f)));
+    EXPECT_NEAR(0.0f, QuadraticBezierLength(kP1, kP1, kP1), 1e-6f);
+    float chords = 0.0f;
+    for (int i = 1; i <= 10; ++i)
+        chords += Vector3::Distance(QuadraticBezier(kP1, kP2, kP3, (i - 1) / 10.0f),
+                                    QuadraticBezier(kP1, kP2, kP3, i / 10.0f));
+    EXPECT_NEAR(chords, QuadraticBezierLength(kP1, kP2, kP3), 1e-5f);
+    EXPECT_GT(QuadraticBezierLength(kP1, kP2, kP3), Vector3::Distance(kP1, kP3));
+}

@@ -8,8 +8,7 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
-#include "Support/TarnWorldPackage.h"
+#include "Support/TarnUnitWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -67,41 +66,24 @@ private:
 
 // A match on a flat map of 32 x 32 tiles with a skirt 2 wide and one blocker square of side 4
 // about (24, 24); units are placed on its open ground.
-class UnitCollisionTest : public testing::Test
+class UnitCollisionTest : public TarnUnitWorld
 {
 protected:
-    UnitCollisionTest()
-        : systems(false)
-    {
-        TarnWorld tarn;
-        tarn.tiles = 32;
-        tarn.blockers.push_back({24.0f, 24.0f, 0.0f, 1.0f, 2.0f});
-        WriteTarnWorldPackage(systems.Data(), tarn);
-        systems.Load();
-        Start(world);
-        g_unitCollisionQueries = &queries;
-    }
+    UnitCollisionTest() { g_unitCollisionQueries = &queries; }
+    ~UnitCollisionTest() override { g_unitCollisionQueries = previousQueries; }
 
-    ~UnitCollisionTest() override
+    // A unit that takes part in collisions from now on, as the physics' refresh would have it,
+    // unless left to the tick's refresh.
+    static Entity* CreateUnit(World& target, const char* name, int32_t teamIndex, float x, float z, bool refresh = true)
     {
-        g_unitCollisionQueries = previousQueries;
-        OutputCapture capture;
-        for (World* each : {&world, &other})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
+        Entity* unit = TarnUnitWorld::CreateUnit(target, name, teamIndex, x, z);
+        if (!refresh)
+            unit->IUnit()->movePhysics.State().canUnitCollide = false;
+        return unit;
     }
-
-    static void Start(World& target)
+    Entity* CreateUnit(const char* name, int32_t teamIndex, float x, float z)
     {
-        OutputCapture capture;
-        ASSERT_TRUE(target.LoadWorld("Tarn_Open"));
-        PlayerSlots seats;
-        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        ASSERT_TRUE(target.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open"));
+        return CreateUnit(world, name, teamIndex, x, z);
     }
 
     static IUnitDef& Def(const char* name)
@@ -111,26 +93,6 @@ protected:
         return *id.GetProxyUnit()->IUnit()->Def();
     }
 
-    // A unit that takes part in collisions from now on, as the physics' refresh would have it,
-    // unless left to the tick's refresh.
-    static Entity* CreateUnit(World& target, const char* name, int32_t teamIndex, float x, float z, bool refresh = true)
-    {
-        EntityDefId id;
-        id.SetName(name);
-        CreateUnitParams params(id.GetProxyUnit(), Vector3(x, 0.0f, z), Matrix33());
-        params.teamIndex = teamIndex;
-        World::RandModifiableScope simulating(target);
-        Entity* unit = target.Entities().CreateUnit(params);
-        if (refresh)
-            unit->IUnit()->movePhysics.UpdateCanUnitCollide();
-        return unit;
-    }
-    Entity* CreateUnit(const char* name, int32_t teamIndex, float x, float z)
-    {
-        return CreateUnit(world, name, teamIndex, x, z);
-    }
-
-    static Vector3 PositionOf(const Entity* unit) { return unit->IUnit()->basis.Basis().position; }
     static float Radius(const Entity* unit)
     {
         return unit->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::Collision);
@@ -147,9 +109,6 @@ protected:
     }
     void Update(std::initializer_list<Entity*> units, bool isFast) { Update(world, units, isFast); }
 
-    ScopedWorldSystems systems;
-    World world{"Server"};
-    World other{"Client"};
     FakeUnitCollisionQueries queries;
     const UnitCollisionQueries* previousQueries = g_unitCollisionQueries;
     EntityList skillShots;

@@ -213,7 +213,7 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
     for (int32_t i = 0; i < lane->GetPointNameCount(); ++i)
         EXPECT_NE(points.FindPoint(lane->GetPointName(i)), nullptr) << lane->GetPointName(i);
 
-    // Per side a keep, a shop keeper and towers along the lane, each on the map and its anchor found.
+    // Per side a keep, a shop keeper, towers along the lane and a gate, each on the map and its anchor found.
     const Size tiles = world.GetTerrainSurface().GetTileCounts();
     std::map<std::pair<int32_t, std::string>, int32_t> counts;
     for (const WorldMetaEntity& entity : world.GetWorldMetaEntities().metaEntities)
@@ -233,6 +233,7 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         EXPECT_EQ((counts[{team, "Keep_Highmoor"}]), 1) << team;
         EXPECT_EQ((counts[{team, "ShopKeeper_Highmoor"}]), 1) << team;
         EXPECT_EQ((counts[{team, "Tower_Highmoor"}]), 2) << team;
+        EXPECT_EQ((counts[{team, "Gate_Highmoor"}]), 1) << team;
     }
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     world.Teardown();
@@ -356,13 +357,13 @@ TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPla
         {
             const ITeam& side = *world->Teams().GetTeam(team)->ITeam();
             EXPECT_EQ(side.GetPlayerCount(), 2) << team;
-            // A keep, a shop keeper and two towers.
-            EXPECT_EQ(side.Units().Count(), 4) << team;
+            // A keep, a shop keeper, two towers and the gate.
+            EXPECT_EQ(side.Units().Count(), 5) << team;
         }
         for (int32_t seat = 0; seat < seats.Count(); ++seat)
             EXPECT_EQ(world->Players().GetPlayer(seat) != nullptr, seats.Slot(seat).IsOccupiedWithHumanOrAi()) << seat;
-        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 8);
-        EXPECT_EQ(world->Entities().Units().Count(), 8);
+        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 10);
+        EXPECT_EQ(world->Entities().Units().Count(), 10);
     }
     WorldChecksumParams full;
     full.includeSystems = true;

@@ -14,6 +14,7 @@
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/Movement/CollisionAvoidance.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/World/DebugWorldState.h"
@@ -694,9 +695,7 @@ bool UnitMovePhysics::ShouldRecomputePath() const
 
 void UnitMovePhysics::UpdateCurrentDestination()
 {
-    ProfilerScope scope("UpdateCurrentDestination");
-    if (!state.avoidingCollision)
-        state.currentDestination = state.nextPathDestination;
+    CollisionAvoidance(*thisEntity).UpdateCurrentDestination(thisEntity->World()->GetTick());
 }
 
 void UnitMovePhysics::UpdateDoneStates()

@@ -499,8 +499,9 @@ TEST_F(UnitMoveTest, EachMoveTypeEndsInItsDoneStates)
         {"to a unit", "Hero_Marrowind", T::MoveToEntityPosition, Vector3(), true, true, false, S::Done, S::Done},
         {"to a unit's boundary", "Hero_Marrowind", T::MoveToEntityBoundary, Vector3(), true, true, false, S::Done,
          S::Done},
+        // It walks into the map's edge and fails there, at the last corner of its path.
         {"in a direction", "Hero_Marrowind", T::MoveInDirection, Vector3(1.0f, 0.0f, 0.0f), false, true, false,
-         S::NotDone, S::NotDone},
+         S::Failed, S::NotDone},
         {"turn to a unit", "Hero_Marrowind", T::TurnToEntity, Vector3(), true, true, false, S::Done, S::Done},
         {"turn to a position", "Hero_Marrowind", T::TurnToPosition, Vector3(5.0f, 0.0f, 0.0f), false, true, false,
          S::Done, S::Done},

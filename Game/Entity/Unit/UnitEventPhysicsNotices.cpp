@@ -1,0 +1,34 @@
+#include "Game/Entity/Unit/UnitEventPhysicsNotices.h"
+
+namespace
+{
+UnitEventPhysicsNotices g_neutralNotices;
+UnitEventPhysicsNotices* g_notices = &g_neutralNotices;
+} // namespace
+
+UnitEventPhysicsNotices& GetUnitEventPhysicsNotices()
+{
+    return *g_notices;
+}
+
+void SetUnitEventPhysicsNotices(UnitEventPhysicsNotices* notices)
+{
+    g_notices = notices != nullptr ? notices : &g_neutralNotices;
+}
+
+void UnitEventPhysicsNotices::StopAbilitiesDisabledByEventPhysics(Entity&, int32_t)
+{
+}
+
+void UnitEventPhysicsNotices::TriggerEventPhysicsStopped(Entity&, UnitEventPhysicsEventType, UnitEventPhysicsStopType,
+                                                         int32_t)
+{
+}
+
+void UnitEventPhysicsNotices::TriggerEventPhysicsTravelDone(Entity&)
+{
+}
+
+void UnitEventPhysicsNotices::TriggerSkillShotCollision(Entity&, Entity&)
+{
+}

@@ -1,0 +1,32 @@
+// What a unit's event physics tells the rest of the unit: the ability uses that a start stops,
+// and the buff triggers of a stop, of a finished travel and of a skill-shot hit. The program's
+// instance changes nothing until the units' abilities and buffs are in the program; each call is
+// then answered by the unit's abilities and buffs. Tests put a recording instance in its place.
+#pragma once
+
+#include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
+
+#include <cstdint>
+
+class Entity;
+
+class UnitEventPhysicsNotices
+{
+public:
+    virtual ~UnitEventPhysicsNotices() = default;
+
+    // The unit's ability uses at or above level stop.
+    virtual void StopAbilitiesDisabledByEventPhysics(Entity& unit, int32_t level);
+    // OnEventPhysicsStopped on the unit's live buff whose id is sourceBuffId, with the event type and
+    // the stop type as its values.
+    virtual void TriggerEventPhysicsStopped(Entity& unit, UnitEventPhysicsEventType eventType,
+                                            UnitEventPhysicsStopType stopType, int32_t sourceBuffId);
+    // OnEventPhysicsTravelDone on every live buff of the unit.
+    virtual void TriggerEventPhysicsTravelDone(Entity& unit);
+    // OnSkillShotCollision on every live buff of the unit, with the unit hit as its value.
+    virtual void TriggerSkillShotCollision(Entity& unit, Entity& collidedUnit);
+};
+
+// The program's instance; null brings the neutral one back.
+UnitEventPhysicsNotices& GetUnitEventPhysicsNotices();
+void SetUnitEventPhysicsNotices(UnitEventPhysicsNotices* notices);

@@ -1,0 +1,114 @@
+#include "Game/Entity/Unit/UnitGate.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitPatchGrid.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+
+UnitGate::UnitGate(Entity* thisEntity_)
+    : thisEntity(thisEntity_)
+{
+}
+
+UnitGate::~UnitGate()
+{
+    ASSERT(unitsInGate.Count() == 0);
+    ASSERT(gates.Count() == 0);
+}
+
+bool UnitGate::Qualifies(Entity* unit) const
+{
+    if (unit == thisEntity)
+        return false;
+    const IUnit& candidate = *unit->IUnit();
+    return !candidate.traits.HasTrait(UnitTrait::Gate) &&
+           candidate.ownership.TeamIndex() == thisEntity->IUnit()->ownership.TeamIndex() && !candidate.death.IsDead() &&
+           candidate.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear);
+}
+
+void UnitGate::Update()
+{
+    IUnit& gate = *thisEntity->IUnit();
+    if (!gate.traits.HasTrait(UnitTrait::Gate))
+        return;
+    EntityList found;
+    if (!gate.death.IsDead())
+    {
+        const float range = kScanRadiusScale * gate.movePhysics.GetBoundingRadius(UnitBoundingType::Collision);
+        EntityList nearby;
+        thisEntity->World()->UnitPatchGridForAi().GetUnitsWithinRange(nearby, UnitBoundingType::WorldAction, range,
+                                                                      gate, true);
+        for (EntityList::Iterator i = nearby.Begin(); i != nearby.End(); ++i)
+        {
+            if (!Qualifies(*i))
+                continue;
+            isOpen = true;
+            found.PushBack(*i);
+            UnitGate& other = (*i)->IUnit()->gate;
+            if (!other.gates.Contains(thisEntity))
+                other.AddGate(thisEntity);
+        }
+        if (isOpen && found.IsEmpty())
+            isOpen = false;
+    }
+    for (EntityList::Iterator i = unitsInGate.Begin(); i != unitsInGate.End(); ++i)
+    {
+        if (!found.Contains(*i))
+            (*i)->IUnit()->gate.RemoveGate(thisEntity);
+    }
+    unitsInGate.Swap(found);
+}
+
+void UnitGate::AddGate(Entity* gate)
+{
+    ASSERT_AS(!thisEntity->IUnit()->traits.HasTrait(UnitTrait::Gate),
+              "!thisEntity->IUnit()->traits.HasTrait(UnitTrait::Gate)");
+    ASSERT_AS(!gates.Contains(gate), "!Contains(data)");
+    gates.PushBack(gate);
+}
+
+void UnitGate::RemoveGate(Entity* gate)
+{
+    gates.Remove(gate);
+}
+
+void UnitGate::RemoveEntity(Entity* entity)
+{
+    if (entity == thisEntity)
+    {
+        for (EntityList::Iterator i = unitsInGate.Begin(); i != unitsInGate.End(); ++i)
+            (*i)->IUnit()->gate.RemoveGate(thisEntity);
+        unitsInGate.Clear();
+        return;
+    }
+    if (unitsInGate.TryRemove(entity))
+        entity->IUnit()->gate.RemoveGate(thisEntity);
+}
+
+void UnitGate::Read(Archive& archive)
+{
+    archive.ReadBool("isOpen", isOpen);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->ReadEntityReferenceList(archive, "unitsInGate", unitsInGate, EntityType::Unit);
+    entities->ReadEntityReferenceList(archive, "gates", gates, EntityType::Unit);
+}
+
+void UnitGate::Write(Archive& archive)
+{
+    archive.WriteBool("isOpen", isOpen);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->WriteEntityReferenceList(archive, "unitsInGate", unitsInGate);
+    entities->WriteEntityReferenceList(archive, "gates", gates);
+}
+
+void UnitGate::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum = (isOpen ? 1u : 0u) + unitsInGate.IdChecksum() + gates.IdChecksum();
+    checksum = static_cast<int32_t>(sum);
+}
