@@ -46,6 +46,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
@@ -197,6 +198,7 @@ void CreateGameSystems()
     SafeAssign(&g_deadUnitListNodeFactory, CreateDeadUnitListNodeFactory());
     SafeAssign(&g_assistingUnitDataListNodeFactory, CreateAssistingUnitDataListNodeFactory());
     SafeAssign(&g_playerChangeLogEntryListNodeFactory, CreatePlayerChangeLogEntryListNodeFactory());
+    SafeAssign(&g_worldActionTargetListNodeFactory, CreateWorldActionTargetListNodeFactory());
     // Floating-text and prop-surface triangle pools
     // GameSettings
     SafeAssign(&g_soundSettings, new SoundSettings());
@@ -371,6 +373,7 @@ void DestroyGameSystems()
     DestroySystem(g_deadUnitListNodeFactory);
     DestroySystem(g_assistingUnitDataListNodeFactory);
     DestroySystem(g_playerChangeLogEntryListNodeFactory);
+    DestroySystem(g_worldActionTargetListNodeFactory);
     // Floating-text and prop-surface triangle pools
     // GameSettings
     DestroySystem(g_soundSettings);

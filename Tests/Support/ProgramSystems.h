@@ -40,6 +40,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
@@ -112,6 +113,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_deadUnitListNodeFactory", &IsSystemSet<g_deadUnitListNodeFactory>},
     {"g_assistingUnitDataListNodeFactory", &IsSystemSet<g_assistingUnitDataListNodeFactory>},
     {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
+    {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
 };
 

@@ -1,7 +1,7 @@
 // The entity layer for one test scope: the pool registry (unless one exists), the entity, entity-id, pending-damage,
-// dead-unit, assisting-unit and change-log list-node factories, the entity pools (set up), the world constants (marked
-// set up without data) and an empty definition system, installed as the program's globals and restored afterwards. The
-// definitions a test loads are destroyed with the scope.
+// dead-unit, assisting-unit, change-log and world-action target list-node factories, the entity pools (set up), the
+// world constants (marked set up without data) and an empty definition system, installed as the program's globals and
+// restored afterwards. The definitions a test loads are destroyed with the scope.
 #pragma once
 
 #include "Game/Entity/Damage/PendingDamage.h"
@@ -12,6 +12,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/WorldConst.h"
 #include "Support/PoolRegistryScope.h"
 
@@ -28,6 +29,7 @@ public:
         , previousDeadUnitFactory(g_deadUnitListNodeFactory)
         , previousAssistingUnitFactory(g_assistingUnitDataListNodeFactory)
         , previousChangeLogFactory(g_playerChangeLogEntryListNodeFactory)
+        , previousTargetFactory(g_worldActionTargetListNodeFactory)
         , previousPool(g_entityPool)
         , previousDefSystem(g_entityDefSystem)
         , previousWorldConst(g_worldConst)
@@ -40,12 +42,14 @@ public:
         deadUnitFactory.reset(CreateDeadUnitListNodeFactory());
         assistingUnitFactory.reset(CreateAssistingUnitDataListNodeFactory());
         changeLogFactory.reset(CreatePlayerChangeLogEntryListNodeFactory());
+        targetFactory.reset(CreateWorldActionTargetListNodeFactory());
         g_entityListNodeFactory = listFactory.get();
         g_entityIdListNodeFactory = idListFactory.get();
         g_pendingDamageListNodeFactory = pendingDamageFactory.get();
         g_deadUnitListNodeFactory = deadUnitFactory.get();
         g_assistingUnitDataListNodeFactory = assistingUnitFactory.get();
         g_playerChangeLogEntryListNodeFactory = changeLogFactory.get();
+        g_worldActionTargetListNodeFactory = targetFactory.get();
         g_entityPool = &pool;
         g_entityDefSystem = &defSystem;
         g_worldConst = &worldConst;
@@ -63,6 +67,7 @@ public:
         g_deadUnitListNodeFactory = previousDeadUnitFactory;
         g_assistingUnitDataListNodeFactory = previousAssistingUnitFactory;
         g_playerChangeLogEntryListNodeFactory = previousChangeLogFactory;
+        g_worldActionTargetListNodeFactory = previousTargetFactory;
         g_entityPool = previousPool;
         g_entityDefSystem = previousDefSystem;
         g_worldConst = previousWorldConst;
@@ -85,6 +90,7 @@ private:
     ListNodeFactory* previousDeadUnitFactory;
     ListNodeFactory* previousAssistingUnitFactory;
     ListNodeFactory* previousChangeLogFactory;
+    ListNodeFactory* previousTargetFactory;
     EntityPool* previousPool;
     EntityDefSystem* previousDefSystem;
     WorldConst* previousWorldConst;
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<ListNodeFactory> deadUnitFactory;
     std::unique_ptr<ListNodeFactory> assistingUnitFactory;
     std::unique_ptr<ListNodeFactory> changeLogFactory;
+    std::unique_ptr<ListNodeFactory> targetFactory;
     EntityPool pool;
     WorldConst worldConst;
     EntityDefSystem defSystem;

@@ -2,6 +2,14 @@
 
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInTargetedArcAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnLineToEntityAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnTeamAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
 
 WorldAction::WorldAction(const WorldAction& source)
 {
@@ -52,11 +60,40 @@ void WorldAction::CreateAtomic()
 {
     if (!ASSERT(atomic == NULL))
         return;
-    if (type == WorldActionType::Invalid)
+    switch (type)
+    {
+    case WorldActionType::Invalid:
         return;
-    // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the program
-    // is treated as a value outside the enumeration.
-    ASSERT(false);
+    case WorldActionType::UseEntityOperatorsOnSingleEntity:
+        atomic = std::make_unique<UseEntityOperatorsOnSingleEntityAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnActorPetsEntities:
+        atomic = std::make_unique<UseEntityOperatorsOnActorPetsEntitiesAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnEntitiesInRadius:
+        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInRadiusAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnEntitiesInTargetedArc:
+        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInTargetedArcAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnLineToEntity:
+        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnLineToEntityAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine:
+        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnTeam:
+        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnTeamAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnChainedEntities:
+        atomic = std::make_unique<UseEntityOperatorsOnChainedEntitiesAtomic>();
+        return;
+    default:
+        // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the
+        // program is treated as a value outside the enumeration.
+        ASSERT(false);
+        return;
+    }
 }
 
 WorldActionResult WorldAction::Execute(const WorldActionParams& params) const

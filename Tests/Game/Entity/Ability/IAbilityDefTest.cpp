@@ -96,8 +96,7 @@ TEST_F(IAbilityDefTest, APointTargetedAbilityReadsEveryKeyAndWritesBackTheSame)
     IAbilityDef def;
     const RoundTrip::ReadResult result = ReadFixture("AbilityPointTarget.txt", def);
     EXPECT_TRUE(result.errors.empty()) << result.errors[0];
-    // The active action's kind has no atomic in the program.
-    EXPECT_EQ(result.asserts, std::vector<std::string>{"false"});
+    EXPECT_TRUE(result.asserts.empty());
     EXPECT_TRUE(result.consumedAll);
     EXPECT_EQ(g_abilityDefBeingRead, nullptr);
 
@@ -146,7 +145,7 @@ TEST_F(IAbilityDefTest, APointTargetedAbilityReadsEveryKeyAndWritesBackTheSame)
     EXPECT_FLOAT_EQ(def.ExecuteTime(), 0.2f);
     EXPECT_FLOAT_EQ(def.StopTime(), 0.5f);
     EXPECT_NE(RoundTrip::Write(RoundTrip::Form::Text, def).find("executeTime 0.4\r\n"), std::string::npos);
-    ExpectReadsBack(def, {"false"});
+    ExpectReadsBack(def, {});
 }
 
 TEST_F(IAbilityDefTest, TheTargetingTypeDecidesWhichTargetKeysAreVisited)

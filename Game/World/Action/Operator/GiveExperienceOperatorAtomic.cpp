@@ -1,0 +1,27 @@
+#include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void GiveExperienceOperatorAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "experienceValue", experienceValue);
+}
+
+void GiveExperienceOperatorAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "experienceValue", experienceValue);
+}
+
+WorldActionResult GiveExperienceOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,
+                                                      Entity* secondary, float, float delayTime, float travelTime) const
+{
+    IUnit* unit = OperatorTargets::UnitOf(primary);
+    if (unit == nullptr)
+        return WorldActionResult();
+    AssertActsNow(delayTime, travelTime);
+    if (unit->experience.CanAddExperiencePoints())
+        unit->experience.AddExperiencePoints(params.GetValue(experienceValue, primary, secondary), true, true);
+    return WorldActionResult();
+}

@@ -1,0 +1,26 @@
+#include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void SetLifetimeOperatorAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "lifetimeValue", lifetimeValue);
+}
+
+void SetLifetimeOperatorAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "lifetimeValue", lifetimeValue);
+}
+
+WorldActionResult SetLifetimeOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,
+                                                   float, float delayTime, float travelTime) const
+{
+    IUnit* unit = OperatorTargets::UnitOf(primary);
+    if (unit == nullptr)
+        return WorldActionResult();
+    AssertActsNow(delayTime, travelTime);
+    unit->death.SetLifetime(params.GetValue(lifetimeValue, primary, secondary));
+    return WorldActionResult();
+}

@@ -1,0 +1,26 @@
+#include "Game/World/Action/TargetSet/TargetCount.h"
+
+#include "Core/Math/MathLib.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void TargetCount::Read(Archive& archive)
+{
+    ReadEnum(archive, "maxTargetCountValue", maxTargetCountValue);
+    archive.ReadObject("targetSortAlgorithm", targetSortAlgorithm);
+}
+
+void TargetCount::Write(Archive& archive)
+{
+    WriteEnum(archive, "maxTargetCountValue", maxTargetCountValue);
+    archive.WriteObject("targetSortAlgorithm", targetSortAlgorithm);
+}
+
+int32_t TargetCount::Prepare(const WorldActionParams& params, SortRule rule, const Entity* context,
+                             WorldActionTargetList& candidates) const
+{
+    const int32_t limit = static_cast<int32_t>(Floor(params.GetValue(maxTargetCountValue, nullptr, nullptr)));
+    const bool sorts = rule == SortRule::WhenLimited ? limit >= 1 : limit != -1;
+    if (sorts)
+        targetSortAlgorithm.Sort(context, params, candidates);
+    return limit;
+}

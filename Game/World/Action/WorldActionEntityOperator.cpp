@@ -1,0 +1,163 @@
+#include "Game/World/Action/WorldActionEntityOperator.h"
+
+#include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/Output.h"
+#include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
+#include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
+#include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
+#include "Game/World/Action/Operator/ResetMakeDeadWhenCannotDieOperatorAtomic.h"
+#include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
+
+namespace
+{
+// The kinds whose atomic is in the program, each with its class; the others come with the buffs,
+// effects, event physics and the parts of units they act on.
+template <typename Visit>
+bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
+{
+    using Type = WorldActionEntityOperatorType;
+    switch (type)
+    {
+    case Type::ApplyDamage:
+        visit(static_cast<ApplyDamageOperatorAtomic*>(nullptr));
+        return true;
+    case Type::GiveAssets:
+        visit(static_cast<GiveAssetsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::GiveExperience:
+        visit(static_cast<GiveExperienceOperatorAtomic*>(nullptr));
+        return true;
+    case Type::MakeDead:
+        visit(static_cast<MakeDeadOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ResetMakeDeadWhenCannotDie:
+        visit(static_cast<ResetMakeDeadWhenCannotDieOperatorAtomic*>(nullptr));
+        return true;
+    case Type::RestoreHitPoints:
+        visit(static_cast<RestoreHitPointsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SetLifetime:
+        visit(static_cast<SetLifetimeOperatorAtomic*>(nullptr));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsInEnumeration(WorldActionEntityOperatorType type)
+{
+    const int32_t value = static_cast<int32_t>(type);
+    return value >= 0 && value < kWorldActionEntityOperatorTypeCount;
+}
+}
+
+WorldActionEntityOperator::WorldActionEntityOperator(const WorldActionEntityOperator& source)
+{
+    *this = source;
+}
+
+WorldActionEntityOperator& WorldActionEntityOperator::operator=(const WorldActionEntityOperator& source)
+{
+    if (this == &source)
+        return *this;
+    operatorType = source.operatorType;
+    atomic.reset();
+    if (source.atomic != nullptr)
+    {
+        atomic = CreateAtomic(operatorType);
+        if (atomic != nullptr)
+            CopyArchivable(*atomic, *source.atomic);
+    }
+    return *this;
+}
+
+void WorldActionEntityOperator::Read(Archive& archive)
+{
+    ReadEnum(archive, "operatorType", operatorType);
+    atomic.reset();
+    atomic = CreateAtomic(operatorType);
+    if (atomic == nullptr)
+        return;
+    archive.IncreaseIndent();
+    atomic->Read(archive);
+    archive.DecreaseIndent();
+}
+
+void WorldActionEntityOperator::Write(Archive& archive)
+{
+    WriteEnum(archive, "operatorType", operatorType);
+    if (atomic == nullptr)
+        return;
+    archive.IncreaseIndent();
+    atomic->Write(archive);
+    archive.DecreaseIndent();
+}
+
+std::unique_ptr<WorldActionEntityOperatorAtomic> WorldActionEntityOperator::CreateAtomic(
+    WorldActionEntityOperatorType type)
+{
+    if (type == WorldActionEntityOperatorType::Invalid)
+        return nullptr;
+    std::unique_ptr<WorldActionEntityOperatorAtomic> created;
+    const bool known = VisitKind(type, [&created]<typename Atomic>(Atomic*) { created = std::make_unique<Atomic>(); });
+    // Outside the enumeration, or a kind whose atomic is not in the program: treated alike.
+    ASSERT_AS(known, "false");
+    return created;
+}
+
+void WorldActionEntityOperator::SetType(WorldActionEntityOperatorType newType)
+{
+    operatorType = newType;
+    atomic.reset();
+    atomic = CreateAtomic(newType);
+}
+
+size_t WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorType type)
+{
+    if (!ASSERT_AS(IsInEnumeration(type), "false"))
+        return 0;
+    size_t size = 0;
+    VisitKind(type, [&size]<typename Atomic>(Atomic*) { size = sizeof(Atomic); });
+    return size;
+}
+
+WorldActionResult WorldActionEntityOperator::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,
+                                                   float scale, float delayTime, float travelTime) const
+{
+    if (atomic == nullptr)
+        return WorldActionResult();
+    return atomic->Apply(params, primary, secondary, scale, delayTime, travelTime);
+}
+
+void WorldActionEntityOperator::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
+{
+    if (atomic != nullptr)
+        atomic->ResolveReferences(resolvedBuffDefs);
+}
+
+void WorldActionEntityOperator::QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property) const
+{
+    if (atomic != nullptr)
+        atomic->QueryProperty(query, property);
+}
+
+void WorldActionEntityOperator::Validate(const EntityDef& def) const
+{
+    if (atomic != nullptr)
+        atomic->Validate(def);
+}
+
+void WorldActionEntityOperator::ValidateForTriggerEvent(int32_t triggerEvent, const EntityDef& def) const
+{
+    if (atomic != nullptr)
+        atomic->ValidateForTriggerEvent(triggerEvent, def);
+}
+
+bool WorldActionEntityOperator::operator==(const WorldActionEntityOperator& rhs) const
+{
+    if (operatorType != rhs.operatorType || (atomic == nullptr) != (rhs.atomic == nullptr))
+        return false;
+    return atomic == nullptr || HaveSameArchivedForm(*atomic, *rhs.atomic);
+}

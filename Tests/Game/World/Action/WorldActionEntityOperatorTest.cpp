@@ -1,0 +1,341 @@
+#include "Game/World/Action/WorldActionEntityOperator.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
+#include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
+#include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
+#include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeWorldScript.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
+#include "Support/WorldActionAbility.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Kind = WorldActionEntityOperatorType;
+using Value = WorldActionValueType;
+using Strings = std::vector<std::string>;
+
+template <typename Atomic>
+Atomic& As(WorldActionEntityOperator& entityOperator)
+{
+    return static_cast<Atomic&>(*entityOperator.atomic);
+}
+
+TEST(WorldActionEntityOperatorRecordTest, ArchivesTheKindThenItsAtomicOneIndentDeeper)
+{
+    WorldActionEntityOperator entityOperator;
+    entityOperator.SetType(Kind::ApplyDamage);
+    auto& damage = As<ApplyDamageOperatorAtomic>(entityOperator);
+    damage.damageDealerActor = WorldActionActor::CurrentSpawner;
+    damage.damageInfo.damageType = DamageType::Magic;
+    damage.valueTypes.PushBack(Value::Damage0);
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, entityOperator);
+    EXPECT_EQ(text.find("operatorType \"ApplyDamage\"\r\n\tdamageDealerActor \"CurrentSpawner\"\r\n\tdamageInfo"), 0u)
+        << text;
+    EXPECT_NE(text.find("\tvalueTypeCount 1\r\n\tvalueType \"Damage0\"\r\n\toverrideDamageForAi \"\""),
+              std::string::npos)
+        << text;
+    ExpectRoundTrip(entityOperator);
+
+    for (Kind kind : {Kind::RestoreHitPoints, Kind::MakeDead, Kind::ResetMakeDeadWhenCannotDie, Kind::GiveExperience,
+                      Kind::GiveAssets, Kind::SetLifetime})
+    {
+        SCOPED_TRACE(ToString(kind));
+        WorldActionEntityOperator each;
+        each.SetType(kind);
+        ASSERT_NE(each.atomic, nullptr);
+        ExpectRoundTrip(each);
+    }
+}
+
+// An ApplyDamage record whose value list claims three entries.
+std::string OverlongDamage()
+{
+    WorldActionEntityOperator damage;
+    damage.SetType(Kind::ApplyDamage);
+    std::string text = RoundTrip::Write(RoundTrip::Form::Text, damage);
+    const std::string count = "valueTypeCount 0";
+    text.replace(text.find(count), count.size(), "valueTypeCount 3");
+    return text.substr(0, text.find("valueTypeCount 3") + 16);
+}
+
+TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLeavesNothingToApply)
+{
+    struct Case
+    {
+        std::vector<std::string> lines;
+        Kind kind;
+        bool hasAtomic;
+        Strings errors;
+        Strings asserts;
+    };
+    const Case cases[] = {
+        {{"operatorType \"\""}, Kind::Invalid, false, {}, {}},
+        {{"operatorType \"Unknown\""}, Kind::Invalid, false, {"Invalid Enum String found: Unknown"}, {}},
+        // A kind whose atomic the program does not hold is treated as one outside the enumeration.
+        {{"operatorType \"ApplyBuff\""}, Kind::ApplyBuff, false, {}, {"false"}},
+        {{OverlongDamage()},
+         Kind::ApplyDamage,
+         true,
+         {"valueTypeCount exceeds the maximum allowed. 3 requested but only 2 allowed."},
+         {}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.lines[0]);
+        std::string text;
+        for (const std::string& line : each.lines)
+            text += line + (line.back() == '\n' ? "" : "\r\n");
+        WorldActionEntityOperator entityOperator;
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, entityOperator);
+        EXPECT_EQ(result.errors.empty() ? Strings() : Strings{result.errors.front()}, each.errors);
+        EXPECT_EQ(result.asserts, each.asserts);
+        EXPECT_EQ(entityOperator.operatorType, each.kind);
+        EXPECT_EQ(entityOperator.atomic != nullptr, each.hasAtomic);
+        if (each.hasAtomic)
+        {
+            EXPECT_EQ(As<ApplyDamageOperatorAtomic>(entityOperator).valueTypes.Count(), 0);
+        }
+    }
+    // Nothing to apply: a zero result without touching anything.
+    WorldActionEntityOperator empty;
+    EXPECT_EQ(empty.Apply(WorldActionParams(), nullptr, nullptr, 1.0f, 0.0f, 0.0f).damageAbsorbed, 0.0f);
+}
+
+TEST(WorldActionEntityOperatorRecordTest, TheSizeReportKnowsTheAtomicsInTheProgram)
+{
+    OutputCapture capture;
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::ApplyDamage), sizeof(ApplyDamageOperatorAtomic));
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::ApplyBuff), 0u);
+    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(static_cast<Kind>(33)), 0u);
+    EXPECT_EQ(capture.Asserts(), Strings{"false"});
+}
+
+TEST(WorldActionEntityOperatorRecordTest, PropertiesAnswerDamageAndHealing)
+{
+    WorldActionEntityOperator damage;
+    damage.SetType(Kind::ApplyDamage);
+    auto& atomic = As<ApplyDamageOperatorAtomic>(damage);
+    WorldActionPropertyQuery none;
+    damage.QueryProperty(none, WorldActionProperty::Damage);
+    EXPECT_FALSE(none.found);
+
+    atomic.valueTypes.PushBack(Value::Damage1);
+    atomic.valueTypes.PushBack(Value::Damage2);
+    WorldActionPropertyQuery first;
+    damage.QueryProperty(first, WorldActionProperty::Damage);
+    EXPECT_TRUE(first.found);
+    EXPECT_EQ(first.value, Value::Damage1);
+    EXPECT_EQ(first.extra, &atomic.damageInfo);
+
+    atomic.overrideDamageForAi = Value::Damage4;
+    WorldActionPropertyQuery overridden;
+    damage.QueryProperty(overridden, WorldActionProperty::Damage);
+    EXPECT_EQ(overridden.value, Value::Damage4);
+    WorldActionPropertyQuery otherProperty;
+    damage.QueryProperty(otherProperty, WorldActionProperty::HitPointsRestored);
+    EXPECT_FALSE(otherProperty.found);
+
+    WorldActionEntityOperator heal;
+    heal.SetType(Kind::RestoreHitPoints);
+    As<RestoreHitPointsOperatorAtomic>(heal).restoreValue = Value::HealthRestored1;
+    WorldActionPropertyQuery restored;
+    heal.QueryProperty(restored, WorldActionProperty::HitPointsRestored);
+    EXPECT_TRUE(restored.found);
+    EXPECT_EQ(restored.value, Value::HealthRestored1);
+}
+
+TEST(WorldActionEntityOperatorRecordTest, DamageWithoutADamageTypeIsReportedByValidation)
+{
+    WorldActionAbility ability("Ability");
+    WorldActionEntityOperator damage;
+    damage.SetType(Kind::ApplyDamage);
+    OutputCapture capture;
+    damage.Validate(ability.def);
+    EXPECT_EQ(capture.Asserts(), Strings{"_damageInfo.damageType != DamageType::Invalid"});
+}
+
+class WorldActionEntityOperatorTest : public FenUnitWorld
+{
+protected:
+    WorldActionEntityOperatorTest()
+        : hero(CreateUnit("Hero_Marrowind", 0, 0))
+        , minion(CreateUnit("Minion_Fenguard", -1, 1))
+    {
+        params.world = &world;
+        params.time = world.GetTimeSeconds();
+        params.proxySourceAbility = &ability.proxy;
+        params.currentSpawner = hero;
+        params.firstSpawner = hero;
+        params.ownershipUnit = hero;
+        params.ownershipUnitOwnership = hero->IUnit()->ownership.GetOwnership();
+    }
+
+    WorldActionResult Apply(WorldActionEntityOperator& entityOperator, Entity* primary, float scale = 1.0f,
+                            float delayTime = 0.0f, float travelTime = 0.0f)
+    {
+        WorldActionResult result;
+        RunAsSimulation(world,
+                        [&] { result = entityOperator.Apply(params, primary, hero, scale, delayTime, travelTime); });
+        return result;
+    }
+
+    static IUnit& UnitOf(Entity* entity) { return *entity->IUnit(); }
+
+    WorldActionAbility ability{"Ability"};
+    WorldActionParams params;
+    Entity* hero;
+    Entity* minion;
+};
+
+TEST_F(WorldActionEntityOperatorTest, DamageIsQueuedWithTheScaledSumOfItsValuesFromItsDealer)
+{
+    ability.def.SetFixed(Value::Damage0, 30.0f);
+    ability.def.SetFixed(Value::Damage1, 10.0f);
+    WorldActionEntityOperator damage;
+    damage.SetType(Kind::ApplyDamage);
+    auto& atomic = As<ApplyDamageOperatorAtomic>(damage);
+    atomic.damageDealerActor = WorldActionActor::Secondary;
+    atomic.damageInfo.damageType = DamageType::Magic;
+    atomic.valueTypes.PushBack(Value::Damage0);
+    atomic.valueTypes.PushBack(Value::Damage1);
+    params.isSourceCriticalAttack = true;
+    params.sourceAbilityAmplifiedUseStates.states[1].isAmplified = true;
+
+    OutputCapture capture;
+    const WorldActionResult result = Apply(damage, minion, 0.5f, 0.25f, 0.5f);
+    EXPECT_EQ(result.addedDamageBeforeCriticalStrike, 0.0f);
+    const PendingDamageList& queue = UnitOf(minion).damage.PendingDamages();
+    ASSERT_EQ(queue.Count(), 1);
+    const PendingDamage& queued = *queue.Begin();
+    EXPECT_TRUE(queued.isDamage);
+    EXPECT_EQ(queued.baseDamageDealt, 20.0f);
+    EXPECT_EQ(queued.damageInfo.damageType, DamageType::Magic);
+    EXPECT_EQ(queued.damageDealer, hero);
+    EXPECT_EQ(queued.damageDealerOwnership, hero->IUnit()->ownership.GetOwnership());
+    EXPECT_EQ(queued.proxyAbilityUsed, &ability.proxy);
+    EXPECT_TRUE(queued.isCriticalAttack);
+    EXPECT_TRUE(queued.abilityAmplifiedUseStates.states[1].isAmplified);
+    EXPECT_TRUE(queued.registerForStats && queued.registerForAssists && queued.showFeedbackText);
+    EXPECT_EQ(queued.timeOfDamageStart, world.GetTimeSeconds() + 0.25f + 0.5f);
+    EXPECT_TRUE(capture.Asserts().empty());
+
+    // A dead unit, or an entity that is no unit, takes nothing more.
+    RunAsSimulation(world, [&] { UnitOf(minion).death.MakeDeadByType(DeathType::MadeDeadByBuff); });
+    Apply(damage, minion, 1.0f, 0.0f, 1.0f);
+    Apply(damage, nullptr, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(UnitOf(minion).damage.PendingDamages().Count(), 1);
+}
+
+TEST_F(WorldActionEntityOperatorTest, AHealOfNothingIsNotQueuedAndALaterHealWaits)
+{
+    WorldActionEntityOperator heal;
+    heal.SetType(Kind::RestoreHitPoints);
+    As<RestoreHitPointsOperatorAtomic>(heal).restoreValue = Value::HealthRestored0;
+    IUnit& unit = UnitOf(minion);
+    const float full = unit.damage.MaxHitPoints();
+    RunAsSimulation(world, [&] { unit.damage.SetCurrentHitPoints(full - 100.0f, false); });
+
+    ability.def.SetFixed(Value::HealthRestored0, 0.0f);
+    Apply(heal, minion);
+    EXPECT_EQ(unit.damage.CurrentHitPoints(), full - 100.0f);
+    EXPECT_EQ(hero->IUnit()->damage.DealtPendingDamageCount(), 0);
+
+    ability.def.SetFixed(Value::HealthRestored0, 20.0f);
+    Apply(heal, minion, 1.5f);
+    EXPECT_EQ(unit.damage.CurrentHitPoints(), full - 70.0f);
+
+    // A time given to an immediate kind is reported; the heal still waits for it.
+    OutputCapture capture;
+    Apply(heal, minion, 1.0f, 0.0f, 2.0f);
+    EXPECT_EQ(capture.Asserts(), Strings{"travelTime == 0.f"});
+    ASSERT_EQ(unit.damage.PendingDamages().Count(), 1);
+    const PendingDamage& queued = *unit.damage.PendingDamages().Begin();
+    EXPECT_FALSE(queued.isDamage);
+    EXPECT_EQ(queued.healContext, HealContext::WorldAction);
+    EXPECT_EQ(queued.damageDealer, hero);
+    EXPECT_EQ(queued.timeOfDamageStart, world.GetTimeSeconds() + 2.0f);
+}
+
+TEST_F(WorldActionEntityOperatorTest, MakeDeadKillsForTheFirstSpawnerAndLifetimeStartsNow)
+{
+    WorldActionEntityOperator kill;
+    kill.SetType(Kind::MakeDead);
+    Apply(kill, minion);
+    EXPECT_TRUE(UnitOf(minion).death.IsDead());
+    EXPECT_EQ(UnitOf(minion).death.GetDeathType(), DeathType::MadeDeadByBuff);
+
+    Entity* other = CreateUnit("Minion_Fenguard", -1, 1);
+    As<MakeDeadOperatorAtomic>(kill).overridesCannotDie = true;
+    Apply(kill, other);
+    EXPECT_EQ(UnitOf(other).death.GetDeathType(), DeathType::MadeDeadByBuffOverrideCannotDie);
+
+    WorldActionEntityOperator lifetime;
+    lifetime.SetType(Kind::SetLifetime);
+    As<SetLifetimeOperatorAtomic>(lifetime).lifetimeValue = Value::Duration0;
+    ability.def.SetFixed(Value::Duration0, 8.0f);
+    Entity* third = CreateUnit("Minion_Fenguard", -1, 1);
+    Apply(lifetime, third, 3.0f);
+    EXPECT_TRUE(UnitOf(third).death.HasFiniteLifetime());
+    EXPECT_EQ(UnitOf(third).death.GetLifetimeRemainingFraction(), 1.0f);
+}
+
+TEST_F(WorldActionEntityOperatorTest, ExperienceStopsAtTheTopLevel)
+{
+    WorldActionEntityOperator experience;
+    experience.SetType(Kind::GiveExperience);
+    As<GiveExperienceOperatorAtomic>(experience).experienceValue = Value::ExperienceGiven0;
+    ability.def.SetFixed(Value::ExperienceGiven0, 40.0f);
+    UnitExperience& gained = UnitOf(hero).experience;
+    Apply(experience, hero, 5.0f);
+    // The scale does not apply to experience.
+    EXPECT_EQ(gained.ExperiencePoints(), 40.0f);
+
+    RunAsSimulation(world, [&] { gained.SetLevel(UnitExperience::kMaxLevel, false); });
+    const float atTop = gained.ExperiencePoints();
+    OutputCapture capture;
+    Apply(experience, hero);
+    EXPECT_EQ(gained.ExperiencePoints(), atTop);
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(WorldActionEntityOperatorTest, GoldGoesThroughTheScriptToTheOwnersPlayerOnly)
+{
+    auto* script = new FakeWorldScript();
+    world.ReplaceScript(script);
+    Entity* player = AddPlayer(2, 0);
+    ASSERT_NE(player, nullptr);
+    Entity* owned = CreateUnit("Hero_Sedgeborn", 2, 0);
+    const float goldBefore = player->IPlayer()->economy.GetGold();
+    WorldActionEntityOperator gold;
+    gold.SetType(Kind::GiveAssets);
+    auto& atomic = As<GiveAssetsOperatorAtomic>(gold);
+    atomic.goldValue = Value::GoldGiven0;
+    atomic.visualsContextActor = WorldActionActor::Secondary;
+    atomic.playGoldOnDeathEffect = true;
+    ability.def.SetFixed(Value::GoldGiven0, 75.0f);
+
+    Apply(gold, minion);
+    EXPECT_TRUE(script->awards.empty());
+    Apply(gold, owned, 2.0f);
+    ASSERT_EQ(script->awards.size(), 1u);
+    EXPECT_EQ(script->awards[0].player, player);
+    EXPECT_EQ(script->awards[0].gold, 75.0f);
+    EXPECT_EQ(script->awards[0].reason, EconomyReason::AbilityIncome);
+    EXPECT_EQ(script->awards[0].unit, hero);
+    EXPECT_EQ(player->IPlayer()->economy.GetGold(), goldBefore + 75.0f);
+    EXPECT_TRUE(script->awards[0].showEffect);
+}
+}
