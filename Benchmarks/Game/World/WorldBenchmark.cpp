@@ -41,7 +41,8 @@ public:
     void UpdateOrders(Entity& unit) override
     {
         UnitMovePhysics& move = unit.IUnit()->movePhysics;
-        const bool canWalk = unit.IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear);
+        const bool canWalk =
+            static_cast<bool>(unit.IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear));
         if (unit.IUnit()->death.IsDead() && move.IsStarted())
             move.Stop(&unit);
         else if (canWalk && !unit.IUnit()->death.IsDead() && !move.IsStarted())
