@@ -19,10 +19,15 @@ struct GameSignal
     GameSignalType Type() const { return type; }
 
     GameSignalType type;
-    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for HeroChanged.
+    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for HeroChanged and ItemsChanged.
     Entity* entity = nullptr;
     // TeamTargetHeroMarked.
     int32_t teamIndex = -1;
     // EntityDefReloaded.
     EntityDef* entityDef = nullptr;
+    // ItemsChanged: the kind of items (1 inventory, 2 glyphs, 3 quest, 4 quest reward), the slot
+    // (-1 for none) and whether the item can be dropped by hand.
+    int32_t itemsChangedKind = -1;
+    int32_t slotIndex = -1;
+    bool flag = false;
 };

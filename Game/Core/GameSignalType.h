@@ -21,6 +21,8 @@ enum class GameSignalType : int32_t
     EntityDefsLoaded = 14,
     // The client's active player got a hero or lost it (the player).
     HeroChanged = 42,
+    // The client's active player's items changed (the player, the kind, the slot and a flag).
+    ItemsChanged = 43,
     // A detection switch of a world's debug state changed, so the detection displays refresh.
     DebugDetectionSettingChanged = 46,
     // A side marked a hero as its target (the team index and the unit).

@@ -5,6 +5,8 @@
 #include "Game/Entity/Ability/AbilityEntityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Item/ItemEntity.h"
+#include "Game/Entity/Item/ItemEntityDef.h"
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
@@ -53,7 +55,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&internalOrderPool, 2400, kBaseBehaviourSize},
         {&abilityPool, 3600, kBaseEntitySize},
         {&addonPool, 6000, kBaseEntitySize},
-        {&itemPool, 448, kBaseEntitySize},
+        {&itemPool, 448, sizeof(ItemEntity)},
         {&teamPool, 4, sizeof(TeamEntity)},
         {&questPool, 30, kBaseEntitySize},
         {&internalQuestPool, 30, kBaseBehaviourSize},
@@ -91,6 +93,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Unit:
     case EntityType::Order:
     case EntityType::Ability:
+    case EntityType::Item:
     case EntityType::Team:
         return true;
     default:
@@ -100,7 +103,8 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Team;
+    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Item ||
+           entityType == EntityType::Team;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -116,9 +120,10 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new UnitEntityDef();
     case EntityType::Ability:
         return new AbilityEntityDef();
+    case EntityType::Item:
+        return new ItemEntityDef();
     case EntityType::Buff:
     case EntityType::Addon:
-    case EntityType::Item:
     case EntityType::Skin:
     case EntityType::Quest:
     case EntityType::Mission:
@@ -143,6 +148,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new UnitEntity(static_cast<UnitEntityDef*>(def));
     case EntityType::Ability:
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
+    case EntityType::Item:
+        return new ItemEntity(static_cast<ItemEntityDef*>(def));
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -177,6 +184,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
+    }
+    case EntityType::Item:
+    {
+        void* memory = itemPool.Allocate(sizeof(ItemEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) ItemEntity(static_cast<ItemEntityDef*>(def));
     }
     default:
         ASSERT(false);

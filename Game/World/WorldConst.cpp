@@ -33,7 +33,7 @@ void WorldConst::GetSections(SectionTable& sections)
         {"economy", &economy},
         {"unit", &unit},
         {"terrain", &terrain},
-        {"userInterface", nullptr},
+        {"userInterface", &userInterface},
         {"hero", &hero},
         {"heroKits", &heroKits},
         {"camera", nullptr},

@@ -29,6 +29,7 @@
 #include "Game/World/Const/TerrainConstData.h"
 #include "Game/World/Const/TutorialConstData.h"
 #include "Game/World/Const/UnitConstData.h"
+#include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/Const/WorldStatisticsConstData.h"
 
 #include <cstdint>
@@ -86,6 +87,7 @@ public:
     EconomyConstData economy;
     UnitConstData unit;
     TerrainConstData terrain;
+    UserInterfaceConstData userInterface;
     HeroConstData hero;
     HeroKitsConstData heroKits;
     RenderConstData render;

@@ -37,8 +37,10 @@ void CheckDefinitions(const EntityDefSystem& defSystem)
 void FuzzEntityDefinitions(const uint8_t* data, size_t size)
 {
     // An entity of a kind the program cannot make, and one whose kind a reload finds changed,
-    // are reported with these assertions by design, as are the data faults of ability definitions.
-    FuzzOutputScope output({"def != NULL", "entityType == def->entityType", ABILITY_DEFINITION_DATA_ASSERTS});
+    // are reported with these assertions by design, as are the data faults of ability definitions
+    // and the gear of item definitions that names no ability or a value type outside the table.
+    FuzzOutputScope output({"def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL",
+                            "IsIndexValid(i)", ABILITY_DEFINITION_DATA_ASSERTS});
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;

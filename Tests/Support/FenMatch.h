@@ -13,14 +13,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 class FenMatch : public testing::Test
 {
 protected:
-    FenMatch()
+    // extraEntities: the text of one more entity file, "TestEntities", listed after the shipped ones.
+    explicit FenMatch(const std::string& extraEntities = std::string())
         : systems(false)
     {
         WriteFenWorldPackage(systems.Data());
+        if (!extraEntities.empty())
+        {
+            systems.Data().Write(
+                "Entity/_EntityManifest.entityManifest",
+                "TXT\r\nversionNumber 0\r\nmanifestItemCount 4\r\nmanifestItem \"Players\"\r\n"
+                "manifestItem \"Units\"\r\nmanifestItem \"Items\"\r\nmanifestItem \"TestEntities\"\r\n");
+            systems.Data().Write("Entity/TestEntities.entity", extraEntities);
+        }
         systems.Load();
     }
 

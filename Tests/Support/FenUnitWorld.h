@@ -14,11 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 class FenUnitWorld : public FenMatch
 {
 protected:
-    FenUnitWorld() { StartMatch(world, kSeed); }
+    explicit FenUnitWorld(const std::string& extraEntities = std::string())
+        : FenMatch(extraEntities)
+    {
+        StartMatch(world, kSeed);
+    }
 
     ~FenUnitWorld() override
     {

@@ -1,6 +1,7 @@
 #include "Core/Render/Brush/BrushId.h"
 
 #include "Core/String/StringLib.h"
+#include "Core/Type/StringHash.h"
 
 namespace
 {
@@ -26,4 +27,9 @@ void BrushId::Write(const char* label, Archive& archive)
         StringPrint(line, sizeof(line), "BrushId,%s", name.GetBuffer());
         archive.WriteRawLine(line);
     }
+}
+
+void BrushId::GetChecksum(int32_t& checksum) const
+{
+    checksum = static_cast<int32_t>(ComputeStringHash(name.GetBuffer()));
 }

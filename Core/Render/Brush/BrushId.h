@@ -25,6 +25,8 @@ public:
     const char* GetName() const { return name; }
     void SetName(const char* newName) { name = newName != nullptr ? newName : ""; }
     bool IsEmpty() const { return name.IsEmpty(); }
+    // The string hash of the name, so that tables of brushes sum like every other text.
+    void GetChecksum(int32_t& checksum) const;
 
 private:
     Name name;

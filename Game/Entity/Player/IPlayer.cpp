@@ -5,6 +5,7 @@ IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     , ai(thisEntity)
     , avatar(thisEntity)
     , attributes(thisEntity)
+    , items(thisEntity)
     , units(thisEntity)
     , pets(thisEntity)
     , familiars(thisEntity)
@@ -28,7 +29,7 @@ void IPlayer::Read(Archive& archive)
     archive.ReadObject("ai", ai);
     archive.ReadObject("avatar", avatar);
     archive.ReadObject("attributes", attributes);
-    // "items" joins here.
+    archive.ReadObject("items", items);
     archive.ReadObject("units", units);
     archive.ReadObject("pets", pets);
     archive.ReadObject("familiars", familiars);
@@ -47,6 +48,7 @@ void IPlayer::Write(Archive& archive)
     archive.WriteObject("ai", ai);
     archive.WriteObject("avatar", avatar);
     archive.WriteObject("attributes", attributes);
+    archive.WriteObject("items", items);
     archive.WriteObject("units", units);
     archive.WriteObject("pets", pets);
     archive.WriteObject("familiars", familiars);
@@ -58,8 +60,8 @@ void IPlayer::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex) +
                    static_cast<uint32_t>(playerIndexOnTeam);
-    const Checksummable* parts[] = {&economy, &ai,        &avatar,    &attributes,     &units,
-                                    &pets,    &familiars, &changeLog, &gameRewardState};
+    const Checksummable* parts[] = {&economy, &ai,   &avatar,    &attributes, &items,
+                                    &units,   &pets, &familiars, &changeLog,  &gameRewardState};
     for (const Checksummable* each : parts)
     {
         int32_t part = 0;

@@ -15,6 +15,7 @@
 #include "Game/Entity/Player/PlayerEconomy.h"
 #include "Game/Entity/Player/PlayerFamiliars.h"
 #include "Game/Entity/Player/PlayerGameRewardState.h"
+#include "Game/Entity/Player/PlayerItems.h"
 #include "Game/Entity/Player/PlayerPets.h"
 #include "Game/Entity/Player/PlayerUnits.h"
 
@@ -54,6 +55,7 @@ public:
     PlayerAi ai;
     PlayerAvatar avatar;
     PlayerAttributes attributes;
+    PlayerItems items;
     PlayerUnits units;
     PlayerPets pets;
     PlayerFamiliars familiars;

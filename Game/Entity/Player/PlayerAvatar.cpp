@@ -113,14 +113,16 @@ void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& /*
 void PlayerAvatar::SetCreatedHero(Entity* createdHero)
 {
     // A second hero would leave the first one linked to nobody: the first one stays the hero.
-    if (ASSERT(hero == NULL))
-        hero = createdHero;
+    if (!ASSERT(hero == NULL))
+        return;
+    hero = createdHero;
+    thisEntity->IPlayer()->items.AttachItemAbilitiesToHero(hero);
 }
 
 void PlayerAvatar::ReleaseHero(Entity* releasedHero)
 {
     ASSERT_AS(releasedHero == hero, "hero == _hero");
-    // The item abilities leave the hero here as the player's items join.
+    thisEntity->IPlayer()->items.DetachItemAbilitiesFromHero(releasedHero);
     hero = nullptr;
     SignalHeroChanged();
 }

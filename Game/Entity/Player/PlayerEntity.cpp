@@ -24,6 +24,13 @@ void PlayerEntity::RestoreNonArchivableState()
 {
     Entity::RestoreNonArchivableState();
     player.familiars.RestoreUnitLinks();
+    player.items.RestoreNonArchivableState();
+}
+
+void PlayerEntity::OnReleased()
+{
+    player.items.ReleaseAll();
+    Entity::OnReleased();
 }
 
 void PlayerEntity::GetChecksum(int32_t& checksum) const

@@ -13,8 +13,10 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // The familiars name the player again: the units do not archive it.
+    // The familiars name the player again (the units do not archive it); the gear cache is rebuilt.
     void RestoreNonArchivableState() override;
+    // Every item of the player goes with it.
+    void OnReleased() override;
     ~PlayerEntity() override;
     const ::IPlayer* IPlayer() const override { return &player; }
     ::IPlayer* IPlayer() override { return &player; }

@@ -1,5 +1,7 @@
 #include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
 
+#include "Game/Entity/Item/IItem.h"
+#include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -58,8 +60,26 @@ void ComponentUnitAttributeSources::VisitBuffModifiers(const IUnit&, UnitModifie
 {
 }
 
-void ComponentUnitAttributeSources::VisitItemModifiers(const Entity&, UnitModifierVisitor&) const
+void ComponentUnitAttributeSources::VisitItemModifiers(const Entity& player, UnitModifierVisitor& visitor) const
 {
+    if (player.IPlayer() == nullptr)
+        return;
+    EntityList items;
+    player.IPlayer()->items.GetAllItems(items);
+    Entity* hero = player.IPlayer()->avatar.Hero();
+    for (EntityList::ConstIterator i = items.Begin(); i != items.End(); ++i)
+    {
+        const IItem& item = *(*i)->IItem();
+        if (item.Def()->itemModifiers.Count() == 0)
+            continue;
+        const WorldActionParams params = item.BuildValueContext(hero);
+        for (const ItemModifier& modifier : item.Def()->itemModifiers)
+        {
+            const float value =
+                modifier.modifierValue.GetValue(params, nullptr, nullptr, WorldActionValueType::Invalid, true);
+            visitor.OnItemModifier(modifier.modifierType, value * static_cast<float>(item.StackCount()));
+        }
+    }
 }
 
 float ComponentUnitAttributeSources::DynamicModifierTotal(const IUnit&, UnitDynamicFloatModifierType) const

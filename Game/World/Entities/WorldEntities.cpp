@@ -14,6 +14,9 @@
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/EntityIdList.h"
 #include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Item/IItem.h"
+#include "Game/Entity/Item/IItemDef.h"
+#include "Game/Entity/Item/ItemAbilities.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -129,7 +132,7 @@ Entity* WorldEntities::CreatePlayer(int32_t playerIndex, const PlayerSlot& slot)
     part.avatar.SpawnHero(slot._heroState._heroDefId, slot._heroState._heroSkinDefId);
     // A seat carries no low-level player points: none are given.
     part.attributes.Apply(slot._heroState._heroKit._attributePoints, 0);
-    // The kit's items join here.
+    part.items.CreateKitItems(slot._heroState._heroKit._gearDefIds, slot._heroState._familiarItemDefId);
     part.ai.SetHeroAiEnabled(slot.IsOccupiedWithAi());
     part.ai.SetUnitAiEnabled(slot.IsOccupiedWithHuman() ? slot.HumanDetails().unitAiEnabled : true);
     part.gameRewardState.SetInitialRewardPoints(slot._coreState.humanServerDetails.rewardPoints);
@@ -323,6 +326,47 @@ void WorldEntities::ReleasePlayer(Entity* player)
     if (team != nullptr)
         team->ITeam()->RemovePlayer(player);
     ReleaseEntity(player);
+}
+
+Entity* WorldEntities::CreateItem(Entity* proxyItem, Entity* player, int32_t slotIndex, int32_t externalLevel)
+{
+    Entity* hero = player != nullptr && player->IPlayer() != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
+    if (!ASSERT_AS(proxyItem != NULL && player != NULL, "proxyItem != NULL && itemAbilityOwner != NULL"))
+        return nullptr;
+    Entity* item = CreateEntity(proxyItem->Def(), nullptr);
+    if (!ASSERT_AS(item != NULL && item->IItem() != NULL, "item != NULL && item->IItem() != NULL"))
+        return nullptr;
+    IItem& part = *item->IItem();
+    if (!part.Def()->ability.IsEmpty())
+    {
+        Entity* itemAbility = GetItemAbilities().CreateItemAbility(*item, hero);
+        part.SetAbility(itemAbility);
+    }
+    if (!part.Setup(slotIndex, player, externalLevel))
+    {
+        ReleaseItem(item, false);
+        return nullptr;
+    }
+    return item;
+}
+
+void WorldEntities::ReleaseItem(Entity* item, bool detachFromPlayer)
+{
+    if (!ASSERT(item != NULL) || !ASSERT(item->IItem() != NULL))
+        return;
+    IItem& part = *item->IItem();
+    Entity* player = part.Player();
+    Entity* ability = part.Ability();
+    if (ability != nullptr)
+    {
+        Entity* hero = player != nullptr && player->IPlayer() != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
+        GetItemAbilities().ReleaseItemAbility(*item, *ability, hero);
+        part.SetAbility(nullptr);
+    }
+    if (detachFromPlayer && player != nullptr && player->IPlayer() != nullptr)
+        player->IPlayer()->items.ForgetItem(item);
+    part.ClearPlayer();
+    ReleaseEntity(item);
 }
 
 void WorldEntities::ReleaseAllPlayers()

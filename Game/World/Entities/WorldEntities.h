@@ -71,6 +71,14 @@ public:
     // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();
+    // An item of the proxy's definition owned by the player, with its ability (owned by the
+    // player's hero) when the definition names one, placed in the slot of the player's items (-1:
+    // gear, familiar, or a free slot) at the external level for definitions that take one. Null,
+    // reported, without a proxy, when no item can be made or when the player's items have no room.
+    Entity* CreateItem(Entity* proxyItem, Entity* player, int32_t slotIndex, int32_t externalLevel);
+    // Releases the item's ability from the owner's hero and the item; with detach the item first
+    // leaves every slot and list of its player's items.
+    void ReleaseItem(Entity* item, bool detachFromPlayer);
     // The team of the index, entered in the world's teams.
     Entity* CreateTeam(int32_t teamIndex);
     void ReleaseAllTeams();

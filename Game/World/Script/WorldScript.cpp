@@ -2,6 +2,7 @@
 
 #include "Core/Data/DataSystem.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPackage.h"
@@ -52,6 +53,27 @@ bool WorldScript::CanStructuresRespawn(const Entity&) const
 bool WorldScript::IgnoreCostsWhenPurchasingItems(const Entity*) const
 {
     return false;
+}
+
+ShopRangeQuery WorldScript::GetShopRangeQuery(const Entity* hero) const
+{
+    ShopRangeQuery query;
+    if (hero == nullptr || hero->IUnit() == nullptr)
+        return query;
+    const IUnit& unit = *hero->IUnit();
+    query.requiresRange = true;
+    query.isValid = true;
+    query.ignoreRange = unit.death.IsDead();
+    query.heroPosition = unit.basis.Basis().position;
+    const int32_t teamIndex = unit.ownership.GetOwnership().teamIndex;
+    if (teamIndex != -1)
+        query.shopPosition = TeamShopLocation(teamIndex);
+    return query;
+}
+
+Vector3 WorldScript::TeamShopLocation(int32_t) const
+{
+    return Vector3();
 }
 
 bool WorldScript::CountsIncomeInStatistics(EconomyReason) const
@@ -111,6 +133,14 @@ void WorldScript::OnUnitReleased(Entity&)
 }
 
 void WorldScript::OnPlayerItemsChanged(Entity&)
+{
+}
+
+void WorldScript::OnInventoryItemPurchased(Entity&)
+{
+}
+
+void WorldScript::OnItemDroppedOff(Entity&, Entity&)
 {
 }
 

@@ -11,6 +11,7 @@
 #include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Player/Assets.h"
+#include "Game/Entity/Player/ShopRangeQuery.h"
 #include "Game/Window/FrontEnd/FrontEndEnums.h"
 
 #include <cstdint>
@@ -68,6 +69,11 @@ public:
     virtual float GetStructureRespawnTime() const { return 0.0f; }
     virtual float GetMinionSpawnDelayTime() const { return 0.0f; }
     virtual bool IgnoreCostsWhenPurchasingItems(const Entity* player) const;
+    // Whether the hero may trade: all zero without a hero; otherwise the range applies from the
+    // hero's position to its team's shop, and a dead hero trades from anywhere.
+    virtual ShopRangeQuery GetShopRangeQuery(const Entity* hero) const;
+    // Where the team's shop stands; the base answers the origin.
+    virtual Vector3 TeamShopLocation(int32_t teamIndex) const;
     virtual bool CountsIncomeInStatistics(EconomyReason reason) const;
     virtual bool IsLoadingScreenTipTypeValid(LoadingScreenTipType type) const;
     virtual bool HasPassiveIncomeStarted() const { return true; }
@@ -106,6 +112,10 @@ public:
     virtual void OnUnitMadeAlive(Entity& unit);
     virtual void OnUnitReleased(Entity& unit);
     virtual void OnPlayerItemsChanged(Entity& player);
+    // After a purchase of an inventory item.
+    virtual void OnInventoryItemPurchased(Entity& player);
+    // A carried item was dropped as the unit.
+    virtual void OnItemDroppedOff(Entity& item, Entity& unit);
     virtual void OnQuestFinished(Entity& quest);
     virtual void OnShopTransaction(const PlayerShopTransaction& transaction, bool isUndo);
     // Once per tick, after every simulation pass.

@@ -126,8 +126,10 @@ void ComponentSimulationSteps::UpdateCaptureTarget(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdatePlayerItems(Entity&)
+void ComponentSimulationSteps::UpdatePlayerItems(Entity& player)
 {
+    if (player.IPlayer() != nullptr)
+        player.IPlayer()->items.Update();
 }
 
 void ComponentSimulationSteps::UpdateShopRange(Entity&)

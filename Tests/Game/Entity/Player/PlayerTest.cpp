@@ -99,6 +99,49 @@ TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
                                                                    "\tattributeValue 0.0",
                                                                    "\tattributeValue 0.0",
                                                                    "\tattributeValue 0.0",
+                                                                   "items",
+                                                                   "\tinventoryItems",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 0",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 1",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 2",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 3",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 4",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 5",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 6",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 7",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\tglyphItems",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 0",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 1",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\tquestItems",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 0",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\tquestRewardItems",
+                                                                   "\t\tbutton",
+                                                                   "\t\t\titemIndex 0",
+                                                                   "\t\t\tisConsumable false",
+                                                                   "\tproxyAllGlyphItems 0",
+                                                                   "\treleasedItemCooldownInfoCount 0",
                                                                    "units",
                                                                    "pets",
                                                                    "familiars",
@@ -155,12 +198,14 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     // teamIndex + playerIndex + playerIndexOnTeam, no gold, the AI switches (unit AI on), no hero
     // nor streaks nor a time of a hero kill, no attribute points (the indices 0 .. 8) nor values
     // (the indices 0 .. 25 and 1 .. 26 times a zero float), no minions, a change log of no player
-    // (id -1) without changes, no reward points nor good.
+    // (id -1) without changes, no reward points nor good; empty item slot maps count their slot
+    // and button indices (8 inventory slots: 28 + 196, 2 glyph slots: 4).
     const uint32_t zeroFloat = ComputeFletcher32(0.0f);
     const uint32_t attributes = 36 + 325 + 351 * zeroFloat;
+    const uint32_t emptyItems = 228;
     const uint32_t noGood = -1 + ComputeStringHash("");
     EXPECT_EQ(ChecksumOf(a),
-              static_cast<int32_t>(0 + 3 + -1 + zeroFloat + 1 + zeroFloat + attributes + 0 + -1 + noGood));
+              static_cast<int32_t>(0 + 3 + -1 + zeroFloat + 1 + zeroFloat + attributes + emptyItems + 0 + -1 + noGood));
     b.IPlayer()->playerIndexOnTeam = 0;
     EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
     b.IPlayer()->playerIndexOnTeam = -1;
