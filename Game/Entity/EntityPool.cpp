@@ -8,6 +8,8 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Quest/QuestEntity.h"
+#include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
@@ -55,7 +57,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, kBaseEntitySize},
         {&teamPool, 4, sizeof(TeamEntity)},
-        {&questPool, 30, kBaseEntitySize},
+        {&questPool, 30, sizeof(QuestEntity)},
         {&internalQuestPool, 30, kBaseBehaviourSize},
         {&missionPool, 50, kBaseEntitySize},
         {&internalMissionPool, 50, kBaseBehaviourSize},
@@ -92,6 +94,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Order:
     case EntityType::Ability:
     case EntityType::Team:
+    case EntityType::Quest:
         return true;
     default:
         return false;
@@ -100,7 +103,8 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Team;
+    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Team ||
+           entityType == EntityType::Quest;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -116,11 +120,12 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new UnitEntityDef();
     case EntityType::Ability:
         return new AbilityEntityDef();
+    case EntityType::Quest:
+        return new QuestEntityDef();
     case EntityType::Buff:
     case EntityType::Addon:
     case EntityType::Item:
     case EntityType::Skin:
-    case EntityType::Quest:
     case EntityType::Mission:
         return nullptr;
     default:
@@ -143,6 +148,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new UnitEntity(static_cast<UnitEntityDef*>(def));
     case EntityType::Ability:
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
+    case EntityType::Quest:
+        return new QuestEntity(static_cast<QuestEntityDef*>(def));
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -177,6 +184,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
+    }
+    case EntityType::Quest:
+    {
+        void* memory = questPool.Allocate(sizeof(QuestEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) QuestEntity(static_cast<QuestEntityDef*>(def));
     }
     default:
         ASSERT(false);

@@ -15,6 +15,7 @@
 #include "Game/Entity/Player/PlayerEconomy.h"
 #include "Game/Entity/Player/PlayerFamiliars.h"
 #include "Game/Entity/Player/PlayerGameRewardState.h"
+#include "Game/Entity/Player/PlayerLastDetectedState.h"
 #include "Game/Entity/Player/PlayerPets.h"
 #include "Game/Entity/Player/PlayerUnits.h"
 
@@ -55,6 +56,9 @@ public:
     PlayerAvatar avatar;
     PlayerAttributes attributes;
     PlayerUnits units;
+    // What the client's active player last saw of this player's hero; client worlds only, neither
+    // archived nor in the checksum.
+    PlayerLastDetectedState lastDetectedState;
     PlayerPets pets;
     PlayerFamiliars familiars;
     PlayerChangeLog changeLog;
