@@ -68,9 +68,10 @@ protected:
 TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
-    EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics", "experience", "ownership", "detect", "damage", "death",
-                                        "attributes", "basis", "traits", "script", "pet", "hasMetaData false"}));
+    EXPECT_EQ(
+        TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
+        (std::vector<std::string>{"movePhysics", "experience", "ownership", "detect", "abilityDetect", "damage",
+                                  "death", "attributes", "basis", "traits", "script", "pet", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(ChecksumOf(unit),
@@ -78,6 +79,7 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
                   static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
                   static_cast<uint32_t>(ChecksumOf(part.experience)) +
                   static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.detect)) +
+                  static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) +
                   static_cast<uint32_t>(ChecksumOf(part.damage)) + static_cast<uint32_t>(ChecksumOf(part.death)) +
                   static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
                   static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script))));
