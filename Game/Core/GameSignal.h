@@ -8,6 +8,7 @@
 
 class Entity;
 class EntityDef;
+class MajorAlertDef;
 
 struct GameSignal
 {
@@ -19,10 +20,13 @@ struct GameSignal
     GameSignalType Type() const { return type; }
 
     GameSignalType type;
-    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for HeroChanged and ItemsChanged.
+    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for HeroChanged and ItemsChanged;
+    // the quest for QuestStarted and QuestEnded.
     Entity* entity = nullptr;
-    // TeamTargetHeroMarked.
+    // TeamTargetHeroMarked; the winning team of QuestEnded.
     int32_t teamIndex = -1;
+    // ShowMajorAlert.
+    const MajorAlertDef* majorAlertDef = nullptr;
     // EntityDefReloaded.
     EntityDef* entityDef = nullptr;
     // ItemsChanged: the kind of items (1 inventory, 2 glyphs, 3 quest, 4 quest reward), the slot

@@ -27,5 +27,11 @@ enum class GameSignalType : int32_t
     DebugDetectionSettingChanged = 46,
     // A side marked a hero as its target (the team index and the unit).
     TeamTargetHeroMarked = 57,
+    // A quest started (the quest).
+    QuestStarted = 58,
+    // A quest ended (the quest and its winning team index, -1 for none).
+    QuestEnded = 59,
+    // Show a major alert (the alert's definition).
+    ShowMajorAlert = 60,
 };
 constexpr int32_t kGameSignalTypeCount = 83;

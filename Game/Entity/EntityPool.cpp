@@ -10,6 +10,8 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Quest/QuestEntity.h"
+#include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
@@ -57,7 +59,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, sizeof(ItemEntity)},
         {&teamPool, 4, sizeof(TeamEntity)},
-        {&questPool, 30, kBaseEntitySize},
+        {&questPool, 30, sizeof(QuestEntity)},
         {&internalQuestPool, 30, kBaseBehaviourSize},
         {&missionPool, 50, kBaseEntitySize},
         {&internalMissionPool, 50, kBaseBehaviourSize},
@@ -95,6 +97,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Ability:
     case EntityType::Item:
     case EntityType::Team:
+    case EntityType::Quest:
         return true;
     default:
         return false;
@@ -104,7 +107,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
     return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Item ||
-           entityType == EntityType::Team;
+           entityType == EntityType::Team || entityType == EntityType::Quest;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -122,10 +125,11 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new AbilityEntityDef();
     case EntityType::Item:
         return new ItemEntityDef();
+    case EntityType::Quest:
+        return new QuestEntityDef();
     case EntityType::Buff:
     case EntityType::Addon:
     case EntityType::Skin:
-    case EntityType::Quest:
     case EntityType::Mission:
         return nullptr;
     default:
@@ -150,6 +154,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
     case EntityType::Item:
         return new ItemEntity(static_cast<ItemEntityDef*>(def));
+    case EntityType::Quest:
+        return new QuestEntity(static_cast<QuestEntityDef*>(def));
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -191,6 +197,12 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) ItemEntity(static_cast<ItemEntityDef*>(def));
+    case EntityType::Quest:
+    {
+        void* memory = questPool.Allocate(sizeof(QuestEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) QuestEntity(static_cast<QuestEntityDef*>(def));
     }
     default:
         ASSERT(false);

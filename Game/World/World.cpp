@@ -11,6 +11,7 @@
 #include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/EventCapture.h"
+#include "Game/Entity/Entity.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/WorldChecksumParts.h"
@@ -100,6 +101,9 @@ World::World(const char* name)
     , players(this)
     , statistics(this)
     , gameOver(this)
+    , quests(this)
+    , dayNight(this)
+    , surrender(this)
     , combatLog(this)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
@@ -269,7 +273,9 @@ void World::PreLoadData(int32_t step)
     case 2:
     case 3:
     case 4:
+        break;
     case 5:
+        quests.PreLoadData();
         break;
     default:
         ASSERT(false);
@@ -356,6 +362,11 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
         metaEntitiesState.CreateUnits(*this, worldMetaEntities, placedUnitsGameModeId);
         if (script != nullptr)
             script->OnNewGameStarted();
+        quests.OnNewGameStarted();
+        // A game mode without a cycle stays in no state.
+        if (script != nullptr && script->GetDayNightDef() != nullptr)
+            dayNight.OnNewGameStarted();
+        surrender.OnNewGameStarted();
         break;
     }
     case 2:
@@ -385,12 +396,16 @@ void World::TeardownState()
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.ReleaseAllTeams();
+    quests.ReleaseAllQuests();
     simulation.Reset();
     physics.Reset();
     entities.Reset();
     gameOver.Reset();
     statistics.Reset();
     metaEntitiesState.Clear();
+    quests.Reset();
+    dayNight.Reset();
+    surrender.Reset();
     debugWorldState = DebugWorldState();
     tick = -1;
     randomSeed = 0;
@@ -444,7 +459,19 @@ void World::ExecuteTick()
             ProfilerScope physicsScope("physics");
             physics.Update();
         }
-        // The quests, day and night and surrender follow here.
+        {
+            ProfilerScope questsScope("quests");
+            quests.Update();
+        }
+        if (!debugWorldState.disableDayNightUpdate)
+        {
+            ProfilerScope dayNightScope("dayNight");
+            dayNight.UpdateTick();
+        }
+        {
+            ProfilerScope surrenderScope("surrender");
+            surrender.Update();
+        }
     }
     // The recorder's end check runs here, also once the match is over.
 }
@@ -467,6 +494,14 @@ void World::ExecuteCommand(Command& command, int32_t playerIndex)
     // The recorder records the command here once it joins.
     if (worldServer != nullptr && command.IsHeroControlCommand(*this, playerIndex))
         worldServer->GetAfk().OnPlayerEvent(playerIndex);
+}
+
+void World::StartQuest(Entity* quest)
+{
+    if (!ASSERT_AS(quest != NULL && quest->IQuest() != NULL, "quest != NULL && quest->IQuest() != NULL"))
+        return;
+    RandModifiableScope randModifiable(*this);
+    quests.StartQuest(quest);
 }
 
 RandomStream& World::GetRandomStream()
@@ -524,6 +559,9 @@ void World::WriteState(Archive& archive)
     archive.WriteObject("gameOver", gameOver);
     archive.WriteObject("statistics", statistics);
     archive.WriteObject("metaEntitiesState", metaEntitiesState);
+    archive.WriteObject("quests", quests);
+    archive.WriteObject("dayNight", dayNight);
+    archive.WriteObject("surrender", surrender);
     archive.WriteObject("debugWorldState", debugWorldState);
     archive.WriteObject("detectGrid", detectGrid);
     entities.EndWriteContent(archive);
@@ -558,6 +596,9 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
         archive.ReadObject("gameOver", gameOver);
         archive.ReadObject("statistics", statistics);
         archive.ReadObject("metaEntitiesState", metaEntitiesState);
+        archive.ReadObject("quests", quests);
+        archive.ReadObject("dayNight", dayNight);
+        archive.ReadObject("surrender", surrender);
         archive.ReadObject("debugWorldState", debugWorldState);
         archive.ReadObject("detectGrid", detectGrid);
     }
@@ -606,7 +647,7 @@ bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, boo
         BuildGrids();
         detectGrid.CreateBlockingStateAndGroundMaterialAndDetectGrids();
     }
-    // The day and night's restore joins here.
+    dayNight.RestoreNonArchivableState();
     entities.RestoreNonArchivableState();
     const WorldChecksum actualChecksum = CalculateChecksum(expectedChecksum.params);
     const bool isEqual = WorldChecksum::IsEqual(expectedChecksum, actualChecksum);
@@ -635,7 +676,8 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
         if (script != nullptr)
             checksum.systems += ChecksumOf(*script);
         checksum.systems += ChecksumOf(simulation) + ChecksumOf(gameOver) + ChecksumOf(statistics) +
-                            ChecksumOf(metaEntitiesState) + ChecksumOf(debugWorldState);
+                            ChecksumOf(metaEntitiesState) + ChecksumOf(quests) + ChecksumOf(dayNight) +
+                            ChecksumOf(surrender) + ChecksumOf(debugWorldState);
     }
     if (params.includeGrids)
     {

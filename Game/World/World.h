@@ -20,13 +20,16 @@
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/CombatLog/WorldCombatLog.h"
+#include "Game/World/DayNight/WorldDayNight.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Detect/DetectRanges.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/Statistic/WorldStatistics.h"
+#include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldMetaData.h"
@@ -175,10 +178,20 @@ public:
     DetectGrid& GetDetectGrid() { return detectGrid; }
     const DetectGrid& GetDetectGrid() const { return detectGrid; }
     const DetectRanges& GetDetectRanges() const { return detectRanges; }
-    // The current state of day and night. No cycle runs yet: the world is in none (Invalid), which
-    // the detection grid reads as day, and detection ranges keep their full length.
-    WorldDayNightState GetDayNightState() const { return WorldDayNightState::Invalid; }
-    float GetDetectionRangeScalar() const { return 1.0f; }
+    // The current state of day and night; Invalid, which the detection grid reads as day, in a game
+    // mode without a cycle.
+    WorldDayNightState GetDayNightState() const { return dayNight.GetState(); }
+    // The factor the current state puts on detection ranges; 1 without a cycle.
+    float GetDetectionRangeScalar() const { return dayNight.GetDetectionRangeScalar(); }
+    // The schedule of the match's quests.
+    WorldQuests& Quests() { return quests; }
+    const WorldQuests& Quests() const { return quests; }
+    // Starts a quest entity through the schedule, with the random stream open for its start.
+    void StartQuest(Entity* quest);
+    WorldDayNight& DayNight() { return dayNight; }
+    const WorldDayNight& DayNight() const { return dayNight; }
+    WorldSurrender& Surrender() { return surrender; }
+    const WorldSurrender& Surrender() const { return surrender; }
     DebugWorldState& GetDebugWorldState() { return debugWorldState; }
     const DebugWorldState& GetDebugWorldState() const { return debugWorldState; }
     WorldEntities& Entities() { return entities; }
@@ -299,6 +312,9 @@ private:
     WorldPlayers players;
     WorldStatistics statistics;
     WorldGameOver gameOver;
+    WorldQuests quests;
+    WorldDayNight dayNight;
+    WorldSurrender surrender;
     WorldCombatLog combatLog;
     WorldScript* script = nullptr;
     File* eventLog = nullptr;

@@ -40,6 +40,9 @@ WorldChecksumParts::WorldChecksumParts(const World& world)
     , gameOver(ChecksumOf(world.GetGameOver()))
     , statistics(ChecksumOf(world.Statistics()))
     , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
+    , quests(ChecksumOf(world.Quests()))
+    , dayNight(ChecksumOf(world.DayNight()))
+    , surrender(ChecksumOf(world.Surrender()))
     , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
     , detectGrid(ChecksumOf(world.GetDetectGrid()))
     , unitPatchGridForPhysics(ChecksumOf(world.UnitPatchGridForPhysics()))
@@ -66,6 +69,9 @@ void WorldChecksumParts::Read(Archive& archive)
     SkipValue(archive, "gameOver");
     SkipValue(archive, "statistics");
     SkipValue(archive, "metaEntitiesState");
+    SkipValue(archive, "quests");
+    SkipValue(archive, "dayNight");
+    SkipValue(archive, "surrender");
     SkipValue(archive, "debugWorldState");
     SkipValue(archive, "detectGrid");
     SkipValue(archive, "unitPatchGridForPhysics");
@@ -87,6 +93,9 @@ void WorldChecksumParts::Write(Archive& archive)
     WriteValue(archive, "gameOver", gameOver);
     WriteValue(archive, "statistics", statistics);
     WriteValue(archive, "metaEntitiesState", metaEntitiesState);
+    WriteValue(archive, "quests", quests);
+    WriteValue(archive, "dayNight", dayNight);
+    WriteValue(archive, "surrender", surrender);
     WriteValue(archive, "debugWorldState", debugWorldState);
     WriteValue(archive, "detectGrid", detectGrid);
     WriteValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);

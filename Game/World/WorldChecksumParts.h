@@ -33,6 +33,9 @@ public:
     uint32_t gameOver = 0;
     uint32_t statistics = 0;
     uint32_t metaEntitiesState = 0;
+    uint32_t quests = 0;
+    uint32_t dayNight = 0;
+    uint32_t surrender = 0;
     uint32_t debugWorldState = 0;
     uint32_t detectGrid = 0;
     uint32_t unitPatchGridForPhysics = 0;

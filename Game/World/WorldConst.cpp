@@ -50,7 +50,7 @@ void WorldConst::GetSections(SectionTable& sections)
         {"goodRewards", nullptr},
         {"music", nullptr},
         {"sound", nullptr},
-        {"dayNight", nullptr},
+        {"dayNight", &dayNight},
         {"useAbilityOrdersBehavior", nullptr},
         {"steamStats", &steamStats},
         {"tutorial", &tutorial},

@@ -15,6 +15,7 @@
 #include "Game/World/Const/BuffConstData.h"
 #include "Game/World/Const/ChallengeConstData.h"
 #include "Game/World/Const/DamageConstData.h"
+#include "Game/World/Const/DayNightConstData.h"
 #include "Game/World/Const/EconomyConstData.h"
 #include "Game/World/Const/ExperienceConstData.h"
 #include "Game/World/Const/HeroConstData.h"
@@ -97,6 +98,7 @@ public:
     ItemConstData item;
     QuestConstData quest;
     MiniMapConstData miniMap;
+    DayNightConstData dayNight;
     SteamStatsConstData steamStats;
     TutorialConstData tutorial;
     ChallengeConstData challenge;

@@ -3,11 +3,16 @@
 // match through its active player, shows alerts and reacts when the world's game is over.
 #pragma once
 
+#include "Game/Render/Unit/UnitDialogType.h"
+
 #include <cstdint>
 
+class Entity;
 class WorldClientActivePlayer;
 class WorldClientAlerts;
 class WorldClientLoading;
+class WorldClientMatchChat;
+class WorldClientTerrainLight;
 
 class WorldClient
 {
@@ -22,6 +27,11 @@ public:
     virtual void OnGameOver() = 0;
     // The active player's side began or ceased to see the tile: the fog of war recomputes it.
     virtual void UpdateFogOfWarAtTile(int32_t tileIndex, int32_t teamIndex) = 0;
+    // The terrain's lighting; null while the client's terrain has none.
+    virtual WorldClientTerrainLight* GetTerrainLight() = 0;
+    virtual WorldClientMatchChat& GetMatchChat() = 0;
+    // The unit speaks its voice line of that kind when its dialog allows it.
+    virtual void PlayUnitDialog(Entity& unit, UnitDialogType type) = 0;
 
 protected:
     ~WorldClient() = default;

@@ -54,6 +54,7 @@
 #include "Game/Entity/Mission/MissionType.h"
 #include "Game/Entity/Order/OrderEnums.h"
 #include "Game/Entity/Player/PlayerEnums.h"
+#include "Game/Entity/Quest/ActivePlayerQuestStatus.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
@@ -339,6 +340,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(HeroStrengthType),
         TABLE(QuestType),
         TABLE(QuestObjectiveType),
+        TABLE(ActivePlayerQuestStatus),
         TABLE(MissionType),
         TABLE(DamageType),
         TABLE(AttackType),

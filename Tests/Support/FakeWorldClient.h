@@ -1,6 +1,8 @@
 // A world client that records the loading progress its world reports, the fog-of-war tiles it is
 // told of, and counts its game-over handling; its game signals are on unless a test turns them
-// off. It has no active player unless a test seats one, and keeps no alerts.
+// off. It has no active player unless a test seats one, and keeps no alerts. It records the
+// terrain lights it is given (its light library holds the names a test lists), the surrender
+// announcements of its match chat and the voice lines it is asked to play.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -8,17 +10,44 @@
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 #include "Game/WorldClient/WorldClientAlerts.h"
 #include "Game/WorldClient/WorldClientLoading.h"
+#include "Game/WorldClient/WorldClientMatchChat.h"
+#include "Game/WorldClient/WorldClientTerrainLight.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 class FakeWorldClient : public WorldClient,
                         public WorldClientLoading,
                         public WorldClientActivePlayer,
-                        public WorldClientAlerts
+                        public WorldClientAlerts,
+                        public WorldClientTerrainLight,
+                        public WorldClientMatchChat
 {
 public:
+    struct AppliedLight
+    {
+        std::string from;
+        std::string to;
+        float blend;
+    };
+    struct SurrenderLine
+    {
+        int32_t teamIndex;
+        // The starter's index on the team for a start; -1 for an end.
+        int32_t playerIndexOnTeam;
+        bool didSucceed;
+        int32_t yesCount;
+        int32_t noCount;
+    };
+    struct Dialog
+    {
+        Entity* unit;
+        UnitDialogType type;
+    };
+
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
     WorldClientActivePlayer& GetActivePlayer() override { return *this; }
@@ -29,13 +58,38 @@ public:
         fogOfWarTiles.push_back({tileIndex, teamIndex});
     }
 
+    WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
+    WorldClientMatchChat& GetMatchChat() override { return *this; }
+    void PlayUnitDialog(Entity& unit, UnitDialogType type) override { dialogs.push_back({&unit, type}); }
+
+    bool HasLight(const char* lightName) const override
+    {
+        return std::find(lightNames.begin(), lightNames.end(), lightName) != lightNames.end();
+    }
+    void ApplyLight(const char* fromLightName, const char* toLightName, float blend) override
+    {
+        appliedLights.push_back({fromLightName, toLightName, blend});
+    }
+
+    void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) override
+    {
+        surrenderLines.push_back({teamIndex, playerIndexOnTeam, false, 0, 0});
+    }
+    void ShowSurrenderVoteFinished(int32_t teamIndex, bool didSucceed, int32_t yesCount, int32_t noCount) override
+    {
+        surrenderLines.push_back({teamIndex, -1, didSucceed, yesCount, noCount});
+    }
+
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
     int32_t PlayerIndex() const override { return activePlayerIndex; }
     int32_t TeamIndex() const override { return activeTeamIndex; }
     int32_t EnemyTeamIndex() const override { return -1; }
-    Entity* HeroUnit() const override { return nullptr; }
-    bool IsUnitDetected(const Entity*) const override { return false; }
+    Entity* HeroUnit() const override { return heroUnit; }
+    bool IsUnitDetected(const Entity* unit) const override
+    {
+        return std::find(detectedUnits.begin(), detectedUnits.end(), unit) != detectedUnits.end();
+    }
 
     void AddUnitAlert(Entity*, WorldClientAlertType) override {}
     void AddPositionAlert(const Vector3&) override {}
@@ -46,6 +100,16 @@ public:
     int32_t activePlayerIndex = -1;
     // The side of the active player; -1 for none.
     int32_t activeTeamIndex = -1;
+    // The active player's hero; none unless a test gives one.
+    Entity* heroUnit = nullptr;
+    // The units the active player's side sees.
+    std::vector<const Entity*> detectedUnits;
+    // Whether the terrain has lighting, and the lights of its library.
+    bool hasTerrainLight = false;
+    std::vector<std::string> lightNames;
+    std::vector<AppliedLight> appliedLights;
+    std::vector<SurrenderLine> surrenderLines;
+    std::vector<Dialog> dialogs;
     // Each tile and side the fog of war was told of, in order.
     std::vector<std::pair<int32_t, int32_t>> fogOfWarTiles;
     std::vector<int32_t> progress;

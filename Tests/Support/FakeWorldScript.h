@@ -1,4 +1,5 @@
-// A game mode's script whose answers a test sets, and which records the income it is handed.
+// A game mode's script whose answers a test sets, and which records the income it is handed. Its
+// day-and-night definition and surrender settings are the test's (none unless set).
 // Put in place of a world's script with World::ReplaceScript, which then owns it.
 #pragma once
 
@@ -45,6 +46,15 @@ public:
             player.IPlayer()->economy.AddAssets(reason, assets);
     }
 
+    float GetNextQuestStartTime(bool isFirstQuest) const override
+    {
+        return isFirstQuest ? firstQuestStartTime : nextQuestStartTime;
+    }
+    float GetQuestStartDelay(bool) const override { return questStartDelay; }
+    void OnQuestFinished(Entity& quest) override { finishedQuests.push_back(&quest); }
+    const WorldDayNightDef* GetDayNightDef() const override { return dayNightDef; }
+    const TeamSurrenderDef* GetTeamSurrenderDef() const override { return teamSurrenderDef; }
+
     // Empty: every reason counts.
     std::vector<EconomyReason> countedReasons;
     bool passiveIncomeStarted = true;
@@ -56,4 +66,10 @@ public:
     Basis spawnBasis;
     bool awardsGold = true;
     std::vector<Award> awards;
+    float firstQuestStartTime = 0.0f;
+    float nextQuestStartTime = 0.0f;
+    float questStartDelay = 0.0f;
+    std::vector<Entity*> finishedQuests;
+    const WorldDayNightDef* dayNightDef = nullptr;
+    const TeamSurrenderDef* teamSurrenderDef = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "Game/Entity/Player/PlayerFamiliars.h"
 #include "Game/Entity/Player/PlayerGameRewardState.h"
 #include "Game/Entity/Player/PlayerItems.h"
+#include "Game/Entity/Player/PlayerLastDetectedState.h"
 #include "Game/Entity/Player/PlayerPets.h"
 #include "Game/Entity/Player/PlayerUnits.h"
 
@@ -57,6 +58,9 @@ public:
     PlayerAttributes attributes;
     PlayerItems items;
     PlayerUnits units;
+    // What the client's active player last saw of this player's hero; client worlds only, neither
+    // archived nor in the checksum.
+    PlayerLastDetectedState lastDetectedState;
     PlayerPets pets;
     PlayerFamiliars familiars;
     PlayerChangeLog changeLog;

@@ -13,6 +13,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , experience(*this, def->experience)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
+    , abilityDetect(thisEntity)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
@@ -34,7 +35,8 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
     archive.ReadObject("detect", detect);
-    // "abilityDetect" and "abilities".
+    archive.ReadObject("abilityDetect", abilityDetect);
+    // "abilities".
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
     // "buffs".
@@ -65,6 +67,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
     archive.WriteObject("detect", detect);
+    archive.WriteObject("abilityDetect", abilityDetect);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
@@ -83,11 +86,11 @@ void IUnit::GetChecksum(int32_t& checksum) const
     for (const Checksummable* component :
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&eventPhysics),
           static_cast<const Checksummable*>(&experience), static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
+          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
+          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -109,7 +112,8 @@ void IUnit::OnReleased()
     // Then the buffs let go of the world here.
     damage.ClearPendingDamage();
     detect.Release();
-    // Then abilityDetect and effects let go of the world here.
+    abilityDetect.ClearReveals();
+    // Then effects let go of the world here.
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
     // Then the floating text, the mesh, orders, the effect hooks, dialog, the
     // creep camp links and abilities let go of the world here, in this order.

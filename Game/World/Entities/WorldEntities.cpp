@@ -762,7 +762,10 @@ void WorldEntities::RestoreNonArchivableState()
     // The detection grid's counts are not archived: every unit registers its areas again.
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
         (*i)->IUnit()->detect.IncrementDetection();
+        (*i)->IUnit()->abilityDetect.AddAllReveals();
+    }
     OUTPUT_PRINT("WorldEntities : RestoreNonArchivableState { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));
 }

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 
-class DayNightDef;
 class DuelWorldScript;
 class DamageInfo;
 class Entity;
@@ -28,6 +27,7 @@ class SoundId;
 class TeamSurrenderDef;
 class TryHeroWorldScript;
 class World;
+class WorldDayNightDef;
 class WorldPackage;
 enum class EconomyReason : int32_t;
 enum class MajorAlertType : int32_t;
@@ -86,7 +86,7 @@ public:
     virtual float GetQuestStartDelay(bool isFirstQuest) const;
     // Null for none; the script keeps what it answers.
     virtual const SoundId* GetMusicId() const { return nullptr; }
-    virtual const DayNightDef* GetDayNightDef() const { return nullptr; }
+    virtual const WorldDayNightDef* GetDayNightDef() const { return nullptr; }
     virtual const TeamSurrenderDef* GetTeamSurrenderDef() const { return nullptr; }
     virtual const EntityDefIdList* GetAvailableQuests() const { return nullptr; }
     // The proxy entity of the recall ability, or null.

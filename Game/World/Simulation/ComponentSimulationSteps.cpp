@@ -25,7 +25,7 @@ void ComponentSimulationSteps::UpdateDetection(Entity& unit)
     UnitDetect& detect = unit.IUnit()->detect;
     detect.UpdateStandardDetection();
     detect.UpdateBuffDetection();
-    // The ability-use reveal's expiry runs here as it joins the unit.
+    unit.IUnit()->abilityDetect.UpdateReveals();
     detect.UpdateGroundMaterial();
 }
 
@@ -36,13 +36,14 @@ void ComponentSimulationSteps::UpdateDetectedState(Entity& unit)
 
 void ComponentSimulationSteps::DecrementDetection(Entity& unit)
 {
-    // The ability-use reveal withdraws its area here as it joins the unit.
+    unit.IUnit()->abilityDetect.RemoveAllReveals();
     unit.IUnit()->detect.DecrementDetection();
 }
 
 void ComponentSimulationSteps::IncrementDetection(Entity& unit)
 {
     unit.IUnit()->detect.IncrementDetection();
+    unit.IUnit()->abilityDetect.AddAllReveals();
 }
 
 void ComponentSimulationSteps::UpdateRegeneration(Entity& unit, float dt)

@@ -1,5 +1,8 @@
+#include "Game/World/DayNight/WorldDayNightDef.h"
+#include "Game/World/Surrender/TeamSurrenderDef.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldSaveHeader.h"
+#include "Support/FakeWorldScript.h"
 #include "Support/FenMatch.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
@@ -58,6 +61,42 @@ TEST_F(WorldSaveGameTest, ASaveReloadsToAnEqualFullChecksum)
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_STREQ(client.GetLoadedWorldGameModeId(), "Fen_Open");
     EXPECT_EQ(client.GetPlayerSlots().Count(), server.GetPlayerSlots().Count());
+    EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+    EXPECT_FALSE(std::filesystem::exists(path + ".load"));
+}
+
+TEST_F(WorldSaveGameTest, ASaveDuringANightWithAnOpenSurrenderVoteReloadsEqual)
+{
+    StartServerMatch();
+    WorldDayNightDef cycle;
+    cycle.stateDefs[0].duration = 30.0f;
+    cycle.stateDefs[0].nextState = WorldDayNightState::Night;
+    cycle.stateDefs[1].duration = 60.0f;
+    cycle.stateDefs[1].detectionRangeScalar = 0.5f;
+    cycle.stateDefs[1].nextState = WorldDayNightState::Day;
+    cycle.initialState = WorldDayNightState::Day;
+    TeamSurrenderDef settings;
+    settings.surrenderVoteDuration = 30.0f;
+    settings.votePercentageNeededForSuccess = 0.6f;
+    auto* script = new FakeWorldScript();
+    script->dayNightDef = &cycle;
+    script->teamSurrenderDef = &settings;
+    server.ReplaceScript(script);
+    OutputCapture capture;
+    server.DayNight().OnNewGameStarted();
+    server.Surrender().OnNewGameStarted();
+    server.DayNight().ChangeToNextState();
+    server.Surrender().StartSurrenderVote(2, 1, 0);
+    server.ExecuteTick();
+    ASSERT_EQ(server.GetDayNightState(), WorldDayNightState::Night);
+    ASSERT_TRUE(server.Surrender().IsVoteActive(0));
+    const std::string path = systems.Data().Path("night.save");
+    server.SaveGame(path.c_str());
+
+    ASSERT_TRUE(client.LoadSavedGame(path.c_str()));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    EXPECT_EQ(client.GetDayNightState(), WorldDayNightState::Night);
+    EXPECT_TRUE(client.Surrender().HasPlayerVoted(0, 1));
     EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
     EXPECT_FALSE(std::filesystem::exists(path + ".load"));
 }

@@ -95,9 +95,9 @@ TEST_F(WorldStateTest, TheStateKeysFollowOneAnotherInTheirOrder)
         if (entry.value == "{")
             ++depth;
     }
-    EXPECT_EQ(topLevel,
-              (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script", "simulation",
-                       "gameOver", "statistics", "metaEntitiesState", "debugWorldState", "detectGrid", "checksum"}));
+    EXPECT_EQ(topLevel, (Strings{"randomSeed", "rand", "entities", "tick", "teams", "players", "physics", "script",
+                                 "simulation", "gameOver", "statistics", "metaEntitiesState", "quests", "dayNight",
+                                 "surrender", "debugWorldState", "detectGrid", "checksum"}));
     ASSERT_FALSE(capture.Prints().empty());
     EXPECT_EQ(capture.Prints().back().rfind("World(Server) : WriteState { ArchiveContext:", 0), 0u)
         << capture.Prints().back();

@@ -7,8 +7,8 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
@@ -36,46 +36,14 @@ public:
     int32_t teamIndex = -1;
 };
 
-// A match on Highmoor in its open middle, away from the placed bases and towers; its grass patch
-// lies about (58, 70).
-class UnitDetectTest : public testing::Test
+// Units of a Highmoor match in its open middle, away from the placed bases and towers.
+class UnitDetectTest : public HighmoorMatch
 {
 protected:
-    UnitDetectTest()
-    {
-        OutputCapture capture;
-        world.LoadWorld("Highmoor_Open");
-        PlayerSlots seats;
-        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        world.StartNewGame(31, seats, DebugWorldState(), "Highmoor_Open");
-    }
-
-    ~UnitDetectTest() override
-    {
-        g_buffDetectionQueries = previousQueries;
-        OutputCapture capture;
-        world.TeardownState();
-        world.Teardown();
-    }
-
-    Entity* CreateUnit(const char* name, int32_t teamIndex, float x, float z)
-    {
-        EntityDefId id;
-        id.SetName(name);
-        CreateUnitParams params(id.GetProxyUnit(), Vector3(x, 0.0f, z), Matrix33());
-        params.teamIndex = teamIndex;
-        return world.Entities().CreateUnit(params);
-    }
-
-    int32_t Count(int32_t teamIndex, int32_t x, int32_t z) const
-    {
-        return world.GetDetectGrid().GetRefCount(teamIndex, x + z * world.GetDetectGrid().TileCounts().width);
-    }
+    ~UnitDetectTest() override { g_buffDetectionQueries = previousQueries; }
 
     static UnitDetect& Detect(Entity* unit) { return unit->IUnit()->detect; }
 
-    ScopedWorldSystems systems;
-    World world{"Server"};
     const BuffDetectionQueries* previousQueries = g_buffDetectionQueries;
 };
 } // namespace
@@ -200,7 +168,6 @@ TEST_F(UnitDetectTest, ABuffsAreaFollowsTheBuffWithItsFlooredRadius)
 
 TEST_F(UnitDetectTest, AStateReadIntoAnotherWorldRegistersTheSameAreas)
 {
-    World other{"Client"};
     {
         OutputCapture capture;
         ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));

@@ -1,0 +1,24 @@
+// A window's distances, in unscaled pixels, to the anchored sides of its parent; stored as one
+// four-integer value left, top, right, bottom.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+
+#include <cstdint>
+
+class WindowMargins : public ArchivableField
+{
+public:
+    void Read(const char* label, Archive& archive) override;
+    void Write(const char* label, Archive& archive) override;
+
+    bool operator==(const WindowMargins& other) const
+    {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+    }
+
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};

@@ -1,0 +1,49 @@
+#include "Game/Entity/Quest/IQuestDef.h"
+
+void IQuestDef::Read(Archive& archive)
+{
+    archive.ReadField("name", name);
+    archive.ReadField("desc", desc);
+    archive.ReadObject("questIcons", questIcons);
+    archive.ReadField("objectiveSummaryIcon", objectiveSummaryIcon);
+    archive.ReadField("rewardSummaryIcon", rewardSummaryIcon);
+    archive.ReadField("startSoundId", startSoundId);
+    archive.ReadField("successSoundId", successSoundId);
+    archive.ReadField("failureSoundId", failureSoundId);
+    archive.ReadField("expiredSoundId", expiredSoundId);
+    archive.ReadInt("minWorldQuestIndex", minWorldQuestIndex);
+    archive.ReadInt("maxWorldQuestIndex", maxWorldQuestIndex);
+    archive.ReadBool("triggersMajorAlerts", triggersMajorAlerts);
+    archive.ReadFloat("timeLimit", timeLimit);
+    archive.ReadField("assetReward", assetReward);
+    archive.ReadField("missionDefId", missionDefId);
+    ReadEnum(archive, "questType", questType);
+    ReadFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
+}
+
+void IQuestDef::Write(Archive& archive)
+{
+    archive.WriteField("name", name);
+    archive.WriteField("desc", desc);
+    archive.WriteObject("questIcons", questIcons);
+    archive.WriteField("objectiveSummaryIcon", objectiveSummaryIcon);
+    archive.WriteField("rewardSummaryIcon", rewardSummaryIcon);
+    archive.WriteField("startSoundId", startSoundId);
+    archive.WriteField("successSoundId", successSoundId);
+    archive.WriteField("failureSoundId", failureSoundId);
+    archive.WriteField("expiredSoundId", expiredSoundId);
+    archive.WriteInt("minWorldQuestIndex", minWorldQuestIndex);
+    archive.WriteInt("maxWorldQuestIndex", maxWorldQuestIndex);
+    archive.WriteBool("triggersMajorAlerts", triggersMajorAlerts);
+    archive.WriteFloat("timeLimit", timeLimit);
+    archive.WriteField("assetReward", assetReward);
+    archive.WriteField("missionDefId", missionDefId);
+    WriteEnum(archive, "questType", questType);
+    WriteFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
+}
+
+const BrushId* IQuestDef::GetQuestIcon(ActivePlayerQuestStatus status) const
+{
+    const int32_t index = static_cast<int32_t>(status);
+    return questIcons.IsIndexValid(index) ? &questIcons[index] : nullptr;
+}

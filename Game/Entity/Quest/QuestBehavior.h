@@ -1,0 +1,27 @@
+// The rules of one quest type, owned by its quest entity. The world's schedule tells the
+// behaviour when its quest starts, updates it every tick and tells it when the quest ends; a
+// quest without a behaviour never finishes by itself and ends only when its time runs out.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+
+#include <cstdint>
+
+class QuestBehavior : public Archivable, public Checksummable
+{
+public:
+    virtual ~QuestBehavior() = default;
+
+    virtual void Start() = 0;
+    // dt in seconds of world time; true once the quest is finished.
+    virtual bool Update(float dt) = 0;
+    // The quest is being completed: the type's own results (reward items).
+    virtual void OnFinished() = 0;
+    // After the quest ended: the type removes its units.
+    virtual void Cleanup() = 0;
+    // While the world preloads its data.
+    virtual void PreLoadData() {}
+    virtual bool HasParticipantUI() const { return false; }
+    virtual bool IsParticipant(int32_t) const { return false; }
+};

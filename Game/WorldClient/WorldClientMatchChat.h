@@ -1,0 +1,16 @@
+// The client's match chat, as the world announces surrender votes in it.
+#pragma once
+
+#include <cstdint>
+
+class WorldClientMatchChat
+{
+public:
+    // A player of the team started a surrender vote.
+    virtual void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) = 0;
+    // The team's vote ended; noCount includes the counted players who did not vote.
+    virtual void ShowSurrenderVoteFinished(int32_t teamIndex, bool didSucceed, int32_t yesCount, int32_t noCount) = 0;
+
+protected:
+    ~WorldClientMatchChat() = default;
+};

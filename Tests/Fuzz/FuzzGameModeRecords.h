@@ -1,0 +1,11 @@
+// Fuzz entry of the records a game mode's definition carries: the day-and-night cycle (with its
+// warning alerts) and the surrender settings. The first byte chooses the record (bit 1: the
+// surrender settings, else the cycle) and the text (odd) or binary (even) archive; the rest is the
+// archived record. Whatever is read writes and reads back to the same text, and every state a
+// cycle names is either one of its own or none.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+void FuzzGameModeRecords(const uint8_t* data, size_t size);

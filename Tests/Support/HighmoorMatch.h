@@ -1,0 +1,71 @@
+// A match on the shipped map Highmoor for unit and world tests, started as a new game. Its open
+// middle lies about (95, 25); a grass patch, number 0, ends between columns 61 and 62 of row 70.
+#pragma once
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/World.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+class HighmoorMatch : public testing::Test
+{
+protected:
+    HighmoorMatch() { StartMatch(world); }
+
+    ~HighmoorMatch() override { TeardownWorlds(); }
+
+    // A fixture whose own members the worlds use (a client, a script's definitions) tears the
+    // worlds down in its destructor, before those members go.
+    void TeardownWorlds()
+    {
+        OutputCapture capture;
+        for (World* each : {&world, &other})
+        {
+            if (each->IsStateValid())
+                each->TeardownState();
+            if (each->IsWorldLoaded())
+                each->Teardown();
+        }
+    }
+
+    // Loads "Highmoor_Open" into target and starts a new game of one player a side.
+    static void StartMatch(World& target)
+    {
+        OutputCapture capture;
+        target.LoadWorld("Highmoor_Open");
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        target.StartNewGame(31, seats, DebugWorldState(), "Highmoor_Open");
+    }
+
+    static Entity* CreateUnit(World& target, const char* name, int32_t teamIndex, float x, float z)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        CreateUnitParams params(id.GetProxyUnit(), Vector3(x, 0.0f, z), Matrix33());
+        params.teamIndex = teamIndex;
+        World::RandModifiableScope simulating(target);
+        return target.Entities().CreateUnit(params);
+    }
+    Entity* CreateUnit(const char* name, int32_t teamIndex, float x, float z)
+    {
+        return CreateUnit(world, name, teamIndex, x, z);
+    }
+
+    // The count of the side of teamIndex at tile (x, z).
+    int32_t Count(int32_t teamIndex, int32_t x, int32_t z) const
+    {
+        return world.GetDetectGrid().GetRefCount(teamIndex, x + z * world.GetDetectGrid().TileCounts().width);
+    }
+
+    ScopedWorldSystems systems;
+    World world{"Server"};
+    // A second world: for comparisons, or to read a state into; loaded by the test that needs it.
+    World other{"Client"};
+};
