@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class World;
+
 class FakeWorldClient : public WorldClient,
                         public WorldClientLoading,
                         public WorldClientActivePlayer,
@@ -21,6 +23,7 @@ class FakeWorldClient : public WorldClient,
 public:
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
+    World* GetWorld() override { return world; }
     WorldClientActivePlayer& GetActivePlayer() override { return *this; }
     WorldClientAlerts& GetAlerts() override { return *this; }
     void OnGameOver() override { ++gameOverCount; }
@@ -42,6 +45,8 @@ public:
     void RemoveAlertsOfUnit(const Entity*) override {}
 
     bool shouldSendGameSignals = true;
+    // The world the client shows; none unless a test gives one.
+    World* world = nullptr;
     // The seat of the active player; -1 for none.
     int32_t activePlayerIndex = -1;
     // The side of the active player; -1 for none.

@@ -40,6 +40,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/Music/MusicSystem.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
@@ -113,6 +114,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_assistingUnitDataListNodeFactory", &IsSystemSet<g_assistingUnitDataListNodeFactory>},
     {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+    {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };
 
 // Made by the run itself (Application) around the steps above.
