@@ -46,6 +46,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/Music/MusicSystem.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -204,7 +205,9 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     // GameSlots, meta-data list, GameAnalyze
     // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings
-    // Game, MusicSystem, SplashScreen
+    // Game
+    SafeAssign(&g_musicSystem, new MusicSystem());
+    // SplashScreen
     // Pool set-ups, command definitions and the game object's listeners
 }
 
@@ -378,7 +381,8 @@ void DestroyGameSystems()
     // GameSettings
     DestroySystem(g_soundSettings);
     // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
-    // Debug settings, MusicSystem
+    // Debug settings
+    DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
     // SplashScreen
 }

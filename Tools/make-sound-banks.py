@@ -66,6 +66,10 @@ def main():
     left = sequence([220.0, 261.63, 329.63, 261.63] * 2, 0.375, 0.3)
     right = sequence([329.63, 392.0, 493.88, 392.0] * 2, 0.375, 0.3)
     write_bank("music_lobby", [left, right])
+    # The match's track: lower and quicker than the lobby's, in a minor key, also seamless.
+    left = sequence([146.83, 174.61, 220.0, 174.61] * 4, 0.25, 0.3)
+    right = sequence([220.0, 261.63, 329.63, 261.63] * 4, 0.25, 0.3)
+    write_bank("music_match", [left, right])
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 
 #include "Core/Data/FileWatcherOwner.h"
 #include "Game/Render/Unit/UnitPresentationEnums.h"
+#include "Game/World/Bounties/BountyLibrary.h"
 #include "Game/World/Const/AfkConstData.h"
 #include "Game/World/Const/AttackConstData.h"
 #include "Game/World/Const/BuffConstData.h"
@@ -23,15 +24,19 @@
 #include "Game/World/Const/ItemConstData.h"
 #include "Game/World/Const/LobbyConstData.h"
 #include "Game/World/Const/MiniMapConstData.h"
+#include "Game/World/Const/MusicConstData.h"
 #include "Game/World/Const/QuestConstData.h"
 #include "Game/World/Const/RenderConstData.h"
 #include "Game/World/Const/SettingsConstData.h"
+#include "Game/World/Const/SoundConstData.h"
 #include "Game/World/Const/SteamStatsConstData.h"
 #include "Game/World/Const/TerrainConstData.h"
 #include "Game/World/Const/TutorialConstData.h"
 #include "Game/World/Const/UnitConstData.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/Const/WorldStatisticsConstData.h"
+#include "Game/World/Goods/GoodLibrary.h"
+#include "Game/World/Lore/LoreBookLibrary.h"
 
 #include <cstdint>
 
@@ -98,6 +103,11 @@ public:
     ItemConstData item;
     QuestConstData quest;
     MiniMapConstData miniMap;
+    GoodLibrary goods;
+    BountyLibrary bounties;
+    LoreBookLibrary loreBooks;
+    MusicConstData music;
+    SoundConstData sound;
     DayNightConstData dayNight;
     SteamStatsConstData steamStats;
     TutorialConstData tutorial;

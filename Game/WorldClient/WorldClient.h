@@ -11,6 +11,7 @@ class Entity;
 class WorldClientActivePlayer;
 class WorldClientAlerts;
 class WorldClientLoading;
+class World;
 class WorldClientMatchChat;
 class WorldClientTerrainLight;
 
@@ -21,6 +22,8 @@ public:
     // their entities signal the user interface only then.
     virtual bool ShouldSendGameSignals() const = 0;
     virtual WorldClientLoading& GetLoading() = 0;
+    // The client's world; a match shows while it is loaded.
+    virtual World* GetWorld() = 0;
     virtual WorldClientActivePlayer& GetActivePlayer() = 0;
     virtual WorldClientAlerts& GetAlerts() = 0;
     // The client's end-of-match handling, right after the world's game is over.

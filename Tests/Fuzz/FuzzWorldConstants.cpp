@@ -2,6 +2,7 @@
 
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Core/String/StringLib.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
@@ -73,6 +74,24 @@ void CallOperations(const WorldConst& constants)
     }
     for (int32_t trait = 0; trait < kUnitSearchTraitCount; ++trait)
         constants.hero.GetSearchTraitText(static_cast<UnitSearchTrait>(trait));
+    // Every good, book and bounty is found by its own name, or an earlier one of the same name.
+    const GoodLibrary& goods = constants.goods;
+    for (const GoodDef& good : goods.good)
+    {
+        const GoodDef* found = goods.FindGood(good.goodType, good.goodName);
+        FUZZ_CHECK(found != nullptr && found <= &good && AreStringsEqual(found->goodName, good.goodName));
+        goods.MatchesSearchText(good.goodType, good.goodName, "a");
+    }
+    for (int32_t i = 0; i < constants.loreBooks.loreBook.Count(); ++i)
+    {
+        const int32_t index = constants.loreBooks.FindLoreBookIndex(constants.loreBooks.loreBook[i].name);
+        FUZZ_CHECK(index >= 0 && index <= i);
+    }
+    for (int32_t i = 0; i < constants.bounties.Count(); ++i)
+    {
+        const BountyDef& bounty = constants.bounties.GetBounty(i);
+        FUZZ_CHECK(&constants.bounties.FindBounty(bounty.typeName) == &bounty);
+    }
     const HeroKitsConstData& heroKits = constants.heroKits;
     const int32_t maxPoints = std::min(heroKits.totalMaxAttributePoints, 64);
     for (int32_t points = 0; points <= maxPoints; ++points)
@@ -89,7 +108,10 @@ void CallOperations(const WorldConst& constants)
 void FuzzWorldConstants(const uint8_t* data, size_t size)
 {
     // Data may name no text for a search trait, and the unit section checks its reveal range.
-    FuzzOutputScope output({"searchTraitStrings.At(searchTrait).stringIds.Count() > 0", "stringId.IsValid()",
+    // A lore page, bounty or ping record without its type archives none of its type's fields, and a
+    // good's name may lack the prefix of its type.
+    FuzzOutputScope output({"searchTraitStrings.At(searchTrait).stringIds.Count() > 0", "stringId.IsValid()", "false",
+                            "StringFind(goodName, goodNamePrefix) == goodName",
                             "detectionRangeRevealedByAbilityUse > 0.f",
                             "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius"});
     FuzzInput input(data, size);
@@ -97,13 +119,9 @@ void FuzzWorldConstants(const uint8_t* data, size_t size)
     WorldConst constants;
     WorldConst::SectionTable sections;
     constants.GetSections(sections);
-    std::vector<int32_t> held;
-    for (int32_t i = 0; i < WorldConst::kSectionCount; ++i)
-    {
-        if (sections[i].data != nullptr)
-            held.push_back(i);
-    }
-    const int32_t index = held[static_cast<size_t>(input.TakeByte()) % held.size()];
+    const int32_t index = input.TakeByte() % WorldConst::kSectionCount;
+    if (sections[index].data == nullptr)
+        return;
     size_t fileSize = 0;
     const uint8_t* fileBytes = input.TakeBytes(input.Remaining(), fileSize);
     const std::string path = std::string("WorldConst/") + sections[index].label + ".worldConst";

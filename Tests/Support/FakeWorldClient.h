@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class World;
+
 class FakeWorldClient : public WorldClient,
                         public WorldClientLoading,
                         public WorldClientActivePlayer,
@@ -50,6 +52,7 @@ public:
 
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
+    World* GetWorld() override { return world; }
     WorldClientActivePlayer& GetActivePlayer() override { return *this; }
     WorldClientAlerts& GetAlerts() override { return *this; }
     void OnGameOver() override { ++gameOverCount; }
@@ -96,6 +99,8 @@ public:
     void RemoveAlertsOfUnit(const Entity*) override {}
 
     bool shouldSendGameSignals = true;
+    // The world the client shows; none unless a test gives one.
+    World* world = nullptr;
     // The seat of the active player; -1 for none.
     int32_t activePlayerIndex = -1;
     // The side of the active player; -1 for none.

@@ -40,6 +40,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/Music/MusicSystem.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -115,6 +116,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+    {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };
 
 // Made by the run itself (Application) around the steps above.

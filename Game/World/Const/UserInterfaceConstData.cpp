@@ -2,10 +2,20 @@
 
 void UserInterfaceConstData::Read(Archive& archive)
 {
+    archive.ReadObject("worldPingChatDatas", worldPingChatDatas);
     archive.ReadInt("consumableItemSlotCount", consumableItemSlotCount);
+    archive.ReadObject("goodTypeStrings", goodTypeStrings);
 }
 
 void UserInterfaceConstData::Write(Archive& archive)
 {
+    archive.WriteObject("worldPingChatDatas", worldPingChatDatas);
     archive.WriteInt("consumableItemSlotCount", consumableItemSlotCount);
+    archive.WriteObject("goodTypeStrings", goodTypeStrings);
+}
+
+const char* UserInterfaceConstData::GetGoodTypeText(Qor::GoodType goodType) const
+{
+    const int32_t index = static_cast<int32_t>(goodType);
+    return goodTypeStrings.IsIndexValid(index) ? goodTypeStrings[index].GetText() : "";
 }

@@ -1,8 +1,14 @@
-// The "userInterface" section of the world constants: the in-match interface's constants. The
-// inventory keeps its last consumableItemSlotCount buttons for consumable items.
+// The "userInterface" section of the world constants: the constant data of the in-match user
+// interface and the name tables the front end shows for enumerations. The inventory keeps its last
+// consumableItemSlotCount buttons for consumable items.
 #pragma once
 
+#include "Core/String/StringId.h"
+#include "Core/Type/EnumIndexedArray.h"
+#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/World/Ping/WorldPingChatData.h"
 #include "Game/World/WorldConstData.h"
+#include "Game/World/WorldEnums.h"
 
 #include <cstdint>
 
@@ -12,5 +18,10 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
+    // The display name of the good type; empty for a value outside the table.
+    const char* GetGoodTypeText(Qor::GoodType goodType) const;
+
+    EnumIndexedArray<WorldPingType, WorldPingChatData, kWorldPingTypeCount> worldPingChatDatas;
     int32_t consumableItemSlotCount = 0;
+    EnumIndexedArray<Qor::GoodType, StringId, Qor::kGoodTypeCount> goodTypeStrings;
 };
