@@ -99,7 +99,14 @@ protected:
 TEST_F(ShippedAbilityUseTest, AttacksAndSpecialsDamageEnemiesAndTheHealRestoresItsUser)
 {
     Entity* hero = CreateUnit("Hero_Sedgeborn", -1, 0);
-    Entity* minion = CreateUnit("Minion_Fenguard", -1, 1);
+    CreateUnitParams minionParams(FenUnitWorld::Proxy("Minion_Fenguard"), Vector3(4.0f, 0.0f, 0.0f), Matrix33());
+    minionParams.teamIndex = 1;
+    Entity* minion = nullptr;
+    {
+        World::RandModifiableScope simulating(world);
+        minion = world.Entities().CreateUnit(minionParams);
+    }
+    ASSERT_NE(minion, nullptr);
     IUnit& target = *minion->IUnit();
     const float full = target.damage.CurrentHitPoints();
 
