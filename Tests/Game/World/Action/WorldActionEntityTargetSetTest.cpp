@@ -1,8 +1,16 @@
+#include "Core/Math/MathLib.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInTargetedArcAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnLineToEntityAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnTeamAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
 #include "Game/World/Action/WorldAction.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/WorldPhysics.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
@@ -160,6 +168,7 @@ protected:
         into.currentSpawner = spawner;
         into.firstSpawner = spawner;
         into.ownershipUnit = spawner;
+        into.ownershipUnitOwnership = spawner->IUnit()->ownership.GetOwnership();
     }
 
     static Entity* UnitAt(World& target, const char* name, float x, float z, int32_t team = 1)
@@ -277,5 +286,256 @@ TEST_F(WorldActionEntityTargetSetTest, TheSingleEntityNeedsAUnitAndAPositiveSpee
     ASSERT_EQ(Queued(target).size(), 1u);
     EXPECT_FLOAT_EQ(target->IUnit()->damage.PendingDamages().Begin()->timeOfDamageStart,
                     world.GetTimeSeconds() + Distance(caster, target) / 2.0f);
+}
+
+// The units a target set touched: those with a queued damage.
+std::vector<Entity*> Hit(std::initializer_list<Entity*> units)
+{
+    std::vector<Entity*> hit;
+    for (Entity* unit : units)
+    {
+        if (unit->IUnit()->damage.PendingDamages().Count() > 0)
+            hit.push_back(unit);
+    }
+    return hit;
+}
+
+TEST_F(WorldActionEntityTargetSetTest, TheRadiusTakesAllWithoutALimitAndTheNearestCountingOnlyTheAffected)
+{
+    Entity* near = UnitAt("Minion_Fenguard", 2.0f, 0.0f);
+    Entity* middle = UnitAt("Minion_Fenguard", 4.0f, 0.0f);
+    Entity* far = UnitAt("Minion_Fenguard", 6.0f, 0.0f);
+    Entity* outside = UnitAt("Minion_Fenguard", 30.0f, 0.0f);
+    UseEntityOperatorsOnEntitiesInRadiusAtomic radius;
+    radius.radiusOriginActor = Actor::CurrentSpawner;
+    radius.secondaryActor = Actor::CurrentSpawner;
+    radius.radiusValue = Value::Radius0;
+    WaitASecond(radius.travelTime);
+    radius.count.maxTargetCountValue = Value::ExecutionCount0;
+    radius.count.targetSortAlgorithm.sortType = WorldActionTargetSortType::ClosestToActor;
+    radius.count.targetSortAlgorithm.contextActor = Actor::CurrentSpawner;
+    AddDamage(radius.operators, Value::Damage0);
+    ability.def.SetFixed(Value::Radius0, 8.0f);
+    const auto clear = [&] {
+        RunAsSimulation(world, [&] {
+            for (Entity* unit : {caster, near, middle, far, outside})
+                unit->IUnit()->damage.ClearPendingDamage();
+        });
+    };
+
+    // No limit: every unit in range but the origin.
+    ability.def.SetFixed(Value::ExecutionCount0, 0.0f);
+    Execute(radius);
+    EXPECT_EQ(Hit({caster, near, middle, far, outside}), (std::vector<Entity*>{near, middle, far}));
+
+    // Two, nearest first; the skipped target is searched but not counted.
+    clear();
+    ability.def.SetFixed(Value::ExecutionCount0, 2.0f);
+    params.target = near;
+    Execute(radius);
+    EXPECT_EQ(Hit({caster, near, middle, far, outside}), (std::vector<Entity*>{middle, far}));
+
+    // The origin may be affected when asked, and the lerp over a radius scales by distance.
+    clear();
+    radius.attemptAffectRadiusOrigin = true;
+    radius.lerp.shouldLerpOverRadius = true;
+    radius.lerp.minRadiusLerpValue = Value::BuffModifier0;
+    radius.lerp.maxRadiusLerpValue = Value::BuffModifier1;
+    ability.def.SetFixed(Value::BuffModifier0, 1.0f);
+    ability.def.SetFixed(Value::BuffModifier1, 2.0f);
+    ability.def.SetFixed(Value::ExecutionCount0, 1.0f);
+    Execute(radius);
+    ASSERT_EQ(Hit({caster, near, middle, far}), std::vector<Entity*>{caster});
+    EXPECT_FLOAT_EQ(Queued(caster)[0], 100.0f);
+    clear();
+    params.target = nullptr;
+    radius.attemptAffectRadiusOrigin = false;
+    Execute(radius);
+    EXPECT_FLOAT_EQ(Queued(near)[0], 100.0f * (1.0f + Max(Distance(caster, near), 0.0f) / 8.0f));
+}
+
+TEST_F(WorldActionEntityTargetSetTest, TheArcTakesTheSectorAndSortsForACountOfNothingTheRadiusDoesNot)
+{
+    Entity* ahead = UnitAt("Minion_Fenguard", 3.0f, 0.5f);
+    Entity* behind = UnitAt("Minion_Fenguard", -3.0f, 0.0f);
+    Entity* aside = UnitAt("Minion_Fenguard", 0.0f, 4.0f);
+    WorldActionVector3& forward = ability.def.Vector(WorldActionVector3ValueType::CustomDirection0);
+    forward.sourceType = WorldActionVector3SourceType::WorldSpaceDirection;
+    forward.direction = Vector3(1.0f, 0.0f, 0.0f);
+    ability.def.SetFixed(Value::AngleOfEffect0, 60.0f);
+    ability.def.SetFixed(Value::Radius0, 6.0f);
+    ability.def.SetFixed(Value::ExecutionCount0, 0.0f);
+    UseEntityOperatorsOnEntitiesInTargetedArcAtomic arc;
+    arc.arcTargetDirectionValue = WorldActionVector3ValueType::CustomDirection0;
+    arc.secondaryActor = Actor::CurrentSpawner;
+    arc.angleOfEffectValue = Value::AngleOfEffect0;
+    arc.radiusValue = Value::Radius0;
+    WaitASecond(arc.travelTime);
+    arc.count.maxTargetCountValue = Value::ExecutionCount0;
+    arc.count.targetSortAlgorithm.sortType = WorldActionTargetSortType::Random;
+    AddDamage(arc.operators, Value::Damage0);
+
+    const auto draws = [&](WorldActionAtomic& atomic) {
+        int32_t before = 0;
+        world.GetRandomStreamState().GetChecksum(before);
+        Execute(atomic);
+        int32_t after = 0;
+        world.GetRandomStreamState().GetChecksum(after);
+        return before != after;
+    };
+    EXPECT_TRUE(draws(arc));
+    // The caster's own circle covers the apex: only the operators' constraints keep it out.
+    EXPECT_EQ(Hit({ahead, behind, aside}), std::vector<Entity*>{ahead});
+
+    UseEntityOperatorsOnEntitiesInRadiusAtomic radius;
+    radius.radiusOriginActor = Actor::CurrentSpawner;
+    radius.radiusValue = Value::Radius0;
+    radius.count = arc.count;
+    EXPECT_FALSE(draws(radius));
+    // -1 turns the arc's sort off too.
+    ability.def.SetFixed(Value::ExecutionCount0, -1.0f);
+    EXPECT_FALSE(draws(arc));
+}
+
+TEST_F(WorldActionEntityTargetSetTest, TheTeamKindLimitsEachTeamAndMayTakeOnlyHeroes)
+{
+    Entity* enemyHero = UnitAt("Hero_Sedgeborn", 9.0f, 0.0f);
+    Entity* nearMinion = UnitAt("Minion_Fenguard", 3.0f, 0.0f);
+    Entity* friendMinion = UnitAt("Minion_Fenguard", 1.0f, 0.0f, 0);
+    UseEntityOperatorsOnEntitiesOnTeamAtomic team;
+    team.teamContextActor = Actor::CurrentSpawner;
+    team.teamType = WorldTeamType::Enemy;
+    team.secondaryActor = Actor::CurrentSpawner;
+    WaitASecond(team.travelTime);
+    team.count.maxTargetCountValue = Value::ExecutionCount0;
+    team.count.targetSortAlgorithm.sortType = WorldActionTargetSortType::ClosestToExplicitUnit;
+    AddDamage(team.operators, Value::Damage0);
+    ability.def.SetFixed(Value::ExecutionCount0, 1.0f);
+    Execute(team);
+    EXPECT_EQ(Hit({enemyHero, nearMinion, friendMinion}), std::vector<Entity*>{nearMinion});
+
+    team.onlyAffectHeroes = true;
+    Execute(team);
+    EXPECT_EQ(Hit({enemyHero, friendMinion}), std::vector<Entity*>{enemyHero});
+    // Whole teams: the trigger event does not matter.
+    OutputCapture capture;
+    team.ValidateForTriggerEvent(3, ability.def);
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(WorldActionEntityTargetSetTest, TheChainJumpsWithinRangeAndDelaysEachLink)
+{
+    Entity* first = UnitAt("Minion_Fenguard", 2.0f, 0.0f);
+    Entity* second = UnitAt("Minion_Fenguard", 4.5f, 0.0f);
+    Entity* beyond = UnitAt("Minion_Fenguard", 20.0f, 0.0f);
+    params.target = first;
+    ability.def.SetFixed(Value::Range0, 3.0f);
+    ability.def.SetFixed(Value::ExecutionCount0, 3.0f);
+    UseEntityOperatorsOnChainedEntitiesAtomic chain;
+    chain.firstSourceActor = Actor::CurrentSpawner;
+    chain.firstDestinationActor = Actor::Target;
+    chain.chainTargetFilterValue = TargetFilterType::EnemyHeroesMinions;
+    WaitASecond(chain.travelTime);
+    chain.chainDelay = 0.5f;
+    chain.chainRangeValue = Value::Range0;
+    chain.count.maxTargetCountValue = Value::ExecutionCount0;
+    chain.count.targetSortAlgorithm.sortType = WorldActionTargetSortType::ClosestToExplicitUnit;
+    AddDamage(chain.operators, Value::Damage0);
+    Execute(chain);
+    EXPECT_EQ(Hit({caster, first, second, beyond}), (std::vector<Entity*>{first, second}));
+    const float now = world.GetTimeSeconds();
+    EXPECT_FLOAT_EQ(first->IUnit()->damage.PendingDamages().Begin()->timeOfDamageStart, now + 1.0f);
+    // The second link starts after the first one's travel and the chain's delay.
+    EXPECT_FLOAT_EQ(second->IUnit()->damage.PendingDamages().Begin()->timeOfDamageStart, now + 1.5f + 1.0f);
+    // Each link is dealt by the unit before it.
+    EXPECT_EQ(second->IUnit()->damage.PendingDamages().Begin()->damageDealer, first);
+
+    WorldActionPropertyQuery filter;
+    chain.QueryProperty(filter, WorldActionProperty::TargetFilter, nullptr);
+    EXPECT_EQ(filter.secondaryValue, TargetFilterType::EnemyHeroesMinions);
+    chain.chainDelay = -1.0f;
+    OutputCapture capture;
+    chain.Validate(ability.def);
+    EXPECT_EQ(capture.Asserts(), Strings{"chainDelay >= 0.f"});
+}
+
+TEST_F(WorldActionEntityTargetSetTest, LinesTakeTheUnitsAlongThemWithinTheirHalfWidth)
+{
+    Entity* end = UnitAt("Minion_Fenguard", 10.0f, 0.0f);
+    Entity* onLine = UnitAt("Minion_Fenguard", 5.0f, 0.0f);
+    Entity* offLine = UnitAt("Minion_Fenguard", 5.0f, 5.0f);
+    Entity* behindStart = UnitAt("Minion_Fenguard", -3.0f, 0.0f);
+    params.target = end;
+    ability.def.SetFixed(Value::LineHalfWidth, 1.0f);
+    UseEntityOperatorsOnEntitiesOnLineToEntityAtomic line;
+    line.endLineActor = Actor::Target;
+    line.secondaryActor = Actor::CurrentSpawner;
+    WaitASecond(line.travelTime);
+    line.lineHalfWidthValue = Value::LineHalfWidth;
+    AddDamage(line.operators, Value::Damage0, WorldActionConstraintType::None);
+    Execute(line);
+    EXPECT_EQ(Hit({onLine, offLine, behindStart, end}), (std::vector<Entity*>{onLine, end}));
+
+    // Across the target point, square to the way from the actor.
+    RunAsSimulation(world, [&] {
+        for (Entity* unit : {caster, end, onLine, offLine, behindStart})
+            unit->IUnit()->damage.ClearPendingDamage();
+    });
+    Entity* across = UnitAt("Minion_Fenguard", 10.0f, 3.0f);
+    Entity* pastTheEnd = UnitAt("Minion_Fenguard", 10.0f, -6.0f);
+    params.targetPoint = Vector3(10.0f, 0.0f, 0.0f);
+    ability.def.SetFixed(Value::LineHalfLength, 4.0f);
+    UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic perpendicular;
+    perpendicular.lineOrientationActor = Actor::CurrentSpawner;
+    perpendicular.lineHalfLengthValue = Value::LineHalfLength;
+    perpendicular.lineHalfWidthValue = Value::LineHalfWidth;
+    perpendicular.operators = line.operators;
+    // Immediate: the damage lands at once on the units it takes.
+    const float acrossFull = across->IUnit()->damage.CurrentHitPoints();
+    const float pastFull = pastTheEnd->IUnit()->damage.CurrentHitPoints();
+    const float onLineFull = onLine->IUnit()->damage.CurrentHitPoints();
+    Execute(perpendicular);
+    EXPECT_LT(across->IUnit()->damage.CurrentHitPoints(), acrossFull);
+    EXPECT_EQ(pastTheEnd->IUnit()->damage.CurrentHitPoints(), pastFull);
+    EXPECT_EQ(onLine->IUnit()->damage.CurrentHitPoints(), onLineFull);
+    WorldActionPropertyQuery width;
+    perpendicular.QueryProperty(width, WorldActionProperty::Width, nullptr);
+    EXPECT_EQ(width.value, Value::LineHalfWidth);
+}
+
+TEST_F(WorldActionEntityTargetSetTest, TwoWorldsStayEqualAndTheTargetListsGiveBackTheirNodes)
+{
+    StartMatch(other, kSeed);
+    WorldActionParams otherParams;
+    Entity* otherCaster = UnitAt(other, "Hero_Marrowind", 0.0f, 0.0f, 0);
+    StartParams(otherParams, other, otherCaster);
+    for (World* each : {&world, &other})
+    {
+        UnitAt(*each, "Minion_Fenguard", 2.0f, 0.0f);
+        UnitAt(*each, "Minion_Fenguard", 3.0f, 1.0f);
+    }
+    UseEntityOperatorsOnEntitiesInRadiusAtomic radius;
+    radius.radiusOriginActor = Actor::CurrentSpawner;
+    radius.secondaryActor = Actor::CurrentSpawner;
+    radius.radiusValue = Value::Radius0;
+    WaitASecond(radius.travelTime);
+    radius.count.maxTargetCountValue = Value::ExecutionCount0;
+    radius.count.targetSortAlgorithm.sortType = WorldActionTargetSortType::Random;
+    AddDamage(radius.operators, Value::Damage0);
+    ability.def.SetFixed(Value::Radius0, 6.0f);
+    ability.def.SetFixed(Value::ExecutionCount0, 1.0f);
+    for (int32_t tick = 0; tick < 150; ++tick)
+    {
+        if (tick % 25 == 0)
+        {
+            params.time = world.GetTimeSeconds();
+            otherParams.time = other.GetTimeSeconds();
+            RunAsSimulation(world, [&] { radius.Execute(params); });
+            RunAsSimulation(other, [&] { radius.Execute(otherParams); });
+        }
+        ASSERT_TRUE(RunTickInBothWorlds(tick));
+    }
+    EXPECT_EQ(g_worldActionTargetListNodeFactory->ObjectCount(), 0u);
+    EXPECT_LE(g_worldActionTargetListNodeFactory->PeakObjectCount(), WorldActionTargetList::kNodeFactoryCapacity);
 }
 }

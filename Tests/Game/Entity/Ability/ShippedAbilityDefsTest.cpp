@@ -1,0 +1,130 @@
+// The ability definitions the game ships: they load without a report, validate, and their attacks
+// and specials do what their names promise when a hero uses them in a match.
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Support/FenUnitWorld.h"
+#include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kAttacks[] = {"Ability_Attack_Melee", "Ability_Attack_Ranged", "Ability_Attack_Tower"};
+const char* const kSpecials[] = {"Ability_Marrowind_BoneLance",  "Ability_Marrowind_Gravequake",
+                                 "Ability_Marrowind_Marrowmend", "Ability_Sedgeborn_ThornDart",
+                                 "Ability_Sedgeborn_ReedStorm",  "Ability_Sedgeborn_MossCloak"};
+
+Entity* AbilityProxy(const char* name)
+{
+    EntityDefId id;
+    id.SetName(name);
+    return id.GetProxyEntity();
+}
+
+TEST(ShippedAbilityDefsTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
+{
+    ScopedWorldSystems systems(false);
+    systems.Data().GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    OutputCapture capture;
+    systems.EntitySystems().Constants().Setup();
+    systems.EntitySystems().DefSystem().Setup();
+    std::vector<const char*> names(std::begin(kAttacks), std::end(kAttacks));
+    names.insert(names.end(), std::begin(kSpecials), std::end(kSpecials));
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        Entity* proxy = AbilityProxy(name);
+        ASSERT_NE(proxy, nullptr);
+        EntityDef& def = *proxy->Def();
+        const IAbilityDef* ability = IAbilityDef::FromDef(&def);
+        ASSERT_NE(ability, nullptr);
+        ASSERT_NE(ability->activeAction.atomic, nullptr);
+        def.Validate(nullptr);
+        ability->activeAction.constraint.Validate(def);
+        ability->activeAction.atomic->Validate(def);
+        EXPECT_GT(ability->ExecuteTime(), 0.0f);
+        EXPECT_LE(ability->ExecuteTime(), ability->StopTime());
+        EXPECT_NE(ability->ValueTable(WorldActionValueType::AbilityCooldown), nullptr);
+    }
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>());
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>());
+
+    // Each attack strikes its target within a range, with damage.
+    for (const char* name : kAttacks)
+    {
+        SCOPED_TRACE(name);
+        const IAbilityDef& attack = *IAbilityDef::FromDef(AbilityProxy(name)->Def());
+        EXPECT_EQ(attack.context, AbilityContext::Attack);
+        ASSERT_EQ(attack.activeAction.type, WorldActionType::UseEntityOperatorsOnSingleEntity);
+        const auto& single = static_cast<const UseEntityOperatorsOnSingleEntityAtomic&>(*attack.activeAction.atomic);
+        EXPECT_EQ(single.primaryActor, WorldActionActor::Target);
+        EXPECT_TRUE(single.range.hasRange);
+        ASSERT_EQ(single.operators.entries.Count(), 1);
+        EXPECT_EQ(single.operators.entries[0].entityOperator.operatorType, WorldActionEntityOperatorType::ApplyDamage);
+    }
+}
+
+class ShippedAbilityUseTest : public FenUnitWorld
+{
+protected:
+    // The ability's action run for caster on target, as a use of it would.
+    void Use(const char* name, Entity* caster, Entity* target)
+    {
+        Entity* proxy = AbilityProxy(name);
+        ASSERT_NE(proxy, nullptr);
+        WorldActionParams params;
+        params.world = &world;
+        params.time = world.GetTimeSeconds();
+        params.proxySourceAbility = proxy;
+        params.currentSpawner = caster;
+        params.firstSpawner = caster;
+        params.ownershipUnit = caster;
+        params.ownershipUnitOwnership = caster->IUnit()->ownership.GetOwnership();
+        params.target = target;
+        const IAbilityDef& ability = *IAbilityDef::FromDef(proxy->Def());
+        RunAsSimulation(world, [&] { ability.activeAction.Execute(params); });
+    }
+};
+
+TEST_F(ShippedAbilityUseTest, AttacksAndSpecialsDamageEnemiesAndTheHealRestoresItsUser)
+{
+    Entity* hero = CreateUnit("Hero_Sedgeborn", -1, 0);
+    CreateUnitParams minionParams(FenUnitWorld::Proxy("Minion_Fenguard"), Vector3(4.0f, 0.0f, 0.0f), Matrix33());
+    minionParams.teamIndex = 1;
+    Entity* minion = nullptr;
+    {
+        World::RandModifiableScope simulating(world);
+        minion = world.Entities().CreateUnit(minionParams);
+    }
+    ASSERT_NE(minion, nullptr);
+    IUnit& target = *minion->IUnit();
+    const float full = target.damage.CurrentHitPoints();
+
+    // A ranged attack flies: its damage waits in the target's queue.
+    OutputCapture capture;
+    Use("Ability_Attack_Ranged", hero, minion);
+    ASSERT_EQ(target.damage.PendingDamages().Count(), 1);
+    EXPECT_GT(target.damage.PendingDamages().Begin()->baseDamageDealt, 0.0f);
+
+    // The area special hits the minion next to the hero at once.
+    Use("Ability_Sedgeborn_ReedStorm", hero, nullptr);
+    EXPECT_LT(target.damage.CurrentHitPoints(), full);
+
+    IUnit& self = *hero->IUnit();
+    RunAsSimulation(world, [&] { self.damage.SetCurrentHitPoints(self.damage.MaxHitPoints() - 200.0f, false); });
+    const float hurt = self.damage.CurrentHitPoints();
+    Use("Ability_Sedgeborn_MossCloak", hero, nullptr);
+    EXPECT_GT(self.damage.CurrentHitPoints(), hurt);
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+}
