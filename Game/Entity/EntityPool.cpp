@@ -51,7 +51,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&buffPool, 2400, kBaseEntitySize},
         {&orderPool, 2400, kBaseEntitySize},
         {&internalOrderPool, 2400, kBaseBehaviourSize},
-        {&abilityPool, 3600, kBaseEntitySize},
+        {&abilityPool, 3600, sizeof(AbilityEntity)},
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, kBaseEntitySize},
         {&teamPool, 4, sizeof(TeamEntity)},
@@ -100,7 +100,8 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Team;
+    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Team ||
+           entityType == EntityType::Ability;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -177,6 +178,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
+    }
+    case EntityType::Ability:
+    {
+        void* memory = abilityPool.Allocate(sizeof(AbilityEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) AbilityEntity(static_cast<AbilityEntityDef*>(def));
     }
     default:
         ASSERT(false);

@@ -12,6 +12,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , experience(*this, def->experience)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
+    , abilities(thisEntity, *this, def->abilities)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
@@ -32,7 +33,8 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("experience", experience);
     archive.ReadObject("ownership", ownership);
     archive.ReadObject("detect", detect);
-    // "abilityDetect" and "abilities".
+    // "abilityDetect".
+    archive.ReadObject("abilities", abilities);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
     // "buffs".
@@ -61,6 +63,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("experience", experience);
     archive.WriteObject("ownership", ownership);
     archive.WriteObject("detect", detect);
+    archive.WriteObject("abilities", abilities);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
@@ -78,10 +81,10 @@ void IUnit::GetChecksum(int32_t& checksum) const
     for (const Checksummable* component :
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&experience),
           static_cast<const Checksummable*>(&ownership), static_cast<const Checksummable*>(&detect),
-          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
-          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
-          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -103,8 +106,9 @@ void IUnit::OnReleased()
     // Then the buffs let go of the world here.
     damage.ClearPendingDamage();
     detect.Release();
-    // Then abilityDetect, effects, eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog, the
-    // creep camp links and abilities let go of the world here, in this order.
+    // Then abilityDetect, effects, eventPhysics, the floating text, the mesh, orders, the effect hooks, dialog and the
+    // creep camp links let go of the world here, in this order.
+    abilities.ReleaseAbilities();
 }
 
 void IUnit::TeardownProxy()
@@ -126,6 +130,7 @@ void IUnit::RestoreNonArchivableState()
         basis.AddToGrids();
     detect.RestoreNonArchivableState();
     movePhysics.RestoreNonArchivableState();
+    abilities.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

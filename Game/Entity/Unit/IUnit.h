@@ -18,6 +18,7 @@
 #include "Game/Entity/Damage/UnitDamage.h"
 #include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
+#include "Game/Entity/Unit/UnitAbilities.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
@@ -95,6 +96,7 @@ public:
     UnitExperience experience;
     UnitOwnership ownership;
     UnitDetect detect;
+    UnitAbilities abilities;
     UnitDamage damage;
     UnitDeath death;
     UnitTraits traits;

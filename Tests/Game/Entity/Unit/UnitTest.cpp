@@ -68,9 +68,10 @@ protected:
 TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
-    EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics", "experience", "ownership", "detect", "damage", "death",
-                                        "attributes", "basis", "traits", "script", "pet", "hasMetaData false"}));
+    EXPECT_EQ(
+        TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
+        (std::vector<std::string>{"movePhysics", "experience", "ownership", "detect", "abilities", "damage", "death",
+                                  "attributes", "basis", "traits", "script", "pet", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(ChecksumOf(unit),
