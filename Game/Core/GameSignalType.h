@@ -19,6 +19,12 @@ enum class GameSignalType : int32_t
     EntityDefReloaded = 13,
     // The entity definitions were set up or reloaded.
     EntityDefsLoaded = 14,
+    // A unit switched its ability set.
+    AbilitySetChanged = 29,
+    // An ability of the active player's hero changed (a swap to or from its secondary).
+    ActiveHeroAbilityChanged = 30,
+    // An ability of a client world was released (the ability).
+    AbilityReleased = 31,
     // The client's active player got a hero or lost it (the player).
     HeroChanged = 42,
     // The client's active player's items changed (the player, the kind, the slot and a flag).

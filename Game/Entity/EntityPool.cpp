@@ -55,7 +55,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&buffPool, 2400, kBaseEntitySize},
         {&orderPool, 2400, kBaseEntitySize},
         {&internalOrderPool, 2400, kBaseBehaviourSize},
-        {&abilityPool, 3600, kBaseEntitySize},
+        {&abilityPool, 3600, sizeof(AbilityEntity)},
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, sizeof(ItemEntity)},
         {&teamPool, 4, sizeof(TeamEntity)},
@@ -106,8 +106,8 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Item ||
-           entityType == EntityType::Team || entityType == EntityType::Quest;
+    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Ability ||
+           entityType == EntityType::Item || entityType == EntityType::Team || entityType == EntityType::Quest;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -191,12 +191,20 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
             return nullptr;
         return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
     }
+    case EntityType::Ability:
+    {
+        void* memory = abilityPool.Allocate(sizeof(AbilityEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) AbilityEntity(static_cast<AbilityEntityDef*>(def));
+    }
     case EntityType::Item:
     {
         void* memory = itemPool.Allocate(sizeof(ItemEntity));
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) ItemEntity(static_cast<ItemEntityDef*>(def));
+    }
     case EntityType::Quest:
     {
         void* memory = questPool.Allocate(sizeof(QuestEntity));

@@ -423,6 +423,21 @@ const IAbilityDef* IAbilityDef::FromDef(const EntityDef* def)
     return FromDef(const_cast<EntityDef*>(def));
 }
 
+bool IAbilityDef::ValidateContext(AbilityContext requested, const EntityDef& askingDef, int32_t askingIndex,
+                                  const char* abilityName) const
+{
+    if (context == requested)
+        return true;
+    FixedString<kEntityDefTextCapacity> source;
+    if (askingIndex != -1)
+        source.Format("%s:%d", askingDef.entityDefId.GetName(), askingIndex);
+    else
+        source = askingDef.entityDefId.GetName();
+    REPORT_ERROR("Invalid ability context.\n\nAbilitySource:%s\nAbility:%s\nRequested:%s\nActual:%s",
+                 source.GetBuffer(), abilityName, ToString(requested), ToString(context));
+    return false;
+}
+
 void IAbilityDef::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
 {
     // Iterative, and ended at a record already resolved: data may name a cycle of secondary

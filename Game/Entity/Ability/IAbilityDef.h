@@ -60,6 +60,11 @@ public:
     // secondary ability's record the same way; a record already visited ends the chain.
     void ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs);
 
+    // Whether the record's context is the requested one; otherwise logs the asking definition
+    // (with ":index" when index is not -1), the ability's name and both contexts.
+    bool ValidateContext(AbilityContext requested, const EntityDef& askingDef, int32_t askingIndex,
+                         const char* abilityName) const;
+
     bool HasManaCost() const;
     bool HasActiveAction() const { return activeAction.type != WorldActionType::Invalid; }
     bool HasPassiveAction() const { return passiveAction.type != WorldActionType::Invalid; }

@@ -217,6 +217,7 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     events.CleanUpAfterDeath(*thisEntity);
     TakeFollowersAlong();
     events.EndBuffsMadeDeadOnOwnerMadeDead(*thisEntity);
+    thisEntity->IUnit()->abilities.EmptyResourcePoints();
     WorldClient* client = world.GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().HeroUnit() == thisEntity)
         GetDamagePresentation().PlayDeathDialog(*thisEntity);
@@ -403,6 +404,7 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
     ClearOverrideDamage();
     IUnit& unit = *thisEntity->IUnit();
     unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
+    unit.abilities.ResetResourcePoints();
     UnitCombatEvents& events = GetUnitCombatEvents();
     events.OnRespawned(*thisEntity);
     if (setBasis)

@@ -1,5 +1,7 @@
 #include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
 
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -97,26 +99,33 @@ const UnitAttributeValues* ComponentUnitAttributeSources::PlayerAttributes(const
     return player.IPlayer() != nullptr ? &player.IPlayer()->attributes.Values() : nullptr;
 }
 
-// The resources, special power and attack ability join with the unit's abilities.
-PerLevelUnitValueQuery ComponentUnitAttributeSources::MaxResourcePointsQuery(const IUnit&) const
+PerLevelUnitValueQuery ComponentUnitAttributeSources::MaxResourcePointsQuery(const IUnit& unit) const
 {
-    return PerLevelUnitValueQuery();
+    return unit.abilities.MaxResourcePointsQuery(AbilityResourceType::Mana);
 }
 
-PerLevelUnitValueQuery ComponentUnitAttributeSources::ResourceRestoreRateQuery(const IUnit&) const
+PerLevelUnitValueQuery ComponentUnitAttributeSources::ResourceRestoreRateQuery(const IUnit& unit) const
 {
-    return PerLevelUnitValueQuery();
+    return unit.abilities.RestoreRateQuery(AbilityResourceType::Mana);
 }
 
-void ComponentUnitAttributeSources::SpecialPowerValues(const IUnit&, float& base, float& perLevel) const
+void ComponentUnitAttributeSources::SpecialPowerValues(const IUnit& unit, float& base, float& perLevel) const
 {
-    base = 0.0f;
-    perLevel = 0.0f;
+    base = unit.abilities.Def().baseSpecialPower;
+    perLevel = unit.abilities.Def().perLevelSpecialPower;
 }
 
-UnitAttackAbilityValues ComponentUnitAttributeSources::AttackAbility(const IUnit&) const
+// The attack's cooldown time joins with the ability timings.
+UnitAttackAbilityValues ComponentUnitAttributeSources::AttackAbility(const IUnit& unit) const
 {
-    return UnitAttackAbilityValues();
+    UnitAttackAbilityValues values;
+    const Entity* attack = unit.ThisEntity()->IsProxy() ? nullptr : unit.abilities.AttackAbility();
+    if (attack == nullptr || !attack->IAbility()->HasActiveAction())
+        return values;
+    const int32_t level = attack->IAbility()->Level();
+    values.exists = true;
+    values.activeRange = level >= 0 ? attack->IAbility()->ActiveRange(level) : 0.0f;
+    return values;
 }
 
 // The abilities, interface and effects follow here as they join.
@@ -126,4 +135,5 @@ void ComponentUnitAttributeSources::OnModifierStateChanged(IUnit& unit) const
     const float maxHitPoints = unit.damage.MaxHitPoints();
     if (unit.damage.CurrentHitPoints() > maxHitPoints)
         unit.damage.SetCurrentHitPoints(maxHitPoints, true);
+    unit.abilities.ClampResourcePoints();
 }

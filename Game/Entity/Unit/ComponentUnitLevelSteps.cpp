@@ -34,11 +34,12 @@ void ComponentUnitLevelSteps::RestoreHitPoints(IUnit& unit)
     unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
 }
 
-// The resources and the abilities' first state join with the unit's abilities.
-void ComponentUnitLevelSteps::RaiseResources(IUnit&, int32_t)
+void ComponentUnitLevelSteps::RaiseResources(IUnit& unit, int32_t gainedLevels)
 {
+    unit.abilities.RaiseResourcePoints(gainedLevels);
 }
 
+// The abilities' first state (their learned levels) joins with the ability levels.
 void ComponentUnitLevelSteps::ResetAbilities(IUnit&)
 {
 }

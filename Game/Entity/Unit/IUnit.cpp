@@ -14,6 +14,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
     , abilityDetect(thisEntity)
+    , abilities(thisEntity, *this, def->abilities)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
@@ -36,7 +37,7 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("ownership", ownership);
     archive.ReadObject("detect", detect);
     archive.ReadObject("abilityDetect", abilityDetect);
-    // "abilities".
+    archive.ReadObject("abilities", abilities);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
     // "buffs".
@@ -68,6 +69,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("ownership", ownership);
     archive.WriteObject("detect", detect);
     archive.WriteObject("abilityDetect", abilityDetect);
+    archive.WriteObject("abilities", abilities);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
@@ -87,9 +89,10 @@ void IUnit::GetChecksum(int32_t& checksum) const
          {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&eventPhysics),
           static_cast<const Checksummable*>(&experience), static_cast<const Checksummable*>(&ownership),
           static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
-          static_cast<const Checksummable*>(&damage), static_cast<const Checksummable*>(&death),
-          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
-          static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
+          static_cast<const Checksummable*>(&script),
           static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
@@ -115,8 +118,9 @@ void IUnit::OnReleased()
     abilityDetect.ClearReveals();
     // Then effects let go of the world here.
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
-    // Then the floating text, the mesh, orders, the effect hooks, dialog, the
-    // creep camp links and abilities let go of the world here, in this order.
+    // Then the floating text, the mesh, orders, the effect hooks, dialog and the creep camp links let
+    // go of the world here, in this order.
+    abilities.ReleaseAbilities();
 }
 
 void IUnit::TeardownProxy()
@@ -138,6 +142,7 @@ void IUnit::RestoreNonArchivableState()
         basis.AddToGrids();
     detect.RestoreNonArchivableState();
     movePhysics.RestoreNonArchivableState();
+    abilities.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

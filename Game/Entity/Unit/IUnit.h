@@ -18,6 +18,7 @@
 #include "Game/Entity/Damage/UnitDamage.h"
 #include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
+#include "Game/Entity/Unit/UnitAbilities.h"
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitBasis.h"
@@ -100,6 +101,7 @@ public:
     UnitOwnership ownership;
     UnitDetect detect;
     UnitAbilityDetect abilityDetect;
+    UnitAbilities abilities;
     UnitDamage damage;
     UnitDeath death;
     UnitTraits traits;

@@ -30,7 +30,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("death", death);
     archive.ReadObject("experience", experience);
     archive.ReadObject("detect", detect);
-    // "abilities" and "buffs".
+    archive.ReadObject("abilities", abilities);
+    // "buffs".
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -58,6 +59,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("death", death);
     archive.WriteObject("experience", experience);
     archive.WriteObject("detect", detect);
+    archive.WriteObject("abilities", abilities);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);
@@ -76,9 +78,10 @@ void IUnitDef::OnLoaded()
 
 void IUnitDef::Validate(const EntityDef* requestingDef)
 {
-    // The abilities validate first.
     const FixedString<kEntityDefTextCapacity> defName =
         requestingDef != nullptr ? requestingDef->ToString() : FixedString<kEntityDefTextCapacity>();
+    if (requestingDef != nullptr)
+        abilities.Validate(*requestingDef);
     traits.Validate(defName.GetBuffer());
     // A hero's proxy is a hero by its static traits.
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));

@@ -13,6 +13,7 @@
 #include "Game/Entity/Damage/UnitDamageDef.h"
 #include "Game/Entity/Death/UnitDeathDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
+#include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
 #include "Game/Entity/Unit/UnitDetectDef.h"
@@ -55,6 +56,7 @@ public:
     UnitDeathDef death;
     UnitExperienceDef experience;
     UnitDetectDef detect;
+    UnitAbilitiesDef abilities;
     // The static traits.
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;

@@ -2,6 +2,11 @@
 
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
+#include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityHasContextConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityIsBeingUsedConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityIsPrimaryAbilityConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityLevelComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
@@ -79,6 +84,16 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return nullptr;
     case WorldActionConstraintType::None:
         return std::make_unique<NoneConstraintAtomic>();
+    case WorldActionConstraintType::AbilityHasContext:
+        return std::make_unique<AbilityHasContextConstraintAtomic>();
+    case WorldActionConstraintType::AbilityIsBeingUsed:
+        return std::make_unique<AbilityIsBeingUsedConstraintAtomic>();
+    case WorldActionConstraintType::AbilityIsPrimaryAbility:
+        return std::make_unique<AbilityIsPrimaryAbilityConstraintAtomic>();
+    case WorldActionConstraintType::AbilityComparison:
+        return std::make_unique<AbilityComparisonConstraintAtomic>();
+    case WorldActionConstraintType::AbilityLevelComparison:
+        return std::make_unique<AbilityLevelComparisonConstraintAtomic>();
     case WorldActionConstraintType::ActorComparison:
         return std::make_unique<ActorComparisonConstraintAtomic>();
     case WorldActionConstraintType::ActorHasPetsThatPassTargetFilter:
@@ -130,8 +145,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
     case WorldActionConstraintType::Or:
         return std::make_unique<OrConstraintAtomic>();
     default:
-        // Outside the enumeration, or a kind whose test reads parts of abilities, orders, buffs,
-        // lanes or quests that the program does not hold yet: treated alike.
+        // Outside the enumeration, or a kind whose test reads parts of orders, buffs, lanes or
+        // quests that the program does not hold yet: treated alike.
         ASSERT(false);
         return nullptr;
     }

@@ -1,12 +1,13 @@
 #include "Game/World/Action/WorldActionLookups.h"
 
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionDefinitionTables.h"
 
-// The unit components named below (abilities, lifetime, event physics) answer here as they
-// join the unit; until then a unit answers nothing of them.
+// The unit components named below (lifetime, event physics) and the buffs answer here as they
+// join; until then they answer nothing.
 
 float WorldActionLookups::CappedValue(const PerLevelUnitValueQuery& query)
 {
@@ -33,27 +34,24 @@ float WorldActionLookups::HitPointFraction(const IUnit& unit)
     return unit.damage.GetHitPointFraction();
 }
 
-AbilityResourceType WorldActionLookups::ResourceSlotType(const IUnit&, int32_t)
+AbilityResourceType WorldActionLookups::ResourceSlotType(const IUnit& unit, int32_t slot)
 {
-    return AbilityResourceType::Invalid;
+    return unit.abilities.ResourceTypeOfSlot(slot);
 }
 
-PerLevelUnitValueQuery WorldActionLookups::MaxResourcePointsQuery(const IUnit&, AbilityResourceType)
+PerLevelUnitValueQuery WorldActionLookups::MaxResourcePointsQuery(const IUnit& unit, AbilityResourceType type)
 {
-    return PerLevelUnitValueQuery();
+    return unit.abilities.MaxResourcePointsQuery(type);
 }
 
-float WorldActionLookups::ResourcePoints(const IUnit&, AbilityResourceType)
+float WorldActionLookups::ResourcePoints(const IUnit& unit, AbilityResourceType type)
 {
-    return 0.0f;
+    return unit.abilities.ResourcePoints(type);
 }
 
 float WorldActionLookups::ResourceFraction(const IUnit& unit, AbilityResourceType type)
 {
-    const float maximum = CappedValue(MaxResourcePointsQuery(unit, type));
-    if (maximum <= 0.0f)
-        return 0.0f;
-    return ResourcePoints(unit, type) / maximum;
+    return unit.abilities.ResourceFraction(type);
 }
 
 float WorldActionLookups::RemainingLifetimeFraction(const IUnit&, float)
@@ -71,39 +69,40 @@ bool WorldActionLookups::GetPlayerSpawnLocation(const World&, int32_t, Vector3&)
     return false;
 }
 
-int32_t WorldActionLookups::SpecialAbilitySlotCount(const IUnit&)
+int32_t WorldActionLookups::SpecialAbilitySlotCount(const IUnit& unit)
 {
-    return 0;
+    const int32_t setIndex = unit.abilities.ActiveAbilitySetIndex();
+    return unit.abilities.Def().abilitySets.IsIndexValid(setIndex) ? unit.abilities.SpecialCount(setIndex) : 0;
 }
 
-Entity* WorldActionLookups::SpecialAbility(const IUnit&, int32_t)
+Entity* WorldActionLookups::SpecialAbility(const IUnit& unit, int32_t slot)
 {
-    return nullptr;
+    return unit.abilities.SpecialAbility(slot);
 }
 
-Entity* WorldActionLookups::AttackAbility(const IUnit&)
+Entity* WorldActionLookups::AttackAbility(const IUnit& unit)
 {
-    return nullptr;
+    return unit.ThisEntity()->IsProxy() ? nullptr : unit.abilities.AttackAbility();
 }
 
-Entity* WorldActionLookups::RecallAbility(const IUnit&)
+Entity* WorldActionLookups::RecallAbility(const IUnit& unit)
 {
-    return nullptr;
+    return unit.abilities.RecallAbility();
 }
 
-Entity* WorldActionLookups::SecondaryAbility(const Entity&)
+Entity* WorldActionLookups::SecondaryAbility(const Entity& ability)
 {
-    return nullptr;
+    return ability.IAbility() != nullptr ? ability.IAbility()->SecondaryAbility() : nullptr;
 }
 
-float WorldActionLookups::PassiveCooldownProgress(const Entity&)
+float WorldActionLookups::PassiveCooldownProgress(const Entity& ability)
 {
-    return 0.0f;
+    return ability.IAbility() != nullptr ? ability.IAbility()->passiveCooldownProgress.progress : 0.0f;
 }
 
-float WorldActionLookups::Charges(const Entity&)
+float WorldActionLookups::Charges(const Entity& ability)
 {
-    return 0.0f;
+    return ability.IAbility() != nullptr ? static_cast<float>(ability.IAbility()->charges) : 0.0f;
 }
 
 const WorldActionValueTable* WorldActionLookups::FindValueTable(const Entity& ability, WorldActionValueType valueType,

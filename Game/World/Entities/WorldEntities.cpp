@@ -8,6 +8,8 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
@@ -151,12 +153,15 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     if (!ASSERT_AS(unit != NULL && unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
         return nullptr;
     IUnit& part = *unit->IUnit();
-    // The placed-entity record and the abilities ("CreateAbilities") are set up here.
+    // The placed-entity record is set up here.
+    part.abilities.CreateAbilities();
     SetupBounding(part, params);
     SetupOwnership(unit, params);
     if (params.level != 0)
         part.experience.SetLevel(params.level, false);
-    // The extra ability, the meta effect and the AI ("SetupAi", which draws from the world's
+    if (params.extraAbility != nullptr && ASSERT(params.extraAbility->Def() != NULL))
+        part.abilities.SetDynamicAbility(CreateAbility(params.extraAbility->Def(), nullptr, unit));
+    // The meta effect and the AI ("SetupAi", which draws from the world's
     // stream) are set up here.
     if (params.postDeathBehavior != UnitPostDeathBehavior::Invalid)
         part.death.SetPostDeathBehavior(params.postDeathBehavior);
@@ -168,7 +173,8 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     // The skin group and, on a client world, the world effects and add-ons are set up here.
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
-    // The abilities' post-creation step and the voice lines are set up here.
+    part.abilities.ResetResourcePoints();
+    // The voice lines are set up here.
     if (!params.skipDetectionUpdate && updateDetection)
         UpdateDetectionForCreateUnit(unit);
     // A unit that changes the navigation mesh must exist before the mesh is built.
@@ -183,6 +189,55 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     }
     // The animator flag and the order to use the definition's ability at creation come here.
     return unit;
+}
+
+Entity* WorldEntities::CreateAbility(EntityDef* abilityDef, Entity* primaryAbility, Entity* ownerUnit)
+{
+    if (!ASSERT(abilityDef != NULL))
+        return nullptr;
+    Entity* ability = CreateEntity(abilityDef, nullptr);
+    if (!ASSERT(ability != NULL && ability->IAbility() != NULL))
+        return nullptr;
+    IAbility& part = *ability->IAbility();
+    if (primaryAbility != nullptr)
+        part.SetPrimaryAbility(primaryAbility);
+    if (ownerUnit != nullptr)
+        part.SetOwnerUnit(ownerUnit);
+    world->Simulation().AddCreatedAbility(ability);
+    const IAbilityDef* def = part.Def();
+    if (def != nullptr && def->hasSecondaryAction && def->secondaryAbility.IsValid())
+    {
+        // A secondary ability of its own would let two definitions create each other forever.
+        if (ASSERT_AS(part.PrimaryAbility() == NULL, "primaryAbility == NULL"))
+            CreateAbility(def->secondaryAbility.EntityDef(), ability, ownerUnit);
+    }
+    return ability;
+}
+
+void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, const Entity* expectedOwner)
+{
+    if (!ASSERT(ability != NULL) || !ASSERT(ability->IAbility() != NULL))
+        return;
+    IAbility& part = *ability->IAbility();
+    if (part.SecondaryAbility() != nullptr)
+        ReleaseAbility(part.SecondaryAbility(), ability, expectedOwner);
+    if (primaryAbility != nullptr)
+        part.ClearPrimaryAbility(primaryAbility);
+    part.ClearOwnerUnit(expectedOwner);
+    // The buffs this ability sourced and every order that uses it let go of it here as they join.
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->damage.ClearReferencesTo(ability);
+    world->Simulation().RemoveAbility(ability);
+    if (world->ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::AbilityReleased);
+        signal.entity = ability;
+        SendGameSignal(signal);
+    }
+    // A use's target is the use's to drop once uses run.
+    part.useState.targetEntity = nullptr;
+    ReleaseEntity(ability);
 }
 
 void WorldEntities::SetupBounding(IUnit& unit, const CreateUnitParams& params)
@@ -313,6 +368,24 @@ void WorldEntities::ReleaseAllUnits()
         Entity* unit = Units().First();
         PrepareUnitRelease(unit);
         ReleaseEntity(unit);
+    }
+}
+
+void WorldEntities::ReleaseAllAbilities()
+{
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->abilities.ForgetAbilities();
+    const EntityList& abilities = EntitiesOfType(EntityType::Ability);
+    for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
+        (*i)->IAbility()->ForgetReferences();
+    while (!abilities.IsEmpty())
+    {
+        Entity* ability = abilities.First();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->damage.ClearReferencesTo(ability);
+        world->Simulation().RemoveAbility(ability);
+        ReleaseEntity(ability);
     }
 }
 

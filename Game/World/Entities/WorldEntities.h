@@ -58,6 +58,14 @@ public:
     // order and announced to the world's features; it takes part in the tick from the next tick
     // on. Null, reported, without a proxy or when no unit entity can be made.
     Entity* CreateUnit(const CreateUnitParams& params);
+    // An ability of the definition owned by ownerUnit and, with a primary, linked to it as its
+    // secondary; it joins the simulation's abilities at the next tick. A definition that names a
+    // secondary ability creates it the same way (a secondary has no secondary of its own). Null,
+    // reported, when no ability can be made.
+    Entity* CreateAbility(EntityDef* abilityDef, Entity* primaryAbility, Entity* ownerUnit);
+    // Releases the ability's secondary first, unlinks it from primaryAbility, lets go of its owner
+    // (which must be expectedOwner or none), makes every unit forget it and releases it.
+    void ReleaseAbility(Entity* ability, Entity* primaryAbility, const Entity* expectedOwner);
     // The detection and visibility update of a new unit; spawners that created units without it
     // run it themselves.
     void UpdateDetectionForCreateUnit(Entity* unit);
@@ -68,6 +76,9 @@ public:
     void PrepareUnitRelease(Entity* unit);
     // Prepares and releases the first unit until none is left.
     void ReleaseAllUnits();
+    // With a whole state: every unit and ability lets go of its ability references first, so
+    // that each ability, whatever the state linked it to, is released once.
+    void ReleaseAllAbilities();
     // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();

@@ -49,6 +49,7 @@ void ComponentSimulationSteps::IncrementDetection(Entity& unit)
 void ComponentSimulationSteps::UpdateRegeneration(Entity& unit, float dt)
 {
     unit.IUnit()->damage.UpdateHitPointRegeneration(dt);
+    unit.IUnit()->abilities.UpdatePassiveAbilityResourceChange(dt);
 }
 
 void ComponentSimulationSteps::UpdateDeadStructures(Entity&)

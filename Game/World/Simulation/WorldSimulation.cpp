@@ -354,6 +354,18 @@ void WorldSimulation::AddCreatedAbility(Entity* ability)
         createdAbilities.PushBack(ability);
 }
 
+void WorldSimulation::RemoveAbility(Entity* ability)
+{
+    if (!ASSERT(ability != NULL))
+        return;
+    for (EntityList* list : {&createdAbilities, &updatableAbilities})
+    {
+        while (list->TryRemove(ability))
+        {
+        }
+    }
+}
+
 void WorldSimulation::AddHeroWithChangedOrders(Entity* unit)
 {
     if (!ASSERT(unit != NULL))

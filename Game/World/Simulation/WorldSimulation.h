@@ -51,6 +51,8 @@ public:
     void AddDeadUnit(Entity* unit, DeathType deathType, Entity* damageDealer, int32_t damageDealerOwnerIndex,
                      const DamageInfo& damageInfo, Entity* proxyRootSourceAbility, Entity* proxySourceAbility);
     bool IsUnitInDeadList(const Entity* unit) const;
+    // While the ability is released: it leaves the created and updatable abilities.
+    void RemoveAbility(Entity* ability);
     // While the unit is released: it leaves every list, its dead-unit records go and it is no
     // longer the dealer of any other record.
     void RemoveUnit(Entity* unit);

@@ -478,7 +478,7 @@ TEST_F(IAbilityDefTest, TheReadGivesBackTheArchivesTableSize)
 TEST_F(IAbilityDefTest, TheAbilityKindJoinsTheEntityDefinitions)
 {
     EXPECT_TRUE(EntityPool::CanCreateDef(EntityType::Ability));
-    EXPECT_FALSE(EntityPool::CanCreateEntity(EntityType::Ability));
+    EXPECT_TRUE(EntityPool::CanCreateEntity(EntityType::Ability));
     EntityDef* def = systems.Pool().CreateDef(EntityType::Ability);
     ASSERT_NE(def, nullptr);
     def->entityType = EntityType::Ability;

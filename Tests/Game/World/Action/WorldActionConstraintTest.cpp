@@ -1,9 +1,15 @@
 #include "Game/World/Action/WorldActionConstraint.h"
 
 #include "Game/Entity/Ability/AbilityEntity.h"
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityHasContextConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityIsBeingUsedConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityIsPrimaryAbilityConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AbilityLevelComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
@@ -27,6 +33,7 @@
 #include "Game/World/Action/Constraint/WorldActionValueComparisonConstraintAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/WorldPhysics.h"
+#include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
@@ -275,10 +282,8 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 
 TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
 {
-    for (Kind kind :
-         {Kind::AbilityHasContext, Kind::AbilityIsBeingUsed, Kind::AbilityIsPrimaryAbility, Kind::AbilityComparison,
-          Kind::AbilityLevelComparison, Kind::ActorHasOrder, Kind::ActorIsInSecondActorLane,
-          Kind::AllFiniteTimeActionsDone, Kind::IsQuestActive, Kind::TimeElapsed, static_cast<Kind>(36)})
+    for (Kind kind : {Kind::ActorHasOrder, Kind::ActorIsInSecondActorLane, Kind::AllFiniteTimeActionsDone,
+                      Kind::IsQuestActive, Kind::TimeElapsed, static_cast<Kind>(36)})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         OutputCapture capture;
@@ -674,3 +679,185 @@ TEST_F(TargetFilterConstraintTest, TargetsInRadiusAreCountedDownToTheNumberAsked
     EXPECT_TRUE(both.IsValidForAbilityConstraint());
 }
 } // namespace
+
+namespace
+{
+class AbilityConstraintTest : public AbilityUnitWorld
+{
+protected:
+    static WorldActionAbilities Selecting(WorldActionAbilitiesType type)
+    {
+        WorldActionAbilities record;
+        record.abilityType = type;
+        record.actorWithAbilities = WorldActionActor::CurrentSpawner;
+        return record;
+    }
+};
+} // namespace
+
+TEST_F(AbilityConstraintTest, TheAbilityKindsReadTheAbilitiesTheirRecordsSelect)
+{
+    using Type = WorldActionAbilitiesType;
+    Entity* unit = CreateUnit("Test_TwoSets");
+    Entity* strike = unit->IUnit()->abilities.AbilityAt(1);
+    Entity* blast = unit->IUnit()->abilities.AbilityAt(2);
+    WorldActionParams params;
+    strike->IAbility()->CreateActionParams(params, WorldActionValueType::Invalid, unit, 0);
+    params.proxyCurrentTriggerEventAbility = Proxy("Test_Strike");
+    params.currentTriggerEventAbility = blast;
+    AbilityDef("Test_Strike").levelSource = AbilityLevelSource::Internal;
+    AbilityDef("Test_Strike").valueTables[static_cast<int32_t>(WorldActionValueType::Damage0)].InitFixed(2.4f);
+    strike->IAbility()->internalLevel = 2;
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(WorldActionConstraint&)> setUp;
+        bool expected;
+    };
+    const auto context = [](Type type, AbilityContext abilityContext) {
+        return [=](WorldActionConstraint& c) {
+            As<AbilityHasContextConstraintAtomic>(c).ability = Selecting(type);
+            As<AbilityHasContextConstraintAtomic>(c).abilityContext = abilityContext;
+        };
+    };
+    const auto comparison = [](Type a, Type b) {
+        return [=](WorldActionConstraint& c) {
+            As<AbilityComparisonConstraintAtomic>(c).abilityA = Selecting(a);
+            As<AbilityComparisonConstraintAtomic>(c).abilityB = Selecting(b);
+        };
+    };
+    const auto level = [](Type type, ComparisonOperator op) {
+        return [=](WorldActionConstraint& c) {
+            As<AbilityLevelComparisonConstraintAtomic>(c).ability = Selecting(type);
+            As<AbilityLevelComparisonConstraintAtomic>(c).operatorType = op;
+            As<AbilityLevelComparisonConstraintAtomic>(c).value = WorldActionValueType::Damage0;
+        };
+    };
+    struct KindCase
+    {
+        Kind kind;
+        Case each;
+    };
+    const KindCase cases[] = {
+        {Kind::AbilityHasContext,
+         {"a special is a special", context(Type::SourceAbility, AbilityContext::Special), true}},
+        {Kind::AbilityHasContext, {"nor an attack", context(Type::SourceAbility, AbilityContext::Attack), false}},
+        {Kind::AbilityHasContext, {"the first of a list", context(Type::AttackAbility, AbilityContext::Attack), true}},
+        {Kind::AbilityHasContext,
+         {"no ability", context(Type::RootTriggerEventAbility, AbilityContext::Special), false}},
+        {Kind::AbilityIsBeingUsed,
+         {"an idle ability",
+          [](WorldActionConstraint& c) {
+              As<AbilityIsBeingUsedConstraintAtomic>(c).ability = Selecting(Type::SourceAbility);
+          },
+          false}},
+        {Kind::AbilityIsPrimaryAbility,
+         {"a primary",
+          [](WorldActionConstraint& c) {
+              As<AbilityIsPrimaryAbilityConstraintAtomic>(c).ability = Selecting(Type::SourceAbility);
+          },
+          true}},
+        {Kind::AbilityIsPrimaryAbility,
+         {"a proxy is none",
+          [](WorldActionConstraint& c) {
+              As<AbilityIsPrimaryAbilityConstraintAtomic>(c).ability = Selecting(Type::ProxyCurrentTriggerEventAbility);
+          },
+          false}},
+        {Kind::AbilityComparison,
+         {"a proxy matches an ability of its definition",
+          comparison(Type::ProxyCurrentTriggerEventAbility, Type::SourceAbility), true}},
+        {Kind::AbilityComparison,
+         {"an ability matches only itself", comparison(Type::SourceAbility, Type::ProxyCurrentTriggerEventAbility),
+          false}},
+        {Kind::AbilityComparison,
+         {"two abilities", comparison(Type::SourceAbility, Type::CurrentTriggerEventAbility), false}},
+        {Kind::AbilityComparison, {"the same ability", comparison(Type::SourceAbility, Type::SourceAbility), true}},
+        {Kind::AbilityComparison,
+         {"a list of two never matches", comparison(Type::AllSpecialAbilities, Type::SourceAbility), false}},
+        {Kind::AbilityLevelComparison,
+         {"level 2 equals 2.4 rounded", level(Type::SourceAbility, ComparisonOperator::EqualTo), true}},
+        {Kind::AbilityLevelComparison,
+         {"and is not below it", level(Type::SourceAbility, ComparisonOperator::LessThan), false}},
+        {Kind::AbilityLevelComparison,
+         {"a proxy has no level", level(Type::ProxyCurrentTriggerEventAbility, ComparisonOperator::EqualTo), false}},
+    };
+    for (const KindCase& each : cases)
+    {
+        SCOPED_TRACE(each.each.what);
+        WorldActionConstraint constraint;
+        constraint.SetType(each.kind);
+        ASSERT_NE(constraint.atomic, nullptr);
+        each.each.setUp(constraint);
+        OutputCapture capture;
+        EXPECT_EQ(constraint.Evaluate(params, nullptr, nullptr), each.each.expected);
+        EXPECT_TRUE(capture.IsClean());
+        ExpectRoundTrip(constraint);
+    }
+    strike->IAbility()->useState.isUsingAbility = true;
+    blast->IAbility()->SetPrimaryAbility(strike);
+    params.sourceAbility = blast;
+    WorldActionConstraint constraint;
+    constraint.SetType(Kind::AbilityIsPrimaryAbility);
+    As<AbilityIsPrimaryAbilityConstraintAtomic>(constraint).ability = Selecting(Type::SourceAbility);
+    EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
+    constraint.SetType(Kind::AbilityIsBeingUsed);
+    As<AbilityIsBeingUsedConstraintAtomic>(constraint).ability = Selecting(Type::SourceAbilitySecondaryAbility);
+    params.sourceAbility = strike;
+    EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
+    As<AbilityIsBeingUsedConstraintAtomic>(constraint).ability = Selecting(Type::SourceAbility);
+    EXPECT_TRUE(constraint.Evaluate(params, nullptr, nullptr));
+    blast->IAbility()->ClearPrimaryAbility(strike);
+}
+
+TEST_F(AbilityConstraintTest, OnlyTheComparisonMayStandInAUseConstraintAndNoneTakesAList)
+{
+    struct Case
+    {
+        Kind kind;
+        bool isValidForAbility;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Kind::AbilityHasContext, false,
+         "Test_Strike with AbilityHasContextConstraintAtomic does not support ability lists"},
+        {Kind::AbilityIsBeingUsed, false,
+         "Test_Strike with AbilityIsBeingUsedConstraintAtomic does not support ability lists"},
+        {Kind::AbilityIsPrimaryAbility, false,
+         "Test_Strike with AbilityIsPrimaryAbilityConstraintAtomic does not support ability lists"},
+        {Kind::AbilityComparison, true,
+         "Test_Strike with AbilityComparisonConstraintAtomic does not support ability lists"},
+        {Kind::AbilityLevelComparison, false,
+         "Test_Strike with AbilityComparisonConstraintAtomic does not support ability lists"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.message);
+        WorldActionConstraint constraint;
+        constraint.SetType(each.kind);
+        EXPECT_EQ(constraint.IsValidForAbilityConstraint(), each.isValidForAbility);
+        // Every ability record of the kind selects the set's specials.
+        WorldActionAbilities list = Selecting(WorldActionAbilitiesType::AllSpecialAbilities);
+        switch (each.kind)
+        {
+        case Kind::AbilityHasContext:
+            As<AbilityHasContextConstraintAtomic>(constraint).ability = list;
+            break;
+        case Kind::AbilityIsBeingUsed:
+            As<AbilityIsBeingUsedConstraintAtomic>(constraint).ability = list;
+            break;
+        case Kind::AbilityIsPrimaryAbility:
+            As<AbilityIsPrimaryAbilityConstraintAtomic>(constraint).ability = list;
+            break;
+        case Kind::AbilityComparison:
+            As<AbilityComparisonConstraintAtomic>(constraint).abilityB = list;
+            break;
+        default:
+            As<AbilityLevelComparisonConstraintAtomic>(constraint).ability = list;
+            break;
+        }
+        OutputCapture capture;
+        constraint.Validate(*Def("Test_Strike"));
+        EXPECT_EQ(capture.Errors(), std::vector<std::string>{each.message});
+    }
+}

@@ -1,0 +1,167 @@
+// The ability kind's part: binds an ability entity to its definition and holds its run-time state:
+// the unit that owns it, the item it belongs to, its primary or secondary ability, its learned
+// level, charges and amplified use states, the current use, the passive cooldown and when its
+// active action last ran. A definition's proxy ability holds the same part and never enters a
+// world; what needs a world entity asserts "!thisEntity->IsProxy()".
+//
+// Every reference is cleared before the part is destroyed: the world's entities bind and unbind
+// them (owner, primary and secondary), the item layer the parent item.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Time/TimeProgress.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
+#include "Game/Entity/Ability/AbilityUseState.h"
+#include "Game/World/Action/WorldActionValueType.h"
+
+#include <cstdint>
+
+class Entity;
+class IAbilityDef;
+class WorldActionParams;
+class WorldActionValueTable;
+enum class WorldActionProperty;
+
+class IAbility : public Archivable, public Checksummable
+{
+public:
+    // A level chain (primary, default-set ability) longer than this cannot end.
+    static constexpr int32_t kMaxLevelChainDepth = 4;
+
+    IAbility(Entity* thisEntity, IAbilityDef* def);
+    // Asserts that every reference was cleared.
+    virtual ~IAbility();
+    IAbility(const IAbility&) = delete;
+    IAbility& operator=(const IAbility&) = delete;
+
+    // "ownerUnit", "parentItem", "primaryAbility", "secondaryAbility", "isSwappedToChild",
+    // "internalLevel", "charges", "amplifiedUseStates", "useState", "passiveCooldownProgress",
+    // "activeCooldownResetBuff", "lastExecuteTime". References go by id through the world's
+    // entities and must name entities of their kind (a unit, an item, abilities, a buff).
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // The reference ids, the flag, charges, level, each amplified use state, the use state, the
+    // passive cooldown, the reset buff's id and the Fletcher-32 of lastExecuteTime, wrapping at
+    // 32 bits.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // A new ability is ready: both cooldowns complete, progress measured from now.
+    void OnCreated();
+    // After a state was read: a primary or secondary link that the other ability does not return
+    // is reported and cleared. The effect hooks and the owner's animation return with the view.
+    void RestoreNonArchivableState();
+    // Lets go of every reference without touching the entities: the world tears a whole state
+    // down.
+    void ForgetReferences();
+
+    // Binding. Each asserts that the slot was empty and the new reference is set.
+    void SetOwnerUnit(Entity* unit);
+    // The owner must be expectedOwner or none.
+    void ClearOwnerUnit(const Entity* expectedOwner);
+    void SetParentItem(Entity* item);
+    void ClearParentItem();
+    // On the secondary: links both ways.
+    void SetPrimaryAbility(Entity* primary);
+    void ClearPrimaryAbility(Entity* primary);
+
+    // Of a primary ability: its secondary while swapped to it, else itself; null for null.
+    static Entity* ActiveSwapAbility(Entity* primary);
+    // The ability when its definition's proxy is proxy, else its secondary when that one's is,
+    // else null.
+    static Entity* FindAbilityForProxy(Entity* ability, const Entity* proxy);
+
+    // Bookkeeping of the buffs the ability watches: a death starts the active cooldown when the
+    // buff is the reset buff and ends a swap to the secondary; a release only lets go.
+    void OnBuffMadeDead(const Entity* buff);
+    void OnBuffReleased(const Entity* buff);
+
+    // 0-based, -1 for no level: CalculateLevel with the owner and the parent item's level.
+    int32_t Level() const;
+    // By the definition's level source. A chain that cannot end (a set-0 ability whose level comes
+    // from set 0, a secondary without its primary) is reported and answers -1.
+    int32_t CalculateLevel(const Entity* ownerUnit, int32_t parentItemLevel) const;
+
+    // The table of the value type: the player's item override when there is one (the definition
+    // decides), else the definition's table. player: the owner's player unless the caller has one.
+    const WorldActionValueTable* GetValueTable(WorldActionValueType valueType, const Entity* player) const;
+    const WorldActionValueTable* GetValueTable(WorldActionValueType valueType) const;
+
+    // Fresh params of this ability with sourceUnit as every spawner and ownership unit. The
+    // first spawner's numbers are cached for the definition's needs unless valueType (Invalid for
+    // none) reads another actor than the cached state.
+    void CreateActionParams(const Entity* player, WorldActionParams& out, WorldActionValueType valueType,
+                            Entity* sourceUnit, int32_t level) const;
+    void CreateActionParams(WorldActionParams& out, WorldActionValueType valueType, Entity* sourceUnit,
+                            int32_t level) const;
+    // Of the running use: its frozen numbers, amplified states, critical attack and target.
+    void CreateActiveActionParams(WorldActionParams& out) const;
+    // Of the passive action at the current level.
+    void CreatePassiveActionParams(WorldActionParams& out) const;
+
+    // How far the active action reaches at level: the table its Range (Radius) property names,
+    // for params of the owner at that level. 0, reported, when the action names none.
+    float ActiveRange(int32_t level) const;
+    float ActiveRadius(int32_t level) const;
+    float ActiveRangeOrRadius(int32_t level) const;
+
+    // The owner unit's player; null without owner.
+    Entity* OwnerPlayer() const;
+    // The owner's team and player indexes, -1 and -1 without owner.
+    void OwnerTeamAndPlayer(int32_t& teamIndex, int32_t& playerIndex) const;
+
+    // The highest amplified index (2, 1, 0), else -1; and its override level, else -1.
+    static int32_t BestAmplifiedUseIndex(const AbilityAmplifiedUseStates& states);
+    static int32_t BestAmplifiedUseLevel(const AbilityAmplifiedUseStates& states);
+
+    // False for a proxy; else whether the active action has not run for longer than the
+    // definition's first-use cooldown.
+    bool HasBeenIdle() const;
+
+    bool HasActiveAction() const;
+    bool HasPassiveAction() const;
+    bool IsUsingAbility() const { return useState.isUsingAbility; }
+
+    Entity* ThisEntity() const { return thisEntity; }
+    const IAbilityDef* Def() const { return def; }
+    Entity* OwnerUnit() const { return ownerUnit; }
+    Entity* ParentItem() const { return parentItem; }
+    Entity* PrimaryAbility() const { return primaryAbility; }
+    Entity* SecondaryAbility() const { return secondaryAbility; }
+    // The definition's proxy; the entity itself for a proxy.
+    Entity* Proxy() const;
+
+    bool isSwappedToChild = false;
+    // Learned level for level source Internal; -1 until learned.
+    int32_t internalLevel = -1;
+    int32_t charges = 0;
+    AbilityAmplifiedUseStates amplifiedUseStates;
+    AbilityUseState useState;
+    // 1 when ready.
+    TimeProgress passiveCooldownProgress;
+    // The buff whose death starts the active cooldown.
+    Entity* activeCooldownResetBuff = nullptr;
+    // Seconds of world time.
+    float lastExecuteTime = 0.0f;
+
+private:
+    void SetSecondaryAbility(Entity* secondary);
+    void ClearSecondaryAbility(Entity* secondary);
+    int32_t CalculateLevelInChain(const Entity* owner, int32_t parentItemLevel, int32_t depth) const;
+    int32_t LevelInChain(int32_t depth) const;
+    // The value of the table the active action's property names, at level.
+    float ActivePropertyValue(WorldActionProperty property, int32_t level) const;
+    // Steps 2 and 3 of the params, after the cached state was taken.
+    void FillActionParams(WorldActionParams& out, Entity* sourceUnit, int32_t level) const;
+    // The buff-related steps shared by a death and a release.
+    void LetGoOfBuff(const Entity* buff);
+    // Tells the view's ability bar that the swap changed.
+    void NotifySwapChanged() const;
+
+    Entity* thisEntity;
+    IAbilityDef* def;
+    Entity* ownerUnit = nullptr;
+    Entity* parentItem = nullptr;
+    Entity* primaryAbility = nullptr;
+    Entity* secondaryAbility = nullptr;
+};

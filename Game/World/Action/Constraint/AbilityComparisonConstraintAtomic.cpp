@@ -1,0 +1,34 @@
+#include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/World/Action/Constraint/AbilityConstraintTerms.h"
+
+void AbilityComparisonConstraintAtomic::Read(Archive& archive)
+{
+    archive.ReadObject("abilityA", abilityA);
+    archive.ReadObject("abilityB", abilityB);
+}
+
+void AbilityComparisonConstraintAtomic::Write(Archive& archive)
+{
+    archive.WriteObject("abilityA", abilityA);
+    archive.WriteObject("abilityB", abilityB);
+}
+
+bool AbilityComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const
+{
+    const Entity* a = AbilityConstraintTerms::SingleAbility(abilityA, params);
+    const Entity* b = AbilityConstraintTerms::SingleAbility(abilityB, params);
+    if (a == nullptr || b == nullptr)
+        return false;
+    if (!a->IsProxy() || b->IsProxy())
+        return a == b;
+    return b->Def() != nullptr && b->Def()->proxyEntity == a;
+}
+
+void AbilityComparisonConstraintAtomic::Validate(const EntityDef& def) const
+{
+    AbilityConstraintTerms::ValidateNotList(abilityA, def, "AbilityComparisonConstraintAtomic");
+    AbilityConstraintTerms::ValidateNotList(abilityB, def, "AbilityComparisonConstraintAtomic");
+}
