@@ -92,8 +92,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
           static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
           static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script),
-          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
