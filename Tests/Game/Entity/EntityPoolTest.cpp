@@ -28,11 +28,11 @@ TEST(EntityPoolTest, TheThirteenPoolsAreSetUpInOrderWithTheirMaximums)
         {"EntityPool-QuestPool", 30},       {"EntityPool-InternalQuest", 30},   {"EntityPool-MissionPool", 50},
         {"EntityPool-InternalMission", 50},
     };
-    // The six list-node factories come first.
-    ASSERT_EQ(g_pools->Count(), 19);
+    // The seven list-node factories come first.
+    ASSERT_EQ(g_pools->Count(), 20);
     for (int32_t i = 0; i < 13; ++i)
     {
-        const Pool* pool = (*g_pools)[i + 6];
+        const Pool* pool = (*g_pools)[i + 7];
         EXPECT_STREQ(pool->Name(), expected[i].name);
         EXPECT_EQ(pool->MaxObjectCount(), expected[i].maxCount);
         EXPECT_TRUE(pool->CanExceedMaxObjectCount());
