@@ -10,6 +10,7 @@ public:
     void Read(Archive& archive) override { archive.ReadObject("iAbilityDef", iAbilityDef); }
     void Write(Archive& archive) override { archive.WriteObject("iAbilityDef", iAbilityDef); }
     const WorldActionDefinitionTables* WorldActionTables() const override { return &iAbilityDef; }
+    void Validate(const EntityDef*) override { iAbilityDef.Validate(*this); }
 
     IAbilityDef iAbilityDef;
 };

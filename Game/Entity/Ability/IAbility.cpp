@@ -4,10 +4,16 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Ability/AbilityResourceCheck.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
+#include "Game/Entity/Ability/UseAbilityQuery.h"
+#include "Game/Entity/Ability/WatchedBuffTiming.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Item/IItem.h"
+#include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
@@ -15,6 +21,9 @@
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -503,4 +512,429 @@ Entity* IAbility::Proxy() const
     if (thisEntity->IsProxy())
         return thisEntity;
     return thisEntity->Def() != nullptr ? thisEntity->Def()->proxyEntity : nullptr;
+}
+
+void IAbility::MarkOwnerOrdersChanged() const
+{
+    World* world = thisEntity->World();
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (world == nullptr || owner == nullptr || !owner->IsHero())
+        return;
+    world->Simulation().AddHeroWithChangedOrders(ownerUnit);
+}
+
+// ---- Timing and cooldowns ----
+
+void IAbility::UpdateProgress(bool withPassive)
+{
+    if (!ASSERT(def != NULL))
+        return;
+    const bool wasReady = useState.cooldownProgress.progress >= 1.0f;
+    const float elapsed = TimeSinceProgressUpdate();
+    if (HasActiveAction())
+    {
+        const float cooldown = ActiveCooldownTime();
+        useState.cooldownProgress.Update(cooldown, elapsed);
+        const float stopTime = def->StopTime();
+        if (stopTime <= 0.0f)
+        {
+            useState.useProgress.progress = 1.0f;
+            useState.actionProgress.progress = 1.0f;
+            useState.commitProgress.progress = 1.0f;
+        }
+        else if (def->activeCooldownRateScalarType == AbilityCooldownRateScalarType::Attack)
+        {
+            // An attack's whole swing follows its attack rate.
+            const float base = BaseActiveCooldownTime();
+            const float scale = base > 0.0f ? cooldown / base : 1.0f;
+            AdvanceUseTimers(scale, elapsed);
+        }
+        else if (cooldown >= stopTime)
+            AdvanceUseTimers(1.0f, elapsed);
+        else
+            AdvanceUseTimers(cooldown / stopTime, elapsed);
+        if (!wasReady && useState.cooldownProgress.progress >= 1.0f)
+            MarkOwnerOrdersChanged();
+    }
+    if (HasPassiveAction() && withPassive)
+        passiveCooldownProgress.Update(PassiveCooldownTime(), elapsed);
+}
+
+void IAbility::AdvanceUseTimers(float scale, float elapsed)
+{
+    const float executeTime = def->ExecuteTime();
+    float commitTime = def->CommitTime();
+    const World* world = thisEntity->World();
+    const IUnit* owner = UnitOf(ownerUnit);
+    // A debug switch lets a hero's attack release its orders as soon as it strikes.
+    if (def->activeCooldownRateScalarType == AbilityCooldownRateScalarType::Attack && world != nullptr &&
+        world->GetDebugWorldState().overrideHeroAttackCommitTimesWithExecuteTimes && owner != nullptr &&
+        owner->IsHero())
+        commitTime = executeTime;
+    useState.useProgress.Update(def->StopTime() * scale, elapsed);
+    useState.actionProgress.Update(executeTime * scale, elapsed);
+    useState.commitProgress.Update(commitTime * scale, elapsed);
+}
+
+float IAbility::TimeSinceProgressUpdate()
+{
+    const float elapsed = PeekTimeSinceProgressUpdate();
+    const World* world = thisEntity->World();
+    if (world != nullptr)
+        useState.lastTimeProgressUpdated = world->GetTimeSeconds();
+    return elapsed;
+}
+
+float IAbility::PeekTimeSinceProgressUpdate() const
+{
+    const World* world = thisEntity->World();
+    if (world == nullptr)
+        return 0.0f;
+    const float timeElapsed = world->GetTimeSeconds() - useState.lastTimeProgressUpdated;
+    // A state from a later time would run the timers backwards.
+    if (!ASSERT(timeElapsed >= 0.f))
+        return 0.0f;
+    return timeElapsed;
+}
+
+float IAbility::TableValueAtLevel(WorldActionValueType valueType, const Entity* player, int32_t level) const
+{
+    if (level < 0 || valueType == WorldActionValueType::Invalid)
+        return 0.0f;
+    const WorldActionValueTable* table = GetValueTable(valueType, player);
+    if (!ASSERT(table != NULL))
+        return 0.0f;
+    WorldActionParams params;
+    CreateActionParams(player, params, valueType, ownerUnit, level);
+    return table->GetValue(params, nullptr, nullptr, valueType, true);
+}
+
+float IAbility::ActiveCooldownTime() const
+{
+    if (!HasActiveAction())
+        return 0.0f;
+    const float time = BaseActiveCooldownTime() * CooldownRateMultiplier(true);
+    if (def->context == AbilityContext::Attack && g_worldConst != nullptr)
+        return std::max(time, g_worldConst->attack.minAttackCooldownTime);
+    return time;
+}
+
+float IAbility::PassiveCooldownTime() const
+{
+    if (!HasPassiveAction())
+        return 0.0f;
+    return BasePassiveCooldownTime() * CooldownRateMultiplier(false);
+}
+
+float IAbility::BaseActiveCooldownTime() const
+{
+    if (!ASSERT(def != NULL))
+        return 0.0f;
+    return TableValueAtLevel(def->activeCooldownTimeValue, OwnerPlayer(), Level());
+}
+
+float IAbility::BasePassiveCooldownTime() const
+{
+    if (!ASSERT(def != NULL))
+        return 0.0f;
+    return TableValueAtLevel(def->passiveCooldownTimeValue, OwnerPlayer(), Level());
+}
+
+float IAbility::ProxyBaseActiveCooldownTime(const Entity* player, int32_t level) const
+{
+    ASSERT_AS(thisEntity->IsProxy(), "thisEntity->IsProxy()");
+    if (!ASSERT(def != NULL))
+        return 0.0f;
+    return TableValueAtLevel(def->activeCooldownTimeValue, player, level);
+}
+
+float IAbility::BaseActiveCooldownTimeAtLevel(int32_t level) const
+{
+    ASSERT_AS(level != -1, "_level != -1");
+    if (!HasActiveAction())
+        return -1.0f;
+    return TableValueAtLevel(def->activeCooldownTimeValue, OwnerPlayer(), level);
+}
+
+float IAbility::CooldownRateMultiplier(bool isActive) const
+{
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (owner == nullptr || !ASSERT(def != NULL))
+        return 1.0f;
+    switch (isActive ? def->activeCooldownRateScalarType : def->passiveCooldownRateScalarType)
+    {
+    case AbilityCooldownRateScalarType::None:
+        return 1.0f;
+    case AbilityCooldownRateScalarType::Special:
+    {
+        const float rate = owner->attributes.GetAttributeValue(UnitAttributeType::AbilityCooldownRate);
+        return (1.0f - owner->attributes.AdditionalAbilityCooldownScalar()) * (1.0f - rate);
+    }
+    case AbilityCooldownRateScalarType::Attack:
+    {
+        if (!ASSERT_AS(isActive, "isActiveNotPassive"))
+            return 1.0f;
+        const float rate =
+            owner->attributes.GetAttributeValue(UnitAttributeType::AttackCooldownRate) + useState.cooldownRateVariance;
+        // A negative rate slows the attack as much as the same positive rate quickens it.
+        const float speed = rate >= 0.0f ? 1.0f + rate : 1.0f / (1.0f - rate);
+        return 1.0f / speed;
+    }
+    default:
+        ASSERT(false);
+        return 1.0f;
+    }
+}
+
+float IAbility::ActiveCooldownRemainingPercentage() const
+{
+    if (!ASSERT(def != NULL))
+        return 0.0f;
+    const World* world = thisEntity->World();
+    // Debugging never frees the attack rate: the units would fight on another rhythm.
+    if (world != nullptr && world->GetDebugWorldState().ignoreAbilityCooldowns &&
+        def->context != AbilityContext::Attack)
+        return 0.0f;
+    if (useState.isUsingAbility && !useState.hasActionExecuted)
+        return 0.0f;
+    return 1.0f - useState.cooldownProgress.PeekProgress(ActiveCooldownTime(), PeekTimeSinceProgressUpdate());
+}
+
+float IAbility::PassiveCooldownRemainingPercentage() const
+{
+    const World* world = thisEntity->World();
+    if (world != nullptr && world->GetDebugWorldState().ignoreAbilityCooldowns)
+        return 0.0f;
+    return 1.0f - passiveCooldownProgress.PeekProgress(PassiveCooldownTime(), PeekTimeSinceProgressUpdate());
+}
+
+float IAbility::EffectiveStopTime() const
+{
+    if (!ASSERT(def != NULL))
+        return 0.0f;
+    const float stopTime = def->StopTime();
+    const float cooldown = ActiveCooldownTime();
+    if (def->activeCooldownRateScalarType == AbilityCooldownRateScalarType::Attack)
+    {
+        const float base = BaseActiveCooldownTime();
+        return base > 0.0f ? stopTime * (cooldown / base) : stopTime;
+    }
+    return std::min(cooldown, stopTime);
+}
+
+bool IAbility::UseProgressQuery(float& fraction) const
+{
+    fraction = 0.0f;
+    if (!ASSERT(def != NULL))
+        return false;
+    if (def->stopUseType == AbilityStopUseType::OnSpawnedBuffRemoved)
+    {
+        float timeSinceStart = 0.0f;
+        float duration = 0.0f;
+        if (useState.watchedBuff == nullptr ||
+            !GetWatchedBuffTiming().QueryDuration(*useState.watchedBuff, timeSinceStart, duration))
+            return false;
+        // A buff without a positive duration has no share of it to show.
+        if (!ASSERT_AS(duration > 0.f, "durationQuery.duration > 0.f"))
+            return false;
+        fraction = std::clamp(timeSinceStart / duration, 0.0f, 1.0f);
+        return true;
+    }
+    if (def->stopUseType == AbilityStopUseType::OnStopTimeElapsed)
+    {
+        const float stopTime = EffectiveStopTime();
+        if (stopTime <= 0.0f)
+            return false;
+        fraction = std::clamp(useState.useProgress.PeekProgress(stopTime, PeekTimeSinceProgressUpdate()), 0.0f, 1.0f);
+        return true;
+    }
+    return false;
+}
+
+void IAbility::ApplyCooldownReduction(AbilityCooldownReductionType type, bool isActive, float amount)
+{
+    TimeProgress& cooldown = isActive ? useState.cooldownProgress : passiveCooldownProgress;
+    const float progress = cooldown.progress;
+    float reduced = progress;
+    switch (type)
+    {
+    case AbilityCooldownReductionType::Set:
+        reduced = amount;
+        break;
+    case AbilityCooldownReductionType::Reset:
+        reduced = 0.0f;
+        break;
+    case AbilityCooldownReductionType::ReduceFixed:
+    {
+        const float total = isActive ? ActiveCooldownTime() : PassiveCooldownTime();
+        if (total > 0.0f)
+            reduced = std::min(1.0f, (progress * total + amount) / total);
+        break;
+    }
+    case AbilityCooldownReductionType::ReducePercentageOfRemaining:
+        reduced = progress + amount * (1.0f - progress);
+        break;
+    case AbilityCooldownReductionType::ReducePercentageOfTotal:
+        reduced = std::min(1.0f, progress + amount);
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+    if (reduced != progress)
+        cooldown.progress = reduced;
+}
+
+// ---- The use query ----
+
+void IAbility::CreateUseAbilityQuery(bool isPassive, UseAbilityQuery& query) const
+{
+    query = UseAbilityQuery();
+    if (!ASSERT(def != NULL))
+        return;
+    query.ability = thisEntity;
+    query.isActionValid = isPassive ? HasPassiveAction() : HasActiveAction();
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (owner != nullptr)
+    {
+        query.ownerUnitIsAlive = !owner->death.IsDead();
+        if (!isPassive)
+            FillDisablingOfOwner(*owner, query);
+    }
+    query.cooldownRemainingPercentage = ActiveCooldownRemainingPercentage();
+    query.isPassive = isPassive;
+    const World* world = thisEntity->World();
+    query.isGameOver = world != nullptr && world->GetGameOver().IsGameOver();
+    const int32_t level = Level();
+    query.isValidLevel = level >= 0;
+    if (!query.isValidLevel || !query.isActionValid || isPassive)
+        return;
+
+    query.isUsingAbility = useState.isUsingAbility;
+    query.hasCooldownResetBuff = def->activeCooldownResetType == AbilityCooldownResetType::OnSpawnedBuffMadeDead &&
+                                 activeCooldownResetBuff != nullptr;
+    CalculateResourceChecks(OwnerPlayer(), query.resourceChecks, level);
+    const IAbility* swapHolder = primaryAbility != nullptr ? primaryAbility->IAbility() : this;
+    query.isSecondary = primaryAbility != nullptr;
+    query.isSwapped = swapHolder->isSwappedToChild;
+    query.hasSecondaryActionBuff = swapHolder->useState.secondaryActionBuff != nullptr;
+    query.isUsingCorrectAbilitySet =
+        !IsInAbilitySet(def->context) || (owner != nullptr && owner->abilities.IsInActiveSet(thisEntity));
+    query.requiresValidUseConstraint = def->hasUseConstraint;
+    if (def->hasUseConstraint)
+    {
+        WorldActionParams params;
+        CreateActionParams(params, WorldActionValueType::Invalid, ownerUnit, level);
+        query.hasValidUseConstraint = def->useConstraint.Evaluate(params, nullptr, nullptr);
+        if (!query.hasValidUseConstraint)
+            query.failedUseConstraintFeedbackId = def->failedUseConstraintFeedbackId;
+    }
+    if (def->requiresChargeToUse)
+        query.hasEnoughCharges = charges >= 1;
+    const IItem* item = parentItem != nullptr ? parentItem->IItem() : nullptr;
+    if (item != nullptr && item->Def() != nullptr && item->Def()->isConsumable)
+        query.hasEnoughConsumbleItemStacks = item->StackCount() >= 1;
+}
+
+void IAbility::FillDisablingOfOwner(const IUnit& owner, UseAbilityQuery& query) const
+{
+    const bool byTraits = def->canBeDisabledByTraits;
+    switch (def->context)
+    {
+    case AbilityContext::Attack:
+        query.disabledByBuffs = byTraits && !owner.traits.HasTrait(UnitTrait::CanAttack);
+        break;
+    case AbilityContext::Special:
+    case AbilityContext::Item:
+    case AbilityContext::Recall:
+    case AbilityContext::Capture:
+        // CannotUseAbilities holds even for an ability that the other traits leave alone.
+        if (byTraits && !owner.traits.HasTrait(UnitTrait::CanUseAbility))
+            query.disabledByBuffs = true;
+        else
+            query.disabledByBuffs = static_cast<bool>(owner.traits.HasTrait(UnitTrait::CannotUseAbilities));
+        break;
+    case AbilityContext::Emote:
+    case AbilityContext::Spawn:
+    case AbilityContext::Quest:
+    case AbilityContext::WorldScript:
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+    if (byTraits && !query.disabledByBuffs && def->customDisablingTrait != UnitTrait::Invalid)
+        query.disabledByBuffs = static_cast<bool>(owner.traits.HasTrait(def->customDisablingTrait));
+    query.disabledByEventPhysics =
+        owner.eventPhysics.IsActive() &&
+        owner.eventPhysics.GetParams().stopAbilityUseLevel >= def->minDisablingEventPhysicsLevel;
+}
+
+bool IAbility::CanUseAbility() const
+{
+    UseAbilityQuery query;
+    CreateUseAbilityQuery(false, query);
+    return query.CanUse(false, false);
+}
+
+void IAbility::CalculateResourceChecks(const Entity* player, AbilityResourceChecks& checks, int32_t level) const
+{
+    checks.Clear();
+    if (!ASSERT_AS(level != -1, "_level != -1") || !ASSERT(def != NULL))
+        return;
+    const World* world = thisEntity->World();
+    const bool ignoresCosts =
+        !thisEntity->IsProxy() && world != nullptr && world->GetDebugWorldState().ignoreAbilityCosts;
+    const IUnit* owner = UnitOf(ownerUnit);
+    for (const AbilityResourceCost& cost : def->resourceCosts)
+    {
+        if (!ASSERT(checks.CanPushBack()))
+            break;
+        AbilityResourceCheck check;
+        check.resourceType = cost.resourceType;
+        check.required = ignoresCosts ? 0.0f : TableValueAtLevel(cost.resourceValue, player, level);
+        if (owner != nullptr)
+        {
+            check.required *= std::max(0.0f, 1.0f - owner->attributes.AdditionalResourceCostScalar());
+            check.available = ignoresCosts ? 0.0f : owner->abilities.ResourcePoints(cost.resourceType);
+        }
+        checks.PushBack(check);
+    }
+}
+
+void IAbility::CalculateResourceChecks(AbilityResourceChecks& checks) const
+{
+    CalculateResourceChecks(OwnerPlayer(), checks, Level());
+}
+
+// ---- Levels ----
+
+void IAbility::IncreaseLevel()
+{
+    // Raising a refused level would leave the ability above its top level or the owner with a
+    // negative point count.
+    const IncreaseAbilityLevelQuery query(thisEntity);
+    if (!ASSERT_AS(query.CanIncrease(), "query.CanIncrease()"))
+        return;
+    ++internalLevel;
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    if (owner != nullptr)
+        owner->experience.SpendAbilityPoint();
+}
+
+void IAbility::RefundAllLevels()
+{
+    if (!ASSERT(def != NULL) || def->levelSource != AbilityLevelSource::Internal || Level() < 0)
+        return;
+    // Without an owner the points would have nowhere to go.
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    if (!ASSERT_AS(owner != NULL, "ownerUnit != NULL"))
+        return;
+    useState.cooldownProgress.progress = 1.0f;
+    passiveCooldownProgress.progress = 1.0f;
+    while (Level() >= 0)
+    {
+        --internalLevel;
+        owner->experience.RefundAbilityPoint();
+    }
 }

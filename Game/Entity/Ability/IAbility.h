@@ -12,6 +12,8 @@
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
+#include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/Ability/AbilityResourceCheck.h"
 #include "Game/Entity/Ability/AbilityUseState.h"
 #include "Game/World/Action/WorldActionValueType.h"
 
@@ -19,6 +21,8 @@
 
 class Entity;
 class IAbilityDef;
+class IUnit;
+class UseAbilityQuery;
 class WorldActionParams;
 class WorldActionValueTable;
 enum class WorldActionProperty;
@@ -118,6 +122,57 @@ public:
     // definition's first-use cooldown.
     bool HasBeenIdle() const;
 
+    // Timing and cooldowns. Times in seconds of world time; a progress of 1 is a cooldown ready
+    // or a use timer run out.
+    //
+    // Advances the active cooldown and the use's action, commit and use timers, and withPassive
+    // the passive cooldown, by the time since the last progress update. A use never outlasts its
+    // cooldown: its timers are compressed into a shorter one.
+    void UpdateProgress(bool withPassive);
+    // The time since the last progress update; this form makes now the last update.
+    float TimeSinceProgressUpdate();
+    float PeekTimeSinceProgressUpdate() const;
+    // The cooldown's table value times the owner's rate multiplier; an Attack cooldown is never
+    // below the world constants' minimum. 0 without the action.
+    float ActiveCooldownTime() const;
+    float PassiveCooldownTime() const;
+    // The table value at the current level for the owner's player; 0 without a level or table.
+    float BaseActiveCooldownTime() const;
+    float BasePassiveCooldownTime() const;
+    // For the interface: a proxy's base cooldown as the player would have it, and any ability's at
+    // a given level (-1 without an active action).
+    float ProxyBaseActiveCooldownTime(const Entity* player, int32_t level) const;
+    float BaseActiveCooldownTimeAtLevel(int32_t level) const;
+    // The factor the owner's rates put on a cooldown; 1 without an owner.
+    float CooldownRateMultiplier(bool isActive) const;
+    // What is left of a cooldown, 0 (ready) to 1, projected to now.
+    float ActiveCooldownRemainingPercentage() const;
+    float PassiveCooldownRemainingPercentage() const;
+    // The time over which a use's animation plays.
+    float EffectiveStopTime() const;
+    // Whether the running use shows a progress, and that progress from 0 to 1.
+    bool UseProgressQuery(float& fraction) const;
+    // World actions shorten or restart a cooldown.
+    void ApplyCooldownReduction(AbilityCooldownReductionType type, bool isActive, float amount);
+
+    // The use query. Fills query for the active or the passive action; the passive form stops after
+    // the level.
+    void CreateUseAbilityQuery(bool isPassive, UseAbilityQuery& query) const;
+    // The active use query, judged without ignoring the use state and without logging.
+    bool CanUseAbility() const;
+    // One check per resource cost at level (asserted not -1): the cost from its table for player,
+    // less the owner's waived share, against the owner's points. The world's debug switch makes
+    // every cost and every holding 0 (not for a proxy).
+    void CalculateResourceChecks(const Entity* player, AbilityResourceChecks& checks, int32_t level) const;
+    void CalculateResourceChecks(AbilityResourceChecks& checks) const;
+
+    // Levels learned by the owner (level source Internal). IncreaseLevel learns the next level and
+    // spends the owner's point; when the level query refuses it is reported and nothing changes.
+    void IncreaseLevel();
+    // Every learned level back to the owner as unspent points, both cooldowns ready. An ability
+    // without an owner is reported and keeps its levels.
+    void RefundAllLevels();
+
     bool HasActiveAction() const;
     bool HasPassiveAction() const;
     bool IsUsingAbility() const { return useState.isUsingAbility; }
@@ -157,6 +212,15 @@ private:
     void LetGoOfBuff(const Entity* buff);
     // Tells the view's ability bar that the swap changed.
     void NotifySwapChanged() const;
+    // A hero owner's orders are looked at again in the world's next order step.
+    void MarkOwnerOrdersChanged() const;
+    // The value of a table at level for player's tables, with the owner as source; 0 without a
+    // level or table.
+    float TableValueAtLevel(WorldActionValueType valueType, const Entity* player, int32_t level) const;
+    // The three use timers advanced by elapsed with their durations scaled.
+    void AdvanceUseTimers(float scale, float elapsed);
+    // The owner's traits and scripted movement, for the active use query.
+    void FillDisablingOfOwner(const IUnit& owner, UseAbilityQuery& query) const;
 
     Entity* thisEntity;
     IAbilityDef* def;

@@ -502,3 +502,147 @@ bool IAbilityDef::operator==(const IAbilityDef& rhs) const
     // Writing only reads the records.
     return HaveSameArchivedForm(const_cast<IAbilityDef&>(*this), const_cast<IAbilityDef&>(rhs));
 }
+
+void IAbilityDef::Validate(const EntityDef& owningDef) const
+{
+    const char* name = owningDef.entityDefId.GetName();
+    for (int32_t i = 0; i < kWorldActionVector3ValueTypeCount; ++i)
+        vectors[i].Validate(owningDef);
+    for (int32_t i = 0; i < kTargetFilterTypeCount; ++i)
+    {
+        if (targetFilters[i].isValid)
+            targetFilters[i].Validate(owningDef);
+    }
+    for (const WorldAction* action : {&passiveAction, &activeAction})
+    {
+        if (action->atomic != nullptr)
+            action->atomic->Validate(owningDef);
+        action->constraint.Validate(owningDef);
+    }
+
+    if (hasSecondaryAction && secondaryAbility.IsValid())
+    {
+        const IAbilityDef* secondary = FromDef(secondaryAbility.EntityDef());
+        if (secondary != nullptr)
+        {
+            ASSERT_AS(secondary->levelSource == AbilityLevelSource::PrimaryAbilityLevel,
+                      "secondaryAbility->IAbility()->Def()->levelSource == AbilityLevelSource::PrimaryAbilityLevel");
+            ASSERT_AS(secondary->levelCount == levelCount,
+                      "secondaryAbility->IAbility()->Def()->levelCount == levelCount");
+        }
+    }
+
+    ASSERT_AS(levelCount > 0 && levelCount <= MaxActionLevelCount,
+              "levelCount > 0 && levelCount <= MaxActionLevelCount");
+    int32_t levelCountFromSource = -1;
+    switch (levelSource)
+    {
+    case AbilityLevelSource::FixedLevel0:
+        levelCountFromSource = 1;
+        break;
+    case AbilityLevelSource::OwnerExperienceLevelDiv3:
+        levelCountFromSource = MaxActionLevelCount;
+        break;
+    case AbilityLevelSource::Internal:
+    case AbilityLevelSource::OwnerExperienceLevel:
+    case AbilityLevelSource::PrimaryAbilityLevel:
+    case AbilityLevelSource::DefaultAbilitySetAbilityLevel:
+    case AbilityLevelSource::ParentItemLevel:
+        levelCountFromSource = levelCount;
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+    ASSERT(levelCountFromSource == levelCount);
+
+    if (HasActiveAction())
+        ValidateActiveTargeting(name);
+    if (isQuickCastByDefault && ASSERT_AS(HasActiveAction(), "activeAction.ActionType() != WorldActionType::Invalid"))
+    {
+        const WorldActionTargetingType targeting = activeAction.TargetingType();
+        ASSERT_AS(targeting == WorldActionTargetingType::EntityTarget ||
+                      targeting == WorldActionTargetingType::PointTarget ||
+                      targeting == WorldActionTargetingType::DirectionTarget,
+                  "WorldActionTargetingType::IsCursorTargeted(activeAction.TargetingType())");
+    }
+    if (shouldMoveToWithinRangeByDefault &&
+        ASSERT_AS(HasActiveAction(), "activeAction.ActionType() != WorldActionType::Invalid"))
+        ASSERT(activeAction.TargetingType() == WorldActionTargetingType::PointTarget);
+    if (actionWhileAttacking == AbilityActionWhileAttacking::UseDuringAttack)
+        ValidateUseDuringAttack(name);
+    // The use-ability state machine reads the arc in degrees: a unit that may cast while it moves
+    // must be able to fire all around.
+    if (canUseWhileMoving == AbilityCanUseWhileMoving::IfTargetIsInCastingRange)
+        ASSERT(firingArcAngle >= 360.f);
+
+    if (HasActiveAction())
+        ASSERT(useAbilityOrdersBehaviorType != UseAbilityOrdersBehaviorType::Invalid);
+    else
+        ASSERT(useAbilityOrdersBehaviorType == UseAbilityOrdersBehaviorType::Invalid);
+
+    if ((context == AbilityContext::Quest || context == AbilityContext::WorldScript) &&
+        levelSource != AbilityLevelSource::OwnerExperienceLevel)
+        REPORT_ERROR("%s has a AbilityContext %s with unsupported levelSource %s", name, ToString(context),
+                     ToString(levelSource));
+    if (ui.shouldRenderPassiveCooldownOverlay && passiveCooldownTimeValue == WorldActionValueType::Invalid)
+        REPORT_ERROR("%s has shouldRenderPassiveCooldownOverlay but no passiveCooldownTime is defined", name);
+}
+
+void IAbilityDef::ValidateActiveTargeting(const char* name) const
+{
+    const WorldActionTargetingType targeting = activeAction.TargetingType();
+    bool isSupported = true;
+    switch (smartCastTarget)
+    {
+    case AbilitySmartCastTarget::AttackTarget:
+    case AbilitySmartCastTarget::AttackTargetNotStructure:
+    case AbilitySmartCastTarget::Self:
+        // A kind whose targeting its atomic decides counts as targeted without one.
+        isSupported = targeting != WorldActionTargetingType::Untargeted;
+        break;
+    case AbilitySmartCastTarget::NearbyFriendlyHero:
+    case AbilitySmartCastTarget::NearbyValidTarget:
+        isSupported = targeting == WorldActionTargetingType::EntityTarget;
+        break;
+    case AbilitySmartCastTarget::Untargeted:
+        if (targeting != WorldActionTargetingType::Untargeted)
+            REPORT_ERROR(
+                "%s has AbilitySmartCastTarget::Untargeted but its activeAction targetingType is not Untargeted", name);
+        break;
+    case AbilitySmartCastTarget::SpawnPoint:
+        if (targeting != WorldActionTargetingType::PointTarget)
+            REPORT_ERROR("%s has AbilitySmartCastTarget::SpawnPoint but its activeAction targetingType is not "
+                         "PointTarget",
+                         name);
+        break;
+    default:
+        break;
+    }
+    if (!isSupported)
+        REPORT_ERROR("%s has smartCastTarget of %s which is not supported with by the active action's targetingType "
+                     "of %s",
+                     name, ToString(smartCastTarget), ToString(targeting));
+    if (hasUseConstraint)
+    {
+        ASSERT(useConstraint.IsValidForAbilityConstraint());
+        ASSERT(failedUseConstraintFeedbackId != InputFeedbackId::Invalid);
+    }
+}
+
+void IAbilityDef::ValidateUseDuringAttack(const char* name) const
+{
+    if (ExecuteTime() > 0.0f)
+        REPORT_ERROR("%s: actionWhileAttacking can be used during an attack but it doesn't have a zero executeTime.",
+                     name);
+    if (effectsDef.hasAnimations)
+        REPORT_ERROR("%s has actionWhileAttacking can be used during an attack but it also has animations.", name);
+    if (stopUseType != AbilityStopUseType::OnStopTimeElapsed)
+        REPORT_ERROR("%s: actionWhileAttacking can be used during an attack but it doesn't have a stopUseType of "
+                     "OnStopTimeElapsed.",
+                     name);
+    if (canUseWhileMoving == AbilityCanUseWhileMoving::Invalid)
+        REPORT_ERROR("%s: actionWhileAttacking can be used during an attack but canUseWhileMoving isn't set to "
+                     "something valid.",
+                     name);
+}

@@ -60,6 +60,10 @@ public:
     // secondary ability's record the same way; a record already visited ends the chain.
     void ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs);
 
+    // Checks the record against itself, its secondary ability and the order behaviours; every
+    // finding is reported or logged with owningDef's name, none changes the record.
+    void Validate(const EntityDef& owningDef) const;
+
     // Whether the record's context is the requested one; otherwise logs the asking definition
     // (with ":index" when index is not -1), the ability's name and both contexts.
     bool ValidateContext(AbilityContext requested, const EntityDef& askingDef, int32_t askingIndex,
@@ -185,6 +189,10 @@ public:
     AbilityUiDef ui;
 
 private:
+    // The checks of the smart-cast target and the use constraint, for an active action.
+    void ValidateActiveTargeting(const char* name) const;
+    // The logs of an ability usable during an attack.
+    void ValidateUseDuringAttack(const char* name) const;
     void ReadBody(Archive& archive);
     // The keys from "activeActionUiDecal" to "effectsDef", read and written through io.
     template <typename Io>

@@ -25,6 +25,16 @@ public:
     float GetAttributeValue(UnitAttributeType type) const;
     // The factor by which crowd control's durations shrink on this unit, never below 0.
     float TenacityDurationScalar() const;
+    // Held beside the attributes: the further share by which ability cooldowns shrink, and the
+    // share of ability resource costs that is waived.
+    float AdditionalAbilityCooldownScalar() const
+    {
+        return modifierState[UnitFloatModifierType::ExtraAbilityCooldownRateScalar];
+    }
+    float AdditionalResourceCostScalar() const
+    {
+        return modifierState[UnitFloatModifierType::AbilityResourceCostReductionScalar];
+    }
 
     // Rebuilds the modifier state from the unit's live buffs and, for a hero whose definition
     // lets them, its player's items and gear; then the hit points, resources, interface and

@@ -146,6 +146,13 @@ void UnitExperience::Reset()
     unit.attributes.RecalculateModifierState();
 }
 
+void UnitExperience::SpendAbilityPoint()
+{
+    if (!ASSERT(unspentAbilityPoints > 0))
+        return;
+    --unspentAbilityPoints;
+}
+
 void UnitExperience::PurchaseGlyph(int32_t glyphPointCost)
 {
     ASSERT_AS(unspentGlyphPoints >= glyphPointCost, "CanPurchaseGlyph(glyphPointCost).CanPurchase()");

@@ -39,6 +39,10 @@ public:
     // Back to level 0 with no points: the try-hero mode's fresh start.
     void Reset();
 
+    // An ability level learned: one unspent ability point goes; without one it is reported and
+    // nothing is spent. A refunded level gives its point back.
+    void SpendAbilityPoint();
+    void RefundAbilityPoint() { ++unspentAbilityPoints; }
     // A purchase or spend beyond the unspent points is reported and still spent.
     void PurchaseGlyph(int32_t glyphPointCost);
     // Only while the game mode uses glyph points.

@@ -511,6 +511,13 @@ EntityList WorldEntities::FindEntities(const EntityIdList& ids, EntityType entit
     return found;
 }
 
+bool WorldEntities::IsHeroOfPlayer(int32_t playerIndex, const Entity* unit) const
+{
+    const bool isSeat = playerIndex >= 0 && playerIndex < WorldPlayers::kMaxPlayerCount;
+    const Entity* player = isSeat ? world->Players().GetPlayer(playerIndex) : nullptr;
+    return unit != nullptr && player != nullptr && player->IPlayer()->avatar.Hero() == unit;
+}
+
 Entity* WorldEntities::FindControllableEntity(int32_t playerIndex, int32_t id, EntityType entityType) const
 {
     Entity* entity = FindEntity(id, entityType);
@@ -523,13 +530,13 @@ Entity* WorldEntities::FindControllableEntity(int32_t playerIndex, int32_t id, E
         isControllable = entity->IPlayer() != nullptr && entity->IPlayer()->playerIndex == playerIndex;
         break;
     case EntityType::Unit:
-    {
         // Of the units, a player controls its hero alone.
-        const bool isSeat = playerIndex >= 0 && playerIndex < WorldPlayers::kMaxPlayerCount;
-        const Entity* player = isSeat ? world->Players().GetPlayer(playerIndex) : nullptr;
-        isControllable = player != nullptr && player->IPlayer()->avatar.Hero() == entity;
+        isControllable = IsHeroOfPlayer(playerIndex, entity);
         break;
-    }
+    case EntityType::Ability:
+        // And of the abilities, its hero's.
+        isControllable = entity->IAbility() != nullptr && IsHeroOfPlayer(playerIndex, entity->IAbility()->OwnerUnit());
+        break;
     default:
         ASSERT(false);
         break;

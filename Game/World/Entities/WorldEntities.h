@@ -104,8 +104,8 @@ public:
     // The entities of the kind found for the ids, in the order of the ids; ids without one are skipped.
     EntityList FindEntities(const EntityIdList& ids, EntityType entityType) const;
     // The entity when the player may control it (a player only itself, a unit only when it is the
-    // player's hero); null, silently, when no entity of the kind has the id, else null with a log
-    // line.
+    // player's hero, an ability only when that hero owns it); null, silently, when no entity of the kind has the id,
+    // else null with a log line.
     Entity* FindControllableEntity(int32_t playerIndex, int32_t id, EntityType entityType) const;
 
     const EntityList& EntitiesOfType(EntityType entityType) const
@@ -173,6 +173,8 @@ public:
     uint32_t GetKindChecksum(EntityType entityType) const;
 
 private:
+    // Whether unit is the hero of the player in seat playerIndex.
+    bool IsHeroOfPlayer(int32_t playerIndex, const Entity* unit) const;
     EntityList& ListOf(EntityType entityType) { return entitiesOfType[static_cast<int32_t>(entityType)]; }
     // The world's team of the index; null for an index that names no team or a team not created.
     Entity* TeamOfIndex(int32_t teamIndex) const;

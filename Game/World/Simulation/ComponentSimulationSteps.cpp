@@ -1,13 +1,18 @@
 #include "Game/World/Simulation/ComponentSimulationSteps.h"
 
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 
-void ComponentSimulationSteps::UpdateAbilityFast(Entity&)
+void ComponentSimulationSteps::UpdateAbilityFast(Entity& ability)
 {
+    IAbility& part = *ability.IAbility();
+    if (part.Level() < 0)
+        return;
+    part.UpdateProgress(true);
 }
 
 void ComponentSimulationSteps::UpdateAbilitySlow(Entity&)
