@@ -523,11 +523,15 @@ Entity* WorldEntities::FindControllableEntity(int32_t playerIndex, int32_t id, E
         isControllable = entity->IPlayer() != nullptr && entity->IPlayer()->playerIndex == playerIndex;
         break;
     case EntityType::Unit:
+    case EntityType::Ability:
     {
-        // Of the units, a player controls its hero alone.
+        // Of the units, a player controls its hero alone, and of the abilities those its hero owns.
         const bool isSeat = playerIndex >= 0 && playerIndex < WorldPlayers::kMaxPlayerCount;
         const Entity* player = isSeat ? world->Players().GetPlayer(playerIndex) : nullptr;
-        isControllable = player != nullptr && player->IPlayer()->avatar.Hero() == entity;
+        const Entity* unit = entityType == EntityType::Unit  ? entity
+                             : entity->IAbility() != nullptr ? entity->IAbility()->OwnerUnit()
+                                                             : nullptr;
+        isControllable = player != nullptr && unit != nullptr && player->IPlayer()->avatar.Hero() == unit;
         break;
     }
     default:
