@@ -312,9 +312,9 @@ TEST_F(LoadedItemDefs, ARecipeCycleIsReportedAndEveryWalkOfItEnds)
 TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
 {
     folder.Write("Entity/_EntityManifest.entityManifest",
-                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 2\r\nmanifestItem \"Units\"\r\n"
-                 "manifestItem \"Items\"\r\n");
-    for (const char* file : {"Entity/Units.entity", "Entity/Items.entity"})
+                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 3\r\nmanifestItem \"Abilities\"\r\n"
+                 "manifestItem \"Units\"\r\nmanifestItem \"Items\"\r\n");
+    for (const char* file : {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Items.entity"})
         folder.Write(file, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + file));
     {
         OutputCapture constants;
@@ -328,4 +328,15 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
     EXPECT_FALSE(Def("Item_WayfarerBoots").HasExclusivityType(ItemExclusivityType::Invalid));
     EXPECT_TRUE(Def("Item_MarshTonic").isStackable);
     EXPECT_TRUE(Def("Item_RelicShard").dropOff.ProxyUnitToCreate() != nullptr);
+    // The glyph and its two upgrades, each with its ability.
+    const IItemDef& glyph = Def("Item_GlyphOfMending");
+    EXPECT_EQ(glyph.itemType, ItemType::Glyph);
+    EXPECT_NE(glyph.ability.GetProxyAbility(), nullptr);
+    ASSERT_EQ(glyph.futureItems.ids.Count(), 2);
+    for (const EntityDefId& upgrade : glyph.futureItems.ids)
+    {
+        const IItemDef& upgradeDef = Def(upgrade.GetName());
+        EXPECT_TRUE(upgradeDef.HasPrerequisiteDef(&glyph));
+        EXPECT_NE(upgradeDef.ability.GetProxyAbility(), glyph.ability.GetProxyAbility());
+    }
 }
