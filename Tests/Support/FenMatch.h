@@ -5,10 +5,12 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/World.h"
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,33 @@ protected:
         server.GetDebugWorldState().heroDamageScalar = 1.25f;
         server.SetTick(4321);
         ASSERT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    }
+
+    // Loads "Fen_Open" into the client and reads the server's state into it through the binary
+    // archive, as a joining client does; a report of the read or a checksum that then differs from
+    // the server's fails.
+    testing::AssertionResult CopyServerStateToClient()
+    {
+        {
+            OutputCapture capture;
+            if (!client.LoadWorld("Fen_Open"))
+                return testing::AssertionFailure() << "the client world did not load";
+        }
+        WorldStateRecord written(server);
+        const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+        WorldStateRecord state(client);
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+        if (!result.IsClean() || !state.isRead)
+            return testing::AssertionFailure()
+                   << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
+        {
+            OutputCapture capture;
+            if (!client.RestoreNonArchivableState(state.storedChecksum, true))
+                return testing::AssertionFailure() << "the client's state was not restored";
+        }
+        if (!WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())))
+            return testing::AssertionFailure() << "the checksums differ";
+        return testing::AssertionSuccess();
     }
 
     ScopedWorldSystems systems;

@@ -20,6 +20,7 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The issuing player's buttons swap; a player naming another player changes nothing.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;

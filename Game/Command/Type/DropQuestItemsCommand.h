@@ -17,6 +17,7 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The issuing player's quest item drops near its hero when its kind can be dropped off.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;

@@ -17,6 +17,7 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The ability's level job, for an ability of the player's hero.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference abilityId;

@@ -20,6 +20,8 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The purchase, for the issuing player, when its query allows it; a refused purchase of an
+    // existing item is written to the world's event log with what the query saw.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;

@@ -1,5 +1,9 @@
 #include "Game/Command/Type/SellItemCommand.h"
 
+#include "Game/Entity/Player/SellItemJob.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+
 void SellItemCommand::Read(Archive& archive)
 {
     playerId.Read("playerId", archive);
@@ -12,6 +16,12 @@ void SellItemCommand::Write(Archive& archive)
     itemId.Write("itemId", archive);
 }
 
-void SellItemCommand::Execute(World&, int32_t)
+void SellItemCommand::Execute(World& world, int32_t playerIndex)
 {
+    SellItemJob job;
+    job.player = world.Entities().FindControllableEntity(playerIndex, playerId.id, EntityType::Player);
+    // Any item: the sale query refuses one that holds no slot among the player's items.
+    job.item = world.Entities().FindEntity(itemId.id, EntityType::Item);
+    if (job.IsJobValid() && job.BuildQuery().CanSell())
+        job.Execute();
 }

@@ -17,6 +17,7 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The sale, for the issuing player, when its query allows it.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;

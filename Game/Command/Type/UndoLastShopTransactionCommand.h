@@ -17,6 +17,7 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The issuing player's newest undoable transaction is taken back.
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;

@@ -334,6 +334,10 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
     const float now = world.GetTimeSeconds();
     history.Record(entry.damageDealerOwnership.playerIndex, dealt, now, entry.damageDealer, *thisEntity,
                    MaxHitPoints());
+    // A hero under fire can no longer take its purchases back.
+    Entity* owner = thisEntity->IUnit()->ownership.GetPlayer();
+    if (owner != nullptr && owner->IPlayer()->avatar.Hero() == thisEntity)
+        owner->IPlayer()->shopTransactionHistory.RequestClear();
     if (!isSelfInflicted)
     {
         ApplyDamageVamp(entry, dealt);

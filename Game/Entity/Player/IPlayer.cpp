@@ -12,6 +12,7 @@ IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     , familiars(thisEntity)
     , changeLog(thisEntity)
     , gameRewardState(thisEntity)
+    , shopTransactionHistory(thisEntity)
     , bountyPointChanges(thisEntity)
     , thisEntity(thisEntity)
     , def(def)
@@ -36,7 +37,7 @@ void IPlayer::Read(Archive& archive)
     archive.ReadObject("familiars", familiars);
     archive.ReadObject("changeLog", changeLog);
     archive.ReadObject("gameRewardState", gameRewardState);
-    // "shopTransactionHistory" joins here.
+    archive.ReadObject("shopTransactionHistory", shopTransactionHistory);
 }
 
 void IPlayer::Write(Archive& archive)
@@ -55,14 +56,24 @@ void IPlayer::Write(Archive& archive)
     archive.WriteObject("familiars", familiars);
     archive.WriteObject("changeLog", changeLog);
     archive.WriteObject("gameRewardState", gameRewardState);
+    archive.WriteObject("shopTransactionHistory", shopTransactionHistory);
 }
 
 void IPlayer::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = static_cast<uint32_t>(teamIndex) + static_cast<uint32_t>(playerIndex) +
                    static_cast<uint32_t>(playerIndexOnTeam);
-    const Checksummable* parts[] = {&economy, &ai,   &avatar,    &attributes, &items,
-                                    &units,   &pets, &familiars, &changeLog,  &gameRewardState};
+    const Checksummable* parts[] = {&economy,
+                                    &ai,
+                                    &avatar,
+                                    &attributes,
+                                    &items,
+                                    &units,
+                                    &pets,
+                                    &familiars,
+                                    &changeLog,
+                                    &gameRewardState,
+                                    &shopTransactionHistory};
     for (const Checksummable* each : parts)
     {
         int32_t part = 0;

@@ -18,6 +18,7 @@
 #include "Game/Entity/Player/PlayerItems.h"
 #include "Game/Entity/Player/PlayerLastDetectedState.h"
 #include "Game/Entity/Player/PlayerPets.h"
+#include "Game/Entity/Player/PlayerShopTransactionHistory.h"
 #include "Game/Entity/Player/PlayerUnits.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ public:
     PlayerFamiliars familiars;
     PlayerChangeLog changeLog;
     PlayerGameRewardState gameRewardState;
+    PlayerShopTransactionHistory shopTransactionHistory;
     // Neither archived nor in the checksum.
     PlayerBountyPointChanges bountyPointChanges;
 

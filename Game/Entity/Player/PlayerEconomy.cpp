@@ -96,14 +96,18 @@ void PlayerEconomy::RemoveAssets(EconomyReason reason, const Assets& decrement)
 
 void PlayerEconomy::SpendForPurchase(const Assets& price, EconomyReason reason)
 {
+    ASSERT_AS(CanPay(price), "CanPurchase(price).CanPurchase()");
+    RemoveAssets(reason, price);
+}
+
+bool PlayerEconomy::CanPay(const Assets& price) const
+{
     const World* world = thisEntity->World();
     const bool isWaived =
         world != nullptr &&
         (world->GetDebugWorldState().ignorePurchaseRestrictions ||
          (world->GetScript() != nullptr && world->GetScript()->IgnoreCostsWhenPurchasingItems(thisEntity)));
-    if (!isWaived)
-        ASSERT_AS(!(price.GetGold() > assets.GetGold()), "CanPurchase(price).CanPurchase()");
-    RemoveAssets(reason, price);
+    return isWaived || !(price.GetGold() > assets.GetGold());
 }
 
 void PlayerEconomy::AddPassiveIncome(float elapsedSeconds)

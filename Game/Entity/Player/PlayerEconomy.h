@@ -31,6 +31,8 @@ public:
     // The shop's payment and the undo of a sale. A price beyond the gold is reported unless the
     // debug switch or the game mode waives costs; the price is taken either way, down to 0.
     void SpendForPurchase(const Assets& price, EconomyReason reason);
+    // Whether the gold covers price, or the debug switch or the game mode waives costs.
+    bool CanPay(const Assets& price) const;
     // The world's pass "UpdatePlayerEconomy": the hero's PassiveGoldIncome for the elapsed
     // seconds, once the game mode's passive income has started.
     void AddPassiveIncome(float elapsedSeconds);

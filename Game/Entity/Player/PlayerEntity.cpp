@@ -30,6 +30,7 @@ void PlayerEntity::RestoreNonArchivableState()
 void PlayerEntity::OnReleased()
 {
     player.items.ReleaseAll();
+    player.shopTransactionHistory.Clear();
     Entity::OnReleased();
 }
 

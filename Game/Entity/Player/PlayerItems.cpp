@@ -805,10 +805,14 @@ bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
     if (!ASSERT_AS(query.CanPurchase(ignoreCosts, false),
                    "query.CanPurchase(thisEntity->World()->script->IgnoreCostsWhenPurchasingItems(query.player))"))
         return false;
+    PlayerShopTransaction* transaction = nullptr;
     float glyphCooldown = -1.0f;
     int32_t firstSlot = -1;
     if (def->itemType == ItemType::Inventory)
     {
+        transaction = &thisEntity->IPlayer()->shopTransactionHistory.NewTransaction();
+        transaction->assetsDelta = query.cost.price;
+        transaction->isPurchase = true;
         thisEntity->IPlayer()->economy.SpendForPurchase(query.cost.price, EconomyReason::PurchaseItem);
     }
     else
@@ -826,6 +830,7 @@ bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
         Entity* owned = FindItem(*i);
         if (def->itemType == ItemType::Inventory)
         {
+            transaction->AddItemLost(*i, slot);
             ReleaseItem(owned, true);
             SignalItemsChanged(kSignalInventory, -1, false);
         }
@@ -855,6 +860,7 @@ bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
                 const int32_t slot = FindItemSlot(part);
                 if (slot == -1)
                     continue;
+                transaction->AddItemLost(part, slot);
                 ReleaseItem(FindItem(part), true);
                 SignalItemsChanged(kSignalInventory, -1, false);
                 if (firstSlot == -1)
@@ -869,14 +875,20 @@ bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
     if (held != nullptr)
     {
         ASSERT(def->itemType == ItemType::Inventory);
+        if (transaction != nullptr)
+            transaction->SetItemGained(proxyItem, def->stacksPerPurchase, inventoryItems.FindItemSlot(held));
         held->IItem()->SetStackCount(held->IItem()->StackCount() + def->stacksPerPurchase);
     }
     else
     {
+        if (transaction != nullptr)
+            transaction->SetItemGained(proxyItem, def->stacksPerPurchase, firstSlot);
         newItem = CreateItem(proxyItem, firstSlot, glyphCooldown);
     }
     if (def->itemType == ItemType::Inventory && world->GetScript() != nullptr)
         world->GetScript()->OnInventoryItemPurchased(*thisEntity);
+    if (transaction != nullptr && world->GetScript() != nullptr)
+        world->GetScript()->OnShopTransaction(*transaction, false);
     WorldCombatLogEvent event(CombatLogEventKind::ItemPurchased, Hero());
     event._time = world->GetTimeSeconds();
     event._item = newItem;
@@ -901,6 +913,10 @@ bool PlayerItems::SellItem(Entity* item, bool fullRefund)
     if (!ASSERT_AS(query.CanSell(), "query.CanSell()"))
         return false;
     const Assets value = query.GetRefund(fullRefund);
+    PlayerShopTransaction& transaction = thisEntity->IPlayer()->shopTransactionHistory.NewTransaction();
+    transaction.assetsDelta = value;
+    transaction.isPurchase = false;
+    transaction.AddItemLost(item->Def()->proxyEntity, FindItemSlot(item));
     thisEntity->IPlayer()->economy.AddAssets(EconomyReason::RefundItem, value);
     if (item->IItem()->StackCount() > 1)
     {
@@ -910,6 +926,100 @@ bool PlayerItems::SellItem(Entity* item, bool fullRefund)
     {
         RememberReleasedItemCooldown(item);
         ReleaseInventoryItem(item);
+    }
+    RefreshHeroAttributes();
+    return true;
+}
+
+bool PlayerItems::PlanUndoSlots(const PlayerShopTransaction& transaction,
+                                FixedArray<int32_t, PlayerShopTransaction::kMaxItemsLost>& slots) const
+{
+    FixedArray<bool, kInventorySlotCount> occupied;
+    for (int32_t s = 0; s < kInventorySlotCount; ++s)
+        occupied[s] = inventoryItems.ItemAt(s) != nullptr;
+    // The gained item leaves first when all of its stacks go, which frees its slot.
+    const PlayerShopTransactionItem& gained = transaction.itemGained;
+    const Entity* gainedItem = nullptr;
+    if (gained.proxyItem != nullptr && inventoryItems.IsIndexValid(gained.slotIndex) &&
+        IsItemInSlot(gained.slotIndex, gained.proxyItem))
+    {
+        gainedItem = inventoryItems.ItemAt(gained.slotIndex);
+        if (gained.stackCount >= gainedItem->IItem()->StackCount())
+            occupied[gained.slotIndex] = false;
+        else
+            gainedItem = nullptr;
+    }
+    FixedVector<const Entity*, PlayerShopTransaction::kMaxItemsLost> placed;
+    for (int32_t i = 0; i < transaction.itemsLost.Count(); ++i)
+    {
+        const PlayerShopTransactionItem& lost = transaction.itemsLost[i];
+        const IItemDef* def = DefOf(lost.proxyItem);
+        if (def == nullptr || def->itemType != ItemType::Inventory)
+            return false;
+        const Entity* held = def->isStackable ? inventoryItems.FindItem(lost.proxyItem) : nullptr;
+        if ((held != nullptr && held != gainedItem) ||
+            (def->isStackable && placed.Contains(static_cast<const Entity*>(lost.proxyItem))))
+        {
+            slots[i] = -1;
+            continue;
+        }
+        int32_t slot = lost.slotIndex;
+        if (!inventoryItems.IsIndexValid(slot) || occupied[slot])
+            slot = inventoryItems.FindFreeSlot(lost.proxyItem, occupied);
+        if (slot == -1)
+            return false;
+        occupied[slot] = true;
+        slots[i] = slot;
+        placed.PushBack(static_cast<const Entity*>(lost.proxyItem));
+    }
+    return true;
+}
+
+bool PlayerItems::UndoTransaction(const PlayerShopTransaction& transaction)
+{
+    if (!transaction.CanUndo(thisEntity))
+        return false;
+    PlayerEconomy& economy = thisEntity->IPlayer()->economy;
+    // A refund already spent cannot be taken back: the item would come back for less.
+    if (!transaction.isPurchase && !economy.CanPay(transaction.assetsDelta))
+        return false;
+    FixedArray<int32_t, PlayerShopTransaction::kMaxItemsLost> slots;
+    if (!PlanUndoSlots(transaction, slots))
+        return false;
+    World* world = GetWorld();
+    if (world != nullptr && world->GetScript() != nullptr)
+        world->GetScript()->OnShopTransaction(transaction, true);
+    if (transaction.isPurchase)
+        economy.AddAssets(EconomyReason::UndoTransaction, transaction.assetsDelta);
+    else
+        economy.SpendForPurchase(transaction.assetsDelta, EconomyReason::UndoTransaction);
+    const PlayerShopTransactionItem& gained = transaction.itemGained;
+    if (gained.proxyItem != nullptr && IsItemInSlot(gained.slotIndex, gained.proxyItem))
+    {
+        Entity* item = inventoryItems.ItemAt(gained.slotIndex);
+        if (gained.stackCount < item->IItem()->StackCount())
+        {
+            item->IItem()->SetStackCount(item->IItem()->StackCount() - gained.stackCount);
+        }
+        else
+        {
+            RememberReleasedItemCooldown(item);
+            ReleaseInventoryItem(item);
+        }
+    }
+    for (int32_t i = 0; i < transaction.itemsLost.Count(); ++i)
+    {
+        const PlayerShopTransactionItem& lost = transaction.itemsLost[i];
+        if (slots[i] == -1)
+        {
+            Entity* held = inventoryItems.FindItem(lost.proxyItem);
+            if (ASSERT(held != NULL))
+                held->IItem()->SetStackCount(held->IItem()->StackCount() + lost.stackCount);
+        }
+        else
+        {
+            CreateItem(lost.proxyItem, slots[i], 0.0f);
+        }
     }
     RefreshHeroAttributes();
     return true;

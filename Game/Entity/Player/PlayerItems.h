@@ -18,6 +18,7 @@
 #include "Game/Entity/Player/Assets.h"
 #include "Game/Entity/Player/PlayerItemsGearActionValueCache.h"
 #include "Game/Entity/Player/PlayerItemsSlotMap.h"
+#include "Game/Entity/Player/PlayerShopTransaction.h"
 #include "Game/Entity/Player/PurchaseItemQuery.h"
 #include "Game/Entity/Player/ReleasedItemCooldownInfo.h"
 #include "Game/Entity/Player/SellItemQuery.h"
@@ -103,6 +104,10 @@ public:
     SellItemQuery CreateSellQuery(Entity* item) const;
     // False, changing nothing, when the sale query refuses.
     bool SellItem(Entity* item, bool fullRefund);
+    // The item and gold side of taking a transaction back. All or nothing: false, changing
+    // nothing, when the transaction cannot be undone, when a sale's refund is no longer there to
+    // give back, or when a lost item finds neither its former slot nor another free one of its kind.
+    bool UndoTransaction(const PlayerShopTransaction& transaction);
     void UpgradeItem(Entity* item);
     bool CanPurchaseAnyFutureItem(const Entity* item) const;
     void SellAllInventoryItems();
@@ -129,6 +134,10 @@ private:
     void ResumeCooldowns(Entity* item, Entity* proxyItem);
     float Price(const Entity* proxyItem, bool discount, EntityList& owned, int32_t depth) const;
     void GetItemsOfType(ItemType itemType, EntityList& proxies) const;
+    // Where each lost item of the transaction goes back: its inventory slot, or -1 to stack onto
+    // the held item of its kind. False when one finds no place.
+    bool PlanUndoSlots(const PlayerShopTransaction& transaction,
+                       FixedArray<int32_t, PlayerShopTransaction::kMaxItemsLost>& slots) const;
 
     Entity* thisEntity;
 };

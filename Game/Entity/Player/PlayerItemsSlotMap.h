@@ -104,6 +104,15 @@ public:
     // quest items and quest rewards, else a button whose consumable flag is the definition's.
     int32_t FindFreeSlot(const Entity* item) const
     {
+        FixedArray<bool, N> occupied;
+        for (int32_t s = 0; s < N; ++s)
+            occupied[s] = items[s] != nullptr;
+        return FindFreeSlot(item, occupied);
+    }
+    // As above, with occupied[s] standing for whether slot s holds an item: for planning several
+    // placements before making any.
+    int32_t FindFreeSlot(const Entity* item, const FixedArray<bool, N>& occupied) const
+    {
         if (item == nullptr || item->IItem() == nullptr)
             return -1;
         const IItemDef* def = item->IItem()->Def();
@@ -115,7 +124,7 @@ public:
             const int32_t s = buttons[b].itemIndex;
             if (!ASSERT_AS(IsIndexValid(s), "IsIndexValid(i)"))
                 continue;
-            if (items[s] == nullptr)
+            if (!occupied[s])
                 return s;
         }
         return -1;

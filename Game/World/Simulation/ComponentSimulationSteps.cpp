@@ -139,12 +139,16 @@ void ComponentSimulationSteps::UpdatePlayerItems(Entity& player)
         player.IPlayer()->items.Update();
 }
 
-void ComponentSimulationSteps::UpdateShopRange(Entity&)
+void ComponentSimulationSteps::UpdateShopRange(Entity& player)
 {
+    if (player.IPlayer() != nullptr)
+        player.IPlayer()->shopTransactionHistory.UpdateShopRange();
 }
 
-void ComponentSimulationSteps::UpdateShopLeftRange(Entity&)
+void ComponentSimulationSteps::UpdateShopLeftRange(Entity& player)
 {
+    if (player.IPlayer() != nullptr)
+        player.IPlayer()->shopTransactionHistory.UpdateClearRequest();
 }
 
 void ComponentSimulationSteps::UpdateDeadHeroes(Entity& player)

@@ -328,4 +328,15 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
     EXPECT_FALSE(Def("Item_WayfarerBoots").HasExclusivityType(ItemExclusivityType::Invalid));
     EXPECT_TRUE(Def("Item_MarshTonic").isStackable);
     EXPECT_TRUE(Def("Item_RelicShard").dropOff.ProxyUnitToCreate() != nullptr);
+    // The glyph and its two upgrades, each with its ability.
+    const IItemDef& glyph = Def("Item_GlyphOfMending");
+    EXPECT_EQ(glyph.itemType, ItemType::Glyph);
+    EXPECT_NE(glyph.ability.GetProxyAbility(), nullptr);
+    ASSERT_EQ(glyph.futureItems.ids.Count(), 2);
+    for (const EntityDefId& upgrade : glyph.futureItems.ids)
+    {
+        const IItemDef& upgradeDef = Def(upgrade.GetName());
+        EXPECT_TRUE(upgradeDef.HasPrerequisiteDef(&glyph));
+        EXPECT_NE(upgradeDef.ability.GetProxyAbility(), glyph.ability.GetProxyAbility());
+    }
 }

@@ -4,13 +4,12 @@
 #include "Game/Entity/Item/ItemEntity.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
 #include "Game/World/Entities/WorldEntities.h"
-#include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/ItemMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingItemAbilities.h"
-#include "Support/WorldStateRecord.h"
+#include "Support/ScopedAllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -223,24 +222,39 @@ TEST_F(PlayerItemsTest, AStateWithItemsReadsBackToTheSameChecksumAndBothWorldsSt
     Give("T_Quest");
     Items().ChangeItemSlotButton(ItemType::Inventory, 6, 1);
     Items().proxyAllGlyphItems.PushBack(Item("T_A"));
-    {
-        OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld("Fen_Open"));
-    }
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
-    WorldStateRecord state(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
-    ASSERT_TRUE(state.isRead);
-    {
-        OutputCapture capture;
-        EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
-    }
-    EXPECT_TRUE(WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));
+    ASSERT_TRUE(CopyServerStateToClient());
     PlayerItems& read = other.Entities().FindPlayerAtIndex(2)->IPlayer()->items;
     EXPECT_EQ(read.inventoryItems.Button(1).itemIndex, 6);
     EXPECT_EQ(read.inventoryItems.CountItemsOfDef(Item("T_Triple")), 2);
     for (int32_t tick = 0; tick < 6; ++tick)
         ASSERT_TRUE(RunTickInBothWorlds(tick));
+}
+
+namespace
+{
+class PlayerItemsTickTest : public ItemMatch
+{
+};
+} // namespace
+
+TEST_F(PlayerItemsTickTest, AWorldWhosePlayerHoldsAndTradesItemsAllocatesNothingPerTick)
+{
+    if (!ScopedAllocationCount::IsAvailable())
+        GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+    SetGold(2000.0f);
+    for (const char* name : {"Item_IronBlade", "Item_ThornGuard", "Item_MarshTonic", "Item_MarshTonic", "T_Sword"})
+        ASSERT_TRUE(Items().PurchaseItem(Item(name), Items().FindFreeSlot(Item(name)))) << name;
+    ASSERT_TRUE(Items().SellItem(Items().FindItem(Item("T_Sword")), false));
+    Give("Item_GlyphOfMending");
+    Give("Item_RelicShard");
+    Give("T_Reward");
+    ASSERT_TRUE(player->IPlayer()->shopTransactionHistory.HasUndoableTransaction());
+    for (int32_t tick = 0; tick < 100; ++tick)
+        RunTick(world);
+    ScopedAllocationCount allocations;
+    // Three seconds: the items' pass every third tick and the shop's range every hundredth.
+    for (int32_t tick = 100; tick < 400; ++tick)
+        RunTick(world);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(Items().inventoryItems.CountItems(), 3);
 }

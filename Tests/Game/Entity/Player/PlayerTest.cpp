@@ -158,6 +158,10 @@ TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
                                                                    "\t\tgoodType -1",
                                                                    "\t\tgoodName \"\"",
                                                                    "\t\tquantity 0",
+                                                                   "shopTransactionHistory",
+                                                                   "\tshopTransactionCount 0",
+                                                                   "\twasInRangeOfShop false",
+                                                                   "\tshouldClearTransactions false",
                                                                }));
     EXPECT_EQ(player.IPlayer()->pauseAvailableCount, 3);
     EXPECT_EQ(player.IPlayer()->Def(), &def.iPlayerDef);

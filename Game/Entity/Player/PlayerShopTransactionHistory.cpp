@@ -1,0 +1,102 @@
+#include "Game/Entity/Player/PlayerShopTransactionHistory.h"
+
+#include "Core/Type/ContainerChecksum.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+
+PlayerShopTransactionHistory::PlayerShopTransactionHistory(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+void PlayerShopTransactionHistory::Read(Archive& archive)
+{
+    ReadFixedVector(archive, "shopTransactionCount", "shopTransactions", transactions);
+    archive.ReadBool("wasInRangeOfShop", wasInRangeOfShop);
+    archive.ReadBool("shouldClearTransactions", shouldClearTransactions);
+}
+
+void PlayerShopTransactionHistory::Write(Archive& archive)
+{
+    WriteFixedVector(archive, "shopTransactionCount", "shopTransactions", transactions);
+    archive.WriteBool("wasInRangeOfShop", wasInRangeOfShop);
+    archive.WriteBool("shouldClearTransactions", shouldClearTransactions);
+}
+
+void PlayerShopTransactionHistory::GetChecksum(int32_t& checksum) const
+{
+    checksum = static_cast<int32_t>(ComputeContainerChecksum(transactions) + ElementChecksum(wasInRangeOfShop) +
+                                    ElementChecksum(shouldClearTransactions));
+}
+
+PlayerShopTransaction& PlayerShopTransactionHistory::NewTransaction()
+{
+    if (!transactions.CanPushBack())
+        transactions.PopBack();
+    transactions.Insert(PlayerShopTransaction(), 0);
+    return transactions[0];
+}
+
+bool PlayerShopTransactionHistory::HasUndoableTransaction() const
+{
+    for (const PlayerShopTransaction& transaction : transactions)
+    {
+        if (transaction.CanUndo(thisEntity))
+            return true;
+    }
+    return false;
+}
+
+void PlayerShopTransactionHistory::UndoLastTransaction()
+{
+    if (!HasUndoableTransaction())
+        return;
+    bool isUndone = false;
+    while (!isUndone && transactions.Count() > 0)
+    {
+        if (transactions[0].CanUndo(thisEntity))
+        {
+            // A refused undo (an item with nowhere to return) keeps the transaction: the history
+            // stays as it was, and so do gold and items.
+            if (!thisEntity->IPlayer()->items.UndoTransaction(transactions[0]))
+                return;
+            isUndone = true;
+        }
+        RemoveNewest();
+    }
+}
+
+void PlayerShopTransactionHistory::UpdateShopRange()
+{
+    if (!HasUndoableTransaction())
+        return;
+    if (thisEntity->IPlayer()->items.CreateShopRangeQuery().IsInRange())
+    {
+        wasInRangeOfShop = true;
+    }
+    else if (wasInRangeOfShop)
+    {
+        wasInRangeOfShop = false;
+        shouldClearTransactions = true;
+    }
+}
+
+void PlayerShopTransactionHistory::UpdateClearRequest()
+{
+    if (shouldClearTransactions)
+        Clear();
+}
+
+void PlayerShopTransactionHistory::Clear()
+{
+    for (PlayerShopTransaction& transaction : transactions)
+        transaction.Reset();
+    transactions.Clear();
+    shouldClearTransactions = false;
+}
+
+void PlayerShopTransactionHistory::RemoveNewest()
+{
+    transactions[0].Reset();
+    transactions.Erase(transactions.Begin());
+}
