@@ -51,7 +51,7 @@ void WorldConst::GetSections(SectionTable& sections)
         {"music", &music},
         {"sound", &sound},
         {"dayNight", &dayNight},
-        {"useAbilityOrdersBehavior", nullptr},
+        {"useAbilityOrdersBehavior", &useAbilityOrdersBehavior},
         {"steamStats", &steamStats},
         {"tutorial", &tutorial},
         {"challenge", &challenge},

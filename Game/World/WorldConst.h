@@ -33,6 +33,7 @@
 #include "Game/World/Const/TerrainConstData.h"
 #include "Game/World/Const/TutorialConstData.h"
 #include "Game/World/Const/UnitConstData.h"
+#include "Game/World/Const/UseAbilityOrdersBehaviorConstData.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/Const/WorldStatisticsConstData.h"
 #include "Game/World/Goods/GoodLibrary.h"
@@ -109,6 +110,7 @@ public:
     MusicConstData music;
     SoundConstData sound;
     DayNightConstData dayNight;
+    UseAbilityOrdersBehaviorConstData useAbilityOrdersBehavior;
     SteamStatsConstData steamStats;
     TutorialConstData tutorial;
     ChallengeConstData challenge;

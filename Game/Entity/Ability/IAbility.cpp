@@ -1,9 +1,12 @@
 #include "Game/Entity/Ability/IAbility.h"
 
+#include "Core/Math/Circle.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
+#include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Ability/AbilityBuffLinks.h"
 #include "Game/Entity/Ability/AbilityResourceCheck.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
@@ -12,21 +15,30 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityList.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
+#include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitAi.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldPhysics.h"
 
 #include <algorithm>
+#include <cfloat>
 
 namespace
 {
+// Above every failure rank: the first query compared always wins.
+constexpr int32_t kNoTargetRankBound = 999;
+
 const IUnit* UnitOf(const Entity* unit)
 {
     return unit != nullptr ? unit->IUnit() : nullptr;
@@ -456,6 +468,467 @@ float IAbility::ActiveRangeOrRadius(int32_t level) const
     WorldActionPropertyQuery query;
     def->activeAction.QueryProperty(query, WorldActionProperty::Range, nullptr);
     return query.found ? ActiveRange(level) : ActiveRadius(level);
+}
+
+WorldActionTargetingType IAbility::ActiveTargettingType() const
+{
+    if (!ASSERT(HasActiveAction()))
+        return WorldActionTargetingType::Invalid;
+    return def->activeAction.TargetingType();
+}
+
+bool IAbility::IsActiveActionCursorTargetted() const
+{
+    if (!ASSERT(HasActiveAction()))
+        return false;
+    switch (ActiveTargettingType())
+    {
+    case WorldActionTargetingType::Untargeted:
+        return false;
+    case WorldActionTargetingType::EntityTarget:
+    case WorldActionTargetingType::PointTarget:
+    case WorldActionTargetingType::DirectionTarget:
+        return true;
+    default:
+        ASSERT(false);
+        return false;
+    }
+}
+
+void IAbility::CreateCurrentActionParams(WorldActionParams& out) const
+{
+    CreateActionParams(out, WorldActionValueType::Invalid, ownerUnit, Level());
+}
+
+TargetConstraintSatisfiedQuery IAbility::IsEntityTargetValid(Entity* target) const
+{
+    TargetConstraintSatisfiedQuery best;
+    best.targetter = ownerUnit;
+    int32_t teamIndex = -1;
+    int32_t playerIndex = -1;
+    OwnerTeamAndPlayer(teamIndex, playerIndex);
+    best.targetterOwnership = Ownership(teamIndex, playerIndex);
+    best.target = target;
+    if (!ASSERT(HasActiveAction()) || !ASSERT(ActiveTargettingType() == WorldActionTargetingType::EntityTarget) ||
+        def->activeActionTargetFilters.Count() == 0)
+        return best;
+    WorldActionParams params;
+    CreateCurrentActionParams(params);
+    int32_t bestRank = kNoTargetRankBound;
+    for (int32_t i = 0; i < def->activeActionTargetFilters.Count(); ++i)
+    {
+        const TargetFilter* filter = def->GetTargetFilter(def->activeActionTargetFilters[i]);
+        if (!ASSERT(filter != NULL))
+            continue;
+        const TargetConstraintSatisfiedQuery query = TargetConstraintSatisfiedQuery::Build(target, filter, params);
+        if (query.FailureRank() < bestRank)
+        {
+            bestRank = query.FailureRank();
+            best = query;
+        }
+    }
+    return best;
+}
+
+TargetConstraintSatisfiedQuery IAbility::BestEntityTarget(const EntityList& entities) const
+{
+    TargetConstraintSatisfiedQuery best;
+    if (!ASSERT(HasActiveAction()) || !ASSERT(ActiveTargettingType() == WorldActionTargetingType::EntityTarget))
+        return best;
+    int32_t bestRank = kNoTargetRankBound;
+    for (EntityList::ConstIterator i = entities.Begin(); i != entities.End(); ++i)
+    {
+        const TargetConstraintSatisfiedQuery query = IsEntityTargetValid(*i);
+        if (query.FailureRank() < bestRank)
+        {
+            bestRank = query.FailureRank();
+            best = query;
+        }
+    }
+    return best;
+}
+
+PointTargetQuery IAbility::IsPointTargetValid(const Vector3& point) const
+{
+    PointTargetQuery query;
+    if (!ASSERT(HasActiveAction()))
+        return query;
+    const WorldActionTargetingType targeting = ActiveTargettingType();
+    if (!ASSERT_AS(targeting == WorldActionTargetingType::PointTarget ||
+                       targeting == WorldActionTargetingType::DirectionTarget,
+                   "ActiveTargettingType() == WorldActionTargetingType::PointTarget || ActiveTargettingType() == "
+                   "WorldActionTargetingType::DirectionTarget"))
+        return query;
+    const IUnit* owner = UnitOf(ownerUnit);
+    query.canMoveLinear = owner != nullptr && owner->traits.HasTrait(UnitTrait::CanMoveLinear);
+    const float range = AnswersActiveProperty(WorldActionProperty::Range) ? ActiveRange(Level()) : 0.0f;
+    query.isInRange = owner != nullptr && UnitAi(*owner).IsPointWithinRange(point, 0.0f, range);
+    query.isPointValid = targeting == WorldActionTargetingType::DirectionTarget || IsPointValidForActiveAction(point);
+    if (targeting != WorldActionTargetingType::PointTarget)
+        return query;
+
+    query.requiresDetection = def->pointTargetRequiresDetection;
+    const World* world = thisEntity->World();
+    const int32_t tileIndex = world != nullptr ? world->GetDetectGrid().GetTileIndex(point) : -1;
+    if (tileIndex != -1)
+    {
+        query.isDetected =
+            owner != nullptr && world->GetDetectGrid().IsTileDetectedByTeam(tileIndex, owner->ownership.TeamIndex());
+    }
+    else
+    {
+        OUTPUT_PRINT("IAbility::IsPointTargetValid targetTileIndex == -1 { Ability:%s , TargetPoint:%s }",
+                     thisEntity->Def() != nullptr ? thisEntity->Def()->entityDefId.GetName() : "",
+                     point.ToString().GetBuffer());
+    }
+    query.requiresValidNearbyUnit = def->pointTargetRequiresValidNearbyUnit;
+    if (query.requiresValidNearbyUnit)
+        query.hasValidNearbyUnit = HasValidNearbyUnit(point);
+    return query;
+}
+
+bool IAbility::IsPointValidForActiveAction(const Vector3& point) const
+{
+    World* world = thisEntity->World();
+    const Vector2 ground(point.x, point.z);
+    switch (def->pointTargetValidity)
+    {
+    case AbilityPointTargetValidity::Always:
+        return true;
+    case AbilityPointTargetValidity::PointOnNavMesh:
+    {
+        const NavTriangle* triangle = world != nullptr ? world->GetNavMesh().FindTriangle(ground) : nullptr;
+        return triangle != nullptr && !triangle->IsBlocked();
+    }
+    case AbilityPointTargetValidity::PointAndRadiusOnNavMesh:
+    {
+        if (world == nullptr)
+            return false;
+        WorldActionParams params;
+        CreateActionParams(params, def->navMeshValidRadiusValue, ownerUnit, Level());
+        const float radius = params.GetValue(def->navMeshValidRadiusValue, nullptr, nullptr);
+        return world->GetNavMesh().IsPositionAndRadiusSafe(ground, radius);
+    }
+    default:
+        return false;
+    }
+}
+
+bool IAbility::HasValidNearbyUnit(const Vector3& point) const
+{
+    const IUnit* owner = UnitOf(ownerUnit);
+    const World* world = thisEntity->World();
+    if (owner == nullptr || world == nullptr)
+        return false;
+    const Entity* team = world->Teams().GetTeam(owner->ownership.TeamIndex());
+    if (team == nullptr || team->ITeam() == nullptr)
+        return false;
+    WorldActionParams params;
+    CreateCurrentActionParams(params);
+    const EntityList& units = team->ITeam()->Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        const IUnit* unit = UnitOf(*i);
+        if (unit == nullptr)
+            continue;
+        const Circle circle(unit->basis.Basis().position,
+                            unit->movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction));
+        const Vector3 groundPoint(point.x, unit->basis.Basis().position.y, point.z);
+        if (circle.DistanceToEdge(groundPoint) > def->validNearbyUnitRange)
+            continue;
+        for (int32_t f = 0; f < def->validNearbyUnitTargetFilters.Count(); ++f)
+        {
+            const TargetFilter* filter = def->GetTargetFilter(def->validNearbyUnitTargetFilters[f]);
+            if (ASSERT(filter != NULL) && TargetConstraintSatisfiedQuery::Build(*i, filter, params).IsSatisfied())
+                return true;
+        }
+    }
+    return false;
+}
+
+TargetConstraintSatisfiedQuery IAbility::TargetFilterQueryForTarget(Entity* target) const
+{
+    TargetConstraintSatisfiedQuery onlyTarget;
+    onlyTarget.targetter = ownerUnit;
+    int32_t teamIndex = -1;
+    int32_t playerIndex = -1;
+    OwnerTeamAndPlayer(teamIndex, playerIndex);
+    onlyTarget.targetterOwnership = Ownership(teamIndex, playerIndex);
+    onlyTarget.target = target;
+    if (!ASSERT(def != NULL))
+        return onlyTarget;
+
+    WorldActionPropertyQuery filterQuery;
+    def->activeAction.QueryProperty(filterQuery, WorldActionProperty::TargetFilter, nullptr);
+    const IAbilityDef* filterDef = def;
+    if (!filterQuery.found && primaryAbility != nullptr &&
+        AnswersActiveProperty(WorldActionProperty::SecondaryActionTrigger))
+    {
+        const IAbility& primary = *primaryAbility->IAbility();
+        if (primary.useState.secondaryActionBuff != nullptr)
+        {
+            GetAbilityBuffLinks().QueryProperty(*primary.useState.secondaryActionBuff, filterQuery,
+                                                WorldActionProperty::TargetFilter);
+            filterDef = primary.def;
+        }
+    }
+    if (!filterQuery.found)
+        return onlyTarget;
+    const TargetFilter* filter = filterDef->GetTargetFilter(filterQuery.secondaryValue);
+    if (!ASSERT(filter != NULL))
+        return onlyTarget;
+    WorldActionParams params;
+    CreateCurrentActionParams(params);
+    return TargetConstraintSatisfiedQuery::Build(target, filter, params);
+}
+
+bool IAbility::AnswersActiveProperty(WorldActionProperty property) const
+{
+    if (def == nullptr)
+        return false;
+    WorldActionPropertyQuery query;
+    def->activeAction.QueryProperty(query, property, nullptr);
+    return query.found;
+}
+
+float IAbility::ActiveRangeForTargeting() const
+{
+    if (!ASSERT(HasActiveAction()))
+        return -1.0f;
+    switch (ActiveTargettingType())
+    {
+    case WorldActionTargetingType::Untargeted:
+    case WorldActionTargetingType::DirectionTarget:
+        return 0.0f;
+    case WorldActionTargetingType::EntityTarget:
+    case WorldActionTargetingType::PointTarget:
+        return ActiveRange(Level());
+    default:
+        ASSERT(false);
+        return -1.0f;
+    }
+}
+
+float IAbility::DistanceToTarget(const Entity* targetEntity, const Vector3& point) const
+{
+    if (!ASSERT(HasActiveAction()))
+        return FLT_MAX;
+    const IUnit* owner = UnitOf(ownerUnit);
+    switch (ActiveTargettingType())
+    {
+    case WorldActionTargetingType::Untargeted:
+    case WorldActionTargetingType::DirectionTarget:
+        return 0.0f;
+    case WorldActionTargetingType::EntityTarget:
+    {
+        const IUnit* target = UnitOf(targetEntity);
+        if (owner == nullptr || target == nullptr)
+            return FLT_MAX;
+        return WorldPhysics::DistanceBetweenUnits(*owner, *target, UnitBoundingType::WorldAction);
+    }
+    case WorldActionTargetingType::PointTarget:
+        if (owner == nullptr)
+            return FLT_MAX;
+        return WorldPhysics::DistanceFromPointToUnit(point, *owner, true, UnitBoundingType::WorldAction);
+    default:
+        ASSERT(false);
+        return FLT_MAX;
+    }
+}
+
+bool IAbility::IsInCastingRange(const Vector3& point, const Entity* targetEntity) const
+{
+    const float distance = DistanceToTarget(targetEntity, point);
+    if (!AnswersActiveProperty(WorldActionProperty::Range))
+        return true;
+    const float range = ActiveRangeForTargeting();
+    if (range >= distance)
+        return true;
+    const IUnit* owner = UnitOf(ownerUnit);
+    const float tolerance = owner != nullptr ? owner->movePhysics.GetDerivedRadius() : 0.0f;
+    const float beyond = distance - range;
+    return -tolerance < beyond && beyond < tolerance;
+}
+
+Vector3 IAbility::PositionAtRange(const Vector3& direction) const
+{
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (!ASSERT(owner != NULL))
+        return Vector3();
+    const Vector3 position = owner->basis.Basis().position;
+    if (!ASSERT_AS(AnswersActiveProperty(WorldActionProperty::Range), "rangeQuery.wasPropertyFound"))
+        return position;
+    const float reach = owner->movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction) + ActiveRangeForTargeting();
+    return position + direction * reach;
+}
+
+bool IAbility::CanUseWhileMoving(const Entity* targetEntity, const Vector3& point) const
+{
+    if (!ASSERT(def != NULL))
+        return false;
+    switch (def->canUseWhileMoving)
+    {
+    case AbilityCanUseWhileMoving::Always:
+        return true;
+    case AbilityCanUseWhileMoving::IfTargetIsSelf:
+        return targetEntity != nullptr && targetEntity == ownerUnit;
+    case AbilityCanUseWhileMoving::IfTargetIsInCastingRange:
+        return IsInCastingRange(point, targetEntity);
+    default:
+        return false;
+    }
+}
+
+OrderStopFilter IAbility::DecideOrderStopFilter(const Entity* targetEntity, const Vector3& point) const
+{
+    if (!ASSERT(def != NULL) ||
+        !ASSERT_AS(def->useAbilityOrdersBehaviorType != UseAbilityOrdersBehaviorType::Invalid,
+                   "def->useAbilityOrdersBehaviorType != UseAbilityOrdersBehaviorType::Invalid"))
+        return OrderStopFilter();
+    const UseAbilityOrdersBehavior* behavior =
+        g_worldConst != nullptr ? g_worldConst->useAbilityOrdersBehavior.FindBehavior(def->useAbilityOrdersBehaviorType)
+                                : nullptr;
+    if (!ASSERT(behavior != NULL))
+        return OrderStopFilter();
+    if (!behavior->hasConditions)
+        return behavior->noConditions;
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (behavior->hasEntityTargetConditions)
+    {
+        const IUnit* target = UnitOf(targetEntity);
+        if (!ASSERT_AS(targetEntity != NULL, "targetEntity != NULL"))
+            return OrderStopFilter();
+        const bool inRange = IsInCastingRange(point, targetEntity);
+        if (behavior->hasEnemyFriendlyTargetConditions)
+        {
+            const bool isFriendly =
+                owner != nullptr && target != nullptr && target->ownership.TeamIndex() == owner->ownership.TeamIndex();
+            if (isFriendly)
+                return inRange ? behavior->friendlyTargetInRange : behavior->friendlyTargetNotInRange;
+            return inRange ? behavior->enemyTargetInRange : behavior->enemyTargetNotInRange;
+        }
+        if (behavior->hasAttackTargetConditions)
+        {
+            const bool isAttackTarget =
+                ownerUnit != nullptr && GetUnitCommandOrders().CurrentAttackTarget(*ownerUnit) == targetEntity;
+            if (isAttackTarget)
+                return inRange ? behavior->attackTargetInRange : behavior->attackTargetNotInRange;
+            return inRange ? behavior->notAttackTargetInRange : behavior->notAttackTargetNotInRange;
+        }
+        ASSERT(false);
+        return OrderStopFilter();
+    }
+    if (behavior->hasPointTargetConditions)
+        return IsInCastingRange(point, targetEntity) ? behavior->pointTargetInRange : behavior->pointTargetNotInRange;
+    if (behavior->hasDashConditions)
+    {
+        if (!ASSERT(owner != NULL))
+            return OrderStopFilter();
+        const ::Basis& basis = owner->basis.Basis();
+        Vector3 towardsPoint = point - basis.position;
+        // A point on the unit has no direction: it counts as ahead.
+        const bool isAhead = towardsPoint.LengthSquared() <= 0.0f ||
+                             Vector3::Dot(towardsPoint.Normalize(), basis.rotation.GetRow(2)) >= 0.0f;
+        return isAhead ? behavior->dashInMoveDirection : behavior->dashNotInMoveDirection;
+    }
+    ASSERT(false);
+    return OrderStopFilter();
+}
+
+void IAbility::ExecuteActiveAction()
+{
+    WorldActionParams params;
+    CreateActiveActionParams(params);
+    const WorldActionResult result = def->activeAction.Execute(params);
+    Entity* createdBuff = result.createdBuff;
+    AbilityBuffLinks& buffs = GetAbilityBuffLinks();
+    if (def->stopUseType == AbilityStopUseType::OnSpawnedBuffRemoved && useState.isUsingAbility)
+    {
+        // Without a buff the use stops at its next check, its action having run.
+        if (ASSERT_AS(createdBuff != NULL, "actionResult.createdBuff != NULL") && !buffs.IsDead(*createdBuff) &&
+            ASSERT_AS(useState.watchedBuff == NULL, "useState.watchedBuff == NULL"))
+            useState.watchedBuff = createdBuff;
+    }
+    if (def->activeCooldownResetType == AbilityCooldownResetType::OnSpawnedBuffMadeDead && useState.isUsingAbility)
+    {
+        ASSERT_AS(createdBuff != NULL, "actionResult.createdBuff != NULL");
+        if (ASSERT_AS(activeCooldownResetBuff == NULL, "activeCooldownResetBuff == NULL"))
+            activeCooldownResetBuff = createdBuff;
+    }
+    if (def->hasSecondaryAction && createdBuff != nullptr &&
+        ASSERT_AS(useState.secondaryActionBuff == NULL, "useState.secondaryActionBuff == NULL"))
+        useState.secondaryActionBuff = createdBuff;
+    if (createdBuff != nullptr && ownerUnit != nullptr && buffs.Owner(*createdBuff) == ownerUnit)
+        buffs.UpdatePendingBuffs(*ownerUnit);
+    if (def->context == AbilityContext::Special && ownerUnit != nullptr)
+        buffs.TriggerAbilityUsed(*ownerUnit, *thisEntity);
+}
+
+void IAbility::CheckStopUse()
+{
+    if (!useState.isUsingAbility || def == nullptr)
+        return;
+    bool shouldStop = false;
+    switch (def->stopUseType)
+    {
+    case AbilityStopUseType::OnSpawnedBuffRemoved:
+        shouldStop = useState.hasActionExecuted && useState.watchedBuff == nullptr;
+        break;
+    case AbilityStopUseType::OnStopTimeElapsed:
+        shouldStop = useState.useProgress.progress >= 1.0f;
+        break;
+    default:
+        break;
+    }
+    if (shouldStop)
+        StopUse(true, true);
+}
+
+void IAbility::StopUse(bool notifyOrders, bool finished)
+{
+    // Stopping a use that does not run would hand its cooldown back.
+    if (!ASSERT_AS(useState.isUsingAbility, "useState.isUsingAbility"))
+        return;
+    const bool hadActionExecuted = useState.hasActionExecuted;
+    useState.targetPosition = Vector3();
+    useState.isUsingAbility = false;
+    useState.targetEntity = nullptr;
+    useState.cachedEntityState = WorldActionCachedEntityState();
+    if (!hadActionExecuted)
+        useState.cooldownProgress.progress = 1.0f;
+    useState.amplifiedUseStates = AbilityAmplifiedUseStates();
+    useState.cooldownRateVariance = 0.0f;
+    useState.isCriticalAttack = false;
+    useState.hasActionExecuted = false;
+    useState.hasCommitCompleted = false;
+    if (useState.watchedBuff != nullptr)
+    {
+        AbilityBuffLinks& buffs = GetAbilityBuffLinks();
+        ASSERT_AS(def->stopUseType == AbilityStopUseType::OnSpawnedBuffRemoved,
+                  "def->stopUseType == AbilityStopUseType::OnSpawnedBuffRemoved");
+        if (ASSERT_AS(!buffs.IsDead(*useState.watchedBuff), "!useState.watchedBuff->IBuff()->IsDead()"))
+            buffs.MakeDead(*useState.watchedBuff);
+        // The buff's death lets go of it; a buff that did not report back is let go of here, so
+        // that no use keeps a buff it no longer watches.
+        if (!ASSERT_AS(useState.watchedBuff == NULL, "useState.watchedBuff == NULL"))
+            useState.watchedBuff = nullptr;
+    }
+    // The effect hooks and the owner's ability animation end here once the view presents them.
+    if (notifyOrders)
+        MarkOwnerOrdersChanged();
+    if (finished && parentItem != nullptr && parentItem->IItem() != nullptr)
+        parentItem->IItem()->OnAbilityUsed(thisEntity);
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    if (owner != nullptr && owner->abilities.DynamicAbility() == thisEntity)
+        owner->death.MakeDeadByType(DeathType::LifetimeExpired);
+}
+
+void IAbility::MarkOwnerOrdersChanged() const
+{
+    World* world = thisEntity->World();
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (world != nullptr && owner != nullptr && owner->IsHero())
+        world->Simulation().AddHeroWithChangedOrders(ownerUnit);
 }
 
 Entity* IAbility::OwnerPlayer() const

@@ -15,11 +15,16 @@
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AbilityResourceCheck.h"
 #include "Game/Entity/Ability/AbilityUseState.h"
+#include "Game/Entity/Ability/PointTargetQuery.h"
+#include "Game/Entity/Order/OrderStopFilter.h"
+#include "Game/Entity/Target/TargetConstraintSatisfiedQuery.h"
+#include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
 
 #include <cstdint>
 
 class Entity;
+class EntityList;
 class IAbilityDef;
 class IUnit;
 class UseAbilityQuery;
@@ -108,6 +113,50 @@ public:
     float ActiveRange(int32_t level) const;
     float ActiveRadius(int32_t level) const;
     float ActiveRangeOrRadius(int32_t level) const;
+
+    // Targeting: what the active action takes as its target and how far it reaches. Distances
+    // are measured on the ground between world-action shapes.
+    WorldActionTargetingType ActiveTargettingType() const;
+    // Entity, point and direction targets are chosen with the cursor.
+    bool IsActiveActionCursorTargetted() const;
+    // The best of the definition's target filters on target (the lowest failure rank, the first
+    // of equals); without filters every target is accepted.
+    TargetConstraintSatisfiedQuery IsEntityTargetValid(Entity* target) const;
+    // The best answer of IsEntityTargetValid over entities, in their order.
+    TargetConstraintSatisfiedQuery BestEntityTarget(const EntityList& entities) const;
+    // checkRange is left false: a caller that wants the range to count sets it.
+    PointTargetQuery IsPointTargetValid(const Vector3& point) const;
+    // The filter a computer player judges target by: the one the active action names, else the
+    // one the secondary-action buff of the primary names, else none.
+    TargetConstraintSatisfiedQuery TargetFilterQueryForTarget(Entity* target) const;
+    // The active range at the current level for entity and point targets, 0 for the others.
+    float ActiveRangeForTargeting() const;
+    // From the owner's edge to the target's (entity target) or to the point (point target); 0 for
+    // untargeted and direction uses; the largest float when there is nothing to measure.
+    float DistanceToTarget(const Entity* targetEntity, const Vector3& point) const;
+    // Within the active range, forgiving less than the owner's derived radius beyond it; always
+    // for an action without range.
+    bool IsInCastingRange(const Vector3& point, const Entity* targetEntity) const;
+    // The owner's position moved along direction (unit length) by its radius and the range.
+    Vector3 PositionAtRange(const Vector3& direction) const;
+    bool CanUseWhileMoving(const Entity* targetEntity, const Vector3& point) const;
+    // Which of the owner's orders survive a use at this target, by the world constants' order
+    // behaviour of the definition.
+    OrderStopFilter DecideOrderStopFilter(const Entity* targetEntity, const Vector3& point) const;
+
+    // Use: a use reaches its execute moment where the active action runs, and stops when its time
+    // has run out, the buff it watches is gone, or something interrupts it.
+    // Runs the active action once and keeps the buff it created as the use's watched, cooldown
+    // reset or secondary-action buff, as the definition asks.
+    void ExecuteActiveAction();
+    // Stops a running use whose stop condition holds: its time ran out, or the buff it watches
+    // is gone after the action ran.
+    void CheckStopUse();
+    // Ends the running use (reported and ignored when none runs). A use stopped before its execute
+    // moment costs no cooldown. notifyOrders: the owner's orders are looked at again; finished:
+    // the use ran its course, which spends a consumable item's stack. A dynamic ability's owner
+    // dies with it.
+    void StopUse(bool notifyOrders, bool finished);
 
     // The owner unit's player; null without owner.
     Entity* OwnerPlayer() const;
@@ -208,6 +257,13 @@ private:
     float ActivePropertyValue(WorldActionProperty property, int32_t level) const;
     // Steps 2 and 3 of the params, after the cached state was taken.
     void FillActionParams(WorldActionParams& out, Entity* sourceUnit, int32_t level) const;
+    // The params of the ability at its current level for the owner, no value type.
+    void CreateCurrentActionParams(WorldActionParams& out) const;
+    bool AnswersActiveProperty(WorldActionProperty property) const;
+    bool IsPointValidForActiveAction(const Vector3& point) const;
+    bool HasValidNearbyUnit(const Vector3& point) const;
+    // A hero owner's orders are looked at again at the next orders step.
+    void MarkOwnerOrdersChanged() const;
     // The buff-related steps shared by a death and a release.
     void LetGoOfBuff(const Entity* buff);
     // Tells the view's ability bar that the swap changed.

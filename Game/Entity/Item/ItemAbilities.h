@@ -17,7 +17,8 @@ public:
     // The ability entity of the item definition's "ability", owned by the hero and with the item
     // as its parent item; null when the definition names none.
     virtual Entity* CreateItemAbility(Entity& item, Entity* hero);
-    // Ends a use that is going on, clears the parent item and releases the ability from the hero.
+    // Clears the parent item and releases the ability from the hero; the world has ended a use that
+    // was going on.
     virtual void ReleaseItemAbility(Entity& item, Entity& ability, Entity* hero);
     // The hero becomes (or stops being) the owner of the ability and its secondary ability.
     virtual void AttachToHero(Entity& ability, Entity& hero);

@@ -182,16 +182,18 @@ FixedString<kEntityTextCapacity> IUnit::DescribeUnit() const
     return thisEntity->ToString();
 }
 
-// The effects, abilities, buffs, add-ons and floating text react to trait changes here as each
-// of them joins the unit.
+// The effects, buffs, add-ons and floating text react to trait changes here as each of them
+// joins the unit.
 void IUnit::OnTraitCountCrossedZero()
 {
 }
-void IUnit::StopUsingAttackAbility(UnitTrait)
+void IUnit::StopUsingAttackAbility(UnitTrait reason)
 {
+    abilities.StopUsingAttackAbility(reason);
 }
-void IUnit::StopUsingAbilities(UnitTrait)
+void IUnit::StopUsingAbilities(UnitTrait reason)
 {
+    abilities.StopUsingAbilities(reason);
 }
 void IUnit::TriggerCannotUseAbilityDueToTraits()
 {

@@ -590,6 +590,51 @@ AbilityResourceType UnitAbilities::ResourceTypeOfSlot(int32_t slot) const
     return def.resources.IsIndexValid(slot) ? def.resources[slot].type : AbilityResourceType::Invalid;
 }
 
+void UnitAbilities::StopUsingAttackAbility(UnitTrait reason)
+{
+    ASSERT_AS(!thisEntity->IsProxy(), "!thisEntity->IsProxy()");
+    StopForTrait(AttackAbility(), reason);
+}
+
+void UnitAbilities::StopUsingAbilities(UnitTrait reason)
+{
+    for (int32_t setIndex = 0; setIndex < def.abilitySets.Count(); ++setIndex)
+    {
+        for (int32_t slot = 0; slot < def.abilitySets[setIndex].specials.Count(); ++slot)
+        {
+            Entity* special = SpecialAbilityOfSet(setIndex, slot);
+            if (special == nullptr)
+                continue;
+            StopForTrait(special, reason);
+            const IAbility& part = *special->IAbility();
+            if (part.isSwappedToChild)
+                StopForTrait(part.SecondaryAbility(), reason);
+        }
+    }
+}
+
+void UnitAbilities::StopForTrait(Entity* ability, UnitTrait reason)
+{
+    if (ability == nullptr || !ability->IAbility()->IsUsingAbility())
+        return;
+    IAbility& part = *ability->IAbility();
+    const bool finishesDespiteSilence = reason == UnitTrait::Silenced && part.useState.hasActionExecuted &&
+                                        part.Def()->ignoreSilencedIfActionHasExecuted;
+    if (!finishesDespiteSilence)
+        part.StopUse(true, false);
+}
+
+void UnitAbilities::StopAbilitiesDisabledByEventPhysics(int32_t level)
+{
+    for (Entity* ability : abilities)
+    {
+        if (ability == nullptr || !ability->IAbility()->IsUsingAbility())
+            continue;
+        if (ability->IAbility()->Def()->minDisablingEventPhysicsLevel <= level)
+            ability->IAbility()->StopUse(true, false);
+    }
+}
+
 PerLevelUnitValueQuery UnitAbilities::MaxResourcePointsQuery(AbilityResourceType type) const
 {
     using M = UnitFloatModifierType;

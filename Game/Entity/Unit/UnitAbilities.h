@@ -12,6 +12,7 @@
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
+#include "Game/Entity/Unit/UnitTrait.h"
 
 #include <cstdint>
 
@@ -95,6 +96,15 @@ public:
     // On level-up: the learned specials' cooldowns complete.
     void ResetInternalAbilityCooldowns();
 
+    // Stops, for the trait (reason) that forbids what the unit was doing: the active set's attack,
+    // respectively every set's specials with the secondary a special is swapped to. A Silenced unit
+    // finishes a use whose action ran when its definition ignores Silenced after the action.
+    void StopUsingAttackAbility(UnitTrait reason);
+    void StopUsingAbilities(UnitTrait reason);
+    // Every slot's ability in use that scripted movement of level disables; no exception for an
+    // action that ran.
+    void StopAbilitiesDisabledByEventPhysics(int32_t level);
+
     // Resources. Health answers through the unit's hit points; a type the unit does not use
     // answers an empty query and 0 points.
     PerLevelUnitValueQuery MaxResourcePointsQuery(AbilityResourceType type) const;
@@ -130,6 +140,7 @@ private:
     // part of the world; until then a player owns no item abilities.
     void CollectPlayerItemAbilities(EntityList& out, bool withFurtherList) const;
     float CappedMaxOfSlot(int32_t slot) const;
+    static void StopForTrait(Entity* ability, UnitTrait reason);
 
     Entity* thisEntity;
     IUnit& unit;

@@ -1,5 +1,8 @@
 #include "Game/Entity/Unit/UnitEventPhysicsNotices.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 namespace
 {
 UnitEventPhysicsNotices g_neutralNotices;
@@ -16,8 +19,10 @@ void SetUnitEventPhysicsNotices(UnitEventPhysicsNotices* notices)
     g_notices = notices != nullptr ? notices : &g_neutralNotices;
 }
 
-void UnitEventPhysicsNotices::StopAbilitiesDisabledByEventPhysics(Entity&, int32_t)
+void UnitEventPhysicsNotices::StopAbilitiesDisabledByEventPhysics(Entity& unit, int32_t level)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->abilities.StopAbilitiesDisabledByEventPhysics(level);
 }
 
 void UnitEventPhysicsNotices::TriggerEventPhysicsStopped(Entity&, UnitEventPhysicsEventType, UnitEventPhysicsStopType,

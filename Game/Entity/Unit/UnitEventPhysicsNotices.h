@@ -1,7 +1,7 @@
 // What a unit's event physics tells the rest of the unit: the ability uses that a start stops,
 // and the buff triggers of a stop, of a finished travel and of a skill-shot hit. The program's
-// instance changes nothing until the units' abilities and buffs are in the program; each call is
-// then answered by the unit's abilities and buffs. Tests put a recording instance in its place.
+// instance stops the unit's abilities; its buff triggers change nothing until the units' buffs are
+// in the program. Tests put a recording instance in its place.
 #pragma once
 
 #include "Game/Entity/Unit/UnitEventPhysicsEnums.h"

@@ -432,6 +432,9 @@ void WorldEntities::ReleaseItem(Entity* item, bool detachFromPlayer)
     Entity* ability = part.Ability();
     if (ability != nullptr)
     {
+        // A use of the item's ability ends with the item, unfinished.
+        if (ability->IAbility() != nullptr && ability->IAbility()->IsUsingAbility())
+            ability->IAbility()->StopUse(true, false);
         Entity* hero = player != nullptr && player->IPlayer() != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
         GetItemAbilities().ReleaseItemAbility(*item, *ability, hero);
         part.SetAbility(nullptr);
