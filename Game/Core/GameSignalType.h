@@ -27,6 +27,8 @@ enum class GameSignalType : int32_t
     AbilityReleased = 31,
     // The client's active player got a hero or lost it (the player).
     HeroChanged = 42,
+    // A buff of the active player's hero started, ended or changed what its window shows (the hero).
+    ActiveHeroBuffsChanged = 44,
     // The client's active player's items changed (the player, the kind, the slot and a flag).
     ItemsChanged = 43,
     // A detection switch of a world's debug state changed, so the detection displays refresh.

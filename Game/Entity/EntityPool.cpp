@@ -3,6 +3,8 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/AbilityEntity.h"
 #include "Game/Entity/Ability/AbilityEntityDef.h"
+#include "Game/Entity/Buff/BuffEntity.h"
+#include "Game/Entity/Buff/BuffEntityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/ItemEntity.h"
@@ -52,7 +54,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
     const PoolSetup table[kPoolCount] = {
         {&playerPool, 32, sizeof(PlayerEntity)},
         {&unitPool, 1200, sizeof(UnitEntity)},
-        {&buffPool, 2400, kBaseEntitySize},
+        {&buffPool, 2400, sizeof(BuffEntity)},
         {&orderPool, 2400, kBaseEntitySize},
         {&internalOrderPool, 2400, kBaseBehaviourSize},
         {&abilityPool, 3600, sizeof(AbilityEntity)},
@@ -93,6 +95,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     {
     case EntityType::Player:
     case EntityType::Unit:
+    case EntityType::Buff:
     case EntityType::Order:
     case EntityType::Ability:
     case EntityType::Item:
@@ -106,8 +109,9 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
-    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Ability ||
-           entityType == EntityType::Item || entityType == EntityType::Team || entityType == EntityType::Quest;
+    return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Buff ||
+           entityType == EntityType::Ability || entityType == EntityType::Item || entityType == EntityType::Team ||
+           entityType == EntityType::Quest;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -121,13 +125,14 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new PlainEntityDef();
     case EntityType::Unit:
         return new UnitEntityDef();
+    case EntityType::Buff:
+        return new BuffEntityDef();
     case EntityType::Ability:
         return new AbilityEntityDef();
     case EntityType::Item:
         return new ItemEntityDef();
     case EntityType::Quest:
         return new QuestEntityDef();
-    case EntityType::Buff:
     case EntityType::Addon:
     case EntityType::Skin:
     case EntityType::Mission:
@@ -150,6 +155,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new TeamEntity(def);
     case EntityType::Unit:
         return new UnitEntity(static_cast<UnitEntityDef*>(def));
+    case EntityType::Buff:
+        return new BuffEntity(static_cast<BuffEntityDef*>(def));
     case EntityType::Ability:
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
     case EntityType::Item:
@@ -190,6 +197,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) UnitEntity(static_cast<UnitEntityDef*>(def));
+    }
+    case EntityType::Buff:
+    {
+        void* memory = buffPool.Allocate(sizeof(BuffEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) BuffEntity(static_cast<BuffEntityDef*>(def));
     }
     case EntityType::Ability:
     {

@@ -393,6 +393,7 @@ void World::TeardownState()
         navMesh.RemoveTowerCoverage();
     // The mesh belongs to the match: the next new game or state load builds it again.
     navMesh.ReleaseAndEraseAllVerticesAndTriangles();
+    entities.ReleaseAllBuffs();
     entities.ReleaseAllAbilities();
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();

@@ -1,6 +1,6 @@
 #include "Fuzz/FuzzEntityDefinitions.h"
 
-#include "Fuzz/FuzzAbilityDefinitions.h"
+#include "Fuzz/FuzzBuffDefinitions.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
@@ -40,7 +40,7 @@ void FuzzEntityDefinitions(const uint8_t* data, size_t size)
     // are reported with these assertions by design, as are the data faults of ability definitions
     // and the gear of item definitions that names no ability or a value type outside the table.
     FuzzOutputScope output({"def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL",
-                            "IsIndexValid(i)", ABILITY_DEFINITION_DATA_ASSERTS});
+                            "IsIndexValid(i)", BUFF_DEFINITION_DATA_ASSERTS});
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;

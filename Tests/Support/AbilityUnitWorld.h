@@ -9,6 +9,7 @@
 //   level 0, and 2 per second)
 //   and Rage (50, restored at 0);
 //   Test_Plain: no abilities, one empty set, no resources.
+// A derived fixture may add entities of its own to the test file (other kinds' definitions).
 // The host world runs a started match; the client world is a second world for comparisons.
 #pragma once
 
@@ -34,7 +35,13 @@ class AbilityUnitWorld : public testing::Test
 {
 protected:
     AbilityUnitWorld()
+        : AbilityUnitWorld(std::vector<std::string>())
+    {
+    }
+
+    explicit AbilityUnitWorld(const std::vector<std::string>& extraEntities)
         : systems(false)
+        , extraEntities(extraEntities)
     {
         WriteData();
         systems.Load();
@@ -171,17 +178,17 @@ protected:
         }
         newManifest += "manifestItem \"AbilityTests\"\r\n";
         systems.Data().Write("Entity/_EntityManifest.entityManifest", newManifest);
-        const std::vector<std::string> entities = {
-            AbilityText("Test_Attack", "Attack"),
-            AbilityText("Test_Strike", "Special"),
-            AbilityText("Test_Blast", "Special"),
-            AbilityText("Test_Wave", "Emote"),
-            AbilityText("Test_Grab", "Capture"),
-            AbilityText("Test_Recall", "Recall"),
-            AbilityText("Test_Boon", "Item"),
-            AbilityText("Test_Surge", "Special", "DefaultAbilitySetAbilityLevel"),
-            UnitText("Test_TwoSets", TwoSetsAbilities()),
-            UnitText("Test_Plain", PlainAbilities())};
+        std::vector<std::string> entities = {AbilityText("Test_Attack", "Attack"),
+                                             AbilityText("Test_Strike", "Special"),
+                                             AbilityText("Test_Blast", "Special"),
+                                             AbilityText("Test_Wave", "Emote"),
+                                             AbilityText("Test_Grab", "Capture"),
+                                             AbilityText("Test_Recall", "Recall"),
+                                             AbilityText("Test_Boon", "Item"),
+                                             AbilityText("Test_Surge", "Special", "DefaultAbilitySetAbilityLevel"),
+                                             UnitText("Test_TwoSets", TwoSetsAbilities()),
+                                             UnitText("Test_Plain", PlainAbilities())};
+        entities.insert(entities.end(), extraEntities.begin(), extraEntities.end());
         std::string file = "TXT\r\nversionNumber 0\r\nentityCount " + std::to_string(entities.size()) + "\r\n";
         for (const std::string& entity : entities)
             file += entity;
@@ -229,6 +236,7 @@ protected:
     }
 
     ScopedWorldSystems systems;
+    std::vector<std::string> extraEntities;
     World server{"Server"};
     World client{"Client"};
 };

@@ -46,6 +46,7 @@
 #include "Game/Entity/Addon/AddonEnums.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/BuffEnums.h"
+#include "Game/Entity/Buff/BuffState.h"
 #include "Game/Entity/Buff/BuffUiEnums.h"
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/Death/DeathType.h"
@@ -385,6 +386,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(BuffNumberType),
         TABLE(DurationBarVisibility),
         TABLE(DurationBarAlgorithm),
+        TABLE(BuffState),
         TABLE(TargetFilterType),
         TABLE(TargetFilterOwnership),
         TABLE(TargetConstraintType),

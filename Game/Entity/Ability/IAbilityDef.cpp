@@ -1,77 +1,16 @@
 #include "Game/Entity/Ability/IAbilityDef.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/AbilityEntityDef.h"
+#include "Game/Entity/DefinitionTableScope.h"
 #include "Game/World/WorldConst.h"
 
 IAbilityDef* g_abilityDefBeingRead = nullptr;
 
 namespace
 {
-// While a definition is read: the global that names it and the archive's table size, given back
-// however the read ends, so that one broken definition cannot break the next.
-class AbilityDefReadScope
-{
-public:
-    AbilityDefReadScope(IAbilityDef* def, Archive& archive)
-        : archive(archive)
-        , previousDef(g_abilityDefBeingRead)
-        , previousTableSize(archive.TableSize())
-    {
-        ASSERT(g_abilityDefBeingRead == NULL);
-        g_abilityDefBeingRead = def;
-    }
-    ~AbilityDefReadScope()
-    {
-        g_abilityDefBeingRead = previousDef;
-        archive.EndTable();
-        if (previousTableSize != -1)
-            archive.BeginTable(previousTableSize);
-    }
-    AbilityDefReadScope(const AbilityDefReadScope&) = delete;
-    AbilityDefReadScope& operator=(const AbilityDefReadScope&) = delete;
-
-    // The archive's table size must be unset when a definition sets its own.
-    void BeginTable(int32_t rowCount)
-    {
-        ASSERT_AS(archive.TableSize() == -1, "tableSize == -1");
-        archive.EndTable();
-        archive.BeginTable(rowCount);
-    }
-
-private:
-    Archive& archive;
-    IAbilityDef* previousDef;
-    int32_t previousTableSize;
-};
-
-// The same for writing, which needs only the table size.
-class AbilityDefWriteScope
-{
-public:
-    AbilityDefWriteScope(Archive& archive, int32_t rowCount)
-        : archive(archive)
-        , previousTableSize(archive.TableSize())
-    {
-        ASSERT_AS(previousTableSize == -1, "tableSize == -1");
-        archive.EndTable();
-        archive.BeginTable(rowCount);
-    }
-    ~AbilityDefWriteScope()
-    {
-        archive.EndTable();
-        if (previousTableSize != -1)
-            archive.BeginTable(previousTableSize);
-    }
-    AbilityDefWriteScope(const AbilityDefWriteScope&) = delete;
-    AbilityDefWriteScope& operator=(const AbilityDefWriteScope&) = delete;
-
-private:
-    Archive& archive;
-    int32_t previousTableSize;
-};
-
 bool IsCustomTargetFilter(TargetFilterType type)
 {
     return type >= TargetFilterType::CustomTargetFilter0 && type <= TargetFilterType::CustomTargetFilter3;
@@ -138,47 +77,6 @@ void WriteTypedItems(Archive& archive, const char* countLabel, const char* typeL
     }
 }
 
-// The one list of active-action keys drives both directions through these.
-struct FieldReader
-{
-    Archive& archive;
-    void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
-    void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
-    void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
-    template <typename E>
-    void Enum(const char* label, E& value)
-    {
-        ReadEnum(archive, label, value);
-    }
-    void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
-    void Field(const char* label, ArchivableField& value) { archive.ReadField(label, value); }
-    template <typename T, int N>
-    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
-    {
-        ReadFixedVector(archive, countLabel, itemLabel, list, boundedCount);
-    }
-};
-
-struct FieldWriter
-{
-    Archive& archive;
-    void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
-    void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
-    void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
-    template <typename E>
-    void Enum(const char* label, E& value)
-    {
-        WriteEnum(archive, label, value);
-    }
-    void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
-    void Field(const char* label, ArchivableField& value) { archive.WriteField(label, value); }
-    template <typename T, int N>
-    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
-    {
-        WriteFixedVector(archive, countLabel, itemLabel, list, boundedCount);
-    }
-};
-
 float HeroDebugTimeScalar(AbilityDebugTimeScalar scalar)
 {
     if (scalar == AbilityDebugTimeScalar::None || scalar == AbilityDebugTimeScalar::Invalid)
@@ -221,7 +119,7 @@ IAbilityDef::IAbilityDef()
 
 void IAbilityDef::Read(Archive& archive)
 {
-    AbilityDefReadScope scope(this, archive);
+    DefinitionReadScope<IAbilityDef> scope(g_abilityDefBeingRead, this, archive, "g_abilityDefBeingRead == NULL");
     ReadEnum(archive, "context", context);
     archive.ReadInt("levelCount", levelCount);
     if (levelCount > MaxActionLevelCount || levelCount < 0)
@@ -312,7 +210,8 @@ void IAbilityDef::ReadTargetFilters(Archive& archive)
 
 void IAbilityDef::Write(Archive& archive)
 {
-    AbilityDefWriteScope scope(archive, levelCount);
+    DefinitionTableScope scope(archive);
+    scope.BeginTable(levelCount);
     WriteEnum(archive, "context", context);
     archive.WriteInt("levelCount", levelCount);
     WriteEnum(archive, "levelSource", levelSource);

@@ -1,5 +1,4 @@
-// What unit detection asks of a buff entity. The buffs answer once they join the program; until
-// then no buff carries a detection modifier, and a buff's detection counts for no side.
+// What unit detection asks of a buff entity: the program's queries answer from the buff's part.
 #pragma once
 
 #include "Game/Entity/Unit/UnitFloatModifierType.h"

@@ -281,3 +281,15 @@ void UnitTraits::RemoveDynamicTrait(UnitTrait trait)
         owner.OnTraitCountCrossedZero();
     React(before);
 }
+
+void UnitTraits::AddBuffTraits(const UnitTrait* buffTraits, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        AddDynamicTrait(buffTraits[i]);
+}
+
+void UnitTraits::RemoveBuffTraits(const UnitTrait* buffTraits, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        RemoveDynamicTrait(buffTraits[i]);
+}

@@ -30,6 +30,9 @@ public:
     // Raise or lower a dynamic trait's count; the reactions run on the transitions they watch.
     void AddDynamicTrait(UnitTrait trait);
     void RemoveDynamicTrait(UnitTrait trait);
+    // A buff's traits, in list order, when it becomes active and when it ends.
+    void AddBuffTraits(const UnitTrait* buffTraits, int32_t count);
+    void RemoveBuffTraits(const UnitTrait* buffTraits, int32_t count);
 
     void Read(Archive& archive) override { refCounts.Read(archive); }
     void Write(Archive& archive) override { refCounts.Write(archive); }

@@ -11,6 +11,7 @@
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
+#include "Game/World/Action/Constraint/AllFiniteTimeActionsDoneConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AndConstraintAtomic.h"
 #include "Game/World/Action/Constraint/DamageHasDamageTypeConstraintAtomic.h"
 #include "Game/World/Action/Constraint/DamageHasSourceTypeConstraintAtomic.h"
@@ -32,6 +33,7 @@
 #include "Game/World/Action/Constraint/NotConstraintAtomic.h"
 #include "Game/World/Action/Constraint/OrConstraintAtomic.h"
 #include "Game/World/Action/Constraint/RandomChanceConstraintAtomic.h"
+#include "Game/World/Action/Constraint/TimeElapsedConstraintAtomic.h"
 #include "Game/World/Action/Constraint/WorldActionValueComparisonConstraintAtomic.h"
 
 WorldActionConstraint::WorldActionConstraint(const WorldActionConstraint& source)
@@ -102,6 +104,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<ActorPassesTargetConstraintConstraintAtomic>();
     case WorldActionConstraintType::ActorPassesTargetFilter:
         return std::make_unique<ActorPassesTargetFilterConstraintAtomic>();
+    case WorldActionConstraintType::AllFiniteTimeActionsDone:
+        return std::make_unique<AllFiniteTimeActionsDoneConstraintAtomic>();
     case WorldActionConstraintType::DamageHasDamageType:
         return std::make_unique<DamageHasDamageTypeConstraintAtomic>();
     case WorldActionConstraintType::DamageHasSourceType:
@@ -136,6 +140,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<IsTriggerEventCriticalAttackConstraintAtomic>();
     case WorldActionConstraintType::RandomChance:
         return std::make_unique<RandomChanceConstraintAtomic>();
+    case WorldActionConstraintType::TimeElapsed:
+        return std::make_unique<TimeElapsedConstraintAtomic>();
     case WorldActionConstraintType::WorldActionValueComparison:
         return std::make_unique<WorldActionValueComparisonConstraintAtomic>();
     case WorldActionConstraintType::Not:

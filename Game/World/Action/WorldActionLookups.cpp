@@ -1,13 +1,14 @@
 #include "Game/World/Action/WorldActionLookups.h"
 
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionDefinitionTables.h"
 
-// The unit components named below (lifetime, event physics) and the buffs answer here as they
-// join; until then they answer nothing.
+// The unit components named below (lifetime, event physics) answer here as they join; until then
+// they answer nothing.
 
 float WorldActionLookups::CappedValue(const PerLevelUnitValueQuery& query)
 {
@@ -118,27 +119,30 @@ const WorldActionVector3* WorldActionLookups::FindVector3(const Entity& ability,
     return tables != nullptr ? tables->GetVector3(valueType) : nullptr;
 }
 
-Entity* WorldActionLookups::BuffCompareUnit(const Entity&)
+Entity* WorldActionLookups::BuffCompareUnit(const Entity& buff)
 {
-    return nullptr;
+    return buff.IBuff() != nullptr ? buff.IBuff()->BuffCompareUnit() : nullptr;
 }
 
-int32_t WorldActionLookups::ActiveChildBuffCount(const Entity&)
+int32_t WorldActionLookups::ActiveChildBuffCount(const Entity& buff)
 {
-    return 0;
+    return buff.IBuff() != nullptr ? buff.IBuff()->CountActiveChildBuffs() : 0;
 }
 
-int32_t WorldActionLookups::PendingChildBuffCount(const Entity&)
+int32_t WorldActionLookups::PendingChildBuffCount(const Entity& buff)
 {
-    return 0;
+    return buff.IBuff() != nullptr ? buff.IBuff()->CountPendingChildBuffs() : 0;
 }
 
-float WorldActionLookups::BuffFloatValue(const Entity&, int32_t)
+float WorldActionLookups::BuffFloatValue(const Entity& buff, int32_t index)
 {
-    return 0.0f;
+    return buff.IBuff() != nullptr ? buff.IBuff()->BuffFloatValue(index) : 0.0f;
 }
 
-bool WorldActionLookups::GetBuffVector3Value(const Entity&, Vector3&)
+bool WorldActionLookups::GetBuffVector3Value(const Entity& buff, Vector3& value)
 {
-    return false;
+    if (buff.IBuff() == nullptr)
+        return false;
+    value = buff.IBuff()->BuffVector3Value();
+    return true;
 }

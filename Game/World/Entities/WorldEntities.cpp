@@ -10,6 +10,7 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
@@ -347,7 +348,10 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);
     }
-    // Every buff and order and the player's minions drop the unit here.
+    const EntityList& buffs = EntitiesOfType(EntityType::Buff);
+    for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
+        (*i)->IBuff()->OnEntityRemoved(unit);
+    // Every order and the player's minions drop the unit here.
     LeaveFollowedPlayers(*unit);
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
     if (team != nullptr)
@@ -387,6 +391,15 @@ void WorldEntities::ReleaseAllAbilities()
         world->Simulation().RemoveAbility(ability);
         ReleaseEntity(ability);
     }
+}
+
+void WorldEntities::ReleaseAllBuffs()
+{
+    const EntityList& buffs = EntitiesOfType(EntityType::Buff);
+    for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
+        (*i)->IBuff()->ForgetReferences();
+    while (!buffs.IsEmpty())
+        ReleaseEntity(buffs.First());
 }
 
 void WorldEntities::ReleasePlayer(Entity* player)

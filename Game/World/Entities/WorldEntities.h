@@ -79,6 +79,8 @@ public:
     // With a whole state: every unit and ability lets go of its ability references first, so
     // that each ability, whatever the state linked it to, is released once.
     void ReleaseAllAbilities();
+    // With a whole state: every buff lets go of its references, then each is released.
+    void ReleaseAllBuffs();
     // The player has no unit left by now; it leaves the world's players and its team.
     void ReleasePlayer(Entity* player);
     void ReleaseAllPlayers();

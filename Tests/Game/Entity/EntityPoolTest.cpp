@@ -91,7 +91,7 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     ScopedEntitySystems systems;
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
-    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Buff), nullptr);
+    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Mission), nullptr);
     EntityDef* order = systems.Pool().CreateDef(EntityType::Order);
     ASSERT_NE(order, nullptr);
     order->entityType = EntityType::Order;

@@ -1,0 +1,57 @@
+// One list of keys drives both directions of a record whose reading and writing differ only in
+// the direction: the record visits its fields through a template, given one of these.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Vector2.h"
+#include "Core/Math/Vector3.h"
+#include "Core/Type/EnumNames.h"
+#include "Core/Type/FixedVector.h"
+
+#include <cstdint>
+
+struct FieldReader
+{
+    Archive& archive;
+    void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
+    void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
+    void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
+    void Vector2(const char* label, ::Vector2& value) { archive.ReadVector2(label, value); }
+    void Vector3(const char* label, ::Vector3& value) { archive.ReadVector3(label, value); }
+    void String(const char* label, char* buffer, int32_t bufferSize) { archive.ReadString(label, buffer, bufferSize); }
+    template <typename E>
+    void Enum(const char* label, E& value)
+    {
+        ReadEnum(archive, label, value);
+    }
+    void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
+    void Field(const char* label, ArchivableField& value) { archive.ReadField(label, value); }
+    template <typename T, int N>
+    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
+    {
+        ReadFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+};
+
+struct FieldWriter
+{
+    Archive& archive;
+    void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
+    void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
+    void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
+    void Vector2(const char* label, ::Vector2& value) { archive.WriteVector2(label, value); }
+    void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
+    void String(const char* label, char* buffer, int32_t bufferSize) { archive.WriteString(label, buffer, bufferSize); }
+    template <typename E>
+    void Enum(const char* label, E& value)
+    {
+        WriteEnum(archive, label, value);
+    }
+    void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
+    void Field(const char* label, ArchivableField& value) { archive.WriteField(label, value); }
+    template <typename T, int N>
+    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
+    {
+        WriteFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+};

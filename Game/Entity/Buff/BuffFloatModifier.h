@@ -1,0 +1,23 @@
+// One unit float modifier a buff adds while it is active: the modifier and the value preset that
+// yields its amount through the source ability's tables.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Game/Entity/Unit/UnitFloatModifierType.h"
+#include "Game/World/Action/WorldActionValueType.h"
+
+class BuffFloatModifier : public Archivable
+{
+public:
+    // "modifierType", "value", both by name.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    bool operator==(const BuffFloatModifier& rhs) const
+    {
+        return modifierType == rhs.modifierType && value == rhs.value;
+    }
+
+    UnitFloatModifierType modifierType = UnitFloatModifierType::Invalid;
+    WorldActionValueType value = WorldActionValueType::Invalid;
+};

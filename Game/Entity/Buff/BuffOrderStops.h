@@ -1,0 +1,19 @@
+// What a dying buff asks of its owner's orders: to stop the ones it issued. The program's
+// instance changes nothing until the units' orders are in the program; the call is then answered
+// by the unit's orders. Tests put a recording instance in its place.
+#pragma once
+
+class Entity;
+
+class BuffOrderStops
+{
+public:
+    virtual ~BuffOrderStops() = default;
+
+    // Every order of the unit that the buff issued stops.
+    virtual void StopOrdersFromBuff(Entity& unit, const Entity& buff);
+};
+
+// The program's instance; null brings the neutral one back.
+BuffOrderStops& GetBuffOrderStops();
+void SetBuffOrderStops(BuffOrderStops* stops);

@@ -1,0 +1,134 @@
+// The worlds of AbilityUnitWorld with three plain buff kinds in the data, Test_BuffA, Test_BuffB
+// and Test_BuffC (one level, no actions, no window), whose definitions a test fills in code, and
+// helpers that set buffs up on units the way the unit's buff component does: created in the
+// world, set up with an owner, the first spawner and Test_Strike as the source kind, activated,
+// killed and released. Test_Strike's value tables are the ones the buffs' values read.
+#pragma once
+
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/World/Action/WorldActionValueTable.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Support/AbilityUnitWorld.h"
+#include "Support/TestWorldActionAtomic.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A test action that runs a function with the params it is given.
+class CallbackAtomic : public WorldActionAtomic
+{
+public:
+    explicit CallbackAtomic(std::function<void(const WorldActionParams&)> callback)
+        : callback(std::move(callback))
+    {
+    }
+    WorldActionResult Execute(const WorldActionParams& params) override
+    {
+        callback(params);
+        return WorldActionResult();
+    }
+
+    std::function<void(const WorldActionParams&)> callback;
+};
+
+class BuffUnitWorld : public AbilityUnitWorld
+{
+protected:
+    BuffUnitWorld()
+        : AbilityUnitWorld({BuffText("Test_BuffA"), BuffText("Test_BuffB"), BuffText("Test_BuffC")})
+    {
+    }
+
+    static std::string BuffText(const char* name)
+    {
+        return Lines({std::string("entityName \"") + name + "\"",
+                      "entityType \"Buff\"",
+                      "iBuffDef",
+                      "\tlevelCount 1",
+                      "\tui",
+                      "\t\tbuffWindowVisibility \"Never\"",
+                      "\t\tdurationBarVisibility \"Never\"",
+                      "\t\tinfoCardValueCount 0",
+                      "\toverrideShader",
+                      "\t\tshaderType \"\"",
+                      "\tstackingLimit 0",
+                      "\tmakeDeadOnOwnerMadeDead false",
+                      "\tmakeDeadOnSourceAbilityDetached false",
+                      "\tonOwnerDeathWhenCannotDiePriority -1",
+                      "\talwaysExecuteOnOwnerDeathWhenCannotDie false",
+                      "\tbuffTraitCount 0",
+                      "\tregisterForAssistActor \"\"",
+                      "\tchildrenCauseVisibility false",
+                      "\teventActionGroupCount 0",
+                      "\ttimeActionCount 0",
+                      "\tfloatModifierCount 0",
+                      "\tdynamicFloatModifierCount 0",
+                      "\tunitTraitCount 0"});
+    }
+
+    static IBuffDef& BuffDef(const char* name) { return *IBuffDef::FromDef(Def(name)); }
+
+    // The event's group of the kind, made to run (constraint None).
+    static WorldActionGroup& EventGroup(const char* buffName, BuffActionTriggerEvent event)
+    {
+        IBuffDef& def = BuffDef(buffName);
+        WorldActionGroup& group = def.eventActionGroups[static_cast<int32_t>(event)];
+        if (group.constraint.constraintType == WorldActionConstraintType::Invalid)
+            group.constraint.SetType(WorldActionConstraintType::None);
+        if (!def.eventTypes.Contains(event))
+            def.eventTypes.PushBack(event);
+        return group;
+    }
+
+    // Appends an action of type (constraint None) that runs callback.
+    static void AddAction(WorldActionGroup& group, std::function<void(const WorldActionParams&)> callback,
+                          WorldActionType type = WorldActionType::UseEntityOperatorsOnSingleEntity)
+    {
+        WorldAction& action = *(group.actions.PushBack() = std::make_unique<WorldAction>());
+        action.constraint.SetType(WorldActionConstraintType::None);
+        action.type = type;
+        action.atomic = std::make_unique<CallbackAtomic>(std::move(callback));
+    }
+
+    // A fixed value of Test_Strike's tables at every level.
+    static void SetValue(WorldActionValueType type, float value)
+    {
+        WorldActionValueTable& table = AbilityDef("Test_Strike").valueTables[static_cast<int32_t>(type)];
+        table = WorldActionValueTable();
+        table.InitFixed(value);
+    }
+
+    // A pending buff of the kind on owner, caused by spawner, at level 0.
+    static Entity* CreateBuff(World& world, const char* name, Entity* owner, Entity* spawner = nullptr,
+                              Entity* parent = nullptr, float startDelay = 0.0f)
+    {
+        Entity* buff = world.Entities().CreateEntity(Def(name), nullptr);
+        BuffSetup setup;
+        setup.owner = owner;
+        setup.firstSpawner = spawner;
+        setup.previousSpawner = spawner;
+        setup.ownershipUnit = spawner;
+        setup.proxySourceAbility = Proxy("Test_Strike");
+        setup.parentBuff = parent;
+        setup.level = 0;
+        setup.startDelay = startDelay;
+        buff->IBuff()->Init(setup);
+        return buff;
+    }
+    Entity* CreateBuff(const char* name, Entity* owner, Entity* spawner = nullptr, Entity* parent = nullptr,
+                       float startDelay = 0.0f)
+    {
+        return CreateBuff(server, name, owner, spawner, parent, startDelay);
+    }
+
+    // What the unit's buff component does with a dead buff that is due.
+    static void ReleaseBuff(World& world, Entity* buff)
+    {
+        buff->IBuff()->Release();
+        world.Entities().ReleaseEntity(buff);
+    }
+};
