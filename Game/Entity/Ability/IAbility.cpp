@@ -987,15 +987,6 @@ Entity* IAbility::Proxy() const
     return thisEntity->Def() != nullptr ? thisEntity->Def()->proxyEntity : nullptr;
 }
 
-void IAbility::MarkOwnerOrdersChanged() const
-{
-    World* world = thisEntity->World();
-    const IUnit* owner = UnitOf(ownerUnit);
-    if (world == nullptr || owner == nullptr || !owner->IsHero())
-        return;
-    world->Simulation().AddHeroWithChangedOrders(ownerUnit);
-}
-
 // ---- Timing and cooldowns ----
 
 void IAbility::UpdateProgress(bool withPassive)

@@ -268,8 +268,6 @@ private:
     void LetGoOfBuff(const Entity* buff);
     // Tells the view's ability bar that the swap changed.
     void NotifySwapChanged() const;
-    // A hero owner's orders are looked at again in the world's next order step.
-    void MarkOwnerOrdersChanged() const;
     // The value of a table at level for player's tables, with the owner as source; 0 without a
     // level or table.
     float TableValueAtLevel(WorldActionValueType valueType, const Entity* player, int32_t level) const;
