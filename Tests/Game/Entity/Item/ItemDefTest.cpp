@@ -312,9 +312,9 @@ TEST_F(LoadedItemDefs, ARecipeCycleIsReportedAndEveryWalkOfItEnds)
 TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
 {
     folder.Write("Entity/_EntityManifest.entityManifest",
-                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 2\r\nmanifestItem \"Units\"\r\n"
-                 "manifestItem \"Items\"\r\n");
-    for (const char* file : {"Entity/Units.entity", "Entity/Items.entity"})
+                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 3\r\nmanifestItem \"Abilities\"\r\n"
+                 "manifestItem \"Units\"\r\nmanifestItem \"Items\"\r\n");
+    for (const char* file : {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Items.entity"})
         folder.Write(file, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + file));
     {
         OutputCapture constants;

@@ -81,6 +81,8 @@ TEST_F(ItemDropOffTest, ACountIsKeptUpToTheMaximumWithWholeThresholdsHeldAsCharg
         state.ResetAbilityCharges();
         EXPECT_EQ(state.TotalCount(), each.threshold > 0 ? each.stored : each.total);
     }
+    // The stand-in ability dies with the fixture, before the world lets go of the item.
+    item->IItem()->SetAbility(nullptr);
 }
 
 TEST_F(ItemDropOffTest, ADyingCarrierDropsItsShareRoundedUpAndKeepsTheRest)
