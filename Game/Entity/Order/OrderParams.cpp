@@ -62,20 +62,6 @@ constexpr int32_t kMaxSourceTypeValue = 6;
 constexpr int32_t kMaxMoveTypeValue = 7;
 constexpr int32_t kMaxSmartCastTargetValue = 6;
 
-int32_t IdOf(const Entity* entity)
-{
-    return entity != nullptr ? entity->GetId() : 0;
-}
-
-int32_t FloatTerm(float value)
-{
-    return static_cast<int32_t>(ElementChecksum(value));
-}
-
-int32_t VectorTerm(const Vector3& value)
-{
-    return static_cast<int32_t>(ElementChecksum(value));
-}
 } // namespace
 
 void OrderParams::InitCommon(const Entity& owner, OrderSourceType source)
@@ -347,14 +333,20 @@ void OrderParams::GetChecksum(int32_t& checksum) const
                           canUpdateShouldUnitMoveToAttack,
                           ignoreAutoAttackHeroes,
                           canMoveToUndetectedTargets};
-    int32_t sum = 0;
+    // A sum of 32-bit words wraps around.
+    uint32_t sum = 0;
     for (const bool flag : flags)
-        sum += flag ? 1 : 0;
-    sum += static_cast<int32_t>(orderType) + static_cast<int32_t>(sourceType) + static_cast<int32_t>(moveType) +
-           attackMoveType + static_cast<int32_t>(smartCastTarget) + pointGroupIndex;
-    sum += IdOf(targetEntity) + IdOf(ability) + IdOf(buff) + IdOf(player) + IdOf(lastKnownAttackTarget);
-    sum += VectorTerm(targetPosition) + VectorTerm(pointForward) + VectorTerm(pointOffset);
-    sum += FloatTerm(duplicateTargetPositionTolerence) + FloatTerm(arrivalDistance) + FloatTerm(leashRange) +
-           FloatTerm(directionChangeMaxInterval);
-    checksum = sum + structureChecksum;
+        sum += ElementChecksum(flag);
+    for (const int32_t value :
+         {static_cast<int32_t>(orderType), static_cast<int32_t>(sourceType), static_cast<int32_t>(moveType),
+          attackMoveType, static_cast<int32_t>(smartCastTarget), pointGroupIndex, structureChecksum})
+        sum += ElementChecksum(value);
+    for (const Entity* entity : {targetEntity, ability, buff, player, lastKnownAttackTarget})
+        sum += ElementChecksum(entity);
+    for (const Vector3* vector : {&targetPosition, &pointForward, &pointOffset})
+        sum += ElementChecksum(*vector);
+    for (const float value :
+         {duplicateTargetPositionTolerence, arrivalDistance, leashRange, directionChangeMaxInterval})
+        sum += ElementChecksum(value);
+    checksum = static_cast<int32_t>(sum);
 }

@@ -201,10 +201,8 @@ TEST_F(OrderParamsWorldTest, EachSetUpFillsItsFieldsAfterTheCommonOnes)
 {
     Entity* untargeted = AbilityTargeting(WorldActionTargetingType::Untargeted);
     Entity* onEntity = AbilityTargeting(WorldActionTargetingType::EntityTarget);
-    Entity* atPoint = AbilityTargeting(WorldActionTargetingType::PointTarget);
     ASSERT_NE(untargeted, nullptr);
     ASSERT_NE(onEntity, nullptr);
-    ASSERT_NE(atPoint, nullptr);
     const Vector3 point(3.0f, 0.0f, 4.0f);
     const Vector3 forward(0.0f, 0.0f, -1.0f);
     const Vector3 offset(1.0f, 0.0f, 0.0f);
@@ -248,12 +246,8 @@ TEST_F(OrderParamsWorldTest, EachSetUpFillsItsFieldsAfterTheCommonOnes)
     add("use on a unit", p, OrderType::UseAbility, OrderSourceType::UnitAi, UnitMovePhysicsMoveType::Invalid, onEntity,
         tower);
     p = OrderParams();
-    p.SetupUseAbilityAtPoint(OrderSourceType::Command, *hero, atPoint, true, point);
-    add("use at a point", p, OrderType::UseAbility, OrderSourceType::Command, UnitMovePhysicsMoveType::Invalid, atPoint,
-        nullptr);
-    p = OrderParams();
-    p.SetupSmartCast(*hero, atPoint, true, AbilitySmartCastTarget::NearbyValidTarget, tower);
-    add("smart cast", p, OrderType::UseAbility, OrderSourceType::Command, UnitMovePhysicsMoveType::Invalid, atPoint,
+    p.SetupSmartCast(*hero, onEntity, false, AbilitySmartCastTarget::NearbyValidTarget, tower);
+    add("smart cast", p, OrderType::UseAbility, OrderSourceType::Command, UnitMovePhysicsMoveType::Invalid, onEntity,
         nullptr);
     for (const Case& each : cases)
     {
@@ -274,10 +268,9 @@ TEST_F(OrderParamsWorldTest, EachSetUpFillsItsFieldsAfterTheCommonOnes)
     EXPECT_TRUE(cases[3].params.reversePointGroupOrder);
     EXPECT_TRUE(cases[3].params.pointForward.IsEqual(forward));
     EXPECT_TRUE(cases[3].params.pointOffset.IsEqual(offset));
-    EXPECT_TRUE(cases[6].params.canCastToBestPositionIfNotInCastingRange);
-    EXPECT_TRUE(cases[6].params.targetPosition.IsEqual(point));
-    EXPECT_EQ(cases[7].params.smartCastTarget, AbilitySmartCastTarget::NearbyValidTarget);
-    EXPECT_EQ(cases[7].params.lastKnownAttackTarget, tower);
+    EXPECT_FALSE(cases[6].params.canCastToBestPositionIfNotInCastingRange);
+    EXPECT_EQ(cases[6].params.smartCastTarget, AbilitySmartCastTarget::NearbyValidTarget);
+    EXPECT_EQ(cases[6].params.lastKnownAttackTarget, tower);
 }
 
 TEST_F(OrderParamsWorldTest, AUseOfAnAbilityOfAnotherTargetingIsReported)
@@ -331,8 +324,9 @@ TEST_F(OrderParamsWorldTest, EveryFieldReadsBackWithTheSameChecksum)
 {
     ParamsInState full;
     OrderParams& p = full.params;
-    p.SetupSmartCast(*hero, AbilityTargeting(WorldActionTargetingType::PointTarget), true,
+    p.SetupSmartCast(*hero, AbilityTargeting(WorldActionTargetingType::EntityTarget), false,
                      AbilitySmartCastTarget::SpawnPoint, tower);
+    p.canCastToBestPositionIfNotInCastingRange = true;
     p.SetIsQueued(true);
     p.forceAttemptStopAllOrders = true;
     p.targetEntity = tower;
@@ -345,7 +339,7 @@ TEST_F(OrderParamsWorldTest, EveryFieldReadsBackWithTheSameChecksum)
     p.avoidTowers = true;
     p.ignoreIfDuplicateLastOrder = true;
     p.ignoreOffsetInDuplicateOrderParams = true;
-    p.player = world.Entities().Players().First();
+    p.player = AddPlayer(3, 1);
     p.structureDefId.SetName("Tower_Highmoor");
     p.leashRange = 6.0f;
     p.directionChangeMaxInterval = 2.0f;

@@ -69,10 +69,10 @@ protected:
         std::string line;
         while (std::getline(stream, line))
         {
-            if (line.find("Order ") == std::string::npos)
-                continue;
             const size_t text = line.find("] ");
-            lines.push_back(text == std::string::npos ? line : line.substr(text + 2));
+            const std::string event = text == std::string::npos ? line : line.substr(text + 2);
+            if (event.rfind("Order ", 0) == 0 || event.rfind("Added Order ", 0) == 0)
+                lines.push_back(event);
         }
         return lines;
     }
@@ -103,6 +103,7 @@ TEST_F(UnitOrdersTest, ARepeatOfTheCurrentOrderIsBlockedUnlessQueued)
     Update(hero);
     const Entity* first = OrdersOf(hero).CurrentOrder();
     ASSERT_NE(first, nullptr);
+    const int32_t firstId = first->GetId();
     EXPECT_EQ(OrdersOf(hero).CurrentOrderType(), OrderType::Move);
     EXPECT_EQ(hero->IUnit()->movePhysics.Order(), first);
 
@@ -112,35 +113,36 @@ TEST_F(UnitOrdersTest, ARepeatOfTheCurrentOrderIsBlockedUnlessQueued)
     queued.SetIsQueued(true);
     Add(hero, queued);
     EXPECT_EQ(OrdersOf(hero).AddedOrders().Count(), 1);
+    queued.targetPosition = Vector3(20.0f, 0.0f, 20.0f);
+    Add(hero, queued);
     Update(hero);
-    ASSERT_EQ(OrdersOf(hero).Orders().Count(), 2);
+    ASSERT_EQ(OrdersOf(hero).Orders().Count(), 3);
     const int32_t queuedId = OrdersOf(hero).Orders().GetAt(1)->GetId();
 
-    // The last unstopped order is repeated, not the current one.
+    // The last unstopped order is repeated, not the current one: refused without a line.
     OrderParams again = queued;
     again.SetIsQueued(false);
     again.ignoreIfDuplicateLastOrder = true;
     Add(hero, again);
     EXPECT_TRUE(OrdersOf(hero).AddedOrders().IsEmpty());
-    again.ignoreIfDuplicateLastOrder = false;
     again.targetPosition = Vector3(8.0f, 0.0f, 20.0f);
-    again.ignoreIfDuplicateLastOrder = true;
     Add(hero, again);
     EXPECT_EQ(OrdersOf(hero).AddedOrders().Count(), 1);
 
-    const std::string prefix =
-        "Order added { Unit:" + heroText + " , OrderType:Move , SourceType:Command , Ability:NULL, ";
-    EXPECT_EQ(
-        OrderLines(CloseLog(path)),
-        (Strings{
-            prefix + "IsQueued:false , OrderId:" + std::to_string(first->GetId()) + " }",
-            "Order blocked { Unit:" + heroText + " , OrderType:Move , Reason:HasDuplicate }",
-            prefix + "IsQueued:true , OrderId:" + std::to_string(queuedId) + " }",
-            prefix + "IsQueued:false , OrderId:" + std::to_string(queuedId + 1) + " }",
-            "Added Order removed { Unit:" + heroText + " , OrderType:Move , OrderId:" + std::to_string(queuedId + 1) +
-                " }",
-            "Order removed { Unit:" + heroText + " , OrderType:Move , OrderId:" + std::to_string(first->GetId()) + " }",
-            "Order removed { Unit:" + heroText + " , OrderType:Move , OrderId:" + std::to_string(queuedId) + " }"}));
+    const auto added = [&](bool isQueued, int32_t id) {
+        return "Order added { Unit:" + heroText +
+               " , OrderType:Move , SourceType:Command , Ability:NULL, IsQueued:" + (isQueued ? "true" : "false") +
+               " , OrderId:" + std::to_string(id) + " }";
+    };
+    const auto removed = [&](const char* which, int32_t id) {
+        return std::string(which) + " { Unit:" + heroText + " , OrderType:Move , OrderId:" + std::to_string(id) + " }";
+    };
+    EXPECT_EQ(OrderLines(CloseLog(path)),
+              (Strings{added(false, firstId),
+                       "Order blocked { Unit:" + heroText + " , OrderType:Move , Reason:HasDuplicate }",
+                       added(true, queuedId), added(true, queuedId + 1), added(false, queuedId + 2),
+                       removed("Added Order removed", queuedId + 2), removed("Order removed", firstId),
+                       removed("Order removed", queuedId), removed("Order removed", queuedId + 1)}));
 }
 
 TEST_F(UnitOrdersTest, ANewOrderReplacesAllButTheOrdersOfBuffsAndWhatItsFilterKeeps)
@@ -332,9 +334,8 @@ TEST_F(UnitOrdersTest, ActorHasOrderAsksTheCurrentOrder)
     EXPECT_TRUE(anyOrder.Evaluate(params, hero, nullptr));
     EXPECT_TRUE(moving.Evaluate(params, hero, nullptr));
     EXPECT_FALSE(holding.Evaluate(params, hero, nullptr));
-    Entity* player = world.Entities().Players().First();
-    ASSERT_NE(player, nullptr);
-    EXPECT_FALSE(anyOrder.Evaluate(params, player, nullptr));
+    // An order entity is no unit.
+    EXPECT_FALSE(anyOrder.Evaluate(params, OrdersOf(hero).CurrentOrder(), nullptr));
 }
 
 TEST_F(UnitOrdersTest, OnlyAnOrderThatMovesMayStartAMove)
@@ -359,7 +360,7 @@ protected:
     Entity* HeroWithOrders(World& target)
     {
         Entity* hero = CreateUnit(target, "Hero_Marrowind", 0, 8.0f, 8.0f);
-        CreateUnit(target, "Minion_Fenguard", 1, 20.0f, 20.0f);
+        minion = CreateUnit(target, "Minion_Fenguard", 1, 20.0f, 20.0f);
         Add(hero, MoveTo(*hero, 24.0f, 8.0f));
         Update(hero);
         OrderParams queued = MoveTo(*hero, 24.0f, 24.0f);
@@ -389,7 +390,7 @@ protected:
         RoundTrip::ReadResult result = RoundTrip::Read(form, data, read);
         EXPECT_TRUE(read.isRead);
         OutputCapture capture;
-        restored = other.RestoreNonArchivableState(read.storedChecksum, false);
+        restored = other.RestoreNonArchivableState(read.storedChecksum, true);
         if (restoreErrors != nullptr)
         {
             for (const std::string& error : capture.Errors())
@@ -409,6 +410,7 @@ protected:
     }
 
     bool restored = false;
+    Entity* minion = nullptr;
 };
 
 TEST_F(UnitOrdersStateTest, QueuedOrdersReloadToTheSameChecksumAndRunOnAlike)
@@ -490,8 +492,6 @@ TEST_F(UnitOrdersStateTest, AnOrderOfAnUnknownTypeIsReportedAndDropped)
 TEST_F(UnitOrdersStateTest, AListEntryThatNamesNoOrderIsReportedAndDropped)
 {
     Entity* hero = HeroWithOrders(world);
-    Entity* minion = world.Entities().FindEntity(hero->GetId() + 1, EntityType::Unit);
-    ASSERT_NE(minion, nullptr);
     const Entity* walk = OrdersOf(hero).Orders().First();
     WorldStateRecord written(world);
     std::string data = RoundTrip::Write(RoundTrip::Form::Text, written);
