@@ -172,14 +172,13 @@ void WorldSimulation::UpdateTeam(int32_t tick)
 void WorldSimulation::UpdateOrders(int32_t tick)
 {
     ProfilerScope scope("UpdateOrders");
-    // The heroes marked before the pass leave the list after it, even when their own update marked
-    // them again: what changed during their update was answered in it.
-    EntityList heroes(heroesWithAddedOrStoppedOrders);
+    // The heroes leave the list before their orders update: a hero whose orders change again
+    // during the pass, itself or another, is listed anew for the next tick.
+    EntityList heroes;
+    heroes.Swap(heroesWithAddedOrStoppedOrders);
     const EntityList& units = IsOnPeriod(tick, kSlowAbilityPeriod) ? updatableUnits : heroes;
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
         steps->UpdateOrders(**i);
-    for (EntityList::ConstIterator i = heroes.Begin(); i != heroes.End(); ++i)
-        heroesWithAddedOrStoppedOrders.TryRemove(*i);
 }
 
 void WorldSimulation::UpdateUnitAi(int32_t tick)
@@ -371,6 +370,7 @@ void WorldSimulation::AddHeroWithChangedOrders(Entity* unit)
 {
     if (!ASSERT(unit != NULL))
         return;
+    // Only heroes are listed; the hero test joins with the unit's traits.
     if (!heroesWithAddedOrStoppedOrders.Contains(unit))
         heroesWithAddedOrStoppedOrders.PushBack(unit);
 }
