@@ -9,6 +9,12 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/ItemEntity.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
+#include "Game/Entity/Order/HoldPositionOrder.h"
+#include "Game/Entity/Order/MoveInRandomDirectionsOrder.h"
+#include "Game/Entity/Order/MoveOnPointGroupOrder.h"
+#include "Game/Entity/Order/MoveOrder.h"
+#include "Game/Entity/Order/OrderEntity.h"
+#include "Game/Entity/Order/PickUpOrder.h"
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
@@ -28,6 +34,28 @@ namespace
 // yet reserve the base entity's size, and behaviour objects a pointer's, until they join.
 constexpr uint32_t kBaseEntitySize = sizeof(Entity);
 constexpr uint32_t kBaseBehaviourSize = sizeof(void*);
+
+template <typename A, typename... Rest>
+constexpr uint32_t LargestSize()
+{
+    if constexpr (sizeof...(Rest) == 0)
+        return sizeof(A);
+    else
+        return sizeof(A) > LargestSize<Rest...>() ? static_cast<uint32_t>(sizeof(A)) : LargestSize<Rest...>();
+}
+
+// The order behaviours in the program; the attack and ability-use orders join them.
+constexpr uint32_t kOrderBehaviourSize =
+    LargestSize<MoveOrder, PickUpOrder, MoveInRandomDirectionsOrder, HoldPositionOrder, MoveOnPointGroupOrder>();
+
+template <typename Behaviour>
+Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
+{
+    void* memory = pool.Allocate(sizeof(Behaviour));
+    if (!ASSERT(memory != NULL))
+        return nullptr;
+    return new (memory) Behaviour(orderEntity);
+}
 } // namespace
 
 EntityPool::EntityPool()
@@ -55,8 +83,8 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&playerPool, 32, sizeof(PlayerEntity)},
         {&unitPool, 1200, sizeof(UnitEntity)},
         {&buffPool, 2400, sizeof(BuffEntity)},
-        {&orderPool, 2400, kBaseEntitySize},
-        {&internalOrderPool, 2400, kBaseBehaviourSize},
+        {&orderPool, 2400, sizeof(OrderEntity)},
+        {&internalOrderPool, 2400, kOrderBehaviourSize},
         {&abilityPool, 3600, sizeof(AbilityEntity)},
         {&addonPool, 6000, kBaseEntitySize},
         {&itemPool, 448, sizeof(ItemEntity)},
@@ -110,8 +138,8 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
     return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Buff ||
-           entityType == EntityType::Ability || entityType == EntityType::Item || entityType == EntityType::Team ||
-           entityType == EntityType::Quest;
+           entityType == EntityType::Order || entityType == EntityType::Ability || entityType == EntityType::Item ||
+           entityType == EntityType::Team || entityType == EntityType::Quest;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -205,6 +233,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
             return nullptr;
         return new (memory) BuffEntity(static_cast<BuffEntityDef*>(def));
     }
+    case EntityType::Order:
+    {
+        void* memory = orderPool.Allocate(sizeof(OrderEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) OrderEntity(def);
+    }
     case EntityType::Ability:
     {
         void* memory = abilityPool.Allocate(sizeof(AbilityEntity));
@@ -241,6 +276,39 @@ void EntityPool::ReleaseEntity(Entity* entity)
         return;
     entity->~Entity();
     pool->Release(entity);
+}
+
+Order* EntityPool::CreateInternalOrder(OrderType orderType, Entity* orderEntity)
+{
+    switch (orderType)
+    {
+    case OrderType::Move:
+        return NewOrderBehaviour<MoveOrder>(internalOrderPool, orderEntity);
+    case OrderType::MoveInRandomDirections:
+        return NewOrderBehaviour<MoveInRandomDirectionsOrder>(internalOrderPool, orderEntity);
+    case OrderType::HoldPosition:
+        return NewOrderBehaviour<HoldPositionOrder>(internalOrderPool, orderEntity);
+    case OrderType::MoveOnPointGroup:
+        return NewOrderBehaviour<MoveOnPointGroupOrder>(internalOrderPool, orderEntity);
+    case OrderType::PickUp:
+        return NewOrderBehaviour<PickUpOrder>(internalOrderPool, orderEntity);
+    case OrderType::Attack:
+    case OrderType::UseAbility:
+        // Their behaviours join with the ability-use state machine.
+        REPORT_ERROR("Order type %s has no behaviour in this program yet.", ToString(orderType));
+        return nullptr;
+    default:
+        ASSERT(false);
+        return nullptr;
+    }
+}
+
+void EntityPool::ReleaseInternalOrder(Order* order)
+{
+    if (!ASSERT(order != NULL))
+        return;
+    order->~Order();
+    internalOrderPool.Release(order);
 }
 
 void EntityPool::DestroyDefs(DynamicVector<EntityDef*>& defs)

@@ -11,11 +11,13 @@
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/Entity/Order/OrderEnums.h"
 
 #include <cstdint>
 
 class Entity;
 class EntityDef;
+class Order;
 
 class EntityPool
 {
@@ -46,6 +48,11 @@ public:
     // Destroys an entity made by CreateEntity and gives its memory back; a proxy or a skin is
     // reported and left alone.
     void ReleaseEntity(Entity* entity);
+    // The behaviour of an order of the type for orderEntity, from the internal order pool; a type
+    // without a behaviour in the program is reported and answered with null.
+    Order* CreateInternalOrder(OrderType orderType, Entity* orderEntity);
+    // Destroys a behaviour made by CreateInternalOrder and gives its memory back.
+    void ReleaseInternalOrder(Order* order);
     // Tears down and destroys each definition's proxy, then the definition, in order, and
     // empties the list.
     void DestroyDefs(DynamicVector<EntityDef*>& defs);

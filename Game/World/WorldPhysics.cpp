@@ -84,14 +84,17 @@ void WorldPhysics::UpdateUnits(EntityList& units, float dt)
     step.dt = dt;
     step.tick = world->GetTick();
     step.time = world->GetTimeSeconds();
+    EntityList movesEnded;
     for (EntityList::Iterator i = units.Begin(); i != units.End(); ++i)
     {
         IUnit& unit = *(*i)->IUnit();
         if (unit.eventPhysics.IsActive())
             unit.eventPhysics.Update(step);
-        else if (!StartFreeFallIfAboveGround(**i))
-            unit.movePhysics.Update(step);
+        else if (!StartFreeFallIfAboveGround(**i) && unit.movePhysics.Update(step))
+            movesEnded.PushBack(*i);
     }
+    for (EntityList::Iterator i = movesEnded.Begin(); i != movesEnded.End(); ++i)
+        (*i)->IUnit()->orders.UpdateOrders();
 }
 
 bool WorldPhysics::StartFreeFallIfAboveGround(Entity& unit)

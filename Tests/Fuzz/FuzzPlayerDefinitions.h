@@ -1,5 +1,5 @@
-// The entity definitions of fuzz entries that need a world: the one player definition, written
-// below a fuzz data root.
+// The entity definitions of fuzz entries that need a world: the player and the order definitions,
+// written below a fuzz data root.
 #pragma once
 
 #include "Fuzz/FuzzDataRoot.h"
@@ -17,6 +17,6 @@ inline bool WritePlayerDefinitions(const FuzzDataRoot& root)
     return WriteFuzzText(root, "Entity/_EntityManifest.entityManifest",
                          "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Players\"\r\n") &&
            WriteFuzzText(root, "Entity/Players.entity",
-                         "TXT\r\nversionNumber 0\r\nentityCount 1\r\nentityName \"Player\"\r\n"
-                         "entityType \"Player\"\r\niPlayerDef\r\n");
+                         "TXT\r\nversionNumber 0\r\nentityCount 2\r\nentityName \"Player\"\r\n"
+                         "entityType \"Player\"\r\niPlayerDef\r\nentityName \"Order\"\r\nentityType \"Order\"\r\n");
 }

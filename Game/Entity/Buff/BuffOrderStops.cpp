@@ -1,13 +1,18 @@
 #include "Game/Entity/Buff/BuffOrderStops.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 namespace
 {
 BuffOrderStops g_neutralBuffOrderStops;
 BuffOrderStops* g_buffOrderStops = &g_neutralBuffOrderStops;
 } // namespace
 
-void BuffOrderStops::StopOrdersFromBuff(Entity&, const Entity&)
+void BuffOrderStops::StopOrdersFromBuff(Entity& unit, const Entity& buff)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->orders.StopOrdersFromBuff(&buff);
 }
 
 BuffOrderStops& GetBuffOrderStops()

@@ -1,6 +1,5 @@
 // What a dying buff asks of its owner's orders: to stop the ones it issued. The program's
-// instance changes nothing until the units' orders are in the program; the call is then answered
-// by the unit's orders. Tests put a recording instance in its place.
+// instance answers through the unit's orders; tests put a recording instance in its place.
 #pragma once
 
 class Entity;

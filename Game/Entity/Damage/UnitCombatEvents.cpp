@@ -77,10 +77,6 @@ void UnitCombatEvents::EndBuffsMadeDeadOnOwnerMadeDead(Entity&)
 {
 }
 
-void UnitCombatEvents::OnOrderDamaged(Entity&, const PendingDamage&)
-{
-}
-
 void UnitCombatEvents::OnUnitAiHit(Entity&, Entity*, int32_t, DamageSourceType)
 {
 }

@@ -64,8 +64,6 @@ public:
     virtual void OnCurrentSpawnerRespawn(Entity& unit);
     // Ends the unit's active buffs whose definition ends them when their owner is made dead.
     virtual void EndBuffsMadeDeadOnOwnerMadeDead(Entity& unit);
-    // The unit's current order hears of a hit.
-    virtual void OnOrderDamaged(Entity& unit, const PendingDamage& entry);
     // The unit AI hears of a hit from the dealer's side.
     virtual void OnUnitAiHit(Entity& unit, Entity* dealer, int32_t dealerTeamIndex, DamageSourceType sourceType);
     // The active quest hears of a hit and of a death; a hit on a unit that makes its dealers

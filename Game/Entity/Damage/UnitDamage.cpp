@@ -342,7 +342,7 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
     {
         ApplyDamageVamp(entry, dealt);
         events.OnCurrentSpawnerDamageTaken(*thisEntity, entry, dealt, taken);
-        events.OnOrderDamaged(*thisEntity, entry);
+        thisEntity->IUnit()->orders.StopCurrentOrderIfStopsOnDamage();
         if (entry.damageDealer != nullptr)
         {
             if (entry.damageDealer->IUnit() != nullptr && entry.damageDealer->IUnit()->ownership.HasPlayer())

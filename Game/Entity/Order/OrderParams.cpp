@@ -2,9 +2,12 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/WorldEntities.h"
 
 namespace
 {
@@ -23,20 +26,42 @@ UnitMovePhysicsMoveType MoveTypeToEntity(const Entity* target)
     return UnitMovePhysicsMoveType::MoveToEntityPosition;
 }
 
-int32_t IdOf(const Entity* entity)
+// Every targeting check first asks for an active action at all.
+bool HasActiveTargeting(const Entity* ability, WorldActionTargetingType targeting)
 {
-    return entity != nullptr ? entity->GetId() : 0;
+    const IAbility* part = ability != nullptr ? ability->IAbility() : nullptr;
+    if (!ASSERT_AS(part != nullptr && part->HasActiveAction(), "HasActiveAction()"))
+        return false;
+    return part->ActiveTargettingType() == targeting;
 }
 
-int32_t FloatTerm(float value)
+// An enumeration archived as a whole number: a value outside minimum to maximum is reported at the
+// archive's location and read as -1.
+template <typename Enum>
+void ReadRanged(Archive& archive, const char* key, Enum& value, int32_t minimum, int32_t maximum)
 {
-    return static_cast<int32_t>(ElementChecksum(value));
+    int32_t number = static_cast<int32_t>(value);
+    archive.ReadInt(key, number, IntFormat::InRange(minimum, maximum));
+    if (number < minimum || number > maximum)
+    {
+        archive.ReportErrorFormat("%s %d lies outside %d to %d.", key, number, minimum, maximum);
+        number = -1;
+    }
+    value = static_cast<Enum>(number);
 }
 
-int32_t VectorTerm(const Vector3& value)
+template <typename Enum>
+void WriteRanged(Archive& archive, const char* key, Enum value, int32_t minimum, int32_t maximum)
 {
-    return static_cast<int32_t>(ElementChecksum(value));
+    const int32_t number = static_cast<int32_t>(value);
+    archive.WriteInt(key, number, IntFormat::InRange(minimum, maximum));
 }
+
+constexpr int32_t kMaxOrderTypeValue = 6;
+constexpr int32_t kMaxSourceTypeValue = 6;
+constexpr int32_t kMaxMoveTypeValue = 7;
+constexpr int32_t kMaxSmartCastTargetValue = 6;
+
 } // namespace
 
 void OrderParams::InitCommon(const Entity& owner, OrderSourceType source)
@@ -81,6 +106,106 @@ void OrderParams::SetupMoveToPosition(OrderSourceType source, const Entity& owne
     pointOffset = offset;
 }
 
+void OrderParams::SetupMoveInDirection(OrderSourceType source, const Entity& owner, const Vector3& direction)
+{
+    InitCommon(owner, source);
+    orderType = OrderType::Move;
+    moveType = UnitMovePhysicsMoveType::MoveInDirection;
+    targetPosition = direction;
+    attackMoveType = kAttackMoveNone;
+}
+
+void OrderParams::SetupReturnMove(const Entity& owner, const Vector3& position)
+{
+    InitCommon(owner, OrderSourceType::UnitAi);
+    orderType = OrderType::Move;
+    // The AI's return carries the last move kind; the movement decides what it does with it.
+    moveType = UnitMovePhysicsMoveType::TurnToDirection;
+    targetPosition = position;
+}
+
+void OrderParams::SetupMoveOnPointGroup(const Entity& owner, int32_t groupIndex, bool reverse, const Vector3& forward,
+                                        const Vector3& offset, int32_t attackMove)
+{
+    InitCommon(owner, OrderSourceType::Script);
+    orderType = OrderType::MoveOnPointGroup;
+    pointGroupIndex = groupIndex;
+    reversePointGroupOrder = reverse;
+    pointForward = forward;
+    pointOffset = offset;
+    attackMoveType = attackMove;
+}
+
+void OrderParams::SetupUseAbility(OrderSourceType source, const Entity& owner, Entity* useAbility)
+{
+    InitCommon(owner, source);
+    orderType = OrderType::UseAbility;
+    ability = useAbility;
+    ASSERT_AS(HasActiveTargeting(ability, WorldActionTargetingType::Untargeted),
+              "ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::Untargeted");
+}
+
+void OrderParams::SetupUseAbilityOnEntity(OrderSourceType source, const Entity& owner, Entity* useAbility,
+                                          Entity* target)
+{
+    InitCommon(owner, source);
+    orderType = OrderType::UseAbility;
+    ability = useAbility;
+    targetEntity = target;
+    ASSERT_AS(HasActiveTargeting(ability, WorldActionTargetingType::EntityTarget),
+              "ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::EntityTarget");
+}
+
+void OrderParams::SetupUseAbilityAtPoint(OrderSourceType source, const Entity& owner, Entity* useAbility,
+                                         bool canCastToBestPosition, const Vector3& point)
+{
+    InitCommon(owner, source);
+    orderType = OrderType::UseAbility;
+    ability = useAbility;
+    canCastToBestPositionIfNotInCastingRange = canCastToBestPosition;
+    targetPosition = point;
+    ASSERT_AS(HasActiveTargeting(ability, WorldActionTargetingType::PointTarget),
+              "ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::PointTarget");
+}
+
+void OrderParams::SetupUseAbilityInDirection(OrderSourceType source, const Entity& owner, Entity* useAbility,
+                                             const Vector3& point)
+{
+    InitCommon(owner, source);
+    orderType = OrderType::UseAbility;
+    ability = useAbility;
+    targetPosition = point;
+    ASSERT_AS(HasActiveTargeting(ability, WorldActionTargetingType::DirectionTarget),
+              "ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::DirectionTarget");
+}
+
+void OrderParams::SetupSmartCast(const Entity& owner, Entity* useAbility, bool canCastToBestPosition,
+                                 AbilitySmartCastTarget target, Entity* lastKnownTarget)
+{
+    InitCommon(owner, OrderSourceType::Command);
+    orderType = OrderType::UseAbility;
+    ability = useAbility;
+    canCastToBestPositionIfNotInCastingRange = canCastToBestPosition;
+    smartCastTarget = target;
+    lastKnownAttackTarget = lastKnownTarget;
+    if (canCastToBestPositionIfNotInCastingRange)
+        ASSERT_AS(HasActiveTargeting(ability, WorldActionTargetingType::PointTarget),
+                  "!canCastToBestPositionIfNotInCastingRange || ability->IAbility()->ActiveTargettingType() == "
+                  "WorldActionTargetingType::PointTarget");
+}
+
+void OrderParams::SetFollowTarget(float distance)
+{
+    const UnitMovePhysicsMoveType followMoveType = MoveTypeToEntity(targetEntity);
+    const bool isMove = ASSERT(orderType == OrderType::Move);
+    const bool hasTarget = ASSERT(targetEntity != NULL);
+    if (!isMove || !hasTarget)
+        return;
+    hasfollowTarget = true;
+    arrivalDistance = distance;
+    moveType = followMoveType;
+}
+
 void OrderParams::SetIsQueued(bool queued)
 {
     isQueued = queued;
@@ -91,6 +216,101 @@ void OrderParams::SetShouldAddInFront(bool inFront)
 {
     shouldAddInFront = inFront;
     ASSERT(!isQueued || !shouldAddInFront);
+}
+
+void OrderParams::Read(Archive& archive)
+{
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    ReadRanged(archive, "orderType", orderType, -1, kMaxOrderTypeValue);
+    archive.ReadBool("isQueued", isQueued);
+    archive.ReadBool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
+    archive.ReadBool("shouldAddInFront", shouldAddInFront);
+    ReadRanged(archive, "sourceType", sourceType, -1, kMaxSourceTypeValue);
+    entities->ReadEntityReference(archive, "targetEntity", &targetEntity);
+    archive.ReadVector3("targetPosition", targetPosition);
+    archive.ReadFloat("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
+    ReadRanged(archive, "moveType", moveType, -1, kMaxMoveTypeValue);
+    ReadRanged(archive, "attackMoveType", attackMoveType, -1, kAttackMoveNearDestination);
+    archive.ReadBool("hasfollowTarget", hasfollowTarget);
+    archive.ReadFloat("arrivalDistance", arrivalDistance);
+    archive.ReadBool("avoidTowers", avoidTowers);
+    archive.ReadBool("ignoreIfDuplicateLastOrder", ignoreIfDuplicateLastOrder);
+    archive.ReadBool("ignoreOffsetInDuplicateOrderParams", ignoreOffsetInDuplicateOrderParams);
+    entities->ReadEntityReference(archive, "ability", &ability, EntityType::Ability);
+    archive.ReadBool("canMoveToGetInCastingRange", canMoveToGetInCastingRange);
+    archive.ReadBool("canCastToBestPositionIfNotInCastingRange", canCastToBestPositionIfNotInCastingRange);
+    entities->ReadEntityReference(archive, "buff", &buff, EntityType::Buff);
+    entities->ReadEntityReference(archive, "player", &player, EntityType::Player);
+    archive.ReadField("structureDefId", structureDefId);
+    if (!structureDefId.IsEmpty() && !structureDefId.IsValid())
+    {
+        archive.ReportErrorFormat("structureDefId names no definition: %s", structureDefId.GetName());
+        structureDefId.Clear();
+    }
+    archive.ReadFloat("leashRange", leashRange);
+    archive.ReadFloat("directionChangeMaxInterval", directionChangeMaxInterval);
+    ReadRanged(archive, "smartCastTarget", smartCastTarget, -1, kMaxSmartCastTargetValue);
+    archive.ReadInt("pointGroupIndex", pointGroupIndex);
+    archive.ReadBool("reversePointGroupOrder", reversePointGroupOrder);
+    archive.ReadVector3("pointForward", pointForward);
+    archive.ReadVector3("pointOffset", pointOffset);
+    entities->ReadEntityReference(archive, "lastKnownAttackTarget", &lastKnownAttackTarget, EntityType::Unit);
+    archive.ReadBool("blocksAi", blocksAi);
+    archive.ReadBool("canUseAbilityFSMMoveToLastKnownTargetPosition", canUseAbilityFSMMoveToLastKnownTargetPosition);
+    archive.ReadBool("canUpdatePriorityAutoAttackTarget", canUpdatePriorityAutoAttackTarget);
+    archive.ReadBool("canUpdateShouldUnitMoveToAttack", canUpdateShouldUnitMoveToAttack);
+    archive.ReadBool("ignoreAutoAttackHeroes", ignoreAutoAttackHeroes);
+    archive.ReadBool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
+    // A state from outside may hold both; the queue then treats the order as queued.
+    if (isQueued && shouldAddInFront)
+    {
+        archive.ReportError("isQueued and shouldAddInFront are both set; the order is read as queued.");
+        shouldAddInFront = false;
+    }
+}
+
+void OrderParams::Write(Archive& archive)
+{
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    WriteRanged(archive, "orderType", orderType, -1, kMaxOrderTypeValue);
+    archive.WriteBool("isQueued", isQueued);
+    archive.WriteBool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
+    archive.WriteBool("shouldAddInFront", shouldAddInFront);
+    WriteRanged(archive, "sourceType", sourceType, -1, kMaxSourceTypeValue);
+    entities->WriteEntityReference(archive, "targetEntity", &targetEntity);
+    archive.WriteVector3("targetPosition", targetPosition);
+    archive.WriteFloat("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
+    WriteRanged(archive, "moveType", moveType, -1, kMaxMoveTypeValue);
+    WriteRanged(archive, "attackMoveType", attackMoveType, -1, kAttackMoveNearDestination);
+    archive.WriteBool("hasfollowTarget", hasfollowTarget);
+    archive.WriteFloat("arrivalDistance", arrivalDistance);
+    archive.WriteBool("avoidTowers", avoidTowers);
+    archive.WriteBool("ignoreIfDuplicateLastOrder", ignoreIfDuplicateLastOrder);
+    archive.WriteBool("ignoreOffsetInDuplicateOrderParams", ignoreOffsetInDuplicateOrderParams);
+    entities->WriteEntityReference(archive, "ability", &ability);
+    archive.WriteBool("canMoveToGetInCastingRange", canMoveToGetInCastingRange);
+    archive.WriteBool("canCastToBestPositionIfNotInCastingRange", canCastToBestPositionIfNotInCastingRange);
+    entities->WriteEntityReference(archive, "buff", &buff);
+    entities->WriteEntityReference(archive, "player", &player);
+    archive.WriteField("structureDefId", structureDefId);
+    archive.WriteFloat("leashRange", leashRange);
+    archive.WriteFloat("directionChangeMaxInterval", directionChangeMaxInterval);
+    WriteRanged(archive, "smartCastTarget", smartCastTarget, -1, kMaxSmartCastTargetValue);
+    archive.WriteInt("pointGroupIndex", pointGroupIndex);
+    archive.WriteBool("reversePointGroupOrder", reversePointGroupOrder);
+    archive.WriteVector3("pointForward", pointForward);
+    archive.WriteVector3("pointOffset", pointOffset);
+    entities->WriteEntityReference(archive, "lastKnownAttackTarget", &lastKnownAttackTarget);
+    archive.WriteBool("blocksAi", blocksAi);
+    archive.WriteBool("canUseAbilityFSMMoveToLastKnownTargetPosition", canUseAbilityFSMMoveToLastKnownTargetPosition);
+    archive.WriteBool("canUpdatePriorityAutoAttackTarget", canUpdatePriorityAutoAttackTarget);
+    archive.WriteBool("canUpdateShouldUnitMoveToAttack", canUpdateShouldUnitMoveToAttack);
+    archive.WriteBool("ignoreAutoAttackHeroes", ignoreAutoAttackHeroes);
+    archive.WriteBool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
 }
 
 void OrderParams::GetChecksum(int32_t& checksum) const
@@ -113,14 +333,20 @@ void OrderParams::GetChecksum(int32_t& checksum) const
                           canUpdateShouldUnitMoveToAttack,
                           ignoreAutoAttackHeroes,
                           canMoveToUndetectedTargets};
-    int32_t sum = 0;
+    // A sum of 32-bit words wraps around.
+    uint32_t sum = 0;
     for (const bool flag : flags)
-        sum += flag ? 1 : 0;
-    sum += static_cast<int32_t>(orderType) + static_cast<int32_t>(sourceType) + static_cast<int32_t>(moveType) +
-           attackMoveType + static_cast<int32_t>(smartCastTarget) + pointGroupIndex;
-    sum += IdOf(targetEntity) + IdOf(ability) + IdOf(buff) + IdOf(player) + IdOf(lastKnownAttackTarget);
-    sum += VectorTerm(targetPosition) + VectorTerm(pointForward) + VectorTerm(pointOffset);
-    sum += FloatTerm(duplicateTargetPositionTolerence) + FloatTerm(arrivalDistance) + FloatTerm(leashRange) +
-           FloatTerm(directionChangeMaxInterval);
-    checksum = sum + structureChecksum;
+        sum += ElementChecksum(flag);
+    for (const int32_t value :
+         {static_cast<int32_t>(orderType), static_cast<int32_t>(sourceType), static_cast<int32_t>(moveType),
+          attackMoveType, static_cast<int32_t>(smartCastTarget), pointGroupIndex, structureChecksum})
+        sum += ElementChecksum(value);
+    for (const Entity* entity : {targetEntity, ability, buff, player, lastKnownAttackTarget})
+        sum += ElementChecksum(entity);
+    for (const Vector3* vector : {&targetPosition, &pointForward, &pointOffset})
+        sum += ElementChecksum(*vector);
+    for (const float value :
+         {duplicateTargetPositionTolerence, arrivalDistance, leashRange, directionChangeMaxInterval})
+        sum += ElementChecksum(value);
+    checksum = static_cast<int32_t>(sum);
 }

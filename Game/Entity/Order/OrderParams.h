@@ -4,6 +4,7 @@
 // into the world, never owned.
 #pragma once
 
+#include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -15,7 +16,7 @@
 
 class Entity;
 
-class OrderParams : public Checksummable
+class OrderParams : public Archivable, public Checksummable
 {
 public:
     // attackMoveType: a plain move; the owner may auto-attack all the way; the owner may
@@ -30,6 +31,27 @@ public:
                            const Vector3& offset);
     void SetupMoveToPosition(OrderSourceType source, const Entity& owner, const Vector3& position, int32_t attackMove,
                              const Vector3& offset);
+    // A move in direction (a unit vector), without auto-attacks.
+    void SetupMoveInDirection(OrderSourceType source, const Entity& owner, const Vector3& direction);
+    // The unit AI's walk back to position.
+    void SetupReturnMove(const Entity& owner, const Vector3& position);
+    // A script's walk along the world point group of the index.
+    void SetupMoveOnPointGroup(const Entity& owner, int32_t groupIndex, bool reverse, const Vector3& forward,
+                               const Vector3& offset, int32_t attackMove);
+    // Uses of ability; each asserts that the ability has an active action of the matching
+    // targeting.
+    void SetupUseAbility(OrderSourceType source, const Entity& owner, Entity* useAbility);
+    void SetupUseAbilityOnEntity(OrderSourceType source, const Entity& owner, Entity* useAbility, Entity* target);
+    void SetupUseAbilityAtPoint(OrderSourceType source, const Entity& owner, Entity* useAbility,
+                                bool canCastToBestPosition, const Vector3& point);
+    void SetupUseAbilityInDirection(OrderSourceType source, const Entity& owner, Entity* useAbility,
+                                    const Vector3& point);
+    // A command's smart cast: the target is chosen by rule when the order runs.
+    void SetupSmartCast(const Entity& owner, Entity* useAbility, bool canCastToBestPosition,
+                        AbilitySmartCastTarget target, Entity* lastKnownTarget);
+    // The move follows targetEntity and counts as arrived within arrivalDistance; only for a Move
+    // order with a target.
+    void SetFollowTarget(float distance);
     // What every set-up does first: the AI flags by the source, and whether the owner may walk into
     // casting range (it must be able to move in lines, suppression aside).
     void InitCommon(const Entity& owner, OrderSourceType source);
@@ -40,6 +62,12 @@ public:
     void SetShouldAddInFront(bool inFront);
     bool IsQueued() const { return isQueued; }
     bool ShouldAddInFront() const { return shouldAddInFront; }
+
+    // Every field under its name, in declaration order; the enumerations as whole numbers in
+    // their ranges (a value outside is reported and read as -1), entity references through the
+    // registry of the world state being read or written.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
 
     // The sum of every field: booleans as 0 or 1, enumerations and integers by value, entity
     // references by id (0 for none), floats and vectors by the Fletcher-32 of their words, the

@@ -1,5 +1,8 @@
 #include "Game/Entity/Order/UnitCommandOrders.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 namespace
 {
 UnitCommandOrders g_neutralOrders;
@@ -16,15 +19,23 @@ void SetUnitCommandOrders(UnitCommandOrders* orders)
     g_orders = orders != nullptr ? orders : &g_neutralOrders;
 }
 
-void UnitCommandOrders::AddOrder(Entity&, const OrderParams&)
+void UnitCommandOrders::AddOrder(Entity& unit, const OrderParams& params)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->orders.AddOrder(params);
 }
 
-void UnitCommandOrders::StopForStopCommand(Entity&)
+void UnitCommandOrders::StopForStopCommand(Entity& unit)
 {
+    IUnit* part = unit.IUnit();
+    if (part == nullptr)
+        return;
+    part->orders.StopAllOrders();
+    // The unit AI holds still here until a command adds an order, once the AI keeps its state.
 }
 
-Entity* UnitCommandOrders::CurrentAttackTarget(const Entity&) const
+Entity* UnitCommandOrders::CurrentAttackTarget(const Entity& unit) const
 {
-    return nullptr;
+    const IUnit* part = unit.IUnit();
+    return part != nullptr ? part->orders.CurrentAttackTarget() : nullptr;
 }

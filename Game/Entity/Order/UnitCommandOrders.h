@@ -1,7 +1,6 @@
 // What a player's commands ask of a unit's orders and unit AI: to add an order, to stop for the
-// stop command, and the attack target the unit pursues. The program's instance changes nothing
-// and knows no target until the units' orders are in the program; each call is then answered by
-// the unit's orders. Tests put a recording instance in its place.
+// stop command, and the attack target the unit pursues. The program's instance answers each call
+// through the unit's orders; tests put a recording instance in its place.
 #pragma once
 
 class Entity;

@@ -1,5 +1,8 @@
 #include "Game/Entity/Order/UnitOrderStops.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 namespace
 {
 UnitOrderStops g_neutralStops;
@@ -16,10 +19,14 @@ void SetUnitOrderStops(UnitOrderStops* stops)
     g_stops = stops != nullptr ? stops : &g_neutralStops;
 }
 
-void UnitOrderStops::StopAllOrders(Entity&)
+void UnitOrderStops::StopAllOrders(Entity& unit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->orders.StopAllOrders();
 }
 
-void UnitOrderStops::StopAttackOrders(Entity&)
+void UnitOrderStops::StopAttackOrders(Entity& unit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->orders.StopAttackOrders();
 }

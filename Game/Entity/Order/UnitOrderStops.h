@@ -1,6 +1,6 @@
 // What a player's pets ask of a unit's orders: to stop them all, or only the attacks. The
-// program's instance changes nothing until the units' orders are in the program; each call is
-// then answered by the unit's orders. Tests put a recording instance in its place.
+// program's instance answers each call through the unit's orders; tests put a recording instance
+// in its place.
 #pragma once
 
 class Entity;

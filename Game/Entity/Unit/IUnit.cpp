@@ -18,6 +18,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
+    , orders(thisEntity)
     , basis(*this)
     , gate(thisEntity)
     , attributes(*this, def->attributes)
@@ -42,7 +43,7 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("death", death);
     // "buffs".
     archive.ReadObject("attributes", attributes);
-    // "orders".
+    archive.ReadObject("orders", orders);
     archive.ReadObject("basis", basis);
     // "addons", "ai", "autoCastAi".
     archive.ReadObject("gate", gate);
@@ -73,6 +74,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
+    archive.WriteObject("orders", orders);
     archive.WriteObject("basis", basis);
     archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
@@ -91,9 +93,9 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
           static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
           static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&orders), static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -118,8 +120,10 @@ void IUnit::OnReleased()
     abilityDetect.ClearReveals();
     // Then effects let go of the world here.
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
-    // Then the floating text, the mesh, orders, the effect hooks, dialog and the creep camp links let
-    // go of the world here, in this order.
+    // Then the floating text and the mesh let go of the world here.
+    orders.ClearOrders();
+    // Then the effect hooks, dialog and the creep camp links let go of the world here, in this
+    // order.
     abilities.ReleaseAbilities();
 }
 
@@ -143,6 +147,7 @@ void IUnit::RestoreNonArchivableState()
     detect.RestoreNonArchivableState();
     movePhysics.RestoreNonArchivableState();
     abilities.RestoreNonArchivableState();
+    orders.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

@@ -29,6 +29,7 @@
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
 #include "Game/Entity/Unit/UnitGate.h"
+#include "Game/Entity/Unit/UnitOrders.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
@@ -105,6 +106,7 @@ public:
     UnitDamage damage;
     UnitDeath death;
     UnitTraits traits;
+    UnitOrders orders;
     UnitBasis basis;
     UnitGate gate;
     UnitScriptFlags script;

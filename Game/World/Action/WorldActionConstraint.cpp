@@ -8,6 +8,7 @@
 #include "Game/World/Action/Constraint/AbilityIsPrimaryAbilityConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AbilityLevelComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorHasOrderConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
@@ -98,6 +99,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<AbilityLevelComparisonConstraintAtomic>();
     case WorldActionConstraintType::ActorComparison:
         return std::make_unique<ActorComparisonConstraintAtomic>();
+    case WorldActionConstraintType::ActorHasOrder:
+        return std::make_unique<ActorHasOrderConstraintAtomic>();
     case WorldActionConstraintType::ActorHasPetsThatPassTargetFilter:
         return std::make_unique<ActorHasPetsThatPassTargetFilterConstraintAtomic>();
     case WorldActionConstraintType::ActorPassesTargetConstraint:
@@ -151,8 +154,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
     case WorldActionConstraintType::Or:
         return std::make_unique<OrConstraintAtomic>();
     default:
-        // Outside the enumeration, or a kind whose test reads parts of orders, buffs, lanes or
-        // quests that the program does not hold yet: treated alike.
+        // Outside the enumeration, or a kind whose test reads parts of buffs, lanes or quests that
+        // the program does not hold yet: treated alike.
         ASSERT(false);
         return nullptr;
     }

@@ -20,6 +20,7 @@
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Item/ItemAbilities.h"
+#include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -87,6 +88,13 @@ void WorldEntities::ReleaseEntity(Entity* entity)
         GameSignal signal(GameSignalType::EntityReleased);
         signal.entity = entity;
         SendGameSignal(signal);
+    }
+    // No order refers to an order; every other entity is forgotten by the orders of every unit.
+    if (entity->Def()->entityType != EntityType::Order)
+    {
+        const EntityList& units = Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->orders.NotifyEntityRemoved(entity);
     }
     entity->OnReleased();
     entity->SetId(kReleasedEntityId);
@@ -192,6 +200,22 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     return unit;
 }
 
+Entity* WorldEntities::CreateOrder(const OrderParams& params, Entity* owner)
+{
+    EntityDef* def = SingleDefOf(EntityType::Order);
+    if (!ASSERT_AS(def != NULL, "orderDef != NULL"))
+        return nullptr;
+    Entity* order = CreateEntity(def, nullptr);
+    if (!ASSERT(order != NULL && order->IOrder() != NULL))
+        return nullptr;
+    if (!order->IOrder()->Setup(params, owner))
+    {
+        ReleaseEntity(order);
+        return nullptr;
+    }
+    return order;
+}
+
 Entity* WorldEntities::CreateAbility(EntityDef* abilityDef, Entity* primaryAbility, Entity* ownerUnit)
 {
     if (!ASSERT(abilityDef != NULL))
@@ -225,10 +249,13 @@ void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, cons
     if (primaryAbility != nullptr)
         part.ClearPrimaryAbility(primaryAbility);
     part.ClearOwnerUnit(expectedOwner);
-    // The buffs this ability sourced and every order that uses it let go of it here as they join.
+    // The buffs this ability sourced let go of it here as they join.
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
         (*i)->IUnit()->damage.ClearReferencesTo(ability);
+        (*i)->IUnit()->orders.OnAbilityRemoved(ability);
+    }
     world->Simulation().RemoveAbility(ability);
     if (world->ShouldSendGameSignals())
     {
@@ -335,7 +362,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
-    // Every unit's AI, orders and creep camp drop the unit here.
+    // Every unit's AI and creep camp drop the unit here.
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
@@ -351,7 +378,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     const EntityList& buffs = EntitiesOfType(EntityType::Buff);
     for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
         (*i)->IBuff()->OnEntityRemoved(unit);
-    // Every order and the player's minions drop the unit here.
+    // The player's minions drop the unit here; every order does in ReleaseEntity.
     LeaveFollowedPlayers(*unit);
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
     if (team != nullptr)
@@ -373,6 +400,10 @@ void WorldEntities::ReleaseAllUnits()
         PrepareUnitRelease(unit);
         ReleaseEntity(unit);
     }
+    // Each unit released its orders; a state read from outside may have held orders of no unit.
+    const EntityList& orders = EntitiesOfType(EntityType::Order);
+    while (!orders.IsEmpty())
+        ReleaseEntity(orders.First());
 }
 
 void WorldEntities::ReleaseAllAbilities()
@@ -387,7 +418,10 @@ void WorldEntities::ReleaseAllAbilities()
     {
         Entity* ability = abilities.First();
         for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
             (*i)->IUnit()->damage.ClearReferencesTo(ability);
+            (*i)->IUnit()->orders.OnAbilityRemoved(ability);
+        }
         world->Simulation().RemoveAbility(ability);
         ReleaseEntity(ability);
     }

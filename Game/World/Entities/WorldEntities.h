@@ -27,6 +27,7 @@
 class Entity;
 class IUnit;
 class EntityDef;
+class OrderParams;
 class PlayerSlot;
 class World;
 struct CreateUnitParams;
@@ -58,6 +59,9 @@ public:
     // order and announced to the world's features; it takes part in the tick from the next tick
     // on. Null, reported, without a proxy or when no unit entity can be made.
     Entity* CreateUnit(const CreateUnitParams& params);
+    // An order entity of the single order definition with the behaviour of params' type for
+    // owner; null, reported, when the type has no behaviour (the entity is released again).
+    Entity* CreateOrder(const OrderParams& params, Entity* owner);
     // An ability of the definition owned by ownerUnit and, with a primary, linked to it as its
     // secondary; it joins the simulation's abilities at the next tick. A definition that names a
     // secondary ability creates it the same way (a secondary has no secondary of its own). Null,

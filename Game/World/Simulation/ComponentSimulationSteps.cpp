@@ -61,8 +61,9 @@ void ComponentSimulationSteps::UpdateDeadStructures(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateOrders(Entity&)
+void ComponentSimulationSteps::UpdateOrders(Entity& unit)
 {
+    unit.IUnit()->orders.UpdateOrders();
 }
 
 void ComponentSimulationSteps::UpdateUnitAi(Entity&)

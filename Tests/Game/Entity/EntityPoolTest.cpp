@@ -2,6 +2,9 @@
 
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/Order.h"
+#include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/Entity/Team/ITeam.h"
@@ -92,12 +95,11 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Mission), nullptr);
-    EntityDef* order = systems.Pool().CreateDef(EntityType::Order);
-    ASSERT_NE(order, nullptr);
-    order->entityType = EntityType::Order;
-    EXPECT_EQ(systems.Pool().CreateEntity(order), nullptr);
+    // Add-ons have no entity class yet.
+    PlainEntityDef addon;
+    addon.entityType = EntityType::Addon;
+    EXPECT_EQ(systems.Pool().CreateEntity(&addon), nullptr);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
-    delete order;
 
     PlayerEntityDef def;
     def.entityType = EntityType::Player;
@@ -109,4 +111,34 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     systems.Pool().ReleaseEntity(proxy);
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"!entity->IsProxy()"});
     delete proxy;
+}
+
+TEST(EntityPoolTest, AnOrderEntityGetsTheBehaviourOfItsTypeFromTheInternalPool)
+{
+    ScopedEntitySystems systems;
+    PlainEntityDef def;
+    def.entityType = EntityType::Order;
+    Entity* order = systems.Pool().CreateEntity(&def);
+    ASSERT_NE(order, nullptr);
+    ASSERT_NE(order->IOrder(), nullptr);
+    const uint32_t before = systems.Pool().GetInternalOrderPool().ObjectCount();
+    for (OrderType type : {OrderType::Move, OrderType::MoveInRandomDirections, OrderType::HoldPosition,
+                           OrderType::MoveOnPointGroup, OrderType::PickUp})
+    {
+        SCOPED_TRACE(ToString(type));
+        Order* behaviour = systems.Pool().CreateInternalOrder(type, order);
+        ASSERT_NE(behaviour, nullptr);
+        EXPECT_EQ(behaviour->OrderEntity(), order);
+        EXPECT_EQ(systems.Pool().GetInternalOrderPool().ObjectCount(), before + 1u);
+        systems.Pool().ReleaseInternalOrder(behaviour);
+        EXPECT_EQ(systems.Pool().GetInternalOrderPool().ObjectCount(), before);
+    }
+    OutputCapture capture;
+    EXPECT_EQ(systems.Pool().CreateInternalOrder(OrderType::Attack, order), nullptr);
+    EXPECT_EQ(systems.Pool().CreateInternalOrder(OrderType::UseAbility, order), nullptr);
+    EXPECT_EQ(systems.Pool().CreateInternalOrder(static_cast<OrderType>(7), order), nullptr);
+    EXPECT_EQ(systems.Pool().CreateInternalOrder(OrderType::Invalid, order), nullptr);
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
+    EXPECT_EQ(capture.Errors().size(), 2u);
+    systems.Pool().ReleaseEntity(order);
 }

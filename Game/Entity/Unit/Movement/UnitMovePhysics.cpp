@@ -12,6 +12,7 @@
 #include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/Movement/CollisionAvoidance.h"
@@ -163,7 +164,8 @@ void UnitMovePhysics::Start(Entity* order_, const UnitMoveParams& params_)
     ASSERT(!isStarted);
     ASSERT_AS(order == nullptr, "order == NULL");
     ASSERT_AS(order_ != nullptr, "_order != NULL");
-    // The order's willMove lock is checked here once orders are components of their own.
+    ASSERT_AS(order_ == nullptr || (order_->IOrder() != nullptr && order_->IOrder()->Locks().willMove),
+              "_order->IOrder()->Locks().willMove");
     isStarted = true;
     order = order_;
     params.moveType = params_.moveType;

@@ -282,7 +282,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 
 TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
 {
-    for (Kind kind : {Kind::ActorHasOrder, Kind::ActorIsInSecondActorLane, Kind::IsQuestActive, static_cast<Kind>(36)})
+    for (Kind kind : {Kind::ActorIsInSecondActorLane, Kind::IsQuestActive, static_cast<Kind>(36)})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         OutputCapture capture;

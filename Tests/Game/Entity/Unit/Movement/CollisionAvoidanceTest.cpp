@@ -6,6 +6,7 @@
 #include "Game/World/WorldPhysics.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/StandInMoveOrder.h"
 #include "Support/TarnUnitWorld.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
         UnitMoveParams params;
         params.moveType = UnitMovePhysicsMoveType::MoveInDirection;
         params.targetPosition = velocity;
-        unit->IUnit()->movePhysics.Start(unit, params);
+        unit->IUnit()->movePhysics.Start(CreateStandInMoveOrder(*unit->World(), unit), params);
         unit->IUnit()->movePhysics.State().velocity = velocity;
     }
 };
@@ -242,7 +243,7 @@ TEST_F(CollisionAvoidanceTest, TwoWorldsOfUnitsWalkingIntoEachOtherStayEqual)
             UnitMoveParams params;
             params.moveType = UnitMovePhysicsMoveType::MoveToPosition;
             params.targetPosition = targets[i];
-            units[i]->IUnit()->movePhysics.Start(units[i], params);
+            units[i]->IUnit()->movePhysics.Start(CreateStandInMoveOrder(*units[i]->World(), units[i]), params);
         }
     }
     for (int32_t tick = 0; tick < 300; ++tick)

@@ -12,6 +12,7 @@
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/StandInMoveOrder.h"
 #include "Support/TarnWorldPackage.h"
 #include "Support/WorldStateRecord.h"
 
@@ -267,9 +268,8 @@ TEST_F(UnitMovePhysicsWorldTest, StartAndStopKeepTheirOrderAndReportMisuse)
 {
     Entity* hero = CreateUnit("Hero_Marrowind");
     Entity* minion = CreateUnit("Minion_Fenguard");
-    // Any entity stands for the owning order here; orders only hand themselves over.
-    Entity* order = CreateUnit("Agent_Buff");
-    Entity* otherOrder = CreateUnit("Agent_WorldAbility");
+    Entity* order = CreateStandInMoveOrder(world, hero);
+    Entity* otherOrder = CreateStandInMoveOrder(world, minion);
     UnitMovePhysics& move = MoveOf(hero);
     UnitMoveParams params;
     params.moveType = UnitMovePhysicsMoveType::MoveToEntityPosition;
@@ -312,7 +312,7 @@ TEST_F(UnitMovePhysicsWorldTest, AMoveForgetsATargetThatLeavesTheWorld)
 {
     Entity* hero = CreateUnit("Hero_Marrowind");
     Entity* minion = CreateUnit("Minion_Fenguard");
-    Entity* order = CreateUnit("Agent_Buff");
+    Entity* order = CreateStandInMoveOrder(world, hero);
     UnitMoveParams params;
     params.moveType = UnitMovePhysicsMoveType::MoveToEntityBoundary;
     params.targetEntity = minion;
@@ -398,7 +398,7 @@ protected:
         seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
         world.StartNewGame(4711, seats, DebugWorldState(), "Tarn_Open");
         world.SetTick(100);
-        order = Create("Agent_Buff", 3.0f, 3.0f);
+        order = CreateStandInMoveOrder(world, Create("Agent_Buff", 3.0f, 3.0f));
     }
 
     ~UnitMoveTest() override
@@ -702,8 +702,8 @@ TEST(UnitMoveHighmoorTest, TwoWorldsMovingTheSameUnitsOnTheShippedMapStayEqualTi
         World::RandModifiableScope simulating(*worlds[w]);
         EntityDefId orderId;
         orderId.SetName("Agent_Buff");
-        Entity* order =
-            worlds[w]->Entities().CreateUnit(CreateUnitParams(orderId.GetProxyUnit(), Vector3(), Matrix33()));
+        Entity* order = CreateStandInMoveOrder(*worlds[w], worlds[w]->Entities().CreateUnit(CreateUnitParams(
+                                                               orderId.GetProxyUnit(), Vector3(), Matrix33())));
         for (const auto& move : moves)
         {
             EntityDefId id;

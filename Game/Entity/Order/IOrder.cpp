@@ -1,0 +1,100 @@
+#include "Game/Entity/Order/IOrder.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Order/Order.h"
+
+namespace
+{
+constexpr int32_t kMaxOrderTypeValue = 6;
+}
+
+IOrder::IOrder(Entity* thisEntity)
+    : thisEntity(thisEntity)
+{
+}
+
+IOrder::~IOrder()
+{
+    ASSERT_AS(order == nullptr, "order == NULL");
+}
+
+bool IOrder::Setup(const OrderParams& params, Entity* owner)
+{
+    if (!ASSERT_AS(order == nullptr, "order == NULL") || !ASSERT(g_entityPool != NULL))
+        return false;
+    order = g_entityPool->CreateInternalOrder(params.orderType, thisEntity);
+    if (order == nullptr)
+    {
+        isWithoutBehaviour = true;
+        return false;
+    }
+    order->Init(owner, params);
+    return true;
+}
+
+void IOrder::Read(Archive& archive)
+{
+    int32_t type = static_cast<int32_t>(OrderType::Invalid);
+    archive.ReadInt("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
+    if (!ASSERT_AS(order == nullptr, "order == NULL") || g_entityPool == nullptr)
+        return;
+    order = g_entityPool->CreateInternalOrder(static_cast<OrderType>(type), thisEntity);
+    if (order != nullptr)
+    {
+        order->Read(archive);
+        return;
+    }
+    archive.ReportErrorFormat("The order %s has a type without a behaviour: %d. Its unit drops it.",
+                              thisEntity->ToString().GetBuffer(), type);
+    isWithoutBehaviour = true;
+    bool started = false;
+    bool stopped = false;
+    Order::ReadBaseFields(archive, unreadParams, &unreadOwner, started, stopped);
+}
+
+void IOrder::Write(Archive& archive)
+{
+    const int32_t type = static_cast<int32_t>(Type());
+    archive.WriteInt("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
+    if (order != nullptr)
+        order->Write(archive);
+}
+
+void IOrder::GetChecksum(int32_t& checksum) const
+{
+    checksum = 0;
+    if (order != nullptr)
+        order->GetChecksum(checksum);
+}
+
+void IOrder::OnReleased()
+{
+    ASSERT_AS(order != nullptr || isWithoutBehaviour, "order != NULL");
+    if (order != nullptr && g_entityPool != nullptr)
+        g_entityPool->ReleaseInternalOrder(order);
+    order = nullptr;
+    unreadOwner = nullptr;
+    unreadParams = OrderParams();
+}
+
+OrderLocks IOrder::Locks() const
+{
+    return order != nullptr ? order->Locks() : OrderLocks();
+}
+
+OrderType IOrder::Type() const
+{
+    return order != nullptr ? order->OrderParams().orderType : OrderType::Invalid;
+}
+
+bool IOrder::IsStarted() const
+{
+    return order != nullptr && order->IsStarted();
+}
+
+bool IOrder::IsStopped() const
+{
+    return order != nullptr && order->IsStopped();
+}

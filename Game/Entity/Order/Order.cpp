@@ -1,0 +1,183 @@
+#include "Game/Entity/Order/Order.h"
+
+#include "Core/Type/ContainerChecksum.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/Movement/UnitMoveParams.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+
+Order::Order(Entity* orderEntity)
+    : orderEntity(orderEntity)
+{
+}
+
+Order::~Order() = default;
+
+void Order::ReadBaseFields(Archive& archive, ::OrderParams& params, Entity** owner, bool& started, bool& stopped)
+{
+    archive.ReadObject("params", params);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities != nullptr)
+        entities->ReadEntityReference(archive, "owner", owner, EntityType::Unit);
+    archive.ReadBool("isStarted", started);
+    archive.ReadBool("isStopped", stopped);
+}
+
+void Order::Read(Archive& archive)
+{
+    ReadBaseFields(archive, params, &owner, isStarted, isStopped);
+}
+
+void Order::Write(Archive& archive)
+{
+    archive.WriteObject("params", params);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities != nullptr)
+        entities->WriteEntityReference(archive, "owner", &owner);
+    archive.WriteBool("isStarted", isStarted);
+    archive.WriteBool("isStopped", isStopped);
+}
+
+bool Order::ShouldAddInFront() const
+{
+    return params.ShouldAddInFront();
+}
+
+void Order::OnEntityRemoved(const Entity* entity)
+{
+    if (entity == nullptr)
+        return;
+    if (entity == params.targetEntity)
+    {
+        Stop();
+        params.targetEntity = nullptr;
+    }
+    if (entity == params.lastKnownAttackTarget)
+        params.lastKnownAttackTarget = nullptr;
+    // The issuing buff and the player are only carried, but a reference to a released entity
+    // would be read by the checksum and the archive.
+    if (entity == params.buff)
+        params.buff = nullptr;
+    if (entity == params.player)
+        params.player = nullptr;
+}
+
+void Order::OnAbilityRemoved(const Entity* entity)
+{
+    if (entity == nullptr || entity != params.ability)
+        return;
+    Stop();
+    params.ability = nullptr;
+}
+
+void Order::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum =
+        ElementChecksum(params) + EntityIdTerm(owner) + ElementChecksum(isStarted) + ElementChecksum(isStopped);
+    checksum = static_cast<int32_t>(sum);
+}
+
+void Order::Init(Entity* newOwner, const ::OrderParams& newParams)
+{
+    ASSERT_AS(owner == nullptr, "owner == NULL");
+    ASSERT_AS(newOwner != nullptr, "_owner != NULL");
+    params = newParams;
+    owner = newOwner;
+}
+
+void Order::Start()
+{
+    const IUnit* unit = owner != nullptr ? owner->IUnit() : nullptr;
+    ASSERT_AS(unit != nullptr && unit->orders.IsUpdatingOrders(), "owner->IUnit()->orders.IsUpdatingOrders()");
+    ASSERT(!isStarted);
+    ASSERT(!isStopped);
+    isStarted = true;
+    if (params.canUpdateShouldUnitMoveToAttack)
+        UpdateShouldUnitMoveToAttack();
+    OnStart();
+}
+
+void Order::Reset()
+{
+    if (isStarted)
+        OnStop();
+    const ::OrderParams kept = params;
+    Entity* keptOwner = owner;
+    params = ::OrderParams();
+    owner = nullptr;
+    ResetState();
+    Init(keptOwner, kept);
+    isStarted = false;
+    ASSERT(!isStopped);
+    isStopped = false;
+}
+
+bool Order::Update()
+{
+    ASSERT(isStarted);
+    if (isStopped)
+    {
+        const FixedString<kEntityTextCapacity> ownerText =
+            owner != nullptr ? owner->ToString() : FixedString<kEntityTextCapacity>("null");
+        REPORT_ERROR("UpdateOrder when isStopped { OrderType:%s , Owner:%s }", ToString(params.orderType),
+                     ownerText.GetBuffer());
+    }
+    return OnOrderUpdate();
+}
+
+void Order::Stop()
+{
+    if (isStarted && !isStopped)
+        OnStop();
+    isStopped = true;
+}
+
+void Order::UpdateShouldUnitMoveToAttack()
+{
+    // The unit AI's shouldUnitMoveToAttack is cleared here once the AI keeps its state.
+}
+
+UnitMovePhysics& Order::OwnerMovement() const
+{
+    return owner->IUnit()->movePhysics;
+}
+
+void Order::StartMoving(const UnitMoveParams& move)
+{
+    if (!ASSERT(owner != NULL && owner->IUnit() != NULL))
+        return;
+    OwnerMovement().Start(orderEntity, move);
+}
+
+void Order::StopMoving()
+{
+    if (IsMovingForThisOrder())
+        OwnerMovement().Stop(orderEntity);
+}
+
+bool Order::IsMovingForThisOrder() const
+{
+    if (owner == nullptr || owner->IUnit() == nullptr)
+        return false;
+    const UnitMovePhysics& move = OwnerMovement();
+    return move.IsStarted() && move.Order() == orderEntity;
+}
+
+bool Order::HasMoveSucceeded() const
+{
+    return IsMovingForThisOrder() && OwnerMovement().HasArrived();
+}
+
+bool Order::HasMoveFailed() const
+{
+    return IsMovingForThisOrder() && OwnerMovement().HasFailed();
+}
+
+float Order::WorldTime() const
+{
+    const World* world = orderEntity != nullptr ? orderEntity->World() : nullptr;
+    return world != nullptr ? world->GetTimeSeconds() : 0.0f;
+}

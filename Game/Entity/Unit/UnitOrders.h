@@ -1,0 +1,111 @@
+// The unit's order queue: it owns the unit's order entities and decides which one runs. Orders
+// added since the last update wait in addedOrders; each update places them one by one (replacing,
+// preceding or following the placed orders) and runs the first order that is not stopped; orders
+// that finish or are stopped leave and are released in the same update. It also answers what the
+// game asks about the unit's orders and keeps how long the unit has gone without one.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/Order/OrderEnums.h"
+#include "Game/Entity/Order/OrderStopFilter.h"
+
+#include <cstdint>
+
+class Entity;
+class Order;
+class OrderParams;
+
+class UnitOrders : public Archivable, public Checksummable
+{
+public:
+    explicit UnitOrders(Entity* thisEntity);
+    // Both lists are empty and no update runs by now; otherwise reported.
+    virtual ~UnitOrders();
+    UnitOrders(const UnitOrders&) = delete;
+    UnitOrders& operator=(const UnitOrders&) = delete;
+
+    // A new order entity from params joins addedOrders, unless CanAddOrder refuses it.
+    void AddOrder(const OrderParams& params);
+    // One update of the queue; the world's order step and the physics step call it.
+    void UpdateOrders();
+    // Removes and releases every added and placed order; at the owner's death and release.
+    void ClearOrders();
+
+    // The first placed order that is started and not stopped, or null.
+    Entity* CurrentOrder() const;
+    // -1 without a current order.
+    OrderType CurrentOrderType() const;
+    Entity* CurrentOrderTargetEntity() const;
+    // The current order's target when it is an Attack order.
+    Entity* CurrentAttackTarget() const;
+    // The current order's target when it follows it.
+    Entity* CurrentFollowTarget() const;
+    bool CurrentOrderStopsOnDamage() const;
+    // The unit took damage.
+    void StopCurrentOrderIfStopsOnDamage();
+    // Some placed order came from a player's command.
+    bool HasOrderFromCommand() const;
+    bool IsUpdatingOrders() const { return isUpdatingOrders; }
+
+    void StopAllOrders();
+    void StopAllOrdersExceptKeptInFront();
+    // Stops every entry of list except those issued by a buff, those kept in front (when
+    // respectKeepInFront), those the filter preserves and, when asked, unstarted UseAbility orders.
+    void StopOrders(EntityList& list, bool respectKeepInFront, const OrderStopFilter& filter,
+                    bool keepUnstartedUseAbilityOrders);
+    // Every Attack order of both lists that no buff issued and that does not stay in front.
+    void StopAttackOrders();
+    // Every order of both lists that buff issued.
+    void StopOrdersFromBuff(const Entity* buff);
+    // entity leaves the world: every order of both lists hears of it.
+    void NotifyEntityRemoved(const Entity* entity);
+    // ability leaves play: every order of both lists hears of it.
+    void OnAbilityRemoved(const Entity* ability);
+    // A hero's orders are looked at again in the world's next order step.
+    void MarkHeroOrdersChanged();
+
+    const EntityList& AddedOrders() const { return addedOrders; }
+    const EntityList& Orders() const { return orders; }
+    float LastUpdateTime() const { return lastUpdateTime; }
+    float TotalTimeWithoutOrders() const { return totalTimeWithoutOrders; }
+
+    // "lastUpdateTime", "totalTimeWithoutOrders", "addedOrders", "orders"; the lists as entity
+    // references.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // Each float's Fletcher-32 plus each list's id checksum.
+    void GetChecksum(int32_t& checksum) const override;
+    // After a state read: an entry that names no order entity of this unit, that repeats, or whose
+    // order has no behaviour is reported and dropped (an order entity of this unit is released).
+    void RestoreNonArchivableState();
+
+private:
+    bool CanAddOrder(const OrderParams& params) const;
+    void PlaceFrontAddedOrder();
+    void UpdateOrderList();
+    // Whether e conflicts with a running order: both move, or e uses an ability while a running
+    // one is using its own (unless that is an attack and e's ability may be used during attacks).
+    bool MustWaitBehindRunningOrders(const Entity* e) const;
+    // The first entry whose order is not stopped, or null.
+    Entity* FirstUnstoppedOrder() const;
+    // The last such entry, or null.
+    Entity* LastUnstoppedOrder() const;
+    void StopOrder(Entity* e);
+    void RemoveOrder(Entity* e);
+    void RemoveAddedOrder(Entity* e);
+    void DropUnusableEntries(EntityList& list, const char* key);
+    // The owner as "name:id".
+    FixedString<kEntityTextCapacity> OwnerText() const;
+    bool IsOwnerDead() const;
+    bool CanOwnerMoveLinear() const;
+
+    Entity* thisEntity;
+    float lastUpdateTime = 0.0f;
+    float totalTimeWithoutOrders = 0.0f;
+    EntityList addedOrders;
+    EntityList orders;
+    bool isUpdatingOrders = false;
+};

@@ -1,0 +1,30 @@
+#include "Game/World/Action/Constraint/ActorHasOrderConstraintAtomic.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void ActorHasOrderConstraintAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "actor", actor);
+    ReadEnum(archive, "orderType", orderType);
+}
+
+void ActorHasOrderConstraintAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "actor", actor);
+    WriteEnum(archive, "orderType", orderType);
+}
+
+bool ActorHasOrderConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary, Entity* secondary) const
+{
+    const Entity* entity = params.GetActorEntity(actor, primary, secondary);
+    const IUnit* unit = entity != nullptr ? entity->IUnit() : nullptr;
+    if (unit == nullptr)
+        return false;
+    const Entity* current = unit->orders.CurrentOrder();
+    if (current == nullptr)
+        return false;
+    return orderType == OrderType::Invalid || current->IOrder()->Type() == orderType;
+}
