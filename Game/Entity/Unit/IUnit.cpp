@@ -18,6 +18,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
+    , buffs(thisEntity, def->buffs)
     , basis(*this)
     , gate(thisEntity)
     , attributes(*this, def->attributes)
@@ -40,7 +41,7 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("abilities", abilities);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
-    // "buffs".
+    archive.ReadObject("buffs", buffs);
     archive.ReadObject("attributes", attributes);
     // "orders".
     archive.ReadObject("basis", basis);
@@ -72,6 +73,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("abilities", abilities);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
+    archive.WriteObject("buffs", buffs);
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("basis", basis);
     archive.WriteObject("gate", gate);
@@ -90,10 +92,10 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&experience), static_cast<const Checksummable*>(&ownership),
           static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
           static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&buffs),
+          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -112,7 +114,7 @@ void IUnit::OnReleased()
 {
     // Addons first.
     basis.RemoveFromGrids();
-    // Then the buffs let go of the world here.
+    buffs.Release();
     damage.ClearPendingDamage();
     detect.Release();
     abilityDetect.ClearReveals();
@@ -143,6 +145,7 @@ void IUnit::RestoreNonArchivableState()
     detect.RestoreNonArchivableState();
     movePhysics.RestoreNonArchivableState();
     abilities.RestoreNonArchivableState();
+    buffs.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

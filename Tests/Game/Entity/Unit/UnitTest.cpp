@@ -70,20 +70,21 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
               (std::vector<std::string>{"movePhysics", "eventPhysics", "experience", "ownership", "detect",
-                                        "abilityDetect", "abilities", "damage", "death", "attributes", "basis", "gate",
-                                        "traits", "script", "pet", "hasMetaData false"}));
+                                        "abilityDetect", "abilities", "damage", "death", "buffs", "attributes", "basis",
+                                        "gate", "traits", "script", "pet", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
-    EXPECT_EQ(
-        ChecksumOf(unit),
-        static_cast<int32_t>(
-            static_cast<uint32_t>(ChecksumOf(part.movePhysics)) + static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) +
-            static_cast<uint32_t>(ChecksumOf(part.gate)) + static_cast<uint32_t>(ChecksumOf(part.experience)) +
-            static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.detect)) +
-            static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) + static_cast<uint32_t>(ChecksumOf(part.abilities)) +
-            static_cast<uint32_t>(ChecksumOf(part.damage)) + static_cast<uint32_t>(ChecksumOf(part.death)) +
-            static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
-            static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script))));
+    EXPECT_EQ(ChecksumOf(unit),
+              static_cast<int32_t>(
+                  static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
+                  static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) + static_cast<uint32_t>(ChecksumOf(part.gate)) +
+                  static_cast<uint32_t>(ChecksumOf(part.experience)) +
+                  static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.detect)) +
+                  static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) +
+                  static_cast<uint32_t>(ChecksumOf(part.abilities)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
+                  static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
+                  static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
+                  static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);
