@@ -671,7 +671,7 @@ void UnitBuffs::MakeDeadOnSourceAbilityDetached(const Entity* ownerUnit, const E
     }
 }
 
-void UnitBuffs::ReleasePendingBuffsMadeDeadOnOwnerMadeDead()
+void UnitBuffs::TriggerCurrentSpawnerRespawn()
 {
     for (EntityList::Iterator i = pendingBuffs.Begin(); i != pendingBuffs.End();)
     {
@@ -684,6 +684,8 @@ void UnitBuffs::ReleasePendingBuffsMadeDeadOnOwnerMadeDead()
         i = pendingBuffs.Erase(i);
         ReleaseBuffEntity(buff);
     }
+    ForEachLiveActiveBuff(
+        [](const IBuff& receiver) { TriggerWithOwnParams(receiver, BuffActionTriggerEvent::OnCurrentSpawnerRespawn); });
 }
 
 void UnitBuffs::ReleaseAllBuffs(bool silent)

@@ -91,8 +91,6 @@ public:
     // The ability leaves ownerUnit (this unit): the buffs it sourced whose kind ends with it die,
     // and such pending ones are released at once.
     void MakeDeadOnSourceAbilityDetached(const Entity* ownerUnit, const Entity* ability);
-    // Before the unit's respawn events: the pending buffs whose kind ends with its owner go.
-    void ReleasePendingBuffsMadeDeadOnOwnerMadeDead();
     // Ends and releases every buff; silent runs no death events.
     void ReleaseAllBuffs(bool silent);
     // Lets go of every buff and the reward earner without touching them: the world releases
@@ -117,6 +115,9 @@ public:
                                const AbilityAmplifiedUseStates& amplifiedUseStates);
     // OnAbilityUsed on the live active buffs, with the ability and its kind.
     void TriggerAbilityUsed(Entity* ability);
+    // The respawned unit's pending buffs whose kind ends with its owner go, then
+    // OnCurrentSpawnerRespawn on the live active buffs.
+    void TriggerCurrentSpawnerRespawn();
 
     // The unit's total of the dynamic modifier over its active buffs: for the best-of movement
     // speed types each kind adds its largest value (never below 0), for the others every value adds.
