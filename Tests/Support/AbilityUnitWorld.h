@@ -95,7 +95,7 @@ protected:
         text.replace(0, std::string("entityName \"Minion_Fenguard\"").size(),
                      std::string("entityName \"") + name + "\"");
         const size_t abilitiesBegin = text.find("\tabilities\r\n");
-        const size_t abilitiesEnd = text.find("\ttraits\r\n");
+        const size_t abilitiesEnd = text.find("\tbuffs\r\n");
         text.replace(abilitiesBegin, abilitiesEnd - abilitiesBegin, abilitiesLines);
         return text;
     }
