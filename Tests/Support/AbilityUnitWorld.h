@@ -10,7 +10,8 @@
 //   and Rage (50, restored at 0);
 //   Test_Plain: no abilities, one empty set, no resources.
 // A derived fixture may add entities of its own to the test file (other kinds' definitions).
-// The host world runs a started match; the client world is a second world for comparisons.
+// The host world runs a started match; the client world is a second world for comparisons, into
+// which a test may copy the host's state.
 #pragma once
 
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -19,14 +20,18 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldChecksumParams.h"
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,7 +95,7 @@ protected:
         text.replace(0, std::string("entityName \"Minion_Fenguard\"").size(),
                      std::string("entityName \"") + name + "\"");
         const size_t abilitiesBegin = text.find("\tabilities\r\n");
-        const size_t abilitiesEnd = text.find("\ttraits\r\n");
+        const size_t abilitiesEnd = text.find("\tbuffs\r\n");
         text.replace(abilitiesBegin, abilitiesEnd - abilitiesBegin, abilitiesLines);
         return text;
     }
@@ -235,8 +240,32 @@ protected:
         world.SetTick(world.GetTick() + 1);
     }
 
+    // The server's state read into the client world; false when the read was refused.
+    bool CopyStateToClient(const std::function<void(std::string&)>& edit = nullptr)
+    {
+        OutputCapture capture;
+        client.TeardownState();
+        WorldStateRecord written(server);
+        std::string text = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+        if (edit != nullptr)
+            edit(text);
+        WorldStateRecord read(client);
+        readResult = RoundTrip::Read(RoundTrip::Form::TextFloatBits, text, read);
+        return read.isRead;
+    }
+
+    static WorldChecksumParams FullParams()
+    {
+        WorldChecksumParams params;
+        params.includeSystems = true;
+        params.includeEntityContents = true;
+        return params;
+    }
+
     ScopedWorldSystems systems;
     std::vector<std::string> extraEntities;
     World server{"Server"};
     World client{"Client"};
+    // What the last CopyStateToClient read answered.
+    RoundTrip::ReadResult readResult;
 };

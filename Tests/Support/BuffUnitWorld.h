@@ -1,8 +1,8 @@
 // The worlds of AbilityUnitWorld with three plain buff kinds in the data, Test_BuffA, Test_BuffB
-// and Test_BuffC (one level, no actions, no window), whose definitions a test fills in code, and
-// helpers that set buffs up on units the way the unit's buff component does: created in the
-// world, set up with an owner, the first spawner and Test_Strike as the source kind, activated,
-// killed and released. Test_Strike's value tables are the ones the buffs' values read.
+// and Test_BuffC (one level, no actions, no window; a fixture may ask for more), whose
+// definitions a test fills in code, and helpers that set buffs up on units the way the unit's buff component does:
+// created in the world, set up with an owner, the first spawner and Test_Strike as the source kind, activated, killed
+// and released. Test_Strike's value tables are the ones the buffs' values read.
 #pragma once
 
 #include "Game/Entity/Buff/IBuff.h"
@@ -39,8 +39,21 @@ class BuffUnitWorld : public AbilityUnitWorld
 {
 protected:
     BuffUnitWorld()
-        : AbilityUnitWorld({BuffText("Test_BuffA"), BuffText("Test_BuffB"), BuffText("Test_BuffC")})
+        : BuffUnitWorld(std::vector<std::string>())
     {
+    }
+    // With further plain buff kinds of these names.
+    explicit BuffUnitWorld(const std::vector<std::string>& extraBuffNames)
+        : AbilityUnitWorld(BuffTexts(extraBuffNames))
+    {
+    }
+
+    static std::vector<std::string> BuffTexts(const std::vector<std::string>& extraBuffNames)
+    {
+        std::vector<std::string> texts = {BuffText("Test_BuffA"), BuffText("Test_BuffB"), BuffText("Test_BuffC")};
+        for (const std::string& name : extraBuffNames)
+            texts.push_back(BuffText(name.c_str()));
+        return texts;
     }
 
     static std::string BuffText(const char* name)

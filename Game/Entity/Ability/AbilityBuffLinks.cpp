@@ -1,9 +1,14 @@
 #include "Game/Entity/Ability/AbilityBuffLinks.h"
 
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 namespace
 {
-AbilityBuffLinks g_neutralLinks;
-AbilityBuffLinks* g_links = &g_neutralLinks;
+AbilityBuffLinks g_programLinks;
+AbilityBuffLinks* g_links = &g_programLinks;
 } // namespace
 
 AbilityBuffLinks& GetAbilityBuffLinks()
@@ -13,35 +18,47 @@ AbilityBuffLinks& GetAbilityBuffLinks()
 
 void SetAbilityBuffLinks(AbilityBuffLinks* links)
 {
-    g_links = links != nullptr ? links : &g_neutralLinks;
+    g_links = links != nullptr ? links : &g_programLinks;
 }
 
-bool AbilityBuffLinks::IsDead(const Entity&) const
+bool AbilityBuffLinks::IsDead(const Entity& buff) const
 {
-    return false;
+    return buff.IBuff() != nullptr && buff.IBuff()->IsDead();
 }
 
-void AbilityBuffLinks::MakeDead(Entity&)
+void AbilityBuffLinks::MakeDead(Entity& buff)
 {
+    if (buff.IBuff() != nullptr)
+        buff.IBuff()->MakeDead(false);
 }
 
-Entity* AbilityBuffLinks::Owner(const Entity&) const
+Entity* AbilityBuffLinks::Owner(const Entity& buff) const
 {
-    return nullptr;
+    return buff.IBuff() != nullptr ? buff.IBuff()->Owner() : nullptr;
 }
 
-void AbilityBuffLinks::QueryProperty(const Entity&, WorldActionPropertyQuery&, WorldActionProperty) const
+void AbilityBuffLinks::QueryProperty(const Entity& buff, WorldActionPropertyQuery& query,
+                                     WorldActionProperty property) const
 {
+    if (buff.IBuff() != nullptr)
+        buff.IBuff()->QueryProperty(query, property, nullptr);
 }
 
-void AbilityBuffLinks::UpdatePendingBuffs(Entity&)
+void AbilityBuffLinks::UpdatePendingBuffs(Entity& unit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.UpdatePendingBuffs();
 }
 
-void AbilityBuffLinks::TriggerAbilityStarted(Entity&, Entity&, Entity*, const Vector3&)
+void AbilityBuffLinks::TriggerAbilityStarted(Entity& unit, Entity& ability, Entity* target, const Vector3& point)
 {
+    if (unit.IUnit() != nullptr && ability.IAbility() != nullptr)
+        unit.IUnit()->buffs.TriggerAbilityStarted(&ability, target, point,
+                                                  ability.IAbility()->useState.amplifiedUseStates);
 }
 
-void AbilityBuffLinks::TriggerAbilityUsed(Entity&, Entity&)
+void AbilityBuffLinks::TriggerAbilityUsed(Entity& unit, Entity& ability)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.TriggerAbilityUsed(&ability);
 }

@@ -1,9 +1,8 @@
 // What an ability asks of buffs: of the buff its active action created (whether it is dead, who
 // owns it, to die when the use that watches it stops, what it answers about itself), and of its
 // owner's buffs (pending buffs made active at once, the started and used trigger events). The
-// program's instance answers that no buff is dead, owned or knowing until buffs are part of the
-// program; each call is then answered by the buff and the unit's buffs. Tests put a recording
-// instance in its place.
+// program's instance asks the buff and the unit's buffs; tests put a recording instance in its
+// place.
 #pragma once
 
 #include "Game/World/Action/WorldActionProperty.h"
@@ -30,6 +29,6 @@ public:
     virtual void TriggerAbilityUsed(Entity& unit, Entity& ability);
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings it back.
 AbilityBuffLinks& GetAbilityBuffLinks();
 void SetAbilityBuffLinks(AbilityBuffLinks* links);

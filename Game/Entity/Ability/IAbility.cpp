@@ -168,7 +168,8 @@ void IAbility::SetOwnerUnit(Entity* unit)
 void IAbility::ClearOwnerUnit(const Entity* expectedOwner)
 {
     ASSERT_AS(ownerUnit == expectedOwner || ownerUnit == NULL, "ownerUnit == expectedOwnerUnit || ownerUnit == NULL");
-    // The owner's buffs that this ability sourced end here once units hold buffs.
+    if (ownerUnit != nullptr && ownerUnit->IUnit() != nullptr)
+        ownerUnit->IUnit()->buffs.MakeDeadOnSourceAbilityDetached(ownerUnit, thisEntity);
     ownerUnit = nullptr;
 }
 

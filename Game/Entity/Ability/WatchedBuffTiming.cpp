@@ -1,9 +1,13 @@
 #include "Game/Entity/Ability/WatchedBuffTiming.h"
 
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Entity.h"
+#include "Game/World/World.h"
+
 namespace
 {
-const WatchedBuffTiming g_neutralTiming;
-const WatchedBuffTiming* g_timing = &g_neutralTiming;
+const WatchedBuffTiming g_programTiming;
+const WatchedBuffTiming* g_timing = &g_programTiming;
 } // namespace
 
 const WatchedBuffTiming& GetWatchedBuffTiming()
@@ -13,10 +17,19 @@ const WatchedBuffTiming& GetWatchedBuffTiming()
 
 void SetWatchedBuffTiming(const WatchedBuffTiming* timing)
 {
-    g_timing = timing != nullptr ? timing : &g_neutralTiming;
+    g_timing = timing != nullptr ? timing : &g_programTiming;
 }
 
-bool WatchedBuffTiming::QueryDuration(const Entity&, float&, float&) const
+bool WatchedBuffTiming::QueryDuration(const Entity& buff, float& timeSinceStart, float& duration) const
 {
-    return false;
+    const IBuff* part = buff.IBuff();
+    const World* world = buff.World();
+    if (part == nullptr || world == nullptr)
+        return false;
+    const BuffDurationQuery query = part->Duration();
+    if (!query.found)
+        return false;
+    timeSinceStart = world->GetTimeSeconds() - part->StartTime();
+    duration = query.duration;
+    return true;
 }

@@ -168,6 +168,7 @@ public:
     Entity* ParentBuff() const { return parentBuff; }
     const EntityList& ChildBuffs() const { return childBuffs; }
     Entity* FirstSpawner() const { return firstSpawner; }
+    Entity* OwnershipUnit() const { return ownershipUnit; }
     // The ownership kept for when there is no ownership unit.
     const Ownership& OwnershipUnitOwnership() const { return ownershipUnitOwnership; }
     Entity* SourceAbility() const { return sourceAbility; }

@@ -1,5 +1,8 @@
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 namespace
 {
 UnitCombatEvents g_neutralEvents;
@@ -69,12 +72,16 @@ void UnitCombatEvents::OnCurrentSpawnerDeath(Entity&)
 {
 }
 
-void UnitCombatEvents::OnCurrentSpawnerRespawn(Entity&)
+void UnitCombatEvents::OnCurrentSpawnerRespawn(Entity& unit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.TriggerCurrentSpawnerRespawn();
 }
 
-void UnitCombatEvents::EndBuffsMadeDeadOnOwnerMadeDead(Entity&)
+void UnitCombatEvents::EndBuffsMadeDeadOnOwnerMadeDead(Entity& unit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.MakeDeadOnOwnerMadeDead();
 }
 
 void UnitCombatEvents::OnUnitAiHit(Entity&, Entity*, int32_t, DamageSourceType)

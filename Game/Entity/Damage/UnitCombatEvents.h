@@ -1,8 +1,8 @@
 // What unit damage and unit death tell the parts of the simulation that react to hits, heals and
 // deaths: the buffs' trigger events, the orders, the unit AI, the active quest, the hero bots and
-// the abilities. Every answer starts neutral, so a part not in the program yet changes nothing;
-// each part overrides its calls as it joins. The program holds one instance; tests put a
-// recording one in its place.
+// the abilities. The unit's buffs end with their owner and hear of its respawn; every other
+// answer starts neutral, so a part not in the program yet changes nothing, and is filled in as
+// its part joins. The program holds one instance; tests put a recording one in its place.
 #pragma once
 
 #include "Game/Entity/Damage/DamageEnums.h"

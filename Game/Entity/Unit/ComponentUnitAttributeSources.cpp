@@ -84,9 +84,9 @@ void ComponentUnitAttributeSources::VisitItemModifiers(const Entity& player, Uni
     }
 }
 
-float ComponentUnitAttributeSources::DynamicModifierTotal(const IUnit&, UnitDynamicFloatModifierType) const
+float ComponentUnitAttributeSources::DynamicModifierTotal(const IUnit& unit, UnitDynamicFloatModifierType type) const
 {
-    return 0.0f;
+    return unit.buffs.DynamicFloatModifierTotal(type);
 }
 
 Entity* ComponentUnitAttributeSources::PlayerHero(const Entity& player) const

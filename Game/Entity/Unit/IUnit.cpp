@@ -18,6 +18,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , damage(thisEntity, def->damage)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
+    , buffs(thisEntity, def->buffs)
     , orders(thisEntity)
     , basis(*this)
     , gate(thisEntity)
@@ -41,7 +42,7 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("abilities", abilities);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
-    // "buffs".
+    archive.ReadObject("buffs", buffs);
     archive.ReadObject("attributes", attributes);
     archive.ReadObject("orders", orders);
     archive.ReadObject("basis", basis);
@@ -73,6 +74,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("abilities", abilities);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);
+    archive.WriteObject("buffs", buffs);
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("orders", orders);
     archive.WriteObject("basis", basis);
@@ -92,8 +94,9 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&experience), static_cast<const Checksummable*>(&ownership),
           static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
           static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&orders), static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&buffs),
+          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&orders),
+          static_cast<const Checksummable*>(&basis),
           static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
           static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
@@ -114,7 +117,7 @@ void IUnit::OnReleased()
 {
     // Addons first.
     basis.RemoveFromGrids();
-    // Then the buffs let go of the world here.
+    buffs.Release();
     damage.ClearPendingDamage();
     detect.Release();
     abilityDetect.ClearReveals();
@@ -148,6 +151,7 @@ void IUnit::RestoreNonArchivableState()
     movePhysics.RestoreNonArchivableState();
     abilities.RestoreNonArchivableState();
     orders.RestoreNonArchivableState();
+    buffs.RestoreNonArchivableState();
     // The effects, mesh, render scale and effect hooks return here.
 }
 

@@ -24,6 +24,7 @@
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
+#include "Game/Entity/Unit/UnitBuffs.h"
 #include "Game/Entity/Unit/UnitDetect.h"
 #include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
@@ -106,6 +107,7 @@ public:
     UnitDamage damage;
     UnitDeath death;
     UnitTraits traits;
+    UnitBuffs buffs;
     UnitOrders orders;
     UnitBasis basis;
     UnitGate gate;

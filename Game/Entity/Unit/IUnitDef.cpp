@@ -31,7 +31,7 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("experience", experience);
     archive.ReadObject("detect", detect);
     archive.ReadObject("abilities", abilities);
-    // "buffs".
+    archive.ReadObject("buffs", buffs);
     archive.ReadObject("traits", traits);
     // "ai".
     archive.ReadObject("autoCastAi", empty);
@@ -60,6 +60,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("experience", experience);
     archive.WriteObject("detect", detect);
     archive.WriteObject("abilities", abilities);
+    archive.WriteObject("buffs", buffs);
     archive.WriteObject("traits", traits);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);

@@ -16,6 +16,7 @@
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
+#include "Game/Entity/Unit/UnitBuffsDef.h"
 #include "Game/Entity/Unit/UnitDetectDef.h"
 #include "Game/Entity/Unit/UnitExperienceDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
@@ -57,6 +58,7 @@ public:
     UnitExperienceDef experience;
     UnitDetectDef detect;
     UnitAbilitiesDef abilities;
+    UnitBuffsDef buffs;
     // The static traits.
     UnitTraitSet traits;
     UnitNavMeshDef navMesh;

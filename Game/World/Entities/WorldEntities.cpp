@@ -371,7 +371,8 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         other.death.ClearReferencesTo(unit);
         other.movePhysics.ClearReferencesTo(unit);
         other.gate.RemoveEntity(unit);
-        // The wave, capture source and buffs of every unit drop the unit here.
+        other.buffs.ClearReferencesTo(unit);
+        // The wave and capture source of every unit drop the unit here.
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);
     }
@@ -429,6 +430,9 @@ void WorldEntities::ReleaseAllAbilities()
 
 void WorldEntities::ReleaseAllBuffs()
 {
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->buffs.ForgetBuffs();
     const EntityList& buffs = EntitiesOfType(EntityType::Buff);
     for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
         (*i)->IBuff()->ForgetReferences();

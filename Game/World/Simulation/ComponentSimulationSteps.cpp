@@ -100,25 +100,30 @@ void ComponentSimulationSteps::ProcessPendingDamage(Entity& unit)
     unit.IUnit()->damage.ProcessPendingDamage();
 }
 
-void ComponentSimulationSteps::UpdatePendingBuffs(Entity&)
+void ComponentSimulationSteps::UpdatePendingBuffs(Entity& unit)
 {
+    unit.IUnit()->buffs.UpdatePendingBuffs();
 }
 
-void ComponentSimulationSteps::UpdateActiveAndDeadBuffs(Entity&)
+void ComponentSimulationSteps::UpdateActiveAndDeadBuffs(Entity& unit)
 {
+    unit.IUnit()->buffs.UpdateActiveAndDeadBuffs();
 }
 
 void ComponentSimulationSteps::UpdateBuffs(Entity&)
 {
 }
 
-bool ComponentSimulationSteps::KillsWhenNoBuffsOwned(const Entity&)
+bool ComponentSimulationSteps::KillsWhenNoBuffsOwned(const Entity& unit)
 {
-    return false;
+    return unit.IUnit()->buffs.KillsWhenNoBuffsOwned();
 }
 
-void ComponentSimulationSteps::KillIfNoBuffsOwned(Entity&)
+void ComponentSimulationSteps::KillIfNoBuffsOwned(Entity& unit)
 {
+    IUnit& part = *unit.IUnit();
+    if (!part.death.IsDead() && !part.buffs.OwnsAnyBuff())
+        part.death.MakeDeadByType(DeathType::LifetimeExpired);
 }
 
 void ComponentSimulationSteps::UpdatePostDeath(Entity& unit)

@@ -1,5 +1,10 @@
 #include "Game/Entity/Target/Constraint/BuffConstraintAtomic.h"
 
+#include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 void BuffConstraintAtomic::Read(Archive& archive)
 {
     buff.Read("buff", archive);
@@ -16,7 +21,17 @@ TargetConstraintResult BuffConstraintAtomic::IsSatisfied(const WorldActionParams
 {
     const InputFeedbackId feedback = requiresBuff ? InputFeedbackId::TargetConstraintFailedHasBuffs
                                                   : InputFeedbackId::TargetConstraintFailedDoesNotHaveBuffs;
-    return UnitPartMissing(primaryEntity, feedback);
+    const IUnit* unit = TargetUnit(primaryEntity);
+    if (unit == nullptr)
+        return Answer(false, feedback);
+    const Entity* proxy = buff.GetProxyEntity();
+    const bool hasBuff = proxy != nullptr && (unit->buffs.FindActiveBuff(proxy) != nullptr ||
+                                              (includePendingBuffs && unit->buffs.HasPendingBuff(proxy)));
+    TargetConstraintResult result = Answer(hasBuff == requiresBuff, feedback);
+    const IBuffDef* buffDef = proxy != nullptr ? IBuffDef::FromDef(proxy->Def()) : nullptr;
+    if (!result.isSatisfied && buffDef != nullptr)
+        result.text = buffDef->ui.name.GetText();
+    return result;
 }
 
 void BuffConstraintAtomic::Validate(const EntityDef& def) const

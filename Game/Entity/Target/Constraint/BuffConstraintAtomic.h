@@ -1,6 +1,5 @@
 // HasBuff and DoesNotHaveBuff: whether the candidate carries a live buff of a definition, pending
-// buffs counting when asked. Buffs on units are not in the program yet: the test is reported and
-// never satisfied.
+// buffs counting when asked; a refusal names the buff.
 #pragma once
 
 #include "Game/Entity/EntityDefId.h"

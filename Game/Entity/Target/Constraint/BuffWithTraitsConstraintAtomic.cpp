@@ -1,5 +1,10 @@
 #include "Game/Entity/Target/Constraint/BuffWithTraitsConstraintAtomic.h"
 
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
 void BuffWithTraitsConstraintAtomic::Read(Archive& archive)
 {
     ReadFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
@@ -15,5 +20,16 @@ void BuffWithTraitsConstraintAtomic::Write(Archive& archive)
 TargetConstraintResult BuffWithTraitsConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,
                                                                    Entity*) const
 {
-    return UnitPartMissing(primaryEntity, InputFeedbackId::TargetConstraintFailedHasBuffWithTraits);
+    const IUnit* unit = TargetUnit(primaryEntity);
+    bool found = false;
+    if (unit != nullptr)
+    {
+        const EntityList& buffs = unit->buffs.ActiveBuffs();
+        for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End() && !found; ++i)
+        {
+            const IBuff& buff = *(*i)->IBuff();
+            found = !buff.IsDead() && buff.Def().HasAllTraits(buffTraits, unitTraits);
+        }
+    }
+    return Answer(found, InputFeedbackId::TargetConstraintFailedHasBuffWithTraits);
 }

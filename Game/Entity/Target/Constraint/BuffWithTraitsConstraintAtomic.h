@@ -1,6 +1,5 @@
-// HasBuffWithTraits: whether a live buff of the candidate has every listed buff trait and grants
-// every listed unit trait. Buffs on units are not in the program yet: the test is reported and
-// never satisfied.
+// HasBuffWithTraits: whether a live active buff of the candidate has every listed buff trait and
+// grants every listed unit trait.
 #pragma once
 
 #include "Core/Type/FixedVector.h"

@@ -63,22 +63,7 @@ protected:
         return unit->IUnit()->abilities.AbilityAt(index);
     }
 
-    // The server's state read into the client world; false when the read was refused.
-    bool CopyStateToClient(const std::function<void(std::string&)>& edit = nullptr)
-    {
-        OutputCapture capture;
-        client.TeardownState();
-        WorldStateRecord written(server);
-        std::string text = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-        if (edit != nullptr)
-            edit(text);
-        WorldStateRecord read(client);
-        readResult = RoundTrip::Read(RoundTrip::Form::TextFloatBits, text, read);
-        return read.isRead;
-    }
-
     Entity* unit = nullptr;
-    RoundTrip::ReadResult readResult;
 };
 } // namespace
 

@@ -73,32 +73,9 @@ protected:
 
     static std::string Id(const Entity* entity) { return std::to_string(entity->GetId()); }
 
-    // The server's state read into the client world; false when the read was refused.
-    bool CopyStateToClient(const std::function<void(std::string&)>& edit = nullptr)
-    {
-        OutputCapture capture;
-        client.TeardownState();
-        WorldStateRecord written(server);
-        std::string text = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-        if (edit != nullptr)
-            edit(text);
-        WorldStateRecord read(client);
-        readResult = RoundTrip::Read(RoundTrip::Form::TextFloatBits, text, read);
-        return read.isRead;
-    }
-
-    static WorldChecksumParams FullParams()
-    {
-        WorldChecksumParams params;
-        params.includeSystems = true;
-        params.includeEntityContents = true;
-        return params;
-    }
-
     Entity* owner = nullptr;
     Entity* spawner = nullptr;
     std::vector<std::string> events;
-    RoundTrip::ReadResult readResult;
 };
 } // namespace
 

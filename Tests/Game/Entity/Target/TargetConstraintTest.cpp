@@ -266,9 +266,6 @@ TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverS
     const std::vector<std::pair<Kind, Feedback>> kinds = {
         {Kind::HasUnitAbilityWithContext, Feedback::TargetConstraintFailedHasSpecialAbility},
         {Kind::AbilityResourcePointsComparison, Feedback::TargetConstraintFailedManaPointsGreaterThan},
-        {Kind::HasBuff, Feedback::TargetConstraintFailedHasBuffs},
-        {Kind::DoesNotHaveBuff, Feedback::TargetConstraintFailedDoesNotHaveBuffs},
-        {Kind::HasBuffWithTraits, Feedback::TargetConstraintFailedHasBuffWithTraits},
         {Kind::HasEventPhysics, Feedback::TargetConstraintFailedHasHasEventPhysics},
         {Kind::HasNoCreepCamp, Feedback::TargetConstraintFailedHasNoCreepCamp},
         {Kind::HasEverSpawnedCreepCamp, Feedback::TargetConstraintFailedHasEverSpawnedCreepCamp},

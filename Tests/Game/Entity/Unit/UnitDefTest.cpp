@@ -99,6 +99,8 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\t\tperLevelMaxPoints 0.0",
     "\t\t\tbasePointRestoreRate 10.0",
     "\t\t\tperLevelPointRestoreRate 0.5",
+    "\tbuffs",
+    "\t\tkillWhenNoBuffsOwned false",
     "\ttraits",
     "\t\ttraitCount 2",
     "\t\ttrait \"Minion\"",
