@@ -6,7 +6,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityFinder.h"
 
-void EntityFixupMap::Add(Entity** location, EntityId id, EntityType kind)
+void EntityFixupMap::Add(Entity** location, EntityId id, EntityType kind, bool clearsOtherKind)
 {
     if (!ASSERT(location != NULL))
         return;
@@ -14,6 +14,7 @@ void EntityFixupMap::Add(Entity** location, EntityId id, EntityType kind)
     entry.location = location;
     entry.id = id;
     entry.kind = kind;
+    entry.clearsOtherKind = clearsOtherKind;
 }
 
 void EntityFixupMap::FixupEntityIds(const EntityFinder& finder)
@@ -45,18 +46,34 @@ int32_t EntityFixupMap::FindUnresolvedId(const EntityFinder& finder) const
     return kNoEntityId;
 }
 
+bool EntityFixupMap::NamesOtherKind(const Entry& entry, const EntityFinder& finder)
+{
+    const int32_t id = entry.id.GetId();
+    if (id == kNoEntityId || entry.kind == EntityType::Invalid)
+        return false;
+    const Entity* entity = finder.FindEntityOfAnyKind(id);
+    return entity != nullptr && entity->Def()->entityType != entry.kind;
+}
+
 int32_t EntityFixupMap::FindIdOfOtherKind(const EntityFinder& finder) const
 {
     for (const Entry& entry : entries)
     {
-        const int32_t id = entry.id.GetId();
-        if (id == kNoEntityId || entry.kind == EntityType::Invalid)
-            continue;
-        const Entity* entity = finder.FindEntityOfAnyKind(id);
-        if (entity != nullptr && entity->Def()->entityType != entry.kind)
-            return id;
+        if (NamesOtherKind(entry, finder))
+            return entry.id.GetId();
     }
     return kNoEntityId;
+}
+
+void EntityFixupMap::ClearIdsOfOtherKind(const EntityFinder& finder, DynamicVector<int32_t>& clearedIds)
+{
+    for (Entry& entry : entries)
+    {
+        if (!entry.clearsOtherKind || !NamesOtherKind(entry, finder))
+            continue;
+        clearedIds.PushBack(entry.id.GetId());
+        entry.id = EntityId(kNoEntityId);
+    }
 }
 
 void EntityFixupMap::Discard()

@@ -23,6 +23,7 @@ public:
         query.found = true;
         query.value = answerValue;
         query.entity = answerEntity;
+        query.extra = answerExtra;
     }
     WorldActionTargetingType TargetingType() const override { return targetingType; }
     void ResolveReferences(DynamicVector<EntityDef*>&) override { ++resolveCount; }
@@ -34,6 +35,7 @@ public:
     WorldActionProperty answeredProperty = WorldActionProperty::Invalid;
     WorldActionValueType answerValue = WorldActionValueType::Invalid;
     Entity* answerEntity = nullptr;
+    const void* answerExtra = nullptr;
 };
 
 // An action of type whose atomic is a test atomic, under a constraint of constraintType; the atomic

@@ -12,6 +12,8 @@
 #include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
 #include "Game/Entity/Ability/UseAbilityQuery.h"
 #include "Game/Entity/Ability/WatchedBuffTiming.h"
+#include "Game/Entity/Damage/DamageInfo.h"
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
@@ -834,6 +836,202 @@ OrderStopFilter IAbility::DecideOrderStopFilter(const Entity* targetEntity, cons
     }
     ASSERT(false);
     return OrderStopFilter();
+}
+
+DamagePerType IAbility::ExpectedDamagePerCooldown() const
+{
+    DamagePerType expected;
+    if (!ASSERT(def != NULL))
+        return expected;
+    WorldActionPropertyQuery query;
+    def->activeAction.QueryProperty(query, WorldActionProperty::Damage, nullptr);
+    const DamageInfo* info = static_cast<const DamageInfo*>(query.extra);
+    if (!query.found || !ASSERT(info != NULL))
+        return expected;
+    // Without a cooldown there is no rate to speak of; the damage is not counted rather than
+    // made infinite.
+    const float cooldown = ActiveCooldownTime();
+    if (cooldown <= 0.0f)
+        return expected;
+    WorldActionParams params;
+    CreateActionParams(OwnerPlayer(), params, WorldActionValueType::Invalid, ownerUnit, Level());
+    float damage = params.GetValue(query.value, nullptr, nullptr);
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (info->canBeCriticalDamage && owner != nullptr)
+        damage += damage * owner->attributes.GetAttributeValue(UnitAttributeType::CriticalStrikeChance) *
+                  owner->attributes.GetAttributeValue(UnitAttributeType::CriticalStrikeDamage);
+    expected[static_cast<int32_t>(info->damageType)] = damage / cooldown;
+    return expected;
+}
+
+void IAbility::StartUse(Entity* targetEntity, const Vector3& targetPosition)
+{
+    if (!ASSERT(def != NULL))
+        return;
+    UseAbilityQuery query;
+    CreateUseAbilityQuery(false, query);
+    query.CanUse(false, true);
+
+    useState.isUsingAbility = true;
+    useState.targetEntity = targetEntity;
+    useState.targetPosition = targetPosition;
+    useState.actionProgress.progress = 0.0f;
+    useState.commitProgress.progress = 0.0f;
+    useState.useProgress.progress = 0.0f;
+    if (def->activeCooldownResetType == AbilityCooldownResetType::OnStartUseAbility)
+        useState.cooldownProgress.progress = 0.0f;
+    useState.isCriticalAttack = RollCriticalAttack(targetEntity);
+    if (def->overrideIsAmplifiedAbilityUseBasedOnTarget && targetEntity != nullptr)
+        OverrideAmplifiedUseForTarget();
+    useState.amplifiedUseStates = amplifiedUseStates;
+    if (ownerUnit != nullptr)
+        GetAbilityBuffLinks().TriggerAbilityStarted(*ownerUnit, *thisEntity, targetEntity, targetPosition);
+    useState.cachedEntityState = WorldActionCachedEntityState();
+    useState.cachedEntityState.Cache(UnitOf(ownerUnit), def->NeededCachedQuantities());
+    World* world = thisEntity->World();
+    if (def->activeCooldownTimeMaxVariance > 0.0f && world != nullptr &&
+        ASSERT_AS(world->IsRandModifiable(), "isRandModifiable"))
+    {
+        const float variance = def->activeCooldownTimeMaxVariance;
+        useState.cooldownRateVariance = world->GetRandomStream().FloatInRange(-variance, variance);
+    }
+    // The start effects and the owner's ability animation play here once the view presents them.
+    if (Level() >= 0)
+    {
+        UpdateProgress(false);
+        if (HasActiveAction())
+        {
+            UpdateUse();
+            CheckStopUse();
+        }
+    }
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    if (owner == nullptr)
+        return;
+    // A hero that acts can no longer take its purchases back.
+    Entity* player = owner->ownership.GetPlayer();
+    if (player != nullptr && player->IPlayer()->avatar.Hero() == ownerUnit)
+        player->IPlayer()->shopTransactionHistory.RequestClear();
+    owner->movePhysics.State().restoreSpeed =
+        def->shouldUpdateRestoreSpeed ? owner->movePhysics.Velocity().Length() : -1.0f;
+}
+
+bool IAbility::RollCriticalAttack(const Entity* target) const
+{
+    World* world = thisEntity->World();
+    if (world != nullptr && world->GetDebugWorldState().alwaysCriticalHit)
+        return true;
+    if (target != nullptr)
+    {
+        const IUnit* targetUnit = UnitOf(target);
+        if (targetUnit == nullptr || !targetUnit->traits.HasTrait(UnitTrait::CanBeCriticalStriked))
+            return false;
+    }
+    const IUnit* owner = UnitOf(ownerUnit);
+    // A draw the world does not allow would differ between the host and its clients.
+    if (!ASSERT_AS(owner != NULL, "ownerUnit != NULL") || world == nullptr ||
+        !ASSERT_AS(world->IsRandModifiable(), "isRandModifiable"))
+        return false;
+    const float chance = owner->attributes.GetAttributeValue(UnitAttributeType::CriticalStrikeChance);
+    return world->GetRandomStream().FloatInRange(0.0f, 1.0f) <= chance;
+}
+
+void IAbility::OverrideAmplifiedUseForTarget()
+{
+    WorldActionParams params;
+    CreateActiveActionParams(params);
+    const TargetFilter* filter = def->GetTargetFilter(def->overrideIsAmplifiedAbilityUseTargetFilter);
+    if (filter == nullptr)
+        return;
+    const TargetConstraintSatisfiedQuery query =
+        TargetConstraintSatisfiedQuery::Build(useState.targetEntity, filter, params);
+    const int32_t index = def->overrideIsAmplifiedAbilityUseIndex;
+    if (index >= 0 && index < AbilityAmplifiedUseStates::kCount)
+        amplifiedUseStates.states[index].isAmplified = query.IsSatisfied();
+}
+
+void IAbility::UpdateUse()
+{
+    if (!ASSERT(HasActiveAction()) || !useState.isUsingAbility)
+        return;
+    if (!useState.hasActionExecuted)
+    {
+        if (ActiveTargettingType() == WorldActionTargetingType::EntityTarget)
+        {
+            const IUnit* target = UnitOf(useState.targetEntity);
+            if (useState.targetEntity == nullptr || (target != nullptr && target->death.IsDead()))
+            {
+                StopUse(true, false);
+                return;
+            }
+        }
+        if (useState.actionProgress.progress >= 1.0f)
+        {
+            useState.hasActionExecuted = true;
+            PayUseCosts();
+            // A use the caller let start without a charge leaves none rather than a debt.
+            if (def->requiresChargeToUse && charges > 0)
+                --charges;
+            const World* world = thisEntity->World();
+            lastExecuteTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;
+            ExecuteActiveAction();
+            // The execute effects play here once the view presents them.
+        }
+    }
+    if (def->stopUseType == AbilityStopUseType::OnStopTimeElapsed && !useState.hasCommitCompleted &&
+        useState.commitProgress.progress >= 1.0f)
+    {
+        useState.hasCommitCompleted = true;
+        MarkOwnerOrdersChanged();
+    }
+}
+
+void IAbility::PayUseCosts()
+{
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    World* world = thisEntity->World();
+    if (owner == nullptr || world == nullptr)
+        return;
+    UseAbilityQuery query;
+    CreateUseAbilityQuery(false, query);
+    for (const AbilityResourceCheck& check : query.resourceChecks)
+    {
+        if (check.resourceType != AbilityResourceType::Health)
+        {
+            owner->abilities.RemoveResourcePoints(check.resourceType, check.required);
+            continue;
+        }
+        DamageInfo info;
+        info.damageType = DamageType::SelfInflicted;
+        PendingDamage damage;
+        damage.SetDamage(info, check.required, *world);
+        damage.SetDealer(ownerUnit);
+        damage.abilityUsed = thisEntity;
+        damage.proxyAbilityUsed = Proxy();
+        owner->damage.ApplyDamageWithDodge(damage);
+    }
+}
+
+void IAbility::UpdatePassiveAction()
+{
+    if (Level() < 0 || !HasPassiveAction())
+        return;
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (owner != nullptr && owner->death.IsDead())
+        return;
+    UseAbilityQuery query;
+    CreateUseAbilityQuery(true, query);
+    if (!query.CanUse(false, false))
+        return;
+    WorldActionParams params;
+    CreatePassiveActionParams(params);
+    def->passiveAction.Execute(params);
+}
+
+void IAbility::ClearReferencesTo(const Entity* entity)
+{
+    if (entity != nullptr && useState.targetEntity == entity)
+        useState.targetEntity = nullptr;
 }
 
 void IAbility::ExecuteActiveAction()

@@ -16,6 +16,7 @@
 #include "Game/Entity/Ability/AbilityResourceCheck.h"
 #include "Game/Entity/Ability/AbilityUseState.h"
 #include "Game/Entity/Ability/PointTargetQuery.h"
+#include "Game/Entity/Damage/DamagePerType.h"
 #include "Game/Entity/Order/OrderStopFilter.h"
 #include "Game/Entity/Target/TargetConstraintSatisfiedQuery.h"
 #include "Game/World/Action/WorldActionEnums.h"
@@ -143,9 +144,21 @@ public:
     // Which of the owner's orders survive a use at this target, by the world constants' order
     // behaviour of the definition.
     OrderStopFilter DecideOrderStopFilter(const Entity* targetEntity, const Vector3& point) const;
+    // The damage the active action deals per second of its cooldown at the current level, the
+    // owner's critical strikes expected in; all 0 for an action without damage or a cooldown.
+    DamagePerType ExpectedDamagePerCooldown() const;
 
     // Use: a use reaches its execute moment where the active action runs, and stops when its time
     // has run out, the buff it watches is gone, or something interrupts it.
+    //
+    // Starts a use at the target (either may be empty). The caller has decided that the use is
+    // allowed: a refusal of the use query is only logged. The critical attack and the attack-rate
+    // variance are drawn from the world's stream. A use of no execute time runs its action here.
+    void StartUse(Entity* targetEntity, const Vector3& targetPosition);
+    // The fast step of a running use: a use at an entity that is gone or dead stops before its
+    // action; at the execute moment the costs and a charge are paid and the active action runs; at
+    // the commit moment the owner's orders are looked at again.
+    void UpdateUse();
     // Runs the active action once and keeps the buff it created as the use's watched, cooldown
     // reset or secondary-action buff, as the definition asks.
     void ExecuteActiveAction();
@@ -157,6 +170,11 @@ public:
     // the use ran its course, which spends a consumable item's stack. A dynamic ability's owner
     // dies with it.
     void StopUse(bool notifyOrders, bool finished);
+    // The slow step: the passive action runs when its use query passes, whatever its cooldown (the
+    // action's own constraints read that).
+    void UpdatePassiveAction();
+    // An entity leaves the world: a use aimed at it loses its target.
+    void ClearReferencesTo(const Entity* entity);
 
     // The owner unit's player; null without owner.
     Entity* OwnerPlayer() const;
@@ -273,6 +291,14 @@ private:
     float TableValueAtLevel(WorldActionValueType valueType, const Entity* player, int32_t level) const;
     // The three use timers advanced by elapsed with their durations scaled.
     void AdvanceUseTimers(float scale, float elapsed);
+    // Whether the use is a critical attack on target; draws from the world's stream only when the
+    // owner's chance decides.
+    bool RollCriticalAttack(const Entity* target) const;
+    // The amplified use state the definition ties to the target's filter.
+    void OverrideAmplifiedUseForTarget();
+    // The use's costs at the execute moment: Health as damage the owner deals itself, any other
+    // resource from its points.
+    void PayUseCosts();
     // The owner's traits and scripted movement, for the active use query.
     void FillDisablingOfOwner(const IUnit& owner, UseAbilityQuery& query) const;
 

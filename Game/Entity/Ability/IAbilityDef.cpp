@@ -4,7 +4,9 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/AbilityEntityDef.h"
+#include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/DefinitionTableScope.h"
+#include "Game/Entity/Entity.h"
 #include "Game/World/WorldConst.h"
 
 IAbilityDef* g_abilityDefBeingRead = nullptr;
@@ -454,6 +456,8 @@ void IAbilityDef::Validate(const EntityDef& owningDef) const
         break;
     }
     ASSERT(levelCountFromSource == levelCount);
+    for (const WorldAction* action : {&passiveAction, &activeAction})
+        ValidateAppliedBuffLevels(*action);
 
     if (HasActiveAction())
         ValidateActiveTargeting(name);
@@ -476,7 +480,10 @@ void IAbilityDef::Validate(const EntityDef& owningDef) const
         ASSERT(firingArcAngle >= 360.f);
 
     if (HasActiveAction())
-        ASSERT(useAbilityOrdersBehaviorType != UseAbilityOrdersBehaviorType::Invalid);
+    {
+        if (ASSERT(useAbilityOrdersBehaviorType != UseAbilityOrdersBehaviorType::Invalid))
+            ValidateOrdersBehavior(name);
+    }
     else
         ASSERT(useAbilityOrdersBehaviorType == UseAbilityOrdersBehaviorType::Invalid);
 
@@ -527,6 +534,40 @@ void IAbilityDef::ValidateActiveTargeting(const char* name) const
         ASSERT(useConstraint.IsValidForAbilityConstraint());
         ASSERT(failedUseConstraintFeedbackId != InputFeedbackId::Invalid);
     }
+}
+
+void IAbilityDef::ValidateAppliedBuffLevels(const WorldAction& action) const
+{
+    Entity* buff = action.AppliedBuff();
+    if (buff == nullptr || !ASSERT_AS(buff->IBuff() != NULL, "buff->IBuff() != NULL"))
+        return;
+    const IBuffDef* buffDef = IBuffDef::FromDef(buff->Def());
+    if (buffDef == nullptr)
+        return;
+    DynamicVector<const IBuffDef*> visited;
+    buffDef->ValidateLevelCount(*buff->Def(), levelCount, visited);
+}
+
+void IAbilityDef::ValidateOrdersBehavior(const char* name) const
+{
+    const int32_t index = static_cast<int32_t>(useAbilityOrdersBehaviorType);
+    if (!ASSERT(index >= 0 && index < kUseAbilityOrdersBehaviorTypeCount) || g_worldConst == nullptr)
+        return;
+    const UseAbilityOrdersBehavior* behavior =
+        g_worldConst->useAbilityOrdersBehavior.FindBehavior(useAbilityOrdersBehaviorType);
+    if (behavior == nullptr)
+        return;
+    behavior->Validate();
+    const WorldActionTargetingType targeting = activeAction.TargetingType();
+    if (behavior->hasEntityTargetConditions && targeting != WorldActionTargetingType::EntityTarget)
+        REPORT_ERROR("%s has a UseAbilityOrdersBehavior with hasEntityTargetConditions but the activeAction is not "
+                     "entity targeted.",
+                     name);
+    else if (behavior->hasPointTargetConditions && targeting != WorldActionTargetingType::PointTarget &&
+             targeting != WorldActionTargetingType::DirectionTarget)
+        REPORT_ERROR("%s has a UseAbilityOrdersBehavior with hasPointTargetConditions but the activeAction is not "
+                     "point or direction targeted.",
+                     name);
 }
 
 void IAbilityDef::ValidateUseDuringAttack(const char* name) const

@@ -193,6 +193,10 @@ private:
     void ValidateActiveTargeting(const char* name) const;
     // The logs of an ability usable during an attack.
     void ValidateUseDuringAttack(const char* name) const;
+    // The buff the action applies holds this ability's level count, and so do the buffs it applies.
+    void ValidateAppliedBuffLevels(const WorldAction& action) const;
+    // The world constants' behaviour of the definition's type fits the active action's targeting.
+    void ValidateOrdersBehavior(const char* name) const;
     void ReadBody(Archive& archive);
     // The keys from "activeActionUiDecal" to "effectsDef", read and written through io.
     template <typename Io>

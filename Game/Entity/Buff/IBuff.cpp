@@ -71,7 +71,7 @@ void IBuff::Read(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (entities == nullptr)
         return;
-    entities->ReadEntityReference(archive, "parentBuff", &parentBuff, EntityType::Buff);
+    entities->ReadEntityReferenceOrClear(archive, "parentBuff", &parentBuff, EntityType::Buff);
     entities->ReadEntityReferenceList(archive, "childBuffs", childBuffs, EntityType::Buff);
     archive.ReadObject("sourceAbilityAmplifiedUseStates", sourceAbilityAmplifiedUseStates);
     archive.ReadBool("isSourceCriticalAttack", isSourceCriticalAttack);
@@ -87,20 +87,20 @@ void IBuff::Read(Archive& archive)
     }
     state = static_cast<BuffState>(stateValue);
     archive.ReadInt("level", level);
-    entities->ReadEntityReference(archive, "firstSpawner", &firstSpawner, EntityType::Unit);
+    entities->ReadEntityReferenceOrClear(archive, "firstSpawner", &firstSpawner, EntityType::Unit);
     archive.ReadObject("firstSpawnerCachedState", firstSpawnerCachedState);
     archive.ReadInt("firstSpawnerSkinDefIndex", firstSpawnerSkinDefIndex);
-    entities->ReadEntityReference(archive, "previousSpawner", &previousSpawner, EntityType::Unit);
-    entities->ReadEntityReference(archive, "ownershipUnit", &ownershipUnit, EntityType::Unit);
+    entities->ReadEntityReferenceOrClear(archive, "previousSpawner", &previousSpawner, EntityType::Unit);
+    entities->ReadEntityReferenceOrClear(archive, "ownershipUnit", &ownershipUnit, EntityType::Unit);
     archive.ReadObject("ownershipUnitOwnership", ownershipUnitOwnership);
-    entities->ReadEntityReference(archive, "sourceAbility", &sourceAbility, EntityType::Ability);
+    entities->ReadEntityReferenceOrClear(archive, "sourceAbility", &sourceAbility, EntityType::Ability);
     WorldEntities::ReadProxyEntityReference(archive, "proxySourceAbility", &proxySourceAbility);
-    entities->ReadEntityReference(archive, "buffOwner", &buffOwner, EntityType::Unit);
-    entities->ReadEntityReference(archive, "target", &target, EntityType::Unit);
+    entities->ReadEntityReferenceOrClear(archive, "buffOwner", &buffOwner, EntityType::Unit);
+    entities->ReadEntityReferenceOrClear(archive, "target", &target, EntityType::Unit);
     archive.ReadFloat("startTime", startTime);
     archive.ReadFloat("deadStartTime", deadStartTime);
     ReadFixedArray(archive, "buffFloatValueCount", "buffFloatValue", buffFloatValues);
-    entities->ReadEntityReference(archive, "buffCompareUnit", &buffCompareUnit, EntityType::Unit);
+    entities->ReadEntityReferenceOrClear(archive, "buffCompareUnit", &buffCompareUnit, EntityType::Unit);
     archive.ReadVector3("buffVector3Value", buffVector3Value);
     WorldEntities::ReadProxyEntityReference(archive, "proxySourceActorForUi", &proxySourceActorForUi);
     archive.ReadObject("ownershipOfSourceActorForUi", ownershipOfSourceActorForUi);
@@ -803,8 +803,7 @@ float IBuff::DisplayedDuration() const
         return item->IItem()->Def()->questRewardLifetime;
     }
     case DurationBarAlgorithm::CalculateFromSourceAbilityPassiveCooldown:
-        // The ability's cooldown time is answered by its timing, which the window asks directly.
-        return 0.0f;
+        return sourceAbility != nullptr ? sourceAbility->IAbility()->ActiveCooldownTime() : 0.0f;
     default:
         ASSERT(false);
         return 0.0f;
@@ -862,7 +861,7 @@ float IBuff::DurationBarFraction() const
         return item->IItem()->QuestRewardPercentageRemaining();
     }
     case DurationBarAlgorithm::CalculateFromSourceAbilityPassiveCooldown:
-        return sourceAbility != nullptr ? 1.0f - WorldActionLookups::PassiveCooldownProgress(*sourceAbility) : 0.0f;
+        return sourceAbility != nullptr ? sourceAbility->IAbility()->PassiveCooldownRemainingPercentage() : 0.0f;
     default:
         ASSERT(false);
         return 0.0f;

@@ -166,6 +166,30 @@ void UnitAbilities::SetDynamicAbility(Entity* ability)
     ASSERT_AS(dynamicAbility != NULL, "dynamicAbility != NULL");
 }
 
+void UnitAbilities::UseDynamicAbility(Entity* targetUnit, const Vector3& targetPoint)
+{
+    if (!ASSERT_AS(dynamicAbility != NULL, "dynamicAbility != NULL"))
+        return;
+    IAbility& ability = *dynamicAbility->IAbility();
+    ASSERT_AS(ability.CanUseAbility(), "dynamicAbility->IAbility()->CanUseAbility()");
+    switch (ability.Def()->activeAction.TargetingType())
+    {
+    case WorldActionTargetingType::EntityTarget:
+        ability.StartUse(targetUnit, Vector3());
+        break;
+    case WorldActionTargetingType::Untargeted:
+        ability.StartUse(nullptr, Vector3());
+        break;
+    case WorldActionTargetingType::PointTarget:
+    case WorldActionTargetingType::DirectionTarget:
+        ability.StartUse(nullptr, targetPoint);
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+}
+
 void UnitAbilities::ReleaseAbilities()
 {
     World* world = thisEntity->World();
@@ -539,6 +563,25 @@ Entity* UnitAbilities::DefaultSetAbilityAtPlaceOf(const Entity* ability, bool& i
         }
     }
     return nullptr;
+}
+
+DamagePerType UnitAbilities::ExpectedDamagePerCooldown() const
+{
+    ASSERT_AS(!thisEntity->IsProxy(), "!thisEntity->IsProxy()");
+    DamagePerType total;
+    const Entity* attack = AttackAbility();
+    if (attack != nullptr)
+        total = attack->IAbility()->ExpectedDamagePerCooldown();
+    for (int32_t slot = 0; slot < SpecialCount(activeAbilitySetIndex); ++slot)
+    {
+        const Entity* special = SpecialAbility(slot);
+        if (special == nullptr || !special->IAbility()->HasActiveAction() || !special->IAbility()->CanUseAbility())
+            continue;
+        const DamagePerType expected = special->IAbility()->ExpectedDamagePerCooldown();
+        for (int32_t i = 0; i < DamagePerType::Count(); ++i)
+            total[i] += expected[i];
+    }
+    return total;
 }
 
 void UnitAbilities::SetActiveAbilitySet(int32_t newSetIndex)

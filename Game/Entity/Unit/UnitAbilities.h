@@ -10,6 +10,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/Damage/DamagePerType.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/Entity/Unit/UnitTrait.h"
@@ -19,6 +20,7 @@
 class Entity;
 class EntityList;
 class IUnit;
+struct Vector3;
 
 class UnitAbilities : public Archivable, public Checksummable
 {
@@ -43,6 +45,9 @@ public:
     // order, then the world script's recall ability when the definition asks for it.
     void CreateAbilities();
     void SetDynamicAbility(Entity* ability);
+    // Starts a use of the dynamic ability at what its active action takes: the target unit, the
+    // point, or neither. A use its query refuses is reported and starts all the same.
+    void UseDynamicAbility(Entity* targetUnit, const Vector3& targetPoint);
     void ReleaseAbilities();
     // Lets go of every reference without touching the abilities: the world releases them itself
     // when it tears down a whole state.
@@ -87,6 +92,9 @@ public:
     float LastAbilityExecuteTime() const;
     // The active set's specials with an active action, then the player's item abilities.
     void CollectAutoCastAbilities(EntityList& out) const;
+    // The damage per second of cooldown, by damage type, of the active set's attack and of its
+    // specials with an active action that may be used now.
+    DamagePerType ExpectedDamagePerCooldown() const;
     // The set-0 ability at the same place (attack, special or emote slot) as ability; isInSets
     // tells whether ability holds a place in a set at all.
     Entity* DefaultSetAbilityAtPlaceOf(const Entity* ability, bool& isInSets) const;

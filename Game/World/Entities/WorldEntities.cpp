@@ -379,6 +379,9 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     const EntityList& buffs = EntitiesOfType(EntityType::Buff);
     for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
         (*i)->IBuff()->OnEntityRemoved(unit);
+    const EntityList& abilities = EntitiesOfType(EntityType::Ability);
+    for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
+        (*i)->IAbility()->ClearReferencesTo(unit);
     // The player's minions drop the unit here; every order does in ReleaseEntity.
     LeaveFollowedPlayers(*unit);
     Entity* team = TeamOfIndex(unit->IUnit()->ownership.TeamIndex());
@@ -657,6 +660,11 @@ bool WorldEntities::EndReadContent(Archive& archive)
         const int32_t unresolvedId = fixups.FindUnresolvedId(*this);
         if (unresolvedId != kNoEntityId)
             FailRead(archive, "An entity reference names an entity the state does not hold. { Id:%d }", unresolvedId);
+        DynamicVector<int32_t> clearedIds;
+        fixups.ClearIdsOfOtherKind(*this, clearedIds);
+        for (int32_t id : clearedIds)
+            archive.ReportErrorFormat(
+                "An entity reference names an entity of another kind and is left empty. { Id:%d }", id);
         const int32_t otherKindId = hasReadFailed ? kNoEntityId : fixups.FindIdOfOtherKind(*this);
         if (otherKindId != kNoEntityId)
             FailRead(archive, "An entity reference names an entity of another kind. { Id:%d }", otherKindId);
@@ -795,6 +803,14 @@ void WorldEntities::ReadEntityReference(Archive& archive, const char* key, Entit
     AddFixup(archive, entity, entityId, isRequired ? 0 : kNoEntityId, kind);
 }
 
+void WorldEntities::ReadEntityReferenceOrClear(Archive& archive, const char* key, Entity** entity, EntityType kind)
+{
+    ASSERT(isInReadContent);
+    int32_t entityId = kNoEntityId;
+    archive.ReadInt(key, entityId);
+    AddFixup(archive, entity, entityId, kNoEntityId, kind, true);
+}
+
 void WorldEntities::WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count)
 {
     WorldEntities* registry = OfArchive(archive);
@@ -839,7 +855,8 @@ void WorldEntities::ReadEntityReferenceList(Archive& archive, const char* key, E
         });
 }
 
-void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind)
+void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind,
+                             bool clearsOtherKind)
 {
     // A state names no released entity, and a list no empty entry: either is damage.
     if (entityId < lowestId)
@@ -847,7 +864,7 @@ void WorldEntities::AddFixup(Archive& archive, Entity** location, int32_t entity
         FailRead(archive, "An entity reference names no entity a state can hold. { Id:%d }", entityId);
         entityId = kNoEntityId;
     }
-    fixups.Add(location, EntityId(entityId), kind);
+    fixups.Add(location, EntityId(entityId), kind, clearsOtherKind);
 }
 
 void WorldEntities::WriteProxyEntityReference(Archive& archive, const char* key, const Entity* proxy)

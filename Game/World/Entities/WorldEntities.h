@@ -154,6 +154,9 @@ public:
     // kind: the kind the entity must be of (Invalid for any); a required reference must name one.
     void ReadEntityReference(Archive& archive, const char* key, Entity** entity, EntityType kind = EntityType::Invalid,
                              bool isRequired = false);
+    // A reference of kind that is left empty, reported, when it names an entity of another kind;
+    // the rest of the state is read.
+    void ReadEntityReferenceOrClear(Archive& archive, const char* key, Entity** entity, EntityType kind);
     // A fixed number of references, each under the key, through the registry of the archive's
     // state (reported when there is none).
     static void WriteEntityReferences(Archive& archive, const char* key, Entity* const* entities, int32_t count);
@@ -189,7 +192,8 @@ private:
     // Reports through the archive, at its location, and refuses the rest of the read.
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
-    void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind);
+    void AddFixup(Archive& archive, Entity** location, int32_t entityId, int32_t lowestId, EntityType kind,
+                  bool clearsOtherKind = false);
     // Creation step "SetupBounding": the parameters' bounding radius or box for the unit's movement.
     void SetupBounding(IUnit& unit, const CreateUnitParams& params);
     // Creation step "SetupOwnership": the player's side wins over the given team.

@@ -13,10 +13,16 @@ void ComponentSimulationSteps::UpdateAbilityFast(Entity& ability)
     if (part.Level() < 0)
         return;
     part.UpdateProgress(true);
+    if (part.HasActiveAction())
+    {
+        part.UpdateUse();
+        part.CheckStopUse();
+    }
 }
 
-void ComponentSimulationSteps::UpdateAbilitySlow(Entity&)
+void ComponentSimulationSteps::UpdateAbilitySlow(Entity& ability)
 {
+    ability.IAbility()->UpdatePassiveAction();
 }
 
 void ComponentSimulationSteps::AllowStandardDetection(Entity& unit)

@@ -14,8 +14,8 @@ class SimulationSteps
 public:
     virtual ~SimulationSteps() = default;
 
-    // "UpdateAbilitiesFast": the level, then the fast and active-action updates when the level is
-    // 0 or more. "UpdateAbilitiesSlow".
+    // "UpdateAbilitiesFast": when the ability has a level, its timers, then with an active action
+    // the running use and its stop. "UpdateAbilitiesSlow": the passive action.
     virtual void UpdateAbilityFast(Entity& ability) = 0;
     virtual void UpdateAbilitySlow(Entity& ability) = 0;
     // "UpdateUnitDetect": a computer-owned minion may update its standard detection again; the

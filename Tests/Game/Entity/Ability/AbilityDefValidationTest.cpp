@@ -1,9 +1,12 @@
 #include "Game/Entity/Ability/AbilityEntityDef.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/TestWorldActionAtomic.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +28,32 @@ std::string Fixture(const std::string& name)
     return text.str();
 }
 
-// An entity file's definition of the ability body, with one line replaced.
-std::string Definition(const char* name, const std::string& line, const std::string& replacement)
+std::string Indented(const std::string& body)
 {
-    std::string body = Fixture("AbilityValidated.txt");
-    body.replace(body.find(line), line.size(), replacement);
-    std::string text = "entityName \"" + std::string(name) + "\"\r\nentityType \"Ability\"\r\niAbilityDef\r\n";
+    std::string text;
     std::istringstream lines(body);
     std::string each;
     while (std::getline(lines, each))
         text += "\t" + each + "\n";
     return text;
+}
+
+// A buff of two levels, one fewer than the checked ability has.
+std::string BuffDefinition()
+{
+    std::ifstream file(std::string(KESTU_SOURCE_DIR) + "/Tests/Game/Entity/Buff/Fixtures/BuffSlow.txt",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return "entityName \"Buff_TwoLevels\"\r\nentityType \"Buff\"\r\niBuffDef\r\n" + Indented(text.str());
+}
+
+// An entity file's definition of the ability body, with one line replaced.
+std::string Definition(const char* name, const std::string& line, const std::string& replacement)
+{
+    std::string body = Fixture("AbilityValidated.txt");
+    body.replace(body.find(line), line.size(), replacement);
+    return "entityName \"" + std::string(name) + "\"\r\nentityType \"Ability\"\r\niAbilityDef\r\n" + Indented(body);
 }
 
 class AbilityDefValidationTest : public testing::Test
@@ -47,10 +65,11 @@ protected:
     {
         folder.Write("Entity/_EntityManifest.entityManifest",
                      "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Abilities\"\r\n");
-        folder.Write("Entity/Abilities.entity", "TXT\r\nversionNumber 0\r\nentityCount 2\r\n" +
+        folder.Write("Entity/Abilities.entity", "TXT\r\nversionNumber 0\r\nentityCount 3\r\n" +
                                                     Definition("Ability_Follow", "levelSource \"OwnerExperienceLevel\"",
                                                                "levelSource \"PrimaryAbilityLevel\"") +
-                                                    Definition("Ability_Fixed", "levelCount 3", "levelCount 1"));
+                                                    Definition("Ability_Fixed", "levelCount 3", "levelCount 1") +
+                                                    BuffDefinition());
         OutputCapture quiet;
         systems.Constants().Setup();
         systems.DefSystem().Setup();
@@ -87,7 +106,7 @@ protected:
 
 TEST_F(AbilityDefValidationTest, TheFixtureIsValid)
 {
-    ASSERT_EQ(systems.DefSystem().GetDefCount(), 2);
+    ASSERT_EQ(systems.DefSystem().GetDefCount(), 3);
     const Findings findings = Validate();
     EXPECT_EQ(findings.errors, Strings{});
     EXPECT_EQ(findings.asserts, Strings{});
@@ -271,4 +290,101 @@ TEST_F(AbilityDefValidationTest, EachCheckReportsItsOwnFinding)
         EXPECT_EQ(findings.errors, c.errors) << c.name;
         EXPECT_EQ(findings.asserts, c.asserts) << c.name;
     }
+}
+
+TEST_F(AbilityDefValidationTest, TheBuffsTheActionsApplyHoldTheAbilitysLevels)
+{
+    struct Case
+    {
+        const char* name;
+        const char* applied;
+        Strings errors;
+        Strings asserts;
+    };
+    const Case cases[] = {
+        {"a buff of fewer levels",
+         "Buff_TwoLevels",
+         {"Buff_TwoLevels has too low a levelCount for its parent ability/buff."},
+         {}},
+        {"an ability where a buff belongs", "Ability_Fixed", {}, {"buff->IBuff() != NULL"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        checked.iAbilityDef = valid;
+        TestWorldActionAtomic* atomic =
+            MakeTestAction(checked.iAbilityDef.passiveAction, WorldActionType::UseEntityOperatorsOnSingleEntity,
+                           WorldActionConstraintType::None);
+        atomic->answeredProperty = WorldActionProperty::AppliedBuff;
+        EntityDefId applied;
+        applied.SetName(c.applied);
+        ASSERT_NE(applied.EntityDef(), nullptr);
+        atomic->answerEntity = applied.EntityDef()->proxyEntity;
+        const Findings findings = Validate();
+        EXPECT_EQ(findings.errors, c.errors);
+        EXPECT_EQ(findings.asserts, c.asserts);
+    }
+}
+
+TEST_F(AbilityDefValidationTest, TheOrderBehaviourFitsTheActiveActionsTargeting)
+{
+    UseAbilityOrdersBehavior& behavior =
+        g_worldConst->useAbilityOrdersBehavior
+            .behaviors[static_cast<int32_t>(UseAbilityOrdersBehaviorType::EntityTargetted)];
+    const UseAbilityOrdersBehavior shipped = behavior;
+    struct Case
+    {
+        const char* name;
+        bool entity;
+        bool point;
+        bool dash;
+        WorldActionType actionType;
+        Strings errors;
+        Strings asserts;
+    };
+    const WorldActionType entityTargeted = WorldActionType::ApplyEntityTargetedBuffToSelf;
+    const WorldActionType pointTargeted = WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine;
+    const Case cases[] = {
+        {"entity conditions, entity target", true, false, false, entityTargeted, {}, {}},
+        {"entity conditions, point target",
+         true,
+         false,
+         false,
+         pointTargeted,
+         {"Ability_Checked has a UseAbilityOrdersBehavior with hasEntityTargetConditions but the activeAction is not "
+          "entity targeted."},
+         {}},
+        {"point conditions, entity target",
+         false,
+         true,
+         false,
+         entityTargeted,
+         {"Ability_Checked has a UseAbilityOrdersBehavior with hasPointTargetConditions but the activeAction is not "
+          "point or direction targeted."},
+         {}},
+        {"point conditions, point target", false, true, false, pointTargeted, {}, {}},
+        {"conditions of no kind", false, false, false, entityTargeted, {}, {"false"}},
+        {"point and dash conditions",
+         false,
+         true,
+         true,
+         pointTargeted,
+         {},
+         {"!hasEntityTargetConditions && !hasDashConditions"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        behavior = UseAbilityOrdersBehavior();
+        behavior.hasConditions = true;
+        behavior.hasEntityTargetConditions = c.entity;
+        behavior.hasPointTargetConditions = c.point;
+        behavior.hasDashConditions = c.dash;
+        checked.iAbilityDef = valid;
+        checked.iAbilityDef.activeAction.type = c.actionType;
+        const Findings findings = Validate();
+        EXPECT_EQ(findings.errors, c.errors);
+        EXPECT_EQ(findings.asserts, c.asserts);
+    }
+    behavior = shipped;
 }

@@ -9,12 +9,15 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/FenUnitWorld.h"
+#include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedWorldSystems.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,5 +173,50 @@ TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndThe
     EXPECT_GT(AttackRange("Minion_Fenguard"), 0.0f);
     EXPECT_GT(AttackRange("Tower_Highmoor"), AttackRange("Minion_Reedslinger"));
     EXPECT_GT(AttackRange("Minion_Reedslinger"), AttackRange("Minion_Fenguard"));
+}
+
+class ShippedHeroUseTest : public HighmoorMatch
+{
+};
+
+TEST_F(ShippedHeroUseTest, AHeroLearnsItsFirstSpecialAndCastsItAtAnEnemy)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 95.5f, 25.5f);
+    Entity* minion = CreateUnit("Minion_Fenguard", 1, 98.5f, 25.5f);
+    IUnit& caster = *hero->IUnit();
+    Entity* lance = caster.abilities.SpecialAbility(0);
+    ASSERT_NE(lance, nullptr);
+    ASSERT_STREQ(lance->Def()->entityDefId.GetName(), "Ability_Marrowind_BoneLance");
+    IAbility& ability = *lance->IAbility();
+    EXPECT_EQ(ability.Level(), -1) << "not learned yet";
+    {
+        OutputCapture quiet;
+        while (caster.experience.UnspentAbilityPoints() < 1)
+            caster.experience.RefundAbilityPoint();
+    }
+    RunAsSimulation(world, [&] { ability.IncreaseLevel(); });
+    ASSERT_EQ(ability.Level(), 0);
+    ASSERT_TRUE(ability.CanUseAbility());
+    ASSERT_TRUE(ability.IsEntityTargetValid(minion).IsSatisfied());
+
+    const float mana = caster.abilities.ResourcePoints(AbilityResourceType::Mana);
+    const float hitPoints = minion->IUnit()->damage.CurrentHitPoints();
+    OutputCapture capture;
+    RunAsSimulation(world, [&] { ability.StartUse(minion, Vector3()); });
+    const auto runUntil = [this](const std::function<bool()>& done) {
+        for (int32_t i = 0; i < 100 && !done(); ++i)
+        {
+            world.ExecuteTick();
+            world.SetTick(world.GetTick() + 1);
+        }
+    };
+    runUntil([&] { return ability.useState.hasActionExecuted; });
+    EXPECT_FLOAT_EQ(caster.abilities.ResourcePoints(AbilityResourceType::Mana), mana - 60.0f) << "paid on the strike";
+    runUntil([&] { return !ability.IsUsingAbility() && minion->IUnit()->damage.PendingDamages().Count() == 0; });
+    EXPECT_FALSE(ability.IsUsingAbility());
+    EXPECT_LT(minion->IUnit()->damage.CurrentHitPoints(), hitPoints);
+    EXPECT_GT(ability.ActiveCooldownRemainingPercentage(), 0.0f) << "a 9 s cooldown runs";
+    EXPECT_FALSE(ability.CanUseAbility());
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>());
 }
 }

@@ -1,5 +1,7 @@
 #include "Game/Entity/Buff/BuffTimeAction.h"
 
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/Entity.h"
@@ -378,6 +380,38 @@ TEST_F(BuffTimeActionTest, TheBarFractionFollowsItsAlgorithm)
         EXPECT_EQ(child->IBuff()->DurationBarFraction(), 0.0f);
         EXPECT_EQ(child->IBuff()->DisplayedDuration(), 0.0f);
     }
+}
+
+TEST_F(BuffTimeActionTest, ThePassiveCooldownBarShowsItsSourceAbilitysCooldown)
+{
+    Entity* unit = CreateUnit("Test_TwoSets");
+    IAbility& strike = *unit->IUnit()->abilities.AbilityAt(1)->IAbility();
+    IAbilityDef& def = AbilityDef("Test_Strike");
+    def.activeAction.type = WorldActionType::AddBonusDamage;
+    def.passiveAction.type = WorldActionType::AddBonusDamage;
+    def.valueTables[static_cast<int32_t>(Value::AbilityCooldown)].InitFixed(6.0f);
+    def.valueTables[static_cast<int32_t>(Value::AbilityPassiveCooldown)].InitFixed(4.0f);
+    def.activeCooldownTimeValue = Value::AbilityCooldown;
+    def.passiveCooldownTimeValue = Value::AbilityPassiveCooldown;
+    def.activeCooldownRateScalarType = AbilityCooldownRateScalarType::None;
+    def.passiveCooldownRateScalarType = AbilityCooldownRateScalarType::None;
+    strike.passiveCooldownProgress.progress = 0.25f;
+    strike.useState.lastTimeProgressUpdated = server.GetTimeSeconds();
+    ShowBar("Test_BuffA", DurationBarAlgorithm::CalculateFromSourceAbilityPassiveCooldown);
+    Entity* buff = server.Entities().CreateEntity(Def("Test_BuffA"), nullptr);
+    BuffSetup setup;
+    setup.owner = unit;
+    setup.sourceAbility = strike.ThisEntity();
+    setup.proxySourceAbility = Proxy("Test_Strike");
+    setup.level = 0;
+    buff->IBuff()->Init(setup);
+    buff->IBuff()->Activate();
+    EXPECT_FLOAT_EQ(buff->IBuff()->DisplayedDuration(), 6.0f);
+    EXPECT_FLOAT_EQ(buff->IBuff()->DurationBarFraction(), 0.75f);
+    server.SetTick(server.GetTick() + 100);
+    EXPECT_FLOAT_EQ(buff->IBuff()->DurationBarFraction(), 0.5f) << "projected to now";
+    def.activeAction.type = WorldActionType::Invalid;
+    def.passiveAction.type = WorldActionType::Invalid;
 }
 
 TEST_F(BuffTimeActionTest, AFoundDurationOfZeroShowsAnEmptyBar)

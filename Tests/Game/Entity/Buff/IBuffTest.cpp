@@ -408,7 +408,7 @@ TEST_F(IBuffTest, TheStateRoundTripsThroughAWorldStateWithItsChecksum)
     EXPECT_NE(before, after);
 }
 
-TEST_F(IBuffTest, AStateThatNamesAUnitWhereABuffBelongsIsRefused)
+TEST_F(IBuffTest, AStateThatNamesAUnitWhereABuffBelongsLeavesThatReferenceEmpty)
 {
     Entity* parentBuff = CreateBuff("Test_BuffA", owner, spawner);
     RecordEvent("Test_BuffA", Event::OnChildBuffDead, "child dead");
@@ -419,10 +419,22 @@ TEST_F(IBuffTest, AStateThatNamesAUnitWhereABuffBelongsIsRefused)
         ASSERT_NE(at, std::string::npos);
         text.replace(at, key.size(), "parentBuff " + Id(owner));
     });
-    EXPECT_FALSE(read);
-    ASSERT_FALSE(readResult.errors.empty());
-    EXPECT_NE(readResult.errors[0].find("An entity reference names an entity of another kind."), std::string::npos)
+    ASSERT_TRUE(read);
+    ASSERT_EQ(readResult.errors.size(), 1u) << testing::PrintToString(readResult.errors);
+    EXPECT_NE(readResult.errors[0].find(
+                  "An entity reference names an entity of another kind and is left empty. { Id:" + Id(owner) + " }"),
+              std::string::npos)
         << readResult.errors[0];
+    Entity* readChild = client.Entities().FindEntity(child->GetId(), EntityType::Buff);
+    ASSERT_NE(readChild, nullptr);
+    EXPECT_EQ(readChild->IBuff()->ParentBuff(), nullptr);
+    EXPECT_EQ(readChild->IBuff()->Owner()->GetId(), owner->GetId()) << "the other references are read";
+    {
+        OutputCapture capture;
+        client.Entities().RestoreNonArchivableState();
+        EXPECT_EQ(client.Entities().FindEntity(parentBuff->GetId(), EntityType::Buff)->IBuff()->ChildBuffs().Count(), 0)
+            << "the parent lets go of a child that does not link back";
+    }
     for (Entity* buff : {child, parentBuff})
         ReleaseBuff(server, buff);
 }

@@ -11,7 +11,9 @@
 #include "Game/World/World.h"
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeUnitAttributeSources.h"
 #include "Support/OutputCapture.h"
+#include "Support/TestWorldActionAtomic.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
@@ -468,4 +470,68 @@ TEST_F(UnitAbilitiesTest, ValidationNamesEveryAbilityThatDoesNotFitItsPlace)
                                                              "and Rage"});
         AbilityDef("Test_Strike").resourceCosts.Clear();
     }
+}
+
+TEST_F(UnitAbilitiesTest, TheExpectedDamageCountsTheAttackAndTheSpecialsReadyNow)
+{
+    FakeUnitAttributeSources sources;
+    Entity* unit = CreateUnit("Test_TwoSets");
+    sources.AddBuffModifier(unit, UnitFloatModifierType::AttackCriticalChanceAdditive, 0.5f);
+    unit->IUnit()->attributes.RecalculateModifierState();
+    const float chance = unit->IUnit()->attributes.GetAttributeValue(UnitAttributeType::CriticalStrikeChance);
+    const float criticalDamage = unit->IUnit()->attributes.GetAttributeValue(UnitAttributeType::CriticalStrikeDamage);
+    ASSERT_GT(chance * criticalDamage, 0.0f);
+    // Each named ability deals its "Damage0" of the type every cooldown of its "AbilityCooldown".
+    struct Dealer
+    {
+        const char* name;
+        DamageType type;
+        bool canBeCritical;
+        float damage;
+        float cooldown;
+    };
+    const Dealer dealers[] = {
+        {"Test_Attack", DamageType::Physical, true, 50.0f, 2.0f},
+        {"Test_Strike", DamageType::Magic, false, 30.0f, 10.0f},
+        {"Test_Blast", DamageType::Magic, false, 40.0f, 4.0f},
+        {"Test_Surge", DamageType::Pure, false, 100.0f, 1.0f},
+    };
+    std::vector<DamageInfo> infos(std::size(dealers));
+    for (size_t i = 0; i < std::size(dealers); ++i)
+    {
+        const Dealer& dealer = dealers[i];
+        IAbilityDef& def = AbilityDef(dealer.name);
+        TestWorldActionAtomic* atomic = MakeTestAction(
+            def.activeAction, WorldActionType::UseEntityOperatorsOnSingleEntity, WorldActionConstraintType::None);
+        infos[i].damageType = dealer.type;
+        infos[i].canBeCriticalDamage = dealer.canBeCritical;
+        atomic->answeredProperty = WorldActionProperty::Damage;
+        atomic->answerValue = WorldActionValueType::Damage0;
+        atomic->answerExtra = &infos[i];
+        def.valueTables[static_cast<int32_t>(WorldActionValueType::Damage0)].InitFixed(dealer.damage);
+        def.valueTables[static_cast<int32_t>(WorldActionValueType::AbilityCooldown)].InitFixed(dealer.cooldown);
+        def.activeCooldownTimeValue = WorldActionValueType::AbilityCooldown;
+        def.activeCooldownRateScalarType = AbilityCooldownRateScalarType::None;
+    }
+    UnitAbilities& abilities = unit->IUnit()->abilities;
+    const DamagePerType attack = abilities.AbilityAt(0)->IAbility()->ExpectedDamagePerCooldown();
+    EXPECT_FLOAT_EQ(attack[static_cast<int32_t>(DamageType::Physical)],
+                    (50.0f + 50.0f * chance * criticalDamage) / 2.0f);
+    EXPECT_EQ(attack[static_cast<int32_t>(DamageType::Magic)], 0.0f);
+
+    // The blast cools down; the surge is not in the active set.
+    abilities.AbilityAt(2)->IAbility()->useState.cooldownProgress.progress = 0.5f;
+    const DamagePerType total = abilities.ExpectedDamagePerCooldown();
+    EXPECT_FLOAT_EQ(total[static_cast<int32_t>(DamageType::Physical)],
+                    attack[static_cast<int32_t>(DamageType::Physical)]);
+    EXPECT_FLOAT_EQ(total[static_cast<int32_t>(DamageType::Magic)], 3.0f);
+    EXPECT_EQ(total[static_cast<int32_t>(DamageType::Pure)], 0.0f);
+
+    // An action that names no damage, or a use without a cooldown, expects none.
+    AbilityDef("Test_Strike").valueTables[static_cast<int32_t>(WorldActionValueType::AbilityCooldown)].InitFixed(0.0f);
+    AbilityDef("Test_Attack").activeAction.atomic.reset();
+    AbilityDef("Test_Attack").activeAction.type = WorldActionType::AddBonusDamage;
+    const DamagePerType none = abilities.ExpectedDamagePerCooldown();
+    for (int32_t i = 0; i < DamagePerType::Count(); ++i)
+        EXPECT_EQ(none[i], 0.0f) << i;
 }
