@@ -19,6 +19,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , death(thisEntity, def->death)
     , traits(thisEntity, *this)
     , basis(*this)
+    , ai(thisEntity, *this, def->ai)
     , gate(thisEntity)
     , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
@@ -44,7 +45,9 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("attributes", attributes);
     // "orders".
     archive.ReadObject("basis", basis);
-    // "addons", "ai", "autoCastAi".
+    // "addons".
+    archive.ReadObject("ai", ai);
+    // "autoCastAi".
     archive.ReadObject("gate", gate);
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
@@ -74,6 +77,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("death", death);
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("basis", basis);
+    archive.WriteObject("ai", ai);
     archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -91,9 +95,9 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
           static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
           static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&traits),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&ai),
+          static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);

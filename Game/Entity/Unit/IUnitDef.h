@@ -14,6 +14,7 @@
 #include "Game/Entity/Death/UnitDeathDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
+#include "Game/Entity/Unit/UnitAiDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
 #include "Game/Entity/Unit/UnitDetectDef.h"
@@ -59,6 +60,7 @@ public:
     UnitAbilitiesDef abilities;
     // The static traits.
     UnitTraitSet traits;
+    UnitAiDef ai;
     UnitNavMeshDef navMesh;
     UnitStructureDef structure;
     UnitPetDef pet;
