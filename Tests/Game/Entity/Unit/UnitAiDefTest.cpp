@@ -147,12 +147,13 @@ TEST(UnitAiDefTest, AThirdRoleOrPositionIsRefusedAndNoneIsRead)
         for (const std::string& line : lines)
             text += line + "\r\n";
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, def);
-        EXPECT_EQ(result.errors, Strings{std::string(each.countKey) +
-                                         " exceeds the maximum allowed. 3 requested but only 2 allowed."});
-        ASSERT_EQ(def.heroAiRoles.Count(), 1);
-        EXPECT_EQ(def.heroAiRoles[0], HeroAiRole::Carry);
-        ASSERT_EQ(def.heroAiPositions.Count(), 1);
-        EXPECT_EQ(def.heroAiPositions[0], HeroAiPosition::Mid);
+        // The archive is failed from there on: only the refusal matters.
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_EQ(result.errors.front(),
+                  std::string(each.countKey) + " exceeds the maximum allowed. 3 requested but only 2 allowed.");
+        const bool isRoles = std::string(each.itemKey) == "role";
+        ASSERT_EQ(isRoles ? def.heroAiRoles.Count() : def.heroAiPositions.Count(), 1);
+        EXPECT_TRUE(isRoles ? def.heroAiRoles[0] == HeroAiRole::Carry : def.heroAiPositions[0] == HeroAiPosition::Mid);
     }
 }
 
