@@ -27,10 +27,10 @@ protected:
         WriteFenWorldPackage(systems.Data());
         if (!extraEntities.empty())
         {
-            systems.Data().Write(
-                "Entity/_EntityManifest.entityManifest",
-                "TXT\r\nversionNumber 0\r\nmanifestItemCount 4\r\nmanifestItem \"Players\"\r\n"
-                "manifestItem \"Units\"\r\nmanifestItem \"Items\"\r\nmanifestItem \"TestEntities\"\r\n");
+            systems.Data().Write("Entity/_EntityManifest.entityManifest",
+                                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 5\r\nmanifestItem \"Players\"\r\n"
+                                 "manifestItem \"Abilities\"\r\nmanifestItem \"Units\"\r\nmanifestItem \"Items\"\r\n"
+                                 "manifestItem \"TestEntities\"\r\n");
             systems.Data().Write("Entity/TestEntities.entity", extraEntities);
         }
         systems.Load();

@@ -2,6 +2,7 @@
 
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Buff/IBuff.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
@@ -138,7 +139,12 @@ void WorldAction::QueryProperty(WorldActionPropertyQuery& query, WorldActionProp
     constraint.QueryProperty(query, property);
     if (!query.found && atomic != nullptr)
         atomic->QueryProperty(query, property, extra);
-    // The applied buff's definition answers next once buff definitions are in the program.
+    if (query.found)
+        return;
+    // A buff's property (its radius, its damage) is the answer for the action that applies it.
+    Entity* applied = AppliedBuff();
+    if (applied != nullptr && applied->IBuff() != nullptr)
+        applied->IBuff()->QueryProperty(query, property, extra);
 }
 
 Entity* WorldAction::AppliedBuff() const

@@ -281,11 +281,11 @@ TEST_F(WorldMetaEntitiesTest, ANewGameCreatesThePlacedUnitsOfItsGameModeInListOr
 
     const EntityList& units = server.GetMetaEntitiesState().Units();
     EXPECT_EQ(DefNamesOf(units), (Strings{"Tower_Highmoor", "Keep_Highmoor", "Minion_Fenguard"}));
-    // Created after the two teams, in list order.
+    // Created after the two teams, in list order; the tower's attack ability takes the id after it.
     std::vector<int32_t> ids;
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
         ids.push_back((*i)->GetId());
-    EXPECT_EQ(ids, (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{2, 4, 5}));
     const Entity* tower = units.First();
     EXPECT_EQ(tower->IUnit()->ownership.TeamIndex(), 1);
     EXPECT_TRUE(server.Teams().GetTeam(1)->ITeam()->Units().Contains(const_cast<Entity*>(tower)));
@@ -316,7 +316,8 @@ TEST_F(WorldMetaEntitiesTest, PlacedUnitsGoWithTheWorldStateAndItsChecksum)
     ASSERT_TRUE(server.StartNewGame(5, server.GetPlayerSlots(), DebugWorldState(), "Fen_Open"));
     int32_t checksum = 0;
     server.GetMetaEntitiesState().GetChecksum(checksum);
-    EXPECT_EQ(checksum, (0 + 1 * 2) + (1 + 2 * 3));
+    // The tower 2 (its attack ability 3), then the keep 4.
+    EXPECT_EQ(checksum, (0 + 1 * 2) + (1 + 2 * 4));
 
     WorldStateRecord written(server);
     WorldStateRecord read(client);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ protected:
     }
 
     static std::string Ids(const EntityList& list) { return list.ToString().GetBuffer(); }
+    static std::string Ids(std::initializer_list<Entity*> units)
+    {
+        EntityList list;
+        for (Entity* unit : units)
+            list.PushBack(unit);
+        return Ids(list);
+    }
 
     static int32_t ChecksumOf(const Checksummable& value)
     {
@@ -54,22 +62,21 @@ TEST_F(WorldPhysicsTest, NewUnitsJoinAtTheNextStepOfTheirRate)
 {
     // A unit that may move joins the list of its rate when created: heroes the fast one.
     world.SetTick(3);
-    CreateUnit("Minion_Fenguard");
-    CreateUnit("Hero_Marrowind");
+    Entity* minion = CreateUnit("Minion_Fenguard");
+    Entity* hero = CreateUnit("Hero_Marrowind");
     CreateUnit("Tower_Highmoor");
-    // Ids 0 and 1 are the new game's teams.
-    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[2]");
-    EXPECT_EQ(Ids(physics().NewlyCreatedFastMovableUnits()), "[3]");
+    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), Ids({minion}));
+    EXPECT_EQ(Ids(physics().NewlyCreatedFastMovableUnits()), Ids({hero}));
 
     // Created at tick 3: the hero moves in tick 3's step, the minion first at tick 5.
     UpdateAt(3);
-    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[3]");
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), Ids({hero}));
     EXPECT_TRUE(physics().NewlyCreatedFastMovableUnits().IsEmpty());
     EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
     UpdateAt(4);
-    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), "[2]");
+    EXPECT_EQ(Ids(physics().NewlyCreatedSlowMovableUnits()), Ids({minion}));
     UpdateAt(5);
-    EXPECT_EQ(Ids(physics().SlowMovableUnits()), "[2]");
+    EXPECT_EQ(Ids(physics().SlowMovableUnits()), Ids({minion}));
     EXPECT_TRUE(physics().NewlyCreatedSlowMovableUnits().IsEmpty());
     EXPECT_FALSE(physics().IsUpdatingSlowCollisions());
     EXPECT_FALSE(physics().IsUpdatingFastCollisions());
@@ -93,23 +100,28 @@ TEST_F(WorldPhysicsTest, AReleasedUnitLeavesWhicheverListHoldsIt)
     EXPECT_TRUE(physics().SlowMovableUnits().IsEmpty());
     EXPECT_TRUE(capture.IsClean());
 
-    EXPECT_EQ(Ids(physics().FastMovableUnits()), "[3]");
+    EXPECT_EQ(Ids(physics().FastMovableUnits()), Ids({hero}));
     physics().RemoveEventPhysicsUnit(hero);
 }
 
 TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
 {
-    CreateUnit("Minion_Fenguard");
-    CreateUnit("Hero_Marrowind");
+    Entity* minion = CreateUnit("Minion_Fenguard");
+    Entity* walker = CreateUnit("Hero_Marrowind");
     Entity* jumper = CreateUnit("Hero_Sedgeborn");
     UpdateAt(0);
-    CreateUnit("Minion_Fenguard");
+    Entity* late = CreateUnit("Minion_Fenguard");
     physics().AddEventPhysicsUnit(jumper);
     physics().GetRandomStream().NextFloat();
+    // Each unit's abilities take the ids after it: a minion one, a hero four.
+    ASSERT_EQ(minion->GetId(), 2);
+    ASSERT_EQ(walker->GetId(), 4);
+    ASSERT_EQ(jumper->GetId(), 9);
+    ASSERT_EQ(late->GetId(), 14);
 
     const int32_t stream = ChecksumOf(physics().GetRandomStream());
-    // The stream, then slow [2], newly slow [5], fast [3, 4], event physics [4]: i + (i + 1) x id.
-    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + 5 + (3 + (1 + 2 * 4)) + 4);
+    // The stream, then slow [2], newly slow [14], fast [4, 9], event physics [9]: i + (i + 1) x id.
+    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + 14 + (4 + (1 + 2 * 9)) + 9);
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
@@ -122,20 +134,20 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     const WorldPhysics& copy = other.Physics();
     EXPECT_EQ(ChecksumOf(copy), ChecksumOf(physics()));
     EXPECT_EQ(Ids(copy.SlowMovableUnits()), "[2]");
-    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[5]");
-    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[3, 4]");
-    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[4]");
+    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[14]");
+    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[4, 9]");
+    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[9]");
     EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
     // The grids are rebuilt from the units' bases, as a loaded game does.
     EXPECT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), true));
 
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
     EXPECT_NE(
-        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 3", "\tid 4", "\tnewlyCreatedFastMovableUnits 0",
-                                    "\teventPhysicsUnits 1", "\tid 4", "\tskillShotCollisionUnits 0"})),
+        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 4", "\tid 9", "\tnewlyCreatedFastMovableUnits 0",
+                                    "\teventPhysicsUnits 1", "\tid 9", "\tskillShotCollisionUnits 0"})),
         std::string::npos);
     physics().RemoveEventPhysicsUnit(jumper);
-    other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(4, EntityType::Unit));
+    other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(jumper->GetId(), EntityType::Unit));
 }
 
 TEST_F(WorldPhysicsTest, SkillShotContactsDoubleEntriesAndAPhysicsDestroyedWithUnitsAreReported)

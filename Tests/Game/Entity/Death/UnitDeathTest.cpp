@@ -70,6 +70,9 @@ TEST_F(UnitDeathTest, ASecondMakeDeadOnlyLogsAndTellsTheDealer)
         ASSERT_TRUE(world.OpenEventLog(path.c_str(), false));
     }
     world.SetTick(7);
+    const std::string line = "[7] Unit MakeDead { Unit:Minion_Fenguard:" + std::to_string(minion->GetId()) +
+                             " , DeathType:NoHitPoints , DamageDealer:Hero_Marrowind:" + std::to_string(hero->GetId()) +
+                             " , DDOwnerIndex:-1 , ProxyAbility:null}\n";
     DeathOf(minion).MakeDead(DeathType::NoHitPoints, hero, -1, DamageInfo(), nullptr, nullptr);
     DeathOf(minion).MakeDead(DeathType::NoHitPoints, hero, -1, DamageInfo(), nullptr, nullptr);
     EXPECT_TRUE(DeathOf(minion).IsDead());
@@ -81,9 +84,6 @@ TEST_F(UnitDeathTest, ASecondMakeDeadOnlyLogsAndTellsTheDealer)
         world.TeardownState();
         world.Teardown();
     }
-    const std::string line =
-        "[7] Unit MakeDead { Unit:Minion_Fenguard:3 , DeathType:NoHitPoints , DamageDealer:Hero_Marrowind:2 , "
-        "DDOwnerIndex:-1 , ProxyAbility:null}\n";
     EXPECT_NE(ReadWholeFile(path).find(line + line), std::string::npos) << ReadWholeFile(path);
 }
 

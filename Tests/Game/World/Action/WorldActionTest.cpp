@@ -1,5 +1,7 @@
 #include "Game/World/Action/WorldAction.h"
 
+#include "Game/Entity/Buff/BuffEntityDef.h"
+#include "Game/Entity/EntityPool.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,5 +162,38 @@ TEST(WorldActionTest, PropertiesAndTheAppliedBuffComeFromTheAtomic)
     action.QueryProperty(range, WorldActionProperty::Range, nullptr);
     EXPECT_TRUE(range.found);
     EXPECT_EQ(range.value, WorldActionValueType::Range0);
+}
+
+TEST(WorldActionTest, APropertyTheActionDoesNotKnowIsAskedOfTheBuffItApplies)
+{
+    ScopedEntitySystems entitySystems;
+    BuffEntityDef buffDef;
+    buffDef.entityType = EntityType::Buff;
+    buffDef.entityDefId.SetName("Test_Aura");
+    std::unique_ptr<Entity> buffProxy(g_entityPool->CreateProxy(&buffDef));
+    const auto started = static_cast<int32_t>(BuffActionTriggerEvent::OnBuffStarted);
+    WorldActionGroup& group = buffDef.iBuffDef.eventActionGroups[started];
+    group.constraint.SetType(Constraint::None);
+    buffDef.iBuffDef.eventTypes.PushBack(BuffActionTriggerEvent::OnBuffStarted);
+    WorldAction& pulse = *(group.actions.PushBack() = std::make_unique<WorldAction>());
+    TestWorldActionAtomic* pulseAtomic =
+        MakeTestAction(pulse, Kind::UseEntityOperatorsOnEntitiesInRadius, Constraint::None);
+    pulseAtomic->answeredProperty = WorldActionProperty::Radius;
+    pulseAtomic->answerValue = WorldActionValueType::Radius0;
+
+    WorldAction action;
+    TestWorldActionAtomic* atomic = MakeTestAction(action, Kind::ApplyEntityTargetedBuffToSelf, Constraint::None);
+    atomic->answeredProperty = WorldActionProperty::AppliedBuff;
+    atomic->answerEntity = buffProxy.get();
+
+    WorldActionPropertyQuery radius;
+    action.QueryProperty(radius, WorldActionProperty::Radius, nullptr);
+    EXPECT_TRUE(radius.found);
+    EXPECT_EQ(radius.value, WorldActionValueType::Radius0);
+
+    // A property neither the action nor its buff knows stays unanswered.
+    WorldActionPropertyQuery duration;
+    action.QueryProperty(duration, WorldActionProperty::Duration, nullptr);
+    EXPECT_FALSE(duration.found);
 }
 } // namespace

@@ -46,6 +46,7 @@ TEST_F(CreateUnitTest, ACreatedUnitIsLoggedWithoutAClosingBrace)
     }
     EXPECT_EQ(ReadWholeFile(path), "[12] Creating unit { DefId:Minion_Fenguard , TeamIndex:1 , PlayerIndex:-1\n"
                                    "[12] Entity created { Def:Minion_Fenguard , Id:2 }\n"
+                                   "[12] Entity created { Def:Ability_Attack_Melee , Id:3 }\n"
                                    "*** World::TeardownState ***\n");
 }
 

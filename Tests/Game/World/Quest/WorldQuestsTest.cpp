@@ -90,8 +90,9 @@ protected:
     {
         WriteFenWorldPackage(systems.Data());
         systems.Data().Write("Entity/_EntityManifest.entityManifest",
-                             "TXT\r\nversionNumber 0\r\nmanifestItemCount 3\r\nmanifestItem \"Players\"\r\n"
-                             "manifestItem \"Units\"\r\nmanifestItem \"Quests\"\r\n");
+                             "TXT\r\nversionNumber 0\r\nmanifestItemCount 4\r\nmanifestItem \"Players\"\r\n"
+                             "manifestItem \"Abilities\"\r\nmanifestItem \"Units\"\r\nmanifestItem "
+                             "\"Quests\"\r\n");
         systems.Data().Write("Entity/Quests.entity",
                              "TXT\r\nversionNumber 0\r\nentityCount 6\r\n" +
                                  QuestEntity("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +

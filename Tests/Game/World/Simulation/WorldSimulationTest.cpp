@@ -44,8 +44,11 @@ protected:
     RecordingSimulationSteps steps;
 };
 
-// The steps of one computer-owned unit, one player and the new game's two teams, pass by pass.
+// The steps of one computer-owned unit with its attack ability, one player and the new game's two
+// teams, pass by pass.
 const Strings kEveryPassOfAUnitAndAPlayer = {
+    "UpdateAbilityFast",
+    "UpdateAbilitySlow",
     "AllowStandardDetection",
     "UpdateDetection",
     "UpdateDetectedState",
@@ -92,24 +95,25 @@ TEST_F(WorldSimulationTest, EachPassRunsOnTheTicksOfItsPeriod)
     const Case cases[] = {
         {1, {"UpdateUserInterface", "UpdateCaptureTarget", "UpdateShopLeftRange"}},
         {3,
-         {"UpdateDetectedState", "UpdateCreepCamp", "UpdatePendingBuffs", "UpdateActiveAndDeadBuffs",
-          "UpdateUserInterface", "UpdateCaptureTarget", "UpdatePlayerItems", "UpdateShopLeftRange"}},
+         {"UpdateAbilityFast", "UpdateDetectedState", "UpdateCreepCamp", "UpdatePendingBuffs",
+          "UpdateActiveAndDeadBuffs", "UpdateUserInterface", "UpdateCaptureTarget", "UpdatePlayerItems",
+          "UpdateShopLeftRange"}},
         {20,
-         {"UpdateOrders", "UpdateUnitAi", "ProcessPendingDamage", "UpdateUserInterface", "UpdateCaptureTarget",
-          "UpdateShopLeftRange", "UpdatePlayerAi"}},
+         {"UpdateAbilitySlow", "UpdateOrders", "UpdateUnitAi", "ProcessPendingDamage", "UpdateUserInterface",
+          "UpdateCaptureTarget", "UpdateShopLeftRange", "UpdatePlayerAi"}},
         {50,
          {"AllowStandardDetection", "UpdateDetection", "UpdateRegeneration", "UpdateDeadStructures",
           "UpdateDeadStructures", "UpdateNearbyUnits", "UpdateGate", "UpdateCreepCampSpawner", "UpdateWave",
           "UpdateWaveSpawner", "UpdatePostDeath", "UpdateUserInterface", "UpdateCaptureTarget", "UpdateShopLeftRange",
           "UpdateDeadHeroes", "AddPassiveIncome", "UpdateTeamAi", "UpdateTeamAi"}},
-        {100, {"AllowStandardDetection", "UpdateDetection",      "UpdateRegeneration",
-               "UpdateDeadStructures",   "UpdateDeadStructures", "UpdateOrders",
-               "UpdateUnitAi",           "UpdateNearbyUnits",    "UpdateGate",
-               "UpdateCreepCampSpawner", "UpdateWave",           "UpdateWaveSpawner",
-               "ProcessPendingDamage",   "UpdatePostDeath",      "UpdateUserInterface",
-               "UpdateCaptureTarget",    "UpdateShopRange",      "UpdateShopLeftRange",
-               "UpdateDeadHeroes",       "AddPassiveIncome",     "UpdatePlayerAi",
-               "UpdateTeamAi",           "UpdateTeamAi"}},
+        {100, {"UpdateAbilitySlow",   "AllowStandardDetection", "UpdateDetection",
+               "UpdateRegeneration",  "UpdateDeadStructures",   "UpdateDeadStructures",
+               "UpdateOrders",        "UpdateUnitAi",           "UpdateNearbyUnits",
+               "UpdateGate",          "UpdateCreepCampSpawner", "UpdateWave",
+               "UpdateWaveSpawner",   "ProcessPendingDamage",   "UpdatePostDeath",
+               "UpdateUserInterface", "UpdateCaptureTarget",    "UpdateShopRange",
+               "UpdateShopLeftRange", "UpdateDeadHeroes",       "AddPassiveIncome",
+               "UpdatePlayerAi",      "UpdateTeamAi",           "UpdateTeamAi"}},
     };
     for (const Case& c : cases)
     {
@@ -126,7 +130,11 @@ TEST_F(WorldSimulationTest, AtTick150ComputerUnitsDetectBeforeThePlayersUnits)
     Entity* creep = CreateUnit("Minion_Fenguard");
     UpdateAt(149);
     UpdateAt(150);
-    const Strings detection(steps.steps.begin(), steps.steps.begin() + 5);
+    // The ability steps come first; detection follows them.
+    const auto firstDetection =
+        std::find(steps.steps.begin(), steps.steps.end(), Step("AllowStandardDetection", creep));
+    ASSERT_GE(steps.steps.end() - firstDetection, 5);
+    const Strings detection(firstDetection, firstDetection + 5);
     EXPECT_EQ(detection, (Strings{Step("AllowStandardDetection", creep), Step("UpdateDetection", creep),
                                   Step("UpdateDetection", hero), Step("UpdateDetectedState", creep),
                                   Step("UpdateDetectedState", hero)}));
@@ -239,8 +247,9 @@ TEST_F(WorldSimulationTest, AReleasedUnitLeavesEveryListAndEveryDeadUnitRecord)
     Entity* victim = CreateUnit("Minion_Fenguard");
     Entity* killer = CreateUnit("Hero_Marrowind");
     Entity* survivor = CreateUnit("Hero_Marrowind");
-    // Ids 0 and 1 are the new game's teams.
-    EXPECT_EQ(Ids(simulation().UnitsToKillWhenNoBuffsOwned()), "[3, 4]");
+    EntityList heroes(killer);
+    heroes.PushBack(survivor);
+    EXPECT_EQ(Ids(simulation().UnitsToKillWhenNoBuffsOwned()), Ids(heroes));
     UpdateAt(1);
     // Checked every tick whether they still own buffs.
     EXPECT_EQ(std::count(steps.steps.begin(), steps.steps.end(), Step("KillIfNoBuffsOwned", killer)), 1);
@@ -282,7 +291,9 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     Entity* hero = CreateUnit("Hero_Marrowind", 1);
     Entity* creep = CreateUnit("Minion_Fenguard");
     UpdateAt(0);
-    CreateUnit("Tower_Highmoor", -1, 0);
+    Entity* tower = CreateUnit("Tower_Highmoor", -1, 0);
+    const std::string towerAttack = std::to_string(tower->IUnit()->abilities.AttackAbility()->GetId());
+    const std::string creepId = std::to_string(creep->GetId());
     simulation().AddHeroWithChangedOrders(hero);
     DamageInfo blow;
     blow.damageType = DamageType::Magic;
@@ -293,10 +304,13 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
     WorldStateRecord written(world);
     const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-    EXPECT_NE(data.find(RoundTrip::Lines({"\tupdatableUnitsNotPlayerOwned 1", "\tid 4", "\tcreatedAbilities 0"})),
+    // The tower created after the tick waits with its attack ability among the created.
+    EXPECT_NE(data.find(RoundTrip::Lines({"\tupdatableUnitsNotPlayerOwned 1", "\tid " + creepId, "\tcreatedAbilities 1",
+                                          "\tid " + towerAttack})),
               std::string::npos);
-    EXPECT_NE(data.find(RoundTrip::Lines({"\tisZero false", "\tdeadUnitCount 1", "\tdeadUnit", "\t\tdeadUnit 4",
-                                          "\t\tdeathType \"NoHitPoints\"", "\t\tdamageDealer 3",
+    EXPECT_NE(data.find(RoundTrip::Lines({"\tisZero false", "\tdeadUnitCount 1", "\tdeadUnit",
+                                          "\t\tdeadUnit " + creepId, "\t\tdeathType \"NoHitPoints\"",
+                                          "\t\tdamageDealer " + std::to_string(hero->GetId()),
                                           "\t\tdamageDealerOwnerIndex 1"})),
               std::string::npos);
     WorldStateRecord read(other);
@@ -308,8 +322,8 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     const WorldSimulation& copy = other.Simulation();
     EXPECT_EQ(Ids(copy.UpdatableUnits()), Ids(simulation().UpdatableUnits()));
     EXPECT_EQ(Ids(copy.CreatedUnits()), Ids(simulation().CreatedUnits()));
-    EXPECT_EQ(Ids(copy.UpdatableUnitsPlayerOwned()), "[3]");
-    EXPECT_EQ(Ids(copy.HeroesWithAddedOrStoppedOrders()), "[3]");
+    EXPECT_EQ(Ids(copy.UpdatableUnitsPlayerOwned()), Ids(hero));
+    EXPECT_EQ(Ids(copy.HeroesWithAddedOrStoppedOrders()), Ids(hero));
     ASSERT_EQ(copy.DeadUnits().Count(), 1);
     const DeadUnit& record = *copy.DeadUnits().Begin();
     EXPECT_EQ(record.deadUnit->GetId(), creep->GetId());
@@ -373,16 +387,17 @@ TEST_F(WorldSimulationTest, TheChecksumSumsTheListsAndTheDeadUnits)
     Entity* b = CreateUnit("Minion_Fenguard");
     int32_t checksum = 0;
     simulation().GetChecksum(checksum);
-    // createdUnits [2, 3] (the teams have ids 0 and 1): 0 + 1 x 2, then 1 + 2 x 3.
-    EXPECT_EQ(checksum, 9);
+    // The teams have ids 0 and 1; each minion's attack ability takes the id after it. createdUnits
+    // [2, 4]: 0 + 1 x 2, then 1 + 2 x 4; createdAbilities [3, 5]: 0 + 1 x 3, then 1 + 2 x 5.
+    EXPECT_EQ(checksum, 11 + 14);
     UpdateAt(0);
     simulation().GetChecksum(checksum);
-    // updatableUnits and updatableUnitsNotPlayerOwned alike.
-    EXPECT_EQ(checksum, 18);
+    // updatableUnits and updatableUnitsNotPlayerOwned alike, and the abilities become updatable.
+    EXPECT_EQ(checksum, 11 + 11 + 14);
     simulation().AddDeadUnit(b, DeathType::LifetimeExpired, a, -1, DamageInfo(), nullptr, nullptr);
     simulation().GetChecksum(checksum);
-    // The record: ids 3 + 2, LifetimeExpired 3, owner -1, five unset enumerations -5, at 0 + 1 x.
-    EXPECT_EQ(checksum, 18 + (3 + 2 + 3 - 1 - 5));
+    // The record: ids 4 + 2, LifetimeExpired 3, owner -1, five unset enumerations -5, at 0 + 1 x.
+    EXPECT_EQ(checksum, 36 + (4 + 2 + 3 - 1 - 5));
 }
 
 TEST_F(WorldSimulationTest, TwoWorldsThatCreateTheSameUnitsKeepEqualChecksums)

@@ -1,5 +1,6 @@
 // The ability definitions the game ships: they load without a report, validate, and their attacks
 // and specials do what their names promise when a hero uses them in a match.
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
@@ -31,7 +32,7 @@ Entity* AbilityProxy(const char* name)
     return id.GetProxyEntity();
 }
 
-TEST(ShippedAbilityDefsTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
+TEST(ShippedAbilityDataTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
 {
     ScopedWorldSystems systems(false);
     systems.Data().GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
@@ -126,5 +127,48 @@ TEST_F(ShippedAbilityUseTest, AttacksAndSpecialsDamageEnemiesAndTheHealRestoresI
     Use("Ability_Sedgeborn_MossCloak", hero, nullptr);
     EXPECT_GT(self.damage.CurrentHitPoints(), hurt);
     EXPECT_TRUE(capture.Asserts().empty());
+}
+
+// The abilities each shipped unit's record names, in its order: the attack first, then the specials.
+TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndTheTowerReachesFarther)
+{
+    struct Case
+    {
+        const char* unit;
+        std::vector<std::string> abilities;
+    };
+    const Case cases[] = {
+        {"Hero_Marrowind",
+         {"Ability_Attack_Melee", "Ability_Marrowind_BoneLance", "Ability_Marrowind_Gravequake",
+          "Ability_Marrowind_Marrowmend"}},
+        {"Hero_Sedgeborn",
+         {"Ability_Attack_Ranged", "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm",
+          "Ability_Sedgeborn_MossCloak"}},
+        {"Minion_Fenguard", {"Ability_Attack_Melee"}},
+        {"Minion_Reedslinger", {"Ability_Attack_Ranged"}},
+        {"Tower_Highmoor", {"Ability_Attack_Tower"}},
+    };
+    OutputCapture capture;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.unit);
+        FenUnitWorld::Proxy(c.unit)->Def()->Validate(nullptr);
+        const UnitAbilities& abilities = CreateUnit(c.unit, -1, 0)->IUnit()->abilities;
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < abilities.AbilityCount(); ++i)
+            names.push_back(abilities.AbilityAt(i)->Def()->entityDefId.GetName());
+        EXPECT_EQ(names, c.abilities);
+        EXPECT_EQ(abilities.AttackAbility(), abilities.AbilityAt(0));
+        EXPECT_EQ(abilities.SpecialCount(0), static_cast<int32_t>(c.abilities.size()) - 1);
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+
+    const auto AttackRange = [&](const char* unit) {
+        const IAbility& attack = *CreateUnit(unit, -1, 0)->IUnit()->abilities.AttackAbility()->IAbility();
+        return attack.ActiveRange(attack.Level());
+    };
+    EXPECT_GT(AttackRange("Minion_Fenguard"), 0.0f);
+    EXPECT_GT(AttackRange("Tower_Highmoor"), AttackRange("Minion_Reedslinger"));
+    EXPECT_GT(AttackRange("Minion_Reedslinger"), AttackRange("Minion_Fenguard"));
 }
 }
