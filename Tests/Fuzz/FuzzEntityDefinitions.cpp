@@ -6,6 +6,7 @@
 #include "Fuzz/FuzzInput.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/UnitAiDef.h"
 #include "Support/ScopedEntitySystems.h"
 
 #include <cstring>
@@ -38,9 +39,10 @@ void FuzzEntityDefinitions(const uint8_t* data, size_t size)
 {
     // An entity of a kind the program cannot make, and one whose kind a reload finds changed,
     // are reported with these assertions by design, as are the data faults of ability definitions
-    // and the gear of item definitions that names no ability or a value type outside the table.
+    // and the gear of item definitions that names no ability or a value type outside the table, and
+    // a quest creep that waits with one time only.
     FuzzOutputScope output({"def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL",
-                            "IsIndexValid(i)", BUFF_DEFINITION_DATA_ASSERTS});
+                            "IsIndexValid(i)", UnitAiDef::kWaitTimesAssertion, BUFF_DEFINITION_DATA_ASSERTS});
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;

@@ -304,6 +304,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(AutoAttackTargetterType),
         TABLE(HeroAiRole),
         TABLE(HeroAiPosition),
+        TABLE(UnitAiState),
         TABLE(UnitAnimatorState),
         TABLE(UnitAnimatorLookType),
         TABLE(UnitTeamType),

@@ -204,7 +204,7 @@ float NavMeshPathFinder::TowerPenalty(const NavTriangle* n, const NavMeshPathPar
         float range = 0.0f;
         // A tower without an attack does not reach the destination.
         const bool reaches = towerRange != nullptr && towerRange->FindAttackRange(**i, range) &&
-                             UnitAi(*tower).IsPointWithinRange(destination, 0.0f, range);
+                             tower->ai.IsPointWithinRange(destination, 0.0f, range);
         if (reaches)
             continue;
         const Vector2 far = navMesh.GetFarCorner();

@@ -565,7 +565,7 @@ PointTargetQuery IAbility::IsPointTargetValid(const Vector3& point) const
     const IUnit* owner = UnitOf(ownerUnit);
     query.canMoveLinear = owner != nullptr && owner->traits.HasTrait(UnitTrait::CanMoveLinear);
     const float range = AnswersActiveProperty(WorldActionProperty::Range) ? ActiveRange(Level()) : 0.0f;
-    query.isInRange = owner != nullptr && UnitAi(*owner).IsPointWithinRange(point, 0.0f, range);
+    query.isInRange = owner != nullptr && owner->ai.IsPointWithinRange(point, 0.0f, range);
     query.isPointValid = targeting == WorldActionTargetingType::DirectionTarget || IsPointValidForActiveAction(point);
     if (targeting != WorldActionTargetingType::PointTarget)
         return query;

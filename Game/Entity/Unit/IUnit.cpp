@@ -21,6 +21,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , buffs(thisEntity, def->buffs)
     , orders(thisEntity)
     , basis(*this)
+    , ai(thisEntity, *this, def->ai)
     , gate(thisEntity)
     , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
@@ -46,7 +47,9 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("attributes", attributes);
     archive.ReadObject("orders", orders);
     archive.ReadObject("basis", basis);
-    // "addons", "ai", "autoCastAi".
+    // "addons".
+    archive.ReadObject("ai", ai);
+    // "autoCastAi".
     archive.ReadObject("gate", gate);
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
@@ -78,6 +81,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("orders", orders);
     archive.WriteObject("basis", basis);
+    archive.WriteObject("ai", ai);
     archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -96,7 +100,7 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
           static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&buffs),
           static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&orders),
-          static_cast<const Checksummable*>(&basis),
+          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&ai),
           static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
           static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
     {

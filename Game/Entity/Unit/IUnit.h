@@ -20,6 +20,7 @@
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
 #include "Game/Entity/Unit/UnitAbilities.h"
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
+#include "Game/Entity/Unit/UnitAi.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
@@ -110,6 +111,7 @@ public:
     UnitBuffs buffs;
     UnitOrders orders;
     UnitBasis basis;
+    UnitAi ai;
     UnitGate gate;
     UnitScriptFlags script;
     UnitBlendJob blendJob;

@@ -33,7 +33,7 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("abilities", abilities);
     archive.ReadObject("buffs", buffs);
     archive.ReadObject("traits", traits);
-    // "ai".
+    archive.ReadObject("ai", ai);
     archive.ReadObject("autoCastAi", empty);
     archive.ReadObject("gate", empty);
     archive.ReadObject("navMesh", navMesh);
@@ -62,6 +62,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("abilities", abilities);
     archive.WriteObject("buffs", buffs);
     archive.WriteObject("traits", traits);
+    archive.WriteObject("ai", ai);
     archive.WriteObject("autoCastAi", empty);
     archive.WriteObject("gate", empty);
     archive.WriteObject("navMesh", navMesh);

@@ -14,6 +14,7 @@
 #include "Game/Entity/Death/UnitDeathDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
+#include "Game/Entity/Unit/UnitAiDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
 #include "Game/Entity/Unit/UnitBuffsDef.h"
@@ -61,6 +62,7 @@ public:
     UnitBuffsDef buffs;
     // The static traits.
     UnitTraitSet traits;
+    UnitAiDef ai;
     UnitNavMeshDef navMesh;
     UnitStructureDef structure;
     UnitPetDef pet;

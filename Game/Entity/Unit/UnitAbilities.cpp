@@ -155,6 +155,7 @@ void UnitAbilities::CreateAbilities()
             ASSERT_AS(recallAbility != NULL, "recallAbility != NULL");
         }
     }
+    unit.ai.UpdateCachedMaxAbilityRange();
     // The unit's auto-cast state hears that its abilities exist once the auto-cast AI is part of
     // the unit.
 }

@@ -1,15 +1,61 @@
-// The AI of a unit; here its range tests, which measure between world-action bounding shapes on
-// the ground and forgive a unit's derived radius, so that a unit that stopped at the edge of a
-// range counts as within it.
+// The unit component that lets a unit act on its own (member `ai`, state key "ai"): wave minions,
+// towers, camp and quest creeps, a hero's minions and familiars, and heroes when their player
+// gives no order. It keeps what the AI decided (its state, the auto-attack row and column, the
+// times of its aggro, waits and flights), the units it saw about it, and the range of its
+// abilities; its range tests measure between world-action shapes on the ground and forgive a
+// unit's derived radius, so that a unit that stopped at the edge of a range counts as within it.
 #pragma once
 
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/Unit/UnitAiDef.h"
+#include "Game/Entity/Unit/UnitAiEnums.h"
+
+#include <cstdint>
+
 struct Vector3;
+class Entity;
 class IUnit;
 
-class UnitAi
+class UnitAi : public Archivable, public Checksummable
 {
 public:
-    explicit UnitAi(const IUnit& unit);
+    // Every field at its initial value; the row and column from the definition.
+    UnitAi(Entity* thisEntity, IUnit& unit, const UnitAiDef& def);
+    UnitAi(const UnitAi&) = delete;
+    UnitAi& operator=(const UnitAi&) = delete;
+
+    // "disabledByStopCommand", "state" (0 to 10), "shouldUnitMoveToAttack",
+    // "priorityAutoAttackTarget", "autoAttackTargetterType" (-1 to 6), "autoAttackTargetType" (-1 to
+    // 8), "lastAggroTimeDueToAttackDamage", "nextWaitChangeTime", "nextStopRunningTime",
+    // "lastAutoAcquiredTargetTime", "maxTimeToEngageAutoAcquiredTarget", "nearbyUnits",
+    // "nearbyEnemyUnits", "nearbyFriendlyUnits", "nearbyEnemySkillShots",
+    // "cachedMaxAbilityRange". References go by id inside a world state and must name units; a
+    // state outside its numbers is reported and read as SelfOrder.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // The flags, the row, the column and the state, each time's and the range's Fletcher-32 and
+    // the four lists' id checksums, wrapping at 32 bits; the priority target is left out.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // Run once as the world creates the unit: the row and column again; then, for a unit with an
+    // AI, whether it may walk to its attack targets, the state back to SelfOrder and a quest
+    // creep's first wait, one draw from the world's stream.
+    void SetupAi();
+    // Leaves the current state and enters newState with their actions: the hero followers' moves,
+    // the grass trait and the stops of orders. Setting the current state again is reported and
+    // changes nothing.
+    void SetState(UnitAiState newState);
+    // The largest range at the highest level among the abilities whose active action declares a
+    // range; 0 without any. Run when the unit's abilities are created.
+    void UpdateCachedMaxAbilityRange();
+    // A released entity leaves the target and the four lists.
+    void ClearReferencesTo(const Entity* entity);
+
+    // The priority of target for unit's attacks from the world constants' table; the largest float,
+    // reported, when either has no row or column there. Higher is preferred.
+    static float AutoAttackPriority(const IUnit& unit, const IUnit& target);
 
     // The distance between the two units' world-action shapes is at most range, or exceeds it by
     // less than this unit's derived radius.
@@ -18,8 +64,43 @@ public:
     // circle, less radius.
     bool IsPointWithinRange(const Vector3& point, float radius, float range) const;
 
+    UnitAiType AiType() const { return def.aiType; }
+    UnitAiState State() const { return state; }
+    const UnitAiDef& Def() const { return def; }
+
+    // Set by the player's stop command; a command that adds an order clears it.
+    bool disabledByStopCommand = false;
+    bool shouldUnitMoveToAttack = false;
+    // A target the unit keeps attacking while it stays valid.
+    Entity* priorityAutoAttackTarget = nullptr;
+    AutoAttackTargetterType autoAttackTargetterType = AutoAttackTargetterType::Invalid;
+    AutoAttackTargetType autoAttackTargetType = AutoAttackTargetType::Invalid;
+    // Seconds of world time.
+    float lastAggroTimeDueToAttackDamage = -1.0f;
+    float nextWaitChangeTime = -1.0f;
+    float nextStopRunningTime = -1.0f;
+    float lastAutoAcquiredTargetTime = -1.0f;
+    // Seconds a wave minion may chase its auto-acquired target.
+    float maxTimeToEngageAutoAcquiredTarget = -1.0f;
+    // The last scan of the units about this one, and the enemies, friends and enemy skill shots
+    // among them.
+    EntityList nearbyUnits;
+    EntityList nearbyEnemyUnits;
+    EntityList nearbyFriendlyUnits;
+    EntityList nearbyEnemySkillShots;
+    float cachedMaxAbilityRange = -1.0f;
+
 private:
     bool IsDistanceWithinRange(float distance, float range) const;
+    void TakeTargetKindsFromDef();
+    // The hero of the player this hero minion (pet link) or familiar (familiar link) follows;
+    // null, reported, when there is none.
+    Entity* FollowedHero() const;
+    // A move from the unit AI that keeps following hero, stopping arrivalDistance short of it.
+    void FollowHero(Entity* hero, float arrivalDistance, bool ontoPosition);
 
-    const IUnit& unit;
+    Entity* thisEntity;
+    IUnit& unit;
+    const UnitAiDef& def;
+    UnitAiState state = UnitAiState::SelfOrder;
 };

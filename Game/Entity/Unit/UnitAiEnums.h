@@ -53,3 +53,18 @@ DEFINE_LISTED_ENUM(HeroAiRole, kHeroAiRoleCount, HERO_AI_ROLE_VALUES, kEnumInval
     VALUE(Jungle)
 DEFINE_LISTED_ENUM(HeroAiPosition, kHeroAiPositionCount, HERO_AI_POSITION_VALUES, kEnumInvalidNamed,
                    kEnumUnnamedIsEmpty)
+
+// What one unit's AI is doing now; -1 is named "Invalid" too.
+#define UNIT_AI_STATE_VALUES(VALUE)         \
+    VALUE(SelfOrder)                        \
+    VALUE(AiBlocked)                        \
+    VALUE(AttackingAutoAcquiredTarget)      \
+    VALUE(AttackingAggroTarget)             \
+    VALUE(UsingAbilityOnAutoAcquiredTarget) \
+    VALUE(ReturningToCreepStartBasis)       \
+    VALUE(HeroMinionAttackingTarget)        \
+    VALUE(HeroMinionFollowingHero)          \
+    VALUE(HeroMinionFollowingHeroInGrass)   \
+    VALUE(Wait)                             \
+    VALUE(RunningFromDamage)
+DEFINE_LISTED_ENUM(UnitAiState, kUnitAiStateCount, UNIT_AI_STATE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)

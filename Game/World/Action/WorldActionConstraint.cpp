@@ -26,6 +26,7 @@
 #include "Game/World/Action/Constraint/FirstSpawnerTeamIndexComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/HasValidTargetsInRadiusConstraintAtomic.h"
 #include "Game/World/Action/Constraint/InDayStateConstraintAtomic.h"
+#include "Game/World/Action/Constraint/IsQuestActiveConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsSourceAmplifiedAbilityUseConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsSourceCriticalAttackConstraintAtomic.h"
 #include "Game/World/Action/Constraint/IsTriggerEventAmplifiedAbilityUseConstraintAtomic.h"
@@ -133,6 +134,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<HasValidTargetsInRadiusConstraintAtomic>();
     case WorldActionConstraintType::InDayState:
         return std::make_unique<InDayStateConstraintAtomic>();
+    case WorldActionConstraintType::IsQuestActive:
+        return std::make_unique<IsQuestActiveConstraintAtomic>();
     case WorldActionConstraintType::IsSourceAmplifiedAbilityUse:
         return std::make_unique<IsSourceAmplifiedAbilityUseConstraintAtomic>();
     case WorldActionConstraintType::IsSourceCriticalAttack:

@@ -6,7 +6,9 @@
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
+#include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/ResetMakeDeadWhenCannotDieOperatorAtomic.h"
+#include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 
@@ -34,6 +36,12 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::ResetMakeDeadWhenCannotDie:
         visit(static_cast<ResetMakeDeadWhenCannotDieOperatorAtomic*>(nullptr));
+        return true;
+    case Type::RemoveAbilityResourcePoints:
+        visit(static_cast<RemoveAbilityResourcePointsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::RestoreAbilityResourcePoints:
+        visit(static_cast<RestoreAbilityResourcePointsOperatorAtomic*>(nullptr));
         return true;
     case Type::RestoreHitPoints:
         visit(static_cast<RestoreHitPointsOperatorAtomic*>(nullptr));

@@ -170,8 +170,8 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         part.experience.SetLevel(params.level, false);
     if (params.extraAbility != nullptr && ASSERT(params.extraAbility->Def() != NULL))
         part.abilities.SetDynamicAbility(CreateAbility(params.extraAbility->Def(), nullptr, unit));
-    // The meta effect and the AI ("SetupAi", which draws from the world's
-    // stream) are set up here.
+    // The meta effect is set up here.
+    part.ai.SetupAi();
     if (params.postDeathBehavior != UnitPostDeathBehavior::Invalid)
         part.death.SetPostDeathBehavior(params.postDeathBehavior);
     part.death.InitAssetRewardRange();
@@ -362,7 +362,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
-    // Every unit's AI and creep camp drop the unit here.
+    // Every unit's creep camp drops the unit here too, once camps exist.
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
@@ -372,6 +372,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         other.movePhysics.ClearReferencesTo(unit);
         other.gate.RemoveEntity(unit);
         other.buffs.ClearReferencesTo(unit);
+        other.ai.ClearReferencesTo(unit);
         // The wave and capture source of every unit drop the unit here.
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);

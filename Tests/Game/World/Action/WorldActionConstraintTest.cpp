@@ -215,6 +215,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
          },
          false},
         {"day outside a world", Kind::InDayState, [](WorldActionConstraint&, ConstraintParams&) {}, true},
+        {"a quest outside a world", Kind::IsQuestActive, [](WorldActionConstraint&, ConstraintParams&) {}, true},
         {"source amplified state 2", Kind::IsSourceAmplifiedAbilityUse,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<IsSourceAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 2;
@@ -282,7 +283,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 
 TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
 {
-    for (Kind kind : {Kind::ActorIsInSecondActorLane, Kind::IsQuestActive, static_cast<Kind>(36)})
+    for (Kind kind : {Kind::ActorIsInSecondActorLane, static_cast<Kind>(36)})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         OutputCapture capture;

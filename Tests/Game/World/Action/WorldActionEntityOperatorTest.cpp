@@ -5,6 +5,8 @@
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
+#include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
@@ -48,8 +50,9 @@ TEST(WorldActionEntityOperatorRecordTest, ArchivesTheKindThenItsAtomicOneIndentD
         << text;
     ExpectRoundTrip(entityOperator);
 
-    for (Kind kind : {Kind::RestoreHitPoints, Kind::MakeDead, Kind::ResetMakeDeadWhenCannotDie, Kind::GiveExperience,
-                      Kind::GiveAssets, Kind::SetLifetime})
+    for (Kind kind :
+         {Kind::RestoreHitPoints, Kind::MakeDead, Kind::ResetMakeDeadWhenCannotDie, Kind::GiveExperience,
+          Kind::GiveAssets, Kind::SetLifetime, Kind::RestoreAbilityResourcePoints, Kind::RemoveAbilityResourcePoints})
     {
         SCOPED_TRACE(ToString(kind));
         WorldActionEntityOperator each;
@@ -165,6 +168,83 @@ TEST(WorldActionEntityOperatorRecordTest, DamageWithoutADamageTypeIsReportedByVa
     OutputCapture capture;
     damage.Validate(ability.def);
     EXPECT_EQ(capture.Asserts(), Strings{"_damageInfo.damageType != DamageType::Invalid"});
+}
+
+TEST(WorldActionEntityOperatorRecordTest, ADrainArchivesItsDamageInformationOnlyWithADamagePerPoint)
+{
+    WorldActionEntityOperator drain;
+    drain.SetType(Kind::RemoveAbilityResourcePoints);
+    auto& atomic = As<RemoveAbilityResourcePointsOperatorAtomic>(drain);
+    atomic.removedResourceType = AbilityResourceType::Mana;
+    atomic.resourceRemovedValue = Value::AbilityResourceDrain0;
+    const std::string without = RoundTrip::Write(RoundTrip::Form::Text, drain);
+    EXPECT_EQ(without.find("damageInfo"), std::string::npos) << without;
+    atomic.damageDealtPerResourceRemovedValue = Value::Damage0;
+    atomic.damageInfo.damageType = DamageType::Magic;
+    const std::string with = RoundTrip::Write(RoundTrip::Form::Text, drain);
+    EXPECT_NE(with.find("\tdamageDealtPerResourceRemovedValue \"Damage0\"\r\n\tdamageInfo\r\n"), std::string::npos)
+        << with;
+    ExpectRoundTrip(drain);
+}
+
+TEST(WorldActionEntityOperatorRecordTest, ResourceKindsNamingNoResourceOrHitPointsAreReportedByValidation)
+{
+    using Resource = AbilityResourceType;
+    struct Case
+    {
+        Kind kind;
+        Resource first;
+        Resource gained;
+        Value gainPerPoint;
+        Strings errors;
+    };
+    const Case cases[] = {
+        {Kind::RestoreAbilityResourcePoints, Resource::Mana, Resource::Invalid, Value::Invalid, {}},
+        {Kind::RestoreAbilityResourcePoints,
+         Resource::Invalid,
+         Resource::Invalid,
+         Value::Invalid,
+         {"Ability has RestoreAbilityResourcePoints with invalid resourceType Invalid"}},
+        {Kind::RestoreAbilityResourcePoints,
+         Resource::Health,
+         Resource::Invalid,
+         Value::Invalid,
+         {"Ability has RestoreAbilityResourcePoints with invalid resourceType Health"}},
+        // The gained type counts only with a gain.
+        {Kind::RemoveAbilityResourcePoints, Resource::Energy, Resource::Invalid, Value::Invalid, {}},
+        {Kind::RemoveAbilityResourcePoints,
+         Resource::Health,
+         Resource::Rage,
+         Value::AbilityResourceRestored0,
+         {"Ability has RemoveAbilityResourcePoints with invalid removedResourceType Health"}},
+        {Kind::RemoveAbilityResourcePoints,
+         Resource::Invalid,
+         Resource::Health,
+         Value::AbilityResourceRestored0,
+         {"Ability has RemoveAbilityResourcePoints with invalid removedResourceType Invalid",
+          "Ability has RemoveAbilityResourcePoints with invalid resourceGainedType Health"}},
+    };
+    WorldActionAbility ability("Ability");
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.errors.empty() ? std::string("valid") : each.errors[0]);
+        WorldActionEntityOperator entityOperator;
+        entityOperator.SetType(each.kind);
+        if (each.kind == Kind::RestoreAbilityResourcePoints)
+        {
+            As<RestoreAbilityResourcePointsOperatorAtomic>(entityOperator).resourceType = each.first;
+        }
+        else
+        {
+            auto& drain = As<RemoveAbilityResourcePointsOperatorAtomic>(entityOperator);
+            drain.removedResourceType = each.first;
+            drain.resourceGainedType = each.gained;
+            drain.resourceGainedPerResourceRemovedValue = each.gainPerPoint;
+        }
+        OutputCapture capture;
+        entityOperator.Validate(ability.def);
+        EXPECT_EQ(capture.Errors(), each.errors);
+    }
 }
 
 class WorldActionEntityOperatorTest : public FenUnitWorld
@@ -337,5 +417,89 @@ TEST_F(WorldActionEntityOperatorTest, GoldGoesThroughTheScriptToTheOwnersPlayerO
     EXPECT_EQ(script->awards[0].unit, hero);
     EXPECT_EQ(player->IPlayer()->economy.GetGold(), goldBefore + 75.0f);
     EXPECT_TRUE(script->awards[0].showEffect);
+}
+
+TEST_F(WorldActionEntityOperatorTest, ResourcesAreRestoredUpToTheirMaximumAndDrainedAsFarAsTheyGo)
+{
+    // The drained unit, from the fixture's hero as the secondary entity and first spawner.
+    Entity* drained = CreateUnit("Hero_Sedgeborn", -1, 1);
+    UnitAbilities& drainedAbilities = UnitOf(drained).abilities;
+    UnitAbilities& heroAbilities = UnitOf(hero).abilities;
+    const float drainedMax = drainedAbilities.MaxResourcePoints(AbilityResourceType::Mana);
+    const float heroMax = heroAbilities.MaxResourcePoints(AbilityResourceType::Mana);
+    ASSERT_GT(drainedMax, 200.0f);
+    ASSERT_GT(heroMax, 100.0f);
+
+    WorldActionEntityOperator restore;
+    restore.SetType(Kind::RestoreAbilityResourcePoints);
+    auto& restoreAtomic = As<RestoreAbilityResourcePointsOperatorAtomic>(restore);
+    restoreAtomic.resourceType = AbilityResourceType::Mana;
+    restoreAtomic.restoreValue = Value::AbilityResourceRestored0;
+
+    WorldActionEntityOperator drain;
+    drain.SetType(Kind::RemoveAbilityResourcePoints);
+    auto& drainAtomic = As<RemoveAbilityResourcePointsOperatorAtomic>(drain);
+    drainAtomic.removedResourceType = AbilityResourceType::Mana;
+    drainAtomic.resourceRemovedValue = Value::AbilityResourceDrain0;
+    drainAtomic.damageDealtPerResourceRemovedValue = Value::Damage0;
+    drainAtomic.damageInfo.damageType = DamageType::Pure;
+    drainAtomic.hitPointsGainedPerResourceRemovedValue = Value::HealthRestored0;
+    drainAtomic.resourceGainedType = AbilityResourceType::Mana;
+    drainAtomic.resourceGainedPerResourceRemovedValue = Value::AbilityResourceRestored1;
+    ability.def.SetFixed(Value::Damage0, 2.0f);
+    ability.def.SetFixed(Value::HealthRestored0, 1.0f);
+    ability.def.SetFixed(Value::AbilityResourceRestored1, 0.5f);
+
+    struct Case
+    {
+        const char* name;
+        WorldActionEntityOperator* entityOperator;
+        float pointsBefore;
+        float value;
+        float scale;
+        float pointsAfter;
+        // What the drain did: the points it took, which the damage, heal and gain follow.
+        float removed;
+    };
+    const Case cases[] = {
+        {"a restore, scaled", &restore, 100.0f, 25.0f, 2.0f, 150.0f, 0.0f},
+        {"a restore to the maximum", &restore, drainedMax - 10.0f, 40.0f, 1.0f, drainedMax, 0.0f},
+        {"a negative restore adds nothing", &restore, 100.0f, -20.0f, 1.0f, 100.0f, 0.0f},
+        {"a whole drain, scaled", &drain, 200.0f, 25.0f, 2.0f, 150.0f, 50.0f},
+        {"a partial drain takes what there is", &drain, 30.0f, 50.0f, 1.0f, 0.0f, 30.0f},
+        {"a drain of nothing", &drain, 0.0f, 50.0f, 1.0f, 0.0f, 0.0f},
+        {"a negative drain adds nothing", &drain, 100.0f, -20.0f, 1.0f, 100.0f, 0.0f},
+    };
+    IUnit& drainedUnit = UnitOf(drained);
+    IUnit& heroUnit = UnitOf(hero);
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        ability.def.SetFixed(Value::AbilityResourceRestored0, each.value);
+        ability.def.SetFixed(Value::AbilityResourceDrain0, each.value);
+        RunAsSimulation(world, [&] {
+            drainedAbilities.SetResourcePoints(AbilityResourceType::Mana, each.pointsBefore);
+            heroAbilities.SetResourcePoints(AbilityResourceType::Mana, 100.0f);
+            drainedUnit.damage.SetCurrentHitPoints(drainedUnit.damage.MaxHitPoints(), false);
+            heroUnit.damage.SetCurrentHitPoints(heroUnit.damage.MaxHitPoints() - 200.0f, false);
+        });
+        OutputCapture capture;
+        Apply(*each.entityOperator, drained, each.scale);
+        EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+        EXPECT_EQ(drainedAbilities.ResourcePoints(AbilityResourceType::Mana), each.pointsAfter);
+        EXPECT_EQ(drainedUnit.damage.CurrentHitPoints(), drainedUnit.damage.MaxHitPoints() - 2.0f * each.removed);
+        EXPECT_EQ(heroUnit.damage.CurrentHitPoints(), heroUnit.damage.MaxHitPoints() - 200.0f + each.removed);
+        EXPECT_EQ(heroAbilities.ResourcePoints(AbilityResourceType::Mana), 100.0f + 0.5f * each.removed);
+    }
+
+    // A dead unit gains nothing; nor does an entity that is no unit.
+    RunAsSimulation(world, [&] {
+        drainedAbilities.SetResourcePoints(AbilityResourceType::Mana, 100.0f);
+        drainedUnit.death.MakeDeadByType(DeathType::MadeDeadByBuff);
+    });
+    const float atDeath = drainedAbilities.ResourcePoints(AbilityResourceType::Mana);
+    Apply(restore, drained);
+    Apply(restore, nullptr);
+    EXPECT_EQ(drainedAbilities.ResourcePoints(AbilityResourceType::Mana), atDeath);
 }
 }

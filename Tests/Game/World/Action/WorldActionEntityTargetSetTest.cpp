@@ -1,6 +1,9 @@
 #include "Core/Math/MathLib.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInTargetedArcAtomic.h"
@@ -537,5 +540,72 @@ TEST_F(WorldActionEntityTargetSetTest, TwoWorldsStayEqualAndTheTargetListsGiveBa
     }
     EXPECT_EQ(g_worldActionTargetListNodeFactory->ObjectCount(), 0u);
     EXPECT_LE(g_worldActionTargetListNodeFactory->PeakObjectCount(), WorldActionTargetList::kNodeFactoryCapacity);
+}
+
+TEST_F(WorldActionEntityTargetSetTest, ThePetsOfTheActorsPlayerAreTakenNearestFirstUpToTheCount)
+{
+    IUnitDef& petDef = *Proxy("Minion_Fenguard")->IUnit()->Def();
+    petDef.pet.isPet = true;
+    Entity* owner = AddPlayer(2, 0);
+    Entity* stranger = AddPlayer(3, 0);
+    const auto ownedAt = [&](const char* name, int32_t playerIndex, float x) {
+        CreateUnitParams unitParams(Proxy(name), Vector3(x, 0.0f, 0.0f), Matrix33());
+        unitParams.playerIndex = playerIndex;
+        World::RandModifiableScope simulating(world);
+        return world.Entities().CreateUnit(unitParams);
+    };
+    Entity* master = ownedAt("Hero_Marrowind", 2, 0.0f);
+    Entity* farPet = ownedAt("Minion_Fenguard", 2, 6.0f);
+    Entity* nearPet = ownedAt("Minion_Fenguard", 2, 2.0f);
+    Entity* strangersPet = ownedAt("Minion_Fenguard", 3, 1.0f);
+    Entity* notAPet = ownedAt("Minion_Reedslinger", 2, 1.0f);
+    owner->IPlayer()->pets.AttachUnit(owner, farPet);
+    owner->IPlayer()->pets.AttachUnit(owner, nearPet);
+    stranger->IPlayer()->pets.AttachUnit(stranger, strangersPet);
+    ASSERT_EQ(owner->IPlayer()->pets.Units().Count(), 2);
+    StartParams(params, world, master);
+
+    UseEntityOperatorsOnActorPetsEntitiesAtomic pets;
+    pets.petsOwnerActor = Actor::CurrentSpawner;
+    pets.secondaryActor = Actor::CurrentSpawner;
+    pets.count.maxTargetCountValue = Value::ExecutionCount0;
+    pets.count.targetSortAlgorithm.sortType = WorldActionTargetSortType::ClosestToActor;
+    pets.count.targetSortAlgorithm.contextActor = Actor::CurrentSpawner;
+    AddDamage(pets.operators, Value::Damage0);
+    const std::vector<Entity*> all = {master, farPet, nearPet, strangersPet, notAPet};
+    // The damage lands at once: the touched units are those below their full hit points.
+    const auto damaged = [&] {
+        std::vector<Entity*> hit;
+        for (Entity* unit : all)
+        {
+            if (unit->IUnit()->damage.CurrentHitPoints() < unit->IUnit()->damage.MaxHitPoints())
+                hit.push_back(unit);
+        }
+        return hit;
+    };
+    const auto heal = [&] {
+        RunAsSimulation(world, [&] {
+            for (Entity* unit : all)
+                unit->IUnit()->damage.SetCurrentHitPoints(unit->IUnit()->damage.MaxHitPoints(), false);
+        });
+    };
+
+    // No limit: both of the player's pets, in the pets' order; nobody else.
+    ability.def.SetFixed(Value::ExecutionCount0, 0.0f);
+    Execute(pets);
+    EXPECT_EQ(damaged(), (std::vector<Entity*>{farPet, nearPet}));
+
+    // One: the nearest to the spawner.
+    heal();
+    ability.def.SetFixed(Value::ExecutionCount0, 1.0f);
+    Execute(pets);
+    EXPECT_EQ(damaged(), std::vector<Entity*>{nearPet});
+
+    // An owner without a player has no pets to take.
+    heal();
+    StartParams(params, world, caster);
+    Execute(pets);
+    EXPECT_TRUE(damaged().empty());
+    petDef.pet.isPet = false;
 }
 }

@@ -7,6 +7,8 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
+#include "Game/World/Action/WorldActionConstraint.h"
+#include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -409,4 +411,21 @@ TEST_F(WorldQuestsTest, TheScheduleReadsIntoAnotherWorldWithItsChecksum)
     reader.TeardownState();
     reader.Teardown();
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(WorldQuestsTest, TheActiveQuestConstraintHoldsOnlyWhileAQuestRuns)
+{
+    Schedule(world, {"Quest_Necro", "Quest_Bridge"});
+    WorldActionConstraint constraint;
+    constraint.SetType(WorldActionConstraintType::IsQuestActive);
+    WorldActionParams params;
+    params.world = &world;
+    EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
+    RunTickAt(world, 1000);
+    ASSERT_NE(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_TRUE(constraint.Evaluate(params, nullptr, nullptr));
+    behaviors[0].isFinished = true;
+    RunTickAt(world, 1001);
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
 }
