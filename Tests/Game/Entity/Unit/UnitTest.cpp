@@ -68,10 +68,11 @@ protected:
 TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
-    EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics", "eventPhysics", "experience", "ownership", "detect",
-                                        "abilityDetect", "abilities", "damage", "death", "buffs", "attributes",
-                                        "orders", "basis", "gate", "traits", "script", "pet", "hasMetaData false"}));
+    EXPECT_EQ(
+        TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
+        (std::vector<std::string>{"movePhysics", "eventPhysics", "experience", "ownership", "detect", "abilityDetect",
+                                  "abilities", "damage", "death", "buffs", "attributes", "orders", "basis", "ai",
+                                  "gate", "traits", "script", "pet", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(ChecksumOf(unit),
@@ -85,7 +86,7 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
                   static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
                   static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
                   static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
-                  static_cast<uint32_t>(ChecksumOf(part.orders))));
+                  static_cast<uint32_t>(ChecksumOf(part.orders)) + static_cast<uint32_t>(ChecksumOf(part.ai))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);

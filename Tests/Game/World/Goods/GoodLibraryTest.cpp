@@ -378,7 +378,9 @@ TEST(GoodLibraryTest, TheShippedGoodsNameTheirHeroesBooksAndPages)
     {
         const EntityDef* def = defs.GetDef(i);
         const char* name = def->entityDefId.GetName();
-        if (def->proxyEntity->IUnit() == nullptr || std::string(name).rfind("Hero", 0) != 0)
+        // Orders have no proxy.
+        if (def->proxyEntity == nullptr || def->proxyEntity->IUnit() == nullptr ||
+            std::string(name).rfind("Hero", 0) != 0)
             continue;
         ++heroUnitCount;
         GoodText goodName;
