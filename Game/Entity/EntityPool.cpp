@@ -185,6 +185,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new UnitEntity(static_cast<UnitEntityDef*>(def));
     case EntityType::Buff:
         return new BuffEntity(static_cast<BuffEntityDef*>(def));
+    case EntityType::Order:
+        return new OrderEntity(def);
     case EntityType::Ability:
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
     case EntityType::Item:

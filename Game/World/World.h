@@ -30,6 +30,7 @@
 #include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/Surrender/WorldSurrender.h"
+#include "Game/World/UnitOrdersToGroup.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldMetaData.h"
@@ -185,6 +186,8 @@ public:
     float GetDetectionRangeScalar() const { return dayNight.GetDetectionRangeScalar(); }
     // The schedule of the match's quests.
     WorldQuests& Quests() { return quests; }
+    // Moves a group of units to spots of their own about one point.
+    UnitOrdersToGroup& OrdersToGroup() { return ordersToGroup; }
     const WorldQuests& Quests() const { return quests; }
     // Starts a quest entity through the schedule, with the random stream open for its start.
     void StartQuest(Entity* quest);
@@ -313,6 +316,7 @@ private:
     WorldStatistics statistics;
     WorldGameOver gameOver;
     WorldQuests quests;
+    UnitOrdersToGroup ordersToGroup;
     WorldDayNight dayNight;
     WorldSurrender surrender;
     WorldCombatLog combatLog;

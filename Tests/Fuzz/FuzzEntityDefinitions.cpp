@@ -40,9 +40,11 @@ void FuzzEntityDefinitions(const uint8_t* data, size_t size)
     // An entity of a kind the program cannot make, and one whose kind a reload finds changed,
     // are reported with these assertions by design, as are the data faults of ability definitions
     // and the gear of item definitions that names no ability or a value type outside the table, and
-    // a quest creep that waits with one time only.
+    // the try-hero heroes of a hero definition that name no definition, and a quest creep that waits
+    // with one time only.
     FuzzOutputScope output({"def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL",
-                            "IsIndexValid(i)", UnitAiDef::kWaitTimesAssertion, BUFF_DEFINITION_DATA_ASSERTS});
+                            "IsIndexValid(i)", "friendlyHero != NULL", "enemyHero != NULL",
+                            UnitAiDef::kWaitTimesAssertion, BUFF_DEFINITION_DATA_ASSERTS});
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;

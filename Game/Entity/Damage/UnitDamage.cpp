@@ -54,7 +54,7 @@ void UnitDamage::Read(Archive& archive)
     archive.ReadInt("attackTargetEffectCount", attackTargetEffectCount);
     ReadList(archive, "pendingDamageCount", "pendingDamage", pendingDamageList, kPendingDamageCountOptions);
     archive.ReadInt("dealtPendingDamageCount", dealtPendingDamageCount);
-    archive.ReadObject("history", history);
+    archive.ReadObject("history", lastDamage);
     archive.ReadBool("useCreepPassiveRegenerationBonus", useCreepPassiveRegenerationBonus);
 }
 
@@ -64,14 +64,14 @@ void UnitDamage::Write(Archive& archive)
     archive.WriteInt("attackTargetEffectCount", attackTargetEffectCount);
     WriteList(archive, "pendingDamageCount", "pendingDamage", pendingDamageList, kPendingDamageCountOptions);
     archive.WriteInt("dealtPendingDamageCount", dealtPendingDamageCount);
-    archive.WriteObject("history", history);
+    archive.WriteObject("history", lastDamage);
     archive.WriteBool("useCreepPassiveRegenerationBonus", useCreepPassiveRegenerationBonus);
 }
 
 void UnitDamage::GetChecksum(int32_t& checksum) const
 {
     int32_t historySum = 0;
-    history.GetChecksum(historySum);
+    lastDamage.GetChecksum(historySum);
     const uint32_t sum = ComputeFletcher32(currentHitPoints) + static_cast<uint32_t>(attackTargetEffectCount) +
                          pendingDamageList.Checksum() + static_cast<uint32_t>(dealtPendingDamageCount) +
                          static_cast<uint32_t>(historySum) + (useCreepPassiveRegenerationBonus ? 1u : 0u);
@@ -332,8 +332,7 @@ void UnitDamage::DealDamage(const PendingDamage& entry)
         world.CombatLog().Notify(event);
     }
     const float now = world.GetTimeSeconds();
-    history.Record(entry.damageDealerOwnership.playerIndex, dealt, now, entry.damageDealer, *thisEntity,
-                   MaxHitPoints());
+    lastDamage.Record(*thisEntity, entry.damageDealer, entry.damageDealerOwnership.playerIndex, dealt, now);
     // A hero under fire can no longer take its purchases back.
     Entity* owner = thisEntity->IUnit()->ownership.GetPlayer();
     if (owner != nullptr && owner->IPlayer()->avatar.Hero() == thisEntity)

@@ -10,8 +10,8 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Damage/PendingDamage.h"
-#include "Game/Entity/Damage/UnitDamageHistory.h"
 #include "Game/Entity/Player/PlayerEnums.h"
+#include "Game/Entity/Unit/UnitLastDamage.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 
 #include <cstdint>
@@ -75,7 +75,7 @@ public:
 
     const PendingDamageList& PendingDamages() const { return pendingDamageList; }
     int32_t DealtPendingDamageCount() const { return dealtPendingDamageCount; }
-    const UnitDamageHistory& History() const { return history; }
+    const UnitLastDamage& LastDamage() const { return lastDamage; }
     const UnitDamageDef& Def() const { return def; }
 
     // Set and cleared by the unit AI; the unit's regeneration then includes the creeps' bonus.
@@ -103,5 +103,5 @@ private:
     int32_t attackTargetEffectCount = 0;
     PendingDamageList pendingDamageList;
     int32_t dealtPendingDamageCount = 0;
-    UnitDamageHistory history;
+    UnitLastDamage lastDamage;
 };

@@ -107,10 +107,10 @@ void ItemDropOffState::DropOff(bool onDeath)
         *world, *hero, proxyUnit->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::Collision));
     CreateUnitParams params(proxyUnit, point, hero->IUnit()->basis.Basis().rotation);
     params.teamIndex = dropOffTeamIndex;
-    // The new unit's pick-up part takes the item's level and the count once it is in the program.
     Entity* unit = world->Entities().CreateUnit(params);
     if (!ASSERT(unit != NULL))
         return;
+    unit->IUnit()->pickUp.SetPickUp(item->Def()->entityDefId, item->IItem()->Level(), count);
     ResetAbilityCharges();
     SetCount(total - count);
     ASSERT(dropOffCount >= 0);

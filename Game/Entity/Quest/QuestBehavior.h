@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class Entity;
+
 class QuestBehavior : public Archivable, public Checksummable
 {
 public:
@@ -24,4 +26,8 @@ public:
     virtual void PreLoadData() {}
     virtual bool HasParticipantUI() const { return false; }
     virtual bool IsParticipant(int32_t) const { return false; }
+    // A hero picked up an item of proxyItem's definition.
+    virtual void OnPickUpFinished(Entity&, Entity&) {}
+    // source captured target, which belonged to previousTeamIndex.
+    virtual void OnUnitCaptured(int32_t, Entity&, Entity&) {}
 };

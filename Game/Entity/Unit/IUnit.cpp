@@ -7,6 +7,17 @@
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/World/World.h"
 
+namespace
+{
+// The state of a component that keeps none (the shop).
+class EmptyStatePart : public Archivable
+{
+public:
+    void Read(Archive&) override {}
+    void Write(Archive&) override {}
+};
+} // namespace
+
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : movePhysics(thisEntity, def->movePhysics, basis)
     , eventPhysics(thisEntity)
@@ -23,6 +34,10 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , basis(*this)
     , ai(thisEntity, *this, def->ai)
     , gate(thisEntity)
+    , captureSource(thisEntity)
+    , captureTarget(thisEntity, def->captureTarget)
+    , pickUp(thisEntity, def->pickUp)
+    , renderBounds(*this, def->renderBounds)
     , attributes(*this, def->attributes)
     , thisEntity(thisEntity)
     , def(def)
@@ -53,17 +68,26 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("gate", gate);
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
-    // "creep", "creepCamp", "creepCampSpawner", "skins", "captureSource" and "captureTarget".
+    // "creep", "creepCamp", "creepCampSpawner" and "skins".
+    archive.ReadObject("captureSource", captureSource);
+    archive.ReadObject("captureTarget", captureTarget);
     archive.ReadObject("pet", pet);
-    // "waveMember", "wave", "waveSpawner", "quest", "pickUp", "shop" and "renderBounds" follow.
+    // "waveMember", "wave" and "waveSpawner".
+    archive.ReadObject("quest", quest);
+    archive.ReadObject("pickUp", pickUp);
+    EmptyStatePart shop;
+    archive.ReadObject("shop", shop);
+    archive.ReadObject("renderBounds", renderBounds);
     bool hasMetaData = false;
     archive.ReadBool("hasMetaData", hasMetaData);
     if (hasMetaData)
     {
-        archive.ReportErrorFormat("The unit holds meta data this program cannot read: %s",
-                                  thisEntity->ToString().GetBuffer());
-        archive.MarkFailed();
+        if (!metaData)
+            metaData.emplace();
+        archive.ReadObject("metaData", *metaData);
     }
+    else
+        metaData.reset();
 }
 
 void IUnit::Write(Archive& archive)
@@ -85,30 +109,55 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
+    archive.WriteObject("captureSource", captureSource);
+    archive.WriteObject("captureTarget", captureTarget);
     archive.WriteObject("pet", pet);
+    archive.WriteObject("quest", quest);
+    archive.WriteObject("pickUp", pickUp);
+    EmptyStatePart shop;
+    archive.WriteObject("shop", shop);
+    archive.WriteObject("renderBounds", renderBounds);
     const bool hasMetaData = HasMetaData();
     archive.WriteBool("hasMetaData", hasMetaData);
+    if (hasMetaData)
+        archive.WriteObject("metaData", *metaData);
 }
 
 void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
     for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&movePhysics), static_cast<const Checksummable*>(&eventPhysics),
-          static_cast<const Checksummable*>(&experience), static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&detect), static_cast<const Checksummable*>(&abilityDetect),
-          static_cast<const Checksummable*>(&abilities), static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death), static_cast<const Checksummable*>(&buffs),
-          static_cast<const Checksummable*>(&traits), static_cast<const Checksummable*>(&orders),
-          static_cast<const Checksummable*>(&basis), static_cast<const Checksummable*>(&ai),
-          static_cast<const Checksummable*>(&gate), static_cast<const Checksummable*>(&script),
-          static_cast<const Checksummable*>(&pet), static_cast<const Checksummable*>(&attributes)})
+         {static_cast<const Checksummable*>(&movePhysics),   static_cast<const Checksummable*>(&eventPhysics),
+          static_cast<const Checksummable*>(&experience),    static_cast<const Checksummable*>(&ownership),
+          static_cast<const Checksummable*>(&detect),        static_cast<const Checksummable*>(&abilityDetect),
+          static_cast<const Checksummable*>(&abilities),     static_cast<const Checksummable*>(&damage),
+          static_cast<const Checksummable*>(&death),         static_cast<const Checksummable*>(&buffs),
+          static_cast<const Checksummable*>(&traits),        static_cast<const Checksummable*>(&orders),
+          static_cast<const Checksummable*>(&basis),         static_cast<const Checksummable*>(&ai),
+          static_cast<const Checksummable*>(&gate),          static_cast<const Checksummable*>(&script),
+          static_cast<const Checksummable*>(&captureSource), static_cast<const Checksummable*>(&captureTarget),
+          static_cast<const Checksummable*>(&pet),           static_cast<const Checksummable*>(&quest),
+          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
         sum += static_cast<uint32_t>(part);
     }
+    if (metaData)
+    {
+        int32_t part = 0;
+        metaData->GetChecksum(part);
+        sum += static_cast<uint32_t>(part);
+    }
     checksum = static_cast<int32_t>(sum);
+}
+
+UnitMetaData& IUnit::CreateMetaData()
+{
+    if (ASSERT_AS(!metaData, "metaData == NULL"))
+        metaData.emplace();
+    return *metaData;
 }
 
 void IUnit::OnCreated(const CreateUnitParams*)

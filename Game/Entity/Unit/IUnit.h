@@ -26,18 +26,25 @@
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
 #include "Game/Entity/Unit/UnitBuffs.h"
+#include "Game/Entity/Unit/UnitCaptureSource.h"
+#include "Game/Entity/Unit/UnitCaptureTarget.h"
 #include "Game/Entity/Unit/UnitDetect.h"
 #include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
 #include "Game/Entity/Unit/UnitGate.h"
+#include "Game/Entity/Unit/UnitMetaData.h"
 #include "Game/Entity/Unit/UnitOrders.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
+#include "Game/Entity/Unit/UnitPickUp.h"
+#include "Game/Entity/Unit/UnitQuestOverlay.h"
+#include "Game/Entity/Unit/UnitRenderBounds.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
 #include "Game/Entity/Unit/UnitTraitsOwner.h"
 
 #include <cstdint>
+#include <optional>
 
 class Entity;
 class IUnitDef;
@@ -52,8 +59,7 @@ public:
     IUnit& operator=(const IUnit&) = delete;
 
     // The unit state: the components' keys in their archive order, then "hasMetaData" and, when
-    // true, "metaData". A state holding meta data is refused at the archive's location until the
-    // placed-entity records can be read into a unit.
+    // true, "metaData".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The sum of the simulated components' checksums, wrapping at 32 bits.
@@ -72,7 +78,11 @@ public:
     // Each frame the main view shows the unit; only a client world presents units.
     void UpdateVisiblePresentation();
 
-    bool HasMetaData() const { return false; }
+    bool HasMetaData() const { return metaData.has_value(); }
+    // The placement record, null for a unit the map did not place.
+    const UnitMetaData* MetaData() const { return metaData ? &*metaData : nullptr; }
+    // Once per unit, when the world places it; a second creation is reported and keeps the record.
+    UnitMetaData& CreateMetaData();
     Entity* ThisEntity() const { return thisEntity; }
     IUnitDef* Def() const { return def; }
 
@@ -115,9 +125,14 @@ public:
     UnitGate gate;
     UnitScriptFlags script;
     UnitBlendJob blendJob;
+    UnitCaptureSource captureSource;
+    UnitCaptureTarget captureTarget;
     // The player the unit follows as a pet, and as a familiar.
     UnitFollowedPlayer pet;
     UnitFollowedPlayer familiar;
+    UnitQuestOverlay quest;
+    UnitPickUp pickUp;
+    UnitRenderBounds renderBounds;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
     UnitAttributes attributes;
@@ -125,4 +140,5 @@ public:
 private:
     Entity* thisEntity;
     IUnitDef* def;
+    std::optional<UnitMetaData> metaData;
 };

@@ -40,11 +40,18 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("creep", empty);
     // "creepCamp" and "creepCampSpawner".
     archive.ReadObject("structure", structure);
-    // "skins", "captureSource" and "captureTarget".
+    // "skins".
+    archive.ReadObject("captureSource", captureSource);
+    archive.ReadObject("captureTarget", captureTarget);
     archive.ReadObject("pet", pet);
     archive.ReadObject("familiar", familiar);
-    // "items", "waveMember", "wave", "waveSpawner", "pickUp", "shop", "renderBounds" and, for a
-    // Hero, "hero".
+    archive.ReadObject("items", items);
+    // "waveMember", "wave" and "waveSpawner".
+    archive.ReadObject("pickUp", pickUp);
+    archive.ReadObject("shop", shop);
+    archive.ReadObject("renderBounds", renderBounds);
+    if (traits.HasStaticTrait(UnitTrait::Hero))
+        archive.ReadObject("hero", hero);
     g_unitDefBeingRead = nullptr;
 }
 
@@ -68,8 +75,16 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("navMesh", navMesh);
     archive.WriteObject("creep", empty);
     archive.WriteObject("structure", structure);
+    archive.WriteObject("captureSource", captureSource);
+    archive.WriteObject("captureTarget", captureTarget);
     archive.WriteObject("pet", pet);
     archive.WriteObject("familiar", familiar);
+    archive.WriteObject("items", items);
+    archive.WriteObject("pickUp", pickUp);
+    archive.WriteObject("shop", shop);
+    archive.WriteObject("renderBounds", renderBounds);
+    if (traits.HasStaticTrait(UnitTrait::Hero))
+        archive.WriteObject("hero", hero);
 }
 
 void IUnitDef::OnLoaded()
@@ -87,10 +102,12 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     traits.Validate(defName.GetBuffer());
     // A hero's proxy is a hero by its static traits.
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
-    // The skins, creep camp, creep camp spawner, items, wave and wave spawner parts validate here
-    // in their turn.
+    // The skins, creep camp and creep camp spawner parts validate here in their turn.
+    items.ResolveReferences(requestingDef);
+    // The wave and wave spawner parts validate here in their turn.
     movePhysics.Validate(traits);
-    // The pick-up part validates here.
+    pickUp.Validate(requestingDef);
     detect.Validate(traits.HasStaticTrait(UnitTrait::Minion));
-    // The hero part validates here for a Hero.
+    if (traits.HasStaticTrait(UnitTrait::Hero))
+        hero.Validate(defName.GetBuffer());
 }

@@ -12,17 +12,24 @@
 #include "Core/Archive/Archive.h"
 #include "Game/Entity/Damage/UnitDamageDef.h"
 #include "Game/Entity/Death/UnitDeathDef.h"
+#include "Game/Entity/Unit/Hero/UnitHeroDef.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
 #include "Game/Entity/Unit/UnitAttackDef.h"
 #include "Game/Entity/Unit/UnitAttributesDef.h"
 #include "Game/Entity/Unit/UnitBuffsDef.h"
+#include "Game/Entity/Unit/UnitCaptureSourceDef.h"
+#include "Game/Entity/Unit/UnitCaptureTargetDef.h"
 #include "Game/Entity/Unit/UnitDetectDef.h"
 #include "Game/Entity/Unit/UnitExperienceDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
+#include "Game/Entity/Unit/UnitItemsDef.h"
 #include "Game/Entity/Unit/UnitNavMeshDef.h"
 #include "Game/Entity/Unit/UnitPetDef.h"
+#include "Game/Entity/Unit/UnitPickUpDef.h"
+#include "Game/Entity/Unit/UnitRenderBoundsDef.h"
+#include "Game/Entity/Unit/UnitShopDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
 
@@ -65,8 +72,16 @@ public:
     UnitAiDef ai;
     UnitNavMeshDef navMesh;
     UnitStructureDef structure;
+    UnitCaptureSourceDef captureSource;
+    UnitCaptureTargetDef captureTarget;
     UnitPetDef pet;
     UnitFamiliarDef familiar;
+    UnitItemsDef items;
+    UnitPickUpDef pickUp;
+    UnitShopDef shop;
+    UnitRenderBoundsDef renderBounds;
+    // Read and written only when the static traits include Hero.
+    UnitHeroDef hero;
 };
 
 // The unit definition whose Read runs, else null.

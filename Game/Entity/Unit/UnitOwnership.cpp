@@ -146,3 +146,9 @@ void UnitOwnership::SetupPlayerIndex(int32_t playerIndex)
         return;
     ownership.playerIndex = playerIndex;
 }
+
+bool UnitOwnership::IsPlayerHero() const
+{
+    const Entity* player = GetPlayer();
+    return player != nullptr && player->IPlayer() != nullptr && player->IPlayer()->avatar.Hero() == thisEntity;
+}

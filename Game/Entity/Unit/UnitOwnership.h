@@ -35,6 +35,8 @@ public:
     // Whether the unit's world is a client's whose active player owns the unit; never on the
     // host's world.
     bool IsOwnedByActivePlayer() const;
+    // Whether the unit is its player's hero.
+    bool IsPlayerHero() const;
 
     // False for a null argument; false, reported, for an entity of the wrong kind.
     static bool AreOnSameTeam(const Entity* unitA, const Entity* unitB);

@@ -3,6 +3,7 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeCaptureSourceToSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
@@ -11,6 +12,7 @@
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
+#include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
 
 namespace
 {
@@ -48,6 +50,12 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::SetLifetime:
         visit(static_cast<SetLifetimeOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ChangeCaptureSourceToSecondaryEntity:
+        visit(static_cast<ChangeCaptureSourceToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SetPickUpItem:
+        visit(static_cast<SetPickUpItemOperatorAtomic*>(nullptr));
         return true;
     default:
         return false;

@@ -28,6 +28,7 @@
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldMetaEntity.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -162,7 +163,8 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     if (!ASSERT_AS(unit != NULL && unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
         return nullptr;
     IUnit& part = *unit->IUnit();
-    // The placed-entity record is set up here.
+    if (params.metaEntity != nullptr)
+        part.CreateMetaData().CopyFrom(*params.metaEntity);
     part.abilities.CreateAbilities();
     SetupBounding(part, params);
     SetupOwnership(unit, params);
@@ -177,7 +179,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     part.death.InitAssetRewardRange();
     if (params.lifetime > 0.0f)
         part.death.SetLifetime(params.lifetime);
-    // The quest flag is set up here.
+    part.quest.hasQuestOverlay = params.questFlag;
     part.basis.SetInitialBasis(Basis(params.rotation, params.position));
     // The skin group and, on a client world, the world effects and add-ons are set up here.
     part.meshValue = params.meshValue;
@@ -271,7 +273,8 @@ void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, cons
 void WorldEntities::SetupBounding(IUnit& unit, const CreateUnitParams& params)
 {
     ProfilerScope scope("SetupBounding");
-    // The render bounds take the same radius here as they join.
+    if (params.boundingRadius > 0.0f)
+        unit.renderBounds.SetBoundingRadiusOverride(params.boundingRadius);
     if (params.boundingRadius >= 0.0f)
     {
         unit.movePhysics.SetBoundingRadiusOverride(params.boundingRadius);

@@ -485,3 +485,17 @@ void WorldQuests::PreLoadData()
             behavior->PreLoadData();
     }
 }
+
+void WorldQuests::OnPickUpFinished(Entity& hero, Entity& proxyItem)
+{
+    QuestBehavior* behavior = activeQuest != nullptr ? activeQuest->IQuest()->Behavior() : nullptr;
+    if (behavior != nullptr)
+        behavior->OnPickUpFinished(hero, proxyItem);
+}
+
+void WorldQuests::OnUnitCaptured(int32_t previousTeamIndex, Entity& target, Entity& source)
+{
+    QuestBehavior* behavior = activeQuest != nullptr ? activeQuest->IQuest()->Behavior() : nullptr;
+    if (behavior != nullptr)
+        behavior->OnUnitCaptured(previousTeamIndex, target, source);
+}

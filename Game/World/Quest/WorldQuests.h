@@ -75,6 +75,10 @@ public:
     float PercentageRemaining() const;
     int32_t CountQuestsWonBy(int32_t teamIndex) const;
     QuestTypes QuestTypesWonBy(int32_t teamIndex) const;
+    // The active quest's behaviour hears that hero picked up an item of proxyItem's definition.
+    void OnPickUpFinished(Entity& hero, Entity& proxyItem);
+    // The active quest's behaviour hears that source captured target from previousTeamIndex.
+    void OnUnitCaptured(int32_t previousTeamIndex, Entity& target, Entity& source);
     // Every scheduled quest prepares its data.
     void PreLoadData();
 

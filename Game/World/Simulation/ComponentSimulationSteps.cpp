@@ -141,8 +141,9 @@ void ComponentSimulationSteps::UpdateUserInterface(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateCaptureTarget(Entity&)
+void ComponentSimulationSteps::UpdateCaptureTarget(Entity& unit)
 {
+    unit.IUnit()->captureTarget.Update();
 }
 
 void ComponentSimulationSteps::UpdatePlayerItems(Entity& player)

@@ -133,6 +133,11 @@ TEST_F(EntityDefSystemTest, BadEntitiesAreReportedAndSkippedWhileEveryValidOneLo
     EXPECT_TRUE(player->proxyEntity->IsProxy());
     EXPECT_NE(player->proxyEntity->IPlayer(), nullptr);
     EXPECT_EQ(player->ToString().GetBuffer(), "Player (" + path + ")");
+    // Every definition owns a proxy of its kind, the order definition too.
+    EntityDef* order = defSystem().GetDef(2);
+    ASSERT_NE(order->proxyEntity, nullptr);
+    EXPECT_TRUE(order->proxyEntity->IsProxy());
+    EXPECT_NE(order->proxyEntity->IOrder(), nullptr);
 }
 
 TEST_F(EntityDefSystemTest, NamesUpToSeventyNineCharactersLoad)

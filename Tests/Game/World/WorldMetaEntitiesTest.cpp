@@ -363,8 +363,9 @@ TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPla
         }
         for (int32_t seat = 0; seat < seats.Count(); ++seat)
             EXPECT_EQ(world->Players().GetPlayer(seat) != nullptr, seats.Slot(seat).IsOccupiedWithHumanOrAi()) << seat;
-        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 10);
-        EXPECT_EQ(world->Entities().Units().Count(), 10);
+        // Both sides' units, then the neutral shrine and relic shard.
+        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 12);
+        EXPECT_EQ(world->Entities().Units().Count(), 12);
     }
     WorldChecksumParams full;
     full.includeSystems = true;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -38,11 +39,22 @@ std::string Indented(const std::string& body)
     return text;
 }
 
-// An entity file's definition of the ability body, with one line replaced.
-std::string Definition(const char* name, const std::string& line, const std::string& replacement)
+// A buff of two levels, one fewer than the checked ability has.
+std::string BuffDefinition()
+{
+    std::ifstream file(std::string(KESTU_SOURCE_DIR) + "/Tests/Game/Entity/Buff/Fixtures/BuffSlow.txt",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return "entityName \"Buff_TwoLevels\"\r\nentityType \"Buff\"\r\niBuffDef\r\n" + Indented(text.str());
+}
+
+// An entity file's definition of the ability body, with some lines replaced.
+std::string Definition(const char* name, const std::vector<std::pair<std::string, std::string>>& replacements)
 {
     std::string body = Fixture("AbilityValidated.txt");
-    body.replace(body.find(line), line.size(), replacement);
+    for (const auto& [line, replacement] : replacements)
+        body.replace(body.find(line), line.size(), replacement);
     return "entityName \"" + std::string(name) + "\"\r\nentityType \"Ability\"\r\niAbilityDef\r\n" + Indented(body);
 }
 
@@ -55,10 +67,15 @@ protected:
     {
         folder.Write("Entity/_EntityManifest.entityManifest",
                      "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Abilities\"\r\n");
-        folder.Write("Entity/Abilities.entity", "TXT\r\nversionNumber 0\r\nentityCount 2\r\n" +
-                                                    Definition("Ability_Follow", "levelSource \"OwnerExperienceLevel\"",
-                                                               "levelSource \"PrimaryAbilityLevel\"") +
-                                                    Definition("Ability_Fixed", "levelCount 3", "levelCount 1"));
+        folder.Write("Entity/Abilities.entity",
+                     "TXT\r\nversionNumber 0\r\nentityCount 3\r\n" +
+                         Definition("Ability_Follow",
+                                    {{"levelSource \"OwnerExperienceLevel\"", "levelSource \"PrimaryAbilityLevel\""}}) +
+                         // One level, so one value in each table.
+                         Definition("Ability_Fixed", {{"levelCount 3", "levelCount 1"},
+                                                      {"\tvalues 60\r\n\tvalues 80\r\n", ""},
+                                                      {"\tvalues 5.5\r\n\tvalues 6\r\n", ""}}) +
+                         BuffDefinition());
         OutputCapture quiet;
         systems.Constants().Setup();
         systems.DefSystem().Setup();
@@ -95,7 +112,7 @@ protected:
 
 TEST_F(AbilityDefValidationTest, TheFixtureIsValid)
 {
-    ASSERT_EQ(systems.DefSystem().GetDefCount(), 2);
+    ASSERT_EQ(systems.DefSystem().GetDefCount(), 3);
     const Findings findings = Validate();
     EXPECT_EQ(findings.errors, Strings{});
     EXPECT_EQ(findings.asserts, Strings{});
@@ -281,8 +298,7 @@ TEST_F(AbilityDefValidationTest, EachCheckReportsItsOwnFinding)
     }
 }
 
-// Off until the two-level buff loads beside the abilities: the entity file refuses it.
-TEST_F(AbilityDefValidationTest, DISABLED_TheBuffsTheActionsApplyHoldTheAbilitysLevels)
+TEST_F(AbilityDefValidationTest, TheBuffsTheActionsApplyHoldTheAbilitysLevels)
 {
     struct Case
     {

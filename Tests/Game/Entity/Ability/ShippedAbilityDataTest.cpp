@@ -132,24 +132,28 @@ TEST_F(ShippedAbilityUseTest, AttacksAndSpecialsDamageEnemiesAndTheHealRestoresI
     EXPECT_TRUE(capture.Asserts().empty());
 }
 
-// The abilities each shipped unit's record names, in its order: the attack first, then the specials.
+// The abilities each shipped unit's record names, in its order: the attack first, then the specials,
+// then a hero's capture.
 TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndTheTowerReachesFarther)
 {
     struct Case
     {
         const char* unit;
         std::vector<std::string> abilities;
+        int32_t specialCount;
     };
     const Case cases[] = {
         {"Hero_Marrowind",
          {"Ability_Attack_Melee", "Ability_Marrowind_BoneLance", "Ability_Marrowind_Gravequake",
-          "Ability_Marrowind_Marrowmend"}},
+          "Ability_Marrowind_Marrowmend", "Ability_Capture"},
+         3},
         {"Hero_Sedgeborn",
          {"Ability_Attack_Ranged", "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm",
-          "Ability_Sedgeborn_MossCloak"}},
-        {"Minion_Fenguard", {"Ability_Attack_Melee"}},
-        {"Minion_Reedslinger", {"Ability_Attack_Ranged"}},
-        {"Tower_Highmoor", {"Ability_Attack_Tower"}},
+          "Ability_Sedgeborn_MossCloak", "Ability_Capture"},
+         3},
+        {"Minion_Fenguard", {"Ability_Attack_Melee"}, 0},
+        {"Minion_Reedslinger", {"Ability_Attack_Ranged"}, 0},
+        {"Tower_Highmoor", {"Ability_Attack_Tower"}, 0},
     };
     OutputCapture capture;
     for (const Case& c : cases)
@@ -162,7 +166,7 @@ TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndThe
             names.push_back(abilities.AbilityAt(i)->Def()->entityDefId.GetName());
         EXPECT_EQ(names, c.abilities);
         EXPECT_EQ(abilities.AttackAbility(), abilities.AbilityAt(0));
-        EXPECT_EQ(abilities.SpecialCount(0), static_cast<int32_t>(c.abilities.size()) - 1);
+        EXPECT_EQ(abilities.SpecialCount(0), c.specialCount);
     }
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 

@@ -127,7 +127,7 @@ TEST_F(UnitDamageTest, AnOverkillRemovesTheHitPointsLeftButLogsTheWholeDamage)
     EXPECT_EQ(damages[0]._damageDealt, 50.0f);
     EXPECT_EQ(damages[0]._source, hero);
     EXPECT_TRUE(damages[0]._countsForStatistics);
-    EXPECT_EQ(DamageOf(minion).History().amountOfLastDamage, 50.0f);
+    EXPECT_EQ(DamageOf(minion).LastDamage().amountOfLastDamage, 50.0f);
     ASSERT_EQ(world.Simulation().DeadUnits().Count(), 1);
     EXPECT_EQ(world.Simulation().DeadUnits().Begin()->damageDealer, hero);
 }

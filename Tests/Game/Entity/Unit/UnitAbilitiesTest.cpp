@@ -9,6 +9,7 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeUnitAttributeSources.h"
@@ -472,10 +473,11 @@ TEST_F(UnitAbilitiesTest, ValidationNamesEveryAbilityThatDoesNotFitItsPlace)
     }
 }
 
-// Off until the test unit's critical strike damage is given: it reads 0 here.
-TEST_F(UnitAbilitiesTest, DISABLED_TheExpectedDamageCountsTheAttackAndTheSpecialsReadyNow)
+TEST_F(UnitAbilitiesTest, TheExpectedDamageCountsTheAttackAndTheSpecialsReadyNow)
 {
     FakeUnitAttributeSources sources;
+    // The test data brings no world constants: a critical strike is given its damage here.
+    systems.EntitySystems().Constants().attack.baseAttackCriticalDamagePercent = 2.0f;
     Entity* unit = CreateUnit("Test_TwoSets");
     sources.AddBuffModifier(unit, UnitFloatModifierType::AttackCriticalChanceAdditive, 0.5f);
     unit->IUnit()->attributes.RecalculateModifierState();

@@ -121,10 +121,25 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tisStructure true",
     "\t\tisLaneInhibitor true",
     "\t\tisTower false",
+    "\tcaptureSource",
+    "\t\tisCaptureSource true",
+    "\tcaptureTarget",
+    "\t\tisCaptureTarget false",
     "\tpet",
     "\t\tisPet true",
     "\tfamiliar",
     "\t\tisFamiliar true",
+    "\titems",
+    "\t\titemGuideCount 0",
+    "\tpickUp",
+    "\t\tcanBePickedUp false",
+    "\tshop",
+    "\t\tisShop true",
+    "\trenderBounds",
+    "\t\tuseMeshPicking false",
+    "\t\tboundingPosition 0.0, 1.5, 0.0",
+    "\t\tboundingSphereRadius 1.5",
+    "\t\tboundingBoxExtents 0.5, 1.5, 0.5",
 });
 
 // Sees whether the unit definition is announced while a component part of it is read.
@@ -166,6 +181,9 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         EXPECT_TRUE(read.iUnitDef.structure.isLaneInhibitor);
         EXPECT_TRUE(read.iUnitDef.pet.isPet);
         EXPECT_TRUE(read.iUnitDef.familiar.isFamiliar);
+        EXPECT_TRUE(read.iUnitDef.captureSource.isCaptureSource);
+        EXPECT_TRUE(read.iUnitDef.shop.isShop);
+        EXPECT_EQ(1.5f, read.iUnitDef.renderBounds.boundingSphereRadius);
         EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, read), kGolden);
     }
 }

@@ -68,25 +68,49 @@ protected:
 TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
-    EXPECT_EQ(
-        TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-        (std::vector<std::string>{"movePhysics", "eventPhysics", "experience", "ownership", "detect", "abilityDetect",
-                                  "abilities", "damage", "death", "buffs", "attributes", "orders", "basis", "ai",
-                                  "gate", "traits", "script", "pet", "hasMetaData false"}));
+    EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
+              (std::vector<std::string>{"movePhysics",
+                                        "eventPhysics",
+                                        "experience",
+                                        "ownership",
+                                        "detect",
+                                        "abilityDetect",
+                                        "abilities",
+                                        "damage",
+                                        "death",
+                                        "buffs",
+                                        "attributes",
+                                        "orders",
+                                        "basis",
+                                        "ai",
+                                        "gate",
+                                        "traits",
+                                        "script",
+                                        "captureSource",
+                                        "captureTarget",
+                                        "pet",
+                                        "quest",
+                                        "pickUp",
+                                        "shop",
+                                        "renderBounds",
+                                        "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
-    EXPECT_EQ(ChecksumOf(unit),
-              static_cast<int32_t>(
-                  static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
-                  static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) + static_cast<uint32_t>(ChecksumOf(part.gate)) +
-                  static_cast<uint32_t>(ChecksumOf(part.experience)) +
-                  static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.detect)) +
-                  static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) +
-                  static_cast<uint32_t>(ChecksumOf(part.abilities)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
-                  static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
-                  static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
-                  static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
-                  static_cast<uint32_t>(ChecksumOf(part.orders)) + static_cast<uint32_t>(ChecksumOf(part.ai))));
+    EXPECT_EQ(
+        ChecksumOf(unit),
+        static_cast<int32_t>(
+            static_cast<uint32_t>(ChecksumOf(part.movePhysics)) + static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) +
+            static_cast<uint32_t>(ChecksumOf(part.gate)) + static_cast<uint32_t>(ChecksumOf(part.experience)) +
+            static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.detect)) +
+            static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) + static_cast<uint32_t>(ChecksumOf(part.abilities)) +
+            static_cast<uint32_t>(ChecksumOf(part.damage)) + static_cast<uint32_t>(ChecksumOf(part.death)) +
+            static_cast<uint32_t>(ChecksumOf(part.buffs)) + static_cast<uint32_t>(ChecksumOf(part.orders)) +
+            static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
+            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.captureSource)) +
+            static_cast<uint32_t>(ChecksumOf(part.pet)) + static_cast<uint32_t>(ChecksumOf(part.traits)) +
+            static_cast<uint32_t>(ChecksumOf(part.script)) + static_cast<uint32_t>(ChecksumOf(part.captureTarget)) +
+            static_cast<uint32_t>(ChecksumOf(part.quest)) + static_cast<uint32_t>(ChecksumOf(part.pickUp)) +
+            static_cast<uint32_t>(ChecksumOf(part.renderBounds))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);
@@ -166,9 +190,14 @@ TEST_F(UnitTest, StatesThatCannotBeReadIntoAUnitAreReported)
          {"teamIndex is outside the world's tables: -2", "playerIndex is outside the world's tables: -7"},
          {-1, -1}},
         {"meta data",
-         StateWith(RoundTrip::Lines({"\tteamIndex 1", "\tplayerIndex -1"}),
-                   RoundTrip::Lines({"hasMetaData true", "metaData"})),
-         {"The unit holds meta data this program cannot read: Minion_Fenguard"},
+         StateWith(
+             RoundTrip::Lines({"\tteamIndex 1", "\tplayerIndex -1"}),
+             RoundTrip::Lines({"hasMetaData true", "metaData", "\tpointGroupName \"MidLane\"", "\tskinGroupName \"\"",
+                               "\tunitSpawnerSkinGroupNameUsePercentage 1.0", "\tlaneIndex 2", "\tscriptLabel \"\"",
+                               "\tquestLabel \"\"", "\thasQuestLabel false", "\teffectId \"\"", "\tspawnSoundId \"\"",
+                               "\tcanPlayIfNotDetected false", "\tspawnMeshPointId \"Invalid\"",
+                               "\tvisibleDuringDay true", "\tvisibleDuringNight true"})),
+         {},
          {1, -1}},
     };
     for (const Case& c : cases)
@@ -178,6 +207,10 @@ TEST_F(UnitTest, StatesThatCannotBeReadIntoAUnitAreReported)
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, c.body, unit);
         EXPECT_EQ(result.errors, c.errors);
         EXPECT_EQ(unit.IUnit()->ownership.GetOwnership(), c.expected);
+        if (unit.IUnit()->HasMetaData())
+        {
+            EXPECT_EQ(unit.IUnit()->MetaData()->laneIndex, 2);
+        }
     }
 }
 

@@ -378,9 +378,7 @@ TEST(GoodLibraryTest, TheShippedGoodsNameTheirHeroesBooksAndPages)
     {
         const EntityDef* def = defs.GetDef(i);
         const char* name = def->entityDefId.GetName();
-        // Orders have no proxy.
-        if (def->proxyEntity == nullptr || def->proxyEntity->IUnit() == nullptr ||
-            std::string(name).rfind("Hero", 0) != 0)
+        if (def->proxyEntity->IUnit() == nullptr || std::string(name).rfind("Hero", 0) != 0)
             continue;
         ++heroUnitCount;
         GoodText goodName;

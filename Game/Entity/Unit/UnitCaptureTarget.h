@@ -1,0 +1,57 @@
+// The unit component of an objective that heroes capture. While a capturer is attached the
+// percentage rises, slowly for the first 3 percent and then at the normal rate; without one it
+// decays or is lost. At 100 percent the objective joins the capturer's team, pays its rewards and
+// tells both sides' buffs and the active quest.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+
+#include <cstdint>
+
+class Entity;
+class UnitCaptureTargetDef;
+
+class UnitCaptureTarget : public Archivable, public Checksummable
+{
+public:
+    UnitCaptureTarget(Entity* thisEntity, const UnitCaptureTargetDef& def);
+
+    // "slowCaptureStartTime", "capturePercentage", "capturingTeamIndex", "captureSource",
+    // "lastUpdateTime".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // Fletcher-32 of the two times and the percentage, the team and the source's id.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // Attaches a capturer, or detaches the current one with null. Another team's capturer starts
+    // from nothing, one of the stored team keeps the progress.
+    void SetCaptureSource(Entity* source);
+    // The world's pass "UpdateUnitCaptureTarget", every tick.
+    void Update();
+    // The health bar shows the progress: a capturer the active player sees is attached, or decaying
+    // progress is left.
+    bool ShouldShowProgress() const;
+
+    bool IsCurrentlyBeingCaptured() const { return captureSource != nullptr; }
+    Entity* CaptureSource() const { return captureSource; }
+    float CapturePercentage() const { return capturePercentage; }
+    int32_t CapturingTeamIndex() const { return capturingTeamIndex; }
+
+private:
+    void Decay(float dt);
+    void CompleteCapture();
+
+    Entity* thisEntity;
+    const UnitCaptureTargetDef& def;
+    // World seconds.
+    float slowCaptureStartTime = 0.0f;
+    // 0 to 1.
+    float capturePercentage = 0.0f;
+    // The side whose progress is stored; -1 for none.
+    int32_t capturingTeamIndex = -1;
+    Entity* captureSource = nullptr;
+    float lastUpdateTime = 0.0f;
+    // Presentation only: the looped progress effect runs.
+    bool isProgressEffectStarted = false;
+};

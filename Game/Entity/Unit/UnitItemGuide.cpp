@@ -1,0 +1,43 @@
+#include "Game/Entity/Unit/UnitItemGuide.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Item/IItem.h"
+#include "Game/Entity/Item/IItemDef.h"
+
+void UnitItemGuide::Read(Archive& archive)
+{
+    archive.ReadField("guideName", guideName);
+    ReadFixedVector(archive, "itemCount", "item", items, true);
+}
+
+void UnitItemGuide::Write(Archive& archive)
+{
+    archive.WriteField("guideName", guideName);
+    WriteFixedVector(archive, "itemCount", "item", items, true);
+}
+
+void UnitItemGuide::ToStrings(DynamicVector<DynamicString>& out) const
+{
+    out.Clear();
+    out.PushBack().Append(guideName.GetText());
+    for (int32_t i = 0; i < items.Count(); ++i)
+        out.PushBack().Append(items[i].GetName());
+}
+
+int32_t UnitItemGuide::CountItem(const Entity& item) const
+{
+    const IItem* part = item.IItem();
+    if (!ASSERT(part != NULL) || !ASSERT(item.Def() != NULL))
+        return 0;
+    const int32_t defIndex = item.Def()->entityDefId.Index();
+    const int32_t each = part->Def()->isStackable ? part->StackCount() : 1;
+    int32_t count = 0;
+    for (int32_t i = 0; i < items.Count(); ++i)
+    {
+        if (items[i].Index() == defIndex)
+            count += each;
+    }
+    return count;
+}

@@ -1,0 +1,218 @@
+#include "Game/Entity/Unit/UnitCaptureTarget.h"
+
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitCaptureEvents.h"
+#include "Game/World/WorldChecksum.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/HeroPlayers.h"
+#include "Support/WorldStateRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+// What both sides' buffs hear; like the capture ability's buff, the capturer lets go at once.
+class RecordingCaptureEvents : public UnitCaptureEvents
+{
+public:
+    RecordingCaptureEvents() { SetUnitCaptureEvents(this); }
+    ~RecordingCaptureEvents() override { SetUnitCaptureEvents(nullptr); }
+    void OnCaptureFinished(Entity& target, Entity& source) override
+    {
+        heard.push_back("finished " + std::to_string(target.GetId()) + " by " + std::to_string(source.GetId()));
+    }
+    void OnTargetCaptureFinishedByCurrentSpawner(Entity& source, Entity& target) override
+    {
+        heard.push_back("captured " + std::to_string(target.GetId()) + " by " + std::to_string(source.GetId()));
+        if (detaches)
+            target.IUnit()->captureTarget.SetCaptureSource(nullptr);
+    }
+
+    bool detaches = true;
+    Strings heard;
+};
+
+// The shipped shrine in the middle of Highmoor: 3 percent over 1 s, the rest over 5 s, decay over 20 s,
+// 150 gold and 100 experience. Player 3 plays on team 0, player 4 on team 1.
+class UnitCaptureTargetTest : public HighmoorHeroesMatch
+{
+protected:
+    UnitCaptureTargetTest() { shrine = FindShrine(world); }
+
+    static Entity* FindShrine(const World& target)
+    {
+        const EntityList& units = target.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            if ((*i)->IUnit()->Def()->captureTarget.isCaptureTarget)
+                return *i;
+        }
+        return nullptr;
+    }
+
+    UnitCaptureTarget& Capture() { return shrine->IUnit()->captureTarget; }
+
+    // The capture pass alone, tick by tick, up to tick end.
+    void RunUntil(int32_t end)
+    {
+        World::RandModifiableScope simulating(world);
+        while (world.GetTick() < end)
+        {
+            world.SetTick(world.GetTick() + 1);
+            Capture().Update();
+        }
+    }
+
+    // The tick at which the shrine changes to teamIndex, running at most limit ticks; -1 when it does not.
+    int32_t RunUntilOwnedBy(int32_t teamIndex, int32_t limit)
+    {
+        World::RandModifiableScope simulating(world);
+        for (int32_t i = 0; i < limit; ++i)
+        {
+            world.SetTick(world.GetTick() + 1);
+            Capture().Update();
+            if (shrine->IUnit()->ownership.TeamIndex() == teamIndex)
+                return world.GetTick();
+        }
+        return -1;
+    }
+
+    void Attach(Entity* source)
+    {
+        OutputCapture capture;
+        Capture().SetCaptureSource(source);
+        EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    }
+
+    Entity* shrine = nullptr;
+};
+} // namespace
+
+TEST_F(UnitCaptureTargetTest, ACaptureRunsBothPhasesPaysAndIsTakenBackByTheOtherTeam)
+{
+    ASSERT_NE(shrine, nullptr);
+    ASSERT_EQ(shrine->IUnit()->ownership.TeamIndex(), -1);
+    RecordingCaptureEvents events;
+    const int32_t start = world.GetTick();
+    const float goldBefore = player->IPlayer()->economy.GetGold();
+    const float experienceBefore = hero->IUnit()->experience.ExperiencePoints();
+    Attach(hero);
+    EXPECT_EQ(hero->IUnit()->captureSource.CaptureTarget(), shrine);
+    EXPECT_EQ(Capture().CapturingTeamIndex(), 0);
+
+    RunUntil(start + 100);
+    EXPECT_NEAR(Capture().CapturePercentage(), 0.03f, 0.001f) << "the slow phase";
+    const int32_t captured = RunUntilOwnedBy(0, 1000);
+    EXPECT_NEAR(captured - start, 600, 1) << "1 s slow and 5 s normal";
+    EXPECT_EQ(Capture().CapturePercentage(), 1.0f);
+    EXPECT_EQ(events.heard,
+              (Strings{"finished " + std::to_string(shrine->GetId()) + " by " + std::to_string(hero->GetId()),
+                       "captured " + std::to_string(shrine->GetId()) + " by " + std::to_string(hero->GetId())}));
+    EXPECT_EQ(Capture().CaptureSource(), nullptr) << "the capturer's buff let go";
+    EXPECT_EQ(hero->IUnit()->captureSource.CaptureTarget(), nullptr);
+    EXPECT_EQ(player->IPlayer()->economy.GetGold(), goldBefore + 150.0f);
+    EXPECT_GT(hero->IUnit()->experience.ExperiencePoints(), experienceBefore);
+
+    // Left alone the progress decays: half in 10 s.
+    const int32_t left = world.GetTick();
+    RunUntil(left + 1000);
+    EXPECT_NEAR(Capture().CapturePercentage(), 0.5f, 0.001f);
+    EXPECT_EQ(Capture().CapturingTeamIndex(), 0);
+
+    // The other team starts from nothing; leaving and coming back keeps its own progress.
+    const float enemyGoldBefore = enemyPlayer->IPlayer()->economy.GetGold();
+    Attach(enemyHero);
+    EXPECT_EQ(Capture().CapturePercentage(), 0.0f);
+    EXPECT_EQ(Capture().CapturingTeamIndex(), 1);
+    RunUntil(world.GetTick() + 300);
+    const float progress = Capture().CapturePercentage();
+    EXPECT_GT(progress, 0.03f);
+    Attach(nullptr);
+    Attach(enemyHero);
+    EXPECT_EQ(Capture().CapturePercentage(), progress);
+    EXPECT_GT(RunUntilOwnedBy(1, 1000), 0);
+    EXPECT_EQ(enemyPlayer->IPlayer()->economy.GetGold(), enemyGoldBefore + 150.0f);
+}
+
+TEST_F(UnitCaptureTargetTest, WithoutAPlayerNoRewardAndWithoutDecayNoProgressKept)
+{
+    ASSERT_NE(shrine, nullptr);
+    RecordingCaptureEvents events;
+    Entity* stray = CreateUnit("Hero_Sedgeborn", 1, 64.0f, 60.0f);
+    ASSERT_FALSE(stray->IUnit()->ownership.HasPlayer());
+    const float experienceBefore = stray->IUnit()->experience.ExperiencePoints();
+    Attach(stray);
+    EXPECT_GT(RunUntilOwnedBy(1, 1000), 0) << "the capture completes all the same";
+    EXPECT_EQ(stray->IUnit()->experience.ExperiencePoints(), experienceBefore) << "no player, no reward at all";
+
+    // Without decay a capture left alone loses everything at the next update.
+    UnitCaptureTargetDef& def = shrine->IUnit()->Def()->captureTarget;
+    def.hasProgressDecay = false;
+    Attach(hero);
+    RunUntil(world.GetTick() + 200);
+    EXPECT_GT(Capture().CapturePercentage(), 0.0f);
+    EXPECT_FALSE(Capture().ShouldShowProgress()) << "no client sees the capturer";
+    Attach(nullptr);
+    RunUntil(world.GetTick() + 1);
+    EXPECT_EQ(Capture().CapturePercentage(), 0.0f);
+    EXPECT_EQ(Capture().CapturingTeamIndex(), -1);
+    def.hasProgressDecay = true;
+}
+
+TEST_F(UnitCaptureTargetTest, CompletionRepeatsWhileTheCapturerStays)
+{
+    ASSERT_NE(shrine, nullptr);
+    RecordingCaptureEvents events;
+    events.detaches = false;
+    UnitCaptureTargetDef& def = shrine->IUnit()->Def()->captureTarget;
+    const float slow = def.slowCaptureRateTime;
+    const float normal = def.normalCaptureRateTime;
+    // Phases that are not positive complete in one tick.
+    def.slowCaptureRateTime = -1.0f;
+    def.normalCaptureRateTime = 0.0f;
+    Attach(hero);
+    RunUntil(world.GetTick() + 3);
+    EXPECT_EQ(events.heard.size(), 6u) << "each update completes again";
+    EXPECT_EQ(shrine->IUnit()->ownership.TeamIndex(), 0);
+    Attach(nullptr);
+    def.slowCaptureRateTime = slow;
+    def.normalCaptureRateTime = normal;
+}
+
+TEST_F(UnitCaptureTargetTest, ACaptureUnderWayReloadsToTheSameChecksum)
+{
+    ASSERT_NE(shrine, nullptr);
+    Attach(hero);
+    RunUntil(world.GetTick() + 250);
+    WorldChecksumParams params;
+    params.includeSystems = true;
+    params.includeEntityContents = true;
+    const WorldChecksum checksum = world.CalculateChecksum(params);
+    OutputCapture capture;
+    WorldStateRecord written(world);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
+    EXPECT_NE(text.find("\tcaptureTarget\r\n\t\t\tslowCaptureStartTime "), std::string::npos);
+    ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
+    WorldStateRecord read(other);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
+    ASSERT_TRUE(read.isRead);
+    EXPECT_TRUE(other.RestoreNonArchivableState(checksum, true));
+    Entity* copy = FindShrine(other);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->IUnit()->captureTarget.CapturePercentage(), Capture().CapturePercentage());
+    ASSERT_NE(copy->IUnit()->captureTarget.CaptureSource(), nullptr);
+    EXPECT_EQ(copy->IUnit()->captureTarget.CaptureSource()->GetId(), hero->GetId());
+    EXPECT_EQ(copy->IUnit()->captureTarget.CaptureSource()->IUnit()->captureSource.CaptureTarget(), copy);
+    ASSERT_TRUE(copy->IUnit()->HasMetaData());
+    EXPECT_STREQ(copy->IUnit()->MetaData()->questLabel.GetBuffer(), "CenterShrine");
+}

@@ -1,0 +1,136 @@
+// The shipped map's shop, pick-up and capture objective at work in a small match, on two worlds
+// fed alike.
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/Query/CaptureTargetQuery.h"
+#include "Game/Entity/Unit/Query/PickUpQuery.h"
+#include "Game/Entity/Unit/Query/ShopQuery.h"
+#include "Game/World/Action/WorldActionEntityOperator.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/WorldChecksum.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/HeroPlayers.h"
+#include "Support/HighmoorMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class ShippedMapUnitsTest : public HighmoorMatch
+{
+protected:
+    static Entity* FindPlaced(const World& target, const char* defName, int32_t teamIndex)
+    {
+        const EntityList& units = target.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            const IUnit* unit = (*i)->IUnit();
+            if (unit->HasMetaData() && std::string((*i)->Def()->entityDefId.GetName()) == defName &&
+                unit->ownership.TeamIndex() == teamIndex)
+                return *i;
+        }
+        return nullptr;
+    }
+
+    static WorldChecksumParams Params()
+    {
+        WorldChecksumParams params;
+        params.includeSystems = true;
+        params.includeEntityContents = true;
+        return params;
+    }
+
+    // The capture operator as the capture ability's action and its buff apply it: the shrine is the
+    // primary entity, the capturer (or none) the secondary.
+    static void ChangeCaptureSource(World& target, Entity* shrine, Entity* capturer)
+    {
+        WorldActionEntityOperator change;
+        change.SetType(WorldActionEntityOperatorType::ChangeCaptureSourceToSecondaryEntity);
+        WorldActionParams params;
+        World::RandModifiableScope simulating(target);
+        change.Apply(params, shrine, capturer, 1.0f, 0.0f, 0.0f);
+    }
+};
+} // namespace
+
+TEST_F(ShippedMapUnitsTest, ShopPickUpAndObjectiveWorkAlikeOnTwoWorlds)
+{
+    StartMatch(other);
+    for (World* each : {&world, &other})
+    {
+        AddHeroPlayer(*each, 3, 0);
+        AddHeroPlayer(*each, 4, 1, "Hero_Sedgeborn");
+    }
+    for (World* each : {&world, &other})
+    {
+        World& target = *each;
+        Entity* hero = target.Players().GetPlayer(3)->IPlayer()->avatar.Hero();
+        Entity* enemyHero = target.Players().GetPlayer(4)->IPlayer()->avatar.Hero();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(enemyHero, nullptr);
+
+        // Each base's shop serves its own heroes.
+        Entity* shop = FindPlaced(target, "ShopKeeper_Highmoor", 0);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_TRUE(ShopQuery::CanUseShop(hero, shop));
+        EXPECT_FALSE(ShopQuery::CanUseShop(enemyHero, shop));
+
+        // The relic shard lying on the lane goes to the hero who picks it up.
+        Entity* pile = FindPlaced(target, "Pickup_RelicShard", -1);
+        ASSERT_NE(pile, nullptr);
+        EXPECT_EQ(pile->IUnit()->MetaData()->laneIndex, 0);
+        pile->IUnit()->pickUp.SetPickUp(pile->IUnit()->Def()->pickUp.pickUpItemVector.ids[0], 0, 1);
+        EXPECT_TRUE(PickUpQuery::CanPickUp(hero, pile, pile->IUnit()->pickUp.GetItemToPickUp()));
+        {
+            OutputCapture capture;
+            World::RandModifiableScope simulating(target);
+            EXPECT_TRUE(pile->IUnit()->pickUp.PickUp(*hero));
+        }
+        EXPECT_TRUE(pile->IUnit()->death.IsDead());
+        EXPECT_NE(target.Players().GetPlayer(3)->IPlayer()->items.FindItem(pile->IUnit()->pickUp.GetItemToPickUp()),
+                  nullptr);
+
+        // The shrine in the middle of the map, neutral at the start, is being captured by the hero.
+        Entity* shrine = FindPlaced(target, "Shrine_Highmoor", -1);
+        ASSERT_NE(shrine, nullptr);
+        const Vector3 position = shrine->IUnit()->basis.Basis().position;
+        EXPECT_FALSE(position.x == 0.0f && position.z == 0.0f);
+        EXPECT_TRUE(shrine->IUnit()->Def()->captureTarget.isCaptureTarget);
+        EXPECT_TRUE(hero->IUnit()->Def()->captureSource.isCaptureSource);
+        EXPECT_TRUE(CaptureTargetQuery::CanCapture(hero, shrine)) << "through the hero's capture ability";
+        EXPECT_FALSE(CaptureTargetQuery::CanCapture(hero, shop)) << "a shop is no capture target";
+        EXPECT_FALSE(CaptureTargetQuery::CanCapture(shop, shrine)) << "a shop captures nothing";
+        ChangeCaptureSource(target, shrine, hero);
+        EXPECT_EQ(shrine->IUnit()->captureTarget.CaptureSource(), hero);
+    }
+
+    // The world's capture pass runs every tick; both worlds stay equal all the way to the capture.
+    Entity* shrine = FindPlaced(world, "Shrine_Highmoor", -1);
+    Entity* otherShrine = FindPlaced(other, "Shrine_Highmoor", -1);
+    int32_t capturedAt = -1;
+    for (int32_t tick = 0; tick < 700; ++tick)
+    {
+        for (World* each : {&world, &other})
+        {
+            OutputCapture capture;
+            each->ExecuteTick();
+            each->SetTick(each->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(Params()), other.CalculateChecksum(Params())))
+            << tick;
+        if (capturedAt < 0 && shrine->IUnit()->ownership.TeamIndex() == 0)
+        {
+            capturedAt = tick;
+            // The capture ability's buff ends the capture once it hears of it.
+            ChangeCaptureSource(world, shrine, nullptr);
+            ChangeCaptureSource(other, otherShrine, nullptr);
+        }
+    }
+    EXPECT_NEAR(capturedAt, 600, 2);
+    EXPECT_EQ(otherShrine->IUnit()->ownership.TeamIndex(), 0);
+    EXPECT_EQ(shrine->IUnit()->captureTarget.CaptureSource(), nullptr);
+}
