@@ -13,6 +13,10 @@
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
+#include "Game/World/Action/Operator/StartEventPhysicsOperatorAtomic.h"
+#include "Game/World/Action/Operator/StopEventPhysicsOperatorAtomic.h"
+#include "Game/World/Action/Operator/TeleportToFirstSpawnerSpawnPointOperatorAtomic.h"
+#include "Game/World/Action/Operator/TeleportToSecondaryEntityOperatorAtomic.h"
 
 namespace
 {
@@ -56,6 +60,18 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::SetPickUpItem:
         visit(static_cast<SetPickUpItemOperatorAtomic*>(nullptr));
+        return true;
+    case Type::StartEventPhysics:
+        visit(static_cast<StartEventPhysicsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::StopEventPhysics:
+        visit(static_cast<StopEventPhysicsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::TeleportToFirstSpawnerSpawnPoint:
+        visit(static_cast<TeleportToFirstSpawnerSpawnPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::TeleportToSecondaryEntity:
+        visit(static_cast<TeleportToSecondaryEntityOperatorAtomic*>(nullptr));
         return true;
     default:
         return false;
