@@ -4,8 +4,10 @@
 #include "Game/Entity/Order/MoveOnPointGroupOrder.h"
 #include "Game/Entity/Order/MoveOrder.h"
 #include "Game/Entity/Order/PickUpOrder.h"
+#include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldPhysics.h"
+#include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/TarnUnitWorld.h"
@@ -200,9 +202,43 @@ TEST_F(MovingOrdersTest, APickUpWalksToItsTargetAndEndsThere)
     OrderParams none = pickUp;
     none.targetEntity = nullptr;
     EXPECT_FALSE(order->IOrder()->Order()->IsDuplicateOf(none));
+    // A hero of no player cannot take it: the arrival says so and the order ends all the same.
+    OutputCapture capture;
     EXPECT_LT(RunUntilIdle(hero, 600), 600);
     EXPECT_LT(WorldPhysics::DistanceBetweenUnits(*hero->IUnit(), *shard->IUnit(), UnitBoundingType::Collision), 1.0f);
     EXPECT_FALSE(hero->IUnit()->movePhysics.IsStarted());
+    EXPECT_EQ(capture.Asserts(), Strings{"thisEntity->IUnit()->ownership.IsPlayerHero()"});
+    EXPECT_FALSE(shard->IUnit()->death.IsDead());
+}
+
+// A player's hero on the shipped map walks to a pile of shards and takes them.
+class PickUpOrderTest : public HighmoorHeroesMatch
+{
+};
+
+TEST_F(PickUpOrderTest, APlayersHeroTakesWhatItWalkedTo)
+{
+    ASSERT_NE(hero, nullptr);
+    const Vector3 start = hero->IUnit()->basis.Basis().position;
+    Entity* pile = CreateUnit("Pickup_RelicShard", 0, start.x + 4.0f, start.z);
+    EntityDefId shard;
+    shard.SetName("Item_RelicShard");
+    pile->IUnit()->pickUp.SetPickUp(shard, 0, 1);
+    OrderParams pickUp;
+    pickUp.InitCommon(*hero, OrderSourceType::Command);
+    pickUp.orderType = OrderType::PickUp;
+    pickUp.targetEntity = pile;
+    RunAsSimulation(world, [&] { hero->IUnit()->orders.AddOrder(pickUp); });
+    OutputCapture capture;
+    for (int32_t tick = 0; tick < 600 && !pile->IUnit()->death.IsDead(); ++tick)
+    {
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+    }
+    EXPECT_TRUE(pile->IUnit()->death.IsDead());
+    EXPECT_EQ(pile->IUnit()->death.GetDeathType(), DeathType::PickUpFinished);
+    EXPECT_NE(player->IPlayer()->items.FindItem(shard.GetProxyItem()), nullptr);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
 }
 
 TEST_F(MovingOrdersTest, APointGroupWalkWithoutItsGroupIsReportedAndEnds)
@@ -297,5 +333,26 @@ TEST_F(PointGroupOrderTest, AUnitWithinOneOfItsPointMovesOnAtOnce)
     EXPECT_TRUE(order->IOrder()->Order()->IsDuplicateOf(same));
     same.reversePointGroupOrder = true;
     EXPECT_FALSE(order->IOrder()->Order()->IsDuplicateOf(same));
+}
+} // namespace
+
+namespace
+{
+TEST_F(MovingOrdersTest, TheStopCommandHoldsTheUnitAiUntilACommandAddsAnOrder)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);
+    const UnitAi& ai = hero->IUnit()->ai;
+    RunAsSimulation(world, [&] { GetUnitCommandOrders().StopForStopCommand(*hero); });
+    EXPECT_TRUE(ai.disabledByStopCommand);
+    OrderParams fromAi;
+    fromAi.SetupReturnMove(*hero, Vector3(12.0f, 0.0f, 8.0f));
+    Give(hero, fromAi);
+    EXPECT_TRUE(ai.disabledByStopCommand);
+    hero->IUnit()->ai.priorityAutoAttackTarget = CreateUnit("Minion_Fenguard", 1, 20.0f, 8.0f);
+    Give(hero, MoveTo(*hero, 14.0f, 8.0f, OrderParams::kAttackMoveAll));
+    EXPECT_FALSE(ai.disabledByStopCommand);
+    // A command's move tells the AI whether it may attack on the way and forgets its favourite.
+    EXPECT_TRUE(ai.shouldUnitMoveToAttack);
+    EXPECT_EQ(ai.priorityAutoAttackTarget, nullptr);
 }
 } // namespace
