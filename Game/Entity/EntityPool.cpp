@@ -46,9 +46,10 @@ constexpr uint32_t LargestSize()
         return sizeof(A) > LargestSize<Rest...>() ? static_cast<uint32_t>(sizeof(A)) : LargestSize<Rest...>();
 }
 
-// The order behaviours in the program; the attack and ability-use orders join them.
+// Every order behaviour fits a block of the internal order pool.
 constexpr uint32_t kOrderBehaviourSize =
-    LargestSize<MoveOrder, PickUpOrder, MoveInRandomDirectionsOrder, HoldPositionOrder, MoveOnPointGroupOrder>();
+    LargestSize<MoveOrder, AttackOrder, UseAbilityOrder, PickUpOrder, MoveInRandomDirectionsOrder, HoldPositionOrder,
+                MoveOnPointGroupOrder>();
 
 template <typename Behaviour>
 Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)

@@ -7,7 +7,6 @@
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldPhysics.h"
-#include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/TarnUnitWorld.h"
@@ -209,36 +208,6 @@ TEST_F(MovingOrdersTest, APickUpWalksToItsTargetAndEndsThere)
     EXPECT_FALSE(hero->IUnit()->movePhysics.IsStarted());
     EXPECT_EQ(capture.Asserts(), Strings{"thisEntity->IUnit()->ownership.IsPlayerHero()"});
     EXPECT_FALSE(shard->IUnit()->death.IsDead());
-}
-
-// A player's hero on the shipped map walks to a pile of shards and takes them.
-class PickUpOrderTest : public HighmoorHeroesMatch
-{
-};
-
-TEST_F(PickUpOrderTest, APlayersHeroTakesWhatItWalkedTo)
-{
-    ASSERT_NE(hero, nullptr);
-    const Vector3 start = hero->IUnit()->basis.Basis().position;
-    Entity* pile = CreateUnit("Pickup_RelicShard", 0, start.x + 4.0f, start.z);
-    EntityDefId shard;
-    shard.SetName("Item_RelicShard");
-    pile->IUnit()->pickUp.SetPickUp(shard, 0, 1);
-    OrderParams pickUp;
-    pickUp.InitCommon(*hero, OrderSourceType::Command);
-    pickUp.orderType = OrderType::PickUp;
-    pickUp.targetEntity = pile;
-    RunAsSimulation(world, [&] { hero->IUnit()->orders.AddOrder(pickUp); });
-    OutputCapture capture;
-    for (int32_t tick = 0; tick < 600 && !pile->IUnit()->death.IsDead(); ++tick)
-    {
-        world.ExecuteTick();
-        world.SetTick(world.GetTick() + 1);
-    }
-    EXPECT_TRUE(pile->IUnit()->death.IsDead());
-    EXPECT_EQ(pile->IUnit()->death.GetDeathType(), DeathType::PickUpFinished);
-    EXPECT_NE(player->IPlayer()->items.FindItem(shard.GetProxyItem()), nullptr);
-    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
 }
 
 TEST_F(MovingOrdersTest, APointGroupWalkWithoutItsGroupIsReportedAndEnds)

@@ -10,6 +10,7 @@
 #include "Game/World/WorldPhysics.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/ShippedWorldConst.h"
 #include "Support/StandInMoveOrder.h"
 #include "Support/TarnUnitWorld.h"
 
@@ -23,16 +24,23 @@ namespace
 {
 using State = UseAbilityFSM::State;
 
-// A hero of team 0 at (8, 8) facing +x with its melee attack (range 1.6, firing arc 30 degrees).
+// A hero of team 0 at (8, 8) facing +z with its melee attack (range 1.6, firing arc 30 degrees).
 // The machines under test run on an order entity in no queue; the test moves time, the target's
 // detection and the outcome of the hero's movement by hand.
 class UseAbilityFSMTest : public TarnUnitWorld
 {
 protected:
     UseAbilityFSMTest()
-        : hero(CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f))
+        : hero(WithShippedConstants(systems, world))
         , attack(hero->IUnit()->abilities.AttackAbilityOfSet(0))
     {
+    }
+
+    // The use's timing and cooldowns follow the shipped world constants.
+    static Entity* WithShippedConstants(ScopedWorldSystems& systems, World& world)
+    {
+        LoadShippedWorldConst(systems);
+        return CreateUnit(world, "Hero_Marrowind", 0, 8.0f, 8.0f);
     }
 
     ~UseAbilityFSMTest() override
@@ -124,17 +132,7 @@ TEST_F(UseAbilityFSMTest, EveryEndStateIsReachedByItsPath)
     const AbilitySmartCastTarget none = AbilitySmartCastTarget::Invalid;
     // The target stands on the line the hero faces: at 9.5 it is in range, at 14 it is not.
     const std::vector<Walk> walks = {
-        {"in range: used",
-         1,
-         9.5f,
-         true,
-         OrderType::Attack,
-         true,
-         false,
-         none,
-         false,
-         State::UseAbility,
-         {{Step::Nothing, State::UseAbility}, {Step::UseEnds, State::Used}}},
+        {"in range: used", 1, 9.5f, true, OrderType::Attack, true, false, none, false, State::Used, {}},
         {"a friend is no target", 0, 9.5f, true, OrderType::Attack, true, false, none, false, State::InvalidTarget, {}},
         {"a smart cast at the attack target without one",
          1,
@@ -224,7 +222,7 @@ TEST_F(UseAbilityFSMTest, EveryEndStateIsReachedByItsPath)
          none,
          false,
          State::MoveToTarget,
-         {{Step::MoveArrives, State::UseAbility}}},
+         {{Step::MoveArrives, State::Used}}},
         {"the walk to where it was seen fails",
          1,
          14.0f,
@@ -295,7 +293,9 @@ TEST_F(UseAbilityFSMTest, TheWalkIntoRangeStopsShortByTheRangeAndTheTargetThatTu
 {
     // A short reach makes the chase distance of a minion walking away come out below 0.
     IAbilityDef& def = *IAbilityDef::FromDef(attack->Def());
-    def.valueTables[static_cast<int32_t>(WorldActionValueType::Range0)].InitFixed(0.1f);
+    WorldActionValueTable& range = def.valueTables[static_cast<int32_t>(WorldActionValueType::Range0)];
+    range = WorldActionValueTable();
+    range.InitFixed(0.1f);
     Entity* target = Minion(1, 14.0f, 8.0f, true);
     UseAbilityFSM& machine = MachineFor(AttackParams(target));
     Start(machine);
@@ -306,7 +306,7 @@ TEST_F(UseAbilityFSMTest, TheWalkIntoRangeStopsShortByTheRangeAndTheTargetThatTu
     const float offset = WorldPhysics::DistanceBetweenUnits(owner, targetUnit, UnitBoundingType::Collision) -
                          WorldPhysics::DistanceBetweenUnits(owner, targetUnit, UnitBoundingType::WorldAction);
     EXPECT_EQ(move.Params().targetEntity, target);
-    EXPECT_EQ(move.MoveType(), UnitMovePhysicsMoveType::MoveToEntityBoundary);
+    EXPECT_EQ(move.MoveType(), OrderParams::MoveTypeToEntity(target));
     EXPECT_FLOAT_EQ(move.Params().ArrivalDistance(), 0.1f + offset);
 
     // The minion walks away from the hero: the move is made again with the chase distance.
@@ -339,13 +339,13 @@ TEST_F(UseAbilityFSMTest, TheHeroFacesTargetsWithinHalfItsFiringArc)
         float degrees;
         bool isFacing;
     };
-    // Half of 30 degrees either side of +x.
+    // Half of 30 degrees either side of +z.
     for (const Case& each : {Case{0.0f, true}, Case{10.0f, true}, Case{-14.0f, true}, Case{20.0f, false},
                              Case{-90.0f, false}, Case{180.0f, false}})
     {
         SCOPED_TRACE(each.degrees);
         const float radians = each.degrees * 3.14159265f / 180.0f;
-        Entity* target = Minion(1, 8.0f + 3.0f * std::cos(radians), 8.0f + 3.0f * std::sin(radians), true);
+        Entity* target = Minion(1, 8.0f + 3.0f * std::sin(radians), 8.0f + 3.0f * std::cos(radians), true);
         OrderParams params = AttackParams(target);
         params.canMoveToGetInCastingRange = false;
         UseAbilityFSM& machine = MachineFor(params);
