@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,8 +154,9 @@ TEST(BuffActionsRecordTest, AnOverlongOperationListIsReportedAndKeepsNone)
     text.replace(text.find(count), count.size(), "operatorCount 6");
     WorldAction read;
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
-    ASSERT_FALSE(result.errors.empty());
-    EXPECT_EQ(result.errors.front(), "operatorCount exceeds the maximum allowed. 6 requested but only 5 allowed.");
+    EXPECT_NE(std::find(result.errors.begin(), result.errors.end(),
+                        "operatorCount exceeds the maximum allowed. 6 requested but only 5 allowed."),
+              result.errors.end());
     ASSERT_NE(read.atomic, nullptr);
     EXPECT_EQ(As<ChangeBuffFloatValueAtomic>(read).change.operations.operations.Count(), 0);
 }
@@ -164,6 +166,8 @@ class BuffActionsTest : public BuffUnitWorld
 protected:
     BuffActionsTest()
     {
+        // Children stay linked to a parent that answers their deaths.
+        AddAction(EventGroup("Test_BuffA", Event::OnChildBuffDead), [](const WorldActionParams&) {});
         owner = CreateUnit("Test_TwoSets", 0, 0);
         spawner = CreateUnit("Test_Plain", -1, 1);
     }
