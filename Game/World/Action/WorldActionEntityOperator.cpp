@@ -11,6 +11,8 @@
 #include "Game/World/Action/Operator/ResetMakeDeadWhenCannotDieOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendExplicitTriggerToSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendTriggerToSecondaryActionBuffOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
 
@@ -56,6 +58,12 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::SetPickUpItem:
         visit(static_cast<SetPickUpItemOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendExplicitTriggerToSecondaryEntity:
+        visit(static_cast<SendExplicitTriggerToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendTriggerToSecondaryActionBuff:
+        visit(static_cast<SendTriggerToSecondaryActionBuffOperatorAtomic*>(nullptr));
         return true;
     default:
         return false;
