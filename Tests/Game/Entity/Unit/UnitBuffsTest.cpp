@@ -381,7 +381,7 @@ TEST_F(UnitBuffsTest, DynamicTotalsAddEveryValueOrEachKindsBestForTheBestOfTypes
     EXPECT_EQ(BuffsOf(other).DynamicFloatModifierTotal(Dynamic::PhysicalArmorAdditive), 0.0f);
 }
 
-TEST_F(UnitBuffsTest, DISABLED_ASixthKindOfABestOfTypeIsReportedAndLeftOut)
+TEST_F(UnitBuffsTest, ASixthKindOfABestOfTypeIsReportedAndLeftOut)
 {
     SetValue(WorldActionValueType::BuffModifier4, 1.0f);
     for (const char* name : {"Test_BuffA", "Test_BuffB", "Test_BuffC", "Test_BuffD", "Test_BuffE", "Test_BuffF"})
@@ -739,7 +739,7 @@ TEST_F(UnitBuffsTest, TheStateRoundTripsWithItsChecksum)
     EXPECT_NE(afterDeath, withoutEarner);
 }
 
-TEST_F(UnitBuffsTest, DISABLED_AStateWhoseListsNameOtherEntitiesIsReadWithoutThem)
+TEST_F(UnitBuffsTest, AStateWhoseListsNameOtherEntitiesIsReadWithoutThem)
 {
     Entity* buff = Add("Test_BuffA");
     Buffs().UpdatePendingBuffs();
