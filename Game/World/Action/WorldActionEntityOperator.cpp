@@ -19,7 +19,9 @@
 #include "Game/World/Action/Operator/ResetMakeDeadWhenCannotDieOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendExplicitTriggerToSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendTriggerToSecondaryActionBuffOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPriorityAutoAttackTargetOperatorAtomic.h"
@@ -112,6 +114,12 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::SetPriorityAutoAttackTarget:
         visit(static_cast<SetPriorityAutoAttackTargetOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendExplicitTriggerToSecondaryEntity:
+        visit(static_cast<SendExplicitTriggerToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendTriggerToSecondaryActionBuff:
+        visit(static_cast<SendTriggerToSecondaryActionBuffOperatorAtomic*>(nullptr));
         return true;
     default:
         return false;
