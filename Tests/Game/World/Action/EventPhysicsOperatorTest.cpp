@@ -1,17 +1,18 @@
 // The operators that start and stop scripted movement and the two teleports: their records, their
 // validation, and what they do to units in a small world.
+#include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavTriangle.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/NavMeshSafePosition.h"
 #include "Game/World/Action/Operator/StartEventPhysicsOperatorAtomic.h"
 #include "Game/World/Action/Operator/StopEventPhysicsOperatorAtomic.h"
 #include "Game/World/Action/Operator/TeleportToSecondaryEntityOperatorAtomic.h"
-
-#include "Game/AI/NavMesh/NavMesh.h"
-#include "Game/Entity/Unit/IUnit.h"
-#include "Game/World/Action/NavMeshSafePosition.h"
 #include "Game/World/Action/WorldActionEntityOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldScript.h"
 #include "Support/FenUnitWorld.h"
+#include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldActionAbility.h"
@@ -235,12 +236,6 @@ TEST_F(EventPhysicsOperatorTest, TravelsNeedTheirDirectionOrTargetAndGoOnWithout
     EXPECT_EQ(endless.eventType, EventType::TravelInDirection);
     EXPECT_EQ(endless.distance, std::numeric_limits<float>::max());
 
-    // Constrained to safe ground, a travel without a distance ends where the ground does.
-    travel.shouldConstrainArrivalPositionToSafeNavMeshPosition = true;
-    const UnitEventPhysicsParams constrained = travel.BuildParams(params, hero, minion);
-    EXPECT_GT(constrained.distance, 0.0f);
-    EXPECT_LT(constrained.distance, (world.GetNavMesh().GetFarCorner() - world.GetNavMesh().GetNearCorner()).Length());
-
     StartEventPhysicsOperatorAtomic toEntity;
     toEntity.eventType = EventType::TravelToEntity;
     toEntity.speedValue = Value::EventPhysicsSpeed0;
@@ -310,5 +305,41 @@ TEST_F(EventPhysicsOperatorTest, TeleportsLandBesideOrBeyondTheTargetOrAtHome)
     EXPECT_NEAR(PositionOf(hero).x, 5.0f, 1e-4f);
     EXPECT_NEAR(PositionOf(hero).z, 7.0f, 1e-4f);
     EXPECT_EQ(hero->IUnit()->basis.Basis().rotation.GetRow(2).x, rotation.GetRow(2).x) << "its rotation stays";
+}
+
+class SafeGroundTravelTest : public HighmoorMatch
+{
+};
+
+TEST_F(SafeGroundTravelTest, ATravelWithoutADistanceConstrainedToSafeGroundEndsWhereTheOpenGroundDoes)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 95.5f, 25.5f);
+    WorldActionAbility ability("Ability_Dash");
+    ability.def.SetFixed(Value::EventPhysicsSpeed0, 10.0f);
+    WorldActionVector3& east = ability.def.Vector(Vector::CustomDirection0);
+    east.sourceType = WorldActionVector3SourceType::WorldSpaceDirection;
+    east.direction = Vector3(1.0f, 0.0f, 0.0f);
+    WorldActionParams params;
+    params.world = &world;
+    params.proxySourceAbility = &ability.proxy;
+    params.firstSpawner = hero;
+    params.currentSpawner = hero;
+
+    StartEventPhysicsOperatorAtomic travel;
+    travel.eventType = EventType::TravelInDirection;
+    travel.speedValue = Value::EventPhysicsSpeed0;
+    travel.startDirectionValue = Vector::CustomDirection0;
+    travel.shouldConstrainArrivalPositionToSafeNavMeshPosition = true;
+    OutputCapture capture;
+    const UnitEventPhysicsParams constrained = travel.BuildParams(params, hero, nullptr);
+    ASSERT_EQ(constrained.eventType, EventType::TravelInDirection);
+    const NavMesh& navMesh = world.GetNavMesh();
+    EXPECT_GT(constrained.distance, 0.0f);
+    EXPECT_LT(constrained.distance, (navMesh.GetFarCorner() - navMesh.GetNearCorner()).Length());
+    const Vector3 start = hero->IUnit()->basis.Basis().position;
+    const NavTriangle* arrival = navMesh.FindTriangle(Vector2(start.x + constrained.distance, start.z));
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_FALSE(arrival->IsBlocked()) << "it ends on open ground";
+    EXPECT_TRUE(capture.Asserts().empty());
 }
 }
