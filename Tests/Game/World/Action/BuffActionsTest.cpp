@@ -146,19 +146,24 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
     }
 }
 
-// Off until the text reader's bounded element count reports the overlong list with the maximum
-// rather than with the data left.
-TEST(BuffActionsRecordTest, DISABLED_AnOverlongOperationListIsReportedAndKeepsNone)
+TEST(BuffActionsRecordTest, AnOverlongOperationListIsReportedAndKeepsNone)
 {
     WorldAction action = MakeAction(Kind::ChangeBuffFloatValue);
+    auto& operations = As<ChangeBuffFloatValueAtomic>(action).change.operations.operations;
+    for (int32_t i = 0; i < operations.MaxCount(); ++i)
+        operations.PushBack(Operation(MathType::Add, Value::FixedOne));
     std::string text = RoundTrip::Write(RoundTrip::Form::Text, action);
-    const std::string count = "operatorCount 0";
-    text.replace(text.find(count), count.size(), "operatorCount 6");
+    // One operation more than the list holds, each written out in full.
+    const std::string last = text.substr(text.rfind("\toperator\r\n"));
+    const std::string count = "operatorCount " + std::to_string(operations.MaxCount());
+    text.replace(text.find(count), count.size(), "operatorCount " + std::to_string(operations.MaxCount() + 1));
+    text += last;
     WorldAction read;
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
     EXPECT_NE(std::find(result.errors.begin(), result.errors.end(),
                         "operatorCount exceeds the maximum allowed. 6 requested but only 5 allowed."),
-              result.errors.end());
+              result.errors.end())
+        << testing::PrintToString(result.errors);
     ASSERT_NE(read.atomic, nullptr);
     EXPECT_EQ(As<ChangeBuffFloatValueAtomic>(read).change.operations.operations.Count(), 0);
 }

@@ -470,11 +470,15 @@ TEST_F(BuffOperatorsTest, UnitOperatorsChangeChargesSetsBuffsRewardAndTarget)
     ReleaseAll();
 }
 
-// Off until the copied world activates the delayed buff as the host does: the checksums agree each
-// tick but the buff's float values differ at the end.
-TEST_F(BuffOperatorsTest, DISABLED_TwoWorldsApplyingTheSameBuffsStayEqual)
+TEST_F(BuffOperatorsTest, TwoWorldsApplyingTheSameBuffsStayEqual)
 {
     ASSERT_TRUE(CopyStateToClient()) << testing::PrintToString(readResult.errors);
+    {
+        OutputCapture quiet;
+        ASSERT_TRUE(client.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), true));
+    }
+    ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
+        << "after the copy";
     WorldActionEntityOperator apply = MakeOperator(Kind::ApplyBuff);
     As<ApplyBuffOperatorAtomic>(apply).buff = Named("Test_BuffA");
     WorldActionEntityOperator change = MakeOperator(Kind::ChangeBuffFloatValue);
@@ -508,6 +512,7 @@ TEST_F(BuffOperatorsTest, DISABLED_TwoWorldsApplyingTheSameBuffsStayEqual)
             WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
             << "tick " << tick;
     }
+    EXPECT_GT(created[0]->IBuff()->BuffFloatValue(0), 0.0f) << "the delayed buff became active and changed";
     EXPECT_EQ(created[0]->IBuff()->BuffFloatValue(0), created[1]->IBuff()->BuffFloatValue(0));
 }
 } // namespace
