@@ -19,6 +19,9 @@ inline Entity* AddHeroPlayer(World& world, int32_t playerIndex, int32_t teamInde
     seat._coreState.teamIndex = teamIndex;
     SeatHuman(seat, "Seat");
     seat._heroState._heroDefId.SetName(heroName);
+    // The world's seat too: the passes read the player's settings, such as its AI difficulty, there.
+    if (playerIndex >= 0 && playerIndex < world.GetPlayerSlots().Count())
+        world.GetPlayerSlots().Slot(playerIndex) = seat;
     OutputCapture capture;
     World::RandModifiableScope simulating(world);
     return world.Entities().CreatePlayer(playerIndex, seat);

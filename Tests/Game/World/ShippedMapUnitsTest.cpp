@@ -1,6 +1,7 @@
 // The shipped map's shop, pick-up and capture objective at work in a small match, on two worlds
 // fed alike.
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -13,6 +14,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
+#include "Support/RunAsSimulation.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +135,35 @@ TEST_F(ShippedMapUnitsTest, ShopPickUpAndObjectiveWorkAlikeOnTwoWorlds)
     EXPECT_NEAR(capturedAt, 600, 2);
     EXPECT_EQ(otherShrine->IUnit()->ownership.TeamIndex(), 0);
     EXPECT_EQ(shrine->IUnit()->captureTarget.CaptureSource(), nullptr);
+}
+
+TEST_F(ShippedMapUnitsTest, AHeroOrderedToThePileWalksThereAndTakesItsShard)
+{
+    Entity* player = AddHeroPlayer(world, 0, 0);
+    Entity* hero = player->IPlayer()->avatar.Hero();
+    Entity* pile = FindPlaced(world, "Pickup_RelicShard", -1);
+    ASSERT_NE(pile, nullptr);
+    Basis start = hero->IUnit()->basis.Basis();
+    start.position = pile->IUnit()->basis.Basis().position + Vector3(4.0f, 0.0f, 0.0f);
+    RunAsSimulation(world, [&] { hero->IUnit()->basis.TeleportTo(start); });
+    pile->IUnit()->pickUp.SetPickUp(pile->IUnit()->Def()->pickUp.pickUpItemVector.ids[0], 0, 1);
+    Entity* shard = pile->IUnit()->pickUp.GetItemToPickUp();
+    OrderParams pickUp;
+    pickUp.InitCommon(*hero, OrderSourceType::Command);
+    pickUp.orderType = OrderType::PickUp;
+    pickUp.targetEntity = pile;
+
+    OutputCapture capture;
+    RunAsSimulation(world, [&] {
+        hero->IUnit()->orders.AddOrder(pickUp);
+        hero->IUnit()->orders.UpdateOrders();
+    });
+    for (int32_t tick = 0; tick < 600 && !pile->IUnit()->death.IsDead(); ++tick)
+    {
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+    }
+    EXPECT_TRUE(pile->IUnit()->death.IsDead()) << "all of it was taken";
+    EXPECT_NE(player->IPlayer()->items.FindItem(shard), nullptr);
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
