@@ -5,6 +5,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/World/Script/CreateWorldScript.h"
+#include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
@@ -89,10 +90,11 @@ TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreRepor
         OutputCapture capture;
         const std::unique_ptr<WorldScript> script(CreateWorldScript(type));
         ASSERT_NE(nullptr, script);
-        EXPECT_EQ(type == WorldScriptType::None ? Strings{} : Strings{"false"}, capture.Asserts());
+        const bool hasClass = type == WorldScriptType::None || type == WorldScriptType::Skirmish;
+        EXPECT_EQ(hasClass ? Strings{} : Strings{"false"}, capture.Asserts());
         EXPECT_STREQ("", script->GetGameModeId());
         EXPECT_EQ(nullptr, script->GetWorld());
-        EXPECT_EQ(nullptr, script->GetSkirmishWorldScript());
+        EXPECT_EQ(type == WorldScriptType::Skirmish, script->GetSkirmishWorldScript() == script.get());
     }
 }
 
