@@ -179,9 +179,15 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     ASSERT_EQ(other.Entities().Players().Count(), 2);
     for (EntityList::ConstIterator i = other.Entities().Players().Begin(); i != other.Entities().Players().End(); ++i)
         EXPECT_EQ((*i)->IPlayer()->economy.GetAssets().GetGold(), 600.0f);
-    // Each keep is immune while its towers stand.
+    // Each side holds its lane's towers and inhibitor; its keep is immune while its towers stand.
     for (int32_t team : {0, 1})
+    {
+        const ITeam& side = *world.Teams().GetTeam(team)->ITeam();
+        EXPECT_EQ(side.GetLaneTowers(0).Count(), 2) << team;
+        EXPECT_EQ(side.GetLaneInhibitors().Count(), 1) << team;
+        EXPECT_TRUE(side.IsLaneInhibitorAlive(0)) << team;
         EXPECT_EQ(KeepOf(world, team)->IUnit()->traits.RefCounts()[UnitTrait::CannotBeDamagedFromScript], 1) << team;
+    }
     // Spawns and shops stand on the named world points.
     const Basis spawn = script.PlayerSpawnLocation(5);
     const WorldPoint* point = world.GetWorldPoints().FindPoint("Spawn-5");
@@ -248,6 +254,27 @@ TEST_F(SkirmishWorldScriptTest, AlertsFireOnceStrictlyAfterTheirTimesAndCaptureT
         EXPECT_EQ(state.minionSpawnMajorAlertSpawned, step.spawn) << step.tick;
         EXPECT_EQ(state.capturePointsEnabledAfterStart, step.countdown) << step.tick;
     }
+}
+
+TEST_F(SkirmishWorldScriptTest, ADeadInhibitorRespawnsOnceTheStructureTimeIsOver)
+{
+    Entity* inhibitor = world.Teams().GetTeam(0)->ITeam()->GetLaneInhibitor(0);
+    ASSERT_NE(inhibitor, nullptr);
+    Kill(world, inhibitor);
+    RunTicks(world, 0, 101);
+    EXPECT_TRUE(inhibitor->IUnit()->death.IsDead());
+    // 300 s after its death, at the next upkeep.
+    RunTicks(world, 29950, 29951);
+    EXPECT_TRUE(inhibitor->IUnit()->death.IsDead());
+    RunTicks(world, 30000, 30001);
+    EXPECT_FALSE(inhibitor->IUnit()->death.IsDead());
+
+    // The debug switch skips the wait.
+    world.GetDebugWorldState().instantRespawnTimes = true;
+    world.SetTick(30001);
+    Kill(world, inhibitor);
+    RunTicks(world, 30001, 30051);
+    EXPECT_FALSE(inhibitor->IUnit()->death.IsDead());
 }
 
 TEST_F(SkirmishWorldScriptTest, BothKeepsStandingNothingEndsTheMatch)
