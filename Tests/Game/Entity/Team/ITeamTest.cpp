@@ -6,11 +6,13 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenMatch.h"
+#include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/TestSeats.h"
@@ -387,4 +389,60 @@ TEST_F(ITeamTest, TheChecksumCountsEveryListAndSlot)
     Team(0).GetChecksum(after);
     // The unit joins "units" and lane 2's towers, each at index 0.
     EXPECT_EQ(static_cast<uint32_t>(after) - static_cast<uint32_t>(before), 2u * static_cast<uint32_t>(tower->GetId()));
+}
+
+namespace
+{
+// Team 0 of the shipped map's match, with units registered as wave spawners of lanes.
+class ITeamWaveSpawnerTest : public HighmoorMatch
+{
+protected:
+    ~ITeamWaveSpawnerTest() override
+    {
+        for (Entity* unit : spawners)
+            Team().RemoveUnit(unit);
+        spawnerDef().waveSpawner.isWaveSpawner = false;
+    }
+
+    ITeam& Team() { return *world.Teams().GetTeam(0)->ITeam(); }
+    // The minion's definition stands in for a spawner's for the test's length.
+    IUnitDef& spawnerDef() { return *proxy->IUnit()->Def(); }
+
+    Entity* Spawner(int32_t laneIndex, const char* pointGroupName)
+    {
+        spawnerDef().waveSpawner.isWaveSpawner = true;
+        Entity* unit = CreateUnit("Minion_Fenguard", -1, 95.0f, 25.0f);
+        UnitMetaData& record = unit->IUnit()->CreateMetaData();
+        record.laneIndex = laneIndex;
+        record.pointGroupName = pointGroupName;
+        Team().AddUnit(unit);
+        spawners.push_back(unit);
+        return unit;
+    }
+
+    Entity* proxy = [] {
+        EntityDefId id;
+        id.SetName("Minion_Fenguard");
+        return id.GetProxyUnit();
+    }();
+    std::vector<Entity*> spawners;
+};
+} // namespace
+
+TEST_F(ITeamWaveSpawnerTest, TheNearestSpawnerIsFoundAlongTheLanePathsThatExist)
+{
+    EXPECT_EQ(Team().FindNearestWaveSpawner(Vector3()), nullptr);
+    OutputCapture capture;
+    Entity* withoutPath = Spawner(2, "NoSuchPath");
+    EXPECT_EQ(Team().FindNearestWaveSpawner(Vector3()), nullptr);
+    EXPECT_EQ(capture.Asserts(), Strings{"pointGroup != NULL"});
+    Entity* mid = Spawner(1, "MidLane");
+    EXPECT_EQ(Team().FindNearestWaveSpawner(Vector3(40.0f, 0.0f, 40.0f)), mid);
+    EXPECT_EQ(Team().GetWaveSpawnerLaneIndex(mid), 1);
+    EXPECT_EQ(Team().GetWaveSpawnerLaneIndex(withoutPath), 2);
+    EXPECT_EQ(Team().GetWaveSpawnerLaneIndex(nullptr), -1);
+    // A second spawner for a lane is reported and left out.
+    Spawner(1, "MidLane");
+    EXPECT_EQ(capture.Asserts().back(), "waveSpawners.At(laneIndex) == NULL");
+    EXPECT_EQ(Team().GetWaveSpawner(1), mid);
 }
