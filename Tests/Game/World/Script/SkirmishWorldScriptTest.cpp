@@ -17,9 +17,11 @@
 #include "Game/World/WorldPoints.h"
 #include "Game/World/WorldTeams.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeWorldClient.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/RecordingGameSlots.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/TestSeats.h"
@@ -254,6 +256,23 @@ TEST_F(SkirmishWorldScriptTest, AlertsFireOnceStrictlyAfterTheirTimesAndCaptureT
         EXPECT_EQ(state.minionSpawnMajorAlertSpawned, step.spawn) << step.tick;
         EXPECT_EQ(state.capturePointsEnabledAfterStart, step.countdown) << step.tick;
     }
+}
+
+TEST_F(SkirmishWorldScriptTest, AClientWorldSignalsEachAlertOnce)
+{
+    FakeWorldClient client;
+    world.SetWorldClient(&client, nullptr);
+    SkirmishWorldScriptDef& def = Script().Def();
+    def.welcomeMajorAlertTime = 0.0f;
+    def.minionSpawnCountdownMajorAlertTime = 0.0f;
+    def.minionSpawnDelayTime = 1.0f;
+    RecordingGameSlots slots;
+    RunTicks(world, 0, 10);
+    ASSERT_EQ(slots.Types(), std::vector<GameSignalType>(2, GameSignalType::ShowMajorAlert));
+    EXPECT_EQ(slots.signals[0].majorAlertDef, &def.welcomeAlert);
+    EXPECT_EQ(slots.signals[1].majorAlertDef, &def.minionSpawnCountdownAlert);
+    EXPECT_EQ(slots.signals[0].teamIndex, -1);
+    world.SetWorldClient(nullptr, nullptr);
 }
 
 TEST_F(SkirmishWorldScriptTest, ADeadInhibitorRespawnsOnceTheStructureTimeIsOver)
