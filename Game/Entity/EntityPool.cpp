@@ -9,12 +9,14 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/ItemEntity.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
+#include "Game/Entity/Order/AttackOrder.h"
 #include "Game/Entity/Order/HoldPositionOrder.h"
 #include "Game/Entity/Order/MoveInRandomDirectionsOrder.h"
 #include "Game/Entity/Order/MoveOnPointGroupOrder.h"
 #include "Game/Entity/Order/MoveOrder.h"
 #include "Game/Entity/Order/OrderEntity.h"
 #include "Game/Entity/Order/PickUpOrder.h"
+#include "Game/Entity/Order/UseAbilityOrder.h"
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
@@ -44,9 +46,10 @@ constexpr uint32_t LargestSize()
         return sizeof(A) > LargestSize<Rest...>() ? static_cast<uint32_t>(sizeof(A)) : LargestSize<Rest...>();
 }
 
-// The order behaviours in the program; the attack and ability-use orders join them.
+// Every order behaviour fits a block of the internal order pool.
 constexpr uint32_t kOrderBehaviourSize =
-    LargestSize<MoveOrder, PickUpOrder, MoveInRandomDirectionsOrder, HoldPositionOrder, MoveOnPointGroupOrder>();
+    LargestSize<MoveOrder, AttackOrder, UseAbilityOrder, PickUpOrder, MoveInRandomDirectionsOrder, HoldPositionOrder,
+                MoveOnPointGroupOrder>();
 
 template <typename Behaviour>
 Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
@@ -295,10 +298,9 @@ Order* EntityPool::CreateInternalOrder(OrderType orderType, Entity* orderEntity)
     case OrderType::PickUp:
         return NewOrderBehaviour<PickUpOrder>(internalOrderPool, orderEntity);
     case OrderType::Attack:
+        return NewOrderBehaviour<AttackOrder>(internalOrderPool, orderEntity);
     case OrderType::UseAbility:
-        // Their behaviours join with the ability-use state machine.
-        REPORT_ERROR("Order type %s has no behaviour in this program yet.", ToString(orderType));
-        return nullptr;
+        return NewOrderBehaviour<UseAbilityOrder>(internalOrderPool, orderEntity);
     default:
         ASSERT(false);
         return nullptr;

@@ -275,6 +275,23 @@ float WorldPhysics::DistanceBetweenUnits(const IUnit& a, const IUnit& b, UnitBou
         static_cast<double>(a.movePhysics.GetBoundingBox().DistanceToPoint(bSphere.position, normal)) - bSphere.radius);
 }
 
+bool WorldPhysics::IsMovingAwayFrom(const IUnit& unit, const IUnit& other, float maxAngle)
+{
+    // Slower than this a unit stands.
+    constexpr float kMovingSpeed = 0.01f;
+    const Vector3& velocity = unit.movePhysics.Velocity();
+    if (!DoesMoveTypeMoveLinearly(unit.movePhysics.MoveType()) || !(velocity.Length() > kMovingSpeed))
+        return false;
+    Vector3 walk(velocity.x, 0.0f, velocity.z);
+    Vector3 away = unit.basis.Basis().position - other.basis.Basis().position;
+    away.y = 0.0f;
+    if (walk.LengthSquared() > 0.0f)
+        walk.Normalize();
+    if (away.LengthSquared() > 0.0f)
+        away.Normalize();
+    return Vector3::AngleBetween(walk, away) <= maxAngle;
+}
+
 float WorldPhysics::DistanceFromPointToUnit(const Vector3& point, const IUnit& unit, bool useBox,
                                             UnitBoundingType boundingType)
 {

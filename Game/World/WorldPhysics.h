@@ -69,6 +69,9 @@ public:
     // circle; negative inside.
     static float DistanceFromPointToUnit(const Vector3& point, const IUnit& unit, bool useBox,
                                          UnitBoundingType boundingType);
+    // unit walks (a linear move faster than 0.01) in a direction within maxAngle radians of the
+    // way from other to unit, heights ignored: it leaves other behind by itself.
+    static bool IsMovingAwayFrom(const IUnit& unit, const IUnit& other, float maxAngle);
     // The unit of units closest to unit; the first of equally close ones; null for none.
     static Entity* FindClosestUnit(const EntityList& units, const IUnit& unit, UnitBoundingType boundingType);
     // As FindClosestUnit, passing over a unit that overlaps by at least its own radius.

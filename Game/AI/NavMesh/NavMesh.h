@@ -135,6 +135,9 @@ public:
     bool MoveToClearPosition(NavTriangle* firstGuess, Vector2& result, const Vector2& position, float radius,
                              bool useSecondaryRandom);
     bool FindWalkablePositionTowards(const Vector2& from, const Vector2& to, Vector2& result) const;
+    // Walks the ground from from to to and stops at the last unblocked point before blocked ground
+    // or the mesh's end (from itself when it stands on neither). True when something stopped it.
+    bool CastTowards(const Vector2& from, const Vector2& to, Vector2& end) const;
     bool FindWalkablePositionAlongDirection(const Vector2& from, Vector2& result, const Vector2& direction,
                                             float maxDistance) const;
 

@@ -253,6 +253,32 @@ bool NavMesh::FindWalkablePositionTowards(const Vector2& from, const Vector2& to
     return false;
 }
 
+bool NavMesh::CastTowards(const Vector2& from, const Vector2& to, Vector2& end) const
+{
+    end = from;
+    const Vector2 delta = to - from;
+    const float length = delta.Length();
+    const auto isOpen = [this](const Vector2& point) {
+        const NavTriangle* t = FindTriangle(point);
+        return t != nullptr && !t->IsBlocked();
+    };
+    if (!isOpen(from))
+        return true;
+    if (!(length > 0.0f))
+        return false;
+    const Vector2 direction = delta * (1.0f / length);
+    // Sampled at the walkable search's step: the same ground the other walks see.
+    for (float o = Min(kWalkableSearchStep, length);; o = Min(o + kWalkableSearchStep, length))
+    {
+        const Vector2 candidate = o >= length ? to : from + direction * o;
+        if (!isOpen(candidate))
+            return true;
+        end = candidate;
+        if (o >= length)
+            return false;
+    }
+}
+
 bool NavMesh::FindWalkablePositionAlongDirection(const Vector2& from, Vector2& result, const Vector2& direction,
                                                  float maxDistance) const
 {

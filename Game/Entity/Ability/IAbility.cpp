@@ -20,6 +20,7 @@
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
+#include "Game/Entity/Item/ItemGearModifierValue.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
@@ -363,6 +364,14 @@ const WorldActionValueTable* IAbility::GetValueTable(WorldActionValueType valueT
 {
     if (!ASSERT(def != NULL))
         return nullptr;
+    // The player's meta-game gear may stand in for this kind of ability's table, proxies included.
+    const IPlayer* owner = player != nullptr ? player->IPlayer() : nullptr;
+    if (owner != nullptr)
+    {
+        const ItemGearModifierValue* gear = owner->items.gearActionValueCache.GetValue(thisEntity->Def(), valueType);
+        if (gear != nullptr)
+            return &gear->valueTable;
+    }
     return def->GetValueTable(valueType, player);
 }
 

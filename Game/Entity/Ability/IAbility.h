@@ -92,8 +92,8 @@ public:
     // from set 0, a secondary without its primary) is reported and answers -1.
     int32_t CalculateLevel(const Entity* ownerUnit, int32_t parentItemLevel) const;
 
-    // The table of the value type: the player's item override when there is one (the definition
-    // decides), else the definition's table. player: the owner's player unless the caller has one.
+    // The table of the value type: the player's gear table for this kind of ability when there is
+    // one, else the definition's table. player: the owner's player unless the caller has one.
     const WorldActionValueTable* GetValueTable(WorldActionValueType valueType, const Entity* player) const;
     const WorldActionValueTable* GetValueTable(WorldActionValueType valueType) const;
 

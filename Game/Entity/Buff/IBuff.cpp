@@ -9,6 +9,7 @@
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Buff/BuffOrderStops.h"
 #include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
@@ -286,14 +287,14 @@ void IBuff::MakeDead(bool silent)
             buffOwner->IUnit()->traits.RemoveBuffTraits(def->unitTraits.Begin(), def->unitTraits.Count());
         }
         if (!silent)
-            TriggerOwnEvent(BuffActionTriggerEvent::OnBuffDead);
+            TriggerEventWithOwnParams(BuffActionTriggerEvent::OnBuffDead);
     }
     if (!silent)
     {
         if (parentBuff != nullptr)
-            parentBuff->IBuff()->TriggerOwnEvent(BuffActionTriggerEvent::OnChildBuffDead);
+            parentBuff->IBuff()->TriggerEventWithOwnParams(BuffActionTriggerEvent::OnChildBuffDead);
         for (EntityList::ConstIterator i = childBuffs.Begin(); i != childBuffs.End(); ++i)
-            (*i)->IBuff()->TriggerOwnEvent(BuffActionTriggerEvent::OnParentBuffDead);
+            (*i)->IBuff()->TriggerEventWithOwnParams(BuffActionTriggerEvent::OnParentBuffDead);
     }
     if (wasActive && !silent && def->HasFloatModifiers())
         RecalculateOwnerModifiers();
@@ -446,7 +447,7 @@ void IBuff::OnFloatValueChanged(int32_t index, float oldValue, float newValue)
     else
     {
         ++floatValueEventDepth;
-        TriggerOwnEvent(FloatValueChangedEvent(index));
+        TriggerEventWithOwnParams(FloatValueChangedEvent(index));
         --floatValueEventDepth;
     }
     const BuffUiDef& ui = def->ui;
@@ -524,13 +525,258 @@ WorldActionResult IBuff::TriggerEvent(BuffActionTriggerEvent event, const WorldA
     return def->eventActionGroups[i].Execute(params);
 }
 
-void IBuff::TriggerOwnEvent(BuffActionTriggerEvent event) const
+template <typename Fill>
+WorldActionResult IBuff::TriggerFilled(BuffActionTriggerEvent event, Fill fill) const
 {
     if (!def->HasEventActions(event))
-        return;
+        return WorldActionResult();
     WorldActionParams params;
     CreateWorldActionParams(params);
-    TriggerEvent(event, params);
+    fill(params);
+    return TriggerEvent(event, params);
+}
+
+void IBuff::TriggerEventWithOwnParams(BuffActionTriggerEvent event) const
+{
+    TriggerFilled(event, [](WorldActionParams&) {});
+}
+
+namespace
+{
+void SetCurrentTriggerEventAbilities(WorldActionParams& params, Entity* ability, Entity* proxy)
+{
+    if (ability != nullptr && proxy != nullptr)
+    {
+        ASSERT_AS(ability->Def() != nullptr && ability->Def()->proxyEntity == proxy,
+                  "currentTriggerEventAbility->Def()->proxyEntity == proxyCurrentTriggerEventAbility");
+    }
+    params.currentTriggerEventAbility = ability;
+    params.proxyCurrentTriggerEventAbility = proxy;
+}
+
+// The fields every damage event carries; the dealer is set by the caller.
+void SetDamageFields(WorldActionParams& params, const BuffDamageEvent& damage, bool withCappedDamage)
+{
+    params.damageDealt = damage.damageDealt;
+    params.damageInfo = damage.damageInfo;
+    params.cappedDamageDealt = withCappedDamage ? damage.cappedDamageDealt : 0.0f;
+    params.isTriggerEventCriticalAttack = damage.isCriticalAttack;
+    params.triggerEventAmplifiedUseStates = damage.amplifiedUseStates;
+}
+
+void SetDeathFields(WorldActionParams& params, const BuffDeathEvent& death, const DamageInfo* damageInfo)
+{
+    params.damageInfo = damageInfo;
+    params.deathType = death.deathType;
+    params.rootTriggerEventAbility = nullptr;
+    params.proxyRootTriggerEventAbility = death.proxyRootAbility;
+    params.currentTriggerEventAbility = nullptr;
+    params.proxyCurrentTriggerEventAbility = death.proxyCurrentAbility;
+    params.damageDealt = 0.0f;
+    params.cappedDamageDealt = 0.0f;
+}
+
+// Events 8 and 9: the owner deals the queued damage to the target.
+void SetPendingDamageFields(WorldActionParams& params, const BuffDamageEvent& damage, Entity* owner)
+{
+    params.target = damage.target;
+    params.damageDealer = owner;
+    SetDamageFields(params, damage, false);
+    SetCurrentTriggerEventAbilities(params, damage.currentAbility, damage.proxyCurrentAbility);
+    params.timeToDamage = damage.timeToDamage;
+}
+
+// Events 21 and 22: the owner killed the victim.
+void SetTargetDeathFields(WorldActionParams& params, const BuffDeathEvent& death, Entity* owner)
+{
+    params.target = death.victim;
+    params.damageDealer = owner;
+    SetDeathFields(params, death, death.damageInfo);
+}
+
+// The record event 19 refers to: no death of its own has one.
+const DamageInfo g_emptyDamageInfo;
+} // namespace
+
+void IBuff::TriggerAbilityStarted(Entity* ability, Entity* proxyAbility, Entity* useTarget,
+                                  const Vector3& useTargetPoint,
+                                  const AbilityAmplifiedUseStates& amplifiedUseStates) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnAbilityStarted, [&](WorldActionParams& params) {
+        SetCurrentTriggerEventAbilities(params, ability, proxyAbility);
+        params.target = useTarget;
+        params.targetPoint = useTargetPoint;
+        params.triggerEventAmplifiedUseStates = amplifiedUseStates;
+    });
+}
+
+void IBuff::TriggerAbilityUsed(Entity* ability, Entity* proxyAbility) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnAbilityUsed,
+                  [&](WorldActionParams& params) { SetCurrentTriggerEventAbilities(params, ability, proxyAbility); });
+}
+
+void IBuff::TriggerHeroKillAssist(Entity* killedHero) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnHeroKillAssist,
+                  [&](WorldActionParams& params) { params.target = killedHero; });
+}
+
+void IBuff::TriggerCaptureFinished(Entity* capturingUnit) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnCaptureFinished,
+                  [&](WorldActionParams& params) { params.target = capturingUnit; });
+}
+
+WorldActionResult IBuff::TriggerPendingDamageByCurrentSpawnerForAddDamage(const BuffDamageEvent& damage) const
+{
+    return TriggerFilled(BuffActionTriggerEvent::OnPendingDamageByCurrentSpawnerForAddDamage,
+                         [&](WorldActionParams& params) { SetPendingDamageFields(params, damage, buffOwner); });
+}
+
+WorldActionResult IBuff::TriggerPendingDamageByCurrentSpawnerForDamageEffects(const BuffDamageEvent& damage) const
+{
+    return TriggerFilled(BuffActionTriggerEvent::OnPendingDamageByCurrentSpawnerForDamageEffects,
+                         [&](WorldActionParams& params) { SetPendingDamageFields(params, damage, buffOwner); });
+}
+
+WorldActionResult IBuff::TriggerCurrentSpawnerFinalDamageResolving(const BuffDamageEvent& damage) const
+{
+    return TriggerFilled(BuffActionTriggerEvent::OnCurrentSpawnerFinalDamageResolving, [&](WorldActionParams& params) {
+        params.damageDealer = damage.damageDealer;
+        SetDamageFields(params, damage, false);
+    });
+}
+
+WorldActionResult IBuff::TriggerCurrentSpawnerFinalDamageCalculated(const BuffDamageEvent& damage) const
+{
+    return TriggerFilled(BuffActionTriggerEvent::OnCurrentSpawnerFinalDamageCalculated, [&](WorldActionParams& params) {
+        params.damageDealer = damage.damageDealer;
+        SetDamageFields(params, damage, false);
+    });
+}
+
+void IBuff::TriggerCurrentSpawnerDamageTaken(const BuffDamageEvent& damage) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnCurrentSpawnerDamageTaken, [&](WorldActionParams& params) {
+        params.SetRootTriggerEventAbilities(damage.rootAbility, damage.proxyRootAbility);
+        SetCurrentTriggerEventAbilities(params, damage.currentAbility, damage.proxyCurrentAbility);
+        params.damageDealer = damage.damageDealer;
+        SetDamageFields(params, damage, true);
+    });
+}
+
+void IBuff::TriggerTargetCaptureFinishedByCurrentSpawner(Entity* capturedUnit) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnTargetCaptureFinishedByCurrentSpawner,
+                  [&](WorldActionParams& params) { params.target = capturedUnit; });
+}
+
+void IBuff::TriggerTargetDamagedByCurrentSpawner(const BuffDamageEvent& damage) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnTargetDamagedByCurrentSpawner, [&](WorldActionParams& params) {
+        params.SetRootTriggerEventAbilities(damage.rootAbility, damage.proxyRootAbility);
+        SetCurrentTriggerEventAbilities(params, damage.currentAbility, damage.proxyCurrentAbility);
+        params.target = damage.target;
+        params.damageDealer = buffOwner;
+        SetDamageFields(params, damage, true);
+    });
+}
+
+void IBuff::TriggerTargetHealedByCurrentSpawner(Entity* healedUnit, float amountHealed) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnTargetHealedByCurrentSpawner, [&](WorldActionParams& params) {
+        params.target = healedUnit;
+        params.damageDealer = buffOwner;
+        params.damageDealt = amountHealed;
+    });
+}
+
+void IBuff::TriggerCurrentSpawnerDeath(const BuffDeathEvent& death) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnCurrentSpawnerDeath, [&](WorldActionParams& params) {
+        params.damageDealer = death.killer;
+        SetDeathFields(params, death, death.damageInfo);
+    });
+}
+
+void IBuff::TriggerCurrentSpawnerDeathWhenCannotDie(const BuffDeathEvent& death) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnCurrentSpawnerDeathWhenCannotDie, [&](WorldActionParams& params) {
+        params.damageDealer = death.killer;
+        SetDeathFields(params, death, death.damageInfo);
+    });
+}
+
+void IBuff::TriggerCurrentSpawnerDeathForLastPlayerOwnedUnit(const BuffDeathEvent& death) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnCurrentSpawnerDeathForLastPlayerOwnedUnit, [&](WorldActionParams& params) {
+        params.damageDealer = death.killer;
+        SetDeathFields(params, death, &g_emptyDamageInfo);
+    });
+}
+
+void IBuff::TriggerTargetDeathByCurrentSpawner(const BuffDeathEvent& death) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnTargetDeathByCurrentSpawner,
+                  [&](WorldActionParams& params) { SetTargetDeathFields(params, death, buffOwner); });
+}
+
+void IBuff::TriggerTargetDeathByCurrentSpawnerFirstTime(const BuffDeathEvent& death) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnTargetDeathByCurrentSpawnerFirstTime,
+                  [&](WorldActionParams& params) { SetTargetDeathFields(params, death, buffOwner); });
+}
+
+void IBuff::TriggerEventPhysicsStopped(UnitEventPhysicsEventType eventType, UnitEventPhysicsStopType stopType) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnEventPhysicsStopped, [&](WorldActionParams& params) {
+        params.eventPhysicsType = eventType;
+        params.eventPhysicsStopType = stopType;
+    });
+}
+
+void IBuff::TriggerEventPhysicsTravelDone(UnitEventPhysicsEventType eventType) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnEventPhysicsTravelDone,
+                  [&](WorldActionParams& params) { params.eventPhysicsType = eventType; });
+}
+
+void IBuff::TriggerSecondaryActionTriggerReceived(Entity* triggerTarget, const Vector3& triggerTargetPoint) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnSecondaryActionTriggerReceived, [&](WorldActionParams& params) {
+        params.target = triggerTarget;
+        params.targetPoint = triggerTargetPoint;
+    });
+}
+
+void IBuff::TriggerSkillShotCollision(Entity* unitHit) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnSkillShotCollision,
+                  [&](WorldActionParams& params) { params.target = unitHit; });
+}
+
+void IBuff::TriggerPendingBuffNegated(Entity* negatedBuffFirstSpawner) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnPendingBuffNegated,
+                  [&](WorldActionParams& params) { params.target = negatedBuffFirstSpawner; });
+}
+
+void IBuff::TriggerUnitCreated(Entity* createdUnit) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnUnitCreated,
+                  [&](WorldActionParams& params) { params.target = createdUnit; });
+}
+
+void IBuff::TriggerExplicitTriggerEvent(const char* label, float value, Entity* triggerTarget,
+                                        const Vector3& triggerTargetPoint) const
+{
+    TriggerFilled(BuffActionTriggerEvent::OnExplicitTriggerEvent, [&](WorldActionParams& params) {
+        params.explicitTriggerEventLabel = label != nullptr ? label : "";
+        params.explicitTriggerEventValue = value;
+        params.target = triggerTarget;
+        params.targetPoint = triggerTargetPoint;
+    });
 }
 
 const WorldActionValueTable* IBuff::FindValueTable(WorldActionValueType valueType) const

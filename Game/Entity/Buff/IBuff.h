@@ -17,11 +17,14 @@
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
+#include "Game/Entity/Buff/BuffDamageEvent.h"
+#include "Game/Entity/Buff/BuffDeathEvent.h"
 #include "Game/Entity/Buff/BuffDurationQuery.h"
 #include "Game/Entity/Buff/BuffEnums.h"
 #include "Game/Entity/Buff/BuffState.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Ownership.h"
+#include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/World/Action/WorldActionCachedEntityState.h"
 #include "Game/World/Action/WorldActionProperty.h"
@@ -30,6 +33,7 @@
 
 #include <cstdint>
 
+class DamageInfo;
 class Entity;
 class IBuffDef;
 class WorldActionConstraint;
@@ -133,6 +137,71 @@ public:
     void CreateWorldActionParams(WorldActionParams& params) const;
     // The event's group as a group execution; the merged result.
     WorldActionResult TriggerEvent(BuffActionTriggerEvent event, const WorldActionParams& params) const;
+    // The event with the buff's own params and no fields of its own; nothing when the kind has no
+    // actions for it.
+    void TriggerEventWithOwnParams(BuffActionTriggerEvent event) const;
+
+    // One operation per trigger event: the buff's own params with the event's fields. Where the
+    // event names another unit as `target` the buff's own target point stays; the events a unit
+    // deals or heals through also name the owner as the dealer. The four damage events before the
+    // hit lands give their merged result back.
+    void TriggerAbilityStarted(Entity* ability, Entity* proxyAbility, Entity* useTarget, const Vector3& useTargetPoint,
+                               const AbilityAmplifiedUseStates& amplifiedUseStates) const;
+    void TriggerAbilityUsed(Entity* ability, Entity* proxyAbility) const;
+    void TriggerDayNightStateChanged() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnDayNightStateChanged);
+    }
+    void TriggerHeroKillAssist(Entity* killedHero) const;
+    void TriggerCaptureFinished(Entity* capturingUnit) const;
+    WorldActionResult TriggerPendingDamageByCurrentSpawnerForAddDamage(const BuffDamageEvent& damage) const;
+    WorldActionResult TriggerPendingDamageByCurrentSpawnerForDamageEffects(const BuffDamageEvent& damage) const;
+    WorldActionResult TriggerCurrentSpawnerFinalDamageResolving(const BuffDamageEvent& damage) const;
+    WorldActionResult TriggerCurrentSpawnerFinalDamageCalculated(const BuffDamageEvent& damage) const;
+    void TriggerCurrentSpawnerDamageTaken(const BuffDamageEvent& damage) const;
+    void TriggerCurrentSpawnerLevelUp() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnCurrentSpawnerLevelUp);
+    }
+    void TriggerTargetCaptureFinishedByCurrentSpawner(Entity* capturedUnit) const;
+    void TriggerTargetDamagedByCurrentSpawner(const BuffDamageEvent& damage) const;
+    void TriggerTargetHealedByCurrentSpawner(Entity* healedUnit, float amountHealed) const;
+    void TriggerCurrentSpawnerDeath(const BuffDeathEvent& death) const;
+    void TriggerCurrentSpawnerDeathWhenCannotDie(const BuffDeathEvent& death) const;
+    // The damage record is an empty one of the event's own.
+    void TriggerCurrentSpawnerDeathForLastPlayerOwnedUnit(const BuffDeathEvent& death) const;
+    void TriggerCurrentSpawnerRespawn() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnCurrentSpawnerRespawn);
+    }
+    void TriggerTargetDeathByCurrentSpawner(const BuffDeathEvent& death) const;
+    void TriggerTargetDeathByCurrentSpawnerFirstTime(const BuffDeathEvent& death) const;
+    void TriggerFailedStartSamePendingBuff() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnFailedStartSamePendingBuff);
+    }
+    void TriggerEventPhysicsStopped(UnitEventPhysicsEventType eventType, UnitEventPhysicsStopType stopType) const;
+    void TriggerEventPhysicsTravelDone(UnitEventPhysicsEventType eventType) const;
+    void TriggerSecondaryActionTriggerReceived(Entity* triggerTarget, const Vector3& triggerTargetPoint) const;
+    void TriggerSkillShotCollision(Entity* unitHit) const;
+    void TriggerPendingBuffNegated(Entity* negatedBuffFirstSpawner) const;
+    void TriggerCurrentSpawnerTeamIndexChanged() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnCurrentSpawnerTeamIndexChanged);
+    }
+    void TriggerCannotUseAbilityDueToTraits() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnCannotUseAbilityDueToTraits);
+    }
+    void TriggerUnitCreated(Entity* createdUnit) const;
+    void TriggerQuestWon() const { TriggerEventWithOwnParams(BuffActionTriggerEvent::OnQuestWon); }
+    void TriggerCreepCampRespawnedWithBait() const
+    {
+        TriggerEventWithOwnParams(BuffActionTriggerEvent::OnCreepCampRespawnedWithBait);
+    }
+    // label is a literal or a string that outlives the event's actions.
+    void TriggerExplicitTriggerEvent(const char* label, float value, Entity* triggerTarget,
+                                     const Vector3& triggerTargetPoint) const;
     // The table of a value preset through the source ability's kind, preferring the first
     // spawner's player's replacement; null without one.
     const WorldActionValueTable* FindValueTable(WorldActionValueType valueType) const;
@@ -185,7 +254,10 @@ private:
     void RegisterForAssist(const WorldActionParams& params) const;
     void NotifyCombatLog(int32_t kind) const;
     void NotifyUi() const;
-    void TriggerOwnEvent(BuffActionTriggerEvent event) const;
+    // The event with the buff's own params as fill changes them; nothing (an empty result) when
+    // the kind has no actions for it.
+    template <typename Fill>
+    WorldActionResult TriggerFilled(BuffActionTriggerEvent event, Fill fill) const;
     void OnFloatValueChanged(int32_t index, float oldValue, float newValue);
     bool FinishConditionDuration(const WorldActionConstraint& constraint, const WorldActionParams& params,
                                  float& duration) const;

@@ -1,7 +1,11 @@
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 
+#include "Game/Entity/Buff/BuffDamageEvent.h"
+#include "Game/Entity/Buff/BuffDeathEvent.h"
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionResult.h"
 
 namespace
 {
@@ -19,63 +23,177 @@ void SetUnitCombatEvents(UnitCombatEvents* events)
     g_events = events != nullptr ? events : &g_neutralEvents;
 }
 
-UnitCombatEvents::AddedDamage UnitCombatEvents::OnPendingDamageByCurrentSpawnerForAddDamage(Entity&, Entity&,
-                                                                                            const PendingDamage&, float,
-                                                                                            float)
+namespace
 {
-    return AddedDamage();
+UnitBuffs* BuffsOf(Entity& unit)
+{
+    return unit.IUnit() != nullptr ? &unit.IUnit()->buffs : nullptr;
 }
 
-void UnitCombatEvents::OnPendingDamageByCurrentSpawnerForDamageEffects(Entity&, Entity&, const PendingDamage&, float,
-                                                                       float)
+BuffDamageEvent MakeDamageEvent(Entity* dealer, Entity& target, const PendingDamage& entry, float damageDealt)
 {
+    BuffDamageEvent damage;
+    damage.damageDealer = dealer;
+    damage.target = &target;
+    damage.damageDealt = damageDealt;
+    damage.damageInfo = &entry.damageInfo;
+    damage.isCriticalAttack = entry.IsCriticalDamage();
+    damage.amplifiedUseStates = entry.abilityAmplifiedUseStates;
+    damage.rootAbility = entry.rootTriggerEventAbility;
+    damage.proxyRootAbility = entry.proxyRootTriggerEventAbility;
+    damage.currentAbility = entry.abilityUsed;
+    damage.proxyCurrentAbility = entry.proxyAbilityUsed;
+    return damage;
 }
 
-UnitCombatEvents::ResolvedDamage UnitCombatEvents::OnCurrentSpawnerFinalDamageResolving(Entity&, const PendingDamage&,
-                                                                                        float)
+BuffDeathEvent MakeDeathEvent(Entity* killer, Entity* victim, const DamageInfo* info, DeathType deathType,
+                              Entity* proxyRootSourceAbility, Entity* proxySourceAbility)
 {
-    return ResolvedDamage();
+    BuffDeathEvent death;
+    death.killer = killer;
+    death.victim = victim;
+    death.damageInfo = info;
+    death.deathType = deathType;
+    death.proxyRootAbility = proxyRootSourceAbility;
+    death.proxyCurrentAbility = proxySourceAbility;
+    return death;
 }
 
-UnitCombatEvents::ResolvedDamage UnitCombatEvents::OnCurrentSpawnerFinalDamageCalculated(Entity&, const PendingDamage&,
-                                                                                         float)
+// Prevented amounts count as blocked.
+UnitCombatEvents::ResolvedDamage ToResolvedDamage(const WorldActionResult& result)
 {
-    return ResolvedDamage();
+    UnitCombatEvents::ResolvedDamage resolved;
+    resolved.damageAbsorbed = result.damageAbsorbed;
+    resolved.damageBlocked = result.damagePrevented;
+    return resolved;
+}
+} // namespace
+
+UnitCombatEvents::AddedDamage UnitCombatEvents::OnPendingDamageByCurrentSpawnerForAddDamage(
+    Entity& dealer, Entity& target, const PendingDamage& entry, float scaledDamage, float delay)
+{
+    AddedDamage added;
+    UnitBuffs* buffs = BuffsOf(dealer);
+    if (buffs == nullptr)
+        return added;
+    BuffDamageEvent damage = MakeDamageEvent(&dealer, target, entry, scaledDamage);
+    damage.timeToDamage = delay;
+    const WorldActionResult result = buffs->TriggerPendingDamageByCurrentSpawnerForAddDamage(damage);
+    added.baseDamage = result.addedDamageBeforeCriticalStrike;
+    added.postCriticalStrikeBonusDamage = result.addedDamageAfterCriticalStrike;
+    return added;
 }
 
-void UnitCombatEvents::OnCurrentSpawnerDamageTaken(Entity&, const PendingDamage&, float, float)
+void UnitCombatEvents::OnPendingDamageByCurrentSpawnerForDamageEffects(Entity& dealer, Entity& target,
+                                                                       const PendingDamage& entry, float scaledDamage,
+                                                                       float delay)
 {
+    UnitBuffs* buffs = BuffsOf(dealer);
+    if (buffs == nullptr)
+        return;
+    BuffDamageEvent damage = MakeDamageEvent(&dealer, target, entry, scaledDamage);
+    damage.timeToDamage = delay;
+    buffs->TriggerPendingDamageByCurrentSpawnerForDamageEffects(damage);
 }
 
-void UnitCombatEvents::OnTargetDamagedByCurrentSpawner(Entity&, Entity&, const PendingDamage&, float, float)
+UnitCombatEvents::ResolvedDamage UnitCombatEvents::OnCurrentSpawnerFinalDamageResolving(Entity& target,
+                                                                                        const PendingDamage& entry,
+                                                                                        float damage)
 {
+    UnitBuffs* buffs = BuffsOf(target);
+    if (buffs == nullptr)
+        return ResolvedDamage();
+    return ToResolvedDamage(
+        buffs->TriggerCurrentSpawnerFinalDamageResolving(MakeDamageEvent(entry.damageDealer, target, entry, damage)));
 }
 
-void UnitCombatEvents::OnTargetHealedByCurrentSpawner(Entity&, Entity&, float)
+UnitCombatEvents::ResolvedDamage UnitCombatEvents::OnCurrentSpawnerFinalDamageCalculated(Entity& target,
+                                                                                         const PendingDamage& entry,
+                                                                                         float finalDamage)
 {
+    UnitBuffs* buffs = BuffsOf(target);
+    if (buffs == nullptr)
+        return ResolvedDamage();
+    return ToResolvedDamage(buffs->TriggerCurrentSpawnerFinalDamageCalculated(
+        MakeDamageEvent(entry.damageDealer, target, entry, finalDamage)));
 }
 
-void UnitCombatEvents::OnCurrentSpawnerDeathWhenCannotDie(Entity&, Entity*, const DamageInfo&, DeathType, Entity*,
-                                                          Entity*)
+void UnitCombatEvents::OnCurrentSpawnerDamageTaken(Entity& target, const PendingDamage& entry, float dealt, float taken)
 {
+    UnitBuffs* buffs = BuffsOf(target);
+    if (buffs == nullptr)
+        return;
+    BuffDamageEvent damage = MakeDamageEvent(entry.damageDealer, target, entry, dealt);
+    damage.cappedDamageDealt = taken;
+    buffs->TriggerCurrentSpawnerDamageTaken(damage);
 }
 
-void UnitCombatEvents::OnTargetDeathByCurrentSpawner(Entity&, Entity&, const DamageInfo&, DeathType, Entity*)
+void UnitCombatEvents::OnTargetDamagedByCurrentSpawner(Entity& dealer, Entity& target, const PendingDamage& entry,
+                                                       float dealt, float taken)
 {
+    UnitBuffs* buffs = BuffsOf(dealer);
+    if (buffs == nullptr)
+        return;
+    BuffDamageEvent damage = MakeDamageEvent(&dealer, target, entry, dealt);
+    damage.cappedDamageDealt = taken;
+    buffs->TriggerTargetDamagedByCurrentSpawner(damage);
 }
 
-void UnitCombatEvents::OnCurrentSpawnerDeathForLastPlayerOwnedUnit(Entity&, Entity&)
+void UnitCombatEvents::OnTargetHealedByCurrentSpawner(Entity& healer, Entity& target, float healingReceived)
 {
+    UnitBuffs* buffs = BuffsOf(healer);
+    if (buffs != nullptr)
+        buffs->TriggerTargetHealedByCurrentSpawner(&target, healingReceived);
 }
 
-void UnitCombatEvents::OnCurrentSpawnerDeath(Entity&)
+void UnitCombatEvents::OnCurrentSpawnerDeathWhenCannotDie(Entity& unit, Entity* dealer, const DamageInfo& info,
+                                                          DeathType deathType, Entity* proxyRootSourceAbility,
+                                                          Entity* proxySourceAbility)
 {
+    UnitBuffs* buffs = BuffsOf(unit);
+    if (buffs != nullptr)
+        buffs->TriggerCurrentSpawnerDeathWhenCannotDie(
+            MakeDeathEvent(dealer, &unit, &info, deathType, proxyRootSourceAbility, proxySourceAbility));
+}
+
+void UnitCombatEvents::OnTargetDeathByCurrentSpawner(Entity& dealer, Entity& deadUnit, const DamageInfo& info,
+                                                     DeathType deathType, Entity* proxyRootSourceAbility,
+                                                     Entity* proxySourceAbility, bool firstTime)
+{
+    UnitBuffs* buffs = BuffsOf(dealer);
+    if (buffs == nullptr)
+        return;
+    const BuffDeathEvent death =
+        MakeDeathEvent(&dealer, &deadUnit, &info, deathType, proxyRootSourceAbility, proxySourceAbility);
+    buffs->TriggerTargetDeathByCurrentSpawner(death);
+    if (firstTime)
+        buffs->TriggerTargetDeathByCurrentSpawnerFirstTime(death);
+}
+
+void UnitCombatEvents::OnCurrentSpawnerDeathForLastPlayerOwnedUnit(Entity& unit, Entity& lastPlayerOwnedUnit,
+                                                                   DeathType deathType, Entity* proxyRootSourceAbility,
+                                                                   Entity* proxySourceAbility)
+{
+    UnitBuffs* buffs = BuffsOf(unit);
+    if (buffs != nullptr)
+        buffs->TriggerCurrentSpawnerDeathForLastPlayerOwnedUnit(MakeDeathEvent(
+            &lastPlayerOwnedUnit, &unit, nullptr, deathType, proxyRootSourceAbility, proxySourceAbility));
+}
+
+void UnitCombatEvents::OnCurrentSpawnerDeath(Entity& unit, Entity* dealer, const DamageInfo& info, DeathType deathType,
+                                             Entity* proxyRootSourceAbility, Entity* proxySourceAbility)
+{
+    UnitBuffs* buffs = BuffsOf(unit);
+    if (buffs != nullptr)
+        buffs->TriggerCurrentSpawnerDeath(
+            MakeDeathEvent(dealer, &unit, &info, deathType, proxyRootSourceAbility, proxySourceAbility));
 }
 
 void UnitCombatEvents::OnCurrentSpawnerRespawn(Entity& unit)
 {
-    if (unit.IUnit() != nullptr)
-        unit.IUnit()->buffs.TriggerCurrentSpawnerRespawn();
+    UnitBuffs* buffs = BuffsOf(unit);
+    if (buffs != nullptr)
+        buffs->TriggerCurrentSpawnerRespawn();
 }
 
 void UnitCombatEvents::EndBuffsMadeDeadOnOwnerMadeDead(Entity& unit)
@@ -100,8 +218,11 @@ void UnitCombatEvents::OnAiUnitDeath(Entity&)
 {
 }
 
-void UnitCombatEvents::OnHeroKillAssist(Entity&, Entity&)
+void UnitCombatEvents::OnHeroKillAssist(Entity& hero, Entity& deadHero)
 {
+    UnitBuffs* buffs = BuffsOf(hero);
+    if (buffs != nullptr)
+        buffs->TriggerHeroKillAssist(&deadHero);
 }
 
 Entity* UnitCombatEvents::KillCreditUnit(Entity&)

@@ -1,6 +1,6 @@
 // What unit damage and unit death tell the parts of the simulation that react to hits, heals and
 // deaths: the buffs' trigger events, the orders, the unit AI, the active quest, the hero bots and
-// the abilities. The unit's buffs end with their owner and hear of its respawn; every other
+// the abilities. The units' buffs hear their trigger events and end with their owner; every other
 // answer starts neutral, so a part not in the program yet changes nothing, and is filled in as
 // its part joins. The program holds one instance; tests put a recording one in its place.
 #pragma once
@@ -53,10 +53,16 @@ public:
     virtual void OnCurrentSpawnerDeathWhenCannotDie(Entity& unit, Entity* dealer, const DamageInfo& info,
                                                     DeathType deathType, Entity* proxyRootSourceAbility,
                                                     Entity* proxySourceAbility);
+    // firstTime: this call is the one that made deadUnit dead.
     virtual void OnTargetDeathByCurrentSpawner(Entity& dealer, Entity& deadUnit, const DamageInfo& info,
-                                               DeathType deathType, Entity* proxyRootSourceAbility);
-    virtual void OnCurrentSpawnerDeathForLastPlayerOwnedUnit(Entity& unit, Entity& lastPlayerOwnedUnit);
-    virtual void OnCurrentSpawnerDeath(Entity& unit);
+                                               DeathType deathType, Entity* proxyRootSourceAbility,
+                                               Entity* proxySourceAbility, bool firstTime);
+    // The last player-owned unit stands in as the killer.
+    virtual void OnCurrentSpawnerDeathForLastPlayerOwnedUnit(Entity& unit, Entity& lastPlayerOwnedUnit,
+                                                             DeathType deathType, Entity* proxyRootSourceAbility,
+                                                             Entity* proxySourceAbility);
+    virtual void OnCurrentSpawnerDeath(Entity& unit, Entity* dealer, const DamageInfo& info, DeathType deathType,
+                                       Entity* proxyRootSourceAbility, Entity* proxySourceAbility);
     // A hero's buffs hear that it helped kill deadHero.
     virtual void OnHeroKillAssist(Entity& hero, Entity& deadHero);
     // The unit that the dealer's buffs credit with the dealer's kills; null when none.

@@ -117,6 +117,7 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
                        : "null");
     UnitCombatEvents& events = GetUnitCombatEvents();
     const bool overridesCannotDie = type == DeathType::MadeDeadByBuffOverrideCannotDie;
+    const bool wasDead = isDead;
     if (!isDead)
     {
         if (!UnitHasTrait(thisEntity, UnitTrait::CannotDie) || overridesCannotDie)
@@ -148,7 +149,8 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
     {
         events.OnTargetDeathByCurrentSpawner(
             *dealer, *thisEntity, overridesCannotDie ? overrideDamageInfo : damageInfo, type,
-            overridesCannotDie ? overrideProxyRootSourceAbility : proxyRootSourceAbility);
+            overridesCannotDie ? overrideProxyRootSourceAbility : proxyRootSourceAbility,
+            overridesCannotDie ? overrideProxySourceAbility : proxySourceAbility, !wasDead && isDead);
     }
 }
 
@@ -165,6 +167,7 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     const DamageInfo& damageInfo = overridesCannotDie ? overrideDamageInfo : record.damageInfo;
     Entity* proxyRootSourceAbility =
         overridesCannotDie ? overrideProxyRootSourceAbility : record.proxyRootSourceAbility;
+    Entity* proxySourceAbility = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
     Entity* killerPlayer = PlayerOf(dealer);
     if (dealer == nullptr && record.damageDealerOwnerIndex != -1 &&
         ASSERT_AS(record.damageDealerOwnerIndex >= 0 && record.damageDealerOwnerIndex < MaxPlayerCount,
@@ -188,7 +191,7 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
         event._sourcePlayer = rewardKiller.player;
         event._damageInfo = &damageInfo;
         event._proxyRootTriggerEventAbility = proxyRootSourceAbility;
-        event._proxyAbilityUsed = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
+        event._proxyAbilityUsed = proxySourceAbility;
         event._deathType = record.deathType;
         event._countsForStatistics = true;
         world.CombatLog().Notify(event);
@@ -204,12 +207,14 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     }
     UnitCombatEvents& events = GetUnitCombatEvents();
     if (dealer != nullptr)
-        events.OnTargetDeathByCurrentSpawner(*dealer, *thisEntity, damageInfo, record.deathType,
-                                             proxyRootSourceAbility);
+        events.OnTargetDeathByCurrentSpawner(*dealer, *thisEntity, damageInfo, record.deathType, proxyRootSourceAbility,
+                                             proxySourceAbility, false);
     Entity* lastPlayerOwnedUnit = FindLastPlayerOwnedUnitForDeath();
     if (lastPlayerOwnedUnit != nullptr)
-        events.OnCurrentSpawnerDeathForLastPlayerOwnedUnit(*thisEntity, *lastPlayerOwnedUnit);
-    events.OnCurrentSpawnerDeath(*thisEntity);
+        events.OnCurrentSpawnerDeathForLastPlayerOwnedUnit(*thisEntity, *lastPlayerOwnedUnit, record.deathType,
+                                                           proxyRootSourceAbility, proxySourceAbility);
+    events.OnCurrentSpawnerDeath(*thisEntity, dealer, damageInfo, record.deathType, proxyRootSourceAbility,
+                                 proxySourceAbility);
     events.OnQuestDeath(*thisEntity);
     events.OnAiUnitDeath(*thisEntity);
     if (IsPlayerHero(*thisEntity->IUnit()) && (dealer != nullptr || killerPlayer != nullptr))

@@ -106,7 +106,8 @@ void MoveOrder::OnStart()
               "OrderOwner()->IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear) || "
               "OrderOwner()->IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveAngular)");
     StartMove();
-    // The unit AI's priority auto-attack target is cleared here once the AI keeps its state.
+    if (params.canUpdatePriorityAutoAttackTarget)
+        OrderOwner()->IUnit()->ai.priorityAutoAttackTarget = nullptr;
 }
 
 bool MoveOrder::OnOrderUpdate()
@@ -144,6 +145,5 @@ void MoveOrder::OnStop()
 
 void MoveOrder::UpdateShouldUnitMoveToAttack()
 {
-    // The unit AI's shouldUnitMoveToAttack takes AllowsAutoAttack here once the AI keeps its
-    // state.
+    OrderOwner()->IUnit()->ai.shouldUnitMoveToAttack = AllowsAutoAttack();
 }

@@ -137,7 +137,8 @@ void Order::Stop()
 
 void Order::UpdateShouldUnitMoveToAttack()
 {
-    // The unit AI's shouldUnitMoveToAttack is cleared here once the AI keeps its state.
+    if (owner != nullptr && owner->IUnit() != nullptr)
+        owner->IUnit()->ai.shouldUnitMoveToAttack = false;
 }
 
 UnitMovePhysics& Order::OwnerMovement() const

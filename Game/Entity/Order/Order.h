@@ -74,6 +74,19 @@ public:
     Entity* OrderOwner() const { return owner; }
     Entity* OrderEntity() const { return orderEntity; }
 
+    // The owner's movement, driven by this order entity (the ability-use state machine an order
+    // embeds drives it too).
+    UnitMovePhysics& OwnerMovement() const;
+    void StartMoving(const UnitMoveParams& move);
+    // Stops the owner's movement when it is this order's.
+    void StopMoving();
+    bool IsMovingForThisOrder() const;
+    // Both parts of the movement done.
+    bool HasMoveSucceeded() const;
+    // Either part failed.
+    bool HasMoveFailed() const;
+    float WorldTime() const;
+
     // The base keys into the given fields: the reading of an order without a behaviour consumes
     // them too.
     static void ReadBaseFields(Archive& archive, ::OrderParams& params, Entity** owner, bool& started, bool& stopped);
@@ -87,18 +100,6 @@ protected:
     virtual bool OnOrderUpdate() = 0;
     // The owner's AI is told whether it should move to attack: by default it should not.
     virtual void UpdateShouldUnitMoveToAttack();
-
-    // The owner's movement, driven by this order entity.
-    UnitMovePhysics& OwnerMovement() const;
-    void StartMoving(const UnitMoveParams& move);
-    // Stops the owner's movement when it is this order's.
-    void StopMoving();
-    bool IsMovingForThisOrder() const;
-    // Both parts of the movement done.
-    bool HasMoveSucceeded() const;
-    // Either part failed.
-    bool HasMoveFailed() const;
-    float WorldTime() const;
 
     ::OrderParams params;
 

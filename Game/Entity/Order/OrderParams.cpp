@@ -5,6 +5,7 @@
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Order/RangedEnumArchive.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -17,15 +18,6 @@ bool CanMoveLinear(const Entity& owner)
     return unit != nullptr && static_cast<bool>(unit->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear));
 }
 
-// A target whose movement definition asks to be reached at its boundary.
-UnitMovePhysicsMoveType MoveTypeToEntity(const Entity* target)
-{
-    const IUnit* unit = target != nullptr ? target->IUnit() : nullptr;
-    if (unit != nullptr && unit->Def()->movePhysics.useMoveToEntityBoundary)
-        return UnitMovePhysicsMoveType::MoveToEntityBoundary;
-    return UnitMovePhysicsMoveType::MoveToEntityPosition;
-}
-
 // Every targeting check first asks for an active action at all.
 bool HasActiveTargeting(const Entity* ability, WorldActionTargetingType targeting)
 {
@@ -33,28 +25,6 @@ bool HasActiveTargeting(const Entity* ability, WorldActionTargetingType targetin
     if (!ASSERT_AS(part != nullptr && part->HasActiveAction(), "HasActiveAction()"))
         return false;
     return part->ActiveTargettingType() == targeting;
-}
-
-// An enumeration archived as a whole number: a value outside minimum to maximum is reported at the
-// archive's location and read as -1.
-template <typename Enum>
-void ReadRanged(Archive& archive, const char* key, Enum& value, int32_t minimum, int32_t maximum)
-{
-    int32_t number = static_cast<int32_t>(value);
-    archive.ReadInt(key, number, IntFormat::InRange(minimum, maximum));
-    if (number < minimum || number > maximum)
-    {
-        archive.ReportErrorFormat("%s %d lies outside %d to %d.", key, number, minimum, maximum);
-        number = -1;
-    }
-    value = static_cast<Enum>(number);
-}
-
-template <typename Enum>
-void WriteRanged(Archive& archive, const char* key, Enum value, int32_t minimum, int32_t maximum)
-{
-    const int32_t number = static_cast<int32_t>(value);
-    archive.WriteInt(key, number, IntFormat::InRange(minimum, maximum));
 }
 
 constexpr int32_t kMaxOrderTypeValue = 6;
@@ -81,6 +51,14 @@ void OrderParams::InitCommon(const Entity& owner, OrderSourceType source)
         canUpdatePriorityAutoAttackTarget = true;
         canUpdateShouldUnitMoveToAttack = true;
     }
+}
+
+UnitMovePhysicsMoveType OrderParams::MoveTypeToEntity(const Entity* target)
+{
+    const IUnit* unit = target != nullptr ? target->IUnit() : nullptr;
+    if (unit != nullptr && unit->Def()->movePhysics.useMoveToEntityBoundary)
+        return UnitMovePhysicsMoveType::MoveToEntityBoundary;
+    return UnitMovePhysicsMoveType::MoveToEntityPosition;
 }
 
 void OrderParams::SetupMoveToEntity(OrderSourceType source, const Entity& owner, Entity* target, int32_t attackMove,

@@ -25,6 +25,9 @@ public:
     static constexpr int32_t kAttackMoveAll = 1;
     static constexpr int32_t kAttackMoveNearDestination = 2;
 
+    // How a move reaches target: to its boundary when its movement definition asks for it, else
+    // to its position.
+    static UnitMovePhysicsMoveType MoveTypeToEntity(const Entity* target);
     // A move to target: to its boundary when its movement definition asks for it, else to its
     // position. Asserts a target.
     void SetupMoveToEntity(OrderSourceType source, const Entity& owner, Entity* target, int32_t attackMove,

@@ -22,15 +22,13 @@ void PickUpOrder::OnStart()
 {
     ASSERT_AS(OrderOwner()->IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear),
               "OrderOwner()->IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear)");
-    const IUnit* target = params.targetEntity != nullptr ? params.targetEntity->IUnit() : nullptr;
     UnitMoveParams move;
-    move.moveType = target != nullptr && target->Def()->movePhysics.useMoveToEntityBoundary
-                        ? UnitMovePhysicsMoveType::MoveToEntityBoundary
-                        : UnitMovePhysicsMoveType::MoveToEntityPosition;
+    move.moveType = ::OrderParams::MoveTypeToEntity(params.targetEntity);
     move.targetEntity = params.targetEntity;
     move.avoidTowers = params.avoidTowers;
     StartMoving(move);
-    // The unit AI's priority auto-attack target is cleared here once the AI keeps its state.
+    if (params.canUpdatePriorityAutoAttackTarget)
+        OrderOwner()->IUnit()->ai.priorityAutoAttackTarget = nullptr;
 }
 
 bool PickUpOrder::OnOrderUpdate()
@@ -54,8 +52,7 @@ bool PickUpOrder::OnOrderUpdate()
 
 void PickUpOrder::OnArrivedAtPickUp()
 {
-    // The unit's pick-up component takes the target here (UnitPickUp::PickUp, with the owner as
-    // the picking unit) once units can pick things up.
+    params.targetEntity->IUnit()->pickUp.PickUp(*OrderOwner());
 }
 
 void PickUpOrder::OnStop()

@@ -31,7 +31,7 @@ void UnitCommandOrders::StopForStopCommand(Entity& unit)
     if (part == nullptr)
         return;
     part->orders.StopAllOrders();
-    // The unit AI holds still here until a command adds an order, once the AI keeps its state.
+    part->ai.disabledByStopCommand = true;
 }
 
 Entity* UnitCommandOrders::CurrentAttackTarget(const Entity& unit) const

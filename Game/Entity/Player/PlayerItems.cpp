@@ -53,6 +53,8 @@ PlayerItems::PlayerItems(Entity* thisEntity)
     : inventoryItems(ConsumableItemSlotCount())
     , thisEntity(thisEntity)
 {
+    // A player without gear answers every ability's value lookup from the start.
+    gearActionValueCache.Rebuild(gearItems);
 }
 
 PlayerItems::~PlayerItems() = default;

@@ -8,6 +8,7 @@
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
@@ -95,7 +96,9 @@ void IQuest::Complete()
             if (world->GetScript() != nullptr)
                 world->GetScript()->AwardAssets(*player, def.assetReward, EconomyReason::ObjectiveIncome, nullptr,
                                                 false);
-            // The hero's buffs hear of the win here once buffs take trigger events.
+            Entity* hero = player->IPlayer()->avatar.Hero();
+            if (hero != nullptr && hero->IUnit() != nullptr)
+                hero->IUnit()->buffs.TriggerQuestWon();
             world->Statistics().AddToPlayer(WorldStatisticType::QuestWins, player->IPlayer()->playerIndex, 1.0f);
         }
     }

@@ -48,9 +48,9 @@ void ComponentUnitLevelSteps::RefreshAbilities(IUnit&)
 {
 }
 
-// The buffs hear of levels as they join.
-void ComponentUnitLevelSteps::TellBuffsOfLevel(IUnit&)
+void ComponentUnitLevelSteps::TellBuffsOfLevel(IUnit& unit)
 {
+    unit.buffs.TriggerCurrentSpawnerLevelUp();
 }
 
 void ComponentUnitLevelSteps::SetAvatarLevel(Entity& player, int32_t avatarLevel)

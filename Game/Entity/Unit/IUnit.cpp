@@ -259,6 +259,7 @@ void IUnit::StopUsingAbilities(UnitTrait reason)
 }
 void IUnit::TriggerCannotUseAbilityDueToTraits()
 {
+    buffs.TriggerCannotUseAbilityDueToTraits();
 }
 void IUnit::OnAddonAnimationTraitChanged()
 {

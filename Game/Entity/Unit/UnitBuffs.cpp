@@ -1,7 +1,10 @@
 #include "Game/Entity/Unit/UnitBuffs.h"
 
+#include "Core/Math/MathLib.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Buff/BuffDamageEvent.h"
+#include "Game/Entity/Buff/BuffDeathEvent.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/Entity.h"
@@ -52,15 +55,6 @@ void CopyList(const EntityList& from, EntityList& to)
 {
     to.Clear();
     to.InsertRange(to.End(), from.Begin(), from.End());
-}
-
-void TriggerWithOwnParams(const IBuff& buff, BuffActionTriggerEvent event)
-{
-    if (!buff.Def().HasEventActions(event))
-        return;
-    WorldActionParams params;
-    buff.CreateWorldActionParams(params);
-    buff.TriggerEvent(event, params);
 }
 
 bool IsBestOfType(DynamicType type)
@@ -228,8 +222,7 @@ Entity* UnitBuffs::AddBuff(Entity* proxyBuff, const BuffSetup& setup, bool copyP
         if (query.count >= kind->stackingLimit && !query.newWins)
         {
             if (kind->triggerFailedStartCallback && query.duplicateBuffToRemove != nullptr)
-                TriggerWithOwnParams(*query.duplicateBuffToRemove->IBuff(),
-                                     BuffActionTriggerEvent::OnFailedStartSamePendingBuff);
+                query.duplicateBuffToRemove->IBuff()->TriggerFailedStartSamePendingBuff();
             return nullptr;
         }
     }
@@ -333,45 +326,199 @@ void UnitBuffs::ForEachLiveActiveBuff(Receive receive)
 void UnitBuffs::NegatePendingBuff(const IBuff& buff)
 {
     // The owner's floating text shows the shrugged-off buff once units carry floating text.
-    ForEachLiveActiveBuff([&buff](const IBuff& receiver) {
-        if (!receiver.Def().HasEventActions(BuffActionTriggerEvent::OnPendingBuffNegated))
-            return;
-        WorldActionParams params;
-        receiver.CreateWorldActionParams(params);
-        params.target = buff.FirstSpawner();
-        receiver.TriggerEvent(BuffActionTriggerEvent::OnPendingBuffNegated, params);
-    });
+    TriggerPendingBuffNegated(buff.FirstSpawner());
 }
 
 void UnitBuffs::TriggerAbilityStarted(Entity* ability, Entity* target, const Vector3& targetPoint,
                                       const AbilityAmplifiedUseStates& amplifiedUseStates)
 {
-    Entity* proxy = ability != nullptr ? ability->Def()->proxyEntity : nullptr;
+    Entity* proxy = ability != nullptr && ability->Def() != nullptr ? ability->Def()->proxyEntity : nullptr;
     ForEachLiveActiveBuff([&](const IBuff& receiver) {
-        if (!receiver.Def().HasEventActions(BuffActionTriggerEvent::OnAbilityStarted))
-            return;
-        WorldActionParams params;
-        receiver.CreateWorldActionParams(params);
-        params.currentTriggerEventAbility = ability;
-        params.proxyCurrentTriggerEventAbility = proxy;
-        params.target = target;
-        params.targetPoint = targetPoint;
-        params.triggerEventAmplifiedUseStates = amplifiedUseStates;
-        receiver.TriggerEvent(BuffActionTriggerEvent::OnAbilityStarted, params);
+        receiver.TriggerAbilityStarted(ability, proxy, target, targetPoint, amplifiedUseStates);
     });
 }
 
 void UnitBuffs::TriggerAbilityUsed(Entity* ability)
 {
-    Entity* proxy = ability != nullptr ? ability->Def()->proxyEntity : nullptr;
+    Entity* proxy = ability != nullptr && ability->Def() != nullptr ? ability->Def()->proxyEntity : nullptr;
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerAbilityUsed(ability, proxy); });
+}
+
+void UnitBuffs::TriggerDayNightStateChanged()
+{
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerDayNightStateChanged(); });
+}
+
+void UnitBuffs::TriggerHeroKillAssist(Entity* killedHero)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerHeroKillAssist(killedHero); });
+}
+
+void UnitBuffs::TriggerCaptureFinished(Entity* capturingUnit)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerCaptureFinished(capturingUnit); });
+}
+
+WorldActionResult UnitBuffs::TriggerPendingDamageByCurrentSpawnerForAddDamage(const BuffDamageEvent& damage)
+{
+    WorldActionResult merged;
     ForEachLiveActiveBuff([&](const IBuff& receiver) {
-        if (!receiver.Def().HasEventActions(BuffActionTriggerEvent::OnAbilityUsed))
-            return;
-        WorldActionParams params;
-        receiver.CreateWorldActionParams(params);
-        params.currentTriggerEventAbility = ability;
-        params.proxyCurrentTriggerEventAbility = proxy;
-        receiver.TriggerEvent(BuffActionTriggerEvent::OnAbilityUsed, params);
+        merged.Merge(receiver.TriggerPendingDamageByCurrentSpawnerForAddDamage(damage));
+    });
+    return merged;
+}
+
+WorldActionResult UnitBuffs::TriggerPendingDamageByCurrentSpawnerForDamageEffects(const BuffDamageEvent& damage)
+{
+    WorldActionResult merged;
+    ForEachLiveActiveBuff([&](const IBuff& receiver) {
+        merged.Merge(receiver.TriggerPendingDamageByCurrentSpawnerForDamageEffects(damage));
+    });
+    return merged;
+}
+
+WorldActionResult UnitBuffs::TriggerCurrentSpawnerFinalDamageResolving(const BuffDamageEvent& damage)
+{
+    WorldActionResult merged;
+    ForEachLiveActiveBuff(
+        [&](const IBuff& receiver) { merged.Merge(receiver.TriggerCurrentSpawnerFinalDamageResolving(damage)); });
+    return merged;
+}
+
+WorldActionResult UnitBuffs::TriggerCurrentSpawnerFinalDamageCalculated(const BuffDamageEvent& damage)
+{
+    WorldActionResult merged;
+    ForEachLiveActiveBuff([&](const IBuff& receiver) {
+        // A shield sees only what the shields before it let through.
+        BuffDamageEvent remaining = damage;
+        remaining.damageDealt = Max(damage.damageDealt - merged.damageAbsorbed, 0.0f);
+        merged.Merge(receiver.TriggerCurrentSpawnerFinalDamageCalculated(remaining));
+    });
+    return merged;
+}
+
+void UnitBuffs::TriggerCurrentSpawnerDamageTaken(const BuffDamageEvent& damage)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerCurrentSpawnerDamageTaken(damage); });
+}
+
+void UnitBuffs::TriggerCurrentSpawnerLevelUp()
+{
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerCurrentSpawnerLevelUp(); });
+}
+
+void UnitBuffs::TriggerTargetCaptureFinishedByCurrentSpawner(Entity* capturedUnit)
+{
+    ForEachLiveActiveBuff(
+        [&](const IBuff& receiver) { receiver.TriggerTargetCaptureFinishedByCurrentSpawner(capturedUnit); });
+}
+
+void UnitBuffs::TriggerTargetDamagedByCurrentSpawner(const BuffDamageEvent& damage)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerTargetDamagedByCurrentSpawner(damage); });
+}
+
+void UnitBuffs::TriggerTargetHealedByCurrentSpawner(Entity* healedUnit, float amountHealed)
+{
+    ForEachLiveActiveBuff(
+        [&](const IBuff& receiver) { receiver.TriggerTargetHealedByCurrentSpawner(healedUnit, amountHealed); });
+}
+
+void UnitBuffs::TriggerCurrentSpawnerDeath(const BuffDeathEvent& death)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerCurrentSpawnerDeath(death); });
+}
+
+void UnitBuffs::TriggerCurrentSpawnerDeathWhenCannotDie(const BuffDeathEvent& death)
+{
+    if (onOwnerDeathWhenCannotDieBuffs.IsEmpty())
+        return;
+    const int32_t topPriority =
+        onOwnerDeathWhenCannotDieBuffs.First()->IBuff()->Def().onOwnerDeathWhenCannotDiePriority;
+    EntityList receivers;
+    CopyList(onOwnerDeathWhenCannotDieBuffs, receivers);
+    for (EntityList::ConstIterator i = receivers.Begin(); i != receivers.End(); ++i)
+    {
+        const IBuff& receiver = *(*i)->IBuff();
+        if (receiver.IsDead() || !onOwnerDeathWhenCannotDieBuffs.Contains(*i))
+            continue;
+        const IBuffDef& kind = receiver.Def();
+        if (kind.onOwnerDeathWhenCannotDiePriority == topPriority || kind.alwaysExecuteOnOwnerDeathWhenCannotDie)
+            receiver.TriggerCurrentSpawnerDeathWhenCannotDie(death);
+    }
+    receivers.Clear();
+}
+
+void UnitBuffs::TriggerCurrentSpawnerDeathForLastPlayerOwnedUnit(const BuffDeathEvent& death)
+{
+    ForEachLiveActiveBuff(
+        [&](const IBuff& receiver) { receiver.TriggerCurrentSpawnerDeathForLastPlayerOwnedUnit(death); });
+}
+
+void UnitBuffs::TriggerTargetDeathByCurrentSpawner(const BuffDeathEvent& death)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerTargetDeathByCurrentSpawner(death); });
+}
+
+void UnitBuffs::TriggerTargetDeathByCurrentSpawnerFirstTime(const BuffDeathEvent& death)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerTargetDeathByCurrentSpawnerFirstTime(death); });
+}
+
+void UnitBuffs::TriggerEventPhysicsStopped(UnitEventPhysicsEventType eventType, UnitEventPhysicsStopType stopType,
+                                           int32_t sourceBuffId)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) {
+        if (receiver.ThisEntity()->GetId() == sourceBuffId)
+            receiver.TriggerEventPhysicsStopped(eventType, stopType);
+    });
+}
+
+void UnitBuffs::TriggerEventPhysicsTravelDone(UnitEventPhysicsEventType eventType)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerEventPhysicsTravelDone(eventType); });
+}
+
+void UnitBuffs::TriggerSkillShotCollision(Entity* unitHit)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerSkillShotCollision(unitHit); });
+}
+
+void UnitBuffs::TriggerPendingBuffNegated(Entity* negatedBuffFirstSpawner)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerPendingBuffNegated(negatedBuffFirstSpawner); });
+}
+
+void UnitBuffs::TriggerCurrentSpawnerTeamIndexChanged()
+{
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerCurrentSpawnerTeamIndexChanged(); });
+}
+
+void UnitBuffs::TriggerCannotUseAbilityDueToTraits()
+{
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerCannotUseAbilityDueToTraits(); });
+}
+
+void UnitBuffs::TriggerUnitCreated(Entity* createdUnit)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) { receiver.TriggerUnitCreated(createdUnit); });
+}
+
+void UnitBuffs::TriggerQuestWon()
+{
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerQuestWon(); });
+}
+
+void UnitBuffs::TriggerCreepCampRespawnedWithBait()
+{
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerCreepCampRespawnedWithBait(); });
+}
+
+void UnitBuffs::TriggerExplicitTriggerEvent(const char* label, float value, Entity* triggerTarget,
+                                            const Vector3& triggerTargetPoint)
+{
+    ForEachLiveActiveBuff([&](const IBuff& receiver) {
+        receiver.TriggerExplicitTriggerEvent(label, value, triggerTarget, triggerTargetPoint);
     });
 }
 
@@ -393,8 +540,7 @@ bool UnitBuffs::ResolveStacking(Entity* buff)
         return true;
     }
     if (kind.triggerFailedStartCallback)
-        TriggerWithOwnParams(*query.duplicateBuffToRemove->IBuff(),
-                             BuffActionTriggerEvent::OnFailedStartSamePendingBuff);
+        query.duplicateBuffToRemove->IBuff()->TriggerFailedStartSamePendingBuff();
     return false;
 }
 
@@ -684,8 +830,7 @@ void UnitBuffs::TriggerCurrentSpawnerRespawn()
         i = pendingBuffs.Erase(i);
         ReleaseBuffEntity(buff);
     }
-    ForEachLiveActiveBuff(
-        [](const IBuff& receiver) { TriggerWithOwnParams(receiver, BuffActionTriggerEvent::OnCurrentSpawnerRespawn); });
+    ForEachLiveActiveBuff([](const IBuff& receiver) { receiver.TriggerCurrentSpawnerRespawn(); });
 }
 
 void UnitBuffs::ReleaseAllBuffs(bool silent)

@@ -16,6 +16,7 @@
 #include "Game/Entity/Buff/BuffEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/BuffDuplicateQuery.h"
+#include "Game/Entity/Unit/UnitEventPhysicsEnums.h"
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 
@@ -26,9 +27,12 @@ class Entity;
 class IBuff;
 class IBuffDef;
 class UnitBuffsDef;
+struct BuffDamageEvent;
+struct BuffDeathEvent;
 struct BuffSetup;
 struct Ownership;
 struct Vector3;
+struct WorldActionResult;
 
 class UnitBuffs : public Archivable, public Checksummable
 {
@@ -118,6 +122,42 @@ public:
     // The respawned unit's pending buffs whose kind ends with its owner go, then
     // OnCurrentSpawnerRespawn on the live active buffs.
     void TriggerCurrentSpawnerRespawn();
+    // The other trigger events of the unit's live active buffs, walked as above with the fields
+    // each event carries (the buffs' per-event operations name them). The damage events before the
+    // hit lands merge the buffs' results; under FinalDamageCalculated each buff is given the damage
+    // less what the buffs before it absorbed, never below 0.
+    void TriggerDayNightStateChanged();
+    void TriggerHeroKillAssist(Entity* killedHero);
+    void TriggerCaptureFinished(Entity* capturingUnit);
+    WorldActionResult TriggerPendingDamageByCurrentSpawnerForAddDamage(const BuffDamageEvent& damage);
+    WorldActionResult TriggerPendingDamageByCurrentSpawnerForDamageEffects(const BuffDamageEvent& damage);
+    WorldActionResult TriggerCurrentSpawnerFinalDamageResolving(const BuffDamageEvent& damage);
+    WorldActionResult TriggerCurrentSpawnerFinalDamageCalculated(const BuffDamageEvent& damage);
+    void TriggerCurrentSpawnerDamageTaken(const BuffDamageEvent& damage);
+    void TriggerCurrentSpawnerLevelUp();
+    void TriggerTargetCaptureFinishedByCurrentSpawner(Entity* capturedUnit);
+    void TriggerTargetDamagedByCurrentSpawner(const BuffDamageEvent& damage);
+    void TriggerTargetHealedByCurrentSpawner(Entity* healedUnit, float amountHealed);
+    void TriggerCurrentSpawnerDeath(const BuffDeathEvent& death);
+    // Only the reactions of the highest priority among the prevented-death buffs run, and those
+    // whose kind always runs.
+    void TriggerCurrentSpawnerDeathWhenCannotDie(const BuffDeathEvent& death);
+    void TriggerCurrentSpawnerDeathForLastPlayerOwnedUnit(const BuffDeathEvent& death);
+    void TriggerTargetDeathByCurrentSpawner(const BuffDeathEvent& death);
+    void TriggerTargetDeathByCurrentSpawnerFirstTime(const BuffDeathEvent& death);
+    // Only the live active buff whose entity id is sourceBuffId hears of the stop.
+    void TriggerEventPhysicsStopped(UnitEventPhysicsEventType eventType, UnitEventPhysicsStopType stopType,
+                                    int32_t sourceBuffId);
+    void TriggerEventPhysicsTravelDone(UnitEventPhysicsEventType eventType);
+    void TriggerSkillShotCollision(Entity* unitHit);
+    void TriggerPendingBuffNegated(Entity* negatedBuffFirstSpawner);
+    void TriggerCurrentSpawnerTeamIndexChanged();
+    void TriggerCannotUseAbilityDueToTraits();
+    void TriggerUnitCreated(Entity* createdUnit);
+    void TriggerQuestWon();
+    void TriggerCreepCampRespawnedWithBait();
+    void TriggerExplicitTriggerEvent(const char* label, float value, Entity* triggerTarget,
+                                     const Vector3& triggerTargetPoint);
 
     // The unit's total of the dynamic modifier over its active buffs: for the best-of movement
     // speed types each kind adds its largest value (never below 0), for the others every value adds.

@@ -1,7 +1,7 @@
 // What a completed capture tells the buffs of both sides: the captured unit's buffs hear
 // OnCaptureFinished, the capturer's OnTargetCaptureFinishedByCurrentSpawner (whose buff commonly
-// ends the capture). The program's instance tells nothing until units carry their buffs; the
-// unit buffs answer each call then. Tests put a recording instance in its place.
+// ends the capture). The program's instance tells the unit buffs; tests put a recording instance
+// in its place.
 #pragma once
 
 class Entity;

@@ -25,15 +25,21 @@ void UnitEventPhysicsNotices::StopAbilitiesDisabledByEventPhysics(Entity& unit, 
         unit.IUnit()->abilities.StopAbilitiesDisabledByEventPhysics(level);
 }
 
-void UnitEventPhysicsNotices::TriggerEventPhysicsStopped(Entity&, UnitEventPhysicsEventType, UnitEventPhysicsStopType,
-                                                         int32_t)
+void UnitEventPhysicsNotices::TriggerEventPhysicsStopped(Entity& unit, UnitEventPhysicsEventType eventType,
+                                                         UnitEventPhysicsStopType stopType, int32_t sourceBuffId)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.TriggerEventPhysicsStopped(eventType, stopType, sourceBuffId);
 }
 
-void UnitEventPhysicsNotices::TriggerEventPhysicsTravelDone(Entity&)
+void UnitEventPhysicsNotices::TriggerEventPhysicsTravelDone(Entity& unit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.TriggerEventPhysicsTravelDone(unit.IUnit()->eventPhysics.GetParams().eventType);
 }
 
-void UnitEventPhysicsNotices::TriggerSkillShotCollision(Entity&, Entity&)
+void UnitEventPhysicsNotices::TriggerSkillShotCollision(Entity& unit, Entity& collidedUnit)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->buffs.TriggerSkillShotCollision(&collidedUnit);
 }

@@ -21,7 +21,7 @@ public:
     // the stop type as its values.
     virtual void TriggerEventPhysicsStopped(Entity& unit, UnitEventPhysicsEventType eventType,
                                             UnitEventPhysicsStopType stopType, int32_t sourceBuffId);
-    // OnEventPhysicsTravelDone on every live buff of the unit.
+    // OnEventPhysicsTravelDone on every live buff of the unit, with the running physics' type.
     virtual void TriggerEventPhysicsTravelDone(Entity& unit);
     // OnSkillShotCollision on every live buff of the unit, with the unit hit as its value.
     virtual void TriggerSkillShotCollision(Entity& unit, Entity& collidedUnit);

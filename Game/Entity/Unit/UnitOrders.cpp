@@ -86,13 +86,8 @@ void UnitOrders::AddOrder(const OrderParams& params)
     if (!ASSERT(world != NULL))
         return;
     Entity* newOrder = world->Entities().CreateOrder(params, thisEntity);
-    if (newOrder == nullptr)
-    {
-        // The pools have reported a type whose behaviour the program does not hold yet.
-        if (params.orderType != OrderType::Attack && params.orderType != OrderType::UseAbility)
-            ASSERT_AS(false, "newOrder != NULL");
+    if (!ASSERT_AS(newOrder != nullptr, "newOrder != NULL"))
         return;
-    }
     world->LogEvent("Order added { Unit:%s , OrderType:%s , SourceType:%s , Ability:%s, IsQueued:%s , OrderId:%d }",
                     OwnerText().GetBuffer(), TypeName(params.orderType), ToString(params.sourceType),
                     params.ability != nullptr ? params.ability->ToString().GetBuffer() : "NULL",
@@ -115,8 +110,8 @@ void UnitOrders::AddOrder(const OrderParams& params)
     }
     addedOrders.PushBack(newOrder);
     MarkHeroOrdersChanged();
-    // An order from a command lifts the stop command's hold on the unit AI here once the AI keeps
-    // its state.
+    if (params.sourceType == OrderSourceType::Command)
+        thisEntity->IUnit()->ai.disabledByStopCommand = false;
 }
 
 bool UnitOrders::CanAddOrder(const OrderParams& params) const

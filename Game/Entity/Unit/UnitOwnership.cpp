@@ -89,8 +89,8 @@ void UnitOwnership::SetTeamIndex(int32_t teamIndex)
     Entity* newTeam = GetTeam();
     if (newTeam != nullptr)
         newTeam->ITeam()->AddUnit(thisEntity);
-    // Every living buff of the unit hears OnCurrentSpawnerTeamIndexChanged here, in the order
-    // of the unit's buffs.
+    if (thisEntity->IUnit() != nullptr)
+        thisEntity->IUnit()->buffs.TriggerCurrentSpawnerTeamIndexChanged();
 }
 
 bool UnitOwnership::IsOwnedByPlayer(const Entity* unit, const Entity* player)

@@ -3,6 +3,21 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
+#include "Game/World/Action/AddBonusDamageAtomic.h"
+#include "Game/World/Action/ChangeAbilityAmplifiedLevelAtomic.h"
+#include "Game/World/Action/ChangeAbilityChargesAtomic.h"
+#include "Game/World/Action/ChangeAbilityIsAmplifiedAtomic.h"
+#include "Game/World/Action/ChangeAbilityRemainingCooldownAtomic.h"
+#include "Game/World/Action/ChangeBuffCompareUnitAtomic.h"
+#include "Game/World/Action/ChangeBuffCompareUnitOfParentBuffAtomic.h"
+#include "Game/World/Action/ChangeBuffFloatValueAtomic.h"
+#include "Game/World/Action/ChangeBuffFloatValueOfParentBuffAtomic.h"
+#include "Game/World/Action/ChangeBuffFloatValuesOfChildBuffsAtomic.h"
+#include "Game/World/Action/ChangeBuffVector3ValueAtomic.h"
+#include "Game/World/Action/MakeBuffDeadAtomic.h"
+#include "Game/World/Action/MakeChildBuffDeadAtomic.h"
+#include "Game/World/Action/PreventDamageAtomic.h"
+#include "Game/World/Action/ResetBuffDurationAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
@@ -11,6 +26,7 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnTeamAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
+#include "Game/World/Action/UpgradeSourceAbilityItemAtomic.h"
 
 WorldAction::WorldAction(const WorldAction& source)
 {
@@ -88,6 +104,54 @@ void WorldAction::CreateAtomic()
         return;
     case WorldActionType::UseEntityOperatorsOnChainedEntities:
         atomic = std::make_unique<UseEntityOperatorsOnChainedEntitiesAtomic>();
+        return;
+    case WorldActionType::AddBonusDamage:
+        atomic = std::make_unique<AddBonusDamageAtomic>();
+        return;
+    case WorldActionType::ChangeAbilityIsAmplified:
+        atomic = std::make_unique<ChangeAbilityIsAmplifiedAtomic>();
+        return;
+    case WorldActionType::ChangeAbilityAmplifiedLevel:
+        atomic = std::make_unique<ChangeAbilityAmplifiedLevelAtomic>();
+        return;
+    case WorldActionType::ChangeAbilityRemainingCooldown:
+        atomic = std::make_unique<ChangeAbilityRemainingCooldownAtomic>();
+        return;
+    case WorldActionType::ChangeBuffCompareUnit:
+        atomic = std::make_unique<ChangeBuffCompareUnitAtomic>();
+        return;
+    case WorldActionType::ChangeBuffCompareUnitOfParentBuff:
+        atomic = std::make_unique<ChangeBuffCompareUnitOfParentBuffAtomic>();
+        return;
+    case WorldActionType::ChangeBuffFloatValue:
+        atomic = std::make_unique<ChangeBuffFloatValueAtomic>();
+        return;
+    case WorldActionType::ChangeBuffFloatValuesOfChildBuffs:
+        atomic = std::make_unique<ChangeBuffFloatValuesOfChildBuffsAtomic>();
+        return;
+    case WorldActionType::ChangeBuffFloatValueOfParentBuff:
+        atomic = std::make_unique<ChangeBuffFloatValueOfParentBuffAtomic>();
+        return;
+    case WorldActionType::ChangeBuffVector3Value:
+        atomic = std::make_unique<ChangeBuffVector3ValueAtomic>();
+        return;
+    case WorldActionType::ChangeAbilityCharges:
+        atomic = std::make_unique<ChangeAbilityChargesAtomic>();
+        return;
+    case WorldActionType::MakeBuffDead:
+        atomic = std::make_unique<MakeBuffDeadAtomic>();
+        return;
+    case WorldActionType::MakeChildBuffDead:
+        atomic = std::make_unique<MakeChildBuffDeadAtomic>();
+        return;
+    case WorldActionType::PreventDamage:
+        atomic = std::make_unique<PreventDamageAtomic>();
+        return;
+    case WorldActionType::ResetBuffDuration:
+        atomic = std::make_unique<ResetBuffDurationAtomic>();
+        return;
+    case WorldActionType::UpgradeSourceAbilityItem:
+        atomic = std::make_unique<UpgradeSourceAbilityItemAtomic>();
         return;
     default:
         // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the

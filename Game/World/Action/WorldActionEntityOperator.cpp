@@ -2,17 +2,33 @@
 
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/Output.h"
+#include "Game/World/Action/Operator/ApplyBuffOperatorAtomic.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/Operator/AttemptDetectActorOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeAbilityChargesOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeAbilitySetIndexOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeBuffCompareUnitOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeBuffFloatValueOperatorAtomic.h"
 #include "Game/World/Action/Operator/ChangeCaptureSourceToSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/RemoveActiveBuffsWithTraitsOperatorAtomic.h"
 #include "Game/World/Action/Operator/ResetMakeDeadWhenCannotDieOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendExplicitTriggerToSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendTriggerToSecondaryActionBuffOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
+#include "Game/World/Action/Operator/SetPriorityAutoAttackTargetOperatorAtomic.h"
+#include "Game/World/Action/Operator/StartEventPhysicsOperatorAtomic.h"
+#include "Game/World/Action/Operator/StopEventPhysicsOperatorAtomic.h"
+#include "Game/World/Action/Operator/TeleportToFirstSpawnerSpawnPointOperatorAtomic.h"
+#include "Game/World/Action/Operator/TeleportToSecondaryEntityOperatorAtomic.h"
 
 namespace
 {
@@ -56,6 +72,54 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::SetPickUpItem:
         visit(static_cast<SetPickUpItemOperatorAtomic*>(nullptr));
+        return true;
+    case Type::StartEventPhysics:
+        visit(static_cast<StartEventPhysicsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::StopEventPhysics:
+        visit(static_cast<StopEventPhysicsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::TeleportToFirstSpawnerSpawnPoint:
+        visit(static_cast<TeleportToFirstSpawnerSpawnPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::TeleportToSecondaryEntity:
+        visit(static_cast<TeleportToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ApplyBuff:
+        visit(static_cast<ApplyBuffOperatorAtomic*>(nullptr));
+        return true;
+    case Type::AttemptDetectActor:
+        visit(static_cast<AttemptDetectActorOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ChangeBuffCompareUnit:
+        visit(static_cast<ChangeBuffCompareUnitOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ChangeBuffFloatValue:
+        visit(static_cast<ChangeBuffFloatValueOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ChangeAbilityCharges:
+        visit(static_cast<ChangeAbilityChargesOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ChangeOverrideRewardEarnerToSecondaryEntity:
+        visit(static_cast<ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ChangeAbilitySetIndex:
+        visit(static_cast<ChangeAbilitySetIndexOperatorAtomic*>(nullptr));
+        return true;
+    case Type::RemoveActiveBuffsWithTraits:
+        visit(static_cast<RemoveActiveBuffsWithTraitsOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendTriggerToActiveQuest:
+        visit(static_cast<SendTriggerToActiveQuestOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SetPriorityAutoAttackTarget:
+        visit(static_cast<SetPriorityAutoAttackTargetOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendExplicitTriggerToSecondaryEntity:
+        visit(static_cast<SendExplicitTriggerToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendTriggerToSecondaryActionBuff:
+        visit(static_cast<SendTriggerToSecondaryActionBuffOperatorAtomic*>(nullptr));
         return true;
     default:
         return false;

@@ -6,6 +6,8 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionDefinitionTables.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
 
 // The unit components named below (lifetime, event physics) answer here as they join; until then
 // they answer nothing.
@@ -65,9 +67,13 @@ bool WorldActionLookups::GetEventPhysicsStartDirection(const IUnit&, Vector3&)
     return false;
 }
 
-bool WorldActionLookups::GetPlayerSpawnLocation(const World&, int32_t, Vector3&)
+bool WorldActionLookups::GetPlayerSpawnLocation(const World& world, int32_t playerIndex, Vector3& location)
 {
-    return false;
+    const WorldScript* script = world.GetScript();
+    if (script == nullptr)
+        return false;
+    location = script->PlayerSpawnLocation(playerIndex).position;
+    return true;
 }
 
 int32_t WorldActionLookups::SpecialAbilitySlotCount(const IUnit& unit)

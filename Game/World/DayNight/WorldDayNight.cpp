@@ -5,8 +5,11 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
 #include "Game/World/Script/WorldScript.h"
+#include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -119,6 +122,12 @@ void WorldDayNight::ChangeToNextState()
     nextStateTime = GetStateDuration() + GameTime();
     wasWarningRendered = false;
     world->Simulation().IncrementDetectionOfAllUnits();
+    const EntityList& units = world->Simulation().UpdatableUnits();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        if ((*i)->IUnit() != nullptr)
+            (*i)->IUnit()->buffs.TriggerDayNightStateChanged();
+    }
     WorldClient* client = world->GetWorldClient();
     const WorldDayNightStateDef* entered = CurrentStateDef();
     if (client != nullptr && entered != nullptr)

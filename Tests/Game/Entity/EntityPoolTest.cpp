@@ -122,8 +122,8 @@ TEST(EntityPoolTest, AnOrderEntityGetsTheBehaviourOfItsTypeFromTheInternalPool)
     ASSERT_NE(order, nullptr);
     ASSERT_NE(order->IOrder(), nullptr);
     const uint32_t before = systems.Pool().GetInternalOrderPool().ObjectCount();
-    for (OrderType type : {OrderType::Move, OrderType::MoveInRandomDirections, OrderType::HoldPosition,
-                           OrderType::MoveOnPointGroup, OrderType::PickUp})
+    for (OrderType type : {OrderType::Move, OrderType::Attack, OrderType::UseAbility, OrderType::MoveInRandomDirections,
+                           OrderType::HoldPosition, OrderType::MoveOnPointGroup, OrderType::PickUp})
     {
         SCOPED_TRACE(ToString(type));
         Order* behaviour = systems.Pool().CreateInternalOrder(type, order);
@@ -134,11 +134,8 @@ TEST(EntityPoolTest, AnOrderEntityGetsTheBehaviourOfItsTypeFromTheInternalPool)
         EXPECT_EQ(systems.Pool().GetInternalOrderPool().ObjectCount(), before);
     }
     OutputCapture capture;
-    EXPECT_EQ(systems.Pool().CreateInternalOrder(OrderType::Attack, order), nullptr);
-    EXPECT_EQ(systems.Pool().CreateInternalOrder(OrderType::UseAbility, order), nullptr);
     EXPECT_EQ(systems.Pool().CreateInternalOrder(static_cast<OrderType>(7), order), nullptr);
     EXPECT_EQ(systems.Pool().CreateInternalOrder(OrderType::Invalid, order), nullptr);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
-    EXPECT_EQ(capture.Errors().size(), 2u);
     systems.Pool().ReleaseEntity(order);
 }

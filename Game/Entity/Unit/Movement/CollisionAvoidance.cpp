@@ -36,8 +36,6 @@ constexpr float kOverlapMargin = 0.01f;
 constexpr float kTriangleClearance = 0.4f;
 // A tangent target lies this much beyond the own radius off the blocker.
 constexpr float kTangentMargin = 0.1f;
-// Moving slower than this is standing.
-constexpr float kMovingSpeed = 0.01f;
 
 Vector3 FlatDirection(Vector3 v)
 {
@@ -283,15 +281,7 @@ bool CollisionAvoidance::IsPotentiallyBlocking(const Entity& other, float time) 
         return true;
     // One that walks away from this unit within the cone leaves the way by itself.
     const float maxAngle = unit.traits.HasTrait(UnitTrait::Hero) ? kPi / 4.0f : kPi / 2.0f;
-    const Vector3& velocity = otherUnit.movePhysics.Velocity();
-    const bool isMovingLinearly = DoesMoveTypeMoveLinearly(otherUnit.movePhysics.MoveType());
-    if (isMovingLinearly && velocity.Length() > kMovingSpeed)
-    {
-        const Vector3 away = FlatDirection(otherUnit.basis.Basis().position - position);
-        if (Vector3::AngleBetween(FlatDirection(velocity), away) <= maxAngle)
-            return false;
-    }
-    return true;
+    return !WorldPhysics::IsMovingAwayFrom(otherUnit, unit, maxAngle);
 }
 
 float CollisionAvoidance::ShrunkRadius(const Entity& other, float time, Vector3& centre) const

@@ -209,7 +209,7 @@ TEST_F(IAbilityDefTest, WithoutActionsOnlyTheCommonKeysAndTheInterfaceAreVisited
     const std::vector<std::string> labels = TopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, passive));
     EXPECT_TRUE(Contains(labels, "passiveActionUiDecal"));
     EXPECT_FALSE(Contains(labels, "effectsDef"));
-    ExpectReadsBack(passive, {"false"});
+    ExpectReadsBack(passive, {});
 }
 
 // A definition body of an entity-targeted ability with the given lines in place of its value list
@@ -343,31 +343,31 @@ TEST_F(IAbilityDefTest, CustomTargetFiltersReadByTypeAndRefusedItemsAreReported)
         {"two custom filters",
          {item("CustomTargetFilter2", heroFilter), item("CustomTargetFilter0", minionFilter)},
          "",
-         {"false"},
+         {},
          "",
          {TargetFilterType::CustomTargetFilter2, TargetFilterType::CustomTargetFilter0}},
         {"a repeated type keeps the first filter",
          {item("CustomTargetFilter2", heroFilter), item("CustomTargetFilter2", minionFilter)},
          "",
-         {"false"},
+         {},
          "Warning: multiple targetFilters for CustomTargetFilter2 found in",
          {TargetFilterType::CustomTargetFilter2}},
         {"a type that is no name is read through and dropped",
          {item("CustomTargetFilter9", minionFilter), item("CustomTargetFilter2", heroFilter)},
          "Invalid Enum String found: CustomTargetFilter9",
-         {"targetFilterType != TargetFilterType::Invalid", "false"},
+         {"targetFilterType != TargetFilterType::Invalid"},
          "",
          {TargetFilterType::CustomTargetFilter2}},
         {"a standard type is reported and replaces the standard filter",
          {item("EnemyMinions", heroFilter)},
          "",
-         {standardAssert, "false"},
+         {standardAssert},
          "",
          {TargetFilterType::EnemyMinions}},
         {"a filter without objects is reported",
          {item("CustomTargetFilter2", noObjects)},
          "",
-         {"objects.Count() > 0", "false"},
+         {"objects.Count() > 0"},
          "",
          {TargetFilterType::CustomTargetFilter2}},
     };
@@ -440,7 +440,7 @@ TEST_F(IAbilityDefTest, ResourceCostsAndLevelsAboveTheirCapacitiesAreReported)
     IAbilityDef next;
     const RoundTrip::ReadResult nextResult = ReadFixture("AbilityPassiveOnly.txt", next);
     EXPECT_TRUE(nextResult.errors.empty());
-    EXPECT_EQ(nextResult.asserts, std::vector<std::string>{"false"});
+    EXPECT_TRUE(nextResult.asserts.empty());
 }
 
 // A definition read by a record that has set the archive's table size for records of its own.

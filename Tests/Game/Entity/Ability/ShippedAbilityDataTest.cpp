@@ -4,15 +4,23 @@
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Item/IItem.h"
+#include "Game/Entity/Item/IItemDef.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/PlayerSlots/PlayerSlot.h"
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestSeats.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -222,5 +230,70 @@ TEST_F(ShippedHeroUseTest, AHeroLearnsItsFirstSpecialAndCastsItAtAnEnemy)
     EXPECT_GT(ability.ActiveCooldownRemainingPercentage(), 0.0f) << "a 9 s cooldown runs";
     EXPECT_FALSE(ability.CanUseAbility());
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>());
+}
+class ShippedGearTest : public HighmoorMatch
+{
+protected:
+    // A human player of team teamIndex whose kit holds gear (a shipped gear item's name, or none).
+    Entity* AddPlayer(int32_t playerIndex, int32_t teamIndex, const char* gear)
+    {
+        PlayerSlot seat;
+        seat._coreState.teamIndex = teamIndex;
+        SeatHuman(seat, "Seat");
+        seat._heroState._heroDefId.SetName("Hero_Marrowind");
+        if (gear != nullptr)
+            seat._heroState._heroKit._gearDefIds[0].SetName(gear);
+        World::RandModifiableScope simulating(world);
+        return world.Entities().CreatePlayer(playerIndex, seat);
+    }
+
+    static const IAbility& Lance(Entity* player)
+    {
+        return *player->IPlayer()->avatar.Hero()->IUnit()->abilities.SpecialAbility(0)->IAbility();
+    }
+};
+
+TEST_F(ShippedGearTest, TheGearsTableStandsInForItsAbilitysOwnForItsPlayerAlone)
+{
+    OutputCapture capture;
+    Entity* geared = AddPlayer(3, 0, "Item_Gear_Bonecarver");
+    Entity* plain = AddPlayer(4, 1, nullptr);
+    ASSERT_EQ(geared->IPlayer()->items.gearItems.Count(), 1);
+    const IItemDef& gear = *(*geared->IPlayer()->items.gearItems.Begin())->IItem()->Def();
+    const WorldActionValueTable* gearDamage = &gear.gearAbilityModifiers[0].modifierValues[0].valueTable;
+    const IAbility& lance = Lance(geared);
+    const IAbilityDef& lanceDef = *IAbilityDef::FromDef(lance.ThisEntity()->Def());
+
+    EXPECT_EQ(lance.GetValueTable(WorldActionValueType::Damage0), gearDamage);
+    EXPECT_EQ(lance.GetValueTable(WorldActionValueType::AbilityCooldown),
+              lanceDef.GetValueTable(WorldActionValueType::AbilityCooldown, nullptr))
+        << "the gear changes only its own value type";
+    EXPECT_EQ(Lance(plain).GetValueTable(WorldActionValueType::Damage0),
+              lanceDef.GetValueTable(WorldActionValueType::Damage0, nullptr));
+    EXPECT_EQ(
+        AbilityProxy("Ability_Marrowind_BoneLance")->IAbility()->GetValueTable(WorldActionValueType::Damage0, geared),
+        gearDamage)
+        << "a proxy asked for the player answers as the player's ability";
+    EXPECT_EQ(lance.GetValueTable(WorldActionValueType::Damage0, plain),
+              lanceDef.GetValueTable(WorldActionValueType::Damage0, nullptr))
+        << "a caller's own player decides";
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+
+    // The cache is not part of the state: a world read from it builds it anew.
+    WorldChecksumParams params;
+    params.includeSystems = true;
+    params.includeEntityContents = true;
+    const WorldChecksum checksum = world.CalculateChecksum(params);
+    WorldStateRecord written(world);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
+    WorldStateRecord read(other);
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Binary, data, read).IsClean());
+    ASSERT_TRUE(other.RestoreNonArchivableState(checksum, true));
+    Entity* copy = other.Entities().FindPlayerAtIndex(3);
+    ASSERT_NE(copy, nullptr);
+    const IItemDef& copiedGear = *(*copy->IPlayer()->items.gearItems.Begin())->IItem()->Def();
+    EXPECT_EQ(Lance(copy).GetValueTable(WorldActionValueType::Damage0),
+              &copiedGear.gearAbilityModifiers[0].modifierValues[0].valueTable);
 }
 }

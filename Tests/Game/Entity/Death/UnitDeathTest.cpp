@@ -29,7 +29,8 @@ public:
     RecordingCombatEvents(const RecordingCombatEvents&) = delete;
     RecordingCombatEvents& operator=(const RecordingCombatEvents&) = delete;
 
-    void OnTargetDeathByCurrentSpawner(Entity& dealer, Entity&, const DamageInfo&, DeathType, Entity*) override
+    void OnTargetDeathByCurrentSpawner(Entity& dealer, Entity&, const DamageInfo&, DeathType, Entity*, Entity*,
+                                       bool) override
     {
         killers.push_back(&dealer);
     }
@@ -38,7 +39,10 @@ public:
     {
         wouldBeKillers.push_back(dealer);
     }
-    void OnCurrentSpawnerDeath(Entity& unit) override { deaths.push_back(&unit); }
+    void OnCurrentSpawnerDeath(Entity& unit, Entity*, const DamageInfo&, DeathType, Entity*, Entity*) override
+    {
+        deaths.push_back(&unit);
+    }
 
     std::vector<Entity*> killers;
     std::vector<Entity*> wouldBeKillers;

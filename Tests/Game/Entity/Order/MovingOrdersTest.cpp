@@ -4,6 +4,7 @@
 #include "Game/Entity/Order/MoveOnPointGroupOrder.h"
 #include "Game/Entity/Order/MoveOrder.h"
 #include "Game/Entity/Order/PickUpOrder.h"
+#include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldPhysics.h"
 #include "Support/OutputCapture.h"
@@ -200,9 +201,13 @@ TEST_F(MovingOrdersTest, APickUpWalksToItsTargetAndEndsThere)
     OrderParams none = pickUp;
     none.targetEntity = nullptr;
     EXPECT_FALSE(order->IOrder()->Order()->IsDuplicateOf(none));
+    // A hero of no player cannot take it: the arrival says so and the order ends all the same.
+    OutputCapture capture;
     EXPECT_LT(RunUntilIdle(hero, 600), 600);
     EXPECT_LT(WorldPhysics::DistanceBetweenUnits(*hero->IUnit(), *shard->IUnit(), UnitBoundingType::Collision), 1.0f);
     EXPECT_FALSE(hero->IUnit()->movePhysics.IsStarted());
+    EXPECT_EQ(capture.Asserts(), Strings{"thisEntity->IUnit()->ownership.IsPlayerHero()"});
+    EXPECT_FALSE(shard->IUnit()->death.IsDead());
 }
 
 TEST_F(MovingOrdersTest, APointGroupWalkWithoutItsGroupIsReportedAndEnds)
@@ -297,5 +302,26 @@ TEST_F(PointGroupOrderTest, AUnitWithinOneOfItsPointMovesOnAtOnce)
     EXPECT_TRUE(order->IOrder()->Order()->IsDuplicateOf(same));
     same.reversePointGroupOrder = true;
     EXPECT_FALSE(order->IOrder()->Order()->IsDuplicateOf(same));
+}
+} // namespace
+
+namespace
+{
+TEST_F(MovingOrdersTest, TheStopCommandHoldsTheUnitAiUntilACommandAddsAnOrder)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);
+    const UnitAi& ai = hero->IUnit()->ai;
+    RunAsSimulation(world, [&] { GetUnitCommandOrders().StopForStopCommand(*hero); });
+    EXPECT_TRUE(ai.disabledByStopCommand);
+    OrderParams fromAi;
+    fromAi.SetupReturnMove(*hero, Vector3(12.0f, 0.0f, 8.0f));
+    Give(hero, fromAi);
+    EXPECT_TRUE(ai.disabledByStopCommand);
+    hero->IUnit()->ai.priorityAutoAttackTarget = CreateUnit("Minion_Fenguard", 1, 20.0f, 8.0f);
+    Give(hero, MoveTo(*hero, 14.0f, 8.0f, OrderParams::kAttackMoveAll));
+    EXPECT_FALSE(ai.disabledByStopCommand);
+    // A command's move tells the AI whether it may attack on the way and forgets its favourite.
+    EXPECT_TRUE(ai.shouldUnitMoveToAttack);
+    EXPECT_EQ(ai.priorityAutoAttackTarget, nullptr);
 }
 } // namespace

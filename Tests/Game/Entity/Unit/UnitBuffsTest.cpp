@@ -381,7 +381,7 @@ TEST_F(UnitBuffsTest, DynamicTotalsAddEveryValueOrEachKindsBestForTheBestOfTypes
     EXPECT_EQ(BuffsOf(other).DynamicFloatModifierTotal(Dynamic::PhysicalArmorAdditive), 0.0f);
 }
 
-TEST_F(UnitBuffsTest, DISABLED_ASixthKindOfABestOfTypeIsReportedAndLeftOut)
+TEST_F(UnitBuffsTest, ASixthKindOfABestOfTypeIsReportedAndLeftOut)
 {
     SetValue(WorldActionValueType::BuffModifier4, 1.0f);
     for (const char* name : {"Test_BuffA", "Test_BuffB", "Test_BuffC", "Test_BuffD", "Test_BuffE", "Test_BuffF"})
@@ -739,7 +739,7 @@ TEST_F(UnitBuffsTest, TheStateRoundTripsWithItsChecksum)
     EXPECT_NE(afterDeath, withoutEarner);
 }
 
-TEST_F(UnitBuffsTest, DISABLED_AStateWhoseListsNameOtherEntitiesIsReadWithoutThem)
+TEST_F(UnitBuffsTest, AStateWhoseListsNameOtherEntitiesIsReadWithoutThem)
 {
     Entity* buff = Add("Test_BuffA");
     Buffs().UpdatePendingBuffs();
@@ -760,13 +760,15 @@ TEST_F(UnitBuffsTest, DISABLED_AStateWhoseListsNameOtherEntitiesIsReadWithoutThe
         replaceNext("overrideDeathRewardEarnerUnit " + Id(spawner), "overrideDeathRewardEarnerUnit " + Id(otherBuff));
     });
     ASSERT_TRUE(isRead) << testing::PrintToString(readResult.errors);
-    const Entity* readOwner = client.Entities().FindEntity(owner->GetId(), EntityType::Unit);
+    Entity* readOwner = client.Entities().FindEntity(owner->GetId(), EntityType::Unit);
     ASSERT_NE(readOwner, nullptr);
-    const UnitBuffs& read = readOwner->IUnit()->buffs;
+    UnitBuffs& read = readOwner->IUnit()->buffs;
+    OutputCapture capture;
+    read.RestoreNonArchivableState();
     EXPECT_TRUE(read.ActiveBuffs().IsEmpty());
     EXPECT_TRUE(read.PendingBuffs().IsEmpty());
     EXPECT_EQ(read.OverrideDeathRewardEarner(), nullptr);
-    EXPECT_EQ(readResult.errors.size(), 3u) << testing::PrintToString(readResult.errors);
+    EXPECT_EQ(capture.Errors().size(), 3u) << testing::PrintToString(capture.Errors());
 }
 
 TEST_F(UnitBuffsTest, TwoWorldsApplyingTheSameBuffsStayEqualTickByTick)

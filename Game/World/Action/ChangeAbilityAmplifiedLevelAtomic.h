@@ -1,0 +1,24 @@
+// Sets the level one amplified use state of abilities takes.
+#pragma once
+
+#include "Game/World/Action/WorldActionAbilities.h"
+#include "Game/World/Action/WorldActionAtomic.h"
+#include "Game/World/Action/WorldActionValueType.h"
+
+#include <cstdint>
+
+class ChangeAbilityAmplifiedLevelAtomic : public WorldActionAtomic
+{
+public:
+    // "changedAbility", "amplifiedLevelValue", "amplifiedUseIndex".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    WorldActionResult Execute(const WorldActionParams& params) override;
+    // A proxy's state is its definition's: the proxy ability types are refused.
+    void Validate(const EntityDef& def) const override;
+
+    WorldActionAbilities changedAbility;
+    WorldActionValueType amplifiedLevelValue = WorldActionValueType::Invalid;
+    // 0, 1 or 2; another index changes nothing.
+    int32_t amplifiedUseIndex = -1;
+};

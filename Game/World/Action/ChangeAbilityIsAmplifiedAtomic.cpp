@@ -1,0 +1,39 @@
+#include "Game/World/Action/ChangeAbilityIsAmplifiedAtomic.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/World/Action/ChangedAbilities.h"
+#include "Game/World/Action/WorldActionMathOperator.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void ChangeAbilityIsAmplifiedAtomic::Read(Archive& archive)
+{
+    archive.ReadObject("changedAbility", changedAbility);
+    archive.ReadBool("isAmplified", isAmplified);
+    archive.ReadInt("amplifiedUseIndex", amplifiedUseIndex);
+}
+
+void ChangeAbilityIsAmplifiedAtomic::Write(Archive& archive)
+{
+    archive.WriteObject("changedAbility", changedAbility);
+    archive.WriteBool("isAmplified", isAmplified);
+    archive.WriteInt("amplifiedUseIndex", amplifiedUseIndex);
+}
+
+WorldActionResult ChangeAbilityIsAmplifiedAtomic::Execute(const WorldActionParams& params)
+{
+    const int32_t index = amplifiedUseIndex;
+    ChangedAbilities::ForEach(changedAbility, params, [&](IAbility& ability) {
+        ASSERT_AS(ability.Def() == NULL || !ability.Def()->overrideIsAmplifiedAbilityUseBasedOnTarget,
+                  "!def->overrideIsAmplifiedAbilityUseBasedOnTarget");
+        if (index >= 0 && index < AbilityAmplifiedUseStates::kCount)
+            ability.amplifiedUseStates.states[index].isAmplified = isAmplified;
+    });
+    return WorldActionResult();
+}
+
+void ChangeAbilityIsAmplifiedAtomic::Validate(const EntityDef& def) const
+{
+    ChangedAbilities::RefuseProxyAbilities(changedAbility, "ChangeAbilityIsAmplifiedAtomic", def);
+}

@@ -1,0 +1,25 @@
+#include "Game/World/Action/ChangeBuffVector3ValueAtomic.h"
+
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Entity.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void ChangeBuffVector3ValueAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "newVector3Value", newVector3Value);
+}
+
+void ChangeBuffVector3ValueAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "newVector3Value", newVector3Value);
+}
+
+WorldActionResult ChangeBuffVector3ValueAtomic::Execute(const WorldActionParams& params)
+{
+    if (params.buff == nullptr || params.buff->IBuff() == nullptr)
+        return WorldActionResult();
+    const WorldActionVector3Result v = params.GetVector3(newVector3Value, nullptr, nullptr, Vector3(0.0f, 0.0f, 0.0f));
+    if (v.isValid)
+        params.buff->IBuff()->SetBuffVector3Value(v.value);
+    return WorldActionResult();
+}

@@ -1,0 +1,95 @@
+#include "Game/World/Action/Operator/ApplyBuffOperatorAtomic.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void ApplyBuffOperatorAtomic::Read(Archive& archive)
+{
+    archive.ReadField("buff", buff);
+    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
+    ReadEnum(archive, "overrideOwnershipActor", overrideOwnershipActor);
+}
+
+void ApplyBuffOperatorAtomic::Write(Archive& archive)
+{
+    archive.WriteField("buff", buff);
+    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
+    WriteEnum(archive, "overrideOwnershipActor", overrideOwnershipActor);
+}
+
+void ApplyBuffOperatorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
+{
+    if (!buff.IsValid())
+        return;
+    EntityDef* def = buff.EntityDef();
+    IBuffDef* buffDef = IBuffDef::FromDef(def);
+    if (buffDef == nullptr || resolvedBuffDefs.Contains(def))
+        return;
+    resolvedBuffDefs.PushBack(def);
+    buffDef->ResolveReferences(resolvedBuffDefs);
+}
+
+WorldActionResult ApplyBuffOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,
+                                                 float, float delayTime, float travelTime) const
+{
+    WorldActionResult result;
+    IUnit* unit = OperatorTargets::UnitOf(primary);
+    if (unit == nullptr)
+        return result;
+    BuffSetup setup;
+    setup.owner = primary;
+    setup.ownershipUnit = params.ownershipUnit;
+    setup.ownership = params.ownershipUnitOwnership;
+    if (overrideOwnershipActor != WorldActionActor::Invalid)
+    {
+        Entity* owner = params.GetActorEntity(overrideOwnershipActor, primary, secondary);
+        if (owner != nullptr)
+        {
+            setup.ownershipUnit = owner;
+            if (owner->IUnit() != nullptr)
+                setup.ownership = owner->IUnit()->ownership.GetOwnership();
+        }
+    }
+    setup.firstSpawner = params.firstSpawner;
+    setup.firstSpawnerCachedState = params.firstSpawnerCachedState;
+    setup.firstSpawnerSkinDefIndex = params.firstSpawnerSkinDefIndex;
+    setup.previousSpawner = params.currentSpawner;
+    setup.sourceAbility = params.sourceAbility;
+    setup.proxySourceAbility = params.proxySourceAbility;
+    setup.sourceAbilityAmplifiedUseStates = params.sourceAbilityAmplifiedUseStates;
+    setup.isSourceCriticalAttack = params.isSourceCriticalAttack;
+    setup.parentBuff = params.buff;
+    setup.target = params.target;
+    setup.targetPoint = params.targetPoint;
+    setup.level = params.level;
+    setup.startDelay = delayTime + travelTime;
+    Entity* proxy = buff.IsValid() ? buff.GetProxyEntity() : nullptr;
+    result.createdBuff = unit->buffs.AddBuff(proxy, setup, copyParentBuffValues);
+    return result;
+}
+
+void ApplyBuffOperatorAtomic::QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property) const
+{
+    if (property != WorldActionProperty::AppliedBuff)
+        return;
+    query.entity = buff.IsValid() ? buff.GetProxyEntity() : nullptr;
+    query.found = true;
+}
+
+void ApplyBuffOperatorAtomic::Validate(const EntityDef& requestingDef) const
+{
+    if (!buff.IsValid())
+    {
+        REPORT_ERROR("EntityDefId not found: %s", buff.GetName());
+        return;
+    }
+    if (IBuffDef::FromDef(buff.EntityDef()) == nullptr)
+        REPORT_ERROR("ApplyBuff names %s, which is not a buff\nContext: %s", buff.GetName(),
+                     requestingDef.entityDefId.GetName());
+}

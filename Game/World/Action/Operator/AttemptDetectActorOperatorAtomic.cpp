@@ -1,0 +1,29 @@
+#include "Game/World/Action/Operator/AttemptDetectActorOperatorAtomic.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void AttemptDetectActorOperatorAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "detectedActor", detectedActor);
+}
+
+void AttemptDetectActorOperatorAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "detectedActor", detectedActor);
+}
+
+WorldActionResult AttemptDetectActorOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,
+                                                          Entity* secondary, float, float delayTime,
+                                                          float travelTime) const
+{
+    if (OperatorTargets::UnitOf(primary) == nullptr)
+        return WorldActionResult();
+    AssertActsNow(delayTime, travelTime);
+    IUnit* detected = OperatorTargets::UnitOf(params.GetActorEntity(detectedActor, primary, secondary));
+    if (detected != nullptr)
+        detected->abilityDetect.Reveal(primary);
+    return WorldActionResult();
+}

@@ -1,0 +1,26 @@
+#include "Game/World/Action/Operator/ChangeAbilitySetIndexOperatorAtomic.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+
+void ChangeAbilitySetIndexOperatorAtomic::Read(Archive& archive)
+{
+    archive.ReadInt("newSetIndex", newSetIndex);
+}
+
+void ChangeAbilitySetIndexOperatorAtomic::Write(Archive& archive)
+{
+    archive.WriteInt("newSetIndex", newSetIndex);
+}
+
+WorldActionResult ChangeAbilitySetIndexOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*, float,
+                                                             float delayTime, float travelTime) const
+{
+    IUnit* unit = OperatorTargets::UnitOf(primary);
+    if (unit == nullptr)
+        return WorldActionResult();
+    AssertActsNow(delayTime, travelTime);
+    // A set outside the definition is reported there and changes nothing.
+    unit->abilities.SetActiveAbilitySet(newSetIndex);
+    return WorldActionResult();
+}

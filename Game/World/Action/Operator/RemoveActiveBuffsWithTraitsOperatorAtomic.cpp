@@ -1,0 +1,33 @@
+#include "Game/World/Action/Operator/RemoveActiveBuffsWithTraitsOperatorAtomic.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+
+void RemoveActiveBuffsWithTraitsOperatorAtomic::Read(Archive& archive)
+{
+    ReadFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
+    ReadFixedVector(archive, "unitTraitCount", "unitTrait", unitTraits);
+}
+
+void RemoveActiveBuffsWithTraitsOperatorAtomic::Write(Archive& archive)
+{
+    WriteFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
+    WriteFixedVector(archive, "unitTraitCount", "unitTrait", unitTraits);
+}
+
+WorldActionResult RemoveActiveBuffsWithTraitsOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*,
+                                                                   float, float delayTime, float travelTime) const
+{
+    IUnit* unit = OperatorTargets::UnitOf(primary);
+    if (unit == nullptr)
+        return WorldActionResult();
+    AssertActsNow(delayTime, travelTime);
+    unit->buffs.MakeDeadBuffsWithTraits(buffTraits.begin(), buffTraits.Count(), unitTraits.begin(), unitTraits.Count());
+    return WorldActionResult();
+}
+
+void RemoveActiveBuffsWithTraitsOperatorAtomic::Validate(const EntityDef&) const
+{
+    ASSERT_AS(buffTraits.Count() > 0 || unitTraits.Count() > 0, "buffTraits.Count() > 0 || unitTraits.Count() > 0");
+}
