@@ -4,6 +4,7 @@
 #include "Fuzz/FuzzInput.h"
 #include "Fuzz/FuzzRecordArchives.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
+#include "Game/World/Script/SkirmishWorldScriptDef.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 
 #include <string>
@@ -35,6 +36,12 @@ void FuzzGameModeRecords(const uint8_t* data, size_t size)
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
+    if ((choice & 4) != 0)
+    {
+        SkirmishWorldScriptDef skirmish;
+        ReadsBackToItself(isText, bytes, skirmish);
+        return;
+    }
     if ((choice & 2) != 0)
     {
         TeamSurrenderDef settings;

@@ -87,6 +87,7 @@
 #include "Game/Window/FrontEnd/FrontEndEnums.h"
 #include "Game/Window/Hud/HudChatChannelReceiveListBoxEnums.h"
 #include "Game/Window/Hud/HudEnums.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/Window/InfoCard/GameInfoCardEnums.h"
 #include "Game/Window/Options/OptionsDialogPageType.h"
 #include "Game/Window/UiTips/UiTipEnums.h"
@@ -213,6 +214,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(GameEventLogEventType),
         TABLE(GameEventVisibilityBehaviour),
         TABLE(MajorAlertNameRenderLocation),
+        TABLE(MajorAlertType),
         TABLE(PingRenderCategory),
         TABLE(PingRenderType),
         TABLE(PingOrientation),

@@ -16,7 +16,8 @@
 class HighmoorMatch : public testing::Test
 {
 protected:
-    HighmoorMatch() { StartMatch(world); }
+    // gameModeId: one of the shipped map's game modes.
+    explicit HighmoorMatch(const char* gameModeId = "Highmoor_Open") { StartMatch(world, gameModeId); }
 
     ~HighmoorMatch() override { TeardownWorlds(); }
 
@@ -34,14 +35,14 @@ protected:
         }
     }
 
-    // Loads "Highmoor_Open" into target and starts a new game of one player a side.
-    static void StartMatch(World& target)
+    // Loads the game mode into target and starts a new game of one player a side.
+    static void StartMatch(World& target, const char* gameModeId = "Highmoor_Open")
     {
         OutputCapture capture;
-        target.LoadWorld("Highmoor_Open");
+        target.LoadWorld(gameModeId);
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        target.StartNewGame(31, seats, DebugWorldState(), "Highmoor_Open");
+        target.StartNewGame(31, seats, DebugWorldState(), gameModeId);
     }
 
     static Entity* CreateUnit(World& target, const char* name, int32_t teamIndex, float x, float z)

@@ -8,6 +8,11 @@ TeamEntity::TeamEntity(EntityDef* def)
 
 TeamEntity::~TeamEntity() = default;
 
+void TeamEntity::OnReleased()
+{
+    team.ai.ReleaseMissions();
+}
+
 void TeamEntity::Read(Archive& archive)
 {
     team.Read(archive);

@@ -13,6 +13,8 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     ~TeamEntity() override;
+    // The side's missions go with it.
+    void OnReleased() override;
     const ::ITeam* ITeam() const override { return &team; }
     ::ITeam* ITeam() override { return &team; }
 

@@ -46,7 +46,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("pet", pet);
     archive.ReadObject("familiar", familiar);
     archive.ReadObject("items", items);
-    // "waveMember", "wave" and "waveSpawner".
+    // "waveMember" and "wave".
+    archive.ReadObject("waveSpawner", waveSpawner);
     archive.ReadObject("pickUp", pickUp);
     archive.ReadObject("shop", shop);
     archive.ReadObject("renderBounds", renderBounds);
@@ -80,6 +81,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("pet", pet);
     archive.WriteObject("familiar", familiar);
     archive.WriteObject("items", items);
+    archive.WriteObject("waveSpawner", waveSpawner);
     archive.WriteObject("pickUp", pickUp);
     archive.WriteObject("shop", shop);
     archive.WriteObject("renderBounds", renderBounds);

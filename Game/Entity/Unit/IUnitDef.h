@@ -32,6 +32,7 @@
 #include "Game/Entity/Unit/UnitShopDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
+#include "Game/Entity/Unit/UnitWaveSpawnerDef.h"
 
 class EntityDef;
 
@@ -77,6 +78,7 @@ public:
     UnitPetDef pet;
     UnitFamiliarDef familiar;
     UnitItemsDef items;
+    UnitWaveSpawnerDef waveSpawner;
     UnitPickUpDef pickUp;
     UnitShopDef shop;
     UnitRenderBoundsDef renderBounds;

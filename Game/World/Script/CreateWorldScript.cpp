@@ -1,6 +1,7 @@
 #include "Game/World/Script/CreateWorldScript.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 
 WorldScript* CreateWorldScript(WorldScriptType type)
@@ -9,8 +10,10 @@ WorldScript* CreateWorldScript(WorldScriptType type)
     {
     case WorldScriptType::None:
         return new WorldScript();
-    // The game modes' own scripts are not built into this program: their matches run on the base rules.
     case WorldScriptType::Skirmish:
+        return new SkirmishWorldScript();
+    // The other game modes' own scripts are not built into this program: their matches run on the base
+    // rules.
     case WorldScriptType::Duel:
     case WorldScriptType::TryHero:
     case WorldScriptType::LastHitChallenge:

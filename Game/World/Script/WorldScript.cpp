@@ -2,11 +2,19 @@
 
 #include "Core/Data/DataSystem.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
+#include "Game/World/Script/PassiveIncomeDef.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
 
 void WorldScript::ResolveReferences(const char*)
 {
@@ -35,7 +43,7 @@ void WorldScript::SetAfterVictoryFocusUnit(Entity*)
 Basis WorldScript::PlayerSpawnLocation(int32_t) const
 {
     Basis basis;
-    if (world != nullptr)
+    if (ASSERT(world != NULL))
         basis.position = world->GetTerrainSurface().GetCenter();
     return basis;
 }
@@ -73,7 +81,9 @@ ShopRangeQuery WorldScript::GetShopRangeQuery(const Entity* hero) const
 
 Vector3 WorldScript::TeamShopLocation(int32_t) const
 {
-    return Vector3();
+    if (!ASSERT(world != NULL))
+        return Vector3();
+    return world->GetTerrainSurface().GetCenter();
 }
 
 bool WorldScript::CountsIncomeInStatistics(EconomyReason) const
@@ -108,8 +118,7 @@ float WorldScript::GetQuestStartDelay(bool) const
 
 bool WorldScript::IsMajorAlertTypeEnabled(MajorAlertType type) const
 {
-    // -1 is the type's Invalid.
-    return static_cast<int32_t>(type) != -1;
+    return type != MajorAlertType::Invalid;
 }
 
 void WorldScript::OnUnitCreated(Entity&)
@@ -189,4 +198,46 @@ void WorldScript::LoadDef(const WorldPackage& worldPackage)
     ReadDef(*archive);
     g_dataSystem->CloseArchive(archive);
     ResolveReferences(gameModeId);
+}
+
+float WorldScript::GetGameTime() const
+{
+    return world != nullptr ? world->GetTimeSeconds() : 0.0f;
+}
+
+void WorldScript::GiveStartingAssets(const PassiveIncomeDef& def) const
+{
+    if (!ASSERT(world != NULL))
+        return;
+    const EntityList& players = world->Entities().Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+        (*i)->IPlayer()->economy.AddAssets(EconomyReason::PassiveIncome, def.startingAssets);
+}
+
+bool WorldScript::PassiveIncomeHasStarted(const PassiveIncomeDef& def) const
+{
+    return GetGameTime() >= def.passiveIncomeStartTime;
+}
+
+void WorldScript::GiveAndShowAssets(Entity& player, const Assets& assets, EconomyReason reason, Entity* unit,
+                                    bool showEffect) const
+{
+    if (!player.IPlayer()->economy.AddAssets(reason, assets))
+        return;
+    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    if (client == nullptr || client->GetActivePlayer().PlayerIndex() != player.IPlayer()->playerIndex)
+        return;
+    Entity* shownOn = unit;
+    if (shownOn == nullptr || reason == EconomyReason::ObjectiveIncome)
+        shownOn = player.IPlayer()->avatar.Hero();
+    if (shownOn == nullptr || shownOn->IUnit() == nullptr || !assets.IsGreaterThanZero())
+        return;
+    DamagePresentation& presentation = GetDamagePresentation();
+    presentation.AddFloatingText(*shownOn, MainViewFloatingTextType::AssetsRewardGold, assets.GetGold());
+    const UnitConstData& constants = g_worldConst->unit;
+    if (showEffect)
+        presentation.StartPointEffect(*shownOn, constants.goldOnDeathEffectId, constants.goldOnDeathSoundId,
+                                      constants.goldOnDeathEffectAttachPointGroup, nullptr);
+    if (reason == EconomyReason::ObjectiveIncome)
+        presentation.PlaySoundAt(constants.objectiveGoldRewardSoundId, shownOn->IUnit()->basis.Basis().position);
 }

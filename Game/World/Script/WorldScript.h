@@ -21,6 +21,7 @@ class DamageInfo;
 class Entity;
 class EntityDefIdList;
 class LastHitChallengeWorldScript;
+class PassiveIncomeDef;
 class PlayerShopTransaction;
 class SkirmishWorldScript;
 class SoundId;
@@ -72,7 +73,7 @@ public:
     // Whether the hero may trade: all zero without a hero; otherwise the range applies from the
     // hero's position to its team's shop, and a dead hero trades from anywhere.
     virtual ShopRangeQuery GetShopRangeQuery(const Entity* hero) const;
-    // Where the team's shop stands; the base answers the origin.
+    // Where the team's shop stands; the base answers the terrain's centre on the ground.
     virtual Vector3 TeamShopLocation(int32_t teamIndex) const;
     virtual bool CountsIncomeInStatistics(EconomyReason reason) const;
     virtual bool IsLoadingScreenTipTypeValid(LoadingScreenTipType type) const;
@@ -140,6 +141,19 @@ public:
     void SetWorld(World* owner) { world = owner; }
     const char* GetGameModeId() const { return gameModeId; }
     void SetGameModeId(const char* id) { gameModeId = id; }
+
+    // Seconds of game time: the world's tick count times 0.01; 0 without a world.
+    float GetGameTime() const;
+
+protected:
+    // The rules several modes share. Every player gets the starting assets as passive income.
+    void GiveStartingAssets(const PassiveIncomeDef& def) const;
+    bool PassiveIncomeHasStarted(const PassiveIncomeDef& def) const;
+    // The economy takes the assets first; only what it took is shown, and only in the view of the
+    // local client's active player: the gold over the unit (the hero's for no unit or objective
+    // income), the gain effect when asked for, the objective-income sound.
+    void GiveAndShowAssets(Entity& player, const Assets& assets, EconomyReason reason, Entity* unit,
+                           bool showEffect) const;
 
 private:
     World* world = nullptr;

@@ -4,6 +4,7 @@
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 
@@ -63,8 +64,9 @@ void ComponentSimulationSteps::UpdateRegeneration(Entity& unit, float dt)
     unit.IUnit()->abilities.UpdatePassiveAbilityResourceChange(dt);
 }
 
-void ComponentSimulationSteps::UpdateDeadStructures(Entity&)
+void ComponentSimulationSteps::UpdateDeadStructures(Entity& team)
 {
+    team.ITeam()->UpdateDeadStructures();
 }
 
 void ComponentSimulationSteps::UpdateOrders(Entity& unit)

@@ -131,6 +131,8 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tisFamiliar true",
     "\titems",
     "\t\titemGuideCount 0",
+    "\twaveSpawner",
+    "\t\tisWaveSpawner false",
     "\tpickUp",
     "\t\tcanBePickedUp false",
     "\tshop",

@@ -1,8 +1,15 @@
 #include "Game/World/Script/WorldScript.h"
 
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerEnums.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/World/Script/CreateWorldScript.h"
+#include "Game/World/Script/SkirmishWorldScript.h"
+#include "Game/World/World.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
@@ -33,6 +40,20 @@ public:
     }
 
     Strings calls;
+};
+
+// Records the ticks of the world at which it updates, and the time step.
+class TickRecordingWorldScript : public WorldScript
+{
+public:
+    void Update(float dt) override
+    {
+        ticks.push_back(GetWorld()->GetTick());
+        steps.push_back(dt);
+    }
+
+    std::vector<int32_t> ticks;
+    std::vector<float> steps;
 };
 
 // The shipped packages as the world package system, installed as the program's.
@@ -69,10 +90,11 @@ TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreRepor
         OutputCapture capture;
         const std::unique_ptr<WorldScript> script(CreateWorldScript(type));
         ASSERT_NE(nullptr, script);
-        EXPECT_EQ(type == WorldScriptType::None ? Strings{} : Strings{"false"}, capture.Asserts());
+        const bool hasClass = type == WorldScriptType::None || type == WorldScriptType::Skirmish;
+        EXPECT_EQ(hasClass ? Strings{} : Strings{"false"}, capture.Asserts());
         EXPECT_STREQ("", script->GetGameModeId());
         EXPECT_EQ(nullptr, script->GetWorld());
-        EXPECT_EQ(nullptr, script->GetSkirmishWorldScript());
+        EXPECT_EQ(type == WorldScriptType::Skirmish, script->GetSkirmishWorldScript() == script.get());
     }
 }
 
@@ -152,4 +174,79 @@ TEST(WorldScriptDataTest, TheShippedGameModeReadsItsDefinitionWithoutAReport)
     script.SetGameModeId("Highmoor_Open");
     script.LoadDef(package);
     EXPECT_TRUE(capture.IsClean());
+}
+
+namespace
+{
+using WorldScriptMatchTest = HighmoorHeroesMatch;
+}
+
+TEST_F(WorldScriptMatchTest, TheBaseModeSpawnsAndShopsAtTheTerrainsCentreAndGivesNothing)
+{
+    const WorldScript& script = *world.GetScript();
+    ASSERT_EQ(script.GetSkirmishWorldScript(), nullptr);
+    const Vector3 centre = world.GetTerrainSurface().GetCenter();
+    for (const int32_t index : {0, 1, 15})
+    {
+        const Basis spawn = script.PlayerSpawnLocation(index);
+        EXPECT_TRUE(spawn.position.IsEqual(centre)) << index;
+        EXPECT_TRUE(spawn.rotation.IsEqual(Matrix33())) << index;
+    }
+    EXPECT_TRUE(script.TeamShopLocation(1).IsEqual(centre));
+    EXPECT_EQ(script.PlayerRespawnTime(14), 0.0f);
+    EXPECT_TRUE(script.CanStructuresRespawn(*hero));
+    EXPECT_EQ(script.GetStructureRespawnTime(), 0.0f);
+    EXPECT_EQ(script.GetMinionSpawnDelayTime(), 0.0f);
+    EXPECT_FALSE(script.IgnoreCostsWhenPurchasingItems(player));
+    EXPECT_TRUE(script.CountsIncomeInStatistics(EconomyReason::PassiveIncome));
+    EXPECT_EQ(script.HeroKillReward(*hero), Assets());
+    EXPECT_EQ(script.GetNextQuestStartTime(true), 0.0f);
+    EXPECT_EQ(script.GetQuestStartDelay(false), 0.0f);
+    EXPECT_EQ(script.GetDayNightDef(), nullptr);
+    EXPECT_EQ(script.GetTeamSurrenderDef(), nullptr);
+    EXPECT_EQ(script.GetRecallAbility(), nullptr);
+    EXPECT_EQ(script.GetAfterVictoryFocusUnit(), nullptr);
+    for (int32_t type = 0; type < kMajorAlertTypeCount; ++type)
+        EXPECT_TRUE(script.IsMajorAlertTypeEnabled(static_cast<MajorAlertType>(type))) << type;
+}
+
+TEST_F(WorldScriptMatchTest, TheShopRangeRunsFromTheHeroToItsTeamsShop)
+{
+    const WorldScript& script = *world.GetScript();
+    const ShopRangeQuery none = script.GetShopRangeQuery(nullptr);
+    EXPECT_FALSE(none.isValid || none.requiresRange || none.ignoreRange);
+    EXPECT_FALSE(none.IsInRange());
+
+    const ShopRangeQuery query = script.GetShopRangeQuery(hero);
+    EXPECT_TRUE(query.isValid && query.requiresRange);
+    EXPECT_FALSE(query.ignoreRange);
+    EXPECT_TRUE(query.heroPosition.IsEqual(hero->IUnit()->basis.Basis().position));
+    EXPECT_TRUE(query.shopPosition.IsEqual(world.GetTerrainSurface().GetCenter()));
+}
+
+TEST_F(WorldScriptMatchTest, TheScriptUpdatesOnEveryThirdTickOnly)
+{
+    TickRecordingWorldScript* script = new TickRecordingWorldScript();
+    world.ReplaceScript(script);
+    for (int32_t tick = 0; tick <= 7; ++tick)
+    {
+        world.SetTick(tick);
+        world.ExecuteTick();
+    }
+    EXPECT_EQ(script->ticks, (std::vector<int32_t>{0, 3, 6}));
+    EXPECT_EQ(script->steps, (std::vector<float>{0.03f, 0.03f, 0.03f}));
+}
+
+TEST(WorldScriptTest, ABrokenDefinitionIsReportedByTheArchive)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.Write("World/Fen/Fen_Duel.worldScript", "TXT\r\nversionNumber 0\r\nlaneCounts 3\r\n");
+    const WorldPackage package("Fen");
+    OutputCapture capture;
+    RecordingWorldScript script;
+    script.SetGameModeId("Fen_Duel");
+    script.LoadDef(package);
+    EXPECT_FALSE(capture.Errors().empty());
+    EXPECT_EQ(script.calls.size(), 2u);
 }

@@ -1,0 +1,250 @@
+#include "Game/World/Script/SkirmishWorldScript.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityType.h"
+#include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/DebugWorldState.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Quest/WorldQuests.h"
+#include "Game/World/Surrender/WorldSurrender.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldEnums.h"
+#include "Game/World/WorldGameOver.h"
+#include "Game/World/WorldPoint.h"
+#include "Game/World/WorldPoints.h"
+#include "Game/World/WorldTeams.h"
+
+#include <algorithm>
+
+SkirmishWorldScript::SkirmishWorldScript()
+    : passiveExperience(*this, def.passiveExperienceDef)
+    , heroKillRewards(*this, def.heroDeathRewardDef)
+    , unitImmunityDependencies(*this, def.unitImmunityDependenciesDef)
+{
+}
+
+void SkirmishWorldScript::ResolveReferences(const char* gameModeId)
+{
+    if (!def.recallAbility.IsEmpty())
+        def.recallAbility.ResolveOrFail(gameModeId);
+    if (!def.quests.questVictoryAbility.IsEmpty())
+        def.quests.questVictoryAbility.ResolveOrFail(gameModeId);
+    EntityDefId::ResolveAll(def.quests.availableQuests.ids, gameModeId);
+}
+
+void SkirmishWorldScript::OnNewGameStarted()
+{
+    World* world = GetWorld();
+    if (!ASSERT(world != NULL))
+        return;
+    HoldCaptureTargets(true);
+    state.capturePointsEnabledAfterStart = false;
+    GiveStartingAssets(def.passiveIncomeDef);
+    unitImmunityDependencies.OnNewGameStarted();
+    WorldQuests& quests = world->Quests();
+    quests.SetMaxQuestCount(def.quests.initialQuestCount);
+    if (def.quests.availableQuests.ids.IsEmpty())
+        return;
+    if (def.quests.isQuestOrderRandom)
+        quests.GenerateRandomQuests(def.quests.availableQuests);
+    else
+        quests.CreateQuestsInOrder(def.quests.availableQuests);
+}
+
+void SkirmishWorldScript::Update(float dt)
+{
+    World* world = GetWorld();
+    if (!ASSERT(world != NULL))
+        return;
+    if (world->GetDebugWorldState().ignoreScript || world->GetGameOver().IsGameOver())
+        return;
+    passiveExperience.Update(dt);
+    UpdateCaptureTargets();
+    UpdateAlert(def.welcomeMajorAlertTime, def.welcomeAlert, state.welcomeMajorAlertSpawned);
+    UpdateAlert(def.minionSpawnCountdownMajorAlertTime, def.minionSpawnCountdownAlert,
+                state.minionSpawnCountDownMajorAlertSpawned);
+    UpdateAlert(def.minionSpawnDelayTime, def.minionSpawnAlert, state.minionSpawnMajorAlertSpawned);
+    UpdateVictory();
+}
+
+void SkirmishWorldScript::UpdateCaptureTargets()
+{
+    if (state.capturePointsEnabledAfterStart || !(GetGameTime() > def.initialCapturePointDisableDuration))
+        return;
+    HoldCaptureTargets(false);
+    state.capturePointsEnabledAfterStart = true;
+}
+
+void SkirmishWorldScript::HoldCaptureTargets(bool hold) const
+{
+    const EntityList& units = GetWorld()->Entities().EntitiesOfType(EntityType::Unit);
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        IUnit& unit = *(*i)->IUnit();
+        if (!unit.Def()->captureTarget.isCaptureTarget)
+            continue;
+        if (hold)
+            unit.traits.AddDynamicTrait(UnitTrait::CannotBeCaptured);
+        else if (unit.traits.RefCounts()[UnitTrait::CannotBeCaptured] > 0)
+            unit.traits.RemoveDynamicTrait(UnitTrait::CannotBeCaptured);
+    }
+}
+
+void SkirmishWorldScript::UpdateAlert(float time, const MajorAlertDef& alert, bool& spawned) const
+{
+    if (spawned || !(GetGameTime() > time))
+        return;
+    if (GetWorld()->ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::ShowMajorAlert);
+        signal.majorAlertDef = &alert;
+        SendGameSignal(signal);
+    }
+    // Every world notes the alert, shown or not, so that their states stay equal.
+    spawned = true;
+}
+
+void SkirmishWorldScript::UpdateVictory()
+{
+    World& world = *GetWorld();
+    int32_t standing[2] = {-1, -1};
+    int32_t standingCount = 0;
+    for (int32_t teamIndex = 0; teamIndex < 2; ++teamIndex)
+    {
+        const Entity* team = world.Teams().GetTeam(teamIndex);
+        if (team != nullptr && team->ITeam()->GetKeep(false) != nullptr)
+            standing[standingCount++] = teamIndex;
+    }
+    int32_t winner = 0;
+    WorldGameOverType type = WorldGameOverType::KeepKill;
+    if (standingCount == 1)
+    {
+        winner = standing[0];
+    }
+    else if (standingCount == 2)
+    {
+        winner = world.Surrender().GetWinningTeamIndex();
+        if (winner == -1)
+            return;
+        type = WorldGameOverType::Surrender;
+    }
+    const Entity* loser = world.Teams().GetOtherTeam(winner);
+    if (loser != nullptr)
+    {
+        Entity* keep = loser->ITeam()->GetKeep(true);
+        if (keep != nullptr)
+            state.afterVictoryFocusUnit = keep;
+    }
+    world.GetGameOver().SetGameOver(winner, type);
+}
+
+bool SkirmishWorldScript::FindGroundPoint(const char* name, Basis& basis) const
+{
+    const World* world = GetWorld();
+    if (!ASSERT(world != NULL))
+        return false;
+    const WorldPoint* point = world->GetWorldPoints().FindPoint(name);
+    if (!ASSERT_AS(point != NULL, "point != NULL"))
+        return false;
+    basis.position = world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(point->position.x, point->position.y);
+    basis.rotation = point->rotation;
+    return true;
+}
+
+Basis SkirmishWorldScript::PlayerSpawnLocation(int32_t playerIndex) const
+{
+    Basis basis;
+    if (ASSERT_AS(def.playerSpawnLocations.IsIndexValid(playerIndex),
+                  "def.playerSpawnLocations.IsIndexValid(playerIndex)"))
+        FindGroundPoint(def.playerSpawnLocations[playerIndex], basis);
+    return basis;
+}
+
+Vector3 SkirmishWorldScript::TeamShopLocation(int32_t teamIndex) const
+{
+    Basis basis;
+    if (ASSERT_AS(def.teamShopLocations.IsIndexValid(teamIndex), "def.teamShopLocations.IsIndexValid(teamIndex)"))
+        FindGroundPoint(def.teamShopLocations[teamIndex], basis);
+    return basis.position;
+}
+
+float SkirmishWorldScript::PlayerRespawnTime(int32_t heroLevel) const
+{
+    // A level from outside the table reads its nearest entry rather than no entry at all.
+    int32_t level = heroLevel;
+    if (!ASSERT_AS(def.basePlayerRespawnTime.IsIndexValid(level), "IsIndexValid(i)"))
+        level = std::clamp(level, 0, SkirmishWorldScriptDef::kRespawnLevelCount - 1);
+    const float base = def.basePlayerRespawnTime[level];
+    const float over = GetGameTime() - def.longerRespawnGameLengthThreshold;
+    if (over <= 0.0f)
+        return base;
+    const float factor = std::min(over * def.longerRespawnScalarPerSecond, def.longerRespawnScalarCap);
+    return (1.0f + factor) * base;
+}
+
+bool SkirmishWorldScript::IsLoadingScreenTipTypeValid(LoadingScreenTipType type) const
+{
+    return def.validLoadingScreenTipTypes.Contains(type);
+}
+
+float SkirmishWorldScript::GetQuestStartDelay(bool isFirstQuest) const
+{
+    return isFirstQuest ? def.quests.timeDelayForFirstQuestStart : def.quests.timeDelayBetweenQuests;
+}
+
+float SkirmishWorldScript::GetNextQuestStartTime(bool isFirstQuest) const
+{
+    return GetGameTime() + GetQuestStartDelay(isFirstQuest);
+}
+
+Entity* SkirmishWorldScript::GetRecallAbility() const
+{
+    if (def.recallAbility.IsEmpty() || !def.recallAbility.IsValid())
+        return nullptr;
+    return def.recallAbility.GetProxyAbility();
+}
+
+Entity* SkirmishWorldScript::GetQuestVictoryAbility() const
+{
+    const EntityDefId& id = def.quests.questVictoryAbility;
+    if (id.IsEmpty() || !id.IsValid())
+        return nullptr;
+    return id.GetProxyAbility();
+}
+
+void SkirmishWorldScript::OnUnitKilled(Entity& killedUnit, Entity*, Entity*)
+{
+    unitImmunityDependencies.OnUnitDeathChanged(killedUnit);
+}
+
+void SkirmishWorldScript::OnUnitMadeAlive(Entity& unit)
+{
+    unitImmunityDependencies.OnUnitDeathChanged(unit);
+}
+
+void SkirmishWorldScript::OnQuestFinished(Entity&)
+{
+    World* world = GetWorld();
+    if (!ASSERT(world != NULL))
+        return;
+    // The victory ability is cast for the winners once the world can cast an ability of its own.
+    WorldQuests& quests = world->Quests();
+    if (quests.CurrentQuestIndex() <= quests.MaxQuestCount() - def.quests.initialQuestCount + 1 ||
+        def.quests.availableQuests.ids.IsEmpty())
+        return;
+    // An ordered schedule gets its further quests once the world quests can append one by name.
+    if (def.quests.isQuestOrderRandom)
+        quests.AddRandomQuest(def.quests.availableQuests);
+}
+
+void SkirmishWorldScript::AwardAssets(Entity& player, const Assets& assets, EconomyReason reason, Entity* unit,
+                                      bool showEffect)
+{
+    GiveAndShowAssets(player, assets, reason, unit, showEffect);
+}

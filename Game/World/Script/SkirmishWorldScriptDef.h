@@ -1,0 +1,70 @@
+// The rules of the two-team lane game, read from its game mode's definition item.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Sound/SoundId.h"
+#include "Core/String/FixedString.h"
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/FixedVector.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Window/FrontEnd/FrontEndEnums.h"
+#include "Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h"
+#include "Game/World/DayNight/WorldDayNightDef.h"
+#include "Game/World/Script/HeroDeathRewardDef.h"
+#include "Game/World/Script/PassiveExperienceDef.h"
+#include "Game/World/Script/PassiveIncomeDef.h"
+#include "Game/World/Script/UnitImmunityDependenciesDef.h"
+#include "Game/World/Script/WorldScriptQuestsDef.h"
+#include "Game/World/Surrender/TeamSurrenderDef.h"
+
+#include <cstdint>
+
+class SkirmishWorldScriptDef : public Archivable
+{
+public:
+    // One respawn time per hero level, 0 to 14.
+    static constexpr int32_t kRespawnLevelCount = 15;
+    static constexpr int32_t kMaxPlayerSpawnLocationCount = 16;
+    static constexpr int32_t kMaxTeamShopLocationCount = 2;
+    static constexpr int32_t kMaxTipTypeCount = 6;
+    static constexpr int32_t kPointNameCapacity = 256;
+    using PointName = FixedString<kPointNameCapacity>;
+
+    // The keys in the order of the members. A respawn table of another length than 15 is
+    // reported and keeps its values; a list longer than its bound is reported and read as empty.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    // Seconds by hero level.
+    FixedArray<float, kRespawnLevelCount> basePlayerRespawnTime;
+    // Game time after which respawns grow longer, by the factor per second up to the cap.
+    float longerRespawnGameLengthThreshold = 0.0f;
+    float longerRespawnScalarPerSecond = 0.0f;
+    float longerRespawnScalarCap = 0.0f;
+    // Seconds from the start during which capture targets cannot be captured.
+    float initialCapturePointDisableDuration = 0.0f;
+    PassiveExperienceDef passiveExperienceDef;
+    PassiveIncomeDef passiveIncomeDef;
+    HeroDeathRewardDef heroDeathRewardDef;
+    int32_t laneCount = 0;
+    // Seconds a dead structure waits before it respawns.
+    float structureRespawnTime = 0.0f;
+    // Game times of the three opening alerts; the last is also when the first minions spawn.
+    float welcomeMajorAlertTime = 0.0f;
+    float minionSpawnCountdownMajorAlertTime = 0.0f;
+    float minionSpawnDelayTime = 0.0f;
+    MajorAlertDef welcomeAlert;
+    MajorAlertDef minionSpawnCountdownAlert;
+    MajorAlertDef minionSpawnAlert;
+    // The ability every hero gets for recalling.
+    EntityDefId recallAbility;
+    // World point names by player index and by team index.
+    FixedVector<PointName, kMaxPlayerSpawnLocationCount> playerSpawnLocations;
+    FixedVector<PointName, kMaxTeamShopLocationCount> teamShopLocations;
+    UnitImmunityDependenciesDef unitImmunityDependenciesDef;
+    WorldScriptQuestsDef quests;
+    SoundId musicId;
+    FixedVector<LoadingScreenTipType, kMaxTipTypeCount> validLoadingScreenTipTypes;
+    WorldDayNightDef dayNightDef;
+    TeamSurrenderDef teamSurrenderDef;
+};
