@@ -28,8 +28,9 @@ protected:
         if (!extraEntities.empty())
         {
             systems.Data().Write("Entity/_EntityManifest.entityManifest",
-                                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 5\r\nmanifestItem \"Players\"\r\n"
-                                 "manifestItem \"Abilities\"\r\nmanifestItem \"Units\"\r\nmanifestItem \"Items\"\r\n"
+                                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 6\r\nmanifestItem \"Players\"\r\n"
+                                 "manifestItem \"Abilities\"\r\nmanifestItem \"Buffs\"\r\nmanifestItem \"Units\"\r\n"
+                                 "manifestItem \"Items\"\r\n"
                                  "manifestItem \"TestEntities\"\r\n");
             systems.Data().Write("Entity/TestEntities.entity", extraEntities);
         }

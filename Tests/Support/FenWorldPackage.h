@@ -42,8 +42,9 @@ void WriteFenWorldItems(Write write)
 #ifdef KESTU_DATA_DIR
 inline void WriteFenWorldPackage(ScopedDataFolder& data)
 {
-    for (const char* item : {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity",
-                             "Entity/Abilities.entity", "Entity/Units.entity", "Entity/Items.entity"})
+    for (const char* item :
+         {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
+          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Items.entity"})
         data.Write(item, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + item));
     WriteFenWorldItems([&data](const std::string& path, const std::string& bytes) { data.Write(path, bytes); });
 }

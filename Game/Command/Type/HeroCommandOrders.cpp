@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -34,6 +35,14 @@ Entity* HeroCommandOrders::GetPlayerHero(World& world, int32_t playerIndex)
     if (!ASSERT(hero != NULL))
         return nullptr;
     return hero;
+}
+
+Entity* HeroCommandOrders::FindHeroAbility(const Entity& hero, const EntityDefId& abilityDefId)
+{
+    const Entity* proxy = abilityDefId.GetProxyEntity();
+    if (proxy == nullptr || hero.IUnit() == nullptr)
+        return nullptr;
+    return hero.IUnit()->abilities.FindAbilityByProxy(proxy);
 }
 
 Vector3 HeroCommandOrders::GroundPoint(const World& world, float x, float z)

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Entity;
+class EntityDefId;
 class World;
 
 namespace HeroCommandOrders
@@ -16,6 +17,9 @@ namespace HeroCommandOrders
 // The hero of the world's player of playerIndex; a missing player or hero is reported and gives
 // null.
 Entity* GetPlayerHero(World& world, int32_t playerIndex);
+// The hero's own ability of the kind abilityDefId names (ability sets, items, then the dynamic
+// ability); null when the hero has none.
+Entity* FindHeroAbility(const Entity& hero, const EntityDefId& abilityDefId);
 // The point under (x, z) on the terrain surface that physics uses.
 Vector3 GroundPoint(const World& world, float x, float z);
 // An order of type from a command for unit: it blocks the unit AI, may walk into casting range and

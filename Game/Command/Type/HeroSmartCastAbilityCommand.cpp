@@ -1,5 +1,14 @@
 #include "Game/Command/Type/HeroSmartCastAbilityCommand.h"
 
+#include "Core/Debug/ProfilerScope.h"
+#include "Game/Command/Type/HeroCommandOrders.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Ability/UseAbilityQuery.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionEnums.h"
+
 void HeroSmartCastAbilityCommand::Read(Archive& archive)
 {
     abilityDefId.Read("abilityDefId", archive);
@@ -12,8 +21,27 @@ void HeroSmartCastAbilityCommand::Write(Archive& archive)
     archive.WriteBool("shouldMoveToWithinRange", shouldMoveToWithinRange);
 }
 
-void HeroSmartCastAbilityCommand::Execute(World&, int32_t)
+void HeroSmartCastAbilityCommand::Execute(World& world, int32_t playerIndex)
 {
+    ProfilerScope profilerScope("HeroSmartCastAbilityCommand::Execute");
+    Entity* hero = HeroCommandOrders::GetPlayerHero(world, playerIndex);
+    if (hero == nullptr)
+        return;
+    Entity* ability = HeroCommandOrders::FindHeroAbility(*hero, abilityDefId);
+    if (ability == nullptr)
+        return;
+    UseAbilityQuery query;
+    ability->IAbility()->CreateUseAbilityQuery(false, query);
+    if (!query.CanUse(false, false))
+        return;
+    const bool canCastToBestPosition =
+        ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::PointTarget &&
+        !shouldMoveToWithinRange;
+    OrderParams params;
+    params.SetupSmartCast(*hero, ability, canCastToBestPosition, ability->IAbility()->Def()->smartCastTarget,
+                          hero->IUnit()->orders.CurrentAttackTarget());
+    params.SetIsQueued(false);
+    HeroCommandOrders::AddOrder(*hero, params);
 }
 
 bool HeroSmartCastAbilityCommand::IsHeroControlCommand(World&, int32_t)

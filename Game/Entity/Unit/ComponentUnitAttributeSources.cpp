@@ -1,16 +1,41 @@
 #include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
 
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Buff/BuffFloatModifier.h"
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Action/WorldActionValueRatio.h"
+#include "Game/World/Action/WorldActionValueTable.h"
 
 namespace
 {
 ComponentUnitAttributeSources g_componentUnitAttributeSources;
+
+// A buff's modifier entry, read with the buff's own parameters.
+class BuffModifierValue : public UnitModifierValue
+{
+public:
+    BuffModifierValue(const WorldActionValueTable& table, const WorldActionParams& params,
+                      WorldActionValueType valueType)
+        : table(table)
+        , params(params)
+        , valueType(valueType)
+    {
+    }
+    float Evaluate() const override { return table.GetValue(params, nullptr, nullptr, valueType, true); }
+
+private:
+    const WorldActionValueTable& table;
+    const WorldActionParams& params;
+    WorldActionValueType valueType;
+};
 UnitAttributeSources* g_unitAttributeSources = &g_componentUnitAttributeSources;
 } // namespace
 
@@ -57,9 +82,30 @@ UnitMovementValues ComponentUnitAttributeSources::MovementValues(const IUnit& un
     return values;
 }
 
-// Buffs join with the unit's buffs, items and gear with the player's items.
-void ComponentUnitAttributeSources::VisitBuffModifiers(const IUnit&, UnitModifierVisitor&) const
+void ComponentUnitAttributeSources::VisitBuffModifiers(const IUnit& unit, UnitModifierVisitor& visitor) const
 {
+    for (EntityList::ConstIterator i = unit.buffs.ActiveBuffs().Begin(); i != unit.buffs.ActiveBuffs().End(); ++i)
+    {
+        const IBuff* buff = (*i)->IBuff();
+        if (buff == nullptr || buff->IsDead() || buff->Def().floatModifiers.Count() == 0)
+            continue;
+        WorldActionParams params;
+        buff->CreateWorldActionParams(params);
+        for (const BuffFloatModifier& modifier : buff->Def().floatModifiers)
+        {
+            const WorldActionValueTable* table = buff->FindValueTable(modifier.value);
+            if (table == nullptr)
+                continue;
+            UnitBuffModifierEntry entry;
+            entry.type = modifier.modifierType;
+            entry.transformType = table->transformType;
+            entry.transformActor = table->transformActor;
+            for (const WorldActionValueRatio& ratio : table->ratios)
+                entry.hasRatioOfLiveActor |= ratio.ratioActor != WorldActionActor::FirstSpawnerCachedState;
+            const BuffModifierValue value(*table, params, modifier.value);
+            visitor.OnBuffModifier(**i, entry, value);
+        }
+    }
 }
 
 void ComponentUnitAttributeSources::VisitItemModifiers(const Entity& player, UnitModifierVisitor& visitor) const

@@ -9,6 +9,8 @@
 #include "Game/Command/Type/HeroStopCommand.h"
 #include "Game/Command/Type/HeroUseAbilityCommand.h"
 #include "Game/Command/Type/PickUpCommand.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Order/UnitOrderStops.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -255,6 +257,89 @@ TEST_F(HeroCommandsTest, AMoveCountsAsActivityFromTenUnitsAwayFromTheSpawnPoint)
     PickUpCommand pickUp;
     for (Command* command : std::vector<Command*>{&hold, &stop, &pickUp})
         EXPECT_FALSE(command->IsHeroControlCommand(world, 3)) << ToString(command->GetCommandId());
+}
+
+// The hero's ability of a shipped kind, learned to its first level with a point of its own.
+Entity* LearnedAbility(Entity& hero, const char* name)
+{
+    EntityDefId id;
+    id.SetName(name);
+    Entity* ability = HeroCommandOrders::FindHeroAbility(hero, id);
+    if (ability != nullptr)
+    {
+        hero.IUnit()->experience.RefundAbilityPoint();
+        ability->IAbility()->IncreaseLevel();
+    }
+    return ability;
+}
+
+TEST_F(HeroCommandsTest, AUseAbilityCommandOrdersTheUseTheAbilitysTargetingAsks)
+{
+    ASSERT_NE(hero, nullptr);
+    Entity* lance = LearnedAbility(*hero, "Ability_Marrowind_BoneLance");
+    Entity* quake = LearnedAbility(*hero, "Ability_Marrowind_Gravequake");
+    ASSERT_NE(lance, nullptr);
+    ASSERT_NE(quake, nullptr);
+    OutputCapture capture;
+
+    HeroUseAbilityCommand onEnemy;
+    onEnemy.abilityDefId.SetName("Ability_Marrowind_BoneLance");
+    EXPECT_TRUE(onEnemy.RequiresTargetEntity());
+    EXPECT_FALSE(onEnemy.RequiresTargetPosition());
+    onEnemy.targetId.id = enemy->GetId();
+    enemy->IUnit()->detect.SetDetected(1, true);
+    const auto aimed = OrdersOf(onEnemy);
+    ASSERT_EQ(aimed.size(), 1u);
+    EXPECT_EQ(aimed[0].first, hero);
+    EXPECT_EQ(aimed[0].second.orderType, OrderType::UseAbility);
+    EXPECT_EQ(aimed[0].second.sourceType, OrderSourceType::Command);
+    EXPECT_EQ(aimed[0].second.ability, lance);
+    EXPECT_EQ(aimed[0].second.targetEntity, enemy);
+    EXPECT_FALSE(aimed[0].second.IsQueued());
+
+    // What the hero's side does not see is not aimed at.
+    enemy->IUnit()->detect.SetDetected(1, false);
+    EXPECT_TRUE(OrdersOf(onEnemy).empty());
+
+    HeroUseAbilityCommand untargeted;
+    untargeted.abilityDefId.SetName("Ability_Marrowind_Gravequake");
+    EXPECT_FALSE(untargeted.RequiresTargetEntity());
+    EXPECT_FALSE(untargeted.RequiresTargetPosition());
+    const auto around = OrdersOf(untargeted);
+    ASSERT_EQ(around.size(), 1u);
+    EXPECT_EQ(around[0].second.ability, quake);
+    EXPECT_EQ(around[0].second.targetEntity, nullptr);
+
+    // An ability the hero does not have, or one it has not learned, gives no order.
+    HeroUseAbilityCommand notOwned;
+    notOwned.abilityDefId.SetName("Ability_Sedgeborn_ThornDart");
+    notOwned.targetId.id = enemy->GetId();
+    EXPECT_TRUE(OrdersOf(notOwned).empty());
+    HeroUseAbilityCommand unlearned;
+    unlearned.abilityDefId.SetName("Ability_Marrowind_Marrowmend");
+    EXPECT_TRUE(OrdersOf(unlearned).empty());
+    EXPECT_EQ(capture.Asserts(), Strings());
+}
+
+TEST_F(HeroCommandsTest, ASmartCastAimsAtTheHerosCurrentAttackTargetByTheAbilitysRule)
+{
+    ASSERT_NE(hero, nullptr);
+    Entity* lance = LearnedAbility(*hero, "Ability_Marrowind_BoneLance");
+    ASSERT_NE(lance, nullptr);
+    OutputCapture capture;
+    HeroSmartCastAbilityCommand smartCast;
+    smartCast.abilityDefId.SetName("Ability_Marrowind_BoneLance");
+    const auto orders = OrdersOf(smartCast);
+    ASSERT_EQ(orders.size(), 1u);
+    const OrderParams& params = orders[0].second;
+    EXPECT_EQ(params.orderType, OrderType::UseAbility);
+    EXPECT_EQ(params.ability, lance);
+    EXPECT_EQ(params.smartCastTarget, lance->IAbility()->Def()->smartCastTarget);
+    EXPECT_FALSE(params.IsQueued());
+    HeroSmartCastAbilityCommand unlearned;
+    unlearned.abilityDefId.SetName("Ability_Marrowind_Marrowmend");
+    EXPECT_TRUE(OrdersOf(unlearned).empty());
+    EXPECT_EQ(capture.Asserts(), Strings());
 }
 
 TEST_F(HeroCommandsTest, AStopHaltsTheHeroAndOnlyTheAttacksOfThePlayersPets)

@@ -137,7 +137,7 @@ TEST_F(ShippedAbilityUseTest, AttacksAndSpecialsDamageEnemiesAndTheHealRestoresI
     const float hurt = self.damage.CurrentHitPoints();
     Use("Ability_Sedgeborn_MossCloak", hero, nullptr);
     EXPECT_GT(self.damage.CurrentHitPoints(), hurt);
-    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
 // The abilities each shipped unit's record names, in its order: the attack first, then the specials,
@@ -156,7 +156,7 @@ TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndThe
           "Ability_Marrowind_Marrowmend", "Ability_Capture"},
          3},
         {"Hero_Sedgeborn",
-         {"Ability_Attack_Ranged", "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm",
+         {"Ability_Attack_Sedgeborn", "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm",
           "Ability_Sedgeborn_MossCloak", "Ability_Capture"},
          3},
         {"Minion_Fenguard", {"Ability_Attack_Melee"}, 0},

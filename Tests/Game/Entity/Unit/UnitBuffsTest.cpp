@@ -557,7 +557,7 @@ TEST_F(UnitBuffsTest, BuffsEndByTraitsByKindAndWithTheirSourceAbility)
     BuffSetup setup = Setup();
     setup.sourceAbility = ability;
     Entity* linked = BuffsOf(caster).AddBuff(Proxy("Buff_Stun"), setup, false);
-    Entity* unlinked = BuffsOf(caster).AddBuff(Proxy("Buff_Slow"), setup, false);
+    Entity* unlinked = BuffsOf(caster).AddBuff(Proxy("Test_BuffC"), setup, false);
     BuffsOf(caster).UpdatePendingBuffs();
     setup.startDelay = 5.0f;
     BuffsOf(caster).AddBuff(Proxy("Buff_Stun"), setup, false);

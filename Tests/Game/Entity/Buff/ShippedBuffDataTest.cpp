@@ -1,0 +1,259 @@
+// The shipped buffs at work in a match on the shipped map: the heroes cast the abilities that apply
+// them through their players' commands, on two worlds that must stay equal tick by tick.
+#include "Game/Command/Type/HeroMoveToPositionCommand.h"
+#include "Game/Command/Type/HeroUseAbilityCommand.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/UseAbilityQuery.h"
+#include "Game/Entity/Buff/IBuff.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
+#include "Support/HeroPlayers.h"
+#include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kMarrowindPlayer = 0;
+constexpr int32_t kSedgebornPlayer = 1;
+constexpr int32_t kTicksPerSecond = 100;
+
+// Marrowind (team 0) and Sedgeborn (team 1) face each other three units apart in the open middle
+// of the map, every special ability learned to its first level, on both worlds.
+class ShippedBuffDataTest : public HighmoorMatch
+{
+protected:
+    ShippedBuffDataTest()
+    {
+        StartMatch(other);
+        for (World* each : {&world, &other})
+        {
+            Entity* marrowind = AddHeroPlayer(*each, kMarrowindPlayer, 0, "Hero_Marrowind");
+            Entity* sedgeborn = AddHeroPlayer(*each, kSedgebornPlayer, 1, "Hero_Sedgeborn");
+            Place(*each, *marrowind, 94.0f);
+            Place(*each, *sedgeborn, 97.0f);
+        }
+        // The two sides see each other once detection has run.
+        Run(5);
+    }
+
+    static void Place(World& target, Entity& player, float x)
+    {
+        Entity* hero = player.IPlayer()->avatar.Hero();
+        Basis basis = hero->IUnit()->basis.Basis();
+        basis.position = Vector3(x, basis.position.y, 25.0f);
+        RunAsSimulation(target, [&] {
+            hero->IUnit()->basis.TeleportTo(basis);
+            for (const char* name :
+                 {"Ability_Marrowind_BoneLance", "Ability_Marrowind_Gravequake", "Ability_Marrowind_Marrowmend",
+                  "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm", "Ability_Sedgeborn_MossCloak"})
+            {
+                Entity* ability = Ability(*hero, name);
+                if (ability == nullptr)
+                    continue;
+                hero->IUnit()->experience.RefundAbilityPoint();
+                ability->IAbility()->IncreaseLevel();
+            }
+        });
+    }
+
+    static Entity* Hero(const World& target, int32_t playerIndex)
+    {
+        return target.Players().GetPlayer(playerIndex)->IPlayer()->avatar.Hero();
+    }
+    Entity* Marrowind() const { return Hero(world, kMarrowindPlayer); }
+    Entity* Sedgeborn() const { return Hero(world, kSedgebornPlayer); }
+
+    static Entity* Ability(const Entity& hero, const char* name)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        return hero.IUnit()->abilities.FindAbilityByProxy(id.GetProxyEntity());
+    }
+
+    // The buff of that kind active on the hero, if any.
+    static const Entity* ActiveBuff(const Entity& hero, const char* name)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        return hero.IUnit()->buffs.FindActiveBuff(id.GetProxyEntity());
+    }
+
+    // The command to both worlds, for the player of playerIndex; aimed at the other hero when
+    // the ability asks for a target.
+    void Use(int32_t playerIndex, const char* abilityName)
+    {
+        for (World* each : {&world, &other})
+        {
+            HeroUseAbilityCommand use;
+            use.abilityDefId.SetName(abilityName);
+            const int32_t otherPlayer = playerIndex == kMarrowindPlayer ? kSedgebornPlayer : kMarrowindPlayer;
+            use.targetId.id = Hero(*each, otherPlayer)->GetId();
+            each->ExecuteCommand(use, playerIndex);
+        }
+    }
+
+    void MoveBy(int32_t playerIndex, float dx)
+    {
+        for (World* each : {&world, &other})
+        {
+            const Vector3 position = Hero(*each, playerIndex)->IUnit()->basis.Basis().position;
+            HeroMoveToPositionCommand move;
+            move.x = position.x + dx;
+            move.z = position.z;
+            each->ExecuteCommand(move, playerIndex);
+        }
+    }
+
+    static WorldChecksumParams FullParams()
+    {
+        WorldChecksumParams params;
+        params.includeSystems = true;
+        params.includeEntityContents = true;
+        params.includeGrids = true;
+        return params;
+    }
+
+    // Ticks both worlds, checking after each tick that they are equal.
+    void Run(int32_t ticks)
+    {
+        OutputCapture capture;
+        for (int32_t i = 0; i < ticks; ++i)
+        {
+            for (World* each : {&world, &other})
+            {
+                each->ExecuteTick();
+                each->SetTick(each->GetTick() + 1);
+            }
+            ASSERT_TRUE(
+                WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
+                << "tick " << world.GetTick();
+        }
+        asserts.insert(asserts.end(), capture.Asserts().begin(), capture.Asserts().end());
+    }
+
+    // Ticks until the hero carries the buff, at most a second; the ticks it took.
+    int32_t RunUntilBuffed(const Entity& hero, const char* buffName)
+    {
+        int32_t ticks = 0;
+        for (; ticks < kTicksPerSecond && ActiveBuff(hero, buffName) == nullptr && !HasFailure(); ++ticks)
+            Run(1);
+        return ticks;
+    }
+
+    static bool CanUse(const Entity& hero, const char* abilityName)
+    {
+        UseAbilityQuery query;
+        Ability(hero, abilityName)->IAbility()->CreateUseAbilityQuery(false, query);
+        return query.CanUse(false, false);
+    }
+
+    static float HitPoints(const Entity& hero) { return hero.IUnit()->damage.CurrentHitPoints(); }
+
+    std::vector<std::string> asserts;
+};
+
+TEST_F(ShippedBuffDataTest, AStunnedHeroCannotUseAbilitiesUntilTheStunEnds)
+{
+    ASSERT_TRUE(CanUse(*Sedgeborn(), "Ability_Sedgeborn_ThornDart"));
+    Use(kMarrowindPlayer, "Ability_Marrowind_Gravequake");
+    ASSERT_LT(RunUntilBuffed(*Sedgeborn(), "Buff_Stun"), kTicksPerSecond);
+    EXPECT_TRUE(static_cast<bool>(Sedgeborn()->IUnit()->traits.HasTrait(UnitTrait::Stunned)));
+    EXPECT_FALSE(CanUse(*Sedgeborn(), "Ability_Sedgeborn_ThornDart"));
+
+    // At its first level the stun lasts at most 0.75 seconds, less by the hero's tenacity.
+    Run(kTicksPerSecond * 3 / 4 + 2);
+    EXPECT_EQ(ActiveBuff(*Sedgeborn(), "Buff_Stun"), nullptr);
+    EXPECT_FALSE(static_cast<bool>(Sedgeborn()->IUnit()->traits.HasTrait(UnitTrait::Stunned)));
+    EXPECT_TRUE(CanUse(*Sedgeborn(), "Ability_Sedgeborn_ThornDart"));
+    EXPECT_EQ(asserts, std::vector<std::string>());
+}
+
+TEST_F(ShippedBuffDataTest, ASlowedHeroWalksSlowerUntilTheSlowEnds)
+{
+    const float fullSpeed = Marrowind()->IUnit()->attributes.GetAttributeValue(UnitAttributeType::MaxLinearSpeed);
+    Use(kSedgebornPlayer, "Ability_Sedgeborn_ThornDart");
+    ASSERT_LT(RunUntilBuffed(*Marrowind(), "Buff_Slow"), kTicksPerSecond);
+    EXPECT_TRUE(static_cast<bool>(Marrowind()->IUnit()->traits.HasTrait(UnitTrait::Slowed)));
+    // The first level slows by 30 percent.
+    EXPECT_NEAR(Marrowind()->IUnit()->attributes.GetAttributeValue(UnitAttributeType::MaxLinearSpeed), fullSpeed * 0.7f,
+                fullSpeed * 0.01f);
+
+    const float start = Marrowind()->IUnit()->basis.Basis().position.x;
+    MoveBy(kMarrowindPlayer, -20.0f);
+    Run(40);
+    const float slowStep = start - Marrowind()->IUnit()->basis.Basis().position.x;
+    EXPECT_GT(slowStep, 0.0f);
+
+    Run(2 * kTicksPerSecond);
+    EXPECT_EQ(ActiveBuff(*Marrowind(), "Buff_Slow"), nullptr);
+    EXPECT_EQ(Marrowind()->IUnit()->attributes.GetAttributeValue(UnitAttributeType::MaxLinearSpeed), fullSpeed);
+    const float again = Marrowind()->IUnit()->basis.Basis().position.x;
+    MoveBy(kMarrowindPlayer, -20.0f);
+    Run(40);
+    EXPECT_GT(again - Marrowind()->IUnit()->basis.Basis().position.x, slowStep * 1.2f);
+    EXPECT_EQ(asserts, std::vector<std::string>());
+}
+
+TEST_F(ShippedBuffDataTest, TheBoneShieldAbsorbsDamageUntilItsPointsAreGone)
+{
+    Use(kMarrowindPlayer, "Ability_Marrowind_Marrowmend");
+    ASSERT_LT(RunUntilBuffed(*Marrowind(), "Buff_BoneShield"), kTicksPerSecond);
+    const Entity* shield = ActiveBuff(*Marrowind(), "Buff_BoneShield");
+    // Its first level holds 80 points.
+    EXPECT_EQ(shield->IBuff()->BuffFloatValue(0), 80.0f);
+
+    const float before = HitPoints(*Marrowind());
+    Use(kSedgebornPlayer, "Ability_Sedgeborn_ThornDart");
+    Run(kTicksPerSecond / 2);
+    const Entity* worn = ActiveBuff(*Marrowind(), "Buff_BoneShield");
+    ASSERT_NE(worn, nullptr) << "the dart alone does not break the shield";
+    EXPECT_LT(worn->IBuff()->BuffFloatValue(0), 80.0f);
+    EXPECT_EQ(HitPoints(*Marrowind()), before);
+
+    // The reed storm's burst breaks the rest of the shield; what is left over reaches the hero.
+    Run(2 * kTicksPerSecond);
+    Use(kSedgebornPlayer, "Ability_Sedgeborn_ReedStorm");
+    Run(kTicksPerSecond / 2);
+    EXPECT_EQ(ActiveBuff(*Marrowind(), "Buff_BoneShield"), nullptr);
+    EXPECT_LT(HitPoints(*Marrowind()), before);
+    EXPECT_EQ(asserts, std::vector<std::string>());
+}
+
+TEST_F(ShippedBuffDataTest, BleedingWearsTheHeroDownEverySecondAndRegenerationBuildsItUp)
+{
+    Use(kSedgebornPlayer, "Ability_Sedgeborn_ReedStorm");
+    ASSERT_LT(RunUntilBuffed(*Marrowind(), "Buff_Bleed"), kTicksPerSecond);
+    // It bleeds once a second for three seconds, from a second after it began: each of these
+    // spans, half a second off the beat, holds one bleed, which outweighs the hero's own regeneration.
+    Run(kTicksPerSecond / 2);
+    std::vector<float> seconds = {HitPoints(*Marrowind())};
+    for (int32_t second = 0; second < 3; ++second)
+    {
+        Run(kTicksPerSecond);
+        seconds.push_back(HitPoints(*Marrowind()));
+    }
+    for (size_t i = 1; i < seconds.size(); ++i)
+        EXPECT_LT(seconds[i], seconds[i - 1]) << "second " << i;
+    EXPECT_EQ(ActiveBuff(*Marrowind(), "Buff_Bleed"), nullptr);
+
+    // Sedgeborn, badly hurt, heals itself at once and then by eight points a second.
+    for (World* each : {&world, &other})
+    {
+        Entity* hero = Hero(*each, kSedgebornPlayer);
+        RunAsSimulation(*each, [&] { hero->IUnit()->damage.SetCurrentHitPoints(HitPoints(*hero) / 4.0f, false); });
+    }
+    Use(kSedgebornPlayer, "Ability_Sedgeborn_MossCloak");
+    ASSERT_LT(RunUntilBuffed(*Sedgeborn(), "Buff_Regeneration"), kTicksPerSecond);
+    const float healed = HitPoints(*Sedgeborn());
+    Run(2 * kTicksPerSecond + 10);
+    EXPECT_GE(HitPoints(*Sedgeborn()), healed + 16.0f);
+    EXPECT_EQ(asserts, std::vector<std::string>());
+}
+} // namespace
