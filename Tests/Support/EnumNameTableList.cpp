@@ -304,6 +304,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(UnitAiType),
         TABLE(AutoAttackTargetType),
         TABLE(AutoAttackTargetterType),
+        TABLE(AutoAttackPermission),
         TABLE(HeroAiRole),
         TABLE(HeroAiPosition),
         TABLE(UnitAiState),

@@ -1,9 +1,9 @@
 #include "Game/World/World.h"
 
 #include "Game/Entity/Unit/IUnit.h"
-#include "Support/CountingAllocator.h"
 #include "Support/FightingSteps.h"
 #include "Support/HighmoorMatch.h"
+#include "Support/TickAllocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,15 +77,7 @@ static void WorldTick(benchmark::State& state)
     World& world = match.GetWorld();
     world.Simulation().SetSteps(&steps);
     const int32_t unitsBefore = world.Entities().Units().Count();
-    const uint64_t before = CountingAllocator::AllocationCount();
-    for (auto _ : state)
-    {
-        world.ExecuteTick();
-        world.SetTick(world.GetTick() + 1);
-    }
-    const uint64_t allocations = CountingAllocator::AllocationCount() - before;
-    state.counters["HeapAllocationsPerTick"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    RunTicksCountingAllocations(state, world);
     state.counters["UnitsReleased"] = static_cast<double>(unitsBefore - world.Entities().Units().Count());
     WalkingFightSteps::StopAll(world);
     world.Simulation().SetSteps(nullptr);

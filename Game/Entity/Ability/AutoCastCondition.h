@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class Entity;
 class EntityDef;
 
 class AutoCastCondition : public Archivable
@@ -29,6 +30,10 @@ public:
     // The two constraint kinds check their atomics; the combining kinds their inner records.
     void Validate(const EntityDef& def) const;
 
+    // The test of the record's kind for ability (the ability entity being considered) and target.
+    // A record without a kind is never satisfied; And and Or evaluate both inner records.
+    bool IsSatisfied(const Entity* ability, const Entity* target) const;
+
     // The same kind with the same fields of that kind, inner records included.
     bool operator==(const AutoCastCondition& rhs) const;
 
@@ -44,6 +49,8 @@ public:
     std::unique_ptr<AutoCastCondition> conditionB;
 
 private:
+    // The farm-lane test of the two farm kinds: ability may go on now, and target is a living enemy.
+    static bool PassesFarmLaneTest(const Entity* ability, const Entity* target);
     static void ReadInner(Archive& archive, const char* label, std::unique_ptr<AutoCastCondition>& inner);
     static void WriteInner(Archive& archive, const char* label, std::unique_ptr<AutoCastCondition>& inner);
 };

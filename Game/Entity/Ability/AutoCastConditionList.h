@@ -24,6 +24,17 @@ public:
             condition.Validate(def);
     }
 
+    // Tested in order, stopping at the first that holds.
+    bool IsAnySatisfied(const Entity* ability, const Entity* target) const
+    {
+        for (const AutoCastCondition& condition : conditions)
+        {
+            if (condition.IsSatisfied(ability, target))
+                return true;
+        }
+        return false;
+    }
+
     bool operator==(const AutoCastConditionList& rhs) const
     {
         if (conditions.Count() != rhs.conditions.Count())

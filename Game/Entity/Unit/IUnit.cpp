@@ -33,6 +33,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , orders(thisEntity)
     , basis(*this)
     , ai(thisEntity, *this, def->ai)
+    , autoCastAi(thisEntity, *this)
     , gate(thisEntity)
     , captureSource(thisEntity)
     , captureTarget(thisEntity, def->captureTarget)
@@ -64,7 +65,7 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("basis", basis);
     // "addons".
     archive.ReadObject("ai", ai);
-    // "autoCastAi".
+    archive.ReadObject("autoCastAi", autoCastAi);
     archive.ReadObject("gate", gate);
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
@@ -106,6 +107,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("orders", orders);
     archive.WriteObject("basis", basis);
     archive.WriteObject("ai", ai);
+    archive.WriteObject("autoCastAi", autoCastAi);
     archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
@@ -134,11 +136,11 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&death),         static_cast<const Checksummable*>(&buffs),
           static_cast<const Checksummable*>(&traits),        static_cast<const Checksummable*>(&orders),
           static_cast<const Checksummable*>(&basis),         static_cast<const Checksummable*>(&ai),
-          static_cast<const Checksummable*>(&gate),          static_cast<const Checksummable*>(&script),
-          static_cast<const Checksummable*>(&captureSource), static_cast<const Checksummable*>(&captureTarget),
-          static_cast<const Checksummable*>(&pet),           static_cast<const Checksummable*>(&quest),
-          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&autoCastAi),    static_cast<const Checksummable*>(&gate),
+          static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&captureSource),
+          static_cast<const Checksummable*>(&captureTarget), static_cast<const Checksummable*>(&pet),
+          static_cast<const Checksummable*>(&quest),         static_cast<const Checksummable*>(&pickUp),
+          static_cast<const Checksummable*>(&renderBounds),  static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);

@@ -22,6 +22,7 @@
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
 #include "Game/Entity/Unit/UnitAi.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
+#include "Game/Entity/Unit/UnitAutoCastAi.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/Entity/Unit/UnitBasisOwner.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
@@ -122,6 +123,7 @@ public:
     UnitOrders orders;
     UnitBasis basis;
     UnitAi ai;
+    UnitAutoCastAi autoCastAi;
     UnitGate gate;
     UnitScriptFlags script;
     UnitBlendJob blendJob;

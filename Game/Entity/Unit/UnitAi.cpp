@@ -2,24 +2,81 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/ContainerChecksum.h"
+#include "Core/Type/FixedVector.h"
 #include "Core/Utility/Output.h"
+#include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Order/UnitOrderStops.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPhysics.h"
 
+#include <algorithm>
 #include <cfloat>
+
+namespace
+{
+// More enemies than this about one unit are left out of its target choice, with a report.
+constexpr int32_t kMaxAutoAttackCandidates = 128;
+// Damage taken more recently than this keeps a unit in combat.
+constexpr float kInCombatAfterDamageSeconds = 1.0f;
+// A wave minion gives a chase at least this long, and this much longer than the walk would take.
+constexpr float kMinChaseSeconds = 1.0f;
+constexpr float kChaseTimeFactor = 1.15f;
+
+bool IsDead(const Entity* entity)
+{
+    const IUnit* part = entity != nullptr ? entity->IUnit() : nullptr;
+    return part == nullptr || part->death.IsDead();
+}
+
+bool HasTrait(const Entity* entity, UnitTrait trait)
+{
+    return static_cast<bool>(entity->IUnit()->traits.HasTrait(trait));
+}
+
+Vector2 Ground2(const Vector3& v)
+{
+    return Vector2(v.x, v.z);
+}
+
+const Vector3& PositionOf(const IUnit& unit)
+{
+    return unit.basis.Basis().position;
+}
+
+int32_t LevelOf(const Entity* ability)
+{
+    return ability->IAbility()->Level();
+}
+
+float RangeOf(const Entity* ability)
+{
+    return ability->IAbility()->ActiveRange(LevelOf(ability));
+}
+
+bool HasCurrentOrderOfType(const IUnit& unit, OrderType type)
+{
+    return unit.orders.CurrentOrderType() == type;
+}
+} // namespace
 
 UnitAi::UnitAi(Entity* thisEntity_, IUnit& unit_, const UnitAiDef& def_)
     : thisEntity(thisEntity_)
@@ -264,4 +321,594 @@ bool UnitAi::IsPointWithinRange(const Vector3& point, float radius, float range)
 bool UnitAi::IsDistanceWithinRange(float distance, float range) const
 {
     return distance <= range || distance - range < unit.movePhysics.GetDerivedRadius();
+}
+
+void UnitAi::Update()
+{
+    if (unit.death.IsDead() || def.aiType == UnitAiType::Invalid)
+        return;
+    if (static_cast<int32_t>(def.aiType) < 0 || static_cast<int32_t>(def.aiType) >= kUnitAiTypeCount ||
+        static_cast<int32_t>(state) < 0 || static_cast<int32_t>(state) >= kUnitAiStateCount)
+    {
+        ASSERT_AS(false, "false");
+        REPORT_ERROR("UnitAi of %s has an AI type %d or state %d outside its table.",
+                     thisEntity->Def()->entityDefId.GetName(), static_cast<int32_t>(def.aiType),
+                     static_cast<int32_t>(state));
+        return;
+    }
+    if (priorityAutoAttackTarget != nullptr && IsDead(priorityAutoAttackTarget))
+        priorityAutoAttackTarget = nullptr;
+    if (IsAiBlocked())
+    {
+        if (state != UnitAiState::AiBlocked)
+            SetState(UnitAiState::AiBlocked);
+        return;
+    }
+    if (state == UnitAiState::AiBlocked)
+        SetState(UnitAiState::SelfOrder);
+    switch (def.aiType)
+    {
+    case UnitAiType::WaveMinion:
+    case UnitAiType::Tower:
+        UpdateWaveMinionOrTower();
+        break;
+    case UnitAiType::Hero:
+        UpdateHero();
+        break;
+    default:
+        // Hero followers and creeps answer to their own aggro and leash rules.
+        break;
+    }
+}
+
+void UnitAi::UpdateWaveMinionOrTower()
+{
+    if (unit.orders.CurrentOrder() == nullptr && state != UnitAiState::SelfOrder)
+        SetState(UnitAiState::SelfOrder);
+    switch (state)
+    {
+    case UnitAiState::SelfOrder:
+    case UnitAiState::AttackingAutoAcquiredTarget:
+        TryAutoCastOrAttack();
+        break;
+    case UnitAiState::AttackingAggroTarget:
+        // A tower keeps its aggro target until the attack ends; a minion forgets it after a while.
+        if (def.aiType == UnitAiType::WaveMinion && ASSERT(g_worldConst != NULL) &&
+            thisEntity->World()->GetTimeSeconds() - lastAggroTimeDueToAttackDamage >
+                g_worldConst->unit.waveMinionShedAggroTime)
+        {
+            SetState(UnitAiState::SelfOrder);
+        }
+        TryAutoCastOrAttack();
+        break;
+    case UnitAiState::UsingAbilityOnAutoAcquiredTarget:
+        if (!HasCurrentOrderOfType(unit, OrderType::UseAbility))
+            SetState(UnitAiState::SelfOrder);
+        break;
+    default:
+        ASSERT_AS(false, "false");
+        break;
+    }
+}
+
+void UnitAi::UpdateHero()
+{
+    if (unit.orders.CurrentOrder() == nullptr && state != UnitAiState::SelfOrder)
+        SetState(UnitAiState::SelfOrder);
+    switch (state)
+    {
+    case UnitAiState::SelfOrder:
+    case UnitAiState::AttackingAutoAcquiredTarget:
+        AttemptToAutoAttack();
+        break;
+    default:
+        ASSERT_AS(false, "false");
+        break;
+    }
+}
+
+bool UnitAi::IsAiBlocked() const
+{
+    if (!unit.Def()->pet.isPet)
+    {
+        if (disabledByStopCommand)
+            return true;
+        const Entity* player = unit.ownership.GetPlayer();
+        if (player != nullptr && player->IPlayer() != nullptr && !player->IPlayer()->ai.IsUnitAiEnabled() &&
+            unit.traits.HasTrait(UnitTrait::Hero) && !unit.orders.HasOrderFromCommand())
+        {
+            return true;
+        }
+    }
+    const Entity* current = unit.orders.CurrentOrder();
+    const IOrder* part = current != nullptr ? current->IOrder() : nullptr;
+    const Order* order = part != nullptr ? part->Order() : nullptr;
+    if (order == nullptr)
+        return false;
+    return !order->AllowsAutoAttack() && !order->IsHoldPosition() && order->OrderParams().blocksAi;
+}
+
+bool UnitAi::IsComputerControlled() const
+{
+    const Entity* player = unit.ownership.GetPlayer();
+    return player != nullptr && player->IPlayer() != nullptr && player->IPlayer()->ai.IsHeroAiEnabled();
+}
+
+AutoAttackPermission UnitAi::GetAutoAttackPermission(bool withAttack) const
+{
+    if (withAttack && (unit.abilities.AttackAbility() == nullptr || unit.traits.HasTrait(UnitTrait::CannotAttack)))
+        return AutoAttackPermission::None;
+    if (unit.traits.HasTrait(UnitTrait::Stealthed))
+        return AutoAttackPermission::None;
+    const World& world = *thisEntity->World();
+    if (def.aiType == UnitAiType::Hero && world.GetDetectGrid().IsUnitInGrass(unit, world.GetDayNightState()))
+    {
+        const bool seenByEnemy = DetectGrid::IsDetectedByAnyTeamOtherThan(thisEntity, unit.ownership.TeamIndex());
+        const bool seenByNeutral = DetectGrid::IsDetectedByTeam(thisEntity, -1);
+        if (seenByEnemy && seenByNeutral)
+            return AutoAttackPermission::Any;
+        if (seenByEnemy)
+            return AutoAttackPermission::DestructablesOnly;
+        return seenByNeutral ? AutoAttackPermission::CreepsOnly : AutoAttackPermission::None;
+    }
+    return AutoAttackPermission::Any;
+}
+
+float UnitAi::SearchRange(float range) const
+{
+    if (!unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear))
+        return range;
+    float floor = 10.0f;
+    if (def.aiType == UnitAiType::WaveMinion)
+        floor = 5.0f;
+    else if (def.aiType == UnitAiType::Hero && !IsComputerControlled())
+        floor = 0.0f;
+    return std::max(range + 2.0f, floor);
+}
+
+void UnitAi::UpdateNearbyUnits()
+{
+    ProfilerScope scope("UpdateNearbyUnits");
+    nearbyUnits.Clear();
+    nearbyEnemyUnits.Clear();
+    nearbyFriendlyUnits.Clear();
+    nearbyEnemySkillShots.Clear();
+    const float radius = unit.movePhysics.GetDerivedRadius();
+    thisEntity->World()->UnitPatchGridForAi().GetUnitsWithinRange(
+        nearbyUnits, UnitBoundingType::WorldAction, SearchRange(cachedMaxAbilityRange) + radius, unit, true);
+    for (EntityList::ConstIterator i = nearbyUnits.Begin(); i != nearbyUnits.End(); ++i)
+    {
+        Entity* other = *i;
+        if (IsDead(other))
+            continue;
+        const bool isEnemy = UnitOwnership::AreOnDifferentTeams(thisEntity, other);
+        if (HasTrait(other, UnitTrait::Hero) || HasTrait(other, UnitTrait::Minion) ||
+            HasTrait(other, UnitTrait::Structure) || HasTrait(other, UnitTrait::Ward))
+        {
+            (isEnemy ? nearbyEnemyUnits : nearbyFriendlyUnits).PushBack(other);
+        }
+        else if (HasTrait(other, UnitTrait::SkillShotProjectile) && isEnemy &&
+                 other->IUnit()->eventPhysics.IsSkillShot())
+        {
+            nearbyEnemySkillShots.PushBack(other);
+        }
+    }
+}
+
+void UnitAi::TryAutoCastOrAttack()
+{
+    if (def.aiType != UnitAiType::Hero && TryAutoCast())
+    {
+        if (state != UnitAiState::UsingAbilityOnAutoAcquiredTarget)
+            SetState(UnitAiState::UsingAbilityOnAutoAcquiredTarget);
+        return;
+    }
+    AttemptToAutoAttack();
+}
+
+void UnitAi::AttemptToAutoAttack()
+{
+    ProfilerScope scope("AttemptToAutoAttack");
+    const AutoAttackPermission permission = GetAutoAttackPermission();
+    if (permission == AutoAttackPermission::None)
+        return;
+    World& world = *thisEntity->World();
+    const float now = world.GetTimeSeconds();
+    Entity* current = GetUnitCommandOrders().CurrentAttackTarget(*thisEntity);
+    Entity* newTarget = nullptr;
+    const Entity* attack = unit.abilities.AttackAbility();
+    if (priorityAutoAttackTarget != nullptr && IsAbilityTargetValid(attack, priorityAutoAttackTarget))
+        newTarget = priorityAutoAttackTarget;
+    else
+    {
+        if (current != nullptr)
+        {
+            const bool isCreep = def.aiType == UnitAiType::Creep || def.aiType == UnitAiType::QuestCreep;
+            const bool isValid =
+                isCreep ? IsAutoAttackTargetAllowed(current, permission) : IsValidAutoAttackTarget(current, permission);
+            if (!isValid)
+            {
+                GetUnitOrderStops().StopAttackOrders(*thisEntity);
+                current = nullptr;
+            }
+        }
+        EntityList candidates;
+        for (EntityList::ConstIterator i = nearbyEnemyUnits.Begin(); i != nearbyEnemyUnits.End(); ++i)
+        {
+            if (IsValidAutoAttackTarget(*i, permission))
+                candidates.PushBack(*i);
+        }
+        if (candidates.IsEmpty())
+            return;
+        const bool chaseExpired = def.aiType == UnitAiType::WaveMinion && current != nullptr &&
+                                  now - lastAutoAcquiredTargetTime > maxTimeToEngageAutoAcquiredTarget &&
+                                  !IsInAttackRange(*current->IUnit(), 0.0f);
+        newTarget = ChooseAutoAttackTarget(candidates, def.aiType == UnitAiType::WaveMinion && !chaseExpired);
+        ASSERT_AS(newTarget != NULL, "potentialNewTarget != NULL");
+        if (newTarget == current)
+            return;
+        if (current != nullptr && candidates.Contains(current))
+        {
+            bool keep = false;
+            if (def.aiType == UnitAiType::WaveMinion)
+            {
+                keep = !unit.movePhysics.IsAvoidingCollisionPaused() &&
+                       !(newTarget != nullptr &&
+                         AutoAttackPriority(unit, *newTarget->IUnit()) > AutoAttackPriority(unit, *current->IUnit())) &&
+                       !chaseExpired;
+            }
+            else
+                keep = IsInAttackRange(*current->IUnit(), 0.0f);
+            if (keep)
+                return;
+        }
+    }
+    if (newTarget == nullptr || newTarget == current)
+        return;
+
+    const Entity* currentOrder = unit.orders.CurrentOrder();
+    const bool ignoreHeroes = currentOrder != nullptr && currentOrder->IOrder() != nullptr &&
+                              currentOrder->IOrder()->Order() != nullptr &&
+                              currentOrder->IOrder()->Order()->OrderParams().ignoreAutoAttackHeroes;
+    GetUnitOrderStops().StopAttackOrders(*thisEntity);
+    // Entering the state first: leaving an aggro target stops attack orders, and must not stop
+    // the one that takes its place.
+    if (state != UnitAiState::AttackingAutoAcquiredTarget)
+        SetState(UnitAiState::AttackingAutoAcquiredTarget);
+    OrderParams params;
+    params.InitCommon(*thisEntity, OrderSourceType::UnitAi);
+    params.orderType = OrderType::Attack;
+    params.targetEntity = newTarget;
+    params.SetShouldAddInFront(true);
+    params.ignoreAutoAttackHeroes = ignoreHeroes;
+    params.canMoveToGetInCastingRange = shouldUnitMoveToAttack;
+    if (unit.ownership.HasPlayer())
+    {
+        const bool computer = IsComputerControlled();
+        params.canUseAbilityFSMMoveToLastKnownTargetPosition = true;
+        params.blocksAi = !computer;
+        params.canUpdatePriorityAutoAttackTarget = !computer;
+    }
+    else
+    {
+        params.blocksAi = false;
+        params.canUseAbilityFSMMoveToLastKnownTargetPosition =
+            (def.aiType == UnitAiType::Creep || def.aiType == UnitAiType::QuestCreep) &&
+            static_cast<bool>(unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear));
+    }
+    GetUnitCommandOrders().AddOrder(*thisEntity, params);
+    lastAutoAcquiredTargetTime = now;
+    if (def.aiType == UnitAiType::WaveMinion)
+    {
+        maxTimeToEngageAutoAcquiredTarget = FLT_MAX;
+        const float speed = unit.attributes.GetAttributeValue(UnitAttributeType::MaxLinearSpeed);
+        if (speed > 0.0f)
+        {
+            const float distance =
+                WorldPhysics::DistanceBetweenUnits(unit, *newTarget->IUnit(), UnitBoundingType::WorldAction);
+            maxTimeToEngageAutoAcquiredTarget = std::max(kMinChaseSeconds, distance / speed * kChaseTimeFactor);
+        }
+    }
+}
+
+Entity* UnitAi::ChooseAutoAttackTarget(const EntityList& candidates, bool random)
+{
+    struct Candidate
+    {
+        Entity* unit = nullptr;
+        float priority = 0.0f;
+    };
+    FixedVector<Candidate, kMaxAutoAttackCandidates> sorted;
+    for (EntityList::ConstIterator i = candidates.Begin(); i != candidates.End(); ++i)
+    {
+        if (!sorted.CanPushBack())
+        {
+            REPORT_ERROR("UnitAi of %s has more than %d auto-attack candidates.",
+                         thisEntity->Def()->entityDefId.GetName(), kMaxAutoAttackCandidates);
+            break;
+        }
+        // Insertion behind every candidate of at least the same priority keeps equals in list order.
+        const Candidate added{*i, AutoAttackPriority(unit, *(*i)->IUnit())};
+        int32_t at = sorted.Count();
+        while (at > 0 && sorted[at - 1].priority < added.priority)
+            --at;
+        sorted.Insert(added, at);
+    }
+    int32_t groupCount = 0;
+    float best = -1.0f;
+    while (groupCount < sorted.Count() && sorted[groupCount].priority >= best)
+    {
+        best = sorted[groupCount].priority;
+        ++groupCount;
+    }
+    if (groupCount == 0)
+        return nullptr;
+    if (random)
+    {
+        if (groupCount == 1)
+            return sorted[0].unit;
+        World& world = *thisEntity->World();
+        if (!ASSERT_AS(world.IsRandModifiable(), "isRandModifiable"))
+            return sorted[0].unit;
+        return sorted[world.GetRandomStream().IntInRange(0, groupCount - 1)].unit;
+    }
+    Entity* nearest = nullptr;
+    float nearestDistance = FLT_MAX;
+    for (int32_t i = 0; i < groupCount; ++i)
+    {
+        const float distance =
+            WorldPhysics::DistanceBetweenUnits(unit, *sorted[i].unit->IUnit(), UnitBoundingType::WorldAction);
+        if (nearest == nullptr || distance < nearestDistance)
+        {
+            nearest = sorted[i].unit;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+bool UnitAi::TryAutoCast()
+{
+    return unit.autoCastAi.TryAutoCast(false);
+}
+
+bool UnitAi::HoldsGrudgeAgainst(const IUnit&, int32_t)
+{
+    return false;
+}
+
+bool UnitAi::IsHeroTargetAllowedByBot(const Entity*) const
+{
+    // The hero bot has no objection to any hero of its own.
+    return true;
+}
+
+bool UnitAi::IsAutoAttackTargetAllowed(const Entity* target, AutoAttackPermission permission) const
+{
+    if (IsDead(target))
+        return false;
+    const IUnit& other = *target->IUnit();
+    const bool any = permission == AutoAttackPermission::Any;
+    bool allowed = false;
+    if (other.ai.autoAttackTargetType == AutoAttackTargetType::Destructable ||
+        (!def.canAutoAttackNonStructures && other.traits.HasTrait(UnitTrait::Structure)))
+    {
+        allowed = any || permission == AutoAttackPermission::DestructablesOnly;
+    }
+    else if (other.ai.AiType() == UnitAiType::Creep || other.ai.AiType() == UnitAiType::QuestCreep)
+    {
+        const bool grudge =
+            other.ai.AiType() == UnitAiType::QuestCreep || HoldsGrudgeAgainst(other, unit.ownership.TeamIndex());
+        allowed = unit.ownership.HasPlayer() && grudge && other.ai.State() != UnitAiState::ReturningToCreepStartBasis &&
+                  (any || permission == AutoAttackPermission::CreepsOnly);
+    }
+    else if (def.aiType == UnitAiType::Creep)
+        allowed = HoldsGrudgeAgainst(unit, other.ownership.TeamIndex()) && other.ownership.HasPlayer() && any;
+    else if (def.aiType == UnitAiType::QuestCreep)
+        allowed = other.ownership.HasPlayer() && any;
+    else
+        allowed = any;
+    if (!allowed)
+        return false;
+    if (unit.traits.HasTrait(UnitTrait::Hero) && other.traits.HasTrait(UnitTrait::Hero) && unit.ownership.HasPlayer() &&
+        other.ownership.HasPlayer() && IsComputerControlled())
+    {
+        return IsHeroTargetAllowedByBot(target);
+    }
+    return true;
+}
+
+bool UnitAi::IsValidAutoAttackTarget(const Entity* target, AutoAttackPermission permission) const
+{
+    if (!IsAutoAttackTargetAllowed(target, permission))
+        return false;
+    const Entity* attack = unit.abilities.AttackAbility();
+    if (attack == nullptr || attack->IAbility() == nullptr)
+        return false;
+    if (!IsUnitWithinRange(*target->IUnit(), SearchRange(RangeOf(attack))) ||
+        !DetectGrid::IsUnitDetectedBy(thisEntity, target) || !IsAbilityTargetValid(attack, target) ||
+        !CanReachTarget(attack, target))
+    {
+        return false;
+    }
+    const Entity* current = unit.orders.CurrentOrder();
+    const bool ignoreHeroes = current != nullptr && current->IOrder() != nullptr &&
+                              current->IOrder()->Order() != nullptr &&
+                              current->IOrder()->Order()->OrderParams().ignoreAutoAttackHeroes;
+    return !(ignoreHeroes && target->IUnit()->traits.HasTrait(UnitTrait::Hero));
+}
+
+bool UnitAi::IsAbilityTargetValid(const Entity* ability, const Entity* target) const
+{
+    if (ability == nullptr || ability->IAbility() == nullptr || target == nullptr ||
+        !DetectGrid::IsUnitDetectedBy(thisEntity, target))
+    {
+        return false;
+    }
+    const IAbility& part = *ability->IAbility();
+    if (part.HasActiveAction() && part.ActiveTargettingType() == WorldActionTargetingType::EntityTarget)
+        return part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied();
+    return true;
+}
+
+bool UnitAi::IsInAttackRange(const IUnit& target, float extra) const
+{
+    const Entity* attack = unit.abilities.AttackAbility();
+    if (attack == nullptr || attack->IAbility() == nullptr)
+        return false;
+    return IsUnitWithinRange(target, RangeOf(attack) + extra);
+}
+
+bool UnitAi::IsPointInAttackRange(const Vector3& point, float radius, float extra) const
+{
+    const Entity* attack = unit.abilities.AttackAbility();
+    if (attack == nullptr || attack->IAbility() == nullptr)
+        return false;
+    return IsPointWithinRange(point, radius, RangeOf(attack) + extra);
+}
+
+bool UnitAi::IsInCombat() const
+{
+    const Entity* attack = unit.abilities.AttackAbility();
+    const float lastDamage = unit.damage.LastDamage().timeOfLastDamage;
+    const bool engaged =
+        HasCurrentOrderOfType(unit, OrderType::Attack) ||
+        (attack != nullptr && attack->IAbility() != nullptr &&
+         attack->IAbility()->ActiveCooldownRemainingPercentage() > 0.0f) ||
+        (lastDamage > 0.0f && thisEntity->World()->GetTimeSeconds() - lastDamage < kInCombatAfterDamageSeconds);
+    return engaged && HasNearbyEnemyTarget(false);
+}
+
+bool UnitAi::HasNearbyFriendliesInCombat() const
+{
+    for (EntityList::ConstIterator i = nearbyFriendlyUnits.Begin(); i != nearbyFriendlyUnits.End(); ++i)
+    {
+        if (!IsDead(*i) && (*i)->IUnit()->ai.IsInCombat())
+            return true;
+    }
+    return false;
+}
+
+bool UnitAi::HasNearbyEnemyTarget(bool requireDetected) const
+{
+    for (EntityList::ConstIterator i = nearbyEnemyUnits.Begin(); i != nearbyEnemyUnits.End(); ++i)
+    {
+        if (IsAutoAttackTargetAllowed(*i, AutoAttackPermission::Any) &&
+            (!requireDetected || DetectGrid::IsUnitDetectedBy(thisEntity, *i)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UnitAi::CanMoveToUse() const
+{
+    const Entity* current = unit.orders.CurrentOrder();
+    const bool holding = current != nullptr && current->IOrder() != nullptr && current->IOrder()->Order() != nullptr &&
+                         current->IOrder()->Order()->IsHoldPosition();
+    return static_cast<bool>(unit.traits.HasTrait(UnitTrait::CanMoveLinear)) && !holding;
+}
+
+bool UnitAi::CanUseAbilityOnTarget(const Entity* ability, const Entity* target, AutoAttackPermission permission) const
+{
+    if (!IsAutoAttackTargetAllowed(target, permission))
+        return false;
+    const IAbility& part = *ability->IAbility();
+    float range = RangeOf(ability);
+    const IUnit& other = *target->IUnit();
+    bool inRange = false;
+    switch (part.ActiveTargettingType())
+    {
+    case WorldActionTargetingType::EntityTarget:
+        if (unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear))
+            range = SearchRange(range);
+        inRange = IsUnitWithinRange(other, range);
+        break;
+    case WorldActionTargetingType::PointTarget:
+        if (!part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied())
+            return false;
+        inRange = IsPointWithinRange(GetAbilityCastPoint(ability, target), 0.0f, range);
+        break;
+    case WorldActionTargetingType::DirectionTarget:
+        if (!part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied())
+            return false;
+        inRange = IsUnitWithinRange(other, range);
+        break;
+    case WorldActionTargetingType::Untargeted:
+        if (!part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied())
+            return false;
+        if (range <= 0.0f)
+            range = cachedMaxAbilityRange;
+        inRange = IsUnitWithinRange(other, range);
+        break;
+    default:
+        ASSERT_AS(false, "false");
+        return false;
+    }
+    return inRange && DetectGrid::IsUnitDetectedBy(thisEntity, target) && IsAbilityTargetValid(ability, target) &&
+           CanReachTarget(ability, target);
+}
+
+Vector3 UnitAi::GetAbilityCastPoint(const Entity* ability, const Entity* target) const
+{
+    const IAbility& part = *ability->IAbility();
+    const IUnit& other = *target->IUnit();
+    const Vector3& targetPosition = PositionOf(other);
+    if (!ASSERT_AS(part.ActiveTargettingType() == WorldActionTargetingType::PointTarget,
+                   "ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::PointTarget"))
+    {
+        return targetPosition;
+    }
+    Vector3 direction = targetPosition - PositionOf(unit);
+    direction.y = 0.0f;
+    // A target standing on the caster has no direction to cast along: its own position serves.
+    if (direction.LengthSquared() <= 0.0f)
+        return targetPosition;
+    direction.Normalize();
+    const Vector3 edge =
+        PositionOf(unit) + direction * unit.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction);
+    Vector3 toTarget = targetPosition - edge;
+    toTarget.y = 0.0f;
+    const float distance = toTarget.Length();
+    const int32_t level = LevelOf(ability);
+    const float range = part.ActiveRange(level);
+    if (distance < range)
+        return targetPosition;
+    float reach = distance - other.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction);
+    WorldActionPropertyQuery query;
+    part.Def()->activeAction.QueryProperty(query, WorldActionProperty::Radius, nullptr);
+    if (query.found)
+        reach -= part.ActiveRadius(level);
+    const Vector3 point = edge + direction * std::max(reach, range);
+    return thisEntity->World()->GetTerrainPropSurfaceForPhysics().GetGroundPosition(point);
+}
+
+bool UnitAi::CanReachTarget(const Entity* ability, const Entity* target) const
+{
+    const IUnit& other = *target->IUnit();
+    const float range = RangeOf(ability);
+    if (IsUnitWithinRange(other, range))
+        return true;
+    if (!CanMoveToUse())
+    {
+        return ability->IAbility()->ActiveTargettingType() == WorldActionTargetingType::PointTarget &&
+               IsPointWithinRange(GetAbilityCastPoint(ability, target), 0.0f, range);
+    }
+    World& world = *thisEntity->World();
+    NavMesh& navMesh = world.GetNavMesh();
+    NavTriangle* own = navMesh.FindTriangle(Ground2(PositionOf(unit)));
+    const NavTriangle* theirs = navMesh.FindTriangle(Ground2(PositionOf(other)));
+    const int32_t ownRegion = own != nullptr ? own->regionId : -1;
+    if (ownRegion == (theirs != nullptr ? theirs->regionId : -1))
+        return true;
+    const Vector2 targetGround = Ground2(PositionOf(other));
+    const NavTriangle* closest = navMesh.FindClosestWalkableTriangle(ownRegion, targetGround, own);
+    if (closest == nullptr)
+        return false;
+    float distanceSquared = 0.0f;
+    bool isInside = false;
+    const Vector2 point = closest->GetTriangle2().ClosestPoint(targetGround, distanceSquared, isInside);
+    const Vector3 ground = world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(point.x, point.y);
+    return WorldPhysics::DistanceFromPointToUnit(ground, other, false, UnitBoundingType::WorldAction) <= range;
 }

@@ -57,6 +57,49 @@ public:
     // reported, when either has no row or column there. Higher is preferred.
     static float AutoAttackPriority(const IUnit& unit, const IUnit& target);
 
+    // Every 20th tick: keep the current order, take an auto-attack target or cast, by the AI kind
+    // and state. Nothing for a dead unit or one without an AI.
+    void Update();
+    // Every 50th tick: the units about this one, sorted into enemies, friends and enemy skill shots.
+    void UpdateNearbyUnits();
+    // A stop command, a player who switched auto-attack off, or an order that keeps the AI out.
+    bool IsAiBlocked() const;
+    // What the unit may attack by itself now; withAttack false skips the attack ability's checks
+    // (the auto-cast AI asks so).
+    AutoAttackPermission GetAutoAttackPermission(bool withAttack = true) const;
+    // How far the unit looks for targets of an ability reaching range.
+    float SearchRange(float range) const;
+    // Keeps, changes or takes up the unit's auto-acquired attack target.
+    void AttemptToAutoAttack();
+    // The top-priority candidate: a random one of the tied group when random, else the nearest;
+    // null when none reaches -1.
+    Entity* ChooseAutoAttackTarget(const EntityList& candidates, bool random);
+    // Auto-casts unless the unit is a hero; else or failing that, auto-attacks.
+    void TryAutoCastOrAttack();
+    // Whether an ability use was ordered.
+    bool TryAutoCast();
+
+    // The target rules.
+    bool IsAutoAttackTargetAllowed(const Entity* target, AutoAttackPermission permission) const;
+    bool IsValidAutoAttackTarget(const Entity* target, AutoAttackPermission permission) const;
+    bool IsAbilityTargetValid(const Entity* ability, const Entity* target) const;
+    // Within the active attack range plus extra; false without an attack ability.
+    bool IsInAttackRange(const IUnit& target, float extra) const;
+    bool IsPointInAttackRange(const Vector3& point, float radius, float extra) const;
+
+    // Attacking, cooling down its attack or hit within the last second, with an enemy about.
+    bool IsInCombat() const;
+    bool HasNearbyFriendliesInCombat() const;
+    bool HasNearbyEnemyTarget(bool requireDetected) const;
+
+    // The ability's range and reach tests, shared with the auto-cast AI.
+    bool CanUseAbilityOnTarget(const Entity* ability, const Entity* target, AutoAttackPermission permission) const;
+    // Where a point ability aimed at target is cast: the target's position when in range, else on
+    // the line to it.
+    Vector3 GetAbilityCastPoint(const Entity* ability, const Entity* target) const;
+    bool CanReachTarget(const Entity* ability, const Entity* target) const;
+    bool CanMoveToUse() const;
+
     // The distance between the two units' world-action shapes is at most range, or exceeds it by
     // less than this unit's derived radius.
     bool IsUnitWithinRange(const IUnit& target, float range) const;
@@ -91,6 +134,13 @@ public:
     float cachedMaxAbilityRange = -1.0f;
 
 private:
+    void UpdateWaveMinionOrTower();
+    void UpdateHero();
+    // The unit and target are computer heroes' enemies that the hero bot lets it attack.
+    bool IsHeroTargetAllowedByBot(const Entity* target) const;
+    // The teams a creep holds a grudge against live with its creep part; a unit without one holds none.
+    static bool HoldsGrudgeAgainst(const IUnit& creep, int32_t teamIndex);
+    bool IsComputerControlled() const;
     bool IsDistanceWithinRange(float distance, float range) const;
     void TakeTargetKindsFromDef();
     // The hero of the player this hero minion (pet link) or familiar (familiar link) follows;

@@ -68,3 +68,12 @@ DEFINE_LISTED_ENUM(HeroAiPosition, kHeroAiPositionCount, HERO_AI_POSITION_VALUES
     VALUE(Wait)                             \
     VALUE(RunningFromDamage)
 DEFINE_LISTED_ENUM(UnitAiState, kUnitAiStateCount, UNIT_AI_STATE_VALUES, kEnumInvalidNamed, kEnumUnnamedIsEmpty)
+
+// Which targets a unit may take by itself right now; -1 is named "Invalid" too.
+#define AUTO_ATTACK_PERMISSION_VALUES(VALUE) \
+    VALUE(None)                              \
+    VALUE(Any)                               \
+    VALUE(DestructablesOnly)                 \
+    VALUE(CreepsOnly)
+DEFINE_LISTED_ENUM(AutoAttackPermission, kAutoAttackPermissionCount, AUTO_ATTACK_PERMISSION_VALUES, kEnumInvalidNamed,
+                   kEnumUnnamedIsEmpty)

@@ -74,12 +74,14 @@ void ComponentSimulationSteps::UpdateOrders(Entity& unit)
     unit.IUnit()->orders.UpdateOrders();
 }
 
-void ComponentSimulationSteps::UpdateUnitAi(Entity&)
+void ComponentSimulationSteps::UpdateUnitAi(Entity& unit)
 {
+    unit.IUnit()->ai.Update();
 }
 
-void ComponentSimulationSteps::UpdateNearbyUnits(Entity&)
+void ComponentSimulationSteps::UpdateNearbyUnits(Entity& unit)
 {
+    unit.IUnit()->ai.UpdateNearbyUnits();
 }
 
 void ComponentSimulationSteps::UpdateGate(Entity& unit)

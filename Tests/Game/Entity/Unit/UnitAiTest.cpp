@@ -13,6 +13,7 @@
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingUnitOrders.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
@@ -27,30 +28,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-// Records the orders the AI gives and the stops it asks for, in place of the units' orders.
-class RecordingOrders : public UnitCommandOrders, public UnitOrderStops
-{
-public:
-    RecordingOrders()
-    {
-        SetUnitCommandOrders(this);
-        SetUnitOrderStops(this);
-    }
-    ~RecordingOrders() override
-    {
-        SetUnitCommandOrders(nullptr);
-        SetUnitOrderStops(nullptr);
-    }
-    RecordingOrders(const RecordingOrders&) = delete;
-    RecordingOrders& operator=(const RecordingOrders&) = delete;
-
-    void AddOrder(Entity&, const OrderParams& params) override { orders.push_back(params); }
-    void StopAllOrders(Entity&) override { stops.emplace_back("all"); }
-    void StopAttackOrders(Entity&) override { stops.emplace_back("attack"); }
-
-    std::vector<OrderParams> orders;
-    Strings stops;
-};
+using RecordingOrders = RecordingUnitOrders;
 
 // Beside the shipped units: Test_Thrall, a hero minion and pet; Test_Drifter, a walker without AI;
 // Test_Wisp and Test_Still, quest creeps that wait and that never do; Test_Fighter with an attack

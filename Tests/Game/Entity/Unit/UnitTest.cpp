@@ -69,31 +69,19 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics",
-                                        "eventPhysics",
-                                        "experience",
-                                        "ownership",
-                                        "detect",
-                                        "abilityDetect",
-                                        "abilities",
-                                        "damage",
-                                        "death",
-                                        "buffs",
-                                        "attributes",
-                                        "orders",
-                                        "basis",
-                                        "ai",
-                                        "gate",
-                                        "traits",
-                                        "script",
-                                        "captureSource",
-                                        "captureTarget",
-                                        "pet",
-                                        "quest",
-                                        "pickUp",
-                                        "shop",
-                                        "renderBounds",
-                                        "hasMetaData false"}));
+              (std::vector<std::string>{"movePhysics",   "eventPhysics",
+                                        "experience",    "ownership",
+                                        "detect",        "abilityDetect",
+                                        "abilities",     "damage",
+                                        "death",         "buffs",
+                                        "attributes",    "orders",
+                                        "basis",         "ai",
+                                        "autoCastAi",    "gate",
+                                        "traits",        "script",
+                                        "captureSource", "captureTarget",
+                                        "pet",           "quest",
+                                        "pickUp",        "shop",
+                                        "renderBounds",  "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(
@@ -106,11 +94,11 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
             static_cast<uint32_t>(ChecksumOf(part.damage)) + static_cast<uint32_t>(ChecksumOf(part.death)) +
             static_cast<uint32_t>(ChecksumOf(part.buffs)) + static_cast<uint32_t>(ChecksumOf(part.orders)) +
             static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
-            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.captureSource)) +
-            static_cast<uint32_t>(ChecksumOf(part.pet)) + static_cast<uint32_t>(ChecksumOf(part.traits)) +
-            static_cast<uint32_t>(ChecksumOf(part.script)) + static_cast<uint32_t>(ChecksumOf(part.captureTarget)) +
-            static_cast<uint32_t>(ChecksumOf(part.quest)) + static_cast<uint32_t>(ChecksumOf(part.pickUp)) +
-            static_cast<uint32_t>(ChecksumOf(part.renderBounds))));
+            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) +
+            static_cast<uint32_t>(ChecksumOf(part.captureSource)) + static_cast<uint32_t>(ChecksumOf(part.pet)) +
+            static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
+            static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
+            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);

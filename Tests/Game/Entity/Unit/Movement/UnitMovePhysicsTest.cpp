@@ -713,6 +713,8 @@ TEST(UnitMoveHighmoorTest, TwoWorldsMovingTheSameUnitsOnTheShippedMapStayEqualTi
             params.moveType = UnitMovePhysicsMoveType::MoveToPosition;
             params.targetPosition = move.to;
             unit->IUnit()->movePhysics.Start(order, params);
+            // Held as a stop command holds it, the unit's AI leaves it to the move.
+            unit->IUnit()->ai.disabledByStopCommand = true;
             units[w].push_back(unit);
         }
     }
