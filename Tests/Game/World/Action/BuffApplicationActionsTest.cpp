@@ -169,6 +169,19 @@ protected:
         return order != nullptr ? &order->IOrder()->Order()->OrderParams() : nullptr;
     }
 
+    // An order for the current spawner, built as a world action's, aimed at targetActor.
+    static WorldAction OrderAction(StartActorOrderType type, WorldActionActor targetActor, bool tiedToBuff)
+    {
+        WorldAction action = MakeAction(Kind::StartActorOrder);
+        auto& atomic = As<StartActorOrderAtomic>(action);
+        atomic.orderType = type;
+        atomic.orderSourceActor = WorldActionActor::CurrentSpawner;
+        atomic.orderSourceTypeToBuildAs = OrderSourceType::WorldAction;
+        atomic.orderTargetActor = targetActor;
+        atomic.stopOrderWhenBuffRemoved = tiedToBuff;
+        return action;
+    }
+
     Entity* owner = nullptr;
     Entity* other = nullptr;
 };
@@ -273,13 +286,7 @@ TEST_F(BuffApplicationActionsTest, MovingAwayFromAnActorOnTheSamePointGoesAlongX
         SCOPED_TRACE(each.name);
         owner->IUnit()->orders.ClearOrders();
         Place(other, each.otherPosition);
-        WorldAction action = MakeAction(Kind::StartActorOrder);
-        auto& atomic = As<StartActorOrderAtomic>(action);
-        atomic.orderType = StartActorOrderType::MoveAwayFromActor;
-        atomic.orderSourceActor = WorldActionActor::CurrentSpawner;
-        atomic.orderSourceTypeToBuildAs = OrderSourceType::WorldAction;
-        atomic.orderTargetActor = WorldActionActor::Target;
-        atomic.stopOrderWhenBuffRemoved = false;
+        WorldAction action = OrderAction(StartActorOrderType::MoveAwayFromActor, WorldActionActor::Target, false);
         WorldActionParams params = Params();
         params.target = other;
         action.Execute(params);
@@ -304,13 +311,8 @@ TEST_F(BuffApplicationActionsTest, AttemptUseAbilityGivesNoOrderWhileTheAbilityC
     cooldown.InitFixed(10.0f);
     def.activeCooldownTimeValue = Value::AbilityCooldown;
 
-    WorldAction action = MakeAction(Kind::StartActorOrder);
-    auto& atomic = As<StartActorOrderAtomic>(action);
-    atomic.orderType = StartActorOrderType::AttemptUseAbility;
-    atomic.orderSourceActor = WorldActionActor::CurrentSpawner;
-    atomic.orderSourceTypeToBuildAs = OrderSourceType::WorldAction;
-    atomic.stopOrderWhenBuffRemoved = false;
-    atomic.abilityToUse.abilityType = WorldActionAbilitiesType::SourceAbility;
+    WorldAction action = OrderAction(StartActorOrderType::AttemptUseAbility, WorldActionActor::Invalid, false);
+    As<StartActorOrderAtomic>(action).abilityToUse.abilityType = WorldActionAbilitiesType::SourceAbility;
     WorldActionParams params = Params();
     params.sourceAbility = strike;
 
@@ -335,13 +337,8 @@ TEST_F(BuffApplicationActionsTest, AnOrderTiedToItsBuffStopsWithTheBuffOrThrough
         Entity* buff = CreateBuff("Test_BuffA", owner, owner);
         buff->IBuff()->Activate();
         Place(other, Vector3(0.0f, 0.0f, 6.0f));
-        WorldAction action = MakeAction(Kind::StartActorOrder);
-        auto& atomic = As<StartActorOrderAtomic>(action);
-        atomic.orderType = StartActorOrderType::MoveTowardsActor;
-        atomic.orderSourceActor = WorldActionActor::CurrentSpawner;
-        atomic.orderSourceTypeToBuildAs = OrderSourceType::WorldAction;
-        atomic.orderTargetActor = WorldActionActor::Target;
-        atomic.canMoveToUndetectedTargets = true;
+        WorldAction action = OrderAction(StartActorOrderType::MoveTowardsActor, WorldActionActor::Target, true);
+        As<StartActorOrderAtomic>(action).canMoveToUndetectedTargets = true;
         WorldActionParams params = Params(buff);
         params.target = other;
         action.Execute(params);
@@ -462,12 +459,7 @@ TEST_F(BuffApplicationActionsTest, TwoWorldsRunningTheSameActionsStayEqual)
     buffAtomic.targetingType = Targeting::DirectionTarget;
     buffAtomic.hasRange = true;
     buffAtomic.rangeValue = Value::Range0;
-    WorldAction orderAction = MakeAction(Kind::StartActorOrder);
-    auto& orderAtomic = As<StartActorOrderAtomic>(orderAction);
-    orderAtomic.orderType = StartActorOrderType::MoveAwayFromActor;
-    orderAtomic.orderSourceActor = WorldActionActor::CurrentSpawner;
-    orderAtomic.orderSourceTypeToBuildAs = OrderSourceType::WorldAction;
-    orderAtomic.orderTargetActor = WorldActionActor::Target;
+    WorldAction orderAction = OrderAction(StartActorOrderType::MoveAwayFromActor, WorldActionActor::Target, true);
     for (int32_t i = 0; i < 2; ++i)
     {
         Place(units[i], Vector3(0.0f, 0.0f, 0.0f));
