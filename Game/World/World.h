@@ -49,6 +49,7 @@ class Archive;
 class Command;
 class EventCapture;
 class File;
+class IWorldEffects;
 class UnitRenderClock;
 class WorldClient;
 class WorldGameMode;
@@ -224,6 +225,10 @@ public:
     // The main view's clocks by which a client world's units are drawn; null until a view sets them.
     const UnitRenderClock* GetUnitRenderClock() const { return unitRenderClock; }
     void SetUnitRenderClock(const UnitRenderClock* clock) { unitRenderClock = clock; }
+    // Where the world's actions send their effects: a view sets it on its client world. Null in a
+    // world without a view (the host's), which plays no effect; never part of the state.
+    IWorldEffects* GetWorldEffects() const { return worldEffects; }
+    void SetWorldEffects(IWorldEffects* effects) { worldEffects = effects; }
     // The navigation mesh, built at each new game and state load.
     NavMesh& GetNavMesh() { return navMesh; }
     const NavMesh& GetNavMesh() const { return navMesh; }
@@ -311,6 +316,7 @@ private:
     UnitPatchGrid unitPatchGridForPhysics;
     UnitPatchGrid unitPatchGridForAi;
     const UnitRenderClock* unitRenderClock = nullptr;
+    IWorldEffects* worldEffects = nullptr;
     WorldTeams teams;
     WorldPlayers players;
     WorldStatistics statistics;

@@ -40,6 +40,7 @@
 #include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
 #include "Game/Effect/WorldEffectBasisSpace.h"
+#include "Game/Effect/WorldEffectClientVisibility.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AutoCastConditionType.h"
 #include "Game/Entity/Ability/AutoCastStance.h"
@@ -225,6 +226,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(CompositeBarTextFormatType),
         TABLE(CooldownOverlayTextFormatType),
         TABLE(WorldEffectBasisSpace),
+        TABLE(WorldEffectClientVisibilityType),
         TABLE(KickReason),
         TABLE(SteamAccountGameState),
         TABLE(SteamLeaderboardScope),

@@ -6,6 +6,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Buff/BuffOrderStops.h"
 #include "Game/Entity/Buff/IBuffDef.h"
@@ -298,7 +299,10 @@ void IBuff::MakeDead(bool silent)
     }
     if (wasActive && !silent && def->HasFloatModifiers())
         RecalculateOwnerModifiers();
-    // The effect hooks let their effects run out once the unit's effects are part of the view.
+    // Its effects run out in the view.
+    IWorldEffects* effects = IWorldEffects::Of(thisEntity->World());
+    if (effects != nullptr && buffOwner != nullptr)
+        effects->StopBuffEffects(*thisEntity);
     NotifyUi();
 }
 

@@ -4,6 +4,8 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/World/Action/AddBonusDamageAtomic.h"
+#include "Game/World/Action/ApplyEntityTargetedBuffToSelfAtomic.h"
+#include "Game/World/Action/ApplyPointTargetedBuffToSelfAtomic.h"
 #include "Game/World/Action/ChangeAbilityAmplifiedLevelAtomic.h"
 #include "Game/World/Action/ChangeAbilityChargesAtomic.h"
 #include "Game/World/Action/ChangeAbilityIsAmplifiedAtomic.h"
@@ -16,8 +18,14 @@
 #include "Game/World/Action/ChangeBuffVector3ValueAtomic.h"
 #include "Game/World/Action/MakeBuffDeadAtomic.h"
 #include "Game/World/Action/MakeChildBuffDeadAtomic.h"
+#include "Game/World/Action/PlayBuffEffectAtomic.h"
 #include "Game/World/Action/PreventDamageAtomic.h"
 #include "Game/World/Action/ResetBuffDurationAtomic.h"
+#include "Game/World/Action/SendTriggerToSecondaryActionBuffAtomic.h"
+#include "Game/World/Action/SendTriggerToWorldScriptAtomic.h"
+#include "Game/World/Action/StartActorOrderAtomic.h"
+#include "Game/World/Action/StopAllBuffEffectsAtomic.h"
+#include "Game/World/Action/StopOwnerOrderAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
@@ -152,6 +160,30 @@ void WorldAction::CreateAtomic()
         return;
     case WorldActionType::UpgradeSourceAbilityItem:
         atomic = std::make_unique<UpgradeSourceAbilityItemAtomic>();
+        return;
+    case WorldActionType::ApplyEntityTargetedBuffToSelf:
+        atomic = std::make_unique<ApplyEntityTargetedBuffToSelfAtomic>();
+        return;
+    case WorldActionType::ApplyPointTargetedBuffToSelf:
+        atomic = std::make_unique<ApplyPointTargetedBuffToSelfAtomic>();
+        return;
+    case WorldActionType::PlayBuffEffect:
+        atomic = std::make_unique<PlayBuffEffectAtomic>();
+        return;
+    case WorldActionType::StopAllBuffEffects:
+        atomic = std::make_unique<StopAllBuffEffectsAtomic>();
+        return;
+    case WorldActionType::SendTriggerToSecondaryActionBuff:
+        atomic = std::make_unique<SendTriggerToSecondaryActionBuffAtomic>();
+        return;
+    case WorldActionType::SendTriggerToWorldScript:
+        atomic = std::make_unique<SendTriggerToWorldScriptAtomic>();
+        return;
+    case WorldActionType::StartActorOrder:
+        atomic = std::make_unique<StartActorOrderAtomic>();
+        return;
+    case WorldActionType::StopOwnerOrder:
+        atomic = std::make_unique<StopOwnerOrderAtomic>();
         return;
     default:
         // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the

@@ -14,6 +14,8 @@
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
+#include "Game/World/Action/Operator/PlayProjectileEffectFromSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/PlayWorldEffectOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveActiveBuffsWithTraitsOperatorAtomic.h"
 #include "Game/World/Action/Operator/ResetMakeDeadWhenCannotDieOperatorAtomic.h"
@@ -120,6 +122,12 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::SendTriggerToSecondaryActionBuff:
         visit(static_cast<SendTriggerToSecondaryActionBuffOperatorAtomic*>(nullptr));
+        return true;
+    case Type::PlayWorldEffect:
+        visit(static_cast<PlayWorldEffectOperatorAtomic*>(nullptr));
+        return true;
+    case Type::PlayProjectileEffectFromSecondaryEntity:
+        visit(static_cast<PlayProjectileEffectFromSecondaryEntityOperatorAtomic*>(nullptr));
         return true;
     default:
         return false;

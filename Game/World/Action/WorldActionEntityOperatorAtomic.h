@@ -34,6 +34,8 @@ public:
     virtual void Validate(const EntityDef&) const {}
     // Reports a kind that may not run for the buff trigger event (the event's number).
     virtual void ValidateForTriggerEvent(int32_t, const EntityDef&) const {}
+    // The kinds that show a flight need the owning action to give them a travel time.
+    virtual bool NeedsTravelTime() const { return false; }
 
 protected:
     // The kinds whose effect is immediate report times they cannot honour and act at once.

@@ -1,5 +1,8 @@
 #include "Game/World/Action/WorldActionEntityOperatorList.h"
 
+#include "Core/Utility/Output.h"
+#include "Game/Entity/EntityDef.h"
+
 void WorldActionEntityOperatorList::Read(Archive& archive)
 {
     ReadFixedVector(archive, "entityOperatorCount", "entityOperator", entries, true);
@@ -56,4 +59,17 @@ void WorldActionEntityOperatorList::ValidateForTriggerEvent(int32_t triggerEvent
 {
     for (const WorldActionConstrainedEntityOperator& entry : entries)
         entry.entityOperator.ValidateForTriggerEvent(triggerEvent, def);
+}
+
+void WorldActionEntityOperatorList::ValidateTravelTime(WorldActionTravelTimeSource source, const EntityDef& def) const
+{
+    if (source != WorldActionTravelTimeSource::Invalid && source != WorldActionTravelTimeSource::Instant)
+        return;
+    for (const WorldActionConstrainedEntityOperator& entry : entries)
+    {
+        const WorldActionEntityOperator& entityOperator = entry.entityOperator;
+        if (entityOperator.atomic != nullptr && entityOperator.atomic->NeedsTravelTime())
+            REPORT_ERROR("%s cannot use %s EntityOperator without travelSpeed", def.entityDefId.GetName(),
+                         ToString(entityOperator.operatorType));
+    }
 }

@@ -6,6 +6,7 @@
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/World/Action/WorldActionConstrainedEntityOperator.h"
+#include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionResult.h"
 
@@ -35,6 +36,9 @@ public:
     // Each entry's constraint (which must have an atomic), then its operator.
     void Validate(const EntityDef& def) const;
     void ValidateForTriggerEvent(int32_t triggerEvent, const EntityDef& def) const;
+    // Reports every entry that needs a travel time when the owning action's travel time source
+    // (Invalid when it answers none) is not one that takes time.
+    void ValidateTravelTime(WorldActionTravelTimeSource source, const EntityDef& def) const;
 
     FixedVector<WorldActionConstrainedEntityOperator, kMaxCount> entries;
 };

@@ -1,6 +1,8 @@
 #include "Game/World/Action/WorldActionLookups.h"
 
+#include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -151,4 +153,21 @@ bool WorldActionLookups::GetBuffVector3Value(const Entity& buff, Vector3& value)
         return false;
     value = buff.IBuff()->BuffVector3Value();
     return true;
+}
+
+Entity* WorldActionLookups::SecondaryActionBuff(Entity* ability)
+{
+    if (ability == nullptr || ability->IAbility() == nullptr)
+        return nullptr;
+    const IAbility* part = ability->IAbility();
+    if (part->Def() != nullptr && !part->Def()->hasSecondaryAction)
+    {
+        ability = part->PrimaryAbility();
+        if (!ASSERT_AS(ability != NULL, "primaryAbility != NULL") || ability->IAbility() == nullptr)
+            return nullptr;
+    }
+    Entity* buff = ability->IAbility()->useState.secondaryActionBuff;
+    if (!ASSERT_AS(buff != NULL, "secondaryActionBuff != NULL") || buff->IBuff() == nullptr)
+        return nullptr;
+    return buff;
 }

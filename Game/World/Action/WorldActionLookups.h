@@ -54,6 +54,11 @@ bool GetEventPhysicsStartDirection(const IUnit& unit, Vector3& direction);
 // The spawn location the world's script gives the player; false without one.
 bool GetPlayerSpawnLocation(const World& world, int32_t playerIndex, Vector3& location);
 
+// The buff waiting for the secondary action of ability: a secondary ability holds none of its
+// own, so the buff is its primary's. Null, reported ("primaryAbility != NULL",
+// "secondaryActionBuff != NULL"), when either is missing; null silently without an ability.
+Entity* SecondaryActionBuff(Entity* ability);
+
 // Abilities of a unit.
 // The number of special slots of the unit's active ability set.
 int32_t SpecialAbilitySlotCount(const IUnit& unit);

@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionParams.h"
 
+#include "Core/Math/Vector2.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -76,6 +77,32 @@ WorldActionVector3Result WorldActionParams::GetVector3(WorldActionVector3ValueTy
     if (vector == nullptr)
         return WorldActionVector3Result();
     return vector->Evaluate(*this, primary, secondary, spawnPoint);
+}
+
+Vector3 WorldActionParams::GetTargetPoint(WorldActionTargetingType targetingType, bool hasRange,
+                                          WorldActionValueType rangeValue) const
+{
+    switch (targetingType)
+    {
+    case WorldActionTargetingType::Untargeted:
+    case WorldActionTargetingType::EntityTarget:
+    case WorldActionTargetingType::PointTarget:
+        return targetPoint;
+    case WorldActionTargetingType::DirectionTarget:
+        break;
+    default:
+        ASSERT(false);
+        return Vector3(0.0f, 0.0f, 0.0f);
+    }
+    if (!hasRange || currentSpawner == nullptr || currentSpawner->IUnit() == nullptr)
+        return targetPoint;
+    const Vector3 origin = currentSpawner->IUnit()->basis.Basis().position;
+    const Vector3 offset = targetPoint - origin;
+    const float distance = Vector2(offset.x, offset.z).Length();
+    const float range = GetValue(rangeValue, nullptr, nullptr);
+    if (distance > 0.0f && distance > range)
+        return origin + Vector3(offset.x * range / distance, offset.y * range / distance, offset.z * range / distance);
+    return targetPoint;
 }
 
 void WorldActionParams::SetRootTriggerEventAbilities(Entity* ability, Entity* proxy)

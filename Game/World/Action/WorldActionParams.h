@@ -40,6 +40,12 @@ public:
     // (reported) or when the definition has no such vector.
     WorldActionVector3Result GetVector3(WorldActionVector3ValueType valueType, Entity* primary, Entity* secondary,
                                         const Vector3& spawnPoint) const;
+    // Where an action of targetingType aims: the params' targetPoint; for DirectionTarget with
+    // hasRange, a target farther on the ground plane than GetValue(rangeValue) from the current
+    // spawner is brought back to that range along the same direction. A type outside the four
+    // reports "false" and gives (0, 0, 0).
+    Vector3 GetTargetPoint(WorldActionTargetingType targetingType, bool hasRange,
+                           WorldActionValueType rangeValue) const;
     // Sets the root trigger-event ability and its definition's proxy; when both are set the proxy must
     // be the ability's.
     void SetRootTriggerEventAbilities(Entity* ability, Entity* proxy);

@@ -121,6 +121,9 @@ public:
     virtual void OnShopTransaction(const PlayerShopTransaction& transaction, bool isUndo);
     // Once per tick, after every simulation pass.
     virtual void OnSimulationUpdated() {}
+    // A world action's trigger: its label, an entity or null, a position and a value; the modes
+    // that listen for labels answer them.
+    virtual void OnTrigger(const char*, Entity*, const Vector3&, float) {}
     // Gives a player assets and shows them; unit is the source of the award, or null.
     virtual void AwardAssets(Entity& player, const Assets& assets, EconomyReason reason, Entity* unit, bool showEffect);
     // The mode's definition (read from its item, never changed in a match) and state.

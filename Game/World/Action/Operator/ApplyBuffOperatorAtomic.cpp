@@ -7,6 +7,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
+#include "Game/World/Action/WorldActionBuffApplication.h"
 #include "Game/World/Action/WorldActionParams.h"
 
 void ApplyBuffOperatorAtomic::Read(Archive& archive)
@@ -25,14 +26,7 @@ void ApplyBuffOperatorAtomic::Write(Archive& archive)
 
 void ApplyBuffOperatorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
 {
-    if (!buff.IsValid())
-        return;
-    EntityDef* def = buff.EntityDef();
-    IBuffDef* buffDef = IBuffDef::FromDef(def);
-    if (buffDef == nullptr || resolvedBuffDefs.Contains(def))
-        return;
-    resolvedBuffDefs.PushBack(def);
-    buffDef->ResolveReferences(resolvedBuffDefs);
+    WorldActionBuffApplication::ResolveReferences(buff, resolvedBuffDefs);
 }
 
 WorldActionResult ApplyBuffOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,
@@ -42,10 +36,7 @@ WorldActionResult ApplyBuffOperatorAtomic::Apply(const WorldActionParams& params
     IUnit* unit = OperatorTargets::UnitOf(primary);
     if (unit == nullptr)
         return result;
-    BuffSetup setup;
-    setup.owner = primary;
-    setup.ownershipUnit = params.ownershipUnit;
-    setup.ownership = params.ownershipUnitOwnership;
+    BuffSetup setup = WorldActionBuffApplication::Setup(params, primary);
     if (overrideOwnershipActor != WorldActionActor::Invalid)
     {
         Entity* owner = params.GetActorEntity(overrideOwnershipActor, primary, secondary);
@@ -56,18 +47,6 @@ WorldActionResult ApplyBuffOperatorAtomic::Apply(const WorldActionParams& params
                 setup.ownership = owner->IUnit()->ownership.GetOwnership();
         }
     }
-    setup.firstSpawner = params.firstSpawner;
-    setup.firstSpawnerCachedState = params.firstSpawnerCachedState;
-    setup.firstSpawnerSkinDefIndex = params.firstSpawnerSkinDefIndex;
-    setup.previousSpawner = params.currentSpawner;
-    setup.sourceAbility = params.sourceAbility;
-    setup.proxySourceAbility = params.proxySourceAbility;
-    setup.sourceAbilityAmplifiedUseStates = params.sourceAbilityAmplifiedUseStates;
-    setup.isSourceCriticalAttack = params.isSourceCriticalAttack;
-    setup.parentBuff = params.buff;
-    setup.target = params.target;
-    setup.targetPoint = params.targetPoint;
-    setup.level = params.level;
     setup.startDelay = delayTime + travelTime;
     Entity* proxy = buff.IsValid() ? buff.GetProxyEntity() : nullptr;
     result.createdBuff = unit->buffs.AddBuff(proxy, setup, copyParentBuffValues);

@@ -17,6 +17,9 @@ void EntityTargetSetAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolve
 void EntityTargetSetAtomic::Validate(const EntityDef& def) const
 {
     operators.Validate(def);
+    WorldActionPropertyQuery query;
+    QueryProperty(query, WorldActionProperty::TravelTimeSource, nullptr);
+    operators.ValidateTravelTime(query.found ? query.travelTimeSource : WorldActionTravelTimeSource::Invalid, def);
 }
 
 void EntityTargetSetAtomic::ValidateForTriggerEvent(int32_t triggerEvent, const EntityDef& def) const

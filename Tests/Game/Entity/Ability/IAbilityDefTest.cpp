@@ -160,7 +160,7 @@ TEST_F(IAbilityDefTest, TheTargetingTypeDecidesWhichTargetKeysAreVisited)
     EXPECT_TRUE(Contains(entityLabels, "activeActionTargetFilterCount"));
     EXPECT_FALSE(Contains(entityLabels, "pointTargetValidity"));
     EXPECT_FALSE(Contains(entityLabels, "minExperienceLevelRequired"));
-    ExpectReadsBack(entity, {"false"});
+    ExpectReadsBack(entity, {});
 
     IAbilityDef point;
     ReadFixture("AbilityPointTarget.txt", point);
@@ -252,7 +252,7 @@ TEST_F(IAbilityDefTest, RefusedListItemsAreReportedAndTheRestReads)
           "\tvalues 9", "\tvalues 9", "\tratioCount 0"},
          twoFilters,
          "",
-         {"false"},
+         {},
          "Warning: multiple actionValueTables for Damage0 found in",
          1,
          1.0f},
@@ -262,7 +262,7 @@ TEST_F(IAbilityDefTest, RefusedListItemsAreReportedAndTheRestReads)
           "\tvalues 5", "\tvalues 6", "\tratioCount 0"},
          twoFilters,
          "Invalid Enum String found: Damage9",
-         {"actionValueType != WorldActionValueType::Invalid", "false"},
+         {"actionValueType != WorldActionValueType::Invalid"},
          "",
          1,
          4.0f},
@@ -271,7 +271,7 @@ TEST_F(IAbilityDefTest, RefusedListItemsAreReportedAndTheRestReads)
           "\tvalues 3", "\tvalues 3", "\tratioCount 0"},
          twoFilters,
          "",
-         {"actionValueType != WorldActionValueType::FixedZero", "false"},
+         {"actionValueType != WorldActionValueType::FixedZero"},
          "",
          1,
          0.0f},
@@ -279,7 +279,7 @@ TEST_F(IAbilityDefTest, RefusedListItemsAreReportedAndTheRestReads)
          {"actionValueCount 0"},
          {"activeActionTargetFilterCount 5"},
          "activeActionTargetFilterCount exceeds the maximum allowed. 5 requested but only 4 allowed.",
-         {"false"},
+         {},
          "",
          0,
          0.0f},

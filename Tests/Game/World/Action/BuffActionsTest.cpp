@@ -21,6 +21,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldActionOfKind.h"
 
 #include <gtest/gtest.h>
 
@@ -32,25 +33,12 @@
 namespace
 {
 using Kind = WorldActionType;
+using WorldActionOfKind::As;
+using WorldActionOfKind::MakeAction;
 using Event = BuffActionTriggerEvent;
 using Value = WorldActionValueType;
 using MathType = WorldActionMathOperatorType;
 using Strings = std::vector<std::string>;
-
-WorldAction MakeAction(Kind kind)
-{
-    WorldAction action;
-    action.constraint.SetType(WorldActionConstraintType::None);
-    action.type = kind;
-    action.CreateAtomic();
-    return action;
-}
-
-template <typename Atomic>
-Atomic& As(WorldAction& action)
-{
-    return static_cast<Atomic&>(*action.atomic);
-}
 
 WorldActionMathOperation Operation(MathType type, Value operand)
 {

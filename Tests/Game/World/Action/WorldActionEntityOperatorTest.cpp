@@ -87,7 +87,7 @@ TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLe
         {{"operatorType \"\""}, Kind::Invalid, false, {}, {}},
         {{"operatorType \"Unknown\""}, Kind::Invalid, false, {"Invalid Enum String found: Unknown"}, {}},
         // A kind whose atomic the program does not hold is treated as one outside the enumeration.
-        {{"operatorType \"PlayWorldEffect\""}, Kind::PlayWorldEffect, false, {}, {"false"}},
+        {{"operatorType \"SetCreepHomeBasis\""}, Kind::SetCreepHomeBasis, false, {}, {"false"}},
         {{OverlongDamage()},
          Kind::ApplyDamage,
          true,
@@ -120,7 +120,7 @@ TEST(WorldActionEntityOperatorRecordTest, TheSizeReportKnowsTheAtomicsInTheProgr
 {
     OutputCapture capture;
     EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::ApplyDamage), sizeof(ApplyDamageOperatorAtomic));
-    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::PlayWorldEffect), 0u);
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::SetCreepHomeBasis), 0u);
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_EQ(WorldActionEntityOperator::AtomicSize(static_cast<Kind>(33)), 0u);
     EXPECT_EQ(capture.Asserts(), Strings{"false"});

@@ -45,7 +45,7 @@ TEST(WorldActionTest, AKindThatIsNoNameOrHasNoAtomicLeavesNone)
         {"\"Unknown\"", Kind::Invalid, {"Invalid Enum String found: Unknown"}, {}},
         {"\"\"", Kind::Invalid, {}, {}},
         // A kind whose atomic the program does not hold is treated as one outside the enumeration.
-        {"\"PlayBuffEffect\"", Kind::PlayBuffEffect, {}, {"false"}},
+        {"\"UseEntityOperatorsOnEntitiesInCreepCamp\"", Kind::UseEntityOperatorsOnEntitiesInCreepCamp, {}, {"false"}},
     };
     for (const Case& each : cases)
     {

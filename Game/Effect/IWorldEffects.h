@@ -1,0 +1,28 @@
+// What a world asks of the view that shows it: effects that world actions play. Presentation only:
+// nothing here feeds back into the simulation. A world without a view has none and plays nothing.
+#pragma once
+
+class Entity;
+class PlayPointEffectParams;
+class PlayProjectileEffectParams;
+class World;
+class WorldEffectClientVisibility;
+
+class IWorldEffects
+{
+public:
+    virtual ~IWorldEffects() = default;
+
+    // The world's effects; null without a world or a view.
+    static IWorldEffects* Of(const World* world);
+
+    // Whether this client's active player sees effects of the visibility.
+    virtual bool IsVisible(const WorldEffectClientVisibility& visibility) const = 0;
+    // The view drops what its client may not see.
+    virtual void PlayPointEffect(const PlayPointEffectParams& params) = 0;
+    virtual void PlayProjectileEffect(const PlayProjectileEffectParams& params) = 0;
+    // An effect that belongs to buff and lasts until StopBuffEffects (or the buff's death) lets
+    // it run out; canPlayIfNotDetected shows it on an owner the client does not detect.
+    virtual void PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected) = 0;
+    virtual void StopBuffEffects(const Entity& buff) = 0;
+};

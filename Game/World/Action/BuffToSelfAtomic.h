@@ -1,0 +1,34 @@
+// What the two actions that put a buff on the unit running them share: the buff kind, whether the
+// new buff takes over the running buff's values, and an optional range.
+#pragma once
+
+#include "Core/Math/Vector3.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/World/Action/WorldActionAtomic.h"
+#include "Game/World/Action/WorldActionValueType.h"
+
+class BuffToSelfAtomic : public WorldActionAtomic
+{
+public:
+    void ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs) override;
+    // AppliedBuff: the kind's proxy (none when it does not resolve); Range: rangeValue with hasRange.
+    void QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property, const void*) const override;
+    // The kind must name a buff definition.
+    void Validate(const EntityDef& def) const override;
+
+    EntityDefId buff;
+    bool copyParentBuffValues = false;
+    bool hasRange = false;
+    WorldActionValueType rangeValue = WorldActionValueType::Invalid;
+
+protected:
+    // "buff", "copyParentBuffValues".
+    void ReadBuff(Archive& archive);
+    void WriteBuff(Archive& archive);
+    // "hasRange" and, when set, "rangeValue".
+    void ReadRange(Archive& archive);
+    void WriteRange(Archive& archive);
+    // The buff on the params' living current spawner, aimed at targetPoint; the new buff as the
+    // result's createdBuff.
+    WorldActionResult AddToSpawner(const WorldActionParams& params, const Vector3& targetPoint) const;
+};
