@@ -1,6 +1,11 @@
 #include "Game/World/World.h"
 
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/UseAbilityQuery.h"
+#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitAbilitySetDef.h"
+#include "Game/World/Action/WorldActionEnums.h"
 #include "Support/FightingSteps.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/TickAllocations.h"
@@ -99,3 +104,144 @@ static void UnitDetection(benchmark::State& state)
     }
 }
 BENCHMARK(UnitDetection)->Unit(benchmark::kMicrosecond);
+
+namespace
+{
+// A fight through the units' own orders: every 25 ticks each living unit without an order is
+// told to deal with the nearest unit of the other side within 12 metres; a hero casts the next of
+// its special abilities that it can use on it, else attacks it, and the rest attack it. The orders
+// then walk, face, strike and cast as a player's commands would have them.
+class OrderedFightSteps : public ComponentSimulationSteps
+{
+public:
+    static constexpr int32_t kOrderInterval = 25;
+    static constexpr float kReachSquared = 12.0f * 12.0f;
+
+    void UpdateOrders(Entity& unit) override
+    {
+        IUnit& self = *unit.IUnit();
+        if (!self.death.IsDead() && self.orders.CurrentOrder() == nullptr &&
+            (unit.World()->GetTick() + unit.GetId()) % kOrderInterval == 0)
+            GiveOrder(unit);
+        ComponentSimulationSteps::UpdateOrders(unit);
+    }
+
+    // Every hero learns the first level of each special ability, so that it has something to cast.
+    static void LearnSpecials(World& world)
+    {
+        const EntityList& units = world.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            IUnit& unit = *(*i)->IUnit();
+            if (!unit.traits.HasTrait(UnitTrait::Hero))
+                continue;
+            for (int32_t slot = 0; slot < UnitAbilitySetDef::kMaxSpecialCount; ++slot)
+            {
+                Entity* ability = unit.abilities.SpecialAbility(slot);
+                if (ability == nullptr)
+                    continue;
+                unit.experience.RefundAbilityPoint();
+                ability->IAbility()->IncreaseLevel();
+            }
+        }
+    }
+
+private:
+    void GiveOrder(Entity& unit)
+    {
+        Entity* target = NearestEnemy(unit);
+        if (target == nullptr)
+            return;
+        OrderParams params;
+        if (!SetupCast(unit, *target, params))
+        {
+            params.InitCommon(unit, OrderSourceType::Command);
+            params.orderType = OrderType::Attack;
+            params.targetEntity = target;
+            params.canMoveToGetInCastingRange = true;
+        }
+        unit.IUnit()->orders.AddOrder(params);
+    }
+
+    bool SetupCast(Entity& unit, Entity& target, OrderParams& params)
+    {
+        IUnit& self = *unit.IUnit();
+        if (!self.traits.HasTrait(UnitTrait::Hero))
+            return false;
+        for (int32_t tried = 0; tried < UnitAbilitySetDef::kMaxSpecialCount; ++tried)
+        {
+            nextSlot = (nextSlot + 1) % UnitAbilitySetDef::kMaxSpecialCount;
+            Entity* ability = self.abilities.SpecialAbility(nextSlot);
+            if (ability == nullptr)
+                continue;
+            UseAbilityQuery query;
+            ability->IAbility()->CreateUseAbilityQuery(false, query);
+            if (!query.CanUse(false, false))
+                continue;
+            switch (ability->IAbility()->ActiveTargettingType())
+            {
+            case WorldActionTargetingType::EntityTarget:
+                params.SetupUseAbilityOnEntity(OrderSourceType::Command, unit, ability, &target);
+                return true;
+            case WorldActionTargetingType::Untargeted:
+                params.SetupUseAbility(OrderSourceType::Command, unit, ability);
+                return true;
+            default:
+                continue;
+            }
+        }
+        return false;
+    }
+
+    static Entity* NearestEnemy(Entity& unit)
+    {
+        const Vector3& position = unit.IUnit()->basis.Basis().position;
+        Entity* nearest = nullptr;
+        float nearestSquared = kReachSquared;
+        const EntityList& units = unit.World()->Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            if ((*i)->IUnit()->death.IsDead() || !UnitOwnership::AreOnDifferentTeams(&unit, *i))
+                continue;
+            const float distanceSquared = ((*i)->IUnit()->basis.Basis().position - position).LengthSquared();
+            if (distanceSquared < nearestSquared)
+            {
+                nearest = *i;
+                nearestSquared = distanceSquared;
+            }
+        }
+        return nearest;
+    }
+
+    int32_t nextSlot = 0;
+};
+} // namespace
+
+// One tick of the match while its 10 heroes and 200 minions fight through their orders: they walk
+// into range, strike with their attack abilities, and the heroes cast their specials, whose stuns,
+// slows, shields, bleeds and regeneration come and go. The same ticks are measured every run.
+// Goals: a mean tick of at most 0.1 ms (100 microseconds), and no heap allocation per tick once
+// running, which "HeapAllocationsPerTick" shows; "UnitsReleased" shows that the
+// fight took place.
+static void WorldTickWithOrders(benchmark::State& state)
+{
+    OrderedFightSteps steps;
+    HighmoorMatch match;
+    World& world = match.GetWorld();
+    {
+        World::RandModifiableScope simulating(world);
+        OrderedFightSteps::LearnSpecials(world);
+    }
+    world.Simulation().SetSteps(&steps);
+    const int32_t unitsBefore = world.Entities().Units().Count();
+    // The first orders create the pools' entities; the measured ticks reuse them.
+    for (int32_t tick = 0; tick < 2 * OrderedFightSteps::kOrderInterval; ++tick)
+    {
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+    }
+    RunTicksCountingAllocations(state, world);
+    state.counters["UnitsReleased"] = static_cast<double>(unitsBefore - world.Entities().Units().Count());
+    world.Simulation().SetSteps(nullptr);
+}
+BENCHMARK(WorldTickWithOrders)->Iterations(HighmoorMatch::kFightTicks)->Unit(benchmark::kMicrosecond);

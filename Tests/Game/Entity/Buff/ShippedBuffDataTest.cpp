@@ -45,6 +45,9 @@ protected:
 
     static void Place(World& target, Entity& player, float x)
     {
+        // The heroes act only on their players' commands, so that their own auto-attacks do not
+        // blur what the buffs do.
+        player.IPlayer()->ai.SetUnitAiEnabled(false);
         Entity* hero = player.IPlayer()->avatar.Hero();
         Basis basis = hero->IUnit()->basis.Basis();
         basis.position = Vector3(x, basis.position.y, 25.0f);
