@@ -1,8 +1,9 @@
 // A projectile effect that a world action asks the view to play: what shows at its launch, in its
 // flight and at its hit, with their sounds; who sees it; the entity and mesh point it leaves from
-// and the entity and mesh point it flies to. Built on the stack; references are non-owning.
+// and the entity and mesh point, or the position, it flies to. Built on the stack; references are non-owning.
 #pragma once
 
+#include "Core/Math/Vector3.h"
 #include "Game/Effect/WorldEffectBasisSpace.h"
 #include "Game/Effect/WorldEffectClientVisibility.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
@@ -27,6 +28,8 @@ public:
     WorldEffectBasisSpace sourceSpace = WorldEffectBasisSpace::Invalid;
     Entity* targetEntity = nullptr;
     UnitMeshPointGroupId targetPoint = UnitMeshPointGroupId::Invalid;
+    // Where the flight ends without a target entity.
+    Vector3 targetPosition;
     // Seconds before the launch and of the flight.
     float delayTime = 0.0f;
     float travelTime = 0.0f;

@@ -47,6 +47,17 @@ protected:
         : AbilityUnitWorld(BuffTexts(extraBuffNames))
     {
     }
+    // And entities of other kinds, given as their texts.
+    BuffUnitWorld(const std::vector<std::string>& extraBuffNames, const std::vector<std::string>& extraEntities)
+        : AbilityUnitWorld(Joined(BuffTexts(extraBuffNames), extraEntities))
+    {
+    }
+
+    static std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second)
+    {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
 
     static std::vector<std::string> BuffTexts(const std::vector<std::string>& extraBuffNames)
     {

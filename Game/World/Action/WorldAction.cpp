@@ -16,6 +16,10 @@
 #include "Game/World/Action/ChangeBuffFloatValueOfParentBuffAtomic.h"
 #include "Game/World/Action/ChangeBuffFloatValuesOfChildBuffsAtomic.h"
 #include "Game/World/Action/ChangeBuffVector3ValueAtomic.h"
+#include "Game/World/Action/CreateBuffAgentOffsetFromActorAtomic.h"
+#include "Game/World/Action/CreateEntitiesOffsetFromActorAtomic.h"
+#include "Game/World/Action/CreateSkillshotProjectileAtomic.h"
+#include "Game/World/Action/CreateSkillshotProjectilesInTargetedArcAtomic.h"
 #include "Game/World/Action/MakeBuffDeadAtomic.h"
 #include "Game/World/Action/MakeChildBuffDeadAtomic.h"
 #include "Game/World/Action/PlayBuffEffectAtomic.h"
@@ -34,6 +38,9 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnTeamAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
+#include "Game/World/Action/TargetSet/UsePointOperatorsAtEntityOffsetPointAtomic.h"
+#include "Game/World/Action/TargetSet/UsePointOperatorsAtPointsInRadiusOfEntityAtomic.h"
+#include "Game/World/Action/TargetSet/UsePointOperatorsAtWorldActionVector3Atomic.h"
 #include "Game/World/Action/UpgradeSourceAbilityItemAtomic.h"
 
 WorldAction::WorldAction(const WorldAction& source)
@@ -113,6 +120,15 @@ void WorldAction::CreateAtomic()
     case WorldActionType::UseEntityOperatorsOnChainedEntities:
         atomic = std::make_unique<UseEntityOperatorsOnChainedEntitiesAtomic>();
         return;
+    case WorldActionType::UsePointOperatorsAtEntityOffsetPoint:
+        atomic = std::make_unique<UsePointOperatorsAtEntityOffsetPointAtomic>();
+        return;
+    case WorldActionType::UsePointOperatorsAtWorldActionVector3:
+        atomic = std::make_unique<UsePointOperatorsAtWorldActionVector3Atomic>();
+        return;
+    case WorldActionType::UsePointOperatorsAtPointsInRadiusOfEntity:
+        atomic = std::make_unique<UsePointOperatorsAtPointsInRadiusOfEntityAtomic>();
+        return;
     case WorldActionType::AddBonusDamage:
         atomic = std::make_unique<AddBonusDamageAtomic>();
         return;
@@ -145,6 +161,18 @@ void WorldAction::CreateAtomic()
         return;
     case WorldActionType::ChangeAbilityCharges:
         atomic = std::make_unique<ChangeAbilityChargesAtomic>();
+        return;
+    case WorldActionType::CreateBuffAgentOffsetFromActor:
+        atomic = std::make_unique<CreateBuffAgentOffsetFromActorAtomic>();
+        return;
+    case WorldActionType::CreateEntitiesOffsetFromActor:
+        atomic = std::make_unique<CreateEntitiesOffsetFromActorAtomic>();
+        return;
+    case WorldActionType::CreateSkillshotProjectile:
+        atomic = std::make_unique<CreateSkillshotProjectileAtomic>();
+        return;
+    case WorldActionType::CreateSkillshotProjectilesInTargetedArc:
+        atomic = std::make_unique<CreateSkillshotProjectilesInTargetedArcAtomic>();
         return;
     case WorldActionType::MakeBuffDead:
         atomic = std::make_unique<MakeBuffDeadAtomic>();

@@ -13,23 +13,7 @@ void PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Read(Archive& archiv
     ReadEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
     ReadEnum(archive, "sourceAttachmentType", sourceAttachmentType);
     ReadEnum(archive, "destinationSpawnPoint", destinationSpawnPoint);
-    archive.ReadBool("isSkinned", isSkinned);
-    if (isSkinned)
-    {
-        archive.ReadBool("useAmplifiedLevel", useAmplifiedLevel);
-        archive.ReadField("spawnEffectAliasId", spawnEffectAliasId);
-        archive.ReadField("travelEffectAliasId", travelEffectAliasId);
-        archive.ReadField("hitEffectAliasId", hitEffectAliasId);
-    }
-    else
-    {
-        archive.ReadField("spawnEffectId", spawnEffectId);
-        archive.ReadField("spawnSoundId", spawnSoundId);
-        archive.ReadField("travelEffectId", travelEffectId);
-        archive.ReadField("travelSoundId", travelSoundId);
-        archive.ReadField("hitEffectId", hitEffectId);
-        archive.ReadField("hitSoundId", hitSoundId);
-    }
+    effects.Read(archive);
     archive.ReadFloat("travelEffectInitialAngle", travelEffectInitialAngle);
     ReadEnum(archive, "effectVisibility", effectVisibility);
 }
@@ -39,23 +23,7 @@ void PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Write(Archive& archi
     WriteEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
     WriteEnum(archive, "sourceAttachmentType", sourceAttachmentType);
     WriteEnum(archive, "destinationSpawnPoint", destinationSpawnPoint);
-    archive.WriteBool("isSkinned", isSkinned);
-    if (isSkinned)
-    {
-        archive.WriteBool("useAmplifiedLevel", useAmplifiedLevel);
-        archive.WriteField("spawnEffectAliasId", spawnEffectAliasId);
-        archive.WriteField("travelEffectAliasId", travelEffectAliasId);
-        archive.WriteField("hitEffectAliasId", hitEffectAliasId);
-    }
-    else
-    {
-        archive.WriteField("spawnEffectId", spawnEffectId);
-        archive.WriteField("spawnSoundId", spawnSoundId);
-        archive.WriteField("travelEffectId", travelEffectId);
-        archive.WriteField("travelSoundId", travelSoundId);
-        archive.WriteField("hitEffectId", hitEffectId);
-        archive.WriteField("hitSoundId", hitSoundId);
-    }
+    effects.Write(archive);
     archive.WriteFloat("travelEffectInitialAngle", travelEffectInitialAngle);
     WriteEnum(archive, "effectVisibility", effectVisibility);
 }
@@ -65,20 +33,11 @@ WorldActionResult PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Apply(c
                                                                                float, float delayTime,
                                                                                float travelTime) const
 {
-    IWorldEffects* effects = IWorldEffects::Of(params.world);
-    if (primary == nullptr || secondary == nullptr || primary == secondary || effects == nullptr)
+    IWorldEffects* view = IWorldEffects::Of(params.world);
+    if (primary == nullptr || secondary == nullptr || primary == secondary || view == nullptr)
         return WorldActionResult();
     PlayProjectileEffectParams played;
-    // Skins are not in the program yet: a skinned projectile shows nothing.
-    if (!isSkinned)
-    {
-        played.spawnEffect = &spawnEffectId;
-        played.travelEffect = &travelEffectId;
-        played.hitEffect = &hitEffectId;
-        played.spawnSound = &spawnSoundId;
-        played.travelSound = &travelSoundId;
-        played.hitSound = &hitSoundId;
-    }
+    effects.Fill(played);
     played.clientVisibility =
         ToClientVisibility(params.world, params.ownershipUnitOwnership, params.currentSpawner, effectVisibility);
     played.sourceEntity = secondary;
@@ -89,7 +48,7 @@ WorldActionResult PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Apply(c
     played.delayTime = delayTime;
     played.travelTime = travelTime;
     played.initialAngle = travelEffectInitialAngle * kRadiansPerDegree;
-    effects->PlayProjectileEffect(played);
+    view->PlayProjectileEffect(played);
     return WorldActionResult();
 }
 
@@ -98,17 +57,5 @@ void PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Validate(const Entit
     const char* name = def.entityDefId.GetName();
     if (sourceAttachmentType == WorldEffectBasisSpace::MeshPoint && sourceSpawnPoint == UnitMeshPointGroupId::Invalid)
         REPORT_ERROR("%s cannot have a MeshPoint sourceAttachmentType without a MeshGroupId", name);
-    if (isSkinned)
-    {
-        if (spawnEffectAliasId.IsEmpty() && travelEffectAliasId.IsEmpty() && hitEffectAliasId.IsEmpty())
-            OUTPUT_PRINT("***ERROR*** PlayProjectileEffectFromSecondaryEntity atomic has no effectAliasIds : %s", name);
-        return;
-    }
-    const bool anyName = spawnEffectId.GetName()[0] != '\0' || spawnSoundId.GetName()[0] != '\0' ||
-                         travelEffectId.GetName()[0] != '\0' || travelSoundId.GetName()[0] != '\0' ||
-                         hitEffectId.GetName()[0] != '\0' || hitSoundId.GetName()[0] != '\0';
-    if (!anyName)
-        OUTPUT_PRINT("***ERROR*** PlayProjectileEffectFromSecondaryEntity (non-skinned) atomic has no effects or "
-                     "sounds : %s",
-                     name);
+    effects.Validate("PlayProjectileEffectFromSecondaryEntity", name, true);
 }

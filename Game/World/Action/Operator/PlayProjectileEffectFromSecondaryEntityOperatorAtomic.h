@@ -2,11 +2,9 @@
 // that lasts the action's travel time, and a hit.
 #pragma once
 
-#include "Core/Effect/EffectId.h"
-#include "Core/Sound/SoundId.h"
 #include "Game/Effect/WorldEffectBasisSpace.h"
-#include "Game/Entity/Unit/UnitEffectAliasId.h"
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
+#include "Game/World/Action/ProjectileEffectSet.h"
 #include "Game/World/Action/WorldActionEntityOperatorAtomic.h"
 #include "Game/World/Action/WorldActionEnums.h"
 
@@ -16,8 +14,7 @@ public:
     // Degrees to radians, as the flight's pitch is given in data.
     static constexpr float kRadiansPerDegree = 0.017453293f;
 
-    // "sourceSpawnPoint", "sourceAttachmentType", "destinationSpawnPoint", "isSkinned"; skinned
-    // "useAmplifiedLevel" and the three alias ids, else the three effect and sound ids;
+    // "sourceSpawnPoint", "sourceAttachmentType", "destinationSpawnPoint", the effects,
     // "travelEffectInitialAngle", "effectVisibility".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -31,18 +28,7 @@ public:
     UnitMeshPointGroupId sourceSpawnPoint = UnitMeshPointGroupId::Addon0;
     WorldEffectBasisSpace sourceAttachmentType = WorldEffectBasisSpace::Invalid;
     UnitMeshPointGroupId destinationSpawnPoint = UnitMeshPointGroupId::Addon0;
-    bool isSkinned = false;
-    bool useAmplifiedLevel = false;
-    UnitEffectAliasId spawnEffectAliasId;
-    UnitEffectAliasId travelEffectAliasId;
-    UnitEffectAliasId hitEffectAliasId;
-    EffectId spawnEffectId;
-    // The sounds cache their definitions as they are looked up.
-    mutable SoundId spawnSoundId;
-    EffectId travelEffectId;
-    mutable SoundId travelSoundId;
-    EffectId hitEffectId;
-    mutable SoundId hitSoundId;
+    ProjectileEffectSet effects;
     // Degrees.
     float travelEffectInitialAngle = 0.0f;
     WorldActionEffectVisibility effectVisibility = WorldActionEffectVisibility::Invalid;

@@ -264,7 +264,7 @@ TEST_F(WorldActionEffectTest, AProjectileFliesBetweenTwoDifferentEntitiesForTheA
         entityOperator, WorldActionEntityOperatorType::PlayProjectileEffectFromSecondaryEntity);
     EXPECT_EQ(atomic.sourceSpawnPoint, UnitMeshPointGroupId::Addon0);
     EXPECT_EQ(atomic.destinationSpawnPoint, UnitMeshPointGroupId::Addon0);
-    atomic.travelEffectId.SetName("Bolt");
+    atomic.effects.travelEffectId.SetName("Bolt");
     atomic.sourceAttachmentType = WorldEffectBasisSpace::MeshPoint;
     atomic.travelEffectInitialAngle = 30.0f;
     atomic.effectVisibility = Visibility::ForOwnerEnemyTeam;
@@ -273,7 +273,7 @@ TEST_F(WorldActionEffectTest, AProjectileFliesBetweenTwoDifferentEntitiesForTheA
     entityOperator.Apply(Params(), other, owner, 1.0f, 0.5f, 1.25f);
     ASSERT_EQ(effects.projectiles.size(), 1u);
     const PlayProjectileEffectParams& flight = effects.projectiles[0];
-    EXPECT_EQ(flight.travelEffect, &atomic.travelEffectId);
+    EXPECT_EQ(flight.travelEffect, &atomic.effects.travelEffectId);
     EXPECT_EQ(flight.sourceEntity, owner);
     EXPECT_EQ(flight.sourceSpace, WorldEffectBasisSpace::MeshPoint);
     EXPECT_EQ(flight.targetEntity, other);
@@ -380,7 +380,7 @@ TEST_F(WorldActionEffectTest, ValidationNamesMissingMeshPointsEffectsAndTravelTi
          [&](WorldAction& a) {
              auto* op = static_cast<PlayProjectileEffectFromSecondaryEntityOperatorAtomic*>(
                  single(a, OperatorType::PlayProjectileEffectFromSecondaryEntity, Source::Instant));
-             op->hitSoundId.SetName("Thud");
+             op->effects.hitSoundId.SetName("Thud");
          },
          {"Test_BuffA cannot use PlayProjectileEffectFromSecondaryEntity EntityOperator without travelSpeed"},
          {}},
@@ -390,7 +390,7 @@ TEST_F(WorldActionEffectTest, ValidationNamesMissingMeshPointsEffectsAndTravelTi
                  single(a, OperatorType::PlayProjectileEffectFromSecondaryEntity, Source::SpeedAndDistance));
              op->sourceSpawnPoint = UnitMeshPointGroupId::Invalid;
              op->sourceAttachmentType = WorldEffectBasisSpace::MeshPoint;
-             op->isSkinned = true;
+             op->effects.isSkinned = true;
          },
          {"Test_BuffA cannot have a MeshPoint sourceAttachmentType without a MeshGroupId"},
          {"***ERROR*** PlayProjectileEffectFromSecondaryEntity atomic has no effectAliasIds : Test_BuffA"}},

@@ -1,0 +1,35 @@
+// Launches one skill-shot projectile from the current spawner towards the action's target point.
+#pragma once
+
+#include "Game/World/Action/SkillshotProjectileFields.h"
+#include "Game/World/Action/WorldActionAtomic.h"
+
+class CreateSkillshotProjectileAtomic : public WorldActionAtomic
+{
+public:
+    // "targetingType", the projectile's fields, "hasRange" and, when set, "rangeValue",
+    // "overheadOverrideOffset".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    void ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs) override;
+    // The projectile at the current spawner's position; its buff, aimed at the target point (brought
+    // back to the range for a direction), is the result's createdBuff.
+    WorldActionResult Execute(const WorldActionParams& params) override;
+    // The projectile's answers, and Range with rangeValue when hasRange.
+    void QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property, const void*) const override;
+    WorldActionTargetingType TargetingType() const override { return targetingType; }
+    void Validate(const EntityDef& def) const override;
+
+    WorldActionTargetingType targetingType = WorldActionTargetingType::Invalid;
+    SkillshotProjectileFields projectile;
+    bool hasRange = false;
+    WorldActionValueType rangeValue = WorldActionValueType::Invalid;
+    // Read and written; units in this program draw their overhead display at their definition's offset.
+    float overheadOverrideOffset = 0.0f;
+
+protected:
+    // "hasRange" to "overheadOverrideOffset".
+    void ReadTail(Archive& archive);
+    void WriteTail(Archive& archive);
+    void QueryRangeThenProjectile(WorldActionPropertyQuery& query, WorldActionProperty property) const;
+};

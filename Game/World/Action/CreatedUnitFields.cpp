@@ -1,0 +1,91 @@
+#include "Game/World/Action/CreatedUnitFields.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/World/Action/CreatedEntities.h"
+#include "Game/World/Action/WorldActionBuffApplication.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+
+void CreatedUnitFields::Read(Archive& archive)
+{
+    archive.ReadField("unitTypeToCreate", unitTypeToCreate);
+    ReadEnum(archive, "unitOwnerActor", unitOwnerActor);
+    archive.ReadBool("useActionLevelAsUnitLevel", useActionLevelAsUnitLevel);
+    ReadEnum(archive, "unitCountValue", unitCountValue);
+    ReadEnum(archive, "spawnOrientationForwardValue", spawnOrientationForwardValue);
+    ReadEnum(archive, "unitLifetimeValue", unitLifetimeValue);
+    archive.ReadField("buffOnCreatedUnit", buffOnCreatedUnit);
+    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
+    ReadEnum(archive, "createdUnitLinkType", createdUnitLinkType);
+    ReadEnum(archive, "skinGroupInheritanceActor", skinGroupInheritanceActor);
+    ReadEnum(archive, "creationCallbackActor", creationCallbackActor);
+}
+
+void CreatedUnitFields::Write(Archive& archive)
+{
+    archive.WriteField("unitTypeToCreate", unitTypeToCreate);
+    WriteEnum(archive, "unitOwnerActor", unitOwnerActor);
+    archive.WriteBool("useActionLevelAsUnitLevel", useActionLevelAsUnitLevel);
+    WriteEnum(archive, "unitCountValue", unitCountValue);
+    WriteEnum(archive, "spawnOrientationForwardValue", spawnOrientationForwardValue);
+    WriteEnum(archive, "unitLifetimeValue", unitLifetimeValue);
+    archive.WriteField("buffOnCreatedUnit", buffOnCreatedUnit);
+    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
+    WriteEnum(archive, "createdUnitLinkType", createdUnitLinkType);
+    WriteEnum(archive, "skinGroupInheritanceActor", skinGroupInheritanceActor);
+    WriteEnum(archive, "creationCallbackActor", creationCallbackActor);
+}
+
+CreateUnitParams CreatedUnitFields::MakeParams(const WorldActionParams& params, const Vector3& point,
+                                               const Entity* fallbackUnit, Entity* primary, Entity* secondary) const
+{
+    const Matrix33 rotation = CreatedEntities::SpawnRotation(params, spawnOrientationForwardValue, fallbackUnit, point);
+    CreateUnitParams createParams(unitTypeToCreate.IsValid() ? unitTypeToCreate.GetProxyUnit() : nullptr, point,
+                                  rotation);
+    CreatedEntities::SetOwner(
+        params, CreatedEntities::AsUnit(params.GetActorEntity(unitOwnerActor, primary, secondary)), createParams);
+    createParams.level = useActionLevelAsUnitLevel ? params.level : 0;
+    createParams.lifetime = params.GetValue(unitLifetimeValue, nullptr, nullptr);
+    return createParams;
+}
+
+Entity* CreatedUnitFields::FinishUnit(const WorldActionParams& params, Entity* newUnit, const Vector3& buffPoint,
+                                      Entity* primary, Entity* secondary) const
+{
+    Entity* buff = CreatedEntities::AddBuff(params, newUnit, buffOnCreatedUnit, copyParentBuffValues, buffPoint, 0.0f);
+    CreatedEntities::Link(createdUnitLinkType,
+                          CreatedEntities::AsUnit(params.GetActorEntity(unitOwnerActor, primary, secondary)), newUnit);
+    CreatedEntities::AnnounceCreated(params.GetActorEntity(creationCallbackActor, primary, secondary), newUnit);
+    return buff;
+}
+
+void CreatedUnitFields::Validate(const EntityDef& def, const char* kindText) const
+{
+    CreatedEntities::ValidateDefined(unitTypeToCreate);
+    if (!buffOnCreatedUnit.IsEmpty())
+        CreatedEntities::ValidateDefined(buffOnCreatedUnit);
+    if (unitOwnerActor != WorldActionActor::Invalid)
+        return;
+    if (createdUnitLinkType == WorldActionCreatedEntityLinkType::OwnerPets)
+        REPORT_ERROR("%s %s's createdUnitLinkType is set to 'OwnerPets' but doesn't define a valid unitOwnerActor.",
+                     def.entityDefId.GetName(), kindText);
+    else if (createdUnitLinkType == WorldActionCreatedEntityLinkType::OwnerFamiliars)
+        REPORT_ERROR(
+            "%s %s's createdUnitLinkType is set to 'OwnerFamiliars' but doesn't define a valid unitOwnerActor.",
+            def.entityDefId.GetName(), kindText);
+}
+
+void CreatedUnitFields::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs) const
+{
+    WorldActionBuffApplication::ResolveReferences(buffOnCreatedUnit, resolvedBuffDefs);
+}
+
+bool CreatedUnitFields::QueryAppliedBuff(WorldActionPropertyQuery& query, WorldActionProperty property) const
+{
+    if (property != WorldActionProperty::AppliedBuff)
+        return false;
+    query.entity = buffOnCreatedUnit.IsValid() ? buffOnCreatedUnit.GetProxyEntity() : nullptr;
+    query.found = true;
+    return true;
+}

@@ -1,0 +1,21 @@
+// Changes one float value of the running buff by a list of arithmetic steps whose operands may read
+// the unit at the point.
+#pragma once
+
+#include "Game/World/Action/BuffFloatValueChange.h"
+#include "Game/World/Action/Point/WorldActionPointOperatorAtomic.h"
+
+class ChangeBuffFloatValuePointOperatorAtomic : public WorldActionPointOperatorAtomic
+{
+public:
+    // "index", "operatorCount" and the "operator" records.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // Only while the running buff is active.
+    WorldActionResult Apply(const WorldActionParams& params, const Vector3& point, Entity* entity, float delayTime,
+                            float travelTime) const override;
+    // The value's own changed event may not change it again.
+    void ValidateForTriggerEvent(int32_t triggerEvent, const EntityDef& def) const override;
+
+    BuffFloatValueChange change;
+};

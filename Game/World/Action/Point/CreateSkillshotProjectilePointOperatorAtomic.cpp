@@ -1,0 +1,50 @@
+#include "Game/World/Action/Point/CreateSkillshotProjectilePointOperatorAtomic.h"
+
+#include "Game/World/Action/WorldActionParams.h"
+
+void CreateSkillshotProjectilePointOperatorAtomic::Read(Archive& archive)
+{
+    projectile.Read(archive);
+    archive.ReadFloat("overheadOverrideOffset", overheadOverrideOffset);
+}
+
+void CreateSkillshotProjectilePointOperatorAtomic::Write(Archive& archive)
+{
+    projectile.Write(archive);
+    archive.WriteFloat("overheadOverrideOffset", overheadOverrideOffset);
+}
+
+void CreateSkillshotProjectilePointOperatorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
+{
+    // The buff steers the projectile's whole flight: its actions must resolve like any applied buff's.
+    projectile.ResolveReferences(resolvedBuffDefs);
+}
+
+WorldActionResult CreateSkillshotProjectilePointOperatorAtomic::Apply(const WorldActionParams& params,
+                                                                      const Vector3& point, Entity* entity,
+                                                                      float delayTime, float travelTime) const
+{
+    AssertActsNow(delayTime, travelTime);
+    WorldActionResult result;
+    projectile.Launch(params, point, entity, params.targetPoint, result.createdBuff);
+    return result;
+}
+
+void CreateSkillshotProjectilePointOperatorAtomic::QueryProperty(WorldActionPropertyQuery& query,
+                                                                 WorldActionProperty property) const
+{
+    if (property == WorldActionProperty::BoundingRadius)
+    {
+        if (projectile.boundsType != WorldActionCreatedEntityBoundsType::BoundingRadius)
+            return;
+        query.value = projectile.projectileBoundingRadiusValue;
+        query.found = true;
+        return;
+    }
+    projectile.QueryProperty(query, property);
+}
+
+void CreateSkillshotProjectilePointOperatorAtomic::Validate(const EntityDef& def) const
+{
+    projectile.Validate(def, "CreateSkillshotProjectile");
+}

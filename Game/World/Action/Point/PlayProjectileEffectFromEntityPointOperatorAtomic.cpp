@@ -1,0 +1,54 @@
+#include "Game/World/Action/Point/PlayProjectileEffectFromEntityPointOperatorAtomic.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Effect/IWorldEffects.h"
+#include "Game/Effect/PlayProjectileEffectParams.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/World/Action/WorldActionEffectVisibility.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void PlayProjectileEffectFromEntityPointOperatorAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
+    ReadEnum(archive, "sourceAttachmentType", sourceAttachmentType);
+    effects.Read(archive);
+    archive.ReadFloat("travelEffectInitialAngle", travelEffectInitialAngle);
+    ReadEnum(archive, "effectVisibility", effectVisibility);
+}
+
+void PlayProjectileEffectFromEntityPointOperatorAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
+    WriteEnum(archive, "sourceAttachmentType", sourceAttachmentType);
+    effects.Write(archive);
+    archive.WriteFloat("travelEffectInitialAngle", travelEffectInitialAngle);
+    WriteEnum(archive, "effectVisibility", effectVisibility);
+}
+
+WorldActionResult PlayProjectileEffectFromEntityPointOperatorAtomic::Apply(const WorldActionParams& params,
+                                                                           const Vector3& point, Entity* entity,
+                                                                           float delayTime, float travelTime) const
+{
+    IWorldEffects* view = IWorldEffects::Of(params.world);
+    if (entity == nullptr || view == nullptr)
+        return WorldActionResult();
+    PlayProjectileEffectParams played;
+    effects.Fill(played);
+    played.clientVisibility =
+        ToClientVisibility(params.world, params.ownershipUnitOwnership, params.currentSpawner, effectVisibility);
+    played.sourceEntity = entity;
+    played.sourcePoint = sourceSpawnPoint;
+    played.sourceSpace = sourceAttachmentType;
+    played.targetPosition = point;
+    played.delayTime = delayTime;
+    played.travelTime = travelTime;
+    played.initialAngle = travelEffectInitialAngle * kRadiansPerDegree;
+    view->PlayProjectileEffect(played);
+    return WorldActionResult();
+}
+
+void PlayProjectileEffectFromEntityPointOperatorAtomic::Validate(const EntityDef& def) const
+{
+    effects.Validate("PlayProjectileEffectFromEntityPoint", def.entityDefId.GetName(), false);
+}

@@ -1,0 +1,108 @@
+#include "Game/World/Action/SkillshotProjectileFields.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/CreatedEntities.h"
+#include "Game/World/Action/WorldActionBuffApplication.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+
+void SkillshotProjectileFields::Read(Archive& archive)
+{
+    archive.ReadField("projectile", projectile);
+    ReadEnum(archive, "projectileSpawnOrientationForwardValue", projectileSpawnOrientationForwardValue);
+    ReadEnum(archive, "boundsType", boundsType);
+    if (boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius)
+    {
+        ReadEnum(archive, "projectileBoundingRadiusValue", projectileBoundingRadiusValue);
+    }
+    else if (boundsType == WorldActionCreatedEntityBoundsType::BoundingBox)
+    {
+        ReadEnum(archive, "halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
+        ReadEnum(archive, "halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
+    }
+    else
+    {
+        ASSERT_AS(boundsType == WorldActionCreatedEntityBoundsType::EntityDefined, "false");
+    }
+    archive.ReadField("buffOnProjectile", buffOnProjectile);
+    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
+}
+
+void SkillshotProjectileFields::Write(Archive& archive)
+{
+    archive.WriteField("projectile", projectile);
+    WriteEnum(archive, "projectileSpawnOrientationForwardValue", projectileSpawnOrientationForwardValue);
+    WriteEnum(archive, "boundsType", boundsType);
+    if (boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius)
+    {
+        WriteEnum(archive, "projectileBoundingRadiusValue", projectileBoundingRadiusValue);
+    }
+    else if (boundsType == WorldActionCreatedEntityBoundsType::BoundingBox)
+    {
+        WriteEnum(archive, "halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
+        WriteEnum(archive, "halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
+    }
+    else
+    {
+        ASSERT_AS(boundsType == WorldActionCreatedEntityBoundsType::EntityDefined, "false");
+    }
+    archive.WriteField("buffOnProjectile", buffOnProjectile);
+    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
+}
+
+bool SkillshotProjectileFields::Launch(const WorldActionParams& params, const Vector3& spawnPoint,
+                                       const Entity* fallbackUnit, const Vector3& targetPoint,
+                                       Entity*& createdBuff) const
+{
+    const Matrix33 rotation =
+        CreatedEntities::SpawnRotation(params, projectileSpawnOrientationForwardValue, fallbackUnit, spawnPoint);
+    CreateUnitParams createParams(projectile.IsValid() ? projectile.GetProxyUnit() : nullptr, spawnPoint, rotation);
+    createParams.teamIndex = params.ownershipUnitOwnership.teamIndex;
+    createParams.playerIndex = params.ownershipUnitOwnership.playerIndex;
+    CreatedEntities::SetBounds(params, boundsType, projectileBoundingRadiusValue, halfBoundingBoxWidthValue,
+                               halfBoundingBoxLengthValue, createParams);
+    Entity* unit = createParams.proxyUnit != nullptr ? params.world->Entities().CreateUnit(createParams) : nullptr;
+    if (!ASSERT_AS(unit != NULL, "projectileEntity != NULL"))
+        return false;
+    createdBuff = CreatedEntities::AddBuff(params, unit, buffOnProjectile, copyParentBuffValues, targetPoint, 0.0f);
+    unit->IUnit()->buffs.UpdatePendingBuffs();
+    return true;
+}
+
+void SkillshotProjectileFields::Validate(const EntityDef& def, const char* kindName) const
+{
+    CreatedEntities::ValidateProjectile(projectile, def, kindName);
+    if (!buffOnProjectile.IsEmpty())
+        CreatedEntities::ValidateDefined(buffOnProjectile);
+    CreatedEntities::ValidateBoundsType(boundsType, def, kindName);
+}
+
+void SkillshotProjectileFields::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs) const
+{
+    WorldActionBuffApplication::ResolveReferences(buffOnProjectile, resolvedBuffDefs);
+}
+
+bool SkillshotProjectileFields::QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty property) const
+{
+    switch (property)
+    {
+    case WorldActionProperty::AppliedBuff:
+        query.entity = buffOnProjectile.IsValid() ? buffOnProjectile.GetProxyEntity() : nullptr;
+        break;
+    case WorldActionProperty::Width:
+        query.value = boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius ? projectileBoundingRadiusValue
+                                                                                       : halfBoundingBoxWidthValue;
+        break;
+    case WorldActionProperty::Length:
+        query.value = halfBoundingBoxLengthValue;
+        break;
+    default:
+        return false;
+    }
+    query.found = true;
+    return true;
+}
