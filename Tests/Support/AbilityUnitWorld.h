@@ -240,8 +240,11 @@ protected:
         world.SetTick(world.GetTick() + 1);
     }
 
-    // The server's state read into the client world; false when the read was refused.
-    bool CopyStateToClient(const std::function<void(std::string&)>& edit = nullptr)
+    // The server's state read into the client world and, as a loaded game does, what the state
+    // does not hold made again (the units' grids, detection counts, navigation mesh); false when the
+    // read was refused. Without restore the client is left as read, for a test that restores parts
+    // itself.
+    bool CopyStateToClient(const std::function<void(std::string&)>& edit = nullptr, bool restore = true)
     {
         OutputCapture capture;
         client.TeardownState();
@@ -251,6 +254,8 @@ protected:
             edit(text);
         WorldStateRecord read(client);
         readResult = RoundTrip::Read(RoundTrip::Form::TextFloatBits, text, read);
+        if (read.isRead && restore)
+            client.RestoreNonArchivableState(read.storedChecksum, true);
         return read.isRead;
     }
 

@@ -747,18 +747,21 @@ TEST_F(UnitBuffsTest, AStateWhoseListsNameOtherEntitiesIsReadWithoutThem)
     Entity* pending = Add("Test_BuffA", 5.0f);
     Entity* otherBuff = Add(spawner, "Test_BuffB");
     BuffsOf(spawner).UpdatePendingBuffs();
-    const bool isRead = CopyStateToClient([&](std::string& text) {
-        size_t at = text.find("activeBuffs 1");
-        const auto replaceNext = [&text, &at](const std::string& from, const std::string& to) {
-            at = text.find(from, at);
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at, from.size(), to);
-        };
-        // The owner's lists: a unit where a buff belongs, another unit's buff, a buff as the earner.
-        replaceNext("id " + Id(buff), "id " + Id(spawner));
-        replaceNext("id " + Id(pending), "id " + Id(otherBuff));
-        replaceNext("overrideDeathRewardEarnerUnit " + Id(spawner), "overrideDeathRewardEarnerUnit " + Id(otherBuff));
-    });
+    const bool isRead = CopyStateToClient(
+        [&](std::string& text) {
+            size_t at = text.find("activeBuffs 1");
+            const auto replaceNext = [&text, &at](const std::string& from, const std::string& to) {
+                at = text.find(from, at);
+                ASSERT_NE(at, std::string::npos) << from;
+                text.replace(at, from.size(), to);
+            };
+            // The owner's lists: a unit where a buff belongs, another unit's buff, a buff as the earner.
+            replaceNext("id " + Id(buff), "id " + Id(spawner));
+            replaceNext("id " + Id(pending), "id " + Id(otherBuff));
+            replaceNext("overrideDeathRewardEarnerUnit " + Id(spawner),
+                        "overrideDeathRewardEarnerUnit " + Id(otherBuff));
+        },
+        false);
     ASSERT_TRUE(isRead) << testing::PrintToString(readResult.errors);
     Entity* readOwner = client.Entities().FindEntity(owner->GetId(), EntityType::Unit);
     ASSERT_NE(readOwner, nullptr);

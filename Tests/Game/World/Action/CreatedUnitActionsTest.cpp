@@ -510,7 +510,7 @@ TEST_F(CreatedUnitActionsTest, ValidationNamesTheDefinition)
     }
 }
 
-TEST_F(CreatedUnitActionsTest, DISABLED_TwoWorldsCreatingTheSameUnitsAfterACopiedStateStayEqual)
+TEST_F(CreatedUnitActionsTest, TwoWorldsCreatingTheSameUnitsAfterACopiedStateStayEqual)
 {
     SetValue(Value::SpawnCount0, 3.0f);
     SetValue(Value::UnitLifetime0, 0.3f);
@@ -524,6 +524,14 @@ TEST_F(CreatedUnitActionsTest, DISABLED_TwoWorldsCreatingTheSameUnitsAfterACopie
     ASSERT_NE(owners[1], nullptr);
     World* worlds[2] = {&server, &client};
     ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    // The grids are not in the state: the copy stands its units in them again, or new minions
+    // would not find the owner beside them.
+    for (World* world : worlds)
+    {
+        EntityList near;
+        world->UnitPatchGridForAi().GetUnitsWithinRange(near, UnitBoundingType::WorldAction, 1.0f, PositionOf(owner));
+        EXPECT_EQ(near.Count(), 1) << world->GetName();
+    }
     for (int32_t tick = 0; tick < 40; ++tick)
     {
         for (int32_t i = 0; i < 2; ++i)
