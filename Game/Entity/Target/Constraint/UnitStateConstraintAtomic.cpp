@@ -45,6 +45,8 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
         return unit.ownership.GetPlayer() != nullptr;
     case TargetConstraintType::NotPlayerOwned:
         return unit.ownership.GetPlayer() == nullptr;
+    case TargetConstraintType::IsWaveUnit:
+        return unit.waveMember.Wave() != nullptr;
     case TargetConstraintType::IsPet:
         return unit.pet.Player() != nullptr;
     case TargetConstraintType::PlayerOwnerAvatarIsHero:
@@ -77,7 +79,6 @@ bool UnitStateConstraintAtomic::ReadsMissingUnitPart() const
     case TargetConstraintType::HasNoCreepCamp:
     case TargetConstraintType::HasEverSpawnedCreepCamp:
     case TargetConstraintType::HasNoOrders:
-    case TargetConstraintType::IsWaveUnit:
     case TargetConstraintType::IsValidCaptureTarget:
         return true;
     default:

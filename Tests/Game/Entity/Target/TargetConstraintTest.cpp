@@ -273,7 +273,6 @@ TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverS
         {Kind::IsUsingAbilitySetWithIndex, Feedback::Invalid},
         {Kind::HasSkinWithGroupName, Feedback::Invalid},
         {Kind::HasSkinWithIndex, Feedback::Invalid},
-        {Kind::IsWaveUnit, Feedback::TargetConstraintFailedIsWaveUnit},
         {Kind::IsValidCaptureTarget, Feedback::TargetConstraintFailedInvalidCaptureTarget},
     };
     for (const auto& [kind, feedback] : kinds)
