@@ -348,3 +348,61 @@ TEST_F(UnitWaveSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums)
     for (Entity* spawner : spawners)
         EXPECT_EQ(Of(spawner).SpawnState(0).actualSpawnCount, 3);
 }
+
+namespace
+{
+// The skirmish on the shipped map, whose barracks feed the lane from either base.
+class ShippedBarracksTest : public HighmoorMatch
+{
+protected:
+    ShippedBarracksTest()
+        : HighmoorMatch("Highmoor_Skirmish")
+    {
+    }
+
+    static Entity* Barracks(World& target, int32_t teamIndex)
+    {
+        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(0);
+    }
+};
+} // namespace
+
+TEST_F(ShippedBarracksTest, EachSideSendsItsFormationDownItsOwnLaneAndTwoWorldsAgree)
+{
+    StartMatch(other, "Highmoor_Skirmish");
+    for (World* each : {&world, &other})
+        each->GetDebugWorldState().fastStartWaves = true;
+    WorldChecksumParams full;
+    full.includeSystems = true;
+    full.includeEntityContents = true;
+    full.includeGrids = true;
+    for (int32_t tick = 0; tick < 300; ++tick)
+    {
+        for (World* each : {&world, &other})
+        {
+            each->ExecuteTick();
+            each->SetTick(each->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
+            << "tick " << tick;
+    }
+    for (int32_t team : {0, 1})
+    {
+        SCOPED_TRACE(team);
+        Entity* barracks = Barracks(world, team);
+        ASSERT_NE(barracks, nullptr);
+        ASSERT_EQ(barracks->IUnit()->waveSpawner.Waves().Count(), 1);
+        const Entity* wave = *barracks->IUnit()->waveSpawner.Waves().Begin();
+        ASSERT_EQ(wave->IUnit()->wave.Units().Count(), 5);
+        const char* lane = barracks->IUnit()->MetaData()->pointGroupName.GetBuffer();
+        for (auto i = wave->IUnit()->wave.Units().Begin(); i != wave->IUnit()->wave.Units().End(); ++i)
+        {
+            const Entity* order = (*i)->IUnit()->orders.CurrentOrder();
+            ASSERT_NE(order, nullptr);
+            const OrderParams& params = order->IOrder()->Order()->OrderParams();
+            EXPECT_EQ(params.orderType, OrderType::MoveOnPointGroup);
+            EXPECT_EQ(params.pointGroupIndex, world.GetWorldPointGroups().FindGroupIndex(lane));
+            EXPECT_FALSE(params.reversePointGroupOrder);
+        }
+    }
+}
