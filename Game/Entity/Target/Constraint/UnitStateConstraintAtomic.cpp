@@ -62,6 +62,8 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
         return unit.ownership.GetPlayer() != nullptr;
     case TargetConstraintType::NotPlayerOwned:
         return unit.ownership.GetPlayer() == nullptr;
+    case TargetConstraintType::IsWaveUnit:
+        return unit.waveMember.Wave() != nullptr;
     case TargetConstraintType::IsPet:
         return unit.pet.Player() != nullptr;
     case TargetConstraintType::PlayerOwnerAvatarIsHero:
@@ -122,7 +124,6 @@ bool UnitStateConstraintAtomic::ReadsMissingUnitPart() const
     {
     case TargetConstraintType::HasNoCreepCamp:
     case TargetConstraintType::HasEverSpawnedCreepCamp:
-    case TargetConstraintType::IsWaveUnit:
         return true;
     default:
         return false;

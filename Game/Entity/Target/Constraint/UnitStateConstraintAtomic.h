@@ -1,7 +1,7 @@
 // The kinds without fields: tests of the candidate's state (dead, orders, team, detection, grass,
-// owner, pet, the owner's hero, facing, capture) that differ only in what they read and the
+// owner, pet, wave, the owner's hero, facing, capture) that differ only in what they read and the
 // feedback they give. Kinds whose state lives in unit parts the program does not hold yet (creep
-// camps, waves) are reported and never satisfied.
+// camps) are reported and never satisfied.
 #pragma once
 
 #include "Game/Entity/Target/TargetConstraintAtomic.h"

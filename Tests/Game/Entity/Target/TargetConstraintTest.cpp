@@ -273,7 +273,6 @@ TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverS
         {Kind::HasEverSpawnedCreepCamp, Feedback::TargetConstraintFailedHasEverSpawnedCreepCamp},
         {Kind::HasSkinWithGroupName, Feedback::Invalid},
         {Kind::HasSkinWithIndex, Feedback::Invalid},
-        {Kind::IsWaveUnit, Feedback::TargetConstraintFailedIsWaveUnit},
     };
     for (const auto& [kind, feedback] : kinds)
     {
