@@ -244,6 +244,9 @@ public:
     bool HasPassiveAction() const;
     bool IsUsingAbility() const { return useState.isUsingAbility; }
 
+    // Tells the view's ability bar that the swap changed.
+    void NotifySwapChanged() const;
+
     Entity* ThisEntity() const { return thisEntity; }
     const IAbilityDef* Def() const { return def; }
     Entity* OwnerUnit() const { return ownerUnit; }
@@ -284,8 +287,6 @@ private:
     void MarkOwnerOrdersChanged() const;
     // The buff-related steps shared by a death and a release.
     void LetGoOfBuff(const Entity* buff);
-    // Tells the view's ability bar that the swap changed.
-    void NotifySwapChanged() const;
     // The value of a table at level for player's tables, with the owner as source; 0 without a
     // level or table.
     float TableValueAtLevel(WorldActionValueType valueType, const Entity* player, int32_t level) const;

@@ -129,6 +129,9 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
             world.Simulation().AddDeadUnit(thisEntity, type, damageDealer, damageDealerOwnerIndex, damageInfo,
                                            proxyRootSourceAbility, proxySourceAbility);
             thisEntity->IUnit()->eventPhysics.Stop(UnitEventPhysicsStopType::MadeDead);
+            Entity* wave = thisEntity->IUnit()->waveMember.Wave();
+            if (wave != nullptr)
+                wave->IUnit()->wave.RemoveUnit(thisEntity);
         }
         else
         {

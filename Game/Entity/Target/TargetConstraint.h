@@ -64,9 +64,9 @@ public:
     UnitStateConstraintAtomic hasEverSpawnedCreepCamp{TargetConstraintType::HasEverSpawnedCreepCamp};
     UnitStateConstraintAtomic hasNoOrders{TargetConstraintType::HasNoOrders};
     UnitStateConstraintAtomic hasNoTeam{TargetConstraintType::HasNoTeam};
-    IndexConstraintAtomic isUsingAbilitySetWithIndex{"setIndex"};
+    IndexConstraintAtomic isUsingAbilitySetWithIndex{TargetConstraintType::IsUsingAbilitySetWithIndex, "setIndex"};
     SkinGroupNameConstraintAtomic hasSkinWithGroupName;
-    IndexConstraintAtomic hasSkinWithIndex{"skinIndex"};
+    IndexConstraintAtomic hasSkinWithIndex{TargetConstraintType::HasSkinWithIndex, "skinIndex"};
     UnitStateConstraintAtomic isDetected{TargetConstraintType::IsDetected};
     UnitStateConstraintAtomic isNotDetected{TargetConstraintType::IsNotDetected};
     UnitStateConstraintAtomic isInGrass{TargetConstraintType::IsInGrass};

@@ -8,8 +8,10 @@
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Target/TargetConstraintSatisfiedQuery.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
@@ -373,6 +375,31 @@ Entity* ITeam::GetSanctuary() const
 Entity* ITeam::GetKeep(bool includeDead) const
 {
     return FirstWithTrait(units, UnitTrait::Keep, includeDead);
+}
+
+EntityList ITeam::GetValidAbilityTargetLocations(const Entity& ability) const
+{
+    EntityList result;
+    const IAbility* part = ability.IAbility();
+    const IAbilityDef* def = part != nullptr ? part->Def() : nullptr;
+    if (!ASSERT(def != NULL) ||
+        !ASSERT_AS(def->pointTargetRequiresValidNearbyUnit, "def->pointTargetRequiresValidNearbyUnit"))
+        return result;
+    Entity* owner = part->OwnerUnit();
+    const Entity* player =
+        owner != nullptr && owner->IUnit() != nullptr ? owner->IUnit()->ownership.GetPlayer() : nullptr;
+    WorldActionParams params;
+    part->CreateActionParams(player, params, WorldActionValueType::Invalid, owner, part->Level());
+    for (EntityList::ConstIterator i = abilityTargetLocations.Begin(); i != abilityTargetLocations.End(); ++i)
+    {
+        for (const TargetFilterType type : def->validNearbyUnitTargetFilters)
+        {
+            const TargetFilter* filter = def->GetTargetFilter(type);
+            if (filter != nullptr && TargetConstraintSatisfiedQuery::Build(*i, filter, params).IsSatisfied())
+                result.PushBack(*i);
+        }
+    }
+    return result;
 }
 
 Entity* ITeam::FindNearestAbilityTargetLocation(float x, float z, const Entity& ability) const

@@ -86,6 +86,10 @@ public:
     Entity* GetSanctuary() const;
     // The first unit of the side with the trait Keep, living unless includeDead.
     Entity* GetKeep(bool includeDead) const;
+    // The side's ability target locations that pass the filters the ability lists for a valid
+    // nearby unit, with its params at its current level; a location passing several is listed once
+    // for each. An ability without that requirement is reported and answers none.
+    EntityList GetValidAbilityTargetLocations(const Entity& ability) const;
     // The nearest ability target location on the ground strictly within the ability's valid
     // nearby unit range, whatever the ability's filters say.
     Entity* FindNearestAbilityTargetLocation(float x, float z, const Entity& ability) const;

@@ -37,6 +37,9 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , gate(thisEntity)
     , captureSource(thisEntity)
     , captureTarget(thisEntity, def->captureTarget)
+    , waveMember(thisEntity)
+    , wave(thisEntity)
+    , waveSpawner(thisEntity)
     , pickUp(thisEntity, def->pickUp)
     , renderBounds(*this, def->renderBounds)
     , attributes(*this, def->attributes)
@@ -73,7 +76,9 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("captureSource", captureSource);
     archive.ReadObject("captureTarget", captureTarget);
     archive.ReadObject("pet", pet);
-    // "waveMember", "wave" and "waveSpawner".
+    archive.ReadObject("waveMember", waveMember);
+    archive.ReadObject("wave", wave);
+    archive.ReadObject("waveSpawner", waveSpawner);
     archive.ReadObject("quest", quest);
     archive.ReadObject("pickUp", pickUp);
     EmptyStatePart shop;
@@ -114,6 +119,9 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("captureSource", captureSource);
     archive.WriteObject("captureTarget", captureTarget);
     archive.WriteObject("pet", pet);
+    archive.WriteObject("waveMember", waveMember);
+    archive.WriteObject("wave", wave);
+    archive.WriteObject("waveSpawner", waveSpawner);
     archive.WriteObject("quest", quest);
     archive.WriteObject("pickUp", pickUp);
     EmptyStatePart shop;
@@ -139,8 +147,10 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&autoCastAi),    static_cast<const Checksummable*>(&gate),
           static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&captureSource),
           static_cast<const Checksummable*>(&captureTarget), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&quest),         static_cast<const Checksummable*>(&pickUp),
-          static_cast<const Checksummable*>(&renderBounds),  static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&waveMember),    static_cast<const Checksummable*>(&wave),
+          static_cast<const Checksummable*>(&waveSpawner),   static_cast<const Checksummable*>(&quest),
+          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -165,7 +175,12 @@ UnitMetaData& IUnit::CreateMetaData()
 void IUnit::OnCreated(const CreateUnitParams*)
 {
     // Each in its profiler scope: "addons.OnCreated", "mesh.OnCreated", "effects.OnCreated",
-    // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", "waveSpawner.OnCreated".
+    // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", then "waveSpawner.OnCreated".
+    if (def->waveSpawner.isWaveSpawner && !thisEntity->IsProxy())
+    {
+        ProfilerScope scope("waveSpawner.OnCreated");
+        waveSpawner.InitSpawnTimes();
+    }
 }
 
 void IUnit::OnReleased()

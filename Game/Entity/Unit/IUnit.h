@@ -43,6 +43,9 @@
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitTraits.h"
 #include "Game/Entity/Unit/UnitTraitsOwner.h"
+#include "Game/Entity/Unit/UnitWave.h"
+#include "Game/Entity/Unit/UnitWaveMember.h"
+#include "Game/Entity/Unit/UnitWaveSpawner.h"
 
 #include <cstdint>
 #include <optional>
@@ -132,6 +135,9 @@ public:
     // The player the unit follows as a pet, and as a familiar.
     UnitFollowedPlayer pet;
     UnitFollowedPlayer familiar;
+    UnitWaveMember waveMember;
+    UnitWave wave;
+    UnitWaveSpawner waveSpawner;
     UnitQuestOverlay quest;
     UnitPickUp pickUp;
     UnitRenderBounds renderBounds;

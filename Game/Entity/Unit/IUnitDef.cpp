@@ -46,7 +46,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("pet", pet);
     archive.ReadObject("familiar", familiar);
     archive.ReadObject("items", items);
-    // "waveMember" and "wave".
+    archive.ReadObject("waveMember", waveMember);
+    archive.ReadObject("wave", wave);
     archive.ReadObject("waveSpawner", waveSpawner);
     archive.ReadObject("pickUp", pickUp);
     archive.ReadObject("shop", shop);
@@ -81,6 +82,8 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("pet", pet);
     archive.WriteObject("familiar", familiar);
     archive.WriteObject("items", items);
+    archive.WriteObject("waveMember", waveMember);
+    archive.WriteObject("wave", wave);
     archive.WriteObject("waveSpawner", waveSpawner);
     archive.WriteObject("pickUp", pickUp);
     archive.WriteObject("shop", shop);
@@ -106,7 +109,8 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
     // The skins, creep camp and creep camp spawner parts validate here in their turn.
     items.ResolveReferences(requestingDef);
-    // The wave and wave spawner parts validate here in their turn.
+    wave.Validate(requestingDef);
+    waveSpawner.Validate(defName.GetBuffer());
     movePhysics.Validate(traits);
     pickUp.Validate(requestingDef);
     detect.Validate(traits.HasStaticTrait(UnitTrait::Minion));

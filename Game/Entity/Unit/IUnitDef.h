@@ -32,6 +32,8 @@
 #include "Game/Entity/Unit/UnitShopDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
+#include "Game/Entity/Unit/UnitWaveDef.h"
+#include "Game/Entity/Unit/UnitWaveMemberDef.h"
 #include "Game/Entity/Unit/UnitWaveSpawnerDef.h"
 
 class EntityDef;
@@ -78,6 +80,8 @@ public:
     UnitPetDef pet;
     UnitFamiliarDef familiar;
     UnitItemsDef items;
+    UnitWaveMemberDef waveMember;
+    UnitWaveDef wave;
     UnitWaveSpawnerDef waveSpawner;
     UnitPickUpDef pickUp;
     UnitShopDef shop;

@@ -30,6 +30,7 @@
 #include "Game/World/Action/StartActorOrderAtomic.h"
 #include "Game/World/Action/StopAllBuffEffectsAtomic.h"
 #include "Game/World/Action/StopOwnerOrderAtomic.h"
+#include "Game/World/Action/SwapSourceAbilityAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
@@ -185,6 +186,9 @@ void WorldAction::CreateAtomic()
         return;
     case WorldActionType::ResetBuffDuration:
         atomic = std::make_unique<ResetBuffDurationAtomic>();
+        return;
+    case WorldActionType::SwapSourceAbility:
+        atomic = std::make_unique<SwapSourceAbilityAtomic>();
         return;
     case WorldActionType::UpgradeSourceAbilityItem:
         atomic = std::make_unique<UpgradeSourceAbilityItemAtomic>();

@@ -376,7 +376,10 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         other.gate.RemoveEntity(unit);
         other.buffs.ClearReferencesTo(unit);
         other.ai.ClearReferencesTo(unit);
-        // The wave and capture source of every unit drop the unit here.
+        other.wave.ClearReferencesTo(unit);
+        other.waveMember.ClearReferencesTo(unit);
+        other.waveSpawner.ClearReferencesTo(unit);
+        // The capture source of every unit drops the unit here.
         if (hasDealtPendingDamage)
             other.damage.ClearDealer(unit);
     }

@@ -97,12 +97,14 @@ void ComponentSimulationSteps::UpdateCreepCampSpawner(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateWave(Entity&)
+void ComponentSimulationSteps::UpdateWave(Entity& unit)
 {
+    unit.IUnit()->wave.Update();
 }
 
-void ComponentSimulationSteps::UpdateWaveSpawner(Entity&)
+void ComponentSimulationSteps::UpdateWaveSpawner(Entity& unit)
 {
+    unit.IUnit()->waveSpawner.Update();
 }
 
 void ComponentSimulationSteps::ProcessPendingDamage(Entity& unit)

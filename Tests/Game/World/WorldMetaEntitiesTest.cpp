@@ -222,11 +222,13 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         const Vector3 position = entity.GetWorldPosition(world);
         EXPECT_TRUE(position.x > 0.0f && position.x < tiles.width && position.z > 0.0f && position.z < tiles.height)
             << entity.uid;
-        // The skirmish mode adds its lane inhibitors to the free game's places.
-        const bool isInhibitor = StringCompare(entity.entityDefId.GetName(), "Inhibitor_Highmoor") == 0;
-        EXPECT_EQ(entity.IsInGameMode("Highmoor_Open"), !isInhibitor) << entity.uid;
+        // The skirmish mode adds its lane inhibitors and barracks to the free game's places.
+        const bool isSkirmishOnly = StringCompare(entity.entityDefId.GetName(), "Inhibitor_Highmoor") == 0 ||
+                                    StringCompare(entity.entityDefId.GetName(), "Barracks_Highmoor") == 0;
+        EXPECT_EQ(entity.IsInGameMode("Highmoor_Open"), !isSkirmishOnly) << entity.uid;
         EXPECT_TRUE(entity.IsInGameMode("Highmoor_Skirmish")) << entity.uid;
-        if (StringCompare(entity.entityDefId.GetName(), "Tower_Highmoor") == 0)
+        if (StringCompare(entity.entityDefId.GetName(), "Tower_Highmoor") == 0 ||
+            StringCompare(entity.entityDefId.GetName(), "Barracks_Highmoor") == 0)
         {
             EXPECT_NE(world.GetWorldPointGroups().FindGroup(entity.pointGroupName), nullptr) << entity.uid;
         }
@@ -238,6 +240,7 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         EXPECT_EQ((counts[{team, "Tower_Highmoor"}]), 2) << team;
         EXPECT_EQ((counts[{team, "Gate_Highmoor"}]), 1) << team;
         EXPECT_EQ((counts[{team, "Inhibitor_Highmoor"}]), 1) << team;
+        EXPECT_EQ((counts[{team, "Barracks_Highmoor"}]), 1) << team;
     }
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     world.Teardown();

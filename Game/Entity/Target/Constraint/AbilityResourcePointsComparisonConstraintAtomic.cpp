@@ -1,5 +1,8 @@
 #include "Game/Entity/Target/Constraint/AbilityResourcePointsComparisonConstraintAtomic.h"
 
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionParams.h"
+
 void AbilityResourcePointsComparisonConstraintAtomic::Read(Archive& archive)
 {
     comparison.Read(archive);
@@ -14,10 +17,14 @@ void AbilityResourcePointsComparisonConstraintAtomic::Write(Archive& archive)
     WriteEnum(archive, "resourceValue", resourceValue);
 }
 
-TargetConstraintResult AbilityResourcePointsComparisonConstraintAtomic::IsSatisfied(const WorldActionParams&,
+TargetConstraintResult AbilityResourcePointsComparisonConstraintAtomic::IsSatisfied(const WorldActionParams& params,
                                                                                     Entity* primaryEntity,
                                                                                     Entity*) const
 {
-    const InputFeedbackId feedback = PointsComparison::FailureFeedback(resourceType, comparison.comparisonOperator);
-    return UnitPartMissing(primaryEntity, feedback);
+    const IUnit* unit = TargetUnit(primaryEntity);
+    if (unit == nullptr)
+        return Answer(false, PointsComparison::FailureFeedback(resourceType, comparison.comparisonOperator));
+    const float value = params.GetValue(resourceValue, primaryEntity, nullptr);
+    return comparison.Evaluate(unit->abilities.ResourcePoints(resourceType),
+                               unit->abilities.ResourceFraction(resourceType), value, resourceType);
 }

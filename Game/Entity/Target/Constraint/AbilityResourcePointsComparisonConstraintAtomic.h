@@ -1,6 +1,6 @@
 // The candidate's points of one ability resource, as an amount or as a fraction of the maximum,
-// against a value of the params. The points live in the units' abilities part, which the program
-// does not hold yet: the test is reported and never satisfied.
+// against a value of the params, read from the candidate's abilities part (Health reads its hit
+// points).
 #pragma once
 
 #include "Game/Entity/Target/Constraint/PointsComparison.h"

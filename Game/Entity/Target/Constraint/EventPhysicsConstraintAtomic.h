@@ -1,5 +1,5 @@
-// HasEventPhysics: whether the candidate's current event physics is of a type. Event physics on
-// units is not in the program yet: the test is reported and never satisfied.
+// HasEventPhysics: whether the candidate's current event physics is of a type; a unit without
+// running event physics has the type Invalid.
 #pragma once
 
 #include "Game/Entity/Target/TargetConstraintAtomic.h"

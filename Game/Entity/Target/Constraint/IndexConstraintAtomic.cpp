@@ -1,5 +1,7 @@
 #include "Game/Entity/Target/Constraint/IndexConstraintAtomic.h"
 
+#include "Game/Entity/Unit/IUnit.h"
+
 void IndexConstraintAtomic::Read(Archive& archive)
 {
     archive.ReadInt(label, index);
@@ -13,5 +15,8 @@ void IndexConstraintAtomic::Write(Archive& archive)
 TargetConstraintResult IndexConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,
                                                           Entity*) const
 {
-    return UnitPartMissing(primaryEntity, InputFeedbackId::Invalid);
+    if (kind != TargetConstraintType::IsUsingAbilitySetWithIndex)
+        return UnitPartMissing(primaryEntity, InputFeedbackId::Invalid);
+    const IUnit* unit = TargetUnit(primaryEntity);
+    return Answer(unit != nullptr && unit->abilities.ActiveAbilitySetIndex() == index, InputFeedbackId::Invalid);
 }

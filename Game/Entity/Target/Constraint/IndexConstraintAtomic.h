@@ -1,9 +1,10 @@
 // IsUsingAbilitySetWithIndex ("setIndex") and HasSkinWithIndex ("skinIndex"): whether the
-// candidate's current ability set or skin has an index. Neither is held by units in the program
-// yet: the test is reported and never satisfied. Neither has a feedback.
+// candidate's current ability set or skin has an index. Skins are not held by units in the program
+// yet: that test is reported and never satisfied. Neither has a feedback.
 #pragma once
 
 #include "Game/Entity/Target/TargetConstraintAtomic.h"
+#include "Game/Entity/Target/TargetEnums.h"
 
 #include <cstdint>
 
@@ -11,8 +12,9 @@ class IndexConstraintAtomic : public TargetConstraintAtomic
 {
 public:
     // label: the key of the index; a literal.
-    explicit IndexConstraintAtomic(const char* label)
-        : label(label)
+    IndexConstraintAtomic(TargetConstraintType kind, const char* label)
+        : kind(kind)
+        , label(label)
     {
     }
 
@@ -24,5 +26,6 @@ public:
     int32_t index = -1;
 
 private:
+    TargetConstraintType kind;
     const char* label;
 };

@@ -1,6 +1,10 @@
 #include "Game/Entity/Target/Constraint/UnitAbilityContextConstraintAtomic.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
 
 void UnitAbilityContextConstraintAtomic::Read(Archive& archive)
 {
@@ -15,7 +19,17 @@ void UnitAbilityContextConstraintAtomic::Write(Archive& archive)
 TargetConstraintResult UnitAbilityContextConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,
                                                                        Entity*) const
 {
-    return UnitPartMissing(primaryEntity, FailureFeedback());
+    const IUnit* unit = TargetUnit(primaryEntity);
+    if (unit == nullptr)
+        return Answer(false, FailureFeedback());
+    for (const EntityDefId& abilityDefId : unit->abilities.Def().abilities)
+    {
+        const Entity* proxy = abilityDefId.GetProxyAbility();
+        const IAbility* ability = proxy != nullptr ? proxy->IAbility() : nullptr;
+        if (ability != nullptr && ability->Def() != nullptr && ability->Def()->context == context)
+            return Answer(true, InputFeedbackId::Invalid);
+    }
+    return Answer(false, FailureFeedback());
 }
 
 void UnitAbilityContextConstraintAtomic::Validate(const EntityDef&) const

@@ -1,6 +1,6 @@
 // HasUnitAbilityWithContext: whether one of the candidate's abilities serves the context (Attack or
-// Special). The abilities live in the units' abilities part, which the program does not hold yet:
-// the test is reported and never satisfied.
+// Special). The abilities asked about are those the candidate's definition lists, whether learned
+// or not.
 #pragma once
 
 #include "Game/Entity/Ability/AbilityEnums.h"

@@ -1,12 +1,25 @@
 #include "Game/Entity/Target/Constraint/UnitStateConstraintAtomic.h"
 
 #include "Core/Math/Vector3.h"
+#include "Core/Type/FixedVector.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Target/TargetConstraintSatisfiedQuery.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
+
+namespace
+{
+// The capture targets whose capture filter is being run, innermost last. A capture filter that
+// asks IsValidCaptureTarget of the same target again would otherwise recurse without end; it is
+// answered "not satisfied" instead. Only ever non-empty during one check, so it holds no world
+// state between calls.
+constexpr int32_t kMaxNestedCaptureChecks = 8;
+thread_local FixedVector<const Entity*, kMaxNestedCaptureChecks> g_captureTargetsBeingChecked;
+} // namespace
 
 TargetConstraintResult UnitStateConstraintAtomic::IsSatisfied(const WorldActionParams& params, Entity* primaryEntity,
                                                               Entity* targetter) const
@@ -16,6 +29,8 @@ TargetConstraintResult UnitStateConstraintAtomic::IsSatisfied(const WorldActionP
         return Answer(targetter != primaryEntity, FailureFeedback());
     if (ReadsMissingUnitPart())
         return UnitPartMissing(primaryEntity, FailureFeedback());
+    if (kind == TargetConstraintType::IsValidCaptureTarget)
+        return Answer(IsValidCaptureTarget(params, primaryEntity), FailureFeedback());
     const IUnit* unit = TargetUnit(primaryEntity);
     if (unit == nullptr)
         return Answer(false, FailureFeedback());
@@ -30,6 +45,8 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
         return unit.death.IsDead();
     case TargetConstraintType::NotDead:
         return !unit.death.IsDead();
+    case TargetConstraintType::HasNoOrders:
+        return unit.orders.CurrentOrder() == nullptr;
     case TargetConstraintType::HasNoTeam:
         return unit.ownership.TeamIndex() == -1;
     case TargetConstraintType::IsDetected:
@@ -45,6 +62,8 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
         return unit.ownership.GetPlayer() != nullptr;
     case TargetConstraintType::NotPlayerOwned:
         return unit.ownership.GetPlayer() == nullptr;
+    case TargetConstraintType::IsWaveUnit:
+        return unit.waveMember.Wave() != nullptr;
     case TargetConstraintType::IsPet:
         return unit.pet.Player() != nullptr;
     case TargetConstraintType::PlayerOwnerAvatarIsHero:
@@ -70,15 +89,41 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
     }
 }
 
+bool UnitStateConstraintAtomic::IsValidCaptureTarget(const WorldActionParams& params, Entity* primaryEntity)
+{
+    IUnit* unit = primaryEntity != nullptr ? primaryEntity->IUnit() : nullptr;
+    if (!ASSERT_AS(unit != nullptr && params.firstSpawner != nullptr,
+                   "primaryEntity != NULL && primaryEntity->IUnit() != NULL && params.firstSpawner != NULL"))
+        return false;
+    if (unit->captureTarget.IsCurrentlyBeingCaptured())
+        return false;
+    const UnitCaptureTargetDef& def = unit->Def()->captureTarget;
+    if (def.captureSourceRequiredQuestItem.IsValid())
+    {
+        const Entity* proxyItem = def.captureSourceRequiredQuestItem.GetProxyItem();
+        if (proxyItem != nullptr)
+        {
+            const IUnit* capturer = params.firstSpawner->IUnit();
+            const Entity* player = capturer != nullptr ? capturer->ownership.GetPlayer() : nullptr;
+            if (player == nullptr || player->IPlayer()->items.questItems.FindItem(proxyItem) == nullptr)
+                return false;
+        }
+    }
+    if (g_captureTargetsBeingChecked.Contains(primaryEntity) || !g_captureTargetsBeingChecked.CanPushBack())
+        return false;
+    g_captureTargetsBeingChecked.PushBack(primaryEntity);
+    const bool isSatisfied =
+        TargetConstraintSatisfiedQuery::Build(primaryEntity, &def.targetFilter, params).IsSatisfied();
+    g_captureTargetsBeingChecked.PopBack();
+    return isSatisfied;
+}
+
 bool UnitStateConstraintAtomic::ReadsMissingUnitPart() const
 {
     switch (kind)
     {
     case TargetConstraintType::HasNoCreepCamp:
     case TargetConstraintType::HasEverSpawnedCreepCamp:
-    case TargetConstraintType::HasNoOrders:
-    case TargetConstraintType::IsWaveUnit:
-    case TargetConstraintType::IsValidCaptureTarget:
         return true;
     default:
         return false;

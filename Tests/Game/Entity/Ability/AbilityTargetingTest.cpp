@@ -4,6 +4,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPhysics.h"
@@ -285,6 +286,50 @@ TEST_F(AbilityTargetingTest, APointMayNeedAFittingUnitOfTheTeamNearby)
     const PointTargetQuery query = strike->IsPointTargetValid(spot);
     EXPECT_TRUE(query.requiresValidNearbyUnit);
     EXPECT_TRUE(query.hasValidNearbyUnit) << "the second filter fits a friendly minion";
+}
+
+TEST_F(AbilityTargetingTest, TheSideListsItsAbilityTargetLocationsThatPassTheListedFilters)
+{
+    const ITeam& team = *server.Teams().GetTeam(0)->ITeam();
+    {
+        OutputCapture capture;
+        EXPECT_TRUE(team.GetValidAbilityTargetLocations(*strike->ThisEntity()).IsEmpty());
+        EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"def->pointTargetRequiresValidNearbyUnit"});
+    }
+    IAbilityDef& def = StrikeDef();
+    def.pointTargetRequiresValidNearbyUnit = true;
+    // A filter that takes friendly agents, listed twice, and one that takes no agent.
+    TargetFilter& agents = def.targetFilters[static_cast<int32_t>(TargetFilterType::CustomTargetFilter1)];
+    agents = TargetFilter();
+    agents.objects.PushBack(UnitTrait::BuffAgent);
+    agents.isValid = true;
+    agents.ownership.PushBack(TargetFilterOwnership::Friendly);
+    def.validNearbyUnitTargetFilters.PushBack(TargetFilterType::CustomTargetFilter1);
+    def.validNearbyUnitTargetFilters.PushBack(TargetFilterType::EnemyHeroes);
+    def.validNearbyUnitTargetFilters.PushBack(TargetFilterType::CustomTargetFilter1);
+
+    const auto placeAgent = [this](float x, int32_t teamIndex) {
+        CreateUnitParams params(Proxy("Agent_WorldAbility"), OwnerPosition() + Vector3(x, 0.0f, 0.0f), Matrix33());
+        params.teamIndex = teamIndex;
+        World::RandModifiableScope simulating(server);
+        return server.Entities().CreateUnit(params);
+    };
+    Entity* first = placeAgent(10.0f, 0);
+    Entity* second = placeAgent(20.0f, 0);
+    placeAgent(15.0f, 1);
+    ASSERT_EQ(team.AbilityTargetLocations().Count(), 2);
+    const EntityList valid = team.GetValidAbilityTargetLocations(*strike->ThisEntity());
+    std::vector<Entity*> listed;
+    for (EntityList::ConstIterator i = valid.Begin(); i != valid.End(); ++i)
+        listed.push_back(*i);
+    EXPECT_EQ(listed, (std::vector<Entity*>{first, first, second, second}));
+
+    // The nearest location ignores the filters and takes only what lies strictly within range.
+    def.validNearbyUnitRange = 4.0f;
+    const Vector3 nearSecond = OwnerPosition() + Vector3(17.0f, 0.0f, 0.0f);
+    EXPECT_EQ(team.FindNearestAbilityTargetLocation(nearSecond.x, nearSecond.z, *strike->ThisEntity()), second);
+    def.validNearbyUnitRange = 3.0f;
+    EXPECT_EQ(team.FindNearestAbilityTargetLocation(nearSecond.x, nearSecond.z, *strike->ThisEntity()), nullptr);
 }
 
 TEST_F(AbilityTargetingTest, ThePointRangeCountsOnlyWhenTheUnitCannotWalkThere)

@@ -1,7 +1,9 @@
 #include "Game/Entity/Target/TargetConstraint.h"
 
+#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitEventPhysicsParams.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
@@ -23,6 +25,8 @@ using Feedback = InputFeedbackId;
 using Value = WorldActionValueType;
 
 const char* const kNotAUnit = "primaryEntity != NULL && primaryEntity->IUnit() != NULL";
+const char* const kNotACaptureQuery =
+    "primaryEntity != NULL && primaryEntity->IUnit() != NULL && params.firstSpawner != NULL";
 const char* const kUnitPartMissing = "the unit part this target constraint reads is not in the program";
 
 // A minion of team 0 aimed at by a minion of team 1, with an ability whose tables give the compare
@@ -256,7 +260,8 @@ TEST_F(TargetConstraintTest, ATargetThatIsNotAUnitIsNeverSatisfiedAndReadsNoUnit
                 continue;
             }
             EXPECT_FALSE(result.isSatisfied);
-            EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kNotAUnit});
+            EXPECT_EQ(capture.Asserts(),
+                      std::vector<std::string>{kind == Kind::IsValidCaptureTarget ? kNotACaptureQuery : kNotAUnit});
         }
     }
 }
@@ -264,31 +269,150 @@ TEST_F(TargetConstraintTest, ATargetThatIsNotAUnitIsNeverSatisfiedAndReadsNoUnit
 TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverSatisfied)
 {
     const std::vector<std::pair<Kind, Feedback>> kinds = {
-        {Kind::HasUnitAbilityWithContext, Feedback::TargetConstraintFailedHasSpecialAbility},
-        {Kind::AbilityResourcePointsComparison, Feedback::TargetConstraintFailedManaPointsGreaterThan},
-        {Kind::HasEventPhysics, Feedback::TargetConstraintFailedHasHasEventPhysics},
         {Kind::HasNoCreepCamp, Feedback::TargetConstraintFailedHasNoCreepCamp},
         {Kind::HasEverSpawnedCreepCamp, Feedback::TargetConstraintFailedHasEverSpawnedCreepCamp},
-        {Kind::HasNoOrders, Feedback::TargetConstraintFailedHasNoOrders},
-        {Kind::IsUsingAbilitySetWithIndex, Feedback::Invalid},
         {Kind::HasSkinWithGroupName, Feedback::Invalid},
         {Kind::HasSkinWithIndex, Feedback::Invalid},
-        {Kind::IsWaveUnit, Feedback::TargetConstraintFailedIsWaveUnit},
-        {Kind::IsValidCaptureTarget, Feedback::TargetConstraintFailedInvalidCaptureTarget},
     };
     for (const auto& [kind, feedback] : kinds)
     {
         SCOPED_TRACE(ToString(kind));
         TargetConstraint constraint(kind);
-        constraint.hasUnitAbilityWithContext.context = AbilityContext::Special;
-        constraint.abilityResourcePointsComparison.resourceType = AbilityResourceType::Mana;
-        constraint.abilityResourcePointsComparison.comparison.comparisonOperator = ComparisonOperator::GreaterThan;
         OutputCapture capture;
         const TargetConstraintResult result = Evaluate(constraint);
         EXPECT_FALSE(result.isSatisfied);
         EXPECT_EQ(result.inputFeedbackId, feedback);
         EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kUnitPartMissing});
     }
+}
+
+TEST_F(TargetConstraintTest, AbilitiesResourcesOrdersAndEventPhysicsAreReadFromTheUnit)
+{
+    Entity* hero = CreateUnit("Hero_Sedgeborn", -1, 0);
+    ASSERT_NE(hero, nullptr);
+    IUnit& heroUnit = *hero->IUnit();
+    const auto answer = [this](const TargetConstraint& constraint, Entity* candidate) {
+        OutputCapture capture;
+        const TargetConstraintResult result = constraint.IsSatisfied(params, candidate, targetter);
+        EXPECT_TRUE(capture.Asserts().empty()) << ToString(constraint.constraintType);
+        return result;
+    };
+
+    // Abilities count by the definition's list, learned or not.
+    TargetConstraint special(Kind::HasUnitAbilityWithContext);
+    special.hasUnitAbilityWithContext.context = AbilityContext::Special;
+    TargetConstraint attack = special;
+    attack.hasUnitAbilityWithContext.context = AbilityContext::Attack;
+    EXPECT_TRUE(answer(special, hero).isSatisfied);
+    EXPECT_TRUE(answer(attack, target).isSatisfied);
+    EXPECT_EQ(answer(special, target).inputFeedbackId, Feedback::TargetConstraintFailedHasSpecialAbility);
+
+    // Mana as an amount and as a fraction of the maximum, against a value of the params.
+    const float maxMana = heroUnit.abilities.MaxResourcePoints(AbilityResourceType::Mana);
+    ASSERT_GT(maxMana, 0.0f);
+    heroUnit.abilities.SetResourcePoints(AbilityResourceType::Mana, maxMana * 0.5f);
+    TargetConstraint mana(Kind::AbilityResourcePointsComparison);
+    mana.abilityResourcePointsComparison.resourceType = AbilityResourceType::Mana;
+    mana.abilityResourcePointsComparison.resourceValue = Value::Damage0;
+    mana.abilityResourcePointsComparison.comparison.comparisonOperator = ComparisonOperator::GreaterThan;
+    mana.abilityResourcePointsComparison.comparison.comparisonOperandType = ComparisonOperandType::Percent;
+    ability.def.SetFixed(Value::Damage0, 0.4f);
+    EXPECT_TRUE(answer(mana, hero).isSatisfied);
+    ability.def.SetFixed(Value::Damage0, 0.6f);
+    const TargetConstraintResult tooLittle = answer(mana, hero);
+    EXPECT_FALSE(tooLittle.isSatisfied);
+    EXPECT_EQ(tooLittle.inputFeedbackId, Feedback::TargetConstraintFailedManaPointsGreaterThan);
+    EXPECT_STREQ(tooLittle.text, "60%");
+    mana.abilityResourcePointsComparison.comparison.comparisonOperandType = ComparisonOperandType::Amount;
+    ability.def.SetFixed(Value::Damage0, maxMana * 0.5f);
+    EXPECT_FALSE(answer(mana, hero).isSatisfied);
+    ability.def.SetFixed(Value::Damage0, maxMana * 0.5f - 1.0f);
+    EXPECT_TRUE(answer(mana, hero).isSatisfied);
+    // A minion holds no mana: 0 points.
+    EXPECT_FALSE(answer(mana, target).isSatisfied);
+
+    TargetConstraint noOrders(Kind::HasNoOrders);
+    EXPECT_TRUE(answer(noOrders, target).isSatisfied);
+    OrderParams move;
+    move.SetupMoveToPosition(OrderSourceType::Command, *target, Vector3(5.0f, 0.0f, 5.0f), OrderParams::kAttackMoveNone,
+                             Vector3());
+    {
+        World::RandModifiableScope simulating(world);
+        Target().orders.AddOrder(move);
+        Target().orders.UpdateOrders();
+    }
+    ASSERT_NE(Target().orders.CurrentOrder(), nullptr);
+    EXPECT_EQ(answer(noOrders, target).inputFeedbackId, Feedback::TargetConstraintFailedHasNoOrders);
+
+    TargetConstraint travelling(Kind::HasEventPhysics);
+    travelling.hasEventPhysics.eventPhysicsType = UnitEventPhysicsEventType::TravelInDirection;
+    EXPECT_EQ(answer(travelling, hero).inputFeedbackId, Feedback::TargetConstraintFailedHasHasEventPhysics);
+    heroUnit.eventPhysics.Start(UnitEventPhysicsParams::TravelInDirection(
+        nullptr, -1, 5.0f, Vector3(1.0f, 0.0f, 0.0f), 1.0f, 1.0f, UnitEventPhysicsCollisionType::None,
+        UnitEventPhysicsCollideWithType::None, UnitEventPhysicsFacingType::OriginalOrientation, false, 0, -1,
+        UnitEventPhysicsDisjoinType::Never));
+    EXPECT_TRUE(answer(travelling, hero).isSatisfied);
+    travelling.hasEventPhysics.eventPhysicsType = UnitEventPhysicsEventType::Jump;
+    EXPECT_FALSE(answer(travelling, hero).isSatisfied);
+
+    TargetConstraint abilitySet(Kind::IsUsingAbilitySetWithIndex);
+    abilitySet.isUsingAbilitySetWithIndex.index = 0;
+    EXPECT_TRUE(answer(abilitySet, hero).isSatisfied);
+    abilitySet.isUsingAbilitySetWithIndex.index = 1;
+    const TargetConstraintResult otherSet = answer(abilitySet, hero);
+    EXPECT_FALSE(otherSet.isSatisfied);
+    EXPECT_EQ(otherSet.inputFeedbackId, Feedback::Invalid);
+}
+
+TEST_F(TargetConstraintTest, ACaptureTargetIsValidWhenFreeHeldForAndAcceptedByItsOwnFilter)
+{
+    Entity* shrine = CreateUnit("Shrine_Highmoor");
+    ASSERT_NE(shrine, nullptr);
+    IUnitDef& shrineDef = *shrine->IUnit()->Def();
+    const TargetConstraint valid(Kind::IsValidCaptureTarget);
+    const auto answer = [&] {
+        OutputCapture capture;
+        const TargetConstraintResult result = valid.IsSatisfied(params, shrine, targetter);
+        EXPECT_TRUE(capture.Asserts().empty());
+        EXPECT_EQ(result.inputFeedbackId == Feedback::Invalid, result.isSatisfied);
+        return result.isSatisfied;
+    };
+    // The shipped filter takes an enemy capture target: a team-less shrine is everyone's enemy.
+    params.ownershipUnitOwnership = Ownership(1, -1);
+    EXPECT_TRUE(answer());
+    shrine->IUnit()->ownership.SetTeamIndex(1);
+    EXPECT_FALSE(answer()) << "already the capturer's side";
+    shrine->IUnit()->ownership.SetTeamIndex(-1);
+
+    shrine->IUnit()->captureTarget.SetCaptureSource(target);
+    EXPECT_FALSE(answer()) << "someone captures it";
+    shrine->IUnit()->captureTarget.SetCaptureSource(nullptr);
+
+    // A required quest item: the capturer's player must hold it in the quest slot.
+    shrineDef.captureTarget.captureSourceRequiredQuestItem.SetName("Item_RelicShard");
+    EXPECT_FALSE(answer()) << "a capturer without a player";
+    Entity* player = AddPlayer(2, 1);
+    Entity* heroCapturer = CreateUnit("Hero_Sedgeborn", 2, 1);
+    ASSERT_NE(heroCapturer, nullptr);
+    params.firstSpawner = heroCapturer;
+    params.ownershipUnitOwnership = Ownership(1, 2);
+    EXPECT_FALSE(answer()) << "the player holds no relic";
+    ASSERT_NE(player->IPlayer()->items.CreateItem(shrineDef.captureTarget.captureSourceRequiredQuestItem.GetProxyItem(),
+                                                  0, -1.0f),
+              nullptr);
+    EXPECT_TRUE(answer());
+
+    // A filter that asks the same question of the same target answers no instead of recursing.
+    shrineDef.captureTarget.targetFilter.constraints.PushBack() = TargetConstraint(Kind::IsValidCaptureTarget);
+    EXPECT_FALSE(answer());
+    shrineDef.captureTarget.targetFilter.constraints.PopBack();
+    shrineDef.captureTarget.captureSourceRequiredQuestItem = EntityDefId();
+    EXPECT_TRUE(answer());
+
+    OutputCapture capture;
+    params.firstSpawner = nullptr;
+    EXPECT_FALSE(valid.IsSatisfied(params, shrine, targetter).isSatisfied);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kNotACaptureQuery});
 }
 
 TEST_F(TargetConstraintTest, PetsAndTheOwnersHeroAreReadFromThePlayers)

@@ -176,7 +176,7 @@ TEST_F(TargetFilterTest, AStaticFailureReplacesAnEarlierDynamicOneAndEndsTheWalk
     filter.constraints.PushBack() = TargetConstraint(Kind::HasEntityDefId);
     filter.constraints[1].hasEntityDefId.unitDefId.SetName("Minion_Reedslinger");
     filter.constraints.PushBack() = TargetConstraint(Kind::IsDead);
-    // Never evaluated: it would report that its unit part is missing.
+    // Never evaluated: the dead minion already failed.
     filter.constraints.PushBack() = TargetConstraint(Kind::IsWaveUnit);
 
     OutputCapture capture;

@@ -293,6 +293,32 @@ TEST_F(AutoAttackTargetingTest, ATowerKeepsATargetInReachAndNeverChasesOne)
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
 }
 
+TEST_F(AutoAttackTargetingTest, TheShippedSiegeMinionIsATowersFirstTargetAndGoesForTowersItself)
+{
+    // The siege minion stands farther from the tower than the plain minion: only its kind's
+    // priority makes it the choice.
+    Entity* tower = SeenUnit("Tower_Highmoor", 0, kOpenX, kOpenZ);
+    Entity* minion = SeenUnit("Minion_Fenguard", 1, kOpenX + 2.0f, kOpenZ);
+    Entity* siege = SeenUnit("Minion_Mirebreaker", 1, kOpenX + 3.0f, kOpenZ);
+    EXPECT_EQ(Ai(siege).autoAttackTargetType, AutoAttackTargetType::WaveMinionSiege);
+    EXPECT_EQ(Ai(siege).autoAttackTargetterType, AutoAttackTargetterType::WaveMinionSiege);
+    EXPECT_TRUE(siege->IUnit()->traits.HasTrait(UnitTrait::WaveMinion)) << "still a member of the wave";
+
+    World::RandModifiableScope simulating(world);
+    EntityList candidates;
+    candidates.PushBack(minion);
+    candidates.PushBack(siege);
+    EXPECT_EQ(Ai(tower).ChooseAutoAttackTarget(candidates, false), siege);
+
+    // The siege minion itself prefers the tower to the minion beside it, however near.
+    Entity* enemyTower = SeenUnit("Tower_Highmoor", 0, kOpenX + 7.0f, kOpenZ);
+    Entity* enemyMinion = SeenUnit("Minion_Fenguard", 0, kOpenX + 3.5f, kOpenZ);
+    EntityList siegeCandidates;
+    siegeCandidates.PushBack(enemyMinion);
+    siegeCandidates.PushBack(enemyTower);
+    EXPECT_EQ(Ai(siege).ChooseAutoAttackTarget(siegeCandidates, false), enemyTower);
+}
+
 TEST_F(AutoAttackTargetingTest, TheTargetRulesLeaveOutTheUnseenTheDeadAndHeroesAnOrderIgnores)
 {
     Entity* minion = SeenUnit("Minion_Fenguard", 0, kOpenX, kOpenZ);

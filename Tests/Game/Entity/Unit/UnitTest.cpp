@@ -69,19 +69,35 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics",   "eventPhysics",
-                                        "experience",    "ownership",
-                                        "detect",        "abilityDetect",
-                                        "abilities",     "damage",
-                                        "death",         "buffs",
-                                        "attributes",    "orders",
-                                        "basis",         "ai",
-                                        "autoCastAi",    "gate",
-                                        "traits",        "script",
-                                        "captureSource", "captureTarget",
-                                        "pet",           "quest",
-                                        "pickUp",        "shop",
-                                        "renderBounds",  "hasMetaData false"}));
+              (std::vector<std::string>{"movePhysics",
+                                        "eventPhysics",
+                                        "experience",
+                                        "ownership",
+                                        "detect",
+                                        "abilityDetect",
+                                        "abilities",
+                                        "damage",
+                                        "death",
+                                        "buffs",
+                                        "attributes",
+                                        "orders",
+                                        "basis",
+                                        "ai",
+                                        "autoCastAi",
+                                        "gate",
+                                        "traits",
+                                        "script",
+                                        "captureSource",
+                                        "captureTarget",
+                                        "pet",
+                                        "waveMember",
+                                        "wave",
+                                        "waveSpawner",
+                                        "quest",
+                                        "pickUp",
+                                        "shop",
+                                        "renderBounds",
+                                        "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(
@@ -98,7 +114,9 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
             static_cast<uint32_t>(ChecksumOf(part.captureSource)) + static_cast<uint32_t>(ChecksumOf(part.pet)) +
             static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
             static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
-            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds))));
+            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds)) +
+            static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
+            static_cast<uint32_t>(ChecksumOf(part.waveSpawner))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);

@@ -16,6 +16,7 @@
 #include "Game/World/Action/MakeChildBuffDeadAtomic.h"
 #include "Game/World/Action/PreventDamageAtomic.h"
 #include "Game/World/Action/ResetBuffDurationAtomic.h"
+#include "Game/World/Action/SwapSourceAbilityAtomic.h"
 #include "Game/World/Action/WorldAction.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -120,6 +121,9 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
         {Kind::MakeChildBuffDead, nullptr, "childBuffType \"\""},
         {Kind::ResetBuffDuration, nullptr, "actionType \"ResetBuffDuration\""},
         {Kind::UpgradeSourceAbilityItem, nullptr, "actionType \"UpgradeSourceAbilityItem\""},
+        {Kind::SwapSourceAbility,
+         [](WorldAction& a) { As<SwapSourceAbilityAtomic>(a).isSwappedToSecondaryAbility = true; },
+         "isSwappedToSecondaryAbility true"},
     };
     for (const Case& each : cases)
     {
@@ -551,6 +555,39 @@ TEST_F(BuffActionsTest, AbilityActionsChangeEveryResolvedAbility)
     level.Execute(params);
     EXPECT_EQ(strike->IAbility()->amplifiedUseStates.states[2].overrideLevel, 2);
     EXPECT_EQ(blast->IAbility()->amplifiedUseStates.states[2].overrideLevel, -1);
+}
+
+TEST_F(BuffActionsTest, SwappingBackToTheSourceAbilityRestartsItsCooldown)
+{
+    IAbility& strike = *owner->IUnit()->abilities.SpecialAbility(0)->IAbility();
+    ASSERT_EQ(strike.SecondaryAbility(), nullptr);
+    WorldActionParams params = Params();
+    params.sourceAbility = strike.ThisEntity();
+    WorldAction toSecondary = MakeAction(Kind::SwapSourceAbility);
+    As<SwapSourceAbilityAtomic>(toSecondary).isSwappedToSecondaryAbility = true;
+    WorldAction back = MakeAction(Kind::SwapSourceAbility);
+    strike.useState.cooldownProgress.progress = 0.5f;
+    {
+        // Without a secondary ability the swap is reported and still made: the bar falls back to
+        // the ability itself.
+        OutputCapture capture;
+        toSecondary.Execute(params);
+        EXPECT_EQ(capture.Asserts(), Strings{"secondaryAbility != NULL"});
+    }
+    EXPECT_TRUE(strike.isSwappedToChild);
+    EXPECT_FLOAT_EQ(strike.useState.cooldownProgress.progress, 0.5f);
+    back.Execute(params);
+    EXPECT_FALSE(strike.isSwappedToChild);
+    EXPECT_FLOAT_EQ(strike.useState.cooldownProgress.progress, 0.0f);
+    // Already where it is asked to be: the cooldown is left alone.
+    strike.useState.cooldownProgress.progress = 0.5f;
+    back.Execute(params);
+    EXPECT_FLOAT_EQ(strike.useState.cooldownProgress.progress, 0.5f);
+
+    OutputCapture capture;
+    params.sourceAbility = nullptr;
+    back.Execute(params);
+    EXPECT_EQ(capture.Asserts(), Strings{"params.sourceAbility != NULL"});
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+// Where one schedule of a wave spawner stands: its next due time and how often it came due,
+// spawned and was skipped.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
+
+#include <cstdint>
+
+class UnitWaveSpawnState : public Archivable, public Checksummable
+{
+public:
+    // "nextRespawnTime", "attemptedSpawnCount", "actualSpawnCount", "skipSpawnCount".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // Fletcher-32 of nextRespawnTime plus the attempted and actual counts; the skip count stays out.
+    void GetChecksum(int32_t& checksum) const override;
+
+    // Seconds of world time.
+    float nextRespawnTime = 0.0f;
+    int32_t attemptedSpawnCount = 0;
+    int32_t actualSpawnCount = 0;
+    int32_t skipSpawnCount = 0;
+};

@@ -1,0 +1,408 @@
+#include "Game/Entity/Unit/UnitWaveSpawner.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/Order.h"
+#include "Game/Entity/Order/OrderParams.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
+#include "Game/World/WorldPointGroups.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/HighmoorMatch.h"
+#include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
+#include "Support/WorldStateRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+// The shipped barracks, whose one schedule sends the shipped wave at 30 s and every 30 s after,
+// in the open middle of the shipped map. A test may change the schedules; they are put back.
+class UnitWaveSpawnerTest : public HighmoorMatch
+{
+protected:
+    UnitWaveSpawnerTest() { kept = Def().waveDefs; }
+    ~UnitWaveSpawnerTest() override
+    {
+        Def().waveDefs = kept;
+        TeardownWorlds();
+    }
+
+    static Entity* Proxy()
+    {
+        EntityDefId id;
+        id.SetName("Barracks_Highmoor");
+        return id.GetProxyUnit();
+    }
+    static UnitWaveSpawnerDef& Def() { return Proxy()->IUnit()->Def()->waveSpawner; }
+    static UnitWaveSpawnerWaveDef& Schedule(int32_t index) { return Def().waveDefs[index]; }
+
+    static UnitWaveSpawner& Of(Entity* spawner) { return spawner->IUnit()->waveSpawner; }
+
+    Entity* Spawner(World& target) { return CreateUnit(target, "Barracks_Highmoor", 0, 95.0f, 25.0f); }
+
+    // One spawner update at the tick of that time, inside the tick's simulation.
+    static void UpdateAt(World& target, Entity* spawner, int32_t tick)
+    {
+        target.SetTick(tick);
+        RunAsSimulation(target, [&] { Of(spawner).Update(); });
+    }
+
+    // The spawner's updates every 50 ticks from tick 0 to the time; the times at which waves came.
+    static std::vector<float> RunUntil(World& target, Entity* spawner, float seconds, int32_t fromTick = 0)
+    {
+        std::vector<float> spawnTimes;
+        for (int32_t tick = fromTick; tick <= static_cast<int32_t>(seconds * 100.0f); tick += 50)
+        {
+            const int32_t before = Of(spawner).Waves().Count();
+            UpdateAt(target, spawner, tick);
+            if (Of(spawner).Waves().Count() != before)
+                spawnTimes.push_back(Of(spawner).LastWaveSpawnTime());
+        }
+        return spawnTimes;
+    }
+
+    FixedVector<UnitWaveSpawnerWaveDef, UnitWaveSpawnerDef::kMaxWaveDefCount> kept;
+};
+} // namespace
+
+TEST_F(UnitWaveSpawnerTest, ASpawnerSendsItsWaveAtThirtySixtyAndNinetySecondsEachALevelHigher)
+{
+    Entity* spawner = Spawner(world);
+    EXPECT_EQ(Of(spawner).SpawnState(0).nextRespawnTime, 30.0f);
+    EXPECT_EQ(RunUntil(world, spawner, 95.0f), (std::vector<float>{30.0f, 60.0f, 90.0f}));
+    const UnitWaveSpawnState& state = Of(spawner).SpawnState(0);
+    EXPECT_EQ(state.attemptedSpawnCount, 3);
+    EXPECT_EQ(state.actualSpawnCount, 3);
+    EXPECT_EQ(state.nextRespawnTime, 120.0f);
+    int32_t level = 0;
+    for (auto i = Of(spawner).Waves().Begin(); i != Of(spawner).Waves().End(); ++i, ++level)
+    {
+        const IUnit& wave = *(*i)->IUnit();
+        EXPECT_EQ(wave.experience.Level(), level);
+        EXPECT_EQ(wave.ownership.TeamIndex(), 0);
+        EXPECT_EQ(wave.wave.WaveSpawner(), spawner);
+        EXPECT_EQ(wave.wave.Units().Count(), 5);
+    }
+    EXPECT_EQ(Of(spawner).TotalSpawnCount(), 3);
+}
+
+TEST_F(UnitWaveSpawnerTest, ALatePassSpawnsOnceAndCatchesUpInWholePeriods)
+{
+    Entity* spawner = Spawner(world);
+    world.GetDebugWorldState().disableWaves = true;
+    EXPECT_TRUE(RunUntil(world, spawner, 94.5f).empty());
+    EXPECT_EQ(Of(spawner).SpawnState(0).nextRespawnTime, 30.0f);
+    world.GetDebugWorldState().disableWaves = false;
+    EXPECT_EQ(RunUntil(world, spawner, 95.0f, 9500), std::vector<float>{95.0f});
+    EXPECT_EQ(Of(spawner).SpawnState(0).attemptedSpawnCount, 1);
+    EXPECT_EQ(Of(spawner).SpawnState(0).nextRespawnTime, 120.0f);
+}
+
+TEST_F(UnitWaveSpawnerTest, ADueTimeWhoseConditionsFailIsCountedAndRaisesTheNextWavesLevel)
+{
+    Entity* spawner = Spawner(world);
+    Schedule(0).canSpawnDuringDay = false;
+    Schedule(0).canSpawnDuringNight = false;
+    EXPECT_TRUE(RunUntil(world, spawner, 30.0f).empty());
+    EXPECT_EQ(Of(spawner).SpawnState(0).attemptedSpawnCount, 1);
+    EXPECT_EQ(Of(spawner).SpawnState(0).actualSpawnCount, 0);
+    EXPECT_EQ(Of(spawner).SpawnState(0).nextRespawnTime, 60.0f);
+    Schedule(0).canSpawnDuringDay = true;
+    Schedule(0).canSpawnDuringNight = true;
+    EXPECT_EQ(RunUntil(world, spawner, 60.0f, 3050), std::vector<float>{60.0f});
+    EXPECT_EQ((*Of(spawner).Waves().Begin())->IUnit()->experience.Level(), 1);
+}
+
+TEST_F(UnitWaveSpawnerTest, WavesOfALongMatchStayAtTheLastLevel)
+{
+    Schedule(0).startingLevel = UnitExperience::kMaxLevel - 1;
+    Entity* spawner = Spawner(world);
+    OutputCapture capture;
+    RunUntil(world, spawner, 90.0f);
+    EXPECT_TRUE(capture.Errors().empty()) << capture.Errors()[0];
+    std::vector<int32_t> levels;
+    for (auto i = Of(spawner).Waves().Begin(); i != Of(spawner).Waves().End(); ++i)
+        levels.push_back((*i)->IUnit()->experience.Level());
+    EXPECT_EQ(levels, (std::vector<int32_t>{UnitExperience::kMaxLevel - 1, UnitExperience::kMaxLevel,
+                                            UnitExperience::kMaxLevel}));
+}
+
+TEST_F(UnitWaveSpawnerTest, FastStartSendsTheEarliestScheduleAtTheFirstUpdate)
+{
+    Def().waveDefs.PushBack(Schedule(0));
+    Schedule(1).initialSpawnTime = 12.0f;
+    Entity* spawner = Spawner(world);
+    world.GetDebugWorldState().fastStartWaves = true;
+    UpdateAt(world, spawner, 0);
+    // Both schedules move 12 s earlier: only the one first due at 12 s is due at once.
+    EXPECT_EQ(Of(spawner).Waves().Count(), 1);
+    EXPECT_EQ(Of(spawner).SpawnState(1).actualSpawnCount, 1);
+    EXPECT_EQ(Of(spawner).SpawnState(1).nextRespawnTime, 42.0f);
+    EXPECT_EQ(Of(spawner).SpawnState(0).attemptedSpawnCount, 0);
+}
+
+TEST_F(UnitWaveSpawnerTest, ASpawnLimitStopsTheScheduleAndTheStatisticsCountIt)
+{
+    Def().waveDefs.PushBack(Schedule(0));
+    Schedule(0).maxSpawnCount = 2;
+    Schedule(1).maxSpawnCount = 0;
+    Entity* spawner = Spawner(world);
+    EXPECT_EQ(Of(spawner).TotalMaxSpawnCount(), 2);
+    EXPECT_EQ(Of(spawner).RemainingSpawnCount(), 2);
+    RunUntil(world, spawner, 90.0f);
+    // Three due times each: the limited schedule spawned twice, the unlimited one three times.
+    EXPECT_EQ(Of(spawner).SpawnState(0).actualSpawnCount, 2);
+    EXPECT_EQ(Of(spawner).SpawnState(0).attemptedSpawnCount, 3);
+    EXPECT_EQ(Of(spawner).SpawnState(1).actualSpawnCount, 3);
+    EXPECT_EQ(Of(spawner).TotalSpawnCount(), 5);
+    EXPECT_EQ(Of(spawner).RemainingSpawnCount(), 0);
+    // Only the unlimited schedule may still spawn.
+    EXPECT_EQ(Of(spawner).NextSpawnTime(), 120.0f);
+    Schedule(1).maxSpawnCount = 3;
+    EXPECT_EQ(Of(spawner).NextSpawnTime(), -1.0f);
+    Schedule(1).maxSpawnCount = -1;
+    EXPECT_EQ(Of(spawner).TotalMaxSpawnCount(), -1);
+    EXPECT_EQ(Of(spawner).RemainingSpawnCount(), -1);
+}
+
+TEST_F(UnitWaveSpawnerTest, ANonPositiveRespawnTimeIsReportedAndTheScheduleIsDueOnlyOnce)
+{
+    Schedule(0).respawnTime = 0.0f;
+    {
+        OutputCapture capture;
+        EXPECT_FALSE(Def().Validate("Barracks_Highmoor"));
+        EXPECT_EQ(capture.Errors().size(), 1u);
+        EXPECT_NE(capture.Errors()[0].find("Barracks_Highmoor has wave Wave_Fen with respawn time <= 0"),
+                  std::string::npos);
+    }
+    Entity* spawner = Spawner(world);
+    EXPECT_EQ(RunUntil(world, spawner, 120.0f), std::vector<float>{30.0f});
+    EXPECT_EQ(Of(spawner).SpawnState(0).attemptedSpawnCount, 1);
+    EXPECT_EQ(Of(spawner).NextSpawnTime(), FLT_MAX);
+}
+
+TEST_F(UnitWaveSpawnerTest, TheSchedulesAreValidatedInTheirTerms)
+{
+    struct Case
+    {
+        const char* label;
+        void (*change)(UnitWaveSpawnerWaveDef&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"the shipped schedule", [](UnitWaveSpawnerWaveDef&) {}, nullptr},
+        {"a unit that is no wave", [](UnitWaveSpawnerWaveDef& wave) { wave.waveDefId.SetName("Minion_Fenguard"); },
+         "Barracks_Highmoor specifies Minion_Fenguard but it is not a wave."},
+        {"a negative level", [](UnitWaveSpawnerWaveDef& wave) { wave.startingLevel = -1; },
+         "Barracks_Highmoor has wave Wave_Fen invalid startingLevel"},
+        {"a skip count without a quest", [](UnitWaveSpawnerWaveDef& wave) { wave.skipSpawnCount = 1; },
+         "Barracks_Highmoor has wave Wave_Fen with invalid skipSpawn parameters"},
+        {"a quest without a skip count",
+         [](UnitWaveSpawnerWaveDef& wave) { wave.skipSpawnWhenThisQuestWon = QuestType::KillDragon; },
+         "Barracks_Highmoor has wave Wave_Fen with invalid skipSpawn parameters"},
+        {"a quest with a skip count",
+         [](UnitWaveSpawnerWaveDef& wave) {
+             wave.skipSpawnWhenThisQuestWon = QuestType::KillDragon;
+             wave.skipSpawnCount = 2;
+         },
+         nullptr},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        UnitWaveSpawnerDef def;
+        def.isWaveSpawner = true;
+        def.waveDefs.PushBack(kept[0]);
+        each.change(def.waveDefs[0]);
+        OutputCapture capture;
+        EXPECT_EQ(def.Validate("Barracks_Highmoor"), each.error == nullptr);
+        if (each.error == nullptr)
+            EXPECT_TRUE(capture.Errors().empty());
+        else
+        {
+            ASSERT_EQ(capture.Errors().size(), 1u);
+            EXPECT_NE(capture.Errors()[0].find(each.error), std::string::npos) << capture.Errors()[0];
+        }
+    }
+}
+
+TEST_F(UnitWaveSpawnerTest, TheDefinitionRoundTripsAndTheShippedOneIsWhatItSays)
+{
+    const UnitWaveSpawnerDef& shipped = Def();
+    ASSERT_TRUE(shipped.isWaveSpawner);
+    ASSERT_EQ(shipped.waveDefs.Count(), 1);
+    EXPECT_STREQ(shipped.waveDefs[0].waveDefId.GetName(), "Wave_Fen");
+    EXPECT_EQ(shipped.waveDefs[0].respawnTime, 30.0f);
+    UnitWaveSpawnerDef def;
+    def.isWaveSpawner = true;
+    def.waveDefs.PushBack(kept[0]);
+    def.waveDefs[0].canOnlySpawnWhenTheseQuestsWon.PushBack(QuestType::KillDragon);
+    def.waveDefs[0].skipSpawnWhenThisQuestWon = QuestType::VIPEscort;
+    def.waveDefs[0].skipSpawnCount = 2;
+    for (RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        const std::string data = RoundTrip::Write(form, def);
+        UnitWaveSpawnerDef read;
+        EXPECT_TRUE(RoundTrip::Read(form, data, read).IsClean());
+        EXPECT_EQ(RoundTrip::Write(form, read), data);
+    }
+}
+
+TEST_F(UnitWaveSpawnerTest, AStateOfAnotherScheduleCountIsRefusedAndDamagedCountsAreMended)
+{
+    const std::string state = RoundTrip::Lines({"waveSpawnStateCount 11"});
+    Entity* spawner = Spawner(world);
+    OutputCapture capture;
+    const RoundTrip::ReadResult refused = RoundTrip::Read(RoundTrip::Form::Text, state, Of(spawner));
+    ASSERT_FALSE(refused.errors.empty());
+    EXPECT_NE(refused.errors[0].find("waveSpawnStateCount does not have correct count. 11 specified but 12 required."),
+              std::string::npos);
+
+    UnitWaveSpawnState damaged;
+    const RoundTrip::ReadResult mended = RoundTrip::Read(
+        RoundTrip::Form::Text,
+        RoundTrip::Lines({"nextRespawnTime 60.0", "attemptedSpawnCount 2", "actualSpawnCount 5", "skipSpawnCount -3"}),
+        damaged);
+    EXPECT_EQ(mended.asserts, (Strings{"count >= 0", "actualSpawnCount <= attemptedSpawnCount"}));
+    EXPECT_EQ(damaged.attemptedSpawnCount, 2);
+    EXPECT_EQ(damaged.actualSpawnCount, 2);
+    EXPECT_EQ(damaged.skipSpawnCount, 0);
+}
+
+TEST_F(UnitWaveSpawnerTest, AWorldWithWavesReadsBackWithEqualChecksums)
+{
+    Entity* spawner = Spawner(world);
+    RunUntil(world, spawner, 60.0f);
+    ASSERT_EQ(Of(spawner).Waves().Count(), 2);
+    for (RoundTrip::Form form : {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary})
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        WorldStateRecord written(world);
+        const std::string data = RoundTrip::Write(form, written);
+        {
+            OutputCapture capture;
+            ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
+        }
+        WorldStateRecord read(other);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, data, read);
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
+                                      << testing::PrintToString(result.asserts);
+        {
+            OutputCapture capture;
+            EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
+        }
+        const Entity* copy = other.Entities().FindEntity(spawner->GetId(), EntityType::Unit);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->IUnit()->waveSpawner.Waves().IdChecksum(), Of(spawner).Waves().IdChecksum());
+        int32_t a = 0;
+        int32_t b = 0;
+        Of(spawner).GetChecksum(a);
+        copy->IUnit()->waveSpawner.GetChecksum(b);
+        EXPECT_EQ(a, b);
+        WorldChecksumParams full;
+        full.includeSystems = true;
+        full.includeEntityContents = true;
+        full.includeGrids = true;
+        EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
+        OutputCapture capture;
+        other.TeardownState();
+        other.Teardown();
+    }
+}
+
+TEST_F(UnitWaveSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums)
+{
+    Schedule(0).initialSpawnTime = 1.0f;
+    Schedule(0).respawnTime = 2.0f;
+    StartMatch(other);
+    Entity* spawners[] = {Spawner(world), Spawner(other)};
+    WorldChecksumParams full;
+    full.includeSystems = true;
+    full.includeEntityContents = true;
+    full.includeGrids = true;
+    for (int32_t tick = 0; tick < 600; ++tick)
+    {
+        for (World* each : {&world, &other})
+        {
+            each->ExecuteTick();
+            each->SetTick(each->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
+            << "tick " << tick;
+    }
+    // The world's own wave pass ran the spawners: waves came at 1, 3 and 5 s.
+    for (Entity* spawner : spawners)
+        EXPECT_EQ(Of(spawner).SpawnState(0).actualSpawnCount, 3);
+}
+
+namespace
+{
+// The skirmish on the shipped map, whose barracks feed the lane from either base.
+class ShippedBarracksTest : public HighmoorMatch
+{
+protected:
+    ShippedBarracksTest()
+        : HighmoorMatch("Highmoor_Skirmish")
+    {
+    }
+
+    static Entity* Barracks(World& target, int32_t teamIndex)
+    {
+        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(0);
+    }
+};
+} // namespace
+
+TEST_F(ShippedBarracksTest, EachSideSendsItsFormationDownItsOwnLaneAndTwoWorldsAgree)
+{
+    StartMatch(other, "Highmoor_Skirmish");
+    for (World* each : {&world, &other})
+        each->GetDebugWorldState().fastStartWaves = true;
+    WorldChecksumParams full;
+    full.includeSystems = true;
+    full.includeEntityContents = true;
+    full.includeGrids = true;
+    for (int32_t tick = 0; tick < 300; ++tick)
+    {
+        for (World* each : {&world, &other})
+        {
+            each->ExecuteTick();
+            each->SetTick(each->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
+            << "tick " << tick;
+    }
+    for (int32_t team : {0, 1})
+    {
+        SCOPED_TRACE(team);
+        Entity* barracks = Barracks(world, team);
+        ASSERT_NE(barracks, nullptr);
+        ASSERT_EQ(barracks->IUnit()->waveSpawner.Waves().Count(), 1);
+        const Entity* wave = *barracks->IUnit()->waveSpawner.Waves().Begin();
+        ASSERT_EQ(wave->IUnit()->wave.Units().Count(), 5);
+        const char* lane = barracks->IUnit()->MetaData()->pointGroupName.GetBuffer();
+        for (auto i = wave->IUnit()->wave.Units().Begin(); i != wave->IUnit()->wave.Units().End(); ++i)
+        {
+            const Entity* order = (*i)->IUnit()->orders.CurrentOrder();
+            ASSERT_NE(order, nullptr);
+            const OrderParams& params = order->IOrder()->Order()->OrderParams();
+            EXPECT_EQ(params.orderType, OrderType::MoveOnPointGroup);
+            EXPECT_EQ(params.pointGroupIndex, world.GetWorldPointGroups().FindGroupIndex(lane));
+            EXPECT_FALSE(params.reversePointGroupOrder);
+        }
+    }
+}
