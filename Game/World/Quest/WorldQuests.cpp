@@ -353,6 +353,22 @@ void WorldQuests::AddRandomQuest(const EntityDefIdList& availableQuestIds)
     ++maxQuestCount;
 }
 
+void WorldQuests::AddNextQuest(const EntityDefIdList& availableQuestIds)
+{
+    const DynamicVector<EntityDefId>& available = availableQuestIds.ids;
+    // The schedule's places were filled from the list's start, one entry a place.
+    for (int32_t attempt = 0; attempt < available.Count(); ++attempt)
+    {
+        Entity* quest = CreateQuest(available[(maxQuestCount + attempt) % available.Count()]);
+        if (quest == nullptr)
+            continue;
+        quest->IQuest()->questLevel = ClampLevel(maxQuestCount);
+        quests.PushBack(quest);
+        ++maxQuestCount;
+        return;
+    }
+}
+
 void WorldQuests::InsertNextQuest(const EntityDefId& questDefId)
 {
     Entity* quest = CreateQuest(questDefId);

@@ -56,6 +56,10 @@ public:
     void CreateQuestsInOrder(const EntityDefIdList& questIds);
     // Appends one more quest drawn from the available definitions; maxQuestCount grows by one.
     void AddRandomQuest(const EntityDefIdList& availableQuestIds);
+    // Appends the definition that follows the schedule's places in list order (from the start again
+    // past its end), skipping one whose quest cannot be made; maxQuestCount grows by one when a
+    // quest is added.
+    void AddNextQuest(const EntityDefIdList& availableQuestIds);
     // Schedules a quest to run next: after the active one, before the rest.
     void InsertNextQuest(const EntityDefId& questDefId);
     // Ends the active quest without a winner, then starts this one at the level (clamped to 0..4).

@@ -3,6 +3,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/IQuest.h"
@@ -14,6 +15,7 @@
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldAbilityUser.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldPoint.h"
@@ -228,19 +230,29 @@ void SkirmishWorldScript::OnUnitMadeAlive(Entity& unit)
     unitImmunityDependencies.OnUnitDeathChanged(unit);
 }
 
-void SkirmishWorldScript::OnQuestFinished(Entity&)
+void SkirmishWorldScript::OnQuestFinished(Entity& quest)
 {
     World* world = GetWorld();
     if (!ASSERT(world != NULL))
         return;
-    // The victory ability is cast for the winners once the world can cast an ability of its own.
     WorldQuests& quests = world->Quests();
+    const int32_t winningTeamIndex = quest.IQuest() != nullptr ? quest.IQuest()->winningTeamIndex : -1;
+    Entity* victoryAbility = GetQuestVictoryAbility();
+    if (winningTeamIndex != -1 && victoryAbility != nullptr)
+    {
+        // Each quest a team wins strengthens its reward, up to the ability's last level.
+        const IAbilityDef* abilityDef = IAbilityDef::FromDef(victoryAbility->Def());
+        const int32_t lastLevel = abilityDef != nullptr ? std::max(abilityDef->levelCount - 1, 0) : 0;
+        const int32_t level = std::clamp(quests.CountQuestsWonBy(winningTeamIndex) - 1, 0, lastLevel);
+        WorldAbilityUser::UseAbility(*world, winningTeamIndex, victoryAbility, level, -1, nullptr, Vector3());
+    }
     if (quests.CurrentQuestIndex() <= quests.MaxQuestCount() - def.quests.initialQuestCount + 1 ||
         def.quests.availableQuests.ids.IsEmpty())
         return;
-    // An ordered schedule gets its further quests once the world quests can append one by name.
     if (def.quests.isQuestOrderRandom)
         quests.AddRandomQuest(def.quests.availableQuests);
+    else
+        quests.AddNextQuest(def.quests.availableQuests);
 }
 
 void SkirmishWorldScript::AwardAssets(Entity& player, const Assets& assets, EconomyReason reason, Entity* unit,

@@ -7,7 +7,7 @@
 #include "Support/AbilityUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ShippedWorldConst.h"
-#include "Support/TestWorldActionAtomic.h"
+#include "Support/TimedTestAbility.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +31,7 @@ protected:
         LoadShippedWorldConst(systems);
         IAbilityDef& def = AbilityDef("Test_Boon");
         def.context = AbilityContext::WorldScript;
-        action = MakeTestAction(def.activeAction, WorldActionType::UseEntityOperatorsOnSingleEntity,
-                                WorldActionConstraintType::None);
-        WorldActionValueTable& cooldown = def.valueTables[static_cast<int32_t>(WorldActionValueType::AbilityCooldown)];
-        cooldown = WorldActionValueTable();
-        cooldown.InitFixed(5.0f);
-        def.activeCooldownTimeValue = WorldActionValueType::AbilityCooldown;
-        def.activeCooldownResetType = AbilityCooldownResetType::OnStartUseAbility;
-        def.activeCooldownRateScalarType = AbilityCooldownRateScalarType::None;
-        def.commitTime = 0.02f;
-        def.executeTime = 0.02f;
-        def.stopTime = 0.05f;
-        def.stopUseType = AbilityStopUseType::OnStopTimeElapsed;
+        action = GiveTimedTestAction(def, AbilityTiming{5.0f, 0.02f, 0.02f, 0.05f});
     }
 
     Entity* Use(int32_t teamIndex, int32_t level)

@@ -14,7 +14,7 @@
 #include "Support/FakeUnitAttributeSources.h"
 #include "Support/OutputCapture.h"
 #include "Support/ShippedWorldConst.h"
-#include "Support/TestWorldActionAtomic.h"
+#include "Support/TimedTestAbility.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
@@ -117,18 +117,9 @@ protected:
     static TestWorldActionAtomic* GiveActiveAction(const char* name, WorldActionTargetingType targeting,
                                                    const Timing& timing)
     {
-        IAbilityDef& def = AbilityDef(name);
-        TestWorldActionAtomic* atomic = MakeTestAction(
-            def.activeAction, WorldActionType::UseEntityOperatorsOnSingleEntity, WorldActionConstraintType::None);
+        TestWorldActionAtomic* atomic = GiveTimedTestAction(
+            AbilityDef(name), AbilityTiming{timing.cooldown, timing.commitTime, timing.executeTime, timing.stopTime});
         atomic->targetingType = targeting;
-        SetTable(def, WorldActionValueType::AbilityCooldown, timing.cooldown);
-        def.activeCooldownTimeValue = WorldActionValueType::AbilityCooldown;
-        def.activeCooldownResetType = AbilityCooldownResetType::OnStartUseAbility;
-        def.activeCooldownRateScalarType = AbilityCooldownRateScalarType::None;
-        def.stopUseType = AbilityStopUseType::OnStopTimeElapsed;
-        def.executeTime = timing.executeTime;
-        def.commitTime = timing.commitTime;
-        def.stopTime = timing.stopTime;
         return atomic;
     }
 

@@ -16,6 +16,7 @@
 #include "Support/FakeWorldScript.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
+#include "Support/QuestEntityText.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -31,22 +33,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-// One quest definition of the test's entity file.
-std::string QuestEntity(const char* name, const char* type, int32_t minIndex, int32_t maxIndex, float timeLimit,
-                        const char* lockedOut = nullptr)
-{
-    std::string text = std::string("entityName \"") + name + "\"\r\nentityType \"Quest\"\r\niQuestDef\r\n";
-    text += "\tname \"\"\r\n\tdesc \"\"\r\n\tquestIcons\r\n\t\tNormal \"\"\r\n\t\tWon \"Icon_QuestWon\"\r\n"
-            "\t\tLost \"\"\r\n\t\tExpired \"\"\r\n\tobjectiveSummaryIcon \"\"\r\n\trewardSummaryIcon \"\"\r\n"
-            "\tstartSoundId \"\"\r\n\tsuccessSoundId \"\"\r\n\tfailureSoundId \"\"\r\n\texpiredSoundId \"\"\r\n";
-    text += "\tminWorldQuestIndex " + std::to_string(minIndex) + "\r\n\tmaxWorldQuestIndex " +
-            std::to_string(maxIndex) + "\r\n\ttriggersMajorAlerts true\r\n\ttimeLimit " + std::to_string(timeLimit) +
-            "\r\n\tassetReward 100\r\n\tmissionDefId \"\"\r\n\tquestType \"" + type + "\"\r\n";
-    text += lockedOut == nullptr ? "\tlockedOutQuestCount 0\r\n"
-                                 : std::string("\tlockedOutQuestCount 1\r\n\tlockedOutQuest \"") + lockedOut + "\"\r\n";
-    return text;
-}
 
 EntityDefId Named(const char* name)
 {
@@ -95,12 +81,12 @@ protected:
                              "\"Quests\"\r\n");
         systems.Data().Write("Entity/Quests.entity",
                              "TXT\r\nversionNumber 0\r\nentityCount 6\r\n" +
-                                 QuestEntity("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +
-                                 QuestEntity("Quest_Bridge", "TrollBridgeTreasure", 0, 0, 0.0f) +
-                                 QuestEntity("Quest_Hill", "KingOfTheHillDragon", 1, 1, 0.0f, "KillDragon") +
-                                 QuestEntity("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
-                                 QuestEntity("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
-                                 QuestEntity("Quest_Drake", "KillDragon", 2, -1, 0.0f));
+                                 QuestEntityText("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +
+                                 QuestEntityText("Quest_Bridge", "TrollBridgeTreasure", 0, 0, 0.0f) +
+                                 QuestEntityText("Quest_Hill", "KingOfTheHillDragon", 1, 1, 0.0f, "KillDragon") +
+                                 QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
+                                 QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
+                                 QuestEntityText("Quest_Drake", "KillDragon", 2, -1, 0.0f));
         systems.Load();
         for (const char* name :
              {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
@@ -428,4 +414,26 @@ TEST_F(WorldQuestsTest, TheActiveQuestConstraintHoldsOnlyWhileAQuestRuns)
     RunTickAt(world, 1001);
     EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
     EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
+}
+
+TEST_F(WorldQuestsTest, TheNextQuestInOrderFollowsTheSchedulesPlacesAndSkipsOneThatCannotBeMade)
+{
+    WorldQuests& quests = world.Quests();
+    quests.SetMaxQuestCount(2);
+    quests.CreateQuestsInOrder(Ids({"Quest_Necro", "Quest_Bridge", "Quest_Dragon"}));
+    quests.AddNextQuest(Ids({"Quest_Necro", "Quest_Bridge", "Quest_Dragon"}));
+    quests.AddNextQuest(Ids({"Quest_Necro", "Quest_Bridge", "Quest_Dragon"}));
+    quests.AddNextQuest(Ids({"Quest_Unknown", "Quest_Well"}));
+    ASSERT_EQ(quests.Quests().Count(), 5);
+    EXPECT_EQ(quests.MaxQuestCount(), 5);
+    const char* const names[] = {"Quest_Necro", "Quest_Bridge", "Quest_Dragon", "Quest_Necro", "Quest_Well"};
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        EXPECT_STREQ(quests.Quests().GetAt(i)->Def()->entityDefId.GetName(), names[i]) << i;
+        EXPECT_EQ(quests.Quests().GetAt(i)->IQuest()->questLevel, std::min(i, 4)) << i;
+    }
+    OutputCapture capture;
+    quests.AddNextQuest(Ids({"Quest_Unknown"}));
+    quests.AddNextQuest(Ids({}));
+    EXPECT_EQ(quests.MaxQuestCount(), 5) << "nothing that can be made adds nothing";
 }
