@@ -4,6 +4,7 @@
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Surrender/WorldSurrender.h"
@@ -18,9 +19,11 @@
 #include "Game/World/WorldTeams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/RecordingCombat.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedDataFolder.h"
@@ -404,4 +407,64 @@ TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
         EXPECT_EQ(each->GetGameOver().GetGameOverType(), WorldGameOverType::KeepKill);
         EXPECT_EQ(each->GetGameOver().GetGameOverTick(), 150);
     }
+}
+
+TEST_F(SkirmishWorldScriptTest, AwardedAssetsAlwaysReachTheEconomyAndShowOnlyToTheLocalPlayerAboveZero)
+{
+    Entity* player = AddHeroPlayer(world, 3, 0);
+    Entity* keep = KeepOf(world, 0);
+    FakeWorldClient client;
+    struct Case
+    {
+        const char* name;
+        bool hasClient;
+        int32_t activePlayerIndex;
+        float gold;
+        EconomyReason reason;
+        Entity* unit;
+        bool showEffect;
+        Strings shown;
+    };
+    const Case cases[] = {
+        {"at the unit with the effect",
+         true,
+         3,
+         25.0f,
+         EconomyReason::CreepKillIncome,
+         keep,
+         true,
+         {"AssetsRewardGold 25", "PointEffect"}},
+        {"without the effect", true, 3, 25.0f, EconomyReason::CreepKillIncome, keep, false, {"AssetsRewardGold 25"}},
+        {"on the hero without a unit",
+         true,
+         3,
+         10.0f,
+         EconomyReason::AbilityIncome,
+         nullptr,
+         false,
+         {"AssetsRewardGold 10"}},
+        {"objective income with its sound",
+         true,
+         3,
+         40.0f,
+         EconomyReason::ObjectiveIncome,
+         keep,
+         false,
+         {"AssetsRewardGold 40", "DefenseSound"}},
+        {"another player's view", true, 4, 25.0f, EconomyReason::CreepKillIncome, keep, true, {}},
+        {"the host's world", false, 3, 25.0f, EconomyReason::CreepKillIncome, keep, true, {}},
+        {"nothing to award", true, 3, 0.0f, EconomyReason::CreepKillIncome, keep, true, {}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        client.activePlayerIndex = each.activePlayerIndex;
+        world.SetWorldClient(each.hasClient ? &client : nullptr, nullptr);
+        RecordingDamagePresentation presentation;
+        const float before = player->IPlayer()->economy.GetGold();
+        Script().AwardAssets(*player, Assets(each.gold), each.reason, each.unit, each.showEffect);
+        EXPECT_FLOAT_EQ(player->IPlayer()->economy.GetGold() - before, each.gold);
+        EXPECT_EQ(presentation.calls, each.shown);
+    }
+    world.SetWorldClient(nullptr, nullptr);
 }
