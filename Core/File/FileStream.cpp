@@ -182,6 +182,13 @@ void FileStream::Write(const void* data, uint32_t count)
         isWriteFailed = true;
 }
 
+void FileStream::RewindToWrite()
+{
+    if (!ASSERT(_file != NULL && _file->Access() == FileAccess::Write))
+        return;
+    _file->Rewind();
+}
+
 void FileStream::FinishRead()
 {
     if (!ASSERT(_file != NULL && _file->Access() == FileAccess::Read &&

@@ -29,6 +29,11 @@ public:
     // False when a written file could not be completed and put in place (reported; the target is unchanged).
     bool Close();
     bool IsOpen() const { return _file != nullptr; }
+    // A writing stream goes back to the file's start: what is written next overwrites the bytes there
+    // and leaves the rest, so a fixed header can be completed once the data after it is known.
+    void RewindToWrite();
+    // Some write of a writing stream failed: closing it will not put the file in place.
+    bool HasWriteFailed() const { return isWriteFailed; }
 
     const char* GetName(char* out) override;
     bool CanRead() override;
