@@ -69,14 +69,14 @@ TEST_F(UnitAutoCastAiTest, AStanceWithCasterConditionsOnlyCastsOnTheCasterAfterA
         AutoCastStance stance;
         float hitPoints;
         bool cast;
-        // The specials' shuffle: two draws for three.
+        // The specials' shuffle: four draws for five.
         int32_t draws;
     };
     const Case cases[] = {
         {"switched off", AutoCastStance::Invalid, 0.3f, false, 0},
-        {"healthy", AutoCastStance::None, 0.9f, false, 2},
-        {"hurt", AutoCastStance::None, 0.3f, true, 2},
-        {"hurt, in a stance without the mending's rules", AutoCastStance::KillHero, 0.3f, false, 2},
+        {"healthy", AutoCastStance::None, 0.9f, false, 4},
+        {"hurt", AutoCastStance::None, 0.3f, true, 4},
+        {"hurt, in a stance without the mending's rules", AutoCastStance::KillHero, 0.3f, false, 4},
     };
     for (const Case& each : cases)
     {
