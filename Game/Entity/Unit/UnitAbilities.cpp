@@ -137,23 +137,16 @@ void UnitAbilities::CreateAbilities()
             continue;
         abilities[i] = entities.CreateAbility(abilityDefId.EntityDef(), nullptr, thisEntity);
     }
-    if (def.hasRecall)
+    // A game mode without recall names no recall ability: the unit then has none.
+    const WorldScript* script = world->GetScript();
+    const Entity* proxyRecall = def.hasRecall && script != nullptr ? script->GetRecallAbility() : nullptr;
+    if (proxyRecall != nullptr &&
+        ASSERT_AS(AbilityDefOf(proxyRecall) != nullptr && AbilityDefOf(proxyRecall)->context == AbilityContext::Recall,
+                  "proxyRecall->IAbility()->Def()->context == AbilityContext::Recall") &&
+        ASSERT_AS(recallAbility == NULL, "recallAbility == NULL"))
     {
-        const WorldScript* script = world->GetScript();
-        const Entity* proxyRecall = script != nullptr ? script->GetRecallAbility() : nullptr;
-        if (proxyRecall == nullptr)
-        {
-            REPORT_ERROR("The world's script names no recall ability; %s gets none.",
-                         thisEntity->ToString().GetBuffer());
-        }
-        else if (ASSERT_AS(AbilityDefOf(proxyRecall) != nullptr &&
-                               AbilityDefOf(proxyRecall)->context == AbilityContext::Recall,
-                           "proxyRecall->IAbility()->Def()->context == AbilityContext::Recall") &&
-                 ASSERT_AS(recallAbility == NULL, "recallAbility == NULL"))
-        {
-            recallAbility = entities.CreateAbility(proxyRecall->Def(), nullptr, thisEntity);
-            ASSERT_AS(recallAbility != NULL, "recallAbility != NULL");
-        }
+        recallAbility = entities.CreateAbility(proxyRecall->Def(), nullptr, thisEntity);
+        ASSERT_AS(recallAbility != NULL, "recallAbility != NULL");
     }
     unit.ai.UpdateCachedMaxAbilityRange();
     // The unit's auto-cast state hears that its abilities exist once the auto-cast AI is part of

@@ -9,6 +9,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/Query/AttachUnitToFamiliarsQuery.h"
 #include "Game/Entity/Player/Query/AttachUnitToPetsQuery.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/Action/WorldActionBuffApplication.h"
@@ -104,7 +105,7 @@ void CreatedEntities::Link(WorldActionCreatedEntityLinkType linkType, const Enti
     case WorldActionCreatedEntityLinkType::OwnerFamiliars:
         break;
     case WorldActionCreatedEntityLinkType::ClosestWaveSpawner:
-        ASSERT_AS(false, "the lane waves a created unit joins are not in the program");
+        JoinClosestWave(newUnit);
         return;
     case WorldActionCreatedEntityLinkType::OwnerCreepCamp:
         ASSERT_AS(false, "the creep camps a created unit joins are not in the program");
@@ -134,6 +135,27 @@ void CreatedEntities::Link(WorldActionCreatedEntityLinkType linkType, const Enti
     query.unit = newUnit;
     if (query.CanAttach())
         player->IPlayer()->familiars.AttachUnit(player, newUnit);
+}
+
+void CreatedEntities::JoinClosestWave(Entity* newUnit)
+{
+    if (newUnit == nullptr || newUnit->IUnit() == nullptr)
+        return;
+    World* world = newUnit->World();
+    const int32_t teamIndex = newUnit->IUnit()->ownership.TeamIndex();
+    // A unit of no side has no spawner to find; that is the same fault as a side without one.
+    Entity* team =
+        teamIndex >= 0 && teamIndex < WorldTeams::kMaxTeamCount ? world->Teams().GetTeam(teamIndex) : nullptr;
+    Entity* spawner = team != nullptr && team->ITeam() != nullptr
+                          ? team->ITeam()->FindNearestWaveSpawner(newUnit->IUnit()->basis.Basis().position)
+                          : nullptr;
+    if (!ASSERT_AS(spawner != NULL, "closestWaveSpawner != NULL"))
+        return;
+    // Each unit gets a wave of its own, so it walks the lane as a wave would and the wave ends with it.
+    Entity* wave = spawner->IUnit()->waveSpawner.CreateDynamicWave();
+    if (!ASSERT_AS(wave != NULL, "dynamicWave != NULL"))
+        return;
+    wave->IUnit()->wave.AddUnit(newUnit);
 }
 
 void CreatedEntities::AnnounceCreated(Entity* callbackUnit, Entity* newUnit)

@@ -45,9 +45,12 @@ public:
     // buff names no definition.
     static Entity* AddBuff(const WorldActionParams& params, Entity* unit, const EntityDefId& buff,
                            bool copyParentBuffValues, const Vector3& targetPoint, float startDelay);
-    // Makes the new unit follow ownerUnit's player (pets or familiars) when that player takes it.
-    // Waves and creep camps are reported as not available and take nothing.
+    // Makes the new unit follow ownerUnit's player (pets or familiars) when that player takes it, or
+    // walk with a wave of its own from its side's wave spawner closest to it. Creep camps are reported
+    // as not available and take nothing.
     static void Link(WorldActionCreatedEntityLinkType linkType, const Entity* ownerUnit, Entity* newUnit);
+    // A dynamic wave of the new unit's side's spawner closest to it takes the unit.
+    static void JoinClosestWave(Entity* newUnit);
     // callbackUnit's buffs hear OnUnitCreated with the new unit.
     static void AnnounceCreated(Entity* callbackUnit, Entity* newUnit);
     // The unit part of entity, or null.

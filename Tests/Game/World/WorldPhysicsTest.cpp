@@ -113,15 +113,15 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     Entity* late = CreateUnit("Minion_Fenguard");
     physics().AddEventPhysicsUnit(jumper);
     physics().GetRandomStream().NextFloat();
-    // Each unit's abilities take the ids after it: a minion one, a hero five.
+    // Each unit's abilities take the ids after it: a minion one, a hero seven.
     ASSERT_EQ(minion->GetId(), 2);
     ASSERT_EQ(walker->GetId(), 4);
-    ASSERT_EQ(jumper->GetId(), 10);
-    ASSERT_EQ(late->GetId(), 16);
+    ASSERT_EQ(jumper->GetId(), 12);
+    ASSERT_EQ(late->GetId(), 20);
 
     const int32_t stream = ChecksumOf(physics().GetRandomStream());
-    // The stream, then slow [2], newly slow [16], fast [4, 10], event physics [10]: i + (i + 1) x id.
-    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + 16 + (4 + (1 + 2 * 10)) + 10);
+    // The stream, then slow [2], newly slow [20], fast [4, 12], event physics [12]: i + (i + 1) x id.
+    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + 20 + (4 + (1 + 2 * 12)) + 12);
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
@@ -134,17 +134,17 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     const WorldPhysics& copy = other.Physics();
     EXPECT_EQ(ChecksumOf(copy), ChecksumOf(physics()));
     EXPECT_EQ(Ids(copy.SlowMovableUnits()), "[2]");
-    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[16]");
-    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[4, 10]");
-    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[10]");
+    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[20]");
+    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[4, 12]");
+    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[12]");
     EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
     // The grids are rebuilt from the units' bases, as a loaded game does.
     EXPECT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), true));
 
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
     EXPECT_NE(
-        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 4", "\tid 10", "\tnewlyCreatedFastMovableUnits 0",
-                                    "\teventPhysicsUnits 1", "\tid 10", "\tskillShotCollisionUnits 0"})),
+        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 4", "\tid 12", "\tnewlyCreatedFastMovableUnits 0",
+                                    "\teventPhysicsUnits 1", "\tid 12", "\tskillShotCollisionUnits 0"})),
         std::string::npos);
     physics().RemoveEventPhysicsUnit(jumper);
     other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(jumper->GetId(), EntityType::Unit));

@@ -233,9 +233,17 @@ void UnitMovePhysics::UpdateCanUnitCollide()
     const IUnit* unit = thisEntity != nullptr ? thisEntity->IUnit() : nullptr;
     if (unit == nullptr || !unit->Def()->isInGrids || !unit->traits.HasTrait(UnitTrait::CanBeCollidedWith))
         return;
-    // Without event physics no unit travels as a skill shot, so a skill-shot projectile never
-    // collides as a unit; the event physics' collision type joins these tests with it.
-    if (unit->traits.HasTrait(UnitTrait::SkillShotProjectile) || unit->death.IsDead())
+    // An event physics decides whether its unit meets others on the way; a skill-shot projectile
+    // meets them only while it flies as a skill shot.
+    const UnitEventPhysics& eventPhysics = unit->eventPhysics;
+    const UnitEventPhysicsCollisionType collisionType =
+        eventPhysics.IsActive() ? eventPhysics.GetParams().collisionType : UnitEventPhysicsCollisionType::Invalid;
+    if (collisionType == UnitEventPhysicsCollisionType::None)
+        return;
+    if (unit->traits.HasTrait(UnitTrait::SkillShotProjectile) &&
+        collisionType != UnitEventPhysicsCollisionType::SkillShot)
+        return;
+    if (unit->death.IsDead())
         return;
     // Units that cut the navigation mesh are its obstacles already.
     if (unit->Def()->navMesh.affectsNavMesh)

@@ -32,9 +32,17 @@
 namespace
 {
 const char* const kAttacks[] = {"Ability_Attack_Melee", "Ability_Attack_Ranged", "Ability_Attack_Tower"};
-const char* const kSpecials[] = {"Ability_Marrowind_BoneLance",  "Ability_Marrowind_Gravequake",
-                                 "Ability_Marrowind_Marrowmend", "Ability_Sedgeborn_ThornDart",
-                                 "Ability_Sedgeborn_ReedStorm",  "Ability_Sedgeborn_MossCloak"};
+const char* const kSpecials[] = {"Ability_Marrowind_BoneLance",
+                                 "Ability_Marrowind_Gravequake",
+                                 "Ability_Marrowind_Marrowmend",
+                                 "Ability_Marrowind_Leap",
+                                 "Ability_Marrowind_RaiseThrall",
+                                 "Ability_Sedgeborn_ThornDart",
+                                 "Ability_Sedgeborn_ReedStorm",
+                                 "Ability_Sedgeborn_MossCloak",
+                                 "Ability_Sedgeborn_Dash",
+                                 "Ability_Sedgeborn_SeedShot",
+                                 "Ability_Recall"};
 
 Entity* AbilityProxy(const char* name)
 {
@@ -153,12 +161,12 @@ TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndThe
     const Case cases[] = {
         {"Hero_Marrowind",
          {"Ability_Attack_Melee", "Ability_Marrowind_BoneLance", "Ability_Marrowind_Gravequake",
-          "Ability_Marrowind_Marrowmend", "Ability_Capture"},
-         3},
+          "Ability_Marrowind_Marrowmend", "Ability_Capture", "Ability_Marrowind_Leap", "Ability_Marrowind_RaiseThrall"},
+         5},
         {"Hero_Sedgeborn",
          {"Ability_Attack_Sedgeborn", "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm",
-          "Ability_Sedgeborn_MossCloak", "Ability_Capture"},
-         3},
+          "Ability_Sedgeborn_MossCloak", "Ability_Capture", "Ability_Sedgeborn_Dash", "Ability_Sedgeborn_SeedShot"},
+         5},
         {"Minion_Fenguard", {"Ability_Attack_Melee"}, 0},
         {"Minion_Reedslinger", {"Ability_Attack_Ranged"}, 0},
         {"Tower_Highmoor", {"Ability_Attack_Tower"}, 0},
@@ -175,6 +183,8 @@ TEST_F(ShippedAbilityUseTest, EveryShippedFighterIsCreatedWithItsAbilitiesAndThe
         EXPECT_EQ(names, c.abilities);
         EXPECT_EQ(abilities.AttackAbility(), abilities.AbilityAt(0));
         EXPECT_EQ(abilities.SpecialCount(0), c.specialCount);
+        // This world's mode has no recall, so even a hero that may recall has none, quietly.
+        EXPECT_EQ(abilities.RecallAbility(), nullptr);
     }
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 

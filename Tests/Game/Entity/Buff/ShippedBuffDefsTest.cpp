@@ -38,7 +38,8 @@ TEST(ShippedBuffDefsTest, TheShippedBuffsLoadAndValidateWithoutAReport)
     OutputCapture capture;
     systems.EntitySystems().Constants().Setup();
     systems.EntitySystems().DefSystem().Setup();
-    for (const char* name : {"Buff_Stun", "Buff_Slow", "Buff_Bleed", "Buff_Regeneration", "Buff_BoneShield"})
+    for (const char* name : {"Buff_Stun", "Buff_Slow", "Buff_Bleed", "Buff_Regeneration", "Buff_BoneShield",
+                             "Buff_Sedgeborn_Dash", "Buff_Marrowind_Leap", "Buff_Sedgeborn_SeedFlight"})
     {
         SCOPED_TRACE(name);
         const IBuffDef* buff = ShippedBuff(name);

@@ -145,11 +145,11 @@ TEST_F(UnitAbilitiesTest, TheRecallComesFromTheWorldScript)
 {
     AbilitiesDefOf("Test_Plain").hasRecall = true;
     {
-        // The base script names none.
+        // The base script's mode has no recall: the unit has none, and that is no fault.
         OutputCapture capture;
         Entity* unit = CreateUnit("Test_Plain");
         EXPECT_EQ(unit->IUnit()->abilities.RecallAbility(), nullptr);
-        EXPECT_EQ(capture.Errors().size(), 1u);
+        EXPECT_TRUE(capture.IsClean());
     }
     server.ReplaceScript(new RecallScript(Proxy("Test_Recall")));
     Entity* unit = CreateUnit("Test_Plain");

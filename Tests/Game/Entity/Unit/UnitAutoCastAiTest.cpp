@@ -69,14 +69,14 @@ TEST_F(UnitAutoCastAiTest, AStanceWithCasterConditionsOnlyCastsOnTheCasterAfterA
         AutoCastStance stance;
         float hitPoints;
         bool cast;
-        // The specials' shuffle: two draws for three.
+        // The specials' shuffle: four draws for five.
         int32_t draws;
     };
     const Case cases[] = {
         {"switched off", AutoCastStance::Invalid, 0.3f, false, 0},
-        {"healthy", AutoCastStance::None, 0.9f, false, 2},
-        {"hurt", AutoCastStance::None, 0.3f, true, 2},
-        {"hurt, in a stance without the mending's rules", AutoCastStance::KillHero, 0.3f, false, 2},
+        {"healthy", AutoCastStance::None, 0.9f, false, 4},
+        {"hurt", AutoCastStance::None, 0.3f, true, 4},
+        {"hurt, in a stance without the mending's rules", AutoCastStance::KillHero, 0.3f, false, 4},
     };
     for (const Case& each : cases)
     {
@@ -123,3 +123,49 @@ TEST_F(UnitAutoCastAiTest, TheStanceTravelsWithTheUnitAndIsItsChecksum)
     EXPECT_EQ(ai.stance, AutoCastStance::None);
 }
 } // namespace
+
+namespace
+{
+// The other side's hero and its leap to a point (range 7 at its first level), from the open middle.
+class UnitAbilityCastPointTest : public HighmoorHeroesMatch
+{
+protected:
+    UnitAbilityCastPointTest()
+    {
+        leap = enemyHero->IUnit()->abilities.SpecialAbility(3);
+        RunAsSimulation(world, [&] { leap->IAbility()->IncreaseLevel(); });
+        Basis basis = enemyHero->IUnit()->basis.Basis();
+        basis.position = world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(95.0f, 25.0f);
+        RunAsSimulation(world, [&] { enemyHero->IUnit()->basis.TeleportTo(basis); });
+    }
+
+    Entity* leap = nullptr;
+};
+} // namespace
+
+TEST_F(UnitAbilityCastPointTest, ATargetInRangeIsTheCastPointAndOneBeyondItIsAimedAtItsNearEdge)
+{
+    ASSERT_STREQ(leap->Def()->entityDefId.GetName(), "Ability_Marrowind_Leap");
+    ASSERT_EQ(leap->IAbility()->Level(), 0);
+    const UnitAi& ai = enemyHero->IUnit()->ai;
+    Entity* near = CreateUnit("Minion_Fenguard", 0, 95.0f, 28.0f);
+    Entity* far = CreateUnit("Minion_Fenguard", 0, 95.0f, 40.0f);
+    OutputCapture capture;
+    const Vector3& nearPosition = near->IUnit()->basis.Basis().position;
+    const Vector3 inRange = ai.GetAbilityCastPoint(leap, near);
+    EXPECT_EQ(inRange.x, nearPosition.x);
+    EXPECT_EQ(inRange.z, nearPosition.z);
+    EXPECT_TRUE(ai.CanReachTarget(leap, near));
+
+    // Beyond the range the point lies on the line to the target, where the target's shape begins.
+    const Vector3 beyond = ai.GetAbilityCastPoint(leap, far);
+    const float farRadius = far->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction);
+    EXPECT_NEAR(beyond.x, 95.0f, 1e-4f);
+    EXPECT_NEAR(beyond.z, 40.0f - farRadius, 1e-4f);
+    EXPECT_GT(beyond.z, 25.0f + 7.0f);
+    EXPECT_EQ(beyond.y, world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(beyond.x, beyond.z).y);
+    // Out of range but on the same ground: a hero free to move walks there and casts.
+    EXPECT_TRUE(ai.CanMoveToUse());
+    EXPECT_TRUE(ai.CanReachTarget(leap, far));
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}

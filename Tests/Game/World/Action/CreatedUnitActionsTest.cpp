@@ -1,6 +1,7 @@
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/CreateBuffAgentOffsetFromActorAtomic.h"
@@ -10,9 +11,11 @@
 #include "Game/World/Action/CreatedEntities.h"
 #include "Game/World/Action/WorldAction.h"
 #include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
 #include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/CreatedUnitWorld.h"
+#include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldActionOfKind.h"
 
@@ -296,19 +299,30 @@ TEST_F(CreatedUnitActionsTest, APetJoinsItsOwnersPlayerOnlyWhenItBelongsToThatPl
     }
 }
 
-TEST_F(CreatedUnitActionsTest, WavesAndCampsAreNotAvailableAndLinkNothing)
+TEST_F(CreatedUnitActionsTest, AWaveWithoutASpawnerAndACampAreReportedAndTheUnitStandsAlone)
 {
-    for (Link link : {Link::ClosestWaveSpawner, Link::OwnerCreepCamp})
+    struct Case
     {
-        SCOPED_TRACE(ToString(link));
+        Link link;
+        const char* report;
+    };
+    // The test world's sides have no wave spawner.
+    const Case cases[] = {
+        {Link::ClosestWaveSpawner, "closestWaveSpawner != NULL"},
+        {Link::OwnerCreepCamp, "the creep camps a created unit joins are not in the program"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(ToString(each.link));
         SetValue(Value::SpawnCount0, 1.0f);
         WorldAction action = ScatterAction("Test_Plain", Value::SpawnCount0, Vector2(), Vector2(), 0.0f);
-        As<CreateEntitiesOffsetFromActorAtomic>(action).unit.createdUnitLinkType = link;
+        As<CreateEntitiesOffsetFromActorAtomic>(action).unit.createdUnitLinkType = each.link;
         const size_t before = UnitsOf(server, "Test_Plain").size();
         OutputCapture capture;
         Run(action);
-        EXPECT_EQ(capture.Asserts().size(), 1u);
-        EXPECT_EQ(UnitsOf(server, "Test_Plain").size(), before + 1);
+        EXPECT_EQ(capture.Asserts(), Strings{each.report});
+        ASSERT_EQ(UnitsOf(server, "Test_Plain").size(), before + 1);
+        EXPECT_EQ(UnitsOf(server, "Test_Plain").back()->IUnit()->waveMember.Wave(), nullptr);
     }
 }
 
@@ -557,6 +571,80 @@ TEST_F(CreatedUnitActionsTest, TwoWorldsCreatingTheSameUnitsAfterACopiedStateSta
             << "tick " << tick;
     }
     EXPECT_GT(UnitsOf(client, "Test_Plain").size(), 0u);
+}
+
+// The skirmish on the shipped map: each side's barracks feeds the one lane, which runs from
+// (28, 28) to (100, 100).
+class CreatedUnitWaveLinkTest : public HighmoorMatch
+{
+protected:
+    CreatedUnitWaveLinkTest()
+        : HighmoorMatch("Highmoor_Skirmish")
+    {
+    }
+
+    static Entity* Barracks(World& target, int32_t teamIndex)
+    {
+        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(0);
+    }
+
+    // A minion of the side at (x, z) linked as a created unit would be.
+    static Entity* Linked(World& target, int32_t teamIndex, float x, float z)
+    {
+        Entity* unit = CreateUnit(target, "Minion_Fenguard", teamIndex, x, z);
+        World::RandModifiableScope simulating(target);
+        CreatedEntities::Link(Link::ClosestWaveSpawner, nullptr, unit);
+        return unit;
+    }
+};
+
+TEST_F(CreatedUnitWaveLinkTest, EachUnitWalksWithAWaveOfItsOwnFromItsSidesBarracks)
+{
+    OutputCapture capture;
+    Entity* units[] = {Linked(world, 0, 40.0f, 40.0f), Linked(world, 0, 42.0f, 40.0f), Linked(world, 1, 90.0f, 90.0f)};
+    const int32_t teams[] = {0, 0, 1};
+    EXPECT_TRUE(capture.Asserts().empty());
+    const Entity* waves[3] = {};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const Entity* wave = units[i]->IUnit()->waveMember.Wave();
+        ASSERT_NE(wave, nullptr);
+        waves[i] = wave;
+        EXPECT_EQ(wave->Def(), g_worldConst->unit.dynamicWave.GetProxyUnit()->Def());
+        EXPECT_EQ(wave->IUnit()->ownership.TeamIndex(), teams[i]);
+        EXPECT_EQ(wave->IUnit()->wave.WaveSpawner(), Barracks(world, teams[i]));
+        EXPECT_TRUE(Barracks(world, teams[i])->IUnit()->waveSpawner.Waves().Contains(const_cast<Entity*>(wave)));
+        ASSERT_EQ(wave->IUnit()->wave.Units().Count(), 1);
+        EXPECT_EQ(*wave->IUnit()->wave.Units().Begin(), units[i]);
+        EXPECT_EQ(units[i]->IUnit()->waveMember.WaveMemberDefIndex(), -1);
+    }
+    EXPECT_NE(waves[0], waves[1]);
+}
+
+TEST_F(CreatedUnitWaveLinkTest, TwoWorldsLinkingTheSameUnitsStayEqual)
+{
+    StartMatch(other, "Highmoor_Skirmish");
+    WorldChecksumParams full;
+    full.includeSystems = true;
+    full.includeEntityContents = true;
+    full.includeGrids = true;
+    for (int32_t tick = 0; tick < 120; ++tick)
+    {
+        for (World* each : {&world, &other})
+        {
+            if (tick % 40 == 0)
+            {
+                Linked(*each, 0, 36.0f + static_cast<float>(tick) * 0.1f, 40.0f);
+                Linked(*each, 1, 92.0f, 88.0f);
+            }
+            each->ExecuteTick();
+            each->SetTick(each->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
+            << "tick " << tick;
+    }
+    EXPECT_EQ(Barracks(other, 0)->IUnit()->waveSpawner.Waves().Count(), 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Core/Data/DataSystem.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Team/ITeam.h"
@@ -168,7 +169,8 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     EXPECT_FALSE(script.HasPassiveIncomeStarted());
     EXPECT_EQ(script.GetQuestStartDelay(true), 300.0f);
     EXPECT_EQ(script.GetQuestStartDelay(false), 240.0f);
-    EXPECT_EQ(script.GetRecallAbility(), nullptr);
+    ASSERT_NE(script.GetRecallAbility(), nullptr);
+    EXPECT_STREQ(script.GetRecallAbility()->Def()->entityDefId.GetName(), "Ability_Recall");
     EXPECT_EQ(script.GetQuestVictoryAbility(), nullptr);
     EXPECT_TRUE(script.GetAvailableQuests()->ids.IsEmpty());
     // Every player starts with the starting assets.

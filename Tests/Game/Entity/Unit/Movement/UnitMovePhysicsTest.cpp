@@ -213,9 +213,9 @@ protected:
 
 TEST_F(UnitMovePhysicsWorldTest, EveryShippedUnitPassesTheDefinitionCheck)
 {
-    for (const char* name :
-         {"Hero_Marrowind", "Hero_Sedgeborn", "Minion_Fenguard", "Minion_Reedslinger", "Tower_Highmoor",
-          "Inhibitor_Highmoor", "Keep_Highmoor", "ShopKeeper_Highmoor", "Agent_Buff", "Agent_WorldAbility"})
+    for (const char* name : {"Hero_Marrowind", "Hero_Sedgeborn", "Minion_Fenguard", "Minion_Reedslinger",
+                             "Tower_Highmoor", "Inhibitor_Highmoor", "Keep_Highmoor", "ShopKeeper_Highmoor",
+                             "Agent_Buff", "Agent_WorldAbility", "Projectile_Sedgeborn_Seed", "Pet_Marrowind_Thrall"})
     {
         SCOPED_TRACE(name);
         const IUnitDef& def = *Proxy(name)->IUnit()->Def();
@@ -251,6 +251,40 @@ TEST_F(UnitMovePhysicsWorldTest, OnlyLivingUnitsInTheGridsThatDoNotCutTheMeshCol
         MoveOf(c.unit).State().canUnitCollide = !c.collides;
         MoveOf(c.unit).UpdateCanUnitCollide();
         EXPECT_EQ(c.collides, MoveOf(c.unit).CanUnitCollide());
+    }
+}
+
+TEST_F(UnitMovePhysicsWorldTest, AnEventPhysicsDecidesWhetherItsUnitCollidesAndAProjectileCollidesOnlyAsASkillShot)
+{
+    using Collision = UnitEventPhysicsCollisionType;
+    using CollideWith = UnitEventPhysicsCollideWithType;
+    const struct
+    {
+        const char* name;
+        const char* unit;
+        Collision collision;
+        CollideWith collideWith;
+        bool collides;
+    } cases[] = {
+        {"a projectile at rest", "Projectile_Sedgeborn_Seed", Collision::Invalid, CollideWith::Invalid, false},
+        {"a projectile in flight", "Projectile_Sedgeborn_Seed", Collision::SkillShot, CollideWith::Standard, true},
+        {"a projectile moved without contact", "Projectile_Sedgeborn_Seed", Collision::Standard, CollideWith::Standard,
+         false},
+        {"a minion thrown without contact", "Minion_Fenguard", Collision::None, CollideWith::None, false},
+        {"a minion thrown into others", "Minion_Fenguard", Collision::Standard, CollideWith::Standard, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Entity* unit = CreateUnit(c.unit, -1, 0);
+        if (c.collision != Collision::Invalid)
+            unit->IUnit()->eventPhysics.Start(UnitEventPhysicsParams::TravelInDirection(
+                nullptr, -1, 5.0f, Vector3(1.0f, 0.0f, 0.0f), 1.0f, 1.0f, c.collision, c.collideWith,
+                UnitEventPhysicsFacingType::OriginalOrientation, false, 0, -1, UnitEventPhysicsDisjoinType::Never));
+        ASSERT_EQ(unit->IUnit()->eventPhysics.IsActive(), c.collision != Collision::Invalid);
+        MoveOf(unit).State().canUnitCollide = !c.collides;
+        MoveOf(unit).UpdateCanUnitCollide();
+        EXPECT_EQ(c.collides, MoveOf(unit).CanUnitCollide());
     }
 }
 
