@@ -106,6 +106,7 @@ World::World(const char* name)
     , dayNight(this)
     , surrender(this)
     , combatLog(this)
+    , recorder(*this)
 {
     rand.SetSeed(RandomStream::kDefaultSeed);
     combatLog.AddCallback(&statistics);
@@ -390,6 +391,8 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
 void World::TeardownState()
 {
     WriteEventLogText("*** World::TeardownState ***\n");
+    if (recorder.IsRecording())
+        recorder.StopRecording();
     if (navMesh.HasTowerCoverage())
         navMesh.RemoveTowerCoverage();
     // The mesh belongs to the match: the next new game or state load builds it again.
@@ -476,7 +479,8 @@ void World::ExecuteTick()
             surrender.Update();
         }
     }
-    // The recorder's end check runs here, also once the match is over.
+    // Also once the match is over: the recording keeps its last seconds.
+    recorder.UpdateEndCheck();
 }
 
 void World::ExecuteCommand(Command& command, int32_t playerIndex)
@@ -494,7 +498,7 @@ void World::ExecuteCommand(Command& command, int32_t playerIndex)
         RandModifiableScope randModifiable(*this);
         command.Execute(*this, playerIndex);
     }
-    // The recorder records the command here once it joins.
+    recorder.RecordCommand(playerIndex, command);
     if (worldServer != nullptr && command.IsHeroControlCommand(*this, playerIndex))
         worldServer->GetAfk().OnPlayerEvent(playerIndex);
 }
@@ -690,6 +694,17 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     if (eventCapture != nullptr)
         eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);
     return checksum;
+}
+
+bool World::StartRecording(const char* fileName, const char* gameVersion)
+{
+    if (!ASSERT(isWorldLoaded) || !ASSERT(isStateValid) || !ASSERT(g_fileSystem != NULL))
+        return false;
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
+    FilePath path;
+    g_fileSystem->BuildFullFileName(path, folder, fileName, nullptr);
+    return recorder.StartRecording(path, gameVersion, loadedWorldGameModeId, playerSlots);
 }
 
 void World::SaveGame(const char* fileName)

@@ -27,6 +27,7 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Quest/WorldQuests.h"
+#include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/Surrender/WorldSurrender.h"
@@ -120,6 +121,11 @@ public:
     bool RestoreNonArchivableState(const WorldChecksum& expectedChecksum, bool rebuildGrids);
     // Allocates nothing: the host may take one every few ticks.
     WorldChecksum CalculateChecksum(const WorldChecksumParams& params) const;
+
+    // Records the match from now on into fileName in the user folder's "Record" folder; false,
+    // reported, when the world has no loaded state or the file cannot be made.
+    bool StartRecording(const char* fileName, const char* gameVersion);
+    WorldRecorder& GetRecorder() { return recorder; }
 
     // Saved games: a text archive holding "header", "checksums", then the state. A save is
     // written to a temporary file and takes the name only once complete.
@@ -326,6 +332,7 @@ private:
     WorldDayNight dayNight;
     WorldSurrender surrender;
     WorldCombatLog combatLog;
+    WorldRecorder recorder;
     WorldScript* script = nullptr;
     File* eventLog = nullptr;
     bool areSignalSlotsRegistered = false;

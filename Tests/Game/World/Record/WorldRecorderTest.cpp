@@ -1,9 +1,11 @@
 #include "Game/World/Record/WorldRecorder.h"
 
 #include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/File/FileSystem.h"
 #include "Core/File/MemoryStream.h"
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Command/Type/HeroStopCommand.h"
+#include "Game/Command/Type/ValidateChecksumCommand.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -16,6 +18,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedCommandSystems.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +225,30 @@ TEST_F(WorldRecorderTest, AHeaderIsReadOnlyFromAWholeOneAndNeverPastItsTexts)
     EXPECT_EQ(header.commandCount, 2);
     EXPECT_EQ(header.beginTick, 256);
     EXPECT_EQ(header.endTick, -1);
+}
+
+TEST_F(WorldRecorderTest, TheWorldRecordsTheCommandsItExecutesUntilItsStateIsTornDown)
+{
+    ScopedTempFolder userFolder(true);
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
+    const std::string path = std::string(folder.GetBuffer()) + "/match.record";
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(world.StartRecording("match.record", "1.2.3"));
+        ValidateChecksumCommand validate;
+        world.SetTick(5);
+        world.ExecuteCommand(validate, -1);
+        world.SetTick(6);
+        world.ExecuteTick();
+        world.ExecuteCommand(validate, -1);
+        world.TeardownState();
+    }
+    EXPECT_FALSE(world.GetRecorder().IsRecording());
+    WorldRecordHeader header;
+    WorldRecorder::ReadHeader(path.c_str(), header);
+    EXPECT_EQ(header.fileVersion, WorldRecorder::FileVersionNumber);
+    EXPECT_STREQ(header.worldGameModeId, world.GetLoadedWorldGameModeId());
+    EXPECT_EQ(header.commandCount, 2);
+    EXPECT_EQ(header.endTick, 6);
 }
