@@ -45,8 +45,9 @@ public:
     // buff names no definition.
     static Entity* AddBuff(const WorldActionParams& params, Entity* unit, const EntityDefId& buff,
                            bool copyParentBuffValues, const Vector3& targetPoint, float startDelay);
-    // Makes the new unit follow ownerUnit's player (pets or familiars) when that player takes it.
-    // Waves and creep camps are reported as not available and take nothing.
+    // Makes the new unit follow ownerUnit's player (pets or familiars) when that player takes it, or
+    // join the camp of ownerUnit when that is a camp's creep, as an overflow creep. Waves are
+    // reported as not available and take nothing.
     static void Link(WorldActionCreatedEntityLinkType linkType, const Entity* ownerUnit, Entity* newUnit);
     // callbackUnit's buffs hear OnUnitCreated with the new unit.
     static void AnnounceCreated(Entity* callbackUnit, Entity* newUnit);

@@ -296,9 +296,36 @@ TEST_F(CreatedUnitActionsTest, APetJoinsItsOwnersPlayerOnlyWhenItBelongsToThatPl
     }
 }
 
-TEST_F(CreatedUnitActionsTest, WavesAndCampsAreNotAvailableAndLinkNothing)
+TEST_F(CreatedUnitActionsTest, AUnitCreatedByACreepJoinsItsCampAsAnOverflowCreep)
 {
-    for (Link link : {Link::ClosestWaveSpawner, Link::OwnerCreepCamp})
+    Entity* camp = CreateUnit("CreepCamp_Bogwolf", -1, 0);
+    {
+        // The package has no walkable ground: each creep's place is reported.
+        OutputCapture capture;
+        World::RandModifiableScope simulating(server);
+        camp->IUnit()->creepCamp.SpawnCreeps();
+    }
+    Entity* creep = camp->IUnit()->creepCamp.Units().First();
+    SetValue(Value::SpawnCount0, 1.0f);
+    WorldAction action = ScatterAction("Test_Plain", Value::SpawnCount0, Vector2(), Vector2(), 0.0f);
+    As<CreateEntitiesOffsetFromActorAtomic>(action).unit.unitOwnerActor = Actor::CurrentSpawner;
+    As<CreateEntitiesOffsetFromActorAtomic>(action).unit.createdUnitLinkType = Link::OwnerCreepCamp;
+    // A unit without a camp links nothing.
+    Run(action);
+    ASSERT_EQ(UnitsOf(server, "Test_Plain").size(), 1u);
+    EXPECT_EQ(UnitsOf(server, "Test_Plain")[0]->IUnit()->creep.CreepCamp(), nullptr);
+    OutputCapture capture;
+    Run(action, Params(server, creep));
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+    const Entity* joined = UnitsOf(server, "Test_Plain").back();
+    EXPECT_EQ(joined->IUnit()->creep.CreepCamp(), camp);
+    EXPECT_EQ(joined->IUnit()->creep.OverflowIndex(), 0);
+    EXPECT_EQ(camp->IUnit()->creepCamp.Units().Count(), 3);
+}
+
+TEST_F(CreatedUnitActionsTest, WavesAreNotAvailableAndLinkNothing)
+{
+    for (Link link : {Link::ClosestWaveSpawner})
     {
         SCOPED_TRACE(ToString(link));
         SetValue(Value::SpawnCount0, 1.0f);
