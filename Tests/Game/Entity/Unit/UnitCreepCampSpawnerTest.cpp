@@ -386,3 +386,41 @@ TEST_F(CreepCampSpawnerBuffTest, TheDisablingBuffKeepsTheSpawnerWaitingActiveOrP
     UpdateAt(3100);
     EXPECT_EQ(Of(spawner).SpawnCount(), 1);
 }
+
+namespace
+{
+// The skirmish on the shipped map, whose wolves' camp stands in the open middle away from the lane.
+class ShippedCreepCampTest : public HighmoorMatch
+{
+protected:
+    ShippedCreepCampTest()
+        : HighmoorMatch("Highmoor_Skirmish")
+    {
+    }
+};
+} // namespace
+
+TEST_F(ShippedCreepCampTest, ThePlacedSpawnerMakesItsCampOnTheShippedMap)
+{
+    Entity* spawner = nullptr;
+    const EntityList& units = world.Entities().Units();
+    for (auto i = units.Begin(); i != units.End(); ++i)
+    {
+        if (std::string((*i)->Def()->entityDefId.GetName()) == "CreepCampSpawner_Bogwolf")
+            spawner = *i;
+    }
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(Of(spawner).NextRespawnTime(), 30.0f);
+    world.GetDebugWorldState().instantRespawnTimes = true;
+    OutputCapture capture;
+    for (int32_t tick = 0; tick < 51; ++tick)
+    {
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+    }
+    EXPECT_TRUE(capture.Errors().empty()) << capture.Errors()[0];
+    const Entity* camp = Of(spawner).CreepCamp();
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->IUnit()->creepCamp.Units().Count(), 2);
+    EXPECT_EQ(Of(spawner).SpawnCount(), 1);
+}
