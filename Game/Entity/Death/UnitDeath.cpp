@@ -132,6 +132,9 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
             Entity* wave = thisEntity->IUnit()->waveMember.Wave();
             if (wave != nullptr)
                 wave->IUnit()->wave.RemoveUnit(thisEntity);
+            Entity* camp = thisEntity->IUnit()->creep.CreepCamp();
+            if (camp != nullptr)
+                camp->IUnit()->creepCamp.RemoveCreep(thisEntity);
         }
         else
         {

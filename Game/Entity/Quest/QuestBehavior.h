@@ -30,4 +30,8 @@ public:
     virtual void OnPickUpFinished(Entity&, Entity&) {}
     // source captured target, which belonged to previousTeamIndex.
     virtual void OnUnitCaptured(int32_t, Entity&, Entity&) {}
+    // Whether the creep camp spawner may spawn while the quest runs.
+    virtual bool AllowsCreepCampSpawn(const Entity&) const { return true; }
+    // Seconds a spawner that may not spawn waits; not negative.
+    virtual float CreepCampSpawnDelay() const { return 0.0f; }
 };

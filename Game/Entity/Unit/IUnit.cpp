@@ -35,6 +35,9 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ai(thisEntity, *this, def->ai)
     , autoCastAi(thisEntity, *this)
     , gate(thisEntity)
+    , creep(thisEntity)
+    , creepCamp(thisEntity, def->creepCamp)
+    , creepCampSpawner(thisEntity, def->creepCampSpawner)
     , captureSource(thisEntity)
     , captureTarget(thisEntity, def->captureTarget)
     , waveMember(thisEntity)
@@ -72,7 +75,10 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("gate", gate);
     archive.ReadObject("traits", traits);
     archive.ReadObject("script", script);
-    // "creep", "creepCamp", "creepCampSpawner" and "skins".
+    archive.ReadObject("creep", creep);
+    archive.ReadObject("creepCamp", creepCamp);
+    archive.ReadObject("creepCampSpawner", creepCampSpawner);
+    // "skins".
     archive.ReadObject("captureSource", captureSource);
     archive.ReadObject("captureTarget", captureTarget);
     archive.ReadObject("pet", pet);
@@ -116,6 +122,9 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("gate", gate);
     archive.WriteObject("traits", traits);
     archive.WriteObject("script", script);
+    archive.WriteObject("creep", creep);
+    archive.WriteObject("creepCamp", creepCamp);
+    archive.WriteObject("creepCampSpawner", creepCampSpawner);
     archive.WriteObject("captureSource", captureSource);
     archive.WriteObject("captureTarget", captureTarget);
     archive.WriteObject("pet", pet);
@@ -145,12 +154,13 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&traits),        static_cast<const Checksummable*>(&orders),
           static_cast<const Checksummable*>(&basis),         static_cast<const Checksummable*>(&ai),
           static_cast<const Checksummable*>(&autoCastAi),    static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&captureSource),
-          static_cast<const Checksummable*>(&captureTarget), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&waveMember),    static_cast<const Checksummable*>(&wave),
-          static_cast<const Checksummable*>(&waveSpawner),   static_cast<const Checksummable*>(&quest),
-          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
-          static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&creep),
+          static_cast<const Checksummable*>(&creepCamp),     static_cast<const Checksummable*>(&creepCampSpawner),
+          static_cast<const Checksummable*>(&captureSource), static_cast<const Checksummable*>(&captureTarget),
+          static_cast<const Checksummable*>(&pet),           static_cast<const Checksummable*>(&waveMember),
+          static_cast<const Checksummable*>(&wave),          static_cast<const Checksummable*>(&waveSpawner),
+          static_cast<const Checksummable*>(&quest),         static_cast<const Checksummable*>(&pickUp),
+          static_cast<const Checksummable*>(&renderBounds),  static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -195,8 +205,9 @@ void IUnit::OnReleased()
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
     // Then the floating text and the mesh let go of the world here.
     orders.ClearOrders();
-    // Then the effect hooks, dialog and the creep camp links let go of the world here, in this
-    // order.
+    // Then the effect hooks and dialog let go of the world here, in this order.
+    creepCamp.OnReleased();
+    creepCampSpawner.OnReleased();
     abilities.ReleaseAbilities();
 }
 

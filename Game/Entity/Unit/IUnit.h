@@ -29,6 +29,9 @@
 #include "Game/Entity/Unit/UnitBuffs.h"
 #include "Game/Entity/Unit/UnitCaptureSource.h"
 #include "Game/Entity/Unit/UnitCaptureTarget.h"
+#include "Game/Entity/Unit/UnitCreep.h"
+#include "Game/Entity/Unit/UnitCreepCamp.h"
+#include "Game/Entity/Unit/UnitCreepCampSpawner.h"
 #include "Game/Entity/Unit/UnitDetect.h"
 #include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
@@ -130,6 +133,9 @@ public:
     UnitGate gate;
     UnitScriptFlags script;
     UnitBlendJob blendJob;
+    UnitCreep creep;
+    UnitCreepCamp creepCamp;
+    UnitCreepCampSpawner creepCampSpawner;
     UnitCaptureSource captureSource;
     UnitCaptureTarget captureTarget;
     // The player the unit follows as a pet, and as a familiar.

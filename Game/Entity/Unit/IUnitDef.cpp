@@ -38,7 +38,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("gate", empty);
     archive.ReadObject("navMesh", navMesh);
     archive.ReadObject("creep", empty);
-    // "creepCamp" and "creepCampSpawner".
+    archive.ReadObject("creepCamp", creepCamp);
+    archive.ReadObject("creepCampSpawner", creepCampSpawner);
     archive.ReadObject("structure", structure);
     // "skins".
     archive.ReadObject("captureSource", captureSource);
@@ -76,6 +77,8 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("gate", empty);
     archive.WriteObject("navMesh", navMesh);
     archive.WriteObject("creep", empty);
+    archive.WriteObject("creepCamp", creepCamp);
+    archive.WriteObject("creepCampSpawner", creepCampSpawner);
     archive.WriteObject("structure", structure);
     archive.WriteObject("captureSource", captureSource);
     archive.WriteObject("captureTarget", captureTarget);
@@ -107,7 +110,9 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     traits.Validate(defName.GetBuffer());
     // A hero's proxy is a hero by its static traits.
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
-    // The skins, creep camp and creep camp spawner parts validate here in their turn.
+    // The skins part validates here in its turn.
+    creepCamp.ResolveUnitDefs(requestingDef);
+    creepCampSpawner.Validate(requestingDef);
     items.ResolveReferences(requestingDef);
     wave.Validate(requestingDef);
     waveSpawner.Validate(defName.GetBuffer());

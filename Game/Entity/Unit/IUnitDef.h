@@ -21,6 +21,8 @@
 #include "Game/Entity/Unit/UnitBuffsDef.h"
 #include "Game/Entity/Unit/UnitCaptureSourceDef.h"
 #include "Game/Entity/Unit/UnitCaptureTargetDef.h"
+#include "Game/Entity/Unit/UnitCreepCampDef.h"
+#include "Game/Entity/Unit/UnitCreepCampSpawnerDef.h"
 #include "Game/Entity/Unit/UnitDetectDef.h"
 #include "Game/Entity/Unit/UnitExperienceDef.h"
 #include "Game/Entity/Unit/UnitFamiliarDef.h"
@@ -74,6 +76,8 @@ public:
     UnitTraitSet traits;
     UnitAiDef ai;
     UnitNavMeshDef navMesh;
+    UnitCreepCampDef creepCamp;
+    UnitCreepCampSpawnerDef creepCampSpawner;
     UnitStructureDef structure;
     UnitCaptureSourceDef captureSource;
     UnitCaptureTargetDef captureTarget;

@@ -172,7 +172,6 @@ void UnitAi::SetupAi()
     TakeTargetKindsFromDef();
     if (def.aiType == UnitAiType::Invalid)
         return;
-    // A creep records its start basis here once units have their creep part.
     shouldUnitMoveToAttack = static_cast<bool>(unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear));
     if (state != UnitAiState::SelfOrder)
         SetState(UnitAiState::SelfOrder);
@@ -219,8 +218,9 @@ void UnitAi::SetState(UnitAiState newState)
     switch (newState)
     {
     case UnitAiState::ReturningToCreepStartBasis:
-        // The passive regeneration and the creep's aggro teams join here once creeps have them.
+        // The passive regeneration joins here once creeps have it.
         stops.StopAllOrders(*thisEntity);
+        unit.creep.ClearAggroTeams();
         break;
     case UnitAiState::HeroMinionFollowingHero:
         if (Entity* hero = FollowedHero())
@@ -672,9 +672,9 @@ bool UnitAi::TryAutoCast()
     return unit.autoCastAi.TryAutoCast(false);
 }
 
-bool UnitAi::HoldsGrudgeAgainst(const IUnit&, int32_t)
+bool UnitAi::HoldsGrudgeAgainst(const IUnit& creep, int32_t teamIndex)
 {
-    return false;
+    return creep.creep.HasAggroTeam(teamIndex);
 }
 
 bool UnitAi::IsHeroTargetAllowedByBot(const Entity*) const

@@ -138,7 +138,7 @@ private:
     void UpdateHero();
     // The unit and target are computer heroes' enemies that the hero bot lets it attack.
     bool IsHeroTargetAllowedByBot(const Entity* target) const;
-    // The teams a creep holds a grudge against live with its creep part; a unit without one holds none.
+    // The teams the creep is angry with.
     static bool HoldsGrudgeAgainst(const IUnit& creep, int32_t teamIndex);
     bool IsComputerControlled() const;
     bool IsDistanceWithinRange(float distance, float range) const;

@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/BuffDetectionQueries.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitDetectDef.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/World/Detect/DetectGrid.h"
@@ -380,7 +381,11 @@ void UnitDetect::UpdateDetectedInfo()
             isDetected = grid.IsAnyTileInRectDetected(min, max, teamIndex);
         SetDetected(teamIndex, isDetected);
     }
-    // A creep camp spawner tells each team whether its camp is there once the spawner part joins.
+    if (thisEntity->IUnit()->Def()->creepCampSpawner.isCreepCampSpawner)
+    {
+        for (int32_t teamIndex = 0; teamIndex < UnitCreepCampSpawner::kTeamCount; ++teamIndex)
+            thisEntity->IUnit()->creepCampSpawner.UpdateMinimapIcon(teamIndex, IsDetectedByTeam(teamIndex));
+    }
 }
 
 void UnitDetect::AllowStandardDetection()

@@ -108,8 +108,13 @@ void CreatedEntities::Link(WorldActionCreatedEntityLinkType linkType, const Enti
         JoinClosestWave(newUnit);
         return;
     case WorldActionCreatedEntityLinkType::OwnerCreepCamp:
-        ASSERT_AS(false, "the creep camps a created unit joins are not in the program");
+    {
+        const IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+        Entity* camp = owner != nullptr ? owner->creep.CreepCamp() : nullptr;
+        if (camp != nullptr && newUnit != nullptr && newUnit->IUnit() != nullptr)
+            camp->IUnit()->creepCamp.AddCreep(newUnit, true);
         return;
+    }
     default:
         return;
     }

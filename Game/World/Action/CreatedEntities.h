@@ -46,8 +46,8 @@ public:
     static Entity* AddBuff(const WorldActionParams& params, Entity* unit, const EntityDefId& buff,
                            bool copyParentBuffValues, const Vector3& targetPoint, float startDelay);
     // Makes the new unit follow ownerUnit's player (pets or familiars) when that player takes it, or
-    // walk with a wave of its own from its side's wave spawner closest to it. Creep camps are reported
-    // as not available and take nothing.
+    // walk with a wave of its own from its side's wave spawner closest to it, or join the camp of
+    // ownerUnit when that is a camp's creep, as an overflow creep.
     static void Link(WorldActionCreatedEntityLinkType linkType, const Entity* ownerUnit, Entity* newUnit);
     // A dynamic wave of the new unit's side's spawner closest to it takes the unit.
     static void JoinClosestWave(Entity* newUnit);

@@ -33,6 +33,7 @@
 #include "Game/World/Action/SwapSourceAbilityAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInCreepCampAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInTargetedArcAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnLineToEntityAtomic.h"
@@ -114,6 +115,9 @@ void WorldAction::CreateAtomic()
         return;
     case WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine:
         atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic>();
+        return;
+    case WorldActionType::UseEntityOperatorsOnEntitiesInCreepCamp:
+        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInCreepCampAtomic>();
         return;
     case WorldActionType::UseEntityOperatorsOnEntitiesOnTeam:
         atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnTeamAtomic>();

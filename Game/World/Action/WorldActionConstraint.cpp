@@ -10,6 +10,7 @@
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorHasOrderConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorIsInSecondActorLaneConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AllFiniteTimeActionsDoneConstraintAtomic.h"
@@ -102,6 +103,8 @@ std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic
         return std::make_unique<ActorComparisonConstraintAtomic>();
     case WorldActionConstraintType::ActorHasOrder:
         return std::make_unique<ActorHasOrderConstraintAtomic>();
+    case WorldActionConstraintType::ActorIsInSecondActorLane:
+        return std::make_unique<ActorIsInSecondActorLaneConstraintAtomic>();
     case WorldActionConstraintType::ActorHasPetsThatPassTargetFilter:
         return std::make_unique<ActorHasPetsThatPassTargetFilterConstraintAtomic>();
     case WorldActionConstraintType::ActorPassesTargetConstraint:

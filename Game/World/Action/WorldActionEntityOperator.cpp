@@ -11,6 +11,7 @@
 #include "Game/World/Action/Operator/ChangeBuffFloatValueOperatorAtomic.h"
 #include "Game/World/Action/Operator/ChangeCaptureSourceToSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/Operator/ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/ForceRespawnCreepCampSpawnerOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
@@ -24,6 +25,7 @@
 #include "Game/World/Action/Operator/SendExplicitTriggerToSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
 #include "Game/World/Action/Operator/SendTriggerToSecondaryActionBuffOperatorAtomic.h"
+#include "Game/World/Action/Operator/SetCreepHomeBasisOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetPriorityAutoAttackTargetOperatorAtomic.h"
@@ -71,6 +73,12 @@ bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
         return true;
     case Type::ChangeCaptureSourceToSecondaryEntity:
         visit(static_cast<ChangeCaptureSourceToSecondaryEntityOperatorAtomic*>(nullptr));
+        return true;
+    case Type::ForceRespawnCreepCampSpawner:
+        visit(static_cast<ForceRespawnCreepCampSpawnerOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SetCreepHomeBasis:
+        visit(static_cast<SetCreepHomeBasisOperatorAtomic*>(nullptr));
         return true;
     case Type::SetPickUpItem:
         visit(static_cast<SetPickUpItemOperatorAtomic*>(nullptr));

@@ -181,6 +181,9 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         part.death.SetLifetime(params.lifetime);
     part.quest.hasQuestOverlay = params.questFlag;
     part.basis.SetInitialBasis(Basis(params.rotation, params.position));
+    // A creep stands at, and returns to, the first basis its AI was set up with.
+    if (part.ai.AiType() == UnitAiType::Creep || part.ai.AiType() == UnitAiType::QuestCreep)
+        part.creep.RecordStartBasis(part.basis.Basis());
     // The skin group and, on a client world, the world effects and add-ons are set up here.
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
@@ -365,7 +368,6 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
-    // Every unit's creep camp drops the unit here too, once camps exist.
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
@@ -376,6 +378,8 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         other.gate.RemoveEntity(unit);
         other.buffs.ClearReferencesTo(unit);
         other.ai.ClearReferencesTo(unit);
+        other.creepCamp.ClearReferencesTo(unit);
+        other.creep.ClearReferencesTo(unit);
         other.wave.ClearReferencesTo(unit);
         other.waveMember.ClearReferencesTo(unit);
         other.waveSpawner.ClearReferencesTo(unit);

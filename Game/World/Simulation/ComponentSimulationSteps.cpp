@@ -89,12 +89,14 @@ void ComponentSimulationSteps::UpdateGate(Entity& unit)
     unit.IUnit()->gate.Update();
 }
 
-void ComponentSimulationSteps::UpdateCreepCamp(Entity&)
+void ComponentSimulationSteps::UpdateCreepCamp(Entity& unit)
 {
+    unit.IUnit()->creepCamp.Update();
 }
 
-void ComponentSimulationSteps::UpdateCreepCampSpawner(Entity&)
+void ComponentSimulationSteps::UpdateCreepCampSpawner(Entity& unit)
 {
+    unit.IUnit()->creepCampSpawner.Update();
 }
 
 void ComponentSimulationSteps::UpdateWave(Entity& unit)

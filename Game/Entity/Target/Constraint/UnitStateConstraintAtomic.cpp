@@ -27,8 +27,6 @@ TargetConstraintResult UnitStateConstraintAtomic::IsSatisfied(const WorldActionP
     // Compares entities only, so any candidate will do.
     if (kind == TargetConstraintType::NotSelf)
         return Answer(targetter != primaryEntity, FailureFeedback());
-    if (ReadsMissingUnitPart())
-        return UnitPartMissing(primaryEntity, FailureFeedback());
     if (kind == TargetConstraintType::IsValidCaptureTarget)
         return Answer(IsValidCaptureTarget(params, primaryEntity), FailureFeedback());
     const IUnit* unit = TargetUnit(primaryEntity);
@@ -66,6 +64,10 @@ bool UnitStateConstraintAtomic::Test(const WorldActionParams& params, const IUni
         return unit.waveMember.Wave() != nullptr;
     case TargetConstraintType::IsPet:
         return unit.pet.Player() != nullptr;
+    case TargetConstraintType::HasNoCreepCamp:
+        return unit.Def()->creepCampSpawner.isCreepCampSpawner && unit.creepCampSpawner.CreepCamp() == nullptr;
+    case TargetConstraintType::HasEverSpawnedCreepCamp:
+        return unit.Def()->creepCampSpawner.isCreepCampSpawner && unit.creepCampSpawner.SpawnCount() >= 1;
     case TargetConstraintType::PlayerOwnerAvatarIsHero:
     {
         const Entity* owner = unit.ownership.GetPlayer();
@@ -116,18 +118,6 @@ bool UnitStateConstraintAtomic::IsValidCaptureTarget(const WorldActionParams& pa
         TargetConstraintSatisfiedQuery::Build(primaryEntity, &def.targetFilter, params).IsSatisfied();
     g_captureTargetsBeingChecked.PopBack();
     return isSatisfied;
-}
-
-bool UnitStateConstraintAtomic::ReadsMissingUnitPart() const
-{
-    switch (kind)
-    {
-    case TargetConstraintType::HasNoCreepCamp:
-    case TargetConstraintType::HasEverSpawnedCreepCamp:
-        return true;
-    default:
-        return false;
-    }
 }
 
 InputFeedbackId UnitStateConstraintAtomic::FailureFeedback() const

@@ -1,7 +1,6 @@
 // The kinds without fields: tests of the candidate's state (dead, orders, team, detection, grass,
-// owner, pet, wave, the owner's hero, facing, capture) that differ only in what they read and the
-// feedback they give. Kinds whose state lives in unit parts the program does not hold yet (creep
-// camps) are reported and never satisfied.
+// owner, pet, wave, the owner's hero, facing, capture, creep camp spawner) that differ only in what
+// they read and the feedback they give.
 #pragma once
 
 #include "Game/Entity/Target/TargetConstraintAtomic.h"
@@ -27,8 +26,6 @@ private:
     // Not being captured, the capturer's player holding the required quest item, and the target
     // passing its own capture filter for the params.
     static bool IsValidCaptureTarget(const WorldActionParams& params, Entity* primaryEntity);
-    // Whether the kind reads a unit part that the program does not hold yet.
-    bool ReadsMissingUnitPart() const;
 
     TargetConstraintType kind;
 };

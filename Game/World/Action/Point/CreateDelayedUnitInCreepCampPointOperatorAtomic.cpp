@@ -1,8 +1,10 @@
 #include "Game/World/Action/Point/CreateDelayedUnitInCreepCampPointOperatorAtomic.h"
 
-#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/CreatedEntities.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/World.h"
 
 void CreateDelayedUnitInCreepCampPointOperatorAtomic::Read(Archive& archive)
 {
@@ -17,10 +19,14 @@ void CreateDelayedUnitInCreepCampPointOperatorAtomic::Write(Archive& archive)
 }
 
 WorldActionResult CreateDelayedUnitInCreepCampPointOperatorAtomic::Apply(const WorldActionParams& params,
-                                                                         const Vector3&, Entity* entity, float,
-                                                                         float) const
+                                                                         const Vector3& point, Entity* entity,
+                                                                         float delayTime, float travelTime) const
 {
-    if (CreatedEntities::AsUnit(params.GetActorEntity(creepCampMemberActor, entity, entity)) != nullptr)
-        ASSERT_AS(false, "the creep camps a created unit joins are not in the program");
+    const Entity* member = CreatedEntities::AsUnit(params.GetActorEntity(creepCampMemberActor, entity, entity));
+    Entity* camp = member != nullptr ? member->IUnit()->creep.CreepCamp() : nullptr;
+    if (camp == nullptr || camp->World() == nullptr)
+        return WorldActionResult();
+    Entity* proxy = unitTypeToCreate.IsValid() ? unitTypeToCreate.GetProxyUnit() : nullptr;
+    camp->IUnit()->creepCamp.QueueDelayedSpawn(proxy, camp->World()->GetTimeSeconds() + delayTime + travelTime, point);
     return WorldActionResult();
 }

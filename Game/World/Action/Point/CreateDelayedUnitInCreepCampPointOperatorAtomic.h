@@ -1,5 +1,5 @@
-// Queues a unit to join a creep camp at the point later. Creep camps are not in the program: the
-// operator is read and written, and a use that reaches a unit is reported and does nothing.
+// Queues a unit of a definition to join, as an overflow creep, the camp of a creep at the point once
+// the delay and travel times have passed. A unit without a camp does nothing.
 #pragma once
 
 #include "Game/Entity/EntityDefId.h"

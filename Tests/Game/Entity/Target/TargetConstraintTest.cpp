@@ -266,11 +266,29 @@ TEST_F(TargetConstraintTest, ATargetThatIsNotAUnitIsNeverSatisfiedAndReadsNoUnit
     }
 }
 
+TEST_F(TargetConstraintTest, CreepCampKindsAskTheSpawner)
+{
+    const TargetConstraint noCamp(Kind::HasNoCreepCamp);
+    const TargetConstraint everSpawned(Kind::HasEverSpawnedCreepCamp);
+    // A unit that is no spawner has neither.
+    EXPECT_FALSE(Evaluate(noCamp).isSatisfied);
+    EXPECT_EQ(Evaluate(noCamp).inputFeedbackId, Feedback::TargetConstraintFailedHasNoCreepCamp);
+    EXPECT_FALSE(Evaluate(everSpawned).isSatisfied);
+    target = CreateUnit("CreepCampSpawner_Bogwolf", -1, 0);
+    EXPECT_TRUE(Evaluate(noCamp).isSatisfied);
+    EXPECT_FALSE(Evaluate(everSpawned).isSatisfied);
+    {
+        OutputCapture capture;
+        World::RandModifiableScope simulating(world);
+        ASSERT_NE(target->IUnit()->creepCampSpawner.SpawnCamp(-1), nullptr);
+    }
+    EXPECT_FALSE(Evaluate(noCamp).isSatisfied);
+    EXPECT_TRUE(Evaluate(everSpawned).isSatisfied);
+}
+
 TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverSatisfied)
 {
     const std::vector<std::pair<Kind, Feedback>> kinds = {
-        {Kind::HasNoCreepCamp, Feedback::TargetConstraintFailedHasNoCreepCamp},
-        {Kind::HasEverSpawnedCreepCamp, Feedback::TargetConstraintFailedHasEverSpawnedCreepCamp},
         {Kind::HasSkinWithGroupName, Feedback::Invalid},
         {Kind::HasSkinWithIndex, Feedback::Invalid},
     };

@@ -87,6 +87,9 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
                                         "gate",
                                         "traits",
                                         "script",
+                                        "creep",
+                                        "creepCamp",
+                                        "creepCampSpawner",
                                         "captureSource",
                                         "captureTarget",
                                         "pet",
@@ -116,7 +119,9 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
             static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
             static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds)) +
             static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
-            static_cast<uint32_t>(ChecksumOf(part.waveSpawner))));
+            static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) + static_cast<uint32_t>(ChecksumOf(part.creep)) +
+            static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
+            static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);

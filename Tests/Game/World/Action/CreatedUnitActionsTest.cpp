@@ -299,31 +299,44 @@ TEST_F(CreatedUnitActionsTest, APetJoinsItsOwnersPlayerOnlyWhenItBelongsToThatPl
     }
 }
 
-TEST_F(CreatedUnitActionsTest, AWaveWithoutASpawnerAndACampAreReportedAndTheUnitStandsAlone)
+TEST_F(CreatedUnitActionsTest, AUnitCreatedByACreepJoinsItsCampAsAnOverflowCreep)
 {
-    struct Case
+    Entity* camp = CreateUnit("CreepCamp_Bogwolf", -1, 0);
     {
-        Link link;
-        const char* report;
-    };
-    // The test world's sides have no wave spawner.
-    const Case cases[] = {
-        {Link::ClosestWaveSpawner, "closestWaveSpawner != NULL"},
-        {Link::OwnerCreepCamp, "the creep camps a created unit joins are not in the program"},
-    };
-    for (const Case& each : cases)
-    {
-        SCOPED_TRACE(ToString(each.link));
-        SetValue(Value::SpawnCount0, 1.0f);
-        WorldAction action = ScatterAction("Test_Plain", Value::SpawnCount0, Vector2(), Vector2(), 0.0f);
-        As<CreateEntitiesOffsetFromActorAtomic>(action).unit.createdUnitLinkType = each.link;
-        const size_t before = UnitsOf(server, "Test_Plain").size();
+        // The package has no walkable ground: each creep's place is reported.
         OutputCapture capture;
-        Run(action);
-        EXPECT_EQ(capture.Asserts(), Strings{each.report});
-        ASSERT_EQ(UnitsOf(server, "Test_Plain").size(), before + 1);
-        EXPECT_EQ(UnitsOf(server, "Test_Plain").back()->IUnit()->waveMember.Wave(), nullptr);
+        World::RandModifiableScope simulating(server);
+        camp->IUnit()->creepCamp.SpawnCreeps();
     }
+    Entity* creep = camp->IUnit()->creepCamp.Units().First();
+    SetValue(Value::SpawnCount0, 1.0f);
+    WorldAction action = ScatterAction("Test_Plain", Value::SpawnCount0, Vector2(), Vector2(), 0.0f);
+    As<CreateEntitiesOffsetFromActorAtomic>(action).unit.unitOwnerActor = Actor::CurrentSpawner;
+    As<CreateEntitiesOffsetFromActorAtomic>(action).unit.createdUnitLinkType = Link::OwnerCreepCamp;
+    // A unit without a camp links nothing.
+    Run(action);
+    ASSERT_EQ(UnitsOf(server, "Test_Plain").size(), 1u);
+    EXPECT_EQ(UnitsOf(server, "Test_Plain")[0]->IUnit()->creep.CreepCamp(), nullptr);
+    OutputCapture capture;
+    Run(action, Params(server, creep));
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+    const Entity* joined = UnitsOf(server, "Test_Plain").back();
+    EXPECT_EQ(joined->IUnit()->creep.CreepCamp(), camp);
+    EXPECT_EQ(joined->IUnit()->creep.OverflowIndex(), 0);
+    EXPECT_EQ(camp->IUnit()->creepCamp.Units().Count(), 3);
+}
+
+TEST_F(CreatedUnitActionsTest, AWaveWithoutASpawnerIsReportedAndTheUnitStandsAlone)
+{
+    // The test world's sides have no wave spawner.
+    SetValue(Value::SpawnCount0, 1.0f);
+    WorldAction action = ScatterAction("Test_Plain", Value::SpawnCount0, Vector2(), Vector2(), 0.0f);
+    As<CreateEntitiesOffsetFromActorAtomic>(action).unit.createdUnitLinkType = Link::ClosestWaveSpawner;
+    OutputCapture capture;
+    Run(action);
+    EXPECT_EQ(capture.Asserts(), Strings{"closestWaveSpawner != NULL"});
+    ASSERT_EQ(UnitsOf(server, "Test_Plain").size(), 1u);
+    EXPECT_EQ(UnitsOf(server, "Test_Plain").back()->IUnit()->waveMember.Wave(), nullptr);
 }
 
 TEST_F(CreatedUnitActionsTest, TheCallbackActorsBuffsHearOfEachCreatedUnit)

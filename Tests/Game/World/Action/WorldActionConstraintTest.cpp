@@ -3,6 +3,7 @@
 #include "Game/Entity/Ability/AbilityEntity.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Damage/DamageInfo.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
@@ -12,6 +13,7 @@
 #include "Game/World/Action/Constraint/AbilityLevelComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
+#include "Game/World/Action/Constraint/ActorIsInSecondActorLaneConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
 #include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AndConstraintAtomic.h"
@@ -36,6 +38,7 @@
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
+#include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
 #include "Support/WorldActionAbility.h"
@@ -283,7 +286,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 
 TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
 {
-    for (Kind kind : {Kind::ActorIsInSecondActorLane, static_cast<Kind>(36)})
+    for (Kind kind : {static_cast<Kind>(36)})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         OutputCapture capture;
@@ -860,4 +863,40 @@ TEST_F(AbilityConstraintTest, OnlyTheComparisonMayStandInAUseConstraintAndNoneTa
         constraint.Validate(*Def("Test_Strike"));
         EXPECT_EQ(capture.Errors(), std::vector<std::string>{each.message});
     }
+}
+
+namespace
+{
+// The skirmish on the shipped map, whose middle lane runs from (28, 28) to (100, 100) for team 0.
+class LaneConstraintTest : public HighmoorMatch
+{
+protected:
+    LaneConstraintTest()
+        : HighmoorMatch("Highmoor_Skirmish")
+    {
+    }
+};
+} // namespace
+
+TEST_F(LaneConstraintTest, TheFirstActorMustStandNearTheLaneOfTheSecond)
+{
+    Entity* barracks = world.Teams().GetTeam(0)->ITeam()->GetWaveSpawner(0);
+    ASSERT_NE(barracks, nullptr);
+    Entity* onLane = CreateUnit("Minion_Fenguard", 1, 52.0f, 48.0f);
+    Entity* offLane = CreateUnit("Minion_Fenguard", 1, 95.0f, 25.0f);
+    WorldActionConstraint constraint;
+    constraint.SetType(WorldActionConstraintType::ActorIsInSecondActorLane);
+    auto& lane = static_cast<ActorIsInSecondActorLaneConstraintAtomic&>(*constraint.atomic);
+    lane.firstActor = WorldActionActor::Primary;
+    lane.secondActor = WorldActionActor::Secondary;
+    WorldActionParams params;
+    params.world = &world;
+    OutputCapture capture;
+    EXPECT_TRUE(constraint.Evaluate(params, onLane, barracks));
+    EXPECT_FALSE(constraint.Evaluate(params, offLane, barracks));
+    // A second unit that was not placed on a lane, or no unit at all, has no lane to stand in.
+    EXPECT_FALSE(constraint.Evaluate(params, onLane, offLane));
+    EXPECT_FALSE(constraint.Evaluate(params, onLane, nullptr));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    ExpectRoundTrip(constraint);
 }

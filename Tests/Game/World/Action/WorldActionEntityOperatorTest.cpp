@@ -2,12 +2,14 @@
 
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/Operator/ForceRespawnCreepCampSpawnerOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SetCreepHomeBasisOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -87,7 +89,7 @@ TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLe
         {{"operatorType \"\""}, Kind::Invalid, false, {}, {}},
         {{"operatorType \"Unknown\""}, Kind::Invalid, false, {"Invalid Enum String found: Unknown"}, {}},
         // A kind whose atomic the program does not hold is treated as one outside the enumeration.
-        {{"operatorType \"SetCreepHomeBasis\""}, Kind::SetCreepHomeBasis, false, {}, {"false"}},
+        {{"operatorType \"PlayUnitDialog\""}, Kind::PlayUnitDialog, false, {}, {"false"}},
         {{OverlongDamage()},
          Kind::ApplyDamage,
          true,
@@ -120,7 +122,7 @@ TEST(WorldActionEntityOperatorRecordTest, TheSizeReportKnowsTheAtomicsInTheProgr
 {
     OutputCapture capture;
     EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::ApplyDamage), sizeof(ApplyDamageOperatorAtomic));
-    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::SetCreepHomeBasis), 0u);
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::PlayUnitDialog), 0u);
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_EQ(WorldActionEntityOperator::AtomicSize(static_cast<Kind>(33)), 0u);
     EXPECT_EQ(capture.Asserts(), Strings{"false"});
@@ -370,6 +372,45 @@ TEST_F(WorldActionEntityOperatorTest, MakeDeadKillsForTheFirstSpawnerAndLifetime
     Apply(lifetime, third, 3.0f);
     EXPECT_TRUE(UnitOf(third).death.HasFiniteLifetime());
     EXPECT_EQ(UnitOf(third).death.GetLifetimeRemainingFraction(), 1.0f);
+}
+
+TEST_F(WorldActionEntityOperatorTest, ASpawnerIsForcedToRespawnItsBaitedCampAndACreepGetsANewHome)
+{
+    WorldActionEntityOperator respawn;
+    respawn.SetType(Kind::ForceRespawnCreepCampSpawner);
+    As<ForceRespawnCreepCampSpawnerOperatorAtomic>(respawn).baitIndexValue = Value::Charges0;
+    ability.def.SetFixed(Value::Charges0, 0.75f);
+    // A unit that is no spawner is left alone.
+    Apply(respawn, minion);
+    Entity* spawner = CreateUnit("CreepCampSpawner_Bogwolf");
+    {
+        // The package has no walkable ground: each creep's place is reported.
+        OutputCapture capture;
+        Apply(respawn, spawner);
+    }
+    const Entity* camp = UnitOf(spawner).creepCampSpawner.CreepCamp();
+    ASSERT_NE(camp, nullptr);
+    // 0.75 truncates to the first baited camp.
+    EXPECT_STREQ(camp->Def()->entityDefId.GetName(), "CreepCamp_BogwolfPack");
+    EXPECT_EQ(UnitOf(spawner).creepCampSpawner.SpawnCount(), 1);
+
+    Entity* creep = camp->IUnit()->creepCamp.Units().First();
+    const Matrix33 facing = UnitOf(creep).basis.Basis().rotation;
+    WorldActionEntityOperator home;
+    home.SetType(Kind::SetCreepHomeBasis);
+    As<SetCreepHomeBasisOperatorAtomic>(home).positionValue = WorldActionVector3ValueType::CustomPosition0;
+    Apply(home, creep);
+    // Without such a vector the home stays.
+    EXPECT_EQ(UnitOf(creep).creep.StartBasis().position.x, UnitOf(creep).basis.Basis().position.x);
+    WorldActionVector3& position = ability.def.Vector(WorldActionVector3ValueType::CustomPosition0);
+    position.sourceType = WorldActionVector3SourceType::ActorPosition;
+    position.contextActor = WorldActionActor::Secondary;
+    Apply(home, creep);
+    const Basis& start = UnitOf(creep).creep.StartBasis();
+    EXPECT_EQ(start.position.x, UnitOf(hero).basis.Basis().position.x);
+    EXPECT_EQ(start.position.z, UnitOf(hero).basis.Basis().position.z);
+    EXPECT_EQ(start.rotation.GetRow(2).x, facing.GetRow(2).x);
+    EXPECT_EQ(start.rotation.GetRow(2).z, facing.GetRow(2).z);
 }
 
 TEST_F(WorldActionEntityOperatorTest, ExperienceStopsAtTheTopLevel)

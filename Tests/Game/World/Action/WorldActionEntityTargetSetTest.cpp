@@ -5,6 +5,7 @@
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInCreepCampAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInTargetedArcAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnLineToEntityAtomic.h"
@@ -608,4 +609,37 @@ TEST_F(WorldActionEntityTargetSetTest, ThePetsOfTheActorsPlayerAreTakenNearestFi
     EXPECT_TRUE(damaged().empty());
     petDef.pet.isPet = false;
 }
+}
+
+TEST_F(WorldActionEntityTargetSetTest, TheCampKindReachesEachLivingCreepOfTheSpawnersCamp)
+{
+    Entity* spawner = UnitAt("CreepCampSpawner_Bogwolf", 4.0f, 0.0f, -1);
+    UseEntityOperatorsOnEntitiesInCreepCampAtomic camp;
+    camp.creepCampSpawnerActor = Actor::Target;
+    camp.secondaryActor = Actor::CurrentSpawner;
+    WorldActionConstrainedEntityOperator& kill = camp.operators.entries.PushBack();
+    kill.constraint.SetType(WorldActionConstraintType::None);
+    kill.entityOperator.SetType(WorldActionEntityOperatorType::MakeDead);
+    params.target = spawner;
+    // A spawner without a camp reaches no one.
+    Execute(camp);
+    EXPECT_FALSE(spawner->IUnit()->death.IsDead());
+    Entity* made = nullptr;
+    {
+        // The package has no walkable ground: each creep's place is reported.
+        OutputCapture capture;
+        RunAsSimulation(world, [&] { made = spawner->IUnit()->creepCampSpawner.SpawnCamp(-1); });
+    }
+    ASSERT_NE(made, nullptr);
+    std::vector<Entity*> creeps;
+    for (auto i = made->IUnit()->creepCamp.Units().Begin(); i != made->IUnit()->creepCamp.Units().End(); ++i)
+        creeps.push_back(*i);
+    ASSERT_EQ(creeps.size(), 2u);
+    Execute(camp);
+    for (Entity* creep : creeps)
+        EXPECT_TRUE(creep->IUnit()->death.IsDead());
+    // Each left its camp as it died; the camp itself and its spawner were not reached.
+    EXPECT_TRUE(made->IUnit()->creepCamp.Units().IsEmpty());
+    EXPECT_FALSE(made->IUnit()->death.IsDead());
+    EXPECT_FALSE(spawner->IUnit()->death.IsDead());
 }

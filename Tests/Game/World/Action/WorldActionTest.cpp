@@ -32,7 +32,7 @@ TEST(WorldActionTest, ArchivesTheConstraintThenTheKind)
     ExpectRoundTrip(action);
 }
 
-TEST(WorldActionTest, AKindThatIsNoNameOrHasNoAtomicLeavesNone)
+TEST(WorldActionTest, AKindThatIsNoNameLeavesNone)
 {
     struct Case
     {
@@ -44,8 +44,6 @@ TEST(WorldActionTest, AKindThatIsNoNameOrHasNoAtomicLeavesNone)
     const Case cases[] = {
         {"\"Unknown\"", Kind::Invalid, {"Invalid Enum String found: Unknown"}, {}},
         {"\"\"", Kind::Invalid, {}, {}},
-        // A kind whose atomic the program does not hold is treated as one outside the enumeration.
-        {"\"UseEntityOperatorsOnEntitiesInCreepCamp\"", Kind::UseEntityOperatorsOnEntitiesInCreepCamp, {}, {"false"}},
     };
     for (const Case& each : cases)
     {

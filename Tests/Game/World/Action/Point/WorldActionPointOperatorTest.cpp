@@ -274,16 +274,32 @@ TEST_F(WorldActionPointOperatorTest, ABuffAgentAndAProjectileCarryTheirBuffsFrom
     EXPECT_EQ(Xyz(buffParams.targetPoint), Xyz(params.targetPoint));
 }
 
-TEST_F(WorldActionPointOperatorTest, CreepCampsAreNotAvailable)
+TEST_F(WorldActionPointOperatorTest, ACreepsCampQueuesTheUnitAtThePointAfterTheDelayAndTravel)
 {
     WorldActionPointOperator op = MakeOperator(Type::CreateDelayedUnitInCreepCamp);
     As<CreateDelayedUnitInCreepCampPointOperatorAtomic>(op).unitTypeToCreate.SetName("Test_Plain");
     As<CreateDelayedUnitInCreepCampPointOperatorAtomic>(op).creepCampMemberActor = Actor::Primary;
+    Entity* camp = CreateUnit("CreepCamp_Bogwolf", -1, 0);
+    {
+        // The package has no walkable ground: each creep's place is reported.
+        OutputCapture capture;
+        World::RandModifiableScope simulating(server);
+        camp->IUnit()->creepCamp.SpawnCreeps();
+    }
+    server.SetTick(200);
     OutputCapture capture;
+    // Nothing for no unit and for a unit without a camp.
     Apply(op, Params(), Vector3(), nullptr);
-    EXPECT_TRUE(capture.Asserts().empty());
     Apply(op, Params(), Vector3(), owner);
-    EXPECT_EQ(capture.Asserts().size(), 1u);
+    EXPECT_EQ(camp->IUnit()->creepCamp.DelayedSpawns().Count(), 0);
+    const Vector3 point(4.0f, 1.0f, 4.0f);
+    Apply(op, Params(), point, camp->IUnit()->creepCamp.Units().First(), 0.5f, 1.5f);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    ASSERT_EQ(camp->IUnit()->creepCamp.DelayedSpawns().Count(), 1);
+    const DelayedSpawnOverflowUnitInfo& queued = camp->IUnit()->creepCamp.DelayedSpawns()[0];
+    EXPECT_EQ(queued.proxySpawnUnit, Proxy("Test_Plain"));
+    EXPECT_EQ(queued.spawnTime, 4.0f);
+    EXPECT_EQ(Xyz(queued.spawnPosition), Xyz(point));
     EXPECT_TRUE(UnitsOf(server, "Test_Plain").empty());
 }
 

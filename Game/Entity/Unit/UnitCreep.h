@@ -1,0 +1,58 @@
+// The creep component of a unit (state key "creep"): the camp the creep belongs to, the teams it
+// is angry with and the place it stands at and returns to.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Basis.h"
+#include "Core/Type/Checksum.h"
+#include "Core/Type/FixedVector.h"
+
+#include <cstdint>
+
+class Entity;
+
+class UnitCreep : public Archivable, public Checksummable
+{
+public:
+    static constexpr int32_t kMaxAggroTeamCount = 2;
+
+    explicit UnitCreep(Entity* thisEntity);
+
+    // "creepCamp" (a reference to a unit), "CreepAggroTeamCount" (at most 2) with each
+    // "CreepAggroTeam", "startBasis", "overflowIndex".
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // The camp's id (0 without one) plus the sum of the aggro teams, the start basis's checksum and
+    // the overflow index, wrapping at 32 bits.
+    void GetChecksum(int32_t& checksum) const override;
+
+    Entity* CreepCamp() const { return creepCamp; }
+    // Joining a camp asserts that the creep had none.
+    void SetCreepCamp(Entity* camp);
+    // A released camp is forgotten.
+    void ClearReferencesTo(const Entity* entity);
+
+    // Each team once; a third one is not kept.
+    void AddAggroTeam(int32_t teamIndex);
+    bool HasAggroTeam(int32_t teamIndex) const;
+    void ClearAggroTeams() { creepAggroTeams.Clear(); }
+    const FixedVector<int32_t, kMaxAggroTeamCount>& AggroTeams() const { return creepAggroTeams; }
+
+    const Basis& StartBasis() const { return startBasis; }
+    // Takes the basis as it is.
+    void RecordStartBasis(const Basis& basis) { startBasis = basis; }
+    // Takes the basis, then moves its position to the nearest place on the navigation mesh where the
+    // creep's collision circle is clear, on the ground.
+    void SetStartBasis(const Basis& basis);
+
+    // The overflow place of the camp the creep holds, -1 for a regular creep.
+    int32_t OverflowIndex() const { return overflowIndex; }
+    void SetOverflowIndex(int32_t index) { overflowIndex = index; }
+
+private:
+    Entity* thisEntity;
+    Entity* creepCamp = nullptr;
+    FixedVector<int32_t, kMaxAggroTeamCount> creepAggroTeams;
+    Basis startBasis;
+    int32_t overflowIndex = -1;
+};

@@ -1,0 +1,33 @@
+#include "Game/World/Action/Constraint/ActorIsInSecondActorLaneConstraintAtomic.h"
+
+#include "Game/AI/AiHelper.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void ActorIsInSecondActorLaneConstraintAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "firstActor", firstActor);
+    ReadEnum(archive, "secondActor", secondActor);
+}
+
+void ActorIsInSecondActorLaneConstraintAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "firstActor", firstActor);
+    WriteEnum(archive, "secondActor", secondActor);
+}
+
+bool ActorIsInSecondActorLaneConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,
+                                                        Entity* secondary) const
+{
+    const Entity* first = params.GetActorEntity(firstActor, primary, secondary);
+    const Entity* second = params.GetActorEntity(secondActor, primary, secondary);
+    if (first == nullptr || first->IUnit() == nullptr || second == nullptr || second->IUnit() == nullptr)
+        return false;
+    const IUnit& laneUnit = *second->IUnit();
+    const UnitMetaData* placement = laneUnit.MetaData();
+    const int32_t teamIndex = laneUnit.ownership.TeamIndex();
+    if (placement == nullptr || placement->laneIndex == -1 || teamIndex == -1)
+        return false;
+    return AiHelper::IsNearLane(*first, placement->laneIndex, teamIndex, kLaneRange);
+}

@@ -1,0 +1,43 @@
+#include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInCreepCampAtomic.h"
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/WorldActionParams.h"
+
+void UseEntityOperatorsOnEntitiesInCreepCampAtomic::Read(Archive& archive)
+{
+    ReadEnum(archive, "creepCampSpawnerActor", creepCampSpawnerActor);
+    ReadEnum(archive, "secondaryActor", secondaryActor);
+    operators.Read(archive);
+}
+
+void UseEntityOperatorsOnEntitiesInCreepCampAtomic::Write(Archive& archive)
+{
+    WriteEnum(archive, "creepCampSpawnerActor", creepCampSpawnerActor);
+    WriteEnum(archive, "secondaryActor", secondaryActor);
+    operators.Write(archive);
+}
+
+WorldActionResult UseEntityOperatorsOnEntitiesInCreepCampAtomic::Execute(const WorldActionParams& params)
+{
+    WorldActionResult result;
+    const IUnit* spawner = UnitOf(params.GetActorEntity(creepCampSpawnerActor, nullptr, nullptr));
+    const Entity* camp = spawner != nullptr ? spawner->creepCampSpawner.CreepCamp() : nullptr;
+    if (camp == nullptr)
+        return result;
+    // A copy: an operator may kill a creep, which leaves its camp.
+    WorldActionTargetList creeps;
+    Append(camp->IUnit()->creepCamp.Units(), creeps);
+    for (WorldActionTargetList::ConstIterator each = creeps.Begin(); each != creeps.End(); ++each)
+    {
+        Entity* secondary = params.GetActorEntity(secondaryActor, each->unit, each->unit);
+        operators.Apply(params, each->unit, secondary, 1.0f, 0.0f, 0.0f, result);
+    }
+    return result;
+}
+
+void UseEntityOperatorsOnEntitiesInCreepCampAtomic::QueryProperty(WorldActionPropertyQuery& query,
+                                                                  WorldActionProperty property, const void*) const
+{
+    operators.QueryProperty(query, property);
+}
