@@ -244,7 +244,8 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         EXPECT_EQ((counts[{team, "Inhibitor_Highmoor"}]), 1) << team;
         EXPECT_EQ((counts[{team, "Barracks_Highmoor"}]), 1) << team;
     }
-    EXPECT_EQ((counts[{-1, "CreepCampSpawner_Bogwolf"}]), 1);
+    // A camp in each half of the jungle.
+    EXPECT_EQ((counts[{-1, "CreepCampSpawner_Bogwolf"}]), 2);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     world.Teardown();
 }

@@ -400,17 +400,19 @@ protected:
 };
 } // namespace
 
-TEST_F(ShippedCreepCampTest, ThePlacedSpawnerMakesItsCampOnTheShippedMap)
+TEST_F(ShippedCreepCampTest, EachPlacedSpawnerMakesItsCampOnTheShippedMap)
 {
-    Entity* spawner = nullptr;
+    std::vector<Entity*> spawners;
     const EntityList& units = world.Entities().Units();
     for (auto i = units.Begin(); i != units.End(); ++i)
     {
         if (std::string((*i)->Def()->entityDefId.GetName()) == "CreepCampSpawner_Bogwolf")
-            spawner = *i;
+            spawners.push_back(*i);
     }
-    ASSERT_NE(spawner, nullptr);
-    EXPECT_EQ(Of(spawner).NextRespawnTime(), 30.0f);
+    // One in each half of the jungle.
+    ASSERT_EQ(spawners.size(), 2u);
+    for (Entity* spawner : spawners)
+        EXPECT_EQ(Of(spawner).NextRespawnTime(), 30.0f);
     world.GetDebugWorldState().instantRespawnTimes = true;
     OutputCapture capture;
     for (int32_t tick = 0; tick < 51; ++tick)
@@ -419,8 +421,11 @@ TEST_F(ShippedCreepCampTest, ThePlacedSpawnerMakesItsCampOnTheShippedMap)
         world.SetTick(world.GetTick() + 1);
     }
     EXPECT_TRUE(capture.Errors().empty()) << capture.Errors()[0];
-    const Entity* camp = Of(spawner).CreepCamp();
-    ASSERT_NE(camp, nullptr);
-    EXPECT_EQ(camp->IUnit()->creepCamp.Units().Count(), 2);
-    EXPECT_EQ(Of(spawner).SpawnCount(), 1);
+    for (Entity* spawner : spawners)
+    {
+        const Entity* camp = Of(spawner).CreepCamp();
+        ASSERT_NE(camp, nullptr);
+        EXPECT_EQ(camp->IUnit()->creepCamp.Units().Count(), 2);
+        EXPECT_EQ(Of(spawner).SpawnCount(), 1);
+    }
 }

@@ -28,12 +28,18 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-// The shipped barracks, whose one schedule sends the shipped wave at 30 s and every 30 s after,
-// in the open middle of the shipped map. A test may change the schedules; they are put back.
+// The shipped barracks with its first schedule only, which sends the shipped wave at 30 s and
+// every 30 s after, in the open middle of the shipped map. A test may change the schedules; the
+// shipped ones are put back.
 class UnitWaveSpawnerTest : public HighmoorMatch
 {
 protected:
-    UnitWaveSpawnerTest() { kept = Def().waveDefs; }
+    UnitWaveSpawnerTest()
+    {
+        kept = Def().waveDefs;
+        while (Def().waveDefs.Count() > 1)
+            Def().waveDefs.PopBack();
+    }
     ~UnitWaveSpawnerTest() override
     {
         Def().waveDefs = kept;
@@ -97,6 +103,19 @@ TEST_F(UnitWaveSpawnerTest, ASpawnerSendsItsWaveAtThirtySixtyAndNinetySecondsEac
         EXPECT_EQ(wave.wave.Units().Count(), 5);
     }
     EXPECT_EQ(Of(spawner).TotalSpawnCount(), 3);
+}
+
+TEST_F(UnitWaveSpawnerTest, TheShippedBarracksAddsASiegeMinionFromTheSecondMinuteOn)
+{
+    Def().waveDefs = kept;
+    Entity* spawner = Spawner(world);
+    RunUntil(world, spawner, 120.0f);
+    std::vector<std::string> leaders;
+    for (auto i = Of(spawner).Waves().Begin(); i != Of(spawner).Waves().End(); ++i)
+        leaders.push_back((*i)->IUnit()->wave.Units().First()->Def()->entityDefId.GetName());
+    EXPECT_EQ(leaders, (Strings{"Minion_Fenguard", "Minion_Fenguard", "Minion_Fenguard", "Minion_Fenguard",
+                                "Minion_Mirebreaker"}));
+    EXPECT_EQ(Of(spawner).SpawnState(1).nextRespawnTime, 210.0f);
 }
 
 TEST_F(UnitWaveSpawnerTest, ALatePassSpawnsOnceAndCatchesUpInWholePeriods)
@@ -241,11 +260,14 @@ TEST_F(UnitWaveSpawnerTest, TheSchedulesAreValidatedInTheirTerms)
 
 TEST_F(UnitWaveSpawnerTest, TheDefinitionRoundTripsAndTheShippedOneIsWhatItSays)
 {
-    const UnitWaveSpawnerDef& shipped = Def();
-    ASSERT_TRUE(shipped.isWaveSpawner);
-    ASSERT_EQ(shipped.waveDefs.Count(), 1);
-    EXPECT_STREQ(shipped.waveDefs[0].waveDefId.GetName(), "Wave_Fen");
-    EXPECT_EQ(shipped.waveDefs[0].respawnTime, 30.0f);
+    ASSERT_TRUE(Def().isWaveSpawner);
+    // The shipped schedules: the formation every 30 s, a siege minion every 90 s from 120 s.
+    ASSERT_EQ(kept.Count(), 2);
+    EXPECT_STREQ(kept[0].waveDefId.GetName(), "Wave_Fen");
+    EXPECT_EQ(kept[0].respawnTime, 30.0f);
+    EXPECT_STREQ(kept[1].waveDefId.GetName(), "Wave_FenSiege");
+    EXPECT_EQ(kept[1].initialSpawnTime, 120.0f);
+    EXPECT_EQ(kept[1].respawnTime, 90.0f);
     UnitWaveSpawnerDef def;
     def.isWaveSpawner = true;
     def.waveDefs.PushBack(kept[0]);
