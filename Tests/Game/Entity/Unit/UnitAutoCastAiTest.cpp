@@ -2,6 +2,7 @@
 
 #include "Core/Math/RandomStream.h"
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -168,4 +169,14 @@ TEST_F(UnitAbilityCastPointTest, ATargetInRangeIsTheCastPointAndOneBeyondItIsAim
     EXPECT_TRUE(ai.CanMoveToUse());
     EXPECT_TRUE(ai.CanReachTarget(leap, far));
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+
+    // A hero holding its position does not walk to cast.
+    OrderParams hold;
+    hold.InitCommon(*enemyHero, OrderSourceType::Command);
+    hold.orderType = OrderType::HoldPosition;
+    RunAsSimulation(world, [&] {
+        enemyHero->IUnit()->orders.AddOrder(hold);
+        enemyHero->IUnit()->orders.UpdateOrders();
+    });
+    EXPECT_FALSE(ai.CanMoveToUse());
 }
