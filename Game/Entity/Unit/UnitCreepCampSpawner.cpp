@@ -18,16 +18,6 @@
 
 namespace
 {
-bool HasQuest(const UnitCreepCampSpawnerDef::QuestTypes& quests, QuestType type)
-{
-    for (int32_t i = 0; i < quests.Count(); ++i)
-    {
-        if (quests[i] == type)
-            return true;
-    }
-    return false;
-}
-
 // The world's running quest while the world has a script; null otherwise.
 const IQuest* ScriptQuest(const World& world)
 {
@@ -129,10 +119,10 @@ void UnitCreepCampSpawner::Update()
         const QuestType activeType = quest != nullptr ? quest->Def().questType : QuestType::Invalid;
         if (hasQuestLists && activeType != QuestType::Invalid)
         {
-            if (HasQuest(def.cannotSpawnWhenTheseQuestsActive, activeType))
+            if (def.cannotSpawnWhenTheseQuestsActive.Contains(activeType))
                 return;
             if (def.canOnlySpawnWhenTheseQuestsActive.Count() > 0 &&
-                !HasQuest(def.canOnlySpawnWhenTheseQuestsActive, activeType))
+                !def.canOnlySpawnWhenTheseQuestsActive.Contains(activeType))
                 return;
         }
         if (!QuestAllowsSpawn(quest, *thisEntity))

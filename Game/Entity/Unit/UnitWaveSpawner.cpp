@@ -21,17 +21,6 @@
 
 namespace
 {
-template <typename Vector>
-bool HasQuest(const Vector& quests, QuestType type)
-{
-    for (int32_t i = 0; i < quests.Count(); ++i)
-    {
-        if (quests[i] == type)
-            return true;
-    }
-    return false;
-}
-
 float WaveStartOffset(const World& world)
 {
     return world.GetScript() != nullptr ? world.GetScript()->GetMinionSpawnDelayTime() : 0.0f;
@@ -45,10 +34,10 @@ bool CanSpawn(const UnitWaveSpawnerWaveDef& wave, const UnitWaveSpawnState& stat
         return false;
     if (!(isDay ? wave.canSpawnDuringDay : wave.canSpawnDuringNight))
         return false;
-    if (activeQuest != QuestType::Invalid && HasQuest(wave.cannotSpawnWhenTheseQuestsActive, activeQuest))
+    if (activeQuest != QuestType::Invalid && wave.cannotSpawnWhenTheseQuestsActive.Contains(activeQuest))
         return false;
     if (wave.canOnlySpawnWhenTheseQuestsActive.Count() > 0 &&
-        !HasQuest(wave.canOnlySpawnWhenTheseQuestsActive, activeQuest))
+        !wave.canOnlySpawnWhenTheseQuestsActive.Contains(activeQuest))
         return false;
     if (wave.maxSpawnCount > 0 && state.actualSpawnCount >= wave.maxSpawnCount)
         return false;
@@ -56,7 +45,7 @@ bool CanSpawn(const UnitWaveSpawnerWaveDef& wave, const UnitWaveSpawnState& stat
         return true;
     for (int32_t i = 0; i < wonQuests.Count(); ++i)
     {
-        if (HasQuest(wave.canOnlySpawnWhenTheseQuestsWon, wonQuests[i]))
+        if (wave.canOnlySpawnWhenTheseQuestsWon.Contains(wonQuests[i]))
             return true;
     }
     return false;
@@ -149,7 +138,7 @@ void UnitWaveSpawner::Update()
             quest != nullptr && quest->IQuest() != nullptr ? quest->IQuest()->Def().questType : QuestType::Invalid;
         const bool canSpawn = CanSpawn(wave, state, inhibitorActive, isDay, activeQuest, wonQuests);
         bool skip = false;
-        if (state.skipSpawnCount < wave.skipSpawnCount && HasQuest(wonQuests, wave.skipSpawnWhenThisQuestWon))
+        if (state.skipSpawnCount < wave.skipSpawnCount && wonQuests.Contains(wave.skipSpawnWhenThisQuestWon))
         {
             skip = true;
             ++state.skipSpawnCount;
