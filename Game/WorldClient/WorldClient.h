@@ -4,14 +4,17 @@
 #pragma once
 
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/World/WorldEnums.h"
 
 #include <cstdint>
 
 class Entity;
+struct Vector3;
 class WorldClientActivePlayer;
 class WorldClientAlerts;
 class WorldClientLoading;
 class World;
+class WorldChecksum;
 class WorldClientMatchChat;
 class WorldClientTerrainLight;
 
@@ -35,6 +38,11 @@ public:
     virtual WorldClientMatchChat& GetMatchChat() = 0;
     // The unit speaks its voice line of that kind when its dialog allows it.
     virtual void PlayUnitDialog(Entity& unit, UnitDialogType type) = 0;
+    // The host's checksum of a tick: the client compares it with its own world's.
+    virtual void ValidateChecksum(const WorldChecksum& checksum) = 0;
+    // The HUD's ping manager takes a player's ping: on unit when one is given (point is then the
+    // offset from it), else on the ground at point.
+    virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) = 0;
 
 protected:
     ~WorldClient() = default;

@@ -1,4 +1,4 @@
-// The client's match chat, as the world announces surrender votes in it.
+// The client's match chat, as the world announces surrender votes and debug actions in it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@ public:
     virtual void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) = 0;
     // The team's vote ended; noCount includes the counted players who did not vote.
     virtual void ShowSurrenderVoteFinished(int32_t teamIndex, bool didSucceed, int32_t yesCount, int32_t noCount) = 0;
+    // A line of the match's own, such as a debug action a player ran.
+    virtual void ShowMatchMessage(const char* text) = 0;
 
 protected:
     ~WorldClientMatchChat() = default;

@@ -2,10 +2,12 @@
 // told of, and counts its game-over handling; its game signals are on unless a test turns them
 // off. It has no active player unless a test seats one, and keeps no alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
-// announcements of its match chat and the voice lines it is asked to play.
+// announcements and other lines of its match chat, the voice lines it is asked to play, the
+// host checksums it is asked to validate and the pings its ping manager receives.
 #pragma once
 
 #include "Core/Math/Vector3.h"
+#include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 #include "Game/WorldClient/WorldClientAlerts.h"
@@ -49,6 +51,13 @@ public:
         Entity* unit;
         UnitDialogType type;
     };
+    struct Ping
+    {
+        Entity* player;
+        WorldPingType type;
+        Entity* unit;
+        Vector3 point;
+    };
 
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
@@ -64,6 +73,11 @@ public:
     WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
     WorldClientMatchChat& GetMatchChat() override { return *this; }
     void PlayUnitDialog(Entity& unit, UnitDialogType type) override { dialogs.push_back({&unit, type}); }
+    void ValidateChecksum(const WorldChecksum& checksum) override { validatedChecksums.push_back(checksum); }
+    void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) override
+    {
+        pings.push_back({&player, type, unit, point});
+    }
 
     bool HasLight(const char* lightName) const override
     {
@@ -82,6 +96,7 @@ public:
     {
         surrenderLines.push_back({teamIndex, -1, didSucceed, yesCount, noCount});
     }
+    void ShowMatchMessage(const char* text) override { matchMessages.push_back(text); }
 
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
@@ -114,7 +129,10 @@ public:
     std::vector<std::string> lightNames;
     std::vector<AppliedLight> appliedLights;
     std::vector<SurrenderLine> surrenderLines;
+    std::vector<std::string> matchMessages;
     std::vector<Dialog> dialogs;
+    std::vector<WorldChecksum> validatedChecksums;
+    std::vector<Ping> pings;
     // Each tile and side the fog of war was told of, in order.
     std::vector<std::pair<int32_t, int32_t>> fogOfWarTiles;
     std::vector<int32_t> progress;

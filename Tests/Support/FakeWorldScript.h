@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefIdList.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/World/Script/WorldScript.h"
@@ -54,6 +55,11 @@ public:
     void OnQuestFinished(Entity& quest) override { finishedQuests.push_back(&quest); }
     const WorldDayNightDef* GetDayNightDef() const override { return dayNightDef; }
     const TeamSurrenderDef* GetTeamSurrenderDef() const override { return teamSurrenderDef; }
+    // None while the test lists no quest.
+    const EntityDefIdList* GetAvailableQuests() const override
+    {
+        return availableQuests.ids.Count() > 0 ? &availableQuests : nullptr;
+    }
 
     // Empty: every reason counts.
     std::vector<EconomyReason> countedReasons;
@@ -72,4 +78,5 @@ public:
     std::vector<Entity*> finishedQuests;
     const WorldDayNightDef* dayNightDef = nullptr;
     const TeamSurrenderDef* teamSurrenderDef = nullptr;
+    EntityDefIdList availableQuests;
 };

@@ -1,7 +1,8 @@
 // A world server that records, in order, the end-of-match steps and the players' activity marks
-// its world hands it.
+// its world hands it. Its world and seats are the test's.
 #pragma once
 
+#include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Game/WorldServer/WorldServerAfk.h"
 
@@ -13,6 +14,8 @@ class FakeWorldServer : public WorldServer, public WorldServerAfk
 {
 public:
     WorldServerAfk& GetAfk() override { return *this; }
+    World* GetWorld() override { return world; }
+    const PlayerSlots& GetPlayerSlots() const override { return seats; }
     void AddBountyPointChanges() override { steps.push_back("AddBountyPointChanges"); }
     void GivePlayersRewardPoints() override { steps.push_back("GivePlayersRewardPoints"); }
     void GivePlayersRewards() override { steps.push_back("GivePlayersRewards"); }
@@ -22,4 +25,7 @@ public:
 
     std::vector<std::string> steps;
     std::vector<int32_t> activePlayers;
+    // The host's world and seats; none and empty seats unless a test gives them.
+    World* world = nullptr;
+    PlayerSlots seats;
 };

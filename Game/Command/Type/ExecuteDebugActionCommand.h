@@ -1,4 +1,6 @@
-// A debug action; the host runs it only while its debug commands are enabled.
+// A debug action; the host runs it only while its debug commands are enabled. Its values come
+// from a peer or a recording, so each is checked against its range before it is used: a value
+// out of range does nothing.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -7,6 +9,7 @@
 #include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/EntityIdList.h"
+#include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAiEnums.h"
 #include "Game/World/DebugWorldState.h"
 
@@ -44,4 +47,20 @@ public:
     DamageType damageType = DamageType::Invalid;
     float resourceIndex = -1.0f;
     DebugWorldState debugWorldState;
+
+private:
+    // The actions on the units named by entityIds.
+    void TeleportUnits(World& world, const EntityList& units) const;
+    void TeleportUnitsUp(const EntityList& units) const;
+    void DamageUnits(World& world, const EntityList& units) const;
+    void SetAbilityResource(const EntityList& units) const;
+    // The actions on the players named by entityIds.
+    void QuickStartPlayers(const EntityList& players) const;
+    void SwitchHeroes(const EntityList& players) const;
+    void TogglePlayersAi(World& world, const EntityList& players) const;
+    // The actions on the world.
+    void SpawnUnits(World& world) const;
+    void StartQuest(World& world) const;
+    void InsertNextQuest(World& world) const;
+    void FinishActiveQuest(World& world) const;
 };

@@ -1,5 +1,13 @@
 #include "Game/Command/Type/PingCommand.h"
 
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityType.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldPlayers.h"
+#include "Game/WorldClient/WorldClient.h"
+
 void PingCommand::Read(Archive& archive)
 {
     archive.ReadVector3("position", position);
@@ -14,6 +22,22 @@ void PingCommand::Write(Archive& archive)
     WriteEnum(archive, "pingType", pingType);
 }
 
-void PingCommand::Execute(World&, int32_t)
+void PingCommand::Execute(World& world, int32_t playerIndex)
 {
+    Entity* player = world.Players().GetPlayer(playerIndex);
+    if (!ASSERT_AS(player != NULL, "player != NULL"))
+        return;
+    // Pings are shown, never simulated: the host's world has nobody to show them to.
+    WorldClient* client = world.GetWorldClient();
+    if (client == nullptr)
+        return;
+    if (anchorUnitId.id == -1)
+    {
+        client->ReceivePing(*player, pingType, nullptr, position);
+        return;
+    }
+    // A unit gone since the ping was sent takes its ping with it.
+    Entity* unit = world.Entities().FindEntity(anchorUnitId.id, EntityType::Unit);
+    if (unit != nullptr)
+        client->ReceivePing(*player, pingType, unit, Vector3(0.0f, 0.0f, 0.0f));
 }

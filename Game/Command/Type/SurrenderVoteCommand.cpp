@@ -5,8 +5,11 @@
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldServer/WorldServer.h"
 
 void SurrenderVoteCommand::Read(Archive& archive)
 {
@@ -20,6 +23,45 @@ void SurrenderVoteCommand::Write(Archive& archive)
     playerId.Write("playerId", archive);
     archive.WriteBool("desiresSurrender", desiresSurrender);
     archive.WriteInt("votingPlayerCount", votingPlayerCount);
+}
+
+bool SurrenderVoteCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)
+{
+    if (!ASSERT_AS(worldClient != NULL, "worldClient != NULL"))
+        return false;
+    World* world = worldClient->GetWorld();
+    const Entity* player = world != nullptr ? world->Entities().FindEntity(playerId.id, EntityType::Player) : nullptr;
+    if (!ASSERT_AS(player != NULL, "player != NULL"))
+        return false;
+    const IPlayer& part = *player->IPlayer();
+    const WorldSurrender& surrender = world->Surrender();
+    // The refusals would raise their input feedback here (already voted, early game, voted
+    // recently, no active vote); the program has no input feedback to show them with.
+    if (surrender.IsVoteActive(part.teamIndex))
+        return !surrender.HasPlayerVoted(part.teamIndex, part.playerIndexOnTeam);
+    if (!desiresSurrender)
+        return false;
+    return surrender.IsVoteAllowedByTime() && surrender.CanTeamInitiateVote(part.teamIndex);
+}
+
+void SurrenderVoteCommand::OnReceivedByServer(WorldServer* worldServer)
+{
+    ASSERT_AS(votingPlayerCount == 0, "votingPlayerCount == 0");
+    // Whatever count the sender wrote, a command the host cannot count for starts no vote.
+    votingPlayerCount = 0;
+    if (!ASSERT_AS(worldServer != NULL, "worldServer != NULL"))
+        return;
+    World* world = worldServer->GetWorld();
+    const Entity* player = world != nullptr ? world->Entities().FindEntity(playerId.id, EntityType::Player) : nullptr;
+    if (!ASSERT_AS(player != NULL, "player != NULL"))
+        return;
+    const PlayerSlots& seats = worldServer->GetPlayerSlots();
+    for (int32_t i = 0; i < seats.Count(); ++i)
+    {
+        const PlayerSlot& seat = seats.Slot(i);
+        if (seat._serverState._hasSocket && seat.GetTeamIndex() == player->IPlayer()->teamIndex)
+            ++votingPlayerCount;
+    }
 }
 
 void SurrenderVoteCommand::Execute(World& world, int32_t playerIndex)

@@ -95,9 +95,11 @@ public:
     float NextStartQuestAttemptTime() const { return nextStartQuestAttemptTime; }
     float LastUpdateTime() const { return lastUpdateTime; }
 
-private:
-    // A quest entity of the definition with its behaviour, or null (reported by the registry).
+    // A quest entity of the definition with its behaviour, or null (reported by the registry). It
+    // is the caller's to schedule or start.
     Entity* CreateQuest(const EntityDefId& questDefId);
+
+private:
     // Whether the definition may take schedule place index: resolved, of the quest kind, enabled by
     // the world constants, its type not locked out and the place within its range.
     bool IsCandidate(const EntityDefId& id, int32_t place,

@@ -4,7 +4,9 @@
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
+#include "Support/FakeWorldClient.h"
 #include "Support/FakeWorldScript.h"
+#include "Support/FakeWorldServer.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -108,4 +111,68 @@ TEST_F(SurrenderVoteCommandTest, VotesThatCannotCountChangeNothing)
         EXPECT_EQ(capture.Asserts(), each.asserts);
         EXPECT_EQ(capture.Prints().back() == "SurrenderVoteCommand::Execute - FAILED\n", each.isFailedLine);
     }
+}
+
+TEST_F(SurrenderVoteCommandTest, TheClientSendsOnlyAVoteItsWorldWouldTakeUp)
+{
+    FakeWorldClient client;
+    client.world = &world;
+    const auto sends = [&](const Entity* player, bool desiresSurrender) {
+        SurrenderVoteCommand command;
+        command.playerId.id = player->GetId();
+        command.desiresSurrender = desiresSurrender;
+        return command.EvaluateShouldSendCommandOnClient(&client);
+    };
+    world.SetTick(1000);
+    EXPECT_FALSE(sends(first, false)) << "a no without a vote";
+    EXPECT_FALSE(sends(first, true)) << "a yes in the opening minute";
+    world.SetTick(10000);
+    EXPECT_FALSE(sends(first, false));
+    EXPECT_TRUE(sends(first, true));
+
+    Vote(first, 3, true);
+    EXPECT_FALSE(sends(first, false)) << "a second vote";
+    EXPECT_TRUE(sends(second, false));
+
+    OutputCapture capture;
+    SurrenderVoteCommand unknown;
+    unknown.playerId.id = 987654;
+    unknown.desiresSurrender = true;
+    EXPECT_FALSE(unknown.EvaluateShouldSendCommandOnClient(&client));
+    EXPECT_EQ(capture.Asserts(), Strings{"player != NULL"});
+}
+
+TEST_F(SurrenderVoteCommandTest, TheHostCountsTheTeamsConnectedSeatsAndNeverPassesTheSendersCount)
+{
+    AddHeroPlayer(world, 4, 1);
+    FakeWorldServer host;
+    host.world = &world;
+    host.seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+    for (const auto& [seat, teamIndex] : {std::pair{3, 0}, {4, 1}, {5, 0}})
+    {
+        host.seats.Slot(seat)._coreState.teamIndex = teamIndex;
+        host.seats.Slot(seat)._serverState._hasSocket = true;
+    }
+    const auto counted = [&](const Entity* player, int32_t sentCount) {
+        SurrenderVoteCommand command;
+        command.playerId.id = player->GetId();
+        command.desiresSurrender = true;
+        command.votingPlayerCount = sentCount;
+        command.OnReceivedByServer(&host);
+        return command.votingPlayerCount;
+    };
+    OutputCapture capture;
+    EXPECT_EQ(counted(first, 0), 2);
+    host.seats.Slot(5)._serverState._hasSocket = false;
+    EXPECT_EQ(counted(second, 0), 1);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+
+    // A count the sender filled in is reported and counted over; an unknown player counts 0.
+    EXPECT_EQ(counted(first, 7), 1);
+    EXPECT_EQ(capture.Asserts(), Strings{"votingPlayerCount == 0"});
+    SurrenderVoteCommand unknown;
+    unknown.playerId.id = 987654;
+    unknown.votingPlayerCount = 5;
+    unknown.OnReceivedByServer(&host);
+    EXPECT_EQ(unknown.votingPlayerCount, 0);
 }

@@ -1,5 +1,6 @@
 #include "Game/World/Quest/WorldQuests.h"
 
+#include "Game/Command/Type/ExecuteDebugActionCommand.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
@@ -436,4 +437,48 @@ TEST_F(WorldQuestsTest, TheNextQuestInOrderFollowsTheSchedulesPlacesAndSkipsOneT
     quests.AddNextQuest(Ids({"Quest_Unknown"}));
     quests.AddNextQuest(Ids({}));
     EXPECT_EQ(quests.MaxQuestCount(), 5) << "nothing that can be made adds nothing";
+}
+
+TEST_F(WorldQuestsTest, DebugActionsStartInsertAndFinishQuestsOfTheGameModesList)
+{
+    auto* script = static_cast<FakeWorldScript*>(world.GetScript());
+    script->availableQuests = Ids({"Quest_Dragon", "Quest_Necro"});
+    OutputCapture capture;
+    const auto debugAction = [&](ExecuteDebugActionType action, int32_t questIndex, int32_t value) {
+        ExecuteDebugActionCommand command;
+        command.action = action;
+        command.questIndex = questIndex;
+        command.questLevel = value;
+        command.winningTeamIndex = value;
+        world.ExecuteCommand(command, 0);
+    };
+
+    // Indices outside the game mode's list start nothing.
+    for (const int32_t index : {-1, 2})
+        debugAction(ExecuteDebugActionType::StartQuest, index, 0);
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    debugAction(ExecuteDebugActionType::StartQuest, 1, 7);
+    const Entity* necro = world.Quests().ActiveQuest();
+    ASSERT_NE(necro, nullptr);
+    EXPECT_STREQ(necro->Def()->entityDefId.GetName(), "Quest_Necro");
+    EXPECT_EQ(necro->IQuest()->questLevel, WorldQuests::kMaxQuestLevel);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+
+    // A second quest never runs beside the first.
+    debugAction(ExecuteDebugActionType::StartQuest, 0, 0);
+    EXPECT_EQ(world.Quests().ActiveQuest(), necro);
+    EXPECT_EQ(capture.Asserts(), Strings{"activeQuest == NULL"});
+
+    debugAction(ExecuteDebugActionType::InsertNextQuest, 0, 0);
+    debugAction(ExecuteDebugActionType::InsertNextQuest, 5, 0);
+    ASSERT_EQ(world.Quests().Quests().Count(), 1);
+    EXPECT_STREQ(world.Quests().Quests().GetAt(0)->Def()->entityDefId.GetName(), "Quest_Dragon");
+
+    // A winner outside the teams leaves the quest running.
+    debugAction(ExecuteDebugActionType::FinishActiveQuest, -1, 2);
+    EXPECT_EQ(world.Quests().ActiveQuest(), necro);
+    debugAction(ExecuteDebugActionType::FinishActiveQuest, -1, 1);
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    ASSERT_EQ(script->finishedQuests.size(), 1u);
+    EXPECT_EQ(script->finishedQuests[0]->IQuest()->winningTeamIndex, 1);
 }
