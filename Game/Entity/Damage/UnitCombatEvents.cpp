@@ -225,9 +225,10 @@ void UnitCombatEvents::OnHeroKillAssist(Entity& hero, Entity& deadHero)
         buffs->TriggerHeroKillAssist(&deadHero);
 }
 
-Entity* UnitCombatEvents::KillCreditUnit(Entity&)
+Entity* UnitCombatEvents::KillCreditUnit(Entity& dealer)
 {
-    return nullptr;
+    const UnitBuffs* buffs = BuffsOf(dealer);
+    return buffs != nullptr ? buffs->OverrideDeathRewardEarner() : nullptr;
 }
 
 void UnitCombatEvents::CleanUpAfterDeath(Entity&)

@@ -4,6 +4,8 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 
 PlayerBountyPointChanges::PlayerBountyPointChanges(Entity* thisEntity)
     : thisEntity(thisEntity)
@@ -41,20 +43,22 @@ BountyPointChange& PlayerBountyPointChanges::AddChange(Qor::BountyPointType type
     return change;
 }
 
-void PlayerBountyPointChanges::AddMatchWinChanges(bool won, int32_t matchType, const HeroTypes& heroTypes)
+void PlayerBountyPointChanges::AddMatchWinChanges(bool won, int32_t matchType)
 {
     ASSERT_AS(FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType::MatchWin) == -1,
               "FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType::MatchWin) == -1");
     if (!won || matchType == -1 || matchType == 0)
         return;
     AddChange(Qor::BountyPointType::MatchWin).matchType = matchType;
-    if (thisEntity->IPlayer()->avatar.Hero() == nullptr)
+    const Entity* hero = thisEntity->IPlayer()->avatar.Hero();
+    if (hero == nullptr || hero->IUnit() == nullptr)
         return;
-    for (HeroStrengthType strengthType : heroTypes.strengthTypes)
-        AddChange(Qor::BountyPointType::HeroStrengthTypeWin).heroStrengthType = ToString(strengthType);
-    if (!ASSERT_AS(heroTypes.attackType != HeroAttackType::Invalid, "attackType != HeroAttackType::Invalid"))
+    const UnitHeroDef& heroDef = hero->IUnit()->Def()->hero;
+    for (const UnitHeroStrengthDef& strength : heroDef.strengths)
+        AddChange(Qor::BountyPointType::HeroStrengthTypeWin).heroStrengthType = ToString(strength.type);
+    if (!ASSERT_AS(heroDef.attackType != HeroAttackType::Invalid, "attackType != HeroAttackType::Invalid"))
         return;
-    AddChange(Qor::BountyPointType::HeroAttackTypeWin).heroAttackType = ToString(heroTypes.attackType);
+    AddChange(Qor::BountyPointType::HeroAttackTypeWin).heroAttackType = ToString(heroDef.attackType);
 }
 
 void PlayerBountyPointChanges::AddQuestWinChange(const Entity& quest)

@@ -1,14 +1,12 @@
 // The bounty point changes a player earns in a match, which the host sends to the online service
 // with the end-of-match report: a match win (with the strengths and attack type of the winning
-// hero) and every map event the player's side won. Kept on the host during the match only: not in
+// hero's definition) and every map event the player's side won. Kept on the host during the match only: not in
 // the player's state nor in its checksum.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
-#include "Core/Type/FixedVector.h"
-#include "Game/Entity/Unit/Hero/HeroEnums.h"
 #include "Game/Qor/BountyPointChange.h"
 
 #include <cstdint>
@@ -18,16 +16,6 @@ class Entity;
 class PlayerBountyPointChanges : public Archivable, public Checksummable
 {
 public:
-    static constexpr int32_t kMaxHeroStrengthCount = 8;
-
-    // What a hero's definition says of it for the bounties: its strengths in order and its attack
-    // type.
-    struct HeroTypes
-    {
-        FixedVector<HeroStrengthType, kMaxHeroStrengthCount> strengthTypes;
-        HeroAttackType attackType = HeroAttackType::Invalid;
-    };
-
     explicit PlayerBountyPointChanges(Entity* thisEntity);
 
     // "changeCount", then one "change" per record: the form the changes are sent in.
@@ -37,9 +25,9 @@ public:
     void GetChecksum(int32_t& checksum) const override;
 
     // At game over, once (a second time is reported). A win of a match type other than -1 and 0
-    // counts the match and, when the player has a hero, each of heroTypes' strengths and its
-    // attack type (an Invalid one is reported and adds nothing).
-    void AddMatchWinChanges(bool won, int32_t matchType, const HeroTypes& heroTypes);
+    // counts the match and, when the player has a hero, each strength of the hero's definition in
+    // order and its attack type (an Invalid one is reported and adds nothing).
+    void AddMatchWinChanges(bool won, int32_t matchType);
     // The player's side won the map event.
     void AddQuestWinChange(const Entity& quest);
     // The index of the first change of the type, -1 when none.

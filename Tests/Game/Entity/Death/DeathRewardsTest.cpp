@@ -159,6 +159,24 @@ TEST_F(DeathRewardsTest, AHeroKilledByNoPlayerIsCreditedToTheLastPlayerWhoHurtIt
     rewards.GetAssistingHeroes(nullptr, assisting);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"assistingHeroes->Count() == 0"}));
 }
+TEST_F(DeathRewardsTest, ADealerWhoseBuffsNameAnEarnerCreditsThatUnitAndItsPlayer)
+{
+    // A summoned minion of team 1 kills for the hero that its buffs name.
+    Entity* minion = CreateUnit("Minion_Fenguard", -1, 1);
+    minion->IUnit()->buffs.SetOverrideDeathRewardEarner(heroes[2]);
+    DeathRewards rewards(*heroes[0]);
+    const DeathRewards::Killer killer = rewards.ResolveRewardKiller(minion, nullptr);
+    EXPECT_EQ(killer.unit, heroes[2]);
+    EXPECT_EQ(killer.player, players[2]);
+
+    // Without an earner the minion is the killer, and nobody's player.
+    minion->IUnit()->buffs.SetOverrideDeathRewardEarner(nullptr);
+    DeathRewards minionRewards(*heroes[1]);
+    const DeathRewards::Killer plain = minionRewards.ResolveRewardKiller(minion, nullptr);
+    EXPECT_EQ(plain.unit, minion);
+    EXPECT_EQ(plain.player, nullptr);
+}
+
 TEST_F(DeathRewardsTest, AMinionsSplitGoldGoesToTheKillerWholeAndToEachNearTeammateInShares)
 {
     auto* script = new FakeWorldScript;

@@ -4,12 +4,15 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/MatchRewardPointSettings.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,16 @@ protected:
         heroDefId.SetName("Hero_Marrowind");
         World::RandModifiableScope simulating(world);
         player->IPlayer()->avatar.SpawnHero(heroDefId, EntityDefId());
+    }
+    // A hero whose definition (this fixture's own) names these strengths and attack type.
+    void GiveHero(std::initializer_list<HeroStrengthType> strengths, HeroAttackType attackType)
+    {
+        GiveHero();
+        UnitHeroDef& heroDef = player->IPlayer()->avatar.Hero()->IUnit()->Def()->hero;
+        heroDef.strengths.Clear();
+        for (HeroStrengthType type : strengths)
+            heroDef.strengths.PushBack().type = type;
+        heroDef.attackType = attackType;
     }
 
     static PlayerGameReward Good(int32_t type, const char* name, int32_t quantity)
@@ -188,17 +201,12 @@ TEST_F(PlayerGameRewardStateTest, GoodsWithoutTypeNameOrQuantityAreNoReward)
 
 TEST_F(PlayerGameRewardStateTest, AMatchWinCountsTheMatchAndTheHerosStrengthsAndAttackType)
 {
-    PlayerBountyPointChanges::HeroTypes heroTypes;
-    heroTypes.strengthTypes.PushBack(HeroStrengthType::Durable);
-    heroTypes.strengthTypes.PushBack(HeroStrengthType::Burst);
-    heroTypes.attackType = HeroAttackType::MagicRanged;
-
-    Bounties().AddMatchWinChanges(false, 2, heroTypes);
+    Bounties().AddMatchWinChanges(false, 2);
     EXPECT_EQ(Bounties().Changes().Count(), 0) << "a loss";
 
-    GiveHero();
+    GiveHero({HeroStrengthType::Durable, HeroStrengthType::Burst}, HeroAttackType::MagicRanged);
     OutputCapture capture;
-    Bounties().AddMatchWinChanges(true, 2, heroTypes);
+    Bounties().AddMatchWinChanges(true, 2);
     EXPECT_TRUE(capture.IsClean());
     ASSERT_EQ(Bounties().Changes().Count(), 4);
     const DynamicVector<BountyPointChange>& changes = Bounties().Changes();
@@ -218,28 +226,26 @@ TEST_F(PlayerGameRewardStateTest, AMatchWinCountsTheMatchAndTheHerosStrengthsAnd
     Bounties().GetChecksum(checksum);
     EXPECT_EQ(checksum, (1 + 0) + (0 + 0) + (2 + 1) + (2 + 1) + (3 + 2) + (3 + 2) + (4 + 3) + (8 + 3));
 
-    Bounties().AddMatchWinChanges(true, 2, heroTypes);
+    Bounties().AddMatchWinChanges(true, 2);
     EXPECT_EQ(capture.Asserts(),
               Strings{"FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType::MatchWin) == -1"});
 }
 
 TEST_F(PlayerGameRewardStateTest, AMatchWinOfNoMatchTypeOrWithoutAHeroCountsLess)
 {
-    PlayerBountyPointChanges::HeroTypes heroTypes;
-    heroTypes.strengthTypes.PushBack(HeroStrengthType::Healer);
     for (int32_t matchType : {-1, 0})
     {
         PlayerBountyPointChanges changes(player);
-        changes.AddMatchWinChanges(true, matchType, heroTypes);
+        changes.AddMatchWinChanges(true, matchType);
         EXPECT_EQ(changes.Changes().Count(), 0) << matchType;
     }
-    Bounties().AddMatchWinChanges(true, 1, heroTypes);
+    Bounties().AddMatchWinChanges(true, 1);
     EXPECT_EQ(Bounties().Changes().Count(), 1) << "no hero";
 
-    GiveHero();
+    GiveHero({HeroStrengthType::Healer}, HeroAttackType::Invalid);
     PlayerBountyPointChanges invalidAttack(player);
     OutputCapture capture;
-    invalidAttack.AddMatchWinChanges(true, 1, heroTypes);
+    invalidAttack.AddMatchWinChanges(true, 1);
     EXPECT_EQ(invalidAttack.Changes().Count(), 2);
     EXPECT_EQ(capture.Asserts(), Strings{"attackType != HeroAttackType::Invalid"});
 }
