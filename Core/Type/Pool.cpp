@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -16,6 +17,11 @@ namespace
 {
 // Every thread's file pool registers itself: changes of the registry are serialised.
 std::mutex g_poolsLock;
+
+// The link of the free slot with the lowest address among those never handed out: every slot
+// after it is free too and is linked only when it is reached. Never a slot's address, since slots
+// are aligned to whole pointers.
+constexpr uintptr_t kNextInAddressOrder = 1;
 
 void ChangeRegistration(Pool* pool, bool isRegistered)
 {
@@ -80,14 +86,11 @@ void Pool::Setup(uint32_t _objectSize, uint32_t _maxObjectCount)
     objects = block;
     slotsInUse = bitmap;
 
-    // Address order, so the first allocations come from the start of the block.
+    // Address order, so the first allocations come from the start of the block. The links are
+    // written as the slots are first handed out: writing them all here touched every page of pools
+    // that are mostly never filled.
     freeList = reinterpret_cast<Node*>(objects);
-    for (uint32_t i = 0; i < maxObjectCount; ++i)
-    {
-        Node* slot = reinterpret_cast<Node*>(objects + static_cast<size_t>(i) * objectSize);
-        slot->next = i + 1 < maxObjectCount ? reinterpret_cast<Node*>(objects + static_cast<size_t>(i + 1) * objectSize)
-                                            : nullptr;
-    }
+    freeList->next = reinterpret_cast<Node*>(kNextInAddressOrder);
 
     ChangeRegistration(this, true);
 }
@@ -130,8 +133,19 @@ void* Pool::Allocate(uint32_t size)
     else if (objectCount < maxObjectCount && freeList != nullptr)
     {
         Node* slot = freeList;
+        const uint32_t slotIndex = SlotIndexOf(slot);
         freeList = slot->next;
-        SetSlotInUse(SlotIndexOf(slot), true);
+        if (reinterpret_cast<uintptr_t>(freeList) == kNextInAddressOrder)
+        {
+            // The first slot never handed out: the one after it becomes the boundary.
+            const uint32_t nextIndex = slotIndex + 1;
+            freeList = nextIndex < maxObjectCount
+                           ? reinterpret_cast<Node*>(objects + static_cast<size_t>(nextIndex) * objectSize)
+                           : nullptr;
+            if (freeList != nullptr)
+                freeList->next = reinterpret_cast<Node*>(kNextInAddressOrder);
+        }
+        SetSlotInUse(slotIndex, true);
         memory = slot;
     }
     else

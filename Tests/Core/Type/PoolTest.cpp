@@ -56,6 +56,30 @@ TEST_F(PoolTest, HandsOutSlotsInAddressOrderAndReusesTheLastReleased)
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST_F(PoolTest, SlotsNeverHandedOutFollowInAddressOrderAfterReleasedOnes)
+{
+    Pool pool("TestPool", true);
+    pool.Setup(8, 4);
+    void* a = pool.Allocate(8);
+    void* b = pool.Allocate(8);
+    pool.Release(a);
+    EXPECT_EQ(a, pool.Allocate(8));
+    pool.Release(b);
+    pool.Release(a);
+    // The released ones come back last-released first, then the untouched rest in order.
+    EXPECT_EQ(a, pool.Allocate(8));
+    EXPECT_EQ(b, pool.Allocate(8));
+    void* c = pool.Allocate(8);
+    void* d = pool.Allocate(8);
+    EXPECT_EQ(16u, Offset(a, c));
+    EXPECT_EQ(24u, Offset(a, d));
+    void* overflow = pool.Allocate(8);
+    EXPECT_FALSE(pool.IsPtrInPool(overflow));
+    for (void* object : {a, b, c, d, overflow})
+        pool.Release(object);
+    EXPECT_EQ(0u, pool.ObjectCount());
+}
+
 TEST_F(PoolTest, OverflowGoesToTheHeapAfterOneWarning)
 {
     Pool pool("TestPool", true);
