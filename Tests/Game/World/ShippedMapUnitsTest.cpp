@@ -81,10 +81,10 @@ TEST_F(ShippedMapUnitsTest, ShopPickUpAndObjectiveWorkAlikeOnTwoWorlds)
         EXPECT_TRUE(ShopQuery::CanUseShop(hero, shop));
         EXPECT_FALSE(ShopQuery::CanUseShop(enemyHero, shop));
 
-        // The relic shard lying on the lane goes to the hero who picks it up.
+        // The relic shard lying on the middle lane goes to the hero who picks it up.
         Entity* pile = FindPlaced(target, "Pickup_RelicShard", -1);
         ASSERT_NE(pile, nullptr);
-        EXPECT_EQ(pile->IUnit()->MetaData()->laneIndex, 0);
+        EXPECT_EQ(pile->IUnit()->MetaData()->laneIndex, 1);
         pile->IUnit()->pickUp.SetPickUp(pile->IUnit()->Def()->pickUp.pickUpItemVector.ids[0], 0, 1);
         EXPECT_TRUE(PickUpQuery::CanPickUp(hero, pile, pile->IUnit()->pickUp.GetItemToPickUp()));
         {

@@ -207,13 +207,18 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
     }
     for (const char* shop : {"Shop-0", "Shop-1"})
         EXPECT_NE(points.FindPoint(shop), nullptr) << shop;
-    const WorldPointGroup* lane = world.GetWorldPointGroups().FindGroup("MidLane");
-    ASSERT_NE(lane, nullptr);
-    EXPECT_GE(lane->GetPointNameCount(), 2);
-    for (int32_t i = 0; i < lane->GetPointNameCount(); ++i)
-        EXPECT_NE(points.FindPoint(lane->GetPointName(i)), nullptr) << lane->GetPointName(i);
+    // Each of the three lanes has its path from either base.
+    for (const char* name : {"TopLane", "TopLane-Base1", "MidLane", "MidLane-Base1", "BottomLane", "BottomLane-Base1"})
+    {
+        const WorldPointGroup* lane = world.GetWorldPointGroups().FindGroup(name);
+        ASSERT_NE(lane, nullptr) << name;
+        EXPECT_GE(lane->GetPointNameCount(), 2) << name;
+        for (int32_t i = 0; i < lane->GetPointNameCount(); ++i)
+            EXPECT_NE(points.FindPoint(lane->GetPointName(i)), nullptr) << lane->GetPointName(i);
+    }
 
-    // Per side a keep, a shop keeper, towers along the lane and a gate, each on the map and its anchor found.
+    // Per side a keep, a shop keeper, a sanctuary, towers along the lanes and a gate, each on the map and its
+    // anchor found.
     const Size tiles = world.GetTerrainSurface().GetTileCounts();
     std::map<std::pair<int32_t, std::string>, int32_t> counts;
     for (const WorldMetaEntity& entity : world.GetWorldMetaEntities().metaEntities)
@@ -239,10 +244,12 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
     {
         EXPECT_EQ((counts[{team, "Keep_Highmoor"}]), 1) << team;
         EXPECT_EQ((counts[{team, "ShopKeeper_Highmoor"}]), 1) << team;
-        EXPECT_EQ((counts[{team, "Tower_Highmoor"}]), 2) << team;
+        EXPECT_EQ((counts[{team, "Sanctuary_Highmoor"}]), 1) << team;
+        // An outer and an inner tower, an inhibitor and a barracks on each of the three lanes.
+        EXPECT_EQ((counts[{team, "Tower_Highmoor"}]), 6) << team;
         EXPECT_EQ((counts[{team, "Gate_Highmoor"}]), 1) << team;
-        EXPECT_EQ((counts[{team, "Inhibitor_Highmoor"}]), 1) << team;
-        EXPECT_EQ((counts[{team, "Barracks_Highmoor"}]), 1) << team;
+        EXPECT_EQ((counts[{team, "Inhibitor_Highmoor"}]), 3) << team;
+        EXPECT_EQ((counts[{team, "Barracks_Highmoor"}]), 3) << team;
     }
     // A camp in each half of the jungle.
     EXPECT_EQ((counts[{-1, "CreepCampSpawner_Bogwolf"}]), 2);
@@ -369,14 +376,14 @@ TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPla
         {
             const ITeam& side = *world->Teams().GetTeam(team)->ITeam();
             EXPECT_EQ(side.GetPlayerCount(), 2) << team;
-            // A keep, a shop keeper, two towers and the gate.
-            EXPECT_EQ(side.Units().Count(), 5) << team;
+            // A keep, a shop keeper, a sanctuary, two towers on each of the three lanes and the gate.
+            EXPECT_EQ(side.Units().Count(), 10) << team;
         }
         for (int32_t seat = 0; seat < seats.Count(); ++seat)
             EXPECT_EQ(world->Players().GetPlayer(seat) != nullptr, seats.Slot(seat).IsOccupiedWithHumanOrAi()) << seat;
         // Both sides' units, then the neutral shrine and relic shard.
-        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 12);
-        EXPECT_EQ(world->Entities().Units().Count(), 12);
+        EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 22);
+        EXPECT_EQ(world->Entities().Units().Count(), 22);
     }
     WorldChecksumParams full;
     full.includeSystems = true;

@@ -544,7 +544,8 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
         EXPECT_TRUE(mesh.FindTriangle(Vector2(position.x, position.z))->IsBlocked());
         towerCount += unit->Def()->structure.isTower ? 1 : 0;
     }
-    EXPECT_EQ(towerCount, 4);
+    // Two on each of the three lanes, for either side.
+    EXPECT_EQ(towerCount, 12);
     EXPECT_TRUE(mesh.FindTriangle(Vector2(40.2f, 86.2f))->IsBlocked());
     EXPECT_TRUE(mesh.FindTriangle(Vector2(87.8f, 41.8f))->IsBlocked());
 

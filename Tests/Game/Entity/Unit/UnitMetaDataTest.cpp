@@ -60,7 +60,7 @@ TEST_F(UnitMetaDataTest, PlacedUnitsCarryTheMapsRecordAndOthersNone)
     ASSERT_NE(tower, nullptr);
     const UnitMetaData& towerRecord = *tower->IUnit()->MetaData();
     EXPECT_STREQ(towerRecord.pointGroupName.GetBuffer(), "MidLane");
-    EXPECT_EQ(towerRecord.laneIndex, 0);
+    EXPECT_EQ(towerRecord.laneIndex, 1);
     EXPECT_FALSE(towerRecord.hasQuestLabel) << "no quest label on the map";
     EXPECT_TRUE(towerRecord.visibleDuringNight);
 
@@ -85,7 +85,8 @@ TEST_F(UnitMetaDataTest, ASecondCreationIsReportedAndKeepsTheRecord)
     UnitMetaData& again = tower->IUnit()->CreateMetaData();
     EXPECT_EQ(capture.Asserts(), Strings{"metaData == NULL"});
     EXPECT_EQ(&again, tower->IUnit()->MetaData());
-    EXPECT_EQ(again.laneIndex, 0);
+    // The middle lane, between the two side lanes.
+    EXPECT_EQ(again.laneIndex, 1);
 }
 
 TEST(UnitMetaDataRecordTest, TheCopyTakesTheMapsFieldsAndTheQuestLabelsPresence)

@@ -373,7 +373,7 @@ TEST_F(UnitWaveSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums)
 
 namespace
 {
-// The skirmish on the shipped map, whose barracks feed the lane from either base.
+// The skirmish on the shipped map, whose barracks feed the three lanes from either base.
 class ShippedBarracksTest : public HighmoorMatch
 {
 protected:
@@ -382,9 +382,9 @@ protected:
     {
     }
 
-    static Entity* Barracks(World& target, int32_t teamIndex)
+    static Entity* Barracks(World& target, int32_t teamIndex, int32_t laneIndex)
     {
-        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(0);
+        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(laneIndex);
     }
 };
 } // namespace
@@ -410,21 +410,24 @@ TEST_F(ShippedBarracksTest, EachSideSendsItsFormationDownItsOwnLaneAndTwoWorldsA
     }
     for (int32_t team : {0, 1})
     {
-        SCOPED_TRACE(team);
-        Entity* barracks = Barracks(world, team);
-        ASSERT_NE(barracks, nullptr);
-        ASSERT_EQ(barracks->IUnit()->waveSpawner.Waves().Count(), 1);
-        const Entity* wave = *barracks->IUnit()->waveSpawner.Waves().Begin();
-        ASSERT_EQ(wave->IUnit()->wave.Units().Count(), 5);
-        const char* lane = barracks->IUnit()->MetaData()->pointGroupName.GetBuffer();
-        for (auto i = wave->IUnit()->wave.Units().Begin(); i != wave->IUnit()->wave.Units().End(); ++i)
+        for (int32_t laneIndex = 0; laneIndex < 3; ++laneIndex)
         {
-            const Entity* order = (*i)->IUnit()->orders.CurrentOrder();
-            ASSERT_NE(order, nullptr);
-            const OrderParams& params = order->IOrder()->Order()->OrderParams();
-            EXPECT_EQ(params.orderType, OrderType::MoveOnPointGroup);
-            EXPECT_EQ(params.pointGroupIndex, world.GetWorldPointGroups().FindGroupIndex(lane));
-            EXPECT_FALSE(params.reversePointGroupOrder);
+            SCOPED_TRACE(testing::Message() << team << " " << laneIndex);
+            Entity* barracks = Barracks(world, team, laneIndex);
+            ASSERT_NE(barracks, nullptr);
+            ASSERT_EQ(barracks->IUnit()->waveSpawner.Waves().Count(), 1);
+            const Entity* wave = *barracks->IUnit()->waveSpawner.Waves().Begin();
+            ASSERT_EQ(wave->IUnit()->wave.Units().Count(), 5);
+            const char* lane = barracks->IUnit()->MetaData()->pointGroupName.GetBuffer();
+            for (auto i = wave->IUnit()->wave.Units().Begin(); i != wave->IUnit()->wave.Units().End(); ++i)
+            {
+                const Entity* order = (*i)->IUnit()->orders.CurrentOrder();
+                ASSERT_NE(order, nullptr);
+                const OrderParams& params = order->IOrder()->Order()->OrderParams();
+                EXPECT_EQ(params.orderType, OrderType::MoveOnPointGroup);
+                EXPECT_EQ(params.pointGroupIndex, world.GetWorldPointGroups().FindGroupIndex(lane));
+                EXPECT_FALSE(params.reversePointGroupOrder);
+            }
         }
     }
 }

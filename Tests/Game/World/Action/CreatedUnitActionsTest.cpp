@@ -586,8 +586,8 @@ TEST_F(CreatedUnitActionsTest, TwoWorldsCreatingTheSameUnitsAfterACopiedStateSta
     EXPECT_GT(UnitsOf(client, "Test_Plain").size(), 0u);
 }
 
-// The skirmish on the shipped map: each side's barracks feeds the one lane, which runs from
-// (28, 28) to (100, 100).
+// The skirmish on the shipped map: each side's barracks feed the three lanes; the middle one, lane 1,
+// runs from (28, 28) to (100, 100).
 class CreatedUnitWaveLinkTest : public HighmoorMatch
 {
 protected:
@@ -598,7 +598,7 @@ protected:
 
     static Entity* Barracks(World& target, int32_t teamIndex)
     {
-        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(0);
+        return target.Teams().GetTeam(teamIndex)->ITeam()->GetWaveSpawner(1);
     }
 
     // A minion of the side at (x, z) linked as a created unit would be.

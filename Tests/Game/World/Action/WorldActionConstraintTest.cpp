@@ -867,7 +867,7 @@ TEST_F(AbilityConstraintTest, OnlyTheComparisonMayStandInAUseConstraintAndNoneTa
 
 namespace
 {
-// The skirmish on the shipped map, whose middle lane runs from (28, 28) to (100, 100) for team 0.
+// The skirmish on the shipped map, whose middle lane, lane 1, runs from (28, 28) to (100, 100) for team 0.
 class LaneConstraintTest : public HighmoorMatch
 {
 protected:
@@ -880,7 +880,7 @@ protected:
 
 TEST_F(LaneConstraintTest, TheFirstActorMustStandNearTheLaneOfTheSecond)
 {
-    Entity* barracks = world.Teams().GetTeam(0)->ITeam()->GetWaveSpawner(0);
+    Entity* barracks = world.Teams().GetTeam(0)->ITeam()->GetWaveSpawner(1);
     ASSERT_NE(barracks, nullptr);
     Entity* onLane = CreateUnit("Minion_Fenguard", 1, 52.0f, 48.0f);
     Entity* offLane = CreateUnit("Minion_Fenguard", 1, 95.0f, 25.0f);

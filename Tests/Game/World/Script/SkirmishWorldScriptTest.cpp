@@ -40,6 +40,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr int32_t kMiddleLane = 1;
 
 // The shipped definition item's text.
 std::string ShippedDefinitionText()
@@ -114,7 +115,7 @@ TEST(SkirmishWorldScriptDefTest, TheShippedDefinitionReadsCleanlyAndRoundTrips)
     SkirmishWorldScriptDef def;
     OutputCapture capture;
     ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, def).IsClean());
-    EXPECT_EQ(def.laneCount, 1);
+    EXPECT_EQ(def.laneCount, 3);
     EXPECT_EQ(def.basePlayerRespawnTime[14], 50.0f);
     EXPECT_EQ(def.playerSpawnLocations.Count(), 10);
     EXPECT_EQ(def.unitImmunityDependenciesDef.teams[1][0].allDeadPrerequisiteUnitLabels.Count(), 2);
@@ -160,7 +161,7 @@ TEST(SkirmishWorldScriptDefTest, CountsOutsideTheirBoundsAreReported)
 TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
 {
     SkirmishWorldScript& script = Script();
-    EXPECT_EQ(script.GetLaneCount(), 1);
+    EXPECT_EQ(script.GetLaneCount(), 3);
     EXPECT_EQ(script.GetMinionSpawnDelayTime(), 90.0f);
     EXPECT_EQ(script.GetStructureRespawnTime(), 300.0f);
     EXPECT_TRUE(script.IsLoadingScreenTipTypeValid(LoadingScreenTipType::Siege));
@@ -186,13 +187,16 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     ASSERT_EQ(other.Entities().Players().Count(), 2);
     for (EntityList::ConstIterator i = other.Entities().Players().Begin(); i != other.Entities().Players().End(); ++i)
         EXPECT_EQ((*i)->IPlayer()->economy.GetAssets().GetGold(), 600.0f);
-    // Each side holds its lane's towers and inhibitor; its keep is immune while its towers stand.
+    // Each side holds its lanes' towers and inhibitors; its keep is immune while its towers stand.
     for (int32_t team : {0, 1})
     {
         const ITeam& side = *world.Teams().GetTeam(team)->ITeam();
-        EXPECT_EQ(side.GetLaneTowers(0).Count(), 2) << team;
-        EXPECT_EQ(side.GetLaneInhibitors().Count(), 1) << team;
-        EXPECT_TRUE(side.IsLaneInhibitorAlive(0)) << team;
+        for (int32_t lane = 0; lane < 3; ++lane)
+        {
+            EXPECT_EQ(side.GetLaneTowers(lane).Count(), 2) << team << " " << lane;
+            EXPECT_TRUE(side.IsLaneInhibitorAlive(lane)) << team << " " << lane;
+        }
+        EXPECT_EQ(side.GetLaneInhibitors().Count(), 3) << team;
         EXPECT_EQ(KeepOf(world, team)->IUnit()->traits.RefCounts()[UnitTrait::CannotBeDamagedFromScript], 1) << team;
     }
     // Spawns and shops stand on the named world points.
@@ -382,8 +386,9 @@ TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
             const ITeam& team = *each->Teams().GetTeam(0)->ITeam();
             if (tick == 60 || tick == 100)
             {
-                ASSERT_EQ(team.GetLaneTowers(0).Count(), 2);
-                Kill(*each, team.GetLaneTowers(0).GetAt(tick == 60 ? 0 : 1));
+                // The keep stands behind the middle lane's towers.
+                ASSERT_EQ(team.GetLaneTowers(kMiddleLane).Count(), 2);
+                Kill(*each, team.GetLaneTowers(kMiddleLane).GetAt(tick == 60 ? 0 : 1));
             }
             if (tick == 150)
             {
