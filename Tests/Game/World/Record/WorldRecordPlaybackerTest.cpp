@@ -204,7 +204,8 @@ TEST_F(WorldRecordPlaybackerTest, PlaybackRunsTheRecordedMatchAndStopsAtItsEnd)
     ASSERT_TRUE(Play(recording.bytes));
     EXPECT_EQ(other.GetTick(), 0);
     EXPECT_EQ(playbacker.Header().endTick, kMatchEndTick);
-    EXPECT_EQ(playbacker.GetQueuedCommandCount(), recording.bytes.empty() ? 0 : kMatchEndTick / 100 + 7);
+    // The host's checksum every hundredth tick and a move every 700th.
+    EXPECT_EQ(playbacker.GetQueuedCommandCount(), kMatchEndTick / 100 + kMatchEndTick / 700);
     playbacker.SetSpeed(WorldRecordPlaybackSpeed::Fastest);
     for (int32_t step = 0; step < kMatchEndTick; ++step)
     {
@@ -302,7 +303,6 @@ TEST_F(WorldRecordPlaybackerTest, JumpsAreHeldWithinTheRecording)
     playbacker.JumpToTick(-30);
     EXPECT_EQ(playbacker.GetSeekTick(), 0);
     EXPECT_EQ(other.GetTick(), 0);
-    EXPECT_TRUE(MatchesHost(recording) || other.GetTick() == 0);
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 
