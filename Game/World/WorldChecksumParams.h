@@ -9,6 +9,16 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
+    // Every part: what a saved game carries and what playback compares.
+    static WorldChecksumParams Whole()
+    {
+        WorldChecksumParams params;
+        params.includeSystems = true;
+        params.includeEntityContents = true;
+        params.includeGrids = true;
+        return params;
+    }
+
     bool operator==(const WorldChecksumParams& rhs) const
     {
         return includeSystems == rhs.includeSystems && includeEntityContents == rhs.includeEntityContents &&

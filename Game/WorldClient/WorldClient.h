@@ -1,6 +1,7 @@
 // The client side of a match, as its world sees it: the owner of the client world, which shows
 // the world's loading on its loading screen, raises the user interface's game signals, sees the
-// match through its active player, shows alerts and reacts when the world's game is over.
+// match through its active player, shows alerts and reacts when the world's game is over. It also
+// drives its world tick by tick, which is how a recorded match plays back on it.
 #pragma once
 
 #include "Game/Render/Unit/UnitDialogType.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 class Entity;
+class PlayerSlots;
 struct Vector3;
 class WorldClientActivePlayer;
 class WorldClientAlerts;
@@ -17,6 +19,7 @@ class World;
 class WorldChecksum;
 class WorldClientMatchChat;
 class WorldClientTerrainLight;
+class WorldRecordPlaybackerSnapshots;
 
 class WorldClient
 {
@@ -43,6 +46,25 @@ public:
     // The HUD's ping manager takes a player's ping: on unit when one is given (point is then the
     // offset from it), else on the ground at point.
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) = 0;
+
+    // A recorded match is about to play: the client's lobby takes the recorded seats.
+    virtual void TakePlaybackLobby(const PlayerSlots& seats) = 0;
+    // One tick of the client's world: the tick rises, the commands of the tick run (the recorded
+    // ones while a recording plays), then the world's tick. Without presentation the views and
+    // effects do not follow, which is how a seek runs many ticks in one step.
+    virtual void AdvanceTick(bool withPresentation) = 0;
+    // Single-step mode lets the world run only as many ticks as the user allowed.
+    virtual bool IsInSingleStepMode() const = 0;
+    // The ticks the user allowed; the allowance drops to 0.
+    virtual int32_t TakeAllowedSingleSteps() = 0;
+    // Replaces the state of the client's world with the playback snapshot of tick: the per-match
+    // presentation is cleared and the active player unset around the load. False when the snapshot
+    // could not be read: the world is then left without a state.
+    virtual bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) = 0;
+    // The fog-of-war overlay is built again at once from what its side sees.
+    virtual void RebuildFogOfWarOverlay() = 0;
+    // The debug choice to keep a saved game beside each playback snapshot.
+    virtual bool ShouldSaveRecordPlaybackSnapshots() const = 0;
 
 protected:
     ~WorldClient() = default;

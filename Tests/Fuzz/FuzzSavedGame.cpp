@@ -2,36 +2,19 @@
 
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
-#include "Fuzz/FuzzPlayerDefinitions.h"
+#include "Fuzz/FuzzFenWorld.h"
 #include "Game/World/World.h"
-#include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldSaveHeader.h"
-#include "Support/FenWorldPackage.h"
-#include "Support/ScopedEntitySystems.h"
 
 #include <string>
 
 void FuzzSavedGame(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
-    bool isWritten = WritePlayerDefinitions(root);
-    WriteFenWorldItems([&](const std::string& path, const std::string& bytes) {
-        isWritten =
-            isWritten && !root.Write(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()).empty();
-    });
+    FuzzFenWorld fen(root);
     const std::string savePath = root.Write("match.save", data, size);
-    if (!FUZZ_CHECK(isWritten) || !FUZZ_CHECK(!savePath.empty()))
+    if (!FUZZ_CHECK(fen.IsWritten()) || !FUZZ_CHECK(!savePath.empty()))
         return;
-    ScopedEntitySystems systems;
-    WorldPackageSystem packageSystem;
-    WorldPackageSystem* previousPackageSystem = g_worldPackageSystem;
-    g_worldPackageSystem = &packageSystem;
-    {
-        FuzzOutputScope setupOutput;
-        systems.Constants().Setup();
-        systems.DefSystem().Setup();
-        packageSystem.Setup();
-    }
 
     {
         // A file that is no archive at all is asserted by the reader, as it is reported.
@@ -50,6 +33,4 @@ void FuzzSavedGame(const uint8_t* data, size_t size)
             world.Teardown();
         }
     }
-    packageSystem.Teardown();
-    g_worldPackageSystem = previousPackageSystem;
 }

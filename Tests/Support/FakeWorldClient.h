@@ -3,10 +3,16 @@
 // off. It has no active player unless a test seats one, and keeps no alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
 // announcements and other lines of its match chat, the voice lines it is asked to play, the
-// host checksums it is asked to validate and the pings its ping manager receives.
+// host checksums it is asked to validate and the pings its ping manager receives. It drives its
+// world as the program's client does, which plays recordings back through its playbacker; it keeps
+// the seats of a playback's lobby, the snapshots it loaded and how its ticks ran.
 #pragma once
 
 #include "Core/Math/Vector3.h"
+#include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
+#include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
@@ -98,6 +104,29 @@ public:
     }
     void ShowMatchMessage(const char* text) override { matchMessages.push_back(text); }
 
+    void TakePlaybackLobby(const PlayerSlots& seats) override { lobbySeats = seats; }
+    void AdvanceTick(bool withPresentation) override
+    {
+        world->SetTick(world->GetTick() + 1);
+        if (recordPlaybacker.IsPlaybacking())
+            recordPlaybacker.ExecuteRecordedCommands();
+        world->ExecuteTick();
+        ++(withPresentation ? presentedTickCount : unpresentedTickCount);
+    }
+    bool IsInSingleStepMode() const override { return isSingleStepping; }
+    int32_t TakeAllowedSingleSteps() override { return std::exchange(allowedSingleSteps, 0); }
+    bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) override
+    {
+        loadedSnapshotTicks.push_back(tick);
+        const int32_t activePlayer = std::exchange(activePlayerIndex, -1);
+        world->TeardownState();
+        const bool isLoaded = snapshots.LoadSnapshot(*world, tick);
+        activePlayerIndex = activePlayer;
+        return isLoaded;
+    }
+    void RebuildFogOfWarOverlay() override { ++fogOfWarRebuildCount; }
+    bool ShouldSaveRecordPlaybackSnapshots() const override { return shouldSaveRecordPlaybackSnapshots; }
+
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
     int32_t PlayerIndex() const override { return activePlayerIndex; }
@@ -137,4 +166,16 @@ public:
     std::vector<std::pair<int32_t, int32_t>> fogOfWarTiles;
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
+
+    // The seats of the last playback lobby.
+    PlayerSlots lobbySeats;
+    bool isSingleStepping = false;
+    int32_t allowedSingleSteps = 0;
+    int32_t presentedTickCount = 0;
+    int32_t unpresentedTickCount = 0;
+    // The tick of each snapshot loaded, in order.
+    std::vector<int32_t> loadedSnapshotTicks;
+    int32_t fogOfWarRebuildCount = 0;
+    bool shouldSaveRecordPlaybackSnapshots = false;
+    WorldRecordPlaybacker recordPlaybacker{*this};
 };

@@ -1,7 +1,8 @@
 // The command layer for one test scope, over the entity layer (ScopedEntitySystems, for the
 // entity-id lists and definition ids that commands hold): the command definitions with their
 // pool, the queued-command pool and its list-node factory, installed as the program's globals
-// and restored afterwards.
+// and restored afterwards. A scope inside one that already set up the entity layer (a running
+// world's) keeps that layer: OverExistingEntitySystems.
 #pragma once
 
 #include "Game/Command/CommandDefSystem.h"
@@ -14,8 +15,15 @@
 class ScopedCommandSystems
 {
 public:
-    ScopedCommandSystems()
-        : previousDefSystem(g_commandDefSystem)
+    enum EntityLayer
+    {
+        WithOwnEntitySystems,
+        OverExistingEntitySystems,
+    };
+
+    explicit ScopedCommandSystems(EntityLayer entityLayer = WithOwnEntitySystems)
+        : entities(entityLayer == WithOwnEntitySystems ? std::make_unique<ScopedEntitySystems>() : nullptr)
+        , previousDefSystem(g_commandDefSystem)
         , previousRecordPool(g_queuedCommandPool)
         , previousNodeFactory(g_queuedCommandListNodeFactory)
         , recordPool(CreateQueuedCommandPool())
@@ -38,10 +46,10 @@ public:
     ScopedCommandSystems& operator=(const ScopedCommandSystems&) = delete;
 
     CommandDefSystem& Defs() { return *defSystem; }
-    ScopedEntitySystems& Entities() { return entities; }
+    ScopedEntitySystems& Entities() { return *entities; }
 
 private:
-    ScopedEntitySystems entities;
+    std::unique_ptr<ScopedEntitySystems> entities;
     CommandDefSystem* previousDefSystem;
     Pool* previousRecordPool;
     ListNodeFactory* previousNodeFactory;

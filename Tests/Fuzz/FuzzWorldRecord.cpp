@@ -1,0 +1,65 @@
+#include "Fuzz/FuzzWorldRecord.h"
+
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzFenWorld.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/Record/WorldRecorder.h"
+#include "Game/World/World.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/ScopedCommandSystems.h"
+#include "Support/ScopedTempFolder.h"
+
+#include <string>
+
+namespace
+{
+// Enough steps to pass the first snapshot of a recording that lasts that long.
+constexpr int32_t kPlaybackSteps = 250;
+} // namespace
+
+void FuzzWorldRecord(const uint8_t* data, size_t size)
+{
+    FuzzDataRoot root;
+    ScopedTempFolder userFolder(true);
+    FuzzFenWorld fen(root, true);
+    const std::string recordPath = root.Write("match.record", data, size);
+    if (!FUZZ_CHECK(fen.IsWritten()) || !FUZZ_CHECK(!recordPath.empty()))
+        return;
+    ScopedCommandSystems commands(ScopedCommandSystems::OverExistingEntitySystems);
+
+    {
+        // Bad data reported by the readers it passes through: a seat count beyond the seats, a
+        // definition index naming no definition, a state the registry refuses.
+        FuzzOutputScope output({"IsIndexValid(i)",
+                                "g_entityDefSystem != NULL && g_entityDefSystem->IsEntityDefIndexValid(defIndex)",
+                                "archive != NULL", "players.IsIndexValid(i)", "player != NULL"});
+        World world("Client");
+        FakeWorldClient client;
+        client.world = &world;
+        client.shouldSendGameSignals = false;
+        world.SetWorldClient(&client, nullptr);
+        WorldRecordPlaybacker& playbacker = client.recordPlaybacker;
+        const bool isStarted = playbacker.StartPlayback(recordPath.c_str());
+        // A recording plays whole or not at all: the world either holds a state or nothing.
+        FUZZ_CHECK(playbacker.IsPlaybacking() == isStarted);
+        FUZZ_CHECK(world.IsWorldLoaded() == isStarted && world.IsStateValid() == isStarted);
+        if (isStarted)
+        {
+            // Never more records than the file could hold.
+            FUZZ_CHECK(playbacker.GetQueuedCommandCount() == playbacker.Header().commandCount);
+            FUZZ_CHECK(static_cast<size_t>(playbacker.Header().commandCount) <= size);
+            playbacker.SetSpeed(WorldRecordPlaybackSpeed::Fastest);
+            for (int32_t step = 0; step < kPlaybackSteps && playbacker.IsPlaybacking(); ++step)
+            {
+                playbacker.UpdatePlaybacking();
+                FUZZ_CHECK(world.GetTick() <= playbacker.Header().endTick);
+            }
+            playbacker.Reset();
+            world.TeardownState();
+            world.Teardown();
+        }
+        FUZZ_CHECK(playbacker.GetQueuedCommandCount() == 0);
+    }
+    FUZZ_CHECK(g_queuedCommandPool->ObjectCount() == 0);
+}

@@ -1,0 +1,184 @@
+// A whole match on the shipped map without a program around it. The host's world starts a new game
+// from the given seats and seed and records while it ticks: the commands a script issues and the
+// host's own checksum command every second, as a match's host runs them. A client world then plays
+// the recording back through its playbacker, driven by a headless client, and is compared with the
+// host at every tick, so a command or a piece of state that the recording misses shows as the
+// first tick at which the two worlds part.
+#pragma once
+
+#include "Core/File/FileSystem.h"
+#include "Game/Command/Command.h"
+#include "Game/Command/Type/ValidateChecksumCommand.h"
+#include "Game/World/DebugWorldState.h"
+#include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/Record/WorldRecorder.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldChecksum.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedCommandSystems.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class HeadlessMatch
+{
+public:
+    static constexpr const char* kRecordingName = "headless.record";
+    static constexpr int32_t kChecksumCommandInterval = 100;
+
+    // The first tick at which the client's world is not the host's, with both checksums; tick -1
+    // when the two agree throughout, 0 when the recording did not play at all.
+    struct Difference
+    {
+        int32_t tick = -1;
+        WorldChecksum host;
+        WorldChecksum client;
+    };
+
+    // Issues the commands of a tick through Issue.
+    using Script = std::function<void(HeadlessMatch& match, int32_t tick)>;
+
+    HeadlessMatch(const PlayerSlots& seats, int32_t seed, const char* gameModeId)
+    {
+        client.world = &clientWorld;
+        client.shouldSendGameSignals = false;
+        clientWorld.SetWorldClient(&client, nullptr);
+        OutputCapture capture;
+        host.LoadWorld(gameModeId);
+        host.StartNewGame(seed, seats, DebugWorldState(), gameModeId);
+    }
+
+    ~HeadlessMatch()
+    {
+        OutputCapture capture;
+        client.recordPlaybacker.Reset();
+        for (World* each : {&host, &clientWorld})
+        {
+            if (each->IsStateValid())
+                each->TeardownState();
+            if (each->IsWorldLoaded())
+                each->Teardown();
+        }
+    }
+
+    HeadlessMatch(const HeadlessMatch&) = delete;
+    HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+
+    // Runs the host from its start to endTick, recording; with keepChecksums every tick's whole
+    // checksum is kept for Replay to compare with. False when the recording could not start.
+    bool RunHost(int32_t endTick, const Script& script, bool keepChecksums = true)
+    {
+        if (!host.IsStateValid() || !host.StartRecording(kRecordingName, "headless"))
+            return false;
+        hostChecksums.clear();
+        for (int32_t tick = host.GetTick() + 1; tick <= endTick; ++tick)
+        {
+            host.SetTick(tick);
+            script(*this, tick);
+            if (tick % kChecksumCommandInterval == 0)
+            {
+                ValidateChecksumCommand validate;
+                validate.checksum = host.CalculateChecksum(WorldChecksumParams());
+                host.ExecuteCommand(validate, -1);
+            }
+            host.ExecuteTick();
+            if (keepChecksums)
+                hostChecksums.push_back(host.CalculateChecksum(WorldChecksumParams::Whole()));
+        }
+        host.GetRecorder().StopRecording();
+        return true;
+    }
+
+    // Runs a command of a player (or of the host, -1) on the host at its current tick.
+    void Issue(Command& command, int32_t playerIndex) { host.ExecuteCommand(command, playerIndex); }
+
+    // Plays the recording on the client's world a tick at a time, comparing every tick with the
+    // host's; the host must have kept its checksums.
+    Difference Replay()
+    {
+        Difference difference;
+        if (!StartReplay())
+        {
+            difference.tick = 0;
+            return difference;
+        }
+        WorldRecordPlaybacker& playbacker = client.recordPlaybacker;
+        while (clientWorld.GetTick() < playbacker.Header().endTick)
+        {
+            const int32_t before = clientWorld.GetTick();
+            playbacker.UpdatePlaybacking();
+            const int32_t tick = clientWorld.GetTick();
+            const WorldChecksum played = clientWorld.CalculateChecksum(WorldChecksumParams::Whole());
+            const bool isKept = tick >= 1 && tick <= static_cast<int32_t>(hostChecksums.size());
+            if (tick == before || !isKept || !WorldChecksum::IsEqual(hostChecksums[tick - 1], played))
+            {
+                difference.tick = tick;
+                if (isKept)
+                    difference.host = hostChecksums[tick - 1];
+                difference.client = played;
+                break;
+            }
+        }
+        return difference;
+    }
+
+    // Starts the recording on the client's world afresh; false when it does not start.
+    bool StartReplay()
+    {
+        ResetClient();
+        OutputCapture capture;
+        return client.recordPlaybacker.StartPlayback(RecordingPath().c_str());
+    }
+
+    // Plays the started recording to its end as fast as a seek runs, without comparing; false when
+    // it does not get there.
+    bool RunReplayToEnd()
+    {
+        WorldRecordPlaybacker& playbacker = client.recordPlaybacker;
+        if (!playbacker.IsPlaybacking())
+            return false;
+        playbacker.JumpToTick(playbacker.Header().endTick);
+        while (clientWorld.GetTick() < playbacker.GetSeekTick() && playbacker.IsPlaybacking())
+            playbacker.UpdatePlaybacking();
+        return clientWorld.GetTick() == playbacker.Header().endTick;
+    }
+
+    // Back to before Replay: the client's world unloaded, the recording kept.
+    void ResetClient()
+    {
+        OutputCapture capture;
+        client.recordPlaybacker.Reset();
+        if (clientWorld.IsStateValid())
+            clientWorld.TeardownState();
+        if (clientWorld.IsWorldLoaded())
+            clientWorld.Teardown();
+    }
+
+    std::string RecordingPath() const
+    {
+        FilePath folder;
+        g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
+        return std::string(folder.GetBuffer()) + "/" + kRecordingName;
+    }
+
+    World& Host() { return host; }
+    World& ClientWorld() { return clientWorld; }
+    FakeWorldClient& Client() { return client; }
+    // The host's checksum after each tick, from tick 1.
+    const std::vector<WorldChecksum>& HostChecksums() const { return hostChecksums; }
+
+private:
+    ScopedTempFolder userFolder{true};
+    ScopedWorldSystems systems;
+    ScopedCommandSystems commands{ScopedCommandSystems::OverExistingEntitySystems};
+    World host{"Server"};
+    World clientWorld{"Client"};
+    FakeWorldClient client;
+    std::vector<WorldChecksum> hostChecksums;
+};
