@@ -290,10 +290,7 @@ TEST_F(HighmoorLanesTest, WavesMeetOnEveryLaneAndACampComesBackOnTwoWorldsAlike)
     StartMatch(other, kGameMode);
     for (World* each : {&world, &other})
         each->GetDebugWorldState().fastStartWaves = true;
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     const std::vector<Entity*> spawners[2] = {PlacedUnits(world, "CreepCampSpawner_Bogwolf"),
                                               PlacedUnits(other, "CreepCampSpawner_Bogwolf")};
     ASSERT_FALSE(spawners[0].empty());

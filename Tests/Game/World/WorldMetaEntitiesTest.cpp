@@ -385,10 +385,7 @@ TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPla
         EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 22);
         EXPECT_EQ(world->Entities().Units().Count(), 22);
     }
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(full), client.CalculateChecksum(full)));
     for (World* world : {&server, &client})
     {

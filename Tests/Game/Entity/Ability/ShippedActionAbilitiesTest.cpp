@@ -43,9 +43,6 @@ protected:
             for (int32_t seat : {0, 1})
                 each->GetPlayerSlots().Slot(seat)._coreState._playerAiDifficulty = PlayerAiDifficulty::Hard;
         }
-        full.includeSystems = true;
-        full.includeEntityContents = true;
-        full.includeGrids = true;
     }
 
     static Entity* Hero(World& target, int32_t playerIndex)
@@ -112,7 +109,7 @@ protected:
     }
     static const Vector3& PositionOf(const Entity* unit) { return unit->IUnit()->basis.Basis().position; }
 
-    WorldChecksumParams full;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
 };
 
 TEST_F(ShippedActionAbilitiesTest, TheRecallTakesTheHeroBackToItsSpawnPointAfterItsChannel)

@@ -288,10 +288,7 @@ TEST_F(DeathRewardsShippedMatchTest, AHeroKillingAMinionGainsItsExperienceAndIts
                                            client.CalculateChecksum(WorldChecksumParams())))
             << tick;
     }
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(full), client.CalculateChecksum(full)));
 
     // The shipped minion: 1.5 per level (level 0 counts as 1) and 40, and 18 to 24 gold.

@@ -231,10 +231,7 @@ TEST_F(UnitCreepCampSpawnerTest, TheDefinitionAndTheStateRoundTrip)
     EXPECT_EQ(Of(copy).SpawnCount(), 1);
     ASSERT_NE(Of(copy).CreepCamp(), nullptr);
     EXPECT_EQ(Of(copy).CreepCamp()->IUnit()->creepCamp.CreepCampSpawner(), copy);
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
 
     const RoundTrip::ReadResult refused = RoundTrip::Read(
@@ -255,10 +252,7 @@ TEST_F(UnitCreepCampSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums
     ShippedDef().respawnTime = 1.0f;
     StartMatch(other);
     Entity* spawners[] = {Spawner(world), Spawner(other)};
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 600; ++tick)
     {
         // The camps' creeps all die at 2 s: the empty camps die, go and come back.

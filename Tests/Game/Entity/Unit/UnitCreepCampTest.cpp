@@ -297,10 +297,7 @@ TEST_F(UnitCreepCampTest, AWorldWithACampReadsBackWithEqualChecksums)
         EXPECT_EQ(overflow->IUnit()->creep.OverflowIndex(), 0);
         EXPECT_TRUE(overflow->IUnit()->creep.HasAggroTeam(0));
         EXPECT_EQ(overflow->IUnit()->creep.CreepCamp(), copy);
-        WorldChecksumParams full;
-        full.includeSystems = true;
-        full.includeEntityContents = true;
-        full.includeGrids = true;
+        const WorldChecksumParams full = WorldChecksumParams::Whole();
         EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
         OutputCapture capture;
         other.TeardownState();
@@ -316,10 +313,7 @@ TEST_F(UnitCreepCampTest, TwoWorldsRunningTheirCampsKeepEqualChecksums)
     ASSERT_EQ(camps[1]->GetId(), campId);
     for (Entity* camp : camps)
         Of(camp).QueueDelayedSpawn(ProxyOf("Creep_Bogwolf"), 2.0f, Vector3(kX, 0.0f, kZ - 2.0f));
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     int32_t createdLate = 0;
     for (int32_t tick = 0; tick < 400; ++tick)
     {

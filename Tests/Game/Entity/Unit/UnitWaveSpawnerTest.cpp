@@ -335,10 +335,7 @@ TEST_F(UnitWaveSpawnerTest, AWorldWithWavesReadsBackWithEqualChecksums)
         Of(spawner).GetChecksum(a);
         copy->IUnit()->waveSpawner.GetChecksum(b);
         EXPECT_EQ(a, b);
-        WorldChecksumParams full;
-        full.includeSystems = true;
-        full.includeEntityContents = true;
-        full.includeGrids = true;
+        const WorldChecksumParams full = WorldChecksumParams::Whole();
         EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
         OutputCapture capture;
         other.TeardownState();
@@ -352,10 +349,7 @@ TEST_F(UnitWaveSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums)
     Schedule(0).respawnTime = 2.0f;
     StartMatch(other);
     Entity* spawners[] = {Spawner(world), Spawner(other)};
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 600; ++tick)
     {
         for (World* each : {&world, &other})
@@ -394,10 +388,7 @@ TEST_F(ShippedBarracksTest, EachSideSendsItsFormationDownItsOwnLaneAndTwoWorldsA
     StartMatch(other, "Highmoor_Skirmish");
     for (World* each : {&world, &other})
         each->GetDebugWorldState().fastStartWaves = true;
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 300; ++tick)
     {
         for (World* each : {&world, &other})

@@ -638,10 +638,7 @@ TEST_F(CreatedUnitWaveLinkTest, EachUnitWalksWithAWaveOfItsOwnFromItsSidesBarrac
 TEST_F(CreatedUnitWaveLinkTest, TwoWorldsLinkingTheSameUnitsStayEqual)
 {
     StartMatch(other, "Highmoor_Skirmish");
-    WorldChecksumParams full;
-    full.includeSystems = true;
-    full.includeEntityContents = true;
-    full.includeGrids = true;
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 120; ++tick)
     {
         for (World* each : {&world, &other})
