@@ -118,7 +118,9 @@ TEST(SkirmishWorldScriptDefTest, TheShippedDefinitionReadsCleanlyAndRoundTrips)
     EXPECT_EQ(def.laneCount, 3);
     EXPECT_EQ(def.basePlayerRespawnTime[14], 50.0f);
     EXPECT_EQ(def.playerSpawnLocations.Count(), 10);
-    EXPECT_EQ(def.unitImmunityDependenciesDef.teams[1][0].allDeadPrerequisiteUnitLabels.Count(), 2);
+    // Each keep stands until the inner tower of one of its lanes falls.
+    EXPECT_EQ(def.unitImmunityDependenciesDef.teams[1][0].allDeadPrerequisiteUnitLabels.Count(), 0);
+    EXPECT_EQ(def.unitImmunityDependenciesDef.teams[1][0].anyDeadPrerequisiteUnitLabels.Count(), 3);
     EXPECT_EQ(def.validLoadingScreenTipTypes.Count(), 2);
     ExpectRoundTrip(def, [](const SkirmishWorldScriptDef& a, const SkirmishWorldScriptDef& b) {
         SkirmishWorldScriptDef left = a;
@@ -375,7 +377,7 @@ TEST_F(SkirmishWorldScriptTest, ASavedMatchReloadsToTheSameChecksum)
 }
 
 // A headless match on the shipped map: two worlds fed the same events stay equal tick by tick.
-// Team 0's towers fall, which lifts its keep's immunity; then the keep falls and ends the match.
+// Team 0's middle towers fall, the inner one lifting its keep's immunity; then the keep falls and ends the match.
 TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
 {
     StartMatch(other, kGameMode);
@@ -386,7 +388,7 @@ TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
             const ITeam& team = *each->Teams().GetTeam(0)->ITeam();
             if (tick == 60 || tick == 100)
             {
-                // The keep stands behind the middle lane's towers.
+                // The keep stands until the inner tower of one of its lanes falls.
                 ASSERT_EQ(team.GetLaneTowers(kMiddleLane).Count(), 2);
                 Kill(*each, team.GetLaneTowers(kMiddleLane).GetAt(tick == 60 ? 0 : 1));
             }
@@ -400,7 +402,7 @@ TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
         }
         if (tick == 80)
         {
-            // One tower of two down: the keep is still immune.
+            // The outer tower down: the keep is still immune.
             EXPECT_EQ(KeepOf(world, 0)->IUnit()->traits.RefCounts()[UnitTrait::CannotBeDamagedFromScript], 1);
         }
         ASSERT_TRUE(
