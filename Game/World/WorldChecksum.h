@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class WorldChecksum : public Archivable
+class WorldChecksum final : public Archivable
 {
 public:
     void Read(Archive& archive) override;

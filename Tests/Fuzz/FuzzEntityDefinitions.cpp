@@ -3,14 +3,23 @@
 #include "Fuzz/FuzzBuffDefinitions.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzEntitySystems.h"
 #include "Fuzz/FuzzInput.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
-#include "Support/ScopedEntitySystems.h"
 
 #include <cstring>
 #include <string>
+
+// An entity of a kind the program cannot make, and one whose kind a reload finds changed,
+// are reported with these assertions by design, as are the data faults of ability definitions
+// and the gear of item definitions that names no ability or a value type outside the table, and
+// the try-hero heroes of a hero definition that name no definition, and a quest creep that waits
+// with one time only.
+#define ENTITY_DEFINITION_DATA_ASSERTS                                                                  \
+    "def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL", "IsIndexValid(i)", \
+        "friendlyHero != NULL", "enemyHero != NULL", UnitAiDef::kWaitTimesAssertion, BUFF_DEFINITION_DATA_ASSERTS
 
 namespace
 {
@@ -37,14 +46,7 @@ void CheckDefinitions(const EntityDefSystem& defSystem)
 
 void FuzzEntityDefinitions(const uint8_t* data, size_t size)
 {
-    // An entity of a kind the program cannot make, and one whose kind a reload finds changed,
-    // are reported with these assertions by design, as are the data faults of ability definitions
-    // and the gear of item definitions that names no ability or a value type outside the table, and
-    // the try-hero heroes of a hero definition that name no definition, and a quest creep that waits
-    // with one time only.
-    FuzzOutputScope output({"def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL",
-                            "IsIndexValid(i)", "friendlyHero != NULL", "enemyHero != NULL",
-                            UnitAiDef::kWaitTimesAssertion, BUFF_DEFINITION_DATA_ASSERTS});
+    FuzzOutputScope output({ENTITY_DEFINITION_DATA_ASSERTS});
     FuzzInput input(data, size);
     const uint8_t options = input.TakeByte();
     FuzzDataRoot root;
@@ -58,8 +60,8 @@ void FuzzEntityDefinitions(const uint8_t* data, size_t size)
     if (!FUZZ_CHECK(!path.empty()))
         return;
 
-    ScopedEntitySystems systems;
-    systems.Constants().Setup();
+    FuzzEntitySystems systems;
+    systems.SetupConstants();
     EntityDefSystem& defSystem = systems.DefSystem();
     defSystem.Setup();
     CheckDefinitions(defSystem);
@@ -74,8 +76,12 @@ void FuzzEntityDefinitions(const uint8_t* data, size_t size)
 
     if ((options & 1) != 0)
     {
-        // A reload never adds or drops a definition.
-        defSystem.ReloadEntityFile(path.c_str());
+        // A reload never adds or drops a definition. It is a development facility: a file it can no
+        // longer read is reported with an assertion by design.
+        {
+            FuzzOutputScope reloadOutput({ENTITY_DEFINITION_DATA_ASSERTS, "archive != NULL"});
+            defSystem.ReloadEntityFile(path.c_str());
+        }
         FUZZ_CHECK(defSystem.GetDefCount() == defCount);
         CheckDefinitions(defSystem);
     }

@@ -5,10 +5,10 @@
 
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzEntitySystems.h"
 #include "Fuzz/FuzzPlayerDefinitions.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Support/FenWorldPackage.h"
-#include "Support/ScopedEntitySystems.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ public:
         if (!isWritten)
             return;
         FuzzOutputScope setupOutput;
-        systems.Constants().Setup();
+        systems.SetupConstants();
         systems.DefSystem().Setup();
         packageSystem.Setup();
     }
@@ -48,7 +48,7 @@ public:
 
 private:
     bool isWritten = false;
-    ScopedEntitySystems systems;
+    FuzzEntitySystems systems;
     WorldPackageSystem packageSystem;
     WorldPackageSystem* previousPackageSystem;
 };

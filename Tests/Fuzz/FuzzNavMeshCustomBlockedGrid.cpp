@@ -8,6 +8,23 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+int32_t CountBlockedTriangles(const NavMeshCustomBlockedGrid& grid)
+{
+    int32_t blockedCount = 0;
+    for (int32_t x = 0; x < grid.TileCounts().width; ++x)
+    {
+        for (int32_t y = 0; y < grid.TileCounts().height; ++y)
+        {
+            for (int32_t state = 0; state < NavMeshCustomBlockedTile::kTriangleCount; ++state)
+                blockedCount += grid.Tile(x, y).IsBlocked(state) ? 1 : 0;
+        }
+    }
+    return blockedCount;
+}
+} // namespace
+
 void FuzzNavMeshCustomBlockedGrid(const uint8_t* data, size_t size)
 {
     FuzzOutputScope output;
@@ -25,20 +42,12 @@ void FuzzNavMeshCustomBlockedGrid(const uint8_t* data, size_t size)
     if (!FUZZ_CHECK(tileCounts.width >= 0 && tileCounts.width <= kMaxGridReadSide) ||
         !FUZZ_CHECK(tileCounts.height >= 0 && tileCounts.height <= kMaxGridReadSide))
         return;
-    // Every tile of the size read is there to answer both of its triangles.
-    int32_t blockedCount = 0;
-    for (int32_t x = 0; x < tileCounts.width; ++x)
-    {
-        for (int32_t y = 0; y < tileCounts.height; ++y)
-        {
-            for (int32_t state = 0; state < NavMeshCustomBlockedTile::kTriangleCount; ++state)
-                blockedCount += grid.Tile(x, y).IsBlocked(state) ? 1 : 0;
-        }
-    }
-
     const std::string text = WriteRecordText(grid);
     NavMeshCustomBlockedGrid reread;
     ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
     FUZZ_CHECK(WriteRecordText(reread) == text);
     FUZZ_CHECK(reread.TileCounts() == tileCounts);
+    // Every tile of the size read is there to answer both of its triangles, and the text keeps
+    // which of them are blocked.
+    FUZZ_CHECK(CountBlockedTriangles(reread) == CountBlockedTriangles(grid));
 }

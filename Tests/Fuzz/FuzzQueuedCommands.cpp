@@ -4,6 +4,7 @@
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
 #include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzEntitySystems.h"
 #include "Fuzz/FuzzInput.h"
 #include "Game/Command/Command.h"
 #include "Support/ScopedCommandSystems.h"
@@ -46,17 +47,14 @@ bool HasOnlyWholeRecords(QueuedCommands& commands)
 
 void FuzzQueuedCommands(const uint8_t* data, size_t size)
 {
-    // A command id naming no kind, a definition index naming no definition, and an ability
-    // without its active targeting are reported on bad data by design.
-    FuzzOutputScope output({"IsIndexValid(i)",
-                            "g_entityDefSystem != NULL && g_entityDefSystem->IsEntityDefIndexValid(defIndex)",
-                            "ability != NULL"});
+    FuzzOutputScope output({QUEUED_COMMAND_DATA_ASSERTS});
     FuzzInput input(data, size);
     const bool isBinary = (input.TakeByte() & 1) != 0;
     size_t streamSize = 0;
     const uint8_t* streamBytes = input.TakeBytes(input.Remaining(), streamSize);
 
-    ScopedCommandSystems systems;
+    FuzzEntitySystems entities;
+    ScopedCommandSystems systems(ScopedCommandSystems::OverExistingEntitySystems);
     {
         QueuedCommands commands;
         // An empty input still gives the stream a place to read from.

@@ -6,4 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// What a queued-command stream reports by assertion on bad data: a command id naming no kind, a
+// definition index naming no definition, and an ability without its active targeting.
+#define QUEUED_COMMAND_DATA_ASSERTS                                                                       \
+    "IsIndexValid(i)", "g_entityDefSystem != NULL && g_entityDefSystem->IsEntityDefIndexValid(defIndex)", \
+        "ability != NULL"
+
 void FuzzQueuedCommands(const uint8_t* data, size_t size);

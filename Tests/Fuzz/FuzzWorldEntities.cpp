@@ -5,11 +5,11 @@
 #include "Core/File/MemoryStream.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzEntitySystems.h"
 #include "Fuzz/FuzzInput.h"
 #include "Fuzz/FuzzPlayerDefinitions.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/World.h"
-#include "Support/ScopedEntitySystems.h"
 
 namespace
 {
@@ -61,10 +61,10 @@ void FuzzWorldEntities(const uint8_t* data, size_t size)
     FuzzDataRoot root;
     if (!FUZZ_CHECK(WritePlayerDefinitions(root)))
         return;
-    ScopedEntitySystems systems;
+    FuzzEntitySystems systems;
     {
         FuzzOutputScope setupOutput;
-        systems.Constants().Setup();
+        systems.SetupConstants();
         systems.DefSystem().Setup();
     }
 

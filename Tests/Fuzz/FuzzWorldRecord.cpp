@@ -3,6 +3,7 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzFenWorld.h"
+#include "Fuzz/FuzzQueuedCommands.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/World.h"
@@ -29,11 +30,10 @@ void FuzzWorldRecord(const uint8_t* data, size_t size)
     ScopedCommandSystems commands(ScopedCommandSystems::OverExistingEntitySystems);
 
     {
-        // Bad data reported by the readers it passes through: a seat count beyond the seats, a
-        // definition index naming no definition, a state the registry refuses.
-        FuzzOutputScope output({"IsIndexValid(i)",
-                                "g_entityDefSystem != NULL && g_entityDefSystem->IsEntityDefIndexValid(defIndex)",
-                                "archive != NULL", "players.IsIndexValid(i)", "player != NULL"});
+        // Bad data reported by the readers it passes through: the recorded commands', a seat count
+        // beyond the seats, a state the registry refuses.
+        FuzzOutputScope output(
+            {QUEUED_COMMAND_DATA_ASSERTS, "archive != NULL", "players.IsIndexValid(i)", "player != NULL"});
         World world("Client");
         FakeWorldClient client;
         client.world = &world;

@@ -14,7 +14,7 @@
 class Entity;
 class EntityDef;
 
-class AutoCastCondition : public Archivable
+class AutoCastCondition final : public Archivable
 {
 public:
     AutoCastCondition() = default;

@@ -22,8 +22,6 @@
 namespace
 {
 constexpr float kStartDelayTolerance = 0.0001f;
-// The candidate level before any candidate exists; buff levels stay below it.
-constexpr int32_t kNoCandidateLevel = 5;
 
 using DynamicType = UnitDynamicFloatModifierType;
 

@@ -15,7 +15,7 @@
 
 class WorldMetaEntity;
 
-class UnitMetaData : public Archivable, public Checksummable
+class UnitMetaData final : public Archivable, public Checksummable
 {
 public:
     static constexpr int32_t kTextCapacity = 256;

@@ -17,7 +17,7 @@ class Entity;
 class EntityDef;
 class WorldActionParams;
 
-class WorldAction : public Archivable
+class WorldAction final : public Archivable
 {
 public:
     WorldAction() = default;

@@ -13,7 +13,7 @@
 
 class EntityList;
 class IUnit;
-class LineSegment2;
+struct LineSegment2;
 struct Vector3;
 class World;
 

@@ -4,6 +4,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
 #include "Support/ScopedStringSystem.h"
