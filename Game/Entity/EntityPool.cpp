@@ -20,6 +20,8 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Team/TeamEntity.h"
@@ -313,6 +315,27 @@ void EntityPool::ReleaseInternalOrder(Order* order)
         return;
     order->~Order();
     internalOrderPool.Release(order);
+}
+
+bool EntityPool::HasInternalQuest(QuestType)
+{
+    return false;
+}
+
+QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity*)
+{
+    ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
+              "false");
+    // Each type's behaviour is made here once its class is in the program.
+    return nullptr;
+}
+
+void EntityPool::ReleaseInternalQuest(QuestBehavior* quest)
+{
+    if (!ASSERT(quest != NULL))
+        return;
+    quest->~QuestBehavior();
+    internalQuestPool.Release(quest);
 }
 
 void EntityPool::DestroyDefs(DynamicVector<EntityDef*>& defs)

@@ -12,12 +12,15 @@
 #include "Core/Type/Pool.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Order/OrderEnums.h"
+#include "Game/Entity/Quest/QuestEnums.h"
 
 #include <cstdint>
 
 class Entity;
 class EntityDef;
+class IQuestDef;
 class Order;
+class QuestBehavior;
 
 class EntityPool
 {
@@ -53,6 +56,13 @@ public:
     Order* CreateInternalOrder(OrderType orderType, Entity* orderEntity);
     // Destroys a behaviour made by CreateInternalOrder and gives its memory back.
     void ReleaseInternalOrder(Order* order);
+    // Whether the program holds the rules of the quest type.
+    static bool HasInternalQuest(QuestType questType);
+    // The behaviour of def's quest type for questEntity, from the internal quest pool; null for a
+    // type whose rules the program does not hold (a value outside the enumeration is reported).
+    QuestBehavior* CreateInternalQuest(const IQuestDef& def, Entity* questEntity);
+    // Destroys a behaviour made by CreateInternalQuest and gives its memory back.
+    void ReleaseInternalQuest(QuestBehavior* quest);
     // Tears down and destroys each definition's proxy, then the definition, in order, and
     // empties the list.
     void DestroyDefs(DynamicVector<EntityDef*>& defs);

@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionResult.h"
+#include "Game/World/World.h"
 
 namespace
 {
@@ -206,8 +207,11 @@ void UnitCombatEvents::OnUnitAiHit(Entity&, Entity*, int32_t, DamageSourceType)
 {
 }
 
-void UnitCombatEvents::OnQuestDamage(Entity*, Entity&, int32_t)
+void UnitCombatEvents::OnQuestDamage(Entity* dealer, Entity& unit, int32_t dealerPlayerIndex)
 {
+    World* world = unit.World();
+    if (world != nullptr)
+        world->Quests().OnUnitDamaged(dealer, unit, dealerPlayerIndex);
 }
 
 void UnitCombatEvents::OnQuestDeath(Entity&)

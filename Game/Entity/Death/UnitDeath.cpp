@@ -188,7 +188,8 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     }
     DeathRewards rewards(*thisEntity);
     DeathRewards::Killer rewardKiller{dealer, killerPlayer};
-    if (rewards.ShouldRewardDeath(dealer, killerPlayer))
+    const bool isRewarded = rewards.ShouldRewardDeath(dealer, killerPlayer);
+    if (isRewarded)
     {
         rewardKiller = rewards.ResolveRewardKiller(dealer, killerPlayer);
         rewards.GiveDeathRewards(rewardKiller);
@@ -202,6 +203,7 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
         event._countsForStatistics = true;
         world.CombatLog().Notify(event);
     }
+    world.Quests().OnUnitKilled(*thisEntity, dealer, killerPlayer, isRewarded ? rewardKiller.player : nullptr);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
     if (UnitHasTrait(thisEntity, UnitTrait::Hero))

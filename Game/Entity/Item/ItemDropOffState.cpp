@@ -117,6 +117,7 @@ void ItemDropOffState::DropOff(bool onDeath)
     WorldClient* client = world->GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().PlayerIndex() == player->IPlayer()->playerIndex)
         GetDamagePresentation().PlaySoundAt(def->dropOffSoundId, point);
+    world->Quests().OnItemDroppedOff(*item, *unit);
     if (world->GetScript() != nullptr)
         world->GetScript()->OnItemDroppedOff(*item, *unit);
     if (TotalCount() < 1)

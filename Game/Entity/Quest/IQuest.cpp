@@ -2,15 +2,20 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Buff/BuffEnums.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldPlayers.h"
 
 IQuest::IQuest(Entity* thisEntity, const IQuestDef& def)
     : thisEntity(thisEntity)
@@ -20,12 +25,13 @@ IQuest::IQuest(Entity* thisEntity, const IQuestDef& def)
 
 IQuest::~IQuest()
 {
-    ASSERT_AS(behavior == NULL, "quest == NULL");
+    if (!ASSERT_AS(behavior == NULL, "quest == NULL"))
+        ReleaseBehavior();
 }
 
 void IQuest::Read(Archive& archive)
 {
-    if (state == QuestState::Invalid)
+    if (state == QuestState::Invalid && behavior == nullptr)
         CreateBehavior();
     if (behavior != nullptr)
         behavior->Read(archive);
@@ -61,10 +67,35 @@ void IQuest::GetChecksum(int32_t& checksum) const
     checksum = static_cast<int32_t>(sum);
 }
 
-void IQuest::CreateBehavior()
+bool IQuest::CreateBehavior()
 {
-    ASSERT_AS(behavior == NULL, "quest == NULL");
+    if (!ASSERT_AS(behavior == NULL, "quest == NULL"))
+        ReleaseBehavior();
+    if (!ASSERT_AS(def.questType != QuestType::Invalid, "false"))
+        return false;
+    if (g_entityPool != nullptr)
+    {
+        behavior = g_entityPool->CreateInternalQuest(def, thisEntity);
+        ownsBehavior = behavior != nullptr;
+    }
     state = QuestState::Inactive;
+    return true;
+}
+
+void IQuest::SetBehavior(QuestBehavior* newBehavior)
+{
+    if (ownsBehavior)
+        ReleaseBehavior();
+    behavior = newBehavior;
+    ownsBehavior = false;
+}
+
+void IQuest::ReleaseBehavior()
+{
+    if (ownsBehavior && g_entityPool != nullptr)
+        g_entityPool->ReleaseInternalQuest(behavior);
+    behavior = nullptr;
+    ownsBehavior = false;
 }
 
 void IQuest::Start(float now)
@@ -110,6 +141,12 @@ bool IQuest::HasTimeLimit() const
     return def.HasTimeLimit();
 }
 
+float IQuest::GetTimeLimit() const
+{
+    ASSERT(HasTimeLimit());
+    return def.timeLimit;
+}
+
 float IQuest::GetTimeRemaining() const
 {
     if (!ASSERT_AS(def.timeLimit > 0.0f, "timeLimit > 0.f"))
@@ -137,6 +174,50 @@ void IQuest::RecordParticipation(int32_t playerIndex)
     didPlayerParticipate[playerIndex] = true;
 }
 
+IQuest::PlayerIndices IQuest::GetPlayersSortedByValue(int32_t teamIndex) const
+{
+    PlayerIndices sorted;
+    const World* world = thisEntity->World();
+    if (!ASSERT(HasPerPlayerValues()) || world == nullptr)
+        return sorted;
+    int32_t values[kPlayerCount] = {};
+    for (int32_t playerIndex = 0; playerIndex < kPlayerCount; ++playerIndex)
+    {
+        const Entity* player = world->Players().GetPlayer(playerIndex);
+        if (player == nullptr || player->IPlayer() == nullptr ||
+            (teamIndex != -1 && player->IPlayer()->teamIndex != teamIndex))
+            continue;
+        const int32_t value = behavior->PerPlayerValue(playerIndex);
+        if (value <= 0)
+            continue;
+        values[playerIndex] = value;
+        int32_t place = 0;
+        while (place < sorted.Count() && values[sorted[place]] >= value)
+            ++place;
+        sorted.Insert(playerIndex, place);
+    }
+    return sorted;
+}
+
+int32_t IQuest::GetPerPlayerValue(int32_t playerIndex) const
+{
+    if (!ASSERT(HasPerPlayerValues()))
+        return 0;
+    return behavior->PerPlayerValue(playerIndex);
+}
+
+const BrushId* IQuest::GetPerPlayerValueIcon() const
+{
+    if (!ASSERT(HasPerPlayerValues()))
+        return nullptr;
+    return behavior->PerPlayerValueIcon();
+}
+
+bool IQuest::HasPerPlayerValues() const
+{
+    return behavior != nullptr && behavior->HasPerPlayerValues();
+}
+
 bool IQuest::HasParticipantUI() const
 {
     return behavior != nullptr && behavior->HasParticipantUI();
@@ -147,4 +228,44 @@ bool IQuest::IsParticipant(int32_t playerIndex) const
     if (!ASSERT(HasParticipantUI()))
         return false;
     return behavior->IsParticipant(playerIndex);
+}
+
+QuestInstructionStates IQuest::GetInstructionStates() const
+{
+    const World* world = thisEntity->World();
+    if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL") ||
+        behavior == nullptr)
+        return QuestInstructionStates();
+    return behavior->GetInstructionStates();
+}
+
+void IQuest::GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const
+{
+    World* world = thisEntity->World();
+    if (!ASSERT(teamIndex != -1) || world == nullptr)
+        return;
+    const Entity* team = world->Teams().GetTeam(teamIndex);
+    if (team == nullptr || team->ITeam() == nullptr)
+        return;
+    Entity* proxyItem = itemDefId.IsValid() ? itemDefId.GetProxyItem() : nullptr;
+    const ITeam& players = *team->ITeam();
+    for (int32_t i = 0; i < players.GetPlayerCount(); ++i)
+    {
+        Entity* player = players.GetPlayer(i);
+        if (player == nullptr || player->IPlayer() == nullptr)
+            continue;
+        // The item's ability belongs to the hero: a player without one gets nothing.
+        const Entity* hero = player->IPlayer()->avatar.Hero();
+        if (!ASSERT_AS(proxyItem != NULL && hero != NULL, "proxyItem != NULL && itemAbilityOwner != NULL"))
+            continue;
+        world->Entities().CreateItem(proxyItem, player, player->IPlayer()->items.FindFreeSlot(proxyItem), questLevel);
+    }
+}
+
+void IQuest::RemoveQuestBuffs(Entity* unit)
+{
+    if (!ASSERT(unit != NULL) || unit->IUnit() == nullptr)
+        return;
+    const BuffTrait questTrait = BuffTrait::Quest;
+    unit->IUnit()->buffs.MakeDeadBuffsWithTraits(&questTrait, 1, nullptr, 0);
 }

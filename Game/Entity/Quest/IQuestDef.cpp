@@ -1,5 +1,15 @@
 #include "Game/Entity/Quest/IQuestDef.h"
 
+#include "Core/Utility/Output.h"
+
+namespace
+{
+bool IsKnownType(QuestType type)
+{
+    return type >= QuestType::KillLaneTowers && static_cast<int32_t>(type) < kQuestTypeCount;
+}
+} // namespace
+
 void IQuestDef::Read(Archive& archive)
 {
     archive.ReadField("name", name);
@@ -19,6 +29,7 @@ void IQuestDef::Read(Archive& archive)
     archive.ReadField("missionDefId", missionDefId);
     ReadEnum(archive, "questType", questType);
     ReadFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
+    ArchiveTypeRecord(archive);
 }
 
 void IQuestDef::Write(Archive& archive)
@@ -40,6 +51,18 @@ void IQuestDef::Write(Archive& archive)
     archive.WriteField("missionDefId", missionDefId);
     WriteEnum(archive, "questType", questType);
     WriteFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
+    ArchiveTypeRecord(archive);
+}
+
+void IQuestDef::ArchiveTypeRecord(Archive&)
+{
+    // No type brings a record of its own yet; each joins here under its key.
+    ASSERT_AS(IsKnownType(questType), "false");
+}
+
+void IQuestDef::Validate() const
+{
+    ASSERT_AS(IsKnownType(questType), "false");
 }
 
 const BrushId* IQuestDef::GetQuestIcon(ActivePlayerQuestStatus status) const

@@ -1,7 +1,7 @@
 // The quest part of an entity definition ("iQuestDef"): the quest's texts, icons and sounds, where
 // in the world's schedule it may be placed, its time limit, its gold reward, the mission computer
-// players follow, its type and the quest types it locks out of later places. The types' own
-// records join as the types do.
+// players follow, its type and the quest types it locks out of later places, then the record of
+// its type (the types' own records join as the types do).
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -21,9 +21,13 @@ class IQuestDef : public Archivable
 public:
     static constexpr int32_t kMaxLockedOutQuestCount = 11;
 
-    // The keys in the order of the members.
+    // The keys in the order of the members, then only the record of the quest's type; a type
+    // outside the enumeration is reported and archives no record.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // Resolves the definitions the record of its type names; a type outside the enumeration is
+    // reported.
+    void Validate() const;
 
     // The icon for a status; null for a status outside the four.
     const BrushId* GetQuestIcon(ActivePlayerQuestStatus status) const;
@@ -49,4 +53,8 @@ public:
     EntityDefId missionDefId;
     QuestType questType = QuestType::Invalid;
     FixedVector<QuestType, kMaxLockedOutQuestCount> lockedOutQuest;
+
+private:
+    // The record of the quest's type under its key, read or written alike.
+    void ArchiveTypeRecord(Archive& archive);
 };

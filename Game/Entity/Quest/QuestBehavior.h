@@ -1,37 +1,93 @@
-// The rules of one quest type, owned by its quest entity. The world's schedule tells the
-// behaviour when its quest starts, updates it every tick and tells it when the quest ends; a
-// quest without a behaviour never finishes by itself and ends only when its time runs out.
+// The rules of one quest type, owned by its quest entity and made by the entity pool's internal
+// quest pool. The world tells the behaviour when its quest starts, updates it every tick and tells
+// it when the quest ends; between start and end the world's events reach the running quest's
+// behaviour. Every operation a type does not need answers a neutral value here.
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Quest/QuestInstructionStates.h"
+#include "Game/Entity/Quest/QuestRewardItems.h"
 
 #include <cstdint>
 
+class BrushId;
 class Entity;
+class IQuest;
+class WorldActionParams;
 
 class QuestBehavior : public Archivable, public Checksummable
 {
 public:
-    virtual ~QuestBehavior() = default;
+    using ValueText = FixedString<256>;
 
+    // thisEntity: the quest entity; null only for a behaviour outside a world.
+    explicit QuestBehavior(Entity* thisEntity);
+    QuestBehavior(const QuestBehavior&) = delete;
+    QuestBehavior& operator=(const QuestBehavior&) = delete;
+
+    // The type's state, before the quest part's fields.
+    void Read(Archive&) override {}
+    void Write(Archive&) override {}
+    virtual ~QuestBehavior() = default;
     virtual void Start() = 0;
     // dt in seconds of world time; true once the quest is finished.
     virtual bool Update(float dt) = 0;
-    // The quest is being completed: the type's own results (reward items).
+    // The quest is being completed, before the winners are paid: the type's own results.
     virtual void OnFinished() = 0;
-    // After the quest ended: the type removes its units.
+    // After the quest stopped being active: the type removes what it made.
     virtual void Cleanup() = 0;
-    // While the world preloads its data.
-    virtual void PreLoadData() {}
+    virtual QuestInstructionStates GetInstructionStates() const { return QuestInstructionStates(); }
+    // The unit the status panel follows; null for none.
+    virtual Entity* ObjectiveUnit() const { return nullptr; }
+    // The definition's "objectiveSummaryIcon"; null without a quest entity.
+    virtual const BrushId* ObjectiveSummaryIcon() const;
+    virtual bool HasTeamSummaryValues() const { return false; }
+    virtual void TeamSummaryValueText(ValueText& text, int32_t) const { text.Clear(); }
+    virtual bool HasPerPlayerValues() const { return false; }
+    virtual int32_t PerPlayerValue(int32_t) const { return 0; }
+    virtual void PerPlayerValueText(ValueText& text, int32_t) const { text.Clear(); }
+    virtual const BrushId* PerPlayerValueIcon() const { return nullptr; }
     virtual bool HasParticipantUI() const { return false; }
     virtual bool IsParticipant(int32_t) const { return false; }
-    // A hero picked up an item of proxyItem's definition.
-    virtual void OnPickUpFinished(Entity&, Entity&) {}
-    // source captured target, which belonged to previousTeamIndex.
-    virtual void OnUnitCaptured(int32_t, Entity&, Entity&) {}
+    virtual QuestRewardItems GetRewardItems() const { return QuestRewardItems(); }
     // Whether the creep camp spawner may spawn while the quest runs.
     virtual bool AllowsCreepCampSpawn(const Entity&) const { return true; }
     // Seconds a spawner that may not spawn waits; not negative.
     virtual float CreepCampSpawnDelay() const { return 0.0f; }
+    virtual bool ShowsPortraitUnit(const Entity&) const { return true; }
+    virtual void OnUnitCreated(Entity&) {}
+    // killer: the unit, or null; killingPlayer: the killer's owner, else the player the death
+    // names as the damage's source; creditedPlayer: who earns the kill, null when nobody does.
+    virtual void OnUnitKilled(Entity&, Entity*, Entity*, Entity*) {}
+    virtual void OnUnitReleased(Entity&) {}
+    virtual void OnItemCreated(Entity&) {}
+    virtual void OnItemReleased(Entity&) {}
+    // hero finished picking up pickedUnit (null when the item came another way) into item; isMore:
+    // the hero already held the item and its count grew.
+    virtual void OnUnitPickUpFinished(Entity&, Entity*, Entity&, bool) {}
+    // item was dropped off as unit.
+    virtual void OnItemDroppedOff(Entity&, Entity&) {}
+    // captured belonged to previousTeamIndex before capturer took it.
+    virtual void OnUnitCaptured(Entity&, Entity&, int32_t) {}
+    virtual void OnTrigger(const char*, Entity*, const WorldActionParams&, float) {}
+    // attacker may be null.
+    virtual void OnUnitDamaged(Entity*, Entity&) {}
+    // While the world preloads its data.
+    virtual void PreLoadData() {}
+
+    // Sums with 32-bit wrap-around, as the checksums of the types' fields do.
+    static void AddToChecksum(int32_t& checksum, uint32_t value)
+    {
+        checksum = static_cast<int32_t>(static_cast<uint32_t>(checksum) + value);
+    }
+
+protected:
+    // The quest part of thisEntity; null without one.
+    IQuest* Quest() const;
+    // The "%d" text of PerPlayerValue, for the types that show counts.
+    void CountText(ValueText& text, int32_t playerIndex) const;
+
+    Entity* thisEntity;
 };

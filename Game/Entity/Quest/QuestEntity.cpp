@@ -1,5 +1,8 @@
 #include "Game/Entity/Quest/QuestEntity.h"
 
+#include "Core/Utility/Output.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
 
 QuestEntity::QuestEntity(QuestEntityDef* def)
@@ -28,5 +31,7 @@ void QuestEntity::GetChecksum(int32_t& checksum) const
 void QuestEntity::OnReleased()
 {
     Entity::OnReleased();
+    if (EntityPool::HasInternalQuest(quest.Def().questType))
+        ASSERT_AS(quest.Behavior() != NULL, "quest != NULL");
     quest.ReleaseBehavior();
 }

@@ -5,6 +5,12 @@ void QuestEntityDef::Read(Archive& archive)
     archive.ReadObject("iQuestDef", iQuestDef);
 }
 
+void QuestEntityDef::Validate(const EntityDef* requestingDef)
+{
+    EntityDef::Validate(requestingDef);
+    iQuestDef.Validate();
+}
+
 void QuestEntityDef::Write(Archive& archive)
 {
     archive.WriteObject("iQuestDef", iQuestDef);

@@ -9,6 +9,7 @@ class QuestEntityDef : public EntityDef
 public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    void Validate(const EntityDef* requestingDef) override;
 
     IQuestDef iQuestDef;
 };

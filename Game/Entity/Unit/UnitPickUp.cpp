@@ -118,7 +118,7 @@ bool UnitPickUp::GiveItem(Entity* proxyItem, int32_t level, int32_t count, Entit
         {
             ItemDropOffState& dropOff = item->IItem()->dropOff;
             remaining = dropOff.SetCount(isNew ? count : dropOff.dropOffCount + count);
-            world->Quests().OnPickUpFinished(*thisEntity, *proxyItem);
+            world->Quests().OnUnitPickUpFinished(*thisEntity, pickUpUnit, *item, !isNew);
             WorldClient* client = world->GetWorldClient();
             if (client != nullptr && client->GetActivePlayer().PlayerIndex() == hero->ownership.PlayerIndex())
             {

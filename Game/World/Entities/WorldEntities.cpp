@@ -196,7 +196,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         ProfilerScope onCreatedScope("OnUnitCreated");
         world->Simulation().AddCreatedUnit(unit);
         world->Physics().AddMovableUnit(unit);
-        // The active quest hears of the unit here.
+        world->Quests().OnUnitCreated(*unit);
         world->Statistics().OnUnitCreated(*unit);
         if (world->GetScript() != nullptr)
             world->GetScript()->OnUnitCreated(*unit);
@@ -401,7 +401,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
     world->Physics().RemoveUnit(unit);
     world->Simulation().RemoveUnit(unit);
     world->GetMetaEntitiesState().RemoveUnit(unit);
-    // The active quest hears of the release here.
+    world->Quests().OnUnitReleased(*unit);
     if (world->GetScript() != nullptr)
         world->GetScript()->OnUnitReleased(*unit);
     // On a client world the view, selection and alerts drop the unit here.
@@ -485,6 +485,7 @@ Entity* WorldEntities::CreateItem(Entity* proxyItem, Entity* player, int32_t slo
         ReleaseItem(item, false);
         return nullptr;
     }
+    world->Quests().OnItemCreated(*item);
     return item;
 }
 
@@ -492,6 +493,7 @@ void WorldEntities::ReleaseItem(Entity* item, bool detachFromPlayer)
 {
     if (!ASSERT(item != NULL) || !ASSERT(item->IItem() != NULL))
         return;
+    world->Quests().OnItemReleased(*item);
     IItem& part = *item->IItem();
     Entity* player = part.Player();
     Entity* ability = part.Ability();

@@ -10,6 +10,7 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -237,7 +238,12 @@ Entity* WorldQuests::CreateQuest(const EntityDefId& questDefId)
     Entity* quest = world->Entities().CreateEntity(def, nullptr);
     if (!ASSERT_AS(quest != NULL && quest->IQuest() != NULL, "quest != NULL && quest->IQuest() != NULL"))
         return nullptr;
-    quest->IQuest()->CreateBehavior();
+    // A quest whose type names no rules is never scheduled.
+    if (!quest->IQuest()->CreateBehavior())
+    {
+        world->Entities().ReleaseEntity(quest);
+        return nullptr;
+    }
     return quest;
 }
 
@@ -257,7 +263,8 @@ bool WorldQuests::IsCandidate(const EntityDefId& id, int32_t place, const Locked
     if (def == nullptr || def->entityType != EntityType::Quest)
         return false;
     const IQuestDef& questDef = DefOf(id);
-    if (Contains(lockedOut, questDef.questType) || questDef.minWorldQuestIndex > place ||
+    if (questDef.questType == QuestType::Invalid || Contains(lockedOut, questDef.questType) ||
+        questDef.minWorldQuestIndex > place ||
         (questDef.maxWorldQuestIndex != -1 && place > questDef.maxWorldQuestIndex))
         return false;
     if (g_worldConst == nullptr)
@@ -502,16 +509,70 @@ void WorldQuests::PreLoadData()
     }
 }
 
-void WorldQuests::OnPickUpFinished(Entity& hero, Entity& proxyItem)
+QuestBehavior* WorldQuests::ActiveBehavior() const
 {
-    QuestBehavior* behavior = activeQuest != nullptr ? activeQuest->IQuest()->Behavior() : nullptr;
-    if (behavior != nullptr)
-        behavior->OnPickUpFinished(hero, proxyItem);
+    return activeQuest != nullptr ? activeQuest->IQuest()->Behavior() : nullptr;
+}
+
+void WorldQuests::OnUnitCreated(Entity& unit)
+{
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnUnitCreated(unit);
+}
+
+void WorldQuests::OnUnitKilled(Entity& killed, Entity* killer, Entity* playerOfDeath, Entity* creditedPlayer)
+{
+    QuestBehavior* behavior = ActiveBehavior();
+    if (behavior == nullptr)
+        return;
+    Entity* killingPlayer = playerOfDeath;
+    if (killer != nullptr && killer->IUnit() != nullptr)
+        killingPlayer = killer->IUnit()->ownership.GetPlayer();
+    behavior->OnUnitKilled(killed, killer, killingPlayer, creditedPlayer);
+}
+
+void WorldQuests::OnUnitReleased(Entity& unit)
+{
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnUnitReleased(unit);
+}
+
+void WorldQuests::OnItemCreated(Entity& item)
+{
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnItemCreated(item);
+}
+
+void WorldQuests::OnItemReleased(Entity& item)
+{
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnItemReleased(item);
+}
+
+void WorldQuests::OnUnitPickUpFinished(Entity& hero, Entity* pickedUnit, Entity& item, bool isMore)
+{
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnUnitPickUpFinished(hero, pickedUnit, item, isMore);
+}
+
+void WorldQuests::OnItemDroppedOff(Entity& item, Entity& unit)
+{
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnItemDroppedOff(item, unit);
 }
 
 void WorldQuests::OnUnitCaptured(int32_t previousTeamIndex, Entity& target, Entity& source)
 {
-    QuestBehavior* behavior = activeQuest != nullptr ? activeQuest->IQuest()->Behavior() : nullptr;
-    if (behavior != nullptr)
-        behavior->OnUnitCaptured(previousTeamIndex, target, source);
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnUnitCaptured(target, source, previousTeamIndex);
+}
+
+void WorldQuests::OnUnitDamaged(Entity* dealer, Entity& unit, int32_t participantPlayerIndex)
+{
+    if (activeQuest == nullptr)
+        return;
+    if (participantPlayerIndex != -1)
+        activeQuest->IQuest()->RecordParticipation(participantPlayerIndex);
+    if (QuestBehavior* behavior = ActiveBehavior())
+        behavior->OnUnitDamaged(dealer, unit);
 }

@@ -16,6 +16,7 @@
 
 class BrushId;
 class Entity;
+class QuestBehavior;
 class EntityDefId;
 class EntityDefIdList;
 class IQuestDef;
@@ -79,15 +80,30 @@ public:
     float PercentageRemaining() const;
     int32_t CountQuestsWonBy(int32_t teamIndex) const;
     QuestTypes QuestTypesWonBy(int32_t teamIndex) const;
-    // The active quest's behaviour hears that hero picked up an item of proxyItem's definition.
-    void OnPickUpFinished(Entity& hero, Entity& proxyItem);
-    // The active quest's behaviour hears that source captured target from previousTeamIndex.
+    // The world's events that reach the active quest's behaviour; each does nothing while no quest
+    // runs or the running quest has no behaviour.
+    void OnUnitCreated(Entity& unit);
+    // killer: the dealing unit or null; playerOfDeath: the player the death names as the damage's
+    // source; creditedPlayer: who earns the kill, null when nobody does.
+    void OnUnitKilled(Entity& killed, Entity* killer, Entity* playerOfDeath, Entity* creditedPlayer);
+    void OnUnitReleased(Entity& unit);
+    void OnItemCreated(Entity& item);
+    void OnItemReleased(Entity& item);
+    // hero finished picking up pickedUnit (null when the item came another way) into item; isMore:
+    // the hero held the item already and its count grew.
+    void OnUnitPickUpFinished(Entity& hero, Entity* pickedUnit, Entity& item, bool isMore);
+    void OnItemDroppedOff(Entity& item, Entity& unit);
+    // source captured target, which belonged to previousTeamIndex.
     void OnUnitCaptured(int32_t previousTeamIndex, Entity& target, Entity& source);
+    // A hit on unit; a player index other than -1 takes part in the quest first.
+    void OnUnitDamaged(Entity* dealer, Entity& unit, int32_t participantPlayerIndex);
     // Every scheduled quest prepares its data.
     void PreLoadData();
 
     const EntityList& Quests() const { return quests; }
     Entity* ActiveQuest() const { return activeQuest; }
+    // The active quest's behaviour, or null.
+    QuestBehavior* ActiveBehavior() const;
     int32_t CurrentQuestIndex() const { return currentQuestIndex; }
     int32_t MaxQuestCount() const { return maxQuestCount; }
     // The game mode's choice of how many quests a match holds.

@@ -18,6 +18,7 @@
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestWorlds.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
@@ -35,17 +36,15 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-EntityDefId Named(const char* name)
-{
-    EntityDefId id;
-    id.SetName(name);
-    return id;
-}
-
 // A behaviour that finishes its quest when told to, and counts what it is told.
 class FakeQuestBehavior : public QuestBehavior
 {
 public:
+    FakeQuestBehavior()
+        : QuestBehavior(nullptr)
+    {
+    }
+
     void Read(Archive&) override {}
     void Write(Archive&) override {}
     void GetChecksum(int32_t& checksum) const override { checksum = 0; }
@@ -69,68 +68,19 @@ public:
 // Hill (place 1 only, locks out the dragon type), Well (place 1 only), Necro (any place) and Drake
 // (a dragon from place 2 on); only the dragon has a time limit. The world constants enable all
 // six; the game mode's first quest may start at 10 s, the later ones at 50 s, 40 s apart.
-class WorldQuestsTest : public testing::Test
+class WorldQuestsTest : public QuestWorlds
 {
 protected:
     WorldQuestsTest()
-        : systems(false)
+        : QuestWorlds(6,
+                      QuestEntityText("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +
+                          QuestEntityText("Quest_Bridge", "TrollBridgeTreasure", 0, 0, 0.0f) +
+                          QuestEntityText("Quest_Hill", "KingOfTheHillDragon", 1, 1, 0.0f, "KillDragon") +
+                          QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
+                          QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
+                          QuestEntityText("Quest_Drake", "KillDragon", 2, -1, 0.0f),
+                      {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
     {
-        WriteFenWorldPackage(systems.Data());
-        systems.Data().Write("Entity/_EntityManifest.entityManifest",
-                             "TXT\r\nversionNumber 0\r\nmanifestItemCount 4\r\nmanifestItem \"Players\"\r\n"
-                             "manifestItem \"Abilities\"\r\nmanifestItem \"Units\"\r\nmanifestItem "
-                             "\"Quests\"\r\n");
-        systems.Data().Write("Entity/Quests.entity",
-                             "TXT\r\nversionNumber 0\r\nentityCount 6\r\n" +
-                                 QuestEntityText("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +
-                                 QuestEntityText("Quest_Bridge", "TrollBridgeTreasure", 0, 0, 0.0f) +
-                                 QuestEntityText("Quest_Hill", "KingOfTheHillDragon", 1, 1, 0.0f, "KillDragon") +
-                                 QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
-                                 QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
-                                 QuestEntityText("Quest_Drake", "KillDragon", 2, -1, 0.0f));
-        systems.Load();
-        for (const char* name :
-             {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
-            systems.EntitySystems().Constants().quest.enabledQuests.normalEntities.ids.PushBack(Named(name));
-        for (World* each : {&world, &other})
-            StartMatch(*each);
-    }
-
-    ~WorldQuestsTest() override
-    {
-        OutputCapture capture;
-        for (World* each : {&world, &other})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
-    }
-
-    static void StartMatch(World& target)
-    {
-        OutputCapture capture;
-        target.LoadWorld("Fen_Open");
-        PlayerSlots seats;
-        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        SeatHuman(seats.Slot(0), "Ada");
-        SeatHuman(seats.Slot(1), "Bo");
-        target.StartNewGame(77, seats, DebugWorldState(), "Fen_Open");
-        auto* script = new FakeWorldScript();
-        script->firstQuestStartTime = 10.0f;
-        script->nextQuestStartTime = 50.0f;
-        script->questStartDelay = 40.0f;
-        target.ReplaceScript(script);
-        target.Quests().OnNewGameStarted();
-    }
-
-    static EntityDefIdList Ids(std::initializer_list<const char*> names)
-    {
-        EntityDefIdList list;
-        for (const char* name : names)
-            list.ids.PushBack(Named(name));
-        return list;
     }
 
     static int32_t StreamChecksum(const World& target)
@@ -138,12 +88,6 @@ protected:
         int32_t checksum = 0;
         target.GetRandomStreamState().GetChecksum(checksum);
         return checksum;
-    }
-
-    static void RunTickAt(World& target, int32_t tick)
-    {
-        target.SetTick(tick);
-        target.ExecuteTick();
     }
 
     // Schedules the quests in order, each with a behaviour of the test.
@@ -158,11 +102,6 @@ protected:
             (*quest)->IQuest()->SetBehavior(&own[i++]);
     }
 
-    ScopedWorldSystems systems;
-    // Outlives the worlds' teardown, which may still ask it.
-    FakeWorldClient client;
-    World world{"Server"};
-    World other{"Client"};
     FakeQuestBehavior behaviors[8];
     FakeQuestBehavior otherBehaviors[8];
 };

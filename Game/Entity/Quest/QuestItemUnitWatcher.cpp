@@ -1,0 +1,91 @@
+#include "Game/Entity/Quest/QuestItemUnitWatcher.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/Death/UnitDeath.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/World.h"
+
+namespace
+{
+bool IsOfDef(const Entity& entity, const EntityDefId& defId)
+{
+    const int32_t index = defId.ResolvedIndex(false);
+    return index != -1 && entity.Def() != nullptr && entity.Def()->entityDefId.ResolvedIndex(false) == index;
+}
+} // namespace
+
+QuestItemUnitWatcher::QuestItemUnitWatcher(const EntityDefId& itemDefId, const EntityDefId& unitDefId)
+    : itemDefId(itemDefId)
+    , unitDefId(unitDefId)
+{
+}
+
+QuestItemUnitWatcher::~QuestItemUnitWatcher()
+{
+    ASSERT_AS(items.Count() == 0, "items.Count() == 0");
+    ASSERT_AS(units.Count() == 0, "units.Count() == 0");
+}
+
+void QuestItemUnitWatcher::Read(Archive& archive)
+{
+    archive.ReadField("itemDefId", itemDefId);
+    archive.ReadField("unitDefId", unitDefId);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->ReadEntityReferenceList(archive, "items", items, EntityType::Item);
+    entities->ReadEntityReferenceList(archive, "units", units, EntityType::Unit);
+}
+
+void QuestItemUnitWatcher::Write(Archive& archive)
+{
+    archive.WriteField("itemDefId", itemDefId);
+    archive.WriteField("unitDefId", unitDefId);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->WriteEntityReferenceList(archive, "items", items);
+    entities->WriteEntityReferenceList(archive, "units", units);
+}
+
+void QuestItemUnitWatcher::GetChecksum(int32_t& checksum) const
+{
+    const uint32_t sum = static_cast<uint32_t>(itemDefId.ResolvedIndex(true)) +
+                         static_cast<uint32_t>(unitDefId.ResolvedIndex(true)) + items.IdChecksum() + units.IdChecksum();
+    checksum = static_cast<int32_t>(sum);
+}
+
+void QuestItemUnitWatcher::OnItemCreated(Entity& item)
+{
+    if (IsOfDef(item, itemDefId))
+        items.AddUnique(&item);
+}
+
+void QuestItemUnitWatcher::OnUnitCreated(Entity& unit)
+{
+    if (IsOfDef(unit, unitDefId))
+        units.AddUnique(&unit);
+}
+
+void QuestItemUnitWatcher::Clear()
+{
+    while (!items.IsEmpty())
+    {
+        Entity* item = items.First();
+        items.TryRemove(item);
+        World* world = item->World();
+        if (world != nullptr)
+            world->Entities().ReleaseItem(item, true);
+    }
+    while (!units.IsEmpty())
+    {
+        Entity* unit = units.First();
+        units.TryRemove(unit);
+        if (unit->IUnit() != nullptr)
+            unit->IUnit()->death.MakeDeadByType(DeathType::LifetimeExpired);
+    }
+}
