@@ -3,6 +3,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldConst.h"
+#include "Support/EntityLists.h"
 #include "Support/FakeUnitAttributeSources.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/RunAsSimulation.h"
@@ -42,13 +43,6 @@ protected:
 
     static float Value(const Entity* unit, A type) { return unit->IUnit()->attributes.GetAttributeValue(type); }
     static float Passing(float armor) { return 1.0f - g_worldConst->GetArmorDamageScalar(armor); }
-    static EntityList ListOf(std::initializer_list<Entity*> units)
-    {
-        EntityList list;
-        for (Entity* each : units)
-            list.PushBack(each);
-        return list;
-    }
 
     FakeUnitAttributeSources sources;
     Entity* attacker;

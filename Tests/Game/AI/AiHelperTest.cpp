@@ -7,6 +7,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldPhysics.h"
+#include "Support/EntityLists.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
@@ -23,22 +24,6 @@ namespace
 {
 using Strings = std::vector<std::string>;
 using Units = std::vector<Entity*>;
-
-Units UnitsOf(const EntityList& list)
-{
-    Units result;
-    for (auto i = list.Begin(); i != list.End(); ++i)
-        result.push_back(*i);
-    return result;
-}
-
-EntityList ListOf(std::initializer_list<Entity*> units)
-{
-    EntityList list;
-    for (Entity* each : units)
-        list.PushBack(each);
-    return list;
-}
 
 // The shipped map's skirmish: three lanes per side, team 0's sanctuary at (11, 11) behind its
 // innermost towers at (17, 38) on the top lane, (31, 27) on the middle one and (38, 17) on the
