@@ -1,7 +1,10 @@
 #include "Core/Math/Basis.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitAi.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
 #include "Game/World/WorldConst.h"
 #include "Support/EntityLists.h"
 #include "Support/HeroPlayers.h"
@@ -193,4 +196,77 @@ TEST_F(UnitAiAggroTest, ACreepWithoutACampTakesDamageAsItsAggroAndHoldsAGrudgeOn
     EXPECT_TRUE(creep->IUnit()->creep.HasAggroTeam(1));
     RunAsSimulation(world, [&] { Ai(creep).OnDamaged(nullptr, 0, DamageSourceType::Item); });
     EXPECT_TRUE(creep->IUnit()->creep.HasAggroTeam(0));
+}
+
+TEST_F(UnitAiAggroTest, TwoWorldsGivenTheSameHitsStayEqual)
+{
+    SetUnitCommandOrders(nullptr);
+    SetUnitOrderStops(nullptr);
+    StartMatch(other);
+    const Entity* otherPlayers[] = {AddHeroPlayer(other, 3, 0), AddHeroPlayer(other, 4, 1)};
+    const Entity* players[] = {player, enemyPlayer};
+    const float nearTower = g_worldConst->unit.waveMinionNearTowerAggroRange;
+    for (World* each : {&world, &other})
+    {
+        const Entity* const* seats = each == &world ? players : otherPlayers;
+        Entity* ownHero = seats[0]->IPlayer()->avatar.Hero();
+        Entity* dealer = seats[1]->IPlayer()->avatar.Hero();
+        Entity* minion = CreateUnit(*each, "Minion_Fenguard", 0, 95.0f, 27.0f);
+        CreateUnit(*each, "Tower_Highmoor", 0, 93.0f, 25.0f);
+        Entity* enemyTower = CreateUnit(*each, "Tower_Highmoor", 1, 95.0f, 27.0f + nearTower);
+        Entity* creep = CreateUnit(*each, "Creep_Bogwolf", -1, 99.0f, 23.0f);
+        RunAsSimulation(*each, [&] {
+            ownHero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(95.0f, 0.0f, 24.0f)));
+            dealer->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(97.0f, 0.0f, 23.0f)));
+            minion->IUnit()->ai.nearbyEnemyUnits = ListOf({dealer, enemyTower});
+            ownHero->IUnit()->ai.OnDamaged(dealer, 1, DamageSourceType::AttackAbility);
+            creep->IUnit()->ai.OnDamaged(dealer, 1, DamageSourceType::AttackAbility);
+        });
+        EXPECT_EQ(minion->IUnit()->ai.State(), UnitAiState::AttackingAggroTarget);
+    }
+    const WorldChecksumParams full = WorldChecksumParams::Whole();
+    for (int32_t tick = 0; tick < 300; ++tick)
+    {
+        for (World* each : {&world, &other})
+        {
+            each->ExecuteTick();
+            each->SetTick(each->GetTick() + 1);
+        }
+        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
+            << "tick " << tick;
+    }
+}
+
+TEST_F(UnitAiAggroTest, AFleeingQuestCreepRunsAwayAndLaterHitsOnlyExtendTheRun)
+{
+    Entity* creep = CreateUnit("Creep_Bogwolf", -1, 95.0f, 25.0f);
+    UnitAiDef& def = creep->IUnit()->Def()->ai;
+    const UnitAiDef saved = def;
+    def.aiType = UnitAiType::QuestCreep;
+    def.questCreepRunFromDamage = true;
+    def.questCreepRunTime = 2.0f;
+    struct Restore
+    {
+        UnitAiDef& def;
+        const UnitAiDef& saved;
+        ~Restore() { def = saved; }
+    } restore{def, saved};
+
+    // The dealer stands right on the creep: the creep runs the way it faces.
+    MoveTo(enemyHero, 95.0f, 25.0f);
+    Hit(creep, enemyHero, DamageSourceType::AttackAbility);
+    ASSERT_EQ(recorder.orders.size(), 1u);
+    const Vector3 facing = creep->IUnit()->basis.Basis().rotation.GetRow(2);
+    const Vector3& run = recorder.orders[0].targetPosition;
+    EXPECT_EQ(recorder.orders[0].moveType, UnitMovePhysicsMoveType::MoveInDirection);
+    EXPECT_NEAR(run.x, facing.x, 1e-4f);
+    EXPECT_NEAR(run.z, facing.z, 1e-4f);
+    EXPECT_EQ(Ai(creep).State(), UnitAiState::RunningFromDamage);
+    EXPECT_EQ(Ai(creep).nextStopRunningTime, world.GetTimeSeconds() + 2.0f);
+
+    world.SetTick(world.GetTick() + 100);
+    MoveTo(enemyHero, 92.0f, 25.0f);
+    Hit(creep, enemyHero, DamageSourceType::AttackAbility);
+    EXPECT_EQ(recorder.orders.size(), 1u) << "no second flight";
+    EXPECT_EQ(Ai(creep).nextStopRunningTime, world.GetTimeSeconds() + 2.0f);
 }
