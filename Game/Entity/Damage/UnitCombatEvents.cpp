@@ -203,8 +203,10 @@ void UnitCombatEvents::EndBuffsMadeDeadOnOwnerMadeDead(Entity& unit)
         unit.IUnit()->buffs.MakeDeadOnOwnerMadeDead();
 }
 
-void UnitCombatEvents::OnUnitAiHit(Entity&, Entity*, int32_t, DamageSourceType)
+void UnitCombatEvents::OnUnitAiHit(Entity& unit, Entity* dealer, int32_t dealerTeamIndex, DamageSourceType sourceType)
 {
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->ai.OnDamaged(dealer, dealerTeamIndex, sourceType);
 }
 
 void UnitCombatEvents::OnQuestDamage(Entity* dealer, Entity& unit, int32_t dealerPlayerIndex)

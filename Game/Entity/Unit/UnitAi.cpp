@@ -361,6 +361,208 @@ void UnitAi::Update()
     }
 }
 
+void UnitAi::OnDamaged(Entity* damageDealer, int32_t dealerTeamIndex, DamageSourceType damageSourceType)
+{
+    if (unit.death.IsDead())
+        return;
+    if (def.aiType == UnitAiType::Creep)
+    {
+        Entity* camp = unit.creep.CreepCamp();
+        if (camp != nullptr)
+            camp->IUnit()->creepCamp.PassAggroEvent(thisEntity, damageDealer, dealerTeamIndex, damageSourceType);
+        else
+            OnAggroEvent(thisEntity, damageDealer, dealerTeamIndex, damageSourceType);
+        return;
+    }
+    World* world = thisEntity->World();
+    if (world == nullptr)
+        return;
+    EntityList around;
+    world->UnitPatchGridForAi().GetUnitsWithinRange(around, UnitBoundingType::WorldAction, 5.0f, unit, true);
+    if (!around.Contains(thisEntity))
+        around.Insert(around.Begin(), thisEntity);
+    for (auto i = around.Begin(); i != around.End(); ++i)
+    {
+        Entity* other = *i;
+        if (IsDead(other) || other->IUnit()->ai.AiType() == UnitAiType::Creep ||
+            other->IUnit()->ownership.TeamIndex() != unit.ownership.TeamIndex())
+            continue;
+        other->IUnit()->ai.OnAggroEvent(thisEntity, damageDealer, dealerTeamIndex, damageSourceType);
+    }
+}
+
+void UnitAi::OnAggroEvent(Entity* victim, Entity* damageDealer, int32_t dealerTeamIndex,
+                          DamageSourceType damageSourceType)
+{
+    if (state == UnitAiState::AiBlocked)
+        return;
+    if (GetAutoAttackPermission() == AutoAttackPermission::None)
+    {
+        if (def.aiType == UnitAiType::QuestCreep)
+            OnQuestCreepDamaged(damageDealer);
+        return;
+    }
+    if (damageDealer != nullptr)
+    {
+        if (victim == nullptr || !UnitOwnership::AreOnDifferentTeams(damageDealer, victim))
+            return;
+        switch (def.aiType)
+        {
+        case UnitAiType::WaveMinion:
+            OnWaveMinionAggro(victim, damageDealer, damageSourceType);
+            break;
+        case UnitAiType::Tower:
+            if (state != UnitAiState::AttackingAggroTarget)
+                OnTowerAggro(victim, damageDealer);
+            break;
+        case UnitAiType::Creep:
+            OnCreepAggro(damageDealer);
+            break;
+        case UnitAiType::QuestCreep:
+            OnQuestCreepDamaged(damageDealer);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (dealerTeamIndex != -1 && def.aiType == UnitAiType::Creep && IsRousedByDamage())
+    {
+        unit.creep.AddAggroTeam(dealerTeamIndex);
+        if (state != UnitAiState::AttackingAutoAcquiredTarget)
+            TryAutoCastOrAttack();
+    }
+}
+
+bool UnitAi::IsCreepAggroCondition(UnitCreepCampAggroCondition condition) const
+{
+    const Entity* camp = unit.creep.CreepCamp();
+    if (camp == nullptr)
+        return condition == UnitCreepCampAggroCondition::OnDamageTaken;
+    const World* world = thisEntity->World();
+    if (world == nullptr)
+        return false;
+    return camp->IUnit()->Def()->creepCamp.AggroCondition(world->GetDayNightState()) == condition;
+}
+
+bool UnitAi::IsRousedByDamage() const
+{
+    return IsCreepAggroCondition(UnitCreepCampAggroCondition::OnDamageTaken) ||
+           IsCreepAggroCondition(UnitCreepCampAggroCondition::OnNearbyOrDamagingTarget);
+}
+
+void UnitAi::OnWaveMinionAggro(const Entity* victim, Entity* dealer, DamageSourceType damageSourceType)
+{
+    if (damageSourceType != DamageSourceType::AttackAbility || !HasTrait(dealer, UnitTrait::Hero))
+        return;
+    const bool isSiege = autoAttackTargetType == AutoAttackTargetType::WaveMinionSiege;
+    const IUnit& hurt = *victim->IUnit();
+    bool aggro = false;
+    if (hurt.traits.HasTrait(UnitTrait::Hero))
+    {
+        aggro = true;
+        // A siege minion under a tower keeps its place rather than chase the hero.
+        for (auto i = nearbyEnemyUnits.Begin(); i != nearbyEnemyUnits.End() && isSiege && aggro; ++i)
+            aggro = (*i)->IUnit()->ai.AiType() != UnitAiType::Tower;
+    }
+    else if (hurt.ai.AiType() == UnitAiType::WaveMinion && !isSiege && ASSERT(g_worldConst != NULL))
+    {
+        bool enemyMinionNear = false;
+        for (auto i = nearbyEnemyUnits.Begin(); i != nearbyEnemyUnits.End() && !enemyMinionNear; ++i)
+            enemyMinionNear = !IsDead(*i) && (*i)->IUnit()->ai.AiType() == UnitAiType::WaveMinion;
+        for (auto i = nearbyEnemyUnits.Begin(); i != nearbyEnemyUnits.End() && !enemyMinionNear && !aggro; ++i)
+        {
+            const IUnit& other = *(*i)->IUnit();
+            aggro = !IsDead(*i) && other.ai.AiType() == UnitAiType::Tower &&
+                    IsUnitWithinRange(other, g_worldConst->unit.waveMinionNearTowerAggroRange);
+        }
+    }
+    if (!aggro)
+        return;
+    lastAggroTimeDueToAttackDamage = thisEntity->World()->GetTimeSeconds();
+    if (state == UnitAiState::AttackingAggroTarget)
+        return;
+    AddAttackOrder(dealer, true);
+    priorityAutoAttackTarget = dealer;
+    SetState(UnitAiState::AttackingAggroTarget);
+}
+
+void UnitAi::OnTowerAggro(const Entity* victim, Entity* dealer)
+{
+    if (!HasTrait(victim, UnitTrait::Hero) || !HasTrait(dealer, UnitTrait::Hero))
+        return;
+    AddAttackOrder(dealer, false);
+    priorityAutoAttackTarget = dealer;
+    SetState(UnitAiState::AttackingAggroTarget);
+}
+
+void UnitAi::OnCreepAggro(Entity* dealer)
+{
+    if (!IsRousedByDamage())
+        return;
+    const int32_t dealerTeam = dealer->IUnit()->ownership.TeamIndex();
+    if (!ASSERT_AS(dealerTeam != -1, "aggroDealer->IUnit()->ownership.TeamIndex() != -1"))
+        return;
+    unit.creep.AddAggroTeam(dealerTeam);
+    if (state == UnitAiState::AttackingAutoAcquiredTarget)
+        return;
+    TryAutoCastOrAttack();
+    if (priorityAutoAttackTarget == nullptr)
+        AddAttackMoveTo(dealer);
+}
+
+void UnitAi::OnQuestCreepDamaged(Entity* dealer)
+{
+    World& world = *thisEntity->World();
+    if (def.questCreepRunFromDamage)
+    {
+        nextStopRunningTime = world.GetTimeSeconds() + def.questCreepRunTime;
+        if (state == UnitAiState::RunningFromDamage)
+            return;
+        SetState(UnitAiState::RunningFromDamage);
+        // Away from the dealer; one standing on the creep gives no way, so the creep runs where it
+        // faces.
+        Vector3 away = unit.basis.Basis().rotation.GetRow(2);
+        if (dealer != nullptr)
+        {
+            const Vector3 from = PositionOf(unit) - PositionOf(*dealer->IUnit());
+            const Vector3 ground(from.x, 0.0f, from.z);
+            if (ground.LengthSquared() > 0.0f)
+                away = ground;
+        }
+        away.y = 0.0f;
+        if (away.LengthSquared() > 0.0f)
+            away.Normalize();
+        OrderParams params;
+        params.SetupMoveInDirection(OrderSourceType::UnitAi, *thisEntity, away);
+        params.attackMoveType = OrderParams::kAttackMoveNone;
+        GetUnitCommandOrders().AddOrder(*thisEntity, params);
+        return;
+    }
+    if (state != UnitAiState::AttackingAutoAcquiredTarget)
+        TryAutoCastOrAttack();
+    if (priorityAutoAttackTarget == nullptr && dealer != nullptr)
+        AddAttackMoveTo(dealer);
+}
+
+void UnitAi::AddAttackOrder(Entity* target, bool mayMove)
+{
+    OrderParams params;
+    params.InitCommon(*thisEntity, OrderSourceType::UnitAi);
+    params.orderType = OrderType::Attack;
+    params.targetEntity = target;
+    params.canMoveToGetInCastingRange = mayMove;
+    GetUnitCommandOrders().AddOrder(*thisEntity, params);
+}
+
+void UnitAi::AddAttackMoveTo(const Entity* target)
+{
+    OrderParams params;
+    params.SetupMoveToPosition(OrderSourceType::UnitAi, *thisEntity, PositionOf(*target->IUnit()),
+                               OrderParams::kAttackMoveAll, Vector3());
+    GetUnitCommandOrders().AddOrder(*thisEntity, params);
+}
+
 void UnitAi::UpdateWaveMinionOrTower()
 {
     if (unit.orders.CurrentOrder() == nullptr && state != UnitAiState::SelfOrder)

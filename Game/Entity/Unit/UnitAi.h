@@ -8,9 +8,11 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitAiDef.h"
 #include "Game/Entity/Unit/UnitAiEnums.h"
+#include "Game/Entity/Unit/UnitEnums.h"
 
 #include <cstdint>
 
@@ -56,6 +58,16 @@ public:
     // The priority of target for unit's attacks from the world constants' table; the largest float,
     // reported, when either has no row or column there. Higher is preferred.
     static float AutoAttackPriority(const IUnit& unit, const IUnit& target);
+
+    // Damage reached this unit: a camp creep's camp tells each of its creeps, any other unit tells
+    // itself and the allies within 5 that are not creeps. Nothing for a dead unit.
+    void OnDamaged(Entity* damageDealer, int32_t dealerTeamIndex, DamageSourceType damageSourceType);
+    // This unit's reaction to damage dealt to victim (itself or an ally) by damageDealer, or by a
+    // side alone when there is no dealer.
+    void OnAggroEvent(Entity* victim, Entity* damageDealer, int32_t dealerTeamIndex, DamageSourceType damageSourceType);
+    // Whether the creep's camp is roused by condition now, by day or by night; a creep without a
+    // camp is roused by damage taken.
+    bool IsCreepAggroCondition(UnitCreepCampAggroCondition condition) const;
 
     // Every 20th tick: keep the current order, take an auto-attack target or cast, by the AI kind
     // and state. Nothing for a dead unit or one without an AI.
@@ -135,6 +147,15 @@ public:
 
 private:
     void UpdateWaveMinionOrTower();
+    void OnWaveMinionAggro(const Entity* victim, Entity* dealer, DamageSourceType damageSourceType);
+    void OnTowerAggro(const Entity* victim, Entity* dealer);
+    void OnCreepAggro(Entity* dealer);
+    void OnQuestCreepDamaged(Entity* dealer);
+    bool IsRousedByDamage() const;
+    // The unit AI's attack on target, walking into range when mayMove.
+    void AddAttackOrder(Entity* target, bool mayMove);
+    // The unit AI's attack-move to where target stands now.
+    void AddAttackMoveTo(const Entity* target);
     void UpdateHero();
     // The unit and target are computer heroes' enemies that the hero bot lets it attack.
     bool IsHeroTargetAllowedByBot(const Entity* target) const;

@@ -198,6 +198,17 @@ void UnitCreepCamp::AggroAllCreeps(int32_t teamIndex)
         (*i)->IUnit()->creep.AddAggroTeam(teamIndex);
 }
 
+void UnitCreepCamp::PassAggroEvent(Entity* victim, Entity* damageDealer, int32_t dealerTeamIndex,
+                                   DamageSourceType damageSourceType)
+{
+    if (!ASSERT_AS(def.isCreepCamp, "def->isCreepCamp"))
+        return;
+    // A creep's reaction may end in its death and its leaving the list; walk a copy.
+    const EntityList creeps = units;
+    for (auto i = creeps.Begin(); i != creeps.End(); ++i)
+        (*i)->IUnit()->ai.OnAggroEvent(victim, damageDealer, dealerTeamIndex, damageSourceType);
+}
+
 int32_t UnitCreepCamp::GetFreeOverflowIndex() const
 {
     const int32_t placeCount = def.overflowUnitOffsets.Count();

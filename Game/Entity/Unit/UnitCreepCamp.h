@@ -9,6 +9,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
+#include "Game/Entity/Damage/DamageEnums.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/DelayedSpawnOverflowUnitInfo.h"
 #include "Game/Entity/Unit/UnitCreepCampDef.h"
@@ -60,6 +61,9 @@ public:
     void ProcessDelayedSpawns();
     // Every creep of the camp, in order, becomes angry with the team.
     void AggroAllCreeps(int32_t teamIndex);
+    // Damage to one creep reaches every creep of the camp, in order, as that creep's aggro event.
+    void PassAggroEvent(Entity* victim, Entity* damageDealer, int32_t dealerTeamIndex,
+                        DamageSourceType damageSourceType);
     // The smallest overflow place no creep holds; the number of places when all are taken.
     int32_t GetFreeOverflowIndex() const;
 
