@@ -24,6 +24,7 @@
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
+#include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
@@ -52,6 +53,9 @@ constexpr uint32_t LargestSize()
 constexpr uint32_t kOrderBehaviourSize =
     LargestSize<MoveOrder, AttackOrder, UseAbilityOrder, PickUpOrder, MoveInRandomDirectionsOrder, HoldPositionOrder,
                 MoveOnPointGroupOrder>();
+
+// Every quest behaviour fits a block of the internal quest pool.
+constexpr uint32_t kQuestBehaviourSize = LargestSize<TrollBridgeTreasureQuest>();
 
 template <typename Behaviour>
 Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
@@ -95,7 +99,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&itemPool, 448, sizeof(ItemEntity)},
         {&teamPool, 4, sizeof(TeamEntity)},
         {&questPool, 30, sizeof(QuestEntity)},
-        {&internalQuestPool, 30, kBaseBehaviourSize},
+        {&internalQuestPool, 30, kQuestBehaviourSize},
         {&missionPool, 50, kBaseEntitySize},
         {&internalMissionPool, 50, kBaseBehaviourSize},
     };
@@ -317,17 +321,28 @@ void EntityPool::ReleaseInternalOrder(Order* order)
     internalOrderPool.Release(order);
 }
 
-bool EntityPool::HasInternalQuest(QuestType)
+bool EntityPool::HasInternalQuest(QuestType questType)
 {
-    return false;
+    return questType == QuestType::TrollBridgeTreasure;
 }
 
-QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity*)
+QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
 {
-    ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
-              "false");
-    // Each type's behaviour is made here once its class is in the program.
-    return nullptr;
+    switch (def.questType)
+    {
+    case QuestType::TrollBridgeTreasure:
+    {
+        void* memory = internalQuestPool.Allocate(sizeof(TrollBridgeTreasureQuest));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) TrollBridgeTreasureQuest(questEntity);
+    }
+    default:
+        ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
+                  "false");
+        // Each further type's behaviour is made here once its class is in the program.
+        return nullptr;
+    }
 }
 
 void EntityPool::ReleaseInternalQuest(QuestBehavior* quest)

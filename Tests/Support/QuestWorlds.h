@@ -26,8 +26,10 @@
 class QuestWorlds : public testing::Test
 {
 protected:
-    // questsText: the definitions' texts one after the other; names: the enabled quests.
-    QuestWorlds(int32_t questCount, const std::string& questsText, std::initializer_list<const char*> names)
+    // questsText: the definitions' texts one after the other; names: the enabled quests;
+    // worldPointsText: the map's world points item, none when empty.
+    QuestWorlds(int32_t questCount, const std::string& questsText, std::initializer_list<const char*> names,
+                const std::string& worldPointsText = std::string())
         : systems(false)
     {
         WriteFenWorldPackage(systems.Data());
@@ -37,6 +39,8 @@ protected:
                              "manifestItem \"Items\"\r\nmanifestItem \"Quests\"\r\n");
         systems.Data().Write("Entity/Quests.entity", "TXT\r\nversionNumber 0\r\nentityCount " +
                                                          std::to_string(questCount) + "\r\n" + questsText);
+        if (!worldPointsText.empty())
+            systems.Data().Write("World/Fen/WorldPoints.worldPoints", worldPointsText);
         systems.Load();
         for (const char* name : names)
             systems.EntitySystems().Constants().quest.enabledQuests.normalEntities.ids.PushBack(Named(name));

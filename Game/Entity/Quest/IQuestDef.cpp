@@ -8,6 +8,15 @@ bool IsKnownType(QuestType type)
 {
     return type >= QuestType::KillLaneTowers && static_cast<int32_t>(type) < kQuestTypeCount;
 }
+
+// Null for a type whose rules keep no record of their own; a type outside the enumeration is
+// reported.
+const char* TypeRecordKey(QuestType type)
+{
+    if (!ASSERT_AS(IsKnownType(type), "false"))
+        return nullptr;
+    return type == QuestType::TrollBridgeTreasure ? "trollBridgeTreasureQuestDef" : nullptr;
+}
 } // namespace
 
 void IQuestDef::Read(Archive& archive)
@@ -29,7 +38,9 @@ void IQuestDef::Read(Archive& archive)
     archive.ReadField("missionDefId", missionDefId);
     ReadEnum(archive, "questType", questType);
     ReadFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
-    ArchiveTypeRecord(archive);
+    const char* key = TypeRecordKey(questType);
+    if (key != nullptr)
+        archive.ReadObject(key, *TypeRecord());
 }
 
 void IQuestDef::Write(Archive& archive)
@@ -51,18 +62,22 @@ void IQuestDef::Write(Archive& archive)
     archive.WriteField("missionDefId", missionDefId);
     WriteEnum(archive, "questType", questType);
     WriteFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
-    ArchiveTypeRecord(archive);
+    const char* key = TypeRecordKey(questType);
+    if (key != nullptr)
+        archive.WriteObject(key, *TypeRecord());
 }
 
-void IQuestDef::ArchiveTypeRecord(Archive&)
+Archivable* IQuestDef::TypeRecord()
 {
-    // No type brings a record of its own yet; each joins here under its key.
-    ASSERT_AS(IsKnownType(questType), "false");
+    return questType == QuestType::TrollBridgeTreasure ? &trollBridgeTreasureQuestDef : nullptr;
 }
 
-void IQuestDef::Validate() const
+void IQuestDef::Validate(const EntityDef* requestingDef) const
 {
-    ASSERT_AS(IsKnownType(questType), "false");
+    if (!ASSERT_AS(IsKnownType(questType), "false"))
+        return;
+    if (questType == QuestType::TrollBridgeTreasure)
+        trollBridgeTreasureQuestDef.Validate(requestingDef);
 }
 
 const BrushId* IQuestDef::GetQuestIcon(ActivePlayerQuestStatus status) const

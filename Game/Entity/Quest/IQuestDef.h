@@ -13,8 +13,11 @@
 #include "Game/Entity/Player/Assets.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestIcons.h"
+#include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
 
 #include <cstdint>
+
+class EntityDef;
 
 class IQuestDef : public Archivable
 {
@@ -25,9 +28,9 @@ public:
     // outside the enumeration is reported and archives no record.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Resolves the definitions the record of its type names; a type outside the enumeration is
-    // reported.
-    void Validate() const;
+    // Resolves the definitions the record of its type names for requestingDef; a type outside the
+    // enumeration is reported.
+    void Validate(const EntityDef* requestingDef = nullptr) const;
 
     // The icon for a status; null for a status outside the four.
     const BrushId* GetQuestIcon(ActivePlayerQuestStatus status) const;
@@ -53,8 +56,10 @@ public:
     EntityDefId missionDefId;
     QuestType questType = QuestType::Invalid;
     FixedVector<QuestType, kMaxLockedOutQuestCount> lockedOutQuest;
+    // "trollBridgeTreasureQuestDef".
+    TrollBridgeTreasureQuestDef trollBridgeTreasureQuestDef;
 
 private:
-    // The record of the quest's type under its key, read or written alike.
-    void ArchiveTypeRecord(Archive& archive);
+    // The record of the quest's type under its key; null for a type without a record of its own.
+    Archivable* TypeRecord();
 };

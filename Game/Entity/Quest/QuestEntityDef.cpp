@@ -8,7 +8,7 @@ void QuestEntityDef::Read(Archive& archive)
 void QuestEntityDef::Validate(const EntityDef* requestingDef)
 {
     EntityDef::Validate(requestingDef);
-    iQuestDef.Validate();
+    iQuestDef.Validate(this);
 }
 
 void QuestEntityDef::Write(Archive& archive)

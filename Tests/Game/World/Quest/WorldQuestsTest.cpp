@@ -74,7 +74,7 @@ protected:
     WorldQuestsTest()
         : QuestWorlds(6,
                       QuestEntityText("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +
-                          QuestEntityText("Quest_Bridge", "TrollBridgeTreasure", 0, 0, 0.0f) +
+                          QuestEntityText("Quest_Bridge", "VIPEscort", 0, 0, 0.0f) +
                           QuestEntityText("Quest_Hill", "KingOfTheHillDragon", 1, 1, 0.0f, "KillDragon") +
                           QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
