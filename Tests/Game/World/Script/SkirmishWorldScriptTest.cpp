@@ -1,13 +1,17 @@
 #include "Game/World/Script/SkirmishWorldScript.h"
 
 #include "Core/Data/DataSystem.h"
+#include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEnums.h"
+#include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
@@ -33,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,7 +180,8 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     ASSERT_NE(script.GetRecallAbility(), nullptr);
     EXPECT_STREQ(script.GetRecallAbility()->Def()->entityDefId.GetName(), "Ability_Recall");
     EXPECT_EQ(script.GetQuestVictoryAbility(), nullptr);
-    EXPECT_TRUE(script.GetAvailableQuests()->ids.IsEmpty());
+    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 1);
+    EXPECT_STREQ(script.GetAvailableQuests()->ids[0].GetName(), "Quest_TrollBridge");
     // Every player starts with the starting assets.
     {
         OutputCapture capture;
@@ -476,4 +482,55 @@ TEST_F(SkirmishWorldScriptTest, AwardedAssetsAlwaysReachTheEconomyAndShowOnlyToT
         EXPECT_EQ(presentation.calls, each.shown);
     }
     world.SetWorldClient(nullptr, nullptr);
+}
+
+// The shipped skirmish holds its one quest back for five minutes; then the troll stands at its point
+// and, once a neutral blow fells it, its treasure lies beside it and the merchant waits at his point.
+TEST_F(SkirmishWorldScriptTest, TheShippedTrollBridgeStartsOnTimeAndItsTrollLeavesTreasureAndMerchant)
+{
+    StartMatch(other, kGameMode);
+    ASSERT_TRUE(other.IsStateValid());
+    for (World* each : {&world, &other})
+    {
+        ASSERT_EQ(each->Quests().Quests().Count(), 1);
+        RunTicks(*each, 0, 10);
+        RunTicks(*each, 29980, 29990);
+        EXPECT_EQ(each->Quests().ActiveQuest(), nullptr);
+        RunTicks(*each, 29990, 30010);
+        ASSERT_NE(each->Quests().ActiveQuest(), nullptr);
+        EXPECT_STREQ(each->Quests().ActiveQuest()->Def()->entityDefId.GetName(), "Quest_TrollBridge");
+    }
+    auto behavior = [](World& target) -> TrollBridgeTreasureQuest& {
+        return *static_cast<TrollBridgeTreasureQuest*>(target.Quests().ActiveQuest()->IQuest()->Behavior());
+    };
+    TrollBridgeTreasureQuest& quest = behavior(world);
+    EXPECT_EQ(quest.questPhase, TrollBridgeTreasureQuest::kPhaseTroll);
+    ASSERT_NE(quest.troll, nullptr);
+    EXPECT_STREQ(quest.troll->Def()->entityDefId.GetName(), "Troll_Bridge");
+    const Vector3 trollPosition = quest.troll->IUnit()->basis.Basis().position;
+    EXPECT_NEAR(trollPosition.x, 78.0f, 1e-3f);
+    EXPECT_NEAR(trollPosition.z, 50.0f, 1e-3f);
+    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+
+    for (World* each : {&world, &other})
+    {
+        Entity* troll = behavior(*each).troll;
+        ASSERT_NE(troll, nullptr);
+        RunAsSimulation(*each, [&] {
+            troll->IUnit()->death.MakeDead(DeathType::NoHitPoints, nullptr, -1, DamageInfo(), nullptr, nullptr);
+        });
+        RunTicks(*each, 30010, 30012);
+    }
+    EXPECT_EQ(quest.troll, nullptr);
+    EXPECT_EQ(quest.questPhase, TrollBridgeTreasureQuest::kPhaseTreasureOnGround);
+    ASSERT_NE(quest.treasureUnit, nullptr);
+    EXPECT_STREQ(quest.treasureUnit->Def()->entityDefId.GetName(), "Pickup_TrollTreasure");
+    const Vector3 treasurePosition = quest.treasureUnit->IUnit()->basis.Basis().position;
+    EXPECT_LT(std::hypot(treasurePosition.x - trollPosition.x, treasurePosition.z - trollPosition.z), 3.0f);
+    ASSERT_NE(quest.dropOffUnit, nullptr);
+    EXPECT_STREQ(quest.dropOffUnit->Def()->entityDefId.GetName(), "Merchant_TrollBridge");
+    const Vector3 merchantPosition = quest.dropOffUnit->IUnit()->basis.Basis().position;
+    EXPECT_NEAR(merchantPosition.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(merchantPosition.z, 78.0f, 1e-3f);
+    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
 }
