@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the places of the world package Highmoor: its world points
-("WorldPoints.worldPoints"), its point groups ("WorldPointGroups.worldPointGroups"),
-its placed entities ("WorldMetaEntities.worldMetaEntities": per side a keep, a shop keeper, two
-towers and the gate at the base's entrance) and its placed polygons
-("WorldPolygons.worldPolygons"), text archives laid out on the terrain of
-make-terrain.py: the two bases in opposite corners and one lane along the diagonal
-between them. Team 1's side mirrors team 0's through the map's centre. The polygons
-are cliffs along the four edges, rocks that stop sight on either side of the lane, a
-fence that stops units but not sight, a grass patch by the lane and, mirrored, one
-that grows at night only, and the ground materials: the lane's path above the map's
-default grass and the bases' stone above the path. Run it from anywhere; the output
-is the same on every run, and the files are committed."""
+"""Writes the places of the world package Highmoor, text archives laid out on the terrain of
+make-terrain.py with the two bases in opposite corners:
+
+- its world points ("WorldPoints.worldPoints"): per side a base anchor, a spawn point per seat and a
+  shop point; the marks of the three lanes (the middle one along the diagonal between the bases, the
+  top and bottom ones along the map's edges, each turning at a corner on the other diagonal); and
+  the troll bridge quest's points off the lanes, either side of the middle lane;
+- its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base and,
+  reversed, from team 1's;
+- its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
+  gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
+  barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
+  camp spawner in each half of the jungle;
+- its placed polygons ("WorldPolygons.worldPolygons"): cliffs along the four edges, rocks that stop
+  sight on either side of the middle lane, a fence that stops units but not sight, a grass patch by
+  the middle lane and, mirrored, one that grows at night only, and the ground materials: the middle
+  lane's path above the map's default grass, the bases' stone above the path and a shallow pond.
+
+Team 1's side mirrors team 0's through the map's centre, and the bottom lane mirrors the top one
+across the middle lane. Run it from anywhere; the output is the same on every run, and the files
+are committed."""
 
 import math
 import os
@@ -20,8 +29,11 @@ PACKAGE_FOLDER = os.path.join(HERE, "..", "Data", "World", "Highmoor")
 
 TILES = 128
 SEATS_PER_TEAM = 5
-GAME_MODE = "Highmoor_Open"
-LANE_GROUP = "MidLane"
+TEAMS = (0, 1)
+# The team index of places that belong to neither side.
+NEUTRAL = -1
+OPEN_MODE = "Highmoor_Open"
+SKIRMISH_MODE = "Highmoor_Skirmish"
 IDENTITY = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
 # The width of the cliffs along the map's edges, and the polygon kinds in their archive order.
 EDGE = 3
@@ -31,14 +43,116 @@ TURNED = ((-1, 0, 0), (0, 1, 0), (0, 0, -1))
 # WorldPointType values.
 NORMAL, HERO_SPAWN, ANCHOR = 0, 2, 3
 
+# Team 0's base; its seats' spawn points run in a line across its corner.
+BASE = (16, 16)
+FIRST_SPAWN = (8, 16)
+SPAWN_STEP = (2, -2)
+# The shop stands on open ground beside the base, clear of the cliffs along the map's edge.
+SHOP = (20, 11)
+SANCTUARY = (11, 11)
+# Where the middle lane leaves the base's stone.
+GATE = (23, 23)
+
+# The middle lane's marks run along the diagonal from team 0's base to team 1's.
+MID_FIRST_MARK = 28
+MID_MARK_STEP = 18
+MID_MARK_COUNT = 5
+# The side lanes run this far in from the map's edges. Their turning mark stands a tile further in,
+# on the map's other diagonal where the lane's two halves meet, so that the lane cuts its corner.
+SIDE_LANE_INSET = 13
+SIDE_CORNER_INSET = 14
+# The top lane's marks on team 0's half, from its base up the west edge; the marks on team 1's
+# half are the bottom lane's, mirrored.
+TOP_MARKS = ((SIDE_LANE_INSET, 28), (SIDE_LANE_INSET, 60))
+
+# Team 0's structures on each lane: its towers (outer first), inhibitor and barracks. The bottom
+# lane's are the top lane's mirrored across the middle lane, and team 1's are team 0's mirrored
+# through the map's centre. The middle lane's towers stand off the diagonal, beside the path.
+MID_TOWERS = ((49, 45), (31, 27))
+MID_INHIBITOR = (23, 21)
+MID_BARRACKS = (36, 36)
+TOP_TOWERS = ((17, 64), (17, 38))
+TOP_INHIBITOR = (14, 24)
+TOP_BARRACKS = (SIDE_LANE_INSET, 46)
+TOWER_RANKS = ("Outer", "Inner")
+
+# The grass patch by the middle lane; the relic shard lies in it.
+LANE_GRASS = (58, 70)
+# The first creep camp lies by the pond in the jungle on the bottom lane's side of the middle lane;
+# the second lies across the middle lane from it.
+CAMP = (95, 25)
+POND = (96, 30)
+# The troll guards its bridge in the jungle on the bottom lane's side of the middle lane; the
+# merchant waits across the middle lane from it.
+TROLL = (78, 50)
+
 
 def mirrored(x, z):
     return TILES - x, TILES - z
 
 
+def across_mid(x, z):
+    """A position mirrored across the middle lane, the diagonal between the bases."""
+    return z, x
+
+
 def side(team, x, z):
     """A position of team 0's side, or its mirror on team 1's."""
     return (x, z) if team == 0 else mirrored(x, z)
+
+
+def facing(team):
+    return IDENTITY if team == 0 else TURNED
+
+
+class Lane:
+    """A lane's names, its marks from team 0's base to team 1's, and team 0's structures on it."""
+
+    def __init__(self, label, index, mark_name, marks, towers, inhibitor, barracks):
+        self.label = label
+        self.index = index
+        self.mark_name = mark_name
+        self.marks = marks
+        self.towers = towers
+        self.inhibitor = inhibitor
+        self.barracks = barracks
+        self.mirror = self
+
+    def placed_by(self, team):
+        """The lane whose team 0 structures, placed on the team's side, are the team's on this lane:
+        the mirror through the centre carries one side lane onto the other."""
+        return self if team == 0 else self.mirror
+
+    def group(self, team=0):
+        """The lane's point group as walked from the team's base."""
+        return "%sLane" % self.label + ("" if team == 0 else "-Base%d" % team)
+
+    def mark_names(self):
+        return ["%s-%d" % (self.mark_name, i) for i in range(len(self.marks))]
+
+
+def mid_lane():
+    marks = [(MID_FIRST_MARK + MID_MARK_STEP * i,) * 2 for i in range(MID_MARK_COUNT)]
+    return Lane("Mid", 1, "Lane", marks, MID_TOWERS, MID_INHIBITOR, MID_BARRACKS)
+
+
+def top_lane():
+    marks = list(TOP_MARKS) + [(SIDE_CORNER_INSET, TILES - SIDE_CORNER_INSET)]
+    marks += [mirrored(*across_mid(x, z)) for x, z in reversed(TOP_MARKS)]
+    return Lane("Top", 0, "Top", marks, TOP_TOWERS, TOP_INHIBITOR, TOP_BARRACKS)
+
+
+def bottom_lane(top):
+    return Lane("Bottom", 2, "Bottom", [across_mid(*mark) for mark in top.marks],
+                [across_mid(*tower) for tower in top.towers], across_mid(*top.inhibitor), across_mid(*top.barracks))
+
+
+MID = mid_lane()
+TOP = top_lane()
+BOTTOM = bottom_lane(TOP)
+TOP.mirror, BOTTOM.mirror = BOTTOM, TOP
+# The lanes in the order their marks and groups are listed.
+LANES = (MID, TOP, BOTTOM)
 
 
 def vector(values):
@@ -61,41 +175,38 @@ def point(name, position, rotation=IDENTITY, point_type=NORMAL, owner_team=0):
 
 def points():
     lines = []
-    count = 0
-    for team in (0, 1):
-        rotation = IDENTITY if team == 0 else TURNED
-        lines += point("Base-%d" % team, side(team, 16, 16), rotation, ANCHOR, team)
-        count += 1
+    for team in TEAMS:
+        lines += point("Base-%d" % team, side(team, *BASE), facing(team), ANCHOR, team)
     # One spawn point per seat, in seat order: team 0's seats first.
-    for team in (0, 1):
-        rotation = IDENTITY if team == 0 else TURNED
+    for team in TEAMS:
         for i in range(SEATS_PER_TEAM):
             seat = team * SEATS_PER_TEAM + i
-            lines += point("Spawn-%d" % seat, side(team, 8 + 2 * i, 16 - 2 * i), rotation, HERO_SPAWN, team)
-            count += 1
-    for team in (0, 1):
-        rotation = IDENTITY if team == 0 else TURNED
-        lines += point("Shop-%d" % team, side(team, 22, 8), rotation, NORMAL, team)
-        count += 1
-    # The lane's marks from team 0's base to team 1's.
-    for i, (x, z) in enumerate(lane_marks()):
-        lines += point("Lane-%d" % i, (x, z))
-        count += 1
-    return ["pointCount %d" % count] + lines
-
-
-def lane_marks():
-    return [(28 + 18 * i, 28 + 18 * i) for i in range(5)]
+            x, z = FIRST_SPAWN[0] + SPAWN_STEP[0] * i, FIRST_SPAWN[1] + SPAWN_STEP[1] * i
+            lines += point("Spawn-%d" % seat, side(team, x, z), facing(team), HERO_SPAWN, team)
+    for team in TEAMS:
+        lines += point("Shop-%d" % team, side(team, *SHOP), facing(team), NORMAL, team)
+    for lane in LANES:
+        for name, mark in zip(lane.mark_names(), lane.marks):
+            lines += point(name, mark)
+    lines += point("TrollBridge-Troll", TROLL)
+    lines += point("TrollBridge-Merchant", across_mid(*TROLL))
+    return ["pointCount %d" % lines.count("point")] + lines
 
 
 def point_groups():
-    names = ["Lane-%d" % i for i in range(len(lane_marks()))]
-    return ["groupCount 1", "group", '\tname "%s"' % LANE_GROUP, "\tpointNameCount %d" % len(names)] + [
-        '\tpointName "%s"' % name for name in names
-    ]
+    lines = []
+    for lane in LANES:
+        for team in TEAMS:
+            names = lane.mark_names()
+            if team != 0:
+                names.reverse()
+            lines += ["group", '\tname "%s"' % lane.group(team), "\tpointNameCount %d" % len(names)]
+            lines += ['\tpointName "%s"' % name for name in names]
+    return ["groupCount %d" % lines.count("group")] + lines
 
 
-def meta_entity(uid, def_id, team, position=(0, 0), anchor="", lane=-1, group="", game_modes=()):
+def meta_entity(uid, def_id, team, position=(0, 0), rotation=IDENTITY, anchor="", lane=-1, group="",
+                script_label="", quest_label="", game_modes=()):
     return [
         "metaEntity",
         "\tuid %d" % uid,
@@ -108,7 +219,7 @@ def meta_entity(uid, def_id, team, position=(0, 0), anchor="", lane=-1, group=""
         "\tlaneIndex %d" % lane,
         "\tposition %s" % vector(position),
         "\trotation",
-    ] + ["\t\t%s" % vector(row) for row in IDENTITY] + [
+    ] + ["\t\t%s" % vector(row) for row in rotation] + [
         "\tyOffset 0.0",
         "\tvisibleDuringDay true",
         "\tvisibleDuringNight true",
@@ -116,24 +227,82 @@ def meta_entity(uid, def_id, team, position=(0, 0), anchor="", lane=-1, group=""
         '\tanchorPointName "%s"' % anchor,
         '\tskinGroupName ""',
         "\tunitSpawnerSkinGroupNameUsePercentage 0.0",
-        '\tscriptLabel ""',
-        '\tquestLabel ""',
+        '\tscriptLabel "%s"' % script_label,
+        '\tquestLabel "%s"' % quest_label,
         "\twhiteListedGameModeIdCount %d" % len(game_modes),
     ] + ['\twhiteListedGameModeId "%s"' % mode for mode in game_modes]
 
 
+def base(team):
+    """The keep stands on its base's anchor, the shop keeper on its shop point; both turn with them."""
+    return [
+        dict(def_id="Keep_Highmoor", team=team, anchor="Base-%d" % team, script_label="Keep-%d" % team),
+        dict(def_id="ShopKeeper_Highmoor", team=team, anchor="Shop-%d" % team, script_label="Shop-%d" % team,
+             game_modes=(OPEN_MODE, SKIRMISH_MODE)),
+    ]
+
+
+# Towers and inhibitors name their lane's group as walked from team 0's base, whichever side they
+# stand on; the barracks, which send the waves, name it as walked from their own side's base.
+def towers(team, lane):
+    """The side's towers on the lane, the outer one first."""
+    return [
+        dict(def_id="Tower_Highmoor", team=team, position=side(team, *position), lane=lane.index,
+             group=lane.group(), script_label="%sTower-%d-%s" % (lane.label, team, rank))
+        for position, rank in zip(lane.placed_by(team).towers, TOWER_RANKS)
+    ]
+
+
+def inhibitor(team, lane):
+    position = side(team, *lane.placed_by(team).inhibitor)
+    return dict(def_id="Inhibitor_Highmoor", team=team, position=position, lane=lane.index, group=lane.group(),
+                script_label="%sInhibitor-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE,))
+
+
+def barracks(team, lane):
+    position = side(team, *lane.placed_by(team).barracks)
+    return dict(def_id="Barracks_Highmoor", team=team, position=position, lane=lane.index, group=lane.group(team),
+                script_label="%sBarracks-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE,))
+
+
+def gate(team):
+    """Each base's gate opens for its own side."""
+    return dict(def_id="Gate_Highmoor", team=team, position=side(team, *GATE), script_label="Gate-%d" % team)
+
+
+def creep_camps():
+    # The second camp is turned half a circle so that, like the first, it faces the middle lane.
+    return [
+        dict(def_id="CreepCampSpawner_Bogwolf", team=NEUTRAL, position=position, rotation=rotation,
+             script_label="BogwolfCamp-%d" % i, game_modes=(SKIRMISH_MODE,))
+        for i, (position, rotation) in enumerate(((CAMP, IDENTITY), (across_mid(*CAMP), TURNED)))
+    ]
+
+
+def sanctuary(team):
+    """Where the side's world abilities are cast."""
+    return dict(def_id="Sanctuary_Highmoor", team=team, position=side(team, *SANCTUARY),
+                script_label="Sanctuary-%d" % team)
+
+
 def meta_entities():
+    # The places are listed in the order they joined the map, which gives each its uid: add new
+    # places at the end so that the others keep theirs.
     entities = []
-    for team in (0, 1):
-        # The keep stands on its base's anchor, the shop keeper on its shop point; both turn with them.
-        entities.append(dict(def_id="Keep_Highmoor", team=team, anchor="Base-%d" % team))
-        entities.append(dict(def_id="ShopKeeper_Highmoor", team=team, anchor="Shop-%d" % team, game_modes=(GAME_MODE,)))
-        # Two towers beside the lane, the outer one first.
-        for x, z in ((49, 45), (31, 27)):
-            entities.append(dict(def_id="Tower_Highmoor", team=team, position=side(team, x, z), lane=0, group=LANE_GROUP))
-    # Each base's gate stands where the lane leaves the base's stone and opens for its own side.
-    for team in (0, 1):
-        entities.append(dict(def_id="Gate_Highmoor", team=team, position=side(team, 23, 23)))
+    for team in TEAMS:
+        entities += base(team) + towers(team, MID)
+    entities += [gate(team) for team in TEAMS]
+    entities.append(dict(def_id="Shrine_Highmoor", team=NEUTRAL, position=(TILES / 2, TILES / 2), lane=MID.index,
+                         group=MID.group(), script_label="Shrine-Mid", quest_label="CenterShrine"))
+    entities.append(dict(def_id="Pickup_RelicShard", team=NEUTRAL, position=LANE_GRASS, lane=MID.index,
+                         script_label="RelicShard-Mid"))
+    entities += [inhibitor(team, MID) for team in TEAMS]
+    entities += [barracks(team, MID) for team in TEAMS]
+    entities += creep_camps()
+    for team in TEAMS:
+        for lane in (TOP, BOTTOM):
+            entities += towers(team, lane) + [inhibitor(team, lane), barracks(team, lane)]
+    entities += [sanctuary(team) for team in TEAMS]
     lines = ["metaEntityCount %d" % len(entities)]
     for uid, entity in enumerate(entities, start=1):
         lines += meta_entity(uid, **entity)
@@ -168,7 +337,7 @@ def blockers():
         instance("Edge-West", (EDGE / 2, half), rectangle(EDGE / 2, half)),
         instance("Edge-East", (TILES - EDGE / 2, half), rectangle(EDGE / 2, half)),
     ]
-    # The rocks stand off the lane on team 0's side and mirrored on team 1's.
+    # The rocks stand off the middle lane on team 0's side and mirrored on team 1's.
     for i, (x, z) in enumerate(((40, 70), (70, 40))):
         result.append(instance("Rock-%d" % (2 * i), (x, z), rectangle(3, 2), yaw=45.0))
         result.append(instance("Rock-%d" % (2 * i + 1), mirrored(x, z), rectangle(3, 2), yaw=225.0))
@@ -177,20 +346,20 @@ def blockers():
 
 
 def grass():
-    return [instance("Grass-Lane", (58, 70), octagon(4.0))]
+    return [instance("Grass-Lane", LANE_GRASS, octagon(4.0))]
 
 
 def night_grass():
-    return [instance("NightGrass-Lane", mirrored(58, 70), octagon(4.0))]
+    return [instance("NightGrass-Lane", mirrored(*LANE_GRASS), octagon(4.0))]
 
 
 def ground_materials():
-    # The lane runs along the diagonal from one base to the other.
+    # The middle lane runs along the diagonal from one base to the other.
     return [
         instance("Path-Lane", (TILES / 2, TILES / 2), rectangle(64, 2.5), yaw=-45.0, material="Path"),
-        instance("Stone-Base-0", (16, 16), rectangle(1, 1), scale=6.0, material="Stone", priority=1),
-        instance("Stone-Base-1", mirrored(16, 16), rectangle(1, 1), scale=6.0, material="Stone", priority=1),
-        instance("Pond", (96, 30), octagon(3.0), material="ShallowWater"),
+        instance("Stone-Base-0", BASE, rectangle(1, 1), scale=6.0, material="Stone", priority=1),
+        instance("Stone-Base-1", mirrored(*BASE), rectangle(1, 1), scale=6.0, material="Stone", priority=1),
+        instance("Pond", POND, octagon(3.0), material="ShallowWater"),
     ]
 
 
