@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityDefId.h"
 
 Entity::Entity(EntityDef* def)
     : def(def)
@@ -40,4 +41,10 @@ FixedString<kEntityTextCapacity> Entity::ToString() const
     else
         text.Format("%s:%d", name, id);
     return text;
+}
+
+bool Entity::IsOfDef(const EntityDefId& defId) const
+{
+    const int32_t index = defId.ResolvedIndex(false);
+    return index != -1 && def != nullptr && def->entityDefId.ResolvedIndex(false) == index;
 }

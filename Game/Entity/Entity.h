@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class EntityDef;
+class EntityDefId;
 class World;
 class IAbility;
 class IAddon;
@@ -79,6 +80,8 @@ public:
     virtual ::IMission* IMission() { return nullptr; }
 
     EntityDef* Def() const { return def; }
+    // Whether the entity was made from that definition; a name that resolves to none matches nothing.
+    bool IsOfDef(const EntityDefId& defId) const;
     int32_t GetId() const { return id; }
     ::World* World() const { return world; }
     bool IsProxy() const { return id == kNoEntityId; }

@@ -27,6 +27,7 @@
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -234,11 +235,7 @@ protected:
         return CreateUnit(server, name, playerIndex, teamIndex);
     }
 
-    static void RunTick(World& world)
-    {
-        world.ExecuteTick();
-        world.SetTick(world.GetTick() + 1);
-    }
+    static void RunTick(World& world) { RunWorldTick(world); }
 
     // The server's state read into the client world and, as a loaded game does, what the state
     // does not hold made again (the units' grids, detection counts, navigation mesh); false when the

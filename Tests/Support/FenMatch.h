@@ -49,14 +49,7 @@ protected:
         }
     }
 
-    static WorldChecksumParams FullParams()
-    {
-        WorldChecksumParams params;
-        params.includeSystems = true;
-        params.includeEntityContents = true;
-        params.includeGrids = true;
-        return params;
-    }
+    static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
 
     // Loads "Fen_Open" into the server and starts a match well under way: the two teams (ids 0
     // and 1), players of four seats (ids 2 to 5) of which the second has left, so that the ids

@@ -10,6 +10,7 @@
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestSeats.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -75,24 +76,13 @@ protected:
     Entity* AddPlayer(int32_t playerIndex, int32_t teamIndex) { return AddPlayer(world, playerIndex, teamIndex); }
 
     // Runs the tick's simulation and physics as the world's tick does, then counts the tick.
-    static void RunTick(World& target)
-    {
-        target.ExecuteTick();
-        target.SetTick(target.GetTick() + 1);
-    }
+    static void RunTick(World& target) { RunWorldTick(target); }
 
     // One tick in the match's world and in the other, whose full checksums must then agree; a
     // failure names the tick and both checksums.
     testing::AssertionResult RunTickInBothWorlds(int32_t tick)
     {
-        RunTick(world);
-        RunTick(other);
-        const WorldChecksum a = world.CalculateChecksum(FullParams());
-        const WorldChecksum b = other.CalculateChecksum(FullParams());
-        if (WorldChecksum::IsEqual(a, b))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-               << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+        return ::RunTickInBothWorlds(world, other, tick, FullParams());
     }
 
     // The match's world, and a second one for comparisons.

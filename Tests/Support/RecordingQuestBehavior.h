@@ -1,6 +1,6 @@
 // A quest behaviour for tests whose answers the test sets: per-player values, the winner its next
 // update declares, the reward item its finish hands out and instruction lines; it counts what it
-// is told.
+// is told and keeps the last trigger.
 #pragma once
 
 #include "Core/String/StringId.h"
@@ -9,6 +9,7 @@
 #include "Game/Entity/Quest/QuestBehavior.h"
 
 #include <cstdint>
+#include <string>
 
 class RecordingQuestBehavior : public QuestBehavior
 {
@@ -50,6 +51,13 @@ public:
     {
         return playerIndex >= 0 && playerIndex < IQuest::kPlayerCount ? values[playerIndex] : 0;
     }
+    void OnTrigger(const char* label, Entity* target, const WorldActionParams&, float value) override
+    {
+        ++triggerCount;
+        lastTriggerLabel = label;
+        lastTriggerTarget = target;
+        lastTriggerValue = value;
+    }
 
     // -2: the update goes on; otherwise the winner (-1 for none) and the update finishes.
     int32_t winnerOnUpdate = -2;
@@ -61,4 +69,8 @@ public:
     int32_t updateCount = 0;
     int32_t finishCount = 0;
     int32_t cleanupCount = 0;
+    int32_t triggerCount = 0;
+    std::string lastTriggerLabel;
+    Entity* lastTriggerTarget = nullptr;
+    float lastTriggerValue = 0.0f;
 };

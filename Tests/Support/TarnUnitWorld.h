@@ -12,6 +12,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -87,20 +88,9 @@ public:
     static Vector3 PositionOf(const Entity* unit) { return unit->IUnit()->basis.Basis().position; }
 
     // The tick's simulation and physics as the world's tick runs them, then the tick is counted.
-    static void RunTick(World& target)
-    {
-        target.ExecuteTick();
-        target.SetTick(target.GetTick() + 1);
-    }
+    static void RunTick(World& target) { RunWorldTick(target); }
 
-    static WorldChecksumParams FullParams()
-    {
-        WorldChecksumParams params;
-        params.includeSystems = true;
-        params.includeEntityContents = true;
-        params.includeGrids = true;
-        return params;
-    }
+    static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
 
 protected:
     ScopedWorldSystems systems;

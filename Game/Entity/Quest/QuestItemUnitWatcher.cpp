@@ -9,15 +9,6 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-namespace
-{
-bool IsOfDef(const Entity& entity, const EntityDefId& defId)
-{
-    const int32_t index = defId.ResolvedIndex(false);
-    return index != -1 && entity.Def() != nullptr && entity.Def()->entityDefId.ResolvedIndex(false) == index;
-}
-} // namespace
-
 QuestItemUnitWatcher::QuestItemUnitWatcher(const EntityDefId& itemDefId, const EntityDefId& unitDefId)
     : itemDefId(itemDefId)
     , unitDefId(unitDefId)
@@ -61,13 +52,13 @@ void QuestItemUnitWatcher::GetChecksum(int32_t& checksum) const
 
 void QuestItemUnitWatcher::OnItemCreated(Entity& item)
 {
-    if (IsOfDef(item, itemDefId))
+    if (item.IsOfDef(itemDefId))
         items.AddUnique(&item);
 }
 
 void QuestItemUnitWatcher::OnUnitCreated(Entity& unit)
 {
-    if (IsOfDef(unit, unitDefId))
+    if (unit.IsOfDef(unitDefId))
         units.AddUnique(&unit);
 }
 

@@ -31,12 +31,6 @@ namespace
 {
 constexpr float kDegreesToRadians = 0.017453293f;
 
-bool IsOfDef(const Entity& entity, const EntityDefId& defId)
-{
-    const int32_t index = defId.ResolvedIndex(false);
-    return index != -1 && entity.Def() != nullptr && entity.Def()->entityDefId.ResolvedIndex(false) == index;
-}
-
 int32_t TeamOfUnit(const Entity* unit)
 {
     return unit != nullptr && unit->IUnit() != nullptr ? unit->IUnit()->ownership.TeamIndex() : -1;
@@ -230,7 +224,7 @@ bool TrollBridgeTreasureQuest::IsParticipant(int32_t playerIndex) const
 
 void TrollBridgeTreasureQuest::OnUnitCreated(Entity& unit)
 {
-    if (!IsOfDef(unit, Def().treasureUnit))
+    if (!unit.IsOfDef(Def().treasureUnit))
         return;
     ASSERT_AS(treasureUnit == nullptr, "treasureUnit == NULL");
     treasureUnit = &unit;
@@ -277,7 +271,7 @@ void TrollBridgeTreasureQuest::OnUnitReleased(Entity& unit)
 
 void TrollBridgeTreasureQuest::OnItemCreated(Entity& item)
 {
-    if (!IsOfDef(item, Def().treasureItem))
+    if (!item.IsOfDef(Def().treasureItem))
         return;
     ASSERT_AS(treasureItem == nullptr, "treasureItem == NULL");
     treasureItem = &item;

@@ -20,6 +20,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,6 @@ TEST_F(HighmoorLanesTest, WavesMeetOnEveryLaneAndACampComesBackOnTwoWorldsAlike)
     StartMatch(other, kGameMode);
     for (World* each : {&world, &other})
         each->GetDebugWorldState().fastStartWaves = true;
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     const std::vector<Entity*> spawners[2] = {PlacedUnits(world, "CreepCampSpawner_Bogwolf"),
                                               PlacedUnits(other, "CreepCampSpawner_Bogwolf")};
     ASSERT_FALSE(spawners[0].empty());
@@ -320,13 +320,7 @@ TEST_F(HighmoorLanesTest, WavesMeetOnEveryLaneAndACampComesBackOnTwoWorldsAlike)
             }
             killTick = tick;
         }
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
         if (tick % 50 == 0)
         {
             // Where the sides' members of a lane's waves stand.

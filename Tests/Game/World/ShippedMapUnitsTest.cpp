@@ -15,6 +15,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,10 @@ TEST_F(ShippedMapUnitsTest, ShopPickUpAndObjectiveWorkAlikeOnTwoWorlds)
     int32_t capturedAt = -1;
     for (int32_t tick = 0; tick < 700; ++tick)
     {
-        for (World* each : {&world, &other})
         {
             OutputCapture capture;
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
+            ASSERT_TRUE(RunTickInBothWorlds(world, other, tick, Params()));
         }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(Params()), other.CalculateChecksum(Params())))
-            << tick;
         if (capturedAt < 0 && shrine->IUnit()->ownership.TeamIndex() == 0)
         {
             capturedAt = tick;

@@ -9,6 +9,7 @@
 #include "Game/World/World.h"
 #include "Support/OutputCapture.h"
 #include "Support/TarnUnitWorld.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -297,12 +298,7 @@ TEST_F(UnitCollisionTest, TheWorldsTicksPushUnitsAlikeInTwoWorlds)
     }
     for (int32_t tick = 0; tick < 10; ++tick)
     {
-        for (World* each : worlds)
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(params), other.CalculateChecksum(params))) << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick, params));
     }
     EXPECT_TRUE(PositionOf(heroes[0]).IsEqual(Vector3(10.0f, 0.0f, 16.0f)));
     EXPECT_GT(PositionOf(minions[0]).x, 10.5f);

@@ -8,6 +8,7 @@
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -153,5 +154,5 @@ TEST_F(WorldGameOverTest, ATickAfterTheEndChangesNothing)
     server.ExecuteTick();
     server.SetTick(40);
     EXPECT_TRUE(WorldChecksum::IsEqual(before, server.CalculateChecksum(FullParams())));
-    EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(client, server, FullParams()));
 }

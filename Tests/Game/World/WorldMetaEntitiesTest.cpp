@@ -13,6 +13,7 @@
 #include "Support/TestSeats.h"
 #include "Support/TextArchiveLabels.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -385,8 +386,7 @@ TEST(WorldShippedPlacesTest, ANewGameOnTheShippedMapCreatesItsTeamsPlayersAndPla
         EXPECT_EQ(world->GetMetaEntitiesState().Units().Count(), 22);
         EXPECT_EQ(world->Entities().Units().Count(), 22);
     }
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(full), client.CalculateChecksum(full)));
+    EXPECT_TRUE(HaveEqualChecksums(server, client));
     for (World* world : {&server, &client})
     {
         OutputCapture capture;

@@ -6,6 +6,7 @@
 #include "Support/FenMatch.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_F(WorldSaveGameTest, ASaveReloadsToAnEqualFullChecksum)
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_STREQ(client.GetLoadedWorldGameModeId(), "Fen_Open");
     EXPECT_EQ(client.GetPlayerSlots().Count(), server.GetPlayerSlots().Count());
-    EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(client, server, FullParams()));
     EXPECT_FALSE(std::filesystem::exists(path + ".load"));
 }
 
@@ -97,7 +98,7 @@ TEST_F(WorldSaveGameTest, ASaveDuringANightWithAnOpenSurrenderVoteReloadsEqual)
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     EXPECT_EQ(client.GetDayNightState(), WorldDayNightState::Night);
     EXPECT_TRUE(client.Surrender().HasPlayerVoted(0, 1));
-    EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(client, server, FullParams()));
     EXPECT_FALSE(std::filesystem::exists(path + ".load"));
 }
 

@@ -6,6 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,7 @@ TEST_F(WorldStateTest, AStateReadIntoAnEmptyLoadedWorldReproducesTheMatch)
             EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
         }
 
-        EXPECT_TRUE(
-            WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())));
+        EXPECT_TRUE(HaveEqualChecksums(client, server, FullParams()));
         EXPECT_EQ(client.GetTick(), 4321);
         EXPECT_EQ(client.GetRandomSeed(), 9157);
         EXPECT_EQ(client.Entities().EntityCount(), 5);

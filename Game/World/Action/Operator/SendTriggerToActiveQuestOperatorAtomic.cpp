@@ -1,5 +1,12 @@
 #include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
 
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/QuestBehavior.h"
+#include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Quest/WorldQuests.h"
+#include "Game/World/World.h"
+
 void SendTriggerToActiveQuestOperatorAtomic::Read(Archive& archive)
 {
     archive.ReadString("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
@@ -12,9 +19,17 @@ void SendTriggerToActiveQuestOperatorAtomic::Write(Archive& archive)
     WriteEnum(archive, "triggerValue", triggerValue);
 }
 
-WorldActionResult SendTriggerToActiveQuestOperatorAtomic::Apply(const WorldActionParams&, Entity*, Entity*, float,
-                                                                float delayTime, float travelTime) const
+WorldActionResult SendTriggerToActiveQuestOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,
+                                                                Entity* secondary, float, float delayTime,
+                                                                float travelTime) const
 {
     AssertActsNow(delayTime, travelTime);
+    World* world = params.world != nullptr ? params.world : (primary != nullptr ? primary->World() : nullptr);
+    Entity* quest = world != nullptr ? world->Quests().ActiveQuest() : nullptr;
+    QuestBehavior* behavior = quest != nullptr && quest->IQuest() != nullptr ? quest->IQuest()->Behavior() : nullptr;
+    if (behavior == nullptr)
+        return WorldActionResult();
+    const float value = params.GetValue(triggerValue, primary, secondary);
+    behavior->OnTrigger(triggerLabel.GetBuffer(), primary, params, value);
     return WorldActionResult();
 }

@@ -1,5 +1,5 @@
-// A labelled trigger for the world's active quest. The world has no active quest yet, so it is
-// read, kept and sent nowhere.
+// A labelled trigger with a value for the behaviour of the world's active quest; without an active
+// quest it goes nowhere.
 #pragma once
 
 #include "Core/String/FixedString.h"

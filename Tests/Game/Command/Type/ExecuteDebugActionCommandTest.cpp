@@ -11,6 +11,7 @@
 #include "Support/FakeWorldClient.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -274,12 +275,8 @@ TEST_F(ExecuteDebugActionCommandTest, TwoWorldsRunningTheSameActionsStayEqual)
         {
             if (tick % 60 == 0 && tick / 60 < static_cast<int32_t>(commands.size()))
                 Run(commands[tick / 60], *each);
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
+            RunWorldTick(*each);
         }
-        const WorldChecksum a = world.CalculateChecksum(full);
-        const WorldChecksum b = other.CalculateChecksum(full);
-        ASSERT_TRUE(WorldChecksum::IsEqual(a, b))
-            << "tick " << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+        ASSERT_TRUE(HaveEqualChecksums(world, other, full)) << "tick " << tick;
     }
 }

@@ -12,6 +12,7 @@
 #include "Support/FakeUnitAttributeSources.h"
 #include "Support/OutputCapture.h"
 #include "Support/ShippedWorldConst.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -488,12 +489,12 @@ TEST_F(AbilityTimingTest, TwoWorldsAdvanceTheirTimersAlike)
     IAbility& strike = Ability(1, AbilityCooldownRateScalarType::None, {0.2f, 0.1f, 0.2f, 0.3f});
     IAbility& twinStrike = *twin->IUnit()->abilities.AbilityAt(1)->IAbility();
     twinStrike.useState = strike.useState;
-    ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(params), client.CalculateChecksum(params)));
+    ASSERT_TRUE(HaveEqualChecksums(server, client, params));
     for (int32_t i = 0; i < 31; ++i)
     {
         RunTick(server);
         RunTick(client);
-        ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(params), client.CalculateChecksum(params))) << i;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, params)) << i;
     }
     EXPECT_EQ(twinStrike.useState.cooldownProgress.progress, 1.0f);
 }

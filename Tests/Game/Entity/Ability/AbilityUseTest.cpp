@@ -16,6 +16,7 @@
 #include "Support/ShippedWorldConst.h"
 #include "Support/TimedTestAbility.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -442,7 +443,7 @@ TEST_F(AbilityUseTest, TwoWorldsWithTheSameUsesKeepEqualChecksumsAndASaveMidUseR
     Entity* target = CreateUnit("Test_Plain", -1, 1);
     Entity* twinTarget = CreateUnit(client, "Test_Plain", -1, 1);
     OutputCapture quiet;
-    ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams()));
     // Each use starts once the one before it has stopped: a start does not end a running use.
     for (int32_t i = 0; i < 70; ++i)
     {
@@ -458,9 +459,7 @@ TEST_F(AbilityUseTest, TwoWorldsWithTheSameUsesKeepEqualChecksumsAndASaveMidUseR
         }
         RunTick(server);
         RunTick(client);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << i;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << i;
     }
     Start(server, *strike, target);
     RunToNextFastStep();
@@ -478,9 +477,7 @@ TEST_F(AbilityUseTest, TwoWorldsWithTheSameUsesKeepEqualChecksumsAndASaveMidUseR
     // The use stops 0.3 s after its start: 30 ticks, a few of them run before the save.
     for (int32_t i = 0; i < 36; ++i)
     {
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), reloaded.CalculateChecksum(FullParams())))
-            << i;
+        ASSERT_TRUE(HaveEqualChecksums(server, reloaded, FullParams())) << i;
         RunTick(server);
         RunTick(reloaded);
     }

@@ -15,6 +15,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -89,16 +90,9 @@ protected:
             code(*each);
         for (int32_t tick = 0; tick < limit && !done(); ++tick)
         {
-            for (World* each : {&world, &other})
-            {
-                each->ExecuteTick();
-                each->SetTick(each->GetTick() + 1);
-            }
-            const WorldChecksum a = world.CalculateChecksum(full);
-            const WorldChecksum b = other.CalculateChecksum(full);
-            if (!WorldChecksum::IsEqual(a, b))
-                return testing::AssertionFailure()
-                       << "tick " << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
+            testing::AssertionResult equal = RunTickInBothWorlds(world, other, tick, full);
+            if (!equal)
+                return equal;
         }
         return testing::AssertionSuccess();
     }

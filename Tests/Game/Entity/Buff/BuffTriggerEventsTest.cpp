@@ -17,6 +17,7 @@
 #include "Game/World/WorldChecksumParams.h"
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -546,9 +547,7 @@ TEST_F(BuffTriggerEventsTest, TwoWorldsFiringTheSameEventsStayEqual)
             }
             RunTick(world);
         }
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << tick;
     }
     const Entity* buff = targets[0]->IUnit()->buffs.ActiveBuffs().First();
     EXPECT_GT(buff->IBuff()->BuffFloatValue(0), 0.0f);

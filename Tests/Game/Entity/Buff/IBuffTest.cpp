@@ -17,6 +17,7 @@
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -397,7 +398,7 @@ TEST_F(IBuffTest, TheStateRoundTripsThroughAWorldStateWithItsChecksum)
     parentBuff->GetChecksum(written);
     readParent->GetChecksum(reread);
     EXPECT_EQ(written, reread);
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(server, client, FullParams()));
 
     // Every field counts.
     int32_t before = 0;
@@ -473,9 +474,7 @@ TEST_F(IBuffTest, TwoWorldsWithTheSameBuffsKeepEqualChecksums)
             world.SetTick(tick);
             buffs[i]->IBuff()->UpdateTimeActions();
         }
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << tick;
     }
     EXPECT_EQ(buffs[0]->IBuff()->BuffFloatValue(0), 4.0f);
     EXPECT_EQ(buffs[0]->IBuff()->TimeActionCount(0), 4);

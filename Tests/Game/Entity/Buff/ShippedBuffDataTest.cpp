@@ -12,6 +12,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -114,14 +115,7 @@ protected:
         }
     }
 
-    static WorldChecksumParams FullParams()
-    {
-        WorldChecksumParams params;
-        params.includeSystems = true;
-        params.includeEntityContents = true;
-        params.includeGrids = true;
-        return params;
-    }
+    static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
 
     // Ticks both worlds, checking after each tick that they are equal.
     void Run(int32_t ticks)
@@ -129,14 +123,7 @@ protected:
         OutputCapture capture;
         for (int32_t i = 0; i < ticks; ++i)
         {
-            for (World* each : {&world, &other})
-            {
-                each->ExecuteTick();
-                each->SetTick(each->GetTick() + 1);
-            }
-            ASSERT_TRUE(
-                WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-                << "tick " << world.GetTick();
+            ASSERT_TRUE(RunTickInBothWorlds(world, other, world.GetTick(), FullParams()));
         }
         asserts.insert(asserts.end(), capture.Asserts().begin(), capture.Asserts().end());
     }

@@ -5,6 +5,7 @@
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST_F(PendingDamageTest, QueuedDamagesAndHealsReadBackWithTheirChecksums)
         // The grids are rebuilt apart from the state.
         WorldChecksumParams params = FullParams();
         params.includeGrids = false;
-        EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(params), other.CalculateChecksum(params)));
+        EXPECT_TRUE(HaveEqualChecksums(world, other, params));
         other.TeardownState();
         other.Teardown();
     }

@@ -14,6 +14,7 @@
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -284,12 +285,9 @@ TEST_F(DeathRewardsShippedMatchTest, AHeroKillingAMinionGainsItsExperienceAndIts
             world->ExecuteTick();
             world->SetTick(world->GetTick() + 1);
         }
-        ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(WorldChecksumParams()),
-                                           client.CalculateChecksum(WorldChecksumParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, WorldChecksumParams())) << tick;
     }
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(full), client.CalculateChecksum(full)));
+    EXPECT_TRUE(HaveEqualChecksums(server, client));
 
     // The shipped minion: 1.5 per level (level 0 counts as 1) and 40, and 18 to 24 gold.
     Entity* player = server.Players().GetPlayer(0);

@@ -11,6 +11,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingCombat.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -252,12 +253,10 @@ TEST_F(UnitDeathTest, TwoWorldsWhereAHeroFightsMinionsKeepEqualChecksums)
         RunTick(other);
         if (tick % 50 == 0)
         {
-            ASSERT_TRUE(
-                WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-                << tick;
+            ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << tick;
         }
     }
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
     EXPECT_FALSE(log.OfKind(CombatLogEventKind::Damage).empty());
     EXPECT_FALSE(log.OfKind(CombatLogEventKind::Death).empty());
 }

@@ -6,6 +6,7 @@
 #include "Game/World/WorldChecksumParams.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,13 @@ protected:
 
     void Tick()
     {
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
+        RunWorldTick(world);
+        RunWorldTick(other);
     }
 
-    static WorldChecksumParams FullParams()
-    {
-        WorldChecksumParams params;
-        params.includeSystems = true;
-        params.includeEntityContents = true;
-        params.includeGrids = true;
-        return params;
-    }
+    static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
 
-    bool AreEqual() const
-    {
-        return WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams()));
-    }
+    testing::AssertionResult AreEqual() const { return HaveEqualChecksums(world, other); }
 };
 
 TEST_F(OrdersMatchTest, AHeroToldToAttackKillsAMinionAndBothWorldsStayEqual)

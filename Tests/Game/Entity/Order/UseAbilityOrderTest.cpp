@@ -13,6 +13,7 @@
 #include "Support/TarnUnitWorld.h"
 #include "Support/TestWorldActionAtomic.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -172,9 +173,7 @@ TEST_F(UseAbilityOrderTest, AnAttackMidUseReloadsToItsChecksumAndRunsOnAlike)
     {
         RunTick(world);
         RunTick(other);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << "tick " << tick;
     }
     const Entity* entity = OrdersOf(hero).CurrentOrder();
     ASSERT_NE(entity, nullptr);
@@ -207,9 +206,7 @@ TEST_F(UseAbilityOrderTest, AnAttackMidUseReloadsToItsChecksumAndRunsOnAlike)
     {
         RunTick(world);
         RunTick(other);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << "tick " << more << " after the reload";
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << "tick " << more << " after the reload";
     }
 }
 } // namespace

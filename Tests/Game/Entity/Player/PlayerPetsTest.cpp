@@ -11,6 +11,7 @@
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,7 @@ TEST_F(PlayerPetsTest, AStateReadKeepsTheHeroThePetsAndTheFamiliarsOfEachPlayer)
         OutputCapture capture;
         EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
     }
-    EXPECT_TRUE(WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(other, world, FullParams()));
     const WorldEntities& read = other.Entities();
     Entity* readOwner = read.FindPlayerAtIndex(2);
     Entity* readAlly = read.FindPlayerAtIndex(3);

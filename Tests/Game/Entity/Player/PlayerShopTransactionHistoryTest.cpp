@@ -6,6 +6,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/ItemMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,7 @@ TEST_F(PlayerShopTransactionHistoryTest, ASaleReadFromAStateIsUndoneAlikeInBothW
         each->IPlayer()->shopTransactionHistory.UndoLastTransaction();
     }
     EXPECT_EQ(otherPlayer->IPlayer()->economy.GetGold(), 0.0f);
-    EXPECT_TRUE(WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(other, world, FullParams()));
     for (int32_t tick = 50; tick < 56; ++tick)
         ASSERT_TRUE(RunTickInBothWorlds(tick));
 }

@@ -14,6 +14,7 @@
 #include "Support/QuestEntityText.h"
 #include "Support/QuestWorlds.h"
 #include "Support/RecordingQuestBehavior.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -384,9 +385,7 @@ TEST_F(IQuestTest, TwoWorldsRunningTheSameQuestKeepEqualChecksums)
                 each->Quests().ActiveQuest()->IQuest()->RecordParticipation(2);
             RunTickAt(*each, tick);
         }
-        EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(WorldChecksumParams::Whole()),
-                                           other.CalculateChecksum(WorldChecksumParams::Whole())))
-            << tick;
+        EXPECT_TRUE(HaveEqualChecksums(world, other)) << tick;
     }
     EXPECT_EQ(world.Quests().Quests().First()->IQuest()->winningTeamIndex, 1);
 }

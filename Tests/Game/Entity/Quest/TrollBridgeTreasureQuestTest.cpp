@@ -26,6 +26,7 @@
 #include "Support/RecordingGameSlots.h"
 #include "Support/ShippedWorldConst.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -164,8 +165,7 @@ protected:
         ASSERT_TRUE(read.isRead);
         EXPECT_TRUE(reader.RestoreNonArchivableState(read.storedChecksum, true))
             << testing::PrintToString(capture.Errors());
-        EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(WorldChecksumParams::Whole()),
-                                           reader.CalculateChecksum(WorldChecksumParams::Whole())));
+        EXPECT_TRUE(HaveEqualChecksums(world, reader));
         const TrollBridgeTreasureQuest& copy = Behavior(reader);
         const TrollBridgeTreasureQuest& source = Behavior(world);
         EXPECT_EQ(copy.questPhase, source.questPhase);

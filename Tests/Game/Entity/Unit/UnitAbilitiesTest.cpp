@@ -16,6 +16,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/TestWorldActionAtomic.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -388,7 +389,7 @@ TEST_F(UnitAbilitiesTest, TwoWorldsKeepEqualChecksumsAndAStateReloadsToTheSameCh
     {
         RunTick(server);
         RunTick(client);
-        ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(params), client.CalculateChecksum(params))) << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, params)) << tick;
     }
     const Entity* unit = server.Entities().Units().GetAt(server.Entities().Units().Count() - 1);
     EXPECT_GT(unit->IUnit()->abilities.ResourcePoints(AbilityResourceType::Mana), 40.0f);
@@ -400,7 +401,7 @@ TEST_F(UnitAbilitiesTest, TwoWorldsKeepEqualChecksumsAndAStateReloadsToTheSameCh
     const RoundTrip::ReadResult result =
         RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, written), read);
     ASSERT_TRUE(read.isRead) << testing::PrintToString(result.errors);
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(params), client.CalculateChecksum(params)));
+    EXPECT_TRUE(HaveEqualChecksums(server, client, params));
     const Entity* copy = client.Entities().FindEntity(unit->GetId(), EntityType::Unit);
     EXPECT_EQ(copy->IUnit()->abilities.ActiveAbilitySetIndex(), 1);
     EXPECT_EQ(copy->IUnit()->abilities.AbilityAt(5)->IAbility()->OwnerUnit(), copy);

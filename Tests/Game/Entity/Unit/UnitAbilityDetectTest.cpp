@@ -7,6 +7,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST_F(UnitAbilityDetectTest, AStateLoadRegistersTheRevealsAgain)
     EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
     ASSERT_TRUE(read.isRead);
     EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(params), other.CalculateChecksum(params)));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, params));
     EXPECT_EQ(other.GetDetectGrid().GetRefCount(1, 100 + 25 * 128), 1);
     other.TeardownState();
     other.Teardown();

@@ -11,6 +11,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -224,16 +225,9 @@ TEST_F(UnitAiAggroTest, TwoWorldsGivenTheSameHitsStayEqual)
         });
         EXPECT_EQ(minion->IUnit()->ai.State(), UnitAiState::AttackingAggroTarget);
     }
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 300; ++tick)
     {
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -137,14 +138,7 @@ protected:
         return player;
     }
 
-    static WorldChecksumParams FullParams()
-    {
-        WorldChecksumParams params;
-        params.includeSystems = true;
-        params.includeEntityContents = true;
-        params.includeGrids = true;
-        return params;
-    }
+    static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
 };
 
 TEST_F(UnitAiTest, ShippedUnitsTakeTheirRowColumnAndWalkingFromTheirDefinitions)
@@ -482,9 +476,7 @@ TEST_F(UnitAiTest, TwoWorldsGivenTheSameUnitsStayEqualTickByTick)
     {
         RunTick(server);
         RunTick(client);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << tick;
     }
 }
 } // namespace

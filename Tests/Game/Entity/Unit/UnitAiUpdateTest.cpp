@@ -11,6 +11,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -210,13 +211,10 @@ TEST_F(UnitAiLaneFightTest, MinionsAndATowerOfTheShippedMapFightByThemselvesAlik
     int32_t attackingTicks = 0;
     for (int32_t tick = 0; tick < 1500; ++tick)
     {
-        for (World* each : {&world, &other})
         {
             OutputCapture capture;
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
+            ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
         }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full))) << tick;
         for (int32_t id : fighters)
         {
             const Entity* unit = living(id);

@@ -18,6 +18,7 @@
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -724,7 +725,7 @@ TEST_F(UnitBuffsTest, TheStateRoundTripsWithItsChecksum)
     Buffs().GetChecksum(written);
     read.GetChecksum(reread);
     EXPECT_EQ(written, reread);
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(server, client, FullParams()));
     EXPECT_FLOAT_EQ(read.DynamicFloatModifierTotal(Dynamic::MagicArmorAdditive), 2.0f);
 
     // Every list and the earner count.
@@ -808,9 +809,7 @@ TEST_F(UnitBuffsTest, TwoWorldsApplyingTheSameBuffsStayEqualTickByTick)
                 buffs.MakeDeadBuffsOfKind(Proxy("Buff_Stun"));
             RunTick(world);
         }
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << tick;
     }
     EXPECT_EQ(BuffsOf(units[0]).ActiveBuffsWithDynamicModifier(Dynamic::BestMaxMovementSpeedScalar).Count(), 1);
     EXPECT_FALSE(BuffsOf(units[0]).DeadBuffs().IsEmpty());

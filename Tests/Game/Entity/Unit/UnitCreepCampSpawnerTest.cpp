@@ -14,6 +14,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -231,8 +232,7 @@ TEST_F(UnitCreepCampSpawnerTest, TheDefinitionAndTheStateRoundTrip)
     EXPECT_EQ(Of(copy).SpawnCount(), 1);
     ASSERT_NE(Of(copy).CreepCamp(), nullptr);
     EXPECT_EQ(Of(copy).CreepCamp()->IUnit()->creepCamp.CreepCampSpawner(), copy);
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
+    EXPECT_TRUE(HaveEqualChecksums(world, other));
 
     const RoundTrip::ReadResult refused = RoundTrip::Read(
         RoundTrip::Form::Text,
@@ -252,7 +252,6 @@ TEST_F(UnitCreepCampSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums
     ShippedDef().respawnTime = 1.0f;
     StartMatch(other);
     Entity* spawners[] = {Spawner(world), Spawner(other)};
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 600; ++tick)
     {
         // The camps' creeps all die at 2 s: the empty camps die, go and come back.
@@ -273,13 +272,7 @@ TEST_F(UnitCreepCampSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums
                 });
             }
         }
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
     }
     for (Entity* spawner : spawners)
     {

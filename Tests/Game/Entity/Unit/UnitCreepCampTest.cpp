@@ -12,6 +12,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -297,8 +298,7 @@ TEST_F(UnitCreepCampTest, AWorldWithACampReadsBackWithEqualChecksums)
         EXPECT_EQ(overflow->IUnit()->creep.OverflowIndex(), 0);
         EXPECT_TRUE(overflow->IUnit()->creep.HasAggroTeam(0));
         EXPECT_EQ(overflow->IUnit()->creep.CreepCamp(), copy);
-        const WorldChecksumParams full = WorldChecksumParams::Whole();
-        EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
+        EXPECT_TRUE(HaveEqualChecksums(world, other));
         OutputCapture capture;
         other.TeardownState();
         other.Teardown();
@@ -313,7 +313,6 @@ TEST_F(UnitCreepCampTest, TwoWorldsRunningTheirCampsKeepEqualChecksums)
     ASSERT_EQ(camps[1]->GetId(), campId);
     for (Entity* camp : camps)
         Of(camp).QueueDelayedSpawn(ProxyOf("Creep_Bogwolf"), 2.0f, Vector3(kX, 0.0f, kZ - 2.0f));
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     int32_t createdLate = 0;
     for (int32_t tick = 0; tick < 400; ++tick)
     {
@@ -331,13 +330,7 @@ TEST_F(UnitCreepCampTest, TwoWorldsRunningTheirCampsKeepEqualChecksums)
                 });
             }
         }
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
     }
     // The world's camp pass created the pending creep at 2 s; once it was dead too the camps died
     // and were released.

@@ -10,6 +10,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST_F(UnitDetectTest, AStateReadIntoAnotherWorldRegistersTheSameAreas)
     EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
     ASSERT_TRUE(read.isRead);
     EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(params), other.CalculateChecksum(params)));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, params));
     EXPECT_EQ(other.GetDetectGrid().GetRefCount(0, 104 + 25 * 128), 1);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     other.TeardownState();

@@ -8,6 +8,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/TarnUnitWorld.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -521,9 +522,7 @@ TEST_F(UnitEventPhysicsTest, RunningPhysicsTravelInTheStateAndKeepTwoWorldsEqual
     {
         RunTick(world);
         RunTick(other);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << tick;
         if (tick == 20)
         {
             ASSERT_TRUE(units[0][0]->IUnit()->eventPhysics.IsActive());

@@ -13,6 +13,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitLevelSteps.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -362,8 +363,7 @@ TEST_F(UnitExperienceTest, ASavedStateKeepsLevelsAndModifiers)
             OutputCapture capture;
             EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
         }
-        EXPECT_TRUE(
-            WorldChecksum::IsEqual(other.CalculateChecksum(FullParams()), world.CalculateChecksum(FullParams())));
+        EXPECT_TRUE(HaveEqualChecksums(other, world, FullParams()));
         const Entity* readHero = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
         ASSERT_NE(readHero, nullptr);
         EXPECT_EQ(readHero->IUnit()->experience.Level(), 2);

@@ -7,6 +7,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/TarnUnitWorld.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,7 @@ TEST_F(UnitGateTest, TheRelationTravelsInTheStateAndKeepsTwoWorldsEqual)
     {
         RunTick(world);
         RunTick(other);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << tick;
     }
     OutputCapture capture;
     WorldStateRecord written(world);

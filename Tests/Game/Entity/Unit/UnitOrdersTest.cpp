@@ -13,6 +13,7 @@
 #include "Support/ScopedTempFolder.h"
 #include "Support/TarnUnitWorld.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -436,8 +437,7 @@ TEST_F(UnitOrdersStateTest, QueuedOrdersReloadToTheSameChecksumAndRunOnAlike)
         EXPECT_EQ(heroChecksum, copyChecksum);
         EXPECT_EQ(world.Entities().GetKindChecksum(EntityType::Order),
                   other.Entities().GetKindChecksum(EntityType::Order));
-        EXPECT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
+        EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()))
             << world.CalculateChecksum(FullParams()).ToString().GetBuffer() << " vs "
             << other.CalculateChecksum(FullParams()).ToString().GetBuffer();
         if (form == RoundTrip::Form::Binary)
@@ -446,9 +446,7 @@ TEST_F(UnitOrdersStateTest, QueuedOrdersReloadToTheSameChecksumAndRunOnAlike)
             {
                 RunTick(world);
                 RunTick(other);
-                ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()),
-                                                   other.CalculateChecksum(FullParams())))
-                    << "tick " << tick;
+                ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << "tick " << tick;
             }
         }
         OutputCapture capture;
@@ -534,9 +532,7 @@ TEST_F(UnitOrdersStateTest, TwoWorldsGivenTheSameOrdersStayEqual)
         }
         RunTick(world);
         RunTick(other);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << "tick " << tick;
     }
     EXPECT_GT(Vector3::DistanceXZ(PositionOf(heroes[0]), Vector3(8.0f, 0.0f, 8.0f)), 1.0f);
 }

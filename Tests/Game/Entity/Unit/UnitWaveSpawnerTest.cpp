@@ -5,9 +5,11 @@
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Order/OrderParams.h"
+#include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldChecksumParams.h"
 #include "Game/World/WorldPointGroups.h"
@@ -15,7 +17,9 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/ScheduledQuest.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -335,8 +339,7 @@ TEST_F(UnitWaveSpawnerTest, AWorldWithWavesReadsBackWithEqualChecksums)
         Of(spawner).GetChecksum(a);
         copy->IUnit()->waveSpawner.GetChecksum(b);
         EXPECT_EQ(a, b);
-        const WorldChecksumParams full = WorldChecksumParams::Whole();
-        EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)));
+        EXPECT_TRUE(HaveEqualChecksums(world, other));
         OutputCapture capture;
         other.TeardownState();
         other.Teardown();
@@ -349,16 +352,9 @@ TEST_F(UnitWaveSpawnerTest, TwoWorldsRunningTheirSpawnersKeepEqualChecksums)
     Schedule(0).respawnTime = 2.0f;
     StartMatch(other);
     Entity* spawners[] = {Spawner(world), Spawner(other)};
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 600; ++tick)
     {
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
     }
     // The world's own wave pass ran the spawners: waves came at 1, 3 and 5 s.
     for (Entity* spawner : spawners)
@@ -388,16 +384,9 @@ TEST_F(ShippedBarracksTest, EachSideSendsItsFormationDownItsOwnLaneAndTwoWorldsA
     StartMatch(other, "Highmoor_Skirmish");
     for (World* each : {&world, &other})
         each->GetDebugWorldState().fastStartWaves = true;
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 300; ++tick)
     {
-        for (World* each : {&world, &other})
-        {
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
-        }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
     }
     for (int32_t team : {0, 1})
     {
@@ -420,5 +409,38 @@ TEST_F(ShippedBarracksTest, EachSideSendsItsFormationDownItsOwnLaneAndTwoWorldsA
                 EXPECT_FALSE(params.reversePointGroupOrder);
             }
         }
+    }
+}
+
+TEST_F(UnitWaveSpawnerTest, AQuestWonByItsSideSkipsExactlyTheCountOfDueSpawns)
+{
+    Schedule(0).skipSpawnWhenThisQuestWon = QuestType::TrollBridgeTreasure;
+    Schedule(0).skipSpawnCount = 2;
+    struct Case
+    {
+        const char* name;
+        int32_t winningTeamIndex;
+        std::vector<float> spawnTimes;
+        int32_t skipped;
+    };
+    const Case cases[] = {
+        {"won by the spawner's side", 0, {90.0f, 120.0f}, 2},
+        {"won by the other side", 1, {30.0f, 60.0f, 90.0f, 120.0f}, 0},
+        {"not won", -1, {30.0f, 60.0f, 90.0f, 120.0f}, 0},
+    };
+    Entity* quest = ScheduleOnlyQuest(world, "Quest_TrollBridge");
+    ASSERT_NE(quest, nullptr);
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        quest->IQuest()->winningTeamIndex = each.winningTeamIndex;
+        // Each case has a spawner of its own, made at the start of the match.
+        world.SetTick(0);
+        Entity* spawner = Spawner(world);
+        EXPECT_EQ(RunUntil(world, spawner, 125.0f), each.spawnTimes);
+        const UnitWaveSpawnState& state = Of(spawner).SpawnState(0);
+        // Skipped due times still count as attempts.
+        EXPECT_EQ(state.attemptedSpawnCount, 4);
+        EXPECT_EQ(state.skipSpawnCount, each.skipped);
     }
 }

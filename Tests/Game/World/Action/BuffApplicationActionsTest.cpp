@@ -19,6 +19,7 @@
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldActionOfKind.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -452,7 +453,7 @@ TEST_F(BuffApplicationActionsTest, TwoWorldsRunningTheSameActionsStayEqual)
     Entity* units[2] = {owner, CreateUnit(client, "Test_TwoSets", 0, 0)};
     Entity* others[2] = {other, CreateUnit(client, "Test_Plain", -1, 1)};
     World* worlds[2] = {&server, &client};
-    ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams()));
     WorldAction buffAction = MakeAction(Kind::ApplyPointTargetedBuffToSelf);
     auto& buffAtomic = As<ApplyPointTargetedBuffToSelfAtomic>(buffAction);
     buffAtomic.buff.SetName("Test_BuffB");
@@ -476,14 +477,12 @@ TEST_F(BuffApplicationActionsTest, TwoWorldsRunningTheSameActionsStayEqual)
     {
         for (World* world : worlds)
             RunTick(*world);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "tick " << tick;
     }
     EXPECT_EQ(owner->IUnit()->orders.CurrentOrderType(), OrderType::Move);
     // The order tied to its buff is part of the saved state.
     ASSERT_TRUE(CopyStateToClient());
-    EXPECT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(server, client, FullParams()));
 }
 
 } // namespace

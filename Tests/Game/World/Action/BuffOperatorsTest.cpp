@@ -17,6 +17,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -477,8 +478,7 @@ TEST_F(BuffOperatorsTest, TwoWorldsApplyingTheSameBuffsStayEqual)
         OutputCapture quiet;
         ASSERT_TRUE(client.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), true));
     }
-    ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-        << "after the copy";
+    ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "after the copy";
     WorldActionEntityOperator apply = MakeOperator(Kind::ApplyBuff);
     As<ApplyBuffOperatorAtomic>(apply).buff = Named("Test_BuffA");
     WorldActionEntityOperator change = MakeOperator(Kind::ChangeBuffFloatValue);
@@ -508,9 +508,7 @@ TEST_F(BuffOperatorsTest, TwoWorldsApplyingTheSameBuffsStayEqual)
             RunTick(*worlds[w]);
             Apply(change, params[w], params[w].currentSpawner, nullptr);
         }
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "tick " << tick;
     }
     EXPECT_GT(created[0]->IBuff()->BuffFloatValue(0), 0.0f) << "the delayed buff became active and changed";
     EXPECT_EQ(created[0]->IBuff()->BuffFloatValue(0), created[1]->IBuff()->BuffFloatValue(0));

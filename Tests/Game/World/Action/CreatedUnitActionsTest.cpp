@@ -18,6 +18,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldActionOfKind.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -550,7 +551,7 @@ TEST_F(CreatedUnitActionsTest, TwoWorldsCreatingTheSameUnitsAfterACopiedStateSta
     Entity* owners[2] = {owner, client.Entities().FindEntity(owner->GetId(), EntityType::Unit)};
     ASSERT_NE(owners[1], nullptr);
     World* worlds[2] = {&server, &client};
-    ASSERT_TRUE(WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())));
+    ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams()));
     // The grids are not in the state: the copy stands its units in them again, or new minions
     // would not find the owner beside them.
     for (World* world : worlds)
@@ -579,9 +580,7 @@ TEST_F(CreatedUnitActionsTest, TwoWorldsCreatingTheSameUnitsAfterACopiedStateSta
         }
         for (World* world : worlds)
             RunTick(*world);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "tick " << tick;
     }
     EXPECT_GT(UnitsOf(client, "Test_Plain").size(), 0u);
 }
@@ -638,7 +637,6 @@ TEST_F(CreatedUnitWaveLinkTest, EachUnitWalksWithAWaveOfItsOwnFromItsSidesBarrac
 TEST_F(CreatedUnitWaveLinkTest, TwoWorldsLinkingTheSameUnitsStayEqual)
 {
     StartMatch(other, "Highmoor_Skirmish");
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
     for (int32_t tick = 0; tick < 120; ++tick)
     {
         for (World* each : {&world, &other})
@@ -648,11 +646,9 @@ TEST_F(CreatedUnitWaveLinkTest, TwoWorldsLinkingTheSameUnitsStayEqual)
                 Linked(*each, 0, 36.0f + static_cast<float>(tick) * 0.1f, 40.0f);
                 Linked(*each, 1, 92.0f, 88.0f);
             }
-            each->ExecuteTick();
-            each->SetTick(each->GetTick() + 1);
+            RunWorldTick(*each);
         }
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), other.CalculateChecksum(full)))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other)) << "tick " << tick;
     }
     EXPECT_EQ(Barracks(other, 0)->IUnit()->waveSpawner.Waves().Count(), 3);
 }

@@ -9,14 +9,19 @@
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
+#include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetCreepHomeBasisOperatorAtomic.h"
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Quest/WorldQuests.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldScript.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/QuestEntityText.h"
+#include "Support/RecordingQuestBehavior.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/ScheduledQuest.h"
 #include "Support/WorldActionAbility.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +258,9 @@ class WorldActionEntityOperatorTest : public FenUnitWorld
 {
 protected:
     WorldActionEntityOperatorTest()
-        : hero(CreateUnit("Hero_Marrowind", 0, 0))
+        : FenUnitWorld("TXT\r\nversionNumber 0\r\nentityCount 1\r\n" +
+                       QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f))
+        , hero(CreateUnit("Hero_Marrowind", 0, 0))
         , minion(CreateUnit("Minion_Fenguard", -1, 1))
     {
         params.world = &world;
@@ -411,6 +418,32 @@ TEST_F(WorldActionEntityOperatorTest, ASpawnerIsForcedToRespawnItsBaitedCampAndA
     EXPECT_EQ(start.position.z, UnitOf(hero).basis.Basis().position.z);
     EXPECT_EQ(start.rotation.GetRow(2).x, facing.GetRow(2).x);
     EXPECT_EQ(start.rotation.GetRow(2).z, facing.GetRow(2).z);
+}
+
+TEST_F(WorldActionEntityOperatorTest, ATriggerReachesTheActiveQuestsBehaviourOnly)
+{
+    WorldActionEntityOperator trigger;
+    trigger.SetType(Kind::SendTriggerToActiveQuest);
+    auto& atomic = As<SendTriggerToActiveQuestOperatorAtomic>(trigger);
+    atomic.triggerLabel = "TowerHurt";
+    atomic.triggerValue = Value::Charges0;
+    ability.def.SetFixed(Value::Charges0, 0.25f);
+    Entity* quest = ScheduleOnlyQuest(world, "Quest_Open");
+    ASSERT_NE(quest, nullptr);
+    RecordingQuestBehavior behavior(quest);
+    quest->IQuest()->SetBehavior(&behavior);
+
+    // Scheduled but not yet running: nobody hears it.
+    Apply(trigger, minion);
+    EXPECT_EQ(behavior.triggerCount, 0);
+
+    RunAsSimulation(world, [&] { world.Quests().StartQuest(quest); });
+    Apply(trigger, minion);
+    EXPECT_EQ(behavior.triggerCount, 1);
+    EXPECT_EQ(behavior.lastTriggerLabel, "TowerHurt");
+    EXPECT_EQ(behavior.lastTriggerTarget, minion);
+    EXPECT_EQ(behavior.lastTriggerValue, 0.25f);
+    quest->IQuest()->SetBehavior(nullptr);
 }
 
 TEST_F(WorldActionEntityOperatorTest, ExperienceStopsAtTheTopLevel)

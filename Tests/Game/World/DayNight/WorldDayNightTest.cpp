@@ -11,6 +11,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +273,7 @@ TEST_F(WorldDayNightTest, TwoWorldsChangeStateAtTheSameTickWithEqualChecksums)
     {
         RunTickAt(world, tick);
         RunTickAt(other, tick);
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(params), other.CalculateChecksum(params))) << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, params)) << tick;
     }
     EXPECT_EQ(other.GetDayNightState(), WorldDayNightState::Night);
     // The state's checksum part: the state, the time's bits and the flag.

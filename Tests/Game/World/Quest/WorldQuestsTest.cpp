@@ -23,6 +23,7 @@
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -329,7 +330,7 @@ TEST_F(WorldQuestsTest, TheScheduleReadsIntoAnotherWorldWithItsChecksum)
     WorldChecksumParams params;
     params.includeSystems = true;
     params.includeEntityContents = true;
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(params), reader.CalculateChecksum(params)));
+    EXPECT_TRUE(HaveEqualChecksums(world, reader, params));
     ASSERT_NE(reader.Quests().ActiveQuest(), nullptr);
     EXPECT_EQ(reader.Quests().ActiveQuest()->GetId(), world.Quests().ActiveQuest()->GetId());
     EXPECT_EQ(reader.Quests().ActiveQuest()->IQuest()->startTime, 10.0f);

@@ -13,6 +13,7 @@
 #include "Support/QuestEntityText.h"
 #include "Support/ShippedWorldConst.h"
 #include "Support/TimedTestAbility.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,6 @@ TEST_F(SkirmishQuestScheduleTest, TwoWorldsRunningTheSameQuestsStayEqual)
             RunTick(server);
             RunTick(client);
         }
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << "after a quest won by " << winner;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "after a quest won by " << winner;
     }
 }

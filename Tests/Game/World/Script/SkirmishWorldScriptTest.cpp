@@ -34,6 +34,7 @@
 #include "Support/ScopedDataFolder.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -376,7 +377,7 @@ TEST_F(SkirmishWorldScriptTest, ASavedMatchReloadsToTheSameChecksum)
     EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
     ASSERT_TRUE(read.isRead);
     EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
     EXPECT_TRUE(ScriptOf(other).State().welcomeMajorAlertSpawned);
     ASSERT_NE(ScriptOf(other).GetAfterVictoryFocusUnit(), nullptr);
     EXPECT_EQ(ScriptOf(other).GetAfterVictoryFocusUnit()->GetId(), KeepOf(world, 1, true)->GetId());
@@ -411,9 +412,7 @@ TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
             // The outer tower down: the keep is still immune.
             EXPECT_EQ(KeepOf(world, 0)->IUnit()->traits.RefCounts()[UnitTrait::CannotBeDamagedFromScript], 1);
         }
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << tick;
     }
     for (World* each : {&world, &other})
     {
@@ -510,7 +509,7 @@ TEST_F(SkirmishWorldScriptTest, TheShippedTrollBridgeStartsOnTimeAndItsTrollLeav
     const Vector3 trollPosition = quest.troll->IUnit()->basis.Basis().position;
     EXPECT_NEAR(trollPosition.x, 78.0f, 1e-3f);
     EXPECT_NEAR(trollPosition.z, 50.0f, 1e-3f);
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
 
     for (World* each : {&world, &other})
     {
@@ -532,5 +531,5 @@ TEST_F(SkirmishWorldScriptTest, TheShippedTrollBridgeStartsOnTimeAndItsTrollLeav
     const Vector3 merchantPosition = quest.dropOffUnit->IUnit()->basis.Basis().position;
     EXPECT_NEAR(merchantPosition.x, 50.0f, 1e-3f);
     EXPECT_NEAR(merchantPosition.z, 78.0f, 1e-3f);
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
 }

@@ -6,6 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingSimulationSteps.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -318,7 +319,7 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
     ASSERT_TRUE(read.isRead);
     EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
     const WorldSimulation& copy = other.Simulation();
     EXPECT_EQ(Ids(copy.UpdatableUnits()), Ids(simulation().UpdatableUnits()));
     EXPECT_EQ(Ids(copy.CreatedUnits()), Ids(simulation().CreatedUnits()));

@@ -8,6 +8,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/StandInMoveOrder.h"
 #include "Support/TarnUnitWorld.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -250,9 +251,7 @@ TEST_F(CollisionAvoidanceTest, TwoWorldsOfUnitsWalkingIntoEachOtherStayEqual)
     {
         RunTick(world);
         RunTick(other);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())))
-            << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << tick;
     }
     for (World* each : {&world, &other})
     {

@@ -15,6 +15,7 @@
 #include "Support/StandInMoveOrder.h"
 #include "Support/TarnWorldPackage.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -393,7 +394,7 @@ TEST_F(UnitMovePhysicsWorldTest, TheMoveStateTravelsWithTheWorldState)
     EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
     ASSERT_TRUE(read.isRead);
     EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(FullParams()), other.CalculateChecksum(FullParams())));
+    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
     Entity* copy = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(nullptr, copy);
     const UnitMovePhysicsState& copied = MoveOf(copy).State();

@@ -11,6 +11,7 @@
 #include "Support/CreatedUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldActionOfKind.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -391,9 +392,7 @@ TEST_F(PointTargetSetTest, TwoWorldsUsingTheSamePointActionsStayEqual)
             Run(scatter, Params(*worlds[i], owners[i]));
         for (World* world : worlds)
             RunTick(*world);
-        ASSERT_TRUE(
-            WorldChecksum::IsEqual(server.CalculateChecksum(FullParams()), client.CalculateChecksum(FullParams())))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "tick " << tick;
     }
     EXPECT_EQ(UnitsOf(client, "Test_Plain").size(), 6u);
 }
