@@ -1,5 +1,6 @@
 #include "Core/Math/Basis.h"
 #include "Game/AI/AiHelper.h"
+#include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldConst.h"
@@ -123,6 +124,22 @@ TEST_F(AiHelperEstimateTest, AFightIsWonOnlyByOutlivingTheOtherSideStrictly)
     RunAsSimulation(world, [&] { target->IUnit()->damage.SetCurrentHitPoints(50.0f, true); });
     EXPECT_TRUE(AiHelper::CanWinFight(*target, ListOf({attacker}), ListOf({attacker}), ListOf({target})));
     EXPECT_FALSE(AiHelper::CanWinFight(*attacker, ListOf({target}), ListOf({target}), ListOf({attacker})));
+
+    // Damage already on its way counts as dealt: a 20-point pure hit landing in 2 s shortens the
+    // fight by what it takes off.
+    RunAsSimulation(world, [&] {
+        DamageInfo info;
+        info.damageType = DamageType::Pure;
+        PendingDamage hit;
+        hit.SetDamage(info, 20.0f, world);
+        hit.timeOfDamageStart = world.GetTimeSeconds() + 2.0f;
+        target->IUnit()->damage.AddPendingDamage(hit);
+    });
+    ASSERT_EQ(target->IUnit()->damage.CurrentHitPoints(), 50.0f) << "the hit has not landed yet";
+    EXPECT_NEAR(AiHelper::TimeToKill(ListOf({target}), ListOf({attacker})), 30.0f / perSecond, 1e-3f);
+    // More on its way than the target has left: it is as good as dead.
+    RunAsSimulation(world, [&] { target->IUnit()->damage.SetCurrentHitPoints(10.0f, true); });
+    EXPECT_EQ(AiHelper::TimeToKill(ListOf({target}), ListOf({attacker})), 0.0f);
 
     // A target that restores faster than it is hurt is never killed: the fight against it is lost.
     Set(target, {{M::HitPointRestoreRateAdditive, perSecond * 2.0f}});
