@@ -1,7 +1,6 @@
 #include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
 
 #include "Game/Entity/Entity.h"
-#include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -25,8 +24,7 @@ WorldActionResult SendTriggerToActiveQuestOperatorAtomic::Apply(const WorldActio
 {
     AssertActsNow(delayTime, travelTime);
     World* world = params.world != nullptr ? params.world : (primary != nullptr ? primary->World() : nullptr);
-    Entity* quest = world != nullptr ? world->Quests().ActiveQuest() : nullptr;
-    QuestBehavior* behavior = quest != nullptr && quest->IQuest() != nullptr ? quest->IQuest()->Behavior() : nullptr;
+    QuestBehavior* behavior = world != nullptr ? world->Quests().ActiveBehavior() : nullptr;
     if (behavior == nullptr)
         return WorldActionResult();
     const float value = params.GetValue(triggerValue, primary, secondary);
