@@ -9,12 +9,11 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Script/WorldScript.h"
-#include "Game/World/WorldChecksum.h"
-#include "Game/World/WorldChecksumParams.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/TwinWorlds.h"
 
 #include <gtest/gtest.h>
 
@@ -85,22 +84,7 @@ protected:
     testing::AssertionResult Run(const std::function<void(World&)>& code, const std::function<bool()>& done,
                                  int32_t limit)
     {
-        for (World* each : {&world, &other})
-            code(*each);
-        for (int32_t tick = 0; tick < limit && !done(); ++tick)
-        {
-            for (World* each : {&world, &other})
-            {
-                each->ExecuteTick();
-                each->SetTick(each->GetTick() + 1);
-            }
-            const WorldChecksum a = world.CalculateChecksum(full);
-            const WorldChecksum b = other.CalculateChecksum(full);
-            if (!WorldChecksum::IsEqual(a, b))
-                return testing::AssertionFailure()
-                       << "tick " << tick << ": " << a.ToString().GetBuffer() << " vs " << b.ToString().GetBuffer();
-        }
-        return testing::AssertionSuccess();
+        return RunTwinWorlds(world, other, code, done, limit);
     }
 
     static float GroundDistance(const Vector3& a, const Vector3& b)
@@ -108,8 +92,6 @@ protected:
         return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
     }
     static const Vector3& PositionOf(const Entity* unit) { return unit->IUnit()->basis.Basis().position; }
-
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
 };
 
 TEST_F(ShippedActionAbilitiesTest, TheRecallTakesTheHeroBackToItsSpawnPointAfterItsChannel)
