@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 // The tick's simulation and physics as the world's tick runs them, then the tick is counted.
 inline void RunWorldTick(World& world)
@@ -38,4 +39,20 @@ inline testing::AssertionResult RunTickInBothWorlds(World& a, World& b, int32_t 
     if (!equal)
         return testing::AssertionFailure() << "tick " << tick << ": " << equal.message();
     return equal;
+}
+
+// In both worlds: the code, then ticks until done holds (asked before each tick) or limit ticks
+// passed, the two worlds' whole checksums equal after every tick.
+inline testing::AssertionResult RunTwinWorlds(World& first, World& second, const std::function<void(World&)>& code,
+                                              const std::function<bool()>& done, int32_t limit)
+{
+    for (World* each : {&first, &second})
+        code(*each);
+    for (int32_t tick = 0; tick < limit && !done(); ++tick)
+    {
+        testing::AssertionResult equal = RunTickInBothWorlds(first, second, tick);
+        if (!equal)
+            return equal;
+    }
+    return testing::AssertionSuccess();
 }

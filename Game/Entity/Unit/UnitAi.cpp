@@ -21,6 +21,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitAiFollowerUpdate.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -356,7 +357,7 @@ void UnitAi::Update()
         UpdateHero();
         break;
     default:
-        // Hero followers and creeps answer to their own aggro and leash rules.
+        UnitAiFollowerUpdate(*this).Update();
         break;
     }
 }

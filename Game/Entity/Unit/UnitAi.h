@@ -146,6 +146,8 @@ public:
     float cachedMaxAbilityRange = -1.0f;
 
 private:
+    friend class UnitAiFollowerUpdate;
+
     void UpdateWaveMinionOrTower();
     void OnWaveMinionAggro(const Entity* victim, Entity* dealer, DamageSourceType damageSourceType);
     void OnTowerAggro(const Entity* victim, Entity* dealer);

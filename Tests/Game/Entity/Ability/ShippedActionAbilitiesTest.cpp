@@ -9,8 +9,6 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Script/WorldScript.h"
-#include "Game/World/WorldChecksum.h"
-#include "Game/World/WorldChecksumParams.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
@@ -86,15 +84,7 @@ protected:
     testing::AssertionResult Run(const std::function<void(World&)>& code, const std::function<bool()>& done,
                                  int32_t limit)
     {
-        for (World* each : {&world, &other})
-            code(*each);
-        for (int32_t tick = 0; tick < limit && !done(); ++tick)
-        {
-            testing::AssertionResult equal = RunTickInBothWorlds(world, other, tick, full);
-            if (!equal)
-                return equal;
-        }
-        return testing::AssertionSuccess();
+        return RunTwinWorlds(world, other, code, done, limit);
     }
 
     static float GroundDistance(const Vector3& a, const Vector3& b)
@@ -102,8 +92,6 @@ protected:
         return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
     }
     static const Vector3& PositionOf(const Entity* unit) { return unit->IUnit()->basis.Basis().position; }
-
-    const WorldChecksumParams full = WorldChecksumParams::Whole();
 };
 
 TEST_F(ShippedActionAbilitiesTest, TheRecallTakesTheHeroBackToItsSpawnPointAfterItsChannel)
