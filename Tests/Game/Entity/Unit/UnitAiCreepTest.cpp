@@ -14,6 +14,7 @@
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldChecksumParams.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/EntityLists.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
@@ -101,7 +102,7 @@ protected:
     static UnitAiDef& DefOf(Entity* unit) { return unit->IUnit()->Def()->ai; }
     static Vector3 PositionOf(const Entity* unit) { return unit->IUnit()->basis.Basis().position; }
 
-    // Facing along x instead of the start's z.
+    // turned: facing along x instead of z, as a creep stands at its start.
     void MoveTo(Entity* unit, float x, float z, bool turned = false)
     {
         Basis basis(Matrix33(), Vector3(x, 0.0f, z));
@@ -256,6 +257,47 @@ TEST_F(UnitAiCreepTest, AReturningCreepTakesUpItsPlaceOnlyAtFullHealthAndItsStar
     EXPECT_EQ(recorder.orders[0].moveType, UnitMovePhysicsMoveType::MoveToPosition);
     EXPECT_EQ(recorder.orders[0].attackMoveType, OrderParams::kAttackMoveNone);
     EXPECT_EQ(recorder.orders[0].targetPosition.x, kStartX);
+}
+
+TEST_F(UnitAiCreepTest, ByNightACreepRousesItsWholeCampAgainstTheSideOfADetectedEnemyWithinItsRange)
+{
+    Entity* camp = CreateUnit("CreepCamp_Bogwolf", -1, kCampX, kCampZ);
+    RunAsSimulation(world, [&] { camp->IUnit()->creepCamp.SpawnCreeps(); });
+    const EntityList& creeps = camp->IUnit()->creepCamp.Units();
+    ASSERT_EQ(creeps.Count(), 2);
+    Entity* watcher = *creeps.Begin();
+    const float range = DefOf(watcher).creepAutoAggroRange;
+    ASSERT_GT(range, 0.0f);
+    enemyHero->IUnit()->detect.SetDetected(-1, true);
+    struct Case
+    {
+        const char* name;
+        bool night;
+        float gap;
+        bool roused;
+    };
+    const Case cases[] = {
+        {"by day", false, range - 1.0f, false},
+        {"by night, beyond the range", true, range + 1.0f, false},
+        {"by night, within the range", true, range - 1.0f, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.night != (world.GetDayNightState() == WorldDayNightState::Night))
+            RunAsSimulation(world, [&] { world.DayNight().ForceDayNightTransition(); });
+        ASSERT_EQ(world.GetDayNightState() == WorldDayNightState::Night, c.night);
+        const float edges = watcher->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction) +
+                            enemyHero->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction);
+        MoveTo(enemyHero, PositionOf(watcher).x, PositionOf(watcher).z - edges - c.gap);
+        Ai(watcher).nearbyEnemyUnits = ListOf({enemyHero});
+        UpdateAi(watcher);
+        for (EntityList::ConstIterator i = creeps.Begin(); i != creeps.End(); ++i)
+        {
+            EXPECT_EQ((*i)->IUnit()->creep.HasAggroTeam(1), c.roused);
+            (*i)->IUnit()->creep.ClearAggroTeams();
+        }
+    }
 }
 
 TEST_F(UnitAiCreepTest, ACreepWithoutALeashFightsOnUntilNothingIsLeftToFightFor)
