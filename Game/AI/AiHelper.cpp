@@ -530,6 +530,18 @@ bool AiHelper::IsNearLane(const Entity& unit, int32_t laneIndex, int32_t teamInd
     return DistanceToLane(unit, laneIndex, teamIndex) <= range;
 }
 
+bool AiHelper::IsNearAnyLane(const Entity& unit, int32_t teamIndex, float range)
+{
+    const World* world = unit.World();
+    const int32_t laneCount = world != nullptr ? LaneCountOf(*world) : 0;
+    for (int32_t lane = 0; lane < laneCount; ++lane)
+    {
+        if (IsNearLane(unit, lane, teamIndex, range))
+            return true;
+    }
+    return false;
+}
+
 bool AiHelper::GetPointGroupDirection(const World& world, const Vector3& position, const WorldPointGroup& pointGroup,
                                       Vector3& direction)
 {

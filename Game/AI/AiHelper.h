@@ -80,6 +80,8 @@ public:
     // DistanceToPointGroup from the unit's position to the lane of the side of teamIndex.
     static float DistanceToLane(const Entity& unit, int32_t laneIndex, int32_t teamIndex);
     static bool IsNearLane(const Entity& unit, int32_t laneIndex, int32_t teamIndex, float range);
+    // IsNearLane for any lane of the map, in lane order; false on a map without lanes.
+    static bool IsNearAnyLane(const Entity& unit, int32_t teamIndex, float range);
     // The unit direction on the ground (y 0) in which the group runs at position: along the segment
     // that ends at the point nearest to position when position projects onto it, else along the one
     // that starts there. False, reported, for a group of fewer than two points, a point the world

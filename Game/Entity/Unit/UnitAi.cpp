@@ -21,6 +21,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitAiCreepUpdate.h"
 #include "Game/Entity/Unit/UnitAiFollowerUpdate.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Detect/DetectGrid.h"
@@ -197,9 +198,12 @@ void UnitAi::SetState(UnitAiState newState)
         return;
     }
     UnitOrderStops& stops = GetUnitOrderStops();
-    // The passive regeneration of a creep that returned to its start ends here once creeps have it.
     switch (state)
     {
+    case UnitAiState::ReturningToCreepStartBasis:
+        if (def.creepCanUsePassivRegen)
+            unit.damage.useCreepPassiveRegenerationBonus = false;
+        break;
     case UnitAiState::AttackingAggroTarget:
         stops.StopAttackOrders(*thisEntity);
         priorityAutoAttackTarget = nullptr;
@@ -219,8 +223,9 @@ void UnitAi::SetState(UnitAiState newState)
     switch (newState)
     {
     case UnitAiState::ReturningToCreepStartBasis:
-        // The passive regeneration joins here once creeps have it.
         stops.StopAllOrders(*thisEntity);
+        if (def.creepCanUsePassivRegen)
+            unit.damage.useCreepPassiveRegenerationBonus = true;
         unit.creep.ClearAggroTeams();
         break;
     case UnitAiState::HeroMinionFollowingHero:
@@ -355,6 +360,12 @@ void UnitAi::Update()
         break;
     case UnitAiType::Hero:
         UpdateHero();
+        break;
+    case UnitAiType::Creep:
+        UnitAiCreepUpdate(*thisEntity).UpdateCreep();
+        break;
+    case UnitAiType::QuestCreep:
+        UnitAiCreepUpdate(*thisEntity).UpdateQuestCreep();
         break;
     default:
         UnitAiFollowerUpdate(*this).Update();

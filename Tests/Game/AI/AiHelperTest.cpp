@@ -90,6 +90,18 @@ TEST_F(AiHelperTest, TheNearestLaneTakesTheLowerIndexOnTiesAndAMapWithoutLanesHa
     EXPECT_EQ(AiHelper::GetNearestLaneIndex(*elsewhere, 0), -1);
 }
 
+TEST_F(AiHelperTest, AUnitIsNearAnyLaneWithinTheRangeOfOneAndNeverOnAMapWithoutLanes)
+{
+    // The bottom lane runs from (60, 13) to (114, 14).
+    EXPECT_TRUE(AiHelper::IsNearAnyLane(*CreateUnit("Minion_Fenguard", 0, 80.0f, 17.5f), 0, 5.0f));
+    EXPECT_FALSE(AiHelper::IsNearAnyLane(*CreateUnit("Minion_Fenguard", 0, 80.0f, 30.0f), 0, 5.0f));
+
+    StartMatch(other, "Highmoor_Open");
+    OutputCapture capture;
+    EXPECT_FALSE(AiHelper::IsNearAnyLane(*CreateUnit(other, "Minion_Fenguard", 0, 80.0f, 13.5f), 0, 5.0f));
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
 TEST_F(AiHelperTest, TheFirstActiveWaveHasAtLeastThreeLivingMembers)
 {
     Entity* spawner = Team(0).GetWaveSpawner(1);
