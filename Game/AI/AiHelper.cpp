@@ -12,6 +12,8 @@
 #include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
+#include "Game/Entity/Player/Ai/PlayerHeroAi2.h"
+#include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -871,22 +873,32 @@ void AiHelper::RetreatToBase(Entity& unit)
     MoveToEntity(unit, const_cast<Entity*>(sanctuary), OrderParams::kAttackMoveNone, 0.0f, Vector3());
 }
 
-Entity* AiHelper::GetMissionFromUnitsPlayer(const Entity&)
+namespace
 {
-    // The hero bot keeps the mission; none runs, so there is none to answer.
-    return nullptr;
+// The bot of the unit's owning player, or null for a unit without a player.
+const PlayerHeroAi2* BotOfUnitsPlayer(const Entity& unit)
+{
+    const Entity* player = unit.IUnit() != nullptr ? unit.IUnit()->ownership.GetPlayer() : nullptr;
+    return player != nullptr && player->IPlayer() != nullptr ? &player->IPlayer()->ai.HeroAi() : nullptr;
+}
+} // namespace
+
+Entity* AiHelper::GetMissionFromUnitsPlayer(const Entity& unit)
+{
+    const PlayerHeroAi2* bot = BotOfUnitsPlayer(unit);
+    return bot != nullptr ? bot->GetMission() : nullptr;
 }
 
-EntityList AiHelper::GetNearbyAttackersFromUnitsPlayer(const Entity&)
+EntityList AiHelper::GetNearbyAttackersFromUnitsPlayer(const Entity& unit)
 {
-    // Filled by the hero bot's scan of the units about its hero; empty while no bot runs.
-    return EntityList();
+    const PlayerHeroAi2* bot = BotOfUnitsPlayer(unit);
+    return bot != nullptr ? bot->GetNearbyUnits().attackers : EntityList();
 }
 
-EntityList AiHelper::GetNearbyEnemyHeroesFromUnitsPlayer(const Entity&)
+EntityList AiHelper::GetNearbyEnemyHeroesFromUnitsPlayer(const Entity& unit)
 {
-    // Filled by the hero bot's scan of the units about its hero; empty while no bot runs.
-    return EntityList();
+    const PlayerHeroAi2* bot = BotOfUnitsPlayer(unit);
+    return bot != nullptr ? bot->GetNearbyUnits().enemyHeroes : EntityList();
 }
 
 void AiHelper::MoveToPosition(Entity& unit, const Vector3& position, float duplicateTolerence, int32_t attackMoveType,

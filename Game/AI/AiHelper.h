@@ -132,8 +132,8 @@ public:
     // the sanctuary.
     static void RetreatToBase(Entity& unit);
 
-    // The mission and the nearby units the hero bot of the unit's player keeps. The hero bot fills
-    // them; until a bot runs, the mission is none and the lists are empty.
+    // The mission and the nearby units the hero bot of the unit's owning player keeps; none and
+    // empty lists for a unit without a player.
     static Entity* GetMissionFromUnitsPlayer(const Entity& unit);
     static EntityList GetNearbyAttackersFromUnitsPlayer(const Entity& unit);
     static EntityList GetNearbyEnemyHeroesFromUnitsPlayer(const Entity& unit);

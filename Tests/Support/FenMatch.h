@@ -75,29 +75,7 @@ protected:
     // Loads "Fen_Open" into the client and reads the server's state into it through the binary
     // archive, as a joining client does; a report of the read or a checksum that then differs from
     // the server's fails.
-    testing::AssertionResult CopyServerStateToClient()
-    {
-        {
-            OutputCapture capture;
-            if (!client.LoadWorld("Fen_Open"))
-                return testing::AssertionFailure() << "the client world did not load";
-        }
-        WorldStateRecord written(server);
-        const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
-        WorldStateRecord state(client);
-        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
-        if (!result.IsClean() || !state.isRead)
-            return testing::AssertionFailure()
-                   << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
-        {
-            OutputCapture capture;
-            if (!client.RestoreNonArchivableState(state.storedChecksum, true))
-                return testing::AssertionFailure() << "the client's state was not restored";
-        }
-        if (!WorldChecksum::IsEqual(client.CalculateChecksum(FullParams()), server.CalculateChecksum(FullParams())))
-            return testing::AssertionFailure() << "the checksums differ";
-        return testing::AssertionSuccess();
-    }
+    testing::AssertionResult CopyServerStateToClient() { return CopyWorldState(server, client, "Fen_Open"); }
 
     ScopedWorldSystems systems;
     World server{"Server"};

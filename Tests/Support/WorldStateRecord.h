@@ -4,6 +4,13 @@
 
 #include "Core/Archive/Archive.h"
 #include "Game/World/World.h"
+#include "Support/ArchiveRoundTrip.h"
+#include "Support/OutputCapture.h"
+#include "Support/WorldTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 class WorldStateRecord : public Archivable
 {
@@ -19,3 +26,30 @@ public:
     WorldChecksum storedChecksum;
     bool isRead = false;
 };
+
+// Loads gameModeId into into and reads from's state into it through the binary archive, as a
+// joining client does; a report of the read, a refused restore or a checksum that then differs from
+// from's fails.
+inline testing::AssertionResult CopyWorldState(World& from, World& into, const char* gameModeId)
+{
+    {
+        OutputCapture capture;
+        if (!into.LoadWorld(gameModeId))
+            return testing::AssertionFailure() << "the world did not load";
+    }
+    WorldStateRecord written(from);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    WorldStateRecord state(into);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+    if (!result.IsClean() || !state.isRead)
+        return testing::AssertionFailure()
+               << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
+    {
+        OutputCapture capture;
+        if (!into.RestoreNonArchivableState(state.storedChecksum, true))
+            return testing::AssertionFailure() << "the state was not restored";
+    }
+    if (!HaveEqualChecksums(from, into))
+        return testing::AssertionFailure() << "the checksums differ";
+    return testing::AssertionSuccess();
+}

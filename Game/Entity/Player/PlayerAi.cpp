@@ -7,11 +7,13 @@
 
 PlayerAi::PlayerAi(Entity* thisEntity)
     : thisEntity(thisEntity)
+    , heroAi2(thisEntity)
 {
 }
 
 void PlayerAi::Read(Archive& archive)
 {
+    archive.ReadObject("heroAi2", heroAi2);
     archive.ReadBool("heroAiEnabled", heroAiEnabled);
     archive.ReadBool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
     archive.ReadBool("unitAiEnabled", unitAiEnabled);
@@ -19,6 +21,7 @@ void PlayerAi::Read(Archive& archive)
 
 void PlayerAi::Write(Archive& archive)
 {
+    archive.WriteObject("heroAi2", heroAi2);
     archive.WriteBool("heroAiEnabled", heroAiEnabled);
     archive.WriteBool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
     archive.WriteBool("unitAiEnabled", unitAiEnabled);
@@ -26,7 +29,9 @@ void PlayerAi::Write(Archive& archive)
 
 void PlayerAi::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
+    int32_t bot = 0;
+    heroAi2.GetChecksum(bot);
+    uint32_t sum = static_cast<uint32_t>(bot);
     sum += heroAiEnabled ? 1u : 0u;
     sum += heroDisconnectedAiEnabled ? 1u : 0u;
     sum += unitAiEnabled ? 1u : 0u;
@@ -50,4 +55,20 @@ void PlayerAi::SetHeroDisconnectedAiEnabled(bool enabled)
     heroDisconnectedAiEnabled = enabled;
     if (heroAiEnabled && enabled)
         ASSERT(!heroAiEnabled || !heroDisconnectedAiEnabled);
+}
+
+void PlayerAi::SetMission(Entity* mission)
+{
+    const IPlayer* player = thisEntity != nullptr ? thisEntity->IPlayer() : nullptr;
+    if (!ASSERT_AS(player != nullptr && player->avatar.Hero() != nullptr,
+                   "thisEntity->IPlayer()->avatar.Hero() != NULL"))
+        return;
+    if (!ASSERT(heroAiEnabled))
+        return;
+    heroAi2.SetMission(mission);
+}
+
+void PlayerAi::SetMissionObjective(Entity* mission, const MissionObjective& objective)
+{
+    heroAi2.SetMissionObjective(mission, objective);
 }

@@ -5,18 +5,20 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Entity/Player/Ai/PlayerHeroAi2.h"
 
 class Entity;
+class MissionObjective;
 
 class PlayerAi : public Archivable, public Checksummable
 {
 public:
     explicit PlayerAi(Entity* thisEntity);
 
-    // "heroAiEnabled", "heroDisconnectedAiEnabled", "unitAiEnabled".
+    // "heroAi2", "heroAiEnabled", "heroDisconnectedAiEnabled", "unitAiEnabled".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Each switch as 0 or 1.
+    // The hero bot's checksum plus each switch as 0 or 1.
     void GetChecksum(int32_t& checksum) const override;
 
     // Set when the world creates the player.
@@ -30,9 +32,19 @@ public:
     bool IsHeroDisconnectedAiEnabled() const { return heroDisconnectedAiEnabled; }
     bool IsUnitAiEnabled() const { return unitAiEnabled; }
 
+    // The mission that has recruited the player's hero, or null. Only a bot-played hero takes one:
+    // a change on a player without a hero or without "heroAiEnabled" is reported and refused.
+    Entity* GetMission() const { return heroAi2.GetMission(); }
+    void SetMission(Entity* mission);
+    // Hands the bot what mission wants of the hero.
+    void SetMissionObjective(Entity* mission, const MissionObjective& objective);
+
+    PlayerHeroAi2& HeroAi() { return heroAi2; }
+    const PlayerHeroAi2& HeroAi() const { return heroAi2; }
+
 private:
     Entity* thisEntity;
-    // "heroAi2", the hero bot's own record, comes first when the bot exists.
+    PlayerHeroAi2 heroAi2;
     bool heroAiEnabled = false;
     bool heroDisconnectedAiEnabled = false;
     bool unitAiEnabled = true;

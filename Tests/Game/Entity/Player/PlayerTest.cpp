@@ -52,6 +52,7 @@ TEST_F(PlayerTest, AFreshPlayerArchivesNoSeatAndOnlyUnitAi)
                                                                    "economy",
                                                                    "\tassets 0.0",
                                                                    "ai",
+                                                                   "\theroAi2",
                                                                    "\theroAiEnabled false",
                                                                    "\theroDisconnectedAiEnabled false",
                                                                    "\tunitAiEnabled true",
@@ -199,7 +200,7 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     b.IPlayer()->name.Append("Ilsa");
     b.IPlayer()->pauseAvailableCount = 1;
     EXPECT_EQ(ChecksumOf(a), ChecksumOf(b));
-    // teamIndex + playerIndex + playerIndexOnTeam, no gold, the AI switches (unit AI on), no hero
+    // teamIndex + playerIndex + playerIndexOnTeam, no gold, the hero bot, the AI switches (unit AI on), no hero
     // nor streaks nor a time of a hero kill, no attribute points (the indices 0 .. 8) nor values
     // (the indices 0 .. 25 and 1 .. 26 times a zero float), no minions, a change log of no player
     // (id -1) without changes, no reward points nor good; empty item slot maps count their slot
@@ -208,8 +209,12 @@ TEST_F(PlayerTest, NameAndPausesLeftStayOutOfTheChecksum)
     const uint32_t attributes = 36 + 325 + 351 * zeroFloat;
     const uint32_t emptyItems = 228;
     const uint32_t noGood = -1 + ComputeStringHash("");
-    EXPECT_EQ(ChecksumOf(a),
-              static_cast<int32_t>(0 + 3 + -1 + zeroFloat + 1 + zeroFloat + attributes + emptyItems + 0 + -1 + noGood));
+    // The hero bot: no difficulty, no glyph pair, and the default objective (no type, lane nor
+    // attack move; zero position, offset and distances).
+    const float zeroWords[3] = {0.0f, 0.0f, 0.0f};
+    const uint32_t bot = -1 + -1 + (-1 + 2 * ComputeFletcher32(zeroWords, 3) + 2 * zeroFloat + -1 + -1);
+    EXPECT_EQ(ChecksumOf(a), static_cast<int32_t>(0 + 3 + -1 + bot + zeroFloat + 1 + zeroFloat + attributes +
+                                                  emptyItems + 0 + -1 + noGood));
     b.IPlayer()->playerIndexOnTeam = 0;
     EXPECT_NE(ChecksumOf(a), ChecksumOf(b));
     b.IPlayer()->playerIndexOnTeam = -1;
