@@ -9,6 +9,10 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/ItemEntity.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
+#include "Game/Entity/Mission/IMissionDef.h"
+#include "Game/Entity/Mission/Mission.h"
+#include "Game/Entity/Mission/MissionEntity.h"
+#include "Game/Entity/Mission/MissionEntityDef.h"
 #include "Game/Entity/Order/AttackOrder.h"
 #include "Game/Entity/Order/HoldPositionOrder.h"
 #include "Game/Entity/Order/MoveInRandomDirectionsOrder.h"
@@ -36,9 +40,8 @@ EntityPool* g_entityPool = nullptr;
 namespace
 {
 // A pool's slots take the largest class of its kind. Kinds whose classes are not in the program
-// yet reserve the base entity's size, and behaviour objects a pointer's, until they join.
+// yet reserve the base entity's size until they join.
 constexpr uint32_t kBaseEntitySize = sizeof(Entity);
-constexpr uint32_t kBaseBehaviourSize = sizeof(void*);
 
 template <typename A, typename... Rest>
 constexpr uint32_t LargestSize()
@@ -56,6 +59,10 @@ constexpr uint32_t kOrderBehaviourSize =
 
 // Every quest behaviour fits a block of the internal quest pool.
 constexpr uint32_t kQuestBehaviourSize = LargestSize<TrollBridgeTreasureQuest>();
+
+// Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
+// their classes.
+constexpr uint32_t kMissionBehaviourSize = LargestSize<Mission>();
 
 template <typename Behaviour>
 Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
@@ -100,8 +107,8 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&teamPool, 4, sizeof(TeamEntity)},
         {&questPool, 30, sizeof(QuestEntity)},
         {&internalQuestPool, 30, kQuestBehaviourSize},
-        {&missionPool, 50, kBaseEntitySize},
-        {&internalMissionPool, 50, kBaseBehaviourSize},
+        {&missionPool, 50, sizeof(MissionEntity)},
+        {&internalMissionPool, 50, kMissionBehaviourSize},
     };
     for (int32_t i = 0; i < kPoolCount; ++i)
         setups[i] = table[i];
@@ -138,6 +145,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Item:
     case EntityType::Team:
     case EntityType::Quest:
+    case EntityType::Mission:
         return true;
     default:
         return false;
@@ -148,7 +156,7 @@ bool EntityPool::CanCreateEntity(EntityType entityType)
 {
     return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Buff ||
            entityType == EntityType::Order || entityType == EntityType::Ability || entityType == EntityType::Item ||
-           entityType == EntityType::Team || entityType == EntityType::Quest;
+           entityType == EntityType::Team || entityType == EntityType::Quest || entityType == EntityType::Mission;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
@@ -170,9 +178,10 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new ItemEntityDef();
     case EntityType::Quest:
         return new QuestEntityDef();
+    case EntityType::Mission:
+        return new MissionEntityDef();
     case EntityType::Addon:
     case EntityType::Skin:
-    case EntityType::Mission:
         return nullptr;
     default:
         ASSERT(false);
@@ -202,6 +211,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new ItemEntity(static_cast<ItemEntityDef*>(def));
     case EntityType::Quest:
         return new QuestEntity(static_cast<QuestEntityDef*>(def));
+    case EntityType::Mission:
+        return new MissionEntity(static_cast<MissionEntityDef*>(def));
     case EntityType::Invalid:
         ASSERT(false);
         return nullptr;
@@ -271,6 +282,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) QuestEntity(static_cast<QuestEntityDef*>(def));
+    }
+    case EntityType::Mission:
+    {
+        void* memory = missionPool.Allocate(sizeof(MissionEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) MissionEntity(static_cast<MissionEntityDef*>(def));
     }
     default:
         ASSERT(false);
@@ -351,6 +369,39 @@ void EntityPool::ReleaseInternalQuest(QuestBehavior* quest)
         return;
     quest->~QuestBehavior();
     internalQuestPool.Release(quest);
+}
+
+bool EntityPool::HasMission(MissionType)
+{
+    return false;
+}
+
+Mission* EntityPool::CreateMission(const IMissionDef& def, Entity* missionEntity)
+{
+    const MissionType missionType = def._missionType;
+    if (!ASSERT_AS(missionType >= MissionType::TrollBridgeTreasure &&
+                       static_cast<int32_t>(missionType) < kMissionTypeCount,
+                   "false"))
+        return nullptr;
+    if (missionStandIn != nullptr)
+        return missionStandIn(internalMissionPool, missionEntity);
+    switch (missionType)
+    {
+    // Each type's class is made here once it is in the program: KillLaneTowers, HeavenEscort,
+    // RaiseGryphon, HauntedMinions and CaptureFaeWell share the generic quest mission, every other
+    // type has its own.
+    default:
+        ASSERT(HasMission(missionType));
+        return nullptr;
+    }
+}
+
+void EntityPool::ReleaseMission(Mission* mission)
+{
+    if (!ASSERT(mission != NULL))
+        return;
+    mission->~Mission();
+    internalMissionPool.Release(mission);
 }
 
 void EntityPool::DestroyDefs(DynamicVector<EntityDef*>& defs)

@@ -11,6 +11,7 @@
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/Entity/Mission/MissionType.h"
 #include "Game/Entity/Order/OrderEnums.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 
@@ -18,13 +19,18 @@
 
 class Entity;
 class EntityDef;
+class IMissionDef;
 class IQuestDef;
+class Mission;
 class Order;
 class QuestBehavior;
 
 class EntityPool
 {
 public:
+    // Builds a mission behaviour in memory from the pool for the mission entity.
+    using MissionMaker = Mission* (*)(Pool& pool, Entity* missionEntity);
+
     EntityPool();
     ~EntityPool();
     EntityPool(const EntityPool&) = delete;
@@ -63,6 +69,17 @@ public:
     QuestBehavior* CreateInternalQuest(const IQuestDef& def, Entity* questEntity);
     // Destroys a behaviour made by CreateInternalQuest and gives its memory back.
     void ReleaseInternalQuest(QuestBehavior* quest);
+    // Whether the program holds the class of the mission type.
+    static bool HasMission(MissionType missionType);
+    // The behaviour of def's mission type for missionEntity, from the internal mission pool; null,
+    // reported, for a type whose class the program does not hold (and for a value outside the
+    // enumeration).
+    Mission* CreateMission(const IMissionDef& def, Entity* missionEntity);
+    // Destroys a behaviour made by CreateMission and gives its memory back.
+    void ReleaseMission(Mission* mission);
+    // While set, every mission type's behaviour is made by maker instead (a test's kind); null
+    // goes back to the types' own classes.
+    void SetMissionStandIn(MissionMaker maker) { missionStandIn = maker; }
     // Tears down and destroys each definition's proxy, then the definition, in order, and
     // empties the list.
     void DestroyDefs(DynamicVector<EntityDef*>& defs);
@@ -98,6 +115,7 @@ private:
     Pool internalQuestPool;
     Pool missionPool;
     Pool internalMissionPool;
+    MissionMaker missionStandIn = nullptr;
 };
 
 extern EntityPool* g_entityPool;

@@ -20,6 +20,7 @@
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Item/ItemAbilities.h"
+#include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
@@ -533,6 +534,21 @@ Entity* WorldEntities::CreateTeam(int32_t teamIndex)
     team->ITeam()->teamIndex = teamIndex;
     world->Teams().AddTeam(team);
     return team;
+}
+
+Entity* WorldEntities::CreateMission(const EntityDefId& missionDefId, Entity* team)
+{
+    EntityDef* def = missionDefId.EntityDef();
+    if (def == nullptr)
+        return nullptr;
+    if (!ASSERT_AS(def->entityType == EntityType::Mission, "mission != NULL && mission->IMission() != NULL"))
+        return nullptr;
+    Entity* mission = CreateEntity(def, nullptr);
+    if (!ASSERT_AS(mission != NULL && mission->IMission() != NULL, "mission != NULL && mission->IMission() != NULL"))
+        return nullptr;
+    mission->IMission()->CreateMission();
+    mission->IMission()->_team = team;
+    return mission;
 }
 
 void WorldEntities::ReleaseAllTeams()

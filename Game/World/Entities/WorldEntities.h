@@ -27,6 +27,7 @@
 class Entity;
 class IUnit;
 class EntityDef;
+class EntityDefId;
 class OrderParams;
 class PlayerSlot;
 class World;
@@ -98,6 +99,9 @@ public:
     void ReleaseItem(Entity* item, bool detachFromPlayer);
     // The team of the index, entered in the world's teams.
     Entity* CreateTeam(int32_t teamIndex);
+    // A mission of the definition owned by team, with the behaviour of its type; null when the id
+    // names no definition (reported) or one of another kind.
+    Entity* CreateMission(const EntityDefId& missionDefId, Entity* team);
     void ReleaseAllTeams();
 
     // The registry of the world state being read or written through the archive, null outside a

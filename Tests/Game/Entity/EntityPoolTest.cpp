@@ -94,7 +94,7 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     ScopedEntitySystems systems;
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
-    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Mission), nullptr);
+    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Skin), nullptr);
     // Add-ons have no entity class yet.
     PlainEntityDef addon;
     addon.entityType = EntityType::Addon;

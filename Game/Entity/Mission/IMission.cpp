@@ -1,0 +1,135 @@
+#include "Game/Entity/Mission/IMission.h"
+
+#include "Game/AI/AiHelper.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityPool.h"
+#include "Game/Entity/EntityType.h"
+#include "Game/Entity/Mission/IMissionDef.h"
+#include "Game/Entity/Mission/Mission.h"
+#include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/World/Entities/WorldEntities.h"
+
+namespace
+{
+constexpr float kKillHeroPriority = 8.0f;
+constexpr float kDefendBasePriority = 9.0f;
+constexpr float kQuestPriority = 5.0f;
+
+uint32_t IdOrZero(const Entity* entity)
+{
+    return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : 0u;
+}
+} // namespace
+
+IMission::IMission(Entity* thisEntity, const IMissionDef& def)
+    : _def(&def)
+    , thisEntity(thisEntity)
+{
+}
+
+IMission::~IMission()
+{
+    if (!ASSERT_AS(_mission == NULL, "_mission == NULL"))
+        ReleaseMission();
+}
+
+void IMission::Read(Archive& archive)
+{
+    CreateMission();
+    if (_mission != nullptr)
+        _mission->Read(archive);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->ReadEntityReference(archive, "team", &_team, EntityType::Team);
+    entities->ReadEntityReference(archive, "quest", &_quest, EntityType::Quest);
+}
+
+void IMission::Write(Archive& archive)
+{
+    if (_mission != nullptr)
+        _mission->Write(archive);
+    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    if (entities == nullptr)
+        return;
+    entities->WriteEntityReference(archive, "team", &_team);
+    entities->WriteEntityReference(archive, "quest", &_quest);
+}
+
+void IMission::GetChecksum(int32_t& checksum) const
+{
+    int32_t missionChecksum = 0;
+    if (_mission != nullptr)
+        _mission->GetChecksum(missionChecksum);
+    checksum = static_cast<int32_t>(static_cast<uint32_t>(missionChecksum) + IdOrZero(_team) + IdOrZero(_quest));
+}
+
+void IMission::CreateMission()
+{
+    if (!ASSERT_AS(_mission == NULL, "_mission == NULL"))
+        ReleaseMission();
+    if (g_entityPool != nullptr)
+        _mission = g_entityPool->CreateMission(*_def, thisEntity);
+}
+
+void IMission::ReleaseMission()
+{
+    if (_mission != nullptr && g_entityPool != nullptr)
+        g_entityPool->ReleaseMission(_mission);
+    _mission = nullptr;
+}
+
+bool IMission::Update(float dt)
+{
+    return _mission != nullptr && _mission->Update(dt);
+}
+
+float IMission::GetPriority() const
+{
+    switch (_def->_missionType)
+    {
+    case MissionType::KillHero:
+        // 10 once the hunted hero stands inside the team's base; the hunt brings its hero with it.
+        return kKillHeroPriority;
+    case MissionType::Lane:
+        // The lane mission's own priority once it holds a lane.
+        return 0.0f;
+    case MissionType::DefendBase:
+        return kDefendBasePriority;
+    default:
+        return kQuestPriority;
+    }
+}
+
+bool IMission::CanTakeOverUnit(const Entity& unit) const
+{
+    const Entity* other = AiHelper::GetMissionFromUnitsPlayer(unit);
+    if (other == nullptr || other == thisEntity || other->IMission() == nullptr)
+        return false;
+    const IMission& current = *other->IMission();
+    if (current.GetPriority() != GetPriority())
+        return false;
+    if (current.Def()._missionType != MissionType::KillHero || _def->_missionType != MissionType::KillHero)
+        return false;
+    // Between two hunts the rule of the hunt decides; it comes with the hunt's class.
+    return false;
+}
+
+bool IMission::IsOfType(MissionType missionType) const
+{
+    return ASSERT_AS(_def->_missionType == missionType, "_def->_missionType == missionType");
+}
+
+QuestBehavior* IMission::QuestBehaviorOfDefType() const
+{
+    if (_quest == nullptr || _quest->IQuest() == nullptr)
+        return nullptr;
+    const QuestMissionDef* questDef = _def->QuestDef();
+    const Entity* proxy = questDef != nullptr ? questDef->questDefId.GetProxyQuest() : nullptr;
+    const ::IQuest& quest = *_quest->IQuest();
+    if (!ASSERT_AS(proxy != NULL && quest.Def().questType == proxy->IQuest()->Def().questType,
+                   "_quest->IQuest()->Def()->questType == questDefId.ProxyEntity()->IQuest()->Def()->questType"))
+        return nullptr;
+    return quest.Behavior();
+}

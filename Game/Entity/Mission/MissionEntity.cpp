@@ -1,0 +1,34 @@
+#include "Game/Entity/Mission/MissionEntity.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Mission/MissionEntityDef.h"
+
+MissionEntity::MissionEntity(MissionEntityDef* def)
+    : Entity(def)
+    , mission(this, def->iMissionDef)
+{
+}
+
+MissionEntity::~MissionEntity() = default;
+
+void MissionEntity::Read(Archive& archive)
+{
+    mission.Read(archive);
+}
+
+void MissionEntity::Write(Archive& archive)
+{
+    mission.Write(archive);
+}
+
+void MissionEntity::GetChecksum(int32_t& checksum) const
+{
+    mission.GetChecksum(checksum);
+}
+
+void MissionEntity::OnReleased()
+{
+    Entity::OnReleased();
+    ASSERT_AS(mission._mission != NULL, "_mission != NULL");
+    mission.ReleaseMission();
+}
