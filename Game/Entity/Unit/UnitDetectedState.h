@@ -18,6 +18,6 @@ public:
 
     bool isDetected = false;
     Vector3 lastDetectedPosition;
-    // World seconds of the last update in which the side saw the unit.
-    float lastDetectedTime = 0.0f;
+    // World seconds of the last update in which the side saw the unit; below 0 while it never has.
+    float lastDetectedTime = -1.0f;
 };

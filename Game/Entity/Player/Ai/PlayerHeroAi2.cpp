@@ -23,6 +23,7 @@ PlayerHeroAi2::PlayerHeroAi2(Entity* owner)
     , attackUnitMissionAi(owner)
     , pickUpUnitMissionAi(owner)
     , captureMissionAi(owner)
+    , laneMissionAi(owner)
 {
 }
 
@@ -43,6 +44,7 @@ void PlayerHeroAi2::Read(Archive& archive)
     archive.ReadObject("attackUnitMissionAi", attackUnitMissionAi);
     archive.ReadObject("pickUpUnitMissionAI", pickUpUnitMissionAi);
     archive.ReadObject("captureMissionAi", captureMissionAi);
+    archive.ReadObject("laneMissionAi", laneMissionAi);
     archive.ReadObject("nearbyUnits", nearbyUnits);
     archive.ReadField("nextItemToBuy", nextItemToBuy);
     archive.ReadInt("itemGuideIndex", itemGuideIndex);
@@ -66,6 +68,7 @@ void PlayerHeroAi2::Write(Archive& archive)
     archive.WriteObject("attackUnitMissionAi", attackUnitMissionAi);
     archive.WriteObject("pickUpUnitMissionAI", pickUpUnitMissionAi);
     archive.WriteObject("captureMissionAi", captureMissionAi);
+    archive.WriteObject("laneMissionAi", laneMissionAi);
     archive.WriteObject("nearbyUnits", nearbyUnits);
     archive.WriteField("nextItemToBuy", nextItemToBuy);
     archive.WriteInt("itemGuideIndex", itemGuideIndex);

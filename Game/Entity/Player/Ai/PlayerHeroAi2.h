@@ -10,6 +10,7 @@
 #include "Game/Entity/Mission/MissionObjective.h"
 #include "Game/Entity/Player/Ai/AttackUnitMissionAi.h"
 #include "Game/Entity/Player/Ai/CaptureMissionAi.h"
+#include "Game/Entity/Player/Ai/LaneMissionAi.h"
 #include "Game/Entity/Player/Ai/MoveToPositionMissionAi.h"
 #include "Game/Entity/Player/Ai/MoveToUnitMissionAi.h"
 #include "Game/Entity/Player/Ai/NearbyUnits.h"
@@ -25,7 +26,7 @@ public:
     PlayerHeroAi2(const PlayerHeroAi2&) = delete;
     PlayerHeroAi2& operator=(const PlayerHeroAi2&) = delete;
 
-    // "_playerAiDifficulty", "mission", "missionObjective", the mission objects, "nearbyUnits",
+    // "_playerAiDifficulty", "mission", "missionObjective", the six mission objects, "nearbyUnits",
     // "nextItemToBuy", "itemGuideIndex", "glyphPairIndex".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -36,6 +37,33 @@ public:
     // Only from the bot's current mission (else reported and refused); an objective equal to the
     // one the bot has is ignored, so that the hero's work is not restarted.
     void SetMissionObjective(Entity* fromMission, const MissionObjective& objective);
+
+    // One decision pass for the player's hero (the player-AI pass, when the hero is played by
+    // the computer): upkeep first, then the mission's objective. The pass ends at the first step
+    // that handles it.
+    void Update();
+    // A disconnected player's hero walks home to its sanctuary.
+    void ReturnToSanctuary();
+    // Refreshes the hero and refills the nearby lists; the player-AI pass calls it before Update
+    // or ReturnToSanctuary. False when the player has no hero.
+    bool PrepareHero();
+
+    // A unit died or left the world: the mission hears of it first, then a recruited hero is
+    // disbanded and the unit is forgotten from the nearby lists. A released unit that the
+    // objective names also resets the objective.
+    void OnUnitKilled(Entity& unit);
+    void OnUnitReleased(Entity& unit);
+    // The player's hero stops being played by the computer: the mission lets it go.
+    void OnHeroAiDisabled(Entity& playerHero);
+
+    // Whether the bot's hero may fight target (a hero unit): an Easy bot fights a human enemy
+    // hero only once it attacks the bot's hero; a Hard bot fights any.
+    bool CanTargetHero(const Entity& target) const;
+    // The side last saw unit at most 7.5 s ago, and it stands within 37.5 of where it was seen.
+    static bool WasRecentlySeenByTeam(const Entity& unit, int32_t teamIndex);
+    // The side's team entity, by the hero's team; null without a hero or a side.
+    Entity* GetTeam() const;
+    Entity* GetHero() const { return hero; }
 
     Entity* GetMission() const { return mission; }
     const MissionObjective& GetMissionObjective() const { return missionObjective; }
@@ -48,6 +76,16 @@ public:
     int32_t GetGlyphPairIndex() const { return glyphPairIndex; }
 
 private:
+    // The steps of Update; each returns true when it handles the pass.
+    bool LevelUpAbility();
+    bool IsBusyUsingAbility() const;
+    bool Retreat();
+    bool WaitToHeal() const;
+    bool KeepAwayFromEnemyHeroes();
+    void RunMissionObject();
+    // _mission hears of the unit, then lets it go when it is one of its heroes.
+    void DisbandFromMission(Entity& unit, bool released);
+
     Entity* owner;
     // The player's hero, refreshed at the start of each pass; not archived.
     Entity* hero = nullptr;
@@ -59,6 +97,7 @@ private:
     AttackUnitMissionAi attackUnitMissionAi;
     PickUpUnitMissionAi pickUpUnitMissionAi;
     CaptureMissionAi captureMissionAi;
+    LaneMissionAi laneMissionAi;
     NearbyUnits nearbyUnits;
     // The item the bot saves for; empty when none.
     EntityDefId nextItemToBuy;
