@@ -190,17 +190,20 @@ TEST_F(ShippedHeroDefTest, EveryHeroCarriesASoundRecordAndAGuideOfShippedItems)
         const IUnitDef& def = DefOf(name);
         EXPECT_NE(def.hero.attackType, HeroAttackType::Invalid) << name;
         EXPECT_TRUE(ValidationErrors(def.hero).empty()) << name;
-        ASSERT_EQ(def.items.itemGuides.Count(), 1) << name;
-        const UnitItemGuide& guide = def.items.itemGuides[0];
-        DynamicVector<DynamicString> texts;
-        guide.ToStrings(texts);
-        ASSERT_EQ(texts.Count(), guide.items.Count() + 1) << name;
-        EXPECT_FALSE(texts[0].IsEmpty()) << "the guide's name has a text";
-        for (int32_t i = 0; i < guide.items.Count(); ++i)
+        // The bot buys the guide a step at a time.
+        ASSERT_GE(def.items.itemGuides.Count(), 2) << name;
+        for (const UnitItemGuide& guide : def.items.itemGuides)
         {
-            EXPECT_TRUE(guide.items[i].IsValid()) << name << " " << guide.items[i].GetName();
-            EXPECT_STREQ(texts[i + 1].GetBuffer(), guide.items[i].GetName());
-            EXPECT_EQ(guide.CountItem(*guide.items[i].GetProxyItem()), 1) << guide.items[i].GetName();
+            DynamicVector<DynamicString> texts;
+            guide.ToStrings(texts);
+            ASSERT_EQ(texts.Count(), guide.items.Count() + 1) << name;
+            EXPECT_FALSE(texts[0].IsEmpty()) << "the guide's name has a text";
+            for (int32_t i = 0; i < guide.items.Count(); ++i)
+            {
+                EXPECT_TRUE(guide.items[i].IsValid()) << name << " " << guide.items[i].GetName();
+                EXPECT_STREQ(texts[i + 1].GetBuffer(), guide.items[i].GetName());
+                EXPECT_EQ(guide.CountItem(*guide.items[i].GetProxyItem()), 1) << guide.items[i].GetName();
+            }
         }
         EXPECT_EQ(def.hero.tryHero.GetWorldModeName(), std::string()) << "Highmoor offers no try-hero mode";
     }
