@@ -1,14 +1,14 @@
 #include "Game/AI/AiHelper.h"
-#include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
+#include "Support/EntityLists.h"
 #include "Support/HighmoorMatch.h"
+#include "Support/LaneUnitSteps.h"
 #include "Support/OutputCapture.h"
-#include "Support/RunAsSimulation.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,6 @@ using Strings = std::vector<std::string>;
 using Units = std::vector<Entity*>;
 
 constexpr float kSqrt2 = 1.41421356f;
-
-Units UnitsOf(const EntityList& list)
-{
-    Units result;
-    for (auto i = list.Begin(); i != list.End(); ++i)
-        result.push_back(*i);
-    return result;
-}
 
 // The shipped map, whose one lane "MidLane" runs straight from "Lane-0" (28, 28) to "Lane-4"
 // (100, 100), with the minion's definition standing in for a wave spawner's while the test runs.
@@ -80,26 +72,6 @@ protected:
         for (const char* each : pointNames)
             group.pointNames.PushBack(WorldPointGroup::Name(each));
         return group;
-    }
-
-    void Attack(Entity* unit, Entity* target)
-    {
-        OrderParams params;
-        params.InitCommon(*unit, OrderSourceType::UnitAi);
-        params.orderType = OrderType::Attack;
-        params.targetEntity = target;
-        RunAsSimulation(world, [&] {
-            unit->IUnit()->orders.AddOrder(params);
-            unit->IUnit()->orders.UpdateOrders();
-        });
-    }
-
-    static EntityList ListOf(std::initializer_list<Entity*> units)
-    {
-        EntityList list;
-        for (Entity* each : units)
-            list.PushBack(each);
-        return list;
     }
 
     std::vector<Entity*> registered;
@@ -260,7 +232,7 @@ TEST_F(AiHelperLaneTest, NearbyMinionsTheirCentreAndThoseInCombat)
     Entity* enemy = CreateUnit("Minion_Fenguard", 1, 98.0f, 25.0f);
     for (int32_t each : {-1, 0, 1})
         enemy->IUnit()->detect.SetDetected(each, true);
-    Attack(minion, enemy);
+    GiveAttackOrder(world, minion, enemy);
     for (Entity* each : {unit, minion})
         each->IUnit()->ai.UpdateNearbyUnits();
     EXPECT_EQ(UnitsOf(AiHelper::GetUnitsInCombat(ListOf({unit, minion}))), Units{minion});
@@ -277,7 +249,7 @@ TEST_F(AiHelperLaneTest, OnlyALivingEnemyTowerAttackingTheUnitTargetsIt)
     }
     EXPECT_FALSE(AiHelper::IsTargetedByEnemyTower(*minion));
     Entity* enemyTower = Placed("Tower_Highmoor", 1, -1, "", 99.0f, 25.0f);
-    Attack(enemyTower, minion);
+    GiveAttackOrder(world, enemyTower, minion);
     ASSERT_EQ(enemyTower->IUnit()->orders.CurrentAttackTarget(), minion);
     EXPECT_TRUE(AiHelper::IsTargetedByEnemyTower(*minion));
     EXPECT_FALSE(AiHelper::IsTargetedByEnemyTower(*bystander));

@@ -1,6 +1,5 @@
 #include "Game/AI/AiHelper.h"
 
-#include "Core/Math/Basis.h"
 #include "Core/Math/MathLib.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Team/ITeam.h"
@@ -10,6 +9,7 @@
 #include "Support/EntityLists.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
+#include "Support/LaneUnitSteps.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
 #include "Support/RunAsSimulation.h"
@@ -41,15 +41,7 @@ protected:
     // The side's tower of the lane standing at (x, z).
     Entity* TowerAt(int32_t teamIndex, int32_t laneIndex, float x, float z)
     {
-        const EntityList& towers = Team(teamIndex).GetLaneTowers(laneIndex);
-        for (auto i = towers.Begin(); i != towers.End(); ++i)
-        {
-            const Vector3& at = (*i)->IUnit()->basis.Basis().position;
-            if (at.x == x && at.z == z)
-                return *i;
-        }
-        ADD_FAILURE() << "no tower at " << x << ", " << z;
-        return nullptr;
+        return ::TowerAt(Team(teamIndex), laneIndex, x, z);
     }
 
     void Kill(Entity* unit)
@@ -57,10 +49,7 @@ protected:
         RunAsSimulation(world, [&] { unit->IUnit()->damage.SetCurrentHitPoints(0.0f, true); });
     }
 
-    void MoveTo(Entity* unit, float x, float z)
-    {
-        RunAsSimulation(world, [&] { unit->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(x, 0.0f, z))); });
-    }
+    void MoveTo(Entity* unit, float x, float z) { TeleportUnit(world, unit, x, z); }
 
     static float AttackRange(const Entity* unit)
     {

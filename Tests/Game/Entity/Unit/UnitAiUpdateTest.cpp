@@ -8,6 +8,7 @@
 #include "Game/World/WorldChecksumParams.h"
 #include "Game/World/WorldConst.h"
 #include "Support/HeroPlayers.h"
+#include "Support/LaneUnitSteps.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
 #include "Support/RunAsSimulation.h"
@@ -38,18 +39,7 @@ protected:
         return enemy;
     }
 
-    // A real attack order of the unit AI on target, placed and started.
-    void GiveAttackOrder(Entity* unit, Entity* target)
-    {
-        OrderParams params;
-        params.InitCommon(*unit, OrderSourceType::UnitAi);
-        params.orderType = OrderType::Attack;
-        params.targetEntity = target;
-        RunAsSimulation(world, [&] {
-            unit->IUnit()->orders.AddOrder(params);
-            unit->IUnit()->orders.UpdateOrders();
-        });
-    }
+    void GiveAttackOrder(Entity* unit, Entity* target) { ::GiveAttackOrder(world, unit, target); }
 
     void UpdateAi(Entity* unit)
     {
