@@ -204,6 +204,12 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
         world.CombatLog().Notify(event);
     }
     world.Quests().OnUnitKilled(*thisEntity, dealer, killerPlayer, isRewarded ? rewardKiller.player : nullptr);
+    for (int32_t i = 0; i < MaxPlayerCount; ++i)
+    {
+        Entity* player = world.Players().GetPlayer(i);
+        if (player != nullptr)
+            player->IPlayer()->ai.HeroAi().OnUnitKilled(*thisEntity);
+    }
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitKilled(*thisEntity, dealer, killerPlayer);
     if (UnitHasTrait(thisEntity, UnitTrait::Hero))

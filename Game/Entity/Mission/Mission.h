@@ -17,6 +17,8 @@
 
 class Entity;
 class IMission;
+class MissionObjective;
+class PlayerAi;
 
 class Mission : public Archivable, public Checksummable
 {
@@ -45,6 +47,33 @@ public:
     // The hero's player is about to stop playing it by computer; the hero is disbanded next.
     virtual void OnHeroAiDisabled(Entity&) {}
 
+    // A hero of the mission's side whose player's hero the computer plays.
+    bool CanEverRecruitUnit(const Entity& unit) const;
+    // CanEverRecruitUnit, and the unit is in no mission or in one this mission may take it from:
+    // one of lower priority, or one of equal priority that gives way (IMission::CanTakeOverUnit).
+    bool CanRecruitUnit(const Entity& unit) const;
+    // The unit's current mission lets it go first; recruitListIndex 0 or 1. A unit that may never
+    // be recruited or a list that does not exist is reported and changes nothing.
+    void RecruitUnit(Entity& unit, int32_t recruitListIndex);
+    // The unit is a hero recruited by this mission.
+    bool CanDisbandUnit(const Entity& unit) const;
+    // The unit leaves its list and its player's mission. Its orders are stopped when the
+    // disbanded units are flushed: at once outside an update, else at the update's end.
+    void DisbandUnit(Entity& unit);
+    // Both lists, list 0 first, each in order.
+    void DisbandAllUnits();
+    // Each disbanded unit that no mission took meanwhile has both its order lists stopped.
+    void FlushDisbandedUnits();
+    // The living heroes of the side's players, in the side's order, that CanRecruitUnit allows.
+    EntityList GetRecruitableHeroes() const;
+    // Candidates (nearest first) that CanRecruitUnit allows join a group one by one until the
+    // enemies need strictly longer to kill the group than the group needs to kill them; that
+    // group is then recruited into list 0. False, with nobody recruited, when the candidates run
+    // out first or there are no enemies (reported).
+    bool RecruitToOvercome(const EntityList& candidates, const EntityList& enemyUnits);
+    // Hands the recruit's bot the objective; the bot ignores one equal to what it has.
+    void SetRecruitObjective(Entity& unit, const MissionObjective& objective);
+
     // 0 or 1 for the list holding the unit, -1 when neither does.
     int32_t GetRecruitListIndexOfUnit(const Entity* unit) const;
     Entity* GetMissionEntity() const { return thisEntity; }
@@ -58,6 +87,9 @@ protected:
     virtual bool OnUpdate(float dt) = 0;
 
 private:
+    // The AI of the unit's owning player; null for a unit without a player.
+    static PlayerAi* PlayerAiOf(const Entity& unit);
+
     Entity* thisEntity;
     bool isUpdating = false;
     FixedArray<EntityList, kRecruitListCount> recruits;

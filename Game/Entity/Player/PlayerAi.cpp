@@ -40,6 +40,12 @@ void PlayerAi::GetChecksum(int32_t& checksum) const
 
 void PlayerAi::SetHeroAiEnabled(bool enabled)
 {
+    // Before the switch goes off: letting the hero go changes the player's mission, which only a
+    // computer-played hero has.
+    Entity* hero =
+        thisEntity != nullptr && thisEntity->IPlayer() != nullptr ? thisEntity->IPlayer()->avatar.Hero() : nullptr;
+    if (!enabled && hero != nullptr)
+        heroAi2.OnHeroAiDisabled(*hero);
     heroAiEnabled = enabled;
     if (enabled && heroDisconnectedAiEnabled)
         ASSERT(!heroAiEnabled || !heroDisconnectedAiEnabled);

@@ -365,7 +365,15 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
 {
     if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
-    // The hero bots and the tower coverage drop the unit here.
+    // The bots hear of it while a released hero is still its player's: letting it go from its
+    // mission needs the player's hero.
+    for (int32_t i = 0; i < WorldPlayers::kMaxPlayerCount; ++i)
+    {
+        Entity* player = world->Players().GetPlayer(i);
+        if (player != nullptr)
+            player->IPlayer()->ai.HeroAi().OnUnitReleased(*unit);
+    }
+    // The tower coverage drops the unit here.
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);

@@ -1,8 +1,12 @@
 #include "Game/Entity/Player/Ai/PlayerHeroAi2.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/AI/AiHelper.h"
+#include "Game/Entity/Damage/UnitCombatValues.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/Entity/Mission/IMission.h"
+#include "Game/Entity/Mission/Mission.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -106,4 +110,60 @@ void PlayerHeroAi2::SetMissionObjective(Entity* fromMission, const MissionObject
     if (objective == missionObjective)
         return;
     missionObjective = objective;
+}
+
+namespace
+{
+// The behaviour of a mission entity; null for none, or for a type whose class the program lacks.
+Mission* BehaviourOf(const Entity* missionEntity)
+{
+    const IMission* part = missionEntity != nullptr ? missionEntity->IMission() : nullptr;
+    return part != nullptr ? part->_mission : nullptr;
+}
+
+// The unit leaves the mission when it is a hero that the mission holds.
+void DisbandHeroOfMission(Mission& behaviour, const Entity* missionEntity, Entity& unit)
+{
+    if (UnitHasTrait(&unit, UnitTrait::Hero) && AiHelper::GetMissionFromUnitsPlayer(unit) == missionEntity)
+        behaviour.DisbandUnit(unit);
+}
+} // namespace
+
+void PlayerHeroAi2::OnUnitKilled(Entity& unit)
+{
+    DisbandFromMission(unit, false);
+    nearbyUnits.Forget(&unit);
+}
+
+void PlayerHeroAi2::OnUnitReleased(Entity& unit)
+{
+    // The objective would otherwise name a unit that no longer exists.
+    if (missionObjective.targetUnit == &unit || missionObjective.targetUnits.Contains(&unit))
+        missionObjective.Reset();
+    DisbandFromMission(unit, true);
+    nearbyUnits.Forget(&unit);
+}
+
+void PlayerHeroAi2::OnHeroAiDisabled(Entity& playerHero)
+{
+    Entity* current = mission;
+    Mission* behaviour = BehaviourOf(current);
+    if (behaviour == nullptr)
+        return;
+    behaviour->OnHeroAiDisabled(playerHero);
+    DisbandHeroOfMission(*behaviour, current, playerHero);
+}
+
+void PlayerHeroAi2::DisbandFromMission(Entity& unit, bool released)
+{
+    // The mission's own notice may already let the hero go and so change the bot's mission.
+    Entity* current = mission;
+    Mission* behaviour = BehaviourOf(current);
+    if (behaviour == nullptr)
+        return;
+    if (released)
+        behaviour->OnUnitReleased(unit);
+    else
+        behaviour->OnUnitKilled(unit);
+    DisbandHeroOfMission(*behaviour, current, unit);
 }

@@ -3,19 +3,27 @@
 #include "Game/Entity/Mission/Mission.h"
 
 #include "Core/Type/Pool.h"
+#include "Game/AI/AiHelper.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Mission/IMissionDef.h"
 #include "Game/Entity/Mission/MissionEntityDef.h"
+#include "Game/Entity/Mission/MissionObjective.h"
+#include "Game/Entity/Mission/MissionObjectiveType.h"
 #include "Game/Entity/Mission/MissionType.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/OrderParams.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/PlayerAi.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldTeams.h"
@@ -236,13 +244,16 @@ protected:
         g_testMissionUpdate = nullptr;
     }
 
-    // The world releases no mission that no team keeps.
+    // The world releases no mission that no team keeps; as a team does, each lets its recruits
+    // go first, so that no bot is left with a released mission.
     static void ReleaseMissions(World& target)
     {
         while (!target.Entities().EntitiesOfType(EntityType::Mission).IsEmpty())
         {
             Entity* mission = target.Entities().EntitiesOfType(EntityType::Mission).First();
             OutputCapture capture;
+            if (mission->IMission()->_mission != nullptr)
+                mission->IMission()->_mission->DisbandAllUnits();
             target.Entities().ReleaseEntity(mission);
         }
     }
@@ -256,6 +267,34 @@ protected:
     Entity* CreateMission(const char* name, int32_t teamIndex = 0) { return CreateMission(world, name, teamIndex); }
 
     static Entity* HeroOf(Entity* player) { return player->IPlayer()->avatar.Hero(); }
+    static Mission& Behaviour(Entity* mission) { return *mission->IMission()->_mission; }
+    static Entity* MissionOfPlayer(Entity* player) { return player->IPlayer()->ai.GetMission(); }
+
+    // A running move order in each of the unit's lists: one placed, one queued behind it.
+    static void GiveOrders(Entity* unit)
+    {
+        World::RandModifiableScope simulating(*unit->World());
+        UnitOrders& orders = unit->IUnit()->orders;
+        OrderParams params;
+        params.SetupMoveToPosition(OrderSourceType::Command, *unit, Vector3(95.0f, 0.0f, 25.0f),
+                                   OrderParams::kAttackMoveNone, Vector3());
+        orders.AddOrder(params);
+        orders.UpdateOrders();
+        params.SetIsQueued(true);
+        orders.AddOrder(params);
+    }
+    // The orders of both of the unit's lists that are not stopped.
+    static int32_t RunningOrders(const Entity* unit)
+    {
+        int32_t count = 0;
+        const UnitOrders& orders = unit->IUnit()->orders;
+        for (const EntityList* list : {&orders.AddedOrders(), &orders.Orders()})
+        {
+            for (EntityList::ConstIterator i = list->Begin(); i != list->End(); ++i)
+                count += (*i)->IOrder()->IsStopped() ? 0 : 1;
+        }
+        return count;
+    }
 
     Pool& BehaviourPool() { return g_entityPool->GetInternalMissionPool(); }
 
@@ -416,4 +455,374 @@ TEST_F(MissionTest, AReadMissionGetsItsBehaviourBackBeforeItsFields)
     EXPECT_EQ(copy->IMission()->_team, other.Teams().GetTeam(0));
     EXPECT_EQ(copy->IMission()->_quest, nullptr);
     EXPECT_TRUE(HaveEqualChecksums(world, other));
+}
+
+TEST_F(MissionTest, OnlyTheSidesComputerPlayedHeroesAreEverRecruited)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    ASSERT_NE(mission, nullptr);
+    Mission& defend = Behaviour(mission);
+    struct Case
+    {
+        const char* what;
+        Entity* unit;
+        bool recruitable;
+    };
+    const Case cases[] = {
+        {"a computer player's hero of the side", HeroOf(bots[0]), true},
+        {"a computer player's hero of the other side", HeroOf(enemyBot), false},
+        {"a human player's hero of the side", hero, false},
+        {"a hero of the side without a player", CreateUnit("Hero_Marrowind", 0, 90.0f, 25.0f), false},
+        {"a minion of the side", CreateUnit("Minion_Fenguard", 0, 92.0f, 25.0f), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.unit, nullptr);
+        EXPECT_EQ(defend.CanEverRecruitUnit(*c.unit), c.recruitable);
+        EXPECT_EQ(defend.CanRecruitUnit(*c.unit), c.recruitable);
+        if (c.recruitable)
+            continue;
+        OutputCapture capture;
+        defend.RecruitUnit(*c.unit, 0);
+        EXPECT_EQ(capture.Asserts(), Strings{"CanEverRecruitUnit(unit)"});
+        EXPECT_EQ(defend.GetRecruitListIndexOfUnit(c.unit), -1);
+        EXPECT_EQ(AiHelper::GetMissionFromUnitsPlayer(*c.unit), nullptr);
+    }
+    EXPECT_TRUE(defend.Recruits(0).IsEmpty());
+    EXPECT_TRUE(defend.Recruits(1).IsEmpty());
+
+    // A human who hands the hero to the computer lends it to the missions too.
+    player->IPlayer()->ai.SetHeroAiEnabled(true);
+    EXPECT_TRUE(defend.CanRecruitUnit(*hero));
+}
+
+TEST_F(MissionTest, ARecruitJoinsItsListAndItsPlayersMissionAndABadListChangesNothing)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    Entity* lesser = CreateMission("Mission-TrollBridgeTreasure");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(lesser, nullptr);
+    Mission& defend = Behaviour(mission);
+    Entity* first = HeroOf(bots[0]);
+    Entity* second = HeroOf(bots[1]);
+    OutputCapture capture;
+    defend.RecruitUnit(*first, 1);
+    defend.RecruitUnit(*second, 0);
+    EXPECT_EQ(defend.GetRecruitListIndexOfUnit(first), 1);
+    EXPECT_EQ(defend.GetRecruitListIndexOfUnit(second), 0);
+    EXPECT_EQ(MissionOfPlayer(bots[0]), mission);
+    EXPECT_EQ(MissionOfPlayer(bots[1]), mission);
+    EXPECT_FALSE(defend.CanRecruitUnit(*first)) << "a mission does not take its own recruit again";
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+
+    // A free hero sent to a list that does not exist stays free; a recruit stays where it is.
+    player->IPlayer()->ai.SetHeroAiEnabled(true);
+    for (int32_t badIndex : {-1, Mission::kRecruitListCount})
+    {
+        SCOPED_TRACE(badIndex);
+        capture.Clear();
+        Behaviour(lesser).RecruitUnit(*hero, badIndex);
+        defend.RecruitUnit(*hero, badIndex);
+        EXPECT_EQ(capture.Asserts().size(), 2u);
+        EXPECT_EQ(MissionOfPlayer(player), nullptr);
+        EXPECT_EQ(Behaviour(lesser).GetRecruitListIndexOfUnit(hero), -1);
+        EXPECT_EQ(defend.GetRecruitListIndexOfUnit(hero), -1);
+    }
+    Behaviour(lesser).RecruitUnit(*hero, 0);
+    capture.Clear();
+    defend.RecruitUnit(*hero, Mission::kRecruitListCount);
+    EXPECT_EQ(capture.Asserts().size(), 1u);
+    EXPECT_EQ(MissionOfPlayer(player), lesser);
+    EXPECT_EQ(Behaviour(lesser).GetRecruitListIndexOfUnit(hero), 0);
+}
+
+TEST_F(MissionTest, AMissionTakesAHeroOnlyFromOneOfLowerPriority)
+{
+    struct Case
+    {
+        const char* holder;
+        const char* taker;
+        bool takes;
+    };
+    // Equal priorities give way only between two hunts, by the hunt's own rule.
+    const Case cases[] = {
+        {"Mission-TrollBridgeTreasure", "Mission-DefendBase", true},
+        {"Mission-DefendBase", "Mission-TrollBridgeTreasure", false},
+        {"Mission-Lane", "Mission-KillHero", true},
+        {"Mission-KillHero", "Mission-DefendBase", true},
+        {"Mission-DefendBase", "Mission-KillHero", false},
+        {"Mission-DefendBase", "Mission-DefendBase", false},
+        {"Mission-TrollBridgeTreasure", "Mission-TrollBridgeTreasure", false},
+    };
+    Entity* recruit = HeroOf(bots[0]);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.holder) + " held, " + c.taker + " asks");
+        Entity* holder = CreateMission(c.holder);
+        Entity* taker = CreateMission(c.taker);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(taker, nullptr);
+        EXPECT_TRUE(Behaviour(taker).CanRecruitUnit(*recruit)) << "a free hero is anybody's";
+        OutputCapture capture;
+        Behaviour(holder).RecruitUnit(*recruit, 0);
+        EXPECT_EQ(Behaviour(taker).CanRecruitUnit(*recruit), c.takes);
+        if (c.takes)
+        {
+            Behaviour(taker).RecruitUnit(*recruit, 0);
+            EXPECT_EQ(MissionOfPlayer(bots[0]), taker);
+            EXPECT_EQ(Behaviour(holder).GetRecruitListIndexOfUnit(recruit), -1);
+            EXPECT_EQ(Behaviour(taker).GetRecruitListIndexOfUnit(recruit), 0);
+        }
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+        ReleaseMissions(world);
+        EXPECT_EQ(MissionOfPlayer(bots[0]), nullptr);
+    }
+}
+
+TEST_F(MissionTest, AHeroDisbandedOutsideAnUpdateIsFreedAndStoppedAtOnce)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    Entity* lesser = CreateMission("Mission-TrollBridgeTreasure");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(lesser, nullptr);
+    Mission& defend = Behaviour(mission);
+    Entity* recruit = HeroOf(bots[0]);
+    Entity* elsewhere = HeroOf(bots[1]);
+    defend.RecruitUnit(*recruit, 1);
+    Behaviour(lesser).RecruitUnit(*elsewhere, 0);
+    GiveOrders(recruit);
+    GiveOrders(elsewhere);
+    ASSERT_EQ(RunningOrders(recruit), 2);
+
+    EXPECT_TRUE(defend.CanDisbandUnit(*recruit));
+    EXPECT_FALSE(defend.CanDisbandUnit(*elsewhere)) << "another mission's recruit";
+    EXPECT_FALSE(defend.CanDisbandUnit(*hero)) << "a hero in no mission";
+    OutputCapture capture;
+    defend.DisbandUnit(*recruit);
+    EXPECT_EQ(defend.GetRecruitListIndexOfUnit(recruit), -1);
+    EXPECT_EQ(MissionOfPlayer(bots[0]), nullptr);
+    EXPECT_EQ(RunningOrders(recruit), 0);
+    EXPECT_TRUE(defend.DisbandedUnits().IsEmpty());
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+
+    defend.DisbandUnit(*recruit);
+    defend.DisbandUnit(*elsewhere);
+    EXPECT_EQ(capture.Asserts(), (Strings{"CanDisbandUnit(unit)", "CanDisbandUnit(unit)"}));
+    EXPECT_EQ(MissionOfPlayer(bots[1]), lesser);
+    EXPECT_EQ(RunningOrders(elsewhere), 2);
+
+    // All at once, likewise.
+    capture.Clear();
+    Behaviour(lesser).DisbandAllUnits();
+    EXPECT_EQ(MissionOfPlayer(bots[1]), nullptr);
+    EXPECT_TRUE(Behaviour(lesser).Recruits(0).IsEmpty());
+    EXPECT_EQ(RunningOrders(elsewhere), 0);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(MissionTest, InAnUpdateOnlyTheHeroesLeftFreeAreStoppedAndOnlyAtItsEnd)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    Entity* lesser = CreateMission("Mission-TrollBridgeTreasure");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(lesser, nullptr);
+    player->IPlayer()->ai.SetHeroAiEnabled(true);
+    Entity* kept = HeroOf(bots[0]);
+    Entity* taken = HeroOf(bots[1]);
+    Entity* freed = hero;
+    Mission& defend = Behaviour(mission);
+    defend.RecruitUnit(*kept, 0);
+    defend.RecruitUnit(*taken, 0);
+    defend.RecruitUnit(*freed, 1);
+    for (Entity* each : {kept, taken, freed})
+        GiveOrders(each);
+
+    int32_t runningAfterDisband = -1;
+    int32_t disbandedDuringUpdate = -1;
+    g_testMissionUpdate = [&](Mission& self) {
+        self.DisbandAllUnits();
+        runningAfterDisband = RunningOrders(kept) + RunningOrders(taken) + RunningOrders(freed);
+        disbandedDuringUpdate = self.DisbandedUnits().Count();
+        EXPECT_TRUE(self.IsUpdating());
+        self.RecruitUnit(*kept, 1);
+        Behaviour(lesser).RecruitUnit(*taken, 0);
+        return false;
+    };
+    OutputCapture capture;
+    EXPECT_FALSE(mission->IMission()->Update(0.5f));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    EXPECT_EQ(runningAfterDisband, 6) << "nothing stops before the update ends";
+    EXPECT_EQ(disbandedDuringUpdate, 3);
+    EXPECT_FALSE(defend.IsUpdating());
+    EXPECT_TRUE(defend.DisbandedUnits().IsEmpty());
+    EXPECT_EQ(RunningOrders(kept), 2);
+    EXPECT_EQ(RunningOrders(taken), 2);
+    EXPECT_EQ(RunningOrders(freed), 0);
+    EXPECT_EQ(defend.GetRecruitListIndexOfUnit(kept), 1);
+    EXPECT_EQ(MissionOfPlayer(bots[0]), mission);
+    EXPECT_EQ(MissionOfPlayer(bots[1]), lesser);
+    EXPECT_EQ(MissionOfPlayer(player), nullptr);
+}
+
+TEST_F(MissionTest, RecruitToOvercomeRaisesTheFirstGroupThatWinsOrNobody)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    ASSERT_NE(mission, nullptr);
+    Mission& defend = Behaviour(mission);
+    Entity* first = HeroOf(bots[0]);
+    Entity* second = HeroOf(bots[1]);
+    EntityList candidates;
+    // The human's hero is no candidate the mission may take: it is passed over.
+    for (Entity* each : {hero, first, second})
+        candidates.PushBack(each);
+    EntityList bothBots;
+    bothBots.PushBack(first);
+    bothBots.PushBack(second);
+
+    OutputCapture capture;
+    EXPECT_FALSE(defend.RecruitToOvercome(candidates, EntityList()));
+    EXPECT_EQ(capture.Asserts(), Strings{"enemyUnits.Count() > 0"});
+    capture.Clear();
+
+    EntityList towers;
+    for (float x : {100.0f, 104.0f, 108.0f})
+        towers.PushBack(CreateUnit("Tower_Highmoor", 1, x, 40.0f));
+    ASSERT_GE(AiHelper::TimeToKill(towers, bothBots), AiHelper::TimeToKill(bothBots, towers))
+        << "the towers must outlast both heroes";
+    EXPECT_FALSE(defend.RecruitToOvercome(candidates, towers));
+    EXPECT_TRUE(defend.Recruits(0).IsEmpty());
+    EXPECT_EQ(MissionOfPlayer(bots[0]), nullptr);
+    EXPECT_EQ(MissionOfPlayer(bots[1]), nullptr);
+
+    EntityList minion(CreateUnit("Minion_Fenguard", 1, 100.0f, 30.0f));
+    EntityList firstAlone(first);
+    ASSERT_LT(AiHelper::TimeToKill(minion, firstAlone), AiHelper::TimeToKill(firstAlone, minion))
+        << "the first hero alone must beat the minion";
+    EXPECT_TRUE(defend.RecruitToOvercome(candidates, minion));
+    ASSERT_EQ(defend.Recruits(0).Count(), 1);
+    EXPECT_EQ(defend.Recruits(0).First(), first);
+    EXPECT_EQ(MissionOfPlayer(bots[1]), nullptr);
+    EXPECT_EQ(MissionOfPlayer(player), nullptr);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(MissionTest, TheRecruitableHeroesAreTheSidesLivingOnesThatTheMissionMayTake)
+{
+    Entity* mission = CreateMission("Mission-TrollBridgeTreasure");
+    Entity* greater = CreateMission("Mission-DefendBase");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(greater, nullptr);
+    player->IPlayer()->ai.SetHeroAiEnabled(true);
+    Behaviour(greater).RecruitUnit(*HeroOf(bots[1]), 0);
+    // In the side's order of players: the human of seat 3 joined before the bots. The other
+    // side's computer-played hero is none of the side's.
+    EntityList expected;
+    expected.PushBack(hero);
+    expected.PushBack(HeroOf(bots[0]));
+    const EntityList recruitable = Behaviour(mission).GetRecruitableHeroes();
+    EXPECT_EQ(recruitable.ToString(), expected.ToString());
+}
+
+TEST_F(MissionTest, ARecruitsBotTakesAnObjectiveOnlyFromItsMissionAndIgnoresAnEqualOne)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    Entity* lesser = CreateMission("Mission-TrollBridgeTreasure");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(lesser, nullptr);
+    Entity* recruit = HeroOf(bots[0]);
+    Entity* elsewhere = HeroOf(bots[1]);
+    Behaviour(mission).RecruitUnit(*recruit, 0);
+    Behaviour(lesser).RecruitUnit(*elsewhere, 0);
+    MissionObjective objective;
+    objective.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::AttackUnit);
+    objective.targetUnits.PushBack(enemyHero);
+    objective.attackMoveType = 1;
+
+    OutputCapture capture;
+    Behaviour(mission).SetRecruitObjective(*recruit, objective);
+    const PlayerHeroAi2& bot = bots[0]->IPlayer()->ai.HeroAi();
+    EXPECT_TRUE(bot.GetMissionObjective() == objective);
+    const int32_t stamp = bot.GetMissionObjective().targetUnits.ChangeStamp();
+    Behaviour(mission).SetRecruitObjective(*recruit, objective);
+    EXPECT_EQ(bot.GetMissionObjective().targetUnits.ChangeStamp(), stamp) << "the equal objective is not copied";
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+
+    Behaviour(mission).SetRecruitObjective(*elsewhere, objective);
+    EXPECT_EQ(capture.Asserts(), Strings{"mission == _mission"});
+    EXPECT_FALSE(bots[1]->IPlayer()->ai.HeroAi().GetMissionObjective() == objective);
+}
+
+TEST_F(MissionTest, RecruitsAreArchivedAndSummedWithTheWorld)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    ASSERT_NE(mission, nullptr);
+    const WorldChecksum before = world.CalculateChecksum(WorldChecksumParams::Whole());
+    Behaviour(mission).RecruitUnit(*HeroOf(bots[0]), 1);
+    Behaviour(mission).RecruitUnit(*HeroOf(bots[1]), 0);
+    EXPECT_FALSE(WorldChecksum::IsEqual(before, world.CalculateChecksum(WorldChecksumParams::Whole())));
+
+    CopyStateToOther();
+    Entity* copy = other.Entities().FindEntity(mission->GetId(), EntityType::Mission);
+    ASSERT_NE(copy, nullptr);
+    for (int32_t list = 0; list < Mission::kRecruitListCount; ++list)
+        EXPECT_EQ(Behaviour(copy).Recruits(list).ToString(), Behaviour(mission).Recruits(list).ToString());
+    Entity* copiedBot = other.Players().GetPlayer(1);
+    ASSERT_NE(copiedBot, nullptr);
+    EXPECT_EQ(copiedBot->IPlayer()->ai.GetMission(), copy);
+    EXPECT_TRUE(HaveEqualChecksums(world, other));
+}
+
+TEST_F(MissionTest, TwoWorldsRecruitingAlikeKeepEqualChecksums)
+{
+    {
+        OutputCapture capture;
+        StartMatch(other);
+        AddHeroPlayer(other, 3, 0);
+        AddHeroPlayer(other, 4, 1);
+        AddBotPlayer(other, 1, 0);
+        AddBotPlayer(other, 2, 0);
+        AddBotPlayer(other, 5, 1);
+    }
+    ASSERT_TRUE(HaveEqualChecksums(world, other));
+    // Each update frees everybody and raises a fresh group against the other side's heroes,
+    // into the list of the update's parity; the recruits are sent to the enemy.
+    int32_t updates = 0;
+    g_testMissionUpdate = [&](Mission& self) {
+        self.DisbandAllUnits();
+        World& where = *self.GetMissionEntity()->World();
+        const EntityList enemies = where.Teams().GetTeam(1)->ITeam()->GetLivingPlayerHeroes();
+        const EntityList heroes = self.GetRecruitableHeroes();
+        const int32_t list = (updates++ / 2) % Mission::kRecruitListCount;
+        for (EntityList::ConstIterator i = heroes.Begin(); i != heroes.End(); ++i)
+        {
+            self.RecruitUnit(**i, list);
+            MissionObjective objective;
+            objective.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::AttackUnit);
+            objective.targetUnits = enemies;
+            self.SetRecruitObjective(**i, objective);
+        }
+        return false;
+    };
+    Entity* missions[2] = {CreateMission(world, "Mission-DefendBase"), CreateMission(other, "Mission-DefendBase")};
+    ASSERT_NE(missions[0], nullptr);
+    ASSERT_NE(missions[1], nullptr);
+    for (World* each : {&world, &other})
+    {
+        GiveOrders(each->Players().GetPlayer(1)->IPlayer()->avatar.Hero());
+        GiveOrders(each->Players().GetPlayer(2)->IPlayer()->avatar.Hero());
+    }
+    OutputCapture capture;
+    for (int32_t tick = 0; tick < 100; ++tick)
+    {
+        if (tick % 25 == 0)
+        {
+            for (Entity* mission : missions)
+                mission->IMission()->Update(0.25f);
+        }
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
+    }
+    EXPECT_EQ(updates, 8);
+    EXPECT_EQ(Behaviour(missions[0]).Recruits(1).Count(), 2);
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
