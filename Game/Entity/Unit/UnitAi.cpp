@@ -891,10 +891,13 @@ bool UnitAi::HoldsGrudgeAgainst(const IUnit& creep, int32_t teamIndex)
     return creep.creep.HasAggroTeam(teamIndex);
 }
 
-bool UnitAi::IsHeroTargetAllowedByBot(const Entity*) const
+bool UnitAi::IsHeroTargetAllowedByBot(const Entity* target) const
 {
-    // The hero bot has no objection to any hero of its own.
-    return true;
+    // An easy bot leaves humans alone until they come for it; that is the bot's call, not the unit's.
+    const Entity* player = unit.ownership.GetPlayer();
+    if (player == nullptr || player->IPlayer() == nullptr || target == nullptr)
+        return true;
+    return player->IPlayer()->ai.HeroAi().CanTargetHero(*target);
 }
 
 bool UnitAi::IsAutoAttackTargetAllowed(const Entity* target, AutoAttackPermission permission) const

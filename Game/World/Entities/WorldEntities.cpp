@@ -137,7 +137,7 @@ Entity* WorldEntities::CreatePlayer(int32_t playerIndex, const PlayerSlot& slot)
         part.name = slot.HumanDetails().playerName;
     part.playerIndex = playerIndex;
     part.teamIndex = teamIndex;
-    // The seat's AI difficulty goes to the hero bot when it joins.
+    part.ai.HeroAi().SetDifficulty(slot._coreState._playerAiDifficulty);
     world->Players().AddPlayer(player);
     Entity* team = world->Teams().GetTeam(teamIndex);
     if (ASSERT(team != NULL))

@@ -192,8 +192,18 @@ PlayerAiDifficulty ComponentSimulationSteps::AiDifficultyOf(const Entity& player
     return world->GetPlayerSlots().Slot(seat)._coreState._playerAiDifficulty;
 }
 
-void ComponentSimulationSteps::UpdatePlayerAi(Entity&)
+void ComponentSimulationSteps::UpdatePlayerAi(Entity& player)
 {
+    IPlayer* part = player.IPlayer();
+    if (part == nullptr)
+        return;
+    PlayerHeroAi2& bot = part->ai.HeroAi();
+    if (!bot.PrepareHero())
+        return;
+    if (part->ai.IsHeroAiEnabled())
+        bot.Update();
+    else if (part->ai.IsHeroDisconnectedAiEnabled())
+        bot.ReturnToSanctuary();
 }
 
 void ComponentSimulationSteps::UpdateTeamAi(Entity&, float)

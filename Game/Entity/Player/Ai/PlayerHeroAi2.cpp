@@ -1,13 +1,29 @@
 #include "Game/Entity/Player/Ai/PlayerHeroAi2.h"
 
+#include "Core/Math/Vector3.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/AiHelper.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
 #include "Game/Entity/Damage/UnitCombatValues.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Mission/Mission.h"
+#include "Game/Entity/Mission/MissionObjectiveType.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/Order.h"
+#include "Game/Entity/Player/Ai/HeroShopper.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Player/ShopRangeQuery.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldPhysics.h"
+#include "Game/World/WorldTeams.h"
 
 namespace
 {
@@ -17,6 +33,52 @@ uint32_t DefIdTerm(const EntityDefId& id)
     if (id.IsEmpty())
         return 0u;
     return static_cast<uint32_t>(id.ResolvedIndex(false));
+}
+
+// The behaviour of a mission entity; null for none, or for a type whose class the program lacks.
+Mission* BehaviourOf(const Entity* missionEntity)
+{
+    const IMission* part = missionEntity != nullptr ? missionEntity->IMission() : nullptr;
+    return part != nullptr ? part->_mission : nullptr;
+}
+
+// The unit leaves the mission when it is a hero that the mission holds.
+void DisbandHeroOfMission(Mission& behaviour, const Entity* missionEntity, Entity& unit)
+{
+    if (UnitHasTrait(&unit, UnitTrait::Hero) && AiHelper::GetMissionFromUnitsPlayer(unit) == missionEntity)
+        behaviour.DisbandUnit(unit);
+}
+
+// How long and how far a side's last sighting of a unit still tells where the unit is.
+constexpr float kRecentSightingSeconds = 7.5f;
+constexpr float kRecentSightingDistance = 37.5f;
+// A hero this close to its sanctuary heals there.
+constexpr float kSanctuaryHealDistance = 3.0f;
+constexpr float kRetreatHitPointFraction = 0.3f;
+// Still worth going home when the next item can be bought there.
+constexpr float kRetreatToBuyHitPointFraction = 0.4f;
+constexpr float kLowManaFraction = 0.15f;
+constexpr float kLowManaToBuyFraction = 0.25f;
+
+const ITeam* TeamPart(const Entity* team)
+{
+    return team != nullptr ? team->ITeam() : nullptr;
+}
+
+Entity* SanctuaryOf(const Entity* team)
+{
+    const ITeam* part = TeamPart(team);
+    return part != nullptr ? part->GetSanctuary() : nullptr;
+}
+
+bool UsesMana(const IUnit& unit)
+{
+    return unit.abilities.Def().UsesResourceType(AbilityResourceType::Mana);
+}
+
+AutoCastStance StanceOf(int32_t value)
+{
+    return value >= 0 && value < kAutoCastStanceCount ? static_cast<AutoCastStance>(value) : AutoCastStance::None;
 }
 } // namespace
 
@@ -112,23 +174,6 @@ void PlayerHeroAi2::SetMissionObjective(Entity* fromMission, const MissionObject
     missionObjective = objective;
 }
 
-namespace
-{
-// The behaviour of a mission entity; null for none, or for a type whose class the program lacks.
-Mission* BehaviourOf(const Entity* missionEntity)
-{
-    const IMission* part = missionEntity != nullptr ? missionEntity->IMission() : nullptr;
-    return part != nullptr ? part->_mission : nullptr;
-}
-
-// The unit leaves the mission when it is a hero that the mission holds.
-void DisbandHeroOfMission(Mission& behaviour, const Entity* missionEntity, Entity& unit)
-{
-    if (UnitHasTrait(&unit, UnitTrait::Hero) && AiHelper::GetMissionFromUnitsPlayer(unit) == missionEntity)
-        behaviour.DisbandUnit(unit);
-}
-} // namespace
-
 void PlayerHeroAi2::OnUnitKilled(Entity& unit)
 {
     DisbandFromMission(unit, false);
@@ -166,4 +211,255 @@ void PlayerHeroAi2::DisbandFromMission(Entity& unit, bool released)
     else
         behaviour->OnUnitKilled(unit);
     DisbandHeroOfMission(*behaviour, current, unit);
+}
+
+void PlayerHeroAi2::Update()
+{
+    hero = owner->IPlayer()->avatar.Hero();
+    if (!ASSERT_AS(hero != nullptr, "hero != NULL"))
+        return;
+    LevelUpAbility();
+    HeroShopper shopper(*owner, *hero, nextItemToBuy, itemGuideIndex, glyphPairIndex);
+    shopper.BuyGlyphs();
+    const WorldScript* script = owner->World()->GetScript();
+    if (script != nullptr && script->GetShopRangeQuery(hero).IsInRange())
+        shopper.Shop();
+    if (IsBusyUsingAbility())
+        return;
+    IUnit& unit = *hero->IUnit();
+    unit.autoCastAi.TryAutoCast(true);
+    unit.autoCastAi.stance = AutoCastStance::None;
+    if (Retreat())
+        return;
+    if (WaitToHeal())
+        return;
+    if (KeepAwayFromEnemyHeroes())
+        return;
+    if (mission == nullptr)
+        return;
+    unit.autoCastAi.stance = StanceOf(missionObjective.defaultMissionAutoCastStance);
+    RunMissionObject();
+}
+
+void PlayerHeroAi2::ReturnToSanctuary()
+{
+    if (!ASSERT_AS(hero != nullptr, "hero != NULL"))
+        return;
+    Entity* sanctuary = SanctuaryOf(GetTeam());
+    if (!ASSERT_AS(sanctuary != nullptr, "sanctuary != NULL"))
+        return;
+    AiHelper::MoveToEntity(*hero, sanctuary, OrderParams::kAttackMoveNone, 0.0f, Vector3());
+}
+
+bool PlayerHeroAi2::PrepareHero()
+{
+    hero = owner != nullptr && owner->IPlayer() != nullptr ? owner->IPlayer()->avatar.Hero() : nullptr;
+    if (hero == nullptr)
+        return false;
+    nearbyUnits.Update(*hero);
+    return true;
+}
+
+bool PlayerHeroAi2::LevelUpAbility()
+{
+    const UnitAbilities& abilities = hero->IUnit()->abilities;
+    const int32_t abilityCount = abilities.AbilityCount();
+    if (!ASSERT_AS(abilityCount > 0, "abilityCount > 0"))
+        return false;
+    int32_t index = 0;
+    // A lone ability needs no draw: the stream stays as every other client has it.
+    if (abilityCount > 1)
+    {
+        World& world = *owner->World();
+        if (!ASSERT_AS(world.IsRandModifiable(), "isRandModifiable"))
+            return false;
+        index = world.GetRandomStream().IntInRange(0, abilityCount - 1);
+    }
+    Entity* ability = abilities.AbilityAt(index);
+    if (!IncreaseAbilityLevelQuery(ability).CanIncrease())
+        return false;
+    ability->IAbility()->IncreaseLevel();
+    return true;
+}
+
+bool PlayerHeroAi2::IsBusyUsingAbility() const
+{
+    const Entity* current = hero->IUnit()->orders.CurrentOrder();
+    const IOrder* orderPart = current != nullptr ? current->IOrder() : nullptr;
+    const Order* order = orderPart != nullptr ? orderPart->Order() : nullptr;
+    const Entity* ability = order != nullptr ? order->Ability() : nullptr;
+    const IAbility* part = ability != nullptr ? ability->IAbility() : nullptr;
+    if (part == nullptr || part->Def() == nullptr)
+        return false;
+    const IAbilityDef& def = *part->Def();
+    if (def.context != AbilityContext::Attack && def.context != AbilityContext::Special &&
+        def.context != AbilityContext::Item)
+    {
+        return false;
+    }
+    // An ability that ends when its buff goes keeps the hero busy after its commit too.
+    return part->useState.isUsingAbility &&
+           (!part->useState.hasCommitCompleted || def.stopUseType == AbilityStopUseType::OnSpawnedBuffRemoved);
+}
+
+bool PlayerHeroAi2::Retreat()
+{
+    IUnit& unit = *hero->IUnit();
+    const float hitPoints = unit.damage.GetHitPointFraction();
+    const bool nextAffordable =
+        HeroShopper(*owner, *hero, nextItemToBuy, itemGuideIndex, glyphPairIndex).CanBuyNextItem();
+    bool lowMana = false;
+    if (UsesMana(unit))
+    {
+        const float maxMana = unit.abilities.MaxResourcePoints(AbilityResourceType::Mana);
+        if (maxMana <= 0.0f)
+            lowMana = true;
+        else
+        {
+            const float mana = unit.abilities.ResourcePoints(AbilityResourceType::Mana) / maxMana;
+            lowMana = mana < kLowManaFraction ||
+                      (mana < kLowManaToBuyFraction && (nextAffordable || nextItemToBuy.IsEmpty()));
+        }
+    }
+    const bool retreats = hitPoints < kRetreatHitPointFraction ||
+                          (hitPoints < kRetreatToBuyHitPointFraction && nextAffordable) ||
+                          (lowMana && nearbyUnits.enemyMinions.IsEmpty());
+    if (!retreats)
+        return false;
+    AiHelper::RetreatToBase(*hero);
+    return true;
+}
+
+bool PlayerHeroAi2::WaitToHeal() const
+{
+    const Entity* sanctuary = SanctuaryOf(GetTeam());
+    if (sanctuary == nullptr)
+        return false;
+    const IUnit& unit = *hero->IUnit();
+    if (WorldPhysics::DistanceBetweenUnits(unit, *sanctuary->IUnit(), UnitBoundingType::WorldAction) >
+        kSanctuaryHealDistance)
+    {
+        return false;
+    }
+    const float mana = UsesMana(unit) ? unit.abilities.ResourcePoints(AbilityResourceType::Mana) : 0.0f;
+    return unit.damage.CurrentHitPoints() < unit.damage.MaxHitPoints() ||
+           mana < unit.abilities.MaxResourcePoints(AbilityResourceType::Mana);
+}
+
+bool PlayerHeroAi2::KeepAwayFromEnemyHeroes()
+{
+    const EntityList& enemyHeroes = nearbyUnits.enemyHeroes;
+    if (enemyHeroes.IsEmpty())
+        return false;
+    const int32_t objectiveType = missionObjective.missionObjectiveType;
+    if (mission != nullptr && objectiveType == static_cast<int32_t>(MissionObjectiveType::Lane))
+        return false;
+    if (objectiveType == static_cast<int32_t>(MissionObjectiveType::AttackUnit))
+    {
+        // Heroes the objective sends the bot after are no reason to keep away.
+        bool anyOther = false;
+        for (auto i = enemyHeroes.Begin(); i != enemyHeroes.End() && !anyOther; ++i)
+            anyOther = !missionObjective.targetUnits.Contains(*i);
+        if (!anyOther)
+            return false;
+    }
+    const Entity* team = GetTeam();
+    const ITeam* teamPart = TeamPart(team);
+    Entity* tower = nullptr;
+    if (teamPart != nullptr)
+    {
+        const EntityList towers = AiHelper::GetTowers(*teamPart);
+        tower = WorldPhysics::FindClosestUnit(towers, *hero->IUnit(), UnitBoundingType::WorldAction);
+    }
+    if (mission != nullptr)
+    {
+        const Entity& reference = tower != nullptr ? *tower : *hero;
+        MissionObjective lane;
+        lane.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::Lane);
+        lane.laneIndex = AiHelper::GetNearestLaneIndex(reference, hero->IUnit()->ownership.TeamIndex());
+        owner->IPlayer()->ai.SetMissionObjective(mission, lane);
+        laneMissionAi.Run();
+        return true;
+    }
+    if (tower != nullptr)
+    {
+        AiHelper::MoveToTowerCover(*hero, *tower);
+        return true;
+    }
+    Entity* sanctuary = SanctuaryOf(team);
+    if (!ASSERT_AS(sanctuary != nullptr, "sanctuary != NULL"))
+        return true;
+    AiHelper::MoveToEntity(*hero, sanctuary, OrderParams::kAttackMoveNone, 0.0f, Vector3());
+    return true;
+}
+
+void PlayerHeroAi2::RunMissionObject()
+{
+    switch (static_cast<MissionObjectiveType>(missionObjective.missionObjectiveType))
+    {
+    case MissionObjectiveType::AttackUnit:
+        attackUnitMissionAi.Run();
+        break;
+    case MissionObjectiveType::MoveToUnit:
+        moveToUnitMissionAi.Run();
+        break;
+    case MissionObjectiveType::MoveToPosition:
+        moveToPositionMissionAi.Run();
+        break;
+    case MissionObjectiveType::PickUpUnit:
+        pickUpUnitMissionAi.Run();
+        break;
+    case MissionObjectiveType::Capture:
+        captureMissionAi.Run();
+        break;
+    case MissionObjectiveType::Lane:
+        laneMissionAi.Run();
+        break;
+    default:
+        break;
+    }
+}
+
+bool PlayerHeroAi2::CanTargetHero(const Entity& target) const
+{
+    const IUnit* targetUnit = target.IUnit();
+    if (!ASSERT_AS(targetUnit != nullptr && targetUnit->ai.AiType() == UnitAiType::Hero,
+                   "target->IUnit()->ai.AiType() == UnitAiType::Hero"))
+    {
+        return true;
+    }
+    const Entity* targetPlayer = targetUnit->ownership.GetPlayer();
+    if (targetPlayer == nullptr || targetPlayer->IPlayer() == nullptr)
+        return true;
+    // Another bot's hero is fair game: the handicap only spares humans.
+    if (targetPlayer->IPlayer()->ai.IsHeroAiEnabled())
+        return true;
+    if (targetUnit->ownership.TeamIndex() == owner->IPlayer()->teamIndex)
+        return true;
+    if (GetDifficulty() != PlayerAiDifficulty::Easy)
+        return true;
+    return nearbyUnits.attackers.Contains(const_cast<Entity*>(&target));
+}
+
+bool PlayerHeroAi2::WasRecentlySeenByTeam(const Entity& unit, int32_t teamIndex)
+{
+    const IUnit* part = unit.IUnit();
+    const World* world = unit.World();
+    if (part == nullptr || world == nullptr || !ASSERT(teamIndex >= -1 && teamIndex <= 1))
+        return false;
+    const UnitDetectedState& sighting = part->detect.DetectedInfo(teamIndex);
+    if (sighting.lastDetectedTime < 0.0f)
+        return false;
+    if (world->GetTimeSeconds() - sighting.lastDetectedTime > kRecentSightingSeconds)
+        return false;
+    return Vector3::Distance(part->basis.Basis().position, sighting.lastDetectedPosition) <= kRecentSightingDistance;
+}
+
+Entity* PlayerHeroAi2::GetTeam() const
+{
+    const World* world = owner != nullptr ? owner->World() : nullptr;
+    if (hero == nullptr || world == nullptr)
+        return nullptr;
+    const int32_t teamIndex = hero->IUnit()->ownership.TeamIndex();
+    return teamIndex == 0 || teamIndex == 1 ? world->Teams().GetTeam(teamIndex) : nullptr;
 }
