@@ -1,6 +1,7 @@
 #include "Game/Entity/Mission/MissionEntity.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Mission/MissionEntityDef.h"
 
 MissionEntity::MissionEntity(MissionEntityDef* def)
@@ -30,5 +31,8 @@ void MissionEntity::OnReleased()
 {
     Entity::OnReleased();
     ASSERT_AS(mission._mission != NULL, "_mission != NULL");
+    // Its heroes go free first: their players' bots would otherwise keep a released mission.
+    if (mission._mission != nullptr)
+        mission._mission->DisbandAllUnits();
     mission.ReleaseMission();
 }

@@ -374,12 +374,17 @@ bool PlayerHeroAi2::KeepAwayFromEnemyHeroes()
     if (mission != nullptr)
     {
         const Entity& reference = tower != nullptr ? *tower : *hero;
-        MissionObjective lane;
-        lane.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::Lane);
-        lane.laneIndex = AiHelper::GetNearestLaneIndex(reference, hero->IUnit()->ownership.TeamIndex());
-        owner->IPlayer()->ai.SetMissionObjective(mission, lane);
-        laneMissionAi.Run();
-        return true;
+        const int32_t laneIndex = AiHelper::GetNearestLaneIndex(reference, hero->IUnit()->ownership.TeamIndex());
+        // A map without lanes has no lane to hold: the hero takes cover as a free one does.
+        if (laneIndex != -1)
+        {
+            MissionObjective lane;
+            lane.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::Lane);
+            lane.laneIndex = laneIndex;
+            owner->IPlayer()->ai.SetMissionObjective(mission, lane);
+            laneMissionAi.Run();
+            return true;
+        }
     }
     if (tower != nullptr)
     {

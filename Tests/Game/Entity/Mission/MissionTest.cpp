@@ -246,17 +246,13 @@ protected:
         g_testMissionUpdate = nullptr;
     }
 
-    // The world releases no mission that no team keeps; as a team does, each lets its recruits
-    // go first, so that no bot is left with a released mission.
+    // The world releases no mission that no team keeps.
     static void ReleaseMissions(World& target)
     {
         while (!target.Entities().EntitiesOfType(EntityType::Mission).IsEmpty())
         {
-            Entity* mission = target.Entities().EntitiesOfType(EntityType::Mission).First();
             OutputCapture capture;
-            if (mission->IMission()->_mission != nullptr)
-                mission->IMission()->_mission->DisbandAllUnits();
-            target.Entities().ReleaseEntity(mission);
+            target.Entities().ReleaseEntity(target.Entities().EntitiesOfType(EntityType::Mission).First());
         }
     }
 
@@ -620,6 +616,22 @@ TEST_F(MissionTest, AHeroDisbandedOutsideAnUpdateIsFreedAndStoppedAtOnce)
     EXPECT_EQ(MissionOfPlayer(bots[1]), nullptr);
     EXPECT_TRUE(Behaviour(lesser).Recruits(0).IsEmpty());
     EXPECT_EQ(RunningOrders(elsewhere), 0);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(MissionTest, AReleasedMissionLetsItsHeroesGoFirst)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    ASSERT_NE(mission, nullptr);
+    Entity* recruit = HeroOf(bots[0]);
+    Behaviour(mission).RecruitUnit(*recruit, 0);
+    GiveOrders(recruit);
+    OutputCapture capture;
+    world.Entities().ReleaseEntity(mission);
+    EXPECT_EQ(MissionOfPlayer(bots[0]), nullptr);
+    EXPECT_EQ(RunningOrders(recruit), 0);
+    // The bots hear of the hero's release without reaching the released mission.
+    world.Entities().ReleaseEntity(recruit);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 

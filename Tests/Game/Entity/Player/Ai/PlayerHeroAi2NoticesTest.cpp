@@ -94,10 +94,8 @@ protected:
             const EntityList& missions = each->Entities().EntitiesOfType(EntityType::Mission);
             while (!missions.IsEmpty())
             {
-                Entity* mission = missions.First();
                 OutputCapture capture;
-                mission->IMission()->_mission->DisbandAllUnits();
-                each->Entities().ReleaseEntity(mission);
+                each->Entities().ReleaseEntity(missions.First());
             }
         }
         g_entityPool->SetMissionStandIn(nullptr);
