@@ -3,7 +3,7 @@
 #include "Game/World/Simulation/ComponentSimulationSteps.h"
 #include "Game/World/World.h"
 #include "Support/CountingAllocator.h"
-#include "Support/ScopedWorldSystems.h"
+#include "Support/HighmoorMatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,71 +11,50 @@
 
 namespace
 {
-// The shipped map's skirmish with all ten seats played by Hard bots, their heroes at their spawn
-// points and the map's structures standing; a few hundred world ticks bring the first waves out.
-class BotMatch
+constexpr int32_t kHardPeriod = 20;
+// Passes before the count starts: the bots' reused lists reach their working size.
+constexpr int32_t kWarmUpPasses = 50;
+
+// One tick of the player-AI step as the simulation schedules it for Hard bots: on every 20th tick
+// each bot refreshes its nearby lists and runs its decision pass.
+void RunPlayerAiTick(World& world, ComponentSimulationSteps& steps, int32_t tick)
 {
-public:
-    static constexpr int32_t kPlayerCount = 10;
-    static constexpr int32_t kWarmUpTicks = 400;
-    static constexpr int32_t kHardPeriod = 20;
-
-    BotMatch()
-    {
-        world.LoadWorld("Highmoor_Skirmish");
-        PlayerSlots seats;
-        seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
-        for (int32_t i = 0; i < seats.Count(); ++i)
-            seats.Slot(i)._heroState._heroDefId.SetName(i % 2 == 0 ? "Hero_Marrowind" : "Hero_Sedgeborn");
-        world.StartNewGame(20261216, seats, DebugWorldState(), "Highmoor_Skirmish");
-        for (int32_t tick = 0; tick < kWarmUpTicks; ++tick)
-        {
-            world.ExecuteTick();
-            world.SetTick(world.GetTick() + 1);
-        }
-    }
-
-    ~BotMatch()
-    {
-        world.TeardownState();
-        world.Teardown();
-    }
-
-    BotMatch(const BotMatch&) = delete;
-    BotMatch& operator=(const BotMatch&) = delete;
-
-    World& GetWorld() { return world; }
-
-private:
-    ScopedWorldSystems systems;
-    World world{"Server"};
-};
+    if (tick % kHardPeriod != 0)
+        return;
+    World::RandModifiableScope simulating(world);
+    const EntityList& players = world.Entities().Players();
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+        steps.UpdatePlayerAi(**i);
+}
 } // namespace
 
-// The player-AI step of the tick as the simulation schedules it for Hard bots: every 20th tick each
-// of the ten bots refreshes its nearby lists and runs its decision pass. The rest of the world
-// stands still, so each iteration is one tick of the bots' pass alone. Goal: a mean of at most
-// 20 us per tick, with no heap allocation per tick ("HeapAllocationsPerTick").
+// The shipped map's match with its ten heroes all played by Hard bots, among the lane minions,
+// towers and shops; the rest of the world stands still, so each iteration is one tick of the
+// bots' pass alone. Goal: a mean of at most 20 us per tick, with no heap allocation per tick
+// ("HeapAllocationsPerTick") after the warm-up.
 static void HeroBotPass(benchmark::State& state)
 {
-    BotMatch match;
+    HighmoorMatch match;
     World& world = match.GetWorld();
     ComponentSimulationSteps steps;
     const EntityList& players = world.Entities().Players();
+    int32_t botHeroes = 0;
+    for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+    {
+        IPlayer& player = *(*i)->IPlayer();
+        player.ai.SetHeroAiEnabled(true);
+        botHeroes += player.avatar.Hero() != nullptr ? 1 : 0;
+    }
     int32_t tick = 0;
+    for (; tick < kWarmUpPasses * kHardPeriod; ++tick)
+        RunPlayerAiTick(world, steps, tick);
     const uint64_t before = CountingAllocator::AllocationCount();
     for (auto _ : state)
-    {
-        if (tick % BotMatch::kHardPeriod == 0)
-        {
-            World::RandModifiableScope simulating(world);
-            for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
-                steps.UpdatePlayerAi(**i);
-        }
-        ++tick;
-    }
+        RunPlayerAiTick(world, steps, tick++);
     const uint64_t allocations = CountingAllocator::AllocationCount() - before;
     state.counters["HeapAllocationsPerTick"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    // A figure from a match without its bots would measure nothing.
+    state.counters["BotHeroes"] = botHeroes;
 }
 BENCHMARK(HeroBotPass)->Iterations(2000)->Unit(benchmark::kMicrosecond);
