@@ -283,5 +283,12 @@ void HeroShopper::BuyComponents(const Entity& proxyItem, EntityList& ownedCopies
 bool HeroShopper::CanBuyNextItem() const
 {
     Entity* next = NextItem();
-    return next != nullptr && CanBuy(next);
+    if (next == nullptr)
+        return false;
+    int32_t slotIndex = -1;
+    PurchaseItemQuery query = Query(next, slotIndex);
+    // Asked away from the shop, where the bot decides whether to go home and buy: the shop's
+    // range would answer no there every time.
+    query.shopRange.ignoreRange = true;
+    return query.CanPurchaseAtCost();
 }

@@ -26,7 +26,7 @@ public:
     // In shop range: chooses the next item of the guide, then buys it, or makes room and buys
     // its components.
     void Shop();
-    // The next item is chosen and the player could buy it now.
+    // The next item is chosen and the player could buy it at the shop now.
     bool CanBuyNextItem() const;
 
 private:

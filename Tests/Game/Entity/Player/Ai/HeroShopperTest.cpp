@@ -218,7 +218,7 @@ TEST_F(HeroShopperTest, TheNextItemIsBoughtOnlyInShopRangeAndOnceAffordable)
     EXPECT_TRUE(CanBuyNextItem());
     const Vector3 home = Hero()->IUnit()->basis.Basis().position;
     MoveHeroTo(Vector3(500.0f, 0.0f, 500.0f));
-    EXPECT_FALSE(CanBuyNextItem());
+    EXPECT_TRUE(CanBuyNextItem()) << "affordable away from the shop, which sends the hero home";
     Pass();
     EXPECT_EQ(Owned("T_Sword"), 0) << "out of the shop's range";
     MoveHeroTo(home);

@@ -12,6 +12,8 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
 #include "Support/AbilityUnitWorld.h"
 #include "Support/HeroPlayers.h"
@@ -103,6 +105,13 @@ protected:
     }
 
     Entity* Sanctuary() { return world.Teams().GetTeam(0)->ITeam()->GetSanctuary(); }
+
+    void SetGold(float gold)
+    {
+        PlayerEconomy& economy = player->IPlayer()->economy;
+        economy.RemoveAssets(EconomyReason::DebugCheatIncome, economy.GetAssets());
+        economy.AddAssets(EconomyReason::DebugCheatIncome, Assets(gold));
+    }
 
     // A lane mission of team 0 that has recruited the bot's hero, with objective.
     void Recruit(const MissionObjective& objective)
@@ -308,6 +317,36 @@ TEST_F(PlayerHeroAi2Test, ABadlyHurtHeroRetreatsAndAHealthyOneStaysOut)
             EXPECT_EQ(hero->IUnit()->autoCastAi.stance, AutoCastStance::None);
             EXPECT_TRUE(recorder.orders.empty());
         }
+    }
+}
+
+TEST_F(PlayerHeroAi2Test, AHeroAt35PercentRetreatsOnlyWhenItCanAffordItsNextItem)
+{
+    // At the shop without gold the bot picks the first item of its guide and saves for it.
+    const Vector3 shop = world.GetScript()->GetShopRangeQuery(hero).shopPosition;
+    MoveTo(hero, shop.x, shop.z);
+    SetGold(0.0f);
+    Pass();
+    ASSERT_FALSE(Bot().GetNextItemToBuy().IsEmpty());
+
+    RecordingUnitOrders recorder;
+    struct Case
+    {
+        const char* name;
+        float gold;
+        bool retreats;
+    };
+    const Case cases[] = {{"cannot afford it", 0.0f, false}, {"can afford it", 100000.0f, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        recorder.orders.clear();
+        MoveTo(hero, 60.0f, 40.0f);
+        SetGold(c.gold);
+        SetHitPointFraction(hero, 0.35f);
+        Pass();
+        EXPECT_EQ(hero->IUnit()->autoCastAi.stance == AutoCastStance::Retreat, c.retreats);
+        EXPECT_EQ(recorder.orders.size(), c.retreats ? 1u : 0u);
     }
 }
 
