@@ -6,6 +6,8 @@
 #include "Game/Entity/Mission/MissionObjectiveType.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/Ai/AttackUnitMissionAi.h"
+#include "Game/Entity/Player/Ai/MoveToPositionMissionAi.h"
+#include "Game/Entity/Player/Ai/MoveToUnitMissionAi.h"
 #include "Game/Entity/Player/Ai/PickUpUnitMissionAi.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -218,5 +220,54 @@ TEST_F(HeroMissionAiTest, APickUpOrWalkAlreadyUnderWayIsNotGivenAgain)
             EXPECT_EQ(order.arrivalDistance, 0.0f);
             EXPECT_TRUE(order.pointOffset.IsEqual(Vector3()));
         }
+    }
+}
+
+TEST_F(HeroMissionAiTest, AMoveAlreadyUnderWayIsNotGivenAgain)
+{
+    Entity* friendly = CreateUnit("Minion_Fenguard", 0, 80.0f, 70.0f);
+    MissionObjective toPosition;
+    toPosition.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::MoveToPosition);
+    toPosition.targetPosition = Vector3(90.0f, 0.0f, 60.0f);
+    toPosition.duplicateTargetPositionTolerence = 1.0f;
+    toPosition.attackMoveType = OrderParams::kAttackMoveNearDestination;
+    toPosition.arrivalTolerence = 0.5f;
+    MissionObjective toUnit;
+    toUnit.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::MoveToUnit);
+    toUnit.targetUnit = friendly;
+    toUnit.attackMoveType = OrderParams::kAttackMoveNearDestination;
+    MoveToPositionMissionAi moveToPosition(player);
+    MoveToUnitMissionAi moveToUnit(player);
+    struct Case
+    {
+        const char* label;
+        const MissionObjective& objective;
+        HeroMissionAi& mission;
+        Entity* targetEntity;
+    };
+    const Case cases[] = {{"to a position", toPosition, moveToPosition, nullptr},
+                          {"to a unit", toUnit, moveToUnit, friendly}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        RunAsSimulation(world, [&] { hero->IUnit()->orders.StopAllOrders(); });
+        player->IPlayer()->ai.HeroAi().SetMissionObjective(nullptr, each.objective);
+        OrderParams given;
+        {
+            RecordingUnitOrders recorder;
+            Run(each.mission);
+            ASSERT_EQ(recorder.orders.size(), 1u);
+            given = recorder.orders[0];
+        }
+        EXPECT_EQ(given.orderType, OrderType::Move);
+        EXPECT_EQ(given.targetEntity, each.targetEntity);
+        EXPECT_EQ(given.attackMoveType, OrderParams::kAttackMoveNearDestination);
+        GiveHeroOrder(given);
+        const Entity* running = hero->IUnit()->orders.CurrentOrder();
+        ASSERT_NE(running, nullptr);
+        // The hero's orders drop the same move again as a duplicate of the last one.
+        Run(each.mission);
+        EXPECT_TRUE(hero->IUnit()->orders.AddedOrders().IsEmpty());
+        EXPECT_EQ(hero->IUnit()->orders.CurrentOrder(), running);
     }
 }
