@@ -83,7 +83,8 @@ uint32_t SlotsChecksum(const FixedArray<Entity*, ITeam::kLaneCount>& slots)
 }
 
 ITeam::ITeam(Entity* thisEntity)
-    : thisEntity(thisEntity)
+    : ai(thisEntity)
+    , thisEntity(thisEntity)
 {
 }
 

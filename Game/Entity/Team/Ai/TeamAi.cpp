@@ -6,6 +6,11 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
+TeamAi::TeamAi(Entity* owner)
+    : owner(owner)
+{
+}
+
 void TeamAi::Read(Archive& archive)
 {
     WorldEntities* entities = WorldEntities::OfArchive(archive);
