@@ -901,6 +901,12 @@ EntityList AiHelper::GetNearbyEnemyHeroesFromUnitsPlayer(const Entity& unit)
     return bot != nullptr ? bot->GetNearbyUnits().enemyHeroes : EntityList();
 }
 
+const NearbyUnits* AiHelper::GetNearbyUnitsFromUnitsPlayer(const Entity& unit)
+{
+    const PlayerHeroAi2* bot = BotOfUnitsPlayer(unit);
+    return bot != nullptr ? &bot->GetNearbyUnits() : nullptr;
+}
+
 void AiHelper::MoveToPosition(Entity& unit, const Vector3& position, float duplicateTolerence, int32_t attackMoveType,
                               float arrivalDistance, const Vector3& offset)
 {

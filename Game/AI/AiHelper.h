@@ -12,6 +12,7 @@
 class Entity;
 class IUnit;
 class ITeam;
+class NearbyUnits;
 class World;
 class WorldPointGroup;
 
@@ -137,6 +138,8 @@ public:
     static Entity* GetMissionFromUnitsPlayer(const Entity& unit);
     static EntityList GetNearbyAttackersFromUnitsPlayer(const Entity& unit);
     static EntityList GetNearbyEnemyHeroesFromUnitsPlayer(const Entity& unit);
+    // All the nearby-unit lists of that bot; null for a unit without a player.
+    static const NearbyUnits* GetNearbyUnitsFromUnitsPlayer(const Entity& unit);
 
     // Each adds one order as the player's own command, not queued, with the flags a player's
     // order has.
