@@ -9,7 +9,10 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/ItemEntity.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
+#include "Game/Entity/Mission/DefendBaseMission.h"
 #include "Game/Entity/Mission/IMissionDef.h"
+#include "Game/Entity/Mission/KillHeroMission.h"
+#include "Game/Entity/Mission/LaneMission.h"
 #include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Mission/MissionEntity.h"
 #include "Game/Entity/Mission/MissionEntityDef.h"
@@ -62,7 +65,7 @@ constexpr uint32_t kQuestBehaviourSize = LargestSize<TrollBridgeTreasureQuest>()
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
-constexpr uint32_t kMissionBehaviourSize = LargestSize<Mission>();
+constexpr uint32_t kMissionBehaviourSize = LargestSize<Mission, LaneMission, KillHeroMission, DefendBaseMission>();
 
 template <typename Behaviour>
 Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
@@ -71,6 +74,15 @@ Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
     if (!ASSERT(memory != NULL))
         return nullptr;
     return new (memory) Behaviour(orderEntity);
+}
+
+template <typename Behaviour>
+Mission* NewMission(Pool& pool, Entity* missionEntity)
+{
+    void* memory = pool.Allocate(sizeof(Behaviour));
+    if (!ASSERT(memory != NULL))
+        return nullptr;
+    return new (memory) Behaviour(missionEntity);
 }
 } // namespace
 
@@ -371,9 +383,10 @@ void EntityPool::ReleaseInternalQuest(QuestBehavior* quest)
     internalQuestPool.Release(quest);
 }
 
-bool EntityPool::HasMission(MissionType)
+bool EntityPool::HasMission(MissionType missionType)
 {
-    return false;
+    return missionType == MissionType::Lane || missionType == MissionType::KillHero ||
+           missionType == MissionType::DefendBase;
 }
 
 Mission* EntityPool::CreateMission(const IMissionDef& def, Entity* missionEntity)
@@ -387,9 +400,15 @@ Mission* EntityPool::CreateMission(const IMissionDef& def, Entity* missionEntity
         return missionStandIn(internalMissionPool, missionEntity);
     switch (missionType)
     {
-    // Each type's class is made here once it is in the program: KillLaneTowers, HeavenEscort,
-    // RaiseGryphon, HauntedMinions and CaptureFaeWell share the generic quest mission, every other
-    // type has its own.
+    case MissionType::Lane:
+        return NewMission<LaneMission>(internalMissionPool, missionEntity);
+    case MissionType::KillHero:
+        return NewMission<KillHeroMission>(internalMissionPool, missionEntity);
+    case MissionType::DefendBase:
+        return NewMission<DefendBaseMission>(internalMissionPool, missionEntity);
+    // Each further type's class is made here once it is in the program: KillLaneTowers,
+    // HeavenEscort, RaiseGryphon, HauntedMinions and CaptureFaeWell share the generic quest
+    // mission, every other type has its own.
     default:
         ASSERT(HasMission(missionType));
         return nullptr;

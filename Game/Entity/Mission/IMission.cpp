@@ -4,7 +4,10 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/Entity/Mission/DefendBaseMission.h"
 #include "Game/Entity/Mission/IMissionDef.h"
+#include "Game/Entity/Mission/KillHeroMission.h"
+#include "Game/Entity/Mission/LaneMission.h"
 #include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
@@ -12,8 +15,6 @@
 
 namespace
 {
-constexpr float kKillHeroPriority = 8.0f;
-constexpr float kDefendBasePriority = 9.0f;
 constexpr float kQuestPriority = 5.0f;
 
 uint32_t IdOrZero(const Entity* entity)
@@ -87,16 +88,22 @@ bool IMission::Update(float dt)
 
 float IMission::GetPriority() const
 {
+    // The behaviour is asked only when it is of the type's class: a stand-in behaviour of another
+    // class answers as a kind without a behaviour.
     switch (_def->_missionType)
     {
     case MissionType::KillHero:
-        // 10 once the hunted hero stands inside the team's base; the hunt brings its hero with it.
-        return kKillHeroPriority;
+    {
+        const KillHeroMission* hunt = dynamic_cast<const KillHeroMission*>(_mission);
+        return hunt != nullptr ? hunt->GetPriority() : KillHeroMission::kPriority;
+    }
     case MissionType::Lane:
-        // The lane mission's own priority once it holds a lane.
-        return 0.0f;
+    {
+        const LaneMission* lane = dynamic_cast<const LaneMission*>(_mission);
+        return lane != nullptr ? lane->GetPriority() : 0.0f;
+    }
     case MissionType::DefendBase:
-        return kDefendBasePriority;
+        return DefendBaseMission::kPriority;
     default:
         return kQuestPriority;
     }
@@ -112,8 +119,10 @@ bool IMission::CanTakeOverUnit(const Entity& unit) const
         return false;
     if (current.Def()._missionType != MissionType::KillHero || _def->_missionType != MissionType::KillHero)
         return false;
-    // Between two hunts the rule of the hunt decides; it comes with the hunt's class.
-    return false;
+    // Between two hunts the hero goes to the one whose enemy hero it reaches and kills sooner.
+    const KillHeroMission* mine = dynamic_cast<const KillHeroMission*>(_mission);
+    const KillHeroMission* theirs = dynamic_cast<const KillHeroMission*>(current._mission);
+    return mine != nullptr && theirs != nullptr && mine->CanTakeOverUnitFrom(unit, *theirs);
 }
 
 bool IMission::IsOfType(MissionType missionType) const

@@ -350,7 +350,7 @@ TEST_F(MissionTest, AMissionOfATypeWithoutItsClassIsReportedAndNeverUpdated)
     g_testMissionUpdate = [&](Mission&) { return ++updates > 0; };
     const uint32_t before = BehaviourPool().ObjectCount();
     OutputCapture capture;
-    Entity* mission = CreateMission("Mission-Lane");
+    Entity* mission = CreateMission("Mission-TrollBridgeTreasure");
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->IMission()->_mission, nullptr);
     EXPECT_EQ(capture.Asserts(), Strings{"HasMission(missionType)"});
