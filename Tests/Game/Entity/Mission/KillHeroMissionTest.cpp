@@ -361,3 +361,34 @@ TEST_F(KillHeroMissionTest, TheEnemyHeroIsSummedAndReadBack)
     EXPECT_EQ(read->GetEnemyHero()->GetId(), EnemyHero(0)->GetId());
     EXPECT_EQ(read->Recruits(0).Count(), 2);
 }
+
+TEST_F(KillHeroMissionTest, TwoWorldsHuntingAlikeKeepEqualChecksums)
+{
+    Seated twin;
+    StartMatch(other, "Highmoor_Skirmish");
+    Seat(other, twin);
+    Entity* twinMission = CreateMission(other, "Mission-KillHero");
+    ASSERT_NE(twinMission, nullptr);
+    Hunt(twinMission).SetEnemyHero(HeroOf(twin.enemies[0]));
+    for (World* each : {&world, &other})
+    {
+        const Seated& seats = each == &world ? seated : twin;
+        Entity* target = HeroOf(seats.enemies[0]);
+        TeleportUnit(*each, target, kField.x, kField.z);
+        RunAsSimulation(*each, [&] { target->IUnit()->detect.SetDetected(0, true); });
+        NearbyOf(seats.enemies[0]).friendlyHeroes = ListOf({target});
+        TeleportUnit(*each, HeroOf(seats.bots[0]), 60.0f, 50.0f);
+        TeleportUnit(*each, HeroOf(seats.bots[1]), 50.0f, 40.0f);
+    }
+    ASSERT_TRUE(HaveEqualChecksums(world, other));
+    for (int32_t tick = 0; tick < 20; ++tick)
+    {
+        Update(world, mission);
+        Update(other, twinMission);
+        if (tick == 0)
+        {
+            EXPECT_EQ(UnitsOf(Hunt().Recruits(0)), BotHeroes({0, 1}));
+        }
+        ASSERT_TRUE(RunTickInBothWorlds(world, other, tick));
+    }
+}
