@@ -6,8 +6,8 @@ make-terrain.py with the two bases in opposite corners:
   shop point; the marks of the three lanes (the middle one along the diagonal between the bases, the
   top and bottom ones along the map's edges, each turning at a corner on the other diagonal); and
   the troll bridge quest's points off the lanes, either side of the middle lane;
-- its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base and,
-  reversed, from team 1's;
+- its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base
+  anchor to team 1's and, reversed, from team 1's;
 - its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
   gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
   barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
@@ -197,7 +197,8 @@ def point_groups():
     lines = []
     for lane in LANES:
         for team in TEAMS:
-            names = lane.mark_names()
+            # From base to base, so that waves walking the group end at the enemy's keep.
+            names = ["Base-0"] + lane.mark_names() + ["Base-1"]
             if team != 0:
                 names.reverse()
             lines += ["group", '\tname "%s"' % lane.group(team), "\tpointNameCount %d" % len(names)]

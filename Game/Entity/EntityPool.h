@@ -80,6 +80,12 @@ public:
     // While set, every mission type's behaviour is made by maker instead (a test's kind); null
     // goes back to the types' own classes.
     void SetMissionStandIn(MissionMaker maker) { missionStandIn = maker; }
+    // Whether CreateMission makes a behaviour for the type: one of a class in the program, or the
+    // stand-in's.
+    bool CanCreateMission(MissionType missionType) const
+    {
+        return missionStandIn != nullptr || HasMission(missionType);
+    }
     // Tears down and destroys each definition's proxy, then the definition, in order, and
     // empties the list.
     void DestroyDefs(DynamicVector<EntityDef*>& defs);

@@ -54,6 +54,7 @@ public:
     float GetQuestStartDelay(bool) const override { return questStartDelay; }
     void OnQuestFinished(Entity& quest) override { finishedQuests.push_back(&quest); }
     const WorldDayNightDef* GetDayNightDef() const override { return dayNightDef; }
+    int32_t GetLaneCount() const override { return laneCount; }
     const TeamSurrenderDef* GetTeamSurrenderDef() const override { return teamSurrenderDef; }
     // None while the test lists no quest.
     const EntityDefIdList* GetAvailableQuests() const override
@@ -65,6 +66,7 @@ public:
     std::vector<EconomyReason> countedReasons;
     bool passiveIncomeStarted = true;
     float passiveIncomeRate = 0.0f;
+    int32_t laneCount = 0;
     bool ignoreCosts = false;
     bool glyphsEnabled = true;
     float respawnTimeBase = 0.0f;

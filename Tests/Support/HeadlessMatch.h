@@ -20,9 +20,11 @@
 #include "Support/ScopedCommandSystems.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestSeats.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,7 @@ public:
     {
         OutputCapture capture;
         client.recordPlaybacker.Reset();
-        for (World* each : {&host, &clientWorld})
+        for (World* each : {&host, &clientWorld, &loaded})
         {
             if (each->IsStateValid())
                 each->TeardownState();
@@ -74,24 +76,62 @@ public:
     // checksum is kept for Replay to compare with. False when the recording could not start.
     bool RunHost(int32_t endTick, const Script& script, bool keepChecksums = true)
     {
-        if (!host.IsStateValid() || !host.StartRecording(kRecordingName, "headless"))
-            return false;
-        hostChecksums.clear();
-        for (int32_t tick = host.GetTick() + 1; tick <= endTick; ++tick)
+        return RunHostTicks(endTick, script, keepChecksums, false);
+    }
+
+    // Runs the host as RunHost does until the game is over, at most to tickBudget; the recording
+    // ends with the game. The tick the game ended at, or -1 when the budget ran out first or the
+    // recording could not start.
+    int32_t RunHostToGameOver(int32_t tickBudget, const Script& script, bool keepChecksums = true)
+    {
+        if (!RunHostTicks(tickBudget, script, keepChecksums, true) || !host.GetGameOver().IsGameOver())
+            return -1;
+        return host.GetTick();
+    }
+
+    // Every seat a computer player's, each with one of the heroes in turn.
+    static PlayerSlots BotSeats(std::initializer_list<const char*> heroNames)
+    {
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+        const char* const* name = heroNames.begin();
+        for (int32_t seat = 0; seat < seats.Count(); ++seat)
         {
-            host.SetTick(tick);
-            script(*this, tick);
-            if (tick % kChecksumCommandInterval == 0)
-            {
-                ValidateChecksumCommand validate;
-                validate.checksum = host.CalculateChecksum(WorldChecksumParams());
-                host.ExecuteCommand(validate, -1);
-            }
-            host.ExecuteTick();
-            if (keepChecksums)
-                hostChecksums.push_back(host.CalculateChecksum(WorldChecksumParams::Whole()));
+            SeatAi(seats.Slot(seat));
+            seats.Slot(seat)._heroState._heroDefId.SetName(*name);
+            if (++name == heroNames.end())
+                name = heroNames.begin();
         }
-        host.GetRecorder().StopRecording();
+        return seats;
+    }
+
+    // Runs LoadedWorld, into which the script read a save of the host at savedTick before the
+    // host ran that tick, to endTick as the host ran, comparing it with the host's kept checksums after
+    // every tick.
+    Difference RunLoadedAlongsideHost(int32_t savedTick, int32_t endTick)
+    {
+        Difference difference;
+        for (int32_t tick = savedTick; tick <= endTick; ++tick)
+        {
+            loaded.SetTick(tick);
+            loaded.ExecuteTick();
+            if (Differs(tick, loaded.CalculateChecksum(ChecksumParamsAt(tick)), false, difference))
+                break;
+        }
+        return difference;
+    }
+
+    // Whether the checksum played at tick differs from the host's kept one (or none is kept, or
+    // isStalled), filling difference when it does.
+    bool Differs(int32_t tick, const WorldChecksum& played, bool isStalled, Difference& difference) const
+    {
+        const bool isKept = tick >= 1 && tick <= static_cast<int32_t>(hostChecksums.size());
+        if (!isStalled && isKept && WorldChecksum::IsEqual(hostChecksums[tick - 1], played))
+            return false;
+        difference.tick = tick;
+        if (isKept)
+            difference.host = hostChecksums[tick - 1];
+        difference.client = played;
         return true;
     }
 
@@ -114,16 +154,8 @@ public:
             const int32_t before = clientWorld.GetTick();
             playbacker.UpdatePlaybacking();
             const int32_t tick = clientWorld.GetTick();
-            const WorldChecksum played = clientWorld.CalculateChecksum(WorldChecksumParams::Whole());
-            const bool isKept = tick >= 1 && tick <= static_cast<int32_t>(hostChecksums.size());
-            if (tick == before || !isKept || !WorldChecksum::IsEqual(hostChecksums[tick - 1], played))
-            {
-                difference.tick = tick;
-                if (isKept)
-                    difference.host = hostChecksums[tick - 1];
-                difference.client = played;
+            if (Differs(tick, clientWorld.CalculateChecksum(ChecksumParamsAt(tick)), tick == before, difference))
                 break;
-            }
         }
         return difference;
     }
@@ -169,16 +201,54 @@ public:
 
     World& Host() { return host; }
     World& ClientWorld() { return clientWorld; }
+    // For a saved game of the host to be loaded into.
+    World& LoadedWorld() { return loaded; }
     FakeWorldClient& Client() { return client; }
+    // The whole checksum is kept and compared on every tick that is a multiple of interval, the
+    // checksum a match's clients compare on the others: a long match spends most of its time
+    // summing its grids and entity contents otherwise.
+    void SetWholeChecksumInterval(int32_t interval) { wholeChecksumInterval = interval; }
+    WorldChecksumParams ChecksumParamsAt(int32_t tick) const
+    {
+        return tick % wholeChecksumInterval == 0 ? WorldChecksumParams::Whole() : WorldChecksumParams();
+    }
+
     // The host's checksum after each tick, from tick 1.
     const std::vector<WorldChecksum>& HostChecksums() const { return hostChecksums; }
 
 private:
+    bool RunHostTicks(int32_t endTick, const Script& script, bool keepChecksums, bool stopAtGameOver)
+    {
+        if (!host.IsStateValid() || !host.StartRecording(kRecordingName, "headless"))
+            return false;
+        hostChecksums.clear();
+        for (int32_t tick = host.GetTick() + 1; tick <= endTick; ++tick)
+        {
+            host.SetTick(tick);
+            script(*this, tick);
+            if (tick % kChecksumCommandInterval == 0)
+            {
+                ValidateChecksumCommand validate;
+                validate.checksum = host.CalculateChecksum(WorldChecksumParams());
+                host.ExecuteCommand(validate, -1);
+            }
+            host.ExecuteTick();
+            if (keepChecksums)
+                hostChecksums.push_back(host.CalculateChecksum(ChecksumParamsAt(tick)));
+            if (stopAtGameOver && host.GetGameOver().IsGameOver())
+                break;
+        }
+        host.GetRecorder().StopRecording();
+        return true;
+    }
+
     ScopedTempFolder userFolder{true};
     ScopedWorldSystems systems;
     ScopedCommandSystems commands{ScopedCommandSystems::OverExistingEntitySystems};
     World host{"Server"};
     World clientWorld{"Client"};
+    World loaded{"Loaded"};
     FakeWorldClient client;
     std::vector<WorldChecksum> hostChecksums;
+    int32_t wholeChecksumInterval = 1;
 };

@@ -11,6 +11,18 @@
 
 #include <cstdint>
 
+// The player of the seat with its hero; the world's seat too, when it has one: the ticking passes
+// read the player's settings, such as its AI difficulty, there.
+inline Entity* CreateSeatedPlayer(World& world, int32_t playerIndex, PlayerSlot& seat, const char* heroName)
+{
+    seat._heroState._heroDefId.SetName(heroName);
+    if (playerIndex >= 0 && playerIndex < world.GetPlayerSlots().Count())
+        world.GetPlayerSlots().Slot(playerIndex) = seat;
+    OutputCapture capture;
+    World::RandModifiableScope simulating(world);
+    return world.Entities().CreatePlayer(playerIndex, seat);
+}
+
 // A human player with a hero at a seat of a team.
 inline Entity* AddHeroPlayer(World& world, int32_t playerIndex, int32_t teamIndex,
                              const char* heroName = "Hero_Marrowind")
@@ -18,13 +30,18 @@ inline Entity* AddHeroPlayer(World& world, int32_t playerIndex, int32_t teamInde
     PlayerSlot seat;
     seat._coreState.teamIndex = teamIndex;
     SeatHuman(seat, "Seat");
-    seat._heroState._heroDefId.SetName(heroName);
-    // The world's seat too: the passes read the player's settings, such as its AI difficulty, there.
-    if (playerIndex >= 0 && playerIndex < world.GetPlayerSlots().Count())
-        world.GetPlayerSlots().Slot(playerIndex) = seat;
-    OutputCapture capture;
-    World::RandModifiableScope simulating(world);
-    return world.Entities().CreatePlayer(playerIndex, seat);
+    return CreateSeatedPlayer(world, playerIndex, seat, heroName);
+}
+
+// A computer player with a hero at a seat of a team and a difficulty.
+inline Entity* AddBotPlayer(World& world, int32_t playerIndex, int32_t teamIndex,
+                            PlayerAiDifficulty difficulty = PlayerAiDifficulty::Hard,
+                            const char* heroName = "Hero_Marrowind")
+{
+    PlayerSlot seat;
+    seat._coreState.teamIndex = teamIndex;
+    SeatAi(seat, difficulty);
+    return CreateSeatedPlayer(world, playerIndex, seat, heroName);
 }
 
 // The shipped map's match with two human players and their heroes: seat 3 on team 0 and seat 4

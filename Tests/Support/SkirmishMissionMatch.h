@@ -20,6 +20,7 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/LaneUnitSteps.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReleaseWorldMissions.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/TestSeats.h"
 
@@ -50,22 +51,8 @@ protected:
         for (World* each : {&world, &other})
         {
             if (each->IsStateValid())
-                ReleaseMissions(*each);
+                ReleaseWorldMissions(*each);
         }
-    }
-
-    // A computer player with a hero at a seat of a team.
-    static Entity* AddBotPlayer(World& target, int32_t playerIndex, int32_t teamIndex)
-    {
-        PlayerSlot seat;
-        seat._coreState.teamIndex = teamIndex;
-        SeatAi(seat);
-        seat._heroState._heroDefId.SetName("Hero_Marrowind");
-        if (playerIndex < target.GetPlayerSlots().Count())
-            target.GetPlayerSlots().Slot(playerIndex) = seat;
-        OutputCapture capture;
-        World::RandModifiableScope simulating(target);
-        return target.Entities().CreatePlayer(playerIndex, seat);
     }
 
     // The bots and the enemies of the fixture in target, every hero parked at its side's
@@ -83,16 +70,6 @@ protected:
             into.enemies[i] = AddHeroPlayer(target, 5 + i, 1);
             target.GetPlayerSlots().Slot(5 + i)._coreState._playerAiDifficulty = PlayerAiDifficulty::Hard;
             TeleportUnit(target, HeroOf(into.enemies[i]), 112.0f + 2.0f * i, 112.0f);
-        }
-    }
-
-    // The world releases no mission that no team keeps.
-    static void ReleaseMissions(World& target)
-    {
-        while (!target.Entities().EntitiesOfType(EntityType::Mission).IsEmpty())
-        {
-            OutputCapture capture;
-            target.Entities().ReleaseEntity(target.Entities().EntitiesOfType(EntityType::Mission).First());
         }
     }
 

@@ -820,10 +820,10 @@ bool IBuff::QueryProperty(WorldActionPropertyQuery& query, WorldActionProperty p
 {
     if (!ASSERT_AS(!query.found, "!query->wasPropertyFound"))
         return true;
-    DynamicVector<Entity*> current;
-    DynamicVector<Entity*> next;
+    WorldActionGroup::PendingBuffs current;
+    WorldActionGroup::PendingBuffs next;
     current.PushBack(thisEntity->Def()->proxyEntity != nullptr ? thisEntity->Def()->proxyEntity : thisEntity);
-    for (int32_t pass = 0; pass < kMaxQueryPassCount && !current.IsEmpty(); ++pass)
+    for (int32_t pass = 0; pass < kMaxQueryPassCount && current.Count() > 0; ++pass)
     {
         next.Clear();
         for (Entity* buff : current)

@@ -47,13 +47,14 @@ public:
     const IMissionDef& Def() const { return *_def; }
     Entity* ThisEntity() const { return thisEntity; }
 
-    // The behaviour as the class of its type; null, reported, when the def's type is another.
+    // The behaviour as the class of its type; null, reported, when the def's type is another, and
+    // null when a stand-in of another class plays the type.
     template <typename Kind>
     Kind* GetMission() const
     {
         if (!IsOfType(Kind::kMissionType))
             return nullptr;
-        return static_cast<Kind*>(_mission);
+        return dynamic_cast<Kind*>(_mission);
     }
     // The behaviour of the served quest as the class of the quest type that the def's quest
     // definition has; null without a quest, and, reported, when the quest is of another type.

@@ -164,6 +164,16 @@ void Mission::DisbandAllUnits()
         FlushDisbandedUnits();
 }
 
+void Mission::ForgetUnit(Entity& unit)
+{
+    for (int32_t i = 0; i < kRecruitListCount; ++i)
+        recruits[i].TryRemove(&unit);
+    disbandedUnits.TryRemove(&unit);
+    PlayerAi* ai = PlayerAiOf(unit);
+    if (ai != nullptr && ai->GetMission() == thisEntity)
+        ai->SetMission(nullptr);
+}
+
 void Mission::FlushDisbandedUnits()
 {
     for (EntityList::Iterator unit = disbandedUnits.Begin(); unit != disbandedUnits.End(); ++unit)

@@ -62,6 +62,9 @@ public:
     void DisbandUnit(Entity& unit);
     // Both lists, list 0 first, each in order.
     void DisbandAllUnits();
+    // A unit leaving the world leaves every list of the mission, and its player's mission when
+    // that is this one; nothing is flushed for it, its orders go with it.
+    void ForgetUnit(Entity& unit);
     // Each disbanded unit that no mission took meanwhile has both its order lists stopped.
     void FlushDisbandedUnits();
     // The living heroes of the side's players, in the side's order, that CanRecruitUnit allows.

@@ -97,7 +97,7 @@ void WorldActionGroup::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuff
         action->ResolveReferences(resolvedBuffDefs);
 }
 
-bool WorldActionGroup::QueryProperty(DynamicVector<Entity*>& pending, WorldActionPropertyQuery& query,
+bool WorldActionGroup::QueryProperty(PendingBuffs& pending, WorldActionPropertyQuery& query,
                                      WorldActionProperty property, const void* extra) const
 {
     constraint.QueryProperty(query, property);
@@ -110,7 +110,7 @@ bool WorldActionGroup::QueryProperty(DynamicVector<Entity*>& pending, WorldActio
         if (query.found)
             break;
         Entity* appliedBuff = action.AppliedBuff();
-        if (appliedBuff != nullptr)
+        if (appliedBuff != nullptr && ASSERT(pending.CanPushBack()))
             pending.PushBack(appliedBuff);
     }
     return query.found;

@@ -33,9 +33,14 @@ public:
     bool DependsOnChildBuffCount(const WorldActionParams& params) const;
     // Every action's atomic, in order.
     void ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs);
+    // The buffs a query asks next: of fixed capacity, since the computer players query abilities
+    // every decision and a running world allocates nothing.
+    using PendingBuffs = FixedVector<Entity*, 32>;
+
     // The group constraint, then each action's constraint and atomic; the buffs the actions apply
-    // are appended to pending for the caller to ask next. Whether it was found.
-    bool QueryProperty(DynamicVector<Entity*>& pending, WorldActionPropertyQuery& query, WorldActionProperty property,
+    // are appended to pending for the caller to ask next (one beyond its capacity is reported and
+    // left out). Whether it was found.
+    bool QueryProperty(PendingBuffs& pending, WorldActionPropertyQuery& query, WorldActionProperty property,
                        const void* extra) const;
     // Reports two or more PlayBuffEffect actions without a condition.
     void Validate(const EntityDef& def) const;

@@ -373,6 +373,10 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         if (player != nullptr)
             player->IPlayer()->ai.HeroAi().OnUnitReleased(*unit);
     }
+    // Lanes and hunts name heroes that no bot of theirs may hold.
+    const EntityList& teams = EntitiesOfType(EntityType::Team);
+    for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
+        (*i)->ITeam()->ai.OnUnitReleased(*unit);
     // The tower coverage drops the unit here.
     Entity* ownerPlayer = unit->IUnit()->ownership.GetPlayer();
     if (ownerPlayer != nullptr && ownerPlayer->IPlayer()->avatar.Hero() == unit)

@@ -7,10 +7,13 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefIdList.h"
+#include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -182,7 +185,9 @@ void WorldQuests::StartQuest(Entity* quest)
     // Buffs the quest's start handed out act from this tick on.
     world->Simulation().UpdateBuffsOfAllUnits();
     lastUpdateTime = Now();
-    // The teams' AI takes up the quest's mission here once it exists.
+    const EntityList& teams = world->Entities().EntitiesOfType(EntityType::Team);
+    for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
+        (*i)->ITeam()->ai.AddQuestMission(*quest);
     if (world->ShouldSendGameSignals())
     {
         GameSignal signal(GameSignalType::QuestStarted);
@@ -206,6 +211,9 @@ void WorldQuests::FinishActiveQuest()
     activeQuest = nullptr;
     if (part.Behavior() != nullptr)
         part.Behavior()->Cleanup();
+    const EntityList& teams = world->Entities().EntitiesOfType(EntityType::Team);
+    for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
+        (*i)->ITeam()->ai.ReleaseQuestMission(*quest);
     if (world->GetScript() != nullptr)
         world->GetScript()->OnQuestFinished(*quest);
     if (world->ShouldSendGameSignals())

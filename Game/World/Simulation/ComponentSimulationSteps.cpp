@@ -206,8 +206,10 @@ void ComponentSimulationSteps::UpdatePlayerAi(Entity& player)
         bot.ReturnToSanctuary();
 }
 
-void ComponentSimulationSteps::UpdateTeamAi(Entity&, float)
+void ComponentSimulationSteps::UpdateTeamAi(Entity& team, float dt)
 {
+    if (team.ITeam() != nullptr)
+        team.ITeam()->ai.Update(dt);
 }
 
 void ComponentSimulationSteps::ProcessDeadUnit(const DeadUnit& record)

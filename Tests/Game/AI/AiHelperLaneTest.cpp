@@ -86,11 +86,11 @@ TEST_F(AiHelperLaneTest, TheDistanceToAGroupIsToItsNearestSegmentOnTheGround)
     {
         float x, y, z, distance;
     };
-    // Heights do not count; beyond the first point the distance is to that point.
+    // Heights do not count; beyond the first point, the first base, the distance is to that point.
     const Case cases[] = {{64.0f, 0.0f, 64.0f, 0.0f},
                           {50.0f, 7.0f, 42.0f, 8.0f / kSqrt2},
-                          {20.0f, 0.0f, 20.0f, 8.0f * kSqrt2},
-                          {106.0f, 0.0f, 100.0f, 6.0f}};
+                          {10.0f, 0.0f, 10.0f, 6.0f * kSqrt2},
+                          {118.0f, 0.0f, 112.0f, 6.0f}};
     for (const Case& each : cases)
     {
         SCOPED_TRACE(testing::Message() << each.x << ", " << each.z);

@@ -228,10 +228,16 @@ TEST_F(HighmoorLanesTest, EveryPlacedUnitStandsOnOpenGroundAndTheLanesAreClear)
     for (int32_t lane = 0; lane < kLaneCount; ++lane)
     {
         SCOPED_TRACE(lane);
+        // The path's ends are the bases' anchors, where the keeps stand; the lane's marks between
+        // lie on open ground, each in clear sight of the next.
         const WorldPointGroup& path = *AiHelper::GetLanePointGroup(Team(world, 0), lane);
-        for (int32_t p = 0; p < path.GetPointNameCount(); ++p)
+        const int32_t last = path.GetPointNameCount() - 1;
+        ASSERT_GE(last, 3);
+        EXPECT_EQ(NamesOf(path).front(), "Base-0");
+        EXPECT_EQ(NamesOf(path).back(), "Base-1");
+        for (int32_t p = 1; p < last; ++p)
             EXPECT_TRUE(navMesh.IsPositionAndRadiusSafe(PointOf(path, p), 1.5f)) << p;
-        for (int32_t p = 0; p + 1 < path.GetPointNameCount(); ++p)
+        for (int32_t p = 1; p + 1 < last; ++p)
         {
             Vector2 end;
             EXPECT_FALSE(navMesh.CastTowards(PointOf(path, p), PointOf(path, p + 1), end)) << p;

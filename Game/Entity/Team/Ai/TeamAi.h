@@ -42,7 +42,8 @@ public:
     void ReleaseQuestMission(const Entity& quest);
     // The side's team entity is released: so are its missions, each after letting its heroes go.
     void ReleaseMissions();
-    // A unit leaves the world: the lanes and hunts that name it forget it.
+    // A unit leaves the world: every mission drops it as a recruit, and the lanes and hunts that
+    // name it forget it.
     void OnUnitReleased(Entity& unit);
 
     // The first mission of the definition, the lane's mission, the hunt of the hero; null when
@@ -62,13 +63,13 @@ public:
 
 private:
     // Made by its definition for the side and appended; null, reported, when it cannot be made
-    // or has no behaviour.
+    // or has no behaviour (a definition missing from the data only the first time).
     Entity* CreateMission(const EntityDefId& missionDefId);
     // Frees its heroes, leaves the world and the list.
     void ReleaseMission(Entity* mission);
     void UpkeepDefendBase();
     // True when a lane mission was made.
-    bool UpkeepLanes();
+    bool UpkeepLanes(int32_t laneCount);
     void UpkeepKillHeroes();
     void AssignHeroesToLanes(int32_t laneCount);
 
@@ -77,4 +78,6 @@ private:
     EntityDefId defendBaseDefId;
     EntityDefId laneDefId;
     EntityDefId killHeroDefId;
+    // Diagnostics only: a definition missing from the data is reported once.
+    bool hasReportedMissingDef = false;
 };

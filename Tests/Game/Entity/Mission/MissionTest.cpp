@@ -30,6 +30,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReleaseWorldMissions.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
@@ -208,19 +209,6 @@ TEST(IMissionDefTest, TheShippedMissionsLoadAndValidateWithoutAReport)
 
 namespace
 {
-// A computer player with a hero at a seat of a team.
-Entity* AddBotPlayer(World& target, int32_t playerIndex, int32_t teamIndex)
-{
-    PlayerSlot seat;
-    seat._coreState.teamIndex = teamIndex;
-    SeatAi(seat);
-    seat._heroState._heroDefId.SetName("Hero_Marrowind");
-    target.GetPlayerSlots().Slot(playerIndex) = seat;
-    OutputCapture capture;
-    World::RandModifiableScope simulating(target);
-    return target.Entities().CreatePlayer(playerIndex, seat);
-}
-
 // The shipped map's match with the human heroes of HighmoorHeroesMatch (seat 3 on team 0, seat 4
 // on team 1) and computer players' heroes at seats 1 and 2 of team 0 and seat 5 of team 1. Missions
 // get the test's kind whatever their type.
@@ -240,20 +228,10 @@ protected:
         for (World* each : {&world, &other})
         {
             if (each->IsStateValid())
-                ReleaseMissions(*each);
+                ReleaseWorldMissions(*each);
         }
         g_entityPool->SetMissionStandIn(nullptr);
         g_testMissionUpdate = nullptr;
-    }
-
-    // The world releases no mission that no team keeps.
-    static void ReleaseMissions(World& target)
-    {
-        while (!target.Entities().EntitiesOfType(EntityType::Mission).IsEmpty())
-        {
-            OutputCapture capture;
-            target.Entities().ReleaseEntity(target.Entities().EntitiesOfType(EntityType::Mission).First());
-        }
     }
 
     static Entity* CreateMission(World& target, const char* name, int32_t teamIndex = 0)
@@ -573,7 +551,7 @@ TEST_F(MissionTest, AMissionTakesAHeroOnlyFromOneOfLowerPriority)
             EXPECT_EQ(Behaviour(taker).GetRecruitListIndexOfUnit(recruit), 0);
         }
         EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
-        ReleaseMissions(world);
+        ReleaseWorldMissions(world);
         EXPECT_EQ(MissionOfPlayer(bots[0]), nullptr);
     }
 }
@@ -803,7 +781,13 @@ TEST_F(MissionTest, TwoWorldsRecruitingAlikeKeepEqualChecksums)
     // Each update frees everybody and raises a fresh group against the other side's heroes,
     // into the list of the update's parity; the recruits are sent to the enemy.
     int32_t updates = 0;
+    Entity* missions[2] = {CreateMission(world, "Mission-DefendBase"), CreateMission(other, "Mission-DefendBase")};
+    ASSERT_NE(missions[0], nullptr);
+    ASSERT_NE(missions[1], nullptr);
     g_testMissionUpdate = [&](Mission& self) {
+        // The team AI's own missions are played by the same stand-in: they stay idle.
+        if (self.GetMissionEntity() != missions[0] && self.GetMissionEntity() != missions[1])
+            return false;
         self.DisbandAllUnits();
         World& where = *self.GetMissionEntity()->World();
         const EntityList enemies = where.Teams().GetTeam(1)->ITeam()->GetLivingPlayerHeroes();
@@ -819,9 +803,6 @@ TEST_F(MissionTest, TwoWorldsRecruitingAlikeKeepEqualChecksums)
         }
         return false;
     };
-    Entity* missions[2] = {CreateMission(world, "Mission-DefendBase"), CreateMission(other, "Mission-DefendBase")};
-    ASSERT_NE(missions[0], nullptr);
-    ASSERT_NE(missions[1], nullptr);
     for (World* each : {&world, &other})
     {
         GiveOrders(each->Players().GetPlayer(1)->IPlayer()->avatar.Hero());

@@ -414,7 +414,9 @@ TEST_F(TrollBridgeWithoutPointsTest, MissingPointsAreReportedAndTheQuestGoesOn)
     world.Quests().CreateQuestsInOrder(Ids({"Quest_Bridge"}));
     RunTickAt(world, 1001);
     TrollBridgeTreasureQuest& quest = Behavior(world);
-    EXPECT_EQ(capture.Asserts(), (Strings{"spawnPoint != NULL", "dropOffPoint != NULL"}));
+    // The test's quest names no mission either: each side's team AI says so.
+    EXPECT_EQ(capture.Asserts(), (Strings{"spawnPoint != NULL", "dropOffPoint != NULL",
+                                          "!questDef->missionDefId.IsEmpty()", "!questDef->missionDefId.IsEmpty()"}));
     ASSERT_NE(quest.troll, nullptr);
     EXPECT_EQ(quest.questPhase, TrollBridgeTreasureQuest::kPhaseTroll);
     EXPECT_FLOAT_EQ(quest.troll->IUnit()->basis.Basis().position.x, 0.0f);

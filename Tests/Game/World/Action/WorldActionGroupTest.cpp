@@ -141,14 +141,14 @@ TEST_F(WorldActionGroupTest, PropertyQueriesStopAtTheFirstAnswerAndCollectApplie
     ranged->answeredProperty = WorldActionProperty::Range;
     ranged->answerValue = WorldActionValueType::Range1;
 
-    DynamicVector<Entity*> pending;
+    WorldActionGroup::PendingBuffs pending;
     WorldActionPropertyQuery query;
     EXPECT_TRUE(group.QueryProperty(pending, query, WorldActionProperty::Range, nullptr));
     EXPECT_EQ(query.value, WorldActionValueType::Range1);
     ASSERT_EQ(pending.Count(), 1);
     EXPECT_EQ(pending[0], &buffA.proxy);
 
-    DynamicVector<Entity*> none;
+    WorldActionGroup::PendingBuffs none;
     WorldActionPropertyQuery radius;
     EXPECT_FALSE(group.QueryProperty(none, radius, WorldActionProperty::Radius, nullptr));
 }

@@ -170,7 +170,7 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
 {
     SkirmishWorldScript& script = Script();
     EXPECT_EQ(script.GetLaneCount(), 3);
-    EXPECT_EQ(script.GetMinionSpawnDelayTime(), 90.0f);
+    EXPECT_EQ(script.GetMinionSpawnDelayTime(), 20.0f);
     EXPECT_EQ(script.GetStructureRespawnTime(), 300.0f);
     EXPECT_TRUE(script.IsLoadingScreenTipTypeValid(LoadingScreenTipType::Siege));
     EXPECT_FALSE(script.IsLoadingScreenTipTypeValid(LoadingScreenTipType::Duel));

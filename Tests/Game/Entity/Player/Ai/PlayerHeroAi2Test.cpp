@@ -6,9 +6,13 @@
 #include "Core/Math/Basis.h"
 #include "Core/Math/RandomStream.h"
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Mission/IMission.h"
+#include "Game/Entity/Mission/LaneMission.h"
+#include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Mission/MissionObjectiveType.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/Ai/TeamAi.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -33,21 +37,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-// A computer player with a hero at a seat of the world's seats, of a team and a difficulty.
-Entity* AddBotPlayer(World& world, int32_t playerIndex, int32_t teamIndex, PlayerAiDifficulty difficulty)
-{
-    PlayerSlot seat;
-    seat._coreState.teamIndex = teamIndex;
-    SeatAi(seat, difficulty);
-    seat._heroState._heroDefId.SetName("Hero_Marrowind");
-    // The world's seat too, when it has one: the ticking passes read the difficulty there.
-    if (playerIndex < world.GetPlayerSlots().Count())
-        world.GetPlayerSlots().Slot(playerIndex) = seat;
-    OutputCapture capture;
-    World::RandModifiableScope simulating(world);
-    return world.Entities().CreatePlayer(playerIndex, seat);
-}
 
 int32_t RandomChecksum(World& world)
 {
@@ -111,6 +100,24 @@ protected:
         PlayerEconomy& economy = player->IPlayer()->economy;
         economy.RemoveAssets(EconomyReason::DebugCheatIncome, economy.GetAssets());
         economy.AddAssets(EconomyReason::DebugCheatIncome, Assets(gold));
+    }
+
+    // The team AI's lanes, made and emptied: its later updates make no lane again and hand the
+    // hero no lane of theirs.
+    void EmptyTeamAiLanes()
+    {
+        TeamAi& ai = world.Teams().GetTeam(0)->ITeam()->ai;
+        RunAsSimulation(world, [&] {
+            ai.Update(0.5f);
+            for (int32_t lane = 0; lane < 3; ++lane)
+            {
+                Entity* laneMission = ai.FindLaneMission(lane);
+                if (laneMission == nullptr)
+                    continue;
+                laneMission->IMission()->GetMission<LaneMission>()->ClearHeroes();
+                laneMission->IMission()->_mission->DisbandAllUnits();
+            }
+        });
     }
 
     // A lane mission of team 0 that has recruited the bot's hero, with objective.
@@ -501,6 +508,11 @@ TEST_F(PlayerHeroAi2Test, ThePlayerAiPassRunsAnEasyBotEvery100TicksAndAHardOneEv
         {PlayerAiDifficulty::Hard, {120, 140, 160, 180, 200}},
     };
     MoveTo(hero, 60.0f, 40.0f);
+    // A mission of its own, and no lane or defence of the team AI's, which would hand the hero a
+    // stance: the enemy leaves the seat it took in the side's base.
+    MoveTo(enemyHero, 110.0f, 110.0f);
+    EmptyTeamAiLanes();
+    Recruit(MoveObjective(60.0f, 40.0f, AutoCastStance::None));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(ToString(c.difficulty));

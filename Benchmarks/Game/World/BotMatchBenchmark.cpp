@@ -1,0 +1,145 @@
+#include "Game/Entity/EntityList.h"
+#include "Game/Entity/EntityType.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldGameOver.h"
+#include "Support/CountingAllocator.h"
+#include "Support/HeadlessMatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr int32_t kSeed = 20261217;
+constexpr double kTicksPerSecond = 100.0;
+// The match's first minute and a half: the waves are out and the heroes on their lanes.
+constexpr int32_t kWarmUpTicks = 9000;
+constexpr int32_t kMeasuredTicks = 3000;
+constexpr int32_t kMatchTickBudget = 72000;
+constexpr int32_t kHardBotPeriod = 20;
+constexpr int32_t kTeamAiPeriod = 50;
+constexpr float kTeamAiSeconds = 0.5f;
+
+PlayerSlots BotSeats()
+{
+    return HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
+}
+
+void NoCommands(HeadlessMatch&, int32_t)
+{
+}
+
+void RunTick(World& world)
+{
+    world.SetTick(world.GetTick() + 1);
+    world.ExecuteTick();
+}
+
+// The computer players' two passes of one tick, as the simulation schedules them for Hard bots.
+void RunComputerPlayers(World& world, ComponentSimulationSteps& steps, int32_t tick)
+{
+    World::RandModifiableScope simulating(world);
+    if (tick % kHardBotPeriod == 0)
+    {
+        const EntityList& players = world.Entities().Players();
+        for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)
+            steps.UpdatePlayerAi(**i);
+    }
+    if (tick % kTeamAiPeriod == 0)
+    {
+        const EntityList& teams = world.Entities().EntitiesOfType(EntityType::Team);
+        for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
+            steps.UpdateTeamAi(**i, kTeamAiSeconds);
+    }
+}
+} // namespace
+
+// The shipped skirmish with a computer player on every seat, measured tick by tick after its first
+// minute and a half: heroes, lane waves, creep camps, towers and the bots all at work. Goals: a mean
+// of at most 0.1 ms per tick, a 99th percentile ("P99Milliseconds") of at most 1 ms, and no heap
+// allocation per tick ("HeapAllocationsPerTick").
+static void BotSkirmishTick(benchmark::State& state)
+{
+    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    World& world = match.Host();
+    while (world.GetTick() < kWarmUpTicks)
+        RunTick(world);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kMeasuredTicks);
+    const uint64_t before = CountingAllocator::AllocationCount();
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        RunTick(world);
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        milliseconds.push_back(taken.count());
+    }
+    const uint64_t allocations = CountingAllocator::AllocationCount() - before;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["P99Milliseconds"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["HeapAllocationsPerTick"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    // Ticks of a match already over would measure nothing.
+    state.counters["GameOver"] = world.GetGameOver().IsGameOver() ? 1 : 0;
+}
+BENCHMARK(BotSkirmishTick)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+
+// The same match's computer players alone, ten heroes with their team AIs, while the rest of the
+// world stands still after the warm-up. Goal: at most 20 us per tick on average.
+static void ComputerPlayerPasses(benchmark::State& state)
+{
+    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    World& world = match.Host();
+    while (world.GetTick() < kWarmUpTicks)
+        RunTick(world);
+    ComponentSimulationSteps steps;
+    int32_t tick = world.GetTick();
+    const uint64_t before = CountingAllocator::AllocationCount();
+    for (auto _ : state)
+        RunComputerPlayers(world, steps, ++tick);
+    const uint64_t allocations = CountingAllocator::AllocationCount() - before;
+    state.counters["HeapAllocationsPerTick"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["BotHeroes"] = static_cast<double>(world.Entities().Players().Count());
+}
+BENCHMARK(ComputerPlayerPasses)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+
+// The whole bot skirmish recorded on the host to its end, then played back from its file on a
+// client world as a replay's long jump runs it. Goals: the replay runs at least 100 times as fast
+// as the match ("TimesRealTime"), and the recording takes at most 2 KB per second of match
+// ("BytesPerMatchSecond").
+static void BotMatchReplay(benchmark::State& state)
+{
+    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    const int32_t endTick = match.RunHostToGameOver(kMatchTickBudget, NoCommands, false);
+    if (endTick == -1)
+    {
+        state.SkipWithError("the match did not end within its budget");
+        return;
+    }
+    const double recordedBytes = static_cast<double>(std::filesystem::file_size(match.RecordingPath()));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const bool isStarted = match.StartReplay();
+        state.ResumeTiming();
+        if (!isStarted || !match.RunReplayToEnd())
+        {
+            state.SkipWithError("the recording did not play to its end");
+            return;
+        }
+    }
+    const double matchSeconds = endTick / kTicksPerSecond;
+    state.counters["MatchSeconds"] = matchSeconds;
+    state.counters["BytesPerMatchSecond"] = recordedBytes / matchSeconds;
+    state.counters["TimesRealTime"] = benchmark::Counter(matchSeconds, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BotMatchReplay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,0 +1,109 @@
+// A whole skirmish played by computer players on every seat: it must come to an end by a keep's
+// fall, its recording must replay it tick for tick, and a game saved halfway must play on to the
+// same end.
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/WorldEnums.h"
+#include "Game/World/WorldGameOver.h"
+#include "Game/World/WorldTeams.h"
+#include "Support/HeadlessMatch.h"
+#include "Support/OutputCapture.h"
+#include "Support/WorldStateRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace
+{
+constexpr const char* kGameMode = "Highmoor_Skirmish";
+// Twelve minutes of match: the shipped skirmish ends well before when bots play both sides.
+constexpr int32_t kTickBudget = 72000;
+constexpr int32_t kSaveTick = 6000;
+
+std::string Describe(const HeadlessMatch::Difference& difference)
+{
+    return "tick " + std::to_string(difference.tick) + ": host " + difference.host.ToString().GetBuffer() + ", other " +
+           difference.client.ToString().GetBuffer();
+}
+
+// What still stands of each side, for a match that did not end.
+std::string Standing(const World& world)
+{
+    std::string text;
+    for (int32_t team = 0; team < 2; ++team)
+    {
+        const ITeam& side = *world.Teams().GetTeam(team)->ITeam();
+        int32_t towers = 0;
+        const EntityList all = side.GetTowers();
+        for (EntityList::ConstIterator i = all.Begin(); i != all.End(); ++i)
+            towers += (*i)->IUnit()->death.IsDead() ? 0 : 1;
+        text += "team " + std::to_string(team) + ": " + std::to_string(towers) + " towers, keep " +
+                (side.GetKeep(false) != nullptr ? "standing" : "down") + "; ";
+    }
+    return text;
+}
+} // namespace
+
+// The shipped skirmish with bots on every seat, played to its end; the game is saved at kSaveTick
+// when saving. Each test plays its own match, so that no test runs long.
+class HeadlessBotMatchTest : public testing::Test
+{
+protected:
+    HeadlessBotMatchTest()
+        : match(HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"}), 11, kGameMode)
+    {
+        match.SetWholeChecksumInterval(100);
+    }
+
+    // The tick of game over, -1 past the budget; the match must end by a keep's fall.
+    int32_t PlayToKeepKill(bool isSaving)
+    {
+        OutputCapture capture;
+        const int32_t end = match.RunHostToGameOver(kTickBudget, [&](HeadlessMatch& running, int32_t tick) {
+            if (isSaving && tick == kSaveTick)
+                isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kGameMode));
+        });
+        EXPECT_NE(end, -1) << Standing(match.Host());
+        if (end == -1)
+            return end;
+        const WorldGameOver& over = match.Host().GetGameOver();
+        EXPECT_EQ(over.GetGameOverType(), WorldGameOverType::KeepKill);
+        const int32_t winner = over.GetWinningTeamIndex();
+        EXPECT_TRUE(winner == 0 || winner == 1) << winner;
+        if (winner == 0 || winner == 1)
+        {
+            EXPECT_EQ(match.Host().Teams().GetTeam(1 - winner)->ITeam()->GetKeep(false), nullptr);
+        }
+        return end;
+    }
+
+    HeadlessMatch match;
+    bool isSaved = false;
+};
+
+TEST_F(HeadlessBotMatchTest, BotsOnEverySeatPlayToAKeepKillThatTheRecordingReplaysTickForTick)
+{
+    const int32_t end = PlayToKeepKill(false);
+    ASSERT_NE(end, -1);
+    const HeadlessMatch::Difference replayed = match.Replay();
+    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
+    EXPECT_EQ(match.ClientWorld().GetTick(), end);
+    EXPECT_TRUE(match.ClientWorld().GetGameOver().IsGameOver());
+}
+
+TEST_F(HeadlessBotMatchTest, AGameSavedMidMatchPlaysOnToTheSameEndWithTheSameChecksums)
+{
+    const int32_t end = PlayToKeepKill(true);
+    ASSERT_NE(end, -1);
+    ASSERT_TRUE(isSaved);
+    const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kSaveTick, end);
+    EXPECT_EQ(loaded.tick, -1) << Describe(loaded);
+    const WorldGameOver& over = match.Host().GetGameOver();
+    const WorldGameOver& loadedOver = match.LoadedWorld().GetGameOver();
+    EXPECT_TRUE(loadedOver.IsGameOver());
+    EXPECT_EQ(loadedOver.GetWinningTeamIndex(), over.GetWinningTeamIndex());
+    EXPECT_EQ(loadedOver.GetGameOverTick(), over.GetGameOverTick());
+}
