@@ -1,6 +1,7 @@
 #include "Core/Debug/RaygunClient.h"
 
 #include "Core/Debug/RaygunTagProvider.h"
+#include "Core/Network/RestTransfer.h"
 #include "Core/Network/ThreadedRestRequest.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/CoreApp.h"
@@ -50,9 +51,14 @@ RaygunClient::RaygunClient(RestTransfer* transfer)
     : restClient("RaygunClient", transfer)
     , serviceAddressSetting("ServiceAddress", kSettingGroup, SettingString(""))
     , apiKeySetting("ApiKey", kSettingGroup, SettingString(""))
+    , lowSpeedBytesPerSecondSetting("LowSpeedBytesPerSecond", kSettingGroup,
+                                    RestTransfer::kDefaultLowSpeedBytesPerSecond)
+    , lowSpeedSecondsSetting("LowSpeedSeconds", kSettingGroup, RestTransfer::kDefaultLowSpeedSeconds)
 {
     serviceAddressSetting.AddChangedCallback(this);
     apiKeySetting.AddChangedCallback(this);
+    lowSpeedBytesPerSecondSetting.AddChangedCallback(this);
+    lowSpeedSecondsSetting.AddChangedCallback(this);
 }
 
 RaygunClient::~RaygunClient()
@@ -60,6 +66,8 @@ RaygunClient::~RaygunClient()
     restClient.Stop();
     serviceAddressSetting.RemoveChangedCallback(this);
     apiKeySetting.RemoveChangedCallback(this);
+    lowSpeedBytesPerSecondSetting.RemoveChangedCallback(this);
+    lowSpeedSecondsSetting.RemoveChangedCallback(this);
 }
 
 void RaygunClient::RegisterSettings()
@@ -68,6 +76,8 @@ void RaygunClient::RegisterSettings()
         return;
     g_settingSystem->AddSetting(&serviceAddressSetting);
     g_settingSystem->AddSetting(&apiKeySetting);
+    g_settingSystem->AddSetting(&lowSpeedBytesPerSecondSetting);
+    g_settingSystem->AddSetting(&lowSpeedSecondsSetting);
 }
 
 void RaygunClient::UnregisterSettings()
@@ -76,6 +86,8 @@ void RaygunClient::UnregisterSettings()
         return;
     g_settingSystem->RemoveSetting(&serviceAddressSetting);
     g_settingSystem->RemoveSetting(&apiKeySetting);
+    g_settingSystem->RemoveSetting(&lowSpeedBytesPerSecondSetting);
+    g_settingSystem->RemoveSetting(&lowSpeedSecondsSetting);
 }
 
 void RaygunClient::OnSettingChanged(SettingBase&)
@@ -85,6 +97,7 @@ void RaygunClient::OnSettingChanged(SettingBase&)
     serviceAddress.Append(serviceAddressSetting.GetValue());
     apiKey.Clear();
     apiKey.Append(apiKeySetting.GetValue());
+    restClient.SetLowSpeedLimit(lowSpeedBytesPerSecondSetting.GetValue(), lowSpeedSecondsSetting.GetValue());
 }
 
 void RaygunClient::SetUserIdentifier(int64_t identifier)

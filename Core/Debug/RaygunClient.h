@@ -4,9 +4,11 @@
 // made by a worker thread of its own (a ThreadedRestClient named "RaygunClient"), so
 // reporting never waits on the network; the service's answers are not examined. The
 // service address and the API key are the settings "ServiceAddress" and "ApiKey" of the
-// group "CrashReport", empty by default: while either is empty nothing is sent. At most
-// eleven reports leave in a run. The output hook hands every error and assertion it
-// reports to SendError.
+// group "CrashReport", empty by default: while either is empty nothing is sent. A post that
+// receives or sends fewer than "LowSpeedBytesPerSecond" bytes a second (8) for
+// "LowSpeedSeconds" seconds (30) in a row, settings of the same group, fails, so that a
+// stalled service holds no report for long. At most eleven reports leave in a run. The
+// output hook hands every error and assertion it reports to SendError.
 #pragma once
 
 #include "Core/Debug/CrashReportSender.h"
@@ -34,7 +36,7 @@ public:
     RaygunClient(const RaygunClient&) = delete;
     RaygunClient& operator=(const RaygunClient&) = delete;
 
-    // Adds the two settings to the setting system, before it loads; removed again before the
+    // Adds the settings to the setting system, before it loads; removed again before the
     // client goes.
     void RegisterSettings();
     void UnregisterSettings();
@@ -42,6 +44,9 @@ public:
     Setting<SettingString>& GetServiceAddressSetting() { return serviceAddressSetting; }
     // The service's API key, sent as "X-ApiKey: %s".
     Setting<SettingString>& GetApiKeySetting() { return apiKeySetting; }
+    // The posts' low-speed limit; a zero in either turns it off.
+    Setting<int32_t>& GetLowSpeedBytesPerSecondSetting() { return lowSpeedBytesPerSecondSetting; }
+    Setting<int32_t>& GetLowSpeedSecondsSetting() { return lowSpeedSecondsSetting; }
 
     // The player's identity, written in decimal.
     void SetUserIdentifier(int64_t identifier);
@@ -52,7 +57,7 @@ public:
 
     // Starts the worker thread.
     void Start() { restClient.Start(); }
-    // Lets a post in progress finish and ends the worker.
+    // Aborts a post in progress, which ends as a failed transfer, and ends the worker.
     void Stop() { restClient.Stop(); }
 
     // Queues one report of the message. Nothing is reported about reporting: without a running
@@ -79,6 +84,8 @@ private:
     RaygunStackWalker stackWalker;
     Setting<SettingString> serviceAddressSetting;
     Setting<SettingString> apiKeySetting;
+    Setting<int32_t> lowSpeedBytesPerSecondSetting;
+    Setting<int32_t> lowSpeedSecondsSetting;
     DynamicString serviceAddress;
     // Reports from several threads are built one at a time, so the count holds exactly.
     std::recursive_mutex sendLock;

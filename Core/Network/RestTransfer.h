@@ -17,18 +17,16 @@ struct RestTransferOptions
     bool chunked = false;
     // host:port of an HTTP proxy for every exchange; empty for none.
     const char* proxy = "";
-    // A transfer that receives or sends fewer than lowSpeedBytesPerSecond for lowSpeedSeconds
-    // in a row is given up as failed, so that a server that stalls cannot hold the worker.
-    int32_t lowSpeedBytesPerSecond = kDefaultLowSpeedBytesPerSecond;
-    int32_t lowSpeedSeconds = kDefaultLowSpeedSeconds;
-
-    static constexpr int32_t kDefaultLowSpeedBytesPerSecond = 8;
-    static constexpr int32_t kDefaultLowSpeedSeconds = 30;
 };
 
 class RestTransfer
 {
 public:
+    // An exchange that receives or sends fewer than this many bytes a second for this many
+    // seconds in a row is given up as failed, so that a server that stalls cannot hold the worker.
+    static constexpr int32_t kDefaultLowSpeedBytesPerSecond = 8;
+    static constexpr int32_t kDefaultLowSpeedSeconds = 30;
+
     virtual ~RestTransfer() = default;
 
     // Makes the transfer handle; false (reported) when it cannot be made.
@@ -38,6 +36,9 @@ public:
     virtual void Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response) = 0;
     // Releases the handle; Open may follow again.
     virtual void Close() = 0;
+    // The low-speed limit of the exchanges performed from now on, kept over Close and Open;
+    // the defaults above until it is set. A zero turns the limit off.
+    virtual void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds) = 0;
     // Callable from any thread: ends the exchange in progress, or the next one, soon and as a
     // failed transfer. Open clears the request.
     virtual void Abort() = 0;

@@ -48,6 +48,13 @@ void ThreadedRestClient::QueueRequest(const ThreadedRestRequest& request)
     requestSignal.notify_one();
 }
 
+void ThreadedRestClient::SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds)
+{
+    std::lock_guard<std::mutex> guard(requestLock);
+    lowSpeedBytesPerSecond = bytesPerSecond;
+    lowSpeedSeconds = seconds;
+}
+
 void ThreadedRestClient::Stop()
 {
     if (!thread.joinable())
@@ -84,13 +91,13 @@ void ThreadedRestClient::ThreadFunc(ThreadedRestClient* client)
     options.verbose = client->verbose;
     options.chunked = client->chunked;
     options.proxy = client->proxy;
-    options.lowSpeedBytesPerSecond = client->lowSpeedBytesPerSecond;
-    options.lowSpeedSeconds = client->lowSpeedSeconds;
     if (ASSERT(client->transfer != NULL) && client->transfer->Open(options))
     {
         for (;;)
         {
             ThreadedRestRequest request;
+            int32_t lowSpeedBytesPerSecond = 0;
+            int32_t lowSpeedSeconds = 0;
             {
                 std::unique_lock<std::mutex> guard(client->requestLock);
                 client->requestSignal.wait(
@@ -100,7 +107,10 @@ void ThreadedRestClient::ThreadFunc(ThreadedRestClient* client)
                     break;
                 request = client->requestQueue[0];
                 client->requestQueue.RemoveAt(0);
+                lowSpeedBytesPerSecond = client->lowSpeedBytesPerSecond;
+                lowSpeedSeconds = client->lowSpeedSeconds;
             }
+            client->transfer->SetLowSpeedLimit(lowSpeedBytesPerSecond, lowSpeedSeconds);
             ThreadedRestResponse response;
             client->Perform(request, response);
             std::lock_guard<std::mutex> guard(client->responseLock);

@@ -29,12 +29,10 @@ public:
     void SetChunked(bool value) { chunked = value; }
     // host:port; empty for none.
     void SetProxy(const char* address) { proxy = address; }
-    // A transfer slower than bytesPerSecond for seconds in a row fails.
-    void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds)
-    {
-        lowSpeedBytesPerSecond = bytesPerSecond;
-        lowSpeedSeconds = seconds;
-    }
+    // A transfer slower than bytesPerSecond for seconds in a row fails; a zero turns the limit
+    // off. Callable from any thread, also while the worker runs: the requests it takes from then
+    // on are performed under the new limit.
+    void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds);
 
     void Start();
     // Callable from any thread; never blocks on the network.
@@ -58,8 +56,9 @@ private:
     bool verbose = false;
     bool chunked = false;
     FixedString<256> proxy;
-    int32_t lowSpeedBytesPerSecond = RestTransferOptions::kDefaultLowSpeedBytesPerSecond;
-    int32_t lowSpeedSeconds = RestTransferOptions::kDefaultLowSpeedSeconds;
+    // Under the request lock.
+    int32_t lowSpeedBytesPerSecond = RestTransfer::kDefaultLowSpeedBytesPerSecond;
+    int32_t lowSpeedSeconds = RestTransfer::kDefaultLowSpeedSeconds;
 
     std::thread thread;
     // Guards the queue and the abort signal; never held during a transfer.

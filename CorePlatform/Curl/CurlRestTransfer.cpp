@@ -71,8 +71,6 @@ bool CurlRestTransfer::Open(const RestTransferOptions& options)
     proxy = options.proxy != nullptr ? options.proxy : "";
     verbose = options.verbose;
     chunked = options.chunked;
-    lowSpeedBytesPerSecond = options.lowSpeedBytesPerSecond;
-    lowSpeedSeconds = options.lowSpeedSeconds;
     abortRequested = false;
     return true;
 }
@@ -82,6 +80,12 @@ void CurlRestTransfer::Close()
     if (handle != nullptr)
         curl_easy_cleanup(static_cast<CURL*>(handle));
     handle = nullptr;
+}
+
+void CurlRestTransfer::SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds)
+{
+    lowSpeedBytesPerSecond = bytesPerSecond;
+    lowSpeedSeconds = seconds;
 }
 
 void CurlRestTransfer::Abort()

@@ -22,6 +22,7 @@ public:
     bool Open(const RestTransferOptions& options) override;
     void Perform(const ThreadedRestRequest& request, ThreadedRestResponse& response) override;
     void Close() override;
+    void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds) override;
     void Abort() override;
 
 private:
@@ -33,7 +34,7 @@ private:
     FixedString<256> proxy;
     bool verbose = false;
     bool chunked = false;
-    int32_t lowSpeedBytesPerSecond = 0;
-    int32_t lowSpeedSeconds = 0;
+    int32_t lowSpeedBytesPerSecond = kDefaultLowSpeedBytesPerSecond;
+    int32_t lowSpeedSeconds = kDefaultLowSpeedSeconds;
     std::atomic<bool> abortRequested{false};
 };

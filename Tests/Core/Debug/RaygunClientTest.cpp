@@ -35,11 +35,17 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock);
         bodies.emplace_back(request._body.GetBuffer());
+        limits.push_back(lowSpeedLimit);
         response._transferResult = 0;
         response._httpStatus = 200;
         performed.notify_all();
     }
     void Close() override {}
+    void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        lowSpeedLimit = std::to_string(bytesPerSecond) + "/" + std::to_string(seconds);
+    }
     // Every exchange ends at once: nothing to abort.
     void Abort() override {}
 
@@ -53,6 +59,9 @@ public:
     std::mutex lock;
     std::condition_variable performed;
     std::vector<std::string> bodies;
+    // The low-speed limit each post was made under.
+    std::string lowSpeedLimit = "unset";
+    std::vector<std::string> limits;
 };
 
 class FixedTags : public RaygunTagProvider
@@ -332,7 +341,7 @@ TEST_F(RaygunClientTest, AReportMadeWhileReportingIsDropped)
     EXPECT_STREQ(report["details"]["error"]["message"].GetString(), "outer");
 }
 
-TEST_F(RaygunClientTest, TheAddressAndKeyAreSettingsEmptyByDefault)
+TEST_F(RaygunClientTest, TheSettingsHaveTheirDefaultsAndChangesReachTheNextPost)
 {
     ScopedSettingSystem settings;
     RecordingSettingArchiver archiver;
@@ -343,7 +352,8 @@ TEST_F(RaygunClientTest, TheAddressAndKeyAreSettingsEmptyByDefault)
         client.RegisterSettings();
         settings->LoadSettings();
         ASSERT_NE(settings->FindGroup("CrashReport"), nullptr);
-        EXPECT_EQ(archiver.StoreOf("CrashReport").Labels(), (std::vector<std::string>{"ServiceAddress", "ApiKey"}));
+        EXPECT_EQ(archiver.StoreOf("CrashReport").Labels(),
+                  (std::vector<std::string>{"ServiceAddress", "ApiKey", "LowSpeedBytesPerSecond", "LowSpeedSeconds"}));
         client.Start();
         client.SendError("with the defaults");
         EXPECT_EQ(client.ErrorsSent(), 0);
@@ -356,8 +366,18 @@ TEST_F(RaygunClientTest, TheAddressAndKeyAreSettingsEmptyByDefault)
         client.SendError("configured");
         EXPECT_EQ(client.ErrorsSent(), 1);
         ASSERT_TRUE(transfer.WaitForBodies(1));
+
+        // The low-speed limit reaches the worker that is already running.
+        client.GetLowSpeedBytesPerSecondSetting().SetValue(100);
+        client.GetLowSpeedBytesPerSecondSetting().NotifyChanged(false);
+        client.GetLowSpeedSecondsSetting().SetValue(5);
+        client.GetLowSpeedSecondsSetting().NotifyChanged(false);
+        client.SendError("under a changed limit");
+        ASSERT_TRUE(transfer.WaitForBodies(2));
         client.Stop();
         client.UnregisterSettings();
     }
     settings->SetArchiver(nullptr);
+    std::lock_guard<std::mutex> guard(transfer.lock);
+    EXPECT_EQ(transfer.limits, (std::vector<std::string>{"8/30", "100/5"}));
 }

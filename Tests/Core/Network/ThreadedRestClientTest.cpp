@@ -12,6 +12,7 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,8 +27,7 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock);
         openedWith = std::string(options.userAgent) + "|" + (options.verbose ? "verbose" : "quiet") + "|" +
-                     (options.chunked ? "chunked" : "sized") + "|" + options.proxy + "|" +
-                     std::to_string(options.lowSpeedBytesPerSecond) + "/" + std::to_string(options.lowSpeedSeconds);
+                     (options.chunked ? "chunked" : "sized") + "|" + options.proxy;
         ++openCount;
         aborted = false;
         return canOpen;
@@ -37,6 +37,7 @@ public:
     {
         std::unique_lock<std::mutex> guard(lock);
         performed.emplace_back(request._url.GetBuffer());
+        performedLimits.push_back(lowSpeedLimit);
         changed.notify_all();
         changed.wait(guard, [this] { return gateOpen || aborted; });
         if (aborted)
@@ -47,6 +48,12 @@ public:
         response._transferResult = 0;
         response._httpStatus = 200;
         response._receivedBody.AppendCount(request._url.GetBuffer(), request._url.Length());
+    }
+
+    void SetLowSpeedLimit(int32_t bytesPerSecond, int32_t seconds) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        lowSpeedLimit = std::to_string(bytesPerSecond) + "/" + std::to_string(seconds);
     }
 
     void Abort() override
@@ -81,6 +88,12 @@ public:
         return performed;
     }
 
+    std::vector<std::string> PerformedLimits()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return performedLimits;
+    }
+
     std::mutex lock;
     std::condition_variable changed;
     static constexpr int32_t kAbortedResult = 42;
@@ -92,6 +105,9 @@ public:
     int openCount = 0;
     int closeCount = 0;
     std::vector<std::string> performed;
+    // The low-speed limit each exchange was performed under.
+    std::string lowSpeedLimit = "unset";
+    std::vector<std::string> performedLimits;
 };
 
 ThreadedRestRequest MakeRequest(const char* url)
@@ -121,7 +137,7 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
     ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 3; }));
     client.Stop();
 
-    EXPECT_EQ(transfer.openedWith, "RaygunClient|quiet|chunked|127.0.0.1:8888|8/30");
+    EXPECT_EQ(transfer.openedWith, "RaygunClient|quiet|chunked|127.0.0.1:8888");
     EXPECT_EQ(transfer.openCount, 1);
     EXPECT_EQ(transfer.closeCount, 1);
     EXPECT_EQ(transfer.Performed(), (std::vector<std::string>{"http://a/1", "http://a/2", "http://a/3"}));
@@ -156,17 +172,25 @@ TEST(ThreadedRestClientTest, RequestsArePerformedInQueueOrder)
     EXPECT_TRUE(capture.IsClean());
 }
 
-TEST(ThreadedRestClientTest, LowSpeedLimitReachesTheTransfer)
+TEST(ThreadedRestClientTest, EachRequestIsPerformedUnderTheLowSpeedLimitSetBeforeItWasTaken)
 {
     OutputCapture capture;
     FakeTransfer transfer;
     ThreadedRestClient client("Worker", &transfer);
-    client.SetLowSpeedLimit(100, 5);
     client.Start();
-    client.QueueRequest(MakeRequest("http://a/1"));
-    ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= 1; }));
+    // A limit set while the worker runs, as a changed setting sets it, holds from the next request on.
+    const std::pair<int32_t, int32_t> limitsBefore[] = {{-1, -1}, {100, 5}, {0, 0}};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        if (limitsBefore[i].first >= 0)
+            client.SetLowSpeedLimit(limitsBefore[i].first, limitsBefore[i].second);
+        client.QueueRequest(MakeRequest("http://a/1"));
+        ASSERT_TRUE(WaitUntil([&] { return client.ResponseCount() >= i + 1; }));
+    }
     client.Stop();
-    EXPECT_EQ(transfer.openedWith, "Worker|quiet|sized||100/5");
+    EXPECT_EQ(transfer.openCount, 1);
+    EXPECT_EQ(transfer.PerformedLimits(), (std::vector<std::string>{"8/30", "100/5", "0/0"}));
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(ThreadedRestClientTest, StopAbortsTheRequestInFlightAndDropsTheQueue)

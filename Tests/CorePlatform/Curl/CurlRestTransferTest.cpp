@@ -260,9 +260,8 @@ TEST_F(CurlRestTransferTest, WorkerStopAbortsTheTransferInFlight)
 
 TEST_F(CurlRestTransferTest, ServerThatStallsBelowTheLowSpeedLimitFailsTheTransfer)
 {
-    RestTransferOptions options = Options();
-    options.lowSpeedSeconds = 1;
-    const ThreadedRestResponse response = Perform(Get(server.Url("/stall")), options);
+    transfer.SetLowSpeedLimit(RestTransfer::kDefaultLowSpeedBytesPerSecond, 1);
+    const ThreadedRestResponse response = Perform(Get(server.Url("/stall")));
     EXPECT_EQ(response._transferResult, 28); // timed out
     EXPECT_EQ(response._httpStatus, 0);
     EXPECT_EQ(BodyText(response), "{\"stalled\":");
