@@ -20,6 +20,7 @@
 #include "Game/World/WorldTeams.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
+#include "Support/ReleaseWorldMissions.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldTicks.h"
 
@@ -89,14 +90,8 @@ protected:
     {
         for (World* each : {&world, &other})
         {
-            if (!each->IsStateValid())
-                continue;
-            const EntityList& missions = each->Entities().EntitiesOfType(EntityType::Mission);
-            while (!missions.IsEmpty())
-            {
-                OutputCapture capture;
-                each->Entities().ReleaseEntity(missions.First());
-            }
+            if (each->IsStateValid())
+                ReleaseWorldMissions(*each);
         }
         g_entityPool->SetMissionStandIn(nullptr);
         g_notices.clear();
