@@ -6,6 +6,7 @@
 #include "Game/World/WorldGameOver.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HeadlessMatch.h"
+#include "Support/TimedReplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,17 +127,8 @@ static void BotMatchReplay(benchmark::State& state)
         return;
     }
     const double recordedBytes = static_cast<double>(std::filesystem::file_size(match.RecordingPath()));
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        const bool isStarted = match.StartReplay();
-        state.ResumeTiming();
-        if (!isStarted || !match.RunReplayToEnd())
-        {
-            state.SkipWithError("the recording did not play to its end");
-            return;
-        }
-    }
+    if (!ReplayEachIteration(state, match))
+        return;
     const double matchSeconds = endTick / kTicksPerSecond;
     state.counters["MatchSeconds"] = matchSeconds;
     state.counters["BytesPerMatchSecond"] = recordedBytes / matchSeconds;

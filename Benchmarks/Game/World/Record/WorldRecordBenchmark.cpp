@@ -3,6 +3,7 @@
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Support/HeadlessMatch.h"
 #include "Support/TestSeats.h"
+#include "Support/TimedReplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,17 +69,8 @@ static void WorldRecordReplay(benchmark::State& state)
         return;
     }
     const double recordedBytes = static_cast<double>(std::filesystem::file_size(match.RecordingPath()));
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        const bool isStarted = match.StartReplay();
-        state.ResumeTiming();
-        if (!isStarted || !match.RunReplayToEnd())
-        {
-            state.SkipWithError("the recording did not play to its end");
-            return;
-        }
-    }
+    if (!ReplayEachIteration(state, match))
+        return;
     const double matchSeconds = kMatchTicks / kTicksPerSecond;
     state.counters["BytesPerMatchSecond"] = recordedBytes / matchSeconds;
     state.counters["TimesRealTime"] = benchmark::Counter(matchSeconds, benchmark::Counter::kIsIterationInvariantRate);
