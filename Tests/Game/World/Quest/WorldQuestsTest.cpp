@@ -20,6 +20,7 @@
 #include "Support/QuestEntityText.h"
 #include "Support/QuestWorlds.h"
 #include "Support/RecordingGameSlots.h"
+#include "Support/ReportsBesideMissingMissions.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
@@ -64,25 +65,6 @@ public:
     int32_t cleanupCount = 0;
     std::vector<float> updateTimes;
 };
-
-// The package has no missions and its quests name none: each side's team AI reports the first as
-// it looks for its standing missions, the second as a quest starts. Every other assertion and
-// error, in order.
-Strings ReportsBesideMissingMissions(const OutputCapture& capture)
-{
-    Strings others;
-    for (const std::string& text : capture.Asserts())
-    {
-        if (text != "!questDef->missionDefId.IsEmpty()")
-            others.push_back(text);
-    }
-    for (const std::string& text : capture.Errors())
-    {
-        if (text.find("Requested by: the team AI") == std::string::npos)
-            others.push_back(text);
-    }
-    return others;
-}
 
 // The package "Fen" with six quest definitions: Dragon (any place, 60 s), Bridge (place 0 only),
 // Hill (place 1 only, locks out the dragon type), Well (place 1 only), Necro (any place) and Drake

@@ -11,6 +11,7 @@
 #include "Support/AbilityUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/ReportsBesideMissingMissions.h"
 #include "Support/ShippedWorldConst.h"
 #include "Support/TimedTestAbility.h"
 #include "Support/WorldTicks.h"
@@ -108,7 +109,7 @@ TEST_F(SkirmishQuestScheduleTest, EachWonQuestCastsTheVictoryAbilityOneLevelHigh
     RunQuest(server, 1);
     EXPECT_EQ(AgentLevels(server, 1), std::vector<int32_t>({0, 1, 2, 2}));
     EXPECT_TRUE(AgentLevels(server, 0).empty());
-    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+    EXPECT_EQ(ReportsBesideMissingMissions(capture), std::vector<std::string>());
 }
 
 TEST_F(SkirmishQuestScheduleTest, AnOrderedScheduleGrowsByTheNextQuestOnceThePlannedOnesRunOut)
