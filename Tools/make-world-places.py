@@ -5,9 +5,10 @@ make-terrain.py with the two bases in opposite corners:
 - its world points ("WorldPoints.worldPoints"): per side a base anchor, a spawn point per seat and a
   shop point; the marks of the three lanes (the middle one along the diagonal between the bases, the
   top and bottom ones along the map's edges, each turning at a corner on the other diagonal); and
-  the troll bridge quest's points off the lanes, either side of the middle lane;
+  the troll bridge quest's points off the lanes, either side of the middle lane; the king of the
+  hill's hill and stone eyes, the dragon's lair and the veric plague's dens;
 - its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base
-  anchor to team 1's and, reversed, from team 1's;
+  anchor to team 1's and, reversed, from team 1's; the stone eyes' points and the veric dens;
 - its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
   gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
   barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
@@ -85,6 +86,12 @@ POND = (96, 30)
 # The troll guards its bridge in the jungle on the bottom lane's side of the middle lane; the
 # merchant waits across the middle lane from it.
 TROLL = (78, 50)
+# The hill of the king of the hill quest stands in the jungle on the top lane's side of the middle
+# lane, as far from either base, its stone eyes around it; the dragon's lair is across the middle
+# lane from it; the veric plague's two dens lie further out, one in each half of the jungle.
+HILL = (44, 84)
+HILL_EYE_OFFSETS = ((-7, 0), (7, 0), (0, 7))
+VERIC_DEN = (64, 100)
 
 
 def mirrored(x, z):
@@ -190,7 +197,35 @@ def points():
             lines += point(name, mark)
     lines += point("TrollBridge-Troll", TROLL)
     lines += point("TrollBridge-Merchant", across_mid(*TROLL))
+    lines += quest_points()
     return ["pointCount %d" % lines.count("point")] + lines
+
+
+def hill_eye_names():
+    return ["KingOfTheHill-Eye-%d" % i for i in range(len(HILL_EYE_OFFSETS))]
+
+
+def veric_den_names():
+    return ["VericPlague-Den-%d" % i for i in range(2)]
+
+
+def quest_points():
+    """The points of the king of the hill, kill dragon and veric plague quests."""
+    lines = point("KingOfTheHill-Hill", HILL)
+    for name, (dx, dz) in zip(hill_eye_names(), HILL_EYE_OFFSETS):
+        lines += point(name, (HILL[0] + dx, HILL[1] + dz))
+    lines += point("KillDragon-Lair", across_mid(*HILL))
+    for name, position in zip(veric_den_names(), (VERIC_DEN, across_mid(*VERIC_DEN))):
+        lines += point(name, position)
+    return lines
+
+
+def quest_point_groups():
+    lines = []
+    for name, members in (("KingOfTheHill-Eyes", hill_eye_names()), ("VericPlague-Dens", veric_den_names())):
+        lines += ["group", '\tname "%s"' % name, "\tpointNameCount %d" % len(members)]
+        lines += ['\tpointName "%s"' % member for member in members]
+    return lines
 
 
 def point_groups():
@@ -203,6 +238,7 @@ def point_groups():
                 names.reverse()
             lines += ["group", '\tname "%s"' % lane.group(team), "\tpointNameCount %d" % len(names)]
             lines += ['\tpointName "%s"' % name for name in names]
+    lines += quest_point_groups()
     return ["groupCount %d" % lines.count("group")] + lines
 
 

@@ -28,10 +28,13 @@
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/KillDragonQuest.h"
+#include "Game/Entity/Quest/KingOfTheHillQuest.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
+#include "Game/Entity/Quest/VericPlagueQuest.h"
 #include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
@@ -61,28 +64,21 @@ constexpr uint32_t kOrderBehaviourSize =
                 MoveOnPointGroupOrder>();
 
 // Every quest behaviour fits a block of the internal quest pool.
-constexpr uint32_t kQuestBehaviourSize = LargestSize<TrollBridgeTreasureQuest>();
+constexpr uint32_t kQuestBehaviourSize =
+    LargestSize<VericPlagueQuest, TrollBridgeTreasureQuest, KillDragonQuest, KingOfTheHillQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
 constexpr uint32_t kMissionBehaviourSize = LargestSize<Mission, LaneMission, KillHeroMission, DefendBaseMission>();
 
+// An order, quest or mission behaviour of the entity, in an item of the kind's internal pool.
 template <typename Behaviour>
-Order* NewOrderBehaviour(Pool& pool, Entity* orderEntity)
+Behaviour* NewBehaviour(Pool& pool, Entity* entity)
 {
     void* memory = pool.Allocate(sizeof(Behaviour));
     if (!ASSERT(memory != NULL))
         return nullptr;
-    return new (memory) Behaviour(orderEntity);
-}
-
-template <typename Behaviour>
-Mission* NewMission(Pool& pool, Entity* missionEntity)
-{
-    void* memory = pool.Allocate(sizeof(Behaviour));
-    if (!ASSERT(memory != NULL))
-        return nullptr;
-    return new (memory) Behaviour(missionEntity);
+    return new (memory) Behaviour(entity);
 }
 } // namespace
 
@@ -324,19 +320,19 @@ Order* EntityPool::CreateInternalOrder(OrderType orderType, Entity* orderEntity)
     switch (orderType)
     {
     case OrderType::Move:
-        return NewOrderBehaviour<MoveOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<MoveOrder>(internalOrderPool, orderEntity);
     case OrderType::MoveInRandomDirections:
-        return NewOrderBehaviour<MoveInRandomDirectionsOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<MoveInRandomDirectionsOrder>(internalOrderPool, orderEntity);
     case OrderType::HoldPosition:
-        return NewOrderBehaviour<HoldPositionOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<HoldPositionOrder>(internalOrderPool, orderEntity);
     case OrderType::MoveOnPointGroup:
-        return NewOrderBehaviour<MoveOnPointGroupOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<MoveOnPointGroupOrder>(internalOrderPool, orderEntity);
     case OrderType::PickUp:
-        return NewOrderBehaviour<PickUpOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<PickUpOrder>(internalOrderPool, orderEntity);
     case OrderType::Attack:
-        return NewOrderBehaviour<AttackOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<AttackOrder>(internalOrderPool, orderEntity);
     case OrderType::UseAbility:
-        return NewOrderBehaviour<UseAbilityOrder>(internalOrderPool, orderEntity);
+        return NewBehaviour<UseAbilityOrder>(internalOrderPool, orderEntity);
     default:
         ASSERT(false);
         return nullptr;
@@ -353,20 +349,22 @@ void EntityPool::ReleaseInternalOrder(Order* order)
 
 bool EntityPool::HasInternalQuest(QuestType questType)
 {
-    return questType == QuestType::TrollBridgeTreasure;
+    return questType == QuestType::VericPlague || questType == QuestType::TrollBridgeTreasure ||
+           questType == QuestType::KillDragon || questType == QuestType::KingOfTheHillDragon;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
 {
     switch (def.questType)
     {
+    case QuestType::VericPlague:
+        return NewBehaviour<VericPlagueQuest>(internalQuestPool, questEntity);
     case QuestType::TrollBridgeTreasure:
-    {
-        void* memory = internalQuestPool.Allocate(sizeof(TrollBridgeTreasureQuest));
-        if (!ASSERT(memory != NULL))
-            return nullptr;
-        return new (memory) TrollBridgeTreasureQuest(questEntity);
-    }
+        return NewBehaviour<TrollBridgeTreasureQuest>(internalQuestPool, questEntity);
+    case QuestType::KillDragon:
+        return NewBehaviour<KillDragonQuest>(internalQuestPool, questEntity);
+    case QuestType::KingOfTheHillDragon:
+        return NewBehaviour<KingOfTheHillQuest>(internalQuestPool, questEntity);
     default:
         ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
                   "false");
@@ -401,11 +399,11 @@ Mission* EntityPool::CreateMission(const IMissionDef& def, Entity* missionEntity
     switch (missionType)
     {
     case MissionType::Lane:
-        return NewMission<LaneMission>(internalMissionPool, missionEntity);
+        return NewBehaviour<LaneMission>(internalMissionPool, missionEntity);
     case MissionType::KillHero:
-        return NewMission<KillHeroMission>(internalMissionPool, missionEntity);
+        return NewBehaviour<KillHeroMission>(internalMissionPool, missionEntity);
     case MissionType::DefendBase:
-        return NewMission<DefendBaseMission>(internalMissionPool, missionEntity);
+        return NewBehaviour<DefendBaseMission>(internalMissionPool, missionEntity);
     // Each further type's class is made here once it is in the program: KillLaneTowers,
     // HeavenEscort, RaiseGryphon, HauntedMinions and CaptureFaeWell share the generic quest
     // mission, every other type has its own.

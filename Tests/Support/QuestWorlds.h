@@ -27,9 +27,11 @@ class QuestWorlds : public testing::Test
 {
 protected:
     // questsText: the definitions' texts one after the other; names: the enabled quests;
-    // worldPointsText: the map's world points item, none when empty.
+    // worldPointsText, worldPointGroupsText: the map's world points and point groups items, none
+    // when empty.
     QuestWorlds(int32_t questCount, const std::string& questsText, std::initializer_list<const char*> names,
-                const std::string& worldPointsText = std::string())
+                const std::string& worldPointsText = std::string(),
+                const std::string& worldPointGroupsText = std::string())
         : systems(false)
     {
         WriteFenWorldPackage(systems.Data());
@@ -41,6 +43,8 @@ protected:
                                                          std::to_string(questCount) + "\r\n" + questsText);
         if (!worldPointsText.empty())
             systems.Data().Write("World/Fen/WorldPoints.worldPoints", worldPointsText);
+        if (!worldPointGroupsText.empty())
+            systems.Data().Write("World/Fen/WorldPointGroups.worldPointGroups", worldPointGroupsText);
         systems.Load();
         for (const char* name : names)
             systems.EntitySystems().Constants().quest.enabledQuests.normalEntities.ids.PushBack(Named(name));

@@ -15,7 +15,19 @@ const char* TypeRecordKey(QuestType type)
 {
     if (!ASSERT_AS(IsKnownType(type), "false"))
         return nullptr;
-    return type == QuestType::TrollBridgeTreasure ? "trollBridgeTreasureQuestDef" : nullptr;
+    switch (type)
+    {
+    case QuestType::VericPlague:
+        return "vericPlagueQuestDef";
+    case QuestType::TrollBridgeTreasure:
+        return "trollBridgeTreasureQuestDef";
+    case QuestType::KillDragon:
+        return "killDragonQuestDef";
+    case QuestType::KingOfTheHillDragon:
+        return "kingOfTheHillQuestDef";
+    default:
+        return nullptr;
+    }
 }
 } // namespace
 
@@ -69,15 +81,39 @@ void IQuestDef::Write(Archive& archive)
 
 Archivable* IQuestDef::TypeRecord()
 {
-    return questType == QuestType::TrollBridgeTreasure ? &trollBridgeTreasureQuestDef : nullptr;
+    switch (questType)
+    {
+    case QuestType::VericPlague:
+        return &vericPlagueQuestDef;
+    case QuestType::TrollBridgeTreasure:
+        return &trollBridgeTreasureQuestDef;
+    case QuestType::KillDragon:
+        return &killDragonQuestDef;
+    case QuestType::KingOfTheHillDragon:
+        return &kingOfTheHillQuestDef;
+    default:
+        return nullptr;
+    }
 }
 
 void IQuestDef::Validate(const EntityDef* requestingDef) const
 {
     if (!ASSERT_AS(IsKnownType(questType), "false"))
         return;
-    if (questType == QuestType::TrollBridgeTreasure)
+    switch (questType)
+    {
+    case QuestType::VericPlague:
+        vericPlagueQuestDef.Validate(requestingDef);
+        break;
+    case QuestType::TrollBridgeTreasure:
         trollBridgeTreasureQuestDef.Validate(requestingDef);
+        break;
+    case QuestType::KillDragon:
+        killDragonQuestDef.Validate(requestingDef);
+        break;
+    default:
+        break;
+    }
 }
 
 const BrushId* IQuestDef::GetQuestIcon(ActivePlayerQuestStatus status) const

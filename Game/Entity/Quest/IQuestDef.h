@@ -11,9 +11,12 @@
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/Assets.h"
+#include "Game/Entity/Quest/KillDragonQuestDef.h"
+#include "Game/Entity/Quest/KingOfTheHillQuestDef.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestIcons.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
+#include "Game/Entity/Quest/VericPlagueQuestDef.h"
 
 #include <cstdint>
 
@@ -56,8 +59,14 @@ public:
     EntityDefId missionDefId;
     QuestType questType = QuestType::Invalid;
     FixedVector<QuestType, kMaxLockedOutQuestCount> lockedOutQuest;
+    // "vericPlagueQuestDef".
+    VericPlagueQuestDef vericPlagueQuestDef;
     // "trollBridgeTreasureQuestDef".
     TrollBridgeTreasureQuestDef trollBridgeTreasureQuestDef;
+    // "killDragonQuestDef".
+    KillDragonQuestDef killDragonQuestDef;
+    // "kingOfTheHillQuestDef".
+    KingOfTheHillQuestDef kingOfTheHillQuestDef;
 
 private:
     // The record of the quest's type under its key; null for a type without a record of its own.

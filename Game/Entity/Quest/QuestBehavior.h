@@ -9,13 +9,18 @@
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Quest/QuestInstructionStates.h"
 #include "Game/Entity/Quest/QuestRewardItems.h"
+#include "Game/Render/Unit/UnitDialogType.h"
 
 #include <cstdint>
 
 class BrushId;
 class Entity;
+class EntityDefId;
 class IQuest;
+class StringId;
+class World;
 class WorldActionParams;
+struct Vector3;
 
 class QuestBehavior : public Archivable, public Checksummable
 {
@@ -88,6 +93,27 @@ protected:
     IQuest* Quest() const;
     // The "%d" text of PerPlayerValue, for the types that show counts.
     void CountText(ValueText& text, int32_t playerIndex) const;
+    // The quest entity's world; null outside one.
+    World* GetWorld() const;
+    // The quest's level; 0 without a quest.
+    int32_t QuestLevel() const;
+    // A unit of the definition for the team (-1 for none) at the quest's level; null without a
+    // world or a unit definition.
+    Entity* CreateQuestUnit(const EntityDefId& defId, const Vector3& position, int32_t teamIndex) const;
+    // Only a world with a client plays the unit's voice line.
+    void PlayQuestDialog(Entity& unit, UnitDialogType dialogType) const;
+    // The reward record with the item of the definition, none when it names no item.
+    static QuestRewardItems RewardItemsOf(const EntityDefId& itemDefId);
+    // The item of the definition goes to every player of the winning team, when there is one.
+    void GiveRewardToWinningTeam(const EntityDefId& itemDefId) const;
+    // How many of the definition's item the player carries in its quest item slot; 0 without a
+    // player or such an item.
+    static int32_t QuestItemCount(const Entity* player, const EntityDefId& itemDefId);
+    // The sum of QuestItemCount over the players seated in the team; 0 for a team the world
+    // does not have.
+    int32_t TeamQuestItemCount(int32_t teamIndex, const EntityDefId& itemDefId) const;
+    // The value text put into format (one parameter) and copied into text.
+    static void FormatTeamSummary(ValueText& text, const StringId& format, const char* value);
 
     Entity* thisEntity;
 };

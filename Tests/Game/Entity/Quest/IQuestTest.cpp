@@ -12,6 +12,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
 #include "Support/RecordingQuestBehavior.h"
 #include "Support/WorldTicks.h"
@@ -96,7 +97,7 @@ TEST(IQuestDefTest, FaultyTypesAndListsAreReported)
         QuestType type;
         int32_t lockedOutCount;
     };
-    const std::vector<std::string> twelve(12, "KillDragon");
+    const std::vector<std::string> twelve(12, "KillLaneTowers");
     const Case cases[] = {
         {"an unknown type reads no record of its own",
          DefLines("Bogus", {}),
@@ -105,10 +106,10 @@ TEST(IQuestDefTest, FaultyTypesAndListsAreReported)
          QuestType::Invalid,
          0},
         {"twelve locked-out types are refused",
-         DefLines("KillDragon", twelve),
+         DefLines("KillLaneTowers", twelve),
          {"lockedOutQuestCount exceeds the maximum allowed. 12 requested but only 11 allowed."},
          {},
-         QuestType::KillDragon,
+         QuestType::KillLaneTowers,
          0},
     };
     for (const Case& each : cases)
@@ -147,13 +148,20 @@ TEST(IQuestDefTest, EachStatusHasItsIconAndOthersNone)
 namespace
 {
 // Quest_Timed runs 60 s at most, Quest_Open has no limit; each pays 100 gold to every winner.
+// The kill dragon type's record, empty.
+std::string EmptyDragonRecord()
+{
+    KillDragonQuestDef record;
+    return NestedRecordText("killDragonQuestDef", record);
+}
+
 // Quest_Bogus names no quest type. Each world has a third human at seat 2 on team 0, with a hero.
 class IQuestTest : public QuestWorlds
 {
 protected:
     IQuestTest()
         : QuestWorlds(3,
-                      QuestEntityText("Quest_Timed", "KillDragon", 0, -1, 60.0f) +
+                      QuestEntityText("Quest_Timed", "KillDragon", 0, -1, 60.0f) + EmptyDragonRecord() +
                           QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f) +
                           QuestEntityText("Quest_Bogus", "Bogus", 0, -1, 0.0f),
                       {"Quest_Timed", "Quest_Open", "Quest_Bogus"})

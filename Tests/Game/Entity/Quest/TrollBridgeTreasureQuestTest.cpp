@@ -22,6 +22,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ShippedWorldConst.h"
@@ -65,16 +66,6 @@ TrollBridgeTreasureQuestDef BridgeDef()
     return def;
 }
 
-// The record's text lines nested below the quest definition.
-std::string Nested(const std::string& key, Archivable& record)
-{
-    std::string text = "\t" + key + "\r\n";
-    std::istringstream lines(RoundTrip::Write(RoundTrip::Form::Text, record));
-    for (std::string line; std::getline(lines, line);)
-        text += "\t\t" + line + "\n";
-    return text;
-}
-
 std::string PointsText(bool withPoints)
 {
     WorldPoints points;
@@ -114,7 +105,7 @@ protected:
     {
         TrollBridgeTreasureQuestDef def = BridgeDef();
         return QuestEntityText("Quest_Bridge", "TrollBridgeTreasure", 0, -1, 0.0f) +
-               Nested("trollBridgeTreasureQuestDef", def);
+               NestedRecordText("trollBridgeTreasureQuestDef", def);
     }
 
     // Places the quest and runs the world up to its start.

@@ -66,21 +66,22 @@ public:
     std::vector<float> updateTimes;
 };
 
-// The package "Fen" with six quest definitions: Dragon (any place, 60 s), Bridge (place 0 only),
-// Hill (place 1 only, locks out the dragon type), Well (place 1 only), Necro (any place) and Drake
-// (a dragon from place 2 on); only the dragon has a time limit. The world constants enable all
-// six; the game mode's first quest may start at 10 s, the later ones at 50 s, 40 s apart.
+// The package "Fen" with six quest definitions of types whose rules the test's behaviours stand in
+// for: Dragon (any place, 60 s), Bridge (place 0 only), Hill (place 1 only, locks out the dragon
+// type), Well (place 1 only), Necro (any place) and Drake (a dragon from place 2 on); only the
+// dragon has a time limit. The world constants enable all six; the game mode's first quest may
+// start at 10 s, the later ones at 50 s, 40 s apart.
 class WorldQuestsTest : public QuestWorlds
 {
 protected:
     WorldQuestsTest()
         : QuestWorlds(6,
-                      QuestEntityText("Quest_Dragon", "KillDragon", 0, -1, 60.0f) +
+                      QuestEntityText("Quest_Dragon", "KillLaneTowers", 0, -1, 60.0f) +
                           QuestEntityText("Quest_Bridge", "VIPEscort", 0, 0, 0.0f) +
-                          QuestEntityText("Quest_Hill", "KingOfTheHillDragon", 1, 1, 0.0f, "KillDragon") +
+                          QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "KillLaneTowers") +
                           QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
-                          QuestEntityText("Quest_Drake", "KillDragon", 2, -1, 0.0f),
+                          QuestEntityText("Quest_Drake", "KillLaneTowers", 2, -1, 0.0f),
                       {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
     {
     }

@@ -1,0 +1,251 @@
+// The quests the skirmish ships, each forced to start on the shipped map and played to its end in
+// two worlds fed the same events.
+#include "Game/Entity/Damage/DamageInfo.h"
+#include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/EntityDefIdList.h"
+#include "Game/Entity/Mission/IMissionDef.h"
+#include "Game/Entity/Mission/MissionEntityDef.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/KillDragonQuest.h"
+#include "Game/Entity/Quest/KingOfTheHillQuest.h"
+#include "Game/Entity/Quest/QuestEntityDef.h"
+#include "Game/Entity/Quest/VericPlagueQuest.h"
+#include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Quest/WorldQuests.h"
+#include "Game/World/Script/WorldScript.h"
+#include "Game/World/World.h"
+#include "Support/HeroPlayers.h"
+#include "Support/HighmoorMatch.h"
+#include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace
+{
+constexpr const char* kGameMode = "Highmoor_Skirmish";
+
+// Heroes at seat 3 on team 0 and seat 4 on team 1 in both worlds.
+class ShippedQuestsTest : public HighmoorMatch
+{
+protected:
+    ShippedQuestsTest()
+        : HighmoorMatch(kGameMode)
+    {
+        StartMatch(other, kGameMode);
+        for (World* each : {&world, &other})
+        {
+            AddHeroPlayer(*each, 3, 0);
+            AddHeroPlayer(*each, 4, 1);
+        }
+    }
+
+    // The code in both worlds, then a tick of each; the two must then agree.
+    testing::AssertionResult Both(const std::function<void(World&)>& code, int32_t ticks = 1)
+    {
+        for (World* each : {&world, &other})
+            RunAsSimulation(*each, [&] { code(*each); });
+        for (int32_t i = 0; i < ticks; ++i)
+        {
+            for (World* each : {&world, &other})
+            {
+                each->SetTick(tick);
+                each->ExecuteTick();
+            }
+            ++tick;
+        }
+        return HaveEqualChecksums(world, other);
+    }
+
+    // Time passes without a tick in between: the next tick is seconds later.
+    void Skip(float seconds) { tick += static_cast<int32_t>(seconds * 100.0f); }
+
+    // The shipped quest, scheduled next and started at once at level 0.
+    testing::AssertionResult ForceStart(const char* name)
+    {
+        return Both([&](World& target) {
+            EntityDefId id;
+            id.SetName(name);
+            target.Quests().InsertNextQuest(id);
+            for (EntityList::ConstIterator quest = target.Quests().Quests().Begin();
+                 quest != target.Quests().Quests().End(); ++quest)
+                if (std::string((*quest)->Def()->entityDefId.GetName()) == name)
+                    target.Quests().ForceStartQuest(*quest, 0);
+        });
+    }
+
+    template <typename Behavior>
+    static Behavior* Active(World& target)
+    {
+        Entity* quest = target.Quests().ActiveQuest();
+        return quest != nullptr ? static_cast<Behavior*>(quest->IQuest()->Behavior()) : nullptr;
+    }
+
+    static Entity* Hero(World& target, int32_t seat)
+    {
+        return target.Players().GetPlayer(seat)->IPlayer()->avatar.Hero();
+    }
+
+    static void Teleport(Entity* unit, const Vector3& position)
+    {
+        unit->IUnit()->basis.TeleportTo(Basis(Matrix33(), position));
+    }
+
+    static void KillBy(World& target, Entity* unit, int32_t seat)
+    {
+        unit->IUnit()->death.MakeDead(DeathType::NoHitPoints, Hero(target, seat), seat, DamageInfo(), nullptr, nullptr);
+    }
+
+    // The last finished quest's winner.
+    int32_t Winner(World& target, const char* name) const
+    {
+        for (EntityList::ConstIterator quest = target.Quests().Quests().Begin();
+             quest != target.Quests().Quests().End(); ++quest)
+            if (std::string((*quest)->Def()->entityDefId.GetName()) == name)
+                return (*quest)->IQuest()->winningTeamIndex;
+        return -2;
+    }
+
+    int32_t tick = 100;
+};
+} // namespace
+
+TEST_F(ShippedQuestsTest, TheVericPlagueRunsToAWinnerOnTheShippedMap)
+{
+    ASSERT_TRUE(ForceStart("Quest_VericPlague"));
+    VericPlagueQuest* quest = Active<VericPlagueQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->spawnPositions.Count(), 2);
+    EXPECT_EQ(quest->aliveVerics.Count(), 3);
+    EXPECT_STREQ(quest->aliveVerics.First()->Def()->entityDefId.GetName(), "Veric_Plague");
+    // Seat 3's hero hunts every veric, and waits out the time to the next wave when none is left.
+    for (int32_t step = 0; step < 200 && world.Quests().ActiveQuest() != nullptr; ++step)
+    {
+        if (quest->aliveVerics.Count() == 0)
+        {
+            Skip(30.0f);
+            ASSERT_TRUE(Both([](World&) {}));
+            continue;
+        }
+        ASSERT_TRUE(
+            Both([&](World& target) { KillBy(target, Active<VericPlagueQuest>(target)->aliveVerics.First(), 3); }));
+    }
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_VericPlague"), 0);
+    EXPECT_EQ(quest->aliveVerics.Count(), 0);
+    EXPECT_TRUE(quest->peltWatcher.IsEmpty());
+}
+
+TEST_F(ShippedQuestsTest, TheDragonHuntersGatherAtTheSanctuaryAndTheDragonFallsToTeamOne)
+{
+    ASSERT_TRUE(ForceStart("Quest_KillDragon"));
+    KillDragonQuest* quest = Active<KillDragonQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(quest->dragonUnit, nullptr);
+    EXPECT_STREQ(quest->dragonUnit->Def()->entityDefId.GetName(), "Dragon_Lair");
+    EXPECT_NEAR(quest->dragonSpawnPosition.x, 84.0f, 1e-3f);
+    EXPECT_NEAR(quest->dragonSpawnPosition.z, 44.0f, 1e-3f);
+    // The hero of team 1 goes home to its sanctuary and is given its two hunters.
+    ASSERT_TRUE(Both(
+        [](World& target) {
+            const Entity* sanctuary = target.Teams().GetTeam(1)->ITeam()->GetSanctuary();
+            Teleport(Hero(target, 4), sanctuary->IUnit()->basis.Basis().position + Vector3(2.0f, 0.0f, 0.0f));
+        },
+        5));
+    // The seated computer players' heroes by their sanctuaries get theirs too.
+    EXPECT_GE(quest->heroPets.Count(), 2);
+    EXPECT_EQ(world.Players().GetPlayer(4)->IPlayer()->pets.Count(), 2);
+    Entity* pet = quest->heroPets.First();
+    ASSERT_TRUE(Both([](World& target) { KillBy(target, Active<KillDragonQuest>(target)->dragonUnit, 4); }, 3));
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_KillDragon"), 1);
+    EXPECT_EQ(quest->heroPets.Count(), 0);
+    EXPECT_TRUE(pet->IUnit()->death.IsDead());
+}
+
+TEST_F(ShippedQuestsTest, TheHillHeldAloneCrownsTeamZero)
+{
+    ASSERT_TRUE(ForceStart("Quest_KingOfTheHill"));
+    KingOfTheHillQuest* quest = Active<KingOfTheHillQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(quest->valkryn, nullptr);
+    EXPECT_STREQ(quest->valkryn->Def()->entityDefId.GetName(), "Valkryn_Hill");
+    EXPECT_NEAR(quest->hillPosition.x, 44.0f, 1e-3f);
+    EXPECT_NEAR(quest->hillPosition.z, 84.0f, 1e-3f);
+    EXPECT_EQ(quest->stoneEyes.Count(), 3);
+    Entity* valkryn = quest->valkryn;
+    ASSERT_TRUE(Both([&](World& target) { Teleport(Hero(target, 3), Vector3(45.0f, 0.0f, 86.0f)); }, 10));
+    EXPECT_EQ(quest->controllingTeamIndex, 0);
+    EXPECT_TRUE(quest->isHillUncontested);
+    EXPECT_TRUE(quest->playerStates[3].isOnHill);
+    // A minute and a half later the score reaches the goal.
+    Skip(95.0f);
+    ASSERT_TRUE(Both([](World&) {}, 2));
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_KingOfTheHill"), 0);
+    EXPECT_TRUE(valkryn->IUnit()->death.IsDead());
+    EXPECT_EQ(quest->stoneEyes.Count(), 0);
+}
+
+TEST_F(ShippedQuestsTest, AQuestWithoutAWinnerEndsAtItsTimeLimit)
+{
+    ASSERT_TRUE(ForceStart("Quest_KillDragon"));
+    KillDragonQuest* quest = Active<KillDragonQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    Entity* dragon = quest->dragonUnit;
+    Skip(361.0f);
+    ASSERT_TRUE(Both([](World&) {}));
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_KillDragon"), -1);
+    EXPECT_TRUE(dragon->IUnit()->death.IsDead());
+}
+
+TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
+{
+    struct Shipped
+    {
+        const char* quest;
+        const char* mission;
+        QuestType type;
+    };
+    for (const Shipped& shipped :
+         {Shipped{"Quest_VericPlague", "Mission-VericPlague", QuestType::VericPlague},
+          Shipped{"Quest_KillDragon", "Mission-KillDragon", QuestType::KillDragon},
+          Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon}})
+    {
+        SCOPED_TRACE(shipped.quest);
+        EntityDefId id;
+        id.SetName(shipped.quest);
+        ASSERT_NE(id.GetProxyEntity(), nullptr);
+        EntityDef* def = id.GetProxyEntity()->Def();
+        OutputCapture capture;
+        def->Validate(nullptr);
+        EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
+        EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+        const IQuestDef& quest = static_cast<QuestEntityDef*>(def)->iQuestDef;
+        EXPECT_EQ(quest.questType, shipped.type);
+        EXPECT_STREQ(quest.missionDefId.GetName(), shipped.mission);
+        EXPECT_TRUE(quest.HasTimeLimit()) << "a quest nobody wins still ends";
+        ASSERT_NE(quest.missionDefId.GetProxyEntity(), nullptr);
+        const IMissionDef& mission =
+            static_cast<MissionEntityDef*>(quest.missionDefId.GetProxyEntity()->Def())->iMissionDef;
+        ASSERT_NE(mission.QuestDef(), nullptr);
+        EXPECT_STREQ(mission.QuestDef()->questDefId.GetName(), shipped.quest);
+    }
+    const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
+    ASSERT_NE(available, nullptr);
+    ASSERT_EQ(available->ids.Count(), 4);
+    EXPECT_STREQ(available->ids[1].GetName(), "Quest_VericPlague");
+    EXPECT_STREQ(available->ids[2].GetName(), "Quest_KillDragon");
+    EXPECT_STREQ(available->ids[3].GetName(), "Quest_KingOfTheHill");
+}
