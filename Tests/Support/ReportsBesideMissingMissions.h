@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// Every other assertion and error of the capture, in order.
-inline std::vector<std::string> ReportsBesideMissingMissions(const OutputCapture& capture)
+// Every other assertion of the capture, in order.
+inline std::vector<std::string> AssertsBesideMissingMissions(const OutputCapture& capture)
 {
     std::vector<std::string> others;
     for (const std::string& text : capture.Asserts())
@@ -16,6 +16,13 @@ inline std::vector<std::string> ReportsBesideMissingMissions(const OutputCapture
         if (text != "!questDef->missionDefId.IsEmpty()")
             others.push_back(text);
     }
+    return others;
+}
+
+// Every other assertion, then every other error of the capture, in order.
+inline std::vector<std::string> ReportsBesideMissingMissions(const OutputCapture& capture)
+{
+    std::vector<std::string> others = AssertsBesideMissingMissions(capture);
     for (const std::string& text : capture.Errors())
     {
         if (text.find("Requested by: the team AI") == std::string::npos)

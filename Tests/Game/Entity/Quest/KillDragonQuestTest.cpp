@@ -19,6 +19,7 @@
 #include "Support/QuestEntityText.h"
 #include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
+#include "Support/ReportsBesideMissingMissions.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -314,7 +315,7 @@ TEST_F(KillDragonWithoutPointTest, AMissingPointIsReportedAndNoDragonAppears)
 {
     OutputCapture capture;
     KillDragonQuest& quest = StartQuest(world);
-    EXPECT_EQ(capture.Asserts(), (Strings{"worldPoint != NULL"}));
+    EXPECT_EQ(AssertsBesideMissingMissions(capture), (Strings{"worldPoint != NULL"}));
     EXPECT_EQ(quest.dragonUnit, nullptr);
     {
         World::RandModifiableScope simulating(world);

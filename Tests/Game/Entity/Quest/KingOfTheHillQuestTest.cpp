@@ -18,6 +18,7 @@
 #include "Support/QuestEntityText.h"
 #include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
+#include "Support/ReportsBesideMissingMissions.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -383,7 +384,7 @@ TEST_F(KingOfTheHillWithoutPlacesTest, MissingPlacesAreReportedAndTheQuestGoesOn
 {
     OutputCapture capture;
     KingOfTheHillQuest& quest = StartQuest(world);
-    EXPECT_EQ(capture.Asserts(), (Strings{"hillPoint != NULL", "stoneEyeGroup != NULL"}));
+    EXPECT_EQ(AssertsBesideMissingMissions(capture), (Strings{"hillPoint != NULL", "stoneEyeGroup != NULL"}));
     EXPECT_EQ(quest.valkryn, nullptr);
     EXPECT_EQ(quest.stoneEyes.Count(), 0);
     // Without a guardian the cleanup reports it.

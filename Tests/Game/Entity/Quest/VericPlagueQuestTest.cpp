@@ -21,6 +21,7 @@
 #include "Support/QuestEntityText.h"
 #include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
+#include "Support/ReportsBesideMissingMissions.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -175,7 +176,7 @@ TEST(VericPlagueQuestDefTest, RoundTripsInEveryFormInsideTheQuestDefinition)
     unset.vericDefs[0].count = -1;
     OutputCapture capture;
     unset.Validate(nullptr);
-    EXPECT_EQ(capture.Asserts(), (Strings{"count >= 0"}));
+    EXPECT_EQ(AssertsBesideMissingMissions(capture), (Strings{"count >= 0"}));
 }
 
 TEST_F(VericPlagueQuestTest, KillsYieldPeltsAndAPickUpAtTheThresholdWins)
@@ -323,7 +324,7 @@ TEST_F(VericPlagueWithoutGroupTest, AMissingGroupIsReportedOnceAndNoWaveAppears)
     VericPlagueQuest& quest = StartQuest(world);
     RunTickAt(world, 2002);
     RunTickAt(world, 3003);
-    EXPECT_EQ(capture.Asserts(), (Strings{"pointGroup != NULL"}));
+    EXPECT_EQ(AssertsBesideMissingMissions(capture), (Strings{"pointGroup != NULL"}));
     EXPECT_EQ(quest.aliveVerics.Count(), 0);
     EXPECT_EQ(quest.minimapPositions.Count(), 0);
     EXPECT_NEAR(quest.timeOfLastSpawn, 30.03f, 1e-4f);
@@ -334,6 +335,6 @@ TEST_F(VericPlagueWithEmptyGroupTest, AnEmptyGroupIsReportedOnceAndNoWaveAppears
     OutputCapture capture;
     VericPlagueQuest& quest = StartQuest(world);
     RunTickAt(world, 2002);
-    EXPECT_EQ(capture.Asserts(), (Strings{"spawnPositions.Count() > 0"}));
+    EXPECT_EQ(AssertsBesideMissingMissions(capture), (Strings{"spawnPositions.Count() > 0"}));
     EXPECT_EQ(quest.aliveVerics.Count(), 0);
 }

@@ -109,7 +109,7 @@ TEST_F(SkirmishQuestScheduleTest, EachWonQuestCastsTheVictoryAbilityOneLevelHigh
     RunQuest(server, 1);
     EXPECT_EQ(AgentLevels(server, 1), std::vector<int32_t>({0, 1, 2, 2}));
     EXPECT_TRUE(AgentLevels(server, 0).empty());
-    EXPECT_EQ(ReportsBesideMissingMissions(capture), std::vector<std::string>());
+    EXPECT_EQ(AssertsBesideMissingMissions(capture), std::vector<std::string>());
 }
 
 TEST_F(SkirmishQuestScheduleTest, AnOrderedScheduleGrowsByTheNextQuestOnceThePlannedOnesRunOut)
