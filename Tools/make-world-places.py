@@ -5,10 +5,14 @@ make-terrain.py with the two bases in opposite corners:
 - its world points ("WorldPoints.worldPoints"): per side a base anchor, a spawn point per seat and a
   shop point; the marks of the three lanes (the middle one along the diagonal between the bases, the
   top and bottom ones along the map's edges, each turning at a corner on the other diagonal); and
-  the troll bridge quest's points off the lanes, either side of the middle lane; the king of the
-  hill's hill and stone eyes, the dragon's lair and the veric plague's dens;
+  the troll bridge quest's points off the lanes, either side of the middle lane; the necromancer
+  quest's points in five areas; each side's VIP escort pick-up point and checkpoints, and its
+  heaven escort spawn points and destinations; the king of the hill's hill and stone eyes, the
+  dragon's lair and the veric plague's dens;
 - its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base
-  anchor to team 1's and, reversed, from team 1's; the stone eyes' points and the veric dens;
+  anchor to team 1's and, reversed, from team 1's; the necromancer quest's areas, each side's VIP
+  escort checkpoints in order and each heaven escort's destinations; the stone eyes' points and the
+  veric dens;
 - its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
   gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
   barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
@@ -108,6 +112,33 @@ def side(team, x, z):
     return (x, z) if team == 0 else mirrored(x, z)
 
 
+# The necromancer quest's areas, each a group of the points one of which receives a capture point:
+# the middle lane either side of the shrine, and the jungle on each side of the middle lane, its
+# northern and western parts on the top lane's side and, mirrored across the middle lane, its
+# southern and eastern parts on the bottom lane's. A group of one point needs no draw.
+NECROMANCER_AREAS = (
+    ("CenterLine", ((56, 56), (72, 72))),
+    ("NorthJungle", ((46, 100),)),
+    ("EastJungle", tuple(across_mid(x, z) for x, z in ((30, 54), (34, 48)))),
+    ("SouthJungle", (across_mid(46, 100),)),
+    ("WestJungle", ((30, 54), (34, 48))),
+)
+
+# The VIP escort quest: team 0's envoy waits beside its base between the top and middle lanes, and
+# its checkpoints lead through the jungle on the bottom lane's side towards team 1's base; team 1's
+# mirror them.
+VIP_PICK_UP = (22, 30)
+VIP_CHECKPOINTS = ((60, 26), (86, 40), (104, 62))
+
+# The heaven escort quest: team 0's two seraphs wait either side of its middle lane near its base;
+# the first is led to one of two places in the jungle on the top lane's side, the second to its
+# one place on the bottom lane's side. Team 1's mirror them.
+HEAVEN_ESCORTS = (
+    ((30, 46), ((40, 96), (52, 90))),
+    ((46, 30), ((96, 40),)),
+)
+
+
 def facing(team):
     return IDENTITY if team == 0 else TURNED
 
@@ -197,8 +228,75 @@ def points():
             lines += point(name, mark)
     lines += point("TrollBridge-Troll", TROLL)
     lines += point("TrollBridge-Merchant", across_mid(*TROLL))
+    lines += necromancer_points()
+    lines += vip_escort_points()
+    lines += heaven_escort_points()
     lines += quest_points()
     return ["pointCount %d" % lines.count("point")] + lines
+
+
+def heaven_escort_points():
+    lines = []
+    for team in TEAMS:
+        for i, (spawn, destinations) in enumerate(HEAVEN_ESCORTS):
+            lines += point("HeavenEscort-Spawn-%d-%d" % (team, i), side(team, *spawn), facing(team), NORMAL, team)
+            for k, place in enumerate(destinations):
+                lines += point("HeavenEscort-Destination-%d-%d-%d" % (team, i, k), side(team, *place))
+    return lines
+
+
+def heaven_escort_point_groups():
+    lines = []
+    for team in TEAMS:
+        for i, (_, destinations) in enumerate(HEAVEN_ESCORTS):
+            names = ["HeavenEscort-Destination-%d-%d-%d" % (team, i, k) for k in range(len(destinations))]
+            lines += ["group", '\tname "HeavenEscort-Destinations-%d-%d"' % (team, i),
+                      "\tpointNameCount %d" % len(names)]
+            lines += ['\tpointName "%s"' % name for name in names]
+    return lines
+
+
+def vip_escort_checkpoint_names(team):
+    return ["VIPEscort-Checkpoint-%d-%d" % (team, i) for i in range(len(VIP_CHECKPOINTS))]
+
+
+def vip_escort_points():
+    lines = []
+    for team in TEAMS:
+        lines += point("VIPEscort-PickUp-%d" % team, side(team, *VIP_PICK_UP), facing(team), NORMAL, team)
+        for name, place in zip(vip_escort_checkpoint_names(team), VIP_CHECKPOINTS):
+            lines += point(name, side(team, *place), facing(team), NORMAL, team)
+    return lines
+
+
+def vip_escort_point_groups():
+    lines = []
+    for team in TEAMS:
+        names = vip_escort_checkpoint_names(team)
+        lines += ["group", '\tname "VIPEscort-Checkpoints-%d"' % team, "\tpointNameCount %d" % len(names)]
+        lines += ['\tpointName "%s"' % name for name in names]
+    return lines
+
+
+def necromancer_point_name(area, i):
+    return "Necromancer-%s-%d" % (area, i)
+
+
+def necromancer_points():
+    lines = []
+    for area, places in NECROMANCER_AREAS:
+        for i, place in enumerate(places):
+            lines += point(necromancer_point_name(area, i), place)
+    return lines
+
+
+def necromancer_point_groups():
+    lines = []
+    for area, places in NECROMANCER_AREAS:
+        names = [necromancer_point_name(area, i) for i in range(len(places))]
+        lines += ["group", '\tname "Necromancer-%s"' % area, "\tpointNameCount %d" % len(names)]
+        lines += ['\tpointName "%s"' % name for name in names]
+    return lines
 
 
 def hill_eye_names():
@@ -238,6 +336,9 @@ def point_groups():
                 names.reverse()
             lines += ["group", '\tname "%s"' % lane.group(team), "\tpointNameCount %d" % len(names)]
             lines += ['\tpointName "%s"' % name for name in names]
+    lines += necromancer_point_groups()
+    lines += vip_escort_point_groups()
+    lines += heaven_escort_point_groups()
     lines += quest_point_groups()
     return ["groupCount %d" % lines.count("group")] + lines
 

@@ -27,13 +27,16 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Quest/HeavenEscortQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillDragonQuest.h"
 #include "Game/Entity/Quest/KingOfTheHillQuest.h"
+#include "Game/Entity/Quest/NecromancerQuest.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
+#include "Game/Entity/Quest/VIPEscortQuest.h"
 #include "Game/Entity/Quest/VericPlagueQuest.h"
 #include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
@@ -65,7 +68,8 @@ constexpr uint32_t kOrderBehaviourSize =
 
 // Every quest behaviour fits a block of the internal quest pool.
 constexpr uint32_t kQuestBehaviourSize =
-    LargestSize<VericPlagueQuest, TrollBridgeTreasureQuest, KillDragonQuest, KingOfTheHillQuest>();
+    LargestSize<TrollBridgeTreasureQuest, VIPEscortQuest, NecromancerQuest, HeavenEscortQuest, VericPlagueQuest,
+                KillDragonQuest, KingOfTheHillQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -349,8 +353,10 @@ void EntityPool::ReleaseInternalOrder(Order* order)
 
 bool EntityPool::HasInternalQuest(QuestType questType)
 {
-    return questType == QuestType::VericPlague || questType == QuestType::TrollBridgeTreasure ||
-           questType == QuestType::KillDragon || questType == QuestType::KingOfTheHillDragon;
+    return questType == QuestType::TrollBridgeTreasure || questType == QuestType::VIPEscort ||
+           questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
+           questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
+           questType == QuestType::KingOfTheHillDragon;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
@@ -361,6 +367,12 @@ QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* que
         return NewBehaviour<VericPlagueQuest>(internalQuestPool, questEntity);
     case QuestType::TrollBridgeTreasure:
         return NewBehaviour<TrollBridgeTreasureQuest>(internalQuestPool, questEntity);
+    case QuestType::VIPEscort:
+        return NewBehaviour<VIPEscortQuest>(internalQuestPool, questEntity);
+    case QuestType::Necromancer:
+        return NewBehaviour<NecromancerQuest>(internalQuestPool, questEntity);
+    case QuestType::HeavenEscort:
+        return NewBehaviour<HeavenEscortQuest>(internalQuestPool, questEntity);
     case QuestType::KillDragon:
         return NewBehaviour<KillDragonQuest>(internalQuestPool, questEntity);
     case QuestType::KingOfTheHillDragon:

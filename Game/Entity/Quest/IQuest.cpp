@@ -247,19 +247,22 @@ void IQuest::GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefI
     const Entity* team = world->Teams().GetTeam(teamIndex);
     if (team == nullptr || team->ITeam() == nullptr)
         return;
-    Entity* proxyItem = itemDefId.IsValid() ? itemDefId.GetProxyItem() : nullptr;
     const ITeam& players = *team->ITeam();
     for (int32_t i = 0; i < players.GetPlayerCount(); ++i)
-    {
-        Entity* player = players.GetPlayer(i);
-        if (player == nullptr || player->IPlayer() == nullptr)
-            continue;
-        // The item's ability belongs to the hero: a player without one gets nothing.
-        const Entity* hero = player->IPlayer()->avatar.Hero();
-        if (!ASSERT_AS(proxyItem != NULL && hero != NULL, "proxyItem != NULL && itemAbilityOwner != NULL"))
-            continue;
-        world->Entities().CreateItem(proxyItem, player, player->IPlayer()->items.FindFreeSlot(proxyItem), questLevel);
-    }
+        GiveRewardItemToPlayer(players.GetPlayer(i), itemDefId);
+}
+
+void IQuest::GiveRewardItemToPlayer(Entity* player, const EntityDefId& itemDefId) const
+{
+    World* world = thisEntity->World();
+    if (world == nullptr || player == nullptr || player->IPlayer() == nullptr)
+        return;
+    Entity* proxyItem = itemDefId.IsValid() ? itemDefId.GetProxyItem() : nullptr;
+    // The item's ability belongs to the hero: a player without one gets nothing.
+    const Entity* hero = player->IPlayer()->avatar.Hero();
+    if (!ASSERT_AS(proxyItem != NULL && hero != NULL, "proxyItem != NULL && itemAbilityOwner != NULL"))
+        return;
+    world->Entities().CreateItem(proxyItem, player, player->IPlayer()->items.FindFreeSlot(proxyItem), questLevel);
 }
 
 void IQuest::RemoveQuestBuffs(Entity* unit)

@@ -73,6 +73,8 @@ public:
     QuestInstructionStates GetInstructionStates() const;
     // One item of the definition, at the quest's level, for each player of the team.
     void GiveRewardItemToTeam(int32_t teamIndex, const EntityDefId& itemDefId) const;
+    // One item of the definition, at the quest's level, for the player (nothing for null).
+    void GiveRewardItemToPlayer(Entity* player, const EntityDefId& itemDefId) const;
     // Ends the unit's active buffs that carry the Quest trait.
     static void RemoveQuestBuffs(Entity* unit);
 

@@ -17,10 +17,16 @@ const char* TypeRecordKey(QuestType type)
         return nullptr;
     switch (type)
     {
-    case QuestType::VericPlague:
-        return "vericPlagueQuestDef";
     case QuestType::TrollBridgeTreasure:
         return "trollBridgeTreasureQuestDef";
+    case QuestType::VIPEscort:
+        return "vipEscortQuestDef";
+    case QuestType::Necromancer:
+        return "necromancerQuestDef";
+    case QuestType::HeavenEscort:
+        return "heavenEscortQuestDef";
+    case QuestType::VericPlague:
+        return "vericPlagueQuestDef";
     case QuestType::KillDragon:
         return "killDragonQuestDef";
     case QuestType::KingOfTheHillDragon:
@@ -83,10 +89,16 @@ Archivable* IQuestDef::TypeRecord()
 {
     switch (questType)
     {
-    case QuestType::VericPlague:
-        return &vericPlagueQuestDef;
     case QuestType::TrollBridgeTreasure:
         return &trollBridgeTreasureQuestDef;
+    case QuestType::VIPEscort:
+        return &vipEscortQuestDef;
+    case QuestType::Necromancer:
+        return &necromancerQuestDef;
+    case QuestType::HeavenEscort:
+        return &heavenEscortQuestDef;
+    case QuestType::VericPlague:
+        return &vericPlagueQuestDef;
     case QuestType::KillDragon:
         return &killDragonQuestDef;
     case QuestType::KingOfTheHillDragon:
@@ -107,6 +119,12 @@ void IQuestDef::Validate(const EntityDef* requestingDef) const
         break;
     case QuestType::TrollBridgeTreasure:
         trollBridgeTreasureQuestDef.Validate(requestingDef);
+        break;
+    case QuestType::VIPEscort:
+        vipEscortQuestDef.Validate(requestingDef);
+        break;
+    case QuestType::HeavenEscort:
+        heavenEscortQuestDef.Validate(requestingDef);
         break;
     case QuestType::KillDragon:
         killDragonQuestDef.Validate(requestingDef);

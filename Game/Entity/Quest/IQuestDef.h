@@ -11,11 +11,14 @@
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/Assets.h"
+#include "Game/Entity/Quest/HeavenEscortQuestDef.h"
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
 #include "Game/Entity/Quest/KingOfTheHillQuestDef.h"
+#include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestIcons.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
+#include "Game/Entity/Quest/VIPEscortQuestDef.h"
 #include "Game/Entity/Quest/VericPlagueQuestDef.h"
 
 #include <cstdint>
@@ -63,6 +66,12 @@ public:
     VericPlagueQuestDef vericPlagueQuestDef;
     // "trollBridgeTreasureQuestDef".
     TrollBridgeTreasureQuestDef trollBridgeTreasureQuestDef;
+    // "vipEscortQuestDef".
+    VIPEscortQuestDef vipEscortQuestDef;
+    // "necromancerQuestDef".
+    NecromancerQuestDef necromancerQuestDef;
+    // "heavenEscortQuestDef".
+    HeavenEscortQuestDef heavenEscortQuestDef;
     // "killDragonQuestDef".
     KillDragonQuestDef killDragonQuestDef;
     // "kingOfTheHillQuestDef".

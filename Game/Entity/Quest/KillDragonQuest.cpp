@@ -213,7 +213,7 @@ void KillDragonQuest::OnUnitReleased(Entity& unit)
 void KillDragonQuest::OnUnitDamaged(Entity* attacker, Entity& damaged)
 {
     if (&damaged == dragonUnit && attacker != nullptr)
-        PlayQuestDialog(*attacker, UnitDialogType::QuestUnderway_AttackDragon);
+        PlayDialog(attacker, UnitDialogType::QuestUnderway_AttackDragon);
 }
 
 const KillDragonQuestDef& KillDragonQuest::Def() const

@@ -165,7 +165,7 @@ void KingOfTheHillQuest::UpdatePlayer(Entity& player, int32_t teamIndex, float d
         return;
     ++teamStates[teamIndex].playerCountOnHill;
     Quest()->RecordParticipation(owner.playerIndex);
-    PlayQuestDialog(*hero, UnitDialogType::QuestUnderway_CaptureValkrynWatch);
+    PlayDialog(hero, UnitDialogType::QuestUnderway_CaptureValkrynWatch);
     state.assetsEarned = Assets(state.assetsEarned.GetGold() + def.playerGoldRate * dt);
     state.experienceEarned += def.playerExperienceRate * dt;
     if (state.assetsEarned.GetGold() >= def.playerGoldThreshold)

@@ -4,6 +4,10 @@
 #include "Core/Math/Vector3.h"
 #include "Core/String/DynamicString.h"
 #include "Core/String/StringId.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Entity/Death/DeathType.h"
+#include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Item/IItem.h"
@@ -11,10 +15,17 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldAbilityUser.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPoint.h"
+#include "Game/World/WorldPoints.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
 
 #include <cstdio>
 
@@ -39,7 +50,7 @@ void QuestBehavior::CountText(ValueText& text, int32_t playerIndex) const
     text.Format("%d", PerPlayerValue(playerIndex));
 }
 
-World* QuestBehavior::GetWorld() const
+World* QuestBehavior::GameWorld() const
 {
     return thisEntity != nullptr ? thisEntity->World() : nullptr;
 }
@@ -50,9 +61,98 @@ int32_t QuestBehavior::QuestLevel() const
     return quest != nullptr ? quest->questLevel : 0;
 }
 
+int32_t QuestBehavior::ActiveTeamIndex() const
+{
+    const World* world = GameWorld();
+    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    return client != nullptr ? client->GetActivePlayer().TeamIndex() : -1;
+}
+
+Entity* QuestBehavior::ActiveHero() const
+{
+    const World* world = GameWorld();
+    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    return client != nullptr ? client->GetActivePlayer().HeroUnit() : nullptr;
+}
+
+void QuestBehavior::RaiseMajorAlert(const MajorAlertDef& alert, Entity* entity) const
+{
+    const World* world = GameWorld();
+    if (world == nullptr || !world->ShouldSendGameSignals())
+        return;
+    GameSignal signal(GameSignalType::ShowMajorAlert);
+    signal.majorAlertDef = &alert;
+    signal.entity = entity;
+    SendGameSignal(signal);
+}
+
+void QuestBehavior::PlayDialog(Entity* unit, UnitDialogType type) const
+{
+    const World* world = GameWorld();
+    if (unit != nullptr && world != nullptr && world->GetWorldClient() != nullptr)
+        world->GetWorldClient()->PlayUnitDialog(*unit, type);
+}
+
+void QuestBehavior::UseQuestAbility(const EntityDefId& abilityDefId, int32_t teamIndex, Entity* target) const
+{
+    World* world = GameWorld();
+    if (world == nullptr || !abilityDefId.IsValid())
+        return;
+    WorldAbilityUser::UseAbility(*world, teamIndex, abilityDefId.GetProxyAbility(), QuestLevel(), -1, target,
+                                 Vector3());
+}
+
+Entity* QuestBehavior::CreateUnitForTeam(const EntityDefId& defId, const Vector3& position, const Matrix33& rotation,
+                                         int32_t teamIndex, bool hasQuestOverlay) const
+{
+    World* world = GameWorld();
+    Entity* proxy = defId.IsValid() ? defId.GetProxyUnit() : nullptr;
+    if (world == nullptr || proxy == nullptr)
+        return nullptr;
+    CreateUnitParams params(proxy, position, rotation);
+    params.teamIndex = teamIndex;
+    params.questFlag = hasQuestOverlay;
+    return world->Entities().CreateUnit(params);
+}
+
+Entity* QuestBehavior::CreateBuffAgent(const Vector3& position, int32_t teamIndex) const
+{
+    return g_worldConst != nullptr
+               ? CreateUnitForTeam(g_worldConst->unit.buffAgent, position, Matrix33(), teamIndex, false)
+               : nullptr;
+}
+
+const WorldPoint* QuestBehavior::FindGroundPoint(const char* name, Vector3& position) const
+{
+    const World* world = GameWorld();
+    const WorldPoint* point = world != nullptr ? world->GetWorldPoints().FindPoint(name) : nullptr;
+    if (point != nullptr)
+        position = world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(point->position.x, point->position.y);
+    return point;
+}
+
+void QuestBehavior::Expire(Entity* unit)
+{
+    if (unit != nullptr && unit->IUnit() != nullptr)
+        unit->IUnit()->death.MakeDeadByType(DeathType::LifetimeExpired);
+}
+
+int32_t QuestBehavior::TeamOfUnit(const Entity* unit)
+{
+    return unit != nullptr && unit->IUnit() != nullptr ? unit->IUnit()->ownership.TeamIndex() : -1;
+}
+
+Entity* QuestBehavior::HeroOfItemOwner(const Entity* item)
+{
+    if (item == nullptr || item->IItem() == nullptr)
+        return nullptr;
+    const Entity* owner = item->IItem()->Player();
+    return owner != nullptr && owner->IPlayer() != nullptr ? owner->IPlayer()->avatar.Hero() : nullptr;
+}
+
 Entity* QuestBehavior::CreateQuestUnit(const EntityDefId& defId, const Vector3& position, int32_t teamIndex) const
 {
-    World* world = GetWorld();
+    World* world = GameWorld();
     Entity* proxy = defId.IsValid() ? defId.GetProxyUnit() : nullptr;
     if (world == nullptr || proxy == nullptr)
         return nullptr;
@@ -60,13 +160,6 @@ Entity* QuestBehavior::CreateQuestUnit(const EntityDefId& defId, const Vector3& 
     params.teamIndex = teamIndex;
     params.level = QuestLevel();
     return world->Entities().CreateUnit(params);
-}
-
-void QuestBehavior::PlayQuestDialog(Entity& unit, UnitDialogType dialogType) const
-{
-    World* world = GetWorld();
-    if (world != nullptr && world->GetWorldClient() != nullptr)
-        world->GetWorldClient()->PlayUnitDialog(unit, dialogType);
 }
 
 QuestRewardItems QuestBehavior::RewardItemsOf(const EntityDefId& itemDefId)
@@ -96,7 +189,7 @@ int32_t QuestBehavior::QuestItemCount(const Entity* player, const EntityDefId& i
 
 int32_t QuestBehavior::TeamQuestItemCount(int32_t teamIndex, const EntityDefId& itemDefId) const
 {
-    const World* world = GetWorld();
+    const World* world = GameWorld();
     const Entity* team =
         world != nullptr && (teamIndex == 0 || teamIndex == 1) ? world->Teams().GetTeam(teamIndex) : nullptr;
     if (team == nullptr || team->ITeam() == nullptr)

@@ -13,14 +13,20 @@
 
 #include <cstdint>
 
+class Archive;
 class BrushId;
 class Entity;
 class EntityDefId;
 class IQuest;
+class MajorAlertDef;
+class Matrix33;
 class StringId;
+struct Vector3;
 class World;
 class WorldActionParams;
-struct Vector3;
+class WorldPoint;
+enum class EntityType : int32_t;
+enum class UnitDialogType : int32_t;
 
 class QuestBehavior : public Archivable, public Checksummable
 {
@@ -88,20 +94,44 @@ public:
         checksum = static_cast<int32_t>(static_cast<uint32_t>(checksum) + value);
     }
 
+    // Kills the unit with LifetimeExpired; nothing for null.
+    static void Expire(Entity* unit);
+    // The team of a unit; -1 for null or a unit of no team.
+    static int32_t TeamOfUnit(const Entity* unit);
+    // The owning player's hero of an item; null when either is missing.
+    static Entity* HeroOfItemOwner(const Entity* item);
+
 protected:
     // The quest part of thisEntity; null without one.
     IQuest* Quest() const;
     // The "%d" text of PerPlayerValue, for the types that show counts.
     void CountText(ValueText& text, int32_t playerIndex) const;
-    // The quest entity's world; null outside one.
-    World* GetWorld() const;
-    // The quest's level; 0 without a quest.
+    // The world of thisEntity; null outside one.
+    World* GameWorld() const;
+    // The quest's questLevel; 0 without a quest part.
     int32_t QuestLevel() const;
+    // The active player's team on a world with a client; -1 elsewhere.
+    int32_t ActiveTeamIndex() const;
+    // The active player's hero on a world with a client; null elsewhere.
+    Entity* ActiveHero() const;
+    // A major alert for the entity (null for none), only from a world whose client presents.
+    void RaiseMajorAlert(const MajorAlertDef& alert, Entity* entity) const;
+    // The unit's voice line on a world with a client; nothing for a null unit.
+    void PlayDialog(Entity* unit, UnitDialogType type) const;
+    // Casts the ability of the definition for the team at the quest's level on the target (null
+    // for none); an unset definition casts nothing.
+    void UseQuestAbility(const EntityDefId& abilityDefId, int32_t teamIndex, Entity* target) const;
+    // A unit of the definition at unit level 0 for the team (-1 for none), its quest overlay as
+    // asked; null without a world or a definition.
+    Entity* CreateUnitForTeam(const EntityDefId& defId, const Vector3& position, const Matrix33& rotation,
+                              int32_t teamIndex, bool hasQuestOverlay) const;
+    // A buff agent of the world constants for the team at the position, facing the world's axes.
+    Entity* CreateBuffAgent(const Vector3& position, int32_t teamIndex) const;
+    // A world point's position on the ground; null for a missing point, which leaves position.
+    const WorldPoint* FindGroundPoint(const char* name, Vector3& position) const;
     // A unit of the definition for the team (-1 for none) at the quest's level; null without a
     // world or a unit definition.
     Entity* CreateQuestUnit(const EntityDefId& defId, const Vector3& position, int32_t teamIndex) const;
-    // Only a world with a client plays the unit's voice line.
-    void PlayQuestDialog(Entity& unit, UnitDialogType dialogType) const;
     // The reward record with the item of the definition, none when it names no item.
     static QuestRewardItems RewardItemsOf(const EntityDefId& itemDefId);
     // The item of the definition goes to every player of the winning team, when there is one.

@@ -14,6 +14,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
@@ -31,26 +32,9 @@ namespace
 {
 constexpr float kDegreesToRadians = 0.017453293f;
 
-int32_t TeamOfUnit(const Entity* unit)
-{
-    return unit != nullptr && unit->IUnit() != nullptr ? unit->IUnit()->ownership.TeamIndex() : -1;
-}
-
 uint32_t IdOf(const Entity* entity)
 {
     return entity != nullptr ? static_cast<uint32_t>(entity->GetId()) : static_cast<uint32_t>(-1);
-}
-
-void ReadReference(WorldEntities* entities, Archive& archive, const char* key, Entity*& entity, EntityType kind)
-{
-    if (entities != nullptr)
-        entities->ReadEntityReferenceOrClear(archive, key, &entity, kind);
-}
-
-void WriteReference(WorldEntities* entities, Archive& archive, const char* key, Entity* const& entity)
-{
-    if (entities != nullptr)
-        entities->WriteEntityReference(archive, key, &entity);
 }
 } // namespace
 
@@ -68,26 +52,24 @@ TrollBridgeTreasureQuest::~TrollBridgeTreasureQuest()
 
 void TrollBridgeTreasureQuest::Read(Archive& archive)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
     archive.ReadInt("questPhase", questPhase);
     archive.ReadVector3("spawnPosition", spawnPosition);
-    ReadReference(entities, archive, "troll", troll, EntityType::Unit);
-    ReadReference(entities, archive, "treasureUnit", treasureUnit, EntityType::Unit);
-    ReadReference(entities, archive, "treasureItem", treasureItem, EntityType::Item);
+    ReadQuestReference(archive, "troll", troll, EntityType::Unit);
+    ReadQuestReference(archive, "treasureUnit", treasureUnit, EntityType::Unit);
+    ReadQuestReference(archive, "treasureItem", treasureItem, EntityType::Item);
     archive.ReadObject("dropOffBasis", dropOffBasis);
-    ReadReference(entities, archive, "dropOffUnit", dropOffUnit, EntityType::Unit);
+    ReadQuestReference(archive, "dropOffUnit", dropOffUnit, EntityType::Unit);
 }
 
 void TrollBridgeTreasureQuest::Write(Archive& archive)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
     archive.WriteInt("questPhase", questPhase);
     archive.WriteVector3("spawnPosition", spawnPosition);
-    WriteReference(entities, archive, "troll", troll);
-    WriteReference(entities, archive, "treasureUnit", treasureUnit);
-    WriteReference(entities, archive, "treasureItem", treasureItem);
+    WriteQuestReference(archive, "troll", troll);
+    WriteQuestReference(archive, "treasureUnit", treasureUnit);
+    WriteQuestReference(archive, "treasureItem", treasureItem);
     archive.WriteObject("dropOffBasis", dropOffBasis);
-    WriteReference(entities, archive, "dropOffUnit", dropOffUnit);
+    WriteQuestReference(archive, "dropOffUnit", dropOffUnit);
 }
 
 void TrollBridgeTreasureQuest::GetChecksum(int32_t& checksum) const
@@ -338,12 +320,6 @@ const TrollBridgeTreasureQuestDef& TrollBridgeTreasureQuest::Def() const
     return quest != nullptr ? quest->Def().trollBridgeTreasureQuestDef : kEmpty;
 }
 
-int32_t TrollBridgeTreasureQuest::QuestLevel() const
-{
-    const IQuest* quest = Quest();
-    return quest != nullptr ? quest->questLevel : 0;
-}
-
 Entity* TrollBridgeTreasureQuest::CreateQuestUnit(const EntityDefId& defId, const Basis& basis, int32_t teamIndex,
                                                   bool hasQuestOverlay)
 {
@@ -384,27 +360,9 @@ int32_t TrollBridgeTreasureQuest::BearerTeamIndex() const
     return TeamOfUnit(GetTreasureBearer());
 }
 
-int32_t TrollBridgeTreasureQuest::ActiveTeamIndex() const
-{
-    World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
-    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
-    return client != nullptr ? client->GetActivePlayer().TeamIndex() : -1;
-}
-
 bool TrollBridgeTreasureQuest::IsSeenByActivePlayer(const Entity* unit) const
 {
     World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
     WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
     return client != nullptr && client->GetActivePlayer().IsUnitDetected(unit);
-}
-
-void TrollBridgeTreasureQuest::RaiseMajorAlert(const MajorAlertDef& alert, Entity* unit) const
-{
-    World* world = thisEntity->World();
-    if (world == nullptr || !world->ShouldSendGameSignals())
-        return;
-    GameSignal signal(GameSignalType::ShowMajorAlert);
-    signal.majorAlertDef = &alert;
-    signal.entity = unit;
-    SendGameSignal(signal);
 }

@@ -66,16 +66,12 @@ public:
 
 private:
     const TrollBridgeTreasureQuestDef& Def() const;
-    int32_t QuestLevel() const;
     // A unit of the definition for the team at the quest's level; null without a world or proxy.
     Entity* CreateQuestUnit(const EntityDefId& defId, const Basis& basis, int32_t teamIndex, bool hasQuestOverlay);
     // Where the treasure lies when the troll dies at trollBasis.
     Basis TreasureBasis(const Basis& trollBasis) const;
     // The team of the bearer; -1 without a bearer.
     int32_t BearerTeamIndex() const;
-    // The active player's team on a world with a client; -1 elsewhere.
-    int32_t ActiveTeamIndex() const;
     // Whether the world has a client whose active player sees the unit.
     bool IsSeenByActivePlayer(const Entity* unit) const;
-    void RaiseMajorAlert(const MajorAlertDef& alert, Entity* unit) const;
 };

@@ -80,7 +80,7 @@ void VericPlagueQuest::GetChecksum(int32_t& checksum) const
 
 void VericPlagueQuest::Start()
 {
-    World* world = GetWorld();
+    World* world = GameWorld();
     if (world == nullptr)
         return;
     ASSERT_AS(spawnPositions.Count() == 0, "spawnPositions.Count() == 0");
@@ -108,7 +108,7 @@ void VericPlagueQuest::Start()
 bool VericPlagueQuest::Update(float)
 {
     const IQuest* quest = Quest();
-    World* world = GetWorld();
+    World* world = GameWorld();
     if (quest == nullptr || world == nullptr)
         return false;
     const bool isFinished = quest->winningTeamIndex != -1;
@@ -119,14 +119,14 @@ bool VericPlagueQuest::Update(float)
 
 void VericPlagueQuest::ShuffleSpawnPositions()
 {
-    World* world = GetWorld();
+    World* world = GameWorld();
     if (world != nullptr)
         spawnPositions = spawnPositions.Shuffled(world->GetRandomStream());
 }
 
 void VericPlagueQuest::SpawnWave()
 {
-    World& world = *GetWorld();
+    World& world = *GameWorld();
     if (spawnPositions.Count() > 0)
     {
         if (!spawnPositions.IsIndexValid(nextSpawnPositionIndex))
@@ -205,7 +205,7 @@ void VericPlagueQuest::TeamSummaryValueText(ValueText& text, int32_t teamIndex) 
 
 int32_t VericPlagueQuest::PerPlayerValue(int32_t playerIndex) const
 {
-    const World* world = GetWorld();
+    const World* world = GameWorld();
     if (!ASSERT_AS(playerIndex >= 0 && playerIndex < IQuest::kPlayerCount, "players.IsIndexValid(i)") ||
         world == nullptr)
         return 0;
@@ -249,7 +249,7 @@ void VericPlagueQuest::OnUnitKilled(Entity& killed, Entity* killer, Entity* kill
             Entity* proxyPelt = def.peltItem.IsValid() ? def.peltItem.GetProxyItem() : nullptr;
             UnitPickUp::GiveItemToPlayerHero(killingPlayer, proxyPelt, QuestLevel(), def.vericDefs[i].peltValue);
             if (killer != nullptr)
-                PlayQuestDialog(*killer, UnitDialogType::QuestUnderway_AttackVeric);
+                PlayDialog(killer, UnitDialogType::QuestUnderway_AttackVeric);
             break;
         }
     }

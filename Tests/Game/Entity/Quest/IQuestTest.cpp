@@ -148,12 +148,6 @@ TEST(IQuestDefTest, EachStatusHasItsIconAndOthersNone)
 namespace
 {
 // Quest_Timed runs 60 s at most, Quest_Open has no limit; each pays 100 gold to every winner.
-// The kill dragon type's record, empty.
-std::string EmptyDragonRecord()
-{
-    KillDragonQuestDef record;
-    return NestedRecordText("killDragonQuestDef", record);
-}
 
 // Quest_Bogus names no quest type. Each world has a third human at seat 2 on team 0, with a hero.
 class IQuestTest : public QuestWorlds
@@ -161,8 +155,10 @@ class IQuestTest : public QuestWorlds
 protected:
     IQuestTest()
         : QuestWorlds(3,
-                      QuestEntityText("Quest_Timed", "KillDragon", 0, -1, 60.0f) + EmptyDragonRecord() +
+                      QuestEntityText("Quest_Timed", "KillDragon", 0, -1, 60.0f) +
+                          EmptyTypeRecord<KillDragonQuestDef>("killDragonQuestDef") +
                           QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f) +
+                          EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef") +
                           QuestEntityText("Quest_Bogus", "Bogus", 0, -1, 0.0f),
                       {"Quest_Timed", "Quest_Open", "Quest_Bogus"})
     {

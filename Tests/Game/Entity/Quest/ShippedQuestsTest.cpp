@@ -219,7 +219,10 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
         QuestType type;
     };
     for (const Shipped& shipped :
-         {Shipped{"Quest_VericPlague", "Mission-VericPlague", QuestType::VericPlague},
+         {Shipped{"Quest_Necromancer", "Mission-Necromancer", QuestType::Necromancer},
+          Shipped{"Quest_VIPEscort", "Mission-VIPEscort", QuestType::VIPEscort},
+          Shipped{"Quest_HeavenEscort", "Mission-HeavenEscort", QuestType::HeavenEscort},
+          Shipped{"Quest_VericPlague", "Mission-VericPlague", QuestType::VericPlague},
           Shipped{"Quest_KillDragon", "Mission-KillDragon", QuestType::KillDragon},
           Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon}})
     {
@@ -244,8 +247,8 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
     }
     const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
-    ASSERT_EQ(available->ids.Count(), 4);
-    EXPECT_STREQ(available->ids[1].GetName(), "Quest_VericPlague");
-    EXPECT_STREQ(available->ids[2].GetName(), "Quest_KillDragon");
-    EXPECT_STREQ(available->ids[3].GetName(), "Quest_KingOfTheHill");
+    ASSERT_EQ(available->ids.Count(), 7);
+    EXPECT_STREQ(available->ids[4].GetName(), "Quest_VericPlague");
+    EXPECT_STREQ(available->ids[5].GetName(), "Quest_KillDragon");
+    EXPECT_STREQ(available->ids[6].GetName(), "Quest_KingOfTheHill");
 }

@@ -18,6 +18,7 @@
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ReportsBesideMissingMissions.h"
@@ -78,9 +79,11 @@ protected:
         : QuestWorlds(6,
                       QuestEntityText("Quest_Dragon", "KillLaneTowers", 0, -1, 60.0f) +
                           QuestEntityText("Quest_Bridge", "VIPEscort", 0, 0, 0.0f) +
+                          EmptyTypeRecord<VIPEscortQuestDef>("vipEscortQuestDef") +
                           QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "KillLaneTowers") +
                           QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
+                          EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef") +
                           QuestEntityText("Quest_Drake", "KillLaneTowers", 2, -1, 0.0f),
                       {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
     {
@@ -314,7 +317,9 @@ TEST_F(WorldQuestsTest, AnInsertedQuestRunsRightAfterTheActiveOneAndRaisesTheLat
 
 TEST_F(WorldQuestsTest, TheScheduleReadsIntoAnotherWorldWithItsChecksum)
 {
-    Schedule(world, {"Quest_Dragon", "Quest_Necro"});
+    // The reading world's quests get their types' own behaviours, so the written ones keep theirs.
+    world.Quests().SetMaxQuestCount(2);
+    world.Quests().CreateQuestsInOrder(Ids({"Quest_Dragon", "Quest_Necro"}));
     RunTickAt(world, 1000);
     RunTickAt(world, 1200);
     World reader{"Reader"};

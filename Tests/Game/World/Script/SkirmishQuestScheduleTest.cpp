@@ -30,9 +30,9 @@ class SkirmishQuestScheduleTest : public AbilityUnitWorld
 {
 protected:
     SkirmishQuestScheduleTest()
-        : AbilityUnitWorld({QuestEntityText("Quest_A", "Necromancer", 0, -1, 0.0f),
-                            QuestEntityText("Quest_B", "Necromancer", 0, -1, 0.0f),
-                            QuestEntityText("Quest_C", "Necromancer", 0, -1, 0.0f)})
+        : AbilityUnitWorld({QuestEntityText("Quest_A", "HauntedMinions", 0, -1, 0.0f),
+                            QuestEntityText("Quest_B", "HauntedMinions", 0, -1, 0.0f),
+                            QuestEntityText("Quest_C", "HauntedMinions", 0, -1, 0.0f)})
     {
         LoadShippedWorldConst(systems);
         IAbilityDef& victory = AbilityDef("Test_Boon");

@@ -181,8 +181,11 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     ASSERT_NE(script.GetRecallAbility(), nullptr);
     EXPECT_STREQ(script.GetRecallAbility()->Def()->entityDefId.GetName(), "Ability_Recall");
     EXPECT_EQ(script.GetQuestVictoryAbility(), nullptr);
-    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 4);
-    EXPECT_STREQ(script.GetAvailableQuests()->ids[0].GetName(), "Quest_TrollBridge");
+    const char* questNames[] = {"Quest_TrollBridge", "Quest_Necromancer", "Quest_VIPEscort",    "Quest_HeavenEscort",
+                                "Quest_VericPlague", "Quest_KillDragon",  "Quest_KingOfTheHill"};
+    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 7);
+    for (int32_t i = 0; i < 7; ++i)
+        EXPECT_STREQ(script.GetAvailableQuests()->ids[i].GetName(), questNames[i]);
     // Every player starts with the starting assets.
     {
         OutputCapture capture;
