@@ -9,6 +9,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/QuestInstructionStates.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -93,6 +94,18 @@ protected:
             CreateUnit(*each, "Sanctuary_Highmoor", 0, Vector3(1.0f, 0.0f, 1.0f));
             CreateUnit(*each, "Sanctuary_Highmoor", 1, Vector3(15.0f, 0.0f, 15.0f));
         }
+    }
+
+    // The statuses of the quest's instructions, primary then secondary, by name.
+    static std::vector<std::string> InstructionStatuses(const Behaviour& quest)
+    {
+        const QuestInstructionStates states = quest.GetInstructionStates();
+        std::vector<std::string> statuses;
+        for (const QuestInstructionState& line : states.primary)
+            statuses.push_back(ToString(line.statusType));
+        for (const QuestInstructionState& line : states.secondary)
+            statuses.push_back(ToString(line.statusType));
+        return statuses;
     }
 
     // Places the quest and runs the world up to its start at 10 s.

@@ -183,10 +183,7 @@ void HeavenEscortQuest::SteerEscort(HeavenEscortState& escort, Entity& carrier)
         return;
     }
     const HeavenEscortQuestDef& def = Def();
-    Entity* proxy = def.escortUnitDestinationReachedAbilityDefId.IsValid()
-                        ? def.escortUnitDestinationReachedAbilityDefId.GetProxyAbility()
-                        : nullptr;
-    Entity* ability = proxy != nullptr ? escortUnit.IUnit()->abilities.FindAbilityByProxy(proxy) : nullptr;
+    Entity* ability = DestinationAbility(escortUnit);
     if (!ASSERT_AS(ability != nullptr, "destinationAbility != NULL"))
         return;
     const float escortToDestination = WorldPhysics::DistanceFromPointToUnit(
@@ -354,9 +351,6 @@ void HeavenEscortQuest::OnItemDroppedOff(Entity& item, Entity& unit)
     if (!teamState.IsIndexValid(t))
         return;
     const HeavenEscortQuestDef& def = Def();
-    Entity* proxy = def.escortUnitDestinationReachedAbilityDefId.IsValid()
-                        ? def.escortUnitDestinationReachedAbilityDefId.GetProxyAbility()
-                        : nullptr;
     for (int32_t i = 0; i < teamState[t].escortState.Count(); ++i)
     {
         HeavenEscortState& escort = teamState[t].escortState[i];
@@ -366,7 +360,7 @@ void HeavenEscortQuest::OnItemDroppedOff(Entity& item, Entity& unit)
         escort.escortBeaconUnit = &unit;
         if (escort.escortUnit == nullptr)
             return;
-        Entity* ability = proxy != nullptr ? escort.escortUnit->IUnit()->abilities.FindAbilityByProxy(proxy) : nullptr;
+        Entity* ability = DestinationAbility(*escort.escortUnit);
         if ((carrier != nullptr && IsFollowing(*escort.escortUnit, carrier)) || IsUsing(*escort.escortUnit, ability))
             escort.escortUnit->IUnit()->orders.StopAllOrders();
         UseQuestAbility(def.nonFollowDisableAbilityDefId, t, escort.escortUnit);
@@ -445,6 +439,13 @@ void HeavenEscortQuest::GetEscortPips(int32_t teamIndex, int32_t& completed, int
         if (team.escortState[i].escortBeaconItem != nullptr)
             ++carried;
     pending = total - completed < carried ? total - completed : carried;
+}
+
+Entity* HeavenEscortQuest::DestinationAbility(const Entity& escortUnit) const
+{
+    const EntityDefId& id = Def().escortUnitDestinationReachedAbilityDefId;
+    Entity* proxy = id.IsValid() ? id.GetProxyAbility() : nullptr;
+    return proxy != nullptr ? escortUnit.IUnit()->abilities.FindAbilityByProxy(proxy) : nullptr;
 }
 
 const HeavenEscortQuestDef& HeavenEscortQuest::Def() const

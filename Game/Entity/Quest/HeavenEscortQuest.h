@@ -52,6 +52,8 @@ public:
 
 private:
     const HeavenEscortQuestDef& Def() const;
+    // The escort unit's own ability for the destination; null when it has none.
+    Entity* DestinationAbility(const Entity& escortUnit) const;
     // The escort unit follows its carrier.
     void SteerEscort(HeavenEscortState& escort, Entity& carrier);
     // The follow order in front of the escort unit's orders.

@@ -434,17 +434,9 @@ TEST_F(HeavenEscortQuestTest, InstructionsFollowTheActivePlayersBeacon)
     client.activePlayerIndex = 2;
     client.heroUnit = Hero(world, 2);
     HeavenEscortQuest& quest = StartQuest(world);
-    auto statuses = [&quest]() {
-        Strings lines;
-        for (const QuestInstructionState& line : quest.GetInstructionStates().primary)
-            lines.push_back(ToString(line.statusType));
-        for (const QuestInstructionState& line : quest.GetInstructionStates().secondary)
-            lines.push_back(ToString(line.statusType));
-        return lines;
-    };
-    EXPECT_EQ(statuses(), (Strings{"Active", "Inactive", "Optional"}));
+    EXPECT_EQ(InstructionStatuses(quest), (Strings{"Active", "Inactive", "Optional"}));
     PickUp(world, *quest.teamState[0].escortState[0].escortBeaconUnit, *Hero(world, 2));
-    EXPECT_EQ(statuses(), (Strings{"Complete", "Active", "Optional"}));
+    EXPECT_EQ(InstructionStatuses(quest), (Strings{"Complete", "Active", "Optional"}));
     ASSERT_FALSE(client.dialogs.empty());
     EXPECT_EQ(client.dialogs.back().type, UnitDialogType::QuestUnderway_PickUpBeacon);
     world.SetWorldClient(nullptr, nullptr);

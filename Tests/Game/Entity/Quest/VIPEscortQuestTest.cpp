@@ -334,15 +334,7 @@ TEST_F(VIPEscortQuestTest, InstructionsIconAndAlertsFollowTheActiveSide)
     client.activePlayerIndex = 3;
     client.heroUnit = Hero(world, 3);
     VIPEscortQuest& quest = StartQuest(world);
-    auto statuses = [&quest]() {
-        Strings lines;
-        for (const QuestInstructionState& line : quest.GetInstructionStates().primary)
-            lines.push_back(ToString(line.statusType));
-        for (const QuestInstructionState& line : quest.GetInstructionStates().secondary)
-            lines.push_back(ToString(line.statusType));
-        return lines;
-    };
-    EXPECT_EQ(statuses(), (Strings{"Active", "Inactive", "Optional"}));
+    EXPECT_EQ(InstructionStatuses(quest), (Strings{"Active", "Inactive", "Optional"}));
     EXPECT_STREQ(quest.ObjectiveSummaryIcon()->GetName(), "Icon_PickUp");
     const VIPEscortQuestDef& def = QuestOf(world).Def().vipEscortQuestDef;
 
@@ -351,7 +343,7 @@ TEST_F(VIPEscortQuestTest, InstructionsIconAndAlertsFollowTheActiveSide)
     ASSERT_EQ(MajorAlerts(slots).size(), 1u);
     EXPECT_EQ(MajorAlerts(slots)[0].majorAlertDef, &def.friendlyPlayerPickUpFinishedAlert);
     EXPECT_EQ(MajorAlerts(slots)[0].entity, Hero(world, 2));
-    EXPECT_EQ(statuses(), (Strings{"Complete", "Active", "Optional"}));
+    EXPECT_EQ(InstructionStatuses(quest), (Strings{"Complete", "Active", "Optional"}));
     EXPECT_STREQ(quest.ObjectiveSummaryIcon()->GetName(), "Icon_VIP");
     ASSERT_FALSE(client.dialogs.empty());
     EXPECT_EQ(client.dialogs.back().type, UnitDialogType::QuestUnderway_Generic);
