@@ -28,6 +28,7 @@
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
 #include "Game/Entity/Quest/KillDragonQuest.h"
 #include "Game/Entity/Quest/KingOfTheHillQuest.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
@@ -64,8 +65,8 @@ constexpr uint32_t kOrderBehaviourSize =
                 MoveOnPointGroupOrder>();
 
 // Every quest behaviour fits a block of the internal quest pool.
-constexpr uint32_t kQuestBehaviourSize =
-    LargestSize<VericPlagueQuest, TrollBridgeTreasureQuest, KillDragonQuest, KingOfTheHillQuest>();
+constexpr uint32_t kQuestBehaviourSize = LargestSize<VericPlagueQuest, TrollBridgeTreasureQuest, KillDragonQuest,
+                                                     KingOfTheHillQuest, KillAdjacentLaneTowersQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -350,13 +351,16 @@ void EntityPool::ReleaseInternalOrder(Order* order)
 bool EntityPool::HasInternalQuest(QuestType questType)
 {
     return questType == QuestType::VericPlague || questType == QuestType::TrollBridgeTreasure ||
-           questType == QuestType::KillDragon || questType == QuestType::KingOfTheHillDragon;
+           questType == QuestType::KillDragon || questType == QuestType::KingOfTheHillDragon ||
+           questType == QuestType::KillLaneTowers;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
 {
     switch (def.questType)
     {
+    case QuestType::KillLaneTowers:
+        return NewBehaviour<KillAdjacentLaneTowersQuest>(internalQuestPool, questEntity);
     case QuestType::VericPlague:
         return NewBehaviour<VericPlagueQuest>(internalQuestPool, questEntity);
     case QuestType::TrollBridgeTreasure:

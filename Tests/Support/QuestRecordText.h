@@ -23,6 +23,14 @@ inline std::string NestedRecordText(const std::string& key, Archivable& record)
     return text;
 }
 
+// A type's record as a default-made one, under key below the quest definition.
+template <typename Record>
+std::string EmptyTypeRecord(const std::string& key)
+{
+    Record record;
+    return NestedRecordText(key, record);
+}
+
 // A point turned as the identity, at x and z.
 inline WorldPoint NamedPoint(const char* name, float x, float z)
 {

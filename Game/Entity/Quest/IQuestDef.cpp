@@ -17,6 +17,8 @@ const char* TypeRecordKey(QuestType type)
         return nullptr;
     switch (type)
     {
+    case QuestType::KillLaneTowers:
+        return "killLaneTowersQuestDef";
     case QuestType::VericPlague:
         return "vericPlagueQuestDef";
     case QuestType::TrollBridgeTreasure:
@@ -83,6 +85,8 @@ Archivable* IQuestDef::TypeRecord()
 {
     switch (questType)
     {
+    case QuestType::KillLaneTowers:
+        return &killLaneTowersQuestDef;
     case QuestType::VericPlague:
         return &vericPlagueQuestDef;
     case QuestType::TrollBridgeTreasure:
@@ -102,6 +106,9 @@ void IQuestDef::Validate(const EntityDef* requestingDef) const
         return;
     switch (questType)
     {
+    case QuestType::KillLaneTowers:
+        killLaneTowersQuestDef.Validate(requestingDef);
+        break;
     case QuestType::VericPlague:
         vericPlagueQuestDef.Validate(requestingDef);
         break;

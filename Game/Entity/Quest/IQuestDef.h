@@ -12,6 +12,7 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/Assets.h"
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
+#include "Game/Entity/Quest/KillLaneTowersQuestDef.h"
 #include "Game/Entity/Quest/KingOfTheHillQuestDef.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestIcons.h"
@@ -59,6 +60,8 @@ public:
     EntityDefId missionDefId;
     QuestType questType = QuestType::Invalid;
     FixedVector<QuestType, kMaxLockedOutQuestCount> lockedOutQuest;
+    // "killLaneTowersQuestDef".
+    KillLaneTowersQuestDef killLaneTowersQuestDef;
     // "vericPlagueQuestDef".
     VericPlagueQuestDef vericPlagueQuestDef;
     // "trollBridgeTreasureQuestDef".
