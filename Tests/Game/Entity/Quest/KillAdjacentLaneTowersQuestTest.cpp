@@ -624,6 +624,22 @@ TEST_F(KillLaneTowersQuestTest, OnlyTeamsZeroAndOneAndLanesZeroToTwoAreAnswered)
                                           "teamStates.IsIndexValid(teamIndex)"}));
 }
 
+TEST_F(KillLaneTowersQuestTest, ABehaviourDestroyedStillHoldingUnitsReportsThem)
+{
+    OutputCapture capture;
+    {
+        KillAdjacentLaneTowersQuest quest(nullptr);
+        quest.advancedSiegeUnits.PushBack(Tower(world, 0, 0));
+        quest.woodImpCreepCampSpawners.PushBack(Tower(world, 0, 1));
+    }
+    {
+        KillAdjacentLaneTowersQuest emptied(nullptr);
+        emptied.woodImpCreepCampSpawners.PushBack(Tower(world, 0, 1));
+        emptied.Cleanup();
+    }
+    EXPECT_EQ(capture.Asserts(), (Strings{"advancedSiegeUnits.Count() == 0", "woodImpCreepCampSpawners.Count() == 0"}));
+}
+
 namespace
 {
 // The weakest tower's reward is an ability that applies no buff.
