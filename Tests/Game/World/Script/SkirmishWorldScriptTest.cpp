@@ -181,7 +181,7 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     ASSERT_NE(script.GetRecallAbility(), nullptr);
     EXPECT_STREQ(script.GetRecallAbility()->Def()->entityDefId.GetName(), "Ability_Recall");
     EXPECT_EQ(script.GetQuestVictoryAbility(), nullptr);
-    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 4);
+    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 5);
     EXPECT_STREQ(script.GetAvailableQuests()->ids[0].GetName(), "Quest_TrollBridge");
     // Every player starts with the starting assets.
     {
