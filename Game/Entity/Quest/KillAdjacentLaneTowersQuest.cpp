@@ -110,7 +110,7 @@ void KillAdjacentLaneTowersQuest::GetChecksum(int32_t& checksum) const
 
 void KillAdjacentLaneTowersQuest::Start()
 {
-    World* world = GetWorld();
+    World* world = GameWorld();
     if (world == nullptr)
         return;
     const KillLaneTowersQuestDef& def = Def();
@@ -169,7 +169,7 @@ void KillAdjacentLaneTowersQuest::StartLane(int32_t teamIndex, const Entity& tea
         return;
     UseTowerAbility(def.towerPassiveDefenseBonusAbilityDefId, *lane.lossConditionTower, teamIndex);
     UseTowerAbility(def.lowestTowerRewardTriggerAbilityDefId, *lane.lossConditionTower, teamIndex);
-    WorldClient* client = GetWorld()->GetWorldClient();
+    WorldClient* client = GameWorld()->GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().TeamIndex() != teamIndex)
         client->GetAlerts().AddUnitAlert(lane.lossConditionTower, WorldClientAlertType::QuestObjectiveUnit);
 }
@@ -177,7 +177,7 @@ void KillAdjacentLaneTowersQuest::StartLane(int32_t teamIndex, const Entity& tea
 void KillAdjacentLaneTowersQuest::UseTowerAbility(const EntityDefId& abilityDefId, Entity& tower,
                                                   int32_t teamIndex) const
 {
-    World* world = GetWorld();
+    World* world = GameWorld();
     if (world == nullptr || abilityDefId.IsEmpty())
         return;
     Entity* proxy = abilityDefId.IsValid() ? abilityDefId.GetProxyAbility() : nullptr;
@@ -188,7 +188,7 @@ void KillAdjacentLaneTowersQuest::UseTowerAbility(const EntityDefId& abilityDefI
 bool KillAdjacentLaneTowersQuest::Update(float)
 {
     const IQuest* quest = Quest();
-    return quest != nullptr && GetWorld() != nullptr && quest->winningTeamIndex != -1;
+    return quest != nullptr && GameWorld() != nullptr && quest->winningTeamIndex != -1;
 }
 
 void KillAdjacentLaneTowersQuest::OnFinished()
@@ -245,7 +245,7 @@ void KillAdjacentLaneTowersQuest::TeamSummaryValueText(ValueText& text, int32_t 
 
 int32_t KillAdjacentLaneTowersQuest::PerPlayerValue(int32_t playerIndex) const
 {
-    const World* world = GetWorld();
+    const World* world = GameWorld();
     if (!ASSERT_AS(playerIndex >= 0 && playerIndex < IQuest::kPlayerCount, "players.IsIndexValid(i)") ||
         world == nullptr)
         return 0;
@@ -289,7 +289,7 @@ void KillAdjacentLaneTowersQuest::OnUnitKilled(Entity& killed, Entity* killer, E
             UnitPickUp::GiveItemToPlayerHero(killingPlayer, proxyKit, QuestLevel(),
                                              def.woodImpDropOffDefs[i].dropOffValue);
             if (killer != nullptr)
-                PlayQuestDialog(*killer, UnitDialogType::QuestUnderway_Generic);
+                PlayDialog(killer, UnitDialogType::QuestUnderway_Generic);
             break;
         }
     }
@@ -379,7 +379,7 @@ void KillAdjacentLaneTowersQuest::OnTrigger(const char*, Entity* target, const W
 void KillAdjacentLaneTowersQuest::OnUnitDamaged(Entity* attacker, Entity& damaged)
 {
     if (attacker != nullptr && damaged.IUnit() != nullptr && damaged.IUnit()->ai.AiType() == UnitAiType::Tower)
-        PlayQuestDialog(*attacker, UnitDialogType::QuestUnderway_AttackTower);
+        PlayDialog(attacker, UnitDialogType::QuestUnderway_AttackTower);
 }
 
 KillLaneTowersTeamState* KillAdjacentLaneTowersQuest::TeamState(int32_t teamIndex)
