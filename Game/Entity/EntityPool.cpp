@@ -357,8 +357,7 @@ bool EntityPool::HasInternalQuest(QuestType questType)
     return questType == QuestType::TrollBridgeTreasure || questType == QuestType::VIPEscort ||
            questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
            questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
-           questType == QuestType::KingOfTheHillDragon ||
-           questType == QuestType::KillLaneTowers;
+           questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
