@@ -386,7 +386,8 @@ def towers(team, lane):
     """The side's towers on the lane, the outer one first."""
     return [
         dict(def_id="Tower_Highmoor", team=team, position=side(team, *position), lane=lane.index,
-             group=lane.group(), script_label="%sTower-%d-%s" % (lane.label, team, rank))
+             group=lane.group(), script_label="%sTower-%d-%s" % (lane.label, team, rank),
+             quest_label=lane_tower_quest_label(team, lane, rank))
         for position, rank in zip(lane.placed_by(team).towers, TOWER_RANKS)
     ]
 
@@ -421,6 +422,12 @@ def sanctuary(team):
     """Where the side's world abilities are cast."""
     return dict(def_id="Sanctuary_Highmoor", team=team, position=side(team, *SANCTUARY),
                 script_label="Sanctuary-%d" % team)
+
+
+# The kill adjacent lane towers quest: each side's towers carry a quest label by which the quest
+# lists them, outer before inner in its definition.
+def lane_tower_quest_label(team, lane, rank):
+    return "LaneTowers-%d-%s-%s" % (team, lane.label, rank)
 
 
 def meta_entities():

@@ -29,6 +29,7 @@
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/Entity/Quest/HeavenEscortQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
 #include "Game/Entity/Quest/KillDragonQuest.h"
 #include "Game/Entity/Quest/KingOfTheHillQuest.h"
 #include "Game/Entity/Quest/NecromancerQuest.h"
@@ -69,7 +70,7 @@ constexpr uint32_t kOrderBehaviourSize =
 // Every quest behaviour fits a block of the internal quest pool.
 constexpr uint32_t kQuestBehaviourSize =
     LargestSize<TrollBridgeTreasureQuest, VIPEscortQuest, NecromancerQuest, HeavenEscortQuest, VericPlagueQuest,
-                KillDragonQuest, KingOfTheHillQuest>();
+                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -356,13 +357,15 @@ bool EntityPool::HasInternalQuest(QuestType questType)
     return questType == QuestType::TrollBridgeTreasure || questType == QuestType::VIPEscort ||
            questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
            questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
-           questType == QuestType::KingOfTheHillDragon;
+           questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
 {
     switch (def.questType)
     {
+    case QuestType::KillLaneTowers:
+        return NewBehaviour<KillAdjacentLaneTowersQuest>(internalQuestPool, questEntity);
     case QuestType::VericPlague:
         return NewBehaviour<VericPlagueQuest>(internalQuestPool, questEntity);
     case QuestType::TrollBridgeTreasure:

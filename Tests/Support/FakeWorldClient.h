@@ -1,6 +1,6 @@
 // A world client that records the loading progress its world reports, the fog-of-war tiles it is
 // told of, and counts its game-over handling; its game signals are on unless a test turns them
-// off. It has no active player unless a test seats one, and keeps no alerts. It records the
+// off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
 // announcements and other lines of its match chat, the voice lines it is asked to play, the
 // host checksums it is asked to validate and the pings its ping manager receives. It drives its
@@ -51,6 +51,11 @@ public:
         bool didSucceed;
         int32_t yesCount;
         int32_t noCount;
+    };
+    struct UnitAlert
+    {
+        Entity* unit;
+        WorldClientAlertType type;
     };
     struct Dialog
     {
@@ -138,7 +143,7 @@ public:
         return std::find(detectedUnits.begin(), detectedUnits.end(), unit) != detectedUnits.end();
     }
 
-    void AddUnitAlert(Entity*, WorldClientAlertType) override {}
+    void AddUnitAlert(Entity* unit, WorldClientAlertType type) override { unitAlerts.push_back({unit, type}); }
     void AddPositionAlert(const Vector3&) override {}
     void RemoveAlertsOfUnit(const Entity*) override {}
 
@@ -158,6 +163,8 @@ public:
     std::vector<std::string> lightNames;
     std::vector<AppliedLight> appliedLights;
     std::vector<SurrenderLine> surrenderLines;
+    // The unit alerts in the order they came.
+    std::vector<UnitAlert> unitAlerts;
     std::vector<std::string> matchMessages;
     std::vector<Dialog> dialogs;
     std::vector<WorldChecksum> validatedChecksums;

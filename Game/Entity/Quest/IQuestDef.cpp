@@ -17,6 +17,8 @@ const char* TypeRecordKey(QuestType type)
         return nullptr;
     switch (type)
     {
+    case QuestType::KillLaneTowers:
+        return "killLaneTowersQuestDef";
     case QuestType::TrollBridgeTreasure:
         return "trollBridgeTreasureQuestDef";
     case QuestType::VIPEscort:
@@ -89,6 +91,8 @@ Archivable* IQuestDef::TypeRecord()
 {
     switch (questType)
     {
+    case QuestType::KillLaneTowers:
+        return &killLaneTowersQuestDef;
     case QuestType::TrollBridgeTreasure:
         return &trollBridgeTreasureQuestDef;
     case QuestType::VIPEscort:
@@ -114,6 +118,9 @@ void IQuestDef::Validate(const EntityDef* requestingDef) const
         return;
     switch (questType)
     {
+    case QuestType::KillLaneTowers:
+        killLaneTowersQuestDef.Validate(requestingDef);
+        break;
     case QuestType::VericPlague:
         vericPlagueQuestDef.Validate(requestingDef);
         break;

@@ -13,6 +13,7 @@
 #include "Game/Entity/Player/Assets.h"
 #include "Game/Entity/Quest/HeavenEscortQuestDef.h"
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
+#include "Game/Entity/Quest/KillLaneTowersQuestDef.h"
 #include "Game/Entity/Quest/KingOfTheHillQuestDef.h"
 #include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Quest/QuestEnums.h"
@@ -62,6 +63,8 @@ public:
     EntityDefId missionDefId;
     QuestType questType = QuestType::Invalid;
     FixedVector<QuestType, kMaxLockedOutQuestCount> lockedOutQuest;
+    // "killLaneTowersQuestDef".
+    KillLaneTowersQuestDef killLaneTowersQuestDef;
     // "vericPlagueQuestDef".
     VericPlagueQuestDef vericPlagueQuestDef;
     // "trollBridgeTreasureQuestDef".

@@ -106,10 +106,10 @@ TEST(IQuestDefTest, FaultyTypesAndListsAreReported)
          QuestType::Invalid,
          0},
         {"twelve locked-out types are refused",
-         DefLines("KillLaneTowers", twelve),
+         DefLines("HauntedMinions", twelve),
          {"lockedOutQuestCount exceeds the maximum allowed. 12 requested but only 11 allowed."},
          {},
-         QuestType::KillLaneTowers,
+         QuestType::HauntedMinions,
          0},
     };
     for (const Case& each : cases)

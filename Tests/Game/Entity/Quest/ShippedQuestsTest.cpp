@@ -10,12 +10,15 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
 #include "Game/Entity/Quest/KillDragonQuest.h"
 #include "Game/Entity/Quest/KingOfTheHillQuest.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Quest/VericPlagueQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -197,6 +200,50 @@ TEST_F(ShippedQuestsTest, TheHillHeldAloneCrownsTeamZero)
     EXPECT_EQ(quest->stoneEyes.Count(), 0);
 }
 
+TEST_F(ShippedQuestsTest, TheLaneTowersFallToTeamZeroAndWoodImpsYieldSiegeKits)
+{
+    ASSERT_TRUE(ForceStart("Quest_KillLaneTowers"));
+    KillAdjacentLaneTowersQuest* quest = Active<KillAdjacentLaneTowersQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    const char* lanes[] = {"Top", "Mid", "Bottom"};
+    for (int32_t team = 0; team < 2; ++team)
+    {
+        for (int32_t lane = 0; lane < 3; ++lane)
+        {
+            SCOPED_TRACE(testing::Message() << "team " << team << " lane " << lane);
+            const KillLaneTowersLaneState& state = quest->teamStates[team].laneStates[lane];
+            ASSERT_EQ(state.ownedTowers.Count(), 2);
+            ASSERT_NE(state.lossConditionTower, nullptr);
+            const std::string outer = std::string(lanes[lane]) + "Tower-" + std::to_string(team) + "-Outer";
+            EXPECT_EQ(state.lossConditionTower->IUnit()->MetaData()->scriptLabel.GetBuffer(), outer);
+        }
+        EXPECT_NE(quest->teamStates[team].lowestLossConditionTower, nullptr);
+    }
+    Entity* midOuter = quest->teamStates[1].laneStates[1].lossConditionTower;
+    // The towers' abilities are cast at once.
+    ASSERT_TRUE(Both([](World&) {}, 2));
+    EntityDefId defense;
+    defense.SetName("Buff_LaneTowers_Defense");
+    EXPECT_NE(midOuter->IUnit()->buffs.FindActiveBuff(defense.GetProxyEntity()), nullptr);
+    // A wood imp slain by seat 3's hero gives it a siege kit.
+    ASSERT_TRUE(Both([](World& target) {
+        EntityDefId imp;
+        imp.SetName("Creep_WoodImp");
+        CreateUnitParams params(imp.GetProxyUnit(), Vector3(106.0f, 0.0f, 44.0f), Matrix33());
+        KillBy(target, target.Entities().CreateUnit(params), 3);
+    }));
+    EXPECT_EQ(quest->PerPlayerValue(3), 1);
+    ASSERT_TRUE(Both([](World& target) {
+        KillBy(target, Active<KillAdjacentLaneTowersQuest>(target)->teamStates[1].laneStates[1].lossConditionTower, 3);
+    }));
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_KillLaneTowers"), 0);
+    EXPECT_EQ(midOuter->IUnit()->buffs.FindActiveBuff(defense.GetProxyEntity()), nullptr);
+    EXPECT_EQ(quest->woodImpCreepCampSpawners.Count(), 0);
+    EXPECT_TRUE(quest->advancedSiegeKitWatcher.IsEmpty());
+    EXPECT_EQ(quest->PerPlayerValue(3), 0);
+}
+
 TEST_F(ShippedQuestsTest, AQuestWithoutAWinnerEndsAtItsTimeLimit)
 {
     ASSERT_TRUE(ForceStart("Quest_KillDragon"));
@@ -224,7 +271,8 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
           Shipped{"Quest_HeavenEscort", "Mission-HeavenEscort", QuestType::HeavenEscort},
           Shipped{"Quest_VericPlague", "Mission-VericPlague", QuestType::VericPlague},
           Shipped{"Quest_KillDragon", "Mission-KillDragon", QuestType::KillDragon},
-          Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon}})
+          Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon},
+          Shipped{"Quest_KillLaneTowers", "Mission-KillLaneTowers", QuestType::KillLaneTowers}})
     {
         SCOPED_TRACE(shipped.quest);
         EntityDefId id;
@@ -247,8 +295,22 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
     }
     const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
-    ASSERT_EQ(available->ids.Count(), 7);
+    ASSERT_EQ(available->ids.Count(), 8);
     EXPECT_STREQ(available->ids[4].GetName(), "Quest_VericPlague");
     EXPECT_STREQ(available->ids[5].GetName(), "Quest_KillDragon");
     EXPECT_STREQ(available->ids[6].GetName(), "Quest_KingOfTheHill");
+    EXPECT_STREQ(available->ids[7].GetName(), "Quest_KillLaneTowers");
+}
+
+TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
+{
+    for (const char* name : {"Creep_WoodImp", "CreepCamp_WoodImp", "CreepCampSpawner_WoodImp", "Siege_Golem",
+                             "Pickup_SiegeKit", "Item_SiegeKit", "Item_WarBanner", "Ability_LaneTowers_Defense",
+                             "Ability_LaneTowers_HealthWatch", "Ability_LaneTowers_WeakestReward",
+                             "Buff_LaneTowers_Defense", "Buff_LaneTowers_HealthWatch", "Buff_LaneTowers_WeakestReward"})
+    {
+        EntityDefId id;
+        id.SetName(name);
+        EXPECT_NE(id.GetProxyEntity(), nullptr) << name;
+    }
 }

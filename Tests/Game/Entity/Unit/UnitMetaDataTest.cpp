@@ -61,7 +61,8 @@ TEST_F(UnitMetaDataTest, PlacedUnitsCarryTheMapsRecordAndOthersNone)
     const UnitMetaData& towerRecord = *tower->IUnit()->MetaData();
     EXPECT_STREQ(towerRecord.pointGroupName.GetBuffer(), "MidLane");
     EXPECT_EQ(towerRecord.laneIndex, 1);
-    EXPECT_FALSE(towerRecord.hasQuestLabel) << "no quest label on the map";
+    EXPECT_TRUE(towerRecord.hasQuestLabel);
+    EXPECT_STREQ(towerRecord.questLabel.GetBuffer(), "LaneTowers-0-Mid-Outer");
     EXPECT_TRUE(towerRecord.visibleDuringNight);
 
     Entity* shrine = PlacedUnit("Shrine-Mid");

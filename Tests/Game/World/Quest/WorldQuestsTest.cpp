@@ -77,14 +77,14 @@ class WorldQuestsTest : public QuestWorlds
 protected:
     WorldQuestsTest()
         : QuestWorlds(6,
-                      QuestEntityText("Quest_Dragon", "KillLaneTowers", 0, -1, 60.0f) +
+                      QuestEntityText("Quest_Dragon", "RaiseGryphon", 0, -1, 60.0f) +
                           QuestEntityText("Quest_Bridge", "VIPEscort", 0, 0, 0.0f) +
                           EmptyTypeRecord<VIPEscortQuestDef>("vipEscortQuestDef") +
-                          QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "KillLaneTowers") +
+                          QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "RaiseGryphon") +
                           QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
                           EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef") +
-                          QuestEntityText("Quest_Drake", "KillLaneTowers", 2, -1, 0.0f),
+                          QuestEntityText("Quest_Drake", "RaiseGryphon", 2, -1, 0.0f),
                       {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
     {
     }

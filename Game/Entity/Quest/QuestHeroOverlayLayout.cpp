@@ -1,0 +1,25 @@
+#include "Game/Entity/Quest/QuestHeroOverlayLayout.h"
+
+void QuestHeroOverlayLayout::Read(Archive& archive)
+{
+    archive.ReadObject("layout", layout);
+    archive.ReadField("underlay", underlay);
+    archive.ReadObject("iconLayout", iconLayout);
+    archive.ReadObject("textLayout", textLayout);
+    archive.ReadField("textFormat", textFormat);
+    archive.ReadString("textFont", textFont.GetBuffer(), kFontNameCapacity);
+    archive.ReadColor("normalTextColor", normalTextColor);
+    archive.ReadColor("maxCountTextColor", maxCountTextColor);
+}
+
+void QuestHeroOverlayLayout::Write(Archive& archive)
+{
+    archive.WriteObject("layout", layout);
+    archive.WriteField("underlay", underlay);
+    archive.WriteObject("iconLayout", iconLayout);
+    archive.WriteObject("textLayout", textLayout);
+    archive.WriteField("textFormat", textFormat);
+    archive.WriteString("textFont", textFont.GetBuffer(), kFontNameCapacity);
+    archive.WriteColor("normalTextColor", normalTextColor);
+    archive.WriteColor("maxCountTextColor", maxCountTextColor);
+}
