@@ -1,5 +1,6 @@
 // The quests the skirmish ships, each forced to start on the shipped map and played to its end in
 // two worlds fed the same events.
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
@@ -244,6 +245,36 @@ TEST_F(ShippedQuestsTest, TheLaneTowersFallToTeamZeroAndWoodImpsYieldSiegeKits)
     EXPECT_EQ(quest->PerPlayerValue(3), 0);
 }
 
+TEST_F(ShippedQuestsTest, TheSiegeKitsAbilitySetsUpAGolemThatTheQuestTracksUntilItsEnd)
+{
+    ASSERT_TRUE(ForceStart("Quest_KillLaneTowers"));
+    // The kit's ability in the hands of seat 3's hero, as the kit it belongs to hands it over.
+    ASSERT_TRUE(Both(
+        [](World& target) {
+            EntityDefId deploy;
+            deploy.SetName("Ability_SiegeKit_Deploy");
+            ASSERT_NE(deploy.GetProxyEntity(), nullptr);
+            Entity* ability = target.Entities().CreateAbility(deploy.GetProxyEntity()->Def(), nullptr, Hero(target, 3));
+            ASSERT_NE(ability, nullptr);
+            ASSERT_TRUE(ability->IAbility()->CanUseAbility());
+            ability->IAbility()->StartUse(nullptr, Vector3());
+        },
+        100));
+    KillAdjacentLaneTowersQuest* quest = Active<KillAdjacentLaneTowersQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->advancedSiegeUnits.Count(), 1);
+    Entity* golem = *quest->advancedSiegeUnits.Begin();
+    EXPECT_STREQ(golem->Def()->entityDefId.GetName(), "Siege_Golem");
+    EXPECT_EQ(golem->IUnit()->ownership.TeamIndex(), 0);
+    EXPECT_EQ(golem->IUnit()->ownership.PlayerIndex(), 3);
+    ASSERT_TRUE(Both([](World& target) {
+        KillBy(target, Active<KillAdjacentLaneTowersQuest>(target)->teamStates[1].laneStates[0].lossConditionTower, 3);
+    }));
+    EXPECT_EQ(Winner(world, "Quest_KillLaneTowers"), 0);
+    EXPECT_TRUE(golem->IUnit()->death.IsDead());
+    EXPECT_EQ(quest->advancedSiegeUnits.Count(), 0);
+}
+
 TEST_F(ShippedQuestsTest, AQuestWithoutAWinnerEndsAtItsTimeLimit)
 {
     ASSERT_TRUE(ForceStart("Quest_KillDragon"));
@@ -304,10 +335,11 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
 
 TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
 {
-    for (const char* name : {"Creep_WoodImp", "CreepCamp_WoodImp", "CreepCampSpawner_WoodImp", "Siege_Golem",
-                             "Pickup_SiegeKit", "Item_SiegeKit", "Item_WarBanner", "Ability_LaneTowers_Defense",
-                             "Ability_LaneTowers_HealthWatch", "Ability_LaneTowers_WeakestReward",
-                             "Buff_LaneTowers_Defense", "Buff_LaneTowers_HealthWatch", "Buff_LaneTowers_WeakestReward"})
+    for (const char* name :
+         {"Creep_WoodImp", "CreepCamp_WoodImp", "CreepCampSpawner_WoodImp", "Siege_Golem", "Pickup_SiegeKit",
+          "Item_SiegeKit", "Item_WarBanner", "Ability_LaneTowers_Defense", "Ability_LaneTowers_HealthWatch",
+          "Ability_LaneTowers_WeakestReward", "Buff_LaneTowers_Defense", "Buff_LaneTowers_HealthWatch",
+          "Buff_LaneTowers_WeakestReward", "Ability_SiegeKit_Deploy"})
     {
         EntityDefId id;
         id.SetName(name);
