@@ -8,11 +8,11 @@ make-terrain.py with the two bases in opposite corners:
   the troll bridge quest's points off the lanes, either side of the middle lane; the necromancer
   quest's points in five areas; each side's VIP escort pick-up point and checkpoints, and its
   heaven escort spawn points and destinations; the king of the hill's hill and stone eyes, the
-  dragon's lair and the veric plague's dens;
+  dragon's lair and the veric plague's dens; the fae wells;
 - its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base
   anchor to team 1's and, reversed, from team 1's; the necromancer quest's areas, each side's VIP
   escort checkpoints in order and each heaven escort's destinations; the stone eyes' points and the
-  veric dens;
+  veric dens; the fae wells;
 - its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
   gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
   barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
@@ -96,6 +96,10 @@ TROLL = (78, 50)
 HILL = (44, 84)
 HILL_EYE_OFFSETS = ((-7, 0), (7, 0), (0, 7))
 VERIC_DEN = (64, 100)
+
+# The fae well quest: a well in each quarter of the jungle, clear of the rocks beside the middle
+# lane; the second is the first across the middle lane, the last two mirror the first two.
+FAE_WELL = (34, 62)
 
 
 def mirrored(x, z):
@@ -232,6 +236,7 @@ def points():
     lines += vip_escort_points()
     lines += heaven_escort_points()
     lines += quest_points()
+    lines += fae_well_points()
     return ["pointCount %d" % lines.count("point")] + lines
 
 
@@ -326,6 +331,25 @@ def quest_point_groups():
     return lines
 
 
+def fae_well_names():
+    return ["FaeWell-%d" % i for i in range(4)]
+
+
+def fae_well_points():
+    places = (FAE_WELL, across_mid(*FAE_WELL), mirrored(*FAE_WELL), mirrored(*across_mid(*FAE_WELL)))
+    lines = []
+    for name, place in zip(fae_well_names(), places):
+        lines += point(name, place)
+    return lines
+
+
+def fae_well_point_groups():
+    names = fae_well_names()
+    lines = ["group", '\tname "FaeWell-Wells"', "\tpointNameCount %d" % len(names)]
+    lines += ['\tpointName "%s"' % name for name in names]
+    return lines
+
+
 def point_groups():
     lines = []
     for lane in LANES:
@@ -340,6 +364,7 @@ def point_groups():
     lines += vip_escort_point_groups()
     lines += heaven_escort_point_groups()
     lines += quest_point_groups()
+    lines += fae_well_point_groups()
     return ["groupCount %d" % lines.count("group")] + lines
 
 

@@ -27,6 +27,7 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Quest/CaptureFaeWellQuest.h"
 #include "Game/Entity/Quest/HeavenEscortQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
@@ -70,7 +71,7 @@ constexpr uint32_t kOrderBehaviourSize =
 // Every quest behaviour fits a block of the internal quest pool.
 constexpr uint32_t kQuestBehaviourSize =
     LargestSize<TrollBridgeTreasureQuest, VIPEscortQuest, NecromancerQuest, HeavenEscortQuest, VericPlagueQuest,
-                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest>();
+                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest, CaptureFaeWellQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -357,7 +358,8 @@ bool EntityPool::HasInternalQuest(QuestType questType)
     return questType == QuestType::TrollBridgeTreasure || questType == QuestType::VIPEscort ||
            questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
            questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
-           questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers;
+           questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers ||
+           questType == QuestType::CaptureFaeWell;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
@@ -380,6 +382,8 @@ QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* que
         return NewBehaviour<KillDragonQuest>(internalQuestPool, questEntity);
     case QuestType::KingOfTheHillDragon:
         return NewBehaviour<KingOfTheHillQuest>(internalQuestPool, questEntity);
+    case QuestType::CaptureFaeWell:
+        return NewBehaviour<CaptureFaeWellQuest>(internalQuestPool, questEntity);
     default:
         ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
                   "false");

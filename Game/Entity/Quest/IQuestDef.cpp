@@ -33,6 +33,8 @@ const char* TypeRecordKey(QuestType type)
         return "killDragonQuestDef";
     case QuestType::KingOfTheHillDragon:
         return "kingOfTheHillQuestDef";
+    case QuestType::CaptureFaeWell:
+        return "captureFaeWellQuestDef";
     default:
         return nullptr;
     }
@@ -107,6 +109,8 @@ Archivable* IQuestDef::TypeRecord()
         return &killDragonQuestDef;
     case QuestType::KingOfTheHillDragon:
         return &kingOfTheHillQuestDef;
+    case QuestType::CaptureFaeWell:
+        return &captureFaeWellQuestDef;
     default:
         return nullptr;
     }

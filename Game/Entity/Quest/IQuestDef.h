@@ -11,6 +11,7 @@
 #include "Core/Type/FixedVector.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/Assets.h"
+#include "Game/Entity/Quest/CaptureFaeWellQuestDef.h"
 #include "Game/Entity/Quest/HeavenEscortQuestDef.h"
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
 #include "Game/Entity/Quest/KillLaneTowersQuestDef.h"
@@ -79,6 +80,8 @@ public:
     KillDragonQuestDef killDragonQuestDef;
     // "kingOfTheHillQuestDef".
     KingOfTheHillQuestDef kingOfTheHillQuestDef;
+    // "captureFaeWellQuestDef".
+    CaptureFaeWellQuestDef captureFaeWellQuestDef;
 
 private:
     // The record of the quest's type under its key; null for a type without a record of its own.

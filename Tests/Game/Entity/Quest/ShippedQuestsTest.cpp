@@ -9,6 +9,7 @@
 #include "Game/Entity/Mission/IMissionDef.h"
 #include "Game/Entity/Mission/MissionEntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Quest/CaptureFaeWellQuest.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
@@ -303,7 +304,8 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
           Shipped{"Quest_VericPlague", "Mission-VericPlague", QuestType::VericPlague},
           Shipped{"Quest_KillDragon", "Mission-KillDragon", QuestType::KillDragon},
           Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon},
-          Shipped{"Quest_KillLaneTowers", "Mission-KillLaneTowers", QuestType::KillLaneTowers}})
+          Shipped{"Quest_KillLaneTowers", "Mission-KillLaneTowers", QuestType::KillLaneTowers},
+          Shipped{"Quest_CaptureFaeWell", "Mission-CaptureFaeWell", QuestType::CaptureFaeWell}})
     {
         SCOPED_TRACE(shipped.quest);
         EntityDefId id;
@@ -326,11 +328,12 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
     }
     const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
-    ASSERT_EQ(available->ids.Count(), 8);
+    ASSERT_EQ(available->ids.Count(), 9);
     EXPECT_STREQ(available->ids[4].GetName(), "Quest_VericPlague");
     EXPECT_STREQ(available->ids[5].GetName(), "Quest_KillDragon");
     EXPECT_STREQ(available->ids[6].GetName(), "Quest_KingOfTheHill");
     EXPECT_STREQ(available->ids[7].GetName(), "Quest_KillLaneTowers");
+    EXPECT_STREQ(available->ids[8].GetName(), "Quest_CaptureFaeWell");
 }
 
 TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
@@ -345,4 +348,68 @@ TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
         id.SetName(name);
         EXPECT_NE(id.GetProxyEntity(), nullptr) << name;
     }
+}
+
+TEST_F(ShippedQuestsTest, TheFaeWellQuestsEntitiesAllLoad)
+{
+    for (const char* name : {"CapturePoint_FaeWell", "Ability_FaeWell_Blessing", "Ability_FaeWell_Spend",
+                             "Buff_FaeWell_Spent", "Item_FaeWellChalice", "Mission-CaptureFaeWell"})
+    {
+        EntityDefId id;
+        id.SetName(name);
+        EXPECT_NE(id.GetProxyEntity(), nullptr) << name;
+    }
+}
+
+// A captured well cannot be taken while it is spent; the spell wears off after 45 s and the well is
+// neutral again. Six captures win.
+TEST_F(ShippedQuestsTest, TheFaeWellsAreSpentAndRefillUntilTeamZeroMakesSixCaptures)
+{
+    ASSERT_TRUE(ForceStart("Quest_CaptureFaeWell"));
+    CaptureFaeWellQuest* quest = Active<CaptureFaeWellQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->capturePoints.Count(), 4);
+    const float places[][2] = {{34.0f, 62.0f}, {62.0f, 34.0f}, {94.0f, 66.0f}, {66.0f, 94.0f}};
+    int32_t i = 0;
+    for (EntityList::ConstIterator well = quest->capturePoints.Begin(); well != quest->capturePoints.End(); ++well, ++i)
+    {
+        EXPECT_STREQ((*well)->Def()->entityDefId.GetName(), "CapturePoint_FaeWell");
+        EXPECT_NEAR((*well)->IUnit()->basis.Basis().position.x, places[i][0], 1e-3f);
+        EXPECT_NEAR((*well)->IUnit()->basis.Basis().position.z, places[i][1], 1e-3f);
+    }
+    Entity* first = quest->capturePoints.First();
+    auto capture = [](World& target, int32_t index, int32_t seat) {
+        CaptureFaeWellQuest* own = Active<CaptureFaeWellQuest>(target);
+        EntityList::ConstIterator well = own->capturePoints.Begin();
+        for (int32_t k = 0; k < index; ++k)
+            ++well;
+        Entity* hero = Hero(target, seat);
+        const int32_t previous = (*well)->IUnit()->ownership.TeamIndex();
+        (*well)->IUnit()->ownership.SetTeamIndex(hero->IUnit()->ownership.TeamIndex());
+        target.Quests().OnUnitCaptured(previous, **well, *hero);
+    };
+    ASSERT_TRUE(Both([&](World& target) { capture(target, 0, 3); }, 5));
+    EXPECT_EQ(quest->captureCountPerTeam[0], 1);
+    EXPECT_EQ(first->IUnit()->ownership.TeamIndex(), 0);
+    EXPECT_TRUE(first->IUnit()->traits.HasTrait(UnitTrait::CannotBeCaptured));
+    Skip(46.0f);
+    ASSERT_TRUE(Both([](World&) {}, 2));
+    EXPECT_EQ(first->IUnit()->ownership.TeamIndex(), -1);
+    EXPECT_FALSE(first->IUnit()->traits.HasTrait(UnitTrait::CannotBeCaptured));
+    EXPECT_EQ(quest->captureCountPerTeam[0], 1) << "a refilled well keeps its capture counted";
+    // Team 1 takes one well, team 0 four more.
+    ASSERT_TRUE(Both([&](World& target) { capture(target, 1, 4); }));
+    for (int32_t index : {0, 2, 3})
+        ASSERT_TRUE(Both([&](World& target) { capture(target, index, 3); }));
+    EXPECT_EQ(quest->captureCountPerTeam[0], 4);
+    EXPECT_EQ(quest->captureCountPerTeam[1], 1);
+    EXPECT_NE(world.Quests().ActiveQuest(), nullptr);
+    Skip(46.0f);
+    ASSERT_TRUE(Both([](World&) {}, 2));
+    ASSERT_TRUE(Both([&](World& target) { capture(target, 1, 3); }));
+    ASSERT_TRUE(Both([&](World& target) { capture(target, 2, 3); }, 3));
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_CaptureFaeWell"), 0);
+    EXPECT_EQ(quest->capturePoints.Count(), 0);
+    EXPECT_TRUE(first->IUnit()->death.IsDead());
 }

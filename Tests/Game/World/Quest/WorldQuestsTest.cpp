@@ -82,6 +82,7 @@ protected:
                           EmptyTypeRecord<VIPEscortQuestDef>("vipEscortQuestDef") +
                           QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "RaiseGryphon") +
                           QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
+                          EmptyTypeRecord<CaptureFaeWellQuestDef>("captureFaeWellQuestDef") +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
                           EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef") +
                           QuestEntityText("Quest_Drake", "RaiseGryphon", 2, -1, 0.0f),
