@@ -323,9 +323,13 @@ EntityList AiHelper::GetEnemyHeroesInRange(const Entity& unit, float range)
 
 EntityList AiHelper::GetEnemyHeroesNearPoint(const Entity& unit, const Vector3& point, float range)
 {
-    const EntityList heroes = GetEnemyHeroes(unit);
+    return GetUnitsNearPoint(GetEnemyHeroes(unit), point, range);
+}
+
+EntityList AiHelper::GetUnitsNearPoint(const EntityList& units, const Vector3& point, float range)
+{
     EntityList result;
-    for (auto i = heroes.Begin(); i != heroes.End(); ++i)
+    for (auto i = units.Begin(); i != units.End(); ++i)
     {
         if (WorldPhysics::DistanceFromPointToUnit(point, *(*i)->IUnit(), true, UnitBoundingType::WorldAction) <= range)
             result.PushBack(*i);

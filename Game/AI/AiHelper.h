@@ -46,6 +46,8 @@ public:
     static EntityList GetEnemyHeroesNearPoint(const Entity& unit, const Vector3& point, float range);
     // The units of the list within range of the unit (world-action shapes), in list order.
     static EntityList GetUnitsInRange(const EntityList& units, const Entity& unit, float range);
+    // The units of the list whose box or circle edge lies within range of point, in list order.
+    static EntityList GetUnitsNearPoint(const EntityList& units, const Vector3& point, float range);
     // Whether some unit's box or circle edge lies within range of point; no units is reported.
     static bool IsAnyUnitNearPoint(const EntityList& units, const Vector3& point, float range);
     // The units of the list with some target within their own attack range, in list order.

@@ -11,11 +11,18 @@
 #include "Game/Entity/Item/ItemEntityDef.h"
 #include "Game/Entity/Mission/DefendBaseMission.h"
 #include "Game/Entity/Mission/IMissionDef.h"
+#include "Game/Entity/Mission/KillDragonMission.h"
 #include "Game/Entity/Mission/KillHeroMission.h"
+#include "Game/Entity/Mission/KingOfTheHillDragonDenMission.h"
 #include "Game/Entity/Mission/LaneMission.h"
 #include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Mission/MissionEntity.h"
 #include "Game/Entity/Mission/MissionEntityDef.h"
+#include "Game/Entity/Mission/NecromancerMission.h"
+#include "Game/Entity/Mission/QuestMission.h"
+#include "Game/Entity/Mission/TrollBridgeTreasureMission.h"
+#include "Game/Entity/Mission/VIPEscortMission.h"
+#include "Game/Entity/Mission/VericPlagueMission.h"
 #include "Game/Entity/Order/AttackOrder.h"
 #include "Game/Entity/Order/HoldPositionOrder.h"
 #include "Game/Entity/Order/MoveInRandomDirectionsOrder.h"
@@ -400,12 +407,6 @@ void EntityPool::ReleaseInternalQuest(QuestBehavior* quest)
     internalQuestPool.Release(quest);
 }
 
-bool EntityPool::HasMission(MissionType missionType)
-{
-    return missionType == MissionType::Lane || missionType == MissionType::KillHero ||
-           missionType == MissionType::DefendBase;
-}
-
 Mission* EntityPool::CreateMission(const IMissionDef& def, Entity* missionEntity)
 {
     const MissionType missionType = def._missionType;
@@ -423,13 +424,29 @@ Mission* EntityPool::CreateMission(const IMissionDef& def, Entity* missionEntity
         return NewBehaviour<KillHeroMission>(internalMissionPool, missionEntity);
     case MissionType::DefendBase:
         return NewBehaviour<DefendBaseMission>(internalMissionPool, missionEntity);
-    // Each further type's class is made here once it is in the program: KillLaneTowers,
-    // HeavenEscort, RaiseGryphon, HauntedMinions and CaptureFaeWell share the generic quest
-    // mission, every other type has its own.
-    default:
-        ASSERT(HasMission(missionType));
-        return nullptr;
+    case MissionType::TrollBridgeTreasure:
+        return NewBehaviour<TrollBridgeTreasureMission>(internalMissionPool, missionEntity);
+    case MissionType::KillDragon:
+        return NewBehaviour<KillDragonMission>(internalMissionPool, missionEntity);
+    case MissionType::KingOfTheHillDragonDen:
+        return NewBehaviour<KingOfTheHillDragonDenMission>(internalMissionPool, missionEntity);
+    case MissionType::Necromancer:
+        return NewBehaviour<NecromancerMission>(internalMissionPool, missionEntity);
+    case MissionType::VIPEscort:
+        return NewBehaviour<VIPEscortMission>(internalMissionPool, missionEntity);
+    case MissionType::VericPlague:
+        return NewBehaviour<VericPlagueMission>(internalMissionPool, missionEntity);
+    // These quests get no mission behaviour: theirs finishes at once.
+    case MissionType::KillLaneTowers:
+    case MissionType::HeavenEscort:
+    case MissionType::RaiseGryphon:
+    case MissionType::HauntedMinions:
+    case MissionType::CaptureFaeWell:
+        return NewBehaviour<QuestMission>(internalMissionPool, missionEntity);
+    case MissionType::Invalid:
+        break;
     }
+    return nullptr;
 }
 
 void EntityPool::ReleaseMission(Mission* mission)

@@ -69,23 +69,14 @@ public:
     QuestBehavior* CreateInternalQuest(const IQuestDef& def, Entity* questEntity);
     // Destroys a behaviour made by CreateInternalQuest and gives its memory back.
     void ReleaseInternalQuest(QuestBehavior* quest);
-    // Whether the program holds the class of the mission type.
-    static bool HasMission(MissionType missionType);
     // The behaviour of def's mission type for missionEntity, from the internal mission pool; null,
-    // reported, for a type whose class the program does not hold (and for a value outside the
-    // enumeration).
+    // reported, for a value outside the enumeration.
     Mission* CreateMission(const IMissionDef& def, Entity* missionEntity);
     // Destroys a behaviour made by CreateMission and gives its memory back.
     void ReleaseMission(Mission* mission);
     // While set, every mission type's behaviour is made by maker instead (a test's kind); null
     // goes back to the types' own classes.
     void SetMissionStandIn(MissionMaker maker) { missionStandIn = maker; }
-    // Whether CreateMission makes a behaviour for the type: one of a class in the program, or the
-    // stand-in's.
-    bool CanCreateMission(MissionType missionType) const
-    {
-        return missionStandIn != nullptr || HasMission(missionType);
-    }
     // Tears down and destroys each definition's proxy, then the definition, in order, and
     // empties the list.
     void DestroyDefs(DynamicVector<EntityDef*>& defs);

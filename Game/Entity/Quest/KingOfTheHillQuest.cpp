@@ -255,6 +255,11 @@ void KingOfTheHillQuest::OnUnitReleased(Entity& unit)
     stoneEyes.TryRemove(&unit);
 }
 
+float KingOfTheHillQuest::HillRadius() const
+{
+    return Def().hillRadius;
+}
+
 const KingOfTheHillQuestDef& KingOfTheHillQuest::Def() const
 {
     static const KingOfTheHillQuestDef kEmpty;

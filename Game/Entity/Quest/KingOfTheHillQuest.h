@@ -45,6 +45,9 @@ public:
     QuestRewardItems GetRewardItems() const override;
     void OnUnitReleased(Entity& unit) override;
 
+    // The hill's radius from the definition; 0 without a quest.
+    float HillRadius() const;
+
     // Ground position of the hill point.
     Vector3 hillPosition;
     // The side with more heroes on the hill this tick; -1 when none or tied.

@@ -4,14 +4,12 @@
 #include "Game/AI/AiHelper.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
-#include "Game/Entity/EntityPool.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Mission/IMissionDef.h"
 #include "Game/Entity/Mission/KillHeroMission.h"
 #include "Game/Entity/Mission/LaneMission.h"
 #include "Game/Entity/Mission/Mission.h"
-#include "Game/Entity/Mission/MissionEntityDef.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Team/ITeam.h"
@@ -154,12 +152,6 @@ void TeamAi::AddQuestMission(Entity& quest)
     const EntityDefId& missionDefId = quest.IQuest()->Def().missionDefId;
     if (!ASSERT_AS(!missionDefId.IsEmpty(), "!questDef->missionDefId.IsEmpty()") ||
         FindMission(missionDefId) != nullptr)
-        return;
-    // The quests' missions join the program kind by kind; until its kind does, a quest runs
-    // without the computer players taking part.
-    const EntityDef* def = missionDefId.IsValid() ? missionDefId.EntityDef() : nullptr;
-    if (def != nullptr && def->entityType == EntityType::Mission && g_entityPool != nullptr &&
-        !g_entityPool->CanCreateMission(static_cast<const MissionEntityDef*>(def)->iMissionDef._missionType))
         return;
     Entity* mission = CreateMission(missionDefId);
     if (mission != nullptr)

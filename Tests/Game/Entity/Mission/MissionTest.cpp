@@ -321,17 +321,20 @@ TEST_F(MissionTest, AMissionIsCreatedWithItsBehaviourAndTeamAndReleasedOnce)
     EXPECT_EQ(capture.Errors().size(), 1u) << "the name names no definition";
 }
 
-TEST_F(MissionTest, AMissionOfATypeWithoutItsClassIsReportedAndNeverUpdated)
+TEST_F(MissionTest, AMissionOfATypeOutsideTheKindsIsReportedAndNeverUpdated)
 {
     g_entityPool->SetMissionStandIn(nullptr);
     int32_t updates = 0;
     g_testMissionUpdate = [&](Mission&) { return ++updates > 0; };
     const uint32_t before = BehaviourPool().ObjectCount();
     OutputCapture capture;
+    IMissionDef& def = static_cast<MissionEntityDef*>(ShippedDef("Mission-TrollBridgeTreasure"))->iMissionDef;
+    def._missionType = static_cast<MissionType>(kMissionTypeCount);
     Entity* mission = CreateMission("Mission-TrollBridgeTreasure");
+    def._missionType = MissionType::TrollBridgeTreasure;
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->IMission()->_mission, nullptr);
-    EXPECT_EQ(capture.Asserts(), Strings{"HasMission(missionType)"});
+    EXPECT_EQ(capture.Asserts(), Strings{"false"});
     EXPECT_FALSE(mission->IMission()->Update(0.01f)) << "it never finishes";
     EXPECT_EQ(updates, 0);
     capture.Clear();

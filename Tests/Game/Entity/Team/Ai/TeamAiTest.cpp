@@ -12,6 +12,8 @@
 #include "Game/Entity/Mission/KillHeroMission.h"
 #include "Game/Entity/Mission/LaneMission.h"
 #include "Game/Entity/Mission/Mission.h"
+#include "Game/Entity/Mission/QuestMission.h"
+#include "Game/Entity/Mission/TrollBridgeTreasureMission.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerAi.h"
 #include "Game/Entity/Quest/IQuest.h"
@@ -41,7 +43,7 @@ using Heroes = std::vector<Entity*>;
 
 constexpr const char* kGameMode = "Highmoor_Skirmish";
 
-// Stands in for every mission kind where a test needs a mission whose class the program lacks.
+// Stands in for every mission kind where a test needs a mission that does nothing.
 class IdleMission : public Mission
 {
 public:
@@ -64,10 +66,10 @@ Heroes Listed(const EntityList& list)
     return heroes;
 }
 
-Entity* Quest(World& world)
+Entity* Quest(World& world, const char* name = "Quest_TrollBridge")
 {
     EntityDefId id;
-    id.SetName("Quest_TrollBridge");
+    id.SetName(name);
     return world.Entities().CreateEntity(id.GetProxyEntity()->Def(), nullptr);
 }
 } // namespace
@@ -275,15 +277,29 @@ TEST_F(TeamAiTest, AQuestMissionIsMadeOncePerSideAndLeavesWithItsQuest)
     world.Entities().ReleaseEntity(quest);
 }
 
-TEST_F(TeamAiTest, AQuestWhoseMissionKindTheProgramLacksRunsWithoutOne)
+TEST_F(TeamAiTest, AQuestMissionIsOfItsKindsClassAndAGenericOneLeavesAtTheFirstUpdate)
 {
-    Entity* quest = Quest(world);
+    Entity* troll = Quest(world);
+    Entity* towers = Quest(world, "Quest_KillLaneTowers");
     OutputCapture capture;
-    RunAsSimulation(world, [&] { Ai(0).AddQuestMission(*quest); });
-    EXPECT_TRUE(Ai(0).Missions().IsEmpty());
-    EXPECT_TRUE(world.Entities().EntitiesOfType(EntityType::Mission).IsEmpty());
+    RunAsSimulation(world, [&] {
+        Ai(0).AddQuestMission(*troll);
+        Ai(0).AddQuestMission(*towers);
+    });
     EXPECT_EQ(capture.Asserts(), Strings{});
-    world.Entities().ReleaseEntity(quest);
+    ASSERT_EQ(MissionTypes(0),
+              (std::vector<MissionType>{MissionType::TrollBridgeTreasure, MissionType::KillLaneTowers}));
+    EXPECT_NE(Ai(0).Missions().First()->IMission()->GetMission<TrollBridgeTreasureMission>(), nullptr);
+    EXPECT_NE(dynamic_cast<QuestMission*>(Ai(0).Missions().GetAt(1)->IMission()->_mission), nullptr);
+
+    Update(0);
+    const std::vector<MissionType> types = MissionTypes(0);
+    EXPECT_NE(std::find(types.begin(), types.end(), MissionType::TrollBridgeTreasure), types.end());
+    EXPECT_EQ(std::find(types.begin(), types.end(), MissionType::KillLaneTowers), types.end())
+        << "the generic mission finished and was released";
+    RunAsSimulation(world, [&] { Ai(0).ReleaseQuestMission(*troll); });
+    world.Entities().ReleaseEntity(troll);
+    world.Entities().ReleaseEntity(towers);
 }
 
 TEST_F(TeamAiTest, ReleasingTheMissionsLetsTheirHeroesGoFirst)
