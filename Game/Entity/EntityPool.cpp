@@ -36,6 +36,7 @@
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
+#include "Game/Entity/Quest/RaiseGryphonQuest.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Quest/VIPEscortQuest.h"
 #include "Game/Entity/Quest/VericPlagueQuest.h"
@@ -70,7 +71,7 @@ constexpr uint32_t kOrderBehaviourSize =
 // Every quest behaviour fits a block of the internal quest pool.
 constexpr uint32_t kQuestBehaviourSize =
     LargestSize<TrollBridgeTreasureQuest, VIPEscortQuest, NecromancerQuest, HeavenEscortQuest, VericPlagueQuest,
-                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest>();
+                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest, RaiseGryphonQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -357,7 +358,8 @@ bool EntityPool::HasInternalQuest(QuestType questType)
     return questType == QuestType::TrollBridgeTreasure || questType == QuestType::VIPEscort ||
            questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
            questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
-           questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers;
+           questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers ||
+           questType == QuestType::RaiseGryphon;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
@@ -380,6 +382,8 @@ QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* que
         return NewBehaviour<KillDragonQuest>(internalQuestPool, questEntity);
     case QuestType::KingOfTheHillDragon:
         return NewBehaviour<KingOfTheHillQuest>(internalQuestPool, questEntity);
+    case QuestType::RaiseGryphon:
+        return NewBehaviour<RaiseGryphonQuest>(internalQuestPool, questEntity);
     default:
         ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
                   "false");

@@ -33,6 +33,8 @@ const char* TypeRecordKey(QuestType type)
         return "killDragonQuestDef";
     case QuestType::KingOfTheHillDragon:
         return "kingOfTheHillQuestDef";
+    case QuestType::RaiseGryphon:
+        return "raiseGryphonQuestDef";
     default:
         return nullptr;
     }
@@ -107,6 +109,8 @@ Archivable* IQuestDef::TypeRecord()
         return &killDragonQuestDef;
     case QuestType::KingOfTheHillDragon:
         return &kingOfTheHillQuestDef;
+    case QuestType::RaiseGryphon:
+        return &raiseGryphonQuestDef;
     default:
         return nullptr;
     }
@@ -135,6 +139,9 @@ void IQuestDef::Validate(const EntityDef* requestingDef) const
         break;
     case QuestType::KillDragon:
         killDragonQuestDef.Validate(requestingDef);
+        break;
+    case QuestType::RaiseGryphon:
+        raiseGryphonQuestDef.Validate(requestingDef);
         break;
     default:
         break;

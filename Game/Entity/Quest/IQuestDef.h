@@ -18,6 +18,7 @@
 #include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestIcons.h"
+#include "Game/Entity/Quest/RaiseGryphonQuestDef.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
 #include "Game/Entity/Quest/VIPEscortQuestDef.h"
 #include "Game/Entity/Quest/VericPlagueQuestDef.h"
@@ -79,6 +80,8 @@ public:
     KillDragonQuestDef killDragonQuestDef;
     // "kingOfTheHillQuestDef".
     KingOfTheHillQuestDef kingOfTheHillQuestDef;
+    // "raiseGryphonQuestDef".
+    RaiseGryphonQuestDef raiseGryphonQuestDef;
 
 private:
     // The record of the quest's type under its key; null for a type without a record of its own.

@@ -181,11 +181,11 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     ASSERT_NE(script.GetRecallAbility(), nullptr);
     EXPECT_STREQ(script.GetRecallAbility()->Def()->entityDefId.GetName(), "Ability_Recall");
     EXPECT_EQ(script.GetQuestVictoryAbility(), nullptr);
-    const char* questNames[] = {"Quest_TrollBridge",   "Quest_Necromancer",   "Quest_VIPEscort",
-                                "Quest_HeavenEscort",  "Quest_VericPlague",   "Quest_KillDragon",
-                                "Quest_KingOfTheHill", "Quest_KillLaneTowers"};
-    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 8);
-    for (int32_t i = 0; i < 8; ++i)
+    const char* questNames[] = {"Quest_TrollBridge",   "Quest_Necromancer",    "Quest_VIPEscort",
+                                "Quest_HeavenEscort",  "Quest_VericPlague",    "Quest_KillDragon",
+                                "Quest_KingOfTheHill", "Quest_KillLaneTowers", "Quest_RaiseGryphon"};
+    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 9);
+    for (int32_t i = 0; i < 9; ++i)
         EXPECT_STREQ(script.GetAvailableQuests()->ids[i].GetName(), questNames[i]);
     // Every player starts with the starting assets.
     {
