@@ -8,11 +8,12 @@ make-terrain.py with the two bases in opposite corners:
   the troll bridge quest's points off the lanes, either side of the middle lane; the necromancer
   quest's points in five areas; each side's VIP escort pick-up point and checkpoints, and its
   heaven escort spawn points and destinations; the king of the hill's hill and stone eyes, the
-  dragon's lair and the veric plague's dens; the fae wells;
+  dragon's lair and the veric plague's dens; the fae wells; the raise gryphon quest's nests, landing
+  points and critter warrens and crags;
 - its point groups ("WorldPointGroups.worldPointGroups"): each lane's marks from team 0's base
   anchor to team 1's and, reversed, from team 1's; the necromancer quest's areas, each side's VIP
   escort checkpoints in order and each heaven escort's destinations; the stone eyes' points and the
-  veric dens; the fae wells;
+  veric dens; the fae wells; the raise gryphon quest's hare warrens and goat crags;
 - its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
   gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
   barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
@@ -100,6 +101,16 @@ VERIC_DEN = (64, 100)
 # The fae well quest: a well in each quarter of the jungle, clear of the rocks beside the middle
 # lane; the second is the first across the middle lane, the last two mirror the first two.
 FAE_WELL = (34, 62)
+
+
+# The raise gryphon quest: team 0's gryphon nests in the jungle on the top lane's side of the middle
+# lane, and its reward gryphon lands where the bottom lane leaves its base; team 1's mirror them.
+# Hares live in four warrens, one in each quarter of the jungle, and goats on two crags far out on
+# the map's other diagonal.
+GRYPHON_NEST = (40, 60)
+GRYPHON_LANDING = (30, 16)
+GRYPHON_HARE_WARREN = (72, 36)
+GRYPHON_GOAT_CRAG = (52, 108)
 
 
 def mirrored(x, z):
@@ -237,6 +248,7 @@ def points():
     lines += heaven_escort_points()
     lines += quest_points()
     lines += fae_well_points()
+    lines += raise_gryphon_points()
     return ["pointCount %d" % lines.count("point")] + lines
 
 
@@ -350,6 +362,40 @@ def fae_well_point_groups():
     return lines
 
 
+def raise_gryphon_critter_places():
+    """Each critter kind's group name and its places."""
+    hare = GRYPHON_HARE_WARREN
+    crag = GRYPHON_GOAT_CRAG
+    return (
+        ("RaiseGryphon-HareWarrens", (hare, across_mid(*hare), mirrored(*hare), mirrored(*across_mid(*hare)))),
+        ("RaiseGryphon-GoatCrags", (crag, across_mid(*crag))),
+    )
+
+
+def raise_gryphon_critter_point_name(group, i):
+    return "%s-%d" % (group, i)
+
+
+def raise_gryphon_points():
+    lines = []
+    for team in TEAMS:
+        lines += point("RaiseGryphon-Nest-%d" % team, side(team, *GRYPHON_NEST), facing(team), NORMAL, team)
+        lines += point("RaiseGryphon-Landing-%d" % team, side(team, *GRYPHON_LANDING), facing(team), NORMAL, team)
+    for group, places in raise_gryphon_critter_places():
+        for i, place in enumerate(places):
+            lines += point(raise_gryphon_critter_point_name(group, i), place)
+    return lines
+
+
+def raise_gryphon_point_groups():
+    lines = []
+    for group, places in raise_gryphon_critter_places():
+        names = [raise_gryphon_critter_point_name(group, i) for i in range(len(places))]
+        lines += ["group", '\tname "%s"' % group, "\tpointNameCount %d" % len(names)]
+        lines += ['\tpointName "%s"' % name for name in names]
+    return lines
+
+
 def point_groups():
     lines = []
     for lane in LANES:
@@ -365,6 +411,7 @@ def point_groups():
     lines += heaven_escort_point_groups()
     lines += quest_point_groups()
     lines += fae_well_point_groups()
+    lines += raise_gryphon_point_groups()
     return ["groupCount %d" % lines.count("group")] + lines
 
 

@@ -44,6 +44,7 @@
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestEntity.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
+#include "Game/Entity/Quest/RaiseGryphonQuest.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Quest/VIPEscortQuest.h"
 #include "Game/Entity/Quest/VericPlagueQuest.h"
@@ -78,7 +79,8 @@ constexpr uint32_t kOrderBehaviourSize =
 // Every quest behaviour fits a block of the internal quest pool.
 constexpr uint32_t kQuestBehaviourSize =
     LargestSize<TrollBridgeTreasureQuest, VIPEscortQuest, NecromancerQuest, HeavenEscortQuest, VericPlagueQuest,
-                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest, CaptureFaeWellQuest>();
+                KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest, CaptureFaeWellQuest,
+                RaiseGryphonQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -366,7 +368,7 @@ bool EntityPool::HasInternalQuest(QuestType questType)
            questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
            questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
            questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers ||
-           questType == QuestType::CaptureFaeWell;
+           questType == QuestType::CaptureFaeWell || questType == QuestType::RaiseGryphon;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
@@ -391,6 +393,8 @@ QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* que
         return NewBehaviour<KingOfTheHillQuest>(internalQuestPool, questEntity);
     case QuestType::CaptureFaeWell:
         return NewBehaviour<CaptureFaeWellQuest>(internalQuestPool, questEntity);
+    case QuestType::RaiseGryphon:
+        return NewBehaviour<RaiseGryphonQuest>(internalQuestPool, questEntity);
     default:
         ASSERT_AS(def.questType >= QuestType::KillLaneTowers && static_cast<int32_t>(def.questType) < kQuestTypeCount,
                   "false");

@@ -35,6 +35,8 @@ const char* TypeRecordKey(QuestType type)
         return "kingOfTheHillQuestDef";
     case QuestType::CaptureFaeWell:
         return "captureFaeWellQuestDef";
+    case QuestType::RaiseGryphon:
+        return "raiseGryphonQuestDef";
     default:
         return nullptr;
     }
@@ -111,6 +113,8 @@ Archivable* IQuestDef::TypeRecord()
         return &kingOfTheHillQuestDef;
     case QuestType::CaptureFaeWell:
         return &captureFaeWellQuestDef;
+    case QuestType::RaiseGryphon:
+        return &raiseGryphonQuestDef;
     default:
         return nullptr;
     }
@@ -139,6 +143,9 @@ void IQuestDef::Validate(const EntityDef* requestingDef) const
         break;
     case QuestType::KillDragon:
         killDragonQuestDef.Validate(requestingDef);
+        break;
+    case QuestType::RaiseGryphon:
+        raiseGryphonQuestDef.Validate(requestingDef);
         break;
     default:
         break;

@@ -19,6 +19,7 @@
 #include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Quest/QuestIcons.h"
+#include "Game/Entity/Quest/RaiseGryphonQuestDef.h"
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
 #include "Game/Entity/Quest/VIPEscortQuestDef.h"
 #include "Game/Entity/Quest/VericPlagueQuestDef.h"
@@ -82,6 +83,8 @@ public:
     KingOfTheHillQuestDef kingOfTheHillQuestDef;
     // "captureFaeWellQuestDef".
     CaptureFaeWellQuestDef captureFaeWellQuestDef;
+    // "raiseGryphonQuestDef".
+    RaiseGryphonQuestDef raiseGryphonQuestDef;
 
 private:
     // The record of the quest's type under its key; null for a type without a record of its own.

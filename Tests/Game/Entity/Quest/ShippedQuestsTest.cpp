@@ -16,6 +16,7 @@
 #include "Game/Entity/Quest/KillDragonQuest.h"
 #include "Game/Entity/Quest/KingOfTheHillQuest.h"
 #include "Game/Entity/Quest/QuestEntityDef.h"
+#include "Game/Entity/Quest/RaiseGryphonQuest.h"
 #include "Game/Entity/Quest/VericPlagueQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -305,7 +306,8 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
           Shipped{"Quest_KillDragon", "Mission-KillDragon", QuestType::KillDragon},
           Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon},
           Shipped{"Quest_KillLaneTowers", "Mission-KillLaneTowers", QuestType::KillLaneTowers},
-          Shipped{"Quest_CaptureFaeWell", "Mission-CaptureFaeWell", QuestType::CaptureFaeWell}})
+          Shipped{"Quest_CaptureFaeWell", "Mission-CaptureFaeWell", QuestType::CaptureFaeWell},
+          Shipped{"Quest_RaiseGryphon", "Mission-RaiseGryphon", QuestType::RaiseGryphon}})
     {
         SCOPED_TRACE(shipped.quest);
         EntityDefId id;
@@ -328,12 +330,13 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
     }
     const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
-    ASSERT_EQ(available->ids.Count(), 9);
+    ASSERT_EQ(available->ids.Count(), 10);
     EXPECT_STREQ(available->ids[4].GetName(), "Quest_VericPlague");
     EXPECT_STREQ(available->ids[5].GetName(), "Quest_KillDragon");
     EXPECT_STREQ(available->ids[6].GetName(), "Quest_KingOfTheHill");
     EXPECT_STREQ(available->ids[7].GetName(), "Quest_KillLaneTowers");
     EXPECT_STREQ(available->ids[8].GetName(), "Quest_CaptureFaeWell");
+    EXPECT_STREQ(available->ids[9].GetName(), "Quest_RaiseGryphon");
 }
 
 TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
@@ -354,6 +357,19 @@ TEST_F(ShippedQuestsTest, TheFaeWellQuestsEntitiesAllLoad)
 {
     for (const char* name : {"CapturePoint_FaeWell", "Ability_FaeWell_Blessing", "Ability_FaeWell_Spend",
                              "Buff_FaeWell_Spent", "Item_FaeWellChalice", "Mission-CaptureFaeWell"})
+    {
+        EntityDefId id;
+        id.SetName(name);
+        EXPECT_NE(id.GetProxyEntity(), nullptr) << name;
+    }
+}
+
+TEST_F(ShippedQuestsTest, TheRaiseGryphonQuestsEntitiesAllLoad)
+{
+    for (const char* name :
+         {"Critter_GryphonHare", "Critter_GryphonGoat", "Pickup_GryphonFood", "Gryphon_Young", "Gryphon_Grown",
+          "Gryphon_Reward", "Item_GryphonFood", "Ability_RaiseGryphon_Resize", "Ability_RaiseGryphon_CritterVision",
+          "Buff_RaiseGryphon_Resize", "Buff_RaiseGryphon_CritterVision"})
     {
         EntityDefId id;
         id.SetName(name);
@@ -412,4 +428,63 @@ TEST_F(ShippedQuestsTest, TheFaeWellsAreSpentAndRefillUntilTeamZeroMakesSixCaptu
     EXPECT_EQ(Winner(world, "Quest_CaptureFaeWell"), 0);
     EXPECT_EQ(quest->capturePoints.Count(), 0);
     EXPECT_TRUE(first->IUnit()->death.IsDead());
+}
+
+TEST_F(ShippedQuestsTest, TeamZeroRaisesItsGryphonAndTheRewardMarchesWithAWave)
+{
+    ASSERT_TRUE(ForceStart("Quest_RaiseGryphon"));
+    RaiseGryphonQuest* quest = Active<RaiseGryphonQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->critterSpawnState.Count(), 2);
+    EXPECT_EQ(quest->critterSpawnState[0].spawnPosition.Count(), 4);
+    EXPECT_EQ(quest->critterSpawnState[1].spawnPosition.Count(), 2);
+    EXPECT_EQ(quest->critterSpawnState[0].aliveCritters.Count(), 3);
+    EXPECT_EQ(quest->critterSpawnState[1].aliveCritters.Count(), 1);
+    ASSERT_NE(quest->teamState[0].dropOffGryphon, nullptr);
+    ASSERT_NE(quest->teamState[1].dropOffGryphon, nullptr);
+    EXPECT_NEAR(quest->teamState[0].dropOffGryphon->IUnit()->basis.Basis().position.x, 40.0f, 1e-3f);
+    EXPECT_NEAR(quest->teamState[1].dropOffGryphon->IUnit()->basis.Basis().position.x, 88.0f, 1e-3f);
+    // Seat 3's hero hunts the critters and brings each kill's food to its side's gryphon, waiting
+    // for the next critters when none is left.
+    for (int32_t step = 0; step < 200 && world.Quests().ActiveQuest() != nullptr; ++step)
+    {
+        Entity* critter = nullptr;
+        for (int32_t i = 0; i < quest->critterSpawnState.Count() && critter == nullptr; ++i)
+            critter = quest->critterSpawnState[i].aliveCritters.First();
+        if (critter == nullptr)
+        {
+            Skip(15.0f);
+            ASSERT_TRUE(Both([](World&) {}));
+            continue;
+        }
+        ASSERT_TRUE(Both([](World& target) {
+            RaiseGryphonQuest* running = Active<RaiseGryphonQuest>(target);
+            for (int32_t i = 0; i < running->critterSpawnState.Count(); ++i)
+                if (running->critterSpawnState[i].aliveCritters.Count() > 0)
+                {
+                    KillBy(target, running->critterSpawnState[i].aliveCritters.First(), 3);
+                    return;
+                }
+        }));
+        ASSERT_GT(quest->PerPlayerValue(3), 0);
+        ASSERT_TRUE(Both([](World& target) {
+            Entity* gryphon = Active<RaiseGryphonQuest>(target)->teamState[0].dropOffGryphon;
+            target.Quests().OnUnitCaptured(0, *gryphon, *Hero(target, 3));
+        }));
+    }
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_RaiseGryphon"), 0);
+    EXPECT_EQ(quest->critterSpawnState.Count(), 0);
+    EXPECT_EQ(quest->teamState[0].dropOffGryphon, nullptr);
+    EXPECT_TRUE(quest->foodWatcher.IsEmpty());
+    Entity* reward = nullptr;
+    const EntityList& units = world.Entities().EntitiesOfType(EntityType::Unit);
+    for (EntityList::ConstIterator unit = units.Begin(); unit != units.End(); ++unit)
+        if (std::string((*unit)->Def()->entityDefId.GetName()) == "Gryphon_Reward")
+            reward = *unit;
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->IUnit()->ownership.TeamIndex(), 0);
+    EXPECT_NE(reward->IUnit()->waveMember.Wave(), nullptr);
+    EXPECT_NEAR(reward->IUnit()->basis.Basis().position.x, 30.0f, 1.0f);
+    EXPECT_NEAR(reward->IUnit()->basis.Basis().position.z, 16.0f, 1.0f);
 }

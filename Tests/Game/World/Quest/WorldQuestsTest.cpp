@@ -78,6 +78,7 @@ protected:
     WorldQuestsTest()
         : QuestWorlds(6,
                       QuestEntityText("Quest_Dragon", "RaiseGryphon", 0, -1, 60.0f) +
+                          EmptyTypeRecord<RaiseGryphonQuestDef>("raiseGryphonQuestDef") +
                           QuestEntityText("Quest_Bridge", "VIPEscort", 0, 0, 0.0f) +
                           EmptyTypeRecord<VIPEscortQuestDef>("vipEscortQuestDef") +
                           QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "RaiseGryphon") +
@@ -85,7 +86,8 @@ protected:
                           EmptyTypeRecord<CaptureFaeWellQuestDef>("captureFaeWellQuestDef") +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +
                           EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef") +
-                          QuestEntityText("Quest_Drake", "RaiseGryphon", 2, -1, 0.0f),
+                          QuestEntityText("Quest_Drake", "RaiseGryphon", 2, -1, 0.0f) +
+                          EmptyTypeRecord<RaiseGryphonQuestDef>("raiseGryphonQuestDef"),
                       {"Quest_Dragon", "Quest_Bridge", "Quest_Hill", "Quest_Well", "Quest_Necro", "Quest_Drake"})
     {
     }

@@ -183,9 +183,10 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     EXPECT_EQ(script.GetQuestVictoryAbility(), nullptr);
     const char* questNames[] = {"Quest_TrollBridge",   "Quest_Necromancer",    "Quest_VIPEscort",
                                 "Quest_HeavenEscort",  "Quest_VericPlague",    "Quest_KillDragon",
-                                "Quest_KingOfTheHill", "Quest_KillLaneTowers", "Quest_CaptureFaeWell"};
-    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 9);
-    for (int32_t i = 0; i < 9; ++i)
+                                "Quest_KingOfTheHill", "Quest_KillLaneTowers", "Quest_CaptureFaeWell",
+                                "Quest_RaiseGryphon"};
+    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 10);
+    for (int32_t i = 0; i < 10; ++i)
         EXPECT_STREQ(script.GetAvailableQuests()->ids[i].GetName(), questNames[i]);
     // Every player starts with the starting assets.
     {
