@@ -16,8 +16,8 @@ make-terrain.py with the two bases in opposite corners:
   veric dens; the fae wells; the raise gryphon quest's hare warrens and goat crags;
 - its placed entities ("WorldMetaEntities.worldMetaEntities"): per side a keep, a shop keeper, the
   gate at the base's entrance and a sanctuary, and on each lane two towers, an inhibitor and a
-  barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, and a creep
-  camp spawner in each half of the jungle;
+  barracks; the shrine in the map's centre, a relic shard in the middle lane's grass, a creep camp
+  spawner and a wood-imp camp in each half of the jungle;
 - its placed polygons ("WorldPolygons.worldPolygons"): cliffs along the four edges, rocks that stop
   sight on either side of the middle lane, a fence that stops units but not sight, a grass patch by
   the middle lane and, mirrored, one that grows at night only, and the ground materials: the middle
@@ -502,6 +502,19 @@ def lane_tower_quest_label(team, lane, rank):
     return "LaneTowers-%d-%s-%s" % (team, lane.label, rank)
 
 
+# A wood-imp camp lies in each half of the jungle, out of the towers' reach, each with a quest
+# label by which the kill adjacent lane towers quest finds it.
+WOOD_IMP_CAMP = (106, 40)
+
+
+def wood_imp_camps():
+    return [
+        dict(def_id="CreepCampSpawner_WoodImp", team=NEUTRAL, position=position, rotation=rotation,
+             script_label="WoodImpCamp-%d" % i, quest_label="WoodImpCamp-%d" % i, game_modes=(SKIRMISH_MODE,))
+        for i, (position, rotation) in enumerate(((WOOD_IMP_CAMP, IDENTITY), (across_mid(*WOOD_IMP_CAMP), TURNED)))
+    ]
+
+
 def meta_entities():
     # The places are listed in the order they joined the map, which gives each its uid: add new
     # places at the end so that the others keep theirs.
@@ -520,6 +533,7 @@ def meta_entities():
         for lane in (TOP, BOTTOM):
             entities += towers(team, lane) + [inhibitor(team, lane), barracks(team, lane)]
     entities += [sanctuary(team) for team in TEAMS]
+    entities += wood_imp_camps()
     lines = ["metaEntityCount %d" % len(entities)]
     for uid, entity in enumerate(entities, start=1):
         lines += meta_entity(uid, **entity)

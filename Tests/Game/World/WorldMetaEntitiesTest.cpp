@@ -228,11 +228,12 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         const Vector3 position = entity.GetWorldPosition(world);
         EXPECT_TRUE(position.x > 0.0f && position.x < tiles.width && position.z > 0.0f && position.z < tiles.height)
             << entity.uid;
-        // The skirmish mode adds its lane inhibitors, barracks and creep camp spawner to the free game's
-        // places.
+        // The skirmish mode adds its lane inhibitors, barracks and creep camp spawners (the wood imps'
+        // for its lane towers quest) to the free game's places.
         const bool isSkirmishOnly = StringCompare(entity.entityDefId.GetName(), "Inhibitor_Highmoor") == 0 ||
                                     StringCompare(entity.entityDefId.GetName(), "Barracks_Highmoor") == 0 ||
-                                    StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_Bogwolf") == 0;
+                                    StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_Bogwolf") == 0 ||
+                                    StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_WoodImp") == 0;
         EXPECT_EQ(entity.IsInGameMode("Highmoor_Open"), !isSkirmishOnly) << entity.uid;
         EXPECT_TRUE(entity.IsInGameMode("Highmoor_Skirmish")) << entity.uid;
         if (StringCompare(entity.entityDefId.GetName(), "Tower_Highmoor") == 0 ||

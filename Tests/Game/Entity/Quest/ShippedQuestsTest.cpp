@@ -222,6 +222,7 @@ TEST_F(ShippedQuestsTest, TheLaneTowersFallToTeamZeroAndWoodImpsYieldSiegeKits)
         }
         EXPECT_NE(quest->teamStates[team].lowestLossConditionTower, nullptr);
     }
+    EXPECT_EQ(quest->woodImpCreepCampSpawners.Count(), 2);
     Entity* midOuter = quest->teamStates[1].laneStates[1].lossConditionTower;
     // The towers' abilities are cast at once.
     ASSERT_TRUE(Both([](World&) {}, 2));

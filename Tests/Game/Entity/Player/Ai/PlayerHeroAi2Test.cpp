@@ -416,16 +416,20 @@ TEST_F(PlayerHeroAi2Test, AtTheSanctuaryAHurtHeroWaitsAndAHealedOneGoesOnWithIts
 
 TEST_F(PlayerHeroAi2Test, EnemyHeroesNearARecruitedHeroSendItToTheLaneOfItsNearestTower)
 {
-    // Told to stay on the middle lane between the sides' towers, the enemy hero beside it.
+    // Told to stay on the middle lane between the sides' towers, the enemy hero beside it. The bot's
+    // own pass decides: a ticking world's team AI may send the hero hunting that enemy instead.
     Recruit(MoveObjective(56.0f, 52.0f, AutoCastStance::PushLane));
     MoveTo(hero, 56.0f, 52.0f);
     MoveTo(enemyHero, 58.0f, 52.0f);
-    for (int32_t tick = 0; tick < 200 && Bot().GetMissionObjective().missionObjectiveType !=
-                                             static_cast<int32_t>(MissionObjectiveType::Lane);
-         ++tick)
-    {
-        RunWorldTick(world);
-    }
+    RunAsSimulation(world, [&] {
+        enemyHero->IUnit()->detect.SetDetected(0, true);
+        hero->IUnit()->ai.nearbyEnemyUnits.Clear();
+        hero->IUnit()->ai.nearbyEnemyUnits.PushBack(enemyHero);
+    });
+    RunAsSimulation(world, [&] {
+        Bot().GetNearbyUnits().Update(*hero);
+        Bot().Update();
+    });
     ASSERT_EQ(Bot().GetMissionObjective().missionObjectiveType, static_cast<int32_t>(MissionObjectiveType::Lane));
     EXPECT_EQ(Bot().GetMissionObjective().laneIndex, 1);
     EXPECT_EQ(Bot().GetMission(), mission);
