@@ -35,6 +35,7 @@
 #include "Game/Entity/Player/PlayerEntity.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/Entity/Quest/CaptureFaeWellQuest.h"
+#include "Game/Entity/Quest/HauntedMinionsQuest.h"
 #include "Game/Entity/Quest/HeavenEscortQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
@@ -80,7 +81,7 @@ constexpr uint32_t kOrderBehaviourSize =
 constexpr uint32_t kQuestBehaviourSize =
     LargestSize<TrollBridgeTreasureQuest, VIPEscortQuest, NecromancerQuest, HeavenEscortQuest, VericPlagueQuest,
                 KillDragonQuest, KingOfTheHillQuest, KillAdjacentLaneTowersQuest, CaptureFaeWellQuest,
-                RaiseGryphonQuest>();
+                RaiseGryphonQuest, HauntedMinionsQuest>();
 
 // Every mission behaviour fits a block of the internal mission pool; the kinds join the list with
 // their classes.
@@ -368,7 +369,8 @@ bool EntityPool::HasInternalQuest(QuestType questType)
            questType == QuestType::Necromancer || questType == QuestType::HeavenEscort ||
            questType == QuestType::VericPlague || questType == QuestType::KillDragon ||
            questType == QuestType::KingOfTheHillDragon || questType == QuestType::KillLaneTowers ||
-           questType == QuestType::CaptureFaeWell || questType == QuestType::RaiseGryphon;
+           questType == QuestType::CaptureFaeWell || questType == QuestType::RaiseGryphon ||
+           questType == QuestType::HauntedMinions;
 }
 
 QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* questEntity)
@@ -393,6 +395,8 @@ QuestBehavior* EntityPool::CreateInternalQuest(const IQuestDef& def, Entity* que
         return NewBehaviour<KingOfTheHillQuest>(internalQuestPool, questEntity);
     case QuestType::CaptureFaeWell:
         return NewBehaviour<CaptureFaeWellQuest>(internalQuestPool, questEntity);
+    case QuestType::HauntedMinions:
+        return NewBehaviour<HauntedMinionsQuest>(internalQuestPool, questEntity);
     case QuestType::RaiseGryphon:
         return NewBehaviour<RaiseGryphonQuest>(internalQuestPool, questEntity);
     default:

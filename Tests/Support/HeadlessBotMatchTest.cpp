@@ -1,9 +1,16 @@
 // A whole skirmish played by computer players on every seat: it must come to an end by a keep's
 // fall, its recording must replay it tick for tick, and a game saved halfway must play on to the
-// same end.
+// same end. The bots must also work every shipped quest from its start to its end.
+#include "Game/Command/Type/ExecuteDebugActionCommand.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefIdList.h"
+#include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/IQuestDef.h"
+#include "Game/Entity/Quest/QuestEnums.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Quest/WorldQuests.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldTeams.h"
@@ -14,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace
@@ -106,4 +114,97 @@ TEST_F(HeadlessBotMatchTest, AGameSavedMidMatchPlaysOnToTheSameEndWithTheSameChe
     EXPECT_TRUE(loadedOver.IsGameOver());
     EXPECT_EQ(loadedOver.GetWinningTeamIndex(), over.GetWinningTeamIndex());
     EXPECT_EQ(loadedOver.GetGameOverTick(), over.GetGameOverTick());
+}
+
+namespace
+{
+// How long the bots work each quest before the host ends it, when it has not ended by then.
+constexpr int32_t kQuestTicks = 2000;
+
+// Starts the skirmish's quests one after another through recorded debug commands, each as soon as
+// no quest runs, and ends each that still runs after kQuestTicks with a winner; notes the types
+// started and ended. A quest the schedule starts on its own is worked and ended the same way.
+class QuestRotation
+{
+public:
+    void OnTick(HeadlessMatch& match, int32_t tick)
+    {
+        World& host = match.Host();
+        Entity* active = host.Quests().ActiveQuest();
+        if (active != running)
+        {
+            if (running != nullptr)
+                ended.insert(runningType);
+            running = active;
+            runningSince = tick;
+            if (active != nullptr)
+            {
+                runningType = active->IQuest()->Def().questType;
+                started.insert(runningType);
+            }
+        }
+        if (running != nullptr && tick - runningSince == kQuestTicks)
+        {
+            ExecuteDebugActionCommand finish;
+            finish.action = ExecuteDebugActionType::FinishActiveQuest;
+            finish.winningTeamIndex = static_cast<int32_t>(ended.size() % 2);
+            match.Issue(finish, -1);
+        }
+        if (running == nullptr)
+            StartNextQuest(match);
+    }
+
+    bool IsDone() const { return static_cast<int32_t>(ended.size()) == kQuestTypeCount; }
+
+    std::set<QuestType> started;
+    std::set<QuestType> ended;
+
+private:
+    void StartNextQuest(HeadlessMatch& match)
+    {
+        const EntityDefIdList* available = match.Host().GetScript()->GetAvailableQuests();
+        while (next < available->ids.Count())
+        {
+            const int32_t index = next++;
+            EntityDefId id = available->ids[index];
+            Entity* proxy = id.GetProxyQuest();
+            if (proxy != nullptr && started.count(proxy->IQuest()->Def().questType) != 0)
+                continue;
+            ExecuteDebugActionCommand start;
+            start.action = ExecuteDebugActionType::StartQuest;
+            start.questIndex = index;
+            match.Issue(start, -1);
+            return;
+        }
+    }
+
+    Entity* running = nullptr;
+    QuestType runningType = QuestType::Invalid;
+    int32_t runningSince = 0;
+    int32_t next = 0;
+};
+} // namespace
+
+TEST_F(HeadlessBotMatchTest, BotsWorkEveryQuestTypeFromItsStartToItsEndAndTheRecordingReplaysIt)
+{
+    QuestRotation rotation;
+    OutputCapture capture;
+    const int32_t budget = (kQuestTypeCount + 1) * (kQuestTicks + 100);
+    int32_t doneTick = -1;
+    ASSERT_TRUE(match.RunHost(budget, [&](HeadlessMatch& running, int32_t tick) {
+        if (doneTick == -1)
+            rotation.OnTick(running, tick);
+        if (doneTick == -1 && rotation.IsDone())
+            doneTick = tick;
+    }));
+    EXPECT_NE(doneTick, -1);
+    EXPECT_FALSE(match.Host().GetGameOver().IsGameOver());
+    for (int32_t type = 0; type < kQuestTypeCount; ++type)
+    {
+        SCOPED_TRACE(ToString(static_cast<QuestType>(type)));
+        EXPECT_EQ(rotation.started.count(static_cast<QuestType>(type)), 1u);
+        EXPECT_EQ(rotation.ended.count(static_cast<QuestType>(type)), 1u);
+    }
+    const HeadlessMatch::Difference replayed = match.Replay();
+    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
 }

@@ -35,6 +35,8 @@ const char* TypeRecordKey(QuestType type)
         return "kingOfTheHillQuestDef";
     case QuestType::CaptureFaeWell:
         return "captureFaeWellQuestDef";
+    case QuestType::HauntedMinions:
+        return "hauntedMinionsQuestDef";
     case QuestType::RaiseGryphon:
         return "raiseGryphonQuestDef";
     default:
@@ -113,6 +115,8 @@ Archivable* IQuestDef::TypeRecord()
         return &kingOfTheHillQuestDef;
     case QuestType::CaptureFaeWell:
         return &captureFaeWellQuestDef;
+    case QuestType::HauntedMinions:
+        return &hauntedMinionsQuestDef;
     case QuestType::RaiseGryphon:
         return &raiseGryphonQuestDef;
     default:

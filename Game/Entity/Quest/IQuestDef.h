@@ -12,6 +12,7 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/Assets.h"
 #include "Game/Entity/Quest/CaptureFaeWellQuestDef.h"
+#include "Game/Entity/Quest/HauntedMinionsQuestDef.h"
 #include "Game/Entity/Quest/HeavenEscortQuestDef.h"
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
 #include "Game/Entity/Quest/KillLaneTowersQuestDef.h"
@@ -83,6 +84,8 @@ public:
     KingOfTheHillQuestDef kingOfTheHillQuestDef;
     // "captureFaeWellQuestDef".
     CaptureFaeWellQuestDef captureFaeWellQuestDef;
+    // "hauntedMinionsQuestDef".
+    HauntedMinionsQuestDef hauntedMinionsQuestDef;
     // "raiseGryphonQuestDef".
     RaiseGryphonQuestDef raiseGryphonQuestDef;
 

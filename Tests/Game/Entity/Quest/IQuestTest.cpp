@@ -96,6 +96,9 @@ TEST(IQuestDefTest, FaultyTypesAndListsAreReported)
         Strings asserts;
         QuestType type;
         int32_t lockedOutCount;
+        // The refused list leaves its lines unread, and the type's record that follows cannot be
+        // read past them: only the first errors are the case's own.
+        bool laterErrorsFollow;
     };
     const std::vector<std::string> twelve(12, "KillLaneTowers");
     const Case cases[] = {
@@ -104,20 +107,30 @@ TEST(IQuestDefTest, FaultyTypesAndListsAreReported)
          {"Invalid Enum String found: Bogus"},
          {"false"},
          QuestType::Invalid,
-         0},
+         0,
+         false},
         {"twelve locked-out types are refused",
          DefLines("HauntedMinions", twelve),
          {"lockedOutQuestCount exceeds the maximum allowed. 12 requested but only 11 allowed."},
          {},
          QuestType::HauntedMinions,
-         0},
+         0,
+         true},
     };
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
         IQuestDef read;
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, each.text, read);
-        EXPECT_EQ(result.errors, each.errors);
+        if (each.laterErrorsFollow)
+        {
+            ASSERT_GT(result.errors.size(), each.errors.size());
+            EXPECT_EQ(Strings(result.errors.begin(), result.errors.begin() + each.errors.size()), each.errors);
+        }
+        else
+        {
+            EXPECT_EQ(result.errors, each.errors);
+        }
         EXPECT_EQ(result.asserts, each.asserts);
         EXPECT_EQ(read.questType, each.type);
         EXPECT_EQ(read.lockedOutQuest.Count(), each.lockedOutCount);

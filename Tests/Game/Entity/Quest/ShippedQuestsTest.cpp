@@ -1,5 +1,6 @@
 // The quests the skirmish ships, each forced to start on the shipped map and played to its end in
 // two worlds fed the same events.
+#include "Game/AI/AiHelper.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
@@ -10,6 +11,7 @@
 #include "Game/Entity/Mission/MissionEntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/CaptureFaeWellQuest.h"
+#include "Game/Entity/Quest/HauntedMinionsQuest.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Quest/KillAdjacentLaneTowersQuest.h"
@@ -25,6 +27,9 @@
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldPoint.h"
+#include "Game/World/WorldPointGroup.h"
+#include "Game/World/WorldPoints.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
@@ -110,6 +115,15 @@ protected:
     static void KillBy(World& target, Entity* unit, int32_t seat)
     {
         unit->IUnit()->death.MakeDead(DeathType::NoHitPoints, Hero(target, seat), seat, DamageInfo(), nullptr, nullptr);
+    }
+
+    // The unit appended last.
+    static Entity* Newest(const EntityList& units)
+    {
+        Entity* newest = nullptr;
+        for (EntityList::ConstIterator unit = units.Begin(); unit != units.End(); ++unit)
+            newest = *unit;
+        return newest;
     }
 
     // The last finished quest's winner.
@@ -308,7 +322,8 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
           Shipped{"Quest_KingOfTheHill", "Mission-KingOfTheHill", QuestType::KingOfTheHillDragon},
           Shipped{"Quest_KillLaneTowers", "Mission-KillLaneTowers", QuestType::KillLaneTowers},
           Shipped{"Quest_CaptureFaeWell", "Mission-CaptureFaeWell", QuestType::CaptureFaeWell},
-          Shipped{"Quest_RaiseGryphon", "Mission-RaiseGryphon", QuestType::RaiseGryphon}})
+          Shipped{"Quest_RaiseGryphon", "Mission-RaiseGryphon", QuestType::RaiseGryphon},
+          Shipped{"Quest_HauntedMinions", "Mission-HauntedMinions", QuestType::HauntedMinions}})
     {
         SCOPED_TRACE(shipped.quest);
         EntityDefId id;
@@ -331,13 +346,14 @@ TEST_F(ShippedQuestsTest, TheShippedDefinitionsValidateAndNameTheirMissions)
     }
     const EntityDefIdList* available = world.GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
-    ASSERT_EQ(available->ids.Count(), 10);
+    ASSERT_EQ(available->ids.Count(), 11);
     EXPECT_STREQ(available->ids[4].GetName(), "Quest_VericPlague");
     EXPECT_STREQ(available->ids[5].GetName(), "Quest_KillDragon");
     EXPECT_STREQ(available->ids[6].GetName(), "Quest_KingOfTheHill");
     EXPECT_STREQ(available->ids[7].GetName(), "Quest_KillLaneTowers");
     EXPECT_STREQ(available->ids[8].GetName(), "Quest_CaptureFaeWell");
     EXPECT_STREQ(available->ids[9].GetName(), "Quest_RaiseGryphon");
+    EXPECT_STREQ(available->ids[10].GetName(), "Quest_HauntedMinions");
 }
 
 TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
@@ -354,10 +370,11 @@ TEST_F(ShippedQuestsTest, TheLaneTowersQuestsEntitiesAllLoad)
     }
 }
 
-TEST_F(ShippedQuestsTest, TheFaeWellQuestsEntitiesAllLoad)
+TEST_F(ShippedQuestsTest, TheFaeWellAndHauntedMinionsQuestsEntitiesAllLoad)
 {
     for (const char* name : {"CapturePoint_FaeWell", "Ability_FaeWell_Blessing", "Ability_FaeWell_Spend",
-                             "Buff_FaeWell_Spent", "Item_FaeWellChalice", "Mission-CaptureFaeWell"})
+                             "Buff_FaeWell_Spent", "Item_FaeWellChalice", "Mission-CaptureFaeWell",
+                             "Ghost_HauntedMinion", "Item_HauntedLantern", "Mission-HauntedMinions"})
     {
         EntityDefId id;
         id.SetName(name);
@@ -488,4 +505,59 @@ TEST_F(ShippedQuestsTest, TeamZeroRaisesItsGryphonAndTheRewardMarchesWithAWave)
     EXPECT_NE(reward->IUnit()->waveMember.Wave(), nullptr);
     EXPECT_NEAR(reward->IUnit()->basis.Basis().position.x, 30.0f, 1.0f);
     EXPECT_NEAR(reward->IUnit()->basis.Basis().position.z, 16.0f, 1.0f);
+}
+
+// Minions fall on every lane until each lane has its ghost, and seat 3's hero slays the ghosts; a
+// lane waits out its interval before it may haunt again. Ten kills win.
+TEST_F(ShippedQuestsTest, TheHauntedLanesGiveTeamZeroItsTenGhosts)
+{
+    ASSERT_TRUE(ForceStart("Quest_HauntedMinions"));
+    HauntedMinionsQuest* quest = Active<HauntedMinionsQuest>(world);
+    ASSERT_NE(quest, nullptr);
+    auto laneMark = [](World& target, int32_t lane) {
+        const WorldPointGroup* path = AiHelper::GetLanePointGroup(*target.Teams().GetTeam(0)->ITeam(), lane);
+        const WorldPoint* point = target.GetWorldPoints().FindPoint(path->GetPointName(2));
+        return Vector3(point->position.x, 0.0f, point->position.y);
+    };
+    // A lane's first ghost may come an interval after the match's start.
+    Skip(21.0f);
+    std::vector<Entity*> ghosts;
+    for (int32_t window = 0; window < 8 && world.Quests().ActiveQuest() != nullptr; ++window)
+    {
+        for (int32_t lane = 0; lane < 3; ++lane)
+        {
+            const float last = quest->laneStates[lane].lastSpawnTime;
+            for (int32_t tries = 0; tries < 40 && quest->laneStates[lane].lastSpawnTime == last; ++tries)
+                ASSERT_TRUE(Both([&](World& target) {
+                    EntityDefId minion;
+                    minion.SetName("Minion_Fenguard");
+                    CreateUnitParams params(minion.GetProxyUnit(), laneMark(target, lane), Matrix33());
+                    params.teamIndex = 1;
+                    target.Entities().CreateUnit(params)->IUnit()->death.MakeDeadByType(DeathType::NoHitPoints);
+                }));
+            ASSERT_NE(quest->laneStates[lane].lastSpawnTime, last) << lane;
+            ghosts.push_back(Newest(quest->laneStates[lane].spawnedObjectiveUnits));
+        }
+        for (int32_t lane = 0; lane < 3 && world.Quests().ActiveQuest() != nullptr; ++lane)
+            ASSERT_TRUE(Both([&](World& target) {
+                HauntedMinionsQuest* own = Active<HauntedMinionsQuest>(target);
+                if (own != nullptr)
+                    KillBy(target, Newest(own->laneStates[lane].spawnedObjectiveUnits), 3);
+            }));
+        Skip(21.0f);
+    }
+    EXPECT_EQ(world.Quests().ActiveQuest(), nullptr);
+    EXPECT_EQ(Winner(world, "Quest_HauntedMinions"), 0);
+    EXPECT_EQ(ghosts.size(), 12u);
+    for (int32_t lane = 0; lane < 3; ++lane)
+        EXPECT_EQ(quest->laneStates[lane].spawnedObjectiveUnits.Count(), 0);
+    // The slain ghosts are long released; the quest's end laid the last ones to rest.
+    const EntityList& units = world.Entities().EntitiesOfType(EntityType::Unit);
+    for (EntityList::ConstIterator unit = units.Begin(); unit != units.End(); ++unit)
+    {
+        if (std::string((*unit)->Def()->entityDefId.GetName()) == "Ghost_HauntedMinion")
+        {
+            EXPECT_TRUE((*unit)->IUnit()->death.IsDead());
+        }
+    }
 }

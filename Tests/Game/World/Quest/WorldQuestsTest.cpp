@@ -82,6 +82,7 @@ protected:
                           QuestEntityText("Quest_Bridge", "VIPEscort", 0, 0, 0.0f) +
                           EmptyTypeRecord<VIPEscortQuestDef>("vipEscortQuestDef") +
                           QuestEntityText("Quest_Hill", "HauntedMinions", 1, 1, 0.0f, "RaiseGryphon") +
+                          EmptyTypeRecord<HauntedMinionsQuestDef>("hauntedMinionsQuestDef") +
                           QuestEntityText("Quest_Well", "CaptureFaeWell", 1, 1, 0.0f) +
                           EmptyTypeRecord<CaptureFaeWellQuestDef>("captureFaeWellQuestDef") +
                           QuestEntityText("Quest_Necro", "Necromancer", 0, -1, 0.0f) +

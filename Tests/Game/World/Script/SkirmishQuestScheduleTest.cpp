@@ -2,6 +2,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -11,6 +12,7 @@
 #include "Support/AbilityUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/ReportsBesideMissingMissions.h"
 #include "Support/ShippedWorldConst.h"
 #include "Support/TimedTestAbility.h"
@@ -30,9 +32,12 @@ class SkirmishQuestScheduleTest : public AbilityUnitWorld
 {
 protected:
     SkirmishQuestScheduleTest()
-        : AbilityUnitWorld({QuestEntityText("Quest_A", "HauntedMinions", 0, -1, 0.0f),
-                            QuestEntityText("Quest_B", "HauntedMinions", 0, -1, 0.0f),
-                            QuestEntityText("Quest_C", "HauntedMinions", 0, -1, 0.0f)})
+        : AbilityUnitWorld({QuestEntityText("Quest_A", "HauntedMinions", 0, -1, 0.0f) +
+                                EmptyTypeRecord<HauntedMinionsQuestDef>("hauntedMinionsQuestDef"),
+                            QuestEntityText("Quest_B", "HauntedMinions", 0, -1, 0.0f) +
+                                EmptyTypeRecord<HauntedMinionsQuestDef>("hauntedMinionsQuestDef"),
+                            QuestEntityText("Quest_C", "HauntedMinions", 0, -1, 0.0f) +
+                                EmptyTypeRecord<HauntedMinionsQuestDef>("hauntedMinionsQuestDef")})
     {
         LoadShippedWorldConst(systems);
         IAbilityDef& victory = AbilityDef("Test_Boon");

@@ -184,9 +184,9 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     const char* questNames[] = {"Quest_TrollBridge",   "Quest_Necromancer",    "Quest_VIPEscort",
                                 "Quest_HeavenEscort",  "Quest_VericPlague",    "Quest_KillDragon",
                                 "Quest_KingOfTheHill", "Quest_KillLaneTowers", "Quest_CaptureFaeWell",
-                                "Quest_RaiseGryphon"};
-    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 10);
-    for (int32_t i = 0; i < 10; ++i)
+                                "Quest_RaiseGryphon",  "Quest_HauntedMinions"};
+    ASSERT_EQ(script.GetAvailableQuests()->ids.Count(), 11);
+    for (int32_t i = 0; i < 11; ++i)
         EXPECT_STREQ(script.GetAvailableQuests()->ids[i].GetName(), questNames[i]);
     // Every player starts with the starting assets.
     {
