@@ -13,11 +13,13 @@
 #include "Game/World/WorldTeams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/HeadlessMatch.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -454,4 +456,87 @@ TEST_F(DuelWorldScriptTest, ASavedDuelReloadsToTheSameChecksumAndAStateOfOtherLi
         read.GetChecksum(readChecksum);
         EXPECT_EQ(readChecksum, checksum);
     }
+}
+
+namespace
+{
+constexpr const char* kDuelMode = "Highmoor_Duel";
+// Eight minutes of match: bots reach the shipped duel's minion limit well before.
+constexpr int32_t kDuelTickBudget = 48000;
+
+// Every seat of the shipped duel a computer player's.
+PlayerSlots DuelBotSeats()
+{
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    const char* const heroes[] = {"Hero_Marrowind", "Hero_Sedgeborn"};
+    for (int32_t seat = 0; seat < seats.Count(); ++seat)
+    {
+        SeatAi(seats.Slot(seat));
+        seats.Slot(seat)._heroState._heroDefId.SetName(heroes[seat % 2]);
+    }
+    return seats;
+}
+
+class DuelWorldScriptShippedTest : public HighmoorMatch
+{
+protected:
+    DuelWorldScriptShippedTest()
+        : HighmoorMatch(kDuelMode)
+    {
+    }
+};
+} // namespace
+
+TEST_F(DuelWorldScriptShippedTest, TheShippedDuelRunsItsScriptWithThreeKillLimitsForEachTeam)
+{
+    ASSERT_TRUE(world.IsStateValid());
+    DuelWorldScript* script = world.GetScript()->GetDuelWorldScript();
+    ASSERT_NE(script, nullptr);
+    const DuelWorldScriptDef& def = script->GetDef();
+    ASSERT_EQ(def.killLimitDefs.Count(), 3);
+    EXPECT_EQ(def.killLimitDefs[0].filterUnitTrait, UnitTrait::Hero);
+    EXPECT_EQ(def.killLimitDefs[2].gameOverType, WorldGameOverType::MinionKills);
+    // The last key of the file loaded too.
+    EXPECT_EQ(def.teamSurrenderDef.victoryAfterVoteSuccessDelay, 5.0f);
+    ASSERT_NE(script->GetRecallAbility(), nullptr);
+    for (int32_t team : {0, 1})
+        EXPECT_EQ(script->GetKillLimits(team).Count(), 3) << team;
+    EXPECT_TRUE(script->IsLoadingScreenTipTypeValid(LoadingScreenTipType::Duel));
+}
+
+// Bots on both seats of the shipped duel play until a kill limit ends it; the recording replays the
+// match tick for tick.
+TEST(DuelWorldScriptHeadlessTest, BotsPlayTheShippedDuelToAKillLimitThatTheRecordingReplaysTickForTick)
+{
+    HeadlessMatch match(DuelBotSeats(), 17, kDuelMode);
+    match.SetWholeChecksumInterval(100);
+    int32_t end = -1;
+    {
+        OutputCapture capture;
+        end = match.RunHostToGameOver(kDuelTickBudget, [](HeadlessMatch&, int32_t) {});
+    }
+    ASSERT_NE(end, -1);
+    const WorldGameOver& over = match.Host().GetGameOver();
+    const WorldGameOverType type = over.GetGameOverType();
+    EXPECT_TRUE(type == WorldGameOverType::HeroKills || type == WorldGameOverType::TowerKills ||
+                type == WorldGameOverType::MinionKills)
+        << ToString(type);
+    const int32_t winner = over.GetWinningTeamIndex();
+    ASSERT_TRUE(winner == 0 || winner == 1) << winner;
+    // The winner's limit of that type is reached.
+    const DuelWorldScript& script = *match.Host().GetScript()->GetDuelWorldScript();
+    bool isReached = false;
+    for (int32_t i = 0; i < script.GetKillLimits(winner).Count(); ++i)
+    {
+        const WorldScriptKillLimit& limit = script.GetKillLimits(winner)[i];
+        if (limit.Def().gameOverType == type)
+            isReached = limit.GetKillCount() >= limit.Def().killThreshold;
+    }
+    EXPECT_TRUE(isReached);
+    const HeadlessMatch::Difference replayed = match.Replay();
+    EXPECT_EQ(replayed.tick, -1);
+    EXPECT_EQ(match.ClientWorld().GetTick(), end);
+    EXPECT_TRUE(match.ClientWorld().GetGameOver().IsGameOver());
+    EXPECT_EQ(match.ClientWorld().GetGameOver().GetGameOverType(), type);
 }
