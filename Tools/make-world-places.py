@@ -40,6 +40,7 @@ TEAMS = (0, 1)
 NEUTRAL = -1
 OPEN_MODE = "Highmoor_Open"
 SKIRMISH_MODE = "Highmoor_Skirmish"
+DUEL_MODE = "Highmoor_Duel"
 IDENTITY = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
 # The width of the cliffs along the map's edges, and the polygon kinds in their archive order.
 EDGE = 3
@@ -448,7 +449,7 @@ def base(team):
     return [
         dict(def_id="Keep_Highmoor", team=team, anchor="Base-%d" % team, script_label="Keep-%d" % team),
         dict(def_id="ShopKeeper_Highmoor", team=team, anchor="Shop-%d" % team, script_label="Shop-%d" % team,
-             game_modes=(OPEN_MODE, SKIRMISH_MODE)),
+             game_modes=(OPEN_MODE, SKIRMISH_MODE, DUEL_MODE)),
     ]
 
 
@@ -467,13 +468,13 @@ def towers(team, lane):
 def inhibitor(team, lane):
     position = side(team, *lane.placed_by(team).inhibitor)
     return dict(def_id="Inhibitor_Highmoor", team=team, position=position, lane=lane.index, group=lane.group(),
-                script_label="%sInhibitor-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE,))
+                script_label="%sInhibitor-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE, DUEL_MODE))
 
 
 def barracks(team, lane):
     position = side(team, *lane.placed_by(team).barracks)
     return dict(def_id="Barracks_Highmoor", team=team, position=position, lane=lane.index, group=lane.group(team),
-                script_label="%sBarracks-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE,))
+                script_label="%sBarracks-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE, DUEL_MODE))
 
 
 def gate(team):

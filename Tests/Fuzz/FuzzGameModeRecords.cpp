@@ -4,6 +4,7 @@
 #include "Fuzz/FuzzInput.h"
 #include "Fuzz/FuzzRecordArchives.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
+#include "Game/World/Script/DuelWorldScriptDef.h"
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 
@@ -36,6 +37,12 @@ void FuzzGameModeRecords(const uint8_t* data, size_t size)
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
+    if ((choice & 8) != 0)
+    {
+        DuelWorldScriptDef duel;
+        ReadsBackToItself(isText, bytes, duel);
+        return;
+    }
     if ((choice & 4) != 0)
     {
         SkirmishWorldScriptDef skirmish;

@@ -1,6 +1,7 @@
 #include "Game/World/Script/CreateWorldScript.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/World/Script/DuelWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 
@@ -12,9 +13,10 @@ WorldScript* CreateWorldScript(WorldScriptType type)
         return new WorldScript();
     case WorldScriptType::Skirmish:
         return new SkirmishWorldScript();
+    case WorldScriptType::Duel:
+        return new DuelWorldScript();
     // The other game modes' own scripts are not built into this program: their matches run on the base
     // rules.
-    case WorldScriptType::Duel:
     case WorldScriptType::TryHero:
     case WorldScriptType::LastHitChallenge:
     case WorldScriptType::Invalid:

@@ -11,6 +11,7 @@
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
 #include "Game/World/Script/HeroDeathRewardDef.h"
+#include "Game/World/Script/LaneGameRules.h"
 #include "Game/World/Script/PassiveExperienceDef.h"
 #include "Game/World/Script/PassiveIncomeDef.h"
 #include "Game/World/Script/UnitImmunityDependenciesDef.h"
@@ -23,7 +24,7 @@ class SkirmishWorldScriptDef : public Archivable
 {
 public:
     // One respawn time per hero level, 0 to 14.
-    static constexpr int32_t kRespawnLevelCount = 15;
+    static constexpr int32_t kRespawnLevelCount = LaneGameRules::kRespawnLevelCount;
     static constexpr int32_t kMaxPlayerSpawnLocationCount = 16;
     static constexpr int32_t kMaxTeamShopLocationCount = 2;
     static constexpr int32_t kMaxTipTypeCount = 6;

@@ -236,6 +236,10 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
                                     StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_WoodImp") == 0;
         EXPECT_EQ(entity.IsInGameMode("Highmoor_Open"), !isSkirmishOnly) << entity.uid;
         EXPECT_TRUE(entity.IsInGameMode("Highmoor_Skirmish")) << entity.uid;
+        // The duel plays the lanes of the skirmish without its creep camps.
+        const bool isCreepCamp = StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_Bogwolf") == 0 ||
+                                 StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_WoodImp") == 0;
+        EXPECT_EQ(entity.IsInGameMode("Highmoor_Duel"), !isCreepCamp) << entity.uid;
         if (StringCompare(entity.entityDefId.GetName(), "Tower_Highmoor") == 0 ||
             StringCompare(entity.entityDefId.GetName(), "Barracks_Highmoor") == 0)
         {

@@ -209,21 +209,24 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
     ASSERT_EQ(1, system.GetWorldDatas().Count());
     const WorldMetaData& metaData = system.GetWorldDatas()[0].metaData;
     ASSERT_EQ(2, metaData.teams.Count());
-    ASSERT_EQ(2, metaData.gameModes.Count());
+    ASSERT_GE(metaData.gameModes.Count(), 3);
     const WorldGameMode& gameMode = metaData.gameModes[0];
     const WorldGameMode& skirmish = metaData.gameModes[1];
     EXPECT_EQ(WorldScriptType::None, system.GetScriptType(gameMode.id));
     EXPECT_EQ(WorldScriptType::Skirmish, system.GetScriptType(skirmish.id));
-    for (const WorldGameMode* each : {&gameMode, &skirmish})
+    EXPECT_EQ(WorldScriptType::Duel, system.GetScriptType("Highmoor_Duel"));
+    std::vector<const StringId*> ids = {&metaData.displayName, &metaData.description, &metaData.teams[0].name,
+                                        &metaData.teams[1].name};
+    for (int32_t i = 0; i < metaData.gameModes.Count(); ++i)
     {
-        EXPECT_NE(PlayerSlotConfiguration::Invalid, each->playerSlotConfiguration);
-        EXPECT_NE(PlayerAiDifficulty::Invalid, each->aiDifficulty);
+        const WorldGameMode& each = metaData.gameModes[i];
+        EXPECT_NE(PlayerSlotConfiguration::Invalid, each.playerSlotConfiguration) << i;
+        EXPECT_NE(PlayerAiDifficulty::Invalid, each.aiDifficulty) << i;
+        ids.push_back(&each.displayName);
     }
     EXPECT_NE(WorldGroundMaterialType::Invalid, metaData.defaultGroundMaterial);
     EXPECT_NE(metaData.cameraSkirtBottomLeft, metaData.cameraSkirtTopRight);
 
-    const StringId* const ids[] = {&metaData.displayName,   &metaData.description, &metaData.teams[0].name,
-                                   &metaData.teams[1].name, &gameMode.displayName, &skirmish.displayName};
     for (int32_t value = 0; value < kStringLanguageCount; ++value)
     {
         const StringLanguage language = static_cast<StringLanguage>(value);
