@@ -5,6 +5,7 @@
 #include "Fuzz/FuzzRecordArchives.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
+#include "Game/World/Script/TryHeroWorldScriptDef.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 
 #include <string>
@@ -36,6 +37,12 @@ void FuzzGameModeRecords(const uint8_t* data, size_t size)
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
+    if ((choice & 8) != 0)
+    {
+        TryHeroWorldScriptDef tryHero;
+        ReadsBackToItself(isText, bytes, tryHero);
+        return;
+    }
     if ((choice & 4) != 0)
     {
         SkirmishWorldScriptDef skirmish;

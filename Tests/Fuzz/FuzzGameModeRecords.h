@@ -1,8 +1,9 @@
 // Fuzz entry of the records a game mode's definition carries: the day-and-night cycle (with its
-// warning alerts), the surrender settings and the skirmish mode's whole definition. The first byte
-// chooses the record (bit 2: the skirmish definition, else bit 1: the surrender settings, else the
-// cycle) and the text (odd) or binary (even) archive; the rest is the archived record. Whatever is read writes and
-// reads back to the same text, and every state a cycle names is either one of its own or none.
+// warning alerts), the surrender settings and the skirmish and try-hero modes' whole definitions.
+// The first byte chooses the record (bit 3: the try-hero definition, else bit 2: the skirmish
+// definition, else bit 1: the surrender settings, else the cycle) and the text (odd) or binary (even) archive; the rest
+// is the archived record. Whatever is read writes and reads back to the same text, and every state a cycle names is
+// either one of its own or none.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
+#include "Game/World/Script/TryHeroWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 
 WorldScript* CreateWorldScript(WorldScriptType type)
@@ -12,10 +13,11 @@ WorldScript* CreateWorldScript(WorldScriptType type)
         return new WorldScript();
     case WorldScriptType::Skirmish:
         return new SkirmishWorldScript();
+    case WorldScriptType::TryHero:
+        return new TryHeroWorldScript();
     // The other game modes' own scripts are not built into this program: their matches run on the base
     // rules.
     case WorldScriptType::Duel:
-    case WorldScriptType::TryHero:
     case WorldScriptType::LastHitChallenge:
     case WorldScriptType::Invalid:
         break;

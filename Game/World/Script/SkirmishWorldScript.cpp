@@ -1,8 +1,6 @@
 #include "Game/World/Script/SkirmishWorldScript.h"
 
 #include "Core/Utility/Output.h"
-#include "Game/Core/GameSignal.h"
-#include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
@@ -13,13 +11,12 @@
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
+#include "Game/World/Script/WorldScriptSteps.h"
 #include "Game/World/Surrender/WorldSurrender.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldAbilityUser.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/World/WorldGameOver.h"
-#include "Game/World/WorldPoint.h"
-#include "Game/World/WorldPoints.h"
 #include "Game/World/WorldTeams.h"
 
 #include <algorithm>
@@ -68,10 +65,11 @@ void SkirmishWorldScript::Update(float dt)
         return;
     passiveExperience.Update(dt);
     UpdateCaptureTargets();
-    UpdateAlert(def.welcomeMajorAlertTime, def.welcomeAlert, state.welcomeMajorAlertSpawned);
-    UpdateAlert(def.minionSpawnCountdownMajorAlertTime, def.minionSpawnCountdownAlert,
-                state.minionSpawnCountDownMajorAlertSpawned);
-    UpdateAlert(def.minionSpawnDelayTime, def.minionSpawnAlert, state.minionSpawnMajorAlertSpawned);
+    WorldScriptSteps::UpdateAlert(*this, def.welcomeMajorAlertTime, def.welcomeAlert, state.welcomeMajorAlertSpawned);
+    WorldScriptSteps::UpdateAlert(*this, def.minionSpawnCountdownMajorAlertTime, def.minionSpawnCountdownAlert,
+                                  state.minionSpawnCountDownMajorAlertSpawned);
+    WorldScriptSteps::UpdateAlert(*this, def.minionSpawnDelayTime, def.minionSpawnAlert,
+                                  state.minionSpawnMajorAlertSpawned);
     UpdateVictory();
 }
 
@@ -96,20 +94,6 @@ void SkirmishWorldScript::HoldCaptureTargets(bool hold) const
         else if (unit.traits.RefCounts()[UnitTrait::CannotBeCaptured] > 0)
             unit.traits.RemoveDynamicTrait(UnitTrait::CannotBeCaptured);
     }
-}
-
-void SkirmishWorldScript::UpdateAlert(float time, const MajorAlertDef& alert, bool& spawned) const
-{
-    if (spawned || !(GetGameTime() > time))
-        return;
-    if (GetWorld()->ShouldSendGameSignals())
-    {
-        GameSignal signal(GameSignalType::ShowMajorAlert);
-        signal.majorAlertDef = &alert;
-        SendGameSignal(signal);
-    }
-    // Every world notes the alert, shown or not, so that their states stay equal.
-    spawned = true;
 }
 
 void SkirmishWorldScript::UpdateVictory()
@@ -146,25 +130,12 @@ void SkirmishWorldScript::UpdateVictory()
     world.GetGameOver().SetGameOver(winner, type);
 }
 
-bool SkirmishWorldScript::FindGroundPoint(const char* name, Basis& basis) const
-{
-    const World* world = GetWorld();
-    if (!ASSERT(world != NULL))
-        return false;
-    const WorldPoint* point = world->GetWorldPoints().FindPoint(name);
-    if (!ASSERT_AS(point != NULL, "point != NULL"))
-        return false;
-    basis.position = world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(point->position.x, point->position.y);
-    basis.rotation = point->rotation;
-    return true;
-}
-
 Basis SkirmishWorldScript::PlayerSpawnLocation(int32_t playerIndex) const
 {
     Basis basis;
     if (ASSERT_AS(def.playerSpawnLocations.IsIndexValid(playerIndex),
                   "def.playerSpawnLocations.IsIndexValid(playerIndex)"))
-        FindGroundPoint(def.playerSpawnLocations[playerIndex], basis);
+        WorldScriptSteps::FindGroundPoint(GetWorld(), def.playerSpawnLocations[playerIndex], basis);
     return basis;
 }
 
@@ -172,7 +143,7 @@ Vector3 SkirmishWorldScript::TeamShopLocation(int32_t teamIndex) const
 {
     Basis basis;
     if (ASSERT_AS(def.teamShopLocations.IsIndexValid(teamIndex), "def.teamShopLocations.IsIndexValid(teamIndex)"))
-        FindGroundPoint(def.teamShopLocations[teamIndex], basis);
+        WorldScriptSteps::FindGroundPoint(GetWorld(), def.teamShopLocations[teamIndex], basis);
     return basis.position;
 }
 

@@ -12,8 +12,6 @@
 #include "Game/World/Script/UnitImmunityDependencies.h"
 #include "Game/World/Script/WorldScript.h"
 
-class MajorAlertDef;
-
 class SkirmishWorldScript : public WorldScript
 {
 public:
@@ -67,15 +65,10 @@ public:
 private:
     // Lifts the opening period's hold on the capture targets once it has run out.
     void UpdateCaptureTargets();
-    // Sends the alert once, strictly after its time; the flag is set in every world.
-    void UpdateAlert(float time, const MajorAlertDef& alert, bool& spawned) const;
     void UpdateVictory();
     // Adds (hold) or removes one reference of CannotBeCaptured on every capture target that
     // (when removing) has one.
     void HoldCaptureTargets(bool hold) const;
-    // The world point of the name on the ground, with its rotation; null for a name that names
-    // none.
-    bool FindGroundPoint(const char* name, Basis& basis) const;
 
     SkirmishWorldScriptDef def;
     SkirmishWorldScriptState state;

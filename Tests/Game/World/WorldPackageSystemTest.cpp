@@ -209,12 +209,14 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
     ASSERT_EQ(1, system.GetWorldDatas().Count());
     const WorldMetaData& metaData = system.GetWorldDatas()[0].metaData;
     ASSERT_EQ(2, metaData.teams.Count());
-    ASSERT_EQ(2, metaData.gameModes.Count());
+    ASSERT_EQ(3, metaData.gameModes.Count());
     const WorldGameMode& gameMode = metaData.gameModes[0];
     const WorldGameMode& skirmish = metaData.gameModes[1];
+    const WorldGameMode& tryHero = metaData.gameModes[2];
     EXPECT_EQ(WorldScriptType::None, system.GetScriptType(gameMode.id));
     EXPECT_EQ(WorldScriptType::Skirmish, system.GetScriptType(skirmish.id));
-    for (const WorldGameMode* each : {&gameMode, &skirmish})
+    EXPECT_EQ(WorldScriptType::TryHero, system.GetScriptType(tryHero.id));
+    for (const WorldGameMode* each : {&gameMode, &skirmish, &tryHero})
     {
         EXPECT_NE(PlayerSlotConfiguration::Invalid, each->playerSlotConfiguration);
         EXPECT_NE(PlayerAiDifficulty::Invalid, each->aiDifficulty);
@@ -223,7 +225,8 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
     EXPECT_NE(metaData.cameraSkirtBottomLeft, metaData.cameraSkirtTopRight);
 
     const StringId* const ids[] = {&metaData.displayName,   &metaData.description, &metaData.teams[0].name,
-                                   &metaData.teams[1].name, &gameMode.displayName, &skirmish.displayName};
+                                   &metaData.teams[1].name, &gameMode.displayName, &skirmish.displayName,
+                                   &tryHero.displayName};
     for (int32_t value = 0; value < kStringLanguageCount; ++value)
     {
         const StringLanguage language = static_cast<StringLanguage>(value);
