@@ -41,6 +41,11 @@ NEUTRAL = -1
 OPEN_MODE = "Highmoor_Open"
 SKIRMISH_MODE = "Highmoor_Skirmish"
 DUEL_MODE = "Highmoor_Duel"
+TRY_HERO_MODE = "Highmoor_TryHero"
+# The lanes' waves, their inhibitors and the shops: what the modes fought along the lanes add.
+LANE_MODES = (SKIRMISH_MODE, DUEL_MODE, TRY_HERO_MODE)
+# The creep camps, which the duel goes without.
+CAMP_MODES = (SKIRMISH_MODE, TRY_HERO_MODE)
 IDENTITY = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
 # The width of the cliffs along the map's edges, and the polygon kinds in their archive order.
 EDGE = 3
@@ -449,7 +454,7 @@ def base(team):
     return [
         dict(def_id="Keep_Highmoor", team=team, anchor="Base-%d" % team, script_label="Keep-%d" % team),
         dict(def_id="ShopKeeper_Highmoor", team=team, anchor="Shop-%d" % team, script_label="Shop-%d" % team,
-             game_modes=(OPEN_MODE, SKIRMISH_MODE, DUEL_MODE)),
+             game_modes=(OPEN_MODE,) + LANE_MODES),
     ]
 
 
@@ -468,13 +473,13 @@ def towers(team, lane):
 def inhibitor(team, lane):
     position = side(team, *lane.placed_by(team).inhibitor)
     return dict(def_id="Inhibitor_Highmoor", team=team, position=position, lane=lane.index, group=lane.group(),
-                script_label="%sInhibitor-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE, DUEL_MODE))
+                script_label="%sInhibitor-%d" % (lane.label, team), game_modes=LANE_MODES)
 
 
 def barracks(team, lane):
     position = side(team, *lane.placed_by(team).barracks)
     return dict(def_id="Barracks_Highmoor", team=team, position=position, lane=lane.index, group=lane.group(team),
-                script_label="%sBarracks-%d" % (lane.label, team), game_modes=(SKIRMISH_MODE, DUEL_MODE))
+                script_label="%sBarracks-%d" % (lane.label, team), game_modes=LANE_MODES)
 
 
 def gate(team):
@@ -486,7 +491,7 @@ def creep_camps():
     # The second camp is turned half a circle so that, like the first, it faces the middle lane.
     return [
         dict(def_id="CreepCampSpawner_Bogwolf", team=NEUTRAL, position=position, rotation=rotation,
-             script_label="BogwolfCamp-%d" % i, game_modes=(SKIRMISH_MODE,))
+             script_label="BogwolfCamp-%d" % i, game_modes=CAMP_MODES)
         for i, (position, rotation) in enumerate(((CAMP, IDENTITY), (across_mid(*CAMP), TURNED)))
     ]
 

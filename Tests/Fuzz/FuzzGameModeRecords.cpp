@@ -6,6 +6,7 @@
 #include "Game/World/DayNight/WorldDayNightDef.h"
 #include "Game/World/Script/DuelWorldScriptDef.h"
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
+#include "Game/World/Script/TryHeroWorldScriptDef.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 
 #include <string>
@@ -37,6 +38,12 @@ void FuzzGameModeRecords(const uint8_t* data, size_t size)
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
+    if ((choice & 16) != 0)
+    {
+        TryHeroWorldScriptDef tryHero;
+        ReadsBackToItself(isText, bytes, tryHero);
+        return;
+    }
     if ((choice & 8) != 0)
     {
         DuelWorldScriptDef duel;

@@ -3,6 +3,7 @@
 #include "Core/Math/Matrix33.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
+#include "Game/Command/Type/LevelRaise.h"
 #include "Game/Entity/Ability/IncreaseAbilityLevelJob.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
@@ -37,21 +38,11 @@ void ShowInMatchChat(World& world, const char* text)
         world.GetWorldClient()->GetMatchChat().ShowMatchMessage(text);
 }
 
-// The unit gains the points it lacks for its next level, while it may gain experience at all.
-void RaiseToNextLevel(IUnit& unit)
-{
-    UnitExperience& experience = unit.experience;
-    if (!experience.CanAddExperiencePoints())
-        return;
-    const float lacking = std::max(experience.ExperienceForNextLevel() - experience.ExperiencePoints(), 0.0f);
-    experience.AddExperiencePoints(lacking, true, true);
-}
-
 // Each level is a separate gain, so that every level's steps (points, resources, buffs) run.
 void RaiseToTopLevel(IUnit& unit)
 {
     for (int32_t level = unit.experience.Level(); level < UnitExperience::kMaxLevel; ++level)
-        RaiseToNextLevel(unit);
+        LevelRaise::ToNextLevel(unit);
 }
 
 void RaiseAbilitiesToTop(IUnit& hero)
@@ -147,7 +138,7 @@ void ExecuteDebugActionCommand::Execute(World& world, int32_t playerIndex)
         break;
     case ExecuteDebugActionType::IncreaseLevel:
         for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
-            RaiseToNextLevel(*(*i)->IUnit());
+            LevelRaise::ToNextLevel(*(*i)->IUnit());
         break;
     case ExecuteDebugActionType::SetAbilityResource:
         SetAbilityResource(units);

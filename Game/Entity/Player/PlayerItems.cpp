@@ -813,9 +813,13 @@ bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
     if (def->itemType == ItemType::Inventory)
     {
         transaction = &thisEntity->IPlayer()->shopTransactionHistory.NewTransaction();
-        transaction->assetsDelta = query.cost.price;
         transaction->isPurchase = true;
-        thisEntity->IPlayer()->economy.SpendForPurchase(query.cost.price, EconomyReason::PurchaseItem);
+        // What the game mode gives for free costs nothing, and its undo gives nothing back.
+        if (!ignoreCosts)
+        {
+            transaction->assetsDelta = query.cost.price;
+            thisEntity->IPlayer()->economy.SpendForPurchase(query.cost.price, EconomyReason::PurchaseItem);
+        }
     }
     else
     {

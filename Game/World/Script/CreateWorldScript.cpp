@@ -3,6 +3,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/World/Script/DuelWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
+#include "Game/World/Script/TryHeroWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 
 WorldScript* CreateWorldScript(WorldScriptType type)
@@ -15,9 +16,10 @@ WorldScript* CreateWorldScript(WorldScriptType type)
         return new SkirmishWorldScript();
     case WorldScriptType::Duel:
         return new DuelWorldScript();
+    case WorldScriptType::TryHero:
+        return new TryHeroWorldScript();
     // The other game modes' own scripts are not built into this program: their matches run on the base
     // rules.
-    case WorldScriptType::TryHero:
     case WorldScriptType::LastHitChallenge:
     case WorldScriptType::Invalid:
         break;

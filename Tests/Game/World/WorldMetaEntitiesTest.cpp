@@ -240,6 +240,9 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         const bool isCreepCamp = StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_Bogwolf") == 0 ||
                                  StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_WoodImp") == 0;
         EXPECT_EQ(entity.IsInGameMode("Highmoor_Duel"), !isCreepCamp) << entity.uid;
+        // The try-hero mode has the lanes' places but not the camps of the skirmish's quest.
+        const bool isQuestCamp = StringCompare(entity.entityDefId.GetName(), "CreepCampSpawner_WoodImp") == 0;
+        EXPECT_EQ(entity.IsInGameMode("Highmoor_TryHero"), !isQuestCamp) << entity.uid;
         if (StringCompare(entity.entityDefId.GetName(), "Tower_Highmoor") == 0 ||
             StringCompare(entity.entityDefId.GetName(), "Barracks_Highmoor") == 0)
         {

@@ -7,6 +7,7 @@
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/DuelWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
+#include "Game/World/Script/TryHeroWorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
@@ -91,14 +92,15 @@ TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreRepor
         OutputCapture capture;
         const std::unique_ptr<WorldScript> script(CreateWorldScript(type));
         ASSERT_NE(nullptr, script);
-        const bool hasClass =
-            type == WorldScriptType::None || type == WorldScriptType::Skirmish || type == WorldScriptType::Duel;
+        const bool hasClass = type == WorldScriptType::None || type == WorldScriptType::Skirmish ||
+                              type == WorldScriptType::Duel || type == WorldScriptType::TryHero;
         EXPECT_EQ(hasClass ? Strings{} : Strings{"false"}, capture.Asserts());
         EXPECT_STREQ("", script->GetGameModeId());
         EXPECT_EQ(nullptr, script->GetWorld());
         EXPECT_EQ(type == WorldScriptType::Skirmish, script->GetSkirmishWorldScript() == script.get());
         EXPECT_EQ(type == WorldScriptType::Duel,
                   static_cast<WorldScript*>(script->GetDuelWorldScript()) == script.get());
+        EXPECT_EQ(type == WorldScriptType::TryHero, script->GetTryHeroWorldScript() == script.get());
     }
 }
 
