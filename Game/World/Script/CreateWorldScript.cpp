@@ -1,6 +1,7 @@
 #include "Game/World/Script/CreateWorldScript.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/World/Script/LastHitChallengeWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 
@@ -14,9 +15,10 @@ WorldScript* CreateWorldScript(WorldScriptType type)
         return new SkirmishWorldScript();
     // The other game modes' own scripts are not built into this program: their matches run on the base
     // rules.
+    case WorldScriptType::LastHitChallenge:
+        return new LastHitChallengeWorldScript();
     case WorldScriptType::Duel:
     case WorldScriptType::TryHero:
-    case WorldScriptType::LastHitChallenge:
     case WorldScriptType::Invalid:
         break;
     }

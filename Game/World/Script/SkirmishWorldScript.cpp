@@ -18,8 +18,6 @@
 #include "Game/World/WorldAbilityUser.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/World/WorldGameOver.h"
-#include "Game/World/WorldPoint.h"
-#include "Game/World/WorldPoints.h"
 #include "Game/World/WorldTeams.h"
 
 #include <algorithm>
@@ -144,19 +142,6 @@ void SkirmishWorldScript::UpdateVictory()
             state.afterVictoryFocusUnit = keep;
     }
     world.GetGameOver().SetGameOver(winner, type);
-}
-
-bool SkirmishWorldScript::FindGroundPoint(const char* name, Basis& basis) const
-{
-    const World* world = GetWorld();
-    if (!ASSERT(world != NULL))
-        return false;
-    const WorldPoint* point = world->GetWorldPoints().FindPoint(name);
-    if (!ASSERT_AS(point != NULL, "point != NULL"))
-        return false;
-    basis.position = world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(point->position.x, point->position.y);
-    basis.rotation = point->rotation;
-    return true;
 }
 
 Basis SkirmishWorldScript::PlayerSpawnLocation(int32_t playerIndex) const

@@ -73,9 +73,6 @@ private:
     // Adds (hold) or removes one reference of CannotBeCaptured on every capture target that
     // (when removing) has one.
     void HoldCaptureTargets(bool hold) const;
-    // The world point of the name on the ground, with its rotation; null for a name that names
-    // none.
-    bool FindGroundPoint(const char* name, Basis& basis) const;
 
     SkirmishWorldScriptDef def;
     SkirmishWorldScriptState state;

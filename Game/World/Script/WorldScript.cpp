@@ -13,6 +13,8 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Game/World/WorldPoint.h"
+#include "Game/World/WorldPoints.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 
@@ -240,4 +242,17 @@ void WorldScript::GiveAndShowAssets(Entity& player, const Assets& assets, Econom
                                       constants.goldOnDeathEffectAttachPointGroup, nullptr);
     if (reason == EconomyReason::ObjectiveIncome)
         presentation.PlaySoundAt(constants.objectiveGoldRewardSoundId, shownOn->IUnit()->basis.Basis().position);
+}
+
+bool WorldScript::FindGroundPoint(const char* name, Basis& basis) const
+{
+    const World* world = GetWorld();
+    if (!ASSERT(world != NULL))
+        return false;
+    const WorldPoint* point = world->GetWorldPoints().FindPoint(name);
+    if (!ASSERT_AS(point != NULL, "point != NULL"))
+        return false;
+    basis.position = world->GetTerrainPropSurfaceForPhysics().GetGroundPosition(point->position.x, point->position.y);
+    basis.rotation = point->rotation;
+    return true;
 }

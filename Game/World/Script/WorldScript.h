@@ -152,6 +152,9 @@ protected:
     // The rules several modes share. Every player gets the starting assets as passive income.
     void GiveStartingAssets(const PassiveIncomeDef& def) const;
     bool PassiveIncomeHasStarted(const PassiveIncomeDef& def) const;
+    // The world point of the name on the ground, with its rotation; false, reported, for a name
+    // that names none.
+    bool FindGroundPoint(const char* name, Basis& basis) const;
     // The economy takes the assets first; only what it took is shown, and only in the view of the
     // local client's active player: the gold over the unit (the hero's for no unit or objective
     // income), the gain effect when asked for, the objective-income sound.

@@ -5,6 +5,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/World/Script/CreateWorldScript.h"
+#include "Game/World/Script/LastHitChallengeWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPackage.h"
@@ -90,11 +91,13 @@ TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreRepor
         OutputCapture capture;
         const std::unique_ptr<WorldScript> script(CreateWorldScript(type));
         ASSERT_NE(nullptr, script);
-        const bool hasClass = type == WorldScriptType::None || type == WorldScriptType::Skirmish;
+        const bool hasClass = type == WorldScriptType::None || type == WorldScriptType::Skirmish ||
+                              type == WorldScriptType::LastHitChallenge;
         EXPECT_EQ(hasClass ? Strings{} : Strings{"false"}, capture.Asserts());
         EXPECT_STREQ("", script->GetGameModeId());
         EXPECT_EQ(nullptr, script->GetWorld());
         EXPECT_EQ(type == WorldScriptType::Skirmish, script->GetSkirmishWorldScript() == script.get());
+        EXPECT_EQ(type == WorldScriptType::LastHitChallenge, script->GetLastHitChallengeWorldScript() == script.get());
     }
 }
 
