@@ -164,6 +164,10 @@ public:
     EventCapture* GetEventCapture() const { return eventCapture; }
     // The client world's signals to the user interface are on.
     bool ShouldSendGameSignals() const;
+    // The world replays a recorded match: what it computes again was already told to the outside
+    // when the match ran live.
+    bool IsPlayingRecording() const { return isPlayingRecording; }
+    void SetPlayingRecording(bool playing) { isPlayingRecording = playing; }
     bool IsWorldLoaded() const { return isWorldLoaded; }
     bool IsStateValid() const { return isStateValid; }
     int32_t GetRandomSeed() const { return randomSeed; }
@@ -297,6 +301,7 @@ private:
     int32_t randomSeed = 0;
     RandomStream rand;
     bool isRandModifiable = false;
+    bool isPlayingRecording = false;
     int32_t tick = -1;
     PlayerSlots playerSlots;
     EventCapture* eventCapture = nullptr;

@@ -52,7 +52,7 @@ WorldRecordPlaybacker::~WorldRecordPlaybacker()
 {
     ASSERT_AS(!_isPlaybacking, "!_isPlaybacking");
     _isPlaybacking = false;
-    Reset();
+    ResetPlayback();
 }
 
 bool WorldRecordPlaybacker::StartPlayback(const char* path)
@@ -81,6 +81,7 @@ bool WorldRecordPlaybacker::StartPlayback(const char* path)
 bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, const char* path)
 {
     World& world = GetWorld();
+    world.SetPlayingRecording(true);
     if (size < static_cast<uint32_t>(WorldRecordHeader::kSize))
     {
         REPORT_ERROR("The recorded game ends before its header: %s", path);
@@ -374,6 +375,13 @@ void WorldRecordPlaybacker::ToggleActivePlayerFogOfWar()
 }
 
 void WorldRecordPlaybacker::Reset()
+{
+    if (World* world = _worldClient.GetWorld())
+        world->SetPlayingRecording(false);
+    ResetPlayback();
+}
+
+void WorldRecordPlaybacker::ResetPlayback()
 {
     _isPlaybacking = false;
     _header.Clear();

@@ -70,7 +70,8 @@ public:
     void SetPaused(bool isPaused) { _isPaused = isPaused; }
     bool IsControlBarVisible() const { return _isControlBarVisible; }
     void SetControlBarVisible(bool isVisible) { _isControlBarVisible = isVisible; }
-    // Back to idle at the client's teardown; the snapshot files stay on disk.
+    // Back to idle at the client's teardown; the snapshot files stay on disk. The client's world
+    // plays no recording any more.
     void Reset();
 
     const WorldRecordHeader& Header() const { return _header; }
@@ -86,6 +87,8 @@ public:
     static FilePath GetDiagnosticsPath(const char* fileName);
 
 private:
+    // Reset without touching the client's world, which may be gone at the playbacker's end.
+    void ResetPlayback();
     // Checks the file's bytes and builds the match from them; false, reported, when refused.
     bool StartFromBytes(const uint8_t* bytes, uint32_t size, const char* path);
     // The start block of a new game: the seed and the debug settings. False when it is cut short

@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/World/Script/DuelWorldScript.h"
+#include "Game/World/Script/LastHitChallengeWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/Script/TryHeroWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
@@ -18,9 +19,8 @@ WorldScript* CreateWorldScript(WorldScriptType type)
         return new DuelWorldScript();
     case WorldScriptType::TryHero:
         return new TryHeroWorldScript();
-    // The other game modes' own scripts are not built into this program: their matches run on the base
-    // rules.
     case WorldScriptType::LastHitChallenge:
+        return new LastHitChallengeWorldScript();
     case WorldScriptType::Invalid:
         break;
     }

@@ -13,6 +13,8 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Game/World/WorldPoint.h"
+#include "Game/World/WorldPoints.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 

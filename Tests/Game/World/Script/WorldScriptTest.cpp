@@ -6,6 +6,7 @@
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/DuelWorldScript.h"
+#include "Game/World/Script/LastHitChallengeWorldScript.h"
 #include "Game/World/Script/SkirmishWorldScript.h"
 #include "Game/World/Script/TryHeroWorldScript.h"
 #include "Game/World/World.h"
@@ -93,7 +94,8 @@ TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreRepor
         const std::unique_ptr<WorldScript> script(CreateWorldScript(type));
         ASSERT_NE(nullptr, script);
         const bool hasClass = type == WorldScriptType::None || type == WorldScriptType::Skirmish ||
-                              type == WorldScriptType::Duel || type == WorldScriptType::TryHero;
+                              type == WorldScriptType::Duel || type == WorldScriptType::TryHero ||
+                              type == WorldScriptType::LastHitChallenge;
         EXPECT_EQ(hasClass ? Strings{} : Strings{"false"}, capture.Asserts());
         EXPECT_STREQ("", script->GetGameModeId());
         EXPECT_EQ(nullptr, script->GetWorld());
@@ -101,6 +103,7 @@ TEST(WorldScriptTest, EachTypeGetsAScriptAndTypesWithoutAClassOfTheirOwnAreRepor
         EXPECT_EQ(type == WorldScriptType::Duel,
                   static_cast<WorldScript*>(script->GetDuelWorldScript()) == script.get());
         EXPECT_EQ(type == WorldScriptType::TryHero, script->GetTryHeroWorldScript() == script.get());
+        EXPECT_EQ(type == WorldScriptType::LastHitChallenge, script->GetLastHitChallengeWorldScript() == script.get());
     }
 }
 
