@@ -42,6 +42,7 @@ OPEN_MODE = "Highmoor_Open"
 SKIRMISH_MODE = "Highmoor_Skirmish"
 DUEL_MODE = "Highmoor_Duel"
 TRY_HERO_MODE = "Highmoor_TryHero"
+LAST_HIT_CHALLENGE_MODE = "Highmoor_LastHitChallenge"
 # The lanes' waves, their inhibitors and the shops: what the modes fought along the lanes add.
 LANE_MODES = (SKIRMISH_MODE, DUEL_MODE, TRY_HERO_MODE)
 # The creep camps, which the duel goes without.
@@ -454,7 +455,7 @@ def base(team):
     return [
         dict(def_id="Keep_Highmoor", team=team, anchor="Base-%d" % team, script_label="Keep-%d" % team),
         dict(def_id="ShopKeeper_Highmoor", team=team, anchor="Shop-%d" % team, script_label="Shop-%d" % team,
-             game_modes=(OPEN_MODE,) + LANE_MODES),
+             game_modes=(OPEN_MODE,) + LANE_MODES + ((LAST_HIT_CHALLENGE_MODE,) if team == 0 else ())),
     ]
 
 
@@ -494,6 +495,15 @@ def creep_camps():
              script_label="BogwolfCamp-%d" % i, game_modes=CAMP_MODES)
         for i, (position, rotation) in enumerate(((CAMP, IDENTITY), (across_mid(*CAMP), TURNED)))
     ]
+
+
+# The last-hit challenge's limited barracks stands where team 1's middle barracks stands in the lane
+# modes and sends its waves down the middle lane, past team 1's middle towers, which the challenge
+# names as the enemy towers.
+def last_hit_challenge_barracks():
+    position = side(1, *MID.placed_by(1).barracks)
+    return dict(def_id="Barracks_LastHitChallenge", team=1, position=position, lane=MID.index, group=MID.group(1),
+                script_label="LastHitChallenge-Barracks", game_modes=(LAST_HIT_CHALLENGE_MODE,))
 
 
 def sanctuary(team):
@@ -540,6 +550,7 @@ def meta_entities():
             entities += towers(team, lane) + [inhibitor(team, lane), barracks(team, lane)]
     entities += [sanctuary(team) for team in TEAMS]
     entities += wood_imp_camps()
+    entities.append(last_hit_challenge_barracks())
     lines = ["metaEntityCount %d" % len(entities)]
     for uid, entity in enumerate(entities, start=1):
         lines += meta_entity(uid, **entity)

@@ -228,6 +228,23 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         const Vector3 position = entity.GetWorldPosition(world);
         EXPECT_TRUE(position.x > 0.0f && position.x < tiles.width && position.z > 0.0f && position.z < tiles.height)
             << entity.uid;
+        // The last-hit challenge plays on the places of every mode, the challenger's shop and its own
+        // limited barracks, which no other mode has.
+        const bool isChallengeBarracks = StringCompare(entity.entityDefId.GetName(), "Barracks_LastHitChallenge") == 0;
+        const bool isChallengersShop =
+            StringCompare(entity.entityDefId.GetName(), "ShopKeeper_Highmoor") == 0 && entity.teamIndex == 0;
+        EXPECT_EQ(entity.IsInGameMode("Highmoor_LastHitChallenge"),
+                  entity.whiteListedGameModeId.Count() == 0 || isChallengeBarracks || isChallengersShop)
+            << entity.uid;
+        if (isChallengeBarracks)
+        {
+            for (const char* mode : {"Highmoor_Open", "Highmoor_Skirmish", "Highmoor_Duel", "Highmoor_TryHero"})
+                EXPECT_FALSE(entity.IsInGameMode(mode)) << mode;
+            EXPECT_EQ(entity.teamIndex, 1);
+            EXPECT_STREQ(entity.scriptLabel.GetBuffer(), "LastHitChallenge-Barracks");
+            EXPECT_NE(world.GetWorldPointGroups().FindGroup(entity.pointGroupName), nullptr) << entity.uid;
+            continue;
+        }
         // The skirmish mode adds its lane inhibitors, barracks and creep camp spawners (the wood imps'
         // for its lane towers quest) to the free game's places.
         const bool isSkirmishOnly = StringCompare(entity.entityDefId.GetName(), "Inhibitor_Highmoor") == 0 ||
@@ -262,6 +279,7 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
     }
     // A camp in each half of the jungle.
     EXPECT_EQ((counts[{-1, "CreepCampSpawner_Bogwolf"}]), 2);
+    EXPECT_EQ((counts[{1, "Barracks_LastHitChallenge"}]), 1);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     world.Teardown();
 }

@@ -209,13 +209,14 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
     ASSERT_EQ(1, system.GetWorldDatas().Count());
     const WorldMetaData& metaData = system.GetWorldDatas()[0].metaData;
     ASSERT_EQ(2, metaData.teams.Count());
-    ASSERT_GE(metaData.gameModes.Count(), 4);
+    ASSERT_EQ(metaData.gameModes.Count(), 5);
     const WorldGameMode& gameMode = metaData.gameModes[0];
     const WorldGameMode& skirmish = metaData.gameModes[1];
     EXPECT_EQ(WorldScriptType::None, system.GetScriptType(gameMode.id));
     EXPECT_EQ(WorldScriptType::Skirmish, system.GetScriptType(skirmish.id));
     EXPECT_EQ(WorldScriptType::Duel, system.GetScriptType("Highmoor_Duel"));
     EXPECT_EQ(WorldScriptType::TryHero, system.GetScriptType("Highmoor_TryHero"));
+    EXPECT_EQ(WorldScriptType::LastHitChallenge, system.GetScriptType("Highmoor_LastHitChallenge"));
     std::vector<const StringId*> ids = {&metaData.displayName, &metaData.description, &metaData.teams[0].name,
                                         &metaData.teams[1].name};
     for (int32_t i = 0; i < metaData.gameModes.Count(); ++i)
