@@ -5,6 +5,7 @@
 #include "Fuzz/FuzzRecordArchives.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
 #include "Game/World/Script/DuelWorldScriptDef.h"
+#include "Game/World/Script/LastHitChallengeWorldScriptDef.h"
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
 #include "Game/World/Script/TryHeroWorldScriptDef.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
@@ -38,6 +39,12 @@ void FuzzGameModeRecords(const uint8_t* data, size_t size)
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
+    if ((choice & 32) != 0)
+    {
+        LastHitChallengeWorldScriptDef lastHit;
+        ReadsBackToItself(isText, bytes, lastHit);
+        return;
+    }
     if ((choice & 16) != 0)
     {
         TryHeroWorldScriptDef tryHero;
