@@ -60,8 +60,9 @@ NORMAL, HERO_SPAWN, ANCHOR = 0, 2, 3
 BASE = (16, 16)
 FIRST_SPAWN = (8, 16)
 SPAWN_STEP = (2, -2)
-# The shop stands on open ground beside the base, clear of the cliffs along the map's edge.
-SHOP = (20, 11)
+# The shop stands on open ground beside the base, clear of the cliffs along the map's edge and
+# within shop range of every seat's spawn point.
+SHOP = (18, 11)
 SANCTUARY = (11, 11)
 # Where the middle lane leaves the base's stone.
 GATE = (23, 23)

@@ -9,6 +9,7 @@
 #include "Core/File/FileSystem.h"
 #include "Game/Command/Command.h"
 #include "Game/Command/Type/ValidateChecksumCommand.h"
+#include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -59,6 +60,7 @@ public:
     ~HeadlessMatch()
     {
         OutputCapture capture;
+        issued.Clear();
         client.recordPlaybacker.Reset();
         for (World* each : {&host, &clientWorld, &loaded})
         {
@@ -106,14 +108,18 @@ public:
     }
 
     // Runs LoadedWorld, into which the script read a save of the host at savedTick before the
-    // host ran that tick, to endTick as the host ran, comparing it with the host's kept checksums after
-    // every tick.
+    // host ran that tick (and after the script issued that tick's commands), to endTick as the host
+    // ran, with the commands issued after the save, comparing it with the host's kept checksums
+    // after every tick.
     Difference RunLoadedAlongsideHost(int32_t savedTick, int32_t endTick)
     {
         Difference difference;
+        QueuedCommands::CommandList::Iterator next = issued.GetCommandsUpToTick(savedTick).position;
         for (int32_t tick = savedTick; tick <= endTick; ++tick)
         {
             loaded.SetTick(tick);
+            for (; next != issued.End() && (*next)->Tick() == tick; ++next)
+                loaded.ExecuteCommand(*(*next)->GetCommand(), (*next)->PlayerIndex());
             loaded.ExecuteTick();
             if (Differs(tick, loaded.CalculateChecksum(ChecksumParamsAt(tick)), false, difference))
                 break;
@@ -135,8 +141,13 @@ public:
         return true;
     }
 
-    // Runs a command of a player (or of the host, -1) on the host at its current tick.
-    void Issue(Command& command, int32_t playerIndex) { host.ExecuteCommand(command, playerIndex); }
+    // Runs a command of a player (or of the host, -1) on the host at its current tick, keeping a
+    // copy for a loaded save to run alongside.
+    void Issue(Command& command, int32_t playerIndex)
+    {
+        issued.AddCommand(command, playerIndex, host.GetTick());
+        host.ExecuteCommand(command, playerIndex);
+    }
 
     // Plays the recording on the client's world a tick at a time, comparing every tick with the
     // host's; the host must have kept its checksums.
@@ -250,5 +261,7 @@ private:
     World loaded{"Loaded"};
     FakeWorldClient client;
     std::vector<WorldChecksum> hostChecksums;
+    // The commands Issue ran on the host, in tick order.
+    QueuedCommands issued;
     int32_t wholeChecksumInterval = 1;
 };

@@ -113,7 +113,7 @@ TEST_F(AiHelperLaneTest, AGroupWithAMissingPointMeasuresTheSegmentsItHasAndTooFe
 
 TEST_F(AiHelperLaneTest, TheDirectionFollowsTheSegmentThePositionLiesAlong)
 {
-    // A bend: along +x from "Spawn-0" (8, 16) to "Base-0" (16, 16), then to "Shop-0" (20, 11).
+    // A bend: along +x from "Spawn-0" (8, 16) to "Base-0" (16, 16), then to "Shop-0" (18, 11).
     const WorldPointGroup bend = Group({"Spawn-0", "Base-0", "Shop-0"});
     struct Case
     {
@@ -122,8 +122,8 @@ TEST_F(AiHelperLaneTest, TheDirectionFollowsTheSegmentThePositionLiesAlong)
         Vector3 direction;
     };
     const Vector3 along(1.0f, 0.0f, 0.0f);
-    // (4, -5) over its length.
-    const Vector3 turned(0.62469505f, 0.0f, -0.78086881f);
+    // (2, -5) over its length.
+    const Vector3 turned(0.37139068f, 0.0f, -0.92847669f);
     const Case cases[] = {
         {"before the first point", 6.0f, 16.0f, along},
         {"past the last point", 23.0f, 7.0f, turned},

@@ -6,6 +6,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
@@ -205,9 +206,12 @@ TEST(WorldShippedPlacesTest, TheShippedMapsPlacesNameEachOther)
         ASSERT_NE(spawn, nullptr) << seat;
         EXPECT_EQ(spawn->pointType, static_cast<int32_t>(WorldPointType::HeroSpawn));
         EXPECT_EQ(spawn->ownerTeam, seats.Slot(seat).GetTeamIndex());
+        // A player can shop where it first stands.
+        const WorldPoint* shop = points.FindPoint(("Shop-" + std::to_string(spawn->ownerTeam)).c_str());
+        ASSERT_NE(shop, nullptr) << seat;
+        ASSERT_NE(g_worldConst, nullptr);
+        EXPECT_LE((spawn->position - shop->position).Length(), g_worldConst->economy.shopRange) << seat;
     }
-    for (const char* shop : {"Shop-0", "Shop-1"})
-        EXPECT_NE(points.FindPoint(shop), nullptr) << shop;
     // Each of the three lanes has its path from either base.
     for (const char* name : {"TopLane", "TopLane-Base1", "MidLane", "MidLane-Base1", "BottomLane", "BottomLane-Base1"})
     {
