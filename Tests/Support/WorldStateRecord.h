@@ -37,6 +37,8 @@ inline testing::AssertionResult CopyWorldState(World& from, World& into, const c
         if (!into.LoadWorld(gameModeId))
             return testing::AssertionFailure() << "the world did not load";
     }
+    // The seats are the match's, which a joining client has from its lobby, not from the state.
+    into.GetPlayerSlots() = from.GetPlayerSlots();
     WorldStateRecord written(from);
     const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
     WorldStateRecord state(into);

@@ -14,6 +14,7 @@
 #include "Support/HeadlessMatch.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,9 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
         {1800, false, "Item_IronBlade", 0.0f},
     };
     std::vector<std::string> missed;
+    // Saved on a tick with a trade, before the trades that follow.
+    constexpr int32_t kSaveTick = 600;
+    bool isSaved = false;
     const auto trade = [&](HeadlessMatch& running, const Trade& each) {
         EntityDefId id;
         id.SetName(each.item);
@@ -162,6 +166,8 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
                 if (each.tick == tick)
                     trade(running, each);
             }
+            if (tick == kSaveTick)
+                isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kGameMode));
         }));
     }
     EXPECT_TRUE(missed.empty()) << missed[0];
@@ -175,4 +181,10 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
     EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), 2400);
     EXPECT_EQ(match.ClientWorld().GetScript()->GetTryHeroWorldScript()->State().humanPlayerOwnedItemsMaxValue, 950.0f);
+
+    // The save plays the later trades to the same checksums and the same high-water mark.
+    ASSERT_TRUE(isSaved);
+    const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kSaveTick, 2400);
+    EXPECT_EQ(loaded.tick, -1) << Describe(loaded);
+    EXPECT_EQ(match.LoadedWorld().GetScript()->GetTryHeroWorldScript()->State().humanPlayerOwnedItemsMaxValue, 950.0f);
 }
