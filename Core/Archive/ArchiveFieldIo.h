@@ -18,6 +18,8 @@ struct FieldReader
     void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
     void Vector2(const char* label, ::Vector2& value) { archive.ReadVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.ReadVector3(label, value); }
+    void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
+    void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void String(const char* label, char* buffer, int32_t bufferSize) { archive.ReadString(label, buffer, bufferSize); }
     template <typename E>
     void Enum(const char* label, E& value)
@@ -31,6 +33,12 @@ struct FieldReader
     {
         ReadFixedVector(archive, countLabel, itemLabel, list, boundedCount);
     }
+    // Keeps the first N of a longer list (ReadFixedVectorKeepingFirst).
+    template <typename T, int N>
+    void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
+    {
+        ReadFixedVectorKeepingFirst(archive, countLabel, itemLabel, list);
+    }
 };
 
 struct FieldWriter
@@ -41,6 +49,8 @@ struct FieldWriter
     void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
     void Vector2(const char* label, ::Vector2& value) { archive.WriteVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
+    void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
+    void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
     void String(const char* label, char* buffer, int32_t bufferSize) { archive.WriteString(label, buffer, bufferSize); }
     template <typename E>
     void Enum(const char* label, E& value)
@@ -53,5 +63,10 @@ struct FieldWriter
     void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+    template <typename T, int N>
+    void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
+    {
+        WriteFixedVector(archive, countLabel, itemLabel, list, false);
     }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/CountedElements.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DummyElement.h"
 #include "Core/Utility/Output.h"
@@ -233,6 +234,33 @@ void ReadFixedVector(Archive& archive, const char* countLabel, const char* itemL
     vector.Clear();
     for (int32_t i = 0; i < count; ++i)
         ArchiveElement<T>::Read(archive, itemLabel, vector.PushBack());
+}
+
+// The counted form of data that may list more than the program keeps: a count above N is reported
+// and only the first N elements remain. The others are read and dropped, so that the fields after
+// the list are still read from their own place. Written back with WriteFixedVector (plain count).
+template <typename T, int N>
+void ReadFixedVectorKeepingFirst(Archive& archive, const char* countLabel, const char* itemLabel,
+                                 FixedVector<T, N>& vector)
+{
+    vector.Clear();
+    ReadCountedElements(
+        archive, countLabel, ElementCountOptions{},
+        [&](int32_t count) {
+            if (count > N)
+                archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.",
+                                          countLabel, count, N);
+            return true;
+        },
+        [&]() {
+            if (vector.Count() < N)
+            {
+                ArchiveElement<T>::Read(archive, itemLabel, vector.PushBack());
+                return;
+            }
+            T dropped{};
+            ArchiveElement<T>::Read(archive, itemLabel, dropped);
+        });
 }
 
 template <typename T, int N>

@@ -8,6 +8,7 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -161,6 +162,16 @@ Basis PlayerAvatar::GetSpawnBasis() const
     if (!ASSERT_AS(world != nullptr && world->GetScript() != nullptr, "thisEntity->World()->script != NULL"))
         return Basis();
     return world->GetScript()->PlayerSpawnLocation(PlayerIndex());
+}
+
+const char* PlayerAvatar::GetHeroName() const
+{
+    if (hero == nullptr)
+    {
+        ASSERT(false);
+        return "";
+    }
+    return hero->IUnit()->Def()->ui.name.GetText();
 }
 
 void PlayerAvatar::OnHeroKillOrDeath(bool isKill)

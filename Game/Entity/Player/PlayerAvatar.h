@@ -45,6 +45,9 @@ public:
     float GetRespawnTimeRemaining() const;
     // The game mode's spawn location of the player; the origin without a script.
     Basis GetSpawnBasis() const;
+    // The hero's display name in the current language (its unit definition's "ui" name); empty,
+    // and reported, for a player without a hero.
+    const char* GetHeroName() const;
     // Unit death (isKill, for the killer's player) and the statistics (a death, for the dead
     // hero's player): the streaks and their largest values.
     void OnHeroKillOrDeath(bool isKill);

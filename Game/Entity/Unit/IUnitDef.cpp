@@ -24,7 +24,8 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadBool("isInGrids", isInGrids);
     archive.ReadObject("attributes", attributes);
     archive.ReadObject("attack", attack);
-    // "ui" and "render".
+    archive.ReadObject("ui", ui);
+    // "render".
     archive.ReadObject("movePhysics", movePhysics);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
@@ -64,6 +65,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteBool("isInGrids", isInGrids);
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("attack", attack);
+    archive.WriteObject("ui", ui);
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);

@@ -34,6 +34,7 @@
 #include "Game/Entity/Unit/UnitShopDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
+#include "Game/Entity/Unit/UnitUserInterfaceDef.h"
 #include "Game/Entity/Unit/UnitWaveDef.h"
 #include "Game/Entity/Unit/UnitWaveMemberDef.h"
 #include "Game/Entity/Unit/UnitWaveSpawnerDef.h"
@@ -65,6 +66,8 @@ public:
     bool isInGrids = false;
     UnitAttributesDef attributes;
     UnitAttackDef attack;
+    // How the interface presents units of this definition.
+    UnitUserInterfaceDef ui;
     UnitMovePhysicsDef movePhysics;
     UnitDamageDef damage;
     UnitDeathDef death;

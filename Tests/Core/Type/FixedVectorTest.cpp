@@ -338,3 +338,51 @@ TEST(FixedVectorTest, BoundedCountAboveTheArchiveLimitReadsAsEmpty)
               archive.Errors());
     EXPECT_EQ(0, vector.Count());
 }
+
+TEST(FixedVectorTest, KeepingTheFirstReadsAWholeLongerListAndKeepsItsHead)
+{
+    struct Case
+    {
+        int32_t count;
+        Ints expected;
+        const char* expectedError; // null: none
+    };
+    const Case cases[] = {
+        {2, {20, 21}, nullptr},
+        {3, {20, 21, 22}, nullptr},
+        {0, {}, nullptr},
+        {5, {20, 21, 22}, "portraitCount exceeds the maximum allowed. 5 requested but only 3 allowed."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        RecordingArchive archive;
+        archive.AddEntry("portraitCount", std::to_string(c.count));
+        for (int32_t i = 0; i < c.count; ++i)
+            archive.AddEntry("portrait", std::to_string(20 + i));
+        archive.AddEntry("after", "7");
+
+        FixedVector<int32_t, 3> vector = MakeVector<3>({1, 2});
+        ReadFixedVectorKeepingFirst(archive, "portraitCount", "portrait", vector);
+        int32_t after = 0;
+        archive.ReadInt("after", after);
+
+        EXPECT_EQ(c.expected, Live(vector));
+        EXPECT_EQ(7, after) << "the field after the list is read from its own place";
+        EXPECT_TRUE(archive.MissedLabels().empty());
+        if (c.expectedError != nullptr)
+            EXPECT_EQ(Strings{c.expectedError}, archive.Errors());
+        else
+            EXPECT_TRUE(archive.Errors().empty());
+    }
+}
+
+TEST(FixedVectorTest, KeepingTheFirstReadsANegativeCountAsEmpty)
+{
+    RecordingArchive archive;
+    archive.AddEntry("portraitCount", "-4");
+    FixedVector<int32_t, 3> vector = MakeVector<3>({1, 2});
+    ReadFixedVectorKeepingFirst(archive, "portraitCount", "portrait", vector);
+    EXPECT_EQ(0, vector.Count());
+    EXPECT_TRUE(archive.IsAtEnd());
+}

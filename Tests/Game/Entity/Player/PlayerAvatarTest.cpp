@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerAvatar.h"
 
+#include "Core/String/StringLanguage.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -9,6 +10,7 @@
 #include "Support/FakeWorldScript.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedStringSystem.h"
 #include "Support/ShippedWorldConst.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,20 @@ TEST_F(PlayerAvatarTest, ASeatWithoutAHeroSpawnsNone)
     Entity* player = AddHeroPlayer(2, 0, "");
     EXPECT_EQ(player->IPlayer()->avatar.Hero(), nullptr);
     EXPECT_EQ(world.Entities().Units().Count(), unitCount);
+}
+
+TEST_F(PlayerAvatarTest, TheHerosNameIsTheNameOfItsDefinitionInTheCurrentLanguage)
+{
+    systems.Data().Write("String/uk.string", ReadWholeFile(std::string(KESTU_DATA_DIR) + "/String/uk.string"));
+    ScopedStringSystem strings;
+    strings.System().LoadLanguage(StringLanguage::Ukrainian);
+    Entity* player = AddHeroPlayer(3, 1, "Hero_Marrowind");
+    EXPECT_STREQ(player->IPlayer()->avatar.GetHeroName(), "Марровінд");
+
+    ReleaseUnits();
+    OutputCapture capture;
+    EXPECT_STREQ(player->IPlayer()->avatar.GetHeroName(), "");
+    EXPECT_EQ(capture.Asserts(), Strings{"false"});
 }
 
 TEST_F(PlayerAvatarTest, AHeroChangeKeepsBasisExperienceAndGlyphPoints)

@@ -27,6 +27,29 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tperLevelAttackCooldownRateScalar 0.125",
     "\t\tbaseAttackCriticalChance 0.25",
     "\t\tshowAttackTargetEffect true",
+    "\tui",
+    "\t\tminiMap",
+    "\t\t\ticonType \"PixelBox\"",
+    "\t\t\ticonSize 4, 4",
+    "\t\tisSelectable true",
+    "\t\tselectionRadius 0.75",
+    "\t\tshowInfoCardOnMainViewHover false",
+    "\t\theroScreen",
+    "\t\t\tisValid false",
+    "\t\trudizozovu",
+    "\t\t\tisLinkedToTopic false",
+    "\t\ttoolColorForBoundingBox ffffffff",
+    "\t\tmainViewOverlayHeightScalar 1.0",
+    "\t\tmainViewOverlayDepthScalar 1.0",
+    "\t\tmainViewOverlayAlwaysVisible false",
+    "\t\tfloatingTextYOffset 1.5",
+    "\t\tisVisibleOnMiniMap true",
+    "\t\tmainViewHealthBarType \"MinionSmall\"",
+    "\t\thasDelayedBarPercentages false",
+    "\t\tselectionGroupId 2",
+    "\t\tname \"Unit_Test_Name\"",
+    "\t\tdescription \"\"",
+    "\t\tshortDescription \"\"",
     "\tmovePhysics",
     "\t\tscale 1.5",
     "\t\tboundingRadius 0.5",
@@ -187,6 +210,8 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         EXPECT_TRUE(result.consumedAll);
         EXPECT_TRUE(read.iUnitDef.isInGrids);
         EXPECT_EQ(1.5f, read.iUnitDef.movePhysics.scale);
+        EXPECT_EQ(UnitHealthBarType::MinionSmall, read.iUnitDef.ui.mainViewHealthBarType);
+        EXPECT_EQ(std::string("Unit_Test_Name"), read.iUnitDef.ui.name.GetId());
         EXPECT_TRUE(read.iUnitDef.traits.HasStaticTrait(UnitTrait::WaveMinion));
         EXPECT_TRUE(read.iUnitDef.structure.isLaneInhibitor);
         EXPECT_TRUE(read.iUnitDef.pet.isPet);

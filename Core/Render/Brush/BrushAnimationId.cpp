@@ -1,0 +1,7 @@
+#include "Core/Render/Brush/BrushAnimationId.h"
+
+BrushAnimationId::BrushAnimationId(const char* name)
+    : BrushAnimationId()
+{
+    SetName(name);
+}
