@@ -41,6 +41,10 @@ public:
 
     // Each item whose definition names an ability gets a new stand-in.
     Entity* CreateItemAbility(Entity&, Entity*) override { return NewAbility(); }
+    // The stand-ins never enter a world and stay linked to nothing: the test keeps them.
+    void ReleaseItemAbility(Entity&, Entity&, Entity*) override {}
+    void AttachToHero(Entity&, Entity&) override {}
+    void DetachFromHero(Entity&, Entity&) override {}
     int32_t Charges(const Entity& ability) const override { return Get(ability).charges; }
     void SetCharges(Entity& ability, int32_t charges) override { Of(ability).charges = charges; }
     float RemainingActiveCooldownFraction(const Entity& ability) const override { return Get(ability).remainingActive; }

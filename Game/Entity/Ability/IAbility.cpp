@@ -47,11 +47,10 @@ const IUnit* UnitOf(const Entity* unit)
     return unit != nullptr ? unit->IUnit() : nullptr;
 }
 
-// The level of the item an ability belongs to; the items answer it once they are part of the
-// world, until then an item ability has no level.
-int32_t ParentItemLevelOf(const Entity*)
+// The level of the item an ability belongs to.
+int32_t ParentItemLevelOf(const Entity* item)
 {
-    return -1;
+    return item->IItem() != nullptr ? item->IItem()->Level() : -1;
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 // What items and the player's items ask of an item's ability entity: to make and release it with
 // the item, to hand it to the hero or take it back, and its charges, cooldowns and use state. The
-// program's instance answers as for an item without an ability (no ability is made, every query
-// answers 0 or false), so that every item works fully without one, until abilities are in the
-// program and answer themselves. Tests put a recording instance in its place.
+// program's instance works on the ability entities of the item's world and keeps nothing of its
+// own, so every world may share it. Tests put a recording instance in its place to watch what the
+// player's items ask without abilities of their own.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,15 @@ class ItemAbilities
 public:
     virtual ~ItemAbilities() = default;
 
-    // The ability entity of the item definition's "ability", owned by the hero and with the item
-    // as its parent item; null when the definition names none.
+    // The ability entity of the item definition's "ability", owned by the hero (none yet without
+    // one) and with the item as its parent item; null when the definition names none that
+    // resolves.
     virtual Entity* CreateItemAbility(Entity& item, Entity* hero);
-    // Clears the parent item and releases the ability from the hero; the world has ended a use that
-    // was going on.
+    // Clears the parent item and releases the ability (with its secondary) from the hero; the
+    // world has ended a use that was going on.
     virtual void ReleaseItemAbility(Entity& item, Entity& ability, Entity* hero);
-    // The hero becomes (or stops being) the owner of the ability and its secondary ability.
+    // The hero becomes (or stops being) the owner of the ability and its secondary ability. A use
+    // going on ends, unfinished, with the hero that ran it.
     virtual void AttachToHero(Entity& ability, Entity& hero);
     virtual void DetachFromHero(Entity& ability, Entity& hero);
 
@@ -38,6 +40,6 @@ public:
     virtual bool HasActiveAction(const Entity& ability) const;
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings it back after a test's.
 ItemAbilities& GetItemAbilities();
 void SetItemAbilities(ItemAbilities* abilities);

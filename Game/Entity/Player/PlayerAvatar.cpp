@@ -87,7 +87,7 @@ void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& /*
         basis = oldHero.basis.Basis();
         experience = oldHero.experience.ExperiencePoints();
         glyphPoints = oldHero.experience.UnspentGlyphPoints();
-        // The item abilities leave the old hero here as the player's items join.
+        // Its release takes the item abilities from it (ReleaseHero).
         Entity* released = hero;
         world->Entities().PrepareUnitRelease(released);
         world->Entities().ReleaseEntity(released);
@@ -102,7 +102,7 @@ void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& /*
     world->Entities().CreateUnit(params);
     if (!ASSERT(hero != NULL))
         return;
-    // The item abilities reach the new hero here as the player's items join.
+    // Its creation gave it the item abilities (SetCreatedHero).
     SignalHeroChanged();
     UnitExperience& unitExperience = hero->IUnit()->experience;
     if (experience > 0.0f && unitExperience.CanAddExperiencePoints())

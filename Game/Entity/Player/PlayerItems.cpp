@@ -3,6 +3,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/IItem.h"
@@ -305,16 +306,36 @@ bool PlayerItems::IsItemInSlot(int32_t slotIndex, const Entity* proxyItem) const
     }
 }
 
+void PlayerItems::CollectItemAbilities(EntityList& abilities, bool withKitItems) const
+{
+    inventoryItems.AppendItemAbilities(abilities);
+    glyphItems.AppendItemAbilities(abilities);
+    questItems.AppendItemAbilities(abilities);
+    questRewardItems.AppendItemAbilities(abilities);
+    if (!withKitItems)
+        return;
+    for (EntityList::ConstIterator i = gearItems.Begin(); i != gearItems.End(); ++i)
+    {
+        if ((*i)->IItem()->Ability() != nullptr)
+            abilities.PushBack((*i)->IItem()->Ability());
+    }
+    if (familiarItem != nullptr && familiarItem->IItem()->Ability() != nullptr)
+        abilities.PushBack(familiarItem->IItem()->Ability());
+}
+
 Entity* PlayerItems::FindItemAbility(const Entity* proxyAbility) const
 {
-    Entity* ability = inventoryItems.FindItemAbility(proxyAbility);
-    if (ability == nullptr)
-        ability = glyphItems.FindItemAbility(proxyAbility);
-    if (ability == nullptr)
-        ability = questItems.FindItemAbility(proxyAbility);
-    if (ability == nullptr)
-        ability = questRewardItems.FindItemAbility(proxyAbility);
-    return ability;
+    if (proxyAbility == nullptr)
+        return nullptr;
+    EntityList abilities;
+    CollectItemAbilities(abilities, false);
+    for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
+    {
+        Entity* ability = IAbility::FindAbilityForProxy(*i, proxyAbility);
+        if (ability != nullptr)
+            return ability;
+    }
+    return nullptr;
 }
 
 void PlayerItems::GetAllItems(EntityList& allItems) const

@@ -66,6 +66,10 @@ public:
     Entity* FindItem(const Entity* item) const;
     int32_t FindFreeSlot(const Entity* item) const;
     bool IsItemInSlot(int32_t slotIndex, const Entity* proxyItem) const;
+    // The abilities of the inventory, glyph, quest and quest reward items, list by list in slot
+    // order; withKitItems adds those of the gear and the familiar item after them.
+    void CollectItemAbilities(EntityList& abilities, bool withKitItems) const;
+    // The ability, or its secondary, of the first of those items whose kind the proxy is; null.
     Entity* FindItemAbility(const Entity* proxyAbility) const;
     // Appends every owned item: inventory, glyphs, quest, quest reward, gear, familiar.
     void GetAllItems(EntityList& allItems) const;

@@ -211,16 +211,15 @@ public:
                 list.PushBack(items[i]);
         }
     }
-    // The ability of the first held item whose ability is of the proxy's kind, or null.
-    Entity* FindItemAbility(const Entity* proxyAbility) const
+    // Appends the held items' abilities in slot order.
+    void AppendItemAbilities(EntityList& list) const
     {
         for (int32_t i = 0; i < N; ++i)
         {
             Entity* ability = items[i] != nullptr ? items[i]->IItem()->Ability() : nullptr;
-            if (ability != nullptr && proxyAbility != nullptr && ability->Def() == proxyAbility->Def())
-                return ability;
+            if (ability != nullptr)
+                list.PushBack(ability);
         }
-        return nullptr;
     }
 
     // Into a free, real slot only; false, reported, otherwise.

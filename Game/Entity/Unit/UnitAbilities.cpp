@@ -442,13 +442,10 @@ Entity* UnitAbilities::FindAbilityByProxy(const Entity* proxy) const
                 return ability;
         }
     }
-    EntityList itemAbilities;
-    CollectPlayerItemAbilities(itemAbilities, false);
-    for (EntityList::ConstIterator i = itemAbilities.Begin(); i != itemAbilities.End(); ++i)
-    {
-        if (ProxyOf(*i) == proxy)
-            return *i;
-    }
+    const Entity* player = HeroPlayer();
+    Entity* itemAbility = player != nullptr ? player->IPlayer()->items.FindItemAbility(proxy) : nullptr;
+    if (itemAbility != nullptr)
+        return itemAbility;
     if (recallAbility != nullptr && ProxyOf(recallAbility) == proxy)
         return recallAbility;
     Entity* capture = FindCaptureAbilityForProxy(proxy);
@@ -465,8 +462,19 @@ Entity* UnitAbilities::FindAbilityByProxy(const Entity* proxy) const
     return nullptr;
 }
 
-void UnitAbilities::CollectPlayerItemAbilities(EntityList&, bool) const
+const Entity* UnitAbilities::HeroPlayer() const
 {
+    const Entity* player = unit.ownership.GetPlayer();
+    return player != nullptr && player->IPlayer() != nullptr && player->IPlayer()->avatar.Hero() == thisEntity
+               ? player
+               : nullptr;
+}
+
+void UnitAbilities::CollectPlayerItemAbilities(EntityList& out, bool withFurtherList) const
+{
+    const Entity* player = HeroPlayer();
+    if (player != nullptr)
+        player->IPlayer()->items.CollectItemAbilities(out, withFurtherList);
 }
 
 Entity* UnitAbilities::GetAbilityBeingUsed() const
@@ -518,9 +526,10 @@ void UnitAbilities::CollectAutoCastAbilities(EntityList& out) const
                 out.PushBack(ability);
         }
     }
-    // A Hard player's further list joins once the player holds its hero bot's difficulty.
+    const Entity* player = HeroPlayer();
+    const bool isHard = player != nullptr && player->IPlayer()->ai.HeroAi().GetDifficulty() == PlayerAiDifficulty::Hard;
     EntityList itemAbilities;
-    CollectPlayerItemAbilities(itemAbilities, false);
+    CollectPlayerItemAbilities(itemAbilities, isHard);
     for (EntityList::ConstIterator i = itemAbilities.Begin(); i != itemAbilities.End(); ++i)
     {
         if ((*i)->IAbility()->HasActiveAction())

@@ -143,9 +143,11 @@ private:
     bool IsSetIndexValid(int32_t setIndex) const { return def.abilitySets.IsIndexValid(setIndex); }
     // The ability of an index into the definition's list; null for -1 or outside.
     Entity* AbilityOfIndex(int32_t index) const;
+    // The owning player when this unit is its hero, else null: only the hero holds the player's
+    // item abilities, so another unit of the player never finds or casts them.
+    const Entity* HeroPlayer() const;
     // The abilities of the owning player's items, list by list in their order, with the further
-    // list the auto-cast AI of a Hard player reads. The player's items add theirs once they are
-    // part of the world; until then a player owns no item abilities.
+    // list (the kit's gear and familiar) that the auto-cast AI of a Hard player reads.
     void CollectPlayerItemAbilities(EntityList& out, bool withFurtherList) const;
     float CappedMaxOfSlot(int32_t slot) const;
     static void StopForTrait(Entity* ability, UnitTrait reason);

@@ -439,6 +439,10 @@ void WorldEntities::ReleaseAllAbilities()
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
         (*i)->IUnit()->abilities.ForgetAbilities();
+    // The items outlive their abilities here: they must not release them again.
+    const EntityList& items = EntitiesOfType(EntityType::Item);
+    for (EntityList::ConstIterator i = items.Begin(); i != items.End(); ++i)
+        (*i)->IItem()->SetAbility(nullptr);
     const EntityList& abilities = EntitiesOfType(EntityType::Ability);
     for (EntityList::ConstIterator i = abilities.Begin(); i != abilities.End(); ++i)
         (*i)->IAbility()->ForgetReferences();
@@ -515,6 +519,7 @@ void WorldEntities::ReleaseItem(Entity* item, bool detachFromPlayer)
         // A use of the item's ability ends with the item, unfinished.
         if (ability->IAbility() != nullptr && ability->IAbility()->IsUsingAbility())
             ability->IAbility()->StopUse(true, false);
+        ASSERT_AS(player != NULL, "itemPlayer != NULL");
         Entity* hero = player != nullptr && player->IPlayer() != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
         GetItemAbilities().ReleaseItemAbility(*item, *ability, hero);
         part.SetAbility(nullptr);

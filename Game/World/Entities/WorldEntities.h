@@ -81,8 +81,8 @@ public:
     void PrepareUnitRelease(Entity* unit);
     // Prepares and releases the first unit until none is left.
     void ReleaseAllUnits();
-    // With a whole state: every unit and ability lets go of its ability references first, so
-    // that each ability, whatever the state linked it to, is released once.
+    // With a whole state: every unit, item and ability lets go of its ability references first,
+    // so that each ability, whatever the state linked it to, is released once.
     void ReleaseAllAbilities();
     // With a whole state: every buff lets go of its references, then each is released.
     void ReleaseAllBuffs();

@@ -96,6 +96,22 @@ TEST_F(PlayerItemsTest, ARebuyResumesTheCooldownThatWasLeftWhenTheItemWasSold)
     swordDef.ability.Clear();
 }
 
+TEST_F(PlayerItemsTest, TheItemAbilitiesComeListByListInSlotOrder)
+{
+    Entity* reward = GiveAbility(Give("T_Reward"));
+    Entity* quest = GiveAbility(Give("T_Quest"));
+    Entity* late = GiveAbility(Give("T_Sword", 4));
+    Give("T_C", 2);
+    Entity* early = GiveAbility(Give("T_A", 1));
+    EntityList collected;
+    Items().CollectItemAbilities(collected, true);
+    ASSERT_EQ(collected.Count(), 4);
+    EXPECT_EQ(collected.GetAt(0), early);
+    EXPECT_EQ(collected.GetAt(1), late);
+    EXPECT_EQ(collected.GetAt(2), quest);
+    EXPECT_EQ(collected.GetAt(3), reward);
+}
+
 TEST_F(PlayerItemsTest, AtMostTenReleasedCooldownsAreRemembered)
 {
     const char* names[] = {"T_A",      "T_C",     "T_B",          "T_Target",   "T_Potion", "T_Triple",
