@@ -4,6 +4,7 @@
 // drives its world tick by tick, which is how a recorded match plays back on it.
 #pragma once
 
+#include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/World/WorldEnums.h"
 
@@ -18,6 +19,7 @@ class WorldClientLoading;
 class World;
 class WorldChecksum;
 class WorldClientMatchChat;
+class WorldClientPingLimiter;
 class WorldClientTerrainLight;
 class WorldRecordPlaybackerSnapshots;
 
@@ -46,6 +48,11 @@ public:
     // The HUD's ping manager takes a player's ping: on unit when one is given (point is then the
     // offset from it), else on the ground at point.
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) = 0;
+    // How many map pings the local player may still send.
+    virtual WorldClientPingLimiter& GetPingLimiter() = 0;
+    // The player is told that an action of theirs was refused: the feedback's message, sound and
+    // the hero's voice line.
+    virtual void ShowInputFeedback(InputFeedbackId id) = 0;
 
     // A recorded match is about to play: the client's lobby takes the recorded seats.
     virtual void TakePlaybackLobby(const PlayerSlots& seats) = 0;

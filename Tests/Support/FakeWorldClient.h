@@ -3,9 +3,10 @@
 // off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
 // announcements and other lines of its match chat, the voice lines it is asked to play, the
-// host checksums it is asked to validate and the pings its ping manager receives. It drives its
-// world as the program's client does, which plays recordings back through its playbacker; it keeps
-// the seats of a playback's lobby, the snapshots it loaded and how its ticks ran.
+// host checksums it is asked to validate, the pings its ping manager receives and the input
+// feedbacks it shows. It drives its world as the program's client does, which plays recordings
+// back through its playbacker; it keeps the seats of a playback's lobby, the snapshots it loaded
+// and how its ticks ran.
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -19,6 +20,7 @@
 #include "Game/WorldClient/WorldClientAlerts.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldClient/WorldClientMatchChat.h"
+#include "Game/WorldClient/WorldClientPingLimiter.h"
 #include "Game/WorldClient/WorldClientTerrainLight.h"
 
 #include <algorithm>
@@ -89,6 +91,8 @@ public:
     {
         pings.push_back({&player, type, unit, point});
     }
+    WorldClientPingLimiter& GetPingLimiter() override { return pingLimiter; }
+    void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
 
     bool HasLight(const char* lightName) const override
     {
@@ -169,6 +173,9 @@ public:
     std::vector<Dialog> dialogs;
     std::vector<WorldChecksum> validatedChecksums;
     std::vector<Ping> pings;
+    WorldClientPingLimiter pingLimiter{*this};
+    // The input feedbacks shown to the player, in order.
+    std::vector<InputFeedbackId> inputFeedbacks;
     // Each tile and side the fog of war was told of, in order.
     std::vector<std::pair<int32_t, int32_t>> fogOfWarTiles;
     std::vector<int32_t> progress;

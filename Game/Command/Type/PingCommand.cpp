@@ -7,6 +7,7 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientPingLimiter.h"
 
 void PingCommand::Read(Archive& archive)
 {
@@ -20,6 +21,13 @@ void PingCommand::Write(Archive& archive)
     archive.WriteVector3("position", position);
     anchorUnitId.Write("anchorUnitId", archive);
     WriteEnum(archive, "pingType", pingType);
+}
+
+bool PingCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)
+{
+    if (!ASSERT_AS(worldClient != NULL, "worldClient != NULL"))
+        return false;
+    return worldClient->GetPingLimiter().TryUsePing();
 }
 
 void PingCommand::Execute(World& world, int32_t playerIndex)

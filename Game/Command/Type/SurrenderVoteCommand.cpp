@@ -35,13 +35,22 @@ bool SurrenderVoteCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldC
         return false;
     const IPlayer& part = *player->IPlayer();
     const WorldSurrender& surrender = world->Surrender();
-    // The refusals would raise their input feedback here (already voted, early game, voted
-    // recently, no active vote); the program has no input feedback to show them with.
+    InputFeedbackId refusal = InputFeedbackId::Invalid;
     if (surrender.IsVoteActive(part.teamIndex))
-        return !surrender.HasPlayerVoted(part.teamIndex, part.playerIndexOnTeam);
-    if (!desiresSurrender)
-        return false;
-    return surrender.IsVoteAllowedByTime() && surrender.CanTeamInitiateVote(part.teamIndex);
+    {
+        if (surrender.HasPlayerVoted(part.teamIndex, part.playerIndexOnTeam))
+            refusal = InputFeedbackId::SurrenderVoteFailedAlreadyVoted;
+    }
+    else if (!desiresSurrender)
+        refusal = InputFeedbackId::SurrenderVoteFailedNoActiveVote;
+    else if (!surrender.IsVoteAllowedByTime())
+        refusal = InputFeedbackId::SurrenderVoteFailedEarlyGame;
+    else if (!surrender.CanTeamInitiateVote(part.teamIndex))
+        refusal = InputFeedbackId::SurrenderVoteFailedVotedRecently;
+    if (refusal == InputFeedbackId::Invalid)
+        return true;
+    worldClient->ShowInputFeedback(refusal);
+    return false;
 }
 
 void SurrenderVoteCommand::OnReceivedByServer(WorldServer* worldServer)

@@ -113,26 +113,37 @@ TEST_F(SurrenderVoteCommandTest, VotesThatCannotCountChangeNothing)
     }
 }
 
-TEST_F(SurrenderVoteCommandTest, TheClientSendsOnlyAVoteItsWorldWouldTakeUp)
+TEST_F(SurrenderVoteCommandTest, TheClientSendsOnlyAVoteItsWorldWouldTakeUpAndTellsThePlayerWhyNot)
 {
     FakeWorldClient client;
     client.world = &world;
-    const auto sends = [&](const Entity* player, bool desiresSurrender) {
+    // The feedback the player is shown for a vote the client keeps back; Invalid for one it sends.
+    const auto refusal = [&](const Entity* player, bool desiresSurrender) {
         SurrenderVoteCommand command;
         command.playerId.id = player->GetId();
         command.desiresSurrender = desiresSurrender;
-        return command.EvaluateShouldSendCommandOnClient(&client);
+        client.inputFeedbacks.clear();
+        const bool isSent = command.EvaluateShouldSendCommandOnClient(&client);
+        EXPECT_EQ(client.inputFeedbacks.size(), isSent ? 0u : 1u);
+        return isSent ? InputFeedbackId::Invalid : client.inputFeedbacks.front();
     };
     world.SetTick(1000);
-    EXPECT_FALSE(sends(first, false)) << "a no without a vote";
-    EXPECT_FALSE(sends(first, true)) << "a yes in the opening minute";
+    EXPECT_EQ(refusal(first, false), InputFeedbackId::SurrenderVoteFailedNoActiveVote);
+    EXPECT_EQ(refusal(first, true), InputFeedbackId::SurrenderVoteFailedEarlyGame);
     world.SetTick(10000);
-    EXPECT_FALSE(sends(first, false));
-    EXPECT_TRUE(sends(first, true));
+    EXPECT_EQ(refusal(first, false), InputFeedbackId::SurrenderVoteFailedNoActiveVote);
+    EXPECT_EQ(refusal(first, true), InputFeedbackId::Invalid);
 
     Vote(first, 3, true);
-    EXPECT_FALSE(sends(first, false)) << "a second vote";
-    EXPECT_TRUE(sends(second, false));
+    EXPECT_EQ(refusal(first, false), InputFeedbackId::SurrenderVoteFailedAlreadyVoted);
+    EXPECT_EQ(refusal(second, false), InputFeedbackId::Invalid);
+
+    // A vote that failed keeps the team from starting another for a while.
+    Vote(second, 5, false);
+    world.Surrender().Update();
+    ASSERT_FALSE(world.Surrender().IsVoteActive(0));
+    EXPECT_EQ(refusal(second, true), InputFeedbackId::SurrenderVoteFailedVotedRecently);
+    EXPECT_EQ(refusal(second, false), InputFeedbackId::SurrenderVoteFailedNoActiveVote);
 
     OutputCapture capture;
     SurrenderVoteCommand unknown;
