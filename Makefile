@@ -27,13 +27,15 @@ run: build
 	exec ../../$(RUN_DIR)/KestuClient
 
 # An unformatted file, or a platform header included from Core/ or Game/, fails the tests
-# before anything is built: `make format` applies the layout.
+# before anything is built: `make format` applies the layout. The test timeout only catches a hung
+# test: a headless match with computer players takes up to five minutes on a busy machine under
+# the sanitizers.
 test: deps
 	./Tools/format.sh --check
 	./Tools/check-layers.sh
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKESTU_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 format: deps
 	./Tools/format.sh
