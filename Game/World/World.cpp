@@ -12,6 +12,7 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/EventCapture.h"
 #include "Game/Entity/Entity.h"
+#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/WorldChecksumParts.h"
@@ -229,7 +230,8 @@ void World::SetupGrids()
     if (blockedTileCounts.width * blockedTileCounts.height > 0)
         ASSERT_AS(blockedTileCounts == tileCounts, "navMeshCustomBlockedGrid.TileCounts() == tileCounts");
     detectGrid.Setup(tileCounts);
-    // On a client the fog-of-war overlay is sized to the same counts here as it joins.
+    if (worldClient != nullptr)
+        worldClient->GetDetectOverlay().Setup(tileCounts);
 }
 
 void World::BuildNavMesh()

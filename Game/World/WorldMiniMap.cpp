@@ -1,5 +1,6 @@
 #include "Game/World/WorldMiniMap.h"
 
+#include "Core/Math/MathLib.h"
 #include "Core/Math/Size.h"
 #include "Core/Utility/Output.h"
 #include "Game/Terrain/TerrainSurface.h"
@@ -21,4 +22,22 @@ Vector3 WorldMiniMap::CursorToWorldPosition(const Point& cursorPos, const Rect& 
     if (!ASSERT_AS(isTileCoordValid, "worldClient->world.terrainSurface.IsTileCoordValid(tileCoord)"))
         return Vector3(0.0f, 0.0f, 0.0f);
     return terrainSurface.GetTileCenter(tileCoord);
+}
+
+namespace
+{
+// The share of the tiles before tileCoord; a side without tiles has no share to give.
+float TileFraction(int32_t tileCoord, int32_t tileCount)
+{
+    return tileCount > 0 ? static_cast<float>(tileCoord) / static_cast<float>(tileCount) : 0.0f;
+}
+} // namespace
+
+Point WorldMiniMap::WorldToMiniMapPixel(const Vector3& position, const Size& pixelSize, const World& world)
+{
+    const Size& tileCounts = world.GetTerrainSurface().GetTileCounts();
+    const float fx = TileFraction(static_cast<int32_t>(Floor(position.x)), tileCounts.width);
+    const float fz = TileFraction(static_cast<int32_t>(Floor(position.z)), tileCounts.height);
+    return Point(static_cast<int32_t>(static_cast<float>(pixelSize.width - 1) * fx),
+                 pixelSize.height - 1 - static_cast<int32_t>(static_cast<float>(pixelSize.height - 1) * fz));
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class DetectOverlay;
 class Entity;
 class PlayerSlots;
 struct Vector3;
@@ -21,6 +22,7 @@ class WorldChecksum;
 class WorldClientMatchChat;
 class WorldClientPingLimiter;
 class WorldClientTerrainLight;
+class WorldRecordPlaybacker;
 class WorldRecordPlaybackerSnapshots;
 
 class WorldClient
@@ -36,8 +38,11 @@ public:
     virtual WorldClientAlerts& GetAlerts() = 0;
     // The client's end-of-match handling, right after the world's game is over.
     virtual void OnGameOver() = 0;
-    // The active player's side began or ceased to see the tile: the fog of war recomputes it.
-    virtual void UpdateFogOfWarAtTile(int32_t tileIndex, int32_t teamIndex) = 0;
+    // The fog-of-war overlay the client owns: the client tears it down with itself, snaps its alphas
+    // once its render data has loaded and works every tile out again when its active player changes.
+    virtual DetectOverlay& GetDetectOverlay() = 0;
+    // Set once the match has begun; until then the overlay ignores detection debug switches.
+    virtual bool IsGameStarted() const = 0;
     // The terrain's lighting; null while the client's terrain has none.
     virtual WorldClientTerrainLight* GetTerrainLight() = 0;
     virtual WorldClientMatchChat& GetMatchChat() = 0;
@@ -68,8 +73,7 @@ public:
     // presentation is cleared and the active player unset around the load. False when the snapshot
     // could not be read: the world is then left without a state.
     virtual bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) = 0;
-    // The fog-of-war overlay is built again at once from what its side sees.
-    virtual void RebuildFogOfWarOverlay() = 0;
+    virtual WorldRecordPlaybacker& GetRecordPlaybacker() = 0;
     // The debug choice to keep a saved game beside each playback snapshot.
     virtual bool ShouldSaveRecordPlaybackSnapshots() const = 0;
 

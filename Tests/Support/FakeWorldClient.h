@@ -1,5 +1,5 @@
-// A world client that records the loading progress its world reports, the fog-of-war tiles it is
-// told of, and counts its game-over handling; its game signals are on unless a test turns them
+// A world client that records the loading progress its world reports, keeps a real fog-of-war
+// overlay, and counts its game-over handling; its game signals are on unless a test turns them
 // off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
 // announcements and other lines of its match chat, the voice lines it is asked to play, the
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Core/Math/Vector3.h"
+#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
@@ -72,16 +73,19 @@ public:
         Vector3 point;
     };
 
+    FakeWorldClient() = default;
+    ~FakeWorldClient() { detectOverlay.Teardown(); }
+    FakeWorldClient(const FakeWorldClient&) = delete;
+    FakeWorldClient& operator=(const FakeWorldClient&) = delete;
+
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
     World* GetWorld() override { return world; }
     WorldClientActivePlayer& GetActivePlayer() override { return *this; }
     WorldClientAlerts& GetAlerts() override { return *this; }
     void OnGameOver() override { ++gameOverCount; }
-    void UpdateFogOfWarAtTile(int32_t tileIndex, int32_t teamIndex) override
-    {
-        fogOfWarTiles.push_back({tileIndex, teamIndex});
-    }
+    DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
+    bool IsGameStarted() const override { return isGameStarted; }
 
     WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
     WorldClientMatchChat& GetMatchChat() override { return *this; }
@@ -131,16 +135,21 @@ public:
         world->TeardownState();
         const bool isLoaded = snapshots.LoadSnapshot(*world, tick);
         activePlayerIndex = activePlayer;
+        // Seating the active player again works the fog out afresh, as the client's does.
+        detectOverlay.UpdateAllNextAlphas();
         return isLoaded;
     }
-    void RebuildFogOfWarOverlay() override { ++fogOfWarRebuildCount; }
+    WorldRecordPlaybacker& GetRecordPlaybacker() override { return recordPlaybacker; }
     bool ShouldSaveRecordPlaybackSnapshots() const override { return shouldSaveRecordPlaybackSnapshots; }
 
     void SetProgress(int32_t target) override { progress.push_back(target); }
 
     int32_t PlayerIndex() const override { return activePlayerIndex; }
     int32_t TeamIndex() const override { return activeTeamIndex; }
-    int32_t EnemyTeamIndex() const override { return -1; }
+    int32_t EnemyTeamIndex() const override
+    {
+        return activePlayerIndex != -1 && (activeTeamIndex == 0 || activeTeamIndex == 1) ? 1 - activeTeamIndex : -1;
+    }
     Entity* HeroUnit() const override { return heroUnit; }
     bool IsUnitDetected(const Entity* unit) const override
     {
@@ -176,8 +185,6 @@ public:
     WorldClientPingLimiter pingLimiter{*this};
     // The input feedbacks shown to the player, in order.
     std::vector<InputFeedbackId> inputFeedbacks;
-    // Each tile and side the fog of war was told of, in order.
-    std::vector<std::pair<int32_t, int32_t>> fogOfWarTiles;
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 
@@ -189,7 +196,9 @@ public:
     int32_t unpresentedTickCount = 0;
     // The tick of each snapshot loaded, in order.
     std::vector<int32_t> loadedSnapshotTicks;
-    int32_t fogOfWarRebuildCount = 0;
     bool shouldSaveRecordPlaybackSnapshots = false;
     WorldRecordPlaybacker recordPlaybacker{*this};
+    bool isGameStarted = false;
+    // Torn down with the client: a test's texture system must outlive it.
+    DetectOverlay detectOverlay{*this};
 };

@@ -11,6 +11,7 @@
 #include "Game/World/Detect/DetectGridGrassWriter.h"
 #include "Game/World/Detect/DetectGridGroundMaterialWriter.h"
 #include "Game/World/Detect/DetectGridHardBlockerWriter.h"
+#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPolygons.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -351,7 +352,7 @@ void DetectGrid::CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta)
     WorldClient* client = world->GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().PlayerIndex() != -1 &&
         client->GetActivePlayer().TeamIndex() == teamIndex)
-        client->UpdateFogOfWarAtTile(tileIndex, teamIndex);
+        client->GetDetectOverlay().UpdateNextAlphaAtTexelCoord(tileIndex, teamIndex);
 }
 
 WorldDayNightState DetectGrid::CurrentDayNightState() const

@@ -9,6 +9,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPackageSystem.h"
@@ -371,7 +372,7 @@ void WorldRecordPlaybacker::ToggleActivePlayerFogOfWar()
     if (!ASSERT_AS(_isPlaybacking, "_isPlaybacking"))
         return;
     _showActivePlayerFogOfWar = !_showActivePlayerFogOfWar;
-    _worldClient.RebuildFogOfWarOverlay();
+    _worldClient.GetDetectOverlay().OnPlaybackFogOfWarToggled();
 }
 
 void WorldRecordPlaybacker::Reset()

@@ -86,3 +86,35 @@ TEST_F(WorldMiniMapTest, APointOutsideTheAreaOrTheTilesGivesTheOrigin)
     ExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), area, world), Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(capture.Asserts(), Strings{"worldClient->world.terrainSurface.IsTileCoordValid(tileCoord)"});
 }
+
+TEST_F(WorldMiniMapTest, AGroundPositionGivesThePixelOfItsTileWithTheFarSideOnTop)
+{
+    world.LoadWorld("Fen_Open");
+    struct Case
+    {
+        Vector3 position;
+        Point expected;
+    };
+    // 100 x 200 pixels for the 2 x 2 tiles.
+    const Case cases[] = {
+        {Vector3(0.0f, 0.0f, 0.0f), Point(0, 199)},
+        // The last tile: (trunc(99 x 1 / 2), 199 - trunc(199 x 1 / 2)).
+        {Vector3(1.5f, 7.0f, 1.5f), Point(49, 100)},
+        {Vector3(1.99f, 0.0f, 0.2f), Point(49, 199)},
+        // Off the map, not clamped.
+        {Vector3(-0.5f, 0.0f, 2.0f), Point(-49, 0)},
+    };
+    OutputCapture capture;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.position.x << ", " << c.position.z);
+        EXPECT_EQ(WorldMiniMap::WorldToMiniMapPixel(c.position, Size(100, 200), world), c.expected);
+    }
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(WorldMiniMapTest, AMapWithoutTilesPutsEveryPositionOnTheFirstPixel)
+{
+    for (const Vector3& position : {Vector3(0.0f, 0.0f, 0.0f), Vector3(3.5f, 1.0f, 7.25f)})
+        EXPECT_EQ(WorldMiniMap::WorldToMiniMapPixel(position, Size(100, 200), world), Point(0, 199));
+}

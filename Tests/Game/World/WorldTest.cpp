@@ -58,6 +58,7 @@ protected:
     {
         WriteFenWorldPackage(systems.Data());
         systems.Load();
+        fakeClient.world = &client;
         client.SetWorldClient(&fakeClient, nullptr);
     }
 
@@ -427,6 +428,7 @@ TEST(WorldShippedPackageTest, TheShippedPackageLoadsIntoBothWorldsAndANewGameRun
     FakeWorldClient fakeClient;
     World server{"Server"};
     World client{"Client"};
+    fakeClient.world = &client;
     client.SetWorldClient(&fakeClient, nullptr);
     PlayerSlots seats;
     seats.Setup(g_worldPackageSystem->GetPlayerSlotConfiguration("Highmoor_Open"),

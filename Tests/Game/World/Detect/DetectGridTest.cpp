@@ -1,10 +1,12 @@
 #include "Game/World/Detect/DetectGrid.h"
 
+#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Detect/DetectRanges.h"
 #include "Game/World/World.h"
 #include "Support/DetectGridMap.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
 
@@ -249,27 +251,43 @@ TEST(DetectGridTest, WithoutSightAnAreaStillStopsAtAnotherGrassPatch)
 
 TEST(DetectGridTest, TheActivePlayersSideHearsOfTilesItBeginsOrCeasesToSee)
 {
+    // The client world's own grid, which the client's fog-of-war overlay follows.
+    PoolRegistryScope pools;
     FakeWorldClient client;
     World world("Client");
+    client.world = &world;
     world.SetWorldClient(&client, nullptr);
     client.activePlayerIndex = 0;
     client.activeTeamIndex = 1;
-    DetectGridMap map(32, 32, &world);
-    map.Build();
+    DetectGrid& grid = world.GetDetectGrid();
+    grid.Setup(Size(32, 32));
+    const DetectOverlay& overlay = client.GetDetectOverlay();
+    client.GetDetectOverlay().Setup(Size(32, 32));
+    const float fogged = overlay.GetNextAlpha(0);
     const DetectRanges ranges;
-    const int32_t source = map.Index(9, 9);
-    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
-    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
-    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
-    map.grid.DecrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
-    map.grid.DecrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
-    EXPECT_EQ(client.fogOfWarTiles, (std::vector<std::pair<int32_t, int32_t>>{{source, 1}, {source, 1}}));
+    const int32_t source = 9 + 9 * 32;
+    const int32_t elsewhere = 20 + 9 * 32;
+    OutputCapture capture;
+    grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    grid.IncrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(overlay.GetNextAlpha(source), 0.0f);
+    // The other side's tiles never reach it.
+    grid.IncrementUnitDetectRefCount(0, ranges.GetRange(0), elsewhere, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(overlay.GetNextAlpha(elsewhere), fogged);
+    grid.DecrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(overlay.GetNextAlpha(source), 0.0f);
+    grid.DecrementUnitDetectRefCount(1, ranges.GetRange(0), source, kDay, DetectType::WithoutLOSOrGrass);
+    EXPECT_EQ(overlay.GetNextAlpha(source), fogged);
+    const DynamicVector<int32_t>& dirty = overlay.GetDirtyAlphaIndices();
+    EXPECT_EQ(std::vector<int32_t>(dirty.begin(), dirty.end()), std::vector<int32_t>{source});
+    EXPECT_TRUE(capture.IsClean());
 
     // The debug switch that ignores detection lets every side see every tile.
-    EXPECT_FALSE(map.grid.IsTileDetectedByTeam(map.Index(20, 20), -1));
+    EXPECT_FALSE(grid.IsTileDetectedByTeam(20 + 20 * 32, -1));
     world.GetDebugWorldState().ignoreSimulationDetection = true;
-    EXPECT_TRUE(map.grid.IsTileDetectedByTeam(map.Index(20, 20), -1));
-    EXPECT_TRUE(map.grid.IsTileDetectedByTeam(map.Index(0, 0), 1));
+    EXPECT_TRUE(grid.IsTileDetectedByTeam(20 + 20 * 32, -1));
+    EXPECT_TRUE(grid.IsTileDetectedByTeam(0, 1));
+    grid.Teardown();
 }
 
 TEST(DetectGridTest, TheDebugViewsListTheTilesTheyDraw)

@@ -5,8 +5,10 @@
 #include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Command/Type/ValidateChecksumCommand.h"
+#include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldConst.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
@@ -373,9 +375,28 @@ TEST_F(WorldRecordPlaybackerTest, ProgressMapsOntoTheRecordedTicksAndResetForget
     EXPECT_EQ(playbacker.GetTickFromProgress(1.0f), 3001);
     EXPECT_EQ(client.lobbySeats.Count(), world.GetPlayerSlots().Count());
 
+    // The toggle works the overlay out again for the active player's side: every tile is to be drawn.
+    client.activePlayerIndex = 0;
+    client.activeTeamIndex = 0;
+    const DetectOverlay& overlay = client.GetDetectOverlay();
+    ASSERT_TRUE(overlay.GetDirtyAlphaIndices().IsEmpty());
     playbacker.ToggleActivePlayerFogOfWar();
     EXPECT_TRUE(playbacker.IsShowingActivePlayerFogOfWar());
-    EXPECT_EQ(client.fogOfWarRebuildCount, 1);
+    const Size& tileCounts = overlay.GetTileCounts();
+    EXPECT_EQ(tileCounts, other.GetDetectGrid().TileCounts());
+    EXPECT_EQ(overlay.GetDirtyAlphaIndices().Count(), tileCounts.width * tileCounts.height);
+    // Shown with the active player's fog, the view adds what the other side sees.
+    const DetectGrid& grid = other.GetDetectGrid();
+    int32_t enemyOnlyCount = 0;
+    for (int32_t tile = 0; tile < tileCounts.width * tileCounts.height; ++tile)
+    {
+        const bool isOwn = grid.GetRefCount(0, tile) > 0;
+        const bool isEnemy = grid.GetRefCount(1, tile) > 0;
+        enemyOnlyCount += !isOwn && isEnemy ? 1 : 0;
+        ASSERT_EQ(overlay.GetNextAlpha(tile), isOwn || isEnemy ? 0.0f : g_worldConst->terrain.fogOfWarBaseAlpha)
+            << tile;
+    }
+    EXPECT_GT(enemyOnlyCount, 0);
     playbacker.Reset();
     EXPECT_FALSE(playbacker.IsPlaybacking());
     EXPECT_FALSE(playbacker.IsShowingActivePlayerFogOfWar());
