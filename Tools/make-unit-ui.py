@@ -993,40 +993,49 @@ def ui_lines(name):
     return lines
 
 
-def write_units(path):
+def rewrite_unit_blocks(path, label, after, block_lines):
+    """Drops each unit's block "\t<label>" and writes block_lines(unit name) after its block
+    "\t<after>" instead; answers the units whose block was written, in file order."""
     with open(path, "rb") as file:
         text = file.read().decode("utf-8")
     lines = text.split("\r\n")
     out = []
     name = None
+    written = []
     i = 0
-    seen = set()
     while i < len(lines):
         line = lines[i]
         match = re.match(r'entityName "(.*)"$', line)
         if match:
             name = match.group(1)
-        if line == "\tui":
-            # An earlier block: dropped, and written anew after the attack block.
+        if line == "\t" + label:
+            # An earlier block: dropped, and written anew after the other one.
             i += 1
             while i < len(lines) and lines[i].startswith("\t\t"):
                 i += 1
             continue
         out.append(line)
         i += 1
-        if line == "\tattack":
+        if line == "\t" + after:
             while i < len(lines) and lines[i].startswith("\t\t"):
                 out.append(lines[i])
                 i += 1
-            if name not in UNITS:
-                sys.exit("%s: no interface values for %s" % (path, name))
-            out += ui_lines(name)
-            seen.add(name)
-    missing = set(UNITS) - seen
-    if missing:
-        sys.exit("%s: no such units: %s" % (path, ", ".join(sorted(missing))))
+            out += block_lines(name)
+            written.append(name)
     with open(path, "wb") as file:
         file.write("\r\n".join(out).encode("utf-8"))
+    return written
+
+
+def write_units(path):
+    def checked_ui_lines(name):
+        if name not in UNITS:
+            sys.exit("%s: no interface values for %s" % (path, name))
+        return ui_lines(name)
+
+    missing = set(UNITS) - set(rewrite_unit_blocks(path, "ui", "attack", checked_ui_lines))
+    if missing:
+        sys.exit("%s: no such units: %s" % (path, ", ".join(sorted(missing))))
 
 
 def write_strings(path, texts):

@@ -49,6 +49,8 @@
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Quest/VIPEscortQuest.h"
 #include "Game/Entity/Quest/VericPlagueQuest.h"
+#include "Game/Entity/Skin/SkinEntity.h"
+#include "Game/Entity/Skin/SkinEntityDef.h"
 #include "Game/Entity/Team/TeamEntity.h"
 #include "Game/Entity/Unit/UnitEntity.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
@@ -167,6 +169,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Order:
     case EntityType::Ability:
     case EntityType::Item:
+    case EntityType::Skin:
     case EntityType::Team:
     case EntityType::Quest:
     case EntityType::Mission:
@@ -204,8 +207,9 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
         return new QuestEntityDef();
     case EntityType::Mission:
         return new MissionEntityDef();
-    case EntityType::Addon:
     case EntityType::Skin:
+        return new SkinEntityDef();
+    case EntityType::Addon:
         return nullptr;
     default:
         ASSERT(false);
@@ -233,6 +237,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
     case EntityType::Item:
         return new ItemEntity(static_cast<ItemEntityDef*>(def));
+    case EntityType::Skin:
+        return new SkinEntity(static_cast<SkinEntityDef*>(def));
     case EntityType::Quest:
         return new QuestEntity(static_cast<QuestEntityDef*>(def));
     case EntityType::Mission:

@@ -44,7 +44,7 @@ inline void WriteFenWorldPackage(ScopedDataFolder& data)
 {
     for (const char* item :
          {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
-          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Items.entity"})
+          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity"})
         data.Write(item, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + item));
     WriteFenWorldItems([&data](const std::string& path, const std::string& bytes) { data.Write(path, bytes); });
 }

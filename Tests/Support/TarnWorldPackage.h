@@ -73,7 +73,7 @@ inline void WriteTarnWorldPackage(ScopedDataFolder& data, const TarnWorld& tarn)
 {
     for (const char* item :
          {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
-          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Items.entity"})
+          "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity"})
         data.Write(item, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + item));
     data.Write("World/_WorldManifest.worldManifest",
                "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Tarn\"\r\n");

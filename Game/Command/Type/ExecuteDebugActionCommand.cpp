@@ -11,6 +11,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitSkinsDef.h"
 #include "Game/World/DayNight/WorldDayNight.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -154,7 +155,7 @@ void ExecuteDebugActionCommand::Execute(World& world, int32_t playerIndex)
         SwitchHeroes(players);
         break;
     case ExecuteDebugActionType::SwitchSkin:
-        // Units show no skins in this program; nothing of the world depends on the choice.
+        SwitchSkins(world, units);
         break;
     case ExecuteDebugActionType::TogglePlayerAi:
         TogglePlayersAi(world, players);
@@ -258,6 +259,26 @@ void ExecuteDebugActionCommand::QuickStartPlayers(const EntityList& players) con
             continue;
         RaiseToTopLevel(*hero->IUnit());
         RaiseAbilitiesToTop(*hero->IUnit());
+    }
+}
+
+void ExecuteDebugActionCommand::SwitchSkins(World& world, const EntityList& units) const
+{
+    if (units.Begin() == units.End())
+        return;
+    const Entity* first = units.First();
+    const UnitSkinsDef& skinsDef = first->IUnit()->skins.ThisDef();
+    if (!skinsDef.skinGroupDefs.IsIndexValid(skinGroupIndex))
+        return;
+    const EntityDefIdList& groupSkins = skinsDef.skinGroupDefs[skinGroupIndex]._skins;
+    const EntityList& all = world.Entities().Units();
+    for (EntityList::ConstIterator i = all.Begin(); i != all.End(); ++i)
+    {
+        UnitSkins& skins = (*i)->IUnit()->skins;
+        // A group with fewer skins than the first keeps a unit that wears a later one as it is.
+        if ((*i)->Def() == first->Def() && groupSkins.ids.IsIndexValid(skins.SkinIndex()))
+            skins.SetSkinGroupIndex(skinGroupIndex);
+        // The game view refreshes the unit's buff effects for the new skin.
     }
 }
 

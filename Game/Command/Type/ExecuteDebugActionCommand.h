@@ -54,6 +54,8 @@ private:
     void TeleportUnitsUp(const EntityList& units) const;
     void DamageUnits(World& world, const EntityList& units) const;
     void SetAbilityResource(const EntityList& units) const;
+    // Every unit of the world of the first unit's definition.
+    void SwitchSkins(World& world, const EntityList& units) const;
     // The actions on the players named by entityIds.
     void QuickStartPlayers(const EntityList& players) const;
     void SwitchHeroes(const EntityList& players) const;

@@ -410,9 +410,9 @@ void IAbility::FillActionParams(WorldActionParams& params, Entity* sourceUnit, i
     params.previousSpawner = sourceUnit;
     params.currentSpawner = sourceUnit;
     params.ownershipUnit = sourceUnit;
-    // The unit's skins choose the skin definition once they are part of the unit.
-    params.firstSpawnerSkinDefIndex = -1;
     const IUnit* source = UnitOf(sourceUnit);
+    // The skin that resolves the effect aliases the action plays.
+    params.firstSpawnerSkinDefIndex = source != nullptr ? source->skins.GetCurrentSkinDefIndex() : -1;
     params.ownershipUnitOwnership =
         source != nullptr ? Ownership(source->ownership.TeamIndex(), source->ownership.PlayerIndex()) : Ownership();
     params.sourceAbility = thisEntity;

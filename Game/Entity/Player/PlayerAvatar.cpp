@@ -66,7 +66,7 @@ int32_t PlayerAvatar::PlayerIndex() const
     return thisEntity->IPlayer()->playerIndex;
 }
 
-void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& /*skinDefId*/)
+void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& skinDefId)
 {
     World* world = GetWorld();
     if (!heroDefId.IsValid() || !ASSERT(world != NULL))
@@ -92,10 +92,13 @@ void PlayerAvatar::SpawnHero(const EntityDefId& heroDefId, const EntityDefId& /*
         world->Entities().PrepareUnitRelease(released);
         world->Entities().ReleaseEntity(released);
     }
-    // The skin's group is looked up here as the units' skins join; until then the hero shows its
-    // default group, whatever the skin.
+    // The hero wears the group of its skin; a skin it does not list leaves the default group.
+    const UnitSkinGroupDef* skinGroup =
+        skinDefId.IsValid() ? UnitSkins::FindSkinGroupDef(proxy->IUnit()->Def()->skins, skinDefId) : nullptr;
     ASSERT(hero == NULL);
     CreateUnitParams params(proxy, basis.position, basis.rotation);
+    if (skinGroup != nullptr)
+        params.skinGroupName.SetName(skinGroup->groupName.GetBuffer());
     params.playerIndex = PlayerIndex();
     params.isHero = true;
     params.postDeathBehavior = UnitPostDeathBehavior::RespawnExternally;

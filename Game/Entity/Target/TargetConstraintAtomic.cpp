@@ -18,11 +18,3 @@ TargetConstraintResult TargetConstraintAtomic::Answer(bool isSatisfied, InputFee
         result.inputFeedbackId = feedback;
     return result;
 }
-
-TargetConstraintResult TargetConstraintAtomic::UnitPartMissing(const Entity* primaryEntity, InputFeedbackId feedback)
-{
-    if (TargetUnit(primaryEntity) == nullptr)
-        return Answer(false, feedback);
-    ASSERT_AS(false, "the unit part this target constraint reads is not in the program");
-    return Answer(false, feedback);
-}

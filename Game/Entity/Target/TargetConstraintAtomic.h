@@ -29,7 +29,4 @@ protected:
     static const IUnit* TargetUnit(const Entity* primaryEntity);
     // Satisfied, or not with feedback.
     static TargetConstraintResult Answer(bool isSatisfied, InputFeedbackId feedback);
-    // For kinds whose test reads a part of units that the program does not hold yet: after the unit
-    // check, reported, and never satisfied, so that no target passes by default.
-    static TargetConstraintResult UnitPartMissing(const Entity* primaryEntity, InputFeedbackId feedback);
 };

@@ -38,6 +38,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , creep(thisEntity)
     , creepCamp(thisEntity, def->creepCamp)
     , creepCampSpawner(thisEntity, def->creepCampSpawner)
+    , skins(thisEntity, def->skins)
     , captureSource(thisEntity)
     , captureTarget(thisEntity, def->captureTarget)
     , waveMember(thisEntity)
@@ -78,7 +79,7 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("creep", creep);
     archive.ReadObject("creepCamp", creepCamp);
     archive.ReadObject("creepCampSpawner", creepCampSpawner);
-    // "skins".
+    archive.ReadObject("skins", skins);
     archive.ReadObject("captureSource", captureSource);
     archive.ReadObject("captureTarget", captureTarget);
     archive.ReadObject("pet", pet);
@@ -125,6 +126,7 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("creep", creep);
     archive.WriteObject("creepCamp", creepCamp);
     archive.WriteObject("creepCampSpawner", creepCampSpawner);
+    archive.WriteObject("skins", skins);
     archive.WriteObject("captureSource", captureSource);
     archive.WriteObject("captureTarget", captureTarget);
     archive.WriteObject("pet", pet);
@@ -156,11 +158,12 @@ void IUnit::GetChecksum(int32_t& checksum) const
           static_cast<const Checksummable*>(&autoCastAi),    static_cast<const Checksummable*>(&gate),
           static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&creep),
           static_cast<const Checksummable*>(&creepCamp),     static_cast<const Checksummable*>(&creepCampSpawner),
-          static_cast<const Checksummable*>(&captureSource), static_cast<const Checksummable*>(&captureTarget),
-          static_cast<const Checksummable*>(&pet),           static_cast<const Checksummable*>(&waveMember),
-          static_cast<const Checksummable*>(&wave),          static_cast<const Checksummable*>(&waveSpawner),
-          static_cast<const Checksummable*>(&quest),         static_cast<const Checksummable*>(&pickUp),
-          static_cast<const Checksummable*>(&renderBounds),  static_cast<const Checksummable*>(&attributes)})
+          static_cast<const Checksummable*>(&skins),         static_cast<const Checksummable*>(&captureSource),
+          static_cast<const Checksummable*>(&captureTarget), static_cast<const Checksummable*>(&pet),
+          static_cast<const Checksummable*>(&waveMember),    static_cast<const Checksummable*>(&wave),
+          static_cast<const Checksummable*>(&waveSpawner),   static_cast<const Checksummable*>(&quest),
+          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
+          static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);

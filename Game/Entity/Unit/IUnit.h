@@ -44,6 +44,7 @@
 #include "Game/Entity/Unit/UnitQuestOverlay.h"
 #include "Game/Entity/Unit/UnitRenderBounds.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
+#include "Game/Entity/Unit/UnitSkins.h"
 #include "Game/Entity/Unit/UnitTraits.h"
 #include "Game/Entity/Unit/UnitTraitsOwner.h"
 #include "Game/Entity/Unit/UnitWave.h"
@@ -136,6 +137,7 @@ public:
     UnitCreep creep;
     UnitCreepCamp creepCamp;
     UnitCreepCampSpawner creepCampSpawner;
+    UnitSkins skins;
     UnitCaptureSource captureSource;
     UnitCaptureTarget captureTarget;
     // The player the unit follows as a pet, and as a familiar.

@@ -42,7 +42,7 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("creepCamp", creepCamp);
     archive.ReadObject("creepCampSpawner", creepCampSpawner);
     archive.ReadObject("structure", structure);
-    // "skins".
+    archive.ReadObject("skins", skins);
     archive.ReadObject("captureSource", captureSource);
     archive.ReadObject("captureTarget", captureTarget);
     archive.ReadObject("pet", pet);
@@ -82,6 +82,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("creepCamp", creepCamp);
     archive.WriteObject("creepCampSpawner", creepCampSpawner);
     archive.WriteObject("structure", structure);
+    archive.WriteObject("skins", skins);
     archive.WriteObject("captureSource", captureSource);
     archive.WriteObject("captureTarget", captureTarget);
     archive.WriteObject("pet", pet);
@@ -99,8 +100,7 @@ void IUnitDef::Write(Archive& archive)
 
 void IUnitDef::OnLoaded()
 {
-    // The skins' effect alias, ground-type effect alias, foot, dialog, animator and abilities
-    // tables are built here with the skins.
+    skins.OnLoaded();
 }
 
 void IUnitDef::Validate(const EntityDef* requestingDef)
@@ -112,7 +112,7 @@ void IUnitDef::Validate(const EntityDef* requestingDef)
     traits.Validate(defName.GetBuffer());
     // A hero's proxy is a hero by its static traits.
     death.Validate(defName.GetBuffer(), traits.HasStaticTrait(UnitTrait::Hero));
-    // The skins part validates here in its turn.
+    skins.Validate(requestingDef);
     creepCamp.ResolveUnitDefs(requestingDef);
     creepCampSpawner.Validate(requestingDef);
     items.ResolveReferences(requestingDef);

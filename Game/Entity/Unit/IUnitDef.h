@@ -32,6 +32,7 @@
 #include "Game/Entity/Unit/UnitPickUpDef.h"
 #include "Game/Entity/Unit/UnitRenderBoundsDef.h"
 #include "Game/Entity/Unit/UnitShopDef.h"
+#include "Game/Entity/Unit/UnitSkinsDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
 #include "Game/Entity/Unit/UnitTraitSet.h"
 #include "Game/Entity/Unit/UnitUserInterfaceDef.h"
@@ -54,7 +55,7 @@ public:
     void Read(Archive& archive) override;
     // The same keys in the same order; g_unitDefBeingRead is left alone.
     void Write(Archive& archive) override;
-    // Builds the presentation tables the skins share across their groups.
+    // Builds the tables the skins share across their groups.
     void OnLoaded();
     // The component parts in order: abilities, traits, death, skins, creep camp, creep camp
     // spawner, items, wave, wave spawner, movement physics, the pick-up's ids when enabled,
@@ -82,6 +83,7 @@ public:
     UnitCreepCampDef creepCamp;
     UnitCreepCampSpawnerDef creepCampSpawner;
     UnitStructureDef structure;
+    UnitSkinsDef skins;
     UnitCaptureSourceDef captureSource;
     UnitCaptureTargetDef captureTarget;
     UnitPetDef pet;

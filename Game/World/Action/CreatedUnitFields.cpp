@@ -2,6 +2,8 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitSkinGroupDef.h"
 #include "Game/World/Action/CreatedEntities.h"
 #include "Game/World/Action/WorldActionBuffApplication.h"
 #include "Game/World/Action/WorldActionParams.h"
@@ -47,6 +49,15 @@ CreateUnitParams CreatedUnitFields::MakeParams(const WorldActionParams& params, 
         params, CreatedEntities::AsUnit(params.GetActorEntity(unitOwnerActor, primary, secondary)), createParams);
     createParams.level = useActionLevelAsUnitLevel ? params.level : 0;
     createParams.lifetime = params.GetValue(unitLifetimeValue, nullptr, nullptr);
+    if (skinGroupInheritanceActor != WorldActionActor::Invalid)
+    {
+        const Entity* inheritedFrom =
+            CreatedEntities::AsUnit(params.GetActorEntity(skinGroupInheritanceActor, primary, secondary));
+        const UnitSkinGroupDef* group =
+            inheritedFrom != nullptr ? inheritedFrom->IUnit()->skins.GetCurrentSkinGroupDef() : nullptr;
+        if (group != nullptr)
+            createParams.skinGroupName.SetName(group->groupName.GetBuffer());
+    }
     return createParams;
 }
 

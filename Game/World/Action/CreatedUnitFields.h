@@ -28,7 +28,8 @@ public:
 
     // The creation parameters of one unit at point: facing from the orientation value with
     // fallbackUnit, the owner actor's team and player (actors resolved with primary and
-    // secondary), level and lifetime. Skins are not in the program, so the group stays the default.
+    // secondary), level and lifetime, and the skin group of the inheritance actor's unit (else the
+    // default group).
     CreateUnitParams MakeParams(const WorldActionParams& params, const Vector3& point, const Entity* fallbackUnit,
                                 Entity* primary, Entity* secondary) const;
     // What follows a created unit: its buff (returned, or null) aimed at buffPoint, the link to the

@@ -185,7 +185,11 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     // A creep stands at, and returns to, the first basis its AI was set up with.
     if (part.ai.AiType() == UnitAiType::Creep || part.ai.AiType() == UnitAiType::QuestCreep)
         part.creep.RecordStartBasis(part.basis.Basis());
-    // The skin group and, on a client world, the world effects and add-ons are set up here.
+    {
+        const char* metaGroupName = params.metaEntity != nullptr ? params.metaEntity->skinGroupName.GetBuffer() : "";
+        part.skins.SetSkinWithGroupName(metaGroupName[0] != '\0' ? metaGroupName : params.skinGroupName.GetName());
+    }
+    // On a client world, the world effects and add-ons are set up here.
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
     part.abilities.ResetResourcePoints();

@@ -7,6 +7,7 @@
 #include "Game/Entity/PlainEntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
+#include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
@@ -94,12 +95,28 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     ScopedEntitySystems systems;
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
-    EXPECT_EQ(systems.Pool().CreateDef(EntityType::Skin), nullptr);
     // Add-ons have no entity class yet.
     PlainEntityDef addon;
     addon.entityType = EntityType::Addon;
     EXPECT_EQ(systems.Pool().CreateEntity(&addon), nullptr);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
+
+    // A skin is only ever the proxy of its definition: no world entity is made of it.
+    capture.Clear();
+    EntityDef* skinDef = systems.Pool().CreateDef(EntityType::Skin);
+    ASSERT_NE(skinDef, nullptr);
+    skinDef->entityType = EntityType::Skin;
+    Entity* skinProxy = systems.Pool().CreateProxy(skinDef);
+    ASSERT_NE(skinProxy, nullptr);
+    EXPECT_NE(skinProxy->ISkin(), nullptr);
+    EXPECT_EQ(skinProxy->IUnit(), nullptr);
+    int32_t skinChecksum = 7;
+    skinProxy->GetChecksum(skinChecksum);
+    EXPECT_EQ(skinChecksum, 0);
+    EXPECT_EQ(systems.Pool().CreateEntity(skinDef), nullptr);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"false"});
+    delete skinProxy;
+    delete skinDef;
 
     PlayerEntityDef def;
     def.entityType = EntityType::Player;

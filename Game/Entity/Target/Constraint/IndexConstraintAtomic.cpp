@@ -15,8 +15,11 @@ void IndexConstraintAtomic::Write(Archive& archive)
 TargetConstraintResult IndexConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,
                                                           Entity*) const
 {
-    if (kind != TargetConstraintType::IsUsingAbilitySetWithIndex)
-        return UnitPartMissing(primaryEntity, InputFeedbackId::Invalid);
     const IUnit* unit = TargetUnit(primaryEntity);
-    return Answer(unit != nullptr && unit->abilities.ActiveAbilitySetIndex() == index, InputFeedbackId::Invalid);
+    if (unit == nullptr)
+        return Answer(false, InputFeedbackId::Invalid);
+    const int32_t current = kind == TargetConstraintType::IsUsingAbilitySetWithIndex
+                                ? unit->abilities.ActiveAbilitySetIndex()
+                                : unit->skins.SkinIndex();
+    return Answer(current == index, InputFeedbackId::Invalid);
 }

@@ -1,6 +1,5 @@
 // IsUsingAbilitySetWithIndex ("setIndex") and HasSkinWithIndex ("skinIndex"): whether the
-// candidate's current ability set or skin has an index. Skins are not held by units in the program
-// yet: that test is reported and never satisfied. Neither has a feedback.
+// candidate's current ability set or skin has an index. Neither has a feedback.
 #pragma once
 
 #include "Game/Entity/Target/TargetConstraintAtomic.h"

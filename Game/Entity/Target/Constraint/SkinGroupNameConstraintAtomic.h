@@ -1,5 +1,5 @@
-// HasSkinWithGroupName: whether the candidate's current skin group has a name, case-sensitive.
-// Skins on units are not in the program yet: the test is reported and never satisfied. No feedback.
+// HasSkinWithGroupName: whether the candidate's current skin group has a name, case-sensitive. A
+// unit that wears no skin yet is in no group. No feedback.
 #pragma once
 
 #include "Core/String/FixedString.h"

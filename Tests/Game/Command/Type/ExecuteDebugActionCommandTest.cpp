@@ -216,6 +216,46 @@ TEST_F(ExecuteDebugActionCommandTest, SpawnUnitsMakesCountUnitsTurnedByTheRotati
     EXPECT_EQ(spawned->IUnit()->ownership.TeamIndex(), 1);
 }
 
+TEST_F(ExecuteDebugActionCommandTest, SwitchSkinMovesEveryUnitOfTheFirstUnitsDefinitionToTheGroup)
+{
+    OutputCapture capture;
+    Entity* thirdHero = CreateUnit(hero->Def()->entityDefId.GetName(), 0, 40.0f, 40.0f);
+    Entity* minion = CreateUnit("Minion_Fenguard", 0, 42.0f, 40.0f);
+    ASSERT_NE(thirdHero, nullptr);
+    ASSERT_NE(minion, nullptr);
+    const auto groupOf = [](const Entity* unit) { return unit->IUnit()->skins.SkinGroupIndex(); };
+    EXPECT_EQ(groupOf(hero), 0);
+
+    // The first unit names the definition; the others of the list change only by it.
+    ExecuteDebugActionCommand frost = Action(ExecuteDebugActionType::SwitchSkin, {thirdHero, minion});
+    frost.skinGroupIndex = 1;
+    Run(frost);
+    for (const Entity* unit : {hero, enemyHero, thirdHero})
+        EXPECT_EQ(groupOf(unit), 1);
+    EXPECT_EQ(groupOf(minion), 0);
+    EXPECT_EQ(hero->IUnit()->skins.SkinIndex(), 0);
+
+    // A group the definition does not have changes nothing.
+    WorldChecksumParams full;
+    const WorldChecksum before = world.CalculateChecksum(full);
+    for (const int32_t index : {2, -1})
+    {
+        ExecuteDebugActionCommand stray = Action(ExecuteDebugActionType::SwitchSkin, {hero});
+        stray.skinGroupIndex = index;
+        Run(stray);
+    }
+    ExecuteDebugActionCommand noUnits = Action(ExecuteDebugActionType::SwitchSkin, {player});
+    noUnits.skinGroupIndex = 0;
+    Run(noUnits);
+    EXPECT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(full), before));
+    EXPECT_EQ(groupOf(hero), 1);
+
+    frost.skinGroupIndex = 0;
+    Run(frost);
+    EXPECT_EQ(groupOf(enemyHero), 0);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
+}
+
 TEST_F(ExecuteDebugActionCommandTest, TheDebugStateIsSyncedAndActionsOutsideTheTableChangeNothing)
 {
     OutputCapture capture;
@@ -266,10 +306,12 @@ TEST_F(ExecuteDebugActionCommandTest, TwoWorldsRunningTheSameActionsStayEqual)
     commands.back().position = Vector3(52.0f, 0.0f, 50.0f);
     commands.back().spawnTeamIndex = 1;
     commands.push_back(Action(ExecuteDebugActionType::RemoveBuffs, {hero, enemyHero}));
+    commands.push_back(Action(ExecuteDebugActionType::SwitchSkin, {enemyHero}));
+    commands.back().skinGroupIndex = 1;
 
     OutputCapture capture;
     WorldChecksumParams full;
-    for (int32_t tick = 0; tick < 300; ++tick)
+    for (int32_t tick = 0; tick < 360; ++tick)
     {
         for (World* each : {&world, &other})
         {

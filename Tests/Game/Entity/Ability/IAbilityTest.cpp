@@ -331,6 +331,8 @@ TEST_F(IAbilityTest, ActionParamsNameTheAbilityAndItsOwner)
     EXPECT_EQ(params.currentSpawner, hero);
     EXPECT_EQ(params.ownershipUnit, hero);
     EXPECT_EQ(params.ownershipUnitOwnership, Ownership(hero->IUnit()->ownership.TeamIndex(), 0));
+    EXPECT_NE(params.firstSpawnerSkinDefIndex, -1);
+    EXPECT_EQ(params.firstSpawnerSkinDefIndex, hero->IUnit()->skins.GetCurrentSkinDefIndex());
     EXPECT_EQ(params.sourceAbility, strike);
     EXPECT_EQ(params.proxySourceAbility, Proxy("Test_Strike"));
     EXPECT_EQ(params.level, 2);

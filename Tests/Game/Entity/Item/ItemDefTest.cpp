@@ -312,9 +312,10 @@ TEST_F(LoadedItemDefs, ARecipeCycleIsReportedAndEveryWalkOfItEnds)
 TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
 {
     folder.Write("Entity/_EntityManifest.entityManifest",
-                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 3\r\nmanifestItem \"Abilities\"\r\n"
-                 "manifestItem \"Units\"\r\nmanifestItem \"Items\"\r\n");
-    for (const char* file : {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Items.entity"})
+                 "TXT\r\nversionNumber 0\r\nmanifestItemCount 4\r\nmanifestItem \"Abilities\"\r\n"
+                 "manifestItem \"Units\"\r\nmanifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\n");
+    for (const char* file :
+         {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity"})
         folder.Write(file, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + file));
     {
         OutputCapture constants;

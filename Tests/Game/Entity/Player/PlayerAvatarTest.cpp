@@ -145,6 +145,35 @@ TEST_F(PlayerAvatarTest, AHeroChangeKeepsBasisExperienceAndGlyphPoints)
     }
 }
 
+TEST_F(PlayerAvatarTest, TheHeroWearsTheGroupOfItsSkinAndTheDefaultGroupForAnyOtherSkin)
+{
+    Entity* player = AddHeroPlayer(3, 1, "Hero_Marrowind");
+    PlayerAvatar& avatar = player->IPlayer()->avatar;
+    struct Case
+    {
+        const char* skinName;
+        int32_t skinGroupIndex;
+    };
+    // A skin of another hero, and a skin that names nothing, leave the default group.
+    const Case cases[] = {
+        {"Skin-Hero_Marrowind-Frost", 1},
+        {"Skin-Hero_Sedgeborn-Frost", 0},
+        {"Skin-Hero_Marrowind-Default", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.skinName);
+        OutputCapture capture;
+        World::RandModifiableScope simulating(world);
+        avatar.SpawnHero(DefId("Hero_Marrowind"), DefId(c.skinName));
+        ASSERT_NE(avatar.Hero(), nullptr);
+        EXPECT_EQ(avatar.Hero()->IUnit()->skins.SkinGroupIndex(), c.skinGroupIndex);
+        EXPECT_EQ(avatar.Hero()->IUnit()->skins.SkinIndex(), 0);
+        EXPECT_TRUE(capture.Asserts().empty());
+    }
+}
+
 TEST_F(PlayerAvatarTest, ASecondHeroForAPlayerIsReportedAndTheFirstStaysTheHero)
 {
     Entity* player = AddHeroPlayer(3, 1, "Hero_Marrowind");

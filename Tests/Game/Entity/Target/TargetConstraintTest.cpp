@@ -27,7 +27,6 @@ using Value = WorldActionValueType;
 const char* const kNotAUnit = "primaryEntity != NULL && primaryEntity->IUnit() != NULL";
 const char* const kNotACaptureQuery =
     "primaryEntity != NULL && primaryEntity->IUnit() != NULL && params.firstSpawner != NULL";
-const char* const kUnitPartMissing = "the unit part this target constraint reads is not in the program";
 
 // A minion of team 0 aimed at by a minion of team 1, with an ability whose tables give the compare
 // values.
@@ -286,21 +285,46 @@ TEST_F(TargetConstraintTest, CreepCampKindsAskTheSpawner)
     EXPECT_TRUE(Evaluate(everSpawned).isSatisfied);
 }
 
-TEST_F(TargetConstraintTest, KindsOfUnitPartsNotInTheProgramAreReportedAndNeverSatisfied)
+TEST_F(TargetConstraintTest, SkinKindsReadTheCurrentSkinGroupByExactNameAndTheSkinIndex)
 {
-    const std::vector<std::pair<Kind, Feedback>> kinds = {
-        {Kind::HasSkinWithGroupName, Feedback::Invalid},
-        {Kind::HasSkinWithIndex, Feedback::Invalid},
-    };
-    for (const auto& [kind, feedback] : kinds)
-    {
-        SCOPED_TRACE(ToString(kind));
-        TargetConstraint constraint(kind);
+    Entity* hero = CreateUnit("Hero_Sedgeborn", -1, 0);
+    ASSERT_NE(hero, nullptr);
+    const auto satisfied = [this, hero](const TargetConstraint& constraint) {
         OutputCapture capture;
-        const TargetConstraintResult result = Evaluate(constraint);
-        EXPECT_FALSE(result.isSatisfied);
-        EXPECT_EQ(result.inputFeedbackId, feedback);
-        EXPECT_EQ(capture.Asserts(), std::vector<std::string>{kUnitPartMissing});
+        const TargetConstraintResult result = constraint.IsSatisfied(params, hero, targetter);
+        EXPECT_TRUE(capture.Asserts().empty()) << ToString(constraint.constraintType);
+        if (!result.isSatisfied)
+        {
+            EXPECT_EQ(result.inputFeedbackId, Feedback::Invalid);
+        }
+        return result.isSatisfied;
+    };
+    TargetConstraint byName(Kind::HasSkinWithGroupName);
+    TargetConstraint byIndex(Kind::HasSkinWithIndex);
+    struct Case
+    {
+        int32_t skinGroupIndex;
+        const char* groupName;
+        int32_t skinIndex;
+        bool hasGroupName;
+        bool hasSkinIndex;
+    };
+    // A hero is created in the first group, "Default", wearing skin 0; the group names compare
+    // exactly.
+    const Case cases[] = {
+        {0, "Default", 0, true, true},
+        {0, "default", 1, false, false},
+        {1, "Frost", 0, true, true},
+        {1, "Default", 1, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.groupName);
+        hero->IUnit()->skins.SetSkinGroupIndex(c.skinGroupIndex);
+        byName.hasSkinWithGroupName.skinGroupName = c.groupName;
+        byIndex.hasSkinWithIndex.index = c.skinIndex;
+        EXPECT_EQ(satisfied(byName), c.hasGroupName);
+        EXPECT_EQ(satisfied(byIndex), c.hasSkinIndex);
     }
 }
 

@@ -148,6 +148,22 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tisStructure true",
     "\t\tisLaneInhibitor true",
     "\t\tisTower false",
+    "\tskins",
+    "\t\tskinGroupCount 1",
+    "\t\tskinGroup",
+    "\t\t\tgroupName \"Winter\"",
+    "\t\t\tui",
+    "\t\t\t\tname \"Unit_Test_SkinGroup\"",
+    "\t\t\t\tstoreIcon \"Test_Store\"",
+    "\t\t\t\tsmallWideIcon \"\"",
+    "\t\t\t\tlargeWideIcon \"\"",
+    "\t\t\t\toverviewIcon \"\"",
+    "\t\t\t\tselectionIcon \"\"",
+    "\t\t\t\toverviewPainting \"Test_Painting\"",
+    "\t\t\tskins",
+    "\t\t\t\tidCount 2",
+    "\t\t\t\tid \"Skin-Test-Winter\"",
+    "\t\t\t\tid \"Skin-Test-Winter2\"",
     "\tcaptureSource",
     "\t\tisCaptureSource true",
     "\tcaptureTarget",
@@ -219,6 +235,12 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         EXPECT_TRUE(read.iUnitDef.captureSource.isCaptureSource);
         EXPECT_TRUE(read.iUnitDef.shop.isShop);
         EXPECT_EQ(1.5f, read.iUnitDef.renderBounds.boundingSphereRadius);
+        ASSERT_EQ(read.iUnitDef.skins.skinGroupDefs.Count(), 1);
+        const UnitSkinGroupDef& group = read.iUnitDef.skins.skinGroupDefs[0];
+        EXPECT_STREQ(group.groupName.GetBuffer(), "Winter");
+        EXPECT_STREQ(group.ui.overviewPainting.GetName(), "Test_Painting");
+        ASSERT_EQ(group._skins.ids.Count(), 2);
+        EXPECT_STREQ(group._skins.ids[1].GetName(), "Skin-Test-Winter2");
         EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, read), kGolden);
     }
 }
@@ -325,7 +347,9 @@ TEST(UnitDefTest, ADefinitionWithADynamicStaticTraitIsReportedAtValidation)
     EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, text, def).IsClean());
     OutputCapture capture;
     def.Validate(nullptr);
-    ASSERT_EQ(1u, capture.Errors().size());
+    // The golden skins name no loaded definition: their reports follow the trait's.
+    ASSERT_EQ(3u, capture.Errors().size());
     EXPECT_EQ(0u, capture.Errors()[0].find("Cannot use dynamic or meta trait 'Stunned' as a static trait. Error "
                                            "Context: Grub"));
+    EXPECT_EQ(0u, capture.Errors()[1].find("EntityDefId not found: Skin-Test-Winter\nRequested by: Grub"));
 }

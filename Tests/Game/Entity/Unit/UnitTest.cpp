@@ -90,6 +90,7 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
                                         "creep",
                                         "creepCamp",
                                         "creepCampSpawner",
+                                        "skins",
                                         "captureSource",
                                         "captureTarget",
                                         "pet",
@@ -121,7 +122,7 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
             static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
             static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) + static_cast<uint32_t>(ChecksumOf(part.creep)) +
             static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
-            static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner))));
+            static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner)) + static_cast<uint32_t>(ChecksumOf(part.skins))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
     EXPECT_EQ(unit.IPlayer(), nullptr);

@@ -263,6 +263,34 @@ TEST_F(CreatedUnitActionsTest, CreatedUnitsCarryTheirBuffLevelAndLifetimeAndTheF
     }
 }
 
+TEST_F(CreatedUnitActionsTest, ACreatedUnitWearsTheSkinGroupOfTheInheritanceActorsUnit)
+{
+    Entity* frostHero = CreateUnit("Hero_Marrowind", -1, 0);
+    ASSERT_TRUE(frostHero->IUnit()->skins.SetSkinGroupIndex(1));
+    struct Case
+    {
+        Actor inheritanceActor;
+        int32_t skinGroupIndex;
+    };
+    // Without an actor, or with one in the default group, the unit wears the default group.
+    const Case cases[] = {{Actor::Target, 1}, {Actor::Invalid, 0}, {Actor::CurrentSpawner, 0}};
+    SetValue(Value::SpawnCount0, 1.0f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int32_t>(c.inheritanceActor));
+        WorldAction action = ScatterAction("Hero_Sedgeborn", Value::SpawnCount0, Vector2(), Vector2(), 0.0f);
+        As<CreateEntitiesOffsetFromActorAtomic>(action).unit.skinGroupInheritanceActor = c.inheritanceActor;
+        WorldActionParams params = Params();
+        params.target = frostHero;
+        OutputCapture capture;
+        Run(action, params);
+        const std::vector<Entity*> created = UnitsOf(server, "Hero_Sedgeborn");
+        ASSERT_FALSE(created.empty());
+        EXPECT_EQ(created.back()->IUnit()->skins.SkinGroupIndex(), c.skinGroupIndex);
+        EXPECT_TRUE(capture.Asserts().empty());
+    }
+}
+
 TEST_F(CreatedUnitActionsTest, APetJoinsItsOwnersPlayerOnlyWhenItBelongsToThatPlayer)
 {
     struct Case

@@ -1,0 +1,32 @@
+#include "Game/Entity/Skin/ISkinDef.h"
+
+#include "Game/Entity/EntityDef.h"
+
+void ISkinDef::Read(Archive& archive)
+{
+    archive.ReadBool("ignoreShareWarnings", ignoreShareWarnings);
+    // "mesh".
+    archive.ReadObject("abilities", abilities);
+    // "animator", "dialog".
+    archive.ReadObject("addons", addons);
+    archive.ReadObject("ui", ui);
+    // "effects", "footsteps".
+    archive.ReadObject("frontEnd", frontEnd);
+}
+
+void ISkinDef::Write(Archive& archive)
+{
+    archive.WriteBool("ignoreShareWarnings", ignoreShareWarnings);
+    archive.WriteObject("abilities", abilities);
+    archive.WriteObject("addons", addons);
+    archive.WriteObject("ui", ui);
+    archive.WriteObject("frontEnd", frontEnd);
+}
+
+void ISkinDef::Validate(const EntityDef& owningDef) const
+{
+    for (const EntityDefId& ability : abilities.blacklistedAbilities)
+        ability.ResolveOrFailForDef(&owningDef);
+    EntityDefId::ResolveAllForDef(addons.ids, &owningDef);
+    // The animator definition and the flair and foot limits are checked with the game view's parts.
+}

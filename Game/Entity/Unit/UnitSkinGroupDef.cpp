@@ -1,0 +1,58 @@
+#include "Game/Entity/Unit/UnitSkinGroupDef.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Skin/ISkin.h"
+#include "Game/Entity/Skin/ISkinDef.h"
+
+void UnitSkinGroupDef::Read(Archive& archive)
+{
+    archive.ReadString("groupName", groupName.GetBuffer(), groupName.Capacity());
+    archive.ReadObject("ui", ui);
+    archive.ReadObject("skins", _skins);
+}
+
+void UnitSkinGroupDef::Write(Archive& archive)
+{
+    archive.WriteString("groupName", groupName.GetBuffer(), groupName.Capacity());
+    archive.WriteObject("ui", ui);
+    archive.WriteObject("skins", _skins);
+}
+
+void UnitSkinGroupDef::Validate(const EntityDef* entityDef) const
+{
+    EntityDefId::ResolveAllForDef(_skins.ids, entityDef);
+    if (!ASSERT_AS(entityDef != NULL && entityDef->entityType == EntityType::Unit,
+                   "entityDef->entityType == EntityType::Unit"))
+        return;
+    ASSERT_AS(_skins.ids.Count() > 0, "_skins.Count() > 0");
+    for (const EntityDefId& id : _skins.ids)
+    {
+        Entity* skin = id.IsValid() ? id.GetProxyEntity() : nullptr;
+        if (!ASSERT_AS(skin != NULL && skin->ISkin() != NULL, "skin != NULL && skin->ISkin() != NULL"))
+            continue;
+        skin->ISkin()->Def()->abilities.ValidateForUnit(skin, entityDef->proxyEntity);
+        // The skin's animator and dialog are checked against the unit with the game view's parts.
+    }
+}
+
+ISkinDef* UnitSkinGroupDef::GetSkinDef(int32_t skinIndex) const
+{
+    if (skinIndex == -1)
+        return nullptr;
+    if (!ASSERT_AS(_skins.ids.IsIndexValid(skinIndex), "_skins.IsIndexValid(_skinIndex)"))
+        return nullptr;
+    Entity* skinEntity = _skins.ids[skinIndex].GetProxySkin();
+    if (!ASSERT_AS(skinEntity != NULL, "skinEntityDef != NULL"))
+        return nullptr;
+    return skinEntity->ISkin()->Def();
+}
+
+const EntityDefId& UnitSkinGroupDef::GetFirstSkinDefId() const
+{
+    static const EntityDefId kNone;
+    if (!ASSERT_AS(_skins.ids.Count() > 0, "_skins.Count() > 0"))
+        return kNone;
+    return _skins.ids[0];
+}

@@ -1,0 +1,79 @@
+#include "Game/Entity/Unit/UnitSkinsDef.h"
+
+#include "Core/String/StringLib.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Skin/ISkin.h"
+#include "Game/Entity/Skin/ISkinDef.h"
+
+void UnitSkinsDef::Read(Archive& archive)
+{
+    ReadDynamicVector(archive, "skinGroupCount", "skinGroup", skinGroupDefs);
+}
+
+void UnitSkinsDef::Write(Archive& archive)
+{
+    WriteDynamicVector(archive, "skinGroupCount", "skinGroup", skinGroupDefs);
+}
+
+void UnitSkinsDef::OnLoaded()
+{
+    if (!ASSERT(skinGroupDefs.Count() > 0))
+        return;
+    const int32_t skinIndexCount = skinGroupDefs[0]._skins.ids.Count();
+    if (!ASSERT(skinIndexCount > 0))
+        return;
+    for (int32_t i = 0; i < skinIndexCount; ++i)
+    {
+        // The mesh, effect alias, ground-type effect alias, foot, dialog and animator tables of the
+        // skins are built and merged by the game view; the black list is the simulation's.
+        Entity* defaultSkin = skinGroupDefs[0]._skins.ids[i].GetProxySkin();
+        if (defaultSkin == nullptr)
+            continue;
+        ISkinDef& defaultDef = *defaultSkin->ISkin()->Def();
+        UnitSkinAbilitiesDef& defaultAbilities = defaultDef.abilities;
+        if (defaultAbilities.blacklistedAbilities.Count() > 0)
+        {
+            // Shared: built when an earlier unit definition loaded, and not merged again.
+            if (!defaultDef.ignoreShareWarnings)
+                OUTPUT_PRINT("*** Warning: Skin abilitiesDef has already been built. This should only occur if the "
+                             "skin is shared between multiple units for placeholder purposes : %s",
+                             defaultSkin->ToString().GetBuffer());
+            continue;
+        }
+        defaultAbilities.blacklistedAbilities = defaultAbilities.blacklistedAbilitiesFromData;
+        for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
+        {
+            const EntityDefIdList& skins = skinGroupDefs[g]._skins;
+            if (!ASSERT_AS(skins.ids.IsIndexValid(i), "IsIndexValid(i)"))
+                continue;
+            Entity* currentSkin = skins.ids[i].GetProxySkin();
+            if (!ASSERT(currentSkin != NULL))
+                continue;
+            UnitSkinAbilitiesDef& abilities = currentSkin->ISkin()->Def()->abilities;
+            if (!ASSERT_AS(abilities.blacklistedAbilities.Count() == 0, "blacklistedAbilities.Count() == 0"))
+                continue;
+            abilities.blacklistedAbilities = abilities.blacklistedAbilitiesFromData.Count() > 0
+                                                 ? abilities.blacklistedAbilitiesFromData
+                                                 : defaultAbilities.blacklistedAbilities;
+        }
+    }
+}
+
+void UnitSkinsDef::Validate(const EntityDef* entityDef) const
+{
+    for (const UnitSkinGroupDef& group : skinGroupDefs)
+        group.Validate(entityDef);
+}
+
+ISkinDef* UnitSkinsDef::GetFirstSkinDefOfGroup(const char* groupName) const
+{
+    if (groupName == nullptr || groupName[0] == '\0')
+        return nullptr;
+    for (const UnitSkinGroupDef& group : skinGroupDefs)
+    {
+        if (AreStringsEqual(group.groupName.GetBuffer(), groupName))
+            return group.GetSkinDef(0);
+    }
+    return nullptr;
+}

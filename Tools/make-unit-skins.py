@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the skins of every unit: the "skins" block of each unit in Data/Entity/Units.entity, the
+skin definitions in Data/Entity/Skins.entity (listed in the entity manifest) and the display
+names of the skin groups in the ten string tables of Data/String.
+
+Every unit wears one skin of its own in the group "Default"; a hero has a second group, "Frost",
+with a variant look of the same skin index. Running it again rewrites all of it in place.
+
+Usage: Tools/make-unit-skins.py [data folder, default Data]
+"""
+
+import importlib.util
+import os
+import re
+import sys
+
+# The string tables are written as the unit interface texts are.
+_spec = importlib.util.spec_from_file_location(
+    "make_unit_ui", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-unit-ui.py"))
+make_unit_ui = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(make_unit_ui)
+
+BOM = "\ufeff"
+
+# group name: display texts in the order of make_unit_ui.LANGUAGES.
+GROUP_TEXTS = {
+    "Default": ("Classic", "Klassisch", "Clásico", "Classique", "Classico", "Klasyczny", "Clássico", "Clasic",
+                "Классический", "Класичний"),
+    "Frost": ("Rimefrost", "Raureif", "Escarcha", "Givre", "Brina", "Szron", "Geada", "Brumă", "Иней", "Іній"),
+}
+
+
+def group_name_id(group):
+    return "Unit_SkinGroup_%s_Name" % group
+
+
+def skin_name(unit, group):
+    return "Skin-%s-%s" % (unit, group)
+
+
+def groups_of(unit):
+    return ["Default", "Frost"] if unit.startswith("Hero_") else ["Default"]
+
+
+def skins_lines(unit):
+    groups = groups_of(unit)
+    lines = ["\tskins", "\t\tskinGroupCount %d" % len(groups)]
+    for group in groups:
+        lines += ["\t\tskinGroup",
+                  '\t\t\tgroupName "%s"' % group,
+                  "\t\t\tui",
+                  '\t\t\t\tname "%s"' % group_name_id(group)]
+        lines += ['\t\t\t\t%s ""' % label for label in ("storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon",
+                                                         "selectionIcon", "overviewPainting")]
+        lines += ["\t\t\tskins", "\t\t\t\tidCount 1", '\t\t\t\tid "%s"' % skin_name(unit, group)]
+    return lines
+
+
+def skin_entity_lines(name):
+    return ['entityName "%s"' % name,
+            'entityType "Skin"',
+            "iSkinDef",
+            "\tignoreShareWarnings false",
+            "\tabilities",
+            "\t\tblacklistedAbilityCount 0",
+            "\taddons",
+            "\t\tidCount 0",
+            "\tui",
+            '\t\tinGameOverrideName ""',
+            '\t\tinGameOverrideDesc ""',
+            "\tfrontEnd",
+            '\t\tambientSoundId ""',
+            '\t\tselectedSoundId ""',
+            '\t\tlockedInSoundId ""']
+
+
+def write_units(path):
+    """Writes each unit's skins block after its structure block; answers the units in file order."""
+    return make_unit_ui.rewrite_unit_blocks(path, "skins", "structure", skins_lines)
+
+
+def write_skins(path, units):
+    names = [skin_name(unit, group) for unit in units for group in groups_of(unit)]
+    lines = [BOM + "TXT", "versionNumber 0", "entityCount %d" % len(names)]
+    for name in names:
+        lines += skin_entity_lines(name)
+    with open(path, "wb") as file:
+        file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+
+
+def write_manifest(path):
+    """Lists "Skins" after "Units" once, and counts the items anew."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8").split("\r\n")
+    if 'manifestItem "Skins"' not in lines:
+        lines.insert(lines.index('manifestItem "Units"') + 1, 'manifestItem "Skins"')
+    count = sum(1 for line in lines if line.startswith("manifestItem "))
+    lines = [re.sub(r"^manifestItemCount \d+$", "manifestItemCount %d" % count, line) for line in lines]
+    with open(path, "wb") as file:
+        file.write("\r\n".join(lines).encode("utf-8"))
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else "Data"
+    for values in GROUP_TEXTS.values():
+        assert len(values) == len(make_unit_ui.LANGUAGES), values[0]
+    units = write_units(os.path.join(data, "Entity", "Units.entity"))
+    write_skins(os.path.join(data, "Entity", "Skins.entity"), units)
+    write_manifest(os.path.join(data, "Entity", "_EntityManifest.entityManifest"))
+    for index, language in enumerate(make_unit_ui.LANGUAGES):
+        make_unit_ui.write_strings(os.path.join(data, "String", language + ".string"),
+                                   {group_name_id(group): values[index] for group, values in GROUP_TEXTS.items()})
+
+
+if __name__ == "__main__":
+    main()
