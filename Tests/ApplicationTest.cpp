@@ -34,6 +34,7 @@
 #include "Support/ProgramSystems.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/TestPaths.h"
 #include "SystemOrder.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ protected:
         environment.Set("XDG_DATA_HOME", DataHome());
         environment.Set("SDL_VIDEODRIVER", "dummy");
         fs::create_directories(folder / "Data/Linux");
-        for (const auto& entry : fs::directory_iterator(KESTU_DATA_DIR))
+        for (const auto& entry : fs::directory_iterator(TestPaths::DataDir()))
         {
             if (entry.is_directory() && entry.path().filename() != "Linux")
                 fs::create_directory_symlink(entry.path(), fs::path(folder / "Data") / entry.path().filename());
@@ -215,7 +216,7 @@ protected:
     bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
                const std::string& workingFolder = "Data/Linux")
     {
-        return child.Start(KESTU_CLIENT_PATH, arguments, {"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=dummy"},
+        return child.Start(TestPaths::ClientPath(), arguments, {"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=dummy"},
                            folder / workingFolder);
     }
 
@@ -509,7 +510,7 @@ TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)
 
     ChildProcess report;
     ASSERT_TRUE(report.Start(
-        KESTU_CLIENT_PATH, {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
+        TestPaths::ClientPath(), {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
         {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=dummy"}, folder / "Data/Linux"));
     EXPECT_EQ(report.Wait(kProcessLimit), 0) << report.Output();
     EXPECT_NE(report.Output().find("MiniDump Error: Failed to save: nowhere"), std::string::npos) << report.Output();

@@ -33,6 +33,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Support/ProgramSystems.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // data system is rooted before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
         CreateGameSystems();
-        g_dataSystem->SetupFileSystem(KESTU_DATA_DIR);
+        g_dataSystem->SetupFileSystem(TestPaths::DataDir());
 
         g_fakeMilliseconds = item.milliseconds;
         SetMillisecondClock(&FakeClock);

@@ -2,6 +2,7 @@
 // entry function, so an input that once found a fault keeps it fixed.
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzTargetList.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ void FailCurrentInput(const char* file, int line, const char* text)
 std::vector<std::filesystem::path> CorpusFiles(const char* targetName)
 {
     std::vector<std::filesystem::path> files;
-    const std::filesystem::path folder = std::filesystem::path(KESTU_SOURCE_DIR) / "Tests/Fuzz/Corpus" / targetName;
+    const std::filesystem::path folder =
+        std::filesystem::path(TestPaths::SourceDir()) / "Tests/Fuzz/Corpus" / targetName;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     {

@@ -25,6 +25,7 @@
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
@@ -89,7 +90,7 @@ protected:
     // The shipped Minion_Fenguard under another name with another "abilities" record.
     static std::string UnitText(const char* name, const std::string& abilitiesLines)
     {
-        const std::string units = ReadWholeFile(std::string(KESTU_DATA_DIR) + "/Entity/Units.entity");
+        const std::string units = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Entity/Units.entity");
         const size_t begin = units.find("entityName \"Minion_Fenguard\"");
         const size_t end = units.find("entityName \"", begin + 1);
         std::string text = units.substr(begin, end - begin);
@@ -166,7 +167,7 @@ protected:
     // Every entity file of the shipped manifest, then the test file.
     void WriteData()
     {
-        const std::string dataDir = KESTU_DATA_DIR;
+        const std::string dataDir = TestPaths::DataDir();
         const std::string manifest = ReadWholeFile(dataDir + "/Entity/_EntityManifest.entityManifest");
         std::vector<std::string> items;
         for (size_t at = manifest.find("manifestItem \""); at != std::string::npos;

@@ -8,6 +8,7 @@
 
 #include "Support/HeightGridBytes.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/TestPaths.h"
 
 #include <fstream>
 #include <sstream>
@@ -39,13 +40,11 @@ void WriteFenWorldItems(Write write)
           HeightGridBytes({100, 200, 300, 300, 400, 500, 500, 600, 1000}));
 }
 
-#ifdef KESTU_DATA_DIR
 inline void WriteFenWorldPackage(ScopedDataFolder& data)
 {
     for (const char* item :
          {"Entity/_EntityManifest.entityManifest", "Entity/Players.entity", "Entity/Abilities.entity",
           "Entity/Buffs.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity"})
-        data.Write(item, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + item));
+        data.Write(item, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + item));
     WriteFenWorldItems([&data](const std::string& path, const std::string& bytes) { data.Write(path, bytes); });
 }
-#endif

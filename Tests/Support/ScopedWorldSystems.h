@@ -9,6 +9,7 @@
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
 #include "Support/ScopedNavMeshListNodeFactories.h"
+#include "Support/TestPaths.h"
 
 class ScopedWorldSystems
 {
@@ -19,7 +20,7 @@ public:
         g_worldPackageSystem = &packageSystem;
         if (loadShippedData)
         {
-            data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+            data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
             Load();
         }
     }

@@ -7,14 +7,14 @@
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 
 #include <filesystem>
 #include <string>
 
-#ifdef KESTU_DATA_DIR
 inline void LoadShippedWorldConst(ScopedWorldSystems& systems)
 {
-    const std::filesystem::path folder = std::filesystem::path(KESTU_DATA_DIR) / "WorldConst";
+    const std::filesystem::path folder = std::filesystem::path(TestPaths::DataDir()) / "WorldConst";
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
         systems.Data().Write("WorldConst/" + entry.path().filename().string(), ReadWholeFile(entry.path().string()));
     OutputCapture capture;
@@ -22,4 +22,3 @@ inline void LoadShippedWorldConst(ScopedWorldSystems& systems)
     constants.Teardown();
     constants.Setup();
 }
-#endif

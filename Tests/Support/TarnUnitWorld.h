@@ -12,6 +12,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
+#include "Support/TestPaths.h"
 #include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         WriteTarnWorldPackage(systems.Data(), tarn);
         // The speed caps of the shipped unit constants.
         systems.Data().Write("WorldConst/unit.worldConst",
-                             ReadWholeFile(std::string(KESTU_DATA_DIR) + "/WorldConst/unit.worldConst"));
+                             ReadWholeFile(std::string(TestPaths::DataDir()) + "/WorldConst/unit.worldConst"));
         systems.Load();
         Start(world);
     }

@@ -2,6 +2,8 @@
 // through a handle of our own on the same library.
 #pragma once
 
+#include "Support/TestPaths.h"
+
 #include <dlfcn.h>
 #include <string>
 
@@ -9,7 +11,7 @@ class TestProfilerLibraryLog
 {
 public:
     TestProfilerLibraryLog()
-        : handle(dlopen(KESTU_TEST_PROFILER_LIBRARY, RTLD_NOW | RTLD_LOCAL))
+        : handle(dlopen(TestPaths::ProfilerLibrary(), RTLD_NOW | RTLD_LOCAL))
     {
         if (handle != nullptr)
         {

@@ -11,6 +11,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ std::string ReadBytesOf(const std::string& path)
 
 std::string Fixture(const char* name)
 {
-    return ReadBytesOf(std::string(KESTU_SOURCE_DIR) + "/Tests/Core/Data/Fixtures/" + name);
+    return ReadBytesOf(std::string(TestPaths::SourceDir()) + "/Tests/Core/Data/Fixtures/" + name);
 }
 
 std::string LittleEndian32(uint32_t value)

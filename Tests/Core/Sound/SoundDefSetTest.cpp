@@ -6,6 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
     DataSystem dataSystem;
     DataSystem* previousDataSystem = g_dataSystem;
     g_dataSystem = &dataSystem;
-    dataSystem.SetupFileSystem(KESTU_DATA_DIR);
+    dataSystem.SetupFileSystem(TestPaths::DataDir());
 
     DataManifest manifest;
     manifest.Load("Sound", ".soundManifest", "_SoundManifest", "test");

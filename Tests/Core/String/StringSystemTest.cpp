@@ -10,6 +10,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/StringTableArchive.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
 
     void UseShippedData()
     {
-        dataSystem.SetupFileSystem(KESTU_DATA_DIR);
+        dataSystem.SetupFileSystem(TestPaths::DataDir());
         capture.Clear();
     }
 

@@ -2,6 +2,7 @@
 // count, the name of -1, the answer for a number without a name and each name in value order.
 // A change to any of them must be made in the fixture as well, on purpose.
 #include "Support/EnumNameTableList.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ std::vector<std::string> ReadLines(const std::string& path)
 TEST(EnumNameTextsTest, EveryTableKeepsItsTexts)
 {
     const std::vector<std::string> expected =
-        ReadLines(std::string(KESTU_SOURCE_DIR) + "/Tests/Core/Type/Fixtures/EnumNameTexts.txt");
+        ReadLines(std::string(TestPaths::SourceDir()) + "/Tests/Core/Type/Fixtures/EnumNameTexts.txt");
     const std::vector<std::string> actual = DescribeEveryTable();
     ASSERT_FALSE(expected.empty()) << "the fixture could not be read";
     // The first lines that differ say more than two thousand lines side by side.

@@ -8,6 +8,7 @@
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/TestPaths.h"
 #include "Support/TestProfilerLibraryLog.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(PosixProfilerLibraryLoaderTest, TheLibraryNamedInTheSettingFeedsTheProfiler
     Profiler* previous = g_profiler;
     g_profiler = &profiler;
     profiler.SetLibraryLoader(&loader);
-    profiler.GetLibrarySetting().SetValue(KESTU_TEST_PROFILER_LIBRARY);
+    profiler.GetLibrarySetting().SetValue(TestPaths::ProfilerLibrary());
 
     profiler.Toggle(false);
     ASSERT_TRUE(profiler.IsConnected());
@@ -97,7 +98,7 @@ TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
     PosixProfilerLibraryLoader loader;
     Profiler profiler;
     profiler.SetLibraryLoader(&loader);
-    profiler.GetLibrarySetting().SetValue(KESTU_TEST_PROFILER_LIBRARY);
+    profiler.GetLibrarySetting().SetValue(TestPaths::ProfilerLibrary());
     profiler.Toggle(true);
     EXPECT_TRUE(profiler.IsConnected());
     profiler.Teardown();

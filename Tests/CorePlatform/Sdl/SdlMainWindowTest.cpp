@@ -17,6 +17,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSettingSystem.h"
+#include "Support/TestPaths.h"
 #include "Support/TestProfilerLibraryLog.h"
 
 #include <gtest/gtest.h>
@@ -345,7 +346,7 @@ TEST_F(SdlMainWindowTest, EachPassOfTheLoopIsOneFrameOfTheProfilersCapture)
     Profiler* previous = g_profiler;
     g_profiler = &profiler;
     profiler.SetLibraryLoader(&loader);
-    profiler.GetLibrarySetting().SetValue(KESTU_TEST_PROFILER_LIBRARY);
+    profiler.GetLibrarySetting().SetValue(TestPaths::ProfilerLibrary());
     profiler.Toggle(false);
     ASSERT_TRUE(profiler.IsConnected());
     log.Clear();

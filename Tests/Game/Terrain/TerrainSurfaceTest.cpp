@@ -5,6 +5,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST(TerrainSurfaceDataTest, TheShippedMapLoadsWithTilesAndRelief)
 {
     PoolRegistryScope pools;
     ScopedDataFolder data;
-    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     OutputCapture capture;
     const WorldPackage package("Highmoor");
     TerrainSurface surface;

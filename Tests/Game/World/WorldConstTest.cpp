@@ -13,6 +13,7 @@
 #include "Support/ScopedEntitySystems.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ constexpr const char* kHeader = "TXT\r\nversionNumber 0\r\n";
 // The body of a shipped section file: what follows its byte-order mark and header.
 std::string ShippedBody(const std::string& label)
 {
-    std::ifstream stream(std::string(KESTU_DATA_DIR) + "/WorldConst/" + label + ".worldConst", std::ios::binary);
+    std::ifstream stream(std::string(TestPaths::DataDir()) + "/WorldConst/" + label + ".worldConst", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     const std::string header = std::string("\xEF\xBB\xBF") + kHeader;
     return text.rfind(header, 0) == 0 ? text.substr(header.size()) : std::string();
@@ -353,7 +354,7 @@ TEST(WorldConstDataTest, TheShippedSectionsLoadAndValidateWithoutAReportAndNameT
 {
     PoolRegistryScope pools;
     ScopedDataFolder data;
-    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     ScopedStringSystem strings;
     OutputCapture capture;
     // The constants name unit definitions: the shipped ones must be there to be found.

@@ -6,6 +6,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedStringSystem.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
 {
     PoolRegistryScope pools;
     ScopedDataFolder data;
-    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     ScopedStringSystem strings;
     OutputCapture capture;
     WorldPackageSystem system;

@@ -6,6 +6,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TestWorldActionAtomic.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ using Strings = std::vector<std::string>;
 
 std::string Fixture(const std::string& name)
 {
-    std::ifstream file(std::string(KESTU_SOURCE_DIR) + "/Tests/Game/Entity/Ability/Fixtures/" + name, std::ios::binary);
+    std::ifstream file(std::string(TestPaths::SourceDir()) + "/Tests/Game/Entity/Ability/Fixtures/" + name,
+                       std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -42,7 +44,7 @@ std::string Indented(const std::string& body)
 // A buff of two levels, one fewer than the checked ability has.
 std::string BuffDefinition()
 {
-    std::ifstream file(std::string(KESTU_SOURCE_DIR) + "/Tests/Game/Entity/Buff/Fixtures/BuffSlow.txt",
+    std::ifstream file(std::string(TestPaths::SourceDir()) + "/Tests/Game/Entity/Buff/Fixtures/BuffSlow.txt",
                        std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();

@@ -7,6 +7,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TestWorldActionAtomic.h"
 #include "Support/TextArchiveLabels.h"
 
@@ -24,7 +25,8 @@ using Value = WorldActionValueType;
 
 std::string Fixture(const std::string& name)
 {
-    std::ifstream file(std::string(KESTU_SOURCE_DIR) + "/Tests/Game/Entity/Ability/Fixtures/" + name, std::ios::binary);
+    std::ifstream file(std::string(TestPaths::SourceDir()) + "/Tests/Game/Entity/Ability/Fixtures/" + name,
+                       std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -19,6 +19,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
 
@@ -54,7 +55,7 @@ Entity* AbilityProxy(const char* name)
 TEST(ShippedAbilityDataTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
 {
     ScopedWorldSystems systems(false);
-    systems.Data().GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    systems.Data().GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     OutputCapture capture;
     systems.EntitySystems().Constants().Setup();
     systems.EntitySystems().DefSystem().Setup();

@@ -3,6 +3,7 @@
 #include "Game/World/Const/UseAbilityOrdersBehaviorConstData.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace
 // The shipped section's body: what follows its byte-order mark and header.
 std::string ShippedSectionBody()
 {
-    std::ifstream stream(std::string(KESTU_DATA_DIR) + "/WorldConst/useAbilityOrdersBehavior.worldConst",
+    std::ifstream stream(std::string(TestPaths::DataDir()) + "/WorldConst/useAbilityOrdersBehavior.worldConst",
                          std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     const std::string header = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\n";

@@ -7,6 +7,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TestWorldActionAtomic.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ using Event = BuffActionTriggerEvent;
 
 std::string Fixture(const std::string& name)
 {
-    std::ifstream file(std::string(KESTU_SOURCE_DIR) + "/Tests/Game/Entity/Buff/Fixtures/" + name, std::ios::binary);
+    std::ifstream file(std::string(TestPaths::SourceDir()) + "/Tests/Game/Entity/Buff/Fixtures/" + name,
+                       std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -9,6 +9,7 @@
 #include "Game/World/Action/WorldAction.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ const IBuffDef* ShippedBuff(const char* name)
 TEST(ShippedBuffDefsTest, TheShippedBuffsLoadAndValidateWithoutAReport)
 {
     ScopedWorldSystems systems(false);
-    systems.Data().GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    systems.Data().GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     OutputCapture capture;
     systems.EntitySystems().Constants().Setup();
     systems.EntitySystems().DefSystem().Setup();

@@ -7,6 +7,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
 
 #include <gtest/gtest.h>
@@ -316,7 +317,7 @@ TEST_F(LoadedItemDefs, TheShippedItemsLoadWithoutAReport)
                  "manifestItem \"Units\"\r\nmanifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\n");
     for (const char* file :
          {"Entity/Abilities.entity", "Entity/Units.entity", "Entity/Skins.entity", "Entity/Items.entity"})
-        folder.Write(file, ReadWholeFile(std::string(KESTU_DATA_DIR) + "/" + file));
+        folder.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
     {
         OutputCapture constants;
         systems.Constants().Setup();

@@ -32,6 +32,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ReleaseWorldMissions.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -164,7 +165,7 @@ TEST(IMissionDefTest, ALaneDefLeavesTheQuestRecordsEmptyAndAnUnknownTypeArchives
 TEST(IMissionDefTest, TheShippedMissionsLoadAndValidateWithoutAReport)
 {
     ScopedWorldSystems systems(false);
-    systems.Data().GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    systems.Data().GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     OutputCapture capture;
     systems.EntitySystems().Constants().Setup();
     systems.EntitySystems().DefSystem().Setup();

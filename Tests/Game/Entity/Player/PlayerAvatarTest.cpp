@@ -12,6 +12,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ShippedWorldConst.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST_F(PlayerAvatarTest, ASeatWithoutAHeroSpawnsNone)
 
 TEST_F(PlayerAvatarTest, TheHerosNameIsTheNameOfItsDefinitionInTheCurrentLanguage)
 {
-    systems.Data().Write("String/uk.string", ReadWholeFile(std::string(KESTU_DATA_DIR) + "/String/uk.string"));
+    systems.Data().Write("String/uk.string", ReadWholeFile(std::string(TestPaths::DataDir()) + "/String/uk.string"));
     ScopedStringSystem strings;
     strings.System().LoadLanguage(StringLanguage::Ukrainian);
     Entity* player = AddHeroPlayer(3, 1, "Hero_Marrowind");

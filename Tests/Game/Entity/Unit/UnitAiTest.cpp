@@ -14,6 +14,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingUnitOrders.h"
+#include "Support/TestPaths.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -73,7 +74,7 @@ protected:
     // The shipped Ability_Marrowind_BoneLance under another name, reaching 4, 5, 7 and 6.5 by level.
     static std::string LanceText()
     {
-        const std::string abilities = ReadWholeFile(std::string(KESTU_DATA_DIR) + "/Entity/Abilities.entity");
+        const std::string abilities = ReadWholeFile(std::string(TestPaths::DataDir()) + "/Entity/Abilities.entity");
         const size_t begin = abilities.find("entityName \"Ability_Marrowind_BoneLance\"");
         const size_t end = abilities.find("entityName \"", begin + 1);
         std::string text = abilities.substr(begin, end - begin);

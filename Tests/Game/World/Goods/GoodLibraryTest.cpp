@@ -9,6 +9,7 @@
 #include "Support/ScopedEntitySystems.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ Strings SectionLabels(GoodDef& good)
 // The body of the first unit of the shipped definitions: the kind and its record.
 std::string ShippedUnitBody()
 {
-    std::ifstream stream(std::string(KESTU_DATA_DIR) + "/Entity/Units.entity", std::ios::binary);
+    std::ifstream stream(std::string(TestPaths::DataDir()) + "/Entity/Units.entity", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     const size_t begin = text.find("entityType");
     return text.substr(begin, text.find("entityName", begin) - begin);

@@ -32,6 +32,7 @@
 #include "Support/RecordingGameSlots.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/TestPaths.h"
 #include "Support/TestSeats.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
@@ -53,7 +54,7 @@ std::string ShippedDefinitionText()
 {
     PoolRegistryScope pools;
     ScopedDataFolder data;
-    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     const WorldPackage package("Highmoor");
     SkirmishWorldScriptDef def;
     Archive* archive = package.CreateArchiveToReadIfPresent("Highmoor_Skirmish.worldScript", -1);

@@ -16,6 +16,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ public:
     ShippedPackages()
         : previous(g_worldPackageSystem)
     {
-        data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+        data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
         system.Setup();
         g_worldPackageSystem = &system;
     }
@@ -172,7 +173,7 @@ TEST(WorldScriptDataTest, TheShippedGameModeReadsItsDefinitionWithoutAReport)
 {
     PoolRegistryScope pools;
     ScopedDataFolder data;
-    data.GetDataSystem().SetupFileSystem(KESTU_DATA_DIR);
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     const WorldPackage package("Highmoor");
     OutputCapture capture;
     // The mode's rules are the base script's, whose definition holds no fields.

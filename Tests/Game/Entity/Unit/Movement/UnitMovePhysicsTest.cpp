@@ -14,6 +14,7 @@
 #include "Support/ScopedWorldSystems.h"
 #include "Support/StandInMoveOrder.h"
 #include "Support/TarnWorldPackage.h"
+#include "Support/TestPaths.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -425,7 +426,7 @@ protected:
         WriteTarnWorldPackage(systems.Data(), TarnWorld());
         // The speed caps of the shipped unit constants.
         systems.Data().Write("WorldConst/unit.worldConst",
-                             ReadWholeFile(std::string(KESTU_DATA_DIR) + "/WorldConst/unit.worldConst"));
+                             ReadWholeFile(std::string(TestPaths::DataDir()) + "/WorldConst/unit.worldConst"));
         systems.Load();
         OutputCapture capture;
         world.LoadWorld("Tarn_Open");
