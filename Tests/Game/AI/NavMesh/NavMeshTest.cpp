@@ -229,9 +229,6 @@ TEST_F(NavMeshTest, TowersCoverTheTrianglesTheirRangeReachesForTheirOwnTeamOnly)
     OutputCapture capture;
     Start(FixtureWorld(), server, capture);
     NavMesh& mesh = Mesh(server);
-    // Abilities do not exist yet: the towers answer no range and cover nothing.
-    for (const NavTriangle* t : mesh.Triangles())
-        ASSERT_TRUE(t->coveringTowers[0].IsEmpty() && t->coveringTowers[1].IsEmpty());
     EXPECT_TRUE(mesh.HasTowerCoverage());
 
     const std::vector<Entity*> towers = Towers(server);

@@ -1,0 +1,206 @@
+#include "Game/AI/NavMesh/NavMeshTowerRange.h"
+
+#include "Core/Math/Vector2.h"
+#include "Core/Math/Vector3.h"
+#include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavMeshPath.h"
+#include "Game/AI/NavMesh/NavMeshPathFinder.h"
+#include "Game/AI/NavMesh/NavMeshPathParams.h"
+#include "Game/AI/NavMesh/NavTriangle.h"
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Order/OrderParams.h"
+#include "Game/Entity/Order/UnitCommandOrders.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/WorldEntities.h"
+#include "Support/HeroPlayers.h"
+#include "Support/OutputCapture.h"
+#include "Support/RunAsSimulation.h"
+#include "Support/WorldTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+// The shipped map with a hero of team 0. Team 1's outer mid tower stands at (79, 83) on the lane
+// from team 0's side; kApproach and kBeyond lie on that lane before and behind it, outside its reach.
+class NavMeshTowerRangeTest : public HighmoorHeroesMatch
+{
+protected:
+    static constexpr float kTowerX = 79.0f;
+    static constexpr float kTowerZ = 83.0f;
+    static inline const Vector2 kApproach{66.0f, 70.0f};
+    static inline const Vector2 kBeyond{92.0f, 96.0f};
+
+    static std::vector<Entity*> TeamTowers(World& target)
+    {
+        std::vector<Entity*> towers;
+        const EntityList& units = target.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            const IUnit* unit = (*i)->IUnit();
+            if (unit->Def()->structure.isTower && unit->ownership.TeamIndex() != -1)
+                towers.push_back(*i);
+        }
+        return towers;
+    }
+
+    static Entity* TowerAt(World& target, float x, float z)
+    {
+        for (Entity* tower : TeamTowers(target))
+        {
+            const Vector3& position = tower->IUnit()->basis.Basis().position;
+            if (position.x == x && position.z == z)
+                return tower;
+        }
+        return nullptr;
+    }
+
+    // How far from its centre the tower's coverage must reach: the range of its attack at the
+    // ability's level, the coverage margin and the tower's world-action radius.
+    static float Reach(const Entity& tower)
+    {
+        const IUnit& unit = *tower.IUnit();
+        const IAbility& attack = *unit.abilities.AttackAbility()->IAbility();
+        return attack.ActiveRange(attack.Level()) + NavMesh::kTowerCoverageMargin +
+               unit.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction);
+    }
+
+    static bool IsWithin(const NavTriangle& t, const Entity& tower, float reach)
+    {
+        const Vector3& position = tower.IUnit()->basis.Basis().position;
+        float squared = 0.0f;
+        bool isInside = false;
+        t.GetTriangle2().ClosestPoint(Vector2(position.x, position.z), squared, isInside);
+        return isInside || squared <= reach * reach;
+    }
+
+    static bool Covers(const NavTriangle& t, const Entity* tower)
+    {
+        return Lists(t.coveringTowers[tower->IUnit()->ownership.TeamIndex()], tower);
+    }
+
+    static bool Lists(const EntityList& covering, const Entity* tower)
+    {
+        for (EntityList::ConstIterator i = covering.Begin(); i != covering.End(); ++i)
+        {
+            if (*i == tower)
+                return true;
+        }
+        return false;
+    }
+
+    static const NavTriangle* LastOf(const NavMeshPath& path)
+    {
+        const NavTriangle* last = nullptr;
+        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
+            last = *i;
+        return last;
+    }
+
+    static std::vector<int32_t> IdsOf(const NavMeshPath& path)
+    {
+        std::vector<int32_t> ids;
+        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
+            ids.push_back((*i)->id);
+        return ids;
+    }
+
+    static int32_t CountCoveredBy(const NavMeshPath& path, const Entity* tower)
+    {
+        int32_t count = 0;
+        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
+            count += Covers(**i, tower) ? 1 : 0;
+        return count;
+    }
+};
+} // namespace
+
+TEST_F(NavMeshTowerRangeTest, EveryTeamTowerCoversTheTrianglesWithinItsAttackRangeAndNoneBeyond)
+{
+    const NavMesh& mesh = world.GetNavMesh();
+    const std::vector<Entity*> towers = TeamTowers(world);
+    ASSERT_FALSE(towers.empty());
+    bool hasTeam[2] = {false, false};
+    for (const Entity* tower : towers)
+    {
+        SCOPED_TRACE(tower->GetId());
+        const int32_t team = tower->IUnit()->ownership.TeamIndex();
+        ASSERT_TRUE(team == 0 || team == 1);
+        hasTeam[team] = true;
+        const IAbility& attack = *tower->IUnit()->abilities.AttackAbility()->IAbility();
+        ASSERT_GT(attack.ActiveRange(attack.Level()), 0.0f) << "the shipped tower attacks from afar";
+        const float reach = Reach(*tower);
+        int32_t covered = 0;
+        for (const NavTriangle* t : mesh.Triangles())
+        {
+            ASSERT_EQ(IsWithin(*t, *tower, reach), Covers(*t, tower)) << "triangle " << t->id;
+            ASSERT_FALSE(Lists(t->coveringTowers[1 - team], tower)) << "triangle " << t->id;
+            covered += Covers(*t, tower) ? 1 : 0;
+        }
+        EXPECT_GT(covered, 0);
+    }
+    EXPECT_TRUE(hasTeam[0] && hasTeam[1]);
+}
+
+TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCoverage)
+{
+    const Entity* tower = TowerAt(world, kTowerX, kTowerZ);
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->IUnit()->ownership.TeamIndex(), 1);
+    NavMeshPathFinder& finder = world.GetPathFinder();
+    RunAsSimulation(world, [&] {
+        hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y)));
+    });
+    const Vector3 destination(kBeyond.x, 0.0f, kBeyond.y);
+    OutputCapture capture;
+    NavMeshPath plain;
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(hero, destination, false)));
+    NavMeshPath avoiding;
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(hero, destination, true)));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    EXPECT_GT(CountCoveredBy(plain, tower), 0) << "the lane leads through the tower's reach";
+    EXPECT_EQ(CountCoveredBy(avoiding, tower), 0);
+    EXPECT_EQ(plain.DestinationTriangle(), avoiding.DestinationTriangle());
+    EXPECT_EQ(LastOf(avoiding), avoiding.DestinationTriangle()) << "the way around arrives";
+
+    // Team 0's own tower is no cause to go around.
+    const Entity* ownTower = TowerAt(world, 49.0f, 45.0f);
+    ASSERT_NE(ownTower, nullptr);
+    ASSERT_EQ(ownTower->IUnit()->ownership.TeamIndex(), 0);
+    RunAsSimulation(world, [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(40.0f, 0.0f, 36.0f))); });
+    const Vector3 pastOwn(58.0f, 0.0f, 54.0f);
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(hero, pastOwn, false)));
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(hero, pastOwn, true)));
+    EXPECT_GT(CountCoveredBy(avoiding, ownTower), 0);
+    EXPECT_EQ(IdsOf(plain), IdsOf(avoiding));
+}
+
+TEST_F(NavMeshTowerRangeTest, TwoWorldsOfAHeroWalkingAroundAnEnemyTowerKeepEqualChecksums)
+{
+    StartMatch(other);
+    AddHeroPlayer(other, 3, 0);
+    AddHeroPlayer(other, 4, 1);
+    ASSERT_TRUE(HaveEqualChecksums(world, other));
+    const auto walk = [&](World& target) {
+        Entity* walker = target.Entities().FindEntity(hero->GetId(), EntityType::Unit);
+        ASSERT_NE(walker, nullptr);
+        RunAsSimulation(target, [&] {
+            walker->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y)));
+        });
+        OrderParams move;
+        move.SetupMoveToPosition(OrderSourceType::Command, *walker, Vector3(kBeyond.x, 0.0f, kBeyond.y),
+                                 OrderParams::kAttackMoveNone, Vector3());
+        move.avoidTowers = true;
+        RunAsSimulation(target, [&] { GetUnitCommandOrders().AddOrder(*walker, move); });
+    };
+    ASSERT_TRUE(RunTwinWorlds(world, other, walk, [] { return false; }, 300));
+    const NavMeshPath& path = hero->IUnit()->movePhysics.PathFollower().TrianglePath();
+    ASSERT_TRUE(path.HasPath());
+    EXPECT_EQ(CountCoveredBy(path, TowerAt(world, kTowerX, kTowerZ)), 0);
+    const Vector3& position = hero->IUnit()->basis.Basis().position;
+    EXPECT_GT((Vector2(position.x, position.z) - kApproach).Length(), 10.0f) << "the hero is on its way";
+}
