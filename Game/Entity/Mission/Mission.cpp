@@ -166,11 +166,14 @@ void Mission::DisbandAllUnits()
 
 void Mission::ForgetUnit(Entity& unit)
 {
+    bool wasRecruit = false;
     for (int32_t i = 0; i < kRecruitListCount; ++i)
-        recruits[i].TryRemove(&unit);
+        wasRecruit = recruits[i].TryRemove(&unit) || wasRecruit;
     disbandedUnits.TryRemove(&unit);
+    // Only the recruit itself takes the player's mission with it: the player's pets and other
+    // units come and go while its hero works on.
     PlayerAi* ai = PlayerAiOf(unit);
-    if (ai != nullptr && ai->GetMission() == thisEntity)
+    if (wasRecruit && ai != nullptr && ai->GetMission() == thisEntity)
         ai->SetMission(nullptr);
 }
 

@@ -62,8 +62,8 @@ public:
     void DisbandUnit(Entity& unit);
     // Both lists, list 0 first, each in order.
     void DisbandAllUnits();
-    // A unit leaving the world leaves every list of the mission, and its player's mission when
-    // that is this one; nothing is flushed for it, its orders go with it.
+    // A unit leaving the world leaves every list of the mission; a recruit also leaves its
+    // player's mission when that is this one. Nothing is flushed for it, its orders go with it.
     void ForgetUnit(Entity& unit);
     // Each disbanded unit that no mission took meanwhile has both its order lists stopped.
     void FlushDisbandedUnits();

@@ -227,7 +227,9 @@ void PlayerHeroAi2::Update()
     if (IsBusyUsingAbility())
         return;
     IUnit& unit = *hero->IUnit();
-    unit.autoCastAi.TryAutoCast(true);
+    // The cast goes in front of the hero's orders, which wait behind it. Queued behind them it
+    // would wait for an attack that ends only with its target, and every pass would queue it again.
+    unit.autoCastAi.TryAutoCast(false);
     unit.autoCastAi.stance = AutoCastStance::None;
     if (Retreat())
         return;

@@ -1,5 +1,7 @@
 // The ability definitions the game ships: they load without a report, validate, and their attacks
 // and specials do what their names promise when a hero uses them in a match.
+#include "Game/Entity/Ability/AutoCastConditions.h"
+#include "Game/Entity/Ability/AutoCastStance.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/EntityDef.h"
@@ -93,6 +95,47 @@ TEST(ShippedAbilityDataTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
         ASSERT_EQ(single.operators.entries.Count(), 1);
         EXPECT_EQ(single.operators.entries[0].entityOperator.operatorType, WorldActionEntityOperatorType::ApplyDamage);
     }
+}
+
+// The computer players use an ability only in the stances its data gives conditions for: the ones
+// their heroes take in a fight with a hero, on a lane and on a quest, not the stances no bot takes.
+TEST(ShippedAbilityDataTest, EveryHeroSpecialIsAutoCastInAFightWithAHero)
+{
+    ScopedWorldSystems systems(false);
+    systems.Data().GetDataSystem().SetupFileSystem(TestPaths::DataDir());
+    OutputCapture capture;
+    systems.EntitySystems().Constants().Setup();
+    systems.EntitySystems().DefSystem().Setup();
+    const auto HasConditions = [](const IAbilityDef& def, AutoCastStance stance) {
+        const AutoCastConditions* conditions = def.autoCastConditions.GetConditions(stance);
+        return conditions != nullptr && (conditions->casterConditions.conditions.Count() > 0 ||
+                                         conditions->targetConditions.conditions.Count() > 0);
+    };
+    for (const char* name : kSpecials)
+    {
+        if (std::string(name) == "Ability_Recall")
+            continue;
+        SCOPED_TRACE(name);
+        Entity* proxy = AbilityProxy(name);
+        ASSERT_NE(proxy, nullptr);
+        const IAbilityDef& def = *IAbilityDef::FromDef(proxy->Def());
+        EXPECT_TRUE(HasConditions(def, AutoCastStance::KillHero));
+    }
+    // Each hero also has abilities for the lane and for quest monsters.
+    for (const std::vector<const char*>& hero :
+         {std::vector<const char*>{"Ability_Marrowind_BoneLance", "Ability_Marrowind_Gravequake"},
+          std::vector<const char*>{"Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm",
+                                   "Ability_Sedgeborn_SeedShot"}})
+    {
+        for (const char* name : hero)
+        {
+            SCOPED_TRACE(name);
+            const IAbilityDef& def = *IAbilityDef::FromDef(AbilityProxy(name)->Def());
+            EXPECT_TRUE(HasConditions(def, AutoCastStance::FarmLane));
+            EXPECT_TRUE(HasConditions(def, AutoCastStance::KillQuestMinions));
+        }
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
 class ShippedAbilityUseTest : public FenUnitWorld

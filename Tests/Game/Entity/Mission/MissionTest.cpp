@@ -24,6 +24,7 @@
 #include "Game/Entity/Quest/TrollBridgeTreasureQuest.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldTeams.h"
@@ -598,6 +599,38 @@ TEST_F(MissionTest, AHeroDisbandedOutsideAnUpdateIsFreedAndStoppedAtOnce)
     EXPECT_EQ(MissionOfPlayer(bots[1]), nullptr);
     EXPECT_TRUE(Behaviour(lesser).Recruits(0).IsEmpty());
     EXPECT_EQ(RunningOrders(elsewhere), 0);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+TEST_F(MissionTest, OnlyTheRecruitLeavingTheWorldTakesItsPlayersMissionWithIt)
+{
+    Entity* mission = CreateMission("Mission-DefendBase");
+    ASSERT_NE(mission, nullptr);
+    Mission& defend = Behaviour(mission);
+    Entity* recruit = HeroOf(bots[0]);
+    defend.RecruitUnit(*recruit, 0);
+    // A unit of the recruit's player, as a raised thrall is, comes and goes while the hero works.
+    EntityDefId thrallId;
+    thrallId.SetName("Pet_Marrowind_Thrall");
+    CreateUnitParams params(thrallId.GetProxyUnit(), Vector3(), Matrix33());
+    params.playerIndex = bots[0]->IPlayer()->playerIndex;
+    Entity* thrall = nullptr;
+    {
+        OutputCapture capture;
+        World::RandModifiableScope simulating(world);
+        thrall = world.Entities().CreateUnit(params);
+    }
+    ASSERT_NE(thrall, nullptr);
+    ASSERT_EQ(thrall->IUnit()->ownership.GetPlayer(), bots[0]);
+
+    OutputCapture capture;
+    defend.ForgetUnit(*thrall);
+    EXPECT_EQ(MissionOfPlayer(bots[0]), mission);
+    EXPECT_EQ(defend.GetRecruitListIndexOfUnit(recruit), 0);
+
+    defend.ForgetUnit(*recruit);
+    EXPECT_EQ(MissionOfPlayer(bots[0]), nullptr);
+    EXPECT_EQ(defend.GetRecruitListIndexOfUnit(recruit), -1);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 

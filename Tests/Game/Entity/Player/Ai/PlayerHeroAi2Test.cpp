@@ -327,6 +327,46 @@ TEST_F(PlayerHeroAi2Test, ABadlyHurtHeroRetreatsAndAHealthyOneStaysOut)
     }
 }
 
+TEST_F(PlayerHeroAi2Test, AnAbilityTheBotCastsInAFightGoesInFrontOfTheAttackItKeeps)
+{
+    // Sent after the enemy hero beside it, with its lance learned and its mana full: the pass casts
+    // now, before the attack order that lasts as long as its target, not after it.
+    RecordingUnitOrders recorder;
+    MissionObjective attack;
+    attack.missionObjectiveType = static_cast<int32_t>(MissionObjectiveType::AttackUnit);
+    attack.targetUnits.PushBack(enemyHero);
+    Recruit(attack);
+    MoveTo(hero, 60.0f, 40.0f);
+    MoveTo(enemyHero, 63.0f, 40.0f);
+    RunAsSimulation(world, [&] {
+        enemyHero->IUnit()->detect.SetDetected(0, true);
+        IUnit& unit = *hero->IUnit();
+        unit.ai.nearbyUnits.Clear();
+        unit.ai.nearbyUnits.PushBack(hero);
+        unit.ai.nearbyUnits.PushBack(enemyHero);
+        unit.ai.nearbyEnemyUnits.Clear();
+        unit.ai.nearbyEnemyUnits.PushBack(enemyHero);
+        unit.abilities.SpecialAbility(0)->IAbility()->IncreaseLevel();
+        unit.autoCastAi.stance = AutoCastStance::KillHero;
+    });
+    ASSERT_STREQ(hero->IUnit()->abilities.SpecialAbility(0)->Def()->entityDefId.GetName(),
+                 "Ability_Marrowind_BoneLance");
+    RunAsSimulation(world, [&] {
+        Bot().GetNearbyUnits().Update(*hero);
+        Bot().Update();
+    });
+    std::vector<OrderType> types;
+    for (const OrderParams& order : recorder.orders)
+        types.push_back(order.orderType);
+    ASSERT_EQ(types, (std::vector<OrderType>{OrderType::UseAbility, OrderType::Attack}));
+    const OrderParams& cast = recorder.orders[0];
+    EXPECT_EQ(cast.targetEntity, enemyHero);
+    EXPECT_FALSE(cast.IsQueued());
+    EXPECT_TRUE(cast.ShouldAddInFront()) << "the attack waits behind the cast instead of being stopped";
+    EXPECT_EQ(recorder.orders[1].targetEntity, enemyHero);
+    EXPECT_EQ(hero->IUnit()->autoCastAi.stance, AutoCastStance::KillHero);
+}
+
 TEST_F(PlayerHeroAi2Test, AHeroAt35PercentRetreatsOnlyWhenItCanAffordItsNextItem)
 {
     // At the shop without gold the bot picks the first item of its guide and saves for it.
