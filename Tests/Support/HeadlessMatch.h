@@ -78,7 +78,7 @@ public:
     // checksum is kept for Replay to compare with. False when the recording could not start.
     bool RunHost(int32_t endTick, const Script& script, bool keepChecksums = true)
     {
-        return RunHostTicks(endTick, script, keepChecksums, false);
+        return RunHostTicks(endTick, script, keepChecksums, StopAt::EndTick);
     }
 
     // Runs the host as RunHost does until the game is over, at most to tickBudget; the recording
@@ -86,7 +86,17 @@ public:
     // recording could not start.
     int32_t RunHostToGameOver(int32_t tickBudget, const Script& script, bool keepChecksums = true)
     {
-        if (!RunHostTicks(tickBudget, script, keepChecksums, true) || !host.GetGameOver().IsGameOver())
+        if (!RunHostTicks(tickBudget, script, keepChecksums, StopAt::GameOver) || !host.GetGameOver().IsGameOver())
+            return -1;
+        return host.GetTick();
+    }
+
+    // Runs the host as RunHost does, past the game's end, until its recorder closes the file by
+    // itself, at most to tickBudget (after which the file is closed here). The tick the recorder
+    // stopped at, or -1 when the budget ran out first or the recording could not start.
+    int32_t RunHostToRecordingEnd(int32_t tickBudget, const Script& script, bool keepChecksums = true)
+    {
+        if (!RunHostTicks(tickBudget, script, keepChecksums, StopAt::RecordingEnd) || !hasRecordingEndedItself)
             return -1;
         return host.GetTick();
     }
@@ -228,11 +238,19 @@ public:
     const std::vector<WorldChecksum>& HostChecksums() const { return hostChecksums; }
 
 private:
-    bool RunHostTicks(int32_t endTick, const Script& script, bool keepChecksums, bool stopAtGameOver)
+    enum class StopAt
+    {
+        EndTick,
+        GameOver,
+        RecordingEnd,
+    };
+
+    bool RunHostTicks(int32_t endTick, const Script& script, bool keepChecksums, StopAt stopAt)
     {
         if (!host.IsStateValid() || !host.StartRecording(kRecordingName, "headless"))
             return false;
         hostChecksums.clear();
+        hasRecordingEndedItself = false;
         for (int32_t tick = host.GetTick() + 1; tick <= endTick; ++tick)
         {
             host.SetTick(tick);
@@ -246,10 +264,17 @@ private:
             host.ExecuteTick();
             if (keepChecksums)
                 hostChecksums.push_back(host.CalculateChecksum(ChecksumParamsAt(tick)));
-            if (stopAtGameOver && host.GetGameOver().IsGameOver())
+            if (stopAt == StopAt::GameOver && host.GetGameOver().IsGameOver())
                 break;
+            if (!host.GetRecorder().IsRecording())
+            {
+                hasRecordingEndedItself = true;
+                if (stopAt == StopAt::RecordingEnd)
+                    break;
+            }
         }
-        host.GetRecorder().StopRecording();
+        if (host.GetRecorder().IsRecording())
+            host.GetRecorder().StopRecording();
         return true;
     }
 
@@ -264,4 +289,6 @@ private:
     // The commands Issue ran on the host, in tick order.
     QueuedCommands issued;
     int32_t wholeChecksumInterval = 1;
+    // Whether the host's recorder stopped on its own during the last run.
+    bool hasRecordingEndedItself = false;
 };
