@@ -26,12 +26,12 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kHeadlessBotMatchGameMode = "Highmoor_Skirmish";
 // Twelve minutes of match: the shipped skirmish ends well before when bots play both sides.
-constexpr int32_t kTickBudget = 72000;
-constexpr int32_t kSaveTick = 6000;
+constexpr int32_t kHeadlessBotMatchTickBudget = 72000;
+constexpr int32_t kHeadlessBotMatchSaveTick = 6000;
 
-std::string Describe(const HeadlessMatch::Difference& difference)
+std::string HeadlessBotMatchDescribe(const HeadlessMatch::Difference& difference)
 {
     return "tick " + std::to_string(difference.tick) + ": host " + difference.host.ToString().GetBuffer() + ", other " +
            difference.client.ToString().GetBuffer();
@@ -55,13 +55,13 @@ std::string Standing(const World& world)
 }
 } // namespace
 
-// The shipped skirmish with bots on every seat, played to its end; the game is saved at kSaveTick
+// The shipped skirmish with bots on every seat, played to its end; the game is saved at kHeadlessBotMatchSaveTick
 // when saving. Each test plays its own match, so that no test runs long.
 class HeadlessBotMatchTest : public testing::Test
 {
 protected:
     HeadlessBotMatchTest()
-        : match(HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"}), 11, kGameMode)
+        : match(HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"}), 11, kHeadlessBotMatchGameMode)
     {
         match.SetWholeChecksumInterval(100);
     }
@@ -70,10 +70,12 @@ protected:
     int32_t PlayToKeepKill(bool isSaving)
     {
         OutputCapture capture;
-        const int32_t end = match.RunHostToGameOver(kTickBudget, [&](HeadlessMatch& running, int32_t tick) {
-            if (isSaving && tick == kSaveTick)
-                isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kGameMode));
-        });
+        const int32_t end =
+            match.RunHostToGameOver(kHeadlessBotMatchTickBudget, [&](HeadlessMatch& running, int32_t tick) {
+                if (isSaving && tick == kHeadlessBotMatchSaveTick)
+                    isSaved = static_cast<bool>(
+                        CopyWorldState(running.Host(), running.LoadedWorld(), kHeadlessBotMatchGameMode));
+            });
         EXPECT_NE(end, -1) << Standing(match.Host());
         if (end == -1)
             return end;
@@ -97,7 +99,7 @@ TEST_F(HeadlessBotMatchTest, BotsOnEverySeatPlayToAKeepKillThatTheRecordingRepla
     const int32_t end = PlayToKeepKill(false);
     ASSERT_NE(end, -1);
     const HeadlessMatch::Difference replayed = match.Replay();
-    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
+    EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), end);
     EXPECT_TRUE(match.ClientWorld().GetGameOver().IsGameOver());
 }
@@ -107,8 +109,8 @@ TEST_F(HeadlessBotMatchTest, AGameSavedMidMatchPlaysOnToTheSameEndWithTheSameChe
     const int32_t end = PlayToKeepKill(true);
     ASSERT_NE(end, -1);
     ASSERT_TRUE(isSaved);
-    const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kSaveTick, end);
-    EXPECT_EQ(loaded.tick, -1) << Describe(loaded);
+    const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kHeadlessBotMatchSaveTick, end);
+    EXPECT_EQ(loaded.tick, -1) << HeadlessBotMatchDescribe(loaded);
     const WorldGameOver& over = match.Host().GetGameOver();
     const WorldGameOver& loadedOver = match.LoadedWorld().GetGameOver();
     EXPECT_TRUE(loadedOver.IsGameOver());
@@ -206,5 +208,5 @@ TEST_F(HeadlessBotMatchTest, BotsWorkEveryQuestTypeFromItsStartToItsEndAndTheRec
         EXPECT_EQ(rotation.ended.count(static_cast<QuestType>(type)), 1u);
     }
     const HeadlessMatch::Difference replayed = match.Replay();
-    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
+    EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
 }

@@ -106,7 +106,7 @@ public:
 };
 
 uint32_t g_testClock = 0;
-uint32_t TestClock()
+uint32_t DataSystemTestClock()
 {
     return g_testClock;
 }
@@ -357,7 +357,7 @@ TEST_F(DataSystemTest, CloseTellsTheListenerAndCounts)
 {
     RecordingCloseListener listener;
     dataSystem.SetCloseStreamCallback(&listener);
-    SetMillisecondClock(TestClock);
+    SetMillisecondClock(DataSystemTestClock);
     for (uint32_t openAt : {0xFFFFFFF0u, 100u})
     {
         // The clock wraps between open and close of the first file: 16 + 9 ms.

@@ -27,10 +27,10 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Every tower reaches as far as it is told.
-class FixedTowerRange : public NavMeshTowerRange
+class NavMeshFixedTowerRange : public NavMeshTowerRange
 {
 public:
-    explicit FixedTowerRange(float range)
+    explicit NavMeshFixedTowerRange(float range)
         : range(range)
     {
     }
@@ -236,7 +236,7 @@ TEST_F(NavMeshTest, TowersCoverTheTrianglesTheirRangeReachesForTheirOwnTeamOnly)
 
     const std::vector<Entity*> towers = Towers(server);
     ASSERT_EQ(towers.size(), 3u);
-    CoverTowers(mesh, FixedTowerRange(2.0f));
+    CoverTowers(mesh, NavMeshFixedTowerRange(2.0f));
     // Each triangle within range + 1 + the world-action radius of a tower of team 0 lists it, in
     // the order of the units; the tower of no team (-1) covers nothing, and team 1 has none.
     int32_t coveredByBoth = 0;
@@ -550,7 +550,7 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
     EXPECT_TRUE(mesh.FindTriangle(Vector2(87.8f, 41.8f))->IsBlocked());
 
     // With a range each tower covers the ground around it for its own team.
-    const FixedTowerRange range(6.0f);
+    const NavMeshFixedTowerRange range(6.0f);
     mesh.RemoveTowerCoverage();
     mesh.SetTowerRange(&range);
     mesh.AddTowerCoverage();

@@ -41,7 +41,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kHauntedMinionsQuestGameMode = "Highmoor_Skirmish";
 constexpr const char* kQuest = "Quest_HauntedMinions";
 
 HauntedMinionsQuestDef LanternDef()
@@ -65,9 +65,9 @@ class HauntedMinionsQuestTest : public HighmoorMatch
 {
 protected:
     HauntedMinionsQuestTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kHauntedMinionsQuestGameMode)
     {
-        StartMatch(other, kGameMode);
+        StartMatch(other, kHauntedMinionsQuestGameMode);
         for (World* each : {&world, &other})
         {
             AddHeroPlayer(*each, 3, 0);
@@ -446,7 +446,7 @@ TEST_F(HauntedMinionsQuestTest, TwoWorldsPlayToTheWinnerAndAMidwayStateReloadsWh
     EXPECT_EQ(quest.teamStates[0].killCount, 1);
     {
         World reader{"Reader"};
-        EXPECT_TRUE(CopyWorldState(world, reader, kGameMode));
+        EXPECT_TRUE(CopyWorldState(world, reader, kHauntedMinionsQuestGameMode));
         EXPECT_EQ(Behavior(reader).teamStates[0].killCount, 1);
         EXPECT_EQ(Behavior(reader).laneStates[2].spawnedObjectiveUnits.Count(), 1);
         EXPECT_FLOAT_EQ(Behavior(reader).laneStates[2].lastSpawnTime, 25.0f);

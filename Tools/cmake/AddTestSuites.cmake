@@ -1,0 +1,41 @@
+# Run by ctest when it loads the test list: asks the test program for its tests and adds one ctest
+# test per test suite, which runs that suite's tests in one process. Set by the caller:
+# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT, KESTU_TEST_SLOW_SUITES (a
+# regular expression of the suites that run longest, started first) and KESTU_TEST_TIMEOUT.
+if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
+  add_test(KestuTestsNotBuilt "${KESTU_TEST_PROGRAM}")
+  return()
+endif()
+
+execute_process(
+  COMMAND "${KESTU_TEST_PROGRAM}" --gtest_list_tests
+  WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+  TIMEOUT 120
+  OUTPUT_VARIABLE listing
+  ERROR_VARIABLE listing_errors
+  RESULT_VARIABLE listing_result)
+if(NOT listing_result EQUAL 0)
+  # A program that cannot list its tests is one failing test, whose output says why.
+  add_test(KestuTestsListing "${KESTU_TEST_PROGRAM}" --gtest_list_tests)
+  return()
+endif()
+
+# A suite line is its name and a dot at the start of the line, maybe followed by a comment on its
+# type parameter; the test lines below it are indented.
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #]+)\\.")
+    set(suite "${CMAKE_MATCH_1}")
+    add_test("${suite}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${suite}.*")
+    set(cost 1)
+    if(suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
+      set(cost 1000)
+    endif()
+    set_tests_properties("${suite}" PROPERTIES
+      WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+      ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
+      TIMEOUT "${KESTU_TEST_TIMEOUT}"
+      COST ${cost})
+  endif()
+endforeach()
