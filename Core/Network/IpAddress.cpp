@@ -1,5 +1,7 @@
 #include "Core/Network/IpAddress.h"
 
+#include "Core/String/StringLib.h"
+
 #include <atomic>
 #include <charconv>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "Core/Render/Color.h"
 
+#include "Core/String/StringLib.h"
+
 #include <cstdio>
 #include <cstring>
 

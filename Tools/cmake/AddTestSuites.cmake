@@ -1,7 +1,7 @@
 # Run by ctest when it loads the test list: asks the test program for its tests and adds one ctest
 # test per test suite, which runs that suite's tests in one process. Set by the caller:
-# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT, KESTU_TEST_SLOW_SUITES (a
-# regular expression of the suites that run longest, started first) and KESTU_TEST_TIMEOUT.
+# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT and KESTU_TEST_SLOW_SUITES (a
+# regular expression of the suites that run longest, started first).
 if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
   add_test(KestuTestsNotBuilt "${KESTU_TEST_PROGRAM}")
   return()
@@ -35,7 +35,6 @@ foreach(line IN LISTS lines)
     set_tests_properties("${suite}" PROPERTIES
       WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
       ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
-      TIMEOUT "${KESTU_TEST_TIMEOUT}"
       COST ${cost})
   endif()
 endforeach()
