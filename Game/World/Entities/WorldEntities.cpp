@@ -259,7 +259,7 @@ void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, cons
     if (primaryAbility != nullptr)
         part.ClearPrimaryAbility(primaryAbility);
     part.ClearOwnerUnit(expectedOwner);
-    // The buffs this ability sourced let go of it here as they join.
+    DetachBuffsFromSourceAbility(*ability);
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
     {
@@ -276,6 +276,22 @@ void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, cons
     // A use's target is the use's to drop once uses run.
     part.useState.targetEntity = nullptr;
     ReleaseEntity(ability);
+}
+
+void WorldEntities::DetachBuffsFromSourceAbility(Entity& ability)
+{
+    // A buff outlives the ability that placed it (a world ability's agent goes as soon as its use
+    // ends), unless its definition ends it with its source.
+    EntityList ending;
+    const EntityList& buffs = EntitiesOfType(EntityType::Buff);
+    for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
+    {
+        IBuff& buff = *(*i)->IBuff();
+        if (buff.SourceAbility() == &ability && buff.DetachSourceAbility())
+            ending.PushBack(*i);
+    }
+    for (EntityList::ConstIterator i = ending.Begin(); i != ending.End(); ++i)
+        (*i)->IBuff()->MakeDead(false);
 }
 
 void WorldEntities::SetupBounding(IUnit& unit, const CreateUnitParams& params)

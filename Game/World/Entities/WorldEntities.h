@@ -193,6 +193,9 @@ private:
     Entity* TeamOfIndex(int32_t teamIndex) const;
     // The unit joins the unit lists of the team of the index, when there is one.
     void JoinTeam(Entity* unit, int32_t teamIndex);
+    // While ability is released: every buff it sourced lets go of it; those whose definition ends
+    // them with their source end.
+    void DetachBuffsFromSourceAbility(Entity& ability);
     // Reports through the archive, at its location, and refuses the rest of the read.
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).
