@@ -22,6 +22,7 @@
 #include "Game/Entity/Item/ItemAbilities.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/OrderTargetLinks.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -91,13 +92,9 @@ void WorldEntities::ReleaseEntity(Entity* entity)
         signal.entity = entity;
         SendGameSignal(signal);
     }
-    // No order refers to an order; every other entity is forgotten by the orders of every unit.
+    // No order refers to an order; every other entity is forgotten by the orders linked to it.
     if (entity->Def()->entityType != EntityType::Order)
-    {
-        const EntityList& units = Units();
-        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
-            (*i)->IUnit()->orders.NotifyEntityRemoved(entity);
-    }
+        OrderTargetLinks::NotifyEntityRemoved(*entity);
     entity->OnReleased();
     entity->SetId(kReleasedEntityId);
     --entityCount;
