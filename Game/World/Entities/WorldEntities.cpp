@@ -380,6 +380,11 @@ void WorldEntities::EnableUpdateDetection()
 
 void WorldEntities::PrepareUnitRelease(Entity* unit)
 {
+    PrepareUnitRelease(unit, false);
+}
+
+void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
+{
     if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
     // The bots hear of it while a released hero is still its player's: letting it go from its
@@ -400,7 +405,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
-    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End() && !othersForgotUnits; ++i)
     {
         IUnit& other = *(*i)->IUnit();
         other.death.ClearReferencesTo(unit);
@@ -439,10 +444,15 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
 
 void WorldEntities::ReleaseAllUnits()
 {
-    while (!Units().IsEmpty())
+    // Every unit goes: each lets go of the others first, so that a release need not look for its
+    // unit in every other one and the whole teardown stays linear.
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->ForgetUnits();
+    while (!units.IsEmpty())
     {
-        Entity* unit = Units().First();
-        PrepareUnitRelease(unit);
+        Entity* unit = units.First();
+        PrepareUnitRelease(unit, true);
         ReleaseEntity(unit);
     }
     // Each unit released its orders; a state read from outside may have held orders of no unit.
@@ -453,7 +463,14 @@ void WorldEntities::ReleaseAllUnits()
 
 void WorldEntities::ReleaseAllAbilities()
 {
+    // The orders and the pending damage, which refer to abilities, go before them, so that no
+    // ability has to be looked for in every unit.
     const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        (*i)->IUnit()->orders.ClearOrders();
+        (*i)->IUnit()->damage.ClearPendingDamage();
+    }
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
         (*i)->IUnit()->abilities.ForgetAbilities();
     // The items outlive their abilities here: they must not release them again.
@@ -466,11 +483,6 @@ void WorldEntities::ReleaseAllAbilities()
     while (!abilities.IsEmpty())
     {
         Entity* ability = abilities.First();
-        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
-        {
-            (*i)->IUnit()->damage.ClearReferencesTo(ability);
-            (*i)->IUnit()->orders.OnAbilityRemoved(ability);
-        }
         world->Simulation().RemoveAbility(ability);
         ReleaseEntity(ability);
     }
