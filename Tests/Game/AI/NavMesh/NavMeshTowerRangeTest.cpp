@@ -14,6 +14,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/HeroPlayers.h"
+#include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldTicks.h"
@@ -80,41 +81,12 @@ protected:
 
     static bool Covers(const NavTriangle& t, const Entity* tower)
     {
-        return Lists(t.coveringTowers[tower->IUnit()->ownership.TeamIndex()], tower);
-    }
-
-    static bool Lists(const EntityList& covering, const Entity* tower)
-    {
-        for (EntityList::ConstIterator i = covering.Begin(); i != covering.End(); ++i)
-        {
-            if (*i == tower)
-                return true;
-        }
-        return false;
-    }
-
-    static const NavTriangle* LastOf(const NavMeshPath& path)
-    {
-        const NavTriangle* last = nullptr;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            last = *i;
-        return last;
-    }
-
-    static std::vector<int32_t> IdsOf(const NavMeshPath& path)
-    {
-        std::vector<int32_t> ids;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            ids.push_back((*i)->id);
-        return ids;
+        return ListsEntity(t.coveringTowers[tower->IUnit()->ownership.TeamIndex()], tower);
     }
 
     static int32_t CountCoveredBy(const NavMeshPath& path, const Entity* tower)
     {
-        int32_t count = 0;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            count += Covers(**i, tower) ? 1 : 0;
-        return count;
+        return CountTrianglesCoveredBy(path, tower, tower->IUnit()->ownership.TeamIndex());
     }
 };
 } // namespace
@@ -138,7 +110,7 @@ TEST_F(NavMeshTowerRangeTest, EveryTeamTowerCoversTheTrianglesWithinItsAttackRan
         for (const NavTriangle* t : mesh.Triangles())
         {
             ASSERT_EQ(IsWithin(*t, *tower, reach), Covers(*t, tower)) << "triangle " << t->id;
-            ASSERT_FALSE(Lists(t->coveringTowers[1 - team], tower)) << "triangle " << t->id;
+            ASSERT_FALSE(ListsEntity(t->coveringTowers[1 - team], tower)) << "triangle " << t->id;
             covered += Covers(*t, tower) ? 1 : 0;
         }
         EXPECT_GT(covered, 0);
@@ -152,9 +124,8 @@ TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCovera
     ASSERT_NE(tower, nullptr);
     ASSERT_EQ(tower->IUnit()->ownership.TeamIndex(), 1);
     NavMeshPathFinder& finder = world.GetPathFinder();
-    RunAsSimulation(world, [&] {
-        hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y)));
-    });
+    RunAsSimulation(
+        world, [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y))); });
     const Vector3 destination(kBeyond.x, 0.0f, kBeyond.y);
     OutputCapture capture;
     NavMeshPath plain;
@@ -165,7 +136,7 @@ TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCovera
     EXPECT_GT(CountCoveredBy(plain, tower), 0) << "the lane leads through the tower's reach";
     EXPECT_EQ(CountCoveredBy(avoiding, tower), 0);
     EXPECT_EQ(plain.DestinationTriangle(), avoiding.DestinationTriangle());
-    EXPECT_EQ(LastOf(avoiding), avoiding.DestinationTriangle()) << "the way around arrives";
+    EXPECT_EQ(LastTriangleOf(avoiding), avoiding.DestinationTriangle()) << "the way around arrives";
 
     // Team 0's own tower is no cause to go around.
     const Entity* ownTower = TowerAt(world, 49.0f, 45.0f);
@@ -176,7 +147,7 @@ TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCovera
     ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(hero, pastOwn, false)));
     ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(hero, pastOwn, true)));
     EXPECT_GT(CountCoveredBy(avoiding, ownTower), 0);
-    EXPECT_EQ(IdsOf(plain), IdsOf(avoiding));
+    EXPECT_EQ(TriangleIdsOf(plain), TriangleIdsOf(avoiding));
 }
 
 TEST_F(NavMeshTowerRangeTest, TwoWorldsOfAHeroWalkingAroundAnEnemyTowerKeepEqualChecksums)
@@ -197,7 +168,8 @@ TEST_F(NavMeshTowerRangeTest, TwoWorldsOfAHeroWalkingAroundAnEnemyTowerKeepEqual
         move.avoidTowers = true;
         RunAsSimulation(target, [&] { GetUnitCommandOrders().AddOrder(*walker, move); });
     };
-    ASSERT_TRUE(RunTwinWorlds(world, other, walk, [] { return false; }, 300));
+    const auto walksOn = [] { return false; };
+    ASSERT_TRUE(RunTwinWorlds(world, other, walk, walksOn, 300));
     const NavMeshPath& path = hero->IUnit()->movePhysics.PathFollower().TrianglePath();
     ASSERT_TRUE(path.HasPath());
     EXPECT_EQ(CountCoveredBy(path, TowerAt(world, kTowerX, kTowerZ)), 0);

@@ -1,9 +1,8 @@
-#include "Game/AI/NavMesh/NavMeshPath.h"
-
 #include "Core/Math/Basis.h"
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavMeshPath.h"
 #include "Game/AI/NavMesh/NavMeshPathFinder.h"
 #include "Game/AI/NavMesh/NavMeshPathParams.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
@@ -16,6 +15,7 @@
 #include "Game/World/WorldStateVersion.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/HeroPlayers.h"
+#include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedTempFolder.h"
@@ -54,14 +54,6 @@ protected:
         return nullptr;
     }
 
-    static Ids IdsOf(const NavMeshPath& path)
-    {
-        Ids ids;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            ids.push_back((*i)->id);
-        return ids;
-    }
-
     static std::vector<std::pair<float, float>> CornersOf(const NavMeshPathFollower& follower)
     {
         std::vector<std::pair<float, float>> corners;
@@ -73,16 +65,7 @@ protected:
 
     static bool IsCoveredBy(const NavMeshPath& path, const Entity* tower)
     {
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-        {
-            const EntityList& covering = (*i)->coveringTowers[1];
-            for (EntityList::ConstIterator j = covering.Begin(); j != covering.End(); ++j)
-            {
-                if (*j == tower)
-                    return true;
-            }
-        }
-        return false;
+        return CountTrianglesCoveredBy(path, tower, 1) > 0;
     }
 
     // Every unit of a's path equals the path of the unit of the same id in b: triangles, ends and corners.
@@ -98,7 +81,7 @@ protected:
             const NavMeshPathFollower& twinFollower = twin->IUnit()->movePhysics.PathFollower();
             const NavMeshPath& path = follower.TrianglePath();
             const NavMeshPath& twinPath = twinFollower.TrianglePath();
-            EXPECT_EQ(IdsOf(path), IdsOf(twinPath));
+            EXPECT_EQ(TriangleIdsOf(path), TriangleIdsOf(twinPath));
             const auto idOf = [](const NavTriangle* t) { return t != nullptr ? t->id : -1; };
             EXPECT_EQ(idOf(path.SourceTriangle()), idOf(twinPath.SourceTriangle()));
             EXPECT_EQ(idOf(path.DestinationTriangle()), idOf(twinPath.DestinationTriangle()));
@@ -157,14 +140,14 @@ TEST_F(RestoredPathTest, AStateOfTheFirstFormHasNoTrianglesAndItsPathsAreSearche
     Entity* tower = TowerAt(world, 79.0f, 83.0f);
     ASSERT_NE(tower, nullptr);
     WalkAroundTheTowerUntilItDies(tower);
-    const Ids hosts = IdsOf(hero->IUnit()->movePhysics.PathFollower().TrianglePath());
+    const Ids hosts = TriangleIdsOf(hero->IUnit()->movePhysics.PathFollower().TrianglePath());
     ASSERT_TRUE(CopyWorldState(world, other, "Highmoor_Open", WorldStateVersion::kInitial));
     const Entity* twin = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(twin, nullptr);
     const NavMeshPath& searched = twin->IUnit()->movePhysics.PathFollower().TrianglePath();
     ASSERT_TRUE(searched.HasPath());
     // With the tower dead, the search takes the lane the host's path went around.
-    EXPECT_NE(IdsOf(searched), hosts);
+    EXPECT_NE(TriangleIdsOf(searched), hosts);
     EXPECT_TRUE(IsCoveredBy(searched, tower));
 
     // The current form carries the triangles through the same copy.
@@ -181,7 +164,7 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
     params.destinationPosition = Vector2(kDestination.x, kDestination.z);
     NavMeshPath found;
     ASSERT_EQ(NavMeshPathResult::Found, world.GetPathFinder().FindPath(found, params));
-    const Ids ids = IdsOf(found);
+    const Ids ids = TriangleIdsOf(found);
     ASSERT_GT(ids.size(), 3u);
     const NavTriangle* first = found.SourceTriangle();
     const NavTriangle* farthest = world.GetNavMesh().Triangles()[ids.back()];
@@ -218,7 +201,7 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
         restored.Restore(&world);
         EXPECT_EQ(capture.Errors().size(), c.isReported ? 1u : 0u) << testing::PrintToString(capture.Errors());
         EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
-        EXPECT_EQ(IdsOf(restored), ids);
+        EXPECT_EQ(TriangleIdsOf(restored), ids);
         EXPECT_EQ(restored.SourceTriangle(), found.SourceTriangle());
         EXPECT_EQ(restored.DestinationTriangle(), found.DestinationTriangle());
     }
