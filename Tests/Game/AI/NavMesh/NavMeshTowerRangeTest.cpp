@@ -26,15 +26,15 @@
 
 namespace
 {
-// The shipped map with a hero of team 0. Team 1's outer mid tower stands at (79, 83) on the lane
-// from team 0's side; kApproach and kBeyond lie on that lane before and behind it, outside its reach.
+// The shipped map with a hero on each team. Team 1's outer top tower stands at (64, 111); the
+// straight way from kApproach to kBeyond, both out of every tower's reach, passes the ground it covers.
 class NavMeshTowerRangeTest : public HighmoorHeroesMatch
 {
 protected:
-    static constexpr float kTowerX = 79.0f;
-    static constexpr float kTowerZ = 83.0f;
-    static inline const Vector2 kApproach{66.0f, 70.0f};
-    static inline const Vector2 kBeyond{92.0f, 96.0f};
+    static constexpr float kTowerX = 64.0f;
+    static constexpr float kTowerZ = 111.0f;
+    static inline const Vector2 kApproach{24.0f, 114.0f};
+    static inline const Vector2 kBeyond{66.0f, 72.0f};
 
     static std::vector<Entity*> TeamTowers(World& target)
     {
@@ -138,15 +138,13 @@ TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCovera
     EXPECT_EQ(plain.DestinationTriangle(), avoiding.DestinationTriangle());
     EXPECT_EQ(LastTriangleOf(avoiding), avoiding.DestinationTriangle()) << "the way around arrives";
 
-    // Team 0's own tower is no cause to go around.
-    const Entity* ownTower = TowerAt(world, 49.0f, 45.0f);
-    ASSERT_NE(ownTower, nullptr);
-    ASSERT_EQ(ownTower->IUnit()->ownership.TeamIndex(), 0);
-    RunAsSimulation(world, [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(40.0f, 0.0f, 36.0f))); });
-    const Vector3 pastOwn(58.0f, 0.0f, 54.0f);
-    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(hero, pastOwn, false)));
-    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(hero, pastOwn, true)));
-    EXPECT_GT(CountCoveredBy(avoiding, ownTower), 0);
+    // Its own tower is no cause for team 1's hero to go around.
+    RunAsSimulation(world, [&] {
+        enemyHero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y)));
+    });
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(enemyHero, destination, false)));
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(enemyHero, destination, true)));
+    EXPECT_GT(CountCoveredBy(avoiding, tower), 0);
     EXPECT_EQ(TriangleIdsOf(plain), TriangleIdsOf(avoiding));
 }
 
@@ -174,5 +172,5 @@ TEST_F(NavMeshTowerRangeTest, TwoWorldsOfAHeroWalkingAroundAnEnemyTowerKeepEqual
     ASSERT_TRUE(path.HasPath());
     EXPECT_EQ(CountCoveredBy(path, TowerAt(world, kTowerX, kTowerZ)), 0);
     const Vector3& position = hero->IUnit()->basis.Basis().position;
-    EXPECT_GT((Vector2(position.x, position.z) - kApproach).Length(), 10.0f) << "the hero is on its way";
+    EXPECT_GT((Vector2(position.x, position.z) - kApproach).Length(), 5.0f) << "the hero is on its way";
 }

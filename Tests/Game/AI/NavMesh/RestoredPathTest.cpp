@@ -33,13 +33,39 @@ namespace
 {
 using Ids = std::vector<int32_t>;
 
-// The shipped map with a hero of team 0 on its way past team 1's outer mid tower at (79, 83),
-// around the tower's reach.
+// A path inside the brackets of a world state, as a state carries it.
+struct PathInState : public Archivable
+{
+    explicit PathInState(World& world)
+        : world(world)
+    {
+    }
+    void Write(Archive& archive) override
+    {
+        world.Entities().BeginWriteContent(archive);
+        path.Write(archive);
+        world.Entities().EndWriteContent(archive);
+    }
+    void Read(Archive& archive) override
+    {
+        world.Entities().BeginReadContent(archive);
+        path.Read(archive);
+        world.Entities().EndReadContent(archive);
+    }
+
+    World& world;
+    NavMeshPath path;
+};
+
+// The shipped map with a hero of team 0 on its way from kStart to kDestination, around the ground
+// that team 1's outer top tower at (64, 111) covers, which the straight way crosses.
 class RestoredPathTest : public HighmoorHeroesMatch
 {
 protected:
-    static inline const Vector3 kStart{66.0f, 0.0f, 70.0f};
-    static inline const Vector3 kDestination{92.0f, 0.0f, 96.0f};
+    static inline const Vector3 kStart{24.0f, 0.0f, 114.0f};
+    static inline const Vector3 kDestination{66.0f, 0.0f, 72.0f};
+    static constexpr float kTowerX = 64.0f;
+    static constexpr float kTowerZ = 111.0f;
 
     static Entity* TowerAt(World& target, float x, float z)
     {
@@ -112,7 +138,7 @@ protected:
 
 TEST_F(RestoredPathTest, ALoadedSaveFollowsTheHostsPathsAfterTheTowerTheyAvoidDied)
 {
-    Entity* tower = TowerAt(world, 79.0f, 83.0f);
+    Entity* tower = TowerAt(world, kTowerX, kTowerZ);
     ASSERT_NE(tower, nullptr);
     WalkAroundTheTowerUntilItDies(tower);
     const NavMeshPath& path = hero->IUnit()->movePhysics.PathFollower().TrianglePath();
@@ -137,7 +163,7 @@ TEST_F(RestoredPathTest, ALoadedSaveFollowsTheHostsPathsAfterTheTowerTheyAvoidDi
 
 TEST_F(RestoredPathTest, AStateOfTheFirstFormHasNoTrianglesAndItsPathsAreSearchedAgain)
 {
-    Entity* tower = TowerAt(world, 79.0f, 83.0f);
+    Entity* tower = TowerAt(world, kTowerX, kTowerZ);
     ASSERT_NE(tower, nullptr);
     WalkAroundTheTowerUntilItDies(tower);
     const Ids hosts = TriangleIdsOf(hero->IUnit()->movePhysics.PathFollower().TrianglePath());
@@ -148,7 +174,7 @@ TEST_F(RestoredPathTest, AStateOfTheFirstFormHasNoTrianglesAndItsPathsAreSearche
     ASSERT_TRUE(searched.HasPath());
     // With the tower dead, the search takes the lane the host's path went around.
     EXPECT_NE(TriangleIdsOf(searched), hosts);
-    EXPECT_TRUE(IsCoveredBy(searched, tower));
+    EXPECT_TRUE(IsCoveredBy(searched, TowerAt(other, kTowerX, kTowerZ)));
 
     // The current form carries the triangles through the same copy.
     other.TeardownState();
@@ -162,7 +188,8 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
     NavMeshPathParams params;
     params.sourcePosition = Vector2(kStart.x, kStart.z);
     params.destinationPosition = Vector2(kDestination.x, kDestination.z);
-    NavMeshPath found;
+    PathInState written(world);
+    NavMeshPath& found = written.path;
     ASSERT_EQ(NavMeshPathResult::Found, world.GetPathFinder().FindPath(found, params));
     const Ids ids = TriangleIdsOf(found);
     ASSERT_GT(ids.size(), 3u);
@@ -170,9 +197,9 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
     const NavTriangle* farthest = world.GetNavMesh().Triangles()[ids.back()];
     ASSERT_EQ(first->IndexOfAdjTriangle(farthest), -1);
     // The path's text up to its ids.
-    const std::string written = RoundTrip::Write(RoundTrip::Form::Text, found);
-    const std::string head = written.substr(0, written.find("triangleCount"));
-    ASSERT_NE(head.size(), written.size());
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
+    const std::string head = text.substr(0, text.find("triangleCount"));
+    ASSERT_NE(head.size(), text.size());
 
     const int32_t count = world.GetNavMesh().Triangles().Count();
     const struct
@@ -191,12 +218,14 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::string text = head + "triangleCount " + std::to_string(c.ids.size()) + "\r\n";
+        std::string data = head + "triangleCount " + std::to_string(c.ids.size()) + "\r\n";
         for (int32_t id : c.ids)
-            text += "id " + std::to_string(id) + "\r\n";
-        NavMeshPath restored;
-        const RoundTrip::ReadResult read = RoundTrip::Read(RoundTrip::Form::Text, text, restored);
-        ASSERT_TRUE(read.IsClean()) << testing::PrintToString(read.errors);
+            data += "id " + std::to_string(id) + "\r\n";
+        PathInState read(world);
+        NavMeshPath& restored = read.path;
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, data, read);
+        ASSERT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
+                                      << testing::PrintToString(result.asserts);
         OutputCapture capture;
         restored.Restore(&world);
         EXPECT_EQ(capture.Errors().size(), c.isReported ? 1u : 0u) << testing::PrintToString(capture.Errors());
