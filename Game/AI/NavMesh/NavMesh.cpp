@@ -29,7 +29,7 @@ constexpr int32_t kDelaunayStepsPerTriangle = 4;
 // Deeper than any real chain of constrained-edge crossings.
 constexpr int32_t kMaxEdgeDepth = 256;
 
-const NavMeshTowerRange g_navMeshAttackAbilityRange;
+const NavMeshTowerRange g_noTowerRange;
 
 int32_t Next(int32_t i)
 {
@@ -89,7 +89,7 @@ NavMesh::NavMesh(World* world)
     , coveringTriangleGroups(&coveringTriangleGroupNodes)
     , vertexPool("navMeshVertexPool", true)
     , trianglePool("navMeshTrianglePool", true)
-    , towerRange(&g_navMeshAttackAbilityRange)
+    , towerRange(&g_noTowerRange)
 {
 }
 
@@ -136,7 +136,7 @@ void NavMesh::Teardown()
 
 void NavMesh::SetTowerRange(const NavMeshTowerRange* range)
 {
-    towerRange = range != nullptr ? range : &g_navMeshAttackAbilityRange;
+    towerRange = range != nullptr ? range : &g_noTowerRange;
 }
 
 void NavMesh::ReleaseAndEraseAllVerticesAndTriangles()

@@ -91,11 +91,10 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
     uint8_t headerBytes[WorldRecordHeader::kSize];
     std::copy(bytes, bytes + WorldRecordHeader::kSize, headerBytes);
     _header.FromBytes(headerBytes);
-    if (!WorldRecorder::IsPlayableFileVersion(_header.fileVersion))
+    if (_header.fileVersion != WorldRecorder::FileVersionNumber)
     {
-        REPORT_ERROR("The recorded game is of file version %d; this program plays versions %d to %d: %s",
-                     _header.fileVersion, WorldRecorder::kOldestPlayableFileVersion, WorldRecorder::FileVersionNumber,
-                     path);
+        REPORT_ERROR("The recorded game is of file version %d; this program plays version %d: %s", _header.fileVersion,
+                     WorldRecorder::FileVersionNumber, path);
         return false;
     }
     if (g_worldPackageSystem == nullptr || !g_worldPackageSystem->FindGameMode(_header.worldGameModeId).IsFound())
@@ -115,7 +114,6 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
 
     MemoryStream stream(bytes + WorldRecordHeader::kSize, bodySize);
     BinaryStreamArchive archive(&stream);
-    archive.SetVersionNumber(WorldRecorder::StateVersionOfFile(_header.fileVersion));
     _playerSlots.Read(archive);
     if (archive.HasFailed())
     {

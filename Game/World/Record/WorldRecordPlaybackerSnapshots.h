@@ -7,7 +7,6 @@
 #include "Core/File/FileSystem.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/World/WorldChecksum.h"
-#include "Game/World/WorldStateVersion.h"
 
 #include <cstdint>
 
@@ -18,8 +17,7 @@ class WorldRecordPlaybackerSnapshots
 public:
     // The user folder's folder of snapshot files.
     static constexpr const char* kFolderName = "PlaybackSnapshots";
-    // A snapshot's version is the form of the state it holds.
-    static constexpr int32_t kFileVersion = WorldStateVersion::kCurrent;
+    static constexpr int32_t kFileVersion = 0;
 
     WorldRecordPlaybackerSnapshots() = default;
     // A list still holding snapshots is reported.
