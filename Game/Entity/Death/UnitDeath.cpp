@@ -464,9 +464,3 @@ void UnitDeath::ClearReferencesTo(const Entity* entity)
     if (lastPlayerOwnedUnitToDamage == entity)
         lastPlayerOwnedUnitToDamage = nullptr;
 }
-
-void UnitDeath::ForgetUnits()
-{
-    overrideDamageDealer = nullptr;
-    lastPlayerOwnedUnitToDamage = nullptr;
-}

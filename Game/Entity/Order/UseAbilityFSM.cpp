@@ -100,9 +100,7 @@ void UseAbilityFSM::Start(Entity* newAbility)
     ASSERT_AS(!part->IsUsingAbility(), "!_ability->IAbility()->IsUsingAbility()");
     ASSERT_AS(part->Level() != -1, "_ability->IAbility()->Level() != -1");
     ability = newAbility;
-    const bool isResolved = ResolveTarget(ability, order, targetEntity, targetPositionAtStart);
-    order.RefreshTargetLinks();
-    if (!isResolved)
+    if (!ResolveTarget(ability, order, targetEntity, targetPositionAtStart))
     {
         SetState(State::InvalidTarget);
         return;

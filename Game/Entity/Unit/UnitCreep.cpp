@@ -57,11 +57,6 @@ void UnitCreep::ClearReferencesTo(const Entity* entity)
         creepCamp = nullptr;
 }
 
-void UnitCreep::ForgetUnits()
-{
-    creepCamp = nullptr;
-}
-
 void UnitCreep::AddAggroTeam(int32_t teamIndex)
 {
     if (!HasAggroTeam(teamIndex) && creepAggroTeams.Count() < kMaxAggroTeamCount)

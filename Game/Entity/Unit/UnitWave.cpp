@@ -125,12 +125,6 @@ void UnitWave::ClearReferencesTo(const Entity* unit)
         RemoveUnit(member);
 }
 
-void UnitWave::ForgetUnits()
-{
-    waveSpawner = nullptr;
-    units.Clear();
-}
-
 void UnitWave::Update()
 {
     if (!thisEntity->IUnit()->Def()->wave.isWave)
