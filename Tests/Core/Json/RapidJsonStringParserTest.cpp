@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 
 std::string RapidJsonStringParserError(const std::string& message)
 {
-    return "JSON RapidJsonStringParserError (ui_tips.json) : " + message + "\n";
+    return "JSON Error (ui_tips.json) : " + message + "\n";
 }
 }
 

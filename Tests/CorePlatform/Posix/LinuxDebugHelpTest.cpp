@@ -118,7 +118,8 @@ TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
     const size_t clone = middle.find(" [clone ");
     if (clone != std::string::npos && middle.back() == ']')
         middle.erase(clone);
-    EXPECT_EQ(middle, "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::RecordingWalker&, int)");
+    EXPECT_EQ(middle,
+              "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::LinuxDebugHelpRecordingWalker&, int)");
 
     // The frames' lines in the walker's text form: "file (line): function".
     const std::string line =
