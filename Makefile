@@ -31,12 +31,13 @@ run: build
 # An unformatted file, or a platform header included from Core/ or Game/, fails the tests
 # before anything is built: `make format` applies the layout. Each stage's wall and CPU time is
 # printed at the end (Tools/stage.sh). ctest runs each test suite in a process of its own; its
-# timeout only catches a hung suite.
+# timeout only catches a hung suite. Line tables (-g1) are all a sanitizer report needs, and they
+# build the tests in about two thirds of the time full debug information takes.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
 	./Tools/stage.sh "include-layer check" ./Tools/check-layers.sh
-	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKESTU_SANITIZE=ON
+	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DKESTU_SANITIZE=ON
 	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900
 	@./Tools/stage.sh --report

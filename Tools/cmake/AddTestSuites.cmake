@@ -1,7 +1,7 @@
 # Run by ctest when it loads the test list: asks the test program for its tests and adds one ctest
 # test per test suite, which runs that suite's tests in one process. Set by the caller:
 # KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT and KESTU_TEST_SLOW_SUITES (a
-# regular expression of the suites that run longest, started first).
+# regular expression of the suites that run longest, whose tests start first).
 if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
   add_test(KestuTestsNotBuilt "${KESTU_TEST_PROGRAM}")
   return()
@@ -21,20 +21,26 @@ if(NOT listing_result EQUAL 0)
 endif()
 
 # A suite line is its name and a dot at the start of the line, maybe followed by a comment on its
-# type parameter; the test lines below it are indented.
+# type parameter; the test lines below it are indented. A slow suite's tests each get a process of
+# their own instead, so that its headless matches run side by side rather than one after another.
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #]+)\\.")
     set(suite "${CMAKE_MATCH_1}")
-    add_test("${suite}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${suite}.*")
-    set(cost 1)
-    if(suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
-      set(cost 1000)
+    if(NOT suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
+      add_test("${suite}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${suite}.*")
+      set_tests_properties("${suite}" PROPERTIES
+        WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+        ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}")
     endif()
-    set_tests_properties("${suite}" PROPERTIES
+  elseif(line MATCHES "^  ([^ #]+)" AND suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
+    set(test "${suite}.${CMAKE_MATCH_1}")
+    add_test("${test}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${test}")
+    set_tests_properties("${test}" PROPERTIES
       WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
       ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
-      COST ${cost})
+      COST 1000)
   endif()
 endforeach()
