@@ -35,12 +35,18 @@ foreach(line IN LISTS lines)
         WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
         ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}")
     endif()
-  elseif(line MATCHES "^  ([^ #]+)" AND suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
+  elseif(suite MATCHES "${KESTU_TEST_SLOW_SUITES}" AND line MATCHES "^  ([^ #]+)")
+    # The line is matched last, so CMAKE_MATCH_1 holds the test's name, not the suite's. A
+    # disabled test gets no process, and one that runs no test fails, so that a name read wrong
+    # cannot pass unnoticed.
     set(test "${suite}.${CMAKE_MATCH_1}")
-    add_test("${test}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${test}")
-    set_tests_properties("${test}" PROPERTIES
-      WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
-      ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
-      COST 1000)
+    if(NOT test MATCHES "DISABLED_")
+      add_test("${test}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${test}")
+      set_tests_properties("${test}" PROPERTIES
+        WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+        ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
+        FAIL_REGULAR_EXPRESSION "Running 0 tests"
+        COST 1000)
+    endif()
   endif()
 endforeach()
