@@ -464,3 +464,9 @@ void UnitDeath::ClearReferencesTo(const Entity* entity)
     if (lastPlayerOwnedUnitToDamage == entity)
         lastPlayerOwnedUnitToDamage = nullptr;
 }
+
+void UnitDeath::ForgetUnits()
+{
+    overrideDamageDealer = nullptr;
+    lastPlayerOwnedUnitToDamage = nullptr;
+}

@@ -72,6 +72,8 @@ void IOrder::GetChecksum(int32_t& checksum) const
 void IOrder::OnReleased()
 {
     ASSERT_AS(order != nullptr || isWithoutBehaviour, "order != NULL");
+    if (order != nullptr)
+        order->ClearTargetLinks();
     if (order != nullptr && g_entityPool != nullptr)
         g_entityPool->ReleaseInternalOrder(order);
     order = nullptr;

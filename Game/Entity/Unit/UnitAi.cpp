@@ -299,6 +299,13 @@ void UnitAi::ClearReferencesTo(const Entity* entity)
     }
 }
 
+void UnitAi::ForgetUnits()
+{
+    priorityAutoAttackTarget = nullptr;
+    for (EntityList* list : {&nearbyUnits, &nearbyEnemyUnits, &nearbyFriendlyUnits, &nearbyEnemySkillShots})
+        list->Clear();
+}
+
 float UnitAi::AutoAttackPriority(const IUnit& attacker, const IUnit& target)
 {
     const AutoAttackTargetterType row = attacker.ai.autoAttackTargetterType;

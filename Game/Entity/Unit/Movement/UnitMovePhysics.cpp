@@ -308,6 +308,12 @@ void UnitMovePhysics::ClearReferencesTo(const Entity* entity)
     state.ClearReferencesTo(entity);
 }
 
+void UnitMovePhysics::ForgetUnits()
+{
+    params.targetEntity = nullptr;
+    state.ForgetUnits();
+}
+
 void UnitMovePhysics::Read(Archive& archive)
 {
     archive.ReadFloat("collisionBoundingRadius", collisionBoundingRadius);
