@@ -518,6 +518,22 @@ TEST(TextStreamArchiveTest, ObjectHeadWithValueIsReportedAndFieldsStillRead)
         capture.Errors());
 }
 
+TEST(TextStreamArchiveTest, AFieldMissingAtTheEndOfARecordLeavesTheNextRecordWhole)
+{
+    OutputCapture capture;
+    TextReader reader("leaf\r\nleaf\r\n\tvalue 2\r\n");
+    Leaf first;
+    first.value = 5;
+    Leaf second;
+    reader.Archive().ReadObject("leaf", first);
+    reader.Archive().ReadObject("leaf", second);
+    EXPECT_EQ(0, first.value);
+    EXPECT_EQ(2, second.value);
+    EXPECT_EQ(
+        (std::vector<std::string>{Located("Read line failure. Mismatched labels.\n\nNeeded: value\nFound:  leaf")}),
+        capture.Errors());
+}
+
 TEST(TextStreamArchiveTest, IndentationStopsAtTenTabs)
 {
     OutputCapture capture;

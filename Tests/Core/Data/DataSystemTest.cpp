@@ -350,7 +350,8 @@ TEST_F(DataSystemTest, TrailingContentIsReportedAtCloseButBlankLinesAreNot)
     archive = OpenData("b.data", "TXT\r\nversionNumber 0\r\nx 1\r\ny 2\r\n");
     archive->ReadInt("x", x);
     dataSystem.CloseArchive(archive);
-    EXPECT_EQ((Strings{"Not all content in file was read: " + root + "/b.data"}), capture.Errors());
+    // Each label left is named with its line.
+    EXPECT_EQ((Strings{root + "/b.data(4) : Read line failure. Unknown label skipped: y"}), capture.Errors());
 }
 
 TEST_F(DataSystemTest, CloseTellsTheListenerAndCounts)
