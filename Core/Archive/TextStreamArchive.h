@@ -32,6 +32,9 @@ public:
     void GetChecksum(int32_t& checksum) override;
     // True once a read has met the end of the data: later reads give their fallbacks without a report.
     bool HasFailed() const override { return isAtEnd; }
+    // Labels resynchronise a text read after a refused count: it goes on, and remembers.
+    void MarkFailed() override { hasRefusedData = true; }
+    bool HasRefusedData() const override { return hasRefusedData || isAtEnd; }
     // A line belongs to the current record depth when it is indented by exactly that many tabs.
     bool SkipToLabel(const char* label) override;
     // Reports every label left unread, each with its line, before the stream's own check.
@@ -122,6 +125,7 @@ private:
     int32_t indentLevel = 0;
     bool floatBits;
     bool isAtEnd = false;
+    bool hasRefusedData = false;
     RunningChecksum checksum;
     TextLookAhead lookAhead{kLineCapacity + 1};
     // The next line's first bytes hold its label unless it is indented or named beyond this.

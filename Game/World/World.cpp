@@ -631,6 +631,12 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
         archive.ReportErrorFormat("World(%s) : The world state ends before its last key.", name);
         referencesResolved = false;
     }
+    // A text state reads on past a count it refused, but what it read then is not the host's world.
+    if (referencesResolved && archive.HasRefusedData())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state holds data that was refused.", name);
+        referencesResolved = false;
+    }
     if (!referencesResolved)
     {
         // The references of a refused state may name anything: the teardown must not follow them.

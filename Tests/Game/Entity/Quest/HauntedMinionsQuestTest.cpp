@@ -257,10 +257,10 @@ TEST(HauntedMinionsQuestStateTest, ArraysOfAnotherCountAreRefusedAndKeepTheirVal
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
         ASSERT_FALSE(result.errors.empty());
         EXPECT_NE(result.errors[0].find(each.error), std::string::npos) << result.errors[0];
-        // A refused count stops the read there: the lanes keep their values either way.
+        // The refused array keeps its values; the text read goes on past it, so the other array is read.
         const bool teamsRefused = std::string(each.from) == "teamStateCount 2";
         EXPECT_EQ(read.teamStates[1].killCount, teamsRefused ? 9 : 5);
-        EXPECT_FLOAT_EQ(read.laneStates[2].lastSpawnTime, 3.0f);
+        EXPECT_FLOAT_EQ(read.laneStates[2].lastSpawnTime, teamsRefused ? 12.5f : 3.0f);
     }
 }
 
