@@ -40,7 +40,9 @@ void IOrder::Read(Archive& archive)
     archive.ReadInt("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
     if (!ASSERT_AS(order == nullptr, "order == NULL") || g_entityPool == nullptr)
         return;
-    order = g_entityPool->CreateInternalOrder(static_cast<OrderType>(type), thisEntity);
+    // The type comes from data: only one with a behaviour may reach the pool, which asserts on any other.
+    const bool hasBehaviour = type >= 0 && type <= kMaxOrderTypeValue;
+    order = hasBehaviour ? g_entityPool->CreateInternalOrder(static_cast<OrderType>(type), thisEntity) : nullptr;
     if (order != nullptr)
     {
         order->Read(archive);
