@@ -1,7 +1,9 @@
 #include "Game/Entity/Quest/HauntedMinionsQuest.h"
 
+#include "Core/Math/Basis.h"
 #include "Core/Math/RandomStream.h"
 #include "Game/AI/AiHelper.h"
+#include "Game/Command/Type/HeroAttackTargetCommand.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
@@ -14,6 +16,7 @@
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -409,6 +412,30 @@ TEST_F(HauntedMinionsQuestTest, AGhostKillCountsForTheKillingPlayersSideUntilASi
     QuestBehavior::ValueText text;
     quest.TeamSummaryValueText(text, 0);
     EXPECT_STREQ(text.GetBuffer(), "2");
+    RunAsSimulation(world, [&] { quest.Cleanup(); });
+}
+
+// The quest as it is meant to be played: the hero strikes the ghost down by attack orders.
+TEST_F(HauntedMinionsQuestTest, AGhostAHeroFightsDownCountsForItsSide)
+{
+    HauntedMinionsQuest& quest = Start(world);
+    const Vector3 mark = LaneMark(world, 1);
+    Entity* ghost = Spawn(world, "Ghost_HauntedMinion", mark, -1);
+    Entity* hero = Hero(world, 3);
+    RunAsSimulation(world,
+                    [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), mark + Vector3(3.0f, 0.0f, 0.0f))); });
+    OutputCapture capture;
+    for (int32_t tick = 0; tick < 100 && !DetectGrid::IsUnitDetectedBy(hero, ghost); ++tick)
+        RunWorldTick(world);
+    HeroAttackTargetCommand attack;
+    attack.targetId.id = ghost->GetId();
+    world.ExecuteCommand(attack, 3);
+    for (int32_t tick = 0; tick < 3000 && quest.teamStates[0].killCount == 0; ++tick)
+        RunWorldTick(world);
+    EXPECT_TRUE(ghost->IUnit()->death.IsDead());
+    EXPECT_EQ(quest.teamStates[0].killCount, 1);
+    EXPECT_EQ(quest.teamStates[1].killCount, 0);
+    EXPECT_TRUE(QuestOf(world).didPlayerParticipate[3]);
     RunAsSimulation(world, [&] { quest.Cleanup(); });
 }
 
