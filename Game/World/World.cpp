@@ -20,6 +20,7 @@
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldSaveHeader.h"
+#include "Game/World/WorldStateVersion.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -51,7 +52,8 @@ constexpr int32_t kPackageItemVersion = 0;
 
 // Saved games keep floats as their bit patterns, so that a loaded world is the saved one bit for bit.
 constexpr bool kSavedGameFloatBits = true;
-constexpr int32_t kSavedGameVersion = 0;
+// A saved game's version is the form of the state it holds; older forms still load.
+constexpr int32_t kSavedGameVersion = WorldStateVersion::kCurrent;
 
 uint32_t ChecksumOf(const Checksummable& value)
 {

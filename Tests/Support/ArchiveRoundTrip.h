@@ -69,29 +69,33 @@ inline std::string WithoutLocation(const std::string& report)
     return separator == std::string::npos ? report : report.substr(separator + 3);
 }
 
-inline std::string Write(Form form, Archivable& object)
+// versionNumber: the archive's, as a data file of that version gives it; -1 for none.
+inline std::string Write(Form form, Archivable& object, int32_t versionNumber = -1)
 {
     MemoryStream stream;
     if (form == Form::Binary)
     {
         BinaryStreamArchive archive(&stream);
+        archive.SetVersionNumber(versionNumber);
         object.Write(archive);
     }
     else
     {
         TextStreamArchive archive(&stream, form == Form::TextFloatBits);
+        archive.SetVersionNumber(versionNumber);
         object.Write(archive);
     }
     return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
 }
 
-// Reads object from data written in form. Reports are captured here, not passed on.
-inline ReadResult Read(Form form, const std::string& data, Archivable& object)
+// Reads object from data written in form (and versionNumber). Reports are captured here, not passed on.
+inline ReadResult Read(Form form, const std::string& data, Archivable& object, int32_t versionNumber = -1)
 {
     ReadResult result;
     OutputCapture capture;
     MemoryStream stream(data.data(), static_cast<uint32_t>(data.size()));
     const auto readWith = [&](Archive& archive) {
+        archive.SetVersionNumber(versionNumber);
         object.Read(archive);
         archive.GetChecksum(result.checksum);
         result.failed = archive.HasFailed();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 class WorldStateRecord : public Archivable
@@ -29,8 +30,10 @@ public:
 
 // Loads gameModeId into into and reads from's state into it through the binary archive, as a
 // joining client does; a report of the read, a refused restore or a checksum that then differs from
-// from's fails.
-inline testing::AssertionResult CopyWorldState(World& from, World& into, const char* gameModeId)
+// from's fails. stateVersion: the form of the state (WorldStateVersion), as an archive of a file of
+// that form gives it; -1 for the current one, as a state handed over within a run.
+inline testing::AssertionResult CopyWorldState(World& from, World& into, const char* gameModeId,
+                                               int32_t stateVersion = -1)
 {
     {
         OutputCapture capture;
@@ -40,9 +43,9 @@ inline testing::AssertionResult CopyWorldState(World& from, World& into, const c
     // The seats are the match's, which a joining client has from its lobby, not from the state.
     into.GetPlayerSlots() = from.GetPlayerSlots();
     WorldStateRecord written(from);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written, stateVersion);
     WorldStateRecord state(into);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state, stateVersion);
     if (!result.IsClean() || !state.isRead)
         return testing::AssertionFailure()
                << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);

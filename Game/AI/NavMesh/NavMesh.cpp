@@ -29,7 +29,7 @@ constexpr int32_t kDelaunayStepsPerTriangle = 4;
 // Deeper than any real chain of constrained-edge crossings.
 constexpr int32_t kMaxEdgeDepth = 256;
 
-const NavMeshTowerRange g_noTowerRange;
+const NavMeshTowerRange g_navMeshAttackAbilityRange;
 
 int32_t Next(int32_t i)
 {
@@ -89,7 +89,7 @@ NavMesh::NavMesh(World* world)
     , coveringTriangleGroups(&coveringTriangleGroupNodes)
     , vertexPool("navMeshVertexPool", true)
     , trianglePool("navMeshTrianglePool", true)
-    , towerRange(&g_noTowerRange)
+    , towerRange(&g_navMeshAttackAbilityRange)
 {
 }
 
@@ -136,7 +136,7 @@ void NavMesh::Teardown()
 
 void NavMesh::SetTowerRange(const NavMeshTowerRange* range)
 {
-    towerRange = range != nullptr ? range : &g_noTowerRange;
+    towerRange = range != nullptr ? range : &g_navMeshAttackAbilityRange;
 }
 
 void NavMesh::ReleaseAndEraseAllVerticesAndTriangles()

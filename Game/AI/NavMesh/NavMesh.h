@@ -84,7 +84,7 @@ public:
     const NavTrianglePatchGrid& TrianglePatchGrid() const { return trianglePatchGrid; }
     // The four strips of the last build's skirt (left, right, top, bottom); empty without a skirt.
     const FixedArray<SkirtPolygon, kSkirtPolygonCount>& SkirtPolygons() const { return skirtPolygons; }
-    // The source of the towers' attack ranges; null for the one that answers none.
+    // The source of the towers' attack ranges; null for their attack abilities' ranges.
     void SetTowerRange(const NavMeshTowerRange* range);
     const NavMeshTowerRange* TowerRange() const { return towerRange; }
 

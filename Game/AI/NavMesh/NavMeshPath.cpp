@@ -1,9 +1,12 @@
 #include "Game/AI/NavMesh/NavMeshPath.h"
 
+#include "Core/Archive/CountedElements.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/AI/NavMesh/NavMeshPathFinder.h"
+#include "Game/AI/NavMesh/NavTriangle.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldStateVersion.h"
 
 NavMeshPath::NavMeshPath()
     : triangles(g_navTriangleListNodeFactory)
@@ -17,6 +20,7 @@ void NavMeshPath::Clear()
     destinationTriangle = nullptr;
     params = NavMeshPathParams();
     isRestorePending = false;
+    restoredTriangleIds.Clear();
 }
 
 void NavMeshPath::Restore(World* world)
@@ -27,7 +31,11 @@ void NavMeshPath::Restore(World* world)
     if (!ASSERT_AS(world != nullptr, "world != NULL"))
         return;
     const NavMeshPathParams stored = params;
-    world->GetPathFinder().FindPath(*this, stored);
+    NavMeshPathFinder& finder = world->GetPathFinder();
+    const bool isRestored = !restoredTriangleIds.IsEmpty() && finder.RestorePath(*this, stored, restoredTriangleIds);
+    restoredTriangleIds.Clear();
+    if (!isRestored)
+        finder.FindPath(*this, stored);
 }
 
 void NavMeshPath::Read(Archive& archive)
@@ -36,17 +44,34 @@ void NavMeshPath::Read(Archive& archive)
     bool hasPath = false;
     archive.ReadBool("hasPath", hasPath);
     if (hasPath)
+    {
         archive.ReadObject("params", params);
+        if (WorldStateVersion::HasPathTriangles(archive))
+            ReadDynamicVector(archive, "triangleCount", "id", restoredTriangleIds);
+    }
     isRestorePending = hasPath;
 }
 
 void NavMeshPath::Write(Archive& archive)
 {
-    // A path read but not yet searched again still counts as held.
+    // A path read but not yet restored still counts as held, with the ids it was read with.
     bool hasPath = HasPath() || isRestorePending;
     archive.WriteBool("hasPath", hasPath);
-    if (hasPath)
-        archive.WriteObject("params", params);
+    if (!hasPath)
+        return;
+    archive.WriteObject("params", params);
+    if (!WorldStateVersion::HasPathTriangles(archive))
+        return;
+    if (isRestorePending)
+    {
+        WriteDynamicVector(archive, "triangleCount", "id", restoredTriangleIds);
+        return;
+    }
+    TriangleList::ConstIterator t = triangles.Begin();
+    WriteCountedElements(archive, "triangleCount", triangles.Count(), ElementCountOptions{}, [&](int32_t) {
+        archive.WriteInt("id", (*t)->id);
+        ++t;
+    });
 }
 
 void NavMeshPath::GetChecksum(int32_t& checksum) const

@@ -1,12 +1,17 @@
 // The triangles a path search found for a unit, from the triangle under the source to the last
-// triangle reached, with the question that found them. A state archives only the question: a
-// loaded path is searched again, which answers the same triangles on every client.
+// triangle reached, with the question that found them. A state archives the question and the
+// triangles' ids: a search of the same question after a load could answer other triangles, since
+// the towers it steers around may have died meanwhile. A path of a state written before paths
+// carried their triangles is searched again.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/DynamicVector.h"
 #include "Core/Type/List.h"
 #include "Game/AI/NavMesh/NavMeshPathParams.h"
+
+#include <cstdint>
 
 class NavMeshPathFinder;
 class NavTriangle;
@@ -28,10 +33,13 @@ public:
 
     // Empties the triangles and clears the search's triangles and question.
     void Clear();
-    // After a state load: searches again with the question read, when a path was archived.
+    // After a state load, when a path was archived: takes the triangles of the ids read, or, for a
+    // state without them or ids that do not make a path on this mesh (reported), searches again with
+    // the question read.
     void Restore(World* world);
 
-    // "hasPath" and, when true, "params".
+    // "hasPath" and, when true, "params" and, in a state of a form that has them, the triangle ids
+    // as "triangleCount" and one "id" each.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // 1 with a path, plus the question's checksum.
@@ -46,4 +54,6 @@ private:
     NavMeshPathParams params;
     // A path was read whose triangles Restore finds again.
     bool isRestorePending = false;
+    // The ids read for Restore, while it is pending.
+    DynamicVector<int32_t> restoredTriangleIds;
 };

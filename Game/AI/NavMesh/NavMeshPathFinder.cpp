@@ -49,16 +49,9 @@ NavMeshPathResult NavMeshPathFinder::FindPath(NavMeshPath& path, const NavMeshPa
     path.Clear();
     ASSERT_AS(sourceTriangle == nullptr, "sourceTriangle == NULL");
     ASSERT_AS(destinationTriangle == nullptr, "destinationTriangle == NULL");
-    // A mesh that is not built has no ground under any point.
-    NavTriangle* source = navMesh.IsCreated() ? navMesh.FindTriangle(params.sourcePosition) : nullptr;
+    NavTriangle* source = nullptr;
     NavTriangle* destination = nullptr;
-    if (source != nullptr)
-    {
-        Vector2 point;
-        float distanceSquared = 0.0f;
-        navMesh.FindClosestPoint(source, params.destinationPosition, point, distanceSquared, destination,
-                                 NavMesh::kNoDistance, source->regionId, NavTrianglePatchGrid::kKindWalkable);
-    }
+    FindEnds(params, source, destination);
     path.sourceTriangle = source;
     path.destinationTriangle = destination;
     NavMeshPathResult result = NavMeshPathResult::Found;
@@ -76,6 +69,52 @@ NavMeshPathResult NavMeshPathFinder::FindPath(NavMeshPath& path, const NavMeshPa
     sourceTriangle = nullptr;
     destinationTriangle = nullptr;
     return result;
+}
+
+bool NavMeshPathFinder::RestorePath(NavMeshPath& path, const NavMeshPathParams& params,
+                                    const DynamicVector<int32_t>& triangleIds)
+{
+    NavTriangle* source = nullptr;
+    NavTriangle* destination = nullptr;
+    FindEnds(params, source, destination);
+    const DynamicVector<NavTriangle*>& meshTriangles = navMesh.Triangles();
+    // The ids come from outside: they must make a chain of neighbours from the source's triangle.
+    bool isPath = source != nullptr && destination != nullptr && triangleIds.Count() > 0;
+    const NavTriangle* previous = nullptr;
+    for (int32_t i = 0; isPath && i < triangleIds.Count(); ++i)
+    {
+        const int32_t id = triangleIds[i];
+        const NavTriangle* t = id >= 0 && id < meshTriangles.Count() ? meshTriangles[id] : nullptr;
+        isPath = t != nullptr && (previous != nullptr ? previous->IndexOfAdjTriangle(t) != -1 : t == source);
+        previous = t;
+    }
+    if (!isPath)
+    {
+        REPORT_ERROR("A restored path's %d triangles do not lead from its source on this navigation mesh; it is "
+                     "searched again.",
+                     triangleIds.Count());
+        return false;
+    }
+    path.triangles.Clear();
+    for (int32_t i = 0; i < triangleIds.Count(); ++i)
+        path.triangles.PushBack(meshTriangles[triangleIds[i]]);
+    path.sourceTriangle = source;
+    path.destinationTriangle = destination;
+    path.params = params;
+    return true;
+}
+
+void NavMeshPathFinder::FindEnds(const NavMeshPathParams& params, NavTriangle*& source, NavTriangle*& destination)
+{
+    // A mesh that is not built has no ground under any point.
+    source = navMesh.IsCreated() ? navMesh.FindTriangle(params.sourcePosition) : nullptr;
+    destination = nullptr;
+    if (source == nullptr)
+        return;
+    Vector2 point;
+    float distanceSquared = 0.0f;
+    navMesh.FindClosestPoint(source, params.destinationPosition, point, distanceSquared, destination,
+                             NavMesh::kNoDistance, source->regionId, NavTrianglePatchGrid::kKindWalkable);
 }
 
 void NavMeshPathFinder::ResetSearchFields(NavTriangle* t) const

@@ -9,6 +9,7 @@
 #include "Core/Debug/AverageCounter.h"
 #include "Core/Math/Vector2.h"
 #include "Core/Type/BinaryHeap.h"
+#include "Core/Type/DynamicVector.h"
 #include "Game/AI/NavMesh/NavMeshPathResult.h"
 
 #include <cstdint>
@@ -36,6 +37,10 @@ public:
     // destination's, or to the reached triangle nearest it. The path is emptied first and keeps
     // only the search's triangles when nothing was found.
     NavMeshPathResult FindPath(NavMeshPath& path, const NavMeshPathParams& params);
+    // Fills path for params with the mesh triangles of the ids (a path's triangles as a state kept
+    // them), from the source's triangle on, and the search's ends, without a search. False, reported,
+    // when the ids do not make a chain of neighbours from the source's triangle; path is then as it was.
+    bool RestorePath(NavMeshPath& path, const NavMeshPathParams& params, const DynamicVector<int32_t>& triangleIds);
 
     // The point where a path from `from` towards `toward` leaves triangle a for its neighbour b:
     // on their shared edge, kept radius away from the edge's ends.
@@ -55,6 +60,9 @@ private:
         float operator()(NavTriangle* t) const;
     };
 
+    // The triangle under the source and the walkable one nearest the destination in its region;
+    // null for what there is none of.
+    void FindEnds(const NavMeshPathParams& params, NavTriangle*& source, NavTriangle*& destination);
     void Search(NavMeshPath& path, const NavMeshPathParams& params);
     void ResetSearchFields(NavTriangle* t) const;
     bool CanEnter(const NavTriangle* t, const NavTriangle* n, float radius) const;

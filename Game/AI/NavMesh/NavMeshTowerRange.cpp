@@ -1,6 +1,20 @@
 #include "Game/AI/NavMesh/NavMeshTowerRange.h"
 
-bool NavMeshTowerRange::FindAttackRange(const Entity&, float&) const
+#include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+
+bool NavMeshTowerRange::FindAttackRange(const Entity& tower, float& range) const
 {
-    return false;
+    const IUnit* unit = tower.IUnit();
+    const Entity* attack = unit != nullptr ? unit->abilities.AttackAbility() : nullptr;
+    const IAbility* ability = attack != nullptr ? attack->IAbility() : nullptr;
+    if (ability == nullptr)
+        return false;
+    // The level its owner and parent item give it now (IAbility::CalculateLevel).
+    const int32_t level = ability->Level();
+    if (level < 0)
+        return false;
+    range = ability->ActiveRange(level);
+    return true;
 }

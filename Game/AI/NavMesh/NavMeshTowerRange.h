@@ -1,7 +1,6 @@
-// How far a tower's attack reaches, for the navigation mesh's tower coverage: the range of the
-// active action of the tower's attack ability at the ability's level. Units carry no abilities
-// yet, so this answers no range and towers cover no triangle; the ability system answers through
-// an override of FindAttackRange.
+// How far a tower's attack reaches, for the navigation mesh's tower coverage and the path search's
+// tower avoidance: the active range of the tower's attack ability at the ability's level. A test
+// that needs towers of a chosen reach on a small map answers through an override.
 #pragma once
 
 class Entity;
@@ -11,6 +10,6 @@ class NavMeshTowerRange
 public:
     virtual ~NavMeshTowerRange() = default;
 
-    // False when the tower has no attack range to cover.
+    // False when the tower has no attack (no attack ability, or one without a level) to cover with.
     virtual bool FindAttackRange(const Entity& tower, float& range) const;
 };

@@ -91,10 +91,11 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
     uint8_t headerBytes[WorldRecordHeader::kSize];
     std::copy(bytes, bytes + WorldRecordHeader::kSize, headerBytes);
     _header.FromBytes(headerBytes);
-    if (_header.fileVersion != WorldRecorder::FileVersionNumber)
+    if (!WorldRecorder::IsPlayableFileVersion(_header.fileVersion))
     {
-        REPORT_ERROR("The recorded game is of file version %d; this program plays version %d: %s", _header.fileVersion,
-                     WorldRecorder::FileVersionNumber, path);
+        REPORT_ERROR("The recorded game is of file version %d; this program plays versions %d to %d: %s",
+                     _header.fileVersion, WorldRecorder::kOldestPlayableFileVersion, WorldRecorder::FileVersionNumber,
+                     path);
         return false;
     }
     if (g_worldPackageSystem == nullptr || !g_worldPackageSystem->FindGameMode(_header.worldGameModeId).IsFound())
@@ -114,6 +115,7 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
 
     MemoryStream stream(bytes + WorldRecordHeader::kSize, bodySize);
     BinaryStreamArchive archive(&stream);
+    archive.SetVersionNumber(WorldRecorder::StateVersionOfFile(_header.fileVersion));
     _playerSlots.Read(archive);
     if (archive.HasFailed())
     {

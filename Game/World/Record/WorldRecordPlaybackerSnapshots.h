@@ -7,6 +7,7 @@
 #include "Core/File/FileSystem.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldStateVersion.h"
 
 #include <cstdint>
 
@@ -17,7 +18,8 @@ class WorldRecordPlaybackerSnapshots
 public:
     // The user folder's folder of snapshot files.
     static constexpr const char* kFolderName = "PlaybackSnapshots";
-    static constexpr int32_t kFileVersion = 0;
+    // A snapshot's version is the form of the state it holds.
+    static constexpr int32_t kFileVersion = WorldStateVersion::kCurrent;
 
     WorldRecordPlaybackerSnapshots() = default;
     // A list still holding snapshots is reported.

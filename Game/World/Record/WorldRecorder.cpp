@@ -44,6 +44,7 @@ bool WorldRecorder::StartRecording(const char* path, const char* gameVersion, co
     WriteHeader();
     {
         BinaryStreamArchive start(&stream);
+        start.SetVersionNumber(WorldStateVersion::kCurrent);
         seats.Write(start);
         if (_header.beginTick == 0)
         {

@@ -7,6 +7,7 @@
 
 #include "Core/File/FileStream.h"
 #include "Game/World/Record/WorldRecordHeader.h"
+#include "Game/World/WorldStateVersion.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,11 +20,24 @@ class World;
 class WorldRecorder
 {
 public:
-    static constexpr int32_t FileVersionNumber = 1;
+    // Version 1 holds states of the initial form; each version since came with the next form of the
+    // state (WorldStateVersion), and every one of them still plays.
+    static constexpr int32_t FileVersionNumber = 2;
+    static constexpr int32_t kOldestPlayableFileVersion = 1;
     // The file keeps the last seconds after the match ends.
     static constexpr int32_t kTicksAfterGameOver = 500;
     // The user folder's folder of recordings.
     static constexpr const char* kRecordFolderName = "Record";
+
+    // The form of the world state that a recording of a playable file version holds.
+    static int32_t StateVersionOfFile(int32_t fileVersion)
+    {
+        return WorldStateVersion::kInitial + fileVersion - kOldestPlayableFileVersion;
+    }
+    static bool IsPlayableFileVersion(int32_t fileVersion)
+    {
+        return fileVersion >= kOldestPlayableFileVersion && fileVersion <= FileVersionNumber;
+    }
 
     explicit WorldRecorder(World& world);
     // A recorder still recording is reported.

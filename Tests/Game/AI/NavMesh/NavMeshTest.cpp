@@ -229,9 +229,6 @@ TEST_F(NavMeshTest, TowersCoverTheTrianglesTheirRangeReachesForTheirOwnTeamOnly)
     OutputCapture capture;
     Start(FixtureWorld(), server, capture);
     NavMesh& mesh = Mesh(server);
-    // Abilities do not exist yet: the towers answer no range and cover nothing.
-    for (const NavTriangle* t : mesh.Triangles())
-        ASSERT_TRUE(t->coveringTowers[0].IsEmpty() && t->coveringTowers[1].IsEmpty());
     EXPECT_TRUE(mesh.HasTowerCoverage());
 
     const std::vector<Entity*> towers = Towers(server);
@@ -279,7 +276,12 @@ TEST_F(NavMeshTest, EveryWorldAndEveryLoadBuildsTheSameMesh)
     const uint32_t checksum = Mesh(server).GetChecksum();
     EXPECT_NE(checksum, 0u);
     EXPECT_EQ(Mesh(client).GetChecksum(), checksum);
-    const std::string line = "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(checksum));
+    // The build logs the mesh's checksum before the towers' coverage joins it.
+    Mesh(server).RemoveTowerCoverage();
+    const std::string line =
+        "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(Mesh(server).GetChecksum()));
+    Mesh(server).AddTowerCoverage();
+    ASSERT_EQ(Mesh(server).GetChecksum(), checksum);
     bool isLogged = false;
     for (const std::string& print : capture.Prints())
         isLogged = isLogged || print.find(line) != std::string::npos;
@@ -525,8 +527,11 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
                                    << testing::PrintToString(capture.Errors());
     NavMesh& mesh = world.GetNavMesh();
     EXPECT_EQ(BrokenNavMeshInvariants(mesh), Strings());
+    // The build logs the mesh's checksum before the towers' coverage joins it.
+    mesh.RemoveTowerCoverage();
     const std::string line =
         "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(mesh.GetChecksum())) + " ,";
+    mesh.AddTowerCoverage();
     bool isLogged = false;
     for (const std::string& print : capture.Prints())
         isLogged = isLogged || print.find(line) != std::string::npos;

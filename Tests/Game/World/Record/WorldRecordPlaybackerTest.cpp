@@ -423,7 +423,8 @@ TEST_F(WorldRecordPlaybackerTest, AFileThatCannotBeTheRecordedMatchIsRefusedBefo
         std::string bytes;
         const char* message;
     } kCases[] = {
-        {"another file version", 0, std::string("\x02\x00\x00\x00", 4), "file version 2"},
+        {"a later file version", 0, std::string("\x03\x00\x00\x00", 4), "file version 3"},
+        {"a file version before the oldest", 0, std::string("\x00\x00\x00\x00", 4), "file version 0"},
         {"an unknown game mode", 260, std::string("Nowhere_Open\0", 13), "game mode 'Nowhere_Open'"},
         {"a seed of zero", seedOffset, std::string(4, '\0'), "random seed 0"},
         {"a negative seed", seedOffset, std::string("\xfe\xff\xff\xff", 4), "random seed -2"},
