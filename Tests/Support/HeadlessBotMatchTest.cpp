@@ -27,8 +27,9 @@
 namespace
 {
 constexpr const char* kHeadlessBotMatchGameMode = "Highmoor_Skirmish";
-// Twelve minutes of match: the shipped skirmish ends well before when bots play both sides.
-constexpr int32_t kHeadlessBotMatchTickBudget = 72000;
+// Sixteen minutes of match: with heroes that heal at their sanctuary and fight the camps, bots on
+// both sides of the shipped skirmish bring a keep down at about twelve.
+constexpr int32_t kHeadlessBotMatchTickBudget = 96000;
 constexpr int32_t kHeadlessBotMatchSaveTick = 6000;
 
 std::string HeadlessBotMatchDescribe(const HeadlessMatch::Difference& difference)
