@@ -9,6 +9,8 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 60
+# Where Tools/stage.sh notes the times of the stages of `make test` (and of CI after it).
+export KESTU_STAGE_LOG := $(CURDIR)/build/stages.txt
 
 .PHONY: deps build run test clean format format-check lint bench fuzz
 
@@ -27,15 +29,18 @@ run: build
 	exec ../../$(RUN_DIR)/KestuClient
 
 # An unformatted file, or a platform header included from Core/ or Game/, fails the tests
-# before anything is built: `make format` applies the layout. The test timeout only catches a hung
-# test: a headless match with computer players takes up to five minutes on a busy machine under
-# the sanitizers.
+# before anything is built: `make format` applies the layout. Each stage's wall and CPU time is
+# printed at the end (Tools/stage.sh). ctest runs each test suite in a process of its own; its
+# timeout only catches a hung suite. Line tables (-g1) are all a sanitizer report needs, and they
+# build the tests in about two thirds of the time full debug information takes.
 test: deps
-	./Tools/format.sh --check
-	./Tools/check-layers.sh
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKESTU_SANITIZE=ON
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+	@./Tools/stage.sh --reset
+	./Tools/stage.sh "layout check" ./Tools/format.sh --check
+	./Tools/stage.sh "include-layer check" ./Tools/check-layers.sh
+	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DKESTU_SANITIZE=ON
+	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900
+	@./Tools/stage.sh --report
 
 format: deps
 	./Tools/format.sh

@@ -43,10 +43,10 @@
 
 namespace
 {
-uint32_t g_fakeMilliseconds = 0;
-uint32_t FakeClock()
+uint32_t g_systemOrderFakeMilliseconds = 0;
+uint32_t SystemOrderFakeClock()
 {
-    return g_fakeMilliseconds;
+    return g_systemOrderFakeMilliseconds;
 }
 
 void ExpectSameState(const RandomStream& actual, const RandomStream& expected)
@@ -151,8 +151,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         CreateGameSystems();
         g_dataSystem->SetupFileSystem(TestPaths::DataDir());
 
-        g_fakeMilliseconds = item.milliseconds;
-        SetMillisecondClock(&FakeClock);
+        g_systemOrderFakeMilliseconds = item.milliseconds;
+        SetMillisecondClock(&SystemOrderFakeClock);
         SetupCoreAndGame();
         SetMillisecondClock(nullptr);
         EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);

@@ -790,9 +790,10 @@ ROLES = {
                       floatingTextYOffset=5.0, isVisibleOnMiniMap=True, healthBar="Structure", delayedBars=True,
                       overlayHeight=1.5, overlayAlwaysVisible=True, link=("GameConcepts", "Structures"),
                       toolColor="ffc04040"),
+    # A camp's creep is a minion the heroes fight, marked on the mini-map like the lane's.
     "creep": dict(iconType="PixelBox", iconSize=(4, 4), isSelectable=True, showInfoCard=True,
-                  floatingTextYOffset=1.8, healthBar="MinionMedium", link=("Units", "Creeps"),
-                  toolColor="ffc08040"),
+                  floatingTextYOffset=1.8, isVisibleOnMiniMap=True, healthBar="MinionMedium",
+                  link=("Units", "Creeps"), toolColor="ffc08040"),
     # A creature the quests bring onto the map: the quest's own target, shown on the mini-map.
     "questCreep": dict(iconType="PixelBox", iconSize=(5, 5), isSelectable=True, showInfoCard=True,
                        floatingTextYOffset=1.8, isVisibleOnMiniMap=True, healthBar="MinionSmall",

@@ -56,10 +56,13 @@ TURNED = ((-1, 0, 0), (0, 1, 0), (0, 0, -1))
 # WorldPointType values.
 NORMAL, HERO_SPAWN, ANCHOR = 0, 2, 3
 
-# Team 0's base; its seats' spawn points run in a line across its corner.
+# Team 0's base; its seats' spawn points run in a line across its corner, by the sanctuary, between
+# the keep's footprint and the map's skirt (8 tiles wide, see worldMetaData; the navigation mesh
+# ends at tile 127, so team 1's skirt begins a tile nearer than the mirror of team 0's), a hero's
+# width clear of both and of each other so that the heroes start on open ground.
 BASE = (16, 16)
-FIRST_SPAWN = (8, 16)
-SPAWN_STEP = (2, -2)
+FIRST_SPAWN = (10, 14)
+SPAWN_STEP = (1, -1)
 # The shop stands on open ground beside the base, clear of the cliffs along the map's edge and
 # within shop range of every seat's spawn point.
 SHOP = (18, 11)

@@ -101,6 +101,10 @@ public:
     // goes on.
     virtual void MarkFailed() {}
     virtual bool HasFailed() const { return false; }
+    // Whether the read met data it refused: a failure, or for a kind that reads on past a wrong
+    // count, the count it refused. A reader that must have every value the writer had (a world
+    // state) refuses the whole read then.
+    virtual bool HasRefusedData() const { return HasFailed(); }
     // Passes over whole fields until the next one labelled label at the current record depth, which
     // is left to be read; at the end of the data when there is none. For a reader that must step
     // over a record of a layout it does not know. False for a kind whose values carry no labels: it

@@ -26,3 +26,8 @@ int32_t StreamArchive::GetRemainingByteCount()
     const uint32_t remaining = stream->GetReadRemaining();
     return remaining > static_cast<uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(remaining);
 }
+
+void StreamArchive::FinishRead()
+{
+    stream->FinishRead();
+}

@@ -17,6 +17,8 @@ public:
 
     void ReportError(const char* message) override;
     int32_t GetRemainingByteCount() override;
+    // Called when the reader is done: reports content left unread.
+    virtual void FinishRead();
 
 protected:
     Stream* stream;

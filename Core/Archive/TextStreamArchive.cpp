@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -322,39 +323,99 @@ void TextStreamArchive::WriteObject(const char* label, Archivable& object)
 // ---------------------------------------------------------------------------------------------------------
 // Reading
 
-bool TextStreamArchive::PeekLine(char* out, int32_t capacity)
-{
-    const uint32_t remaining = stream->GetReadRemaining();
-    if (remaining == 0 || capacity < 1)
-        return false;
-    const uint32_t peekSize =
-        remaining < static_cast<uint32_t>(capacity - 1) ? remaining : static_cast<uint32_t>(capacity - 1);
-    if (!stream->Peek(out, peekSize))
-        return false;
-    uint32_t length = 0;
-    while (length < peekSize && out[length] != '\r' && out[length] != '\n')
-        ++length;
-    out[length] = '\0';
-    return true;
-}
-
 bool TextStreamArchive::SkipToLabel(const char* label)
 {
-    char next[kLineCapacity];
-    const int32_t labelLength = GetStringLength(label);
-    while (!isAtEnd && PeekLine(next, kLineCapacity))
+    if (isAtEnd || !lookAhead.Take(*stream))
+        return true;
+    const size_t labelLength = std::strlen(label);
+    while (stream->GetReadRemaining() > 0)
     {
-        int32_t tabs = 0;
-        while (next[tabs] == '\t')
-            ++tabs;
-        const char* token = next + tabs;
-        if (tabs == ObjectDepth() && std::strncmp(token, label, static_cast<size_t>(labelLength)) == 0 &&
-            (token[labelLength] == ' ' || token[labelLength] == '\0'))
+        const TextArchiveLine next = lookAhead.LineAt(stream->GetReadPosition());
+        if (next.tabs == ObjectDepth() && next.IsLabelled(label, labelLength))
             return true;
         Stream::ReadLine(*stream, line, sizeof(line));
         ++lineNumber;
     }
     return true;
+}
+
+bool TextStreamArchive::IsNextLabel(const char* label)
+{
+    char start[kLabelPeekCapacity];
+    const uint32_t remaining = stream->GetReadRemaining();
+    const uint32_t peekSize = remaining < sizeof(start) ? remaining : static_cast<uint32_t>(sizeof(start));
+    if (!stream->Peek(start, peekSize))
+        return false;
+    uint32_t i = 0;
+    while (i < peekSize && (start[i] == ' ' || start[i] == '\t'))
+        ++i;
+    const size_t labelLength = std::strlen(label);
+    if (peekSize - i < labelLength || std::memcmp(start + i, label, labelLength) != 0)
+        return false;
+    i += static_cast<uint32_t>(labelLength);
+    if (i == peekSize)
+        return peekSize == remaining;
+    return start[i] == ' ' || start[i] == '\r' || start[i] == '\n' || start[i] == '\0';
+}
+
+void TextStreamArchive::ReportMismatchedLabels(const char* label, const char* found, uint32_t foundLength)
+{
+    ReportFormat("Read line failure. Mismatched labels.\n\nNeeded: %s\nFound:  %.*s", label,
+                 static_cast<int>(foundLength), found);
+}
+
+bool TextStreamArchive::ReachLabel(const char* label)
+{
+    // The common case costs a peek at the next line's first bytes; the rest of the data is copied
+    // only for a file that has a line out of place.
+    if (IsNextLabel(label) || !lookAhead.Take(*stream))
+        return true;
+    const uint32_t position = stream->GetReadPosition();
+    const TextArchiveLine next = lookAhead.LineAt(position);
+    if (!next.HasLabel() || next.IsLabelled(label, std::strlen(label)))
+        return true;
+    // A line indented less belongs to an enclosing record: this record ended without the field, and
+    // the line is left for its owner rather than taken from the record that follows.
+    if (next.tabs < RecordTabs())
+    {
+        ReportMismatchedLabels(label, reinterpret_cast<const char*>(next.label), next.labelLength);
+        return false;
+    }
+    // A field missing or out of order inside the record is left to the read's label check.
+    uint32_t found = 0;
+    if (lookAhead.FindInRecord(label, position, RecordTabs(), found))
+        SkipUnknownLines(found);
+    return true;
+}
+
+void TextStreamArchive::SkipUnknownLines(uint32_t end)
+{
+    int32_t reportedTabs = INT32_MAX;
+    while (stream->GetReadRemaining() > 0 && stream->GetReadPosition() < end)
+    {
+        Stream::ReadLine(*stream, line, sizeof(line));
+        int32_t tabs = 0;
+        while (line[tabs] == '\t')
+            ++tabs;
+        Trim(line);
+        // Reported like every other line's failure, once the line is read.
+        ++lineNumber;
+        // Lines indented deeper than the last reported one are the block nested under it.
+        if (line[0] != '\0' && tabs <= reportedTabs)
+        {
+            reportedTabs = tabs;
+            char* const labelEnd = std::strchr(line, ' ');
+            if (labelEnd != nullptr)
+                *labelEnd = '\0';
+            ReportFormat("Read line failure. Unknown label skipped: %s", line);
+        }
+    }
+}
+
+void TextStreamArchive::FinishRead()
+{
+    SkipUnknownLines(stream->GetReadPosition() + stream->GetReadRemaining());
+    StreamArchive::FinishRead();
 }
 
 bool TextStreamArchive::ReadLabelledValue(const char* label)
@@ -367,6 +428,8 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
         return false;
     if (stream->GetReadRemaining() == 0)
         isAtEnd = true;
+    else if (label[0] != '\0' && !ReachLabel(label))
+        return false;
     Stream::ReadLine(*stream, line, sizeof(line));
     Trim(line);
     ++lineNumber;
@@ -395,7 +458,7 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     }
     if (std::strcmp(token, label) != 0)
     {
-        ReportFormat("Read line failure. Mismatched labels.\n\nNeeded: %s\nFound:  %s", label, token);
+        ReportMismatchedLabels(label, token, static_cast<uint32_t>(tokenEnd - token));
         return false;
     }
     // The value is the remaining tokens joined by single spaces.

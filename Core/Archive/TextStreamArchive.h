@@ -2,11 +2,16 @@
 // the label, a space and the value, lines ending in "\r\n", nesting shown by
 // tabs. Reading checks each label against the line and goes on after a bad
 // field, so a file with one wrong line still loads with that field at its
-// fallback. Numbers are always written and read in the C locale's form.
+// fallback. A line whose label the reader does not ask for (a misspelt or
+// obsolete field) is reported and skipped with the block nested under it, so
+// the fields after it still line up. Numbers are always written and read in
+// the C locale's form.
 #pragma once
 
 #include "Core/Archive/RunningChecksum.h"
 #include "Core/Archive/StreamArchive.h"
+#include "Core/Archive/TextArchiveLine.h"
+#include "Core/Archive/TextLookAhead.h"
 #include "Core/String/ValueList.h"
 
 #include <cstddef>
@@ -15,7 +20,7 @@ class TextStreamArchive : public StreamArchive
 {
 public:
     static constexpr int32_t kLineCapacity = 2049;
-    static constexpr int32_t kMaxIndentTabs = 10;
+    static constexpr int32_t kMaxIndentTabs = TextArchiveLine::kMaxTabs;
 
     // floatBits: floats as the decimal of their bit pattern (exact) instead of decimal text.
     TextStreamArchive(Stream* stream, bool floatBits);
@@ -27,8 +32,13 @@ public:
     void GetChecksum(int32_t& checksum) override;
     // True once a read has met the end of the data: later reads give their fallbacks without a report.
     bool HasFailed() const override { return isAtEnd; }
+    // Labels resynchronise a text read after a refused count: it goes on, and remembers.
+    void MarkFailed() override { hasRefusedData = true; }
+    bool HasRefusedData() const override { return hasRefusedData || isAtEnd; }
     // A line belongs to the current record depth when it is indented by exactly that many tabs.
     bool SkipToLabel(const char* label) override;
+    // Reports every label left unread, each with its line, before the stream's own check.
+    void FinishRead() override;
 
     int32_t GetLineNumber() const { return lineNumber; }
     int32_t GetIndentLevel() const { return indentLevel; }
@@ -74,10 +84,19 @@ public:
     void WriteObject(const char* label, Archivable& object) override;
 
 private:
-    // The next line as it stands, without consuming it: false at the end of the data.
-    bool PeekLine(char* out, int32_t capacity);
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
+    // Whether the next line is labelled label, told from its first bytes; false also when they cannot tell.
+    bool IsNextLabel(const char* label);
+    // Brings the read to the line of label past lines of labels the reader does not ask for. False
+    // when the record ends first.
+    bool ReachLabel(const char* label);
+    void ReportMismatchedLabels(const char* label, const char* found, uint32_t foundLength);
+    // Reads the lines up to the read position end, reporting the label of each that is not nested
+    // under the one reported before it.
+    void SkipUnknownLines(uint32_t end);
+    // The depth in tabs of the lines of the record being read.
+    int32_t RecordTabs() const { return ObjectDepth() < kMaxIndentTabs ? ObjectDepth() : kMaxIndentTabs; }
     // Reads a value list of count numbers into out; the numbers read before a failure are stored.
     // True when all count were read.
     bool ReadFloatArray(const char* label, float* out, int32_t count);
@@ -106,5 +125,9 @@ private:
     int32_t indentLevel = 0;
     bool floatBits;
     bool isAtEnd = false;
+    bool hasRefusedData = false;
     RunningChecksum checksum;
+    TextLookAhead lookAhead{kLineCapacity + 1};
+    // The next line's first bytes hold its label unless it is indented or named beyond this.
+    static constexpr int32_t kLabelPeekCapacity = 128;
 };

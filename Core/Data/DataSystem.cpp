@@ -404,7 +404,7 @@ void DataSystem::CloseArchive(Archive* archive, bool finishRead, bool verifyFloa
         {
             // An archive that stopped at a fault has reported it; what it left unread is no news.
             if (finishRead && !streamArchive->HasFailed())
-                stream->FinishRead();
+                streamArchive->FinishRead();
             if (verifyFloatingPoint)
                 DeterminilisticFloatingPointControl::Verify();
         }

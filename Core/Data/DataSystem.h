@@ -75,7 +75,7 @@ public:
     Archive* OpenArchiveToRead(Stream* stream, bool floatBits, int32_t expectedVersion, bool verifyFloatingPoint);
     // Writes the header of the form and "versionNumber"; the archive is closed with CloseArchive.
     Archive* OpenArchiveToWrite(Stream* stream, ArchiveFormat format, bool floatBits, int32_t version);
-    // Checks that only white space is left (unless the archive already stopped at a fault), verifies
+    // Reports what the reader left unread (unless the archive already stopped at a fault), verifies
     // the floating-point mode after a read, closes the stream and destroys the archive.
     void CloseArchive(Archive* archive);
     void CloseArchive(Archive* archive, bool finishRead, bool verifyFloatingPoint);

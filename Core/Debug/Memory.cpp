@@ -8,7 +8,7 @@ Memory* g_memory = nullptr;
 namespace
 {
 constexpr const char* kMemoryGroup = "Memory";
-constexpr float kBytesPerMegabyte = 1048576.0f;
+constexpr float kTextureBytesPerMegabyte = 1048576.0f;
 }
 
 Memory::Memory()
@@ -33,7 +33,7 @@ float Memory::GetCounterValue(const Counter& counter)
     if (&counter == &totalSizeCounter || &counter == &totalHeapSizeCounter)
         return 0.0f;
     if (&counter == &totalTextureSizeCounter)
-        return static_cast<float>(objectMemoryUsage[kTextureMemory]) / kBytesPerMegabyte;
+        return static_cast<float>(objectMemoryUsage[kTextureMemory]) / kTextureBytesPerMegabyte;
     ASSERT(false);
     return 0.0f;
 }

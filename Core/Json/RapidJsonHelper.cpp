@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kMessageCapacity = 512;
+constexpr int kJsonMessageCapacity = 512;
 
 // The two ints of a point or a size, and whether the member was an array of two.
 struct IntPair
@@ -67,7 +67,7 @@ rapidjson::Value IntArray(int32_t first, int32_t second, RapidJsonHelper::Alloca
 
 void RapidJsonHelper::LogError(const Context& context, const char* format, ...)
 {
-    char message[kMessageCapacity];
+    char message[kJsonMessageCapacity];
     va_list args;
     va_start(args, format);
     std::vsnprintf(message, sizeof(message), format, args);

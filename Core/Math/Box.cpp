@@ -50,10 +50,6 @@ float ProjectedRadius(const Box& box, const Vector3& n)
     return static_cast<float>(sum);
 }
 
-float RowLength(const Matrix44& m, int row)
-{
-    return Vector3(m.m[row][0], m.m[row][1], m.m[row][2]).Length();
-}
 }
 
 Box& Box::operator=(const Box& rhs)
@@ -217,5 +213,5 @@ void Box::Transform(const Matrix44& m)
                       transformed.m[1][1], transformed.m[1][2], transformed.m[2][0], transformed.m[2][1],
                       transformed.m[2][2]);
     halfExtents =
-        Vector3(halfExtents.x * RowLength(m, 0), halfExtents.y * RowLength(m, 1), halfExtents.z * RowLength(m, 2));
+        Vector3(halfExtents.x * m.RowLength(0), halfExtents.y * m.RowLength(1), halfExtents.z * m.RowLength(2));
 }

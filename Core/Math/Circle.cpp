@@ -9,10 +9,6 @@ namespace
 // Closer centres give no usable direction.
 constexpr float kGapDirectionMinLength = 0.01f;
 
-float RowLength(const Matrix44& m, int row)
-{
-    return Vector3(m.m[row][0], m.m[row][1], m.m[row][2]).Length();
-}
 }
 
 void Circle::Read(Archive& archive)
@@ -79,6 +75,6 @@ void Circle::Transform(const Matrix44& m)
     Vector3 newPosition;
     Matrix44::TransformPoint(&newPosition, m, position);
     position = newPosition;
-    const float scale = Max(Max(RowLength(m, 2), RowLength(m, 1)), RowLength(m, 0));
+    const float scale = Max(Max(m.RowLength(2), m.RowLength(1)), m.RowLength(0));
     radius = radius * scale;
 }

@@ -1,12 +1,6 @@
 #include "Core/Math/Curves.h"
 
-namespace
-{
-float Rounded(double value)
-{
-    return static_cast<float>(value);
-}
-}
+#include "Core/Math/MathLib.h"
 
 Vector3 CatmullRom(const Vector3& P0, const Vector3& P1, const Vector3& P2, const Vector3& P3, float t)
 {

@@ -7,11 +7,6 @@ namespace
 {
 constexpr int kSimpsonIntervals = 10;
 
-float Rounded(double value)
-{
-    return static_cast<float>(value);
-}
-
 // ((a * ka + b * kb) + c * kc) + d * kd per component, each product and partial
 // sum rounded to float (single float operations round exactly so).
 Vector3 Blend(const Vector3& a, float ka, const Vector3& b, float kb, const Vector3& c, float kc, const Vector3& d,

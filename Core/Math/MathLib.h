@@ -53,6 +53,12 @@ float Ceil(float x);
 // Halves round upward, also for negative values: -2.5 gives -2.
 float Round(float x);
 float RoundToDecimalPlaces(float x, int32_t places);
+// A double-precision intermediate rounded to float where the result must match float arithmetic
+// step by step.
+inline float Rounded(double value)
+{
+    return static_cast<float>(value);
+}
 
 // These clear errno, call the library and assert that errno stayed 0; a
 // negative Sqrt argument reports and yields NaN.

@@ -20,10 +20,6 @@ float& ScratchElement()
     return scratch;
 }
 
-float Rounded(double value)
-{
-    return static_cast<float>(value);
-}
 }
 
 float& Matrix33::operator()(int row, int column)

@@ -8,11 +8,6 @@
 
 namespace
 {
-float Rounded(double value)
-{
-    return static_cast<float>(value);
-}
-
 // Determinant of the 3x3 minor of a left without row skipRow and column skipColumn.
 double Minor(const float (&a)[4][4], int skipRow, int skipColumn)
 {

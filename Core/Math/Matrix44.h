@@ -50,4 +50,7 @@ struct Matrix44
     void SetOrthographic(float width, float height, float nearZ, float farZ);
 
     Matrix44 operator*(const Matrix44& rhs) const;
+
+    // The length of the first three entries of a row: the scale the matrix applies along that axis.
+    float RowLength(int row) const { return Vector3(m[row][0], m[row][1], m[row][2]).Length(); }
 };

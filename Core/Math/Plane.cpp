@@ -9,7 +9,7 @@
 namespace
 {
 // A ray this close to parallel meets the plane nowhere.
-constexpr float kParallelTolerance = 0.00001f;
+constexpr float kPlaneParallelTolerance = 0.00001f;
 }
 
 Plane Plane::FromPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2)
@@ -32,7 +32,7 @@ FixedVector<float, 1> Plane::IntersectRay(const LineSegment3& ray) const
     FixedVector<float, 1> tValues;
     const Vector3 n(a, b, c);
     const float k = -Vector3::Dot(n, ray.delta);
-    if (IsEqual(k, 0.0f, kParallelTolerance))
+    if (IsEqual(k, 0.0f, kPlaneParallelTolerance))
         return tValues;
     const double numerator = static_cast<double>(Vector3::Dot(n, ray.origin)) + d;
     tValues.PushBack(static_cast<float>(numerator / k));

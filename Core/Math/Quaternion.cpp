@@ -7,15 +7,10 @@
 namespace
 {
 // Squared norms at or below this have no usable direction.
-constexpr float kNormalizeCutOff = 0.001f;
+constexpr float kQuaternionNormalizeCutOff = 0.001f;
 // From this cosine on, Slerp blends linearly.
 constexpr float kSlerpThreshold = 0.95f;
 constexpr float kMinimumSlerpAngle = 0.0001f;
-
-float Rounded(double value)
-{
-    return static_cast<float>(value);
-}
 
 // Component 0, 1 or 2 of the vector part, as the trace method indexes it.
 float& VectorComponent(Quaternion& q, int index)
@@ -83,7 +78,7 @@ void Quaternion::Divide(float rhs)
 void Quaternion::Normalize()
 {
     const float n = Dot(*this, *this);
-    if (n > kNormalizeCutOff)
+    if (n > kQuaternionNormalizeCutOff)
     {
         const float k = Rounded(1.0 / Sqrt(n));
         x = x * k;

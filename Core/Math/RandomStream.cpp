@@ -23,11 +23,6 @@ constexpr float kCeiling = 0.99999988079071044921875f;
 // The largest value any part of the state takes.
 constexpr int32_t kMaxStateValue = kModulus - 1;
 
-float Rounded(double value)
-{
-    return static_cast<float>(value);
-}
-
 bool IsStateValueValid(int32_t value)
 {
     return 0 <= value && value <= kMaxStateValue;

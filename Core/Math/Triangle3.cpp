@@ -6,7 +6,7 @@
 namespace
 {
 // A ray this close to the triangle's plane is taken as parallel.
-constexpr float kParallelTolerance = 0.00001f;
+constexpr float kTriangleParallelTolerance = 0.00001f;
 // Slack of the second barycentric test, so that rays along a shared edge hit one
 // of the two triangles.
 constexpr float kEdgeSlack = 1.001f;
@@ -19,7 +19,7 @@ FixedVector<float, 1> Triangle3::IntersectRay(const LineSegment3& ray) const
     const Vector3 e2 = v2 - v0;
     const Vector3 pv = Vector3::Cross(ray.delta, e2);
     const float det = Vector3::Dot(e1, pv);
-    if (IsEqual(det, 0.0f, kParallelTolerance))
+    if (IsEqual(det, 0.0f, kTriangleParallelTolerance))
         return tValues;
     const float inverse = static_cast<float>(1.0 / det);
     const Vector3 tv = ray.origin - v0;

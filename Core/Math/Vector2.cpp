@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr float kNormalizeCutOff = 0.00001f;
+constexpr float kVector2NormalizeCutOff = 0.00001f;
 }
 
 float Vector2::LengthSquared() const
@@ -22,7 +22,7 @@ float Vector2::Length() const
 Vector2& Vector2::Normalize()
 {
     const float length = Length();
-    if (IsEqual(length, 0.0f, kNormalizeCutOff))
+    if (IsEqual(length, 0.0f, kVector2NormalizeCutOff))
     {
         *this = Vector2(1.0f, 0.0f);
         return *this;

@@ -12,7 +12,7 @@
 namespace
 {
 // Below this length a vector has no direction of its own.
-constexpr float kNormalizeCutOff = 0.00001f;
+constexpr float kVector3NormalizeCutOff = 0.00001f;
 // Tolerance of IsNormalized, on the squared length.
 constexpr float kUnitLengthTolerance = 0.03f;
 }
@@ -31,7 +31,7 @@ float Vector3::Length() const
 Vector3& Vector3::Normalize()
 {
     const float length = Length();
-    if (::IsEqual(length, 0.0f, kNormalizeCutOff))
+    if (::IsEqual(length, 0.0f, kVector3NormalizeCutOff))
     {
         *this = Vector3(1.0f, 0.0f, 0.0f);
         return *this;

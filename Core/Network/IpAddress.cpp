@@ -1,5 +1,7 @@
 #include "Core/Network/IpAddress.h"
 
+#include "Core/String/StringLib.h"
+
 #include <atomic>
 #include <charconv>
 #include <cstring>
@@ -42,10 +44,6 @@ bool ReadPart(const char*& text, uint64_t& part)
     return true;
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 }
 
 IpAddress IpAddress::FromOctets(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
@@ -72,7 +70,7 @@ bool IpAddress::FromNumericText(const char* text, IpAddress& address)
         leading[leadingCount++] = static_cast<uint8_t>(part);
         ++text;
     }
-    if ((*text != '\0' && !IsSpace(*text)) || part > kLastPartMaximum[leadingCount])
+    if ((*text != '\0' && !IsAsciiSpace(*text)) || part > kLastPartMaximum[leadingCount])
         return false;
 
     // The last part fills the low-order bytes of the host-order value.

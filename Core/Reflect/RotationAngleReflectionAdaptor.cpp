@@ -8,8 +8,8 @@
 namespace
 {
 // Slightly less than 180 / pi, and the reciprocal slightly more than pi / 180, as the editors have always used.
-constexpr double kDegreesPerRadian = 57.29577791868205;
-constexpr double kRadiansPerDegree = 0.017453293005625408;
+constexpr double kEditorDegreesPerRadian = 57.29577791868205;
+constexpr double kEditorRadiansPerDegree = 0.017453293005625408;
 
 // Yaw, pitch and roll as SetEulerAngles takes them (a, b, c); GetEulerAngles gives them as (a, c, b).
 struct EulerAngles
@@ -39,7 +39,7 @@ RotationAngleReflectionAdaptor::RotationAngleReflectionAdaptor(Matrix33* rotatio
 const char* RotationAngleReflectionAdaptor::ToString(char* out)
 {
     const float radians = GetAngles(*rotation).yawPitchRoll[angle];
-    const float degrees = static_cast<float>(static_cast<double>(radians) * kDegreesPerRadian);
+    const float degrees = static_cast<float>(static_cast<double>(radians) * kEditorDegreesPerRadian);
     StringCopy(out, kTextCapacity, Float::ToString(degrees, FloatFormat::Default));
     return out;
 }
@@ -50,6 +50,6 @@ void RotationAngleReflectionAdaptor::FromString(const char* s)
     if (!ASSERT_AS(Parse(s, FloatFormat::Default, degrees), "Parse(s, FloatFormat::Default)"))
         return;
     EulerAngles angles = GetAngles(*rotation);
-    angles.yawPitchRoll[angle] = static_cast<float>(static_cast<double>(degrees) * kRadiansPerDegree);
+    angles.yawPitchRoll[angle] = static_cast<float>(static_cast<double>(degrees) * kEditorRadiansPerDegree);
     rotation->SetEulerAngles(angles.yawPitchRoll[0], angles.yawPitchRoll[1], angles.yawPitchRoll[2]);
 }

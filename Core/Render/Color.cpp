@@ -1,5 +1,7 @@
 #include "Core/Render/Color.h"
 
+#include "Core/String/StringLib.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -26,10 +28,6 @@ int HexDigitValue(char c)
     return -1;
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 }
 
 uint32_t Color::ToArgb32(const Color& color)
@@ -45,7 +43,7 @@ bool Color::FromHexString(const char* text, Color& color)
     if (text == nullptr)
         return false;
     const char* c = text;
-    while (IsSpace(*c))
+    while (IsAsciiSpace(*c))
         ++c;
     bool isNegative = false;
     if (*c == '+' || *c == '-')

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr int kMetaLineCapacity = 2049;
+constexpr int kStringIdMetaLineCapacity = 2049;
 }
 
 StringId::StringId(const char* _id)
@@ -59,7 +59,7 @@ void StringId::Write(const char* label, Archive& archive)
     archive.WriteString(label, id);
     if (archive.IsMeta() && !id.IsEmpty())
     {
-        char line[kMetaLineCapacity];
+        char line[kStringIdMetaLineCapacity];
         StringPrint(line, sizeof(line), "StringId,%s", id.GetBuffer());
         archive.WriteRawLine(line);
     }

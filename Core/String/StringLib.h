@@ -42,6 +42,11 @@ int StringCompare(const char* lhs, const char* rhs);
 int StringCompareNoCase(const char* lhs, const char* rhs);
 
 bool IsStringEmpty(const char* text);
+// The C locale's white space, whatever locale the process runs in.
+inline bool IsAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 int32_t GetStringLength(const char* text);
 int32_t GetWideStringLength(const char16_t* text);
 // First occurrence of part in text, or null.

@@ -10,7 +10,7 @@
 namespace
 {
 constexpr int kTokenCapacity = 256;
-constexpr int kMessageCapacity = 256;
+constexpr int kValueListMessageCapacity = 256;
 
 bool ParseElement(const char* text, float& value, FloatFormat floatFormat)
 {
@@ -66,8 +66,8 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
     {
         if (!tokens.HasToken())
         {
-            archive.ReportError(
-                FixedString<kMessageCapacity>("Read array failure. %d elements expected. Only %d found.", count, i));
+            archive.ReportError(FixedString<kValueListMessageCapacity>(
+                "Read array failure. %d elements expected. Only %d found.", count, i));
             return false;
         }
         FixedString<kTokenCapacity> element(tokens.GetToken());
@@ -77,7 +77,7 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
         if (!ParseElement(element, value, option))
         {
             archive.ReportError(
-                FixedString<kMessageCapacity>("Read array failure. Failed to parse: %s", tokens.GetToken()));
+                FixedString<kValueListMessageCapacity>("Read array failure. Failed to parse: %s", tokens.GetToken()));
             return false;
         }
         values[i] = value;
@@ -86,7 +86,7 @@ bool ReadElements(Archive& archive, ValueListBuffer& valueBuffer, const char* te
     if (tokens.HasToken())
     {
         archive.ReportError(
-            FixedString<kMessageCapacity>("Read array failure. %d elements expected. Too many found.", count));
+            FixedString<kValueListMessageCapacity>("Read array failure. %d elements expected. Too many found.", count));
         return false;
     }
     return true;

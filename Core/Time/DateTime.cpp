@@ -9,15 +9,10 @@
 
 namespace
 {
-bool IsLeapYear(int64_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 int DaysInMonth(int64_t year, int month)
 {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 1 && IsLeapYear(year) ? 29 : kDays[month];
+    return month == 1 && DateTime::IsLeapYear(year) ? 29 : kDays[month];
 }
 
 // mktime and timegm would carry 2014-02-30 into March: a stamp like that is

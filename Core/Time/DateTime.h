@@ -28,6 +28,9 @@ public:
     // calendar range gives an invalid time.
     static DateTime FromServiceText(const char* text);
 
+    // Of the proleptic Gregorian calendar.
+    static bool IsLeapYear(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
     // to - from in seconds; both must be valid.
     static float SecondsBetween(const DateTime& from, const DateTime& to);
 

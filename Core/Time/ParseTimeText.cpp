@@ -1,5 +1,6 @@
 #include "Core/Time/ParseTimeText.h"
 
+#include "Core/Time/DateTime.h"
 #include "Core/Utility/Output.h"
 
 #include <cctype>
@@ -67,11 +68,6 @@ bool Store(int64_t value, int& field)
     return true;
 }
 
-bool IsLeapYear(int64_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // Day of the week of 1 January of a year of the proleptic Gregorian calendar, Sunday 0.
 int64_t WeekdayOfFirstJanuary(int64_t year)
 {
@@ -97,7 +93,7 @@ bool StoreWeek(char kind, int64_t week, tm* time)
         dayOfYear = (8 - firstWeekday) % 7 + (week - 1) * 7 + mondayBased;
     else
         dayOfYear = 3 - (firstWeekday + 3 + 6) % 7 + (week - 1) * 7 + mondayBased;
-    if (dayOfYear < 0 || dayOfYear >= (IsLeapYear(year) ? 366 : 365))
+    if (dayOfYear < 0 || dayOfYear >= (DateTime::IsLeapYear(year) ? 366 : 365))
         return false;
     time->tm_yday = static_cast<int>(dayOfYear);
     return true;

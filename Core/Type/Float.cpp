@@ -1,5 +1,6 @@
 #include "Core/Type/Float.h"
 
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
 #include <cctype>
@@ -14,11 +15,6 @@ namespace
 // Every digit a float has after the point (its smallest step is 2^-149); a longer
 // precision adds only zeros.
 constexpr int32_t kExactFractionDigits = 150;
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // printf's "%.*f" (with '+' for withSign), always with a '.' whatever the locale.
 void FormatFixed(FloatText& text, double value, int32_t decimals, bool withSign, const char* suffix = "")
@@ -89,7 +85,7 @@ int64_t EstimateMagnitude(const char* digits, bool isHex)
 // true when the sign is a minus.
 bool SkipSpaceAndSign(const char*& text)
 {
-    while (IsSpace(*text))
+    while (IsAsciiSpace(*text))
         ++text;
     const bool negative = *text == '-';
     if (*text == '+' || *text == '-')
@@ -134,7 +130,7 @@ int32_t ReadInt32(const char* text)
 }
 
 // Halves go up, also below zero: -2.5 rounds to -2. Float arithmetic throughout.
-float Round(float value)
+float RoundHalfUp(float value)
 {
     float whole = std::floor(value);
     if (value - whole >= 0.5f)
@@ -147,7 +143,7 @@ float RoundToDecimals(float value, int32_t decimals)
     float scale = 1.0f;
     for (int32_t i = 0; i < decimals; ++i)
         scale *= 10.0f;
-    return Round(value * scale) / scale;
+    return RoundHalfUp(value * scale) / scale;
 }
 
 // The "%f" text without its trailing zeros, ending in a digit after the point.
@@ -252,10 +248,10 @@ FloatText Float::ToString(float value, FloatFormat format)
         FormatWhole(text, std::ceil(value), true);
         break;
     case FloatFormat::RoundZeroDecimal:
-        FormatWhole(text, Round(value), false);
+        FormatWhole(text, RoundHalfUp(value), false);
         break;
     case FloatFormat::RoundZeroDecimalWithSign:
-        FormatWhole(text, Round(value), true);
+        FormatWhole(text, RoundHalfUp(value), true);
         break;
     case FloatFormat::RoundOneDecimal:
         FormatDecimals(text, value, 1, false);

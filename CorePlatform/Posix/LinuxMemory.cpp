@@ -10,7 +10,7 @@
 namespace
 {
 // The status text is about 1.5 KiB; anything past this holds no memory figures.
-constexpr size_t kStatusCapacity = 8192;
+constexpr size_t kMemoryStatusCapacity = 8192;
 constexpr uint64_t kBytesPerKilobyte = 1024;
 }
 
@@ -61,7 +61,7 @@ uint64_t LinuxMemory::ReadStatusBytes(const char* key)
     std::FILE* file = std::fopen("/proc/self/status", "r");
     if (file == nullptr)
         return 0;
-    char text[kStatusCapacity];
+    char text[kMemoryStatusCapacity];
     const size_t length = std::fread(text, 1, sizeof(text) - 1, file);
     std::fclose(file);
     text[length] = '\0';

@@ -19,11 +19,11 @@
 
 namespace
 {
-constexpr const char* kDialogName = "Crash dialog";
+constexpr const char* kMiniDumpDialogName = "Crash dialog";
 
-bool RunZenity(const std::vector<std::string>& arguments, std::string& printed)
+bool RunMiniDumpZenity(const std::vector<std::string>& arguments, std::string& printed)
 {
-    return ZenityProcess::Run(arguments, kDialogName, printed);
+    return ZenityProcess::Run(arguments, kMiniDumpDialogName, printed);
 }
 
 void RemoveOneLineEnd(std::string& text)
@@ -44,9 +44,9 @@ void ZenityMiniDumpDialogForm::ShowMessageBox(const char* caption, const char* t
     if (!IsAvailable())
         return;
     std::string ignored;
-    RunZenity({isError ? "--error" : "--warning", std::string("--title=") + caption,
-               "--text=" + ZenityProcess::EscapeMarkup(text)},
-              ignored);
+    RunMiniDumpZenity({isError ? "--error" : "--warning", std::string("--title=") + caption,
+                       "--text=" + ZenityProcess::EscapeMarkup(text)},
+                      ignored);
 }
 
 ZenityMiniDumpDialogForm::~ZenityMiniDumpDialogForm()
@@ -59,18 +59,18 @@ bool ZenityMiniDumpDialogForm::Ask(MiniDumpDialogFields& fields)
     const std::string text = "Mini Dump File:\n" + ZenityProcess::EscapeMarkup(fields.dumpPath) + "\n\nLog File:\n" +
                              ZenityProcess::EscapeMarkup(fields.logPath) + "\n\nE-Mail";
     std::string email;
-    if (!RunZenity({"--entry", std::string("--title=") + MiniDumpDialog::kTitle, "--text=" + text,
-                    std::string("--entry-text=") + fields.email.GetBuffer(), "--ok-label=Next", "--width=600"},
-                   email))
+    if (!RunMiniDumpZenity({"--entry", std::string("--title=") + MiniDumpDialog::kTitle, "--text=" + text,
+                            std::string("--entry-text=") + fields.email.GetBuffer(), "--ok-label=Next", "--width=600"},
+                           email))
         return false;
     RemoveOneLineEnd(email);
     email.resize(std::min<size_t>(email.size(), static_cast<size_t>(fields.email.Capacity() - 1)));
     fields.email = email.c_str();
 
     std::string notes;
-    if (!RunZenity({"--text-info", "--editable", std::string("--title=") + kNotesTitle, "--ok-label=Send",
-                    "--width=600", "--height=400"},
-                   notes))
+    if (!RunMiniDumpZenity({"--text-info", "--editable", std::string("--title=") + kNotesTitle, "--ok-label=Send",
+                            "--width=600", "--height=400"},
+                           notes))
         return false;
     RemoveOneLineEnd(notes);
     fields.notes.Clear();
@@ -85,7 +85,7 @@ bool ZenityMiniDumpDialogForm::ShowProgress(const MiniDumpDialogFields& fields)
         progressProcess = ZenityProcess::Start({"--progress", std::string("--title=") + MiniDumpDialog::kTitle,
                                                 "--text=" + ZenityProcess::EscapeMarkup(fields.status),
                                                 "--percentage=" + std::to_string(fields.progress), "--width=500"},
-                                               kDialogName, &progressInput, nullptr);
+                                               kMiniDumpDialogName, &progressInput, nullptr);
         if (progressProcess < 0)
             return false;
         shownStatus = fields.status;

@@ -30,6 +30,7 @@ class ISkin;
 class ITeam;
 class IUnit;
 struct CreateUnitParams;
+struct OrderTargetLink;
 
 constexpr int kEntityTextCapacity = 256;
 
@@ -94,8 +95,13 @@ public:
     // The definition's name for a proxy, else "name:id".
     FixedString<kEntityTextCapacity> ToString() const;
 
+    // The first of the links of the orders that refer to the entity (OrderTargetLinks keeps them).
+    OrderTargetLink* FirstOrderLink() const { return firstOrderLink; }
+    void SetFirstOrderLink(OrderTargetLink* link) { firstOrderLink = link; }
+
 private:
     EntityDef* def;
     int32_t id = kNoEntityId;
     ::World* world = nullptr;
+    OrderTargetLink* firstOrderLink = nullptr;
 };

@@ -16,11 +16,11 @@
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/WorldChecksumParts.h"
-#include "Game/World/WorldStateVersion.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldSaveHeader.h"
+#include "Game/World/WorldStateVersion.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldServer/WorldServer.h"
@@ -631,6 +631,12 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
     if (referencesResolved && archive.HasFailed())
     {
         archive.ReportErrorFormat("World(%s) : The world state ends before its last key.", name);
+        referencesResolved = false;
+    }
+    // A text state reads on past a count it refused, but what it read then is not the host's world.
+    if (referencesResolved && archive.HasRefusedData())
+    {
+        archive.ReportErrorFormat("World(%s) : The world state holds data that was refused.", name);
         referencesResolved = false;
     }
     if (!referencesResolved)

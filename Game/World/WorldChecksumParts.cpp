@@ -5,7 +5,7 @@
 
 namespace
 {
-uint32_t ChecksumOf(const Checksummable& value)
+uint32_t PartChecksumOf(const Checksummable& value)
 {
     int32_t checksum = 0;
     value.GetChecksum(checksum);
@@ -17,7 +17,7 @@ const char* KindName(int32_t type)
     return GetEnumName(GetEnumNames(EntityType()), type);
 }
 
-void WriteValue(Archive& archive, const char* label, uint32_t value)
+void WritePartValue(Archive& archive, const char* label, uint32_t value)
 {
     const int32_t written = static_cast<int32_t>(value);
     archive.WriteInt(label, written);
@@ -31,28 +31,28 @@ void SkipValue(Archive& archive, const char* label)
 } // namespace
 
 WorldChecksumParts::WorldChecksumParts(const World& world)
-    : rand(ChecksumOf(world.GetRandomStreamState()))
+    : rand(PartChecksumOf(world.GetRandomStreamState()))
     , tick(world.GetTick())
-    , teams(ChecksumOf(world.Teams()))
-    , players(ChecksumOf(world.Players()))
-    , physics(ChecksumOf(world.Physics()))
-    , simulation(ChecksumOf(world.Simulation()))
-    , gameOver(ChecksumOf(world.GetGameOver()))
-    , statistics(ChecksumOf(world.Statistics()))
-    , metaEntitiesState(ChecksumOf(world.GetMetaEntitiesState()))
-    , quests(ChecksumOf(world.Quests()))
-    , dayNight(ChecksumOf(world.DayNight()))
-    , surrender(ChecksumOf(world.Surrender()))
-    , debugWorldState(ChecksumOf(world.GetDebugWorldState()))
-    , detectGrid(ChecksumOf(world.GetDetectGrid()))
-    , unitPatchGridForPhysics(ChecksumOf(world.UnitPatchGridForPhysics()))
-    , unitPatchGridForAi(ChecksumOf(world.UnitPatchGridForAi()))
+    , teams(PartChecksumOf(world.Teams()))
+    , players(PartChecksumOf(world.Players()))
+    , physics(PartChecksumOf(world.Physics()))
+    , simulation(PartChecksumOf(world.Simulation()))
+    , gameOver(PartChecksumOf(world.GetGameOver()))
+    , statistics(PartChecksumOf(world.Statistics()))
+    , metaEntitiesState(PartChecksumOf(world.GetMetaEntitiesState()))
+    , quests(PartChecksumOf(world.Quests()))
+    , dayNight(PartChecksumOf(world.DayNight()))
+    , surrender(PartChecksumOf(world.Surrender()))
+    , debugWorldState(PartChecksumOf(world.GetDebugWorldState()))
+    , detectGrid(PartChecksumOf(world.GetDetectGrid()))
+    , unitPatchGridForPhysics(PartChecksumOf(world.UnitPatchGridForPhysics()))
+    , unitPatchGridForAi(PartChecksumOf(world.UnitPatchGridForAi()))
     , navMesh(world.GetNavMesh().GetChecksum())
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
         entityKinds[type] = world.Entities().GetKindChecksum(static_cast<EntityType>(type));
     if (world.GetScript() != nullptr)
-        script = ChecksumOf(*world.GetScript());
+        script = PartChecksumOf(*world.GetScript());
 }
 
 void WorldChecksumParts::Read(Archive& archive)
@@ -81,24 +81,24 @@ void WorldChecksumParts::Read(Archive& archive)
 
 void WorldChecksumParts::Write(Archive& archive)
 {
-    WriteValue(archive, "rand", rand);
+    WritePartValue(archive, "rand", rand);
     for (int32_t type = 0; type < kEntityTypeCount; ++type)
-        WriteValue(archive, KindName(type), entityKinds[type]);
+        WritePartValue(archive, KindName(type), entityKinds[type]);
     archive.WriteInt("tick", tick);
-    WriteValue(archive, "teams", teams);
-    WriteValue(archive, "players", players);
-    WriteValue(archive, "physics", physics);
-    WriteValue(archive, "script", script);
-    WriteValue(archive, "simulation", simulation);
-    WriteValue(archive, "gameOver", gameOver);
-    WriteValue(archive, "statistics", statistics);
-    WriteValue(archive, "metaEntitiesState", metaEntitiesState);
-    WriteValue(archive, "quests", quests);
-    WriteValue(archive, "dayNight", dayNight);
-    WriteValue(archive, "surrender", surrender);
-    WriteValue(archive, "debugWorldState", debugWorldState);
-    WriteValue(archive, "detectGrid", detectGrid);
-    WriteValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
-    WriteValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
-    WriteValue(archive, "navMesh", navMesh);
+    WritePartValue(archive, "teams", teams);
+    WritePartValue(archive, "players", players);
+    WritePartValue(archive, "physics", physics);
+    WritePartValue(archive, "script", script);
+    WritePartValue(archive, "simulation", simulation);
+    WritePartValue(archive, "gameOver", gameOver);
+    WritePartValue(archive, "statistics", statistics);
+    WritePartValue(archive, "metaEntitiesState", metaEntitiesState);
+    WritePartValue(archive, "quests", quests);
+    WritePartValue(archive, "dayNight", dayNight);
+    WritePartValue(archive, "surrender", surrender);
+    WritePartValue(archive, "debugWorldState", debugWorldState);
+    WritePartValue(archive, "detectGrid", detectGrid);
+    WritePartValue(archive, "unitPatchGridForPhysics", unitPatchGridForPhysics);
+    WritePartValue(archive, "unitPatchGridForAi", unitPatchGridForAi);
+    WritePartValue(archive, "navMesh", navMesh);
 }

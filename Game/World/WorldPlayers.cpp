@@ -14,6 +14,7 @@ WorldPlayers::WorldPlayers(World* world)
 {
     for (int32_t i = 0; i < kMaxPlayerCount; ++i)
         players[i] = nullptr;
+    hasForgottenPlayers = true;
 }
 
 WorldPlayers::~WorldPlayers()
@@ -62,6 +63,7 @@ bool WorldPlayers::IsPlayerIndexValid(const Entity* player, int32_t& playerIndex
 
 void WorldPlayers::AddPlayer(Entity* player)
 {
+    hasForgottenPlayers = false;
     int32_t playerIndex = -1;
     if (!IsPlayerIndexValid(player, playerIndex))
         return;
@@ -71,6 +73,10 @@ void WorldPlayers::AddPlayer(Entity* player)
 
 void WorldPlayers::RemovePlayer(Entity* player)
 {
+    // A player of a refused state read may hold any index: it was never entered.
+    if (hasForgottenPlayers && player != nullptr && player->IPlayer() != nullptr &&
+        !FixedArray<Entity*, kMaxPlayerCount>::IsIndexValid(player->IPlayer()->playerIndex))
+        return;
     int32_t playerIndex = -1;
     if (!IsPlayerIndexValid(player, playerIndex))
         return;
@@ -95,10 +101,12 @@ void WorldPlayers::ForgetPlayers()
 {
     for (int32_t i = 0; i < kMaxPlayerCount; ++i)
         players[i] = nullptr;
+    hasForgottenPlayers = true;
 }
 
 void WorldPlayers::Read(Archive& archive)
 {
+    hasForgottenPlayers = false;
     WorldEntities::ReadEntityReferences(archive, "player", &players[0], kMaxPlayerCount);
 }
 

@@ -57,4 +57,7 @@ private:
 
     World* world;
     FixedArray<Entity*, kMaxPlayerCount> players;
+    // Set by ForgetPlayers until the next state is read or set up: the teardown of a refused state
+    // meets players whose index names no seat.
+    bool hasForgottenPlayers = false;
 };

@@ -16,7 +16,7 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-class RecordingListener : public AsioCompletionPortClientListener
+class AsioCompletionPortClientRecordingListener : public AsioCompletionPortClientListener
 {
 public:
     void OnConnected() override { ++connectedCount; }
@@ -37,7 +37,7 @@ public:
 
 // Hands events over until done() holds; false when it did not within the wait.
 template <typename Done>
-bool PumpUntil(AsioCompletionPortClient& client, RecordingListener& listener, Done done)
+bool PumpUntil(AsioCompletionPortClient& client, AsioCompletionPortClientRecordingListener& listener, Done done)
 {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(FuzzLoopbackPeer::kWaitMilliseconds);
@@ -75,7 +75,7 @@ void FuzzAsioCompletionPortClient(const uint8_t* data, size_t size)
         return;
     {
         AsioCompletionPortClient client(port);
-        RecordingListener listener;
+        AsioCompletionPortClientRecordingListener listener;
         FuzzLoopbackPeer peer;
         AsioCompletionPortClient::ConnectParams params;
         params.address = IpAddressAndPort(IpAddress::FromOctets(127, 0, 0, 1), peer.Port());

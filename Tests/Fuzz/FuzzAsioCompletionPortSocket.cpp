@@ -19,7 +19,7 @@ namespace
 using Bytes = std::vector<uint8_t>;
 
 // Records the callbacks, which arrive on the port's workers.
-class RecordingListener : public AsioCompletionPortSocketListener
+class AsioCompletionPortSocketRecordingListener : public AsioCompletionPortSocketListener
 {
 public:
     void OnSocketDeleting(AsioCompletionPortSocket*) override
@@ -90,7 +90,7 @@ void FuzzAsioCompletionPortSocket(const uint8_t* data, size_t size)
     port.Setup();
     if (!FUZZ_CHECK(port.IsSetup()))
         return;
-    RecordingListener listener;
+    AsioCompletionPortSocketRecordingListener listener;
     {
         FuzzLoopbackPeer peer;
         const int handle = peer.Connect();

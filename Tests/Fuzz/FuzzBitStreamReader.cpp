@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr uint8_t kCanary = 0xCC;
+constexpr uint8_t kBitStreamReaderCanary = 0xCC;
 // Beyond the largest block a packet field takes, so reads cross many bytes.
 constexpr uint32_t kMaxBitCount = 1100;
 constexpr uint32_t kMaxHeapStringLength = 65534;
@@ -85,7 +85,7 @@ bool IsCanaryIntact(const std::vector<uint8_t>& buffer, size_t from)
 {
     for (size_t i = from; i < buffer.size(); ++i)
     {
-        if (buffer[i] != kCanary)
+        if (buffer[i] != kBitStreamReaderCanary)
             return false;
     }
     return true;
@@ -111,7 +111,7 @@ void ReadBits(BitStreamReader& reader, const ReferenceStream& stream, FuzzInput&
     const int errorsBefore = handler.count;
     const uint32_t bitCount = script.TakeUInt16() % (kMaxBitCount + 1);
     const size_t byteCount = (bitCount + 7) / 8;
-    std::vector<uint8_t> destination(byteCount + 8, kCanary);
+    std::vector<uint8_t> destination(byteCount + 8, kBitStreamReaderCanary);
     const bool read = reader.ReadBits(destination.data(), bitCount);
     FUZZ_CHECK(read == stream.Has(before, bitCount));
     FUZZ_CHECK(IsCanaryIntact(destination, byteCount));
@@ -165,7 +165,7 @@ void ReadBufferString(BitStreamReader& reader, const ReferenceStream& stream, Fu
     // Sizes of zero and below are refused whatever the length.
     const int32_t bufferSize = static_cast<int32_t>(script.TakeByte()) - 2;
     const size_t capacity = bufferSize > 0 ? static_cast<size_t>(bufferSize) : 0;
-    std::vector<uint8_t> buffer(capacity + 8, kCanary);
+    std::vector<uint8_t> buffer(capacity + 8, kBitStreamReaderCanary);
     const bool hasLength = stream.Has(before, 16);
     const uint32_t length = hasLength ? stream.Bits(before, 16) : 0;
     const bool fits = bufferSize > 0 && length < static_cast<uint32_t>(bufferSize);

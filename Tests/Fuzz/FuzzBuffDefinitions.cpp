@@ -9,7 +9,7 @@
 
 namespace
 {
-bool IsWellFormed(const IBuffDef& def)
+bool BuffDefinitionIsWellFormed(const IBuffDef& def)
 {
     bool eventsOnce = true;
     for (int32_t i = 0; i < def.eventTypes.Count(); ++i)
@@ -31,5 +31,5 @@ void FuzzBuffDefinitions(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const bool isText = (input.TakeByte() & 1) != 0;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
-    CheckRecordRoundTrip<IBuffDef>(isText, bytes, IsWellFormed);
+    CheckRecordRoundTrip<IBuffDef>(isText, bytes, BuffDefinitionIsWellFormed);
 }

@@ -15,13 +15,14 @@
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldStateVersion.h"
+#include "Support/NavMeshPathInState.h"
 
 #include <string>
 #include <vector>
 
 namespace
 {
-void ReadFuzzedPath(bool isText, int32_t stateVersion, const std::vector<uint8_t>& bytes, NavMeshPath& path)
+void ReadFuzzedPath(bool isText, int32_t stateVersion, const std::vector<uint8_t>& bytes, Archivable& path)
 {
     MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
     if (isText)
@@ -60,15 +61,6 @@ void FuzzNavMeshPath(const uint8_t* data, size_t size)
     const int32_t stateVersion =
         (input.TakeByte() & 1) != 0 ? WorldStateVersion::kInitial : WorldStateVersion::kCurrent;
     const std::vector<uint8_t> bytes = TakeRecordBytes(input);
-    NavMeshPath path;
-    {
-        FuzzOutputScope output;
-        ReadFuzzedPath(isText, stateVersion, bytes, path);
-        const std::string text = WriteRecordText(path);
-        NavMeshPath reread;
-        ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
-        FUZZ_CHECK(WriteRecordText(reread) == text);
-    }
 
     FuzzDataRoot root;
     FuzzFenWorld fen(root, true);
@@ -81,9 +73,19 @@ void FuzzNavMeshPath(const uint8_t* data, size_t size)
     if (!FUZZ_CHECK(world.LoadWorld("Fen_Open")) ||
         !FUZZ_CHECK(world.StartNewGame(7, seats, DebugWorldState(), "Fen_Open")))
         return;
+    NavMeshPath path;
+    NavMeshPathInState state(world, path);
+    ReadFuzzedPath(isText, stateVersion, bytes, state);
+    const std::string text = WriteRecordText(state);
+    NavMeshPath reread;
+    NavMeshPathInState rereadState(world, reread);
+    ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), rereadState);
+    FUZZ_CHECK(WriteRecordText(rereadState) == text);
+
     path.Restore(&world);
     IsChainFromSource(path, world.GetNavMesh());
     path.Clear();
+    reread.Clear();
     world.TeardownState();
     world.Teardown();
 }

@@ -66,7 +66,7 @@ private:
     Setting<Size> size{"size", "Video", Size(1280, 720)};
 };
 
-std::string ReadFile(const std::string& path)
+std::string SettingFileReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -83,13 +83,13 @@ void FuzzSettingFile(const uint8_t* data, size_t size)
 
     FuzzSettings loaded;
     loaded.Load(path);
-    const std::string kept = ReadFile(path);
+    const std::string kept = SettingFileReadFile(path);
     const bool wasRecreated = kept != std::string(reinterpret_cast<const char*>(data), size);
     if (wasRecreated)
         FUZZ_CHECK(loaded.HasValuesOf(FuzzSettings()));
 
     FuzzSettings loadedAgain;
     loadedAgain.Load(path);
-    FUZZ_CHECK(ReadFile(path) == kept);
+    FUZZ_CHECK(SettingFileReadFile(path) == kept);
     FUZZ_CHECK(loadedAgain.HasValuesOf(loaded));
 }

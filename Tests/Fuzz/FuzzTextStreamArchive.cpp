@@ -26,4 +26,7 @@ void FuzzTextStreamArchive(const uint8_t* data, size_t size)
     MemoryStream stream(text.data(), static_cast<uint32_t>(text.size()));
     TextStreamArchive archive(&stream, (options & 1) != 0);
     ArchiveReadScript(archive).Run(script);
+    // Finishing, as the data system does after every read, reports and passes over whatever is left.
+    archive.FinishRead();
+    FUZZ_CHECK(stream.GetReadRemaining() == 0);
 }

@@ -23,7 +23,7 @@ bool IsTerminated(const char* buffer, int32_t capacity)
 }
 
 template <typename E>
-bool IsValueOrNone(E value, int32_t count)
+bool WorldPackagesIsValueOrNone(E value, int32_t count)
 {
     const int32_t number = static_cast<int32_t>(value);
     return number >= -1 && number < count;
@@ -33,14 +33,14 @@ bool IsWellFormed(const WorldMetaData& metaData)
 {
     if (!FUZZ_CHECK(metaData.teams.Count() <= WorldMetaData::kMaxTeamCount) ||
         !FUZZ_CHECK(IsTerminated(metaData.guideTextureName, WorldMetaData::kGuideTextureNameCapacity)) ||
-        !FUZZ_CHECK(IsValueOrNone(metaData.defaultGroundMaterial, kWorldGroundMaterialTypeCount)))
+        !FUZZ_CHECK(WorldPackagesIsValueOrNone(metaData.defaultGroundMaterial, kWorldGroundMaterialTypeCount)))
         return false;
     for (const WorldGameMode& gameMode : metaData.gameModes)
     {
         if (!FUZZ_CHECK(IsTerminated(gameMode.id, WorldGameMode::kIdCapacity)) ||
-            !FUZZ_CHECK(IsValueOrNone(gameMode.playerSlotConfiguration, kPlayerSlotConfigurationCount)) ||
-            !FUZZ_CHECK(IsValueOrNone(gameMode.scriptType, kWorldScriptTypeCount)) ||
-            !FUZZ_CHECK(IsValueOrNone(gameMode.aiDifficulty, kPlayerAiDifficultyCount)))
+            !FUZZ_CHECK(WorldPackagesIsValueOrNone(gameMode.playerSlotConfiguration, kPlayerSlotConfigurationCount)) ||
+            !FUZZ_CHECK(WorldPackagesIsValueOrNone(gameMode.scriptType, kWorldScriptTypeCount)) ||
+            !FUZZ_CHECK(WorldPackagesIsValueOrNone(gameMode.aiDifficulty, kPlayerAiDifficultyCount)))
             return false;
     }
     return true;

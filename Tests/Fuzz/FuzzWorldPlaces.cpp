@@ -66,7 +66,7 @@ bool IsWellFormed(const WorldMetaEntities& entities)
 }
 
 template <typename Record>
-void Check(bool isText, const std::vector<uint8_t>& bytes)
+void WorldPlacesCheck(bool isText, const std::vector<uint8_t>& bytes)
 {
     CheckRecordRoundTrip<Record>(isText, bytes, [](const Record& record) { return IsWellFormed(record); });
 }
@@ -82,13 +82,13 @@ void FuzzWorldPlaces(const uint8_t* data, size_t size)
     switch (kind)
     {
     case 0:
-        Check<WorldPoints>(isText, bytes);
+        WorldPlacesCheck<WorldPoints>(isText, bytes);
         break;
     case 1:
-        Check<WorldPointGroups>(isText, bytes);
+        WorldPlacesCheck<WorldPointGroups>(isText, bytes);
         break;
     default:
-        Check<WorldMetaEntities>(isText, bytes);
+        WorldPlacesCheck<WorldMetaEntities>(isText, bytes);
         break;
     }
 }

@@ -5,11 +5,11 @@
 
 namespace
 {
-struct Pair : public Archivable
+struct RoundTripPair : public Archivable
 {
     int32_t first = 0;
     float second = 0.0f;
-    bool operator==(const Pair& rhs) const { return first == rhs.first && second == rhs.second; }
+    bool operator==(const RoundTripPair& rhs) const { return first == rhs.first && second == rhs.second; }
     void Read(Archive& archive) override
     {
         archive.ReadInt("first", first);
@@ -23,7 +23,7 @@ struct Pair : public Archivable
 };
 
 // Reads its fields in another order than it writes them.
-struct Swapped : public Pair
+struct Swapped : public RoundTripPair
 {
     void Read(Archive& archive) override
     {
@@ -35,7 +35,7 @@ struct Swapped : public Pair
 
 TEST(ArchiveRoundTripTest, EachFormWritesWhatItReadsBack)
 {
-    Pair pair;
+    RoundTripPair pair;
     pair.first = -3;
     pair.second = 0.5f;
     EXPECT_EQ(RoundTrip::Lines({"first -3", "second 0.5"}), RoundTrip::Write(RoundTrip::Form::Text, pair));
@@ -49,7 +49,7 @@ TEST(ArchiveRoundTripTest, EachFormWritesWhatItReadsBack)
 
 TEST(ArchiveRoundTripTest, ReadGivesReportsWithoutLocationAndTheChecksum)
 {
-    Pair pair;
+    RoundTripPair pair;
     const RoundTrip::ReadResult result =
         RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Lines({"first 7", "other 1"}), pair);
     EXPECT_EQ(7, pair.first);

@@ -36,27 +36,27 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_Skirmish";
-constexpr int32_t kSeed = 11;
+constexpr const char* kHeadlessBotMatchGameMode = "Highmoor_Skirmish";
+constexpr int32_t kHeadlessBotMatchSeed = 11;
 // A skirmish between bots lasts from 15 to 35 minutes of match time.
-constexpr int32_t kShortestMatchTicks = 90000;
-constexpr int32_t kLongestMatchTicks = 210000;
+constexpr int32_t kHeadlessBotMatchShortestTicks = 90000;
+constexpr int32_t kHeadlessBotMatchLongestTicks = 210000;
 // The recording keeps the last five seconds after the match's end.
-constexpr int32_t kRecordedTicksAfterGameOver = 500;
+constexpr int32_t kHeadlessBotMatchRecordedTicksAfterGameOver = 500;
 
-PlayerSlots SkirmishSeats()
+PlayerSlots HeadlessBotMatchSeats()
 {
     return HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
 }
 
-std::string Describe(const HeadlessMatch::Difference& difference)
+std::string HeadlessBotMatchDescribe(const HeadlessMatch::Difference& difference)
 {
     return "tick " + std::to_string(difference.tick) + ": host " + difference.host.ToString().GetBuffer() + ", other " +
            difference.client.ToString().GetBuffer();
 }
 
 // What still stands of each side, for a match that did not end.
-std::string Standing(const World& world)
+std::string HeadlessBotMatchStanding(const World& world)
 {
     std::string text;
     for (int32_t team = 0; team < 2; ++team)
@@ -73,7 +73,7 @@ std::string Standing(const World& world)
 }
 
 // The figures of a played match, one line per seat, for the test's log.
-std::string Figures(const World& world, const BotMatchTally& tally)
+std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tally)
 {
     std::ostringstream text;
     text << "length " << world.GetGameOver().GetGameOverTick() << " ticks; hero kills: team 0 "
@@ -102,12 +102,12 @@ std::string Figures(const World& world, const BotMatchTally& tally)
 // so the match has neither hero kills nor cleared camps.
 TEST(HeadlessBotMatchTest, DISABLED_BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingReplaysTickForTick)
 {
-    HeadlessMatch match(SkirmishSeats(), kSeed, kGameMode);
+    HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
     BotMatchTally tally(match.Host());
     int32_t recordingEnd = -1;
     {
         OutputCapture capture;
-        recordingEnd = match.RunHostToRecordingEnd(kLongestMatchTicks + kRecordedTicksAfterGameOver,
+        recordingEnd = match.RunHostToRecordingEnd(kHeadlessBotMatchLongestTicks + kHeadlessBotMatchRecordedTicksAfterGameOver,
                                                    [&](HeadlessMatch&, int32_t tick) {
                                                        if (tick > 1)
                                                            tally.AfterTick();
@@ -115,16 +115,16 @@ TEST(HeadlessBotMatchTest, DISABLED_BotsOnEverySeatPlayAWholeSkirmishThatItsOwnR
     }
     const World& host = match.Host();
     const WorldGameOver& over = host.GetGameOver();
-    ASSERT_TRUE(over.IsGameOver()) << Standing(host);
-    std::cout << Figures(host, tally);
+    ASSERT_TRUE(over.IsGameOver()) << HeadlessBotMatchStanding(host);
+    std::cout << HeadlessBotMatchFigures(host, tally);
 
     // A match decided by its lanes alone, or dragged out, is not what bots should play.
     EXPECT_EQ(over.GetGameOverType(), WorldGameOverType::KeepKill);
     const int32_t winner = over.GetWinningTeamIndex();
     ASSERT_TRUE(winner == 0 || winner == 1) << winner;
     EXPECT_EQ(host.Teams().GetTeam(1 - winner)->ITeam()->GetKeep(false), nullptr);
-    EXPECT_GE(over.GetGameOverTick(), kShortestMatchTicks);
-    EXPECT_LE(over.GetGameOverTick(), kLongestMatchTicks);
+    EXPECT_GE(over.GetGameOverTick(), kHeadlessBotMatchShortestTicks);
+    EXPECT_LE(over.GetGameOverTick(), kHeadlessBotMatchLongestTicks);
     for (int32_t team = 0; team < 2; ++team)
         EXPECT_GT(host.Statistics().TeamHeroKills(*host.Teams().GetTeam(team)), 0.0f) << "team " << team;
     int32_t heroes = 0;
@@ -144,12 +144,12 @@ TEST(HeadlessBotMatchTest, DISABLED_BotsOnEverySeatPlayAWholeSkirmishThatItsOwnR
 
     // The recorder closes its file by itself, five seconds after the end, and the playback of that
     // file reaches the same end with every tick's whole checksum equal to the host's.
-    EXPECT_EQ(recordingEnd, over.GetGameOverTick() + kRecordedTicksAfterGameOver);
+    EXPECT_EQ(recordingEnd, over.GetGameOverTick() + kHeadlessBotMatchRecordedTicksAfterGameOver);
     WorldRecordHeader header;
     WorldRecorder::ReadHeader(match.RecordingPath().c_str(), header);
-    EXPECT_EQ(header.endTick, over.GetGameOverTick() + kRecordedTicksAfterGameOver);
+    EXPECT_EQ(header.endTick, over.GetGameOverTick() + kHeadlessBotMatchRecordedTicksAfterGameOver);
     const HeadlessMatch::Difference replayed = match.Replay();
-    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
+    EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), header.endTick);
     const WorldGameOver& replayedOver = match.ClientWorld().GetGameOver();
     EXPECT_TRUE(replayedOver.IsGameOver());
@@ -160,32 +160,32 @@ TEST(HeadlessBotMatchTest, DISABLED_BotsOnEverySeatPlayAWholeSkirmishThatItsOwnR
 namespace
 {
 // Far enough into the match for the waves to meet and the heroes to fight at the lanes.
-constexpr int32_t kSaveTick = 9000;
-constexpr int32_t kTicksPlayedAfterSave = 3000;
+constexpr int32_t kHeadlessBotMatchSaveTick = 9000;
+constexpr int32_t kHeadlessBotMatchTicksAfterSave = 3000;
 } // namespace
 
 TEST(HeadlessBotMatchTest, AGameSavedMidMatchPlaysOnWithTheHostsChecksums)
 {
-    HeadlessMatch match(SkirmishSeats(), kSeed, kGameMode);
+    HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
     match.SetWholeChecksumInterval(100);
     bool isSaved = false;
     OutputCapture capture;
-    ASSERT_TRUE(match.RunHost(kSaveTick + kTicksPlayedAfterSave, [&](HeadlessMatch& running, int32_t tick) {
-        if (tick == kSaveTick)
-            isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kGameMode));
+    ASSERT_TRUE(match.RunHost(kHeadlessBotMatchSaveTick + kHeadlessBotMatchTicksAfterSave, [&](HeadlessMatch& running, int32_t tick) {
+        if (tick == kHeadlessBotMatchSaveTick)
+            isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kHeadlessBotMatchGameMode));
     }));
     ASSERT_TRUE(isSaved);
-    const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kSaveTick, kSaveTick + kTicksPlayedAfterSave);
-    EXPECT_EQ(loaded.tick, -1) << Describe(loaded);
+    const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kHeadlessBotMatchSaveTick, kHeadlessBotMatchSaveTick + kHeadlessBotMatchTicksAfterSave);
+    EXPECT_EQ(loaded.tick, -1) << HeadlessBotMatchDescribe(loaded);
 }
 
 namespace
 {
 // Beyond its time limit a quest still needs the tick that notices it.
-constexpr int32_t kQuestEndMarginTicks = 200;
+constexpr int32_t kHeadlessBotQuestEndMarginTicks = 200;
 
 // The quest missions that steer the bots; the other quest types give them none.
-bool HasBotMission(QuestType type)
+bool HeadlessBotQuestHasMission(QuestType type)
 {
     switch (type)
     {
@@ -210,7 +210,7 @@ class HeadlessBotQuestTest : public testing::TestWithParam<int32_t>
 
 TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
 {
-    HeadlessMatch match(SkirmishSeats(), kSeed, kGameMode);
+    HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
     // The whole skirmish compares every tick's whole checksum; here the parts a client compares
     // suffice between every hundredth tick.
     match.SetWholeChecksumInterval(100);
@@ -220,7 +220,7 @@ TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
     const IQuestDef& def = available->ids[GetParam()].GetProxyQuest()->IQuest()->Def();
     SCOPED_TRACE(ToString(def.questType));
     ASSERT_TRUE(def.HasTimeLimit());
-    const int32_t budget = static_cast<int32_t>(def.timeLimit * 100.0f) + kQuestEndMarginTicks;
+    const int32_t budget = static_cast<int32_t>(def.timeLimit * 100.0f) + kHeadlessBotQuestEndMarginTicks;
 
     Entity* quest = nullptr;
     int32_t endTick = -1;
@@ -254,9 +254,9 @@ TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
     }));
     ASSERT_NE(quest, nullptr) << "the quest did not start";
     EXPECT_NE(endTick, -1) << "the quest did not end by itself";
-    EXPECT_EQ(wasWorkedByBots, HasBotMission(def.questType));
+    EXPECT_EQ(wasWorkedByBots, HeadlessBotQuestHasMission(def.questType));
     const HeadlessMatch::Difference replayed = match.Replay();
-    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
+    EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedQuest, HeadlessBotQuestTest, testing::Range(0, kQuestTypeCount));

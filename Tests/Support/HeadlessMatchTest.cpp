@@ -83,7 +83,7 @@ void Script(HeadlessMatch& match, int32_t tick)
     }
 }
 
-std::string Describe(const HeadlessMatch::Difference& difference)
+std::string HeadlessMatchDescribe(const HeadlessMatch::Difference& difference)
 {
     return "tick " + std::to_string(difference.tick) + ": host " + difference.host.ToString().GetBuffer() +
            ", client " + difference.client.ToString().GetBuffer();
@@ -96,7 +96,7 @@ TEST(HeadlessMatchTest, AScriptedMatchReplaysWithEqualChecksumsAtEveryTick)
     OutputCapture capture;
     ASSERT_TRUE(match.RunHost(4000, Script));
     const HeadlessMatch::Difference difference = match.Replay();
-    EXPECT_EQ(difference.tick, -1) << Describe(difference);
+    EXPECT_EQ(difference.tick, -1) << HeadlessMatchDescribe(difference);
     EXPECT_EQ(match.ClientWorld().GetTick(), 4000);
     // Every recorded command was read back: the scripted ones and the host's checksums.
     EXPECT_EQ(match.Client().recordPlaybacker.GetQueuedCommandCount(),

@@ -35,6 +35,7 @@ protected:
         }
     }
 
+public:
     // Loads the game mode into target and starts a new game of one player a side.
     static void StartMatch(World& target, const char* gameModeId = "Highmoor_Open")
     {
@@ -45,6 +46,7 @@ protected:
         target.StartNewGame(31, seats, DebugWorldState(), gameModeId);
     }
 
+protected:
     static Entity* CreateUnit(World& target, const char* name, int32_t teamIndex, float x, float z)
     {
         EntityDefId id;

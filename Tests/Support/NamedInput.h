@@ -6,7 +6,7 @@
 class NamedInput : public Input
 {
 public:
-    NamedInput(const char* name, InputType type, InputCallback* callback)
+    NamedInput(const char* name, InputType type, InputCallback* callback = nullptr)
         : Input(type, callback)
         , name(name)
     {

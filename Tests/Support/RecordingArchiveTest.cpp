@@ -10,7 +10,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-struct Pair : public Archivable
+struct RecordingArchivePair : public Archivable
 {
     int32_t first = 0;
     int32_t second = 0;
@@ -109,21 +109,21 @@ TEST(RecordingArchiveTest, UnparsableValuesAreReportedAndLeaveTheValue)
 
 TEST(RecordingArchiveTest, ObjectsAreBracketedUnderTheirLabel)
 {
-    Pair written;
+    RecordingArchivePair written;
     written.first = 1;
     written.second = 2;
     RecordingArchive archive;
     archive.WriteObject("pair", written);
     EXPECT_EQ((Strings{"pair", "first", "second", "pair"}), archive.Labels());
 
-    Pair read;
+    RecordingArchivePair read;
     archive.ReadObject("pair", read);
     EXPECT_EQ(1, read.first);
     EXPECT_EQ(2, read.second);
     EXPECT_TRUE(archive.IsAtEnd());
 
     archive.Rewind();
-    Pair missing;
+    RecordingArchivePair missing;
     archive.ReadObject("other", missing);
     EXPECT_EQ(0, missing.first);
     EXPECT_EQ(0u, archive.ReadPosition());

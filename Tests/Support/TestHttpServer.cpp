@@ -20,7 +20,7 @@ namespace
 {
 constexpr size_t kMaxHeadSize = 64 * 1024;
 
-bool EqualNoCase(const std::string& a, const std::string& b)
+bool TestHttpServerEqualNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -60,7 +60,7 @@ bool RecordedHttpRequest::HasHeader(const std::string& name) const
 {
     for (const auto& header : headers)
     {
-        if (EqualNoCase(header.first, name))
+        if (TestHttpServerEqualNoCase(header.first, name))
             return true;
     }
     return false;
@@ -70,7 +70,7 @@ std::string RecordedHttpRequest::Header(const std::string& name) const
 {
     for (const auto& header : headers)
     {
-        if (EqualNoCase(header.first, name))
+        if (TestHttpServerEqualNoCase(header.first, name))
             return header.second;
     }
     return "";
@@ -111,9 +111,9 @@ std::vector<MultipartPart> ParseMultipartBody(const RecordedHttpRequest& request
             {
                 const std::string name = header.substr(0, colon);
                 const std::string value = Trim(header.substr(colon + 1));
-                if (EqualNoCase(name, "Content-Type"))
+                if (TestHttpServerEqualNoCase(name, "Content-Type"))
                     part.contentType = value;
-                else if (EqualNoCase(name, "Content-Disposition"))
+                else if (TestHttpServerEqualNoCase(name, "Content-Disposition"))
                 {
                     const auto quoted = [&value](const std::string& key) {
                         const size_t keyAt = value.find("; " + key + "=\"");
@@ -440,7 +440,7 @@ void TestHttpServer::Serve(Connection& connection)
             stepDelay = slowStepDelay;
             responseDelay = slowResponseDelay;
         }
-        if (EqualNoCase(request.Header("Expect"), "100-continue"))
+        if (TestHttpServerEqualNoCase(request.Header("Expect"), "100-continue"))
             connection.Write("HTTP/1.1 100 Continue\r\n\r\n");
 
         // Reads more of the body into rest; false at the end of the stream.
@@ -460,7 +460,7 @@ void TestHttpServer::Serve(Connection& connection)
             bodyBytesReceived += rest.size();
         }
 
-        request.wasChunked = EqualNoCase(request.Header("Transfer-Encoding"), "chunked");
+        request.wasChunked = TestHttpServerEqualNoCase(request.Header("Transfer-Encoding"), "chunked");
         if (request.wasChunked)
         {
             size_t at = 0;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace
@@ -16,6 +17,24 @@ std::vector<uint8_t> WriteTextFile()
     TextStreamArchive archive(&stream, false);
     WriteDynamicVector(archive, "recordCount", "record", ArchiveBenchmarkRecords());
     return std::vector<uint8_t>(stream.GetWrittenBytes(), stream.GetWrittenBytes() + stream.GetWrittenSize());
+}
+
+// Reads the records of text back in every iteration of state.
+void ReadArchiveBenchmarkText(benchmark::State& state, const std::string& text)
+{
+    const DynamicVector<ArchiveBenchmarkRecord>& expected = ArchiveBenchmarkRecords();
+    for (auto _ : state)
+    {
+        MemoryStream stream(text.data(), static_cast<uint32_t>(text.size()));
+        TextStreamArchive archive(&stream, false);
+        DynamicVector<ArchiveBenchmarkRecord> records;
+        ReadDynamicVector(archive, "recordCount", "record", records);
+        if (records.Count() != expected.Count() || archive.HasFailed() ||
+            records[records.Count() - 1].speed != expected[expected.Count() - 1].speed)
+            state.SkipWithError("the records were not read back whole");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.counters["fileBytes"] = static_cast<double>(text.size());
 }
 }
 
@@ -38,17 +57,26 @@ BENCHMARK(TextArchiveWrite)->Unit(benchmark::kMillisecond);
 static void TextArchiveRead(benchmark::State& state)
 {
     const std::vector<uint8_t> file = WriteTextFile();
-    const int32_t expectedCount = ArchiveBenchmarkRecords().Count();
-    for (auto _ : state)
-    {
-        MemoryStream stream(file.data(), static_cast<uint32_t>(file.size()));
-        TextStreamArchive archive(&stream, false);
-        DynamicVector<ArchiveBenchmarkRecord> records;
-        ReadDynamicVector(archive, "recordCount", "record", records);
-        if (records.Count() != expectedCount || archive.HasFailed())
-            state.SkipWithError("the records were not read back whole");
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
-    state.counters["fileBytes"] = static_cast<double>(file.size());
+    ReadArchiveBenchmarkText(state, std::string(file.begin(), file.end()));
 }
 BENCHMARK(TextArchiveRead)->Unit(benchmark::kMillisecond);
+
+// The same file with a line of a label the reader does not know in every record: each is skipped
+// with a look ahead in its own record only, so the read stays in proportion to the file.
+static void TextArchiveReadPastStrayLines(benchmark::State& state)
+{
+    const std::vector<uint8_t> clean = WriteTextFile();
+    const std::string cleanText(clean.begin(), clean.end());
+    const std::string speed = "\tspeed ";
+    std::string text;
+    size_t copied = 0;
+    for (size_t at = cleanText.find(speed); at != std::string::npos; at = cleanText.find(speed, at + 1))
+    {
+        text.append(cleanText, copied, at - copied);
+        text += "\tobsolete 1\r\n";
+        copied = at;
+    }
+    text.append(cleanText, copied, std::string::npos);
+    ReadArchiveBenchmarkText(state, text);
+}
+BENCHMARK(TextArchiveReadPastStrayLines)->Unit(benchmark::kMillisecond);

@@ -104,8 +104,7 @@ bool NavMeshPathFinder::RestorePath(NavMeshPath& path, const NavMeshPathParams& 
     return true;
 }
 
-void NavMeshPathFinder::FindEnds(const NavMeshPathParams& params, NavTriangle*& source,
-                                 NavTriangle*& destination)
+void NavMeshPathFinder::FindEnds(const NavMeshPathParams& params, NavTriangle*& source, NavTriangle*& destination)
 {
     // A mesh that is not built has no ground under any point.
     source = navMesh.IsCreated() ? navMesh.FindTriangle(params.sourcePosition) : nullptr;

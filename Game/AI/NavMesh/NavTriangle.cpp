@@ -8,12 +8,12 @@
 
 namespace
 {
-int32_t Next(int32_t i)
+int32_t NextCorner(int32_t i)
 {
     return (i + 1) % 3;
 }
 
-int32_t Previous(int32_t i)
+int32_t PreviousCorner(int32_t i)
 {
     return (i + 2) % 3;
 }
@@ -83,8 +83,9 @@ void NavTriangle::SetAdjTriangle(NavTriangle* t, int32_t i)
     if (t != nullptr)
     {
         ASSERT_AS(t != adjTriangles[i], "triangle == NULL || triangle != adjTriangles.At(iTriangle)");
-        ASSERT_AS(t != adjTriangles[Next(i)], "triangle == NULL || triangle != adjTriangles.At((iTriangle + 1) % 3)");
-        ASSERT_AS(t != adjTriangles[Previous(i)],
+        ASSERT_AS(t != adjTriangles[NextCorner(i)],
+                  "triangle == NULL || triangle != adjTriangles.At((iTriangle + 1) % 3)");
+        ASSERT_AS(t != adjTriangles[PreviousCorner(i)],
                   "triangle == NULL || triangle != adjTriangles.At((iTriangle + 2) % 3)");
     }
     adjTriangles[i] = t;
@@ -108,7 +109,7 @@ NavTriangle* NavTriangle::OppositeTriangle(const NavVertex* v) const
     const int32_t vertexIndex = IndexOfVertex(v);
     if (!ASSERT(vertexIndex != -1))
         return nullptr;
-    return adjTriangles[Next(vertexIndex)];
+    return adjTriangles[NextCorner(vertexIndex)];
 }
 
 NavVertex* NavTriangle::OppositeVertex(const NavTriangle* t) const
@@ -116,7 +117,7 @@ NavVertex* NavTriangle::OppositeVertex(const NavTriangle* t) const
     const int32_t adjTriangleIndex = IndexOfAdjTriangle(t);
     if (!ASSERT(adjTriangleIndex != -1))
         return nullptr;
-    return vertices[Previous(adjTriangleIndex)];
+    return vertices[PreviousCorner(adjTriangleIndex)];
 }
 
 const LineSegment2& NavTriangle::SharedEdge(const NavTriangle* t) const
@@ -175,7 +176,7 @@ void NavTriangle::SetEdgeTypeOfVertexPair(const NavVertex* start, const NavVerte
     if (!hasStart || !hasEnd)
         return;
     // The edge of the pair is the one from the earlier corner in turning order.
-    const int32_t i = Next(startIndex) == endIndex ? startIndex : endIndex;
+    const int32_t i = NextCorner(startIndex) == endIndex ? startIndex : endIndex;
     if (adjTriangles[i] != nullptr)
         SetEdgeType(i, type);
 }
@@ -210,7 +211,7 @@ float NavTriangle::EdgeWidth(int32_t i) const
 {
     if (edgeTypes[i] == NavTriangleEdgeType::Fixed)
         return 0.0f;
-    return triangle2.Edge(i).delta.Length() + Max(vertices[i]->clearance, vertices[Next(i)]->clearance);
+    return triangle2.Edge(i).delta.Length() + Max(vertices[i]->clearance, vertices[NextCorner(i)]->clearance);
 }
 
 bool NavTriangle::FlipEdge(NavTriangle* t)
@@ -222,26 +223,26 @@ bool NavTriangle::FlipEdge(NavTriangle* t)
     ASSERT_AS(edgeTypes[b] != NavTriangleEdgeType::Fixed, "edgeTypes.At(nextIndex) != NavTriangleEdgeType::Fixed");
 
     NavVertex* v2 = vertices[b];
-    NavVertex* v1 = vertices[Next(b)];
-    NavVertex* v3 = vertices[Previous(b)];
+    NavVertex* v1 = vertices[NextCorner(b)];
+    NavVertex* v3 = vertices[PreviousCorner(b)];
     const int32_t d = a->IndexOfVertex(v1);
     bool isQuadrilateral = ASSERT_AS(d != -1, "adjTriangle->HasVertex(v1)");
     isQuadrilateral =
-        ASSERT_AS(a->IndexOfVertex(v2) == Next(d) || d == -1, "adjTriangle->HasVertex(v2)") && isQuadrilateral;
+        ASSERT_AS(a->IndexOfVertex(v2) == NextCorner(d) || d == -1, "adjTriangle->HasVertex(v2)") && isQuadrilateral;
     isQuadrilateral = ASSERT_AS(!a->HasVertex(v3), "!adjTriangle->HasVertex(v3)") && isQuadrilateral;
     if (!isQuadrilateral)
         return false;
-    NavVertex* v4 = a->vertices[Previous(d)];
+    NavVertex* v4 = a->vertices[PreviousCorner(d)];
     isQuadrilateral = ASSERT_AS(!HasVertex(v4), "!HasVertex(v4)");
 
-    NavTriangle* t1b = adjTriangles[Next(b)];
-    NavTriangle* t1a = adjTriangles[Previous(b)];
-    NavTriangle* t2a = a->adjTriangles[Next(d)];
-    NavTriangle* t2b = a->adjTriangles[Previous(d)];
-    const NavTriangleEdgeType e1b = edgeTypes[Next(b)];
-    const NavTriangleEdgeType e1a = edgeTypes[Previous(b)];
-    const NavTriangleEdgeType e2a = a->edgeTypes[Next(d)];
-    const NavTriangleEdgeType e2b = a->edgeTypes[Previous(d)];
+    NavTriangle* t1b = adjTriangles[NextCorner(b)];
+    NavTriangle* t1a = adjTriangles[PreviousCorner(b)];
+    NavTriangle* t2a = a->adjTriangles[NextCorner(d)];
+    NavTriangle* t2b = a->adjTriangles[PreviousCorner(d)];
+    const NavTriangleEdgeType e1b = edgeTypes[NextCorner(b)];
+    const NavTriangleEdgeType e1a = edgeTypes[PreviousCorner(b)];
+    const NavTriangleEdgeType e2a = a->edgeTypes[NextCorner(d)];
+    const NavTriangleEdgeType e2b = a->edgeTypes[PreviousCorner(d)];
     for (const NavTriangle* outer : {t1a, t1b, t2a, t2b})
         isQuadrilateral =
             ASSERT_AS(outer != this && outer != a, "outerTriangle != this && outerTriangle != adjTriangle") &&
@@ -292,7 +293,7 @@ void NavTriangle::ValidateAdjacency() const
         const int32_t adjTriangleIndex = IndexOfAdjTriangle(adjTriangle);
         ASSERT_AS(i == adjTriangleIndex || adjTriangle == NULL, "i == adjTriangleIndex || adjTriangle == NULL");
         const NavVertex* firstSharedVertex = vertices[i];
-        const NavVertex* secondSharedVertex = vertices[Next(i)];
+        const NavVertex* secondSharedVertex = vertices[NextCorner(i)];
         ASSERT_AS(adjTriangle->HasVertex(firstSharedVertex) && adjTriangle->HasVertex(secondSharedVertex),
                   "adjTriangle->HasVertex(firstSharedVertex) && adjTriangle->HasVertex(secondSharedVertex)");
         ASSERT_AS(adjTriangle->IndexOfAdjTriangle(this) != -1, "adjTriangle->IndexOfAdjTriangle(this) != -1");

@@ -8,7 +8,7 @@
 
 namespace
 {
-const char* BoolText(bool value)
+const char* UseQueryBoolText(bool value)
 {
     return value ? "true" : "false";
 }
@@ -34,8 +34,9 @@ bool UseAbilityQuery::CanUse(bool ignoreUseState, bool logOnFailure) const
             OUTPUT_PRINT(
                 "UseAbilityQuery::CanUse failed, OwnerUnit: %s Ability: %s isActionValid: %s isValidLevel: %s, "
                 "requiresValidUseConstraint: %s, hasValidUseConstraint: %s",
-                EntityText(owner).GetBuffer(), EntityText(ability).GetBuffer(), BoolText(isActionValid),
-                BoolText(isValidLevel), BoolText(requiresValidUseConstraint), BoolText(hasValidUseConstraint));
+                EntityText(owner).GetBuffer(), EntityText(ability).GetBuffer(), UseQueryBoolText(isActionValid),
+                UseQueryBoolText(isValidLevel), UseQueryBoolText(requiresValidUseConstraint),
+                UseQueryBoolText(hasValidUseConstraint));
         return false;
     }
     if (!ownerUnitIsAlive || disabledByBuffs || disabledByEventPhysics)
@@ -43,8 +44,9 @@ bool UseAbilityQuery::CanUse(bool ignoreUseState, bool logOnFailure) const
         if (logOnFailure)
             OUTPUT_PRINT("UseAbilityQuery::CanUse failed, OwnerUnit: %s Ability: %s ownerUnitIsAlive: %s "
                          "disabledByBuffs: %s, disabledByEventPhysics: %s",
-                         EntityText(owner).GetBuffer(), EntityText(ability).GetBuffer(), BoolText(ownerUnitIsAlive),
-                         BoolText(disabledByBuffs), BoolText(disabledByEventPhysics));
+                         EntityText(owner).GetBuffer(), EntityText(ability).GetBuffer(),
+                         UseQueryBoolText(ownerUnitIsAlive), UseQueryBoolText(disabledByBuffs),
+                         UseQueryBoolText(disabledByEventPhysics));
         return false;
     }
     if (ignoreUseState || isPassive)
@@ -59,11 +61,12 @@ bool UseAbilityQuery::CanUse(bool ignoreUseState, bool logOnFailure) const
                          "cooldownRemainingPercentage: %s, hasCooldownResetBuff: %s, hasEnoughResourcePoints: %s, "
                          "hasEnoughCharges: %s, hasEnoughConsumbleItemStacks: %s, hasCorrectSwappedState: %s, "
                          "isUsingCorrectAbilitySet: %s",
-                         EntityText(owner).GetBuffer(), EntityText(ability).GetBuffer(), BoolText(isUsingAbility),
+                         EntityText(owner).GetBuffer(), EntityText(ability).GetBuffer(),
+                         UseQueryBoolText(isUsingAbility),
                          Float::ToString(cooldownRemainingPercentage, FloatFormat::Default).GetBuffer(),
-                         BoolText(hasCooldownResetBuff), BoolText(hasEnoughResourcePoints), BoolText(hasEnoughCharges),
-                         BoolText(hasEnoughConsumbleItemStacks), BoolText(hasCorrectSwappedState),
-                         BoolText(isUsingCorrectAbilitySet));
+                         UseQueryBoolText(hasCooldownResetBuff), UseQueryBoolText(hasEnoughResourcePoints),
+                         UseQueryBoolText(hasEnoughCharges), UseQueryBoolText(hasEnoughConsumbleItemStacks),
+                         UseQueryBoolText(hasCorrectSwappedState), UseQueryBoolText(isUsingCorrectAbilitySet));
         return false;
     }
     return true;

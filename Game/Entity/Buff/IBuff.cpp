@@ -317,6 +317,14 @@ void IBuff::Release()
     buffOwner = nullptr;
 }
 
+bool IBuff::DetachSourceAbility()
+{
+    if (sourceAbility != nullptr && sourceAbility->IAbility() != nullptr)
+        sourceAbility->IAbility()->OnBuffReleased(thisEntity);
+    sourceAbility = nullptr;
+    return def->makeDeadOnSourceAbilityDetached && !IsDead();
+}
+
 void IBuff::UnlinkFamily()
 {
     if (parentBuff != nullptr)

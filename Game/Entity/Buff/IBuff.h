@@ -105,6 +105,9 @@ public:
     // Before the entity goes back to the world: family, source ability and owner let go.
     void Release();
     void UnlinkFamily();
+    // The source ability is released: it and the buff let go of each other. Answers whether the
+    // buff, still alive, is to end with its source.
+    bool DetachSourceAbility();
     // Lets go of every reference without touching the entities: the world tears a state down.
     void ForgetReferences();
     // The entity leaves the world: every reference to it becomes none (the ownership unit's

@@ -28,7 +28,7 @@
 namespace
 {
 // The owning player of a unit, or null.
-Entity* PlayerOf(const Entity* unit)
+Entity* OwningPlayerOf(const Entity* unit)
 {
     return unit != nullptr && unit->IUnit() != nullptr ? unit->IUnit()->ownership.GetPlayer() : nullptr;
 }
@@ -174,7 +174,7 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     Entity* proxyRootSourceAbility =
         overridesCannotDie ? overrideProxyRootSourceAbility : record.proxyRootSourceAbility;
     Entity* proxySourceAbility = overridesCannotDie ? overrideProxySourceAbility : record.proxySourceAbility;
-    Entity* killerPlayer = PlayerOf(dealer);
+    Entity* killerPlayer = OwningPlayerOf(dealer);
     if (dealer == nullptr && record.damageDealerOwnerIndex != -1 &&
         ASSERT_AS(record.damageDealerOwnerIndex >= 0 && record.damageDealerOwnerIndex < MaxPlayerCount,
                   "players.IsIndexValid(i)"))
@@ -255,7 +255,7 @@ void UnitDeath::CountHeroKill(Entity* killerPlayer)
 void UnitDeath::TakeFollowersAlong()
 {
     LeaveFollowedPlayers(*thisEntity);
-    Entity* player = PlayerOf(thisEntity);
+    Entity* player = OwningPlayerOf(thisEntity);
     if (player == nullptr || player->IPlayer()->avatar.Hero() != thisEntity)
         return;
     player->IPlayer()->pets.KillAll();
@@ -299,7 +299,7 @@ void UnitDeath::RecordLastPlayerOwnedDamager(Entity* dealer)
 {
     if (dealer == nullptr || dealer->IUnit() == nullptr)
         return;
-    Entity* playerOwner = PlayerOf(dealer);
+    Entity* playerOwner = OwningPlayerOf(dealer);
     if (!ASSERT(playerOwner != NULL))
         return;
     Entity* hero = GetUnitAttributeSources().PlayerHero(*playerOwner);
@@ -463,4 +463,10 @@ void UnitDeath::ClearReferencesTo(const Entity* entity)
         overrideDamageDealer = nullptr;
     if (lastPlayerOwnedUnitToDamage == entity)
         lastPlayerOwnedUnitToDamage = nullptr;
+}
+
+void UnitDeath::ForgetUnits()
+{
+    overrideDamageDealer = nullptr;
+    lastPlayerOwnedUnitToDamage = nullptr;
 }

@@ -67,6 +67,8 @@ public:
     void ClearOverrideDamage();
     // While an entity leaves the world: the two unit references forget it.
     void ClearReferencesTo(const Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
     // At unit creation, overriding the definition's.
     void SetPostDeathBehavior(UnitPostDeathBehavior behavior) { postDeathBehavior = behavior; }
 

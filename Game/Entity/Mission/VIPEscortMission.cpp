@@ -16,7 +16,7 @@ namespace
 {
 // A VIP waiting this near the keep needs no escort to its picker.
 constexpr float kHomeRange = 20.0f;
-constexpr float kEscortSpread = 3.0f;
+constexpr float kVipEscortSpread = 3.0f;
 } // namespace
 
 bool VIPEscortMission::OnUpdate(float)
@@ -59,7 +59,7 @@ bool VIPEscortMission::OnUpdate(float)
             if (*hero == picker || !CanRecruitUnit(**hero))
                 continue;
             RecruitUnit(**hero, 0);
-            escort.offset = QuestMissionSteps::RandomOffset(*this, kEscortSpread);
+            escort.offset = QuestMissionSteps::RandomOffset(*this, kVipEscortSpread);
             SetRecruitObjective(**hero, escort);
         }
         return false;
@@ -91,7 +91,7 @@ bool VIPEscortMission::OnUpdate(float)
         if (!CanRecruitUnit(**hero))
             continue;
         RecruitUnit(**hero, 0);
-        escort.offset = QuestMissionSteps::RandomOffset(*this, kEscortSpread);
+        escort.offset = QuestMissionSteps::RandomOffset(*this, kVipEscortSpread);
         SetRecruitObjective(**hero, escort);
     }
     return false;

@@ -25,6 +25,7 @@ public:
     // The attack ability of the owner's active ability set.
     Entity* Ability() const override;
     // The machine forgets a released target too.
+    Entity* UseTarget() const override { return useAbilityFSM.TargetEntity(); }
     void OnEntityRemoved(const Entity* entity) override;
     // A released ability that the machine uses puts it to Invalid.
     void OnAbilityRemoved(const Entity* entity) override;

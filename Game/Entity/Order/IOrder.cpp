@@ -40,7 +40,9 @@ void IOrder::Read(Archive& archive)
     archive.ReadInt("type", type, IntFormat::InRange(-1, kMaxOrderTypeValue));
     if (!ASSERT_AS(order == nullptr, "order == NULL") || g_entityPool == nullptr)
         return;
-    order = g_entityPool->CreateInternalOrder(static_cast<OrderType>(type), thisEntity);
+    // The type comes from data: only one with a behaviour may reach the pool, which asserts on any other.
+    const bool hasBehaviour = type >= 0 && type <= kMaxOrderTypeValue;
+    order = hasBehaviour ? g_entityPool->CreateInternalOrder(static_cast<OrderType>(type), thisEntity) : nullptr;
     if (order != nullptr)
     {
         order->Read(archive);
@@ -72,6 +74,8 @@ void IOrder::GetChecksum(int32_t& checksum) const
 void IOrder::OnReleased()
 {
     ASSERT_AS(order != nullptr || isWithoutBehaviour, "order != NULL");
+    if (order != nullptr)
+        order->ClearTargetLinks();
     if (order != nullptr && g_entityPool != nullptr)
         g_entityPool->ReleaseInternalOrder(order);
     order = nullptr;

@@ -135,6 +135,27 @@ void Order::Stop()
     isStopped = true;
 }
 
+void Order::LinkTargets()
+{
+    isLinkingTargets = true;
+    RefreshTargetLinks();
+}
+
+void Order::ClearTargetLinks()
+{
+    targetLinks.Clear();
+    isLinkingTargets = false;
+}
+
+void Order::RefreshTargetLinks()
+{
+    if (!isLinkingTargets)
+        return;
+    Entity* const targets[OrderTargetLinks::kCapacity] = {params.targetEntity, params.lastKnownAttackTarget,
+                                                          params.buff, params.player, UseTarget()};
+    targetLinks.Refresh(*this, targets);
+}
+
 void Order::UpdateShouldUnitMoveToAttack()
 {
     if (owner != nullptr && owner->IUnit() != nullptr)

@@ -10,6 +10,7 @@
 #include "Game/Entity/Order/OrderLocks.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/OrderStopFilter.h"
+#include "Game/Entity/Order/OrderTargetLinks.h"
 
 #include <cstdint>
 
@@ -46,6 +47,8 @@ public:
     virtual bool IsHoldPosition() const { return false; }
     virtual bool StopsOnDamage() const { return false; }
     virtual Entity* Ability() const { return nullptr; }
+    // The target the order's ability use resolved, when it has one.
+    virtual Entity* UseTarget() const { return nullptr; }
     // An entity leaves the world: an order aimed at it stops and forgets it; a last known attack
     // target is forgotten.
     virtual void OnEntityRemoved(const Entity* entity);
@@ -67,6 +70,13 @@ public:
     bool Update();
     // The queue's only way to end an order; a second stop does nothing.
     void Stop();
+    // The order joins its owner's queue: from now on it is linked to every entity it refers to, so
+    // that their release reaches it (an order in no queue hears of no release).
+    void LinkTargets();
+    // After the order's references were set: the links follow them, once the order is linked.
+    void RefreshTargetLinks();
+    // The order is released.
+    void ClearTargetLinks();
 
     bool IsStarted() const { return isStarted; }
     bool IsStopped() const { return isStopped; }
@@ -108,4 +118,6 @@ private:
     Entity* owner = nullptr;
     bool isStarted = false;
     bool isStopped = false;
+    OrderTargetLinks targetLinks;
+    bool isLinkingTargets = false;
 };

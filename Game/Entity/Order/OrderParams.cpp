@@ -12,7 +12,7 @@
 
 namespace
 {
-bool CanMoveLinear(const Entity& owner)
+bool CanParamsMoveLinear(const Entity& owner)
 {
     const IUnit* unit = owner.IUnit();
     return unit != nullptr && static_cast<bool>(unit->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear));
@@ -27,7 +27,7 @@ bool HasActiveTargeting(const Entity* ability, WorldActionTargetingType targetin
     return part->ActiveTargettingType() == targeting;
 }
 
-constexpr int32_t kMaxOrderTypeValue = 6;
+constexpr int32_t kMaxParamsOrderTypeValue = 6;
 constexpr int32_t kMaxSourceTypeValue = 6;
 constexpr int32_t kMaxMoveTypeValue = 7;
 constexpr int32_t kMaxSmartCastTargetValue = 6;
@@ -41,7 +41,7 @@ void OrderParams::InitCommon(const Entity& owner, OrderSourceType source)
     canUseAbilityFSMMoveToLastKnownTargetPosition = false;
     canUpdatePriorityAutoAttackTarget = false;
     canUpdateShouldUnitMoveToAttack = false;
-    const bool canMove = CanMoveLinear(owner);
+    const bool canMove = CanParamsMoveLinear(owner);
     canMoveToGetInCastingRange = canMove;
     if (source == OrderSourceType::UnitAi)
         blocksAi = false;
@@ -201,7 +201,7 @@ void OrderParams::Read(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (entities == nullptr)
         return;
-    ReadRanged(archive, "orderType", orderType, -1, kMaxOrderTypeValue);
+    ReadRanged(archive, "orderType", orderType, -1, kMaxParamsOrderTypeValue);
     archive.ReadBool("isQueued", isQueued);
     archive.ReadBool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
     archive.ReadBool("shouldAddInFront", shouldAddInFront);
@@ -254,7 +254,7 @@ void OrderParams::Write(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (entities == nullptr)
         return;
-    WriteRanged(archive, "orderType", orderType, -1, kMaxOrderTypeValue);
+    WriteRanged(archive, "orderType", orderType, -1, kMaxParamsOrderTypeValue);
     archive.WriteBool("isQueued", isQueued);
     archive.WriteBool("forceAttemptStopAllOrders", forceAttemptStopAllOrders);
     archive.WriteBool("shouldAddInFront", shouldAddInFront);

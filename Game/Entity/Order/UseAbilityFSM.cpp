@@ -100,7 +100,9 @@ void UseAbilityFSM::Start(Entity* newAbility)
     ASSERT_AS(!part->IsUsingAbility(), "!_ability->IAbility()->IsUsingAbility()");
     ASSERT_AS(part->Level() != -1, "_ability->IAbility()->Level() != -1");
     ability = newAbility;
-    if (!ResolveTarget(ability, order, targetEntity, targetPositionAtStart))
+    const bool isResolved = ResolveTarget(ability, order, targetEntity, targetPositionAtStart);
+    order.RefreshTargetLinks();
+    if (!isResolved)
     {
         SetState(State::InvalidTarget);
         return;

@@ -27,6 +27,7 @@ public:
     // targets, always for untargeted uses, never for point and direction uses.
     bool IsDuplicateOf(const ::OrderParams& other) const override;
     Entity* Ability() const override { return params.ability; }
+    Entity* UseTarget() const override { return useAbilityFSM.TargetEntity(); }
     void OnEntityRemoved(const Entity* entity) override;
     void OnAbilityRemoved(const Entity* entity) override;
 

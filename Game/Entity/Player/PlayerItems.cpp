@@ -25,7 +25,7 @@
 
 namespace
 {
-const IItemDef* DefOf(const Entity* item)
+const IItemDef* ItemDefOf(const Entity* item)
 {
     return item != nullptr && item->IItem() != nullptr ? item->IItem()->Def() : nullptr;
 }
@@ -36,7 +36,7 @@ int32_t ConsumableItemSlotCount()
 }
 
 // Removes one copy of proxy from the list; false when there is none.
-bool TakeOne(EntityList& list, const Entity* proxy)
+bool TakeOneItem(EntityList& list, const Entity* proxy)
 {
     for (EntityList::Iterator i = list.Begin(); i != list.End(); ++i)
     {
@@ -152,7 +152,7 @@ void PlayerItems::RestoreNonArchivableState()
 
 bool PlayerItems::AddItem(Entity* newItem, int32_t slotIndex)
 {
-    const IItemDef* def = DefOf(newItem);
+    const IItemDef* def = ItemDefOf(newItem);
     if (!ASSERT(def != NULL) || !ASSERT(newItem->IItem()->Player() == thisEntity))
         return false;
     // An occupied or missing slot never displaces the held item: the new one takes a free slot.
@@ -224,7 +224,7 @@ void PlayerItems::ChangeItemSlotButton(ItemType itemType, int32_t sourceButton, 
 
 int32_t PlayerItems::FindItemSlot(const Entity* item) const
 {
-    const IItemDef* def = DefOf(item);
+    const IItemDef* def = ItemDefOf(item);
     if (def == nullptr)
         return -1;
     switch (def->itemType)
@@ -244,7 +244,7 @@ int32_t PlayerItems::FindItemSlot(const Entity* item) const
 
 Entity* PlayerItems::FindItem(const Entity* item) const
 {
-    const IItemDef* def = DefOf(item);
+    const IItemDef* def = ItemDefOf(item);
     if (def == nullptr)
         return nullptr;
     switch (def->itemType)
@@ -264,7 +264,7 @@ Entity* PlayerItems::FindItem(const Entity* item) const
 
 int32_t PlayerItems::FindFreeSlot(const Entity* item) const
 {
-    const IItemDef* def = DefOf(item);
+    const IItemDef* def = ItemDefOf(item);
     if (def == nullptr)
         return -1;
     switch (def->itemType)
@@ -284,7 +284,7 @@ int32_t PlayerItems::FindFreeSlot(const Entity* item) const
 
 bool PlayerItems::IsItemInSlot(int32_t slotIndex, const Entity* proxyItem) const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     if (!ASSERT_AS(slotIndex != -1, "itemIndex != -1") || def == nullptr)
         return false;
     const auto holds = [&](const auto& map) {
@@ -410,7 +410,7 @@ void PlayerItems::CreateKitItems(const FixedArray<EntityDefId, kKitGearCount>& g
 Entity* PlayerItems::CreateItem(Entity* proxyItem, int32_t slotIndex, float glyphCooldownFraction)
 {
     World* world = GetWorld();
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     if (world == nullptr || def == nullptr)
         return nullptr;
     Entity* item = world->Entities().CreateItem(proxyItem, thisEntity, slotIndex, -1);
@@ -602,13 +602,13 @@ ShopRangeQuery PlayerItems::CreateShopRangeQuery() const
 
 bool PlayerItems::CanManuallyDropQuestItem() const
 {
-    const IItemDef* def = DefOf(questItems.ItemAt(0));
+    const IItemDef* def = ItemDefOf(questItems.ItemAt(0));
     return def != nullptr && def->dropOff.canBeDroppedOff && def->dropOff.canManuallyDrop;
 }
 
 int32_t PlayerItems::GetItemLevel(const Entity* proxyItem, const EntityList& ownedGlyphProxies) const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     ItemRecipePath path;
     while (def != nullptr)
     {
@@ -625,7 +625,7 @@ int32_t PlayerItems::GetItemLevel(const Entity* proxyItem, const EntityList& own
             Entity* proxy = IItemDef::ProxyItemOf(id);
             if (proxy != nullptr && ownedGlyphProxies.Contains(proxy))
             {
-                next = DefOf(proxy);
+                next = ItemDefOf(proxy);
                 break;
             }
         }
@@ -640,10 +640,10 @@ void PlayerItems::GetMostUpgradedGlyphs(const EntityList& glyphProxies, EntityLi
 {
     for (EntityList::ConstIterator i = glyphProxies.Begin(); i != glyphProxies.End(); ++i)
     {
-        const IItemDef* def = DefOf(*i);
+        const IItemDef* def = ItemDefOf(*i);
         bool upgradeOwned = false;
         for (EntityList::ConstIterator j = glyphProxies.Begin(); def != nullptr && j != glyphProxies.End(); ++j)
-            upgradeOwned = upgradeOwned || def->HasFutureItem(DefOf(*j));
+            upgradeOwned = upgradeOwned || def->HasFutureItem(ItemDefOf(*j));
         if (!upgradeOwned)
             mostUpgraded.PushBack(*i);
     }
@@ -653,7 +653,7 @@ void PlayerItems::GetMostUpgradedGlyphs(const EntityList& glyphProxies, EntityLi
 void PlayerItems::GetGlyphUpgradeChain(const EntityList& glyphProxies, Entity* glyph, EntityList& chain)
 {
     chain.PushBack(glyph);
-    const IItemDef* current = DefOf(glyph);
+    const IItemDef* current = ItemDefOf(glyph);
     ItemRecipePath path;
     bool added = true;
     while (added && current != nullptr && path.Enter(current))
@@ -661,7 +661,7 @@ void PlayerItems::GetGlyphUpgradeChain(const EntityList& glyphProxies, Entity* g
         added = false;
         for (EntityList::ConstIterator i = glyphProxies.Begin(); i != glyphProxies.End(); ++i)
         {
-            const IItemDef* candidate = DefOf(*i);
+            const IItemDef* candidate = ItemDefOf(*i);
             // A glyph met before would close a cycle of upgrades.
             if (candidate != nullptr && !path.Contains(candidate) && candidate->HasFutureItem(current))
             {
@@ -675,7 +675,7 @@ void PlayerItems::GetGlyphUpgradeChain(const EntityList& glyphProxies, Entity* g
 
 Entity* PlayerItems::GetBaseGlyphAbility(const Entity* parentItemProxy)
 {
-    const IItemDef* def = DefOf(parentItemProxy);
+    const IItemDef* def = ItemDefOf(parentItemProxy);
     ItemRecipePath path;
     while (def != nullptr && def->itemPrerequisites.ids.Count() > 0 && path.Enter(def))
     {
@@ -699,7 +699,7 @@ void PlayerItems::GetItemsOfType(ItemType itemType, EntityList& proxies) const
 
 float PlayerItems::Price(const Entity* proxyItem, bool discount, EntityList& owned, int32_t depth) const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     if (def == nullptr)
         return 0.0f;
     float price = def->price.GetGold();
@@ -712,7 +712,7 @@ float PlayerItems::Price(const Entity* proxyItem, bool discount, EntityList& own
         if (proxy == nullptr)
             continue;
         // Each owned copy serves one prerequisite.
-        const bool isOwned = TakeOne(owned, proxy);
+        const bool isOwned = TakeOneItem(owned, proxy);
         if (!isOwned || !discount)
             price += Price(proxy, discount, owned, depth + 1);
     }
@@ -721,7 +721,7 @@ float PlayerItems::Price(const Entity* proxyItem, bool discount, EntityList& own
 
 Assets PlayerItems::GetPurchasePrice(const Entity* proxyItem, bool discountOwnedPrerequisites) const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     if (def == nullptr)
         return Assets();
     if (def->itemType == ItemType::Glyph)
@@ -741,7 +741,7 @@ PurchaseItemQuery PlayerItems::CreatePurchaseQuery(Entity* proxyItem, int32_t sl
     query.slotIndex = slotIndex;
     query.prerequisites.proxyItem = proxyItem;
     query.exclusivity.proxyItem = proxyItem;
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     if (def == nullptr)
         return query;
     World* world = GetWorld();
@@ -784,16 +784,16 @@ PurchaseItemQuery PlayerItems::CreatePurchaseQuery(Entity* proxyItem, int32_t sl
         Entity* proxy = IItemDef::ProxyItemOf(id);
         if (proxy == nullptr)
             continue;
-        if (TakeOne(owned, proxy))
+        if (TakeOneItem(owned, proxy))
         {
             query.prerequisites.ownedPrerequisites.PushBack(proxy);
             continue;
         }
         query.prerequisites.missingPrerequisites.PushBack(proxy);
-        for (const EntityDefId& partId : DefOf(proxy)->itemPrerequisites.ids)
+        for (const EntityDefId& partId : ItemDefOf(proxy)->itemPrerequisites.ids)
         {
             Entity* part = IItemDef::ProxyItemOf(partId);
-            if (part != nullptr && TakeOne(owned, part))
+            if (part != nullptr && TakeOneItem(owned, part))
                 query.prerequisites.ownsPartOfMissingPrerequisite = true;
         }
     }
@@ -803,7 +803,7 @@ PurchaseItemQuery PlayerItems::CreatePurchaseQuery(Entity* proxyItem, int32_t sl
         {
             for (int32_t slot = 0; slot < kInventorySlotCount; ++slot)
             {
-                const IItemDef* heldDef = DefOf(inventoryItems.ItemAt(slot));
+                const IItemDef* heldDef = ItemDefOf(inventoryItems.ItemAt(slot));
                 if (heldDef != nullptr && heldDef->HasExclusivityType(type) && !def->HasPrerequisiteDef(heldDef))
                 {
                     query.exclusivity.conflictingExclusivityType = static_cast<int32_t>(type);
@@ -818,7 +818,7 @@ PurchaseItemQuery PlayerItems::CreatePurchaseQuery(Entity* proxyItem, int32_t sl
 bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
 {
     World* world = GetWorld();
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = ItemDefOf(proxyItem);
     if (world == nullptr || def == nullptr)
         return false;
     const PurchaseItemQuery query = CreatePurchaseQuery(proxyItem, slotIndex);
@@ -878,7 +878,7 @@ bool PlayerItems::PurchaseItem(Entity* proxyItem, int32_t slotIndex)
         for (EntityList::ConstIterator i = query.prerequisites.missingPrerequisites.Begin();
              i != query.prerequisites.missingPrerequisites.End(); ++i)
         {
-            const IItemDef* missing = DefOf(*i);
+            const IItemDef* missing = ItemDefOf(*i);
             ASSERT_AS(missing->itemType == ItemType::Inventory,
                       "proxyItem->IItem()->Def()->itemType == ItemType::Inventory");
             for (const EntityDefId& partId : missing->itemPrerequisites.ids)
@@ -980,7 +980,7 @@ bool PlayerItems::PlanUndoSlots(const PlayerShopTransaction& transaction,
     for (int32_t i = 0; i < transaction.itemsLost.Count(); ++i)
     {
         const PlayerShopTransactionItem& lost = transaction.itemsLost[i];
-        const IItemDef* def = DefOf(lost.proxyItem);
+        const IItemDef* def = ItemDefOf(lost.proxyItem);
         if (def == nullptr || def->itemType != ItemType::Inventory)
             return false;
         const Entity* held = def->isStackable ? inventoryItems.FindItem(lost.proxyItem) : nullptr;
@@ -1067,13 +1067,13 @@ void PlayerItems::UpgradeItem(Entity* item)
     inventoryItems.RemoveItem(item);
     Entity* newItem = CreateItem(proxyUpgrade, slot, 0.0f);
     RefreshHeroAttributes();
-    const IItemDef* newDef = DefOf(newItem);
+    const IItemDef* newDef = ItemDefOf(newItem);
     SignalItemsChanged(kSignalInventory, slot, newDef != nullptr && newDef->dropOff.canManuallyDrop);
 }
 
 bool PlayerItems::CanPurchaseAnyFutureItem(const Entity* item) const
 {
-    const IItemDef* def = DefOf(item);
+    const IItemDef* def = ItemDefOf(item);
     if (def == nullptr)
         return false;
     for (const EntityDefId& id : def->futureItems.ids)

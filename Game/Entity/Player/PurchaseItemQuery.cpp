@@ -9,7 +9,7 @@
 
 namespace
 {
-const IItemDef* DefOf(const Entity* proxyItem)
+const IItemDef* PurchaseItemDefOf(const Entity* proxyItem)
 {
     return proxyItem != nullptr && proxyItem->IItem() != nullptr ? proxyItem->IItem()->Def() : nullptr;
 }
@@ -33,7 +33,7 @@ bool PurchaseItemQuery::CanAfford() const
 
 bool PurchaseItemQuery::ArePrerequisitesMet() const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = PurchaseItemDefOf(proxyItem);
     if (def == nullptr)
         return false;
     if (def->itemType == ItemType::Inventory)
@@ -45,7 +45,7 @@ bool PurchaseItemQuery::ArePrerequisitesMet() const
 
 bool PurchaseItemQuery::IsExclusivityMet() const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = PurchaseItemDefOf(proxyItem);
     if (def != nullptr && def->itemType == ItemType::Inventory)
         return exclusivity.conflictingExclusivityType == -1;
     return true;
@@ -53,7 +53,7 @@ bool PurchaseItemQuery::IsExclusivityMet() const
 
 bool PurchaseItemQuery::CanPurchase(bool ignoreCosts, bool ignoreSlot) const
 {
-    const IItemDef* def = DefOf(proxyItem);
+    const IItemDef* def = PurchaseItemDefOf(proxyItem);
     if (player == nullptr || def == nullptr)
         return false;
     const bool consumes = !prerequisites.ownedPrerequisites.IsEmpty() || prerequisites.ownsPartOfMissingPrerequisite;

@@ -32,7 +32,7 @@
 namespace
 {
 // The order's params of the unit's current order; null without one.
-const OrderParams* CurrentOrderParams(const Entity& unit)
+const OrderParams* EscortCurrentOrderParams(const Entity& unit)
 {
     const Entity* order = unit.IUnit()->orders.CurrentOrder();
     return order != nullptr && order->IOrder() != nullptr && order->IOrder()->Order() != nullptr
@@ -42,13 +42,13 @@ const OrderParams* CurrentOrderParams(const Entity& unit)
 
 bool IsFollowing(const Entity& unit, const Entity* carrier)
 {
-    const OrderParams* params = CurrentOrderParams(unit);
+    const OrderParams* params = EscortCurrentOrderParams(unit);
     return params != nullptr && params->orderType == OrderType::Move && params->targetEntity == carrier;
 }
 
 bool IsUsing(const Entity& unit, const Entity* ability)
 {
-    const OrderParams* params = CurrentOrderParams(unit);
+    const OrderParams* params = EscortCurrentOrderParams(unit);
     return params != nullptr && params->orderType == OrderType::UseAbility && ability != nullptr &&
            params->ability == ability;
 }

@@ -32,7 +32,7 @@ namespace
 // Larger than any share of hit points, so that the first marked tower is always taken.
 constexpr float kNoFraction = 3.4028235e38f;
 
-const KillLaneTowersQuestDef& DefOf(const Entity* questEntity)
+const KillLaneTowersQuestDef& KillLaneTowersDefOf(const Entity* questEntity)
 {
     static const KillLaneTowersQuestDef kEmpty;
     const IQuest* quest = questEntity != nullptr ? questEntity->IQuest() : nullptr;
@@ -67,7 +67,8 @@ StateKey TeamStateKey(int32_t teamIndex)
 
 KillAdjacentLaneTowersQuest::KillAdjacentLaneTowersQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)
-    , advancedSiegeKitWatcher(DefOf(thisEntity).advancedSiegeKitItemDefId, DefOf(thisEntity).advancedSiegeKitUnitDefId)
+    , advancedSiegeKitWatcher(KillLaneTowersDefOf(thisEntity).advancedSiegeKitItemDefId,
+                              KillLaneTowersDefOf(thisEntity).advancedSiegeKitUnitDefId)
 {
 }
 
@@ -426,5 +427,5 @@ Entity* KillAdjacentLaneTowersQuest::WeakestLossConditionTower(int32_t teamIndex
 
 const KillLaneTowersQuestDef& KillAdjacentLaneTowersQuest::Def() const
 {
-    return DefOf(thisEntity);
+    return KillLaneTowersDefOf(thisEntity);
 }

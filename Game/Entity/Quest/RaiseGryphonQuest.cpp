@@ -35,7 +35,7 @@
 
 namespace
 {
-const RaiseGryphonQuestDef& DefOf(const Entity* questEntity)
+const RaiseGryphonQuestDef& RaiseGryphonDefOf(const Entity* questEntity)
 {
     static const RaiseGryphonQuestDef kEmpty;
     const IQuest* quest = questEntity != nullptr ? questEntity->IQuest() : nullptr;
@@ -74,7 +74,7 @@ void ForEachHero(const World& world, Visit visit)
 
 RaiseGryphonQuest::RaiseGryphonQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)
-    , foodWatcher(DefOf(thisEntity).gryphonFoodItem, DefOf(thisEntity).gryphonFoodUnit)
+    , foodWatcher(RaiseGryphonDefOf(thisEntity).gryphonFoodItem, RaiseGryphonDefOf(thisEntity).gryphonFoodUnit)
 {
 }
 
@@ -479,5 +479,5 @@ void RaiseGryphonQuest::OnUnitCaptured(Entity& captured, Entity& capturer, int32
 
 const RaiseGryphonQuestDef& RaiseGryphonQuest::Def() const
 {
-    return DefOf(thisEntity);
+    return RaiseGryphonDefOf(thisEntity);
 }

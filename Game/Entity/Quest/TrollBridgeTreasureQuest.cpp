@@ -30,7 +30,7 @@
 
 namespace
 {
-constexpr float kDegreesToRadians = 0.017453293f;
+constexpr float kTreasureDegreesToRadians = 0.017453293f;
 
 uint32_t IdOf(const Entity* entity)
 {
@@ -350,7 +350,7 @@ Basis TrollBridgeTreasureQuest::TreasureBasis(const Basis& trollBasis) const
     if (!navMesh.MoveToClearPosition(navMesh.FindTriangle(wanted), clear, wanted, radius, false))
         clear = wanted;
     Matrix33 turn;
-    turn.SetRotationY(def.treasureSpawnOffsetAngle * kDegreesToRadians);
+    turn.SetRotationY(def.treasureSpawnOffsetAngle * kTreasureDegreesToRadians);
     return Basis(trollBasis.rotation * turn,
                  world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(clear.x, clear.y));
 }

@@ -23,7 +23,7 @@
 
 namespace
 {
-const VericPlagueQuestDef& DefOf(const Entity* questEntity)
+const VericPlagueQuestDef& VericPlagueDefOf(const Entity* questEntity)
 {
     static const VericPlagueQuestDef kEmpty;
     const IQuest* quest = questEntity != nullptr ? questEntity->IQuest() : nullptr;
@@ -38,7 +38,7 @@ bool IsSamePosition(const Vector3& a, const Vector3& b)
 
 VericPlagueQuest::VericPlagueQuest(Entity* thisEntity)
     : QuestBehavior(thisEntity)
-    , peltWatcher(DefOf(thisEntity).peltItem, DefOf(thisEntity).peltUnit)
+    , peltWatcher(VericPlagueDefOf(thisEntity).peltItem, VericPlagueDefOf(thisEntity).peltUnit)
 {
 }
 
@@ -290,5 +290,5 @@ void VericPlagueQuest::OnUnitPickUpFinished(Entity& hero, Entity*, Entity&, bool
 
 const VericPlagueQuestDef& VericPlagueQuest::Def() const
 {
-    return DefOf(thisEntity);
+    return VericPlagueDefOf(thisEntity);
 }

@@ -214,6 +214,22 @@ void IUnit::OnReleased()
     abilities.ReleaseAbilities();
 }
 
+void IUnit::ForgetUnits()
+{
+    death.ForgetUnits();
+    // Pending damage names its dealers.
+    damage.ClearPendingDamage();
+    movePhysics.ForgetUnits();
+    gate.ForgetUnits();
+    buffs.ForgetUnits();
+    ai.ForgetUnits();
+    creepCamp.ForgetUnits();
+    creep.ForgetUnits();
+    wave.ForgetUnits();
+    waveMember.ForgetUnits();
+    waveSpawner.ForgetUnits();
+}
+
 void IUnit::TeardownProxy()
 {
     ASSERT(thisEntity->IsProxy());

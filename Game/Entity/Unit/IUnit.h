@@ -76,6 +76,9 @@ public:
     // The unit entity's lifecycle, in the components' orders.
     void OnCreated(const CreateUnitParams* params);
     void OnReleased();
+    // Every unit of the world goes: the components let go of every unit they refer to, so that no
+    // release has to look for its unit in every other one.
+    void ForgetUnits();
     // Only for the proxy unit of a definition.
     void TeardownProxy();
     void OnDefChanged();

@@ -49,12 +49,12 @@ bool IsDead(const Entity* entity)
     return part == nullptr || part->death.IsDead();
 }
 
-bool HasTrait(const Entity* entity, UnitTrait trait)
+bool UnitAiHasTrait(const Entity* entity, UnitTrait trait)
 {
     return static_cast<bool>(entity->IUnit()->traits.HasTrait(trait));
 }
 
-Vector2 Ground2(const Vector3& v)
+Vector2 UnitAiGround2(const Vector3& v)
 {
     return Vector2(v.x, v.z);
 }
@@ -299,6 +299,13 @@ void UnitAi::ClearReferencesTo(const Entity* entity)
     }
 }
 
+void UnitAi::ForgetUnits()
+{
+    priorityAutoAttackTarget = nullptr;
+    for (EntityList* list : {&nearbyUnits, &nearbyEnemyUnits, &nearbyFriendlyUnits, &nearbyEnemySkillShots})
+        list->Clear();
+}
+
 float UnitAi::AutoAttackPriority(const IUnit& attacker, const IUnit& target)
 {
     const AutoAttackTargetterType row = attacker.ai.autoAttackTargetterType;
@@ -465,7 +472,7 @@ bool UnitAi::IsRousedByDamage() const
 
 void UnitAi::OnWaveMinionAggro(const Entity* victim, Entity* dealer, DamageSourceType damageSourceType)
 {
-    if (damageSourceType != DamageSourceType::AttackAbility || !HasTrait(dealer, UnitTrait::Hero))
+    if (damageSourceType != DamageSourceType::AttackAbility || !UnitAiHasTrait(dealer, UnitTrait::Hero))
         return;
     const bool isSiege = autoAttackTargetType == AutoAttackTargetType::WaveMinionSiege;
     const IUnit& hurt = *victim->IUnit();
@@ -501,7 +508,7 @@ void UnitAi::OnWaveMinionAggro(const Entity* victim, Entity* dealer, DamageSourc
 
 void UnitAi::OnTowerAggro(const Entity* victim, Entity* dealer)
 {
-    if (!HasTrait(victim, UnitTrait::Hero) || !HasTrait(dealer, UnitTrait::Hero))
+    if (!UnitAiHasTrait(victim, UnitTrait::Hero) || !UnitAiHasTrait(dealer, UnitTrait::Hero))
         return;
     AddAttackOrder(dealer, false);
     priorityAutoAttackTarget = dealer;
@@ -696,12 +703,12 @@ void UnitAi::UpdateNearbyUnits()
         if (IsDead(other))
             continue;
         const bool isEnemy = UnitOwnership::AreOnDifferentTeams(thisEntity, other);
-        if (HasTrait(other, UnitTrait::Hero) || HasTrait(other, UnitTrait::Minion) ||
-            HasTrait(other, UnitTrait::Structure) || HasTrait(other, UnitTrait::Ward))
+        if (UnitAiHasTrait(other, UnitTrait::Hero) || UnitAiHasTrait(other, UnitTrait::Minion) ||
+            UnitAiHasTrait(other, UnitTrait::Structure) || UnitAiHasTrait(other, UnitTrait::Ward))
         {
             (isEnemy ? nearbyEnemyUnits : nearbyFriendlyUnits).PushBack(other);
         }
-        else if (HasTrait(other, UnitTrait::SkillShotProjectile) && isEnemy &&
+        else if (UnitAiHasTrait(other, UnitTrait::SkillShotProjectile) && isEnemy &&
                  other->IUnit()->eventPhysics.IsSkillShot())
         {
             nearbyEnemySkillShots.PushBack(other);
@@ -1114,12 +1121,12 @@ bool UnitAi::CanReachTarget(const Entity* ability, const Entity* target) const
     }
     World& world = *thisEntity->World();
     NavMesh& navMesh = world.GetNavMesh();
-    NavTriangle* own = navMesh.FindTriangle(Ground2(PositionOf(unit)));
-    const NavTriangle* theirs = navMesh.FindTriangle(Ground2(PositionOf(other)));
+    NavTriangle* own = navMesh.FindTriangle(UnitAiGround2(PositionOf(unit)));
+    const NavTriangle* theirs = navMesh.FindTriangle(UnitAiGround2(PositionOf(other)));
     const int32_t ownRegion = own != nullptr ? own->regionId : -1;
     if (ownRegion == (theirs != nullptr ? theirs->regionId : -1))
         return true;
-    const Vector2 targetGround = Ground2(PositionOf(other));
+    const Vector2 targetGround = UnitAiGround2(PositionOf(other));
     const NavTriangle* closest = navMesh.FindClosestWalkableTriangle(ownRegion, targetGround, own);
     if (closest == nullptr)
         return false;

@@ -54,6 +54,8 @@ public:
     void UpdateCachedMaxAbilityRange();
     // A released entity leaves the target and the four lists.
     void ClearReferencesTo(const Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
 
     // The priority of target for unit's attacks from the world constants' table; the largest float,
     // reported, when either has no row or column there. Higher is preferred.

@@ -14,11 +14,11 @@
 
 namespace
 {
-using M = UnitFloatModifierType;
+using Modifier = UnitFloatModifierType;
 using Dynamic = UnitDynamicFloatModifierType;
 
 // The modifier given as "none" in a query's additive or scalar column.
-constexpr M kNoModifier = M::Invalid;
+constexpr Modifier kNoModifier = Modifier::Invalid;
 
 // An entry that computes from a live actor would make the state depend on when it was rebuilt.
 bool ReadsLiveActor(const UnitBuffModifierEntry& entry)
@@ -116,9 +116,9 @@ PerLevelUnitValueQuery UnitAttributes::GetAttributeQuery(UnitAttributeType type)
     {
         const UnitDefenceValues defence = sources.DefenceValues(unit);
         PerLevelUnitValueQuery query = LevelledQuery(type, defence.baseMaxHitPoints, defence.perLevelMaxHitPoints,
-                                                     M::MaxHitPointsAdditive, M::MaxHitPointsScalar);
-        query.additiveReductionFromUnitAttributes += modifierState[M::MaxHitPointsReductionAdditive];
-        query.scalarReductionFromUnitAttributes += modifierState[M::MaxHitPointsReductionScalar];
+                                                     Modifier::MaxHitPointsAdditive, Modifier::MaxHitPointsScalar);
+        query.additiveReductionFromUnitAttributes += modifierState[Modifier::MaxHitPointsReductionAdditive];
+        query.scalarReductionFromUnitAttributes += modifierState[Modifier::MaxHitPointsReductionScalar];
         query.AddDynamicBuffValue(Dyn(Dynamic::MaxHitPointsAdditive));
         return query;
     }
@@ -128,12 +128,13 @@ PerLevelUnitValueQuery UnitAttributes::GetAttributeQuery(UnitAttributeType type)
         float base = defence.baseHitPointRestoreRate;
         if (defence.hasPassiveRegeneration)
             base = base + GetAttributeValue(A::MaxHitPoints) * constants.damage.creepPassiveRegenerationBonus;
-        PerLevelUnitValueQuery query = LevelledQuery(type, base, defence.perLevelHitPointRestoreRate,
-                                                     M::HitPointRestoreRateAdditive, M::HitPointRestoreRateScalar);
+        PerLevelUnitValueQuery query =
+            LevelledQuery(type, base, defence.perLevelHitPointRestoreRate, Modifier::HitPointRestoreRateAdditive,
+                          Modifier::HitPointRestoreRateScalar);
         query.AddDynamicBuffValue(Dyn(Dynamic::HitPointRestoreRateAdditive));
-        query.additiveValueFromUnitAttributesForUI += modifierState[M::HitPointRestoreRateForUIAdditive];
+        query.additiveValueFromUnitAttributesForUI += modifierState[Modifier::HitPointRestoreRateForUIAdditive];
         query.additiveValueFromUnitAttributesForUI += Dyn(Dynamic::HitPointRestoreRateForUIAdditive);
-        query.scalarReductionValueFromUnitAttributesForUI += modifierState[M::HealingReceivedReductionScalar];
+        query.scalarReductionValueFromUnitAttributesForUI += modifierState[Modifier::HealingReceivedReductionScalar];
         return query;
     }
     case A::PhysicalArmor:
@@ -143,17 +144,18 @@ PerLevelUnitValueQuery UnitAttributes::GetAttributeQuery(UnitAttributeType type)
         const UnitDefenceValues defence = sources.DefenceValues(unit);
         PerLevelUnitValueQuery query =
             isPhysical ? LevelledQuery(type, defence.basePhysicalArmor, defence.perLevelPhysicalArmor,
-                                       M::PhysicalArmorAdditive, M::PhysicalArmorScalar)
-                       : LevelledQuery(type, defence.baseMagicArmor, defence.perLevelMagicArmor, M::MagicArmorAdditive,
-                                       M::MagicArmorScalar);
+                                       Modifier::PhysicalArmorAdditive, Modifier::PhysicalArmorScalar)
+                       : LevelledQuery(type, defence.baseMagicArmor, defence.perLevelMagicArmor,
+                                       Modifier::MagicArmorAdditive, Modifier::MagicArmorScalar);
         const UnitTrait immunity =
             isPhysical ? UnitTrait::PhysicalArmorReductionImmune : UnitTrait::MagicArmorReductionImmune;
         if (!unit.traits.HasTrait(immunity))
         {
             query.additiveReductionFromUnitAttributes +=
-                modifierState[isPhysical ? M::PhysicalArmorReductionAdditive : M::MagicArmorReductionAdditive];
-            query.scalarReductionFromUnitAttributes +=
-                modifierState[isPhysical ? M::PhysicalArmorReductionScalar : M::MagicArmorReductionScalar];
+                modifierState[isPhysical ? Modifier::PhysicalArmorReductionAdditive
+                                         : Modifier::MagicArmorReductionAdditive];
+            query.scalarReductionFromUnitAttributes += modifierState[isPhysical ? Modifier::PhysicalArmorReductionScalar
+                                                                                : Modifier::MagicArmorReductionScalar];
         }
         query.AddDynamicBuffValue(Dyn(isPhysical ? Dynamic::PhysicalArmorAdditive : Dynamic::MagicArmorAdditive));
         return query;
@@ -161,14 +163,14 @@ PerLevelUnitValueQuery UnitAttributes::GetAttributeQuery(UnitAttributeType type)
     case A::AttackPower:
     {
         PerLevelUnitValueQuery query = LevelledQuery(type, attack.baseAttackPower, attack.perLevelAttackPower,
-                                                     M::AttackPowerAdditive, M::AttackPowerScalar);
+                                                     Modifier::AttackPowerAdditive, Modifier::AttackPowerScalar);
         query.AddDynamicBuffValue(Dyn(Dynamic::AttackPowerAdditive));
         return query;
     }
     case A::AttackCooldownRate:
     {
         PerLevelUnitValueQuery query = LevelledQuery(type, 0.0f, attack.perLevelAttackCooldownRateScalar,
-                                                     M::AttackCooldownRateScalar, kNoModifier);
+                                                     Modifier::AttackCooldownRateScalar, kNoModifier);
         const World* world = unit.ThisEntity()->World();
         if (world != nullptr && world->GetDebugWorldState().alwaysIncreaseAttackCooldown)
             query.additiveFromUnitAttributes += 2.0f;
@@ -176,34 +178,36 @@ PerLevelUnitValueQuery UnitAttributes::GetAttributeQuery(UnitAttributeType type)
         return query;
     }
     case A::AttackAdditiveDamageVamp:
-        return LevelledQuery(type, 0.0f, 0.0f, M::AttackAdditiveDamageVampAdditive, M::AttackAdditiveDamageVampScalar);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::AttackAdditiveDamageVampAdditive,
+                             Modifier::AttackAdditiveDamageVampScalar);
     case A::AttackScalarDamageVamp:
-        return LevelledQuery(type, 0.0f, 0.0f, M::AttackScalarDamageVampAdditive, M::AttackScalarDamageVampScalar);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::AttackScalarDamageVampAdditive,
+                             Modifier::AttackScalarDamageVampScalar);
     case A::PhysicalAdditiveArmorPenetration:
-        return LevelledQuery(type, 0.0f, 0.0f, M::PhysicalAdditiveArmorPenetrationAdditive,
-                             M::PhysicalAdditiveArmorPenetrationScalar);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::PhysicalAdditiveArmorPenetrationAdditive,
+                             Modifier::PhysicalAdditiveArmorPenetrationScalar);
     case A::PhysicalScalarArmorPenetration:
     {
-        PerLevelUnitValueQuery query = LevelledQuery(type, 0.0f, 0.0f, M::PhysicalScalarArmorPenetrationAdditive,
-                                                     M::PhysicalScalarArmorPenetrationScalar);
+        PerLevelUnitValueQuery query = LevelledQuery(type, 0.0f, 0.0f, Modifier::PhysicalScalarArmorPenetrationAdditive,
+                                                     Modifier::PhysicalScalarArmorPenetrationScalar);
         query.SetMaxValueHardCap(1.0f);
         return query;
     }
     case A::CriticalStrikeChance:
     {
-        PerLevelUnitValueQuery query =
-            LevelledQuery(type, attack.baseAttackCriticalChance, 0.0f, M::AttackCriticalChanceAdditive, kNoModifier);
+        PerLevelUnitValueQuery query = LevelledQuery(type, attack.baseAttackCriticalChance, 0.0f,
+                                                     Modifier::AttackCriticalChanceAdditive, kNoModifier);
         query.SetMaxValueHardCap(1.0f);
         return query;
     }
     case A::CriticalStrikeDamage:
         return LevelledQuery(type, constants.attack.baseAttackCriticalDamagePercent, 0.0f,
-                             M::AttackCriticalDamagePercentAdditive, kNoModifier);
+                             Modifier::AttackCriticalDamagePercentAdditive, kNoModifier);
     case A::CriticalDamageBlockedScalar:
-        return LevelledQuery(type, 0.0f, 0.0f, M::CriticalDamageBlockedScalar, kNoModifier);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::CriticalDamageBlockedScalar, kNoModifier);
     case A::Tenacity:
     {
-        PerLevelUnitValueQuery query = LevelledQuery(type, 0.0f, 0.0f, M::TenacityAdditive, kNoModifier);
+        PerLevelUnitValueQuery query = LevelledQuery(type, 0.0f, 0.0f, Modifier::TenacityAdditive, kNoModifier);
         query.SetMaxValueHardCap(constants.buff.maxTenacityHardCap);
         return query;
     }
@@ -217,30 +221,31 @@ PerLevelUnitValueQuery UnitAttributes::GetAttributeQuery(UnitAttributeType type)
         float perLevel = 0.0f;
         sources.SpecialPowerValues(unit, base, perLevel);
         PerLevelUnitValueQuery query =
-            LevelledQuery(type, base, perLevel, M::SpecialPowerAdditive, M::SpecialPowerScalar);
+            LevelledQuery(type, base, perLevel, Modifier::SpecialPowerAdditive, Modifier::SpecialPowerScalar);
         query.AddDynamicBuffValue(Dyn(Dynamic::SpecialPowerAdditive));
         return query;
     }
     case A::AbilityCooldownRate:
     {
-        PerLevelUnitValueQuery query = LevelledQuery(type, 0.0f, 0.0f, M::AbilityCooldownRateScalar, kNoModifier);
+        PerLevelUnitValueQuery query =
+            LevelledQuery(type, 0.0f, 0.0f, Modifier::AbilityCooldownRateScalar, kNoModifier);
         query.SetMaxValueHardCap(constants.unit.maxAbilityCooldownRate);
         return query;
     }
     case A::MagicDamageVamp:
-        return LevelledQuery(type, 0.0f, 0.0f, M::MagicDamageVampAdditive, kNoModifier);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::MagicDamageVampAdditive, kNoModifier);
     case A::MagicAdditiveArmorPenetration:
-        return LevelledQuery(type, 0.0f, 0.0f, M::MagicAdditiveArmorPenetrationAdditive,
-                             M::MagicAdditiveArmorPenetrationScalar);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::MagicAdditiveArmorPenetrationAdditive,
+                             Modifier::MagicAdditiveArmorPenetrationScalar);
     case A::MagicScalarArmorPenetration:
-        return LevelledQuery(type, 0.0f, 0.0f, M::MagicScalarArmorPenetrationAdditive,
-                             M::MagicScalarArmorPenetrationScalar);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::MagicScalarArmorPenetrationAdditive,
+                             Modifier::MagicScalarArmorPenetrationScalar);
     case A::MaxLinearSpeed:
         return MaxLinearSpeedQuery();
     case A::PassiveGoldIncome:
         return PassiveGoldIncomeQuery();
     case A::GoldEarnedFromBountyScalar:
-        return LevelledQuery(type, 0.0f, 0.0f, M::GoldEarnedFromBountyScalar, kNoModifier);
+        return LevelledQuery(type, 0.0f, 0.0f, Modifier::GoldEarnedFromBountyScalar, kNoModifier);
     case A::DerivedAttackRange:
         return DerivedAttackRangeQuery();
     case A::DerivedAttacksPerSecond:
@@ -270,13 +275,13 @@ PerLevelUnitValueQuery UnitAttributes::MaxLinearSpeedQuery() const
     }
     PerLevelUnitValueQuery query =
         LevelledQuery(UnitAttributeType::MaxLinearSpeed, base, movement.perLevelMaxSpeedLinear,
-                      M::MaxMovementSpeedHasteAdditive, M::MaxMovementSpeedHasteScalar);
+                      Modifier::MaxMovementSpeedHasteAdditive, Modifier::MaxMovementSpeedHasteScalar);
     query.AddDynamicBuffValue(Dyn(Dynamic::MaxMovementSpeedAdditive));
     query.AddDynamicBuffValue(Dyn(Dynamic::BestMaxMovementSpeedAdditive));
     query.scalarFromDynamicBuffs += Dyn(Dynamic::BestMaxMovementSpeedScalar);
     if (!unit.traits.HasTrait(UnitTrait::CannotBeSlowed))
-        query.scalarReductionFromUnitAttributes += modifierState[M::MaxMovementSpeedSlowScalar];
-    query.antiReductionScalarFromUnitAttributes += modifierState[M::MaxMovementSpeedAntiSlowScalar];
+        query.scalarReductionFromUnitAttributes += modifierState[Modifier::MaxMovementSpeedSlowScalar];
+    query.antiReductionScalarFromUnitAttributes += modifierState[Modifier::MaxMovementSpeedAntiSlowScalar];
     const UnitConstData& caps = g_worldConst->unit;
     const float highBase = (caps.maxMoveSpeedHighSoftCapThreshold - caps.maxMoveSpeedLowSoftCapThreshold) *
                                caps.maxMoveSpeedLowSoftCapMultiplier +
@@ -293,7 +298,8 @@ PerLevelUnitValueQuery UnitAttributes::PassiveGoldIncomeQuery() const
     if (!IsPlayerHero(unit) || world == nullptr || world->GetScript() == nullptr)
         return PerLevelUnitValueQuery();
     const float rate = world->GetScript()->GetPassiveIncomeRate(unit.ownership.PlayerIndex()).GetGold();
-    return LevelledQuery(UnitAttributeType::PassiveGoldIncome, rate, 0.0f, M::GoldRateAdditive, M::GoldRateScalar);
+    return LevelledQuery(UnitAttributeType::PassiveGoldIncome, rate, 0.0f, Modifier::GoldRateAdditive,
+                         Modifier::GoldRateScalar);
 }
 
 PerLevelUnitValueQuery UnitAttributes::DerivedAttackRangeQuery() const
@@ -332,7 +338,7 @@ float UnitAttributes::GetAttributeValue(UnitAttributeType type) const
 float UnitAttributes::TenacityDurationScalar() const
 {
     const float tenacity = GetAttributeValue(UnitAttributeType::Tenacity);
-    const float scalar = (1.0f - tenacity) * (1.0f - modifierState[M::ExtraTenacityAdditive]);
+    const float scalar = (1.0f - tenacity) * (1.0f - modifierState[Modifier::ExtraTenacityAdditive]);
     return scalar > 0.0f ? scalar : 0.0f;
 }
 

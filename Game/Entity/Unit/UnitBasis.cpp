@@ -15,7 +15,7 @@ const char* const kNavMeshMoveAssertion =
     "!thisEntity->IUnit()->navMesh.Def()->affectsNavMesh || newBasis.Position() == Basis().Position()";
 const char* const kNavMeshTeleportAssertion = "!thisEntity->IUnit()->navMesh.Def()->affectsNavMesh";
 
-Vector3 Forward(const Basis& basis)
+Vector3 BasisForward(const Basis& basis)
 {
     return basis.rotation.GetRow(2);
 }
@@ -25,7 +25,7 @@ Vector3 Up(const Basis& basis)
     return basis.rotation.GetRow(1);
 }
 
-Vector3 Flattened(Vector3 v)
+Vector3 BasisFlattened(Vector3 v)
 {
     v.y = 0.0f;
     return v.Normalize();
@@ -155,7 +155,7 @@ void UnitBasis::UpdateVelocities(float stepSeconds)
     }
     const ::Basis& current = Basis();
     linearVelocity = Vector3::Divide(current.position - prevBasis.position, stepSeconds);
-    const float angle = Vector3::SignedAngleBetween(Forward(prevBasis), Forward(current), Up(current));
+    const float angle = Vector3::SignedAngleBetween(BasisForward(prevBasis), BasisForward(current), Up(current));
     angularSpeed = static_cast<float>(static_cast<double>(angle) / stepSeconds);
 }
 
@@ -164,7 +164,7 @@ Vector3 UnitBasis::GetDirectionTo(const Vector3& point) const
     const ::Basis& current = Basis();
     Vector3 toPoint = point - current.position;
     if (toPoint.Length() <= 0.0001f)
-        return Forward(current);
+        return BasisForward(current);
     return toPoint.Normalize();
 }
 
@@ -173,8 +173,8 @@ bool UnitBasis::IsFacing(const Vector3& point, float maxAngle) const
     const ::Basis& current = Basis();
     if (Vector3::Distance(point, current.position) <= 0.001f)
         return true;
-    const Vector3 toPoint = Flattened(GetDirectionTo(point));
-    const Vector3 forward = Flattened(Forward(current));
+    const Vector3 toPoint = BasisFlattened(GetDirectionTo(point));
+    const Vector3 forward = BasisFlattened(BasisForward(current));
     return Vector3::AngleBetween(toPoint, forward) <= maxAngle;
 }
 

@@ -878,6 +878,11 @@ void UnitBuffs::ClearReferencesTo(const Entity* unit)
         overrideDeathRewardEarnerUnit = nullptr;
 }
 
+void UnitBuffs::ForgetUnits()
+{
+    overrideDeathRewardEarnerUnit = nullptr;
+}
+
 void UnitBuffs::DropBadEntries(EntityList& list, const char* key, const EntityList* earlier, const EntityList* earliest,
                                bool mustBeActive)
 {

@@ -104,6 +104,8 @@ public:
     void Release();
     // The unit leaves the world: a reward earner that is unit is let go.
     void ClearReferencesTo(const Entity* unit);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
     // After a state was read: an entry that is not a buff of this unit, is listed twice or is in
     // a sub-list without being active is reported and dropped; a reward earner that is not a unit
     // is reported and cleared.

@@ -57,6 +57,11 @@ void UnitCreep::ClearReferencesTo(const Entity* entity)
         creepCamp = nullptr;
 }
 
+void UnitCreep::ForgetUnits()
+{
+    creepCamp = nullptr;
+}
+
 void UnitCreep::AddAggroTeam(int32_t teamIndex)
 {
     if (!HasAggroTeam(teamIndex) && creepAggroTeams.Count() < kMaxAggroTeamCount)

@@ -31,6 +31,8 @@ public:
     void SetCreepCamp(Entity* camp);
     // A released camp is forgotten.
     void ClearReferencesTo(const Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
 
     // Each team once; a third one is not kept.
     void AddAggroTeam(int32_t teamIndex);

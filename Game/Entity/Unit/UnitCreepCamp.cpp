@@ -249,6 +249,11 @@ void UnitCreepCamp::ClearReferencesTo(const Entity* entity)
         RemoveCreep(creep);
 }
 
+void UnitCreepCamp::ForgetUnits()
+{
+    units.Clear();
+}
+
 void UnitCreepCamp::OnReleased()
 {
     if (creepCampSpawner != nullptr)

@@ -73,6 +73,8 @@ public:
     void RemoveCreep(Entity* unit);
     // A released creep leaves the camp.
     void ClearReferencesTo(const Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
     // The camp leaves its world: its spawner is told.
     void OnReleased();
 

@@ -23,19 +23,19 @@ namespace
 using EventType = UnitEventPhysicsEventType;
 using StopType = UnitEventPhysicsStopType;
 
-const Vector3 kUp(0.0f, 1.0f, 0.0f);
+const Vector3 kEventUp(0.0f, 1.0f, 0.0f);
 constexpr int32_t kGoOn = -1;
-constexpr float kDegreesToRadians = 0.017453293f;
+constexpr float kEventDegreesToRadians = 0.017453293f;
 // A travel in a direction this close to its distance has arrived.
 constexpr float kArrivalTolerance = 0.01f;
 
-Vector3 Flattened(Vector3 v)
+Vector3 EventFlattened(Vector3 v)
 {
     v.y = 0.0f;
     return v;
 }
 
-Vector2 Ground2(const Vector3& v)
+Vector2 EventGround2(const Vector3& v)
 {
     return Vector2(v.x, v.z);
 }
@@ -210,14 +210,14 @@ Vector3 UnitEventPhysics::Ground(const Vector3& position) const
 
 Vector3 UnitEventPhysics::WalkableGround(const Vector3& point, const Vector3& from) const
 {
-    Vector2 walkable = Ground2(point);
-    GetWorld().GetNavMesh().FindWalkablePositionTowards(Ground2(point), Ground2(from), walkable);
+    Vector2 walkable = EventGround2(point);
+    GetWorld().GetNavMesh().FindWalkablePositionTowards(EventGround2(point), EventGround2(from), walkable);
     return GetWorld().GetTerrainPropSurfaceForPhysics().GetGroundPosition(walkable.x, walkable.y);
 }
 
 bool UnitEventPhysics::IsOnUnblockedNavMesh(const Vector3& position) const
 {
-    const NavTriangle* triangle = GetWorld().GetNavMesh().FindTriangle(Ground2(position));
+    const NavTriangle* triangle = GetWorld().GetNavMesh().FindTriangle(EventGround2(position));
     return triangle != nullptr && !triangle->IsBlocked();
 }
 
@@ -229,7 +229,7 @@ bool UnitEventPhysics::IsOnTerrain(const Vector3& position) const
 Basis UnitEventPhysics::FacingBasis(const Vector3& position, const Vector3& direction) const
 {
     const Basis& current = Unit().basis.Basis();
-    Vector3 forward = Flattened(direction);
+    Vector3 forward = EventFlattened(direction);
     if (params.facingType == UnitEventPhysicsFacingType::OppositeTravelDirection)
         forward = -forward;
     if ((params.facingType != UnitEventPhysicsFacingType::InTravelDirection &&
@@ -237,7 +237,7 @@ Basis UnitEventPhysics::FacingBasis(const Vector3& position, const Vector3& dire
         forward.LengthSquared() <= 0.0f)
         return Basis(current.rotation, position);
     forward.Normalize();
-    return Basis(position, position + forward, kUp);
+    return Basis(position, position + forward, kEventUp);
 }
 
 void UnitEventPhysics::MoveTo(const Basis& basis)
@@ -434,7 +434,7 @@ int32_t UnitEventPhysics::UpdateTravelInDirection(float, float dt)
     const float travelled = Vector3::DistanceXZ(state.startPosition, current.position);
     if (travelled > params.distance - kArrivalTolerance)
         return Result(StopType::ArrivedAtDestination);
-    Vector3 direction = Flattened(params.startDirection);
+    Vector3 direction = EventFlattened(params.startDirection);
     direction.Normalize();
     const float length = Min(params.distance - travelled, params.speed * dt);
     const Vector3 position = Ground(current.position + direction * length);
@@ -466,7 +466,7 @@ int32_t UnitEventPhysics::UpdateTravelToEntity(float, float dt)
     }
     else if (params.distance > 0.0f && Vector3::DistanceXZ(state.startPosition, current.position) >= params.distance)
         result = Result(StopType::ArrivedAtDestination);
-    Vector3 direction = Flattened(targetPosition - current.position);
+    Vector3 direction = EventFlattened(targetPosition - current.position);
     if (direction.LengthSquared() > 0.0f)
         direction.Normalize();
     const Vector3 position = Ground(current.position + direction * length);
@@ -481,7 +481,7 @@ int32_t UnitEventPhysics::UpdateTravelToPoint(float dt)
     const Basis& current = Unit().basis.Basis();
     const float remaining = Vector3::DistanceXZ(current.position, state.stopPosition);
     const float length = params.speed * dt;
-    Vector3 direction = Flattened(state.stopPosition - current.position);
+    Vector3 direction = EventFlattened(state.stopPosition - current.position);
     if (direction.LengthSquared() > 0.0f)
         direction.Normalize();
     const bool arrives = length >= remaining;
@@ -562,7 +562,7 @@ int32_t UnitEventPhysics::UpdateMimic(float dt)
         Vector3 d = parentBasis.position - params.targetEntity->IUnit()->basis.Basis().position;
         d.Normalize();
         const Vector3 position = parentBasis.position - d * state.distanceFromParent;
-        next = Basis(position, position + d, kUp);
+        next = Basis(position, position + d, kEventUp);
         break;
     }
     case UnitEventPhysicsMimicType::OrbitParent:
@@ -570,7 +570,7 @@ int32_t UnitEventPhysics::UpdateMimic(float dt)
         Vector3 n = state.parentOffset;
         n.Normalize();
         Matrix33 turn;
-        turn.SetRotationY(params.speed * dt * kDegreesToRadians);
+        turn.SetRotationY(params.speed * dt * kEventDegreesToRadians);
         Vector3 turned;
         Matrix33::Transform(&turned, n, turn);
         state.parentOffset = turned * state.distanceFromParent;

@@ -87,6 +87,12 @@ void UnitGate::RemoveEntity(Entity* entity)
         entity->IUnit()->gate.RemoveGate(thisEntity);
 }
 
+void UnitGate::ForgetUnits()
+{
+    unitsInGate.Clear();
+    gates.Clear();
+}
+
 void UnitGate::Read(Archive& archive)
 {
     archive.ReadBool("isOpen", isOpen);

@@ -30,6 +30,8 @@ public:
     void AddGate(Entity* gate);
     // entity is released: the relation forgets it on both sides.
     void RemoveEntity(Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
 
     bool IsOpen() const { return isOpen; }
     const EntityList& UnitsInGate() const { return unitsInGate; }

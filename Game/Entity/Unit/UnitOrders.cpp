@@ -109,6 +109,7 @@ void UnitOrders::AddOrder(const OrderParams& params)
                   "WorldActionTargetingType::PointTarget");
     }
     addedOrders.PushBack(newOrder);
+    OrderOf(newOrder)->LinkTargets();
     MarkHeroOrdersChanged();
     if (params.sourceType == OrderSourceType::Command)
         thisEntity->IUnit()->ai.disabledByStopCommand = false;
@@ -524,6 +525,12 @@ void UnitOrders::RestoreNonArchivableState()
 {
     DropUnusableEntries(addedOrders, "addedOrders");
     DropUnusableEntries(orders, "orders");
+    // The references of the orders read resolve only now.
+    for (EntityList* list : {&addedOrders, &orders})
+    {
+        for (EntityList::Iterator i = list->Begin(); i != list->End(); ++i)
+            OrderOf(*i)->LinkTargets();
+    }
 }
 
 void UnitOrders::DropUnusableEntries(EntityList& list, const char* key)

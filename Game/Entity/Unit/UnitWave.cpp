@@ -125,6 +125,12 @@ void UnitWave::ClearReferencesTo(const Entity* unit)
         RemoveUnit(member);
 }
 
+void UnitWave::ForgetUnits()
+{
+    waveSpawner = nullptr;
+    units.Clear();
+}
+
 void UnitWave::Update()
 {
     if (!thisEntity->IUnit()->Def()->wave.isWave)

@@ -38,6 +38,8 @@ public:
     void RemoveUnit(Entity* unit);
     // A released member leaves the wave as a dead one does; a released spawner is forgotten.
     void ClearReferencesTo(const Entity* unit);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
     // Every 50 ticks: each member's lane rules, in list order.
     void Update();
 

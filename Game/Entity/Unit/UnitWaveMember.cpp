@@ -97,6 +97,12 @@ void UnitWaveMember::ClearReferencesTo(const Entity* unit)
     waveMemberDefIndex = -1;
 }
 
+void UnitWaveMember::ForgetUnits()
+{
+    wave = nullptr;
+    waveMemberDefIndex = -1;
+}
+
 Entity* UnitWaveMember::WaveSpawner() const
 {
     return wave != nullptr && wave->IUnit() != nullptr ? wave->IUnit()->wave.WaveSpawner() : nullptr;

@@ -31,6 +31,8 @@ public:
 
     // A released wave is forgotten with the member's place in it.
     void ClearReferencesTo(const Entity* unit);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
 
     // The lane order: a point-group walk along the wave spawner's path, in formation, from the
     // script; attackMoveType is OrderParams' kAttackMoveNone or kAttackMoveAll.

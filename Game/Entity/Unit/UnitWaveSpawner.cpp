@@ -205,6 +205,11 @@ void UnitWaveSpawner::ClearReferencesTo(const Entity* unit)
     waves.TryRemove(const_cast<Entity*>(unit));
 }
 
+void UnitWaveSpawner::ForgetUnits()
+{
+    waves.Clear();
+}
+
 int32_t UnitWaveSpawner::TotalMaxSpawnCount() const
 {
     const UnitWaveSpawnerDef& def = thisEntity->IUnit()->Def()->waveSpawner;

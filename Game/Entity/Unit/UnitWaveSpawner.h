@@ -46,6 +46,8 @@ public:
 
     // A released wave leaves the spawner's list.
     void ClearReferencesTo(const Entity* unit);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
 
     const UnitWaveSpawnState& SpawnState(int32_t index) const { return waveSpawnState[index]; }
     const EntityList& Waves() const { return waves; }

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453293f;
+constexpr float kSkillshotRadiansPerDegree = 0.017453293f;
 }
 
 void CreateSkillshotProjectilesInTargetedArcAtomic::Read(Archive& archive)
@@ -55,7 +55,7 @@ WorldActionResult CreateSkillshotProjectilesInTargetedArcAtomic::Execute(const W
     for (int32_t k = 0; k < count; ++k)
     {
         Matrix33 turn;
-        turn.SetRotationY((static_cast<float>(k) * step - angle * 0.5f) * kRadiansPerDegree);
+        turn.SetRotationY((static_cast<float>(k) * step - angle * 0.5f) * kSkillshotRadiansPerDegree);
         Vector3 heading;
         Matrix33::Transform(&heading, direction.value, turn);
         Entity* buff = nullptr;

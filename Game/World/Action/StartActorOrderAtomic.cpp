@@ -19,7 +19,7 @@ bool HasTargetActor(StartActorOrderType type)
            type == StartActorOrderType::MoveTowardsActor;
 }
 
-const Vector3& PositionOf(const Entity& unit)
+const Vector3& ActorPositionOf(const Entity& unit)
 {
     return unit.IUnit()->basis.Basis().position;
 }
@@ -114,7 +114,7 @@ bool StartActorOrderAtomic::FillOrder(const WorldActionParams& params, Entity& u
         Entity* target = params.GetActorEntity(orderTargetActor, nullptr, nullptr);
         if (target == nullptr || target->IUnit() == nullptr)
             return false;
-        Vector3 direction = PositionOf(unit) - PositionOf(*target);
+        Vector3 direction = ActorPositionOf(unit) - ActorPositionOf(*target);
         direction.Normalize();
         order.SetupMoveInDirection(orderSourceTypeToBuildAs, unit, direction);
         return true;
@@ -146,7 +146,7 @@ bool StartActorOrderAtomic::FillOrder(const WorldActionParams& params, Entity& u
         order.orderType = OrderType::MoveInRandomDirections;
         order.sourceType = orderSourceTypeToBuildAs;
         order.InitCommon(unit, orderSourceTypeToBuildAs);
-        order.targetPosition = PositionOf(unit);
+        order.targetPosition = ActorPositionOf(unit);
         order.leashRange = leash;
         order.directionChangeMaxInterval = interval;
         return true;

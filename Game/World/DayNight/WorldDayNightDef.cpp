@@ -6,7 +6,7 @@ namespace
 {
 using StateDefLabel = FixedString<64>;
 
-StateDefLabel LabelOf(int32_t state)
+StateDefLabel DayNightStateLabelOf(int32_t state)
 {
     StateDefLabel label;
     label.Format("%sStateDef", ToString(static_cast<WorldDayNightState>(state)));
@@ -17,7 +17,7 @@ StateDefLabel LabelOf(int32_t state)
 void WorldDayNightDef::Read(Archive& archive)
 {
     for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-        archive.ReadObject(LabelOf(state), stateDefs[state]);
+        archive.ReadObject(DayNightStateLabelOf(state), stateDefs[state]);
     ReadEnum(archive, "initialState", initialState);
     archive.ReadFloat("initialProgressInState", initialProgressInState);
 }
@@ -25,7 +25,7 @@ void WorldDayNightDef::Read(Archive& archive)
 void WorldDayNightDef::Write(Archive& archive)
 {
     for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-        archive.WriteObject(LabelOf(state), stateDefs[state]);
+        archive.WriteObject(DayNightStateLabelOf(state), stateDefs[state]);
     WriteEnum(archive, "initialState", initialState);
     archive.WriteFloat("initialProgressInState", initialProgressInState);
 }

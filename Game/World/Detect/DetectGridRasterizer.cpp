@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr double kDegreesToRadians = 0.017453293;
+constexpr double kDetectDegreesToRadians = 0.017453293;
 
 // Truncated toward zero and clamped to low .. high; the value is a number.
 int32_t TruncateClamped(float value, int32_t low, int32_t high)
@@ -22,7 +22,7 @@ int32_t TruncateClamped(float value, int32_t low, int32_t high)
 void DetectGridRasterizer::PlaceOnGround(const WorldPolygonInstance& instance, DynamicVector<Vector2>& out)
 {
     Matrix33 rotation;
-    rotation.SetRotationY(static_cast<float>(instance.yaw * kDegreesToRadians));
+    rotation.SetRotationY(static_cast<float>(instance.yaw * kDetectDegreesToRadians));
     out.Clear();
     for (const Vector2& vertex : instance.polygon.vertices)
     {

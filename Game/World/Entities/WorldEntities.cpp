@@ -22,6 +22,7 @@
 #include "Game/Entity/Item/ItemAbilities.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Order/OrderTargetLinks.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -91,13 +92,9 @@ void WorldEntities::ReleaseEntity(Entity* entity)
         signal.entity = entity;
         SendGameSignal(signal);
     }
-    // No order refers to an order; every other entity is forgotten by the orders of every unit.
+    // No order refers to an order; every other entity is forgotten by the orders linked to it.
     if (entity->Def()->entityType != EntityType::Order)
-    {
-        const EntityList& units = Units();
-        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
-            (*i)->IUnit()->orders.NotifyEntityRemoved(entity);
-    }
+        OrderTargetLinks::NotifyEntityRemoved(*entity);
     entity->OnReleased();
     entity->SetId(kReleasedEntityId);
     --entityCount;
@@ -259,7 +256,7 @@ void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, cons
     if (primaryAbility != nullptr)
         part.ClearPrimaryAbility(primaryAbility);
     part.ClearOwnerUnit(expectedOwner);
-    // The buffs this ability sourced let go of it here as they join.
+    DetachBuffsFromSourceAbility(*ability);
     const EntityList& units = Units();
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
     {
@@ -276,6 +273,22 @@ void WorldEntities::ReleaseAbility(Entity* ability, Entity* primaryAbility, cons
     // A use's target is the use's to drop once uses run.
     part.useState.targetEntity = nullptr;
     ReleaseEntity(ability);
+}
+
+void WorldEntities::DetachBuffsFromSourceAbility(Entity& ability)
+{
+    // A buff outlives the ability that placed it (a world ability's agent goes as soon as its use
+    // ends), unless its definition ends it with its source.
+    EntityList ending;
+    const EntityList& buffs = EntitiesOfType(EntityType::Buff);
+    for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
+    {
+        IBuff& buff = *(*i)->IBuff();
+        if (buff.SourceAbility() == &ability && buff.DetachSourceAbility())
+            ending.PushBack(*i);
+    }
+    for (EntityList::ConstIterator i = ending.Begin(); i != ending.End(); ++i)
+        (*i)->IBuff()->MakeDead(false);
 }
 
 void WorldEntities::SetupBounding(IUnit& unit, const CreateUnitParams& params)
@@ -367,6 +380,11 @@ void WorldEntities::EnableUpdateDetection()
 
 void WorldEntities::PrepareUnitRelease(Entity* unit)
 {
+    PrepareUnitRelease(unit, false);
+}
+
+void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
+{
     if (!ASSERT(unit != NULL) || !ASSERT(unit->IUnit() != NULL))
         return;
     // The bots hear of it while a released hero is still its player's: letting it go from its
@@ -387,7 +405,7 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
         ownerPlayer->IPlayer()->avatar.ReleaseHero(unit);
     const bool hasDealtPendingDamage = unit->IUnit()->damage.DealtPendingDamageCount() > 0;
     const EntityList& units = Units();
-    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End() && !othersForgotUnits; ++i)
     {
         IUnit& other = *(*i)->IUnit();
         other.death.ClearReferencesTo(unit);
@@ -426,10 +444,15 @@ void WorldEntities::PrepareUnitRelease(Entity* unit)
 
 void WorldEntities::ReleaseAllUnits()
 {
-    while (!Units().IsEmpty())
+    // Every unit goes: each lets go of the others first, so that a release need not look for its
+    // unit in every other one and the whole teardown stays linear.
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->ForgetUnits();
+    while (!units.IsEmpty())
     {
-        Entity* unit = Units().First();
-        PrepareUnitRelease(unit);
+        Entity* unit = units.First();
+        PrepareUnitRelease(unit, true);
         ReleaseEntity(unit);
     }
     // Each unit released its orders; a state read from outside may have held orders of no unit.
@@ -440,7 +463,14 @@ void WorldEntities::ReleaseAllUnits()
 
 void WorldEntities::ReleaseAllAbilities()
 {
+    // The orders and the pending damage, which refer to abilities, go before them, so that no
+    // ability has to be looked for in every unit.
     const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+    {
+        (*i)->IUnit()->orders.ClearOrders();
+        (*i)->IUnit()->damage.ClearPendingDamage();
+    }
     for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
         (*i)->IUnit()->abilities.ForgetAbilities();
     // The items outlive their abilities here: they must not release them again.
@@ -453,11 +483,6 @@ void WorldEntities::ReleaseAllAbilities()
     while (!abilities.IsEmpty())
     {
         Entity* ability = abilities.First();
-        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
-        {
-            (*i)->IUnit()->damage.ClearReferencesTo(ability);
-            (*i)->IUnit()->orders.OnAbilityRemoved(ability);
-        }
         world->Simulation().RemoveAbility(ability);
         ReleaseEntity(ability);
     }

@@ -79,10 +79,12 @@ public:
     void EnableUpdateDetection();
     // Every object of the world drops its references to the unit; ReleaseEntity follows.
     void PrepareUnitRelease(Entity* unit);
-    // Prepares and releases the first unit until none is left.
+    // Every unit lets go of the others, then the first unit is prepared and released until none
+    // is left.
     void ReleaseAllUnits();
-    // With a whole state: every unit, item and ability lets go of its ability references first,
-    // so that each ability, whatever the state linked it to, is released once.
+    // With a whole state: every unit's orders and pending damage go, every unit, item and ability
+    // lets go of its ability references, so that each ability, whatever the state linked it to, is
+    // released once and is looked for nowhere.
     void ReleaseAllAbilities();
     // With a whole state: every buff lets go of its references, then each is released.
     void ReleaseAllBuffs();
@@ -193,6 +195,12 @@ private:
     Entity* TeamOfIndex(int32_t teamIndex) const;
     // The unit joins the unit lists of the team of the index, when there is one.
     void JoinTeam(Entity* unit, int32_t teamIndex);
+    // othersForgotUnits: every other unit let go of its units already (the whole state goes), so
+    // none is visited.
+    void PrepareUnitRelease(Entity* unit, bool othersForgotUnits);
+    // While ability is released: every buff it sourced lets go of it; those whose definition ends
+    // them with their source end.
+    void DetachBuffsFromSourceAbility(Entity& ability);
     // Reports through the archive, at its location, and refuses the rest of the read.
     void FailRead(Archive& archive, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Records a reference read, refusing an id below lowestId (-1 for a single reference, 0 in a list).

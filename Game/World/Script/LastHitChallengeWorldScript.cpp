@@ -61,7 +61,7 @@ float Duration(LastHitChallengeBonusPointType type)
     return bonus != nullptr ? bonus->duration : 0.0f;
 }
 
-bool IsAlive(const Entity* unit)
+bool IsChallengeUnitAlive(const Entity* unit)
 {
     return unit != nullptr && unit->IUnit() != nullptr && !unit->IUnit()->death.IsDead();
 }
@@ -289,12 +289,12 @@ void LastHitChallengeWorldScript::UpdateCompletion()
     const EntityList& waves = waveSpawner.Waves();
     for (EntityList::ConstIterator i = waves.Begin(); i != waves.End(); ++i)
     {
-        if (IsAlive(*i))
+        if (IsChallengeUnitAlive(*i))
             return;
         const EntityList& members = (*i)->IUnit()->wave.Units();
         for (EntityList::ConstIterator m = members.Begin(); m != members.End(); ++m)
         {
-            if (IsAlive(*m))
+            if (IsChallengeUnitAlive(*m))
                 return;
         }
     }

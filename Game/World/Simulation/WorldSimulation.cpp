@@ -226,6 +226,10 @@ void WorldSimulation::UpdateUnitDeath(int32_t tick)
         return;
     for (EntityList::ConstIterator i = updatableUnits.Begin(); i != updatableUnits.End(); ++i)
         steps->UpdatePostDeath(**i);
+    EntityList outsideGrids;
+    CollectUnitsOutsideGrids(outsideGrids);
+    for (EntityList::ConstIterator i = outsideGrids.Begin(); i != outsideGrids.End(); ++i)
+        steps->UpdatePostDeath(**i);
 }
 
 void WorldSimulation::UpdatePlayerShopTransactionHistory(int32_t tick)
@@ -322,11 +326,29 @@ void WorldSimulation::ReleaseExpiredDeadUnits()
         if (steps->IsReadyForRelease(**i))
             expired.PushBack(*i);
     }
+    EntityList outsideGrids;
+    CollectUnitsOutsideGrids(outsideGrids);
+    for (EntityList::ConstIterator i = outsideGrids.Begin(); i != outsideGrids.End(); ++i)
+    {
+        if (steps->IsReadyForRelease(**i))
+            expired.PushBack(*i);
+    }
     WorldEntities& entities = world->Entities();
     for (EntityList::ConstIterator i = expired.Begin(); i != expired.End(); ++i)
     {
         entities.PrepareUnitRelease(*i);
         entities.ReleaseEntity(*i);
+    }
+}
+
+void WorldSimulation::CollectUnitsOutsideGrids(EntityList& units) const
+{
+    // In creation order, as they would have joined updatableUnits.
+    const EntityList& all = world->Entities().Units();
+    for (EntityList::ConstIterator i = all.Begin(); i != all.End(); ++i)
+    {
+        if (!(*i)->IUnit()->Def()->isInGrids && !createdUnits.Contains(*i))
+            units.PushBack(*i);
     }
 }
 

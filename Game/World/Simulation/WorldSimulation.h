@@ -102,6 +102,11 @@ private:
     void UpdateDeadUnits(int32_t tick);
     void ProcessDeadUnits();
     void ReleaseExpiredDeadUnits();
+    // The units that joined no updatable list because their definition keeps them out of the
+    // grids (the agents that carry world abilities and buffs), once promoted. They take no part in
+    // the unit passes, but their lifetime runs out and their bodies are released like any other
+    // unit's: otherwise every agent would stay in the world for good.
+    void CollectUnitsOutsideGrids(EntityList& units) const;
     int32_t PlayerAiPeriod(const Entity& player);
     // The four detection steps of every unit of the list.
     void UpdateDetectionOf(const EntityList& units);

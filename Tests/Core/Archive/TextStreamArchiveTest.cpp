@@ -18,7 +18,7 @@
 
 namespace
 {
-std::string Written(const MemoryStream& stream)
+std::string TextStreamArchiveWritten(const MemoryStream& stream)
 {
     return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
 }
@@ -120,7 +120,7 @@ TEST(TextStreamArchiveTest, WritesOneLabelledLinePerValueWithTabsAndCrLf)
                                  "name \"first\"\r\n"
                                  "name \"\"\r\n"
                                  "name \"third one\"\r\n";
-    EXPECT_EQ(expected, Written(stream));
+    EXPECT_EQ(expected, TextStreamArchiveWritten(stream));
 }
 
 TEST(TextStreamArchiveTest, FloatBitsWriteTheBitPattern)
@@ -129,7 +129,7 @@ TEST(TextStreamArchiveTest, FloatBitsWriteTheBitPattern)
     TextStreamArchive archive(&stream, true);
     archive.WriteFloat("f", 1.0f);
     archive.WriteVector2("v", Vector2(-2.0f, 0.0f));
-    EXPECT_EQ("f 1065353216\r\nv -1073741824, 0\r\n", Written(stream));
+    EXPECT_EQ("f 1065353216\r\nv -1073741824, 0\r\n", TextStreamArchiveWritten(stream));
 
     // Read back through an archive without the flag, the pattern is a huge decimal number.
     TextReader plain("f 1065353216\r\n");
@@ -304,7 +304,7 @@ TEST(TextStreamArchiveTest, EveryStringWrittenReadsBackAndTheNextFieldWithIt)
                                        "one line"});
     capture.Clear();
 
-    TextReader reader(Written(stream));
+    TextReader reader(TextStreamArchiveWritten(stream));
     DynamicString first;
     DynamicString second;
     second.Append("kept");
@@ -518,6 +518,22 @@ TEST(TextStreamArchiveTest, ObjectHeadWithValueIsReportedAndFieldsStillRead)
         capture.Errors());
 }
 
+TEST(TextStreamArchiveTest, AFieldMissingAtTheEndOfARecordLeavesTheNextRecordWhole)
+{
+    OutputCapture capture;
+    TextReader reader("leaf\r\nleaf\r\n\tvalue 2\r\n");
+    Leaf first;
+    first.value = 5;
+    Leaf second;
+    reader.Archive().ReadObject("leaf", first);
+    reader.Archive().ReadObject("leaf", second);
+    EXPECT_EQ(0, first.value);
+    EXPECT_EQ(2, second.value);
+    EXPECT_EQ(
+        (std::vector<std::string>{Located("Read line failure. Mismatched labels.\n\nNeeded: value\nFound:  leaf")}),
+        capture.Errors());
+}
+
 TEST(TextStreamArchiveTest, IndentationStopsAtTenTabs)
 {
     OutputCapture capture;
@@ -526,7 +542,7 @@ TEST(TextStreamArchiveTest, IndentationStopsAtTenTabs)
     Chain chain;
     chain.depth = 11;
     archive.WriteObject("level", chain);
-    const std::string text = Written(stream);
+    const std::string text = TextStreamArchiveWritten(stream);
     EXPECT_NE(std::string::npos, text.find("\r\n" + std::string(10, '\t') + "level\r\n"));
     EXPECT_NE(std::string::npos, text.find("\r\n" + std::string(10, '\t') + "leaf 1\r\n"));
     EXPECT_EQ(std::string::npos, text.find(std::string(11, '\t')));
@@ -544,7 +560,7 @@ TEST(TextStreamArchiveTest, MetaArchiveWritesOnlyRawLines)
     archive.WriteObject("leaf", leaf);
     archive.WriteInt("x", 1);
     archive.WriteRawLine("StringId,hello");
-    EXPECT_EQ("StringId,hello\r\n", Written(stream));
+    EXPECT_EQ("StringId,hello\r\n", TextStreamArchiveWritten(stream));
 }
 
 TEST(TextStreamArchiveTest, BytesAreUnsupported)

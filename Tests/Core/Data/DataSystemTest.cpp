@@ -106,7 +106,7 @@ public:
 };
 
 uint32_t g_testClock = 0;
-uint32_t TestClock()
+uint32_t DataSystemTestClock()
 {
     return g_testClock;
 }
@@ -350,14 +350,15 @@ TEST_F(DataSystemTest, TrailingContentIsReportedAtCloseButBlankLinesAreNot)
     archive = OpenData("b.data", "TXT\r\nversionNumber 0\r\nx 1\r\ny 2\r\n");
     archive->ReadInt("x", x);
     dataSystem.CloseArchive(archive);
-    EXPECT_EQ((Strings{"Not all content in file was read: " + root + "/b.data"}), capture.Errors());
+    // Each label left is named with its line.
+    EXPECT_EQ((Strings{root + "/b.data(4) : Read line failure. Unknown label skipped: y"}), capture.Errors());
 }
 
 TEST_F(DataSystemTest, CloseTellsTheListenerAndCounts)
 {
     RecordingCloseListener listener;
     dataSystem.SetCloseStreamCallback(&listener);
-    SetMillisecondClock(TestClock);
+    SetMillisecondClock(DataSystemTestClock);
     for (uint32_t openAt : {0xFFFFFFF0u, 100u})
     {
         // The clock wraps between open and close of the first file: 16 + 9 ms.

@@ -16,13 +16,13 @@
 
 namespace
 {
-void WriteBytesTo(const std::string& path, const std::string& bytes)
+void FileStreamWriteBytesTo(const std::string& path, const std::string& bytes)
 {
     std::ofstream stream(path, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string ReadBytesOf(const std::string& path)
+std::string FileStreamReadBytesOf(const std::string& path)
 {
     std::ifstream stream(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
@@ -56,7 +56,7 @@ protected:
 TEST_F(FileStreamTest, ReadsTheWholeFileThroughTheSharedBuffer)
 {
     const std::string path = folder / "a.txt";
-    WriteBytesTo(path, "hello\r\n  \r\n");
+    FileStreamWriteBytesTo(path, "hello\r\n  \r\n");
     FileStream stream;
     stream.OpenFile(&buffer, false, path.c_str());
     ASSERT_TRUE(stream.CanRead());
@@ -79,7 +79,7 @@ TEST_F(FileStreamTest, ReadsTheWholeFileThroughTheSharedBuffer)
 TEST_F(FileStreamTest, FinishReadReportsContentLeftUnread)
 {
     const std::string path = folder / "b.txt";
-    WriteBytesTo(path, "a 1\r\nb 2\r\n");
+    FileStreamWriteBytesTo(path, "a 1\r\nb 2\r\n");
     FileStream stream;
     stream.OpenFile(&buffer, false, path.c_str());
     char line[16];
@@ -93,8 +93,8 @@ TEST_F(FileStreamTest, FileLargerThanTheSharedBufferGetsItsOwn)
 {
     const std::string exact = folder / "exact.bin";
     const std::string larger = folder / "larger.bin";
-    WriteBytesTo(exact, std::string(64, 'x'));
-    WriteBytesTo(larger, std::string(65, 'y'));
+    FileStreamWriteBytesTo(exact, std::string(64, 'x'));
+    FileStreamWriteBytesTo(larger, std::string(65, 'y'));
     FileStream stream;
     stream.OpenFile(&buffer, false, exact.c_str());
     EXPECT_TRUE(capture.Prints().empty());
@@ -124,7 +124,7 @@ TEST_F(FileStreamTest, MissingFileLeavesTheStreamWithoutAFile)
 TEST_F(FileStreamTest, FileAboveTheSizeLimitIsNotLoaded)
 {
     const std::string path = folder / "huge.bin";
-    WriteBytesTo(path, "");
+    FileStreamWriteBytesTo(path, "");
     // A sparse file: no disk space and no read, only its size matters.
     ASSERT_EQ(0, truncate(path.c_str(), static_cast<off_t>(FileStream::kMaxReadFileSize) + 1));
     FileStream stream;
@@ -139,7 +139,7 @@ TEST_F(FileStreamTest, FileAboveTheSizeLimitIsNotLoaded)
 TEST_F(FileStreamTest, EmptyFileReadsNothing)
 {
     const std::string path = folder / "empty.txt";
-    WriteBytesTo(path, "");
+    FileStreamWriteBytesTo(path, "");
     FileStream stream;
     stream.OpenFile(&buffer, false, path.c_str());
     ASSERT_TRUE(stream.CanRead());
@@ -153,7 +153,7 @@ TEST_F(FileStreamTest, EmptyFileReadsNothing)
 TEST_F(FileStreamTest, WritingReplacesTheFileOnlyWhenClosed)
 {
     const std::string path = folder / "settings.setting";
-    WriteBytesTo(path, "old content");
+    FileStreamWriteBytesTo(path, "old content");
     FileStream stream;
     stream.OpenFile(nullptr, true, path.c_str());
     ASSERT_TRUE(stream.CanWrite());
@@ -161,10 +161,10 @@ TEST_F(FileStreamTest, WritingReplacesTheFileOnlyWhenClosed)
     EXPECT_EQ(path, stream.GetName(name));
     stream.Write("new", 3);
     // Until the stream closes, the old file is whole and the new one lies beside it.
-    EXPECT_EQ("old content", ReadBytesOf(path));
+    EXPECT_EQ("old content", FileStreamReadBytesOf(path));
     EXPECT_TRUE(std::filesystem::exists(path + ".tmp"));
     stream.Close();
-    EXPECT_EQ("new", ReadBytesOf(path));
+    EXPECT_EQ("new", FileStreamReadBytesOf(path));
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     EXPECT_TRUE(capture.IsClean());
 }
@@ -174,14 +174,14 @@ TEST_F(FileStreamTest, FailedReplaceKeepsTheOldFile)
     // A folder in the way of the target: the finished file cannot take its place.
     const std::string path = folder / "blocked";
     std::filesystem::create_directory(path);
-    WriteBytesTo(path + "/inside", "kept");
+    FileStreamWriteBytesTo(path + "/inside", "kept");
     FileStream stream;
     stream.OpenFile(nullptr, true, path.c_str());
     ASSERT_TRUE(stream.CanWrite());
     stream.Write("new", 3);
     stream.Close();
     EXPECT_EQ((std::vector<std::string>{"Failed to replace file: " + path}), capture.Errors());
-    EXPECT_EQ("kept", ReadBytesOf(path + "/inside"));
+    EXPECT_EQ("kept", FileStreamReadBytesOf(path + "/inside"));
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -189,8 +189,8 @@ TEST_F(FileStreamTest, OpeningAnOpenStreamIsReportedAndKeepsTheFirstFile)
 {
     const std::string first = folder / "first.txt";
     const std::string second = folder / "second.txt";
-    WriteBytesTo(first, "1");
-    WriteBytesTo(second, "2");
+    FileStreamWriteBytesTo(first, "1");
+    FileStreamWriteBytesTo(second, "2");
     FileStream stream;
     stream.OpenFile(&buffer, false, first.c_str());
     stream.OpenFile(&buffer, false, second.c_str());

@@ -23,7 +23,7 @@ InputMapping Wheel()
     return mapping;
 }
 
-InputMappingList ListOf(std::initializer_list<InputMapping> mappings)
+InputMappingList MappingListOf(std::initializer_list<InputMapping> mappings)
 {
     InputMappingList list;
     int32_t index = 0;
@@ -49,26 +49,26 @@ TEST(InputMappingListTest, SetMappingReplacesOrAppendsWhileThereIsRoom)
     EXPECT_EQ(Key(KeyboardKey::C), list[1]);
 
     list.SetMapping(5, Key(KeyboardKey::D));
-    EXPECT_EQ(ListOf({Key(KeyboardKey::B, InputModifiers::Shift), Key(KeyboardKey::C)}), list);
+    EXPECT_EQ(MappingListOf({Key(KeyboardKey::B, InputModifiers::Shift), Key(KeyboardKey::C)}), list);
     EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(InputMappingListTest, RemoveMappingMovesTheLaterOneDown)
 {
     OutputCapture capture;
-    InputMappingList list = ListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)});
+    InputMappingList list = MappingListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)});
     list.RemoveMapping(2);
     list.RemoveMapping(-1);
     EXPECT_EQ(2, list.Count());
     list.RemoveMapping(0);
-    EXPECT_EQ(ListOf({Key(KeyboardKey::B)}), list);
+    EXPECT_EQ(MappingListOf({Key(KeyboardKey::B)}), list);
     EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(InputMappingListTest, QueriesByBindingWithAndWithoutModifiers)
 {
     OutputCapture capture;
-    const InputMappingList list = ListOf({Key(KeyboardKey::Q, InputModifiers::Shift), Key(KeyboardKey::W)});
+    const InputMappingList list = MappingListOf({Key(KeyboardKey::Q, InputModifiers::Shift), Key(KeyboardKey::W)});
     EXPECT_EQ(0, list.IndexOf(Key(KeyboardKey::Q, InputModifiers::Shift)));
     EXPECT_EQ(-1, list.IndexOf(Key(KeyboardKey::Q)));
     EXPECT_TRUE(list.Contains(Key(KeyboardKey::W)));
@@ -96,24 +96,25 @@ TEST(InputMappingListTest, MatchesATypeWhenEveryBindingDoes)
 {
     EXPECT_TRUE(InputMappingList().DoesMatchInputType(InputType::Button));
     EXPECT_TRUE(InputMappingList().DoesMatchInputType(InputType::Delta));
-    EXPECT_TRUE(ListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)}).DoesMatchInputType(InputType::Button));
-    EXPECT_FALSE(ListOf({Key(KeyboardKey::A), Wheel()}).DoesMatchInputType(InputType::Button));
-    EXPECT_TRUE(ListOf({Wheel()}).DoesMatchInputType(InputType::Delta));
+    EXPECT_TRUE(MappingListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)}).DoesMatchInputType(InputType::Button));
+    EXPECT_FALSE(MappingListOf({Key(KeyboardKey::A), Wheel()}).DoesMatchInputType(InputType::Button));
+    EXPECT_TRUE(MappingListOf({Wheel()}).DoesMatchInputType(InputType::Delta));
 }
 
 TEST(InputMappingListTest, EqualWhenTheSameBindingsStandInTheSameOrder)
 {
     EXPECT_EQ(InputMappingList(), InputMappingList());
-    EXPECT_EQ(ListOf({Key(KeyboardKey::A)}), ListOf({Key(KeyboardKey::A)}));
-    EXPECT_NE(ListOf({Key(KeyboardKey::A)}), ListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)}));
-    EXPECT_NE(ListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)}), ListOf({Key(KeyboardKey::B), Key(KeyboardKey::A)}));
+    EXPECT_EQ(MappingListOf({Key(KeyboardKey::A)}), MappingListOf({Key(KeyboardKey::A)}));
+    EXPECT_NE(MappingListOf({Key(KeyboardKey::A)}), MappingListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)}));
+    EXPECT_NE(MappingListOf({Key(KeyboardKey::A), Key(KeyboardKey::B)}),
+              MappingListOf({Key(KeyboardKey::B), Key(KeyboardKey::A)}));
 }
 
 TEST(InputMappingListTest, ArchivedAsABoundedCountAndItsMappings)
 {
     OutputCapture capture;
     RecordingArchive archive;
-    InputMappingList written = ListOf({Key(KeyboardKey::Tilde, InputModifiers::Ctrl), Wheel()});
+    InputMappingList written = MappingListOf({Key(KeyboardKey::Tilde, InputModifiers::Ctrl), Wheel()});
     written.Write(archive);
     const std::vector<std::string> expectedLabels = {"mappingCount", "mapping",   "device",  "modifiers",
                                                      "key",          "mapping",   "mapping", "device",
@@ -136,9 +137,9 @@ TEST(InputMappingListTest, TooManyMappingsLeaveTheListAsItWas)
     OutputCapture capture;
     RecordingArchive archive;
     archive.AddEntry("mappingCount", "3");
-    InputMappingList list = ListOf({Key(KeyboardKey::A)});
+    InputMappingList list = MappingListOf({Key(KeyboardKey::A)});
     list.Read(archive);
-    EXPECT_EQ(ListOf({Key(KeyboardKey::A)}), list);
+    EXPECT_EQ(MappingListOf({Key(KeyboardKey::A)}), list);
     EXPECT_EQ((std::vector<std::string>{"mappingCount exceeds the maximum allowed. 3 requested but only 2 allowed."}),
               archive.Errors());
 }

@@ -1,6 +1,7 @@
 #include "Core/Input/Input.h"
 
 #include "Core/Input/InputPressedCallback.h"
+#include "Support/NamedInput.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,7 @@
 
 namespace
 {
-class NamedInput : public Input
-{
-public:
-    NamedInput(const char* name, InputType type)
-        : Input(type, nullptr)
-        , name(name)
-    {
-    }
-    const char* GetName() const override { return name; }
-
-private:
-    const char* name;
-};
-
-InputMapping Wheel()
+InputMapping InputWheel()
 {
     InputMapping mapping;
     mapping.device = InputDeviceType::MouseAxis;
@@ -60,7 +47,7 @@ TEST(InputTest, SetMappingAcceptsOnlyBindingsOfItsType)
 {
     OutputCapture capture;
     NamedInput zoom("CameraZoom", InputType::Delta);
-    zoom.SetMapping(0, Wheel());
+    zoom.SetMapping(0, InputWheel());
     EXPECT_EQ(1, zoom.Mappings().Count());
     EXPECT_TRUE(capture.IsClean());
 

@@ -12,7 +12,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-std::string Error(const std::string& message)
+std::string RapidJsonStringParserError(const std::string& message)
 {
     return "JSON Error (ui_tips.json) : " + message + "\n";
 }
@@ -53,7 +53,9 @@ TEST(RapidJsonStringParserTest, RootThatIsNoObjectReadsEveryMemberAsAbsent)
         RapidJsonParsedValue root = parser.Parse(text);
         EXPECT_TRUE(root.value.IsObject());
         EXPECT_EQ(0, parser.GetInt(root, "seen"));
-        EXPECT_EQ((Strings{Error("Root element is not an object"), Error("'seen' was not found")}), capture.Prints());
+        EXPECT_EQ((Strings{RapidJsonStringParserError("Root element is not an object"),
+                           RapidJsonStringParserError("'seen' was not found")}),
+                  capture.Prints());
     }
 }
 
@@ -75,9 +77,12 @@ TEST(RapidJsonStringParserTest, EveryMistypedMemberIsLogged)
     RapidJsonParsedValue list(parser);
     parser.GetArray(root, "list", list);
     EXPECT_TRUE(list.value.IsArray());
-    EXPECT_EQ((Strings{Error("'ratio' is not an Int"), Error("'count' is not a String"), Error("'flag' is not a Bool"),
-                       Error("'id' is not an String (to parse as Int64)"), Error("'missing' was not found"),
-                       Error("'list' is not an Array")}),
+    EXPECT_EQ((Strings{RapidJsonStringParserError("'ratio' is not an Int"),
+                       RapidJsonStringParserError("'count' is not a String"),
+                       RapidJsonStringParserError("'flag' is not a Bool"),
+                       RapidJsonStringParserError("'id' is not an String (to parse as Int64)"),
+                       RapidJsonStringParserError("'missing' was not found"),
+                       RapidJsonStringParserError("'list' is not an Array")}),
               capture.Prints());
 }
 

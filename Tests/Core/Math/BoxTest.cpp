@@ -12,9 +12,9 @@
 
 namespace
 {
-constexpr float kTolerance = 1e-5f;
+constexpr float kBoxTolerance = 1e-5f;
 
-::testing::AssertionResult IsNear(const Vector3& expected, const Vector3& actual, float tolerance = kTolerance)
+::testing::AssertionResult BoxIsNear(const Vector3& expected, const Vector3& actual, float tolerance = kBoxTolerance)
 {
     if (std::fabs(expected.x - actual.x) <= tolerance && std::fabs(expected.y - actual.y) <= tolerance &&
         std::fabs(expected.z - actual.z) <= tolerance)
@@ -89,8 +89,8 @@ TEST(BoxTest, IntersectRayOfATurnedBox)
     const Box box = MakeTurnedBox(Vector3(0, 0, 0), Vector3(1, 2, 3), 1.5707964f);
     const FixedVector<float, 2> tValues = box.IntersectRay(LineSegment3(Vector3(-10, 0, 0), Vector3(1, 0, 0)));
     ASSERT_EQ(2, tValues.Count());
-    EXPECT_NEAR(7.0f, tValues[0], kTolerance);
-    EXPECT_NEAR(13.0f, tValues[1], kTolerance);
+    EXPECT_NEAR(7.0f, tValues[0], kBoxTolerance);
+    EXPECT_NEAR(13.0f, tValues[1], kBoxTolerance);
 }
 
 TEST(BoxTest, DistanceToPointInside)
@@ -110,15 +110,15 @@ TEST(BoxTest, DistanceToPointInside)
     for (const auto& c : cases)
     {
         Vector3 normal;
-        EXPECT_NEAR(c.distance, box.DistanceToPoint(c.p, normal), kTolerance);
-        EXPECT_TRUE(IsNear(c.normal, normal));
+        EXPECT_NEAR(c.distance, box.DistanceToPoint(c.p, normal), kBoxTolerance);
+        EXPECT_TRUE(BoxIsNear(c.normal, normal));
     }
 
     // Equal distances on two axes: the first axis wins.
     const Box cube = MakeBox(Vector3(0, 0, 0), Vector3(1, 1, 1));
     Vector3 normal;
     EXPECT_FLOAT_EQ(-0.5f, cube.DistanceToPoint(Vector3(0, -0.5f, 0.5f), normal));
-    EXPECT_TRUE(IsNear(Vector3(0, -1, 0), normal));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, -1, 0), normal));
 }
 
 TEST(BoxTest, DistanceToPointOutside)
@@ -126,15 +126,15 @@ TEST(BoxTest, DistanceToPointOutside)
     const Box box = MakeBox(Vector3(10, 0, 0), Vector3(1, 2, 3));
     Vector3 normal;
     EXPECT_FLOAT_EQ(2.0f, box.DistanceToPoint(Vector3(13, 0, 0), normal));
-    EXPECT_TRUE(IsNear(Vector3(1, 0, 0), normal));
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 0, 0), normal));
     EXPECT_FLOAT_EQ(2.0f, box.DistanceToPoint(Vector3(10, 0, -5), normal));
-    EXPECT_TRUE(IsNear(Vector3(0, 0, -1), normal));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, 0, -1), normal));
 
     // Outside along two axes: the distance to the edge; the normal is the axis farthest out.
     EXPECT_FLOAT_EQ(5.0f, box.DistanceToPoint(Vector3(14, -6, 0), normal));
-    EXPECT_TRUE(IsNear(Vector3(0, -1, 0), normal));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, -1, 0), normal));
     EXPECT_FLOAT_EQ(5.0f, box.DistanceToPoint(Vector3(15, 5, 0), normal));
-    EXPECT_TRUE(IsNear(Vector3(1, 0, 0), normal));
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 0, 0), normal));
 
     EXPECT_FLOAT_EQ(1.5f, box.DistanceToCircle(Circle(Vector3(13, 0, 0), 0.5f)));
     EXPECT_FLOAT_EQ(-1.5f, box.DistanceToCircle(Circle(Vector3(10, 0, 0), 0.5f)));
@@ -145,8 +145,8 @@ TEST(BoxTest, DistanceToPointOfATurnedBox)
     const Box box = MakeTurnedBox(Vector3(0, 0, 0), Vector3(1, 2, 3), 1.5707964f);
     Vector3 normal;
     // World X is the box's local Z.
-    EXPECT_NEAR(1.0f, box.DistanceToPoint(Vector3(4, 0, 0), normal), kTolerance);
-    EXPECT_TRUE(IsNear(box.basis.rotation.GetRow(2), normal));
+    EXPECT_NEAR(1.0f, box.DistanceToPoint(Vector3(4, 0, 0), normal), kBoxTolerance);
+    EXPECT_TRUE(BoxIsNear(box.basis.rotation.GetRow(2), normal));
 }
 
 TEST(BoxTest, SeparationOfIdenticalBoxesIsTwiceTheSmallestExtent)
@@ -154,7 +154,7 @@ TEST(BoxTest, SeparationOfIdenticalBoxesIsTwiceTheSmallestExtent)
     const Box box = MakeBox(Vector3(3, 4, 5), Vector3(2, 1, 3));
     Vector3 axis;
     EXPECT_FLOAT_EQ(-2.0f, box.Separation(box, axis));
-    EXPECT_TRUE(IsNear(Vector3(0, 1, 0), axis));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, 1, 0), axis));
 }
 
 TEST(BoxTest, SeparationOfBoxesApart)
@@ -162,15 +162,15 @@ TEST(BoxTest, SeparationOfBoxesApart)
     const Box box = MakeBox(Vector3(0, 0, 0), Vector3(1, 2, 3));
     Vector3 axis;
     EXPECT_FLOAT_EQ(3.0f, box.Separation(MakeBox(Vector3(5, 0, 0), Vector3(1, 2, 3)), axis));
-    EXPECT_TRUE(IsNear(Vector3(1, 0, 0), axis));
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 0, 0), axis));
     EXPECT_FLOAT_EQ(1.0f, box.Separation(MakeBox(Vector3(0, 0, -7), Vector3(1, 2, 3)), axis));
-    EXPECT_TRUE(IsNear(Vector3(0, 0, 1), axis));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, 0, 1), axis));
 
     // A turned box: the first axis that separates them is this box's X.
     const Box cube = MakeBox(Vector3(0, 0, 0), Vector3(1, 1, 1));
     const Box turned = MakeTurnedBox(Vector3(2.5f, 0, 2.5f), Vector3(1, 1, 1), 0.78539819f);
-    EXPECT_NEAR(2.5f - 1.0f - 1.41421356f, cube.Separation(turned, axis), kTolerance);
-    EXPECT_TRUE(IsNear(Vector3(1, 0, 0), axis));
+    EXPECT_NEAR(2.5f - 1.0f - 1.41421356f, cube.Separation(turned, axis), kBoxTolerance);
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 0, 0), axis));
 }
 
 TEST(BoxTest, SeparationOfOverlappingBoxesIsTheLeastOverlap)
@@ -178,9 +178,9 @@ TEST(BoxTest, SeparationOfOverlappingBoxesIsTheLeastOverlap)
     const Box box = MakeBox(Vector3(0, 0, 0), Vector3(1, 2, 3));
     Vector3 axis;
     EXPECT_FLOAT_EQ(-0.5f, box.Separation(MakeBox(Vector3(1.5f, 0, 0), Vector3(1, 2, 3)), axis));
-    EXPECT_TRUE(IsNear(Vector3(1, 0, 0), axis));
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 0, 0), axis));
     EXPECT_FLOAT_EQ(-1.0f, box.Separation(MakeBox(Vector3(0, 0, 5), Vector3(1, 2, 3)), axis));
-    EXPECT_TRUE(IsNear(Vector3(0, 0, 1), axis));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, 0, 1), axis));
 }
 
 TEST(BoxTest, SeparationUsesCrossProductAxes)
@@ -195,7 +195,7 @@ TEST(BoxTest, SeparationUsesCrossProductAxes)
     const float s = a.Separation(b, axis);
     EXPECT_GE(s, 0.0f);
     const Vector3 cross = Vector3::Cross(a.basis.rotation.GetRow(0), b.basis.rotation.GetRow(2));
-    EXPECT_TRUE(IsNear(cross, axis));
+    EXPECT_TRUE(BoxIsNear(cross, axis));
 }
 
 TEST(BoxTest, TransformMovesTurnsAndScales)
@@ -205,18 +205,18 @@ TEST(BoxTest, TransformMovesTurnsAndScales)
     m.m[0][0] = 2.0f; // stretched along X
     m.m[3][2] = 5.0f; // moved along Z
     box.Transform(m);
-    EXPECT_TRUE(IsNear(Vector3(2, 0, 5), box.basis.position));
+    EXPECT_TRUE(BoxIsNear(Vector3(2, 0, 5), box.basis.position));
     EXPECT_TRUE(box.basis.rotation.IsFiniteAndNormalized());
-    EXPECT_TRUE(IsNear(Vector3(1, 0, 0), box.basis.rotation.GetRow(0)));
-    EXPECT_TRUE(IsNear(Vector3(2, 2, 3), box.halfExtents));
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 0, 0), box.basis.rotation.GetRow(0)));
+    EXPECT_TRUE(BoxIsNear(Vector3(2, 2, 3), box.halfExtents));
 
     Box turned = MakeBox(Vector3(1, 0, 0), Vector3(1, 2, 3));
     Matrix44 rotation;
     rotation.SetAxisAngle(Vector3(0, 1, 0), 1.5707964f);
     turned.Transform(rotation);
-    EXPECT_TRUE(IsNear(Vector3(0, 0, -1), turned.basis.position));
-    EXPECT_TRUE(IsNear(Vector3(0, 0, -1), turned.basis.rotation.GetRow(0)));
-    EXPECT_TRUE(IsNear(Vector3(1, 2, 3), turned.halfExtents));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, 0, -1), turned.basis.position));
+    EXPECT_TRUE(BoxIsNear(Vector3(0, 0, -1), turned.basis.rotation.GetRow(0)));
+    EXPECT_TRUE(BoxIsNear(Vector3(1, 2, 3), turned.halfExtents));
 }
 
 TEST(BoxTest, ChecksumAddsTheExtentsToTheBasis)

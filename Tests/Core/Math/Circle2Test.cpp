@@ -10,20 +10,20 @@
 
 namespace
 {
-constexpr float kTolerance = 1e-5f;
+constexpr float kCircle2Tolerance = 1e-5f;
 
 TEST(Circle2Test, FromThreePoints)
 {
     OutputCapture capture;
     const Circle2 unit = Circle2::FromThreePoints(Vector2(1, 0), Vector2(0, 1), Vector2(-1, 0));
-    EXPECT_NEAR(0.0f, unit.centre.x, kTolerance);
-    EXPECT_NEAR(0.0f, unit.centre.y, kTolerance);
-    EXPECT_NEAR(1.0f, unit.radius, kTolerance);
+    EXPECT_NEAR(0.0f, unit.centre.x, kCircle2Tolerance);
+    EXPECT_NEAR(0.0f, unit.centre.y, kCircle2Tolerance);
+    EXPECT_NEAR(1.0f, unit.radius, kCircle2Tolerance);
 
     const Circle2 moved = Circle2::FromThreePoints(Vector2(3, 2), Vector2(5, 4), Vector2(7, 2));
-    EXPECT_NEAR(5.0f, moved.centre.x, kTolerance);
-    EXPECT_NEAR(2.0f, moved.centre.y, kTolerance);
-    EXPECT_NEAR(2.0f, moved.radius, kTolerance);
+    EXPECT_NEAR(5.0f, moved.centre.x, kCircle2Tolerance);
+    EXPECT_NEAR(2.0f, moved.centre.y, kCircle2Tolerance);
+    EXPECT_NEAR(2.0f, moved.radius, kCircle2Tolerance);
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -114,10 +114,10 @@ TEST(Circle2Test, TangentPoints)
     const Circle2 circle(Vector2(0, 0), 1.0f);
     const FixedVector<Vector2, 2> points = circle.TangentPoints(Vector2(2, 0));
     ASSERT_EQ(2, points.Count());
-    EXPECT_NEAR(0.5f, points[0].x, kTolerance);
-    EXPECT_NEAR(-0.8660254f, points[0].y, kTolerance);
-    EXPECT_NEAR(0.5f, points[1].x, kTolerance);
-    EXPECT_NEAR(0.8660254f, points[1].y, kTolerance);
+    EXPECT_NEAR(0.5f, points[0].x, kCircle2Tolerance);
+    EXPECT_NEAR(-0.8660254f, points[0].y, kCircle2Tolerance);
+    EXPECT_NEAR(0.5f, points[1].x, kCircle2Tolerance);
+    EXPECT_NEAR(0.8660254f, points[1].y, kCircle2Tolerance);
 
     EXPECT_EQ(0, circle.TangentPoints(Vector2(0.5f, 0.2f)).Count());
 

@@ -14,9 +14,10 @@
 
 namespace
 {
-constexpr float kTolerance = 1e-6f;
+constexpr float kMatrix33Tolerance = 1e-6f;
 
-::testing::AssertionResult IsNear(const Matrix33& expected, const Matrix33& actual, float tolerance = kTolerance)
+::testing::AssertionResult Matrix33IsNear(const Matrix33& expected, const Matrix33& actual,
+                                          float tolerance = kMatrix33Tolerance)
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
@@ -26,7 +27,8 @@ constexpr float kTolerance = 1e-6f;
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult IsNear(const Vector3& expected, const Vector3& actual, float tolerance = kTolerance)
+::testing::AssertionResult Matrix33IsNear(const Vector3& expected, const Vector3& actual,
+                                          float tolerance = kMatrix33Tolerance)
 {
     if (std::fabs(expected.x - actual.x) <= tolerance && std::fabs(expected.y - actual.y) <= tolerance &&
         std::fabs(expected.z - actual.z) <= tolerance)
@@ -96,7 +98,7 @@ TEST(Matrix33Test, RotationsAreRightHanded)
     {
         Matrix33 m;
         c.build(m);
-        EXPECT_TRUE(IsNear(c.expected, Transformed(c.input, m))) << c.name;
+        EXPECT_TRUE(Matrix33IsNear(c.expected, Transformed(c.input, m))) << c.name;
         EXPECT_TRUE(m.IsFiniteAndNormalized()) << c.name;
     }
 }
@@ -108,13 +110,13 @@ TEST(Matrix33Test, AxisAngleMatchesTheAxisRotations)
         Matrix33 axisAngle, single;
         axisAngle.SetAxisAngle(Vector3(0, 1, 0), angle);
         single.SetRotationY(angle);
-        EXPECT_TRUE(IsNear(single, axisAngle));
+        EXPECT_TRUE(Matrix33IsNear(single, axisAngle));
         axisAngle.SetAxisAngle(Vector3(1, 0, 0), angle);
         single.SetRotationX(angle);
-        EXPECT_TRUE(IsNear(single, axisAngle));
+        EXPECT_TRUE(Matrix33IsNear(single, axisAngle));
         axisAngle.SetAxisAngle(Vector3(0, 0, 1), angle);
         single.SetRotationZ(angle);
-        EXPECT_TRUE(IsNear(single, axisAngle));
+        EXPECT_TRUE(Matrix33IsNear(single, axisAngle));
     }
     Matrix33 zero;
     zero.SetAxisAngle(Vector3(0.3f, -2.0f, 1.0f), 0.0f);
@@ -127,7 +129,7 @@ TEST(Matrix33Test, MultiplyAppliesTheLeftOperandFirst)
     a.SetRotationZ(0.4f);
     b.SetRotationX(1.1f);
     const Vector3 v(0.3f, -0.7f, 2.0f);
-    EXPECT_TRUE(IsNear(Transformed(Transformed(v, a), b), Transformed(v, a * b), 1e-5f));
+    EXPECT_TRUE(Matrix33IsNear(Transformed(Transformed(v, a), b), Transformed(v, a * b), 1e-5f));
 
     // Multiplying by itself goes through a temporary.
     Matrix33 square = a;
@@ -135,7 +137,7 @@ TEST(Matrix33Test, MultiplyAppliesTheLeftOperandFirst)
     EXPECT_TRUE(square.IsEqual(a * a));
     Matrix33 doubled;
     doubled.SetRotationZ(0.8f);
-    EXPECT_TRUE(IsNear(doubled, square));
+    EXPECT_TRUE(Matrix33IsNear(doubled, square));
 }
 
 TEST(Matrix33Test, TransformIntoItsOwnInputIsReported)
@@ -146,7 +148,7 @@ TEST(Matrix33Test, TransformIntoItsOwnInputIsReported)
     Vector3 v(1, 0, 0);
     Matrix33::Transform(&v, v, m);
     EXPECT_EQ(std::vector<std::string>{"out != &in"}, capture.Asserts());
-    EXPECT_TRUE(IsNear(Vector3(0, 1, 0), v));
+    EXPECT_TRUE(Matrix33IsNear(Vector3(0, 1, 0), v));
 }
 
 TEST(Matrix33Test, SetFromForwardAndUp)
@@ -172,7 +174,7 @@ TEST(Matrix33Test, SetFromForwardAndUp)
     {
         Matrix33 m;
         m.SetFromForwardAndUp(c.forward, c.up);
-        EXPECT_TRUE(IsNear(c.expected, m));
+        EXPECT_TRUE(Matrix33IsNear(c.expected, m));
         EXPECT_TRUE(m.IsFiniteAndNormalized());
     }
 }
@@ -181,14 +183,14 @@ TEST(Matrix33Test, OrthonormalizeKeepsRowZerosDirection)
 {
     Matrix33 m = Rows({2, 0, 0}, {1, 1, 0}, {0, 0, 5});
     m.Orthonormalize();
-    EXPECT_TRUE(IsNear(Rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), m));
+    EXPECT_TRUE(Matrix33IsNear(Rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), m));
 
     Matrix33 skewed = Rows({1, 1, 0}, {0, 1, 0.5f}, {9, 9, 9});
     skewed.Orthonormalize();
     EXPECT_TRUE(skewed.IsFiniteAndNormalized());
-    EXPECT_NEAR(0.0f, Vector3::Dot(skewed.GetRow(0), skewed.GetRow(1)), kTolerance);
-    EXPECT_NEAR(0.0f, Vector3::Dot(skewed.GetRow(1), skewed.GetRow(2)), kTolerance);
-    EXPECT_TRUE(IsNear(Vector3(std::sqrt(0.5f), std::sqrt(0.5f), 0), skewed.GetRow(0)));
+    EXPECT_NEAR(0.0f, Vector3::Dot(skewed.GetRow(0), skewed.GetRow(1)), kMatrix33Tolerance);
+    EXPECT_NEAR(0.0f, Vector3::Dot(skewed.GetRow(1), skewed.GetRow(2)), kMatrix33Tolerance);
+    EXPECT_TRUE(Matrix33IsNear(Vector3(std::sqrt(0.5f), std::sqrt(0.5f), 0), skewed.GetRow(0)));
 }
 
 TEST(Matrix33Test, IsFiniteAndNormalizedDoesNotTestOrthogonality)
@@ -218,8 +220,8 @@ TEST(Matrix33Test, EulerAnglesOfSingleAxes)
         Matrix33 euler, single;
         euler.SetEulerAngles(c.a, c.b, c.c);
         c.build(single);
-        EXPECT_TRUE(IsNear(single, euler));
-        EXPECT_TRUE(IsNear(c.angles, euler.GetEulerAngles()));
+        EXPECT_TRUE(Matrix33IsNear(single, euler));
+        EXPECT_TRUE(Matrix33IsNear(c.angles, euler.GetEulerAngles()));
     }
 
     // At the poles q is exactly the float pi/2 and r is 0.
@@ -267,12 +269,12 @@ TEST(Matrix33Test, TextFormsInDegrees)
         first.FromString(text);
         Matrix33 second;
         second.FromString(first.ToString());
-        EXPECT_TRUE(IsNear(first, second, 1e-6f)) << text;
+        EXPECT_TRUE(Matrix33IsNear(first, second, 1e-6f)) << text;
     }
     Matrix33 yaw;
     yaw.FromString("30");
     Matrix33 aboutY;
     aboutY.SetRotationY(-30.0f * kPi / 180.0f);
-    EXPECT_TRUE(IsNear(aboutY, yaw));
+    EXPECT_TRUE(Matrix33IsNear(aboutY, yaw));
     EXPECT_TRUE(capture.IsClean());
 }

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr float kTolerance = 1e-6f;
+constexpr float kPlaneTolerance = 1e-6f;
 
 TEST(PlaneTest, FromPointsGivesUnitNormalAndOffset)
 {
@@ -77,18 +77,18 @@ TEST(PlaneTest, TransformMovesAndTurnsThePlane)
     Matrix44 translation;
     translation.m[3][1] = 3.0f;
     plane.Transform(translation);
-    EXPECT_NEAR(0.0f, plane.a, kTolerance);
-    EXPECT_NEAR(1.0f, plane.b, kTolerance);
-    EXPECT_NEAR(-3.0f, plane.d, kTolerance);
+    EXPECT_NEAR(0.0f, plane.a, kPlaneTolerance);
+    EXPECT_NEAR(1.0f, plane.b, kPlaneTolerance);
+    EXPECT_NEAR(-3.0f, plane.d, kPlaneTolerance);
 
     // Turned a quarter about Z, the up normal points along -X.
     Plane turned(0.0f, 1.0f, 0.0f, -1.0f);
     Matrix44 rotation;
     rotation.SetRotationZ(1.5707964f);
     turned.Transform(rotation);
-    EXPECT_NEAR(-1.0f, turned.a, kTolerance);
-    EXPECT_NEAR(0.0f, turned.b, kTolerance);
-    EXPECT_NEAR(-1.0f, turned.d, kTolerance);
-    EXPECT_NEAR(0.0f, turned.SignedDistance(Vector3(-1, 7, 0)), kTolerance);
+    EXPECT_NEAR(-1.0f, turned.a, kPlaneTolerance);
+    EXPECT_NEAR(0.0f, turned.b, kPlaneTolerance);
+    EXPECT_NEAR(-1.0f, turned.d, kPlaneTolerance);
+    EXPECT_NEAR(0.0f, turned.SignedDistance(Vector3(-1, 7, 0)), kPlaneTolerance);
 }
 }

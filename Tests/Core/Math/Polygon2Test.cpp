@@ -11,7 +11,7 @@
 
 namespace
 {
-Polygon2 MakePolygon(std::initializer_list<Vector2> points)
+Polygon2 Polygon2MakePolygon(std::initializer_list<Vector2> points)
 {
     Polygon2 polygon;
     for (const Vector2& p : points)
@@ -20,20 +20,20 @@ Polygon2 MakePolygon(std::initializer_list<Vector2> points)
 }
 
 // Clockwise in x-y terms.
-Polygon2 Square()
+Polygon2 Polygon2Square()
 {
-    return MakePolygon({Vector2(0, 0), Vector2(0, 2), Vector2(2, 2), Vector2(2, 0)});
+    return Polygon2MakePolygon({Vector2(0, 0), Vector2(0, 2), Vector2(2, 2), Vector2(2, 0)});
 }
 
 // A square with a triangular notch cut into its top: vertex 2 is reflex.
 Polygon2 Notched()
 {
-    return MakePolygon({Vector2(0, 0), Vector2(0, 2), Vector2(1, 1), Vector2(2, 2), Vector2(2, 0)});
+    return Polygon2MakePolygon({Vector2(0, 0), Vector2(0, 2), Vector2(1, 1), Vector2(2, 2), Vector2(2, 0)});
 }
 
 TEST(Polygon2Test, ContainsIsHalfOpenInY)
 {
-    const Polygon2 square = Square();
+    const Polygon2 square = Polygon2Square();
     EXPECT_TRUE(square.Contains(Vector2(1, 1)));
     EXPECT_TRUE(square.Contains(Vector2(1, 0)));  // lower edge
     EXPECT_FALSE(square.Contains(Vector2(1, 2))); // upper edge
@@ -48,7 +48,7 @@ TEST(Polygon2Test, ContainsIsHalfOpenInY)
 
 TEST(Polygon2Test, SignedAreaIsPositiveClockwise)
 {
-    Polygon2 square = Square();
+    Polygon2 square = Polygon2Square();
     EXPECT_FLOAT_EQ(4.0f, square.SignedArea());
     square.Reverse();
     EXPECT_FLOAT_EQ(-4.0f, square.SignedArea());
@@ -73,15 +73,17 @@ TEST(Polygon2Test, IsConvexVertexFollowsTheWinding)
 
 TEST(Polygon2Test, FindEar)
 {
-    EXPECT_EQ(0, Square().FindEar());
-    EXPECT_EQ(0, MakePolygon({Vector2(0, 0), Vector2(0, 1), Vector2(1, 0)}).FindEar());
-    EXPECT_EQ(-1, MakePolygon({Vector2(0, 0), Vector2(0, 1)}).FindEar());
+    EXPECT_EQ(0, Polygon2Square().FindEar());
+    EXPECT_EQ(0, Polygon2MakePolygon({Vector2(0, 0), Vector2(0, 1), Vector2(1, 0)}).FindEar());
+    EXPECT_EQ(-1, Polygon2MakePolygon({Vector2(0, 0), Vector2(0, 1)}).FindEar());
     EXPECT_EQ(-1, Polygon2().FindEar());
 
     // The reflex vertex first: it is skipped.
-    EXPECT_EQ(1, MakePolygon({Vector2(1, 1), Vector2(2, 2), Vector2(2, 0), Vector2(0, 0), Vector2(0, 2)}).FindEar());
+    EXPECT_EQ(
+        1, Polygon2MakePolygon({Vector2(1, 1), Vector2(2, 2), Vector2(2, 0), Vector2(0, 0), Vector2(0, 2)}).FindEar());
     // Vertex 0 is convex, but its triangle holds the notch's tip (1, 1).
-    EXPECT_EQ(1, MakePolygon({Vector2(0, 0), Vector2(0, 4), Vector2(4, 4), Vector2(1, 1), Vector2(4, 0)}).FindEar());
+    EXPECT_EQ(
+        1, Polygon2MakePolygon({Vector2(0, 0), Vector2(0, 4), Vector2(4, 4), Vector2(1, 1), Vector2(4, 0)}).FindEar());
 }
 
 TEST(Polygon2Test, IsConvexVertexOfAnEmptyPolygonAsserts)
@@ -100,7 +102,7 @@ TEST(Polygon2Test, ArchiveRoundTrip)
               archive.Labels());
     EXPECT_EQ("5", archive.Entries()[0].value);
 
-    Polygon2 restored = Square();
+    Polygon2 restored = Polygon2Square();
     restored.Read(archive);
     ASSERT_EQ(5, restored.vertices.Count());
     for (int32_t i = 0; i < 5; ++i)
@@ -115,7 +117,7 @@ TEST(Polygon2Test, ArchiveCountAboveTheLimitReadsEmpty)
 {
     VectorRecordingArchive archive;
     archive.AddEntry("vertexCount", "100001");
-    Polygon2 restored = Square();
+    Polygon2 restored = Polygon2Square();
     restored.Read(archive);
     EXPECT_EQ(0, restored.vertices.Count());
     EXPECT_EQ(std::vector<std::string>{"vertexCount element count is too large. requested = 100001 , max = 100000"},

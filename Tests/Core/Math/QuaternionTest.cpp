@@ -12,9 +12,10 @@
 
 namespace
 {
-constexpr float kTolerance = 2e-6f;
+constexpr float kQuaternionTolerance = 2e-6f;
 
-::testing::AssertionResult IsNear(const Matrix33& expected, const Matrix33& actual, float tolerance = kTolerance)
+::testing::AssertionResult QuaternionIsNear(const Matrix33& expected, const Matrix33& actual,
+                                            float tolerance = kQuaternionTolerance)
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
@@ -24,7 +25,8 @@ constexpr float kTolerance = 2e-6f;
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult IsNear(const Quaternion& expected, const Quaternion& actual, float tolerance = kTolerance)
+::testing::AssertionResult QuaternionIsNear(const Quaternion& expected, const Quaternion& actual,
+                                            float tolerance = kQuaternionTolerance)
 {
     if (std::fabs(expected.x - actual.x) <= tolerance && std::fabs(expected.y - actual.y) <= tolerance &&
         std::fabs(expected.z - actual.z) <= tolerance && std::fabs(expected.w - actual.w) <= tolerance)
@@ -75,7 +77,8 @@ TEST(QuaternionTest, MatrixRoundTripThroughEveryBranch)
         Quaternion q;
         q.FromMatrix33(m);
         EXPECT_NEAR(1.0f, Quaternion::Dot(q, q), 1e-5f);
-        EXPECT_TRUE(IsNear(m, ToMatrix(q))) << c.axis.x << " " << c.axis.y << " " << c.axis.z << " " << c.angle;
+        EXPECT_TRUE(QuaternionIsNear(m, ToMatrix(q)))
+            << c.axis.x << " " << c.axis.y << " " << c.axis.z << " " << c.angle;
     }
     EXPECT_TRUE(capture.IsClean());
 }
@@ -84,10 +87,11 @@ TEST(QuaternionTest, IdentityAndHalfAngle)
 {
     Quaternion q;
     q.FromMatrix33(Matrix33());
-    EXPECT_TRUE(IsNear(Quaternion(0, 0, 0, 1), q, 0.0f));
+    EXPECT_TRUE(QuaternionIsNear(Quaternion(0, 0, 0, 1), q, 0.0f));
     EXPECT_TRUE(ToMatrix(Quaternion()).IsEqual(Matrix33()));
     // A right-handed turn by a about Z is (0, 0, sin(a/2), cos(a/2)).
-    EXPECT_TRUE(IsNear(Quaternion(0, 0, std::sin(0.3f), std::cos(0.3f)), FromAxisAngle(Vector3(0, 0, 1), 0.6f)));
+    EXPECT_TRUE(
+        QuaternionIsNear(Quaternion(0, 0, std::sin(0.3f), std::cos(0.3f)), FromAxisAngle(Vector3(0, 0, 1), 0.6f)));
 }
 
 TEST(QuaternionTest, NonRotationWithoutARootGivesTheIdentity)
@@ -97,7 +101,7 @@ TEST(QuaternionTest, NonRotationWithoutARootGivesTheIdentity)
     m.Set(NAN, NAN, NAN, NAN, NAN, NAN, NAN, NAN, NAN);
     Quaternion q(1, 2, 3, 4);
     q.FromMatrix33(m);
-    EXPECT_TRUE(IsNear(Quaternion(), q, 0.0f));
+    EXPECT_TRUE(QuaternionIsNear(Quaternion(), q, 0.0f));
 }
 
 TEST(QuaternionTest, MultiplyComposesRotations)
@@ -105,8 +109,8 @@ TEST(QuaternionTest, MultiplyComposesRotations)
     const Quaternion a = FromAxisAngle(Vector3(1, 0, 0), 0.7f);
     const Quaternion b = FromAxisAngle(Vector3(0, 1, 1), -1.1f);
     // With row vectors the Hamilton product a b turns by b first, then by a.
-    EXPECT_TRUE(IsNear(ToMatrix(b) * ToMatrix(a), ToMatrix(Quaternion::Multiply(a, b)), 1e-5f));
-    EXPECT_TRUE(IsNear(a, Quaternion::Multiply(a, Quaternion()), 0.0f));
+    EXPECT_TRUE(QuaternionIsNear(ToMatrix(b) * ToMatrix(a), ToMatrix(Quaternion::Multiply(a, b)), 1e-5f));
+    EXPECT_TRUE(QuaternionIsNear(a, Quaternion::Multiply(a, Quaternion()), 0.0f));
 }
 
 TEST(QuaternionTest, NormalizeAndDivide)
@@ -114,14 +118,14 @@ TEST(QuaternionTest, NormalizeAndDivide)
     OutputCapture capture;
     Quaternion q(0.0f, 3.0f, 0.0f, 4.0f);
     q.Normalize();
-    EXPECT_TRUE(IsNear(Quaternion(0.0f, 0.6f, 0.0f, 0.8f), q));
+    EXPECT_TRUE(QuaternionIsNear(Quaternion(0.0f, 0.6f, 0.0f, 0.8f), q));
     Quaternion small(0.02f, 0.02f, 0.0f, 0.0f); // squared norm 0.0008
     small.Normalize();
-    EXPECT_TRUE(IsNear(Quaternion(), small, 0.0f));
+    EXPECT_TRUE(QuaternionIsNear(Quaternion(), small, 0.0f));
 
     Quaternion halved(2, 4, 6, 8);
     halved.Divide(2.0f);
-    EXPECT_TRUE(IsNear(Quaternion(1, 2, 3, 4), halved, 0.0f));
+    EXPECT_TRUE(QuaternionIsNear(Quaternion(1, 2, 3, 4), halved, 0.0f));
     EXPECT_TRUE(capture.IsClean());
     halved.Divide(0.0f);
     EXPECT_EQ(std::vector<std::string>{"!IsEqualToZero(rhs)"}, capture.Asserts());
@@ -133,8 +137,8 @@ TEST(QuaternionTest, LerpAssertsItsParameter)
     OutputCapture capture;
     const Quaternion a = FromAxisAngle(Vector3(0, 0, 1), 0.2f);
     const Quaternion b = FromAxisAngle(Vector3(0, 0, 1), 0.4f);
-    EXPECT_TRUE(IsNear(a, Quaternion::Lerp(a, b, 0.0f)));
-    EXPECT_TRUE(IsNear(b, Quaternion::Lerp(a, b, 1.0f)));
+    EXPECT_TRUE(QuaternionIsNear(a, Quaternion::Lerp(a, b, 0.0f)));
+    EXPECT_TRUE(QuaternionIsNear(b, Quaternion::Lerp(a, b, 1.0f)));
     EXPECT_TRUE(capture.IsClean());
     Quaternion::Lerp(a, b, 1.5f);
     EXPECT_EQ(std::vector<std::string>{"IsWithinInclusive(0.f, 1.f, t)"}, capture.Asserts());
@@ -153,11 +157,11 @@ TEST(QuaternionTest, SlerpTable)
     };
     const Case cases[] = {{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {0.9f, 1.8f}, {1.0f, 2.0f}};
     for (const Case& c : cases)
-        EXPECT_TRUE(IsNear(FromAxisAngle(z, c.angle), Quaternion::Slerp(a, b, c.t), 1e-5f)) << c.t;
+        EXPECT_TRUE(QuaternionIsNear(FromAxisAngle(z, c.angle), Quaternion::Slerp(a, b, c.t), 1e-5f)) << c.t;
 
     // The shorter arc: b and -b are the same rotation.
     const Quaternion negatedB(-b.x, -b.y, -b.z, -b.w);
-    EXPECT_TRUE(IsNear(FromAxisAngle(z, 1.0f), Quaternion::Slerp(a, negatedB, 0.5f), 1e-5f));
+    EXPECT_TRUE(QuaternionIsNear(FromAxisAngle(z, 1.0f), Quaternion::Slerp(a, negatedB, 0.5f), 1e-5f));
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -167,6 +171,6 @@ TEST(QuaternionTest, SlerpOfAQuaternionAndItsNegationIsTheQuaternion)
     const Quaternion q = FromAxisAngle(Vector3(1, 2, 3), 1.3f);
     const Quaternion negated(-q.x, -q.y, -q.z, -q.w);
     for (float t : {0.0f, 0.1f, 0.3f, 0.5f, 0.77f, 1.0f})
-        EXPECT_TRUE(IsNear(q, Quaternion::Slerp(q, negated, t), 1e-6f)) << t;
+        EXPECT_TRUE(QuaternionIsNear(q, Quaternion::Slerp(q, negated, t), 1e-6f)) << t;
     EXPECT_TRUE(capture.IsClean());
 }

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr float kTolerance = 1e-6f;
+constexpr float kTriangle2Tolerance = 1e-6f;
 
 // Wound clockwise in x-y terms, so points inside lie on the negative side of every edge.
 Triangle2 Corner()
@@ -78,14 +78,14 @@ TEST(Triangle2Test, EdgeNormalPointsOutward)
 {
     const Triangle2 triangle = Corner();
     const Vector2 n0 = triangle.EdgeNormal(0);
-    EXPECT_NEAR(-1.0f, n0.x, kTolerance);
-    EXPECT_NEAR(0.0f, n0.y, kTolerance);
+    EXPECT_NEAR(-1.0f, n0.x, kTriangle2Tolerance);
+    EXPECT_NEAR(0.0f, n0.y, kTriangle2Tolerance);
     const Vector2 n1 = triangle.EdgeNormal(1);
-    EXPECT_NEAR(0.70710678f, n1.x, kTolerance);
-    EXPECT_NEAR(0.70710678f, n1.y, kTolerance);
+    EXPECT_NEAR(0.70710678f, n1.x, kTriangle2Tolerance);
+    EXPECT_NEAR(0.70710678f, n1.y, kTriangle2Tolerance);
     const Vector2 n2 = triangle.EdgeNormal(2);
-    EXPECT_NEAR(0.0f, n2.x, kTolerance);
-    EXPECT_NEAR(-1.0f, n2.y, kTolerance);
+    EXPECT_NEAR(0.0f, n2.x, kTriangle2Tolerance);
+    EXPECT_NEAR(-1.0f, n2.y, kTriangle2Tolerance);
 }
 
 TEST(Triangle2Test, ClosestPoint)
@@ -111,9 +111,9 @@ TEST(Triangle2Test, ClosestPoint)
         float distanceSquared = -1.0f;
         bool isInside = false;
         const Vector2 closest = triangle.ClosestPoint(c.p, distanceSquared, isInside);
-        EXPECT_NEAR(c.closest.x, closest.x, kTolerance) << c.name;
-        EXPECT_NEAR(c.closest.y, closest.y, kTolerance) << c.name;
-        EXPECT_NEAR(c.distanceSquared, distanceSquared, kTolerance) << c.name;
+        EXPECT_NEAR(c.closest.x, closest.x, kTriangle2Tolerance) << c.name;
+        EXPECT_NEAR(c.closest.y, closest.y, kTriangle2Tolerance) << c.name;
+        EXPECT_NEAR(c.distanceSquared, distanceSquared, kTriangle2Tolerance) << c.name;
         EXPECT_EQ(c.isInside, isInside) << c.name;
     }
 }
@@ -123,18 +123,18 @@ TEST(Triangle2Test, NormalAt)
     const Triangle2 triangle = Corner();
     // At a corner the normals of both edges meeting there are blended.
     const Vector2 corner = triangle.NormalAt(Vector2(0, 0));
-    EXPECT_NEAR(-0.70710678f, corner.x, kTolerance);
-    EXPECT_NEAR(-0.70710678f, corner.y, kTolerance);
+    EXPECT_NEAR(-0.70710678f, corner.x, kTriangle2Tolerance);
+    EXPECT_NEAR(-0.70710678f, corner.y, kTriangle2Tolerance);
     const Vector2 onEdge = triangle.NormalAt(Vector2(0.5f, 0));
-    EXPECT_NEAR(0.0f, onEdge.x, kTolerance);
-    EXPECT_NEAR(-1.0f, onEdge.y, kTolerance);
+    EXPECT_NEAR(0.0f, onEdge.x, kTriangle2Tolerance);
+    EXPECT_NEAR(-1.0f, onEdge.y, kTriangle2Tolerance);
     const Vector2 outside = triangle.NormalAt(Vector2(-1, 0.5f));
-    EXPECT_NEAR(-1.0f, outside.x, kTolerance);
-    EXPECT_NEAR(0.0f, outside.y, kTolerance);
+    EXPECT_NEAR(-1.0f, outside.x, kTriangle2Tolerance);
+    EXPECT_NEAR(0.0f, outside.y, kTriangle2Tolerance);
     // Equally near two edges, off the boundary: the first of them.
     const Vector2 tie = triangle.NormalAt(Vector2(0.2f, 0.2f));
-    EXPECT_NEAR(-1.0f, tie.x, kTolerance);
-    EXPECT_NEAR(0.0f, tie.y, kTolerance);
+    EXPECT_NEAR(-1.0f, tie.x, kTriangle2Tolerance);
+    EXPECT_NEAR(0.0f, tie.y, kTriangle2Tolerance);
 }
 
 TEST(Triangle2Test, FindEdgeWithin)

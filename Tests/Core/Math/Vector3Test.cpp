@@ -14,9 +14,10 @@
 
 namespace
 {
-constexpr float kTolerance = 1e-6f;
+constexpr float kVector3Tolerance = 1e-6f;
 
-::testing::AssertionResult IsNear(const Vector3& expected, const Vector3& actual, float tolerance = kTolerance)
+::testing::AssertionResult Vector3IsNear(const Vector3& expected, const Vector3& actual,
+                                         float tolerance = kVector3Tolerance)
 {
     if (std::fabs(expected.x - actual.x) <= tolerance && std::fabs(expected.y - actual.y) <= tolerance &&
         std::fabs(expected.z - actual.z) <= tolerance)
@@ -45,7 +46,7 @@ TEST(Vector3Test, NormalizeTable)
     for (const Case& c : cases)
     {
         Vector3 v = c.input;
-        EXPECT_TRUE(IsNear(c.expected, v.Normalize()));
+        EXPECT_TRUE(Vector3IsNear(c.expected, v.Normalize()));
     }
 }
 
@@ -57,10 +58,10 @@ TEST(Vector3Test, Vector2NormalizeAndAngle)
     EXPECT_EQ(0.0f, tiny.y);
     Vector2 v(-3.0f, 4.0f);
     v.Normalize();
-    EXPECT_NEAR(-0.6f, v.x, kTolerance);
-    EXPECT_NEAR(0.8f, v.y, kTolerance);
+    EXPECT_NEAR(-0.6f, v.x, kVector3Tolerance);
+    EXPECT_NEAR(0.8f, v.y, kVector3Tolerance);
     EXPECT_EQ(5.0f, Vector2(3.0f, 4.0f).Length());
-    EXPECT_NEAR(kHalfPi, Vector2::AngleBetween(Vector2(1.0f, 0.0f), Vector2(0.0f, -1.0f)), kTolerance);
+    EXPECT_NEAR(kHalfPi, Vector2::AngleBetween(Vector2(1.0f, 0.0f), Vector2(0.0f, -1.0f)), kVector3Tolerance);
 }
 
 TEST(Vector3Test, SumsAreEvaluatedInDouble)
@@ -104,8 +105,8 @@ TEST(Vector3Test, DistancesTable)
 TEST(Vector3Test, ClampLengthAndIsNormalized)
 {
     Vector3 v(3.0f, 4.0f, 0.0f);
-    EXPECT_TRUE(IsNear(Vector3(3.0f, 4.0f, 0.0f), v.ClampLength(10.0f)));
-    EXPECT_TRUE(IsNear(Vector3(0.6f, 0.8f, 0.0f), v.ClampLength(1.0f)));
+    EXPECT_TRUE(Vector3IsNear(Vector3(3.0f, 4.0f, 0.0f), v.ClampLength(10.0f)));
+    EXPECT_TRUE(Vector3IsNear(Vector3(0.6f, 0.8f, 0.0f), v.ClampLength(1.0f)));
 
     struct Case
     {
@@ -187,10 +188,11 @@ TEST(Vector3Test, ProjectionsAndReflection)
     EXPECT_TRUE(Vector3::ProjectOnto(v, up * 2.0f).IsEqual(Vector3(0.0f, 3.0f, 0.0f)));
     EXPECT_TRUE(Vector3::ProjectOntoPlane(v, up).IsEqual(Vector3(2.0f, 0.0f, 4.0f)));
     const Vector3 x2(2.0f, 0.0f, 0.0f);
-    EXPECT_TRUE(IsNear(Vector3(1.0f, 1.0f, 0.0f), Vector3::ProjectOnto(x2, Vector3(1.0f, 1.0f, 0.0f))));
+    EXPECT_TRUE(Vector3IsNear(Vector3(1.0f, 1.0f, 0.0f), Vector3::ProjectOnto(x2, Vector3(1.0f, 1.0f, 0.0f))));
     Vector3 diagonal(1.0f, 1.0f, 0.0f);
     diagonal.Normalize();
-    EXPECT_TRUE(IsNear(Vector3(0.5f, -0.5f, 7.0f), Vector3::ProjectOntoPlane(Vector3(1.0f, 0.0f, 7.0f), diagonal)));
+    EXPECT_TRUE(
+        Vector3IsNear(Vector3(0.5f, -0.5f, 7.0f), Vector3::ProjectOntoPlane(Vector3(1.0f, 0.0f, 7.0f), diagonal)));
     EXPECT_TRUE(Vector3::Reflect(up, Vector3(1.0f, -1.0f, 0.0f)).IsEqual(Vector3(1.0f, 1.0f, 0.0f)));
     const Vector3 x(1.0f, 0.0f, 0.0f);
     EXPECT_TRUE(Vector3::Reflect(x, Vector3(-3.0f, 2.0f, 5.0f)).IsEqual(Vector3(3.0f, 2.0f, 5.0f)));
@@ -218,10 +220,10 @@ TEST(Vector3Test, AnglesTable)
     };
     for (const Case& c : cases)
     {
-        EXPECT_NEAR(c.signedAngle, Vector3::SignedAngleBetween(c.a, c.b, c.axis), kTolerance);
-        EXPECT_NEAR(std::fabs(c.signedAngle), Vector3::AngleBetween(c.a, c.b), kTolerance);
+        EXPECT_NEAR(c.signedAngle, Vector3::SignedAngleBetween(c.a, c.b, c.axis), kVector3Tolerance);
+        EXPECT_NEAR(std::fabs(c.signedAngle), Vector3::AngleBetween(c.a, c.b), kVector3Tolerance);
     }
-    EXPECT_NEAR(kPi, Vector3::AngleBetween(x, -x), kTolerance);
+    EXPECT_NEAR(kPi, Vector3::AngleBetween(x, -x), kVector3Tolerance);
     // A dot product rounded just beyond 1 is clamped before the arc cosine.
     OutputCapture capture;
     EXPECT_EQ(0.0f, Vector3::AngleBetween(Vector3(1.0f + 0x1p-23f, 0.0f, 0.0f), x));

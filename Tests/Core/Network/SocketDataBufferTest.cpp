@@ -8,7 +8,7 @@
 
 namespace
 {
-std::vector<uint8_t> Bytes(int32_t count, uint8_t first)
+std::vector<uint8_t> SocketDataBufferBytes(int32_t count, uint8_t first)
 {
     std::vector<uint8_t> bytes(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
@@ -20,12 +20,12 @@ std::vector<uint8_t> Bytes(int32_t count, uint8_t first)
 TEST(SocketDataBufferTest, RawAppendsDoubleTheCapacityUntilTheyFit)
 {
     SocketDataBuffer small(1000);
-    small.Append(Bytes(1500, 0).data(), 1500, true);
+    small.Append(SocketDataBufferBytes(1500, 0).data(), 1500, true);
     EXPECT_EQ(small.Capacity(), 2000);
     EXPECT_EQ(small.RawSize(), 1500);
 
     SocketDataBuffer large(1000);
-    std::vector<uint8_t> data = Bytes(10000, 3);
+    std::vector<uint8_t> data = SocketDataBufferBytes(10000, 3);
     large.Append(data.data(), 10000, true);
     EXPECT_EQ(large.Capacity(), 16000);
     ASSERT_EQ(large.RawSize(), 10000);
@@ -35,10 +35,10 @@ TEST(SocketDataBufferTest, RawAppendsDoubleTheCapacityUntilTheyFit)
 TEST(SocketDataBufferTest, ConsumedBytesAreCompactedAwayBeforeGrowing)
 {
     SocketDataBuffer buffer(1000);
-    std::vector<uint8_t> first = Bytes(900, 0);
+    std::vector<uint8_t> first = SocketDataBufferBytes(900, 0);
     buffer.Append(first.data(), 900, true);
     buffer.Consume(800);
-    std::vector<uint8_t> second = Bytes(500, 100);
+    std::vector<uint8_t> second = SocketDataBufferBytes(500, 100);
     buffer.Append(second.data(), 500, true);
 
     EXPECT_EQ(buffer.Capacity(), 1000);
@@ -74,7 +74,7 @@ TEST(SocketDataBufferTest, FramedRecordRoundTrip)
 TEST(SocketDataBufferTest, LargeFrameLengthIsLittleEndian)
 {
     SocketDataBuffer buffer(16);
-    std::vector<uint8_t> data = Bytes(0x1234, 0);
+    std::vector<uint8_t> data = SocketDataBufferBytes(0x1234, 0);
     buffer.Append(data.data(), 0x1234, false);
     EXPECT_EQ(buffer.RawBegin()[1], 0x34);
     EXPECT_EQ(buffer.RawBegin()[2], 0x12);
@@ -93,7 +93,7 @@ TEST(SocketDataBufferTest, IncompleteRecordsAreNotData)
     SocketDataBuffer shortPayload(1000);
     const uint8_t header[5] = {0, 10, 0, 0, 0};
     shortPayload.Append(header, 5, true);
-    std::vector<uint8_t> nine = Bytes(9, 0);
+    std::vector<uint8_t> nine = SocketDataBufferBytes(9, 0);
     shortPayload.Append(nine.data(), 9, true);
     EXPECT_FALSE(shortPayload.HasData());
 

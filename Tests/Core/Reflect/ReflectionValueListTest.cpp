@@ -29,7 +29,7 @@ struct ListedAdaptor : public ReflectionAdaptor
     void OnAdded(ReflectionValue& value) override { added = &value; }
 };
 
-std::string Text(ReflectionValue& value)
+std::string ListValueText(ReflectionValue& value)
 {
     char text[ReflectionValue::kTextCapacity];
     return value.ToString(text);
@@ -84,8 +84,8 @@ TEST(ReflectionValueListTest, PointAndSizeAdaptors)
     Size size(640, 480);
     ReflectionValue* pointValue = list.AddPoint("offset", "Window", &point);
     ReflectionValue* sizeValue = list.AddSize("extent", "Window", &size);
-    EXPECT_EQ("3, -4", Text(*pointValue));
-    EXPECT_EQ("640, 480", Text(*sizeValue));
+    EXPECT_EQ("3, -4", ListValueText(*pointValue));
+    EXPECT_EQ("640, 480", ListValueText(*sizeValue));
 
     const int32_t first = list.Count();
     pointValue->Adaptor()->AddValues(list);
@@ -108,8 +108,8 @@ TEST(ReflectionValueListTest, VectorAdaptors)
     Vector3 position(0.25f, 2.0f, -3.0f);
     ReflectionValue* flatValue = list.AddVector2("flat", "Unit", &flat);
     ReflectionValue* positionValue = list.AddVector3("position", "Unit", &position);
-    EXPECT_EQ("1.5, -2.0", Text(*flatValue));
-    EXPECT_EQ("0.25, 2.0, -3.0", Text(*positionValue));
+    EXPECT_EQ("1.5, -2.0", ListValueText(*flatValue));
+    EXPECT_EQ("0.25, 2.0, -3.0", ListValueText(*positionValue));
 
     const int32_t first = list.Count();
     flatValue->Adaptor()->AddValues(list);
@@ -132,7 +132,7 @@ TEST(ReflectionValueListTest, RotationIsNamedRotationWithThreeAngleParts)
     ReflectionValue* value = list.AddRotation("facing", "Camera", &rotation);
     EXPECT_STREQ("Rotation", value->GetName());
     EXPECT_STREQ("Camera", value->GetGroupName());
-    EXPECT_EQ("...", Text(*value));
+    EXPECT_EQ("...", ListValueText(*value));
     const int32_t first = list.Count();
     value->Adaptor()->AddValues(list);
     EXPECT_EQ((Strings{"Matrix33.Yaw", "Matrix33.Pitch", "Matrix33.Roll"}), Described(list, first));
@@ -159,7 +159,7 @@ TEST(ReflectionValueListTest, AddEnumOffersTheNamesInTableOrderAndEditsTheField)
     EXPECT_EQ(ReflectionValueType::Int, value->Type());
     EXPECT_EQ(ReflectionValueAttribute::Enum, value->Attribute());
     EXPECT_EQ((Strings{"0=Low", "1=Medium", "2=High", "3=Ultra"}), Choices(*value));
-    EXPECT_EQ("1", Text(*value));
+    EXPECT_EQ("1", ListValueText(*value));
 
     // An edit writes the field itself.
     EXPECT_TRUE(value->SetFromString("3"));

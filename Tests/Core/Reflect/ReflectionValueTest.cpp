@@ -21,7 +21,7 @@ struct CountingCallback : public ReflectionValueChangedCallback
     void OnValueChanged(ReflectionValue& value) override { changed.emplace_back(value.GetName()); }
 };
 
-std::string Text(const ReflectionValue& value)
+std::string ReflectionValueText(const ReflectionValue& value)
 {
     char text[ReflectionValue::kTextCapacity];
     return value.ToString(text);
@@ -92,10 +92,10 @@ TEST(ReflectionValueTest, EditsWriteThroughAndNotify)
     EXPECT_EQ(2.5f, speed);
     EXPECT_STREQ("New", title);
     EXPECT_EQ((Strings{"shown", "count", "speed", "title"}), callback.changed);
-    EXPECT_EQ("true", Text(*values[0]));
-    EXPECT_EQ("-42", Text(*values[1]));
-    EXPECT_EQ("2.5", Text(*values[2]));
-    EXPECT_EQ("New", Text(*values[3]));
+    EXPECT_EQ("true", ReflectionValueText(*values[0]));
+    EXPECT_EQ("-42", ReflectionValueText(*values[1]));
+    EXPECT_EQ("2.5", ReflectionValueText(*values[2]));
+    EXPECT_EQ("New", ReflectionValueText(*values[3]));
 
     // Texts that are no value of the type change nothing and tell no one.
     callback.changed.clear();
@@ -143,7 +143,7 @@ TEST(ReflectionValueTest, DefaultAdaptorShowsEllipsisAndWhite)
     ReflectionAdaptor adaptor;
     ReflectionValueList list;
     ReflectionValue* value = list.AddObject("thing", "G", &adaptor);
-    EXPECT_EQ("...", Text(*value));
+    EXPECT_EQ("...", ReflectionValueText(*value));
     Color color;
     adaptor.GetDisplayColor(color);
     EXPECT_EQ(1.0f, color.r);

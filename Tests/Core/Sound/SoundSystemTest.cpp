@@ -15,7 +15,7 @@
 
 namespace
 {
-const char kHeader[] = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\n";
+const char kSoundSystemHeader[] = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\n";
 
 std::string SoundText(const std::string& id, const std::string& type, const std::string& bank)
 {
@@ -47,7 +47,8 @@ protected:
 
     void WriteManifest(const std::vector<std::string>& names)
     {
-        std::string text = std::string(kHeader) + "manifestItemCount " + std::to_string(names.size()) + "\r\n";
+        std::string text =
+            std::string(kSoundSystemHeader) + "manifestItemCount " + std::to_string(names.size()) + "\r\n";
         for (const std::string& name : names)
             text += "manifestItem \"" + name + "\"\r\n";
         data.Write("Sound/_SoundManifest.soundManifest", text);
@@ -56,7 +57,7 @@ protected:
     void WriteSet(const std::string& name, const std::string& definitions, int32_t count)
     {
         data.Write("Sound/" + name + ".sound",
-                   std::string(kHeader) + "soundDefCount " + std::to_string(count) + "\r\n" + definitions);
+                   std::string(kSoundSystemHeader) + "soundDefCount " + std::to_string(count) + "\r\n" + definitions);
     }
 
     OutputCapture capture;

@@ -8,7 +8,7 @@ namespace
 {
 uint32_t g_testNow = 0;
 
-uint32_t TestClock()
+uint32_t FrameClockTestClock()
 {
     return g_testNow;
 }
@@ -24,7 +24,7 @@ struct Frame
 void RunFrames(uint32_t start, const std::vector<Frame>& frames)
 {
     g_testNow = start;
-    FrameClock clock(&TestClock);
+    FrameClock clock(&FrameClockTestClock);
     EXPECT_EQ(0, clock.Update());
     EXPECT_EQ(0u, clock.GetAccumulatedTime());
     for (size_t i = 0; i < frames.size(); ++i)
@@ -39,7 +39,7 @@ void RunFrames(uint32_t start, const std::vector<Frame>& frames)
 TEST(FrameClockTest, FirstFrameContributesNothing)
 {
     g_testNow = 123456;
-    FrameClock clock(&TestClock);
+    FrameClock clock(&FrameClockTestClock);
     EXPECT_EQ(0, clock.Update());
     EXPECT_EQ(0, clock.Update());
     g_testNow += 10;

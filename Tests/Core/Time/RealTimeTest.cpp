@@ -6,11 +6,11 @@
 
 namespace
 {
-uint32_t g_testNow = 0;
+uint32_t g_realTimeTestNow = 0;
 
-uint32_t TestClock()
+uint32_t RealTimeTestClock()
 {
-    return g_testNow;
+    return g_realTimeTestNow;
 }
 
 // Puts the monotonic clock and the start taken from it back whatever the test did.
@@ -27,15 +27,15 @@ protected:
 
 TEST_F(RealTimeTest, SecondsSinceStartSurviveTheClockWrap)
 {
-    g_testNow = 0xFFFFFF00u;
-    SetMillisecondClock(&TestClock);
+    g_realTimeTestNow = 0xFFFFFF00u;
+    SetMillisecondClock(&RealTimeTestClock);
     RealTime::Restart();
     EXPECT_EQ(0xFFFFFF00u, RealTime::GetStartMilliseconds());
     EXPECT_EQ(0.0f, RealTime::GetSeconds());
-    g_testNow = 0x100u; // 512 ms later, past the wrap
+    g_realTimeTestNow = 0x100u; // 512 ms later, past the wrap
     EXPECT_EQ(0x100u, RealTime::GetMilliseconds());
     EXPECT_FLOAT_EQ(0.512f, RealTime::GetSeconds());
-    g_testNow = 0xFFFFFF00u + 90000u;
+    g_realTimeTestNow = 0xFFFFFF00u + 90000u;
     EXPECT_FLOAT_EQ(90.0f, RealTime::GetSeconds());
 }
 

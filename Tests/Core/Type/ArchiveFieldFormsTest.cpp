@@ -35,15 +35,15 @@ enum class Shade : int32_t
 };
 DEFINE_ENUM_NAMES(Shade, 3, kEnumInvalidNamed, kEnumUnnamedIsEmpty, "Red", "Green", "Blue")
 
-struct Leaf : public Archivable
+struct ArchiveFieldFormsLeaf : public Archivable
 {
     int32_t weight = 0;
     void Read(Archive& archive) override { archive.ReadInt("weight", weight); }
     void Write(Archive& archive) override { archive.WriteInt("weight", weight); }
-    bool operator==(const Leaf& rhs) const { return weight == rhs.weight; }
+    bool operator==(const ArchiveFieldFormsLeaf& rhs) const { return weight == rhs.weight; }
 };
 
-struct SoundId : public ArchivableField
+struct SoundIdField : public ArchivableField
 {
     char name[32] = {};
     void Read(const char* label, Archive& archive) override { archive.ReadString(label, name, sizeof(name)); }
@@ -59,11 +59,11 @@ struct FormsDef : public Archivable
     FixedArray<int32_t, 2> offsets;
     FixedVector<Point, 4> icons;
     DynamicVector<Shade> shades;
-    List<Leaf> leaves{g_leafNodes};
+    List<ArchiveFieldFormsLeaf> leaves{g_leafNodes};
     int32_t levelCount = 0;
     Table<float, 4> damage;
-    Leaf root;
-    SoundId sound;
+    ArchiveFieldFormsLeaf root;
+    SoundIdField sound;
 
     FormsDef() { damage.label = "damage"; }
 
@@ -104,7 +104,7 @@ struct FormsDef : public Archivable
         offsets[1] = 80;
         icons.PushBack(Point(9, 9));
         shades.PushBack(Shade::Blue);
-        leaves.PushBack(Leaf{}).weight = 99;
+        leaves.PushBack(ArchiveFieldFormsLeaf{}).weight = 99;
     }
 };
 
@@ -121,8 +121,8 @@ bool operator==(const FormsDef& a, const FormsDef& b)
     for (int32_t i = 0; i < a.shades.Count(); ++i)
         if (a.shades[i] != b.shades[i])
             return false;
-    List<Leaf>::ConstIterator j = b.leaves.Begin();
-    for (List<Leaf>::ConstIterator i = a.leaves.Begin(); i != a.leaves.End(); ++i, ++j)
+    List<ArchiveFieldFormsLeaf>::ConstIterator j = b.leaves.Begin();
+    for (List<ArchiveFieldFormsLeaf>::ConstIterator i = a.leaves.Begin(); i != a.leaves.End(); ++i, ++j)
         if (!(*i == *j))
             return false;
     for (int32_t i = 0; i < a.damage.values.Count(); ++i)
@@ -131,10 +131,10 @@ bool operator==(const FormsDef& a, const FormsDef& b)
     return a.levelCount == b.levelCount && a.root == b.root && std::strcmp(a.sound.name, b.sound.name) == 0;
 }
 
-std::vector<int32_t> Weights(const List<Leaf>& leaves)
+std::vector<int32_t> Weights(const List<ArchiveFieldFormsLeaf>& leaves)
 {
     std::vector<int32_t> weights;
-    for (List<Leaf>::ConstIterator i = leaves.Begin(); i != leaves.End(); ++i)
+    for (List<ArchiveFieldFormsLeaf>::ConstIterator i = leaves.Begin(); i != leaves.End(); ++i)
         weights.push_back(i->weight);
     return weights;
 }
@@ -181,7 +181,7 @@ protected:
 
     OutputCapture capture;
     PoolRegistryScope poolRegistry;
-    ListNodeFactory leafNodes{"TestLeafNodes", List<Leaf>::kNodeSize, 16};
+    ListNodeFactory leafNodes{"TestLeafNodes", List<ArchiveFieldFormsLeaf>::kNodeSize, 16};
 };
 }
 
@@ -300,7 +300,7 @@ TEST_F(ArchiveFieldFormsTest, EveryFormRoundTripsWithEqualChecksums)
     def.icons.PushBack(Point(-1, 2));
     def.shades.PushBack(Shade::Red);
     def.shades.PushBack(Shade::Invalid);
-    def.leaves.PushBack(Leaf{}).weight = 3;
+    def.leaves.PushBack(ArchiveFieldFormsLeaf{}).weight = 3;
     def.levelCount = 3;
     def.damage.Fill(3, 0.1f);
     def.root.weight = 4;

@@ -16,7 +16,7 @@
 
 namespace
 {
-struct Entity
+struct ChecksummedEntity
 {
     int32_t id = 0;
     int32_t GetId() const { return id; }
@@ -131,9 +131,9 @@ TEST_F(ContainerChecksumTest, ElementTermsOfVectorsRecordsAndEntities)
     records.PushBack(StateRecord{-3});
     EXPECT_EQ(static_cast<uint32_t>(0 + 1 * 10 + 1 + 2 * -3), ComputeContainerChecksum(records));
 
-    Entity first{41};
-    Entity third{43};
-    FixedArray<Entity*, 3> references;
+    ChecksummedEntity first{41};
+    ChecksummedEntity third{43};
+    FixedArray<ChecksummedEntity*, 3> references;
     references[0] = &first;
     references[2] = &third;
     // The empty entry counts as id 0 but still adds its index.
@@ -142,10 +142,10 @@ TEST_F(ContainerChecksumTest, ElementTermsOfVectorsRecordsAndEntities)
 
 TEST_F(ContainerChecksumTest, ListsSumFromTheirFirstNode)
 {
-    ListNodeFactory pointerNodes{"TestEntityNodes", List<Entity*>::kNodeSize, 8};
-    Entity first{7};
-    Entity third{9};
-    List<Entity*> entities(&pointerNodes);
+    ListNodeFactory pointerNodes{"TestEntityNodes", List<ChecksummedEntity*>::kNodeSize, 8};
+    ChecksummedEntity first{7};
+    ChecksummedEntity third{9};
+    List<ChecksummedEntity*> entities(&pointerNodes);
     EXPECT_EQ(0u, entities.IdChecksum());
     entities.PushBack(&first);
     entities.PushBack(nullptr);

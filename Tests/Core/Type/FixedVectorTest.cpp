@@ -49,7 +49,7 @@ struct ScriptedStream
     }
 };
 
-struct IconRecord : public Archivable
+struct FixedVectorIconRecord : public Archivable
 {
     int32_t icon = 0;
     void Read(Archive& archive) override { archive.ReadInt("icon", icon); }
@@ -262,7 +262,7 @@ TEST(FixedVectorTest, WritesTheCountThenTheLiveElements)
 
 TEST(FixedVectorTest, BoundedCountIsStoredInTheRangeZeroToN)
 {
-    FixedVector<IconRecord, 5> written;
+    FixedVector<FixedVectorIconRecord, 5> written;
     written.PushBack().icon = 12;
     written.PushBack().icon = 13;
 
@@ -273,7 +273,7 @@ TEST(FixedVectorTest, BoundedCountIsStoredInTheRangeZeroToN)
     EXPECT_EQ(0, format.minValue);
     EXPECT_EQ(5, format.maxValue);
 
-    FixedVector<IconRecord, 5> read;
+    FixedVector<FixedVectorIconRecord, 5> read;
     ReadFixedVector(archive, "questWinCountIconCount", "icon", read, true);
     EXPECT_TRUE(archive.Errors().empty());
     EXPECT_TRUE(archive.IsAtEnd());

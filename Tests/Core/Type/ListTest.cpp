@@ -16,11 +16,11 @@ namespace
 using Strings = std::vector<std::string>;
 
 // A sort key with a tag, to tell equal keys apart.
-struct Keyed
+struct ListKeyed
 {
     int32_t key = 0;
     int32_t tag = 0;
-    bool operator==(const Keyed& rhs) const { return key == rhs.key && tag == rhs.tag; }
+    bool operator==(const ListKeyed& rhs) const { return key == rhs.key && tag == rhs.tag; }
 };
 
 // A record as the lists of states hold them, archived field by field.
@@ -41,7 +41,7 @@ struct PendingRecord : public Archivable
     }
 };
 
-bool KeyLess(const Keyed& lhs, const Keyed& rhs)
+bool KeyLess(const ListKeyed& lhs, const ListKeyed& rhs)
 {
     return lhs.key < rhs.key;
 }
@@ -409,9 +409,9 @@ TEST_F(ListTest, SpliceThatDoesNotCheckOutMovesNothing)
 
 TEST_F(ListTest, MergeIsStableAndEmptiesTheSource)
 {
-    ListNodeFactory keyed("KeyedListNodeFactory", List<Keyed>::kNodeSize, 16);
-    List<Keyed> target(&keyed);
-    List<Keyed> from(&keyed);
+    ListNodeFactory keyed("KeyedListNodeFactory", List<ListKeyed>::kNodeSize, 16);
+    List<ListKeyed> target(&keyed);
+    List<ListKeyed> from(&keyed);
     for (int32_t key : {1, 3, 5})
         target.PushBack({key, 0});
     for (int32_t key : {2, 3, 4})
@@ -419,7 +419,7 @@ TEST_F(ListTest, MergeIsStableAndEmptiesTheSource)
     const int32_t stamp = target.ChangeStamp();
 
     target.Merge(from, KeyLess);
-    EXPECT_EQ((std::vector<Keyed>{{1, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 1}, {5, 0}}), Values(target));
+    EXPECT_EQ((std::vector<ListKeyed>{{1, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 1}, {5, 0}}), Values(target));
     EXPECT_TRUE(from.IsEmpty());
     EXPECT_EQ(0, from.Count());
     EXPECT_EQ(stamp, target.ChangeStamp());
@@ -453,17 +453,17 @@ TEST_F(ListTest, SortOfShortListsChangesNothing)
 
 TEST_F(ListTest, SortIsStableAndRelinksOnly)
 {
-    ListNodeFactory keyed("KeyedListNodeFactory", List<Keyed>::kNodeSize, 1000);
+    ListNodeFactory keyed("KeyedListNodeFactory", List<ListKeyed>::kNodeSize, 1000);
     // Sizes across several bins, with many equal keys.
     for (int32_t size : {2, 5, 17, 64, 333})
     {
-        List<Keyed> list(&keyed);
-        std::vector<Keyed> expected;
+        List<ListKeyed> list(&keyed);
+        std::vector<ListKeyed> expected;
         uint32_t state = 12345u + static_cast<uint32_t>(size);
         for (int32_t i = 0; i < size; ++i)
         {
             state = state * 1103515245u + 12345u;
-            const Keyed value{static_cast<int32_t>((state >> 16) % 7), i};
+            const ListKeyed value{static_cast<int32_t>((state >> 16) % 7), i};
             list.PushBack(value);
             expected.push_back(value);
         }

@@ -14,7 +14,7 @@
 
 namespace
 {
-const char* const kOverflowWarning =
+const char* const kPoolOverflowWarning =
     "*** Warning: Pool(TestPool) has run out of allocated memory.  new/delete is being used as a fallback...\n";
 
 uintptr_t Offset(const void* base, const void* ptr)
@@ -93,7 +93,7 @@ TEST_F(PoolTest, OverflowGoesToTheHeapAfterOneWarning)
     EXPECT_FALSE(pool.IsPtrInPool(fourth));
     EXPECT_EQ(4u, pool.ObjectCount());
     ASSERT_EQ(1u, capture.Prints().size());
-    EXPECT_EQ(kOverflowWarning, capture.Prints()[0]);
+    EXPECT_EQ(kPoolOverflowWarning, capture.Prints()[0]);
 
     void* fifth = pool.Allocate(8);
     EXPECT_FALSE(pool.IsPtrInPool(fifth));

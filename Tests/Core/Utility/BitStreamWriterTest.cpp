@@ -16,7 +16,7 @@
 
 namespace
 {
-std::vector<uint8_t> Bytes(const BitStreamWriter& writer)
+std::vector<uint8_t> BitStreamWriterBytes(const BitStreamWriter& writer)
 {
     return std::vector<uint8_t>(writer.GetData(), writer.GetData() + writer.GetByteCount());
 }
@@ -62,7 +62,7 @@ TEST(BitStreamWriterTest, BoolThenInt32GoesLeastSignificantBitFirst)
     writer.WriteInt32(0x12345678);
     EXPECT_EQ(33u, writer.GetBitCount());
     EXPECT_EQ(5, writer.GetByteCount());
-    EXPECT_EQ((std::vector<uint8_t>{0xF1, 0xAC, 0x68, 0x24, 0x00}), Bytes(writer));
+    EXPECT_EQ((std::vector<uint8_t>{0xF1, 0xAC, 0x68, 0x24, 0x00}), BitStreamWriterBytes(writer));
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -79,7 +79,7 @@ TEST(BitStreamWriterTest, AlignedMultiByteValuesAreLittleEndian)
     writer.WriteBytes(block, 3);
     EXPECT_EQ((std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x45, 0x23, 0x08, 0x07, 0x06, 0x05, 0x04,
                                     0x03, 0x02, 0x01, 0x00, 0x00, 0x80, 0x3F, 0x41, 0xDE, 0xAD, 0x01}),
-              Bytes(writer));
+              BitStreamWriterBytes(writer));
 }
 
 TEST(BitStreamWriterTest, RangedIntegersTakeOnlyTheBitsOfTheirRange)
@@ -97,23 +97,23 @@ TEST(BitStreamWriterTest, RangedIntegersTakeOnlyTheBitsOfTheirRange)
         writer.WriteIntX(1, -1, 1);
         EXPECT_EQ(4u, writer.GetBitCount());
         // 00 then 10 read least significant first: 0b1000.
-        EXPECT_EQ((std::vector<uint8_t>{0x08}), Bytes(writer));
+        EXPECT_EQ((std::vector<uint8_t>{0x08}), BitStreamWriterBytes(writer));
     }
     {
         // A short game's ticks: -1 .. 360000 in 19 bits, -1 written as 0 and 360000 as 360001.
         BitStreamWriter writer(buffer, sizeof(buffer));
         writer.WriteIntX(-1, -1, 360000);
-        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x00}), Bytes(writer));
+        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x00}), BitStreamWriterBytes(writer));
         writer.WriteIntX(360000, -1, 360000);
         EXPECT_EQ(38u, writer.GetBitCount());
         // 360001 = 0x57E41 placed at bit 19.
-        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x08, 0xF2, 0x2B}), Bytes(writer));
+        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x08, 0xF2, 0x2B}), BitStreamWriterBytes(writer));
     }
     {
         BitStreamWriter writer(buffer, sizeof(buffer));
         writer.WriteIntX(INT32_MIN, INT32_MIN, INT32_MAX);
         writer.WriteIntX(INT32_MAX, INT32_MIN, INT32_MAX);
-        EXPECT_EQ((std::vector<uint8_t>{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}), Bytes(writer));
+        EXPECT_EQ((std::vector<uint8_t>{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}), BitStreamWriterBytes(writer));
     }
     EXPECT_TRUE(capture.IsClean());
 }
@@ -151,12 +151,12 @@ TEST(BitStreamWriterTest, StringsCarryA16BitLengthAndNoTerminator)
         BitStreamWriter writer(buffer, sizeof(buffer));
         writer.WriteString("");
         EXPECT_EQ(16u, writer.GetBitCount());
-        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00}), Bytes(writer));
+        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00}), BitStreamWriterBytes(writer));
     }
     {
         BitStreamWriter writer(buffer, sizeof(buffer));
         writer.WriteString("Hi");
-        EXPECT_EQ((std::vector<uint8_t>{0x02, 0x00, 'H', 'i'}), Bytes(writer));
+        EXPECT_EQ((std::vector<uint8_t>{0x02, 0x00, 'H', 'i'}), BitStreamWriterBytes(writer));
     }
     {
         // After three bits the length field starts at bit 3 and the whole string takes 16 + 8 x 300 bits.
@@ -172,7 +172,7 @@ TEST(BitStreamWriterTest, StringsCarryA16BitLengthAndNoTerminator)
         reference.Add(300, 16);
         for (char c : text)
             reference.Add(static_cast<uint8_t>(c), 8);
-        EXPECT_EQ(reference.Bytes(), Bytes(writer));
+        EXPECT_EQ(reference.Bytes(), BitStreamWriterBytes(writer));
     }
 }
 
@@ -231,7 +231,7 @@ TEST(BitStreamWriterTest, GrowsOffTheCallersBufferAndKeepsWhatWasWritten)
     // 33 bits needed: doubled to 66 bits, 9 bytes, on the heap.
     EXPECT_NE(buffer, writer.GetData());
     EXPECT_EQ(66u, writer.GetCapacityInBits());
-    EXPECT_EQ((std::vector<uint8_t>{0xF1, 0xAC, 0x68, 0x24, 0x00}), Bytes(writer));
+    EXPECT_EQ((std::vector<uint8_t>{0xF1, 0xAC, 0x68, 0x24, 0x00}), BitStreamWriterBytes(writer));
     // The move came before the int32 was written: the caller's buffer holds the bool alone.
     EXPECT_EQ(0x01, buffer[0]);
 
@@ -266,7 +266,7 @@ TEST(BitStreamWriterTest, LargeStreamsGrowByAtMost128KiBAtOnce)
     std::vector<uint8_t> block(200000, 0x5A);
     writer.WriteBytes(block.data(), static_cast<int32_t>(block.size()));
     EXPECT_EQ(200000u * 8u + 1048576u, writer.GetCapacityInBits());
-    EXPECT_EQ(block, Bytes(writer));
+    EXPECT_EQ(block, BitStreamWriterBytes(writer));
 }
 
 TEST(BitStreamWriterTest, StaleBufferContentNeverReachesTheStream)
@@ -285,7 +285,7 @@ TEST(BitStreamWriterTest, StaleBufferContentNeverReachesTheStream)
     reference.Add(0, 1);
     reference.Add(0, 16);
     reference.Add(0x81, 8);
-    EXPECT_EQ(reference.Bytes(), Bytes(writer));
+    EXPECT_EQ(reference.Bytes(), BitStreamWriterBytes(writer));
 }
 
 TEST(BitStreamWriterTest, MixedFieldsMatchTheBitByBitLayoutAndReadBack)
@@ -344,7 +344,7 @@ TEST(BitStreamWriterTest, MixedFieldsMatchTheBitByBitLayoutAndReadBack)
             fields.push_back(field);
         }
         ASSERT_EQ(reference.Count(), writer.GetBitCount());
-        ASSERT_EQ(reference.Bytes(), Bytes(writer));
+        ASSERT_EQ(reference.Bytes(), BitStreamWriterBytes(writer));
 
         BitStreamReader reader(writer.GetData(), static_cast<uint32_t>(writer.GetByteCount()));
         for (const Field& field : fields)

@@ -13,13 +13,13 @@
 
 namespace
 {
-uint32_t g_testNow = 0;
-uint32_t ReadTestClock()
+uint32_t g_coreTestNow = 0;
+uint32_t CoreReadTestClock()
 {
-    return g_testNow;
+    return g_coreTestNow;
 }
 
-class RecordingGame : public CoreGame
+class CoreRecordingGame : public CoreGame
 {
 public:
     void OnUpdate(int32_t steps) override { updates.push_back(steps); }
@@ -49,7 +49,7 @@ class CoreTest : public testing::Test
 protected:
     CoreTest()
     {
-        g_testNow = 5000;
+        g_coreTestNow = 5000;
         g_frameClock = &frameClock;
         core.SetGame(&game);
     }
@@ -58,13 +58,13 @@ protected:
     // Advances the clock by milliseconds, then runs one update.
     void UpdateAfter(uint32_t milliseconds)
     {
-        g_testNow += milliseconds;
+        g_coreTestNow += milliseconds;
         core.OnUpdate();
     }
 
     OutputCapture capture;
-    FrameClock frameClock{&ReadTestClock};
-    RecordingGame game;
+    FrameClock frameClock{&CoreReadTestClock};
+    CoreRecordingGame game;
     Core core;
 };
 

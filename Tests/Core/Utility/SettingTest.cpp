@@ -21,7 +21,7 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Notes the name of every setting it is told about.
-struct NameRecorder : SettingChangedCallback
+struct SettingNameRecorder : SettingChangedCallback
 {
     void OnSettingChanged(SettingBase& setting) override { names.emplace_back(setting.GetName()); }
     Strings names;
@@ -192,7 +192,7 @@ TEST_F(SettingTest, ReadingIsSilentButStillTellsCallbacksAndTheListener)
 {
     Setting<int32_t> setting("Volume", "Sound", 5);
     ScopedSettingMembership membership(setting);
-    NameRecorder callback, listener;
+    SettingNameRecorder callback, listener;
     setting.AddChangedCallback(&callback);
     settingSystem->SetSettingChangedCallback(&listener);
 
@@ -248,7 +248,7 @@ TEST_F(SettingTest, NotifyChangedRunsCallbacksInOrderThenTheListenerMarksAndLogs
 TEST_F(SettingTest, ASettingWithoutAGroupTellsItsCallbacksAndLogsButNotTheListener)
 {
     Setting<bool> setting("Loose", "Nowhere", false);
-    NameRecorder callback, listener;
+    SettingNameRecorder callback, listener;
     setting.AddChangedCallback(&callback);
     settingSystem->SetSettingChangedCallback(&listener);
 
@@ -266,7 +266,7 @@ TEST_F(SettingTest, ResetRevertAndMarkNotifyOnlyWhenTheValueMoves)
 {
     Setting<int32_t> setting("Volume", "Sound", 5);
     ScopedSettingMembership membership(setting);
-    NameRecorder callback;
+    SettingNameRecorder callback;
     setting.AddChangedCallback(&callback);
 
     // At the default and at the saved value nothing happens.
@@ -327,7 +327,7 @@ TEST_F(SettingTest, IsChangedComparesEveryMemberAndANaNAlwaysDiffers)
 TEST_F(SettingTest, AThirdCallbackIsRefused)
 {
     Setting<int32_t> setting("S", "G", 0);
-    NameRecorder a, b, c;
+    SettingNameRecorder a, b, c;
     setting.AddChangedCallback(&a);
     setting.AddChangedCallback(&b);
     setting.AddChangedCallback(&c);
@@ -356,7 +356,7 @@ TEST_F(SettingTest, ReflectionNamesAreGivenOnce)
 
 TEST_F(SettingTest, DestroyingASettingStillInUseIsReported)
 {
-    NameRecorder callback;
+    SettingNameRecorder callback;
     auto withCallback = std::make_unique<Setting<int32_t>>("S", "G", 0);
     withCallback->AddChangedCallback(&callback);
     withCallback.reset();
@@ -506,7 +506,7 @@ TEST_F(SettingTest, AnEditInAWindowReachesTheSettingAsAChange)
     Setting<Size> size("WindowSize", "Render-Device", Size(1280, 800), kReflectedSetting);
     ScopedSettingMembership volumeMembership(volume);
     ScopedSettingMembership sizeMembership(size);
-    NameRecorder callback, listener;
+    SettingNameRecorder callback, listener;
     volume.AddChangedCallback(&callback);
     size.AddChangedCallback(&callback);
     settingSystem->SetSettingChangedCallback(&listener);

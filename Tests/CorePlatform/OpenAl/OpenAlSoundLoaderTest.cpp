@@ -25,7 +25,7 @@ struct LoadResult
     std::string bytes;
 };
 
-class RecordingListener : public OpenAlSoundLoadListener
+class OpenAlSoundLoaderRecordingListener : public OpenAlSoundLoadListener
 {
 public:
     void FinalizeSoundDataLoadRequest(OpenAlSoundData* soundData, const uint8_t* buffer, uint32_t size) override
@@ -66,7 +66,7 @@ protected:
     PoolRegistryScope pools;
     ScopedDataFolder data;
     OpenAlSoundLoader loader;
-    RecordingListener listener;
+    OpenAlSoundLoaderRecordingListener listener;
     std::list<OpenAlSoundData> datas;
 };
 

@@ -28,7 +28,7 @@
 
 namespace
 {
-const char kHeader[] = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\n";
+const char kOpenAlSoundSystemHeader[] = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\n";
 
 struct DefText
 {
@@ -50,7 +50,7 @@ std::string SoundText(const DefText& d)
     return text + "\tfileNameCount 1\r\n\tfileName \"" + d.bank + "\"\r\n";
 }
 
-class RecordingCallback : public SoundInstanceCallback
+class OpenAlSoundSystemRecordingCallback : public SoundInstanceCallback
 {
 public:
     void OnSoundFinished(SoundInstance* instance) override { finished.push_back(instance); }
@@ -105,12 +105,13 @@ protected:
             {"stereo3d", "Effect", "1.0", 4, true, "stereo"}, {"missing", "Effect", "1.0", 4, false, "nowhere"},
             {"silent", "Effect", "0.0", 4, false, "tone"},    {"jingle", "Music", "1.0", 4, false, "jingle"},
         };
-        std::string set = std::string(kHeader) + "soundDefCount " + std::to_string(std::size(defs)) + "\r\n";
+        std::string set =
+            std::string(kOpenAlSoundSystemHeader) + "soundDefCount " + std::to_string(std::size(defs)) + "\r\n";
         for (const DefText& def : defs)
             set += SoundText(def);
         data.Write("Sound/Test.sound", set);
         data.Write("Sound/_SoundManifest.soundManifest",
-                   std::string(kHeader) + "manifestItemCount 1\r\nmanifestItem \"Test\"\r\n");
+                   std::string(kOpenAlSoundSystemHeader) + "manifestItemCount 1\r\nmanifestItem \"Test\"\r\n");
     }
 
     ~OpenAlSoundSystemTest() override
@@ -190,7 +191,7 @@ protected:
     std::unique_ptr<OpenAlSoundSystem> owned;
     OpenAlSoundSystem* started = nullptr;
     Vector3 listener = Vector3(0.0f, 0.0f, 0.0f);
-    RecordingCallback callback;
+    OpenAlSoundSystemRecordingCallback callback;
 };
 
 TEST_F(OpenAlSoundSystemTest, RequestedSoundPlaysOnceLoadedAtTheVolumeOfItsSettings)

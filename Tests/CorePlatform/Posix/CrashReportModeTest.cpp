@@ -55,9 +55,9 @@ public:
     std::string shownLogPath;
 };
 
-struct CommandLine
+struct ReportCommandLine
 {
-    explicit CommandLine(std::vector<std::string> words)
+    explicit ReportCommandLine(std::vector<std::string> words)
         : texts(std::move(words))
     {
         for (std::string& text : texts)
@@ -74,8 +74,8 @@ struct CommandLine
 
 TEST(CrashReportModeTest, ReadsItsCommandLine)
 {
-    CommandLine report({"/opt/kestu/KestuClient", "-crashReport", "dump=/u/Diagnostics/Kestu_v1.dmp", "log=/u/log.txt",
-                        "userFolder=/u", "upload=http://127.0.0.1:27080/api/minidumps"});
+    ReportCommandLine report({"/opt/kestu/KestuClient", "-crashReport", "dump=/u/Diagnostics/Kestu_v1.dmp",
+                              "log=/u/log.txt", "userFolder=/u", "upload=http://127.0.0.1:27080/api/minidumps"});
     ASSERT_TRUE(CrashReportMode::IsRequested(report.Count(), report.Values()));
     CrashReportMode::Arguments arguments;
     ASSERT_TRUE(CrashReportMode::ParseArguments(report.Count(), report.Values(), arguments));
@@ -85,7 +85,8 @@ TEST(CrashReportModeTest, ReadsItsCommandLine)
     EXPECT_STREQ(arguments.uploadAddress, "http://127.0.0.1:27080/api/minidumps");
     EXPECT_TRUE(arguments.errorText.IsEmpty());
 
-    CommandLine error({"KestuClient", "-crashReport", "error=Failed to save: /u/x=y.dmp", "log=", "userFolder=/u"});
+    ReportCommandLine error(
+        {"KestuClient", "-crashReport", "error=Failed to save: /u/x=y.dmp", "log=", "userFolder=/u"});
     ASSERT_TRUE(CrashReportMode::ParseArguments(error.Count(), error.Values(), arguments));
     EXPECT_STREQ(arguments.errorText, "Failed to save: /u/x=y.dmp");
     EXPECT_TRUE(arguments.dumpPath.IsEmpty());
@@ -95,7 +96,7 @@ TEST(CrashReportModeTest, ReadsItsCommandLine)
         {"KestuClient"}, {"KestuClient", "-runStress"}, {"KestuClient", "dump=/u/x.dmp", "-crashReport"}};
     for (const std::vector<std::string>& words : others)
     {
-        CommandLine line(words);
+        ReportCommandLine line(words);
         EXPECT_FALSE(CrashReportMode::IsRequested(line.Count(), line.Values()));
         EXPECT_FALSE(CrashReportMode::ParseArguments(line.Count(), line.Values(), arguments));
     }
@@ -173,8 +174,8 @@ TEST(CrashReportModeTest, TheModeRunsOnItsOwnAndEndsWhenNoDialogCanBeShown)
         g_threadSystem = nullptr;
         g_coreApp = nullptr;
         g_userFilePathInfo = nullptr;
-        CommandLine line({"KestuClient", "-crashReport", "dump=" + dumpPath, "log=" + logPath,
-                          "userFolder=" + userFolder, "upload=" + uploadUrl});
+        ReportCommandLine line({"KestuClient", "-crashReport", "dump=" + dumpPath, "log=" + logPath,
+                                "userFolder=" + userFolder, "upload=" + uploadUrl});
         _exit(CrashReportMode::Run(line.Count(), line.Values(), nullptr));
     }
     int status = 0;

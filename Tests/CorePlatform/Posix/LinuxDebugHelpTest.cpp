@@ -11,7 +11,7 @@
 
 namespace
 {
-class RecordingWalker : public StackWalker
+class LinuxDebugHelpRecordingWalker : public StackWalker
 {
 public:
     struct Frame
@@ -44,7 +44,7 @@ int g_innerCallLine = 0;
 int g_middleCallLine = 0;
 int g_outerCallLine = 0;
 
-__attribute__((noinline)) bool WalkFromInner(RecordingWalker& walker)
+__attribute__((noinline)) bool WalkFromInner(LinuxDebugHelpRecordingWalker& walker)
 {
     g_innerCallLine = __LINE__ + 1; // the call on the next line
     const bool walked = walker.ShowCallstack();
@@ -52,7 +52,7 @@ __attribute__((noinline)) bool WalkFromInner(RecordingWalker& walker)
     return walked;
 }
 
-__attribute__((noinline)) bool WalkFromMiddle(RecordingWalker& walker, int depth)
+__attribute__((noinline)) bool WalkFromMiddle(LinuxDebugHelpRecordingWalker& walker, int depth)
 {
     g_middleCallLine = __LINE__ + 1; // the call on the next line
     const bool walked = WalkFromInner(walker);
@@ -60,7 +60,7 @@ __attribute__((noinline)) bool WalkFromMiddle(RecordingWalker& walker, int depth
     return walked && depth > 0;
 }
 
-__attribute__((noinline)) bool WalkFromOuter(RecordingWalker& walker)
+__attribute__((noinline)) bool WalkFromOuter(LinuxDebugHelpRecordingWalker& walker)
 {
     g_outerCallLine = __LINE__ + 1; // the call on the next line
     const bool walked = WalkFromMiddle(walker, 1);
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
 {
-    RecordingWalker walker;
+    LinuxDebugHelpRecordingWalker walker;
     ASSERT_TRUE(WalkFromOuter(walker));
     ASSERT_GE(walker.frames.size(), 4u);
 
@@ -106,7 +106,7 @@ TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
     for (size_t i = 0; i < 3; ++i)
     {
         SCOPED_TRACE(i);
-        const RecordingWalker::Frame& frame = walker.frames[i];
+        const LinuxDebugHelpRecordingWalker::Frame& frame = walker.frames[i];
         EXPECT_EQ(frame.function.rfind(expected[i].function, 0), 0u) << frame.function;
         EXPECT_TRUE(EndsWith(frame.file, "Tests/CorePlatform/Posix/LinuxDebugHelpTest.cpp")) << frame.file;
         EXPECT_EQ(frame.line, static_cast<uint32_t>(expected[i].line));
@@ -118,7 +118,8 @@ TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
     const size_t clone = middle.find(" [clone ");
     if (clone != std::string::npos && middle.back() == ']')
         middle.erase(clone);
-    EXPECT_EQ(middle, "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::RecordingWalker&, int)");
+    EXPECT_EQ(middle,
+              "(anonymous namespace)::WalkFromMiddle((anonymous namespace)::LinuxDebugHelpRecordingWalker&, int)");
 
     // The frames' lines in the walker's text form: "file (line): function".
     const std::string line =
@@ -131,7 +132,7 @@ TEST_F(LinuxDebugHelpTest, AWalkNamesTheFunctionsFilesAndLinesOfAKnownCallChain)
 
 TEST_F(LinuxDebugHelpTest, TheModulesOfTheProcessAreLoadedAndReported)
 {
-    RecordingWalker walker;
+    LinuxDebugHelpRecordingWalker walker;
     ASSERT_TRUE(walker.ShowCallstack());
     bool programReported = false;
     for (const std::string& output : walker.outputs)
@@ -149,7 +150,7 @@ TEST_F(LinuxDebugHelpTest, TheModulesOfTheProcessAreLoadedAndReported)
 
 TEST_F(LinuxDebugHelpTest, AnotherThreadIsNotWalked)
 {
-    RecordingWalker walker;
+    LinuxDebugHelpRecordingWalker walker;
     int32_t otherThreadId = 0;
     std::thread other([&otherThreadId] { otherThreadId = PosixThreadSystem::CallingThreadId(); });
     other.join();

@@ -28,12 +28,12 @@ namespace
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-void WriteFile(const std::string& path, const std::string& content)
+void MiniDumpDialogWriteFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
-std::string ReadFile(const std::string& path)
+std::string MiniDumpDialogReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -75,12 +75,12 @@ class FakeSources : public CrashBundleSources
 public:
     bool WriteDiagnosticsReport(const char* path) override
     {
-        WriteFile(path, "Renderer: software\n");
+        MiniDumpDialogWriteFile(path, "Renderer: software\n");
         return true;
     }
     bool WriteAllSettings(const char* path) override
     {
-        WriteFile(path, "Debug\n\traygunIncludeStackTrace\ttrue\n");
+        MiniDumpDialogWriteFile(path, "Debug\n\traygunIncludeStackTrace\ttrue\n");
         return true;
     }
 };
@@ -123,10 +123,10 @@ protected:
         workingFolder = systems.folder / "game";
         fs::create_directories(workingFolder + "/Data/Maps");
         fs::create_directories(workingFolder + "/Bin");
-        WriteFile(workingFolder + "/Data/strings.txt", "abc");
-        WriteFile(workingFolder + "/Data/Maps/valley.map", std::string(1000, 'm'));
-        WriteFile(workingFolder + "/Bin/tool", "12345");
-        WriteFile(workingFolder + "/readme.txt", "not a folder");
+        MiniDumpDialogWriteFile(workingFolder + "/Data/strings.txt", "abc");
+        MiniDumpDialogWriteFile(workingFolder + "/Data/Maps/valley.map", std::string(1000, 'm'));
+        MiniDumpDialogWriteFile(workingFolder + "/Bin/tool", "12345");
+        MiniDumpDialogWriteFile(workingFolder + "/readme.txt", "not a folder");
         previousWorkingFolder = fs::current_path();
         fs::current_path(workingFolder);
 
@@ -139,9 +139,9 @@ protected:
             state = state * 1103515245u + 12345u;
             dumpContent += static_cast<char>(state >> 24);
         }
-        WriteFile(dumpPath, dumpContent);
+        MiniDumpDialogWriteFile(dumpPath, dumpContent);
         logPath = systems.UserFolder("MiniDumpStaging") + "/log.txt";
-        WriteFile(logPath, "[0:00:01] Log Opened\n");
+        MiniDumpDialogWriteFile(logPath, "[0:00:01] Log Opened\n");
     }
 
     void TearDown() override
@@ -184,7 +184,7 @@ protected:
         if (fileName != nullptr)
             *fileName = parts[0].fileName;
         const std::string received = systems.folder / "received.zip";
-        WriteFile(received, parts[0].content);
+        MiniDumpDialogWriteFile(received, parts[0].content);
         return ReadZip(received);
     }
 
@@ -279,7 +279,8 @@ TEST_F(MiniDumpDialogTest, TheEmailTypedOnceIsOfferedAgain)
         MiniDumpDialog::Destroy();
     }
     // A text archive of version 0 with the one string.
-    const std::string settings = ReadFile(systems.UserFolder("MiniDumpSettings") + "/MiniDumpDialogSettings.txt");
+    const std::string settings =
+        MiniDumpDialogReadFile(systems.UserFolder("MiniDumpSettings") + "/MiniDumpDialogSettings.txt");
     EXPECT_EQ(settings.rfind("\xEF\xBB\xBFTXT\r\n", 0), 0u) << settings;
     EXPECT_NE(settings.find("versionNumber"), std::string::npos) << settings;
     EXPECT_NE(settings.find("email"), std::string::npos) << settings;

@@ -14,7 +14,7 @@
 
 namespace
 {
-bool EndsWith(const std::string& text, const std::string& end)
+bool MiniDumpEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -80,12 +80,12 @@ TEST(MiniDumpTest, TheDumpHoldsTheSignalRegistersFramesThreadsAndModules)
     ASSERT_FALSE(dump.frames.empty());
     bool inProgram = false;
     for (const MiniDumpText::Frame& frame : dump.frames)
-        inProgram = inProgram || EndsWith(frame.module, "/KestuTests");
+        inProgram = inProgram || MiniDumpEndsWith(frame.module, "/KestuTests");
     EXPECT_TRUE(inProgram);
     EXPECT_FALSE(dump.threads.empty());
     bool programMapped = false;
     for (const std::string& module : dump.modules)
-        programMapped = programMapped || EndsWith(module, "/KestuTests");
+        programMapped = programMapped || MiniDumpEndsWith(module, "/KestuTests");
     EXPECT_TRUE(programMapped);
     EXPECT_TRUE(dump.isComplete);
 }

@@ -114,12 +114,12 @@ const CrashCase kCrashCases[] = {
     {"CrashWithAbort", CrashWithAbort, SIGABRT, false},
 };
 
-bool EndsWith(const std::string& text, const std::string& end)
+bool PosixCrashHandlerEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::vector<std::string> ReadLines(const std::string& path)
+std::vector<std::string> PosixCrashHandlerReadLines(const std::string& path)
 {
     std::vector<std::string> lines;
     std::ifstream file(path);
@@ -179,7 +179,7 @@ protected:
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (!std::filesystem::exists(argumentsPath) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(5ms);
-        return ReadLines(argumentsPath);
+        return PosixCrashHandlerReadLines(argumentsPath);
     }
 
     // The function of the program at a module offset: frame 0 holds the faulting program
@@ -208,7 +208,7 @@ protected:
         const std::string name = "(anonymous namespace)::" + function + "(";
         for (size_t i = 0; i < dump.frames.size() && i < 12; ++i)
         {
-            if (!EndsWith(dump.frames[i].module, "/KestuTests"))
+            if (!PosixCrashHandlerEndsWith(dump.frames[i].module, "/KestuTests"))
                 continue;
             if (FunctionAt(dump.frames[i].offset, i != 0).rfind(name, 0) == 0)
                 return true;
@@ -273,7 +273,7 @@ TEST_F(PosixCrashHandlerTest, EachFatalSignalLeavesADumpAndStartsTheCrashReport)
         EXPECT_TRUE(crashingThreadListed);
         bool programListed = false;
         for (const std::string& module : dump.modules)
-            programListed = programListed || EndsWith(module, "/KestuTests");
+            programListed = programListed || PosixCrashHandlerEndsWith(module, "/KestuTests");
         EXPECT_TRUE(programListed);
 
         const std::vector<std::string> arguments = WaitForReportArguments();

@@ -27,14 +27,14 @@ namespace fs = std::filesystem;
 
 namespace
 {
-void WriteBytesTo(const std::string& path, const std::string& bytes)
+void PosixFileSystemWriteBytesTo(const std::string& path, const std::string& bytes)
 {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream stream(path, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string ReadBytesOf(const std::string& path)
+std::string PosixFileSystemReadBytesOf(const std::string& path)
 {
     std::ifstream stream(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
@@ -152,11 +152,11 @@ TEST_F(PosixFileSystemTest, AnEleventhOpenFileComesFromTheHeapAfterOneWarning)
 TEST_F(PosixFileSystemTest, ProbesNeverChangeFiles)
 {
     const std::string path = folder / "probe.txt";
-    WriteBytesTo(path, "keep me");
+    PosixFileSystemWriteBytesTo(path, "keep me");
     EXPECT_TRUE(fileSystem.CanOpenFile(path.c_str(), FileAccess::Read));
     EXPECT_TRUE(fileSystem.CanOpenFile(path.c_str(), FileAccess::Write));
     EXPECT_TRUE(fileSystem.CanOpenFile(path.c_str(), FileAccess::Append));
-    EXPECT_EQ(ReadBytesOf(path), "keep me");
+    EXPECT_EQ(PosixFileSystemReadBytesOf(path), "keep me");
 
     const std::string missing = folder / "absent.txt";
     EXPECT_FALSE(fileSystem.CanOpenFile(missing.c_str(), FileAccess::Read));
@@ -170,7 +170,7 @@ TEST_F(PosixFileSystemTest, ProbesNeverChangeFiles)
 
 TEST_F(PosixFileSystemTest, NamesFromDataFindFilesInAnyCaseAndWithBackslashes)
 {
-    WriteBytesTo(folder / "Data/Units/Hero.entity", "hero");
+    PosixFileSystemWriteBytesTo(folder / "Data/Units/Hero.entity", "hero");
     const std::string dataPath = folder.Path() + "\\data\\UNITS\\hero.ENTITY";
     EXPECT_TRUE(fileSystem.FileExists(dataPath.c_str()));
     EXPECT_FALSE(fileSystem.DirectoryExists(dataPath.c_str()));
@@ -205,7 +205,7 @@ TEST_F(PosixFileSystemTest, NamesFromDataFindFilesInAnyCaseAndWithBackslashes)
     EXPECT_FALSE(fileSystem.FileExists((folder / "data/units/*.txt").c_str()));
 
     // Names that differ only in case: the exact one wins, else the first in listing order.
-    WriteBytesTo(folder / "Data/Units/HERO.entity", "HERO");
+    PosixFileSystemWriteBytesTo(folder / "Data/Units/HERO.entity", "HERO");
     ASSERT_TRUE(fileSystem.GetFileInfo(info, (folder / "Data/Units/Hero.entity").c_str()));
     EXPECT_STREQ(info.name, "Hero.entity");
     ASSERT_TRUE(fileSystem.GetFileInfo(info, (folder / "Data/Units/hero.entity").c_str()));
@@ -215,11 +215,11 @@ TEST_F(PosixFileSystemTest, NamesFromDataFindFilesInAnyCaseAndWithBackslashes)
 
 TEST_F(PosixFileSystemTest, ListFilesRecursesAndFiltersExtensionsIgnoringCase)
 {
-    WriteBytesTo(folder / "tree/a.entity", "a");
-    WriteBytesTo(folder / "tree/B.ENTITY", "b");
-    WriteBytesTo(folder / "tree/sub/c.entity", "c");
-    WriteBytesTo(folder / "tree/d.txt", "d");
-    WriteBytesTo(folder / "tree/sub/deeper/e.Entity", "e");
+    PosixFileSystemWriteBytesTo(folder / "tree/a.entity", "a");
+    PosixFileSystemWriteBytesTo(folder / "tree/B.ENTITY", "b");
+    PosixFileSystemWriteBytesTo(folder / "tree/sub/c.entity", "c");
+    PosixFileSystemWriteBytesTo(folder / "tree/d.txt", "d");
+    PosixFileSystemWriteBytesTo(folder / "tree/sub/deeper/e.Entity", "e");
 
     DynamicVector<FilePath> entities;
     fileSystem.ListFiles(entities, (folder / "tree").c_str(), ".entity");
@@ -243,8 +243,8 @@ TEST_F(PosixFileSystemTest, ListFilesRecursesAndFiltersExtensionsIgnoringCase)
 TEST_F(PosixFileSystemTest, ListingDoesNotFollowSymbolicLinks)
 {
     ScopedTempFolder outside;
-    WriteBytesTo(outside / "elsewhere/secret.entity", "s");
-    WriteBytesTo(folder / "tree/own.entity", "o");
+    PosixFileSystemWriteBytesTo(outside / "elsewhere/secret.entity", "s");
+    PosixFileSystemWriteBytesTo(folder / "tree/own.entity", "o");
     fs::create_directory_symlink(outside / "elsewhere", folder / "tree/linkedFolder");
     fs::create_symlink(outside / "elsewhere/secret.entity", folder / "tree/linked.entity");
 
@@ -429,7 +429,7 @@ TEST_F(PosixFileSystemTest, FolderCreationAndDeletion)
     EXPECT_FALSE(fs::exists(folder / "MADE"));
 
     capture.Clear();
-    WriteBytesTo(nested + "/file.txt", "x");
+    PosixFileSystemWriteBytesTo(nested + "/file.txt", "x");
     fileSystem.DeleteDirectory((folder / "made").c_str());
     EXPECT_FALSE(fs::exists(folder / "made"));
     EXPECT_TRUE(capture.IsClean());
@@ -446,12 +446,12 @@ TEST_F(PosixFileSystemTest, FolderCreationAndDeletion)
 TEST_F(PosixFileSystemTest, DeletingAFolderRemovesLinksButNotWhatTheyPointTo)
 {
     ScopedTempFolder outside;
-    WriteBytesTo(outside / "keep/precious.txt", "p");
+    PosixFileSystemWriteBytesTo(outside / "keep/precious.txt", "p");
     fs::create_directories(folder / "doomed");
     fs::create_directory_symlink(outside / "keep", folder / "doomed/link");
     fileSystem.DeleteDirectory((folder / "doomed").c_str());
     EXPECT_FALSE(fs::exists(folder / "doomed"));
-    EXPECT_EQ(ReadBytesOf(outside / "keep/precious.txt"), "p");
+    EXPECT_EQ(PosixFileSystemReadBytesOf(outside / "keep/precious.txt"), "p");
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -461,7 +461,7 @@ TEST_F(PosixFileSystemTest, DeletionOutsideTheUserAndTemporaryFoldersIsRefused)
     const ScopedTempFolder outside = ScopedTempFolder::OutsideTheProgram();
     ASSERT_TRUE(outside.IsValid());
     const std::string outsidePath = outside / "stay.txt";
-    WriteBytesTo(outsidePath, "stay");
+    PosixFileSystemWriteBytesTo(outsidePath, "stay");
     EXPECT_FALSE(fileSystem.DeleteFile(outsidePath.c_str(), false));
     EXPECT_TRUE(capture.IsClean());
     EXPECT_FALSE(fileSystem.DeleteFile(outsidePath.c_str(), true));
@@ -511,8 +511,8 @@ TEST_F(PosixFileSystemTest, DeletionJudgesThePathTheSystemWouldFollow)
 {
     const ScopedTempFolder outside = ScopedTempFolder::OutsideTheProgram();
     ASSERT_TRUE(outside.IsValid());
-    WriteBytesTo(outside / "inner/victim.txt", "v");
-    WriteBytesTo(outside / "inner/gone/kept.txt", "k");
+    PosixFileSystemWriteBytesTo(outside / "inner/victim.txt", "v");
+    PosixFileSystemWriteBytesTo(outside / "inner/gone/kept.txt", "k");
     FilePath user;
     fileSystem.GetUserFilePath(user, "Record");
     const std::string link = std::string(user.GetBuffer()) + "/link";
@@ -527,21 +527,21 @@ TEST_F(PosixFileSystemTest, DeletionJudgesThePathTheSystemWouldFollow)
     fileSystem.DeleteDirectory(folderPath.c_str());
     EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Failed to delete directory: " + folderPath +
                                                          " (Refused: outside the user and temporary folders)"});
-    EXPECT_EQ(ReadBytesOf(outside / "inner/victim.txt"), "v");
-    EXPECT_EQ(ReadBytesOf(outside / "inner/gone/kept.txt"), "k");
+    EXPECT_EQ(PosixFileSystemReadBytesOf(outside / "inner/victim.txt"), "v");
+    EXPECT_EQ(PosixFileSystemReadBytesOf(outside / "inner/gone/kept.txt"), "k");
 
     // The link itself is the user's to delete; what it pointed to stays.
     capture.Clear();
     EXPECT_TRUE(fileSystem.DeleteFile(link.c_str(), true));
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-    EXPECT_EQ(ReadBytesOf(outside / "inner/victim.txt"), "v");
+    EXPECT_EQ(PosixFileSystemReadBytesOf(outside / "inner/victim.txt"), "v");
     EXPECT_TRUE(capture.IsClean());
 }
 
 TEST_F(PosixFileSystemTest, FileDeletion)
 {
     const std::string path = folder / "Gone.txt";
-    WriteBytesTo(path, "x");
+    PosixFileSystemWriteBytesTo(path, "x");
     EXPECT_TRUE(fileSystem.DeleteFile((folder / "gone.TXT").c_str(), true));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(capture.IsClean());
@@ -557,10 +557,10 @@ TEST_F(PosixFileSystemTest, CopyRenameAndAttributes)
 {
     const std::string source = folder / "source.txt";
     const std::string copy = folder / "copy.txt";
-    WriteBytesTo(source, "first");
-    WriteBytesTo(copy, "old content that is longer");
+    PosixFileSystemWriteBytesTo(source, "first");
+    PosixFileSystemWriteBytesTo(copy, "old content that is longer");
     EXPECT_TRUE(fileSystem.CopyFile(source.c_str(), copy.c_str()));
-    EXPECT_EQ(ReadBytesOf(copy), "first");
+    EXPECT_EQ(PosixFileSystemReadBytesOf(copy), "first");
     EXPECT_FALSE(fileSystem.CopyFile((folder / "none.txt").c_str(), copy.c_str()));
 
     const std::string renamed = folder / "renamed.txt";
@@ -587,8 +587,8 @@ TEST_F(PosixFileSystemTest, WriteTimes)
 {
     const std::string older = folder / "older.txt";
     const std::string newer = folder / "newer.txt";
-    WriteBytesTo(older, "a");
-    WriteBytesTo(newer, "b");
+    PosixFileSystemWriteBytesTo(older, "a");
+    PosixFileSystemWriteBytesTo(newer, "b");
     fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::seconds(10));
     uint64_t olderTime = 0;
     uint64_t newerTime = 0;
@@ -720,7 +720,7 @@ TEST_F(PosixFileSystemTest, EveryThreadTakesFilesFromAPoolOfItsOwn)
 TEST_F(PosixFileSystemTest, ShellOpenHandsTheOpenerTheFileAddressOfAnExistingPath)
 {
     FakeDesktopOpener opener;
-    WriteBytesTo(folder.Path() + "/Reports/Match Log.txt", "text");
+    PosixFileSystemWriteBytesTo(folder.Path() + "/Reports/Match Log.txt", "text");
     const std::string real = fs::canonical(folder.Path()).string();
     const struct
     {

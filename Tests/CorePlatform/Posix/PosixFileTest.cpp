@@ -13,19 +13,19 @@
 
 namespace
 {
-std::string ReadBytesOf(const std::string& path)
+std::string PosixFileReadBytesOf(const std::string& path)
 {
     std::ifstream stream(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-void WriteBytesTo(const std::string& path, const std::string& bytes)
+void PosixFileWriteBytesTo(const std::string& path, const std::string& bytes)
 {
     std::ofstream stream(path, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-const std::string kBom = "\xEF\xBB\xBF";
+const std::string kPosixFileBom = "\xEF\xBB\xBF";
 
 class PosixFileTest : public ::testing::Test
 {
@@ -41,7 +41,7 @@ TEST_F(PosixFileTest, TextFileWrittenAndClosedHoldsOnlyTheByteOrderMark)
 {
     const std::string path = folder / "empty.txt";
     fileSystem.CloseFile(fileSystem.OpenFile(path.c_str(), FileAccess::Write, FileTranslation::Text));
-    EXPECT_EQ(ReadBytesOf(path), kBom);
+    EXPECT_EQ(PosixFileReadBytesOf(path), kPosixFileBom);
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -54,21 +54,21 @@ TEST_F(PosixFileTest, TextWritesKeepLineEndsByteForByte)
     EXPECT_TRUE(file->Print("value\t%d\r\n", 42));
     EXPECT_TRUE(file->WriteText("bare\n"));
     fileSystem.CloseFile(file);
-    EXPECT_EQ(ReadBytesOf(path), kBom + "TXT\r\nvalue\t42\r\nbare\n");
+    EXPECT_EQ(PosixFileReadBytesOf(path), kPosixFileBom + "TXT\r\nvalue\t42\r\nbare\n");
 
     // Appending adds no mark and translates nothing.
     file = fileSystem.OpenFile(path.c_str(), FileAccess::Append, FileTranslation::Text);
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->WriteText("more\r\n"));
     fileSystem.CloseFile(file);
-    EXPECT_EQ(ReadBytesOf(path), kBom + "TXT\r\nvalue\t42\r\nbare\nmore\r\n");
+    EXPECT_EQ(PosixFileReadBytesOf(path), kPosixFileBom + "TXT\r\nvalue\t42\r\nbare\nmore\r\n");
     EXPECT_TRUE(capture.IsClean());
 }
 
 TEST_F(PosixFileTest, TextLinesLoseTheirLineEndsAndTheMarkIsSkipped)
 {
     const std::string path = folder / "read.txt";
-    WriteBytesTo(path, kBom + "first\r\nsecond\nthird");
+    PosixFileWriteBytesTo(path, kPosixFileBom + "first\r\nsecond\nthird");
     File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Text);
     ASSERT_NE(file, nullptr);
     char line[64];
@@ -87,7 +87,7 @@ TEST_F(PosixFileTest, TextLinesLoseTheirLineEndsAndTheMarkIsSkipped)
 TEST_F(PosixFileTest, TextWithoutMarkReadsFromItsFirstByte)
 {
     const std::string path = folder / "plain.txt";
-    WriteBytesTo(path, "\xEF\xBBX\n");
+    PosixFileWriteBytesTo(path, "\xEF\xBBX\n");
     File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Text);
     ASSERT_NE(file, nullptr);
     char line[16];
@@ -95,7 +95,7 @@ TEST_F(PosixFileTest, TextWithoutMarkReadsFromItsFirstByte)
     EXPECT_STREQ(line, "\xEF\xBBX");
     fileSystem.CloseFile(file);
 
-    WriteBytesTo(path, "ab");
+    PosixFileWriteBytesTo(path, "ab");
     file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Text);
     ASSERT_NE(file, nullptr);
     ASSERT_TRUE(file->ReadLine(line, sizeof(line)));
@@ -106,7 +106,7 @@ TEST_F(PosixFileTest, TextWithoutMarkReadsFromItsFirstByte)
 TEST_F(PosixFileTest, LongLinesComeBackInPieces)
 {
     const std::string path = folder / "long.txt";
-    WriteBytesTo(path, "abcdefghijklmno\nabcdefgh\r\nz\r\n");
+    PosixFileWriteBytesTo(path, "abcdefghijklmno\nabcdefgh\r\nz\r\n");
     File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Text);
     ASSERT_NE(file, nullptr);
     char line[10];
@@ -132,7 +132,8 @@ TEST_F(PosixFileTest, CrLfRoundTrip)
     for (const char* text : lines)
         file->Print("%s\r\n", text);
     fileSystem.CloseFile(file);
-    EXPECT_EQ(ReadBytesOf(path), kBom + "TXT\r\nversionNumber\t3\r\n\r\n\tname\tvalue with spaces\r\n");
+    EXPECT_EQ(PosixFileReadBytesOf(path),
+              kPosixFileBom + "TXT\r\nversionNumber\t3\r\n\r\n\tname\tvalue with spaces\r\n");
 
     file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Text);
     ASSERT_NE(file, nullptr);
@@ -156,7 +157,7 @@ TEST_F(PosixFileTest, BinaryFilesKeepEveryByte)
     EXPECT_TRUE(file->WriteBytes(bytes.data(), 5));
     EXPECT_TRUE(file->Write(bytes.data() + 5, 2, 3));
     fileSystem.CloseFile(file);
-    EXPECT_EQ(ReadBytesOf(path), bytes);
+    EXPECT_EQ(PosixFileReadBytesOf(path), bytes);
 
     file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Binary);
     ASSERT_NE(file, nullptr);
@@ -177,7 +178,7 @@ TEST_F(PosixFileTest, BinaryFilesKeepEveryByte)
 TEST_F(PosixFileTest, MisuseIsReportedAndStillPerformed)
 {
     const std::string path = folder / "misuse.bin";
-    WriteBytesTo(path, "0123456789");
+    PosixFileWriteBytesTo(path, "0123456789");
     File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Binary);
     ASSERT_NE(file, nullptr);
     char buffer[4] = {};
@@ -215,7 +216,7 @@ TEST_F(PosixFileTest, Md5DigestBytesArePrintedWithoutLeadingZeros)
     for (const Case& test : cases)
     {
         const std::string path = folder / "digest.bin";
-        WriteBytesTo(path, test.content);
+        PosixFileWriteBytesTo(path, test.content);
         File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Binary);
         ASSERT_NE(file, nullptr);
         EXPECT_STREQ(file->ComputeMd5(), test.digest) << test.content.size();
@@ -224,7 +225,7 @@ TEST_F(PosixFileTest, Md5DigestBytesArePrintedWithoutLeadingZeros)
 
     // Only the bytes from the position on count.
     const std::string path = folder / "tail.bin";
-    WriteBytesTo(path, "xyzabc");
+    PosixFileWriteBytesTo(path, "xyzabc");
     File* file = fileSystem.OpenFile(path.c_str(), FileAccess::Read, FileTranslation::Binary);
     ASSERT_NE(file, nullptr);
     char skipped[3];

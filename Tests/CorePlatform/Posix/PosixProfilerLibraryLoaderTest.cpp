@@ -17,7 +17,7 @@
 
 namespace
 {
-class FixedTimeSystem : public TimeSystem
+class PosixProfilerLibraryLoaderFixedTimeSystem : public TimeSystem
 {
 public:
     void GetLocalTime(SystemTime& out) override
@@ -88,7 +88,7 @@ TEST(PosixProfilerLibraryLoaderTest, ACaptureToAFileGoesToTheDiagnosticsFolder)
     PosixFileSystem fileSystem;
     FileSystem* previousFileSystem = g_fileSystem;
     g_fileSystem = &fileSystem;
-    FixedTimeSystem timeSystem;
+    PosixProfilerLibraryLoaderFixedTimeSystem timeSystem;
     TimeSystem* previousTimeSystem = g_timeSystem;
     g_timeSystem = &timeSystem;
     TestProfilerLibraryLog log;

@@ -13,7 +13,7 @@
 
 namespace
 {
-std::string ReadFile(const std::string& path)
+std::string SignalSafeWriterReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -43,7 +43,7 @@ TEST(SignalSafeWriterTest, FormatsNumbersAndTextsByHand)
         EXPECT_FALSE(writer.HasFailed());
     }
     close(file);
-    EXPECT_EQ(ReadFile(path), "0 -42 -9223372036854775808 0x000000001234abcd 0x0 0xfeed end");
+    EXPECT_EQ(SignalSafeWriterReadFile(path), "0 -42 -9223372036854775808 0x000000001234abcd 0x0 0xfeed end");
 }
 
 TEST(SignalSafeWriterTest, TextsLongerThanTheBufferArriveWhole)
@@ -58,7 +58,7 @@ TEST(SignalSafeWriterTest, TextsLongerThanTheBufferArriveWhole)
         writer.Text(text.c_str());
     }
     close(file);
-    EXPECT_EQ(ReadFile(path), text);
+    EXPECT_EQ(SignalSafeWriterReadFile(path), text);
 }
 
 TEST(SignalSafeWriterTest, AFailedWriteIsKnown)

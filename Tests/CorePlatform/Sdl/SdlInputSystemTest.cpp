@@ -22,7 +22,7 @@
 
 namespace
 {
-class RecordingCallback : public InputCallback
+class SdlInputSystemRecordingCallback : public InputCallback
 {
 public:
     void OnInput(Input& input) override
@@ -39,7 +39,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingListener : public InputListener
+class SdlInputSystemRecordingListener : public InputListener
 {
 public:
     void OnCharacterTyped(const CharacterEvent& event) override { characters.push_back(event.character); }
@@ -143,8 +143,8 @@ protected:
     OutputCapture capture;
     ScopedSdlVideo video;
     SdlInputSystem system{nullptr};
-    RecordingListener listener;
-    RecordingCallback callback;
+    SdlInputSystemRecordingListener listener;
+    SdlInputSystemRecordingCallback callback;
 };
 
 TEST_F(SdlInputSystemTest, KeyPressAndReleaseMoveTheBoundInput)
@@ -286,7 +286,7 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
     auto mainWindow = std::make_unique<SdlMainWindow>();
     ASSERT_TRUE(mainWindow->Create());
     SdlInputSystem withWindow(mainWindow.get());
-    RecordingListener windowListener;
+    SdlInputSystemRecordingListener windowListener;
     withWindow.AddListener(&windowListener);
 
     SDL_Event release = KeyboardEvent(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);

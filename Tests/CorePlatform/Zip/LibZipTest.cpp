@@ -24,12 +24,12 @@ std::string Pattern(size_t size)
     return content;
 }
 
-void WriteFile(const std::string& path, const std::string& content)
+void LibZipWriteFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
-std::string ReadFile(const std::string& path)
+std::string LibZipReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -175,8 +175,8 @@ TEST(LibZipTest, FilesAndStreamsRoundTrip)
     ScopedTempFolder folder;
     const std::string dump = Pattern(300000);
     const std::string log = "line one\r\nline two\r\n";
-    WriteFile(folder / "crash.dmp", dump);
-    WriteFile(folder / "log.txt", log);
+    LibZipWriteFile(folder / "crash.dmp", dump);
+    LibZipWriteFile(folder / "log.txt", log);
     const std::string path = folder / "bundle.zip";
 
     LibZip* writer = LibZip::Create(path.c_str(), FileAccess::Write);
@@ -184,7 +184,7 @@ TEST(LibZipTest, FilesAndStreamsRoundTrip)
     EXPECT_TRUE(writer->AddFile("crash.dmp", (folder / "crash.dmp").c_str()));
     EXPECT_TRUE(writer->AddFile("log.txt", (folder / "log.txt").c_str()));
     // The file is read when it is added: later changes do not reach the archive.
-    WriteFile(folder / "log.txt", "changed");
+    LibZipWriteFile(folder / "log.txt", "changed");
     LibZipFileStream* settings = writer->OpenStream("Diagnostics/settings.txt");
     ASSERT_NE(settings, nullptr);
     const std::string big = Pattern(5000);
@@ -291,13 +291,13 @@ TEST(LibZipTest, CorruptEntryIsReportedNotReturned)
     const std::string path = folder / "bundle.zip";
     const std::string content(20000, 'a');
     MakeArchive(path, {{"log.txt", content}});
-    std::string bytes = ReadFile(path);
+    std::string bytes = LibZipReadFile(path);
     // The compressed data of the only entry follows its 30-byte local header and its name.
     const size_t dataAt = 30 + std::strlen("log.txt");
     ASSERT_GT(bytes.size(), dataAt + 8);
     for (size_t i = dataAt; i < dataAt + 8; ++i)
         bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
-    WriteFile(path, bytes);
+    LibZipWriteFile(path, bytes);
 
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
     ASSERT_NE(zip, nullptr);
@@ -360,7 +360,7 @@ TEST(LibZipTest, WrittenArchiveNeverHoldsANameThatLeavesTheFolder)
 {
     OutputCapture capture;
     ScopedTempFolder folder;
-    WriteFile(folder / "log.txt", "log");
+    LibZipWriteFile(folder / "log.txt", "log");
     const std::string path = folder / "bundle.zip";
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Write);
     ASSERT_NE(zip, nullptr);
@@ -380,7 +380,7 @@ TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
     const std::string large = Pattern(3 * LibZipFileStream::kFirstReadCapacity + 17);
     const std::string path = folder / "bundle.zip";
     MakeArchive(path, {{"large.bin", large}, {"dump.dmp", "hello"}, {"log.txt", "world"}, {"short.txt", "whole"}});
-    std::string bytes = ReadFile(path);
+    std::string bytes = LibZipReadFile(path);
     // The uncompressed size of a central directory record lies 24 bytes after its signature.
     const auto claimSize = [&bytes](const std::string& name, uint32_t size) {
         for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4))
@@ -392,7 +392,7 @@ TEST(LibZipTest, EntrySizeIsTheDirectorysClaimAndIsHeldToTheReadLimit)
     claimSize("dump.dmp", 0xF0000000u);
     claimSize("log.txt", 100u * 1024u * 1024u);
     claimSize("short.txt", 3u);
-    WriteFile(path, bytes);
+    LibZipWriteFile(path, bytes);
 
     LibZip* zip = LibZip::Create(path.c_str(), FileAccess::Read);
     ASSERT_NE(zip, nullptr);

@@ -113,7 +113,7 @@ TEST_F(AiHelperLaneTest, AGroupWithAMissingPointMeasuresTheSegmentsItHasAndTooFe
 
 TEST_F(AiHelperLaneTest, TheDirectionFollowsTheSegmentThePositionLiesAlong)
 {
-    // A bend: along +x from "Spawn-0" (8, 16) to "Base-0" (16, 16), then to "Shop-0" (18, 11).
+    // A bend: from "Spawn-0" (10, 14) to "Base-0" (16, 16), then to "Shop-0" (18, 11).
     const WorldPointGroup bend = Group({"Spawn-0", "Base-0", "Shop-0"});
     struct Case
     {
@@ -121,7 +121,8 @@ TEST_F(AiHelperLaneTest, TheDirectionFollowsTheSegmentThePositionLiesAlong)
         float x, z;
         Vector3 direction;
     };
-    const Vector3 along(1.0f, 0.0f, 0.0f);
+    // (3, 1) over its length.
+    const Vector3 along(0.94868330f, 0.0f, 0.31622777f);
     // (2, -5) over its length.
     const Vector3 turned(0.37139068f, 0.0f, -0.92847669f);
     const Case cases[] = {

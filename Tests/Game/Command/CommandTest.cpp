@@ -50,7 +50,7 @@ protected:
 };
 
 // The labels of the text form's top level, in order (nested records are indented).
-std::vector<std::string> TopLevelLabels(const std::string& text)
+std::vector<std::string> CommandTopLevelLabels(const std::string& text)
 {
     std::vector<std::string> labels;
     std::istringstream lines(text);
@@ -275,7 +275,7 @@ TEST_F(CommandTest, EveryKindNamesItselfAndRoundTripsItsBody)
         c.fill(*command);
 
         OutputCapture capture;
-        EXPECT_EQ(c.labels, TopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, *command)));
+        EXPECT_EQ(c.labels, CommandTopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, *command)));
         for (RoundTrip::Form form : RoundTrip::kAllForms)
         {
             SCOPED_TRACE(RoundTrip::FormName(form));

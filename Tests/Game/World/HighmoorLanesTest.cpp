@@ -32,7 +32,7 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kHighmoorLanesGameMode = "Highmoor_Skirmish";
 constexpr int32_t kLaneCount = 3;
 // Camp creeps within this distance of a lane count as standing on it and leave their camp for it.
 constexpr float kCreepNearLaneDistance = 5.0f;
@@ -41,7 +41,7 @@ class HighmoorLanesTest : public HighmoorMatch
 {
 protected:
     HighmoorLanesTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kHighmoorLanesGameMode)
     {
     }
 
@@ -294,7 +294,7 @@ TEST_F(HighmoorLanesTest, AUnitJoinsTheWavesOfTheLaneItStandsNearest)
 // creeps are killed comes back once its respawn time is over.
 TEST_F(HighmoorLanesTest, WavesMeetOnEveryLaneAndACampComesBackOnTwoWorldsAlike)
 {
-    StartMatch(other, kGameMode);
+    StartMatch(other, kHighmoorLanesGameMode);
     for (World* each : {&world, &other})
         each->GetDebugWorldState().fastStartWaves = true;
     const std::vector<Entity*> spawners[2] = {PlacedUnits(world, "CreepCampSpawner_Bogwolf"),

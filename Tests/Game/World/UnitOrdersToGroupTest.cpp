@@ -15,11 +15,11 @@
 
 namespace
 {
-class RecordingOrders : public UnitCommandOrders
+class UnitOrdersToGroupRecordingOrders : public UnitCommandOrders
 {
 public:
-    RecordingOrders() { SetUnitCommandOrders(this); }
-    ~RecordingOrders() override { SetUnitCommandOrders(nullptr); }
+    UnitOrdersToGroupRecordingOrders() { SetUnitCommandOrders(this); }
+    ~UnitOrdersToGroupRecordingOrders() override { SetUnitCommandOrders(nullptr); }
     void AddOrder(Entity& unit, const OrderParams& params) override { orders.emplace_back(&unit, params); }
 
     std::vector<std::pair<Entity*, OrderParams>> orders;
@@ -63,7 +63,7 @@ TEST_F(UnitOrdersToGroupTest, ThreeUnitsGetSpotsOfTheirOwnAndOneOrderEach)
     group.PushBack(CreateUnit("Hero_Marrowind", 0, 10.2f, 10.0f));
     group.PushBack(CreateUnit("Hero_Sedgeborn", 0, 10.0f, 10.3f));
     const RandomStream before = world.GetRandomStreamState();
-    RecordingOrders recording;
+    UnitOrdersToGroupRecordingOrders recording;
     const Vector3 destination(20.0f, 0.5f, 18.0f);
     {
         World::RandModifiableScope simulating(world);
@@ -106,7 +106,7 @@ TEST_F(UnitOrdersToGroupTest, ThreeUnitsGetSpotsOfTheirOwnAndOneOrderEach)
     otherGroup.PushBack(CreateUnit(other, "Hero_Marrowind", 0, 10.0f, 10.0f));
     otherGroup.PushBack(CreateUnit(other, "Hero_Marrowind", 0, 10.2f, 10.0f));
     otherGroup.PushBack(CreateUnit(other, "Hero_Sedgeborn", 0, 10.0f, 10.3f));
-    RecordingOrders again;
+    UnitOrdersToGroupRecordingOrders again;
     {
         World::RandModifiableScope simulating(other);
         other.OrdersToGroup().MoveGroup(otherGroup, destination, 0.75f);
@@ -119,7 +119,7 @@ TEST_F(UnitOrdersToGroupTest, ThreeUnitsGetSpotsOfTheirOwnAndOneOrderEach)
 TEST_F(UnitOrdersToGroupTest, AnEmptyGroupOrdersNothingAndDrawsNothing)
 {
     const RandomStream before = world.GetRandomStreamState();
-    RecordingOrders recording;
+    UnitOrdersToGroupRecordingOrders recording;
     {
         World::RandModifiableScope simulating(world);
         world.OrdersToGroup().MoveGroup(EntityList(), Vector3(5.0f, 0.0f, 5.0f), 1.0f);

@@ -18,8 +18,8 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-const char* const kContext = "proxyAbility->IAbility()->Def()->context == AbilityContext::Quest || "
-                             "proxyAbility->IAbility()->Def()->context == AbilityContext::WorldScript";
+const char* const kWorldAbilityUserContext = "proxyAbility->IAbility()->Def()->context == AbilityContext::Quest || "
+                                             "proxyAbility->IAbility()->Def()->context == AbilityContext::WorldScript";
 
 // The world's ability agent casts Test_Boon, an untargeted use that runs for a few ticks, as a
 // world-script ability.
@@ -99,7 +99,7 @@ TEST_F(WorldAbilityUserTest, LevelsAreClampedAndMissingPartnersAreReported)
     {
         OutputCapture capture;
         EXPECT_NE(Use(-1, 0), nullptr) << "the use goes on";
-        EXPECT_EQ(capture.Asserts(), Strings{kContext});
+        EXPECT_EQ(capture.Asserts(), Strings{kWorldAbilityUserContext});
     }
     OutputCapture capture;
     World::RandModifiableScope simulating(server);

@@ -30,14 +30,14 @@
 
 namespace
 {
-constexpr const char* kHeader = "TXT\r\nversionNumber 0\r\n";
+constexpr const char* kWorldConstHeader = "TXT\r\nversionNumber 0\r\n";
 
 // The body of a shipped section file: what follows its byte-order mark and header.
 std::string ShippedBody(const std::string& label)
 {
     std::ifstream stream(std::string(TestPaths::DataDir()) + "/WorldConst/" + label + ".worldConst", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    const std::string header = std::string("\xEF\xBB\xBF") + kHeader;
+    const std::string header = std::string("\xEF\xBB\xBF") + kWorldConstHeader;
     return text.rfind(header, 0) == 0 ? text.substr(header.size()) : std::string();
 }
 
@@ -154,7 +154,7 @@ TEST_F(WorldConstTest, AWrongCountOrALongListKeepsTheDefaults)
 TEST_F(WorldConstTest, SetupLoadsTheFilesThatExistAndAReloadSignalsAgain)
 {
     const std::string path = folder.Write("WorldConst/attack.worldConst",
-                                          std::string(kHeader) + "baseAttackCriticalDamagePercent 150.0\r\n");
+                                          std::string(kWorldConstHeader) + "baseAttackCriticalDamagePercent 150.0\r\n");
     OutputCapture capture;
     constants.Setup();
     EXPECT_TRUE(constants.IsSetup());
@@ -170,7 +170,8 @@ TEST_F(WorldConstTest, SetupLoadsTheFilesThatExistAndAReloadSignalsAgain)
     EXPECT_EQ(constants.FindSection("unit"), nullptr);
     EXPECT_EQ(watcher.Count(), 1);
 
-    folder.Write("WorldConst/attack.worldConst", std::string(kHeader) + "baseAttackCriticalDamagePercent 175.0\r\n");
+    folder.Write("WorldConst/attack.worldConst",
+                 std::string(kWorldConstHeader) + "baseAttackCriticalDamagePercent 175.0\r\n");
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
     EXPECT_EQ(watcher.CheckForChanges(), 1);
     EXPECT_EQ(constants.attack.baseAttackCriticalDamagePercent, 175.0f);
@@ -599,8 +600,8 @@ protected:
     WorldConstValidationTest()
     {
         folder.Write("Entity/_EntityManifest.entityManifest",
-                     std::string(kHeader) + "manifestItemCount 1\r\nmanifestItem \"Set\"\r\n");
-        folder.Write("Entity/Set.entity", std::string(kHeader) +
+                     std::string(kWorldConstHeader) + "manifestItemCount 1\r\nmanifestItem \"Set\"\r\n");
+        folder.Write("Entity/Set.entity", std::string(kWorldConstHeader) +
                                               "entityCount 3\r\n"
                                               "entityName \"Warden\"\r\nentityType \"Team\"\r\n"
                                               "entityName \"GlyphOfHaste\"\r\nentityType \"Team\"\r\n"
@@ -610,7 +611,7 @@ protected:
     std::string WriteSection(const std::string& label, Archivable& section)
     {
         return folder.Write("WorldConst/" + label + ".worldConst",
-                            std::string(kHeader) + RoundTrip::Write(RoundTrip::Form::Text, section));
+                            std::string(kWorldConstHeader) + RoundTrip::Write(RoundTrip::Form::Text, section));
     }
 
     void Load()

@@ -36,7 +36,7 @@ protected:
     const Rect area{10, 20, 110, 220};
 };
 
-void ExpectPosition(const Vector3& actual, const Vector3& expected)
+void WorldMiniMapExpectPosition(const Vector3& actual, const Vector3& expected)
 {
     EXPECT_FLOAT_EQ(actual.x, expected.x);
     EXPECT_FLOAT_EQ(actual.y, expected.y);
@@ -64,7 +64,7 @@ TEST_F(WorldMiniMapTest, APointMapsToTheCentreOfItsTileWithTheTopOnTheFarSide)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.cursor.x << ", " << c.cursor.y);
-        ExpectPosition(WorldMiniMap::CursorToWorldPosition(c.cursor, area, world), c.expected);
+        WorldMiniMapExpectPosition(WorldMiniMap::CursorToWorldPosition(c.cursor, area, world), c.expected);
     }
     EXPECT_TRUE(capture.IsClean());
 }
@@ -74,16 +74,18 @@ TEST_F(WorldMiniMapTest, APointOutsideTheAreaOrTheTilesGivesTheOrigin)
     world.LoadWorld("Fen_Open");
     OutputCapture capture;
     for (const Point& outside : {Point(110, 219), Point(9, 20), Point(50, 220), Point(50, 19)})
-        ExpectPosition(WorldMiniMap::CursorToWorldPosition(outside, area, world), Vector3(0.0f, 0.0f, 0.0f));
+        WorldMiniMapExpectPosition(WorldMiniMap::CursorToWorldPosition(outside, area, world),
+                                   Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(capture.Asserts(), Strings(4, "area.IsPointWithin(cursorPos)"));
     capture.Clear();
-    ExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), Rect(10, 20, 10, 20), world),
-                   Vector3(0.0f, 0.0f, 0.0f));
+    WorldMiniMapExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), Rect(10, 20, 10, 20), world),
+                               Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(capture.Asserts(), Strings{"area.IsPointWithin(cursorPos)"});
 
     world.Teardown();
     capture.Clear();
-    ExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), area, world), Vector3(0.0f, 0.0f, 0.0f));
+    WorldMiniMapExpectPosition(WorldMiniMap::CursorToWorldPosition(Point(10, 20), area, world),
+                               Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(capture.Asserts(), Strings{"worldClient->world.terrainSurface.IsTileCoordValid(tileCoord)"});
 }
 

@@ -23,7 +23,7 @@ using Strings = std::vector<std::string>;
 
 const std::string kItemBytes = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\nvalue 7\r\n";
 
-std::string ReadFile(const std::string& path)
+std::string WorldPackageReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -146,7 +146,7 @@ TEST_F(WorldPackageTest, ADataItemIsCopiedIntoTheTempFolderForItsFilePath)
     FilePath path;
     EXPECT_EQ(TempFolder() + "/terrainProps.terrainProps",
               std::string(WorldPackage("Fen").GetItemFilePath(path, "terrainProps.terrainProps")));
-    EXPECT_EQ(kItemBytes, ReadFile(path.GetBuffer()));
+    EXPECT_EQ(kItemBytes, WorldPackageReadFile(path.GetBuffer()));
     EXPECT_EQ(Strings{"terrainProps.terrainProps"}, FilesIn(TempFolder()));
     EXPECT_TRUE(capture.IsClean()) << Reports(capture);
 }

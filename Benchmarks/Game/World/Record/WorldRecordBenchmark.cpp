@@ -14,7 +14,7 @@ namespace
 {
 // A minute of match.
 constexpr int32_t kMatchTicks = 6000;
-constexpr double kTicksPerSecond = 100.0;
+constexpr double kRecordTicksPerSecond = 100.0;
 
 // Ten human players, each sending a command five times a second: moves and attack moves about the
 // middle of the map, as busy players do.
@@ -71,7 +71,7 @@ static void WorldRecordReplay(benchmark::State& state)
     const double recordedBytes = static_cast<double>(std::filesystem::file_size(match.RecordingPath()));
     if (!ReplayEachIteration(state, match))
         return;
-    const double matchSeconds = kMatchTicks / kTicksPerSecond;
+    const double matchSeconds = kMatchTicks / kRecordTicksPerSecond;
     state.counters["BytesPerMatchSecond"] = recordedBytes / matchSeconds;
     state.counters["TimesRealTime"] = benchmark::Counter(matchSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -31,7 +31,7 @@ constexpr float kBehindFrontDistance = 3.5f;
 constexpr int32_t kAdvanceFighting = 1;
 constexpr int32_t kAdvanceNearFront = 2;
 
-const Vector3& PositionOf(const Entity& unit)
+const Vector3& LanePositionOf(const Entity& unit)
 {
     return unit.IUnit()->basis.Basis().position;
 }
@@ -41,7 +41,7 @@ float DistanceBetween(const Entity& a, const Entity& b)
     return WorldPhysics::DistanceBetweenUnits(*a.IUnit(), *b.IUnit(), UnitBoundingType::WorldAction);
 }
 
-bool IsLiving(const Entity* unit)
+bool IsLaneUnitLiving(const Entity* unit)
 {
     return unit != nullptr && unit->IUnit() != nullptr && !unit->IUnit()->death.IsDead();
 }
@@ -57,7 +57,7 @@ const ITeam* SideOf(const Entity& hero)
     return team != nullptr ? team->ITeam() : nullptr;
 }
 
-const OrderParams* CurrentOrderParams(const Entity& unit)
+const OrderParams* LaneCurrentOrderParams(const Entity& unit)
 {
     const Entity* current = unit.IUnit()->orders.CurrentOrder();
     const IOrder* part = current != nullptr ? current->IOrder() : nullptr;
@@ -69,7 +69,7 @@ const OrderParams* CurrentOrderParams(const Entity& unit)
 // answer only for a side's wave spawner, so the lane's own direction is compared here.
 bool IsAheadOf(const Entity& unit, const Entity& reference, const Vector3& laneDirection)
 {
-    return Vector3::Dot(PositionOf(unit) - PositionOf(reference), laneDirection) > 0.0f;
+    return Vector3::Dot(LanePositionOf(unit) - LanePositionOf(reference), laneDirection) > 0.0f;
 }
 
 // The living member furthest along the lane, the first of equals; null without one.
@@ -79,9 +79,9 @@ Entity* FurthestAlong(const EntityList& units, const Vector3& laneDirection)
     float furthestProjection = 0.0f;
     for (auto i = units.Begin(); i != units.End(); ++i)
     {
-        if (!IsLiving(*i))
+        if (!IsLaneUnitLiving(*i))
             continue;
-        const Vector3& at = PositionOf(**i);
+        const Vector3& at = LanePositionOf(**i);
         const float projection = at.x * laneDirection.x + at.z * laneDirection.z;
         if (furthest == nullptr || projection > furthestProjection)
         {
@@ -103,7 +103,7 @@ bool IsInRangeOfAny(const EntityList& towers, const Entity& hero, float extra)
     return false;
 }
 
-bool CanMoveLinear(const Entity& unit)
+bool CanLaneUnitMoveLinear(const Entity& unit)
 {
     return static_cast<bool>(unit.IUnit()->traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear));
 }
@@ -270,7 +270,7 @@ void LaneMissionAi::Advance(Entity* front, int32_t mode, const Vector3& laneDire
         ASSERT_AS(false, "false");
     SetStance(stance);
 
-    const bool canMoveLinear = CanMoveLinear(hero);
+    const bool canMoveLinear = CanLaneUnitMoveLinear(hero);
     if (stance == AutoCastStance::FarmLane)
     {
         for (auto i = nearby.enemyMinions.Begin(); i != nearby.enemyMinions.End(); ++i)
@@ -295,7 +295,7 @@ void LaneMissionAi::Advance(Entity* front, int32_t mode, const Vector3& laneDire
     if (!reorder && towerThreat)
     {
         // Under a tower the walk must not stop to fight heroes; one that may is given again.
-        const OrderParams* current = CurrentOrderParams(hero);
+        const OrderParams* current = LaneCurrentOrderParams(hero);
         reorder = current != nullptr && !current->ignoreAutoAttackHeroes;
     }
     if (AiHelper::IsAttacking(hero) && ShouldHoldAttack())
@@ -340,7 +340,7 @@ bool LaneMissionAi::ShouldHoldAttack() const
         return false;
     const Entity& hero = *GetHero();
     const Entity* target = hero.IUnit()->orders.CurrentAttackTarget();
-    if (target == nullptr || !target->IUnit()->traits.HasTrait(UnitTrait::Minion) || !IsLiving(target))
+    if (target == nullptr || !target->IUnit()->traits.HasTrait(UnitTrait::Minion) || !IsLaneUnitLiving(target))
         return false;
     float sum = 0.0f;
     for (auto i = friends.Begin(); i != friends.End(); ++i)

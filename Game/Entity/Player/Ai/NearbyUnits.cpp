@@ -16,7 +16,7 @@ namespace
 constexpr float kAttackerRangeSlack = 2.0f;
 constexpr float kAttackerMinRange = 3.0f;
 
-bool IsLiving(const Entity* unit)
+bool IsNearbyUnitLiving(const Entity* unit)
 {
     return unit != nullptr && unit->IUnit() != nullptr && !unit->IUnit()->death.IsDead();
 }
@@ -103,7 +103,7 @@ void NearbyUnits::Update(const Entity& hero)
     const EntityList& friends = heroUnit.ai.nearbyFriendlyUnits;
     for (auto i = friends.Begin(); i != friends.End(); ++i)
     {
-        if (!IsLiving(*i))
+        if (!IsNearbyUnitLiving(*i))
             continue;
         const IUnit& unit = *(*i)->IUnit();
         if (HasTrait(unit, UnitTrait::Hero))
@@ -118,7 +118,7 @@ void NearbyUnits::Update(const Entity& hero)
     enemyMinions.Clear();
     for (auto i = enemies.Begin(); i != enemies.End(); ++i)
     {
-        if (!IsLiving(*i))
+        if (!IsNearbyUnitLiving(*i))
             continue;
         const IUnit& unit = *(*i)->IUnit();
         if (IsAttacking(unit, heroUnit, teamIndex))

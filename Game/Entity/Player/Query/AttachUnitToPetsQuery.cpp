@@ -7,7 +7,7 @@
 
 namespace
 {
-const AttachFollowerQuery::Texts kTexts = {
+const AttachFollowerQuery::Texts kPetTexts = {
     "unit != NULL",
     "unit != NULL && attacherPlayer != NULL",
     "attacherPlayer!= NULL && targetPlayer != NULL",
@@ -23,6 +23,6 @@ bool AttachUnitToPetsQuery::CanAttach() const
     query.unit = unit;
     query.isFollowerDef = [](const IUnitDef& def) { return def.pet.isPet; };
     query.followersOf = [](const Entity& player) -> const PlayerFollowers& { return player.IPlayer()->pets; };
-    query.texts = &kTexts;
+    query.texts = &kPetTexts;
     return query.CanAttach();
 }

@@ -90,7 +90,7 @@ bool IsMissionOfType(const Entity* mission, MissionType missionType)
     return mission->IMission() != nullptr && mission->IMission()->Def()._missionType == missionType;
 }
 
-Mission* BehaviourOf(const Entity* mission)
+Mission* MissionBehaviourOf(const Entity* mission)
 {
     return mission->IMission() != nullptr ? mission->IMission()->_mission : nullptr;
 }
@@ -180,7 +180,7 @@ void TeamAi::OnUnitReleased(Entity& unit)
 {
     for (EntityList::ConstIterator i = missions.Begin(); i != missions.End(); ++i)
     {
-        Mission* behaviour = BehaviourOf(*i);
+        Mission* behaviour = MissionBehaviourOf(*i);
         if (behaviour == nullptr)
             continue;
         behaviour->ForgetUnit(unit);
@@ -267,7 +267,7 @@ Entity* TeamAi::CreateMission(const EntityDefId& missionDefId)
 
 void TeamAi::ReleaseMission(Entity* mission)
 {
-    Mission* behaviour = BehaviourOf(mission);
+    Mission* behaviour = MissionBehaviourOf(mission);
     if (behaviour != nullptr)
         behaviour->DisbandAllUnits();
     missions.TryRemove(mission);

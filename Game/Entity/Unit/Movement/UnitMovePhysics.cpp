@@ -49,7 +49,7 @@ Vector3 Flattened(Vector3 v)
     return v.Normalize();
 }
 
-Vector2 Ground2(const Vector3& v)
+Vector2 MoveGround2(const Vector3& v)
 {
     return Vector2(v.x, v.z);
 }
@@ -306,6 +306,12 @@ void UnitMovePhysics::ClearReferencesTo(const Entity* entity)
     if (order == entity)
         order = nullptr;
     state.ClearReferencesTo(entity);
+}
+
+void UnitMovePhysics::ForgetUnits()
+{
+    params.targetEntity = nullptr;
+    state.ForgetUnits();
 }
 
 void UnitMovePhysics::Read(Archive& archive)
@@ -689,9 +695,9 @@ bool UnitMovePhysics::ShouldRecomputePath() const
     {
         NavTriangle* destination = path.DestinationTriangle();
         return destination == nullptr ||
-               navMesh.WalkToTriangle(destination, Ground2(state.finalDestination.position)) != destination;
+               navMesh.WalkToTriangle(destination, MoveGround2(state.finalDestination.position)) != destination;
     }
-    const Vector2 position = Ground2(basis.Basis().position);
+    const Vector2 position = MoveGround2(basis.Basis().position);
     for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
     {
         float distanceSquared = 0.0f;

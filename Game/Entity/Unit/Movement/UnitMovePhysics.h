@@ -104,6 +104,8 @@ public:
 
     // A unit leaving the world: the move and its state forget it.
     void ClearReferencesTo(const Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
     // After a state load: the path is searched again from its archived question.
     void RestoreNonArchivableState();
 

@@ -90,3 +90,9 @@ void UnitMovePhysicsState::ClearReferencesTo(const Entity* entity)
         avoidCollisionUnit = nullptr;
     nearbyUnitsCache.TryRemove(const_cast<Entity*>(entity));
 }
+
+void UnitMovePhysicsState::ForgetUnits()
+{
+    avoidCollisionUnit = nullptr;
+    nearbyUnitsCache.Clear();
+}

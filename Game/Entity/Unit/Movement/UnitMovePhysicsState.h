@@ -27,6 +27,8 @@ public:
     void EndAvoidingCollision();
     // Forgets every reference to the entity.
     void ClearReferencesTo(const Entity* entity);
+    // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
+    void ForgetUnits();
 
     Vector3 previousPosition;
     // A speed floor for the next update, consumed (back to -1) when used.

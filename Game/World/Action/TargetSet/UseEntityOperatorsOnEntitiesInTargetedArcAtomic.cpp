@@ -4,9 +4,9 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453293f;
+constexpr float kArcRadiansPerDegree = 0.017453293f;
 
-Vector2 Ground(const Vector3& v)
+Vector2 ArcGround(const Vector3& v)
 {
     return Vector2(v.x, v.z);
 }
@@ -48,18 +48,19 @@ WorldActionResult UseEntityOperatorsOnEntitiesInTargetedArcAtomic::Execute(const
     const WorldActionVector3Result direction = params.GetVector3(arcTargetDirectionValue, nullptr, nullptr, apex);
     if (!direction.isValid)
         return WorldActionResult();
-    Vector2 axis = Ground(direction.value);
+    Vector2 axis = ArcGround(direction.value);
     // A direction straight up or down points nowhere on the ground: there is no sector.
     if (!(axis.LengthSquared() > 0.0f))
         return WorldActionResult();
     axis.Normalize();
     const float radius = params.GetValue(radiusValue, nullptr, nullptr);
-    return ApplyAround(
-        params, origin, radius, TargetCount::SortRule::UnlessMinusOne, [&](Entity* primary, Entity* secondary) {
-            const IUnit& unit = *primary->IUnit();
-            const float halfAngle = params.GetValue(angleOfEffectValue, primary, secondary) * 0.5f * kRadiansPerDegree;
-            const Circle2 circle(Ground(unit.basis.Basis().position),
-                                 unit.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction));
-            return circle.IntersectsCone(Ground(apex), axis, halfAngle, radius);
-        });
+    return ApplyAround(params, origin, radius, TargetCount::SortRule::UnlessMinusOne,
+                       [&](Entity* primary, Entity* secondary) {
+                           const IUnit& unit = *primary->IUnit();
+                           const float halfAngle =
+                               params.GetValue(angleOfEffectValue, primary, secondary) * 0.5f * kArcRadiansPerDegree;
+                           const Circle2 circle(ArcGround(unit.basis.Basis().position),
+                                                unit.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction));
+                           return circle.IntersectsCone(ArcGround(apex), axis, halfAngle, radius);
+                       });
 }

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453293f;
+constexpr float kOffsetRadiansPerDegree = 0.017453293f;
 }
 
 void UsePointOperatorsAtEntityOffsetPointAtomic::Read(Archive& archive)
@@ -91,7 +91,7 @@ Vector3 UsePointOperatorsAtEntityOffsetPointAtomic::Offset(const WorldActionPara
         const float r = params.GetValue(offsetRadiusValue, nullptr, nullptr) -
                         params.GetValue(offsetRadiusReductionValue, nullptr, nullptr);
         Matrix33 turn;
-        turn.SetRotationY(angle * kRadiansPerDegree);
+        turn.SetRotationY(angle * kOffsetRadiansPerDegree);
         Vector3 offset;
         Matrix33::Transform(&offset, Vector3(0.0f, 0.0f, r), turn);
         return offset;

@@ -16,7 +16,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-std::string Written(const MemoryStream& stream)
+std::string ParticleEffectDefWritten(const MemoryStream& stream)
 {
     return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
 }
@@ -26,7 +26,7 @@ std::string WriteText(ParticleEffectDef& def)
     MemoryStream stream;
     TextStreamArchive archive(&stream, false);
     def.Write(archive);
-    return Written(stream);
+    return ParticleEffectDefWritten(stream);
 }
 
 void ReadText(const std::string& text, ParticleEffectDef& def)

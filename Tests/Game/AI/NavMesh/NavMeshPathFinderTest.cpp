@@ -11,6 +11,7 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestSeats.h"
 #include "Support/WalledTarnMatch.h"
@@ -59,22 +60,6 @@ protected:
         return params;
     }
 
-    static std::vector<int32_t> Ids(const NavMeshPath& path)
-    {
-        std::vector<int32_t> ids;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            ids.push_back((*i)->id);
-        return ids;
-    }
-
-    static const NavTriangle* Last(const NavMeshPath& path)
-    {
-        const NavTriangle* last = nullptr;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            last = *i;
-        return last;
-    }
-
     NavMeshPathFinder& finder = world.GetPathFinder();
 };
 } // namespace
@@ -113,11 +98,11 @@ TEST_F(NavMeshPathFinderTest, PathsEndAtTheDestinationOrTheNearestReachableTrian
         if (path.HasPath())
         {
             EXPECT_EQ(mesh.FindTriangle(c.source), *path.Triangles().Begin());
-            EXPECT_FALSE(Last(path)->IsBlocked());
-            EXPECT_EQ(c.reachesDestination, Last(path) == mesh.FindTriangle(c.destination));
+            EXPECT_FALSE(LastTriangleOf(path)->IsBlocked());
+            EXPECT_EQ(c.reachesDestination, LastTriangleOf(path) == mesh.FindTriangle(c.destination));
             // Consecutive triangles are neighbours across edges that are not Fixed.
             const NavTriangle* previous = nullptr;
-            for (const int32_t id : Ids(path))
+            for (const int32_t id : TriangleIdsOf(path))
             {
                 const NavTriangle* t = mesh.Triangles()[id];
                 if (previous != nullptr)
@@ -139,14 +124,14 @@ TEST_F(NavMeshPathFinderTest, AUnitWiderThanAPassageStopsAtTheReachedTriangleNea
     NavMeshPath narrow;
     NavMeshPathParams unitless = Params(source, destination);
     ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(narrow, unitless));
-    EXPECT_EQ(mesh.FindTriangle(destination), Last(narrow));
+    EXPECT_EQ(mesh.FindTriangle(destination), LastTriangleOf(narrow));
 
     NavMeshPath wide;
     NavMeshPathParams params(hero, Vector3(18.0f, 0.0f, 11.5f), false);
     ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(wide, params));
-    EXPECT_NE(mesh.FindTriangle(destination), Last(wide));
+    EXPECT_NE(mesh.FindTriangle(destination), LastTriangleOf(wide));
     // The hero (radius 0.6) stays on its own side of the wall, as near the gap as it gets.
-    const Vector2 reached = Last(wide)->GetTriangle2().Centroid();
+    const Vector2 reached = LastTriangleOf(wide)->GetTriangle2().Centroid();
     EXPECT_LT(reached.x, 12.0f);
     EXPECT_NEAR(11.5f, reached.y, 3.0f);
     EXPECT_GT(finder.LastIterationCount(), 1);
@@ -182,10 +167,10 @@ TEST_F(NavMeshPathFinderTest, AvoidingTowersCostsEnemyCoverageUnlessTheTowerReac
         OutputCapture capture;
         NavMeshPath plain;
         ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(hero, c.destination, false)));
-        const float plainCost = Last(plain)->pathCost;
+        const float plainCost = LastTriangleOf(plain)->pathCost;
         NavMeshPath avoiding;
         ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(hero, c.destination, true)));
-        const float avoidingCost = Last(avoiding)->pathCost;
+        const float avoidingCost = LastTriangleOf(avoiding)->pathCost;
         EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
         if (c.isPenalised)
         {
@@ -195,7 +180,7 @@ TEST_F(NavMeshPathFinderTest, AvoidingTowersCostsEnemyCoverageUnlessTheTowerReac
         else
         {
             EXPECT_EQ(plainCost, avoidingCost);
-            EXPECT_EQ(Ids(plain), Ids(avoiding));
+            EXPECT_EQ(TriangleIdsOf(plain), TriangleIdsOf(avoiding));
         }
     }
     // A path without a player to tell the enemy by is reported and costs nothing more.
@@ -243,7 +228,7 @@ TEST_F(NavMeshPathFinderTest, ARestoredPathIsSearchedAgainToTheSameTriangles)
     Entity* copy = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(nullptr, copy);
     const NavMeshPath& restored = copy->IUnit()->movePhysics.PathFollower().TrianglePath();
-    EXPECT_EQ(Ids(path), Ids(restored));
+    EXPECT_EQ(TriangleIdsOf(path), TriangleIdsOf(restored));
     int32_t restoredChecksum = 0;
     restored.GetChecksum(restoredChecksum);
     EXPECT_EQ(checksum, restoredChecksum);

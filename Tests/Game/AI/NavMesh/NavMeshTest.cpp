@@ -27,10 +27,10 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Every tower reaches as far as it is told.
-class FixedTowerRange : public NavMeshTowerRange
+class NavMeshFixedTowerRange : public NavMeshTowerRange
 {
 public:
-    explicit FixedTowerRange(float range)
+    explicit NavMeshFixedTowerRange(float range)
         : range(range)
     {
     }
@@ -233,7 +233,7 @@ TEST_F(NavMeshTest, TowersCoverTheTrianglesTheirRangeReachesForTheirOwnTeamOnly)
 
     const std::vector<Entity*> towers = Towers(server);
     ASSERT_EQ(towers.size(), 3u);
-    CoverTowers(mesh, FixedTowerRange(2.0f));
+    CoverTowers(mesh, NavMeshFixedTowerRange(2.0f));
     // Each triangle within range + 1 + the world-action radius of a tower of team 0 lists it, in
     // the order of the units; the tower of no team (-1) covers nothing, and team 1 has none.
     int32_t coveredByBoth = 0;
@@ -276,7 +276,12 @@ TEST_F(NavMeshTest, EveryWorldAndEveryLoadBuildsTheSameMesh)
     const uint32_t checksum = Mesh(server).GetChecksum();
     EXPECT_NE(checksum, 0u);
     EXPECT_EQ(Mesh(client).GetChecksum(), checksum);
-    const std::string line = "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(checksum));
+    // The build logs the mesh's checksum before the towers' coverage joins it.
+    Mesh(server).RemoveTowerCoverage();
+    const std::string line =
+        "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(Mesh(server).GetChecksum()));
+    Mesh(server).AddTowerCoverage();
+    ASSERT_EQ(Mesh(server).GetChecksum(), checksum);
     bool isLogged = false;
     for (const std::string& print : capture.Prints())
         isLogged = isLogged || print.find(line) != std::string::npos;
@@ -522,8 +527,11 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
                                    << testing::PrintToString(capture.Errors());
     NavMesh& mesh = world.GetNavMesh();
     EXPECT_EQ(BrokenNavMeshInvariants(mesh), Strings());
+    // The build logs the mesh's checksum before the towers' coverage joins it.
+    mesh.RemoveTowerCoverage();
     const std::string line =
         "NavMesh : CreateNavMesh { Checksum:" + std::to_string(static_cast<int32_t>(mesh.GetChecksum())) + " ,";
+    mesh.AddTowerCoverage();
     bool isLogged = false;
     for (const std::string& print : capture.Prints())
         isLogged = isLogged || print.find(line) != std::string::npos;
@@ -547,7 +555,7 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
     EXPECT_TRUE(mesh.FindTriangle(Vector2(87.8f, 41.8f))->IsBlocked());
 
     // With a range each tower covers the ground around it for its own team.
-    const FixedTowerRange range(6.0f);
+    const NavMeshFixedTowerRange range(6.0f);
     mesh.RemoveTowerCoverage();
     mesh.SetTowerRange(&range);
     mesh.AddTowerCoverage();

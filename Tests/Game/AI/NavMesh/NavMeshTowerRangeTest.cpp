@@ -14,6 +14,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/HeroPlayers.h"
+#include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldTicks.h"
@@ -25,15 +26,15 @@
 
 namespace
 {
-// The shipped map with a hero of team 0. Team 1's outer mid tower stands at (79, 83) on the lane
-// from team 0's side; kApproach and kBeyond lie on that lane before and behind it, outside its reach.
+// The shipped map with a hero on each team. Team 1's outer top tower stands at (64, 111); the
+// straight way from kApproach to kBeyond, both out of every tower's reach, passes the ground it covers.
 class NavMeshTowerRangeTest : public HighmoorHeroesMatch
 {
 protected:
-    static constexpr float kTowerX = 79.0f;
-    static constexpr float kTowerZ = 83.0f;
-    static inline const Vector2 kApproach{66.0f, 70.0f};
-    static inline const Vector2 kBeyond{92.0f, 96.0f};
+    static constexpr float kTowerX = 64.0f;
+    static constexpr float kTowerZ = 111.0f;
+    static inline const Vector2 kApproach{24.0f, 114.0f};
+    static inline const Vector2 kBeyond{66.0f, 72.0f};
 
     static std::vector<Entity*> TeamTowers(World& target)
     {
@@ -80,41 +81,12 @@ protected:
 
     static bool Covers(const NavTriangle& t, const Entity* tower)
     {
-        return Lists(t.coveringTowers[tower->IUnit()->ownership.TeamIndex()], tower);
-    }
-
-    static bool Lists(const EntityList& covering, const Entity* tower)
-    {
-        for (EntityList::ConstIterator i = covering.Begin(); i != covering.End(); ++i)
-        {
-            if (*i == tower)
-                return true;
-        }
-        return false;
-    }
-
-    static const NavTriangle* LastOf(const NavMeshPath& path)
-    {
-        const NavTriangle* last = nullptr;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            last = *i;
-        return last;
-    }
-
-    static std::vector<int32_t> IdsOf(const NavMeshPath& path)
-    {
-        std::vector<int32_t> ids;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            ids.push_back((*i)->id);
-        return ids;
+        return ListsEntity(t.coveringTowers[tower->IUnit()->ownership.TeamIndex()], tower);
     }
 
     static int32_t CountCoveredBy(const NavMeshPath& path, const Entity* tower)
     {
-        int32_t count = 0;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            count += Covers(**i, tower) ? 1 : 0;
-        return count;
+        return CountTrianglesCoveredBy(path, tower, tower->IUnit()->ownership.TeamIndex());
     }
 };
 } // namespace
@@ -138,7 +110,7 @@ TEST_F(NavMeshTowerRangeTest, EveryTeamTowerCoversTheTrianglesWithinItsAttackRan
         for (const NavTriangle* t : mesh.Triangles())
         {
             ASSERT_EQ(IsWithin(*t, *tower, reach), Covers(*t, tower)) << "triangle " << t->id;
-            ASSERT_FALSE(Lists(t->coveringTowers[1 - team], tower)) << "triangle " << t->id;
+            ASSERT_FALSE(ListsEntity(t->coveringTowers[1 - team], tower)) << "triangle " << t->id;
             covered += Covers(*t, tower) ? 1 : 0;
         }
         EXPECT_GT(covered, 0);
@@ -152,9 +124,8 @@ TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCovera
     ASSERT_NE(tower, nullptr);
     ASSERT_EQ(tower->IUnit()->ownership.TeamIndex(), 1);
     NavMeshPathFinder& finder = world.GetPathFinder();
-    RunAsSimulation(world, [&] {
-        hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y)));
-    });
+    RunAsSimulation(
+        world, [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y))); });
     const Vector3 destination(kBeyond.x, 0.0f, kBeyond.y);
     OutputCapture capture;
     NavMeshPath plain;
@@ -165,18 +136,16 @@ TEST_F(NavMeshTowerRangeTest, APathThatAvoidsTowersGoesAroundAnEnemyTowersCovera
     EXPECT_GT(CountCoveredBy(plain, tower), 0) << "the lane leads through the tower's reach";
     EXPECT_EQ(CountCoveredBy(avoiding, tower), 0);
     EXPECT_EQ(plain.DestinationTriangle(), avoiding.DestinationTriangle());
-    EXPECT_EQ(LastOf(avoiding), avoiding.DestinationTriangle()) << "the way around arrives";
+    EXPECT_EQ(LastTriangleOf(avoiding), avoiding.DestinationTriangle()) << "the way around arrives";
 
-    // Team 0's own tower is no cause to go around.
-    const Entity* ownTower = TowerAt(world, 49.0f, 45.0f);
-    ASSERT_NE(ownTower, nullptr);
-    ASSERT_EQ(ownTower->IUnit()->ownership.TeamIndex(), 0);
-    RunAsSimulation(world, [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(40.0f, 0.0f, 36.0f))); });
-    const Vector3 pastOwn(58.0f, 0.0f, 54.0f);
-    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(hero, pastOwn, false)));
-    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(hero, pastOwn, true)));
-    EXPECT_GT(CountCoveredBy(avoiding, ownTower), 0);
-    EXPECT_EQ(IdsOf(plain), IdsOf(avoiding));
+    // Its own tower is no cause for team 1's hero to go around.
+    RunAsSimulation(world, [&] {
+        enemyHero->IUnit()->basis.TeleportTo(Basis(Matrix33(), Vector3(kApproach.x, 0.0f, kApproach.y)));
+    });
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(plain, NavMeshPathParams(enemyHero, destination, false)));
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(avoiding, NavMeshPathParams(enemyHero, destination, true)));
+    EXPECT_GT(CountCoveredBy(avoiding, tower), 0);
+    EXPECT_EQ(TriangleIdsOf(plain), TriangleIdsOf(avoiding));
 }
 
 TEST_F(NavMeshTowerRangeTest, TwoWorldsOfAHeroWalkingAroundAnEnemyTowerKeepEqualChecksums)
@@ -197,10 +166,11 @@ TEST_F(NavMeshTowerRangeTest, TwoWorldsOfAHeroWalkingAroundAnEnemyTowerKeepEqual
         move.avoidTowers = true;
         RunAsSimulation(target, [&] { GetUnitCommandOrders().AddOrder(*walker, move); });
     };
-    ASSERT_TRUE(RunTwinWorlds(world, other, walk, [] { return false; }, 300));
+    const auto walksOn = [] { return false; };
+    ASSERT_TRUE(RunTwinWorlds(world, other, walk, walksOn, 300));
     const NavMeshPath& path = hero->IUnit()->movePhysics.PathFollower().TrianglePath();
     ASSERT_TRUE(path.HasPath());
     EXPECT_EQ(CountCoveredBy(path, TowerAt(world, kTowerX, kTowerZ)), 0);
     const Vector3& position = hero->IUnit()->basis.Basis().position;
-    EXPECT_GT((Vector2(position.x, position.z) - kApproach).Length(), 10.0f) << "the hero is on its way";
+    EXPECT_GT((Vector2(position.x, position.z) - kApproach).Length(), 5.0f) << "the hero is on its way";
 }

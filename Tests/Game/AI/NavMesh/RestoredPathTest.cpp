@@ -1,9 +1,8 @@
-#include "Game/AI/NavMesh/NavMeshPath.h"
-
 #include "Core/Math/Basis.h"
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Game/AI/NavMesh/NavMesh.h"
+#include "Game/AI/NavMesh/NavMeshPath.h"
 #include "Game/AI/NavMesh/NavMeshPathFinder.h"
 #include "Game/AI/NavMesh/NavMeshPathParams.h"
 #include "Game/AI/NavMesh/NavTriangle.h"
@@ -16,6 +15,8 @@
 #include "Game/World/WorldStateVersion.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/HeroPlayers.h"
+#include "Support/NavMeshPathInState.h"
+#include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScopedTempFolder.h"
@@ -33,13 +34,15 @@ namespace
 {
 using Ids = std::vector<int32_t>;
 
-// The shipped map with a hero of team 0 on its way past team 1's outer mid tower at (79, 83),
-// around the tower's reach.
+// The shipped map with a hero of team 0 on its way from kStart to kDestination, around the ground
+// that team 1's outer top tower at (64, 111) covers, which the straight way crosses.
 class RestoredPathTest : public HighmoorHeroesMatch
 {
 protected:
-    static inline const Vector3 kStart{66.0f, 0.0f, 70.0f};
-    static inline const Vector3 kDestination{92.0f, 0.0f, 96.0f};
+    static inline const Vector3 kStart{24.0f, 0.0f, 114.0f};
+    static inline const Vector3 kDestination{66.0f, 0.0f, 72.0f};
+    static constexpr float kTowerX = 64.0f;
+    static constexpr float kTowerZ = 111.0f;
 
     static Entity* TowerAt(World& target, float x, float z)
     {
@@ -54,14 +57,6 @@ protected:
         return nullptr;
     }
 
-    static Ids IdsOf(const NavMeshPath& path)
-    {
-        Ids ids;
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-            ids.push_back((*i)->id);
-        return ids;
-    }
-
     static std::vector<std::pair<float, float>> CornersOf(const NavMeshPathFollower& follower)
     {
         std::vector<std::pair<float, float>> corners;
@@ -73,16 +68,7 @@ protected:
 
     static bool IsCoveredBy(const NavMeshPath& path, const Entity* tower)
     {
-        for (NavMeshPath::TriangleList::ConstIterator i = path.Triangles().Begin(); i != path.Triangles().End(); ++i)
-        {
-            const EntityList& covering = (*i)->coveringTowers[1];
-            for (EntityList::ConstIterator j = covering.Begin(); j != covering.End(); ++j)
-            {
-                if (*j == tower)
-                    return true;
-            }
-        }
-        return false;
+        return CountTrianglesCoveredBy(path, tower, 1) > 0;
     }
 
     // Every unit of a's path equals the path of the unit of the same id in b: triangles, ends and corners.
@@ -98,7 +84,7 @@ protected:
             const NavMeshPathFollower& twinFollower = twin->IUnit()->movePhysics.PathFollower();
             const NavMeshPath& path = follower.TrianglePath();
             const NavMeshPath& twinPath = twinFollower.TrianglePath();
-            EXPECT_EQ(IdsOf(path), IdsOf(twinPath));
+            EXPECT_EQ(TriangleIdsOf(path), TriangleIdsOf(twinPath));
             const auto idOf = [](const NavTriangle* t) { return t != nullptr ? t->id : -1; };
             EXPECT_EQ(idOf(path.SourceTriangle()), idOf(twinPath.SourceTriangle()));
             EXPECT_EQ(idOf(path.DestinationTriangle()), idOf(twinPath.DestinationTriangle()));
@@ -129,7 +115,7 @@ protected:
 
 TEST_F(RestoredPathTest, ALoadedSaveFollowsTheHostsPathsAfterTheTowerTheyAvoidDied)
 {
-    Entity* tower = TowerAt(world, 79.0f, 83.0f);
+    Entity* tower = TowerAt(world, kTowerX, kTowerZ);
     ASSERT_NE(tower, nullptr);
     WalkAroundTheTowerUntilItDies(tower);
     const NavMeshPath& path = hero->IUnit()->movePhysics.PathFollower().TrianglePath();
@@ -154,18 +140,18 @@ TEST_F(RestoredPathTest, ALoadedSaveFollowsTheHostsPathsAfterTheTowerTheyAvoidDi
 
 TEST_F(RestoredPathTest, AStateOfTheFirstFormHasNoTrianglesAndItsPathsAreSearchedAgain)
 {
-    Entity* tower = TowerAt(world, 79.0f, 83.0f);
+    Entity* tower = TowerAt(world, kTowerX, kTowerZ);
     ASSERT_NE(tower, nullptr);
     WalkAroundTheTowerUntilItDies(tower);
-    const Ids hosts = IdsOf(hero->IUnit()->movePhysics.PathFollower().TrianglePath());
+    const Ids hosts = TriangleIdsOf(hero->IUnit()->movePhysics.PathFollower().TrianglePath());
     ASSERT_TRUE(CopyWorldState(world, other, "Highmoor_Open", WorldStateVersion::kInitial));
     const Entity* twin = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(twin, nullptr);
     const NavMeshPath& searched = twin->IUnit()->movePhysics.PathFollower().TrianglePath();
     ASSERT_TRUE(searched.HasPath());
     // With the tower dead, the search takes the lane the host's path went around.
-    EXPECT_NE(IdsOf(searched), hosts);
-    EXPECT_TRUE(IsCoveredBy(searched, tower));
+    EXPECT_NE(TriangleIdsOf(searched), hosts);
+    EXPECT_TRUE(IsCoveredBy(searched, TowerAt(other, kTowerX, kTowerZ)));
 
     // The current form carries the triangles through the same copy.
     other.TeardownState();
@@ -180,16 +166,17 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
     params.sourcePosition = Vector2(kStart.x, kStart.z);
     params.destinationPosition = Vector2(kDestination.x, kDestination.z);
     NavMeshPath found;
+    NavMeshPathInState written(world, found);
     ASSERT_EQ(NavMeshPathResult::Found, world.GetPathFinder().FindPath(found, params));
-    const Ids ids = IdsOf(found);
+    const Ids ids = TriangleIdsOf(found);
     ASSERT_GT(ids.size(), 3u);
     const NavTriangle* first = found.SourceTriangle();
     const NavTriangle* farthest = world.GetNavMesh().Triangles()[ids.back()];
     ASSERT_EQ(first->IndexOfAdjTriangle(farthest), -1);
     // The path's text up to its ids.
-    const std::string written = RoundTrip::Write(RoundTrip::Form::Text, found);
-    const std::string head = written.substr(0, written.find("triangleCount"));
-    ASSERT_NE(head.size(), written.size());
+    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
+    const std::string head = text.substr(0, text.find("triangleCount"));
+    ASSERT_NE(head.size(), text.size());
 
     const int32_t count = world.GetNavMesh().Triangles().Count();
     const struct
@@ -208,17 +195,19 @@ TEST_F(RestoredPathTest, IdsThatDoNotLeadFromTheSourceAreReportedAndThePathIsSea
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::string text = head + "triangleCount " + std::to_string(c.ids.size()) + "\r\n";
+        std::string data = head + "triangleCount " + std::to_string(c.ids.size()) + "\r\n";
         for (int32_t id : c.ids)
-            text += "id " + std::to_string(id) + "\r\n";
+            data += "id " + std::to_string(id) + "\r\n";
         NavMeshPath restored;
-        const RoundTrip::ReadResult read = RoundTrip::Read(RoundTrip::Form::Text, text, restored);
-        ASSERT_TRUE(read.IsClean()) << testing::PrintToString(read.errors);
+        NavMeshPathInState read(world, restored);
+        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, data, read);
+        ASSERT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
+                                      << testing::PrintToString(result.asserts);
         OutputCapture capture;
         restored.Restore(&world);
         EXPECT_EQ(capture.Errors().size(), c.isReported ? 1u : 0u) << testing::PrintToString(capture.Errors());
         EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
-        EXPECT_EQ(IdsOf(restored), ids);
+        EXPECT_EQ(TriangleIdsOf(restored), ids);
         EXPECT_EQ(restored.SourceTriangle(), found.SourceTriangle());
         EXPECT_EQ(restored.DestinationTriangle(), found.DestinationTriangle());
     }

@@ -73,7 +73,7 @@ public:
 };
 
 // Times of a use in seconds: its cooldown, execute, commit and stop times.
-struct Timing
+struct AbilityUseTiming
 {
     float cooldown;
     float executeTime;
@@ -116,7 +116,7 @@ protected:
 
     // The definition name's active action becomes a counting one of targeting with the timing.
     static TestWorldActionAtomic* GiveActiveAction(const char* name, WorldActionTargetingType targeting,
-                                                   const Timing& timing)
+                                                   const AbilityUseTiming& timing)
     {
         TestWorldActionAtomic* atomic = GiveTimedTestAction(
             AbilityDef(name), AbilityTiming{timing.cooldown, timing.commitTime, timing.executeTime, timing.stopTime});

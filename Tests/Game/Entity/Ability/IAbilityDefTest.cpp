@@ -23,7 +23,7 @@ namespace
 {
 using Value = WorldActionValueType;
 
-std::string Fixture(const std::string& name)
+std::string IAbilityDefFixture(const std::string& name)
 {
     std::ifstream file(std::string(TestPaths::SourceDir()) + "/Tests/Game/Entity/Ability/Fixtures/" + name,
                        std::ios::binary);
@@ -32,7 +32,7 @@ std::string Fixture(const std::string& name)
     return text.str();
 }
 
-bool Contains(const std::vector<std::string>& labels, const std::string& label)
+bool IAbilityDefContains(const std::vector<std::string>& labels, const std::string& label)
 {
     return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
@@ -57,7 +57,7 @@ RoundTrip::ReadResult ReadKeepingPrints(const std::string& text, IAbilityDef& de
 
 bool HasError(const RoundTrip::ReadResult& result, const std::string& error)
 {
-    return Contains(result.errors, error);
+    return IAbilityDefContains(result.errors, error);
 }
 
 class IAbilityDefTest : public testing::Test
@@ -68,7 +68,7 @@ protected:
     // The fixture read as text; every kind of action the program has no atomic for is reported once.
     RoundTrip::ReadResult ReadFixture(const std::string& name, IAbilityDef& def)
     {
-        const std::string text = Fixture(name);
+        const std::string text = IAbilityDefFixture(name);
         EXPECT_FALSE(text.empty()) << name << " could not be read";
         return RoundTrip::Read(RoundTrip::Form::Text, text, def);
     }
@@ -159,23 +159,23 @@ TEST_F(IAbilityDefTest, TheTargetingTypeDecidesWhichTargetKeysAreVisited)
     EXPECT_EQ(entity.ExecuteTime(), 0.4f);
     EXPECT_EQ(entity.minExperienceLevelRequired.values.Count(), 0);
     const std::vector<std::string> entityLabels = TopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, entity));
-    EXPECT_TRUE(Contains(entityLabels, "activeActionTargetFilterCount"));
-    EXPECT_FALSE(Contains(entityLabels, "pointTargetValidity"));
-    EXPECT_FALSE(Contains(entityLabels, "minExperienceLevelRequired"));
+    EXPECT_TRUE(IAbilityDefContains(entityLabels, "activeActionTargetFilterCount"));
+    EXPECT_FALSE(IAbilityDefContains(entityLabels, "pointTargetValidity"));
+    EXPECT_FALSE(IAbilityDefContains(entityLabels, "minExperienceLevelRequired"));
     ExpectReadsBack(entity, {});
 
     IAbilityDef point;
     ReadFixture("AbilityPointTarget.txt", point);
     const std::vector<std::string> pointLabels = TopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, point));
-    EXPECT_FALSE(Contains(pointLabels, "activeActionTargetFilterCount"));
-    EXPECT_TRUE(Contains(pointLabels, "validNearbyUnitTargetFilterCount"));
+    EXPECT_FALSE(IAbilityDefContains(pointLabels, "activeActionTargetFilterCount"));
+    EXPECT_TRUE(IAbilityDefContains(pointLabels, "validNearbyUnitTargetFilterCount"));
 
     // An untargeted action visits neither.
     point.activeAction.type = WorldActionType::AddBonusDamage;
     const std::vector<std::string> untargeted = TopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, point));
-    EXPECT_FALSE(Contains(untargeted, "pointTargetValidity"));
-    EXPECT_FALSE(Contains(untargeted, "activeActionTargetFilterCount"));
-    EXPECT_TRUE(Contains(untargeted, "resourceCostCount"));
+    EXPECT_FALSE(IAbilityDefContains(untargeted, "pointTargetValidity"));
+    EXPECT_FALSE(IAbilityDefContains(untargeted, "activeActionTargetFilterCount"));
+    EXPECT_TRUE(IAbilityDefContains(untargeted, "resourceCostCount"));
 }
 
 TEST_F(IAbilityDefTest, WithoutActionsOnlyTheCommonKeysAndTheInterfaceAreVisited)
@@ -209,8 +209,8 @@ TEST_F(IAbilityDefTest, WithoutActionsOnlyTheCommonKeysAndTheInterfaceAreVisited
     EXPECT_EQ(passive.passiveCooldownTimeValue, Value::AbilityPassiveCooldown);
     EXPECT_EQ(passive.effectsDef.firstUseCooldownTime, -1.0f);
     const std::vector<std::string> labels = TopLevelLabels(RoundTrip::Write(RoundTrip::Form::Text, passive));
-    EXPECT_TRUE(Contains(labels, "passiveActionUiDecal"));
-    EXPECT_FALSE(Contains(labels, "effectsDef"));
+    EXPECT_TRUE(IAbilityDefContains(labels, "passiveActionUiDecal"));
+    EXPECT_FALSE(IAbilityDefContains(labels, "effectsDef"));
     ExpectReadsBack(passive, {});
 }
 
@@ -218,7 +218,7 @@ TEST_F(IAbilityDefTest, WithoutActionsOnlyTheCommonKeysAndTheInterfaceAreVisited
 // and of its target filter list.
 std::string EntityTargetBody(const std::vector<std::string>& valueLines, const std::vector<std::string>& filterLines)
 {
-    std::string text = Fixture("AbilityEntityTarget.txt");
+    std::string text = IAbilityDefFixture("AbilityEntityTarget.txt");
     const auto replace = [&text](const std::string& from, const std::string& to,
                                  const std::vector<std::string>& lines) {
         const size_t begin = text.find(from);
@@ -382,7 +382,7 @@ TEST_F(IAbilityDefTest, CustomTargetFiltersReadByTypeAndRefusedItemsAreReported)
             for (const std::string& line : filter)
                 lines += line + "\r\n";
         }
-        std::string text = Fixture("AbilityPassiveOnly.txt");
+        std::string text = IAbilityDefFixture("AbilityPassiveOnly.txt");
         text.replace(text.find("targetFilterCount 0\r\n"), 21, lines);
         IAbilityDef def;
         std::vector<std::string> prints;
@@ -418,7 +418,7 @@ TEST_F(IAbilityDefTest, CustomTargetFiltersReadByTypeAndRefusedItemsAreReported)
 
 TEST_F(IAbilityDefTest, ResourceCostsAndLevelsAboveTheirCapacitiesAreReported)
 {
-    std::string text = Fixture("AbilityEntityTarget.txt");
+    std::string text = IAbilityDefFixture("AbilityEntityTarget.txt");
     text.replace(text.find("resourceCostCount 2"), 19, "resourceCostCount 3");
     IAbilityDef costs;
     const RoundTrip::ReadResult costResult = RoundTrip::Read(RoundTrip::Form::Text, text, costs);
@@ -426,7 +426,7 @@ TEST_F(IAbilityDefTest, ResourceCostsAndLevelsAboveTheirCapacitiesAreReported)
     EXPECT_EQ(costs.resourceCosts.Count(), 0);
 
     // Six levels: reported, and no table reads more than its five.
-    std::string levels = Fixture("AbilityPassiveOnly.txt");
+    std::string levels = IAbilityDefFixture("AbilityPassiveOnly.txt");
     levels.replace(levels.find("levelCount 1"), 12, "levelCount 6");
     levels.replace(levels.find("actionValueCount 0"), 18,
                    "actionValueCount 1\r\nactionValueType \"Damage0\"\r\n\ttransformType \"Fixed\"\r\n\tvalues 1\r\n"
@@ -540,7 +540,7 @@ TEST_F(IAbilityDefTest, ReferencesFollowTheSecondaryAbilitiesAndStopAtACycle)
     ScopedDataFolder folder;
     const auto definition = [](const char* name, const char* secondary) {
         std::string text = "entityName \"" + std::string(name) + "\"\r\nentityType \"Ability\"\r\niAbilityDef\r\n";
-        std::string body = Fixture("AbilityEntityTarget.txt");
+        std::string body = IAbilityDefFixture("AbilityEntityTarget.txt");
         body.replace(body.find("hasSecondaryAction false"), 24,
                      "hasSecondaryAction true\r\nsecondaryAbility \"" + std::string(secondary) + "\"");
         std::istringstream lines(body);

@@ -20,7 +20,7 @@
 
 namespace
 {
-using Type = BuffTimeActionExecutionType;
+using BuffTimeActionType = BuffTimeActionExecutionType;
 using Value = WorldActionValueType;
 
 class BuffTimeActionTest : public BuffUnitWorld
@@ -34,7 +34,8 @@ protected:
 
     // A time action of Test_BuffA with the delay, interval and count (Value::FirstActionDelayTime0,
     // ExecutionInterval0 and ExecutionCount0 of the source kind).
-    BuffTimeAction& AddTimeAction(Type type, float delay, float interval, float count, const char* name = "Test_BuffA")
+    BuffTimeAction& AddTimeAction(BuffTimeActionType type, float delay, float interval, float count,
+                                  const char* name = "Test_BuffA")
     {
         SetValue(Value::FirstActionDelayTime0, delay);
         SetValue(Value::ExecutionInterval0, interval);
@@ -85,7 +86,7 @@ TEST_F(BuffTimeActionTest, DueExecutionsFollowTheTypeDelayIntervalAndCount)
     struct Case
     {
         const char* name;
-        Type type;
+        BuffTimeActionType type;
         float delay;
         float interval;
         float count;
@@ -94,20 +95,20 @@ TEST_F(BuffTimeActionTest, DueExecutionsFollowTheTypeDelayIntervalAndCount)
         int32_t due;
     };
     const Case cases[] = {
-        {"once per update before its delay", Type::OncePerUpdate, 0.5f, 0.0f, 0.0f, 0, 40, 0},
-        {"once per update at its delay", Type::OncePerUpdate, 0.5f, 0.0f, 0.0f, 0, 50, 1},
-        {"once per update, every update", Type::OncePerUpdate, 0.5f, 0.0f, 0.0f, 7, 900, 1},
-        {"a count goes back before the delay", Type::OncePerUpdate, 0.5f, 0.0f, 0.0f, 3, 20, -3},
-        {"infinite at the start", Type::Infinite, 0.0f, 1.0f, 0.0f, 0, 0, 1},
-        {"infinite within the first second", Type::Infinite, 0.0f, 1.0f, 0.0f, 1, 99, 0},
-        {"infinite catching up late", Type::Infinite, 0.0f, 1.0f, 0.0f, 1, 350, 3},
-        {"finite first run", Type::Finite, 0.5f, 1.0f, 3.0f, 0, 50, 1},
-        {"finite second run", Type::Finite, 0.5f, 1.0f, 3.0f, 1, 160, 1},
-        {"finite third run", Type::Finite, 0.5f, 1.0f, 3.0f, 2, 260, 1},
-        {"finite, never again", Type::Finite, 0.5f, 1.0f, 3.0f, 3, 1000, 0},
-        {"finite, all at once late", Type::Finite, 0.5f, 1.0f, 3.0f, 0, 1000, 3},
-        {"finite once whatever the interval", Type::Finite, 0.25f, 0.0f, 1.0f, 0, 30, 1},
-        {"finite count truncated", Type::Finite, 0.0f, 1.0f, 2.9f, 0, 1000, 2},
+        {"once per update before its delay", BuffTimeActionType::OncePerUpdate, 0.5f, 0.0f, 0.0f, 0, 40, 0},
+        {"once per update at its delay", BuffTimeActionType::OncePerUpdate, 0.5f, 0.0f, 0.0f, 0, 50, 1},
+        {"once per update, every update", BuffTimeActionType::OncePerUpdate, 0.5f, 0.0f, 0.0f, 7, 900, 1},
+        {"a count goes back before the delay", BuffTimeActionType::OncePerUpdate, 0.5f, 0.0f, 0.0f, 3, 20, -3},
+        {"infinite at the start", BuffTimeActionType::Infinite, 0.0f, 1.0f, 0.0f, 0, 0, 1},
+        {"infinite within the first second", BuffTimeActionType::Infinite, 0.0f, 1.0f, 0.0f, 1, 99, 0},
+        {"infinite catching up late", BuffTimeActionType::Infinite, 0.0f, 1.0f, 0.0f, 1, 350, 3},
+        {"finite first run", BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f, 0, 50, 1},
+        {"finite second run", BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f, 1, 160, 1},
+        {"finite third run", BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f, 2, 260, 1},
+        {"finite, never again", BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f, 3, 1000, 0},
+        {"finite, all at once late", BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f, 0, 1000, 3},
+        {"finite once whatever the interval", BuffTimeActionType::Finite, 0.25f, 0.0f, 1.0f, 0, 30, 1},
+        {"finite count truncated", BuffTimeActionType::Finite, 0.0f, 1.0f, 2.9f, 0, 1000, 2},
     };
     for (const Case& each : cases)
     {
@@ -125,7 +126,7 @@ TEST_F(BuffTimeActionTest, DueExecutionsFollowTheTypeDelayIntervalAndCount)
 
 TEST_F(BuffTimeActionTest, AMissingIntervalRunsOnceAfterAReport)
 {
-    for (Type type : {Type::Infinite, Type::Finite})
+    for (BuffTimeActionType type : {BuffTimeActionType::Infinite, BuffTimeActionType::Finite})
     {
         BuffDef("Test_BuffA").timeActions.Clear();
         server.SetTick(0);
@@ -140,7 +141,7 @@ TEST_F(BuffTimeActionTest, AMissingIntervalRunsOnceAfterAReport)
 
 TEST_F(BuffTimeActionTest, ARunStopsWhenTheBuffDiesButTheCountAdvances)
 {
-    BuffTimeAction& timeAction = AddTimeAction(Type::Infinite, 0.0f, 1.0f, 0.0f);
+    BuffTimeAction& timeAction = AddTimeAction(BuffTimeActionType::Infinite, 0.0f, 1.0f, 0.0f);
     int32_t runs = 0;
     AddAction(timeAction.actionGroup, [&runs](const WorldActionParams& params) {
         if (++runs == 2)
@@ -167,7 +168,7 @@ TEST_F(BuffTimeActionTest, ARunStopsWhenTheBuffDiesButTheCountAdvances)
 
 TEST_F(BuffTimeActionTest, ResettingTheStartTimeRunsTimeActionsFromTheirFirstDelay)
 {
-    BuffTimeAction& timeAction = AddTimeAction(Type::Infinite, 0.0f, 4.0f, 0.0f);
+    BuffTimeAction& timeAction = AddTimeAction(BuffTimeActionType::Infinite, 0.0f, 4.0f, 0.0f);
     int32_t runs = 0;
     AddAction(timeAction.actionGroup, [&runs](const WorldActionParams&) { ++runs; });
     Entity* buff = CreateBuff("Test_BuffA", owner);
@@ -191,13 +192,13 @@ TEST_F(BuffTimeActionTest, TenacityShortensOnlyFiniteIntervalsOfTenacityBuffs)
     const float tenacity = owner->IUnit()->attributes.TenacityDurationScalar();
     ASSERT_LT(tenacity, 1.0f);
     BuffDef("Test_BuffA").buffTraits.PushBack(BuffTrait::DurationReducedByTenacity);
-    const BuffTimeAction& finite = AddTimeAction(Type::Finite, 0.5f, 2.0f, 3.0f);
+    const BuffTimeAction& finite = AddTimeAction(BuffTimeActionType::Finite, 0.5f, 2.0f, 3.0f);
     Entity* buff = CreateBuff("Test_BuffA", owner);
     const WorldActionParams params = ParamsAt(buff, 0);
     EXPECT_FLOAT_EQ(finite.ExecutionInterval(params), 2.0f * tenacity);
     EXPECT_FLOAT_EQ(finite.FiniteDuration(params), 0.5f + 4.0f * tenacity);
     BuffTimeAction infinite = finite;
-    infinite.executionType = Type::Infinite;
+    infinite.executionType = BuffTimeActionType::Infinite;
     EXPECT_FLOAT_EQ(infinite.ExecutionInterval(params), 2.0f);
     BuffDef("Test_BuffA").buffTraits.Clear();
     EXPECT_FLOAT_EQ(finite.ExecutionInterval(params), 2.0f);
@@ -206,13 +207,13 @@ TEST_F(BuffTimeActionTest, TenacityShortensOnlyFiniteIntervalsOfTenacityBuffs)
 
 TEST_F(BuffTimeActionTest, AFiniteActionLastsFromItsDelayToItsLastRun)
 {
-    const BuffTimeAction& three = AddTimeAction(Type::Finite, 0.5f, 1.0f, 3.0f);
+    const BuffTimeAction& three = AddTimeAction(BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f);
     Entity* buff = CreateBuff("Test_BuffA", owner);
     EXPECT_FLOAT_EQ(three.FiniteDuration(ParamsAt(buff, 0)), 2.5f);
     SetValue(Value::ExecutionCount0, 1.0f);
     EXPECT_FLOAT_EQ(three.FiniteDuration(ParamsAt(buff, 0)), 0.5f);
     BuffTimeAction infinite = three;
-    infinite.executionType = Type::Infinite;
+    infinite.executionType = BuffTimeActionType::Infinite;
     OutputCapture capture;
     EXPECT_EQ(infinite.FiniteDuration(ParamsAt(buff, 0)), 0.0f);
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"executionType == BuffTimeActionExecutionType::Finite"});
@@ -224,9 +225,9 @@ TEST_F(BuffTimeActionTest, TheDurationComesFromTheFinishConditions)
     SetValue(Value::Duration0, 3.0f);
     SetValue(Value::Duration1, 5.0f);
     // Conditions on actions: the later time action's finding replaces the earlier one.
-    BuffTimeAction& first = AddTimeAction(Type::OncePerUpdate, 0.0f, 0.0f, 0.0f);
+    BuffTimeAction& first = AddTimeAction(BuffTimeActionType::OncePerUpdate, 0.0f, 0.0f, 0.0f);
     AddTimeElapsed(AddActionConstraint(first), Value::Duration0);
-    BuffTimeAction& second = AddTimeAction(Type::OncePerUpdate, 0.0f, 0.0f, 0.0f);
+    BuffTimeAction& second = AddTimeAction(BuffTimeActionType::OncePerUpdate, 0.0f, 0.0f, 0.0f);
     AddTimeElapsed(AddActionConstraint(second), Value::Duration1);
     Entity* buff = CreateBuff("Test_BuffA", owner);
     BuffDurationQuery query = buff->IBuff()->Duration();
@@ -238,7 +239,7 @@ TEST_F(BuffTimeActionTest, TheDurationComesFromTheFinishConditions)
     EXPECT_FLOAT_EQ(buff->IBuff()->Duration().duration, 3.0f);
     // Every finite action done: the longest finite action.
     first.actionGroup.constraint.SetType(WorldActionConstraintType::AllFiniteTimeActionsDone);
-    AddTimeAction(Type::Finite, 0.5f, 1.0f, 3.0f);
+    AddTimeAction(BuffTimeActionType::Finite, 0.5f, 1.0f, 3.0f);
     EXPECT_FLOAT_EQ(buff->IBuff()->Duration().duration, 2.5f);
     // No condition that gives a duration.
     for (BuffTimeAction& each : BuffDef("Test_BuffA").timeActions)
@@ -257,7 +258,8 @@ TEST_F(BuffTimeActionTest, MonsterAndTenacityScalarsStretchAndShrinkTheDuration)
     sources.AddBuffModifier(owner, UnitFloatModifierType::BaitMonsterBuffDurationScalar, 0.25f);
     owner->IUnit()->attributes.RecalculateModifierState();
     SetValue(Value::Duration0, 4.0f);
-    AddTimeElapsed(AddTimeAction(Type::OncePerUpdate, 0.0f, 0.0f, 0.0f).actionGroup.constraint, Value::Duration0);
+    AddTimeElapsed(AddTimeAction(BuffTimeActionType::OncePerUpdate, 0.0f, 0.0f, 0.0f).actionGroup.constraint,
+                   Value::Duration0);
     struct Case
     {
         BuffTrait trait;
@@ -296,7 +298,7 @@ TEST_F(BuffTimeActionTest, MonsterAndTenacityScalarsStretchAndShrinkTheDuration)
 TEST_F(BuffTimeActionTest, TimeElapsedAsksTheOwnersTraitAndNeedsABuff)
 {
     SetValue(Value::Duration0, 0.5f);
-    BuffTimeAction& timeAction = AddTimeAction(Type::OncePerUpdate, 0.0f, 0.0f, 0.0f);
+    BuffTimeAction& timeAction = AddTimeAction(BuffTimeActionType::OncePerUpdate, 0.0f, 0.0f, 0.0f);
     AddTimeElapsed(timeAction.actionGroup.constraint, Value::Duration0);
     auto& condition = static_cast<TimeElapsedConstraintAtomic&>(*timeAction.actionGroup.constraint.atomic);
     Entity* buff = CreateBuff("Test_BuffA", owner);
@@ -316,8 +318,8 @@ TEST_F(BuffTimeActionTest, TimeElapsedAsksTheOwnersTraitAndNeedsABuff)
 
 TEST_F(BuffTimeActionTest, AllFiniteTimeActionsDoneComparesEachFiniteCount)
 {
-    AddTimeAction(Type::Infinite, 0.0f, 1.0f, 0.0f);
-    BuffTimeAction& finite = AddTimeAction(Type::Finite, 0.0f, 1.0f, 2.0f);
+    AddTimeAction(BuffTimeActionType::Infinite, 0.0f, 1.0f, 0.0f);
+    BuffTimeAction& finite = AddTimeAction(BuffTimeActionType::Finite, 0.0f, 1.0f, 2.0f);
     WorldActionConstraint done;
     done.SetType(WorldActionConstraintType::AllFiniteTimeActionsDone);
     int32_t runs = 0;
@@ -335,7 +337,8 @@ TEST_F(BuffTimeActionTest, AllFiniteTimeActionsDoneComparesEachFiniteCount)
 TEST_F(BuffTimeActionTest, TheBarFractionFollowsItsAlgorithm)
 {
     SetValue(Value::Duration0, 4.0f);
-    AddTimeElapsed(AddTimeAction(Type::OncePerUpdate, 0.0f, 0.0f, 0.0f).actionGroup.constraint, Value::Duration0);
+    AddTimeElapsed(AddTimeAction(BuffTimeActionType::OncePerUpdate, 0.0f, 0.0f, 0.0f).actionGroup.constraint,
+                   Value::Duration0);
     Entity* buff = CreateBuff("Test_BuffA", owner);
     buff->IBuff()->Activate();
     server.SetTick(100);
@@ -416,7 +419,7 @@ TEST_F(BuffTimeActionTest, ThePassiveCooldownBarShowsItsSourceAbilitysCooldown)
 
 TEST_F(BuffTimeActionTest, AFoundDurationOfZeroShowsAnEmptyBar)
 {
-    AddTimeAction(Type::OncePerUpdate, 0.0f, 0.0f, 0.0f)
+    AddTimeAction(BuffTimeActionType::OncePerUpdate, 0.0f, 0.0f, 0.0f)
         .actionGroup.constraint.SetType(WorldActionConstraintType::AllFiniteTimeActionsDone);
     ShowBar("Test_BuffA", DurationBarAlgorithm::CalculateFromFinishConditions);
     Entity* buff = CreateBuff("Test_BuffA", owner);

@@ -24,7 +24,7 @@ namespace
 {
 using Event = BuffActionTriggerEvent;
 
-std::string Fixture(const std::string& name)
+std::string IBuffDefFixture(const std::string& name)
 {
     std::ifstream file(std::string(TestPaths::SourceDir()) + "/Tests/Game/Entity/Buff/Fixtures/" + name,
                        std::ios::binary);
@@ -66,7 +66,8 @@ protected:
     IBuffDef ReadSlow()
     {
         IBuffDef def;
-        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, Fixture("BuffSlow.txt"), def);
+        const RoundTrip::ReadResult result =
+            RoundTrip::Read(RoundTrip::Form::Text, IBuffDefFixture("BuffSlow.txt"), def);
         EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
                                       << testing::PrintToString(result.asserts);
         EXPECT_TRUE(result.consumedAll);
@@ -241,7 +242,7 @@ TEST_F(IBuffDefTest, ASecondEntryOfAnEventIsLoggedAndAnInvalidEventSkipped)
 
 TEST_F(IBuffDefTest, ListsBeyondTheirCapacityAreReportedAndKeepNothing)
 {
-    std::string text = Fixture("BuffSlow.txt");
+    std::string text = IBuffDefFixture("BuffSlow.txt");
     const size_t begin = text.find("buffTraitCount 4");
     const size_t end = text.find("registerForAssistActor");
     std::string many = "buffTraitCount 12\r\n";

@@ -31,7 +31,7 @@ namespace
 {
 using Event = BuffActionTriggerEvent;
 
-class RecordingCombatLog : public WorldCombatLogListener
+class BuffRecordingCombatLog : public WorldCombatLogListener
 {
 public:
     void OnCombatLogEvent(const WorldCombatLogEvent& event) override
@@ -83,7 +83,7 @@ protected:
 TEST_F(IBuffTest, ABuffLivesFromPendingThroughActiveAndDeadToItsRelease)
 {
     RecordingOrderStops orderStops;
-    RecordingCombatLog combatLog;
+    BuffRecordingCombatLog combatLog;
     server.CombatLog().AddCallback(&combatLog);
     BuffDef("Test_BuffA").unitTraits.PushBack(UnitTrait::Stunned);
     RecordEvent("Test_BuffA", Event::OnBuffStarted, "started");

@@ -16,7 +16,7 @@
 
 namespace
 {
-int32_t ChecksumOf(const Checksummable& value)
+int32_t PendingDamageChecksumOf(const Checksummable& value)
 {
     int32_t checksum = 0;
     value.GetChecksum(checksum);
@@ -60,11 +60,11 @@ TEST(DamageInfoTest, TheChecksumAddsEachTraitByItsPlace)
     info.damageType = DamageType::Magic;
     info.canBeDodged = true;
     // -1 x 4 + 1 + 1 (the flag) = -2.
-    EXPECT_EQ(ChecksumOf(info), -2);
+    EXPECT_EQ(PendingDamageChecksumOf(info), -2);
     info.damageTraits.PushBack(DamageTrait::TowerVsHero);
     info.damageTraits.PushBack(DamageTrait::WaveMinionVsHero);
     // Trait 1 at 0 adds 1; trait 2 at 1 adds 2 x 2 + 1.
-    EXPECT_EQ(ChecksumOf(info), -2 + 1 + 5);
+    EXPECT_EQ(PendingDamageChecksumOf(info), -2 + 1 + 5);
 }
 
 TEST_F(PendingDamageTest, ADamageAndAHealStartNowAndKeepTheirDealersSide)

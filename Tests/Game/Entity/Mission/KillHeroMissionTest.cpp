@@ -23,7 +23,7 @@ namespace
 using Strings = std::vector<std::string>;
 using Units = std::vector<Entity*>;
 
-struct Spot
+struct KillHeroMissionSpot
 {
     float x, z;
 };
@@ -50,7 +50,7 @@ protected:
     KillHeroMission& Hunt() const { return Hunt(mission); }
 
     // The enemy hero at spot, seen by team 0 unless told otherwise, alone in its group.
-    void PlaceEnemy(const Spot& at, bool seen = true)
+    void PlaceEnemy(const KillHeroMissionSpot& at, bool seen = true)
     {
         Entity* target = EnemyHero(0);
         MoveTo(target, at.x, at.z);
@@ -59,11 +59,12 @@ protected:
     }
     // The bots at the spots, in order, with nothing in their unit AI's lists; the others at home,
     // far from the enemy hero.
-    void PlaceBots(const std::vector<Spot>& spots)
+    void PlaceBots(const std::vector<KillHeroMissionSpot>& spots)
     {
         for (int32_t i = 0; i < kBotCount; ++i)
         {
-            const Spot at = i < static_cast<int32_t>(spots.size()) ? spots[i] : Spot{12.0f + i, 15.0f};
+            const KillHeroMissionSpot at =
+                i < static_cast<int32_t>(spots.size()) ? spots[i] : KillHeroMissionSpot{12.0f + i, 15.0f};
             MoveTo(BotHero(i), at.x, at.z);
             BotHero(i)->IUnit()->ai.nearbyEnemyUnits.Clear();
         }
@@ -95,9 +96,9 @@ protected:
 };
 
 // Off every lane, far from any structure.
-constexpr Spot kField = {60.0f, 40.0f};
+constexpr KillHeroMissionSpot kField = {60.0f, 40.0f};
 // On the middle lane between the outer towers.
-constexpr Spot kMidLane = {64.0f, 64.0f};
+constexpr KillHeroMissionSpot kMidLane = {64.0f, 64.0f};
 } // namespace
 
 TEST_F(KillHeroMissionTest, OffTheLaneHeroesWithinReachJoinOnlyWhenTogetherTheyOutlastTheEnemyGroup)
@@ -105,7 +106,7 @@ TEST_F(KillHeroMissionTest, OffTheLaneHeroesWithinReachJoinOnlyWhenTogetherTheyO
     struct Case
     {
         const char* what;
-        std::vector<Spot> bots;
+        std::vector<KillHeroMissionSpot> bots;
         std::vector<int32_t> recruits;
     };
     // Equal heroes: one alone only ties the fight and is refused; two win it.
@@ -147,12 +148,12 @@ TEST_F(KillHeroMissionTest, ARecruitIsToldToAttackTheEnemyHerosGroupWithoutAStan
 TEST_F(KillHeroMissionTest, OnTheLaneOnlyHeroesEngagedNearOurTowerOrAlreadyHuntingJoin)
 {
     // The enemy hero on the lane, within our outer tower's reach.
-    const Spot underOurTower = {51.0f, 47.0f};
-    const std::vector<Spot> near = {{58.0f, 56.0f}, {56.0f, 60.0f}};
+    const KillHeroMissionSpot underOurTower = {51.0f, 47.0f};
+    const std::vector<KillHeroMissionSpot> near = {{58.0f, 56.0f}, {56.0f, 60.0f}};
     struct Case
     {
         const char* what;
-        Spot enemy;
+        KillHeroMissionSpot enemy;
         std::vector<int32_t> listing;
         bool keepRecruits;
         std::vector<int32_t> recruits;
@@ -245,7 +246,7 @@ TEST_F(KillHeroMissionTest, ThePriorityIsTenWhileTheEnemyHeroIsInOurBase)
     struct Case
     {
         const char* what;
-        Spot enemy;
+        KillHeroMissionSpot enemy;
         float priority;
     };
     const Case cases[] = {
@@ -273,8 +274,8 @@ TEST_F(KillHeroMissionTest, AHuntTakesAHeroFromAnotherOnlyWhenItReachesAndKillsI
     struct Case
     {
         const char* what;
-        Spot first;
-        Spot second;
+        KillHeroMissionSpot first;
+        KillHeroMissionSpot second;
         bool taken;
     };
     const Case cases[] = {

@@ -71,7 +71,7 @@ Mission* MakeTestMission(Pool& pool, Entity* missionEntity)
     return new (pool.Allocate(sizeof(TestMission))) TestMission(missionEntity);
 }
 
-EntityDef* ShippedDef(const char* name)
+EntityDef* MissionShippedDef(const char* name)
 {
     EntityDefId id;
     id.SetName(name);
@@ -181,20 +181,21 @@ TEST(IMissionDefTest, TheShippedMissionsLoadAndValidateWithoutAReport)
           Shipped{"Mission-TrollBridgeTreasure", MissionType::TrollBridgeTreasure}})
     {
         SCOPED_TRACE(shipped.name);
-        EntityDef* def = ShippedDef(shipped.name);
+        EntityDef* def = MissionShippedDef(shipped.name);
         ASSERT_NE(def, nullptr);
         ASSERT_EQ(def->entityType, EntityType::Mission);
         def->Validate(nullptr);
         EXPECT_EQ(static_cast<MissionEntityDef*>(def)->iMissionDef._missionType, shipped.type);
     }
     // The troll bridge quest and its mission name each other.
-    const IMissionDef& troll = static_cast<MissionEntityDef*>(ShippedDef("Mission-TrollBridgeTreasure"))->iMissionDef;
+    const IMissionDef& troll =
+        static_cast<MissionEntityDef*>(MissionShippedDef("Mission-TrollBridgeTreasure"))->iMissionDef;
     ASSERT_NE(troll.QuestDef(), nullptr);
-    EXPECT_EQ(troll.QuestDef()->questDefId.EntityDef(), ShippedDef("Quest_TrollBridge"));
-    EntityDef* quest = ShippedDef("Quest_TrollBridge");
+    EXPECT_EQ(troll.QuestDef()->questDefId.EntityDef(), MissionShippedDef("Quest_TrollBridge"));
+    EntityDef* quest = MissionShippedDef("Quest_TrollBridge");
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(static_cast<QuestEntityDef*>(quest)->iQuestDef.missionDefId.EntityDef(),
-              ShippedDef("Mission-TrollBridgeTreasure"));
+              MissionShippedDef("Mission-TrollBridgeTreasure"));
     EXPECT_EQ(capture.Errors(), Strings());
     EXPECT_EQ(capture.Asserts(), Strings());
 
@@ -330,7 +331,7 @@ TEST_F(MissionTest, AMissionOfATypeOutsideTheKindsIsReportedAndNeverUpdated)
     g_testMissionUpdate = [&](Mission&) { return ++updates > 0; };
     const uint32_t before = BehaviourPool().ObjectCount();
     OutputCapture capture;
-    IMissionDef& def = static_cast<MissionEntityDef*>(ShippedDef("Mission-TrollBridgeTreasure"))->iMissionDef;
+    IMissionDef& def = static_cast<MissionEntityDef*>(MissionShippedDef("Mission-TrollBridgeTreasure"))->iMissionDef;
     def._missionType = static_cast<MissionType>(kMissionTypeCount);
     Entity* mission = CreateMission("Mission-TrollBridgeTreasure");
     def._missionType = MissionType::TrollBridgeTreasure;
@@ -380,7 +381,7 @@ TEST_F(MissionTest, TheTypedGettersAnswerOnlyForTheirType)
     ASSERT_NE(treasure, nullptr);
     IMission& part = *treasure->IMission();
     EXPECT_EQ(part.GetQuestBehavior<TrollBridgeTreasureQuest>(), nullptr) << "no quest yet";
-    Entity* quest = world.Entities().CreateEntity(ShippedDef("Quest_TrollBridge"), nullptr);
+    Entity* quest = world.Entities().CreateEntity(MissionShippedDef("Quest_TrollBridge"), nullptr);
     ASSERT_NE(quest, nullptr);
     quest->IQuest()->CreateBehavior();
     part._quest = quest;
@@ -413,7 +414,7 @@ TEST_F(MissionTest, TheChecksumAddsTheTeamAndTheQuestAMissingOneCountingNothing)
     mission->GetChecksum(checksum);
     EXPECT_EQ(checksum, behaviour + part._team->GetId());
 
-    Entity* quest = world.Entities().CreateEntity(ShippedDef("Quest_TrollBridge"), nullptr);
+    Entity* quest = world.Entities().CreateEntity(MissionShippedDef("Quest_TrollBridge"), nullptr);
     ASSERT_NE(quest, nullptr);
     quest->IQuest()->CreateBehavior();
     part._quest = quest;

@@ -24,11 +24,11 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Records which units were told to stop which orders.
-class RecordingOrderStops : public UnitOrderStops
+class PlayerPetsRecordingOrderStops : public UnitOrderStops
 {
 public:
-    RecordingOrderStops() { SetUnitOrderStops(this); }
-    ~RecordingOrderStops() override { SetUnitOrderStops(nullptr); }
+    PlayerPetsRecordingOrderStops() { SetUnitOrderStops(this); }
+    ~PlayerPetsRecordingOrderStops() override { SetUnitOrderStops(nullptr); }
     void StopAllOrders(Entity& unit) override { stops.emplace_back("all", &unit); }
     void StopAttackOrders(Entity& unit) override { stops.emplace_back("attack", &unit); }
 
@@ -154,7 +154,7 @@ TEST_F(PlayerPetsTest, MissingUnitsOrPlayersAreReportedWithEachKindsText)
 
 TEST_F(PlayerPetsTest, APlayerMaySendAwayOnlyAUnitAnAbilityMadeAPet)
 {
-    RecordingOrderStops orders;
+    PlayerPetsRecordingOrderStops orders;
     EXPECT_FALSE(CanDetachPet(owner, owner, pet, false)) << "nobody's pet";
     PetsOf(owner).AttachUnit(owner, pet);
     EXPECT_FALSE(CanDetachPet(owner, owner, pet, true)) << "a pet by its definition";
@@ -172,7 +172,7 @@ TEST_F(PlayerPetsTest, APlayerMaySendAwayOnlyAUnitAnAbilityMadeAPet)
 
 TEST_F(PlayerPetsTest, TheStopCommandStopsThePetsAttacksInOrder)
 {
-    RecordingOrderStops orders;
+    PlayerPetsRecordingOrderStops orders;
     Entity* second = CreateUnit("Minion_Fenguard", 2);
     PetsOf(owner).AttachUnit(owner, pet);
     PetsOf(owner).AttachUnit(owner, second);

@@ -1,7 +1,9 @@
 #include "Game/Entity/Quest/HauntedMinionsQuest.h"
 
+#include "Core/Math/Basis.h"
 #include "Core/Math/RandomStream.h"
 #include "Game/AI/AiHelper.h"
+#include "Game/Command/Type/HeroAttackTargetCommand.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Entity.h"
@@ -14,6 +16,7 @@
 #include "Game/Entity/Quest/QuestEntityDef.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
@@ -41,7 +44,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kHauntedMinionsQuestGameMode = "Highmoor_Skirmish";
 constexpr const char* kQuest = "Quest_HauntedMinions";
 
 HauntedMinionsQuestDef LanternDef()
@@ -65,9 +68,9 @@ class HauntedMinionsQuestTest : public HighmoorMatch
 {
 protected:
     HauntedMinionsQuestTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kHauntedMinionsQuestGameMode)
     {
-        StartMatch(other, kGameMode);
+        StartMatch(other, kHauntedMinionsQuestGameMode);
         for (World* each : {&world, &other})
         {
             AddHeroPlayer(*each, 3, 0);
@@ -257,10 +260,10 @@ TEST(HauntedMinionsQuestStateTest, ArraysOfAnotherCountAreRefusedAndKeepTheirVal
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
         ASSERT_FALSE(result.errors.empty());
         EXPECT_NE(result.errors[0].find(each.error), std::string::npos) << result.errors[0];
-        // A refused count stops the read there: the lanes keep their values either way.
+        // The refused array keeps its values; the text read goes on past it, so the other array is read.
         const bool teamsRefused = std::string(each.from) == "teamStateCount 2";
         EXPECT_EQ(read.teamStates[1].killCount, teamsRefused ? 9 : 5);
-        EXPECT_FLOAT_EQ(read.laneStates[2].lastSpawnTime, 3.0f);
+        EXPECT_FLOAT_EQ(read.laneStates[2].lastSpawnTime, teamsRefused ? 12.5f : 3.0f);
     }
 }
 
@@ -412,6 +415,30 @@ TEST_F(HauntedMinionsQuestTest, AGhostKillCountsForTheKillingPlayersSideUntilASi
     RunAsSimulation(world, [&] { quest.Cleanup(); });
 }
 
+// The quest as it is meant to be played: the hero strikes the ghost down by attack orders.
+TEST_F(HauntedMinionsQuestTest, AGhostAHeroFightsDownCountsForItsSide)
+{
+    HauntedMinionsQuest& quest = Start(world);
+    const Vector3 mark = LaneMark(world, 1);
+    Entity* ghost = Spawn(world, "Ghost_HauntedMinion", mark, -1);
+    Entity* hero = Hero(world, 3);
+    RunAsSimulation(world,
+                    [&] { hero->IUnit()->basis.TeleportTo(Basis(Matrix33(), mark + Vector3(3.0f, 0.0f, 0.0f))); });
+    OutputCapture capture;
+    for (int32_t tick = 0; tick < 100 && !DetectGrid::IsUnitDetectedBy(hero, ghost); ++tick)
+        RunWorldTick(world);
+    HeroAttackTargetCommand attack;
+    attack.targetId.id = ghost->GetId();
+    world.ExecuteCommand(attack, 3);
+    for (int32_t tick = 0; tick < 3000 && quest.teamStates[0].killCount == 0; ++tick)
+        RunWorldTick(world);
+    EXPECT_TRUE(ghost->IUnit()->death.IsDead());
+    EXPECT_EQ(quest.teamStates[0].killCount, 1);
+    EXPECT_EQ(quest.teamStates[1].killCount, 0);
+    EXPECT_TRUE(QuestOf(world).didPlayerParticipate[3]);
+    RunAsSimulation(world, [&] { quest.Cleanup(); });
+}
+
 TEST_F(HauntedMinionsQuestTest, TwoWorldsPlayToTheWinnerAndAMidwayStateReloadsWhole)
 {
     OutputCapture capture;
@@ -446,7 +473,7 @@ TEST_F(HauntedMinionsQuestTest, TwoWorldsPlayToTheWinnerAndAMidwayStateReloadsWh
     EXPECT_EQ(quest.teamStates[0].killCount, 1);
     {
         World reader{"Reader"};
-        EXPECT_TRUE(CopyWorldState(world, reader, kGameMode));
+        EXPECT_TRUE(CopyWorldState(world, reader, kHauntedMinionsQuestGameMode));
         EXPECT_EQ(Behavior(reader).teamStates[0].killCount, 1);
         EXPECT_EQ(Behavior(reader).laneStates[2].spawnedObjectiveUnits.Count(), 1);
         EXPECT_FLOAT_EQ(Behavior(reader).laneStates[2].lastSpawnTime, 25.0f);

@@ -88,10 +88,12 @@ HeavenEscortQuestDef SeraphDef()
 }
 
 // Spawn-B is turned a quarter about the up axis.
-const std::vector<QuestPlace> kPlaces = {{"Spawn-A", 3.0f, 3.0f},   {"Spawn-B", 4.0f, 10.0f, 1.5707964f},
-                                         {"Spawn-C", 13.0f, 13.0f}, {"Dest-S", 12.0f, 4.0f},
-                                         {"Dest-P1", 6.0f, 14.0f},  {"Dest-P2", 9.0f, 14.0f}};
-const std::vector<QuestPointGroup> kGroups = {{"Single", {"Dest-S"}}, {"Pair", {"Dest-P1", "Dest-P2"}}, {"Empty", {}}};
+const std::vector<QuestPlace> kHeavenEscortQuestPlaces = {
+    {"Spawn-A", 3.0f, 3.0f},   {"Spawn-B", 4.0f, 10.0f, 1.5707964f},
+    {"Spawn-C", 13.0f, 13.0f}, {"Dest-S", 12.0f, 4.0f},
+    {"Dest-P1", 6.0f, 14.0f},  {"Dest-P2", 9.0f, 14.0f}};
+const std::vector<QuestPointGroup> kHeavenEscortQuestGroups = {
+    {"Single", {"Dest-S"}}, {"Pair", {"Dest-P1", "Dest-P2"}}, {"Empty", {}}};
 
 std::string SeraphText()
 {
@@ -104,7 +106,8 @@ class HeavenEscortQuestTest : public QuestTypeWorlds<HeavenEscortQuest>
 {
 protected:
     HeavenEscortQuestTest()
-        : QuestTypeWorlds("Quest_Seraph", SeraphText(), kPlaces, kGroups, {{2, 0}, {7, 1}})
+        : QuestTypeWorlds("Quest_Seraph", SeraphText(), kHeavenEscortQuestPlaces, kHeavenEscortQuestGroups,
+                          {{2, 0}, {7, 1}})
     {
         IAbilityDef::FromDef(Named("Ability_TrollBridge_Spoils").EntityDef())->context = AbilityContext::Quest;
     }

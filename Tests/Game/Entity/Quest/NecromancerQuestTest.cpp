@@ -67,9 +67,9 @@ NecromancerQuestDef CoffinsDef()
 
 // Centre: two points; North: one, turned; East: an empty group; South: no group; West: two names
 // that are no points.
-const std::vector<QuestPlace> kPlaces = {
+const std::vector<QuestPlace> kNecromancerQuestPlaces = {
     {"Centre-A", 6.0f, 6.0f}, {"Centre-B", 10.0f, 10.0f}, {"North-A", 4.0f, 12.0f, 1.0f}};
-const std::vector<QuestPointGroup> kGroups = {
+const std::vector<QuestPointGroup> kNecromancerQuestGroups = {
     {"Centre", {"Centre-A", "Centre-B"}}, {"North", {"North-A"}}, {"East", {}}, {"West", {"Missing-A", "Missing-B"}}};
 
 std::string CoffinsText()
@@ -83,7 +83,8 @@ class NecromancerQuestTest : public QuestTypeWorlds<NecromancerQuest>
 {
 protected:
     NecromancerQuestTest()
-        : QuestTypeWorlds("Quest_Coffins", CoffinsText(), kPlaces, kGroups, {{2, 0}, {7, 1}})
+        : QuestTypeWorlds("Quest_Coffins", CoffinsText(), kNecromancerQuestPlaces, kNecromancerQuestGroups,
+                          {{2, 0}, {7, 1}})
     {
     }
 };

@@ -100,10 +100,10 @@ std::string GryphonText(const char* hareGroup)
 
 // Three warrens, one crag, "Nest-1" turned; "Landing-1" is missing from the map, and "Empty" is a
 // group without points.
-const std::vector<QuestPlace> kPlaces = {
+const std::vector<QuestPlace> kRaiseGryphonQuestPlaces = {
     {"Warren-A", 6.0f, 10.0f}, {"Warren-B", 10.0f, 6.0f},      {"Warren-C", 8.0f, 13.0f}, {"Crag-A", 13.0f, 3.0f},
     {"Nest-0", 4.0f, 4.0f},    {"Nest-1", 12.0f, 12.0f, 1.0f}, {"Landing-0", 3.0f, 13.0f}};
-const std::vector<QuestPointGroup> kGroups = {
+const std::vector<QuestPointGroup> kRaiseGryphonQuestGroups = {
     {"Warrens", {"Warren-A", "Warren-B", "Warren-C"}}, {"Crags", {"Crag-A"}}, {"Empty", {}}};
 
 bool IsSame(const Vector3& a, const Vector3& b)
@@ -116,7 +116,8 @@ class RaiseGryphonQuestTest : public QuestTypeWorlds<RaiseGryphonQuest>
 {
 protected:
     explicit RaiseGryphonQuestTest(const char* hareGroup = "Warrens")
-        : QuestTypeWorlds("Quest_Gryphon", GryphonText(hareGroup), kPlaces, kGroups, {{2, 0}, {3, 0}, {7, 1}})
+        : QuestTypeWorlds("Quest_Gryphon", GryphonText(hareGroup), kRaiseGryphonQuestPlaces, kRaiseGryphonQuestGroups,
+                          {{2, 0}, {3, 0}, {7, 1}})
     {
     }
 

@@ -44,16 +44,16 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kShippedQuestsGameMode = "Highmoor_Skirmish";
 
 // Heroes at seat 3 on team 0 and seat 4 on team 1 in both worlds.
 class ShippedQuestsTest : public HighmoorMatch
 {
 protected:
     ShippedQuestsTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kShippedQuestsGameMode)
     {
-        StartMatch(other, kGameMode);
+        StartMatch(other, kShippedQuestsGameMode);
         for (World* each : {&world, &other})
         {
             AddHeroPlayer(*each, 3, 0);

@@ -66,7 +66,7 @@ TrollBridgeTreasureQuestDef BridgeDef()
     return def;
 }
 
-std::string PointsText(bool withPoints)
+std::string TrollBridgeTreasureQuestPointsText(bool withPoints)
 {
     WorldPoints points;
     WorldPoint bridge;
@@ -90,7 +90,7 @@ class TrollBridgeTreasureQuestTest : public QuestWorlds
 {
 protected:
     explicit TrollBridgeTreasureQuestTest(bool withPoints = true)
-        : QuestWorlds(1, BridgeText(), {"Quest_Bridge"}, PointsText(withPoints))
+        : QuestWorlds(1, BridgeText(), {"Quest_Bridge"}, TrollBridgeTreasureQuestPointsText(withPoints))
     {
         LoadShippedWorldConst(systems);
         IAbilityDef::FromDef(Named("Ability_Recall").EntityDef())->context = AbilityContext::Quest;

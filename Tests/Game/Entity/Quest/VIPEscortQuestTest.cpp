@@ -68,12 +68,12 @@ VIPEscortQuestDef EnvoyDef(const char* group1 = "Chain-1")
 }
 
 // "Broken" names a point that does not exist.
-const std::vector<QuestPlace> kPlaces = {{"PickUp-0", 3.0f, 3.0f},
-                                         {"PickUp-1", 13.0f, 13.0f},
-                                         {"A-0", 6.0f, 4.0f},
-                                         {"B-0", 9.0f, 5.0f},
-                                         {"A-1", 10.0f, 12.0f}};
-const std::vector<QuestPointGroup> kGroups = {
+const std::vector<QuestPlace> kVIPEscortQuestPlaces = {{"PickUp-0", 3.0f, 3.0f},
+                                                       {"PickUp-1", 13.0f, 13.0f},
+                                                       {"A-0", 6.0f, 4.0f},
+                                                       {"B-0", 9.0f, 5.0f},
+                                                       {"A-1", 10.0f, 12.0f}};
+const std::vector<QuestPointGroup> kVIPEscortQuestGroups = {
     {"Chain-0", {"A-0", "B-0"}}, {"Chain-1", {"A-1"}}, {"Broken", {"Nowhere"}}};
 
 std::string EnvoyText(const char* group1)
@@ -87,7 +87,8 @@ class VIPEscortQuestTest : public QuestTypeWorlds<VIPEscortQuest>
 {
 protected:
     explicit VIPEscortQuestTest(const char* group1 = "Chain-1")
-        : QuestTypeWorlds("Quest_Envoy", EnvoyText(group1), kPlaces, kGroups, {{2, 0}, {3, 0}, {7, 1}})
+        : QuestTypeWorlds("Quest_Envoy", EnvoyText(group1), kVIPEscortQuestPlaces, kVIPEscortQuestGroups,
+                          {{2, 0}, {3, 0}, {7, 1}})
     {
     }
 

@@ -58,7 +58,7 @@ VericPlagueQuestDef PlagueDef(const char* groupName)
     return def;
 }
 
-bool IsSame(const Vector3& a, const Vector3& b)
+bool VericPlagueQuestIsSame(const Vector3& a, const Vector3& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -186,12 +186,14 @@ TEST_F(VericPlagueQuestTest, KillsYieldPeltsAndAPickUpAtTheThresholdWins)
     ASSERT_EQ(quest.spawnPositions.Count(), 2);
     const Vector3 denA = world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(3.0f, 3.0f);
     const Vector3 denB = world.GetTerrainPropSurfaceForPhysics().GetGroundPosition(13.0f, 13.0f);
-    EXPECT_TRUE((IsSame(quest.spawnPositions[0], denA) && IsSame(quest.spawnPositions[1], denB)) ||
-                (IsSame(quest.spawnPositions[0], denB) && IsSame(quest.spawnPositions[1], denA)));
+    EXPECT_TRUE((VericPlagueQuestIsSame(quest.spawnPositions[0], denA) &&
+                 VericPlagueQuestIsSame(quest.spawnPositions[1], denB)) ||
+                (VericPlagueQuestIsSame(quest.spawnPositions[0], denB) &&
+                 VericPlagueQuestIsSame(quest.spawnPositions[1], denA)));
     EXPECT_EQ(quest.nextSpawnPositionIndex, 1);
     ASSERT_EQ(quest.aliveVerics.Count(), 2);
     ASSERT_EQ(quest.minimapPositions.Count(), 1);
-    EXPECT_TRUE(IsSame(quest.minimapPositions[0], quest.spawnPositions[0]));
+    EXPECT_TRUE(VericPlagueQuestIsSame(quest.minimapPositions[0], quest.spawnPositions[0]));
     EXPECT_NEAR(quest.timeOfLastSpawn, 10.01f, 1e-4f);
     EXPECT_TRUE(HaveEqualChecksums(world, other));
 
@@ -267,12 +269,12 @@ TEST_F(VericPlagueQuestTest, TwoPositionsAreShuffledWithOneDrawAndAgainAfterEver
             const Vector3 position = quest.spawnPositions[1];
             quest.Update(0.0f);
             ASSERT_EQ(quest.aliveVerics.Count(), 2);
-            EXPECT_TRUE(IsSame(quest.aliveVerics.First()->IUnit()->basis.Basis().position, position));
+            EXPECT_TRUE(VericPlagueQuestIsSame(quest.aliveVerics.First()->IUnit()->basis.Basis().position, position));
         }
         expected = expected.Shuffled(predicted);
         ASSERT_EQ(quest.spawnPositions.Count(), 2);
-        EXPECT_TRUE(IsSame(quest.spawnPositions[0], expected[0]));
-        EXPECT_TRUE(IsSame(quest.spawnPositions[1], expected[1]));
+        EXPECT_TRUE(VericPlagueQuestIsSame(quest.spawnPositions[0], expected[0]));
+        EXPECT_TRUE(VericPlagueQuestIsSame(quest.spawnPositions[1], expected[1]));
         EXPECT_EQ(quest.nextSpawnPositionIndex, round == 0 ? 1 : 0);
     }
     quest.Cleanup();

@@ -55,7 +55,7 @@ public:
     Entity* targetter = nullptr;
 };
 
-struct Case
+struct TargetConstraintCase
 {
     const char* name;
     Kind kind;
@@ -83,7 +83,7 @@ TEST_F(TargetConstraintTest, EachKindAnswersWithItsFeedbackAndText)
             t.ability.def.SetFixed(Value::Damage0, compareValue);
         };
     };
-    const std::vector<Case> cases = {
+    const std::vector<TargetConstraintCase> cases = {
         {"HasTraits with an empty list", Kind::HasTraits, none, true, Feedback::Invalid, ""},
         {"DoesNotHaveTraits with an empty list", Kind::DoesNotHaveTraits, none, true, Feedback::Invalid, ""},
         {"HasAtLeastOneTrait with an empty list", Kind::HasAtLeastOneTrait, none, false, Feedback::Invalid, ""},
@@ -151,7 +151,7 @@ TEST_F(TargetConstraintTest, EachKindAnswersWithItsFeedbackAndText)
          false, Feedback::TargetConstraintFailedHasEntityDefId, "Minion_Fenguard"},
         {"IsInGrass at the origin", Kind::IsInGrass, none, false, Feedback::TargetConstraintFailedIsInGrass, ""},
     };
-    for (const Case& each : cases)
+    for (const TargetConstraintCase& each : cases)
     {
         SCOPED_TRACE(each.name);
         Entity* const savedTargetter = targetter;
@@ -301,7 +301,7 @@ TEST_F(TargetConstraintTest, SkinKindsReadTheCurrentSkinGroupByExactNameAndTheSk
     };
     TargetConstraint byName(Kind::HasSkinWithGroupName);
     TargetConstraint byIndex(Kind::HasSkinWithIndex);
-    struct Case
+    struct TargetConstraintCase
     {
         int32_t skinGroupIndex;
         const char* groupName;
@@ -311,13 +311,13 @@ TEST_F(TargetConstraintTest, SkinKindsReadTheCurrentSkinGroupByExactNameAndTheSk
     };
     // A hero is created in the first group, "Default", wearing skin 0; the group names compare
     // exactly.
-    const Case cases[] = {
+    const TargetConstraintCase cases[] = {
         {0, "Default", 0, true, true},
         {0, "default", 1, false, false},
         {1, "Frost", 0, true, true},
         {1, "Default", 1, false, false},
     };
-    for (const Case& c : cases)
+    for (const TargetConstraintCase& c : cases)
     {
         SCOPED_TRACE(c.groupName);
         hero->IUnit()->skins.SetSkinGroupIndex(c.skinGroupIndex);

@@ -19,7 +19,6 @@ namespace
 {
 using Side = TargetFilterOwnership;
 using Kind = TargetConstraintType;
-using Type = TargetFilterType;
 
 std::vector<Kind> KindsOf(const TargetFilter& filter)
 {
@@ -29,7 +28,7 @@ std::vector<Kind> KindsOf(const TargetFilter& filter)
     return kinds;
 }
 
-TargetFilter Standard(Type type)
+TargetFilter Standard(TargetFilterType type)
 {
     TargetFilter filter;
     filter.SetUpStandard(type);
@@ -123,25 +122,25 @@ TEST_F(TargetFilterTest, FailuresRankFromNoTargetToBlockingTraits)
     Entity* dead = CreateUnit("Minion_Fenguard", 1, 1);
     Kill(world, dead);
     Entity* friendly = CreateUnit("Minion_Fenguard", 2, 0);
-    const TargetFilter enemyMinions = Standard(Type::EnemyMinions);
+    const TargetFilter enemyMinions = Standard(TargetFilterType::EnemyMinions);
 
     EXPECT_EQ(Query(nullptr, enemyMinions).FailureRank(), 7);
     EXPECT_FALSE(Query(nullptr, enemyMinions).IsSatisfied());
-    EXPECT_EQ(Query(enemy, Standard(Type::EnemyHeroes)).FailureRank(), 6);
+    EXPECT_EQ(Query(enemy, Standard(TargetFilterType::EnemyHeroes)).FailureRank(), 6);
     EXPECT_EQ(Query(friendly, enemyMinions).FailureRank(), 5);
     const TargetConstraintSatisfiedQuery deadQuery = Query(dead, enemyMinions);
     EXPECT_EQ(deadQuery.FailureRank(), 3);
     EXPECT_EQ(deadQuery.constraintResult.inputFeedbackId, InputFeedbackId::TargetConstraintFailedNotDead);
-    EXPECT_TRUE(Query(dead, Standard(Type::EnemyMinionsAllowDead)).IsSatisfied());
+    EXPECT_TRUE(Query(dead, Standard(TargetFilterType::EnemyMinionsAllowDead)).IsSatisfied());
     EXPECT_EQ(Query(enemy, enemyMinions).FailureRank(), 0);
     EXPECT_TRUE(Query(enemy, enemyMinions).IsSatisfied());
 
     // The blocking traits rank whether or not the filter respects them.
     enemy->IUnit()->traits.AddDynamicTrait(UnitTrait::CannotBeTargetedByEnemiesDynamic);
     friendly->IUnit()->traits.AddDynamicTrait(UnitTrait::CannotBeTargetedByAlliesDynamic);
-    TargetFilter ignoring = Standard(Type::EnemyMinions);
+    TargetFilter ignoring = Standard(TargetFilterType::EnemyMinions);
     ignoring.respectCannotBeTargetedTraits = false;
-    TargetFilter friendlyIgnoring = Standard(Type::FriendlyMinions);
+    TargetFilter friendlyIgnoring = Standard(TargetFilterType::FriendlyMinions);
     friendlyIgnoring.respectCannotBeTargetedTraits = false;
     struct Case
     {
@@ -150,7 +149,7 @@ TEST_F(TargetFilterTest, FailuresRankFromNoTargetToBlockingTraits)
         int32_t rank;
         bool satisfied;
     };
-    const TargetFilter friendlyMinions = Standard(Type::FriendlyMinions);
+    const TargetFilter friendlyMinions = Standard(TargetFilterType::FriendlyMinions);
     const Case cases[] = {
         {enemy, enemyMinions, 2, false},
         {enemy, ignoring, 2, true},
@@ -195,7 +194,7 @@ TEST_F(TargetFilterTest, NeutralMinionsAreEnemiesWithoutATeam)
 {
     Entity* neutral = CreateUnit("Minion_Fenguard");
     Entity* enemy = CreateUnit("Minion_Fenguard", 1, 1);
-    const TargetFilter neutrals = Standard(Type::NeutralMinions);
+    const TargetFilter neutrals = Standard(TargetFilterType::NeutralMinions);
     EXPECT_TRUE(Query(neutral, neutrals).IsSatisfied());
     const TargetConstraintSatisfiedQuery teamed = Query(enemy, neutrals);
     EXPECT_EQ(teamed.FailureRank(), 3);
@@ -205,7 +204,7 @@ TEST_F(TargetFilterTest, NeutralMinionsAreEnemiesWithoutATeam)
     EXPECT_TRUE(Query(neutral, neutrals).IsSatisfied());
     Kill(world, neutral);
     EXPECT_FALSE(Query(neutral, neutrals).IsSatisfied());
-    EXPECT_TRUE(Query(neutral, Standard(Type::NeutralMinionsAllowDead)).IsSatisfied());
+    EXPECT_TRUE(Query(neutral, Standard(TargetFilterType::NeutralMinionsAllowDead)).IsSatisfied());
 }
 
 TEST(TargetFilterSetUpTest, StandardFiltersAndTheirTwinsDifferOnlyByNotDead)
@@ -213,70 +212,94 @@ TEST(TargetFilterSetUpTest, StandardFiltersAndTheirTwinsDifferOnlyByNotDead)
     using T = UnitTrait;
     struct Case
     {
-        Type type;
+        TargetFilterType type;
         std::vector<T> objects;
         Side side;
         std::vector<Kind> constraints;
-        Type twin;
+        TargetFilterType twin;
     };
     const std::vector<Case> cases = {
-        {Type::FriendlyHeroes, {T::Hero}, Side::Friendly, {Kind::NotDead}, Type::FriendlyHeroesAllowDead},
-        {Type::FriendlyMinions, {T::Minion}, Side::Friendly, {Kind::NotDead}, Type::FriendlyMinionsAllowDead},
-        {Type::FriendlyStructures, {T::Structure}, Side::Friendly, {Kind::NotDead}, Type::Invalid},
-        {Type::FriendlyAbilityLocations,
+        {TargetFilterType::FriendlyHeroes,
+         {T::Hero},
+         Side::Friendly,
+         {Kind::NotDead},
+         TargetFilterType::FriendlyHeroesAllowDead},
+        {TargetFilterType::FriendlyMinions,
+         {T::Minion},
+         Side::Friendly,
+         {Kind::NotDead},
+         TargetFilterType::FriendlyMinionsAllowDead},
+        {TargetFilterType::FriendlyStructures,
+         {T::Structure},
+         Side::Friendly,
+         {Kind::NotDead},
+         TargetFilterType::Invalid},
+        {TargetFilterType::FriendlyAbilityLocations,
          {T::Hero, T::Minion, T::Structure},
          Side::Friendly,
          {Kind::HasTraits, Kind::NotDead},
-         Type::Invalid},
-        {Type::FriendlyHeroesMinions,
+         TargetFilterType::Invalid},
+        {TargetFilterType::FriendlyHeroesMinions,
          {T::Hero, T::Minion},
          Side::Friendly,
          {Kind::NotDead},
-         Type::FriendlyHeroesMinionsAllowDead},
-        {Type::EnemyHeroes, {T::Hero}, Side::Enemy, {Kind::NotDead}, Type::EnemyHeroesAllowDead},
-        {Type::EnemyMinions, {T::Minion}, Side::Enemy, {Kind::NotDead}, Type::EnemyMinionsAllowDead},
-        {Type::EnemyStructures, {T::Structure}, Side::Enemy, {Kind::NotDead}, Type::Invalid},
-        {Type::EnemyHeroesMinions,
+         TargetFilterType::FriendlyHeroesMinionsAllowDead},
+        {TargetFilterType::EnemyHeroes,
+         {T::Hero},
+         Side::Enemy,
+         {Kind::NotDead},
+         TargetFilterType::EnemyHeroesAllowDead},
+        {TargetFilterType::EnemyMinions,
+         {T::Minion},
+         Side::Enemy,
+         {Kind::NotDead},
+         TargetFilterType::EnemyMinionsAllowDead},
+        {TargetFilterType::EnemyStructures, {T::Structure}, Side::Enemy, {Kind::NotDead}, TargetFilterType::Invalid},
+        {TargetFilterType::EnemyHeroesMinions,
          {T::Hero, T::Minion},
          Side::Enemy,
          {Kind::NotDead},
-         Type::EnemyHeroesMinionsAllowDead},
-        {Type::EnemyHeroesMinionsStructures,
+         TargetFilterType::EnemyHeroesMinionsAllowDead},
+        {TargetFilterType::EnemyHeroesMinionsStructures,
          {T::Hero, T::Minion, T::Structure},
          Side::Enemy,
          {Kind::NotDead},
-         Type::EnemyHeroesMinionsStructuresAllowDead},
-        {Type::EnemyHeroesSkillShotTargets, {T::Hero, T::SkillShotTarget}, Side::Enemy, {Kind::NotDead}, Type::Invalid},
-        {Type::EnemyHeroesMinionsSkillShotTargets,
+         TargetFilterType::EnemyHeroesMinionsStructuresAllowDead},
+        {TargetFilterType::EnemyHeroesSkillShotTargets,
+         {T::Hero, T::SkillShotTarget},
+         Side::Enemy,
+         {Kind::NotDead},
+         TargetFilterType::Invalid},
+        {TargetFilterType::EnemyHeroesMinionsSkillShotTargets,
          {T::Hero, T::Minion, T::SkillShotTarget},
          Side::Enemy,
          {Kind::NotDead},
-         Type::Invalid},
-        {Type::EnemyDamagableHeroesMinionsStructuresWards,
+         TargetFilterType::Invalid},
+        {TargetFilterType::EnemyDamagableHeroesMinionsStructuresWards,
          {T::Hero, T::Minion, T::Structure, T::Ward},
          Side::Enemy,
          {Kind::HasTraits, Kind::NotDead},
-         Type::Invalid},
-        {Type::EnemyDamagableHeroesMinionsStructures,
+         TargetFilterType::Invalid},
+        {TargetFilterType::EnemyDamagableHeroesMinionsStructures,
          {T::Hero, T::Minion, T::Structure},
          Side::Enemy,
          {Kind::HasTraits, Kind::NotDead},
-         Type::Invalid},
-        {Type::EnemyDamagableHeroesMinionsStructuresIgnoreCritters,
+         TargetFilterType::Invalid},
+        {TargetFilterType::EnemyDamagableHeroesMinionsStructuresIgnoreCritters,
          {T::Hero, T::Minion, T::Structure},
          Side::Enemy,
          {Kind::HasTraits, Kind::NotDead, Kind::DoesNotHaveTraits},
-         Type::Invalid},
-        {Type::EnemyHeroesMinionsStructuresWardsAllowDead,
+         TargetFilterType::Invalid},
+        {TargetFilterType::EnemyHeroesMinionsStructuresWardsAllowDead,
          {T::Hero, T::Minion, T::Structure, T::Ward},
          Side::Enemy,
          {},
-         Type::Invalid},
-        {Type::NeutralMinions,
+         TargetFilterType::Invalid},
+        {TargetFilterType::NeutralMinions,
          {T::Minion},
          Side::Enemy,
          {Kind::HasNoTeam, Kind::NotDead},
-         Type::NeutralMinionsAllowDead},
+         TargetFilterType::NeutralMinionsAllowDead},
     };
     int32_t setUpCount = 0;
     for (const Case& each : cases)
@@ -291,7 +314,7 @@ TEST(TargetFilterSetUpTest, StandardFiltersAndTheirTwinsDifferOnlyByNotDead)
         EXPECT_EQ(std::vector<Side>(filter.ownership.begin(), filter.ownership.end()), std::vector<Side>{each.side});
         EXPECT_EQ(KindsOf(filter), each.constraints);
         ++setUpCount;
-        if (each.twin == Type::Invalid)
+        if (each.twin == TargetFilterType::Invalid)
             continue;
         const TargetFilter twin = Standard(each.twin);
         std::vector<Kind> alive = KindsOf(twin);
@@ -303,15 +326,15 @@ TEST(TargetFilterSetUpTest, StandardFiltersAndTheirTwinsDifferOnlyByNotDead)
     EXPECT_EQ(setUpCount, 25);
 
     // The trait constraints' suppression: the ability location honours it, CanBeDamaged does not.
-    EXPECT_TRUE(Standard(Type::FriendlyAbilityLocations).constraints[0].hasTraits.includeSuppression);
-    const TargetFilter critters = Standard(Type::EnemyDamagableHeroesMinionsStructuresIgnoreCritters);
+    EXPECT_TRUE(Standard(TargetFilterType::FriendlyAbilityLocations).constraints[0].hasTraits.includeSuppression);
+    const TargetFilter critters = Standard(TargetFilterType::EnemyDamagableHeroesMinionsStructuresIgnoreCritters);
     EXPECT_FALSE(critters.constraints[0].hasTraits.includeSuppression);
     EXPECT_EQ(critters.constraints[2].doesNotHaveTraits.traits[0], T::Critter);
 
     OutputCapture capture;
-    Standard(Type::CustomTargetFilter0);
-    TargetFilter twice = Standard(Type::EnemyHeroes);
-    twice.SetUpStandard(Type::EnemyHeroes);
+    Standard(TargetFilterType::CustomTargetFilter0);
+    TargetFilter twice = Standard(TargetFilterType::EnemyHeroes);
+    twice.SetUpStandard(TargetFilterType::EnemyHeroes);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "!isValid"}));
 }
 

@@ -222,7 +222,7 @@ TEST_F(ITeamTest, DamagedSeatsOfAStateFailTheReadAndTearDownCleanly)
         damaged.replace(at, c.from.size(), c.to);
         WorldStateRecord state(client);
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, damaged, state);
-        EXPECT_FALSE(state.isRead);
+        EXPECT_FALSE(state.isRead) << testing::PrintToString(result.errors);
         EXPECT_FALSE(result.errors.empty());
         OutputCapture capture;
         client.TeardownState();

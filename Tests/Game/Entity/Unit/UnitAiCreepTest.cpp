@@ -31,7 +31,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kUnitAiCreepGameMode = "Highmoor_Skirmish";
 // Off every lane: the bottom lane runs from (60, 13) to (114, 14), the middle one along x = z.
 constexpr float kStartX = 80.0f;
 constexpr float kStartZ = 26.0f;
@@ -39,7 +39,7 @@ constexpr float kStartZ = 26.0f;
 constexpr float kCampX = 95.0f;
 constexpr float kCampZ = 25.0f;
 
-void RunTicks(World& target, int32_t count)
+void UnitAiCreepRunTicks(World& target, int32_t count)
 {
     OutputCapture capture;
     for (int32_t i = 0; i < count; ++i)
@@ -92,7 +92,7 @@ class UnitAiCreepTest : public HighmoorMatch
 {
 protected:
     UnitAiCreepTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kUnitAiCreepGameMode)
         , hero(AddHeroPlayer(world, 3, 0)->IPlayer()->avatar.Hero())
         , enemyHero(AddHeroPlayer(world, 4, 1)->IPlayer()->avatar.Hero())
     {
@@ -140,7 +140,7 @@ protected:
         {
             if (done())
                 return true;
-            RunTicks(world, 1);
+            UnitAiCreepRunTicks(world, 1);
         }
         return done();
     }
@@ -405,17 +405,17 @@ TEST_F(UnitAiCreepTest, AFleeingQuestCreepRunsUntilItsTimeAfterTheLatestHitAndIs
     MoveTo(hero, kStartX - 3.0f, kStartZ);
     // Damage reaches the AI as the world processes it.
     Hit(world, creep, hero, 10.0f);
-    RunTicks(world, 1);
+    UnitAiCreepRunTicks(world, 1);
     EXPECT_EQ(Ai(creep).State(), UnitAiState::RunningFromDamage);
     const float firstEnd = Ai(creep).nextStopRunningTime;
     // Out of the creep's sight: it would otherwise turn on the hero once the run ends.
     MoveTo(hero, 40.0f, 100.0f);
 
-    RunTicks(world, 100);
+    UnitAiCreepRunTicks(world, 100);
     EXPECT_GT(PositionOf(creep).x, kStartX + 2.5f) << "straight away from the hero";
     EXPECT_LT(Abs(PositionOf(creep).z - kStartZ), 0.2f * (PositionOf(creep).x - kStartX));
     Hit(world, creep, hero, 10.0f);
-    RunTicks(world, 1);
+    UnitAiCreepRunTicks(world, 1);
     const float runEnd = Ai(creep).nextStopRunningTime;
     EXPECT_NEAR(runEnd, firstEnd + 1.01f, 1e-3f);
     ASSERT_TRUE(RunUntil(400, [&] { return Ai(creep).State() != UnitAiState::RunningFromDamage; }));
@@ -425,7 +425,7 @@ TEST_F(UnitAiCreepTest, AFleeingQuestCreepRunsUntilItsTimeAfterTheLatestHitAndIs
 
     // The run over, it stands where it got to, far beyond its leash.
     const Vector3 stopped = PositionOf(creep);
-    RunTicks(world, 200);
+    UnitAiCreepRunTicks(world, 200);
     EXPECT_GT(DistanceFromStart(creep), def.creepLeashRange);
     EXPECT_EQ(Ai(creep).State(), UnitAiState::SelfOrder);
     EXPECT_LT(Vector3::DistanceXZ(PositionOf(creep), stopped), 0.5f);
@@ -469,14 +469,14 @@ TEST_F(UnitAiCreepTest, AReturningCreepSavedAndReadFinishesItsWayAlikeInBothWorl
     SetState(creep, UnitAiState::AttackingAutoAcquiredTarget);
     MoveTo(creep, kStartX, kStartZ + 14.0f, true);
     SetHitPointFraction(creep, 0.25f);
-    RunTicks(world, 45);
+    UnitAiCreepRunTicks(world, 45);
     ASSERT_EQ(Ai(creep).State(), UnitAiState::ReturningToCreepStartBasis);
 
     const WorldChecksumParams whole = WorldChecksumParams::Whole();
     OutputCapture capture;
     WorldStateRecord written(world);
     const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
-    ASSERT_TRUE(other.LoadWorld(kGameMode));
+    ASSERT_TRUE(other.LoadWorld(kUnitAiCreepGameMode));
     WorldStateRecord read(other);
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
     EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
@@ -489,7 +489,7 @@ TEST_F(UnitAiCreepTest, AReturningCreepSavedAndReadFinishesItsWayAlikeInBothWorl
     for (int32_t tick = 0; tick < 600; ++tick)
     {
         for (World* each : {&world, &other})
-            RunTicks(*each, 1);
+            UnitAiCreepRunTicks(*each, 1);
         ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(whole), other.CalculateChecksum(whole)))
             << "tick " << tick;
     }
@@ -499,7 +499,7 @@ TEST_F(UnitAiCreepTest, AReturningCreepSavedAndReadFinishesItsWayAlikeInBothWorl
 // The camp stands where the skirmish's spawner places it, before the spawner's own time comes.
 TEST_F(UnitAiCreepTest, AHeroPullingTheShippedCampSeesItFightLeashAndReturnAlikeOnTwoWorlds)
 {
-    StartMatch(other, kGameMode);
+    StartMatch(other, kUnitAiCreepGameMode);
     Entity* otherHero = AddHeroPlayer(other, 3, 0)->IPlayer()->avatar.Hero();
     AddHeroPlayer(other, 4, 1);
     Entity* heroes[] = {hero, otherHero};
@@ -529,7 +529,7 @@ TEST_F(UnitAiCreepTest, AHeroPullingTheShippedCampSeesItFightLeashAndReturnAlike
         });
     }
     for (World* each : worlds)
-        RunTicks(*each, 60);
+        UnitAiCreepRunTicks(*each, 60);
     for (int32_t w = 0; w < 2; ++w)
     {
         Hit(*worlds[w], creepOf(*worlds[w], creeps[0]), heroes[w], 60.0f);
@@ -545,7 +545,7 @@ TEST_F(UnitAiCreepTest, AHeroPullingTheShippedCampSeesItFightLeashAndReturnAlike
     for (int32_t tick = 0; tick < 2000 && !home; ++tick)
     {
         for (World* each : worlds)
-            RunTicks(*each, 1);
+            UnitAiCreepRunTicks(*each, 1);
         ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(whole), other.CalculateChecksum(whole)))
             << "tick " << tick;
         home = returned;

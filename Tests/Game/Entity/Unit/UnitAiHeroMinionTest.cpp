@@ -69,8 +69,8 @@ float GroundDistance(const Vector3& a, const Vector3& b)
 }
 
 // Inside the grass patch that ends between columns 61 and 62 of row 70.
-constexpr float kGrassX = 60.5f;
-constexpr float kGrassZ = 70.5f;
+constexpr float kUnitAiHeroMinionGrassX = 60.5f;
+constexpr float kUnitAiHeroMinionGrassZ = 70.5f;
 
 // The recorder, answering for each unit the attack target the test gave it.
 class TargetRecordingOrders : public RecordingUnitOrders
@@ -267,8 +267,8 @@ TEST_F(UnitAiHeroMinionTest, TheFollowingStatesTrackTheGrassAndOrderTheFollowAga
 {
     TargetRecordingOrders orders;
     OutputCapture capture;
-    Place(hero, kGrassX, kGrassZ);
-    Place(thrall, kGrassX + 3.0f, kGrassZ - 3.0f);
+    Place(hero, kUnitAiHeroMinionGrassX, kUnitAiHeroMinionGrassZ);
+    Place(thrall, kUnitAiHeroMinionGrassX + 3.0f, kUnitAiHeroMinionGrassZ - 3.0f);
     ASSERT_TRUE(world.GetDetectGrid().IsUnitInGrass(*hero->IUnit(), world.GetDayNightState()));
 
     // Nothing to fight: into the grass state, onto the hero's place, and only skill shots meet it.
@@ -302,8 +302,8 @@ TEST_F(UnitAiHeroMinionTest, TheMinionWalksOntoItsHeroInGrassAndBackToItsSideOut
 {
     // The other side's hero far off.
     Place(enemyHero, 95.0f, 25.0f);
-    Place(hero, kGrassX, kGrassZ);
-    Place(thrall, kGrassX + 3.0f, kGrassZ - 3.0f);
+    Place(hero, kUnitAiHeroMinionGrassX, kUnitAiHeroMinionGrassZ);
+    Place(thrall, kUnitAiHeroMinionGrassX + 3.0f, kUnitAiHeroMinionGrassZ - 3.0f);
     OutputCapture capture;
     RunTicks(300);
     EXPECT_EQ(Ai(thrall).State(), UnitAiState::HeroMinionFollowingHeroInGrass);
@@ -312,7 +312,7 @@ TEST_F(UnitAiHeroMinionTest, TheMinionWalksOntoItsHeroInGrassAndBackToItsSideOut
     // Following still: the orders ran, so nothing was ordered again.
     EXPECT_EQ(thrall->IUnit()->orders.CurrentFollowTarget(), hero);
 
-    Place(hero, kGrassX + 5.0f, kGrassZ - 3.0f);
+    Place(hero, kUnitAiHeroMinionGrassX + 5.0f, kUnitAiHeroMinionGrassZ - 3.0f);
     RunTicks(400);
     EXPECT_EQ(Ai(thrall).State(), UnitAiState::HeroMinionFollowingHero);
     EXPECT_FALSE(InGrassTrait());
@@ -369,7 +369,8 @@ TEST_F(UnitAiHeroMinionTest, EachStateReadsIntoAnotherWorldWithTheSameChecksumAn
         {"self order", UnitAiState::SelfOrder, 95.0f, 25.0f},
         {"attacking", UnitAiState::HeroMinionAttackingTarget, 95.0f, 25.0f},
         {"following", UnitAiState::HeroMinionFollowingHero, 95.0f, 25.0f},
-        {"following in grass", UnitAiState::HeroMinionFollowingHeroInGrass, kGrassX, kGrassZ},
+        {"following in grass", UnitAiState::HeroMinionFollowingHeroInGrass, kUnitAiHeroMinionGrassX,
+         kUnitAiHeroMinionGrassZ},
     };
     for (const Case& c : cases)
     {
@@ -438,7 +439,7 @@ TEST_F(HeroMinionSummonTest, TheRaisedThrallFollowsItsHeroAndIntoGrass)
     ASSERT_TRUE(RunTwinWorlds(
         world, other,
         [&](World& target) {
-            Place(Hero(target), kGrassX + 5.0f, kGrassZ - 3.0f);
+            Place(Hero(target), kUnitAiHeroMinionGrassX + 5.0f, kUnitAiHeroMinionGrassZ - 3.0f);
             // The hero's one skill point goes to the raising.
             Entity* raise = Hero(target)->IUnit()->abilities.SpecialAbility(4);
             RunAsSimulation(target, [&] {
@@ -453,10 +454,13 @@ TEST_F(HeroMinionSummonTest, TheRaisedThrallFollowsItsHeroAndIntoGrass)
 
     // The hero walks off; the thrall keeps at its side.
     ASSERT_TRUE(RunTwinWorlds(
-        world, other, [&](World& target) { WalkTo(Hero(target), kGrassX + 15.0f, kGrassZ - 12.0f); },
+        world, other,
+        [&](World& target) { WalkTo(Hero(target), kUnitAiHeroMinionGrassX + 15.0f, kUnitAiHeroMinionGrassZ - 12.0f); },
         [] { return false; }, 600));
     Entity* hero = Hero(world);
-    ASSERT_LT(GroundDistance(PositionOf(hero), Vector3(kGrassX + 15.0f, 0.0f, kGrassZ - 12.0f)), 1.0f)
+    ASSERT_LT(GroundDistance(PositionOf(hero),
+                             Vector3(kUnitAiHeroMinionGrassX + 15.0f, 0.0f, kUnitAiHeroMinionGrassZ - 12.0f)),
+              1.0f)
         << "the hero arrived";
     EXPECT_EQ(thrall->IUnit()->ai.State(), UnitAiState::HeroMinionFollowingHero);
     EXPECT_LT(WorldPhysics::DistanceBetweenUnits(*thrall->IUnit(), *hero->IUnit(), UnitBoundingType::Collision),
@@ -464,7 +468,8 @@ TEST_F(HeroMinionSummonTest, TheRaisedThrallFollowsItsHeroAndIntoGrass)
 
     // Into the grass: onto the hero's own place.
     ASSERT_TRUE(RunTwinWorlds(
-        world, other, [&](World& target) { WalkTo(Hero(target), kGrassX, kGrassZ); }, [] { return false; }, 900));
+        world, other, [&](World& target) { WalkTo(Hero(target), kUnitAiHeroMinionGrassX, kUnitAiHeroMinionGrassZ); },
+        [] { return false; }, 900));
     ASSERT_TRUE(world.GetDetectGrid().IsUnitInGrass(*hero->IUnit(), world.GetDayNightState()));
     EXPECT_EQ(thrall->IUnit()->ai.State(), UnitAiState::HeroMinionFollowingHeroInGrass);
     EXPECT_LT(GroundDistance(PositionOf(thrall), PositionOf(hero)), 0.3f);

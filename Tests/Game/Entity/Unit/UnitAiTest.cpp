@@ -30,7 +30,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-using RecordingOrders = RecordingUnitOrders;
+using UnitAiRecordingOrders = RecordingUnitOrders;
 
 // Beside the shipped units: Test_Thrall, a hero minion and pet; Test_Drifter, a walker without AI;
 // Test_Wisp and Test_Still, quest creeps that wait and that never do; Test_Fighter with an attack
@@ -211,7 +211,7 @@ TEST_F(UnitAiTest, SettingTheSameStateAgainIsReportedAndChangesNothing)
 {
     Entity* minion = CreateUnit("Minion_Fenguard");
     UnitAi& ai = AiOf(minion);
-    RecordingOrders orders;
+    UnitAiRecordingOrders orders;
     {
         World::RandModifiableScope simulating(server);
         ai.SetState(UnitAiState::Wait);
@@ -244,7 +244,7 @@ TEST_F(UnitAiTest, HeroFollowersKeepTheirMovesOnlyBetweenTheTwoFollowingStates)
     const auto inGrass = [&] {
         return static_cast<bool>(traits.HasTrait(UnitTrait::CanOnlyCollideWithSkillShotsDynamic));
     };
-    RecordingOrders orders;
+    UnitAiRecordingOrders orders;
     OutputCapture capture;
 
     ai.SetState(UnitAiState::HeroMinionFollowingHero);

@@ -25,7 +25,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-Entity* ProxyOf(const char* name)
+Entity* CreepCampProxyOf(const char* name)
 {
     EntityDefId id;
     id.SetName(name);
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(UnitCreepCampTest, TheDefinitionRoundTripsAndANonCampWritesOnlyItsFlag)
 {
-    const UnitCreepCampDef& shipped = ProxyOf("CreepCamp_Bogwolf")->IUnit()->Def()->creepCamp;
+    const UnitCreepCampDef& shipped = CreepCampProxyOf("CreepCamp_Bogwolf")->IUnit()->Def()->creepCamp;
     ASSERT_TRUE(shipped.isCreepCamp);
     EXPECT_EQ(shipped.dayAggroCondition, UnitCreepCampAggroCondition::OnDamageTaken);
     EXPECT_EQ(shipped.nightAggroCondition, UnitCreepCampAggroCondition::OnNearbyOrDamagingTarget);
@@ -107,11 +107,11 @@ TEST_F(UnitCreepCampTest, TheDefinitionRoundTripsAndANonCampWritesOnlyItsFlag)
 
 TEST_F(UnitCreepCampTest, AnUnknownCreepIsReportedAgainstTheCampDefinition)
 {
-    UnitCreepCampDef def = ProxyOf("CreepCamp_Bogwolf")->IUnit()->Def()->creepCamp;
+    UnitCreepCampDef def = CreepCampProxyOf("CreepCamp_Bogwolf")->IUnit()->Def()->creepCamp;
     def.unitDefs[1].id.Clear();
     def.unitDefs[1].id.SetName("Creep_Nowhere");
     OutputCapture capture;
-    def.ResolveUnitDefs(ProxyOf("CreepCamp_Bogwolf")->Def());
+    def.ResolveUnitDefs(CreepCampProxyOf("CreepCamp_Bogwolf")->Def());
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_NE(capture.Errors()[0].find("EntityDefId not found: Creep_Nowhere\nRequested by: CreepCamp_Bogwolf"),
               std::string::npos)
@@ -122,7 +122,7 @@ TEST_F(UnitCreepCampTest, TheCampCreatesItsCreepsAtTheirPlacesInItsFrameOnItsTea
 {
     // Turned a quarter about the vertical: the camp's first axis points along -z, its third along x.
     Basis turned(Vector3(kX, 0.0f, kZ), Vector3(kX + 1.0f, 0.0f, kZ), Vector3(0.0f, 1.0f, 0.0f));
-    CreateUnitParams params(ProxyOf("CreepCamp_Bogwolf"), turned.position, turned.rotation);
+    CreateUnitParams params(CreepCampProxyOf("CreepCamp_Bogwolf"), turned.position, turned.rotation);
     params.teamIndex = 1;
     params.level = 2;
     Entity* camp = nullptr;
@@ -189,7 +189,7 @@ TEST_F(UnitCreepCampTest, OverflowCreepsTakeTheFirstFreePlaceAndOneTooManyIsRepo
 TEST_F(UnitCreepCampTest, OnlyDueDelayedSpawnsAreCreatedAndAFourthRequestIsDropped)
 {
     Entity* camp = Camp();
-    Entity* wolf = ProxyOf("Creep_Bogwolf");
+    Entity* wolf = CreepCampProxyOf("Creep_Bogwolf");
     for (float time : {5.0f, 3.0f, 9.0f, 1.0f})
         Of(camp).QueueDelayedSpawn(wolf, time, Vector3(kX, 0.0f, kZ - 2.0f));
     ASSERT_EQ(Of(camp).DelayedSpawns().Count(), 3);
@@ -206,7 +206,7 @@ TEST_F(UnitCreepCampTest, OnlyDueDelayedSpawnsAreCreatedAndAFourthRequestIsDropp
 TEST_F(UnitCreepCampTest, ACampLivesWhileASpawnIsPendingAndDiesEmptyAfterwards)
 {
     Entity* camp = Camp();
-    Of(camp).QueueDelayedSpawn(ProxyOf("Creep_Bogwolf"), 6.0f, Vector3(kX, 0.0f, kZ - 2.0f));
+    Of(camp).QueueDelayedSpawn(CreepCampProxyOf("Creep_Bogwolf"), 6.0f, Vector3(kX, 0.0f, kZ - 2.0f));
     for (Entity* creep : UnitsOf(Of(camp).Units()))
         Kill(creep);
     EXPECT_TRUE(Of(camp).Units().IsEmpty());
@@ -270,7 +270,7 @@ TEST_F(UnitCreepCampTest, AWorldWithACampReadsBackWithEqualChecksums)
 {
     Entity* camp = Camp();
     Of(camp).AggroAllCreeps(0);
-    Of(camp).QueueDelayedSpawn(ProxyOf("Creep_Bogwolf"), 9.0f, Vector3(kX, 0.0f, kZ - 2.0f));
+    Of(camp).QueueDelayedSpawn(CreepCampProxyOf("Creep_Bogwolf"), 9.0f, Vector3(kX, 0.0f, kZ - 2.0f));
     AddOverflow(camp, Wolf());
     for (RoundTrip::Form form : {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary})
     {
@@ -293,7 +293,7 @@ TEST_F(UnitCreepCampTest, AWorldWithACampReadsBackWithEqualChecksums)
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(Of(copy).Units().IdChecksum(), Of(camp).Units().IdChecksum());
         ASSERT_EQ(Of(copy).DelayedSpawns().Count(), 1);
-        EXPECT_EQ(Of(copy).DelayedSpawns()[0].proxySpawnUnit, ProxyOf("Creep_Bogwolf"));
+        EXPECT_EQ(Of(copy).DelayedSpawns()[0].proxySpawnUnit, CreepCampProxyOf("Creep_Bogwolf"));
         const Entity* overflow = Of(copy).Units().GetAt(2);
         EXPECT_EQ(overflow->IUnit()->creep.OverflowIndex(), 0);
         EXPECT_TRUE(overflow->IUnit()->creep.HasAggroTeam(0));
@@ -312,7 +312,7 @@ TEST_F(UnitCreepCampTest, TwoWorldsRunningTheirCampsKeepEqualChecksums)
     const int32_t campId = camps[0]->GetId();
     ASSERT_EQ(camps[1]->GetId(), campId);
     for (Entity* camp : camps)
-        Of(camp).QueueDelayedSpawn(ProxyOf("Creep_Bogwolf"), 2.0f, Vector3(kX, 0.0f, kZ - 2.0f));
+        Of(camp).QueueDelayedSpawn(CreepCampProxyOf("Creep_Bogwolf"), 2.0f, Vector3(kX, 0.0f, kZ - 2.0f));
     int32_t createdLate = 0;
     for (int32_t tick = 0; tick < 400; ++tick)
     {

@@ -23,7 +23,7 @@ namespace
 using Strings = std::vector<std::string>;
 using EventType = UnitEventPhysicsEventType;
 using StopType = UnitEventPhysicsStopType;
-using Facing = UnitEventPhysicsFacingType;
+using UnitEventPhysicsFacing = UnitEventPhysicsFacingType;
 using Disjoin = UnitEventPhysicsDisjoinType;
 using Collision = UnitEventPhysicsCollisionType;
 using CollideWith = UnitEventPhysicsCollideWithType;
@@ -177,7 +177,7 @@ TEST_F(UnitEventPhysicsTest, AStartStopsTheRunningPhysicsAndIsLogged)
     EXPECT_EQ(2.0f, PhysicsOf(unit).State().startTime);
     EXPECT_TRUE(world.Physics().EventPhysicsUnits().Contains(unit));
     StartPhysics(unit, UnitEventPhysicsParams::Blink(nullptr, 42, 0.0f, 0.0f, Vector3(12.0f, 0.0f, 10.0f),
-                                                     Facing::InTravelDirection, Disjoin::Never));
+                                                     UnitEventPhysicsFacing::InTravelDirection, Disjoin::Never));
     EXPECT_EQ(EventType::Blink, PhysicsOf(unit).GetParams().eventType);
     EXPECT_EQ(
         (Strings{"stop abilities " + Id(*unit) + " from 2", "stopped " + Id(*unit) + " Trap NewPhysicsStarted buff 41",
@@ -222,9 +222,10 @@ TEST_F(UnitEventPhysicsTest, TravelsArriveWithoutOvershooting)
 {
     Entity* unit = CreateUnit("Minion_Fenguard", 0, 8.0f, 8.0f);
     // 3 units at 4 per second in steps of 0.04: the last step is cut to what is left.
-    StartPhysics(unit, UnitEventPhysicsParams::TravelInDirection(
-                           unit, 1, 0.0f, Vector3(1.0f, 0.0f, 0.0f), 4.0f, 3.0f, Collision::Standard,
-                           CollideWith::Standard, Facing::InTravelDirection, false, -1, -1, Disjoin::Never));
+    StartPhysics(unit, UnitEventPhysicsParams::TravelInDirection(unit, 1, 0.0f, Vector3(1.0f, 0.0f, 0.0f), 4.0f, 3.0f,
+                                                                 Collision::Standard, CollideWith::Standard,
+                                                                 UnitEventPhysicsFacing::InTravelDirection, false, -1,
+                                                                 -1, Disjoin::Never));
     UpdateUntilStopped(unit);
     EXPECT_FALSE(PhysicsOf(unit).IsActive());
     EXPECT_NEAR(11.0f, PositionOf(unit).x, 0.01f);
@@ -234,7 +235,8 @@ TEST_F(UnitEventPhysicsTest, TravelsArriveWithoutOvershooting)
     // To a point 1.03 away at 1 per tick: the second step would pass it and lands on it.
     StartPhysics(unit, UnitEventPhysicsParams::TravelToPoint(
                            unit, 2, *unit, PositionOf(unit) + Vector3(0.0f, 0.0f, 1.03f), 100.0f, Collision::Standard,
-                           CollideWith::Standard, Facing::OriginalOrientation, false, -1, -1, Disjoin::Never));
+                           CollideWith::Standard, UnitEventPhysicsFacing::OriginalOrientation, false, -1, -1,
+                           Disjoin::Never));
     const Vector3 target = PhysicsOf(unit).GetParams().stopPosition;
     EXPECT_EQ(2, UpdateUntilStopped(unit));
     EXPECT_TRUE(PositionOf(unit).IsEqual(target));
@@ -304,12 +306,13 @@ TEST_F(UnitEventPhysicsTest, ATravelWithoutSpeedLandsAtOnceInsteadOfDividingByZe
          Vector3(9.0f, 0.0f, 6.0f)},
         {"knockback",
          UnitEventPhysicsParams::Knockback(unit, 5, 0.0f, Vector3(0.0f, 0.0f, 1.0f), 5.0f, 1.0f, 0.0f,
-                                           Facing::OriginalOrientation, false, -1, true, Disjoin::Never),
+                                           UnitEventPhysicsFacing::OriginalOrientation, false, -1, true,
+                                           Disjoin::Never),
          Vector3(9.0f, 0.0f, 6.0f)},
         {"curve",
          UnitEventPhysicsParams::TravelOnHermiteCurve(
              unit, 5, Vector3(9.0f, 0.0f, 9.0f), Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1.0f), 0.0f,
-             Collision::Standard, CollideWith::Standard, Facing::InTravelDirection, -1, Disjoin::Never),
+             Collision::Standard, CollideWith::Standard, UnitEventPhysicsFacing::InTravelDirection, -1, Disjoin::Never),
          Vector3(9.0f, 0.0f, 9.0f)},
         {"fall", fall, Vector3(9.0f, 0.0f, 9.0f)},
     };
@@ -350,9 +353,9 @@ TEST_F(UnitEventPhysicsTest, ALostTargetOrParentEndsThePhysicsWithoutReadingIt)
 {
     Entity* unit = CreateUnit("Minion_Fenguard", 0, 6.0f, 6.0f);
     Entity* target = CreateUnit("Minion_Fenguard", 1, 12.0f, 6.0f);
-    StartPhysics(unit, UnitEventPhysicsParams::TravelToEntity(nullptr, 9, 0.0f, target, 2.0f, 0.0f, 0.5f, false,
-                                                              Collision::Standard, CollideWith::Standard,
-                                                              Facing::InTravelDirection, -1, -1, Disjoin::Never));
+    StartPhysics(unit, UnitEventPhysicsParams::TravelToEntity(
+                           nullptr, 9, 0.0f, target, 2.0f, 0.0f, 0.5f, false, Collision::Standard,
+                           CollideWith::Standard, UnitEventPhysicsFacing::InTravelDirection, -1, -1, Disjoin::Never));
     UpdateUntilStopped(unit, 3);
     EXPECT_GT(PositionOf(unit).x, 6.0f);
     Release(world, target);
@@ -406,8 +409,8 @@ TEST_F(UnitEventPhysicsTest, ASourceThatDisjoinsStopsThePhysicsOfOthersButNotIts
     // The caster's own dash, sourced from itself, disjoins after its delay.
     StartPhysics(caster, UnitEventPhysicsParams::TravelInDirection(caster, 3, 0.05f, Vector3(1.0f, 0.0f, 0.0f), 5.0f,
                                                                    2.0f, Collision::Standard, CollideWith::Standard,
-                                                                   Facing::InTravelDirection, false, -1, -1,
-                                                                   Disjoin::AfterStartDelay));
+                                                                   UnitEventPhysicsFacing::InTravelDirection, false, -1,
+                                                                   -1, Disjoin::AfterStartDelay));
     UpdateUntilStopped(caster, 4);
     EXPECT_TRUE(PhysicsOf(held).IsActive()) << "still within the delay";
     UpdateUntilStopped(caster, 2);
@@ -422,9 +425,10 @@ TEST_F(UnitEventPhysicsTest, EachSkillShotHitIsToldOnce)
     Entity* shot = CreateUnit("Minion_Fenguard", 0, 6.0f, 6.0f);
     Entity* first = CreateUnit("Minion_Fenguard", 1, 8.0f, 6.0f);
     Entity* second = CreateUnit("Minion_Fenguard", 1, 8.0f, 8.0f);
-    StartPhysics(shot, UnitEventPhysicsParams::TravelInDirection(
-                           shot, 6, 0.0f, Vector3(1.0f, 0.0f, 0.0f), 5.0f, 8.0f, Collision::SkillShot,
-                           CollideWith::Standard, Facing::InTravelDirection, false, -1, -1, Disjoin::Never));
+    StartPhysics(shot, UnitEventPhysicsParams::TravelInDirection(shot, 6, 0.0f, Vector3(1.0f, 0.0f, 0.0f), 5.0f, 8.0f,
+                                                                 Collision::SkillShot, CollideWith::Standard,
+                                                                 UnitEventPhysicsFacing::InTravelDirection, false, -1,
+                                                                 -1, Disjoin::Never));
     notices.calls.clear();
     UnitEventPhysics& physics = PhysicsOf(shot);
     // Contacts of the fast collision update, told when the physics pass ends that update.
@@ -480,9 +484,9 @@ TEST_F(UnitEventPhysicsTest, ParamsKeepOnlyTheKindWhenInactiveAndReportUnknownNa
     EXPECT_EQ(RoundTrip::Lines({"eventType -1"}), RoundTrip::Write(RoundTrip::Form::Text, inactive));
 
     // A knockback as written, with a facing and an animation state out of their lists.
-    UnitEventPhysicsParams knockback =
-        UnitEventPhysicsParams::Knockback(nullptr, 3, 0.0f, Vector3(0.0f, 0.0f, 1.0f), 4.5f, 1.0f, 2.0f,
-                                          Facing::InTravelDirection, false, 4, true, Disjoin::OnStarted);
+    UnitEventPhysicsParams knockback = UnitEventPhysicsParams::Knockback(
+        nullptr, 3, 0.0f, Vector3(0.0f, 0.0f, 1.0f), 4.5f, 1.0f, 2.0f, UnitEventPhysicsFacing::InTravelDirection, false,
+        4, true, Disjoin::OnStarted);
     std::string text = RoundTrip::Write(RoundTrip::Form::Text, knockback);
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"InTravelDirection\"", "\"Sideways\""},
                                    {"animationStateOverride 4", "animationStateOverride 23"}})
@@ -494,7 +498,7 @@ TEST_F(UnitEventPhysicsTest, ParamsKeepOnlyTheKindWhenInactiveAndReportUnknownNa
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
     EXPECT_EQ(EventType::Knockback, read.eventType);
     EXPECT_EQ(4.5f, read.speed);
-    EXPECT_EQ(Facing::Invalid, read.facingType);
+    EXPECT_EQ(UnitEventPhysicsFacing::Invalid, read.facingType);
     EXPECT_EQ(Disjoin::OnStarted, read.otherEventPhysicsDisjoinType);
     EXPECT_EQ(-1, read.animationStateOverride);
     EXPECT_TRUE(read.scaleRecoveryAnimationOverStopDelay);
@@ -514,9 +518,9 @@ TEST_F(UnitEventPhysicsTest, RunningPhysicsTravelInTheStateAndKeepTwoWorldsEqual
         units[i][1] = CreateUnit(*worlds[i], "Minion_Fenguard", 1, 10.0f, 6.0f);
         units[i][0]->IUnit()->eventPhysics.Start(UnitEventPhysicsParams::Jump(
             units[i][0], 11, 0.02f, 0.1f, Vector3(14.0f, 0.0f, 9.0f), 6.0f, 2.0f, Disjoin::Never));
-        units[i][1]->IUnit()->eventPhysics.Start(
-            UnitEventPhysicsParams::Knockback(units[i][0], 12, 0.0f, Vector3(0.0f, 0.0f, 1.0f), 8.0f, 1.0f, 3.0f,
-                                              Facing::OppositeTravelDirection, true, 5, false, Disjoin::Never));
+        units[i][1]->IUnit()->eventPhysics.Start(UnitEventPhysicsParams::Knockback(
+            units[i][0], 12, 0.0f, Vector3(0.0f, 0.0f, 1.0f), 8.0f, 1.0f, 3.0f,
+            UnitEventPhysicsFacing::OppositeTravelDirection, true, 5, false, Disjoin::Never));
     }
     for (int32_t tick = 0; tick < 60; ++tick)
     {

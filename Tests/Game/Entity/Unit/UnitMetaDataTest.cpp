@@ -16,7 +16,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-bool IsSame(const UnitMetaData& a, const UnitMetaData& b)
+bool UnitMetaDataIsSame(const UnitMetaData& a, const UnitMetaData& b)
 {
     return std::string(a.pointGroupName.GetBuffer()) == b.pointGroupName.GetBuffer() &&
            std::string(a.skinGroupName.GetBuffer()) == b.skinGroupName.GetBuffer() &&
@@ -121,7 +121,7 @@ TEST(UnitMetaDataRecordTest, TheCopyTakesTheMapsFieldsAndTheQuestLabelsPresence)
     EXPECT_TRUE(record.hasQuestLabel);
 
     record.spawnMeshPointId = MeshPointId::Overhead;
-    ExpectRoundTrip(record, IsSame);
+    ExpectRoundTrip(record, UnitMetaDataIsSame);
 }
 
 TEST(UnitMetaDataRecordTest, EachFieldAddsItsOwnTerm)

@@ -316,6 +316,45 @@ TEST_F(UnitOrdersTest, AReleasedTargetStopsTheOrdersAimedAtIt)
     EXPECT_TRUE(OrdersOf(hero).Orders().IsEmpty());
 }
 
+// Each order aimed at the released unit hears of it, whichever unit holds it and whether it runs
+// or waits; an order aimed elsewhere runs on.
+TEST_F(UnitOrdersTest, AReleaseReachesEveryOrderAimedAtTheUnitAndNoOther)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);
+    Entity* prey = CreateUnit("Minion_Fenguard", 1, 20.0f, 8.0f);
+    Entity* hunter = CreateUnit("Minion_Fenguard", 0, 14.0f, 14.0f);
+    Entity* bystander = CreateUnit("Minion_Fenguard", 1, 20.0f, 20.0f);
+    auto chase = [](Entity* unit, Entity* target) {
+        OrderParams params;
+        params.SetupMoveToEntity(OrderSourceType::Command, *unit, target, OrderParams::kAttackMoveNone, Vector3());
+        return params;
+    };
+    Add(hero, chase(hero, prey));
+    Update(hero);
+    OrderParams waiting = chase(hero, prey);
+    waiting.SetIsQueued(true);
+    Add(hero, waiting);
+    Add(hunter, chase(hunter, prey));
+    Update(hunter);
+    Add(bystander, chase(bystander, hero));
+    Update(bystander);
+    const Entity* running = OrdersOf(hero).CurrentOrder();
+    const Entity* added = OrdersOf(hero).AddedOrders().First();
+    const Entity* hunt = OrdersOf(hunter).CurrentOrder();
+    const Entity* watch = OrdersOf(bystander).CurrentOrder();
+    ASSERT_NE(running, nullptr);
+    ASSERT_NE(hunt, nullptr);
+    ASSERT_NE(watch, nullptr);
+    Release(world, prey);
+    for (const Entity* order : {running, added, hunt})
+    {
+        EXPECT_TRUE(OrderOf(order)->IsStopped()) << order->GetId();
+        EXPECT_EQ(OrderOf(order)->OrderParams().targetEntity, nullptr) << order->GetId();
+    }
+    EXPECT_FALSE(OrderOf(watch)->IsStopped());
+    EXPECT_EQ(OrderOf(watch)->OrderParams().targetEntity, hero);
+}
+
 TEST_F(UnitOrdersTest, ActorHasOrderAsksTheCurrentOrder)
 {
     Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);
@@ -453,6 +492,34 @@ TEST_F(UnitOrdersStateTest, QueuedOrdersReloadToTheSameChecksumAndRunOnAlike)
         other.TeardownState();
         other.Teardown();
     }
+}
+
+// The orders of a state read find their targets again: a unit released in the copy stops the
+// copied order aimed at it.
+TEST_F(UnitOrdersStateTest, AReloadedOrderHearsOfItsTargetsRelease)
+{
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);
+    Entity* prey = CreateUnit("Minion_Fenguard", 1, 20.0f, 8.0f);
+    OrderParams chase;
+    chase.SetupMoveToEntity(OrderSourceType::Command, *hero, prey, OrderParams::kAttackMoveNone, Vector3());
+    Add(hero, chase);
+    Update(hero);
+    WorldStateRecord written(world);
+    CopyState(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, written));
+    ASSERT_TRUE(restored);
+    Entity* copy = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
+    Entity* copiedPrey = other.Entities().FindEntity(prey->GetId(), EntityType::Unit);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copiedPrey, nullptr);
+    const Entity* order = copy->IUnit()->orders.CurrentOrder();
+    ASSERT_NE(order, nullptr);
+    ASSERT_EQ(OrderOf(order)->OrderParams().targetEntity, copiedPrey);
+    Release(other, copiedPrey);
+    EXPECT_TRUE(OrderOf(order)->IsStopped());
+    EXPECT_EQ(OrderOf(order)->OrderParams().targetEntity, nullptr);
+    OutputCapture capture;
+    other.TeardownState();
+    other.Teardown();
 }
 
 TEST_F(UnitOrdersStateTest, AnOrderOfAnUnknownTypeIsReportedAndDropped)

@@ -35,7 +35,7 @@ std::string SkinText(const char* name, const Strings& blacklist, bool ignoreShar
            "\tfrontEnd\r\n\t\tambientSoundId \"\"\r\n\t\tselectedSoundId \"\"\r\n\t\tlockedInSoundId \"\"\r\n";
 }
 
-struct Group
+struct SkinGroup
 {
     std::string name;
     Strings skins;
@@ -51,11 +51,11 @@ protected:
 
     // The shipped Minion_Fenguard under another name, with other abilities and skin groups.
     static std::string SkinnedUnitText(const char* name, const std::string& abilitiesLines,
-                                       const std::vector<Group>& groups)
+                                       const std::vector<SkinGroup>& groups)
     {
         std::string text = UnitText(name, abilitiesLines);
         std::string skins = "\tskins\r\n\t\tskinGroupCount " + std::to_string(groups.size()) + "\r\n";
-        for (const Group& group : groups)
+        for (const SkinGroup& group : groups)
         {
             skins += "\t\tskinGroup\r\n\t\t\tgroupName \"" + group.name + "\"\r\n\t\t\tui\r\n\t\t\t\tname \"\"\r\n";
             for (const char* brush :

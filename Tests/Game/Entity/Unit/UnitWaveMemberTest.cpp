@@ -25,7 +25,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-Entity* ProxyOf(const char* name)
+Entity* WaveMemberProxyOf(const char* name)
 {
     EntityDefId id;
     id.SetName(name);
@@ -39,7 +39,7 @@ class UnitWaveMemberTest : public HighmoorMatch
 protected:
     ~UnitWaveMemberTest() override
     {
-        ProxyOf("Minion_Fenguard")->IUnit()->Def()->waveMember.waveMemberBehavior = keptBehavior;
+        WaveMemberProxyOf("Minion_Fenguard")->IUnit()->Def()->waveMember.waveMemberBehavior = keptBehavior;
         TeardownWorlds();
     }
 
@@ -69,7 +69,8 @@ protected:
         return &last->IOrder()->Order()->OrderParams();
     }
 
-    UnitWaveMemberBehavior keptBehavior = ProxyOf("Minion_Fenguard")->IUnit()->Def()->waveMember.waveMemberBehavior;
+    UnitWaveMemberBehavior keptBehavior =
+        WaveMemberProxyOf("Minion_Fenguard")->IUnit()->Def()->waveMember.waveMemberBehavior;
 };
 } // namespace
 
@@ -234,7 +235,7 @@ TEST_F(UnitWaveMemberRulesTest, AMemberFollowsItsRulesForItsSituation)
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.label);
-        ProxyOf("Minion_Fenguard")->IUnit()->Def()->waveMember.waveMemberBehavior = each.behavior;
+        WaveMemberProxyOf("Minion_Fenguard")->IUnit()->Def()->waveMember.waveMemberBehavior = each.behavior;
         Entity* unit = CreateUnit("Minion_Fenguard", 0, 55.0f, 55.0f);
         wave->IUnit()->wave.AddUnit(unit);
         if (each.walking != Walking::None)

@@ -33,7 +33,7 @@
 
 namespace
 {
-using Kind = WorldActionType;
+using BuffActionsKind = WorldActionType;
 using WorldActionOfKind::As;
 using WorldActionOfKind::MakeAction;
 using Event = BuffActionTriggerEvent;
@@ -53,21 +53,22 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
 {
     struct Case
     {
-        Kind kind;
+        BuffActionsKind kind;
         std::function<void(WorldAction&)> fill;
         // A piece of the text form.
         std::string text;
     };
     const Case cases[] = {
-        {Kind::AddBonusDamage, [](WorldAction& a) { As<AddBonusDamageAtomic>(a).addDamageBeforeCriticalStrike = true; },
+        {BuffActionsKind::AddBonusDamage,
+         [](WorldAction& a) { As<AddBonusDamageAtomic>(a).addDamageBeforeCriticalStrike = true; },
          "damageValue \"FixedNegativeOne\"\r\n\taddDamageBeforeCriticalStrike true"},
-        {Kind::PreventDamage,
+        {BuffActionsKind::PreventDamage,
          [](WorldAction& a) {
              As<PreventDamageAtomic>(a).buffFloatValueIndexReducedByDamagePrevented = 1;
              As<PreventDamageAtomic>(a).damagePreventedValue = Value::Damage0;
          },
          "buffFloatValueIndexReducedByDamagePrevented 1\r\n\tdamagePreventedValue \"Damage0\""},
-        {Kind::ChangeAbilityIsAmplified,
+        {BuffActionsKind::ChangeAbilityIsAmplified,
          [](WorldAction& a) {
              auto& atomic = As<ChangeAbilityIsAmplifiedAtomic>(a);
              atomic.changedAbility.abilityType = WorldActionAbilitiesType::SourceAbility;
@@ -75,13 +76,13 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
              atomic.amplifiedUseIndex = 2;
          },
          "isAmplified true\r\n\tamplifiedUseIndex 2"},
-        {Kind::ChangeAbilityAmplifiedLevel,
+        {BuffActionsKind::ChangeAbilityAmplifiedLevel,
          [](WorldAction& a) {
              As<ChangeAbilityAmplifiedLevelAtomic>(a).changedAbility.abilityType =
                  WorldActionAbilitiesType::SourceAbility;
          },
          "amplifiedLevelValue \"\"\r\n\tamplifiedUseIndex -1"},
-        {Kind::ChangeAbilityRemainingCooldown,
+        {BuffActionsKind::ChangeAbilityRemainingCooldown,
          [](WorldAction& a) {
              auto& atomic = As<ChangeAbilityRemainingCooldownAtomic>(a);
              atomic.changedAbility.abilityType = WorldActionAbilitiesType::AttackAbility;
@@ -89,39 +90,39 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
              atomic.changeType = AbilityCooldownReductionType::ReduceFixed;
          },
          "changeActiveNotPassiveCooldown true\r\n\tchangeType \"ReduceFixed\"\r\n\treductionValue \"\""},
-        {Kind::ChangeAbilityCharges,
+        {BuffActionsKind::ChangeAbilityCharges,
          [](WorldAction& a) {
              auto& atomic = As<ChangeAbilityChargesAtomic>(a);
              atomic.ability.abilityType = WorldActionAbilitiesType::SourceAbility;
              atomic.operations.operations.PushBack(Operation(MathType::Add, Value::FixedOne));
          },
          "operatorCount 1\r\n\toperator"},
-        {Kind::ChangeBuffCompareUnit,
+        {BuffActionsKind::ChangeBuffCompareUnit,
          [](WorldAction& a) { As<ChangeBuffCompareUnitAtomic>(a).actor = WorldActionActor::Target; },
          "actor \"Target\""},
-        {Kind::ChangeBuffCompareUnitOfParentBuff,
+        {BuffActionsKind::ChangeBuffCompareUnitOfParentBuff,
          [](WorldAction& a) { As<ChangeBuffCompareUnitAtomic>(a).actor = WorldActionActor::Null; }, "actor \"Null\""},
-        {Kind::ChangeBuffFloatValue,
+        {BuffActionsKind::ChangeBuffFloatValue,
          [](WorldAction& a) {
              As<ChangeBuffFloatValueAtomic>(a).change.index = 2;
              As<ChangeBuffFloatValueAtomic>(a).change.operations.operations.PushBack(
                  Operation(MathType::Multiply, Value::FixedTwo));
          },
          "index 2\r\n\toperatorCount 1"},
-        {Kind::ChangeBuffFloatValueOfParentBuff,
+        {BuffActionsKind::ChangeBuffFloatValueOfParentBuff,
          [](WorldAction& a) { As<ChangeBuffFloatValueOfParentBuffAtomic>(a).change.index = 1; },
          "index 1\r\n\toperatorCount 0"},
-        {Kind::ChangeBuffFloatValuesOfChildBuffs,
+        {BuffActionsKind::ChangeBuffFloatValuesOfChildBuffs,
          [](WorldAction& a) {
              As<ChangeBuffFloatValuesOfChildBuffsAtomic>(a).childBuffType = WorldActionChildBuffType::All;
          },
          "childBuffType \"All\"\r\n\tindex -1"},
-        {Kind::ChangeBuffVector3Value, nullptr, "newVector3Value \"\""},
-        {Kind::MakeBuffDead, nullptr, "actionType \"MakeBuffDead\""},
-        {Kind::MakeChildBuffDead, nullptr, "childBuffType \"\""},
-        {Kind::ResetBuffDuration, nullptr, "actionType \"ResetBuffDuration\""},
-        {Kind::UpgradeSourceAbilityItem, nullptr, "actionType \"UpgradeSourceAbilityItem\""},
-        {Kind::SwapSourceAbility,
+        {BuffActionsKind::ChangeBuffVector3Value, nullptr, "newVector3Value \"\""},
+        {BuffActionsKind::MakeBuffDead, nullptr, "actionType \"MakeBuffDead\""},
+        {BuffActionsKind::MakeChildBuffDead, nullptr, "childBuffType \"\""},
+        {BuffActionsKind::ResetBuffDuration, nullptr, "actionType \"ResetBuffDuration\""},
+        {BuffActionsKind::UpgradeSourceAbilityItem, nullptr, "actionType \"UpgradeSourceAbilityItem\""},
+        {BuffActionsKind::SwapSourceAbility,
          [](WorldAction& a) { As<SwapSourceAbilityAtomic>(a).isSwappedToSecondaryAbility = true; },
          "isSwappedToSecondaryAbility true"},
     };
@@ -140,7 +141,7 @@ TEST(BuffActionsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
 
 TEST(BuffActionsRecordTest, AnOverlongOperationListIsReportedAndKeepsNone)
 {
-    WorldAction action = MakeAction(Kind::ChangeBuffFloatValue);
+    WorldAction action = MakeAction(BuffActionsKind::ChangeBuffFloatValue);
     auto& operations = As<ChangeBuffFloatValueAtomic>(action).change.operations.operations;
     for (int32_t i = 0; i < operations.MaxCount(); ++i)
         operations.PushBack(Operation(MathType::Add, Value::FixedOne));
@@ -233,7 +234,7 @@ TEST_F(BuffActionsTest, PreventDamageAbsorbsIntoTheFloatValueOrPreventsUpToTheIn
         Entity* buff = ActiveBuff("Test_BuffA");
         if (each.index >= 0)
             buff->IBuff()->SetBuffFloatValue(each.index, each.floatValue);
-        WorldAction action = MakeAction(Kind::PreventDamage);
+        WorldAction action = MakeAction(BuffActionsKind::PreventDamage);
         As<PreventDamageAtomic>(action).damagePreventedValue = Value::Damage0;
         As<PreventDamageAtomic>(action).buffFloatValueIndexReducedByDamagePrevented = each.index;
         WorldActionParams params = Params(each.withBuff ? buff : nullptr);
@@ -254,7 +255,7 @@ TEST_F(BuffActionsTest, BonusDamageGoesBeforeOrAfterTheCriticalStrike)
     SetValue(Value::Damage1, 7.0f);
     for (bool before : {true, false})
     {
-        WorldAction action = MakeAction(Kind::AddBonusDamage);
+        WorldAction action = MakeAction(BuffActionsKind::AddBonusDamage);
         As<AddBonusDamageAtomic>(action).damageValue = Value::Damage1;
         As<AddBonusDamageAtomic>(action).addDamageBeforeCriticalStrike = before;
         const WorldActionResult result = action.Execute(Params());
@@ -269,7 +270,7 @@ TEST_F(BuffActionsTest, ValidationRefusesLoopsMisplacedPreventionAndProxyAbiliti
     struct Case
     {
         const char* name;
-        Kind kind;
+        BuffActionsKind kind;
         std::function<void(WorldAction&)> fill;
         // -1 for Validate, else the event of ValidateForTriggerEvent.
         int32_t event;
@@ -285,11 +286,11 @@ TEST_F(BuffActionsTest, ValidationRefusesLoopsMisplacedPreventionAndProxyAbiliti
     };
     auto ability = [](WorldActionAbilitiesType type) {
         return [type](WorldAction& a) {
-            if (a.type == Kind::ChangeAbilityCharges)
+            if (a.type == BuffActionsKind::ChangeAbilityCharges)
                 As<ChangeAbilityChargesAtomic>(a).ability.abilityType = type;
-            else if (a.type == Kind::ChangeAbilityIsAmplified)
+            else if (a.type == BuffActionsKind::ChangeAbilityIsAmplified)
                 As<ChangeAbilityIsAmplifiedAtomic>(a).changedAbility.abilityType = type;
-            else if (a.type == Kind::ChangeAbilityAmplifiedLevel)
+            else if (a.type == BuffActionsKind::ChangeAbilityAmplifiedLevel)
                 As<ChangeAbilityAmplifiedLevelAtomic>(a).changedAbility.abilityType = type;
             else
                 As<ChangeAbilityRemainingCooldownAtomic>(a).changedAbility.abilityType = type;
@@ -302,79 +303,79 @@ TEST_F(BuffActionsTest, ValidationRefusesLoopsMisplacedPreventionAndProxyAbiliti
     const int32_t started = static_cast<int32_t>(Event::OnBuffStarted);
     const Case cases[] = {
         {"value 0 in its own event",
-         Kind::ChangeBuffFloatValue,
+         BuffActionsKind::ChangeBuffFloatValue,
          floatIndex(0),
          value0,
          {"Cannot use ChangeBuffFloatValueAtomic with index 0 in response to OnBuffFloatValue0Changed (infinite "
           "loop)\nContext: Test_BuffA"},
          {}},
         {"value 2 in its own event",
-         Kind::ChangeBuffFloatValue,
+         BuffActionsKind::ChangeBuffFloatValue,
          floatIndex(2),
          value2,
          {"Cannot use ChangeBuffFloatValueAtomic with index 2 in response to OnBuffFloatValue2Changed (infinite "
           "loop)\nContext: Test_BuffA"},
          {}},
-        {"value 1 in another value's event", Kind::ChangeBuffFloatValue, floatIndex(1), value0, {}, {}},
+        {"value 1 in another value's event", BuffActionsKind::ChangeBuffFloatValue, floatIndex(1), value0, {}, {}},
         {"the parent's value in the same event",
-         Kind::ChangeBuffFloatValueOfParentBuff,
+         BuffActionsKind::ChangeBuffFloatValueOfParentBuff,
          [](WorldAction& a) { As<ChangeBuffFloatValueOfParentBuffAtomic>(a).change.index = 0; },
          value0,
          {},
          {}},
-        {"absorbing once calculated", Kind::PreventDamage, preventIndex(0), calculated, {}, {}},
+        {"absorbing once calculated", BuffActionsKind::PreventDamage, preventIndex(0), calculated, {}, {}},
         {"preventing once calculated",
-         Kind::PreventDamage,
+         BuffActionsKind::PreventDamage,
          preventIndex(-1),
          calculated,
          {"Test_BuffA has WorldActionType::PreventDamage without BuffFloatValueIndex in invalid triggerEvent "
           "OnCurrentSpawnerFinalDamageCalculated"},
          {}},
-        {"preventing while resolving", Kind::PreventDamage, preventIndex(-1), resolving, {}, {}},
+        {"preventing while resolving", BuffActionsKind::PreventDamage, preventIndex(-1), resolving, {}, {}},
         {"absorbing while resolving",
-         Kind::PreventDamage,
+         BuffActionsKind::PreventDamage,
          preventIndex(2),
          resolving,
          {"Test_BuffA has WorldActionType::PreventDamage with BuffFloatValueIndex in invalid triggerEvent "
           "OnCurrentSpawnerFinalDamageResolving"},
          {}},
         {"another event",
-         Kind::PreventDamage,
+         BuffActionsKind::PreventDamage,
          preventIndex(-1),
          started,
          {"Test_BuffA has WorldActionType::PreventDamage not supported in triggerEvent OnBuffStarted"},
          {}},
         {"charges of a proxy",
-         Kind::ChangeAbilityCharges,
+         BuffActionsKind::ChangeAbilityCharges,
          ability(WorldActionAbilitiesType::ProxyRootTriggerEventAbility),
          -1,
          {"Cannot use ChangeAbilityChargesAtomic with proxy abilities\nContext: Test_BuffA"},
          {}},
         {"amplified state of a proxy",
-         Kind::ChangeAbilityIsAmplified,
+         BuffActionsKind::ChangeAbilityIsAmplified,
          ability(WorldActionAbilitiesType::ProxyCurrentTriggerEventAbility),
          -1,
          {"Cannot use ChangeAbilityIsAmplifiedAtomic with proxy abilities\nContext: Test_BuffA"},
          {}},
         {"amplified level of a proxy",
-         Kind::ChangeAbilityAmplifiedLevel,
+         BuffActionsKind::ChangeAbilityAmplifiedLevel,
          ability(WorldActionAbilitiesType::ProxyRootTriggerEventAbility),
          -1,
          {"Cannot use ChangeAbilityAmplifiedLevelAtomic with proxy abilities\nContext: Test_BuffA"},
          {}},
         {"cooldown of a proxy",
-         Kind::ChangeAbilityRemainingCooldown,
+         BuffActionsKind::ChangeAbilityRemainingCooldown,
          ability(WorldActionAbilitiesType::ProxyCurrentTriggerEventAbility),
          -1,
          {"Cannot use ChangeAbilityRemainingCooldownAtomic with proxy abilities\nContext: Test_BuffA"},
          {}},
         {"charges of the source",
-         Kind::ChangeAbilityCharges,
+         BuffActionsKind::ChangeAbilityCharges,
          ability(WorldActionAbilitiesType::SourceAbility),
          -1,
          {},
          {}},
-        {"no ability type", Kind::ChangeAbilityCharges, nullptr, -1, {}, {"false"}},
+        {"no ability type", BuffActionsKind::ChangeAbilityCharges, nullptr, -1, {}, {"false"}},
     };
     for (const Case& each : cases)
     {
@@ -406,14 +407,14 @@ TEST_F(BuffActionsTest, FloatValuesChangeOnActiveBuffsOnlyOnTheBuffItsParentOrIt
         change.operations.operations.PushBack(Operation(MathType::Multiply, Value::FixedTwo));
     };
 
-    WorldAction own = MakeAction(Kind::ChangeBuffFloatValue);
+    WorldAction own = MakeAction(BuffActionsKind::ChangeBuffFloatValue);
     fill(As<ChangeBuffFloatValueAtomic>(own).change);
     own.Execute(Params(parent));
     EXPECT_EQ(parent->IBuff()->BuffFloatValue(1), 26.0f);
     own.Execute(Params(pendingChild));
     EXPECT_EQ(pendingChild->IBuff()->BuffFloatValue(1), 10.0f);
 
-    WorldAction ofParent = MakeAction(Kind::ChangeBuffFloatValueOfParentBuff);
+    WorldAction ofParent = MakeAction(BuffActionsKind::ChangeBuffFloatValueOfParentBuff);
     fill(As<ChangeBuffFloatValueOfParentBuffAtomic>(ofParent).change);
     ofParent.Execute(Params(child));
     EXPECT_EQ(parent->IBuff()->BuffFloatValue(1), 58.0f);
@@ -421,7 +422,7 @@ TEST_F(BuffActionsTest, FloatValuesChangeOnActiveBuffsOnlyOnTheBuffItsParentOrIt
     ofParent.Execute(Params(parent));
     EXPECT_EQ(parent->IBuff()->BuffFloatValue(1), 58.0f);
 
-    WorldAction ofChildren = MakeAction(Kind::ChangeBuffFloatValuesOfChildBuffs);
+    WorldAction ofChildren = MakeAction(BuffActionsKind::ChangeBuffFloatValuesOfChildBuffs);
     As<ChangeBuffFloatValuesOfChildBuffsAtomic>(ofChildren).childBuffType = WorldActionChildBuffType::All;
     fill(As<ChangeBuffFloatValuesOfChildBuffsAtomic>(ofChildren).change);
     ofChildren.Execute(Params(parent));
@@ -429,14 +430,14 @@ TEST_F(BuffActionsTest, FloatValuesChangeOnActiveBuffsOnlyOnTheBuffItsParentOrIt
     EXPECT_EQ(pendingChild->IBuff()->BuffFloatValue(1), 10.0f);
     EXPECT_EQ(parent->IBuff()->BuffFloatValue(1), 58.0f);
 
-    WorldAction killChildren = MakeAction(Kind::MakeChildBuffDead);
+    WorldAction killChildren = MakeAction(BuffActionsKind::MakeChildBuffDead);
     As<MakeChildBuffDeadAtomic>(killChildren).childBuffType = WorldActionChildBuffType::All;
     killChildren.Execute(Params(parent));
     EXPECT_TRUE(child->IBuff()->IsDead());
     EXPECT_FALSE(pendingChild->IBuff()->IsDead());
     EXPECT_FALSE(parent->IBuff()->IsDead());
 
-    WorldAction kill = MakeAction(Kind::MakeBuffDead);
+    WorldAction kill = MakeAction(BuffActionsKind::MakeBuffDead);
     kill.Execute(Params(parent));
     EXPECT_TRUE(parent->IBuff()->IsDead());
     {
@@ -451,7 +452,7 @@ TEST_F(BuffActionsTest, CompareUnitFollowsAnActorUnitIsClearedByNullAndIgnoresOt
 {
     Entity* parent = ActiveBuff("Test_BuffA");
     Entity* buff = ActiveBuff("Test_BuffB", parent);
-    WorldAction action = MakeAction(Kind::ChangeBuffCompareUnit);
+    WorldAction action = MakeAction(BuffActionsKind::ChangeBuffCompareUnit);
     As<ChangeBuffCompareUnitAtomic>(action).actor = WorldActionActor::Target;
     WorldActionParams params = Params(buff);
     params.target = spawner;
@@ -468,7 +469,7 @@ TEST_F(BuffActionsTest, CompareUnitFollowsAnActorUnitIsClearedByNullAndIgnoresOt
     action.Execute(params);
     EXPECT_EQ(buff->IBuff()->BuffCompareUnit(), nullptr);
 
-    WorldAction ofParent = MakeAction(Kind::ChangeBuffCompareUnitOfParentBuff);
+    WorldAction ofParent = MakeAction(BuffActionsKind::ChangeBuffCompareUnitOfParentBuff);
     As<ChangeBuffCompareUnitAtomic>(ofParent).actor = WorldActionActor::Target;
     params.target = owner;
     ofParent.Execute(params);
@@ -486,7 +487,7 @@ TEST_F(BuffActionsTest, ResetDurationRestartsTheBuffsTime)
     Entity* buff = ActiveBuff("Test_BuffA");
     server.SetTick(server.GetTick() + 150);
     EXPECT_LT(buff->IBuff()->StartTime(), server.GetTimeSeconds());
-    MakeAction(Kind::ResetBuffDuration).Execute(Params(buff));
+    MakeAction(BuffActionsKind::ResetBuffDuration).Execute(Params(buff));
     EXPECT_EQ(buff->IBuff()->StartTime(), server.GetTimeSeconds());
     TearDownBuffs({buff});
 }
@@ -515,7 +516,7 @@ TEST_F(BuffActionsTest, AbilityActionsChangeEveryResolvedAbility)
     };
     for (const ChargesCase& each : chargesCases)
     {
-        WorldAction action = MakeAction(Kind::ChangeAbilityCharges);
+        WorldAction action = MakeAction(BuffActionsKind::ChangeAbilityCharges);
         auto& atomic = As<ChangeAbilityChargesAtomic>(action);
         atomic.ability.abilityType = WorldActionAbilitiesType::SourceAbility;
         for (const WorldActionMathOperation& operation : each.operations)
@@ -525,7 +526,7 @@ TEST_F(BuffActionsTest, AbilityActionsChangeEveryResolvedAbility)
         EXPECT_EQ(strike->IAbility()->charges, each.expected);
     }
 
-    WorldAction amplified = MakeAction(Kind::ChangeAbilityIsAmplified);
+    WorldAction amplified = MakeAction(BuffActionsKind::ChangeAbilityIsAmplified);
     auto& isAmplified = As<ChangeAbilityIsAmplifiedAtomic>(amplified);
     isAmplified.changedAbility.abilityType = WorldActionAbilitiesType::AllSpecialAbilities;
     isAmplified.changedAbility.actorWithAbilities = WorldActionActor::Target;
@@ -547,7 +548,7 @@ TEST_F(BuffActionsTest, AbilityActionsChangeEveryResolvedAbility)
     EXPECT_FALSE(blast->IAbility()->amplifiedUseStates.states[0].isAmplified);
 
     SetValue(Value::Damage2, 2.9f);
-    WorldAction level = MakeAction(Kind::ChangeAbilityAmplifiedLevel);
+    WorldAction level = MakeAction(BuffActionsKind::ChangeAbilityAmplifiedLevel);
     auto& amplifiedLevel = As<ChangeAbilityAmplifiedLevelAtomic>(level);
     amplifiedLevel.changedAbility.abilityType = WorldActionAbilitiesType::SourceAbility;
     amplifiedLevel.amplifiedLevelValue = Value::Damage2;
@@ -563,9 +564,9 @@ TEST_F(BuffActionsTest, SwappingBackToTheSourceAbilityRestartsItsCooldown)
     ASSERT_EQ(strike.SecondaryAbility(), nullptr);
     WorldActionParams params = Params();
     params.sourceAbility = strike.ThisEntity();
-    WorldAction toSecondary = MakeAction(Kind::SwapSourceAbility);
+    WorldAction toSecondary = MakeAction(BuffActionsKind::SwapSourceAbility);
     As<SwapSourceAbilityAtomic>(toSecondary).isSwappedToSecondaryAbility = true;
-    WorldAction back = MakeAction(Kind::SwapSourceAbility);
+    WorldAction back = MakeAction(BuffActionsKind::SwapSourceAbility);
     strike.useState.cooldownProgress.progress = 0.5f;
     {
         // Without a secondary ability the swap is reported and still made: the bar falls back to

@@ -29,7 +29,7 @@
 
 namespace
 {
-using Kind = WorldActionType;
+using BuffApplicationActionsKind = WorldActionType;
 using WorldActionOfKind::As;
 using WorldActionOfKind::MakeAction;
 using Event = BuffActionTriggerEvent;
@@ -46,15 +46,18 @@ TEST(BuffApplicationActionsRecordTest, EveryKindHasItsAtomicWithItsDefaultsAndCo
 {
     struct Case
     {
-        Kind kind;
+        BuffApplicationActionsKind kind;
         std::function<void(WorldAction&)> fill;
         // Pieces the text form holds, and pieces it must not hold.
         Strings present;
         Strings absent;
     };
     const Case cases[] = {
-        {Kind::ApplyEntityTargetedBuffToSelf, nullptr, {"buff \"\"", "hasRange false"}, {"rangeValue"}},
-        {Kind::ApplyPointTargetedBuffToSelf,
+        {BuffApplicationActionsKind::ApplyEntityTargetedBuffToSelf,
+         nullptr,
+         {"buff \"\"", "hasRange false"},
+         {"rangeValue"}},
+        {BuffApplicationActionsKind::ApplyPointTargetedBuffToSelf,
          [](WorldAction& a) {
              auto& atomic = As<ApplyPointTargetedBuffToSelfAtomic>(a);
              atomic.targetingType = Targeting::DirectionTarget;
@@ -63,11 +66,11 @@ TEST(BuffApplicationActionsRecordTest, EveryKindHasItsAtomicWithItsDefaultsAndCo
          },
          {"targetingType \"DirectionTarget\"\r\n\thasRange true\r\n\trangeValue \"Range0\""},
          {}},
-        {Kind::PlayBuffEffect,
+        {BuffApplicationActionsKind::PlayBuffEffect,
          nullptr,
          {"effectDataCount 0", "spawnPoint \"Addon0\"", "hasDestinationActor false"},
          {"destinationActor"}},
-        {Kind::PlayBuffEffect,
+        {BuffApplicationActionsKind::PlayBuffEffect,
          [](WorldAction& a) {
              auto& atomic = As<PlayBuffEffectAtomic>(a);
              atomic.hasDestinationActor = true;
@@ -76,29 +79,32 @@ TEST(BuffApplicationActionsRecordTest, EveryKindHasItsAtomicWithItsDefaultsAndCo
          },
          {"effectDataCount 1", "visibility \"ForAllTeams\"", "destinationActor \"Target\"\r\n\tdestinationPoint \"\""},
          {}},
-        {Kind::StopAllBuffEffects, nullptr, {"actionType \"StopAllBuffEffects\""}, {}},
-        {Kind::SendTriggerToSecondaryActionBuff, nullptr, {"actionType \"SendTriggerToSecondaryActionBuff\""}, {}},
-        {Kind::SendTriggerToWorldScript,
+        {BuffApplicationActionsKind::StopAllBuffEffects, nullptr, {"actionType \"StopAllBuffEffects\""}, {}},
+        {BuffApplicationActionsKind::SendTriggerToSecondaryActionBuff,
+         nullptr,
+         {"actionType \"SendTriggerToSecondaryActionBuff\""},
+         {}},
+        {BuffApplicationActionsKind::SendTriggerToWorldScript,
          [](WorldAction& a) { As<SendTriggerToWorldScriptAtomic>(a).triggerLabel = "Gate"; },
          {"triggerLabel \"Gate\"\r\n\ttriggerValue \"\""},
          {}},
-        {Kind::StartActorOrder,
+        {BuffApplicationActionsKind::StartActorOrder,
          nullptr,
          {"orderType \"\"\r\n\tisQueued false\r\n\tshouldAddInFront false\r\n\tstopOrderWhenBuffRemoved true"},
          {"orderTargetActor", "abilityToUse"}},
-        {Kind::StartActorOrder,
+        {BuffApplicationActionsKind::StartActorOrder,
          [](WorldAction& a) { As<StartActorOrderAtomic>(a).orderType = StartActorOrderType::MoveAwayFromActor; },
          {"orderTargetActor \"\"\r\n\tcanMoveToUndetectedTargets false"},
          {"leashRangeValue"}},
-        {Kind::StartActorOrder,
+        {BuffApplicationActionsKind::StartActorOrder,
          [](WorldAction& a) { As<StartActorOrderAtomic>(a).orderType = StartActorOrderType::MoveInRandomDirections; },
          {"leashRangeValue \"\"\r\n\tnewDirectionIntervalValue \"\""},
          {"orderTargetActor"}},
-        {Kind::StartActorOrder,
+        {BuffApplicationActionsKind::StartActorOrder,
          [](WorldAction& a) { As<StartActorOrderAtomic>(a).orderType = StartActorOrderType::AttemptUseAbility; },
          {"abilityToUse"},
          {"orderTargetPosition"}},
-        {Kind::StopOwnerOrder, nullptr, {"actionType \"StopOwnerOrder\""}, {}},
+        {BuffApplicationActionsKind::StopOwnerOrder, nullptr, {"actionType \"StopOwnerOrder\""}, {}},
     };
     for (const Case& each : cases)
     {
@@ -173,7 +179,7 @@ protected:
     // An order for the current spawner, built as a world action's, aimed at targetActor.
     static WorldAction OrderAction(StartActorOrderType type, WorldActionActor targetActor, bool tiedToBuff)
     {
-        WorldAction action = MakeAction(Kind::StartActorOrder);
+        WorldAction action = MakeAction(BuffApplicationActionsKind::StartActorOrder);
         auto& atomic = As<StartActorOrderAtomic>(action);
         atomic.orderType = type;
         atomic.orderSourceActor = WorldActionActor::CurrentSpawner;
@@ -213,7 +219,7 @@ TEST_F(BuffApplicationActionsTest, APointTargetedBuffAimsAtThePointOrAtTheRangeA
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
-        WorldAction action = MakeAction(Kind::ApplyPointTargetedBuffToSelf);
+        WorldAction action = MakeAction(BuffApplicationActionsKind::ApplyPointTargetedBuffToSelf);
         auto& atomic = As<ApplyPointTargetedBuffToSelfAtomic>(action);
         atomic.buff.SetName("Test_BuffB");
         atomic.targetingType = each.targeting;
@@ -233,7 +239,7 @@ TEST_F(BuffApplicationActionsTest, APointTargetedBuffAimsAtThePointOrAtTheRangeA
 
 TEST_F(BuffApplicationActionsTest, AnEntityTargetedBuffGoesOnlyOnALivingSpawner)
 {
-    WorldAction action = MakeAction(Kind::ApplyEntityTargetedBuffToSelf);
+    WorldAction action = MakeAction(BuffApplicationActionsKind::ApplyEntityTargetedBuffToSelf);
     auto& atomic = As<ApplyEntityTargetedBuffToSelfAtomic>(action);
     atomic.buff.SetName("Test_BuffC");
     EXPECT_EQ(action.TargetingType(), Targeting::EntityTarget);
@@ -256,7 +262,7 @@ TEST_F(BuffApplicationActionsTest, AnEntityTargetedBuffGoesOnlyOnALivingSpawner)
 
 TEST_F(BuffApplicationActionsTest, TheBuffKindsAnswerTheirBuffAndRange)
 {
-    WorldAction action = MakeAction(Kind::ApplyPointTargetedBuffToSelf);
+    WorldAction action = MakeAction(BuffApplicationActionsKind::ApplyPointTargetedBuffToSelf);
     auto& atomic = As<ApplyPointTargetedBuffToSelfAtomic>(action);
     atomic.buff.SetName("Test_BuffA");
     EXPECT_EQ(action.AppliedBuff(), Proxy("Test_BuffA"));
@@ -304,7 +310,7 @@ TEST_F(BuffApplicationActionsTest, AttemptUseAbilityGivesNoOrderWhileTheAbilityC
     Entity* strike = owner->IUnit()->abilities.SpecialAbility(0);
     ASSERT_NE(strike, nullptr);
     IAbilityDef& def = AbilityDef("Test_Strike");
-    def.activeAction.type = Kind::AddBonusDamage;
+    def.activeAction.type = BuffApplicationActionsKind::AddBonusDamage;
     def.hasSecondaryAction = true;
     def.stopUseType = AbilityStopUseType::OnStopTimeElapsed;
     WorldActionValueTable& cooldown = def.valueTables[static_cast<int32_t>(Value::AbilityCooldown)];
@@ -351,7 +357,7 @@ TEST_F(BuffApplicationActionsTest, AnOrderTiedToItsBuffStopsWithTheBuffOrThrough
         EXPECT_TRUE(running.OrderParams().canMoveToUndetectedTargets);
         EXPECT_FALSE(running.IsStopped());
         if (throughAction)
-            MakeAction(Kind::StopOwnerOrder).Execute(params);
+            MakeAction(BuffApplicationActionsKind::StopOwnerOrder).Execute(params);
         else
             buff->IBuff()->MakeDead(true);
         EXPECT_TRUE(running.IsStopped());
@@ -364,7 +370,7 @@ TEST_F(BuffApplicationActionsTest, AnOrderTiedToItsBuffStopsWithTheBuffOrThrough
 
 TEST_F(BuffApplicationActionsTest, OrdersNeedALivingUnitAndABuffTiedOrderOnlyGoesToTheSpawner)
 {
-    WorldAction action = MakeAction(Kind::StartActorOrder);
+    WorldAction action = MakeAction(BuffApplicationActionsKind::StartActorOrder);
     auto& atomic = As<StartActorOrderAtomic>(action);
     atomic.orderType = StartActorOrderType::AttackActor;
     atomic.orderSourceActor = WorldActionActor::Target;
@@ -410,7 +416,7 @@ TEST_F(BuffApplicationActionsTest, TriggersReachTheSecondaryActionBuffOfThePrima
     waiting->IBuff()->Activate();
     strike->IAbility()->useState.secondaryActionBuff = waiting;
 
-    WorldAction toBuff = MakeAction(Kind::SendTriggerToSecondaryActionBuff);
+    WorldAction toBuff = MakeAction(BuffApplicationActionsKind::SendTriggerToSecondaryActionBuff);
     WorldActionPropertyQuery query;
     toBuff.QueryProperty(query, WorldActionProperty::SecondaryActionTrigger, nullptr);
     EXPECT_TRUE(query.found);
@@ -435,7 +441,7 @@ TEST_F(BuffApplicationActionsTest, TriggersReachTheSecondaryActionBuffOfThePrima
     script->heard = &heard;
     server.ReplaceScript(script);
     SetValue(Value::Damage0, 4.0f);
-    WorldAction toScript = MakeAction(Kind::SendTriggerToWorldScript);
+    WorldAction toScript = MakeAction(BuffApplicationActionsKind::SendTriggerToWorldScript);
     As<SendTriggerToWorldScriptAtomic>(toScript).triggerLabel = "GateOpened";
     As<SendTriggerToWorldScriptAtomic>(toScript).triggerValue = Value::Damage0;
     toScript.Execute(Params());
@@ -454,7 +460,7 @@ TEST_F(BuffApplicationActionsTest, TwoWorldsRunningTheSameActionsStayEqual)
     Entity* others[2] = {other, CreateUnit(client, "Test_Plain", -1, 1)};
     World* worlds[2] = {&server, &client};
     ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams()));
-    WorldAction buffAction = MakeAction(Kind::ApplyPointTargetedBuffToSelf);
+    WorldAction buffAction = MakeAction(BuffApplicationActionsKind::ApplyPointTargetedBuffToSelf);
     auto& buffAtomic = As<ApplyPointTargetedBuffToSelfAtomic>(buffAction);
     buffAtomic.buff.SetName("Test_BuffB");
     buffAtomic.targetingType = Targeting::DirectionTarget;

@@ -27,13 +27,13 @@
 
 namespace
 {
-using Kind = WorldActionEntityOperatorType;
+using BuffOperatorsKind = WorldActionEntityOperatorType;
 using Event = BuffActionTriggerEvent;
 using Value = WorldActionValueType;
 using MathType = WorldActionMathOperatorType;
 using Strings = std::vector<std::string>;
 
-WorldActionEntityOperator MakeOperator(Kind kind)
+WorldActionEntityOperator MakeOperator(BuffOperatorsKind kind)
 {
     WorldActionEntityOperator entityOperator;
     entityOperator.SetType(kind);
@@ -46,7 +46,7 @@ Atomic& As(WorldActionEntityOperator& entityOperator)
     return static_cast<Atomic&>(*entityOperator.atomic);
 }
 
-WorldActionMathOperation Operation(MathType type, Value operand)
+WorldActionMathOperation BuffOperatorsOperation(MathType type, Value operand)
 {
     WorldActionMathOperation operation;
     operation.operatorType = type;
@@ -129,52 +129,53 @@ TEST(BuffOperatorsRecordTest, EveryKindHasItsAtomicAndArchivesItsFields)
 {
     struct Case
     {
-        Kind kind;
+        BuffOperatorsKind kind;
         std::function<void(WorldActionEntityOperator&)> fill;
         std::string text;
     };
     const Case cases[] = {
-        {Kind::ApplyBuff,
+        {BuffOperatorsKind::ApplyBuff,
          [](WorldActionEntityOperator& o) {
              As<ApplyBuffOperatorAtomic>(o).buff = Named("Test_BuffB");
              As<ApplyBuffOperatorAtomic>(o).copyParentBuffValues = true;
              As<ApplyBuffOperatorAtomic>(o).overrideOwnershipActor = WorldActionActor::Target;
          },
          "copyParentBuffValues true\r\n\toverrideOwnershipActor \"Target\""},
-        {Kind::AttemptDetectActor,
+        {BuffOperatorsKind::AttemptDetectActor,
          [](WorldActionEntityOperator& o) {
              As<AttemptDetectActorOperatorAtomic>(o).detectedActor = WorldActionActor::FirstSpawner;
          },
          "detectedActor \"FirstSpawner\""},
-        {Kind::ChangeBuffCompareUnit, nullptr, "operatorType \"ChangeBuffCompareUnit\""},
-        {Kind::ChangeBuffFloatValue,
+        {BuffOperatorsKind::ChangeBuffCompareUnit, nullptr, "operatorType \"ChangeBuffCompareUnit\""},
+        {BuffOperatorsKind::ChangeBuffFloatValue,
          [](WorldActionEntityOperator& o) {
              As<ChangeBuffFloatValueOperatorAtomic>(o).change.index = 0;
              As<ChangeBuffFloatValueOperatorAtomic>(o).change.operations.operations.PushBack(
-                 Operation(MathType::Add, Value::FixedOne));
+                 BuffOperatorsOperation(MathType::Add, Value::FixedOne));
          },
          "index 0\r\n\toperatorCount 1"},
-        {Kind::ChangeAbilityCharges,
+        {BuffOperatorsKind::ChangeAbilityCharges,
          [](WorldActionEntityOperator& o) {
              As<ChangeAbilityChargesOperatorAtomic>(o).ability.abilityType = WorldActionAbilitiesType::SourceAbility;
          },
          "abilityType \"SourceAbility\""},
-        {Kind::ChangeOverrideRewardEarnerToSecondaryEntity, nullptr, "ChangeOverrideRewardEarnerToSecondaryEntity"},
-        {Kind::ChangeAbilitySetIndex,
+        {BuffOperatorsKind::ChangeOverrideRewardEarnerToSecondaryEntity, nullptr,
+         "ChangeOverrideRewardEarnerToSecondaryEntity"},
+        {BuffOperatorsKind::ChangeAbilitySetIndex,
          [](WorldActionEntityOperator& o) { As<ChangeAbilitySetIndexOperatorAtomic>(o).newSetIndex = 1; },
          "newSetIndex 1"},
-        {Kind::RemoveActiveBuffsWithTraits,
+        {BuffOperatorsKind::RemoveActiveBuffsWithTraits,
          [](WorldActionEntityOperator& o) {
              As<RemoveActiveBuffsWithTraitsOperatorAtomic>(o).buffTraits.PushBack(BuffTrait::Positive);
          },
          "buffTraitCount 1\r\n\tbuffTrait \"Positive\"\r\n\tunitTraitCount 0"},
-        {Kind::SendTriggerToActiveQuest,
+        {BuffOperatorsKind::SendTriggerToActiveQuest,
          [](WorldActionEntityOperator& o) {
              As<SendTriggerToActiveQuestOperatorAtomic>(o).triggerLabel = "gate";
              As<SendTriggerToActiveQuestOperatorAtomic>(o).triggerValue = Value::Damage0;
          },
          "triggerLabel \"gate\"\r\n\ttriggerValue \"Damage0\""},
-        {Kind::SetPriorityAutoAttackTarget, nullptr, "SetPriorityAutoAttackTarget"},
+        {BuffOperatorsKind::SetPriorityAutoAttackTarget, nullptr, "SetPriorityAutoAttackTarget"},
     };
     for (const Case& each : cases)
     {
@@ -194,7 +195,7 @@ TEST_F(BuffOperatorsTest, ValidationNamesMissingBuffsLoopsProxiesAndEmptyTraitLi
     struct Case
     {
         const char* name;
-        Kind kind;
+        BuffOperatorsKind kind;
         std::function<void(WorldActionEntityOperator&)> fill;
         int32_t event;
         Strings errors;
@@ -203,32 +204,32 @@ TEST_F(BuffOperatorsTest, ValidationNamesMissingBuffsLoopsProxiesAndEmptyTraitLi
     const int32_t value1 = static_cast<int32_t>(Event::OnBuffFloatValue1Changed);
     const Case cases[] = {
         {"a buff that is not there",
-         Kind::ApplyBuff,
+         BuffOperatorsKind::ApplyBuff,
          [](WorldActionEntityOperator& o) { As<ApplyBuffOperatorAtomic>(o).buff = Named("Test_Nothing"); },
          -1,
          {"EntityDefId not found: Test_Nothing"},
          {}},
         {"a kind that is no buff",
-         Kind::ApplyBuff,
+         BuffOperatorsKind::ApplyBuff,
          [](WorldActionEntityOperator& o) { As<ApplyBuffOperatorAtomic>(o).buff = Named("Test_Plain"); },
          -1,
          {"ApplyBuff names Test_Plain, which is not a buff\nContext: Test_BuffA"},
          {}},
         {"a buff",
-         Kind::ApplyBuff,
+         BuffOperatorsKind::ApplyBuff,
          [](WorldActionEntityOperator& o) { As<ApplyBuffOperatorAtomic>(o).buff = Named("Test_BuffB"); },
          -1,
          {},
          {}},
         {"value 1 in its own event",
-         Kind::ChangeBuffFloatValue,
+         BuffOperatorsKind::ChangeBuffFloatValue,
          [](WorldActionEntityOperator& o) { As<ChangeBuffFloatValueOperatorAtomic>(o).change.index = 1; },
          value1,
          {"Cannot use ChangeBuffFloatValueOperatorAtomic with index 1 in response to OnBuffFloatValue1Changed "
           "(infinite loop)\nContext: Test_BuffA"},
          {}},
         {"charges of a proxy",
-         Kind::ChangeAbilityCharges,
+         BuffOperatorsKind::ChangeAbilityCharges,
          [](WorldActionEntityOperator& o) {
              As<ChangeAbilityChargesOperatorAtomic>(o).ability.abilityType =
                  WorldActionAbilitiesType::ProxyCurrentTriggerEventAbility;
@@ -237,13 +238,13 @@ TEST_F(BuffOperatorsTest, ValidationNamesMissingBuffsLoopsProxiesAndEmptyTraitLi
          {"Cannot use ChangeAbilityChargesAtomic with proxy abilities\nContext: Test_BuffA"},
          {}},
         {"no traits",
-         Kind::RemoveActiveBuffsWithTraits,
+         BuffOperatorsKind::RemoveActiveBuffsWithTraits,
          nullptr,
          -1,
          {},
          {"buffTraits.Count() > 0 || unitTraits.Count() > 0"}},
         {"a unit trait",
-         Kind::RemoveActiveBuffsWithTraits,
+         BuffOperatorsKind::RemoveActiveBuffsWithTraits,
          [](WorldActionEntityOperator& o) {
              As<RemoveActiveBuffsWithTraitsOperatorAtomic>(o).unitTraits.PushBack(UnitTrait::Stunned);
          },
@@ -272,7 +273,7 @@ TEST_F(BuffOperatorsTest, ApplyBuffCreatesAPendingChildWithTheDelayAndTheOwnersh
     Entity* parent = ActiveBuff(owner, "Test_BuffA");
     ASSERT_NE(parent, nullptr);
     parent->IBuff()->SetBuffFloatValue(0, 5.0f);
-    WorldActionEntityOperator apply = MakeOperator(Kind::ApplyBuff);
+    WorldActionEntityOperator apply = MakeOperator(BuffOperatorsKind::ApplyBuff);
     auto& atomic = As<ApplyBuffOperatorAtomic>(apply);
     atomic.buff = Named("Test_BuffB");
     WorldActionParams params = Params(parent);
@@ -328,7 +329,7 @@ TEST_F(BuffOperatorsTest, ApplyBuffAnswersItsKindAndResolvesBuffsThatApplyEachOt
         auto& single = static_cast<UseEntityOperatorsOnSingleEntityAtomic&>(*action.atomic);
         WorldActionConstrainedEntityOperator& entry = single.operators.entries.PushBack();
         entry.constraint.SetType(WorldActionConstraintType::None);
-        entry.entityOperator.SetType(Kind::ApplyBuff);
+        entry.entityOperator.SetType(BuffOperatorsKind::ApplyBuff);
         As<ApplyBuffOperatorAtomic>(entry.entityOperator).buff = Named(name);
         return action;
     };
@@ -337,7 +338,7 @@ TEST_F(BuffOperatorsTest, ApplyBuffAnswersItsKindAndResolvesBuffsThatApplyEachOt
     *(EventGroup("Test_BuffB", Event::OnBuffStarted).actions.PushBack() = std::make_unique<WorldAction>()) =
         applying("Test_BuffA");
 
-    WorldActionEntityOperator apply = MakeOperator(Kind::ApplyBuff);
+    WorldActionEntityOperator apply = MakeOperator(BuffOperatorsKind::ApplyBuff);
     As<ApplyBuffOperatorAtomic>(apply).buff = Named("Test_BuffA");
     DynamicVector<EntityDef*> resolved;
     apply.ResolveReferences(resolved);
@@ -364,7 +365,7 @@ TEST_F(BuffOperatorsTest, ApplyBuffAnswersItsKindAndResolvesBuffsThatApplyEachOt
 
 TEST_F(BuffOperatorsTest, ABuffThatAppliesItselfThroughTheOperatorStopsWithTheReport)
 {
-    WorldActionEntityOperator apply = MakeOperator(Kind::ApplyBuff);
+    WorldActionEntityOperator apply = MakeOperator(BuffOperatorsKind::ApplyBuff);
     As<ApplyBuffOperatorAtomic>(apply).buff = Named("Test_BuffA");
     AddAction(EventGroup("Test_BuffA", Event::OnBuffStarted), [&apply](const WorldActionParams& params) {
         apply.Apply(params, params.currentSpawner, nullptr, 1.0f, 0.0f, 0.0f);
@@ -389,16 +390,16 @@ TEST_F(BuffOperatorsTest, BuffOperatorsChangeTheRunningBuffOnlyWhileItIsActive)
     Entity* pending = BuffsOf(owner).AddBuff(Proxy("Test_BuffB"), Setup(), false);
     buff->IBuff()->SetBuffFloatValue(2, 1.0f);
     pending->IBuff()->SetBuffFloatValue(2, 1.0f);
-    WorldActionEntityOperator change = MakeOperator(Kind::ChangeBuffFloatValue);
+    WorldActionEntityOperator change = MakeOperator(BuffOperatorsKind::ChangeBuffFloatValue);
     As<ChangeBuffFloatValueOperatorAtomic>(change).change.index = 2;
     As<ChangeBuffFloatValueOperatorAtomic>(change).change.operations.operations.PushBack(
-        Operation(MathType::Add, Value::Damage0));
+        BuffOperatorsOperation(MathType::Add, Value::Damage0));
     Apply(change, Params(buff), other, owner);
     EXPECT_EQ(buff->IBuff()->BuffFloatValue(2), 5.0f);
     Apply(change, Params(pending), other, owner);
     EXPECT_EQ(pending->IBuff()->BuffFloatValue(2), 1.0f);
 
-    WorldActionEntityOperator compare = MakeOperator(Kind::ChangeBuffCompareUnit);
+    WorldActionEntityOperator compare = MakeOperator(BuffOperatorsKind::ChangeBuffCompareUnit);
     Apply(compare, Params(buff), other, owner);
     EXPECT_EQ(buff->IBuff()->BuffCompareUnit(), other);
     Apply(compare, Params(buff), nullptr, owner);
@@ -418,19 +419,19 @@ TEST_F(BuffOperatorsTest, UnitOperatorsChangeChargesSetsBuffsRewardAndTarget)
     Entity* strike = unit.abilities.SpecialAbility(0);
     Entity* blast = unit.abilities.SpecialAbility(1);
     SetValue(Value::Damage1, 0.9f);
-    WorldActionEntityOperator charges = MakeOperator(Kind::ChangeAbilityCharges);
+    WorldActionEntityOperator charges = MakeOperator(BuffOperatorsKind::ChangeAbilityCharges);
     auto& chargesAtomic = As<ChangeAbilityChargesOperatorAtomic>(charges);
     chargesAtomic.ability.abilityType = WorldActionAbilitiesType::AllSpecialAbilities;
     chargesAtomic.ability.actorWithAbilities = WorldActionActor::CurrentSpawner;
-    chargesAtomic.operations.operations.PushBack(Operation(MathType::Add, Value::Damage1));
-    chargesAtomic.operations.operations.PushBack(Operation(MathType::Add, Value::FixedOne));
+    chargesAtomic.operations.operations.PushBack(BuffOperatorsOperation(MathType::Add, Value::Damage1));
+    chargesAtomic.operations.operations.PushBack(BuffOperatorsOperation(MathType::Add, Value::FixedOne));
     strike->IAbility()->charges = 1;
     blast->IAbility()->charges = 3;
     Apply(charges, Params(), owner, other);
     EXPECT_EQ(strike->IAbility()->charges, 2);
     EXPECT_EQ(blast->IAbility()->charges, 4);
 
-    WorldActionEntityOperator sets = MakeOperator(Kind::ChangeAbilitySetIndex);
+    WorldActionEntityOperator sets = MakeOperator(BuffOperatorsKind::ChangeAbilitySetIndex);
     As<ChangeAbilitySetIndexOperatorAtomic>(sets).newSetIndex = 1;
     Apply(sets, Params(), owner, other);
     EXPECT_EQ(unit.abilities.ActiveAbilitySetIndex(), 1);
@@ -446,23 +447,23 @@ TEST_F(BuffOperatorsTest, UnitOperatorsChangeChargesSetsBuffsRewardAndTarget)
     BuffDef("Test_BuffB").buffTraits.PushBack(BuffTrait::Negative);
     Entity* positive = ActiveBuff(owner, "Test_BuffA");
     Entity* negative = ActiveBuff(owner, "Test_BuffB");
-    WorldActionEntityOperator remove = MakeOperator(Kind::RemoveActiveBuffsWithTraits);
+    WorldActionEntityOperator remove = MakeOperator(BuffOperatorsKind::RemoveActiveBuffsWithTraits);
     As<RemoveActiveBuffsWithTraitsOperatorAtomic>(remove).buffTraits.PushBack(BuffTrait::Negative);
     Apply(remove, Params(), owner, other);
     EXPECT_TRUE(negative->IBuff()->IsDead());
     EXPECT_FALSE(positive->IBuff()->IsDead());
 
-    WorldActionEntityOperator earner = MakeOperator(Kind::ChangeOverrideRewardEarnerToSecondaryEntity);
+    WorldActionEntityOperator earner = MakeOperator(BuffOperatorsKind::ChangeOverrideRewardEarnerToSecondaryEntity);
     Apply(earner, Params(), owner, other);
     EXPECT_EQ(BuffsOf(owner).OverrideDeathRewardEarner(), other);
 
-    WorldActionEntityOperator priority = MakeOperator(Kind::SetPriorityAutoAttackTarget);
+    WorldActionEntityOperator priority = MakeOperator(BuffOperatorsKind::SetPriorityAutoAttackTarget);
     Apply(priority, Params(), owner, positive);
     EXPECT_EQ(unit.ai.priorityAutoAttackTarget, nullptr);
     Apply(priority, Params(), owner, other);
     EXPECT_EQ(unit.ai.priorityAutoAttackTarget, other);
 
-    WorldActionEntityOperator quest = MakeOperator(Kind::SendTriggerToActiveQuest);
+    WorldActionEntityOperator quest = MakeOperator(BuffOperatorsKind::SendTriggerToActiveQuest);
     const WorldActionResult sent = Apply(quest, Params(), owner, other);
     EXPECT_EQ(sent.createdBuff, nullptr);
 
@@ -479,12 +480,12 @@ TEST_F(BuffOperatorsTest, TwoWorldsApplyingTheSameBuffsStayEqual)
         ASSERT_TRUE(client.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), true));
     }
     ASSERT_TRUE(HaveEqualChecksums(server, client, FullParams())) << "after the copy";
-    WorldActionEntityOperator apply = MakeOperator(Kind::ApplyBuff);
+    WorldActionEntityOperator apply = MakeOperator(BuffOperatorsKind::ApplyBuff);
     As<ApplyBuffOperatorAtomic>(apply).buff = Named("Test_BuffA");
-    WorldActionEntityOperator change = MakeOperator(Kind::ChangeBuffFloatValue);
+    WorldActionEntityOperator change = MakeOperator(BuffOperatorsKind::ChangeBuffFloatValue);
     As<ChangeBuffFloatValueOperatorAtomic>(change).change.index = 0;
     As<ChangeBuffFloatValueOperatorAtomic>(change).change.operations.operations.PushBack(
-        Operation(MathType::Add, Value::FixedTwo));
+        BuffOperatorsOperation(MathType::Add, Value::FixedTwo));
     World* worlds[] = {&server, &client};
     Entity* created[2] = {};
     WorldActionParams params[2];

@@ -29,7 +29,7 @@
 
 namespace
 {
-using Kind = WorldActionType;
+using CreatedUnitActionsKind = WorldActionType;
 using WorldActionOfKind::As;
 using WorldActionOfKind::MakeAction;
 using Value = WorldActionValueType;
@@ -40,7 +40,7 @@ using Link = WorldActionCreatedEntityLinkType;
 using Actor = WorldActionActor;
 using Strings = std::vector<std::string>;
 
-std::vector<float> Xyz(const Vector3& v)
+std::vector<float> CreatedUnitActionsXyz(const Vector3& v)
 {
     return {v.x, v.y, v.z};
 }
@@ -57,31 +57,31 @@ TEST(CreatedUnitActionsRecordTest, EveryKindWritesItsFieldsAndOnlyTheBoundsItUse
     struct Case
     {
         const char* name;
-        Kind kind;
+        CreatedUnitActionsKind kind;
         std::function<void(WorldAction&)> fill;
         Strings present;
         Strings absent;
     };
     const Case cases[] = {
         {"agent",
-         Kind::CreateBuffAgentOffsetFromActor,
+         CreatedUnitActionsKind::CreateBuffAgentOffsetFromActor,
          nullptr,
          {"actor \"\"\r\n\tbuffAgentOverrideRadiusValue \"\"\r\n\tbuff \"\"\r\n\tcopyParentBuffValues false\r\n"
           "\toffsetInEntitySpace"},
          {}},
         {"scatter",
-         Kind::CreateEntitiesOffsetFromActor,
+         CreatedUnitActionsKind::CreateEntitiesOffsetFromActor,
          nullptr,
          {"minInterEntitySpacing", "unitTypeToCreate \"\"\r\n\tunitOwnerActor \"\"",
           "createdUnitLinkType \"\"\r\n\tskinGroupInheritanceActor \"\"\r\n\tcreationCallbackActor \"\""},
          {}},
         {"defined bounds",
-         Kind::CreateSkillshotProjectile,
+         CreatedUnitActionsKind::CreateSkillshotProjectile,
          [](WorldAction& a) { As<CreateSkillshotProjectileAtomic>(a).projectile.boundsType = Bounds::EntityDefined; },
          {"boundsType \"EntityDefined\"\r\n\tbuffOnProjectile \"\"", "hasRange false\r\n\toverheadOverrideOffset"},
          {"projectileBoundingRadiusValue", "halfBoundingBox", "rangeValue"}},
         {"box with range",
-         Kind::CreateSkillshotProjectile,
+         CreatedUnitActionsKind::CreateSkillshotProjectile,
          [](WorldAction& a) {
              auto& atomic = As<CreateSkillshotProjectileAtomic>(a);
              atomic.projectile.boundsType = Bounds::BoundingBox;
@@ -91,7 +91,7 @@ TEST(CreatedUnitActionsRecordTest, EveryKindWritesItsFieldsAndOnlyTheBoundsItUse
           "hasRange true\r\n\trangeValue \"\""},
          {"projectileBoundingRadiusValue"}},
         {"arc with radius",
-         Kind::CreateSkillshotProjectilesInTargetedArc,
+         CreatedUnitActionsKind::CreateSkillshotProjectilesInTargetedArc,
          [](WorldAction& a) {
              As<CreateSkillshotProjectilesInTargetedArcAtomic>(a).projectile.boundsType = Bounds::BoundingRadius;
          },
@@ -117,7 +117,7 @@ TEST(CreatedUnitActionsRecordTest, EveryKindWritesItsFieldsAndOnlyTheBoundsItUse
 
 TEST(CreatedUnitActionsRecordTest, AProjectileWithoutBoundsTypeReportsWhenWritten)
 {
-    WorldAction action = MakeAction(Kind::CreateSkillshotProjectile);
+    WorldAction action = MakeAction(CreatedUnitActionsKind::CreateSkillshotProjectile);
     OutputCapture capture;
     RoundTrip::Write(RoundTrip::Form::Text, action);
     EXPECT_EQ(capture.Asserts(), Strings{"false"});
@@ -157,7 +157,7 @@ protected:
     static WorldAction ScatterAction(const char* kind, Value count, const Vector2& minOffset, const Vector2& maxOffset,
                                      float spacing)
     {
-        WorldAction action = MakeAction(Kind::CreateEntitiesOffsetFromActor);
+        WorldAction action = MakeAction(CreatedUnitActionsKind::CreateEntitiesOffsetFromActor);
         auto& atomic = As<CreateEntitiesOffsetFromActorAtomic>(action);
         atomic.actor = Actor::CurrentSpawner;
         atomic.minOffsetInEntitySpace = minOffset;
@@ -170,7 +170,7 @@ protected:
 
     static WorldAction ProjectileAction(Bounds bounds)
     {
-        WorldAction action = MakeAction(Kind::CreateSkillshotProjectile);
+        WorldAction action = MakeAction(CreatedUnitActionsKind::CreateSkillshotProjectile);
         auto& atomic = As<CreateSkillshotProjectileAtomic>(action);
         atomic.targetingType = Targeting::DirectionTarget;
         atomic.projectile.projectile.SetName("Test_Bolt");
@@ -206,7 +206,7 @@ TEST_F(CreatedUnitActionsTest, UnitsThatCannotKeepTheirSpacingTryTenTimesAndStan
     const Vector3 ground = server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(2.0f, 3.0f);
     for (const Entity* unit : created)
     {
-        EXPECT_EQ(Xyz(PositionOf(unit)), Xyz(ground));
+        EXPECT_EQ(CreatedUnitActionsXyz(PositionOf(unit)), CreatedUnitActionsXyz(ground));
         EXPECT_EQ(unit->IUnit()->ownership.PlayerIndex(), 0);
     }
 }
@@ -258,7 +258,7 @@ TEST_F(CreatedUnitActionsTest, CreatedUnitsCarryTheirBuffLevelAndLifetimeAndTheF
         ASSERT_EQ(unit->IUnit()->buffs.PendingBuffs().Count(), 1);
         WorldActionParams buffParams;
         unit->IUnit()->buffs.PendingBuffs().First()->IBuff()->CreateWorldActionParams(buffParams);
-        EXPECT_EQ(Xyz(buffParams.targetPoint), Xyz(params.targetPoint));
+        EXPECT_EQ(CreatedUnitActionsXyz(buffParams.targetPoint), CreatedUnitActionsXyz(params.targetPoint));
         EXPECT_EQ(buffParams.previousSpawner, owner);
     }
 }
@@ -397,7 +397,7 @@ TEST_F(CreatedUnitActionsTest, AMissingActorCreatesNothingWithoutAReport)
 
 TEST_F(CreatedUnitActionsTest, ABuffAgentStandsBesideTheActorAndCarriesTheBuff)
 {
-    WorldAction action = MakeAction(Kind::CreateBuffAgentOffsetFromActor);
+    WorldAction action = MakeAction(CreatedUnitActionsKind::CreateBuffAgentOffsetFromActor);
     auto& atomic = As<CreateBuffAgentOffsetFromActorAtomic>(action);
     atomic.actor = Actor::CurrentSpawner;
     atomic.buff.SetName("Test_BuffA");
@@ -413,7 +413,8 @@ TEST_F(CreatedUnitActionsTest, ABuffAgentStandsBesideTheActorAndCarriesTheBuff)
     Entity* agent = result.createdBuff->IBuff()->Owner();
     ASSERT_NE(agent, nullptr);
     EXPECT_EQ(agent->Def(), g_worldConst->unit.buffAgent.EntityDef());
-    EXPECT_EQ(Xyz(PositionOf(agent)), Xyz(server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(1.0f, 4.0f)));
+    EXPECT_EQ(CreatedUnitActionsXyz(PositionOf(agent)),
+              CreatedUnitActionsXyz(server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(1.0f, 4.0f)));
     EXPECT_EQ(agent->IUnit()->ownership.PlayerIndex(), 0);
 }
 
@@ -451,7 +452,7 @@ TEST_F(CreatedUnitActionsTest, AProjectileAimsAtTheRangeAlongItsDirectionAndItsB
         EXPECT_EQ(started, startedBefore + 1);
         Entity* bolt = result.createdBuff->IBuff()->Owner();
         EXPECT_EQ(bolt->Def(), Def("Test_Bolt"));
-        EXPECT_EQ(Xyz(PositionOf(bolt)), Xyz(PositionOf(owner)));
+        EXPECT_EQ(CreatedUnitActionsXyz(PositionOf(bolt)), CreatedUnitActionsXyz(PositionOf(owner)));
         // The definition's own bounds.
         EXPECT_FALSE(bolt->IUnit()->movePhysics.HasBoundingBox());
         WorldActionParams buffParams;
@@ -480,7 +481,7 @@ TEST_F(CreatedUnitActionsTest, AnArcOfThreeSpreadsOverItsAngleAroundTheDirection
     SetValue(Value::SpawnCount0, 3.0f);
     SetValue(Value::Radius1, 2.0f);
     SetValue(Value::Radius2, 90.0f);
-    WorldAction action = MakeAction(Kind::CreateSkillshotProjectilesInTargetedArc);
+    WorldAction action = MakeAction(CreatedUnitActionsKind::CreateSkillshotProjectilesInTargetedArc);
     auto& atomic = As<CreateSkillshotProjectilesInTargetedArcAtomic>(action);
     atomic.targetingType = Targeting::DirectionTarget;
     atomic.arcTargetDirectionValue = Vector::ActorForwardCurrentSpawner;
@@ -534,7 +535,7 @@ TEST_F(CreatedUnitActionsTest, ValidationNamesTheDefinition)
          "UnitTrait::SkillShotProjectile"},
         {"arc without bounds",
          [] {
-             WorldAction action = MakeAction(Kind::CreateSkillshotProjectilesInTargetedArc);
+             WorldAction action = MakeAction(CreatedUnitActionsKind::CreateSkillshotProjectilesInTargetedArc);
              As<CreateSkillshotProjectilesInTargetedArcAtomic>(action).projectile.projectile.SetName("Test_Bolt");
              return action;
          },

@@ -25,7 +25,7 @@
 
 namespace
 {
-using Kind = WorldActionEntityOperatorType;
+using EventPhysicsOperatorKind = WorldActionEntityOperatorType;
 using EventType = UnitEventPhysicsEventType;
 using Value = WorldActionValueType;
 using Vector = WorldActionVector3ValueType;
@@ -63,7 +63,7 @@ TEST(EventPhysicsOperatorRecordTest, EachEventTypeArchivesItsOwnFieldsAndRoundTr
     {
         SCOPED_TRACE(std::string(ToString(c.type)) + " " + ToString(c.mimicType));
         WorldActionEntityOperator start;
-        start.SetType(Kind::StartEventPhysics);
+        start.SetType(EventPhysicsOperatorKind::StartEventPhysics);
         StartEventPhysicsOperatorAtomic& atomic = StartOf(start);
         atomic.eventType = c.type;
         atomic.mimicType = c.mimicType;
@@ -80,14 +80,16 @@ TEST(EventPhysicsOperatorRecordTest, EachEventTypeArchivesItsOwnFieldsAndRoundTr
 
     // TravelInDirection names its distance only when it has one.
     WorldActionEntityOperator travel;
-    travel.SetType(Kind::StartEventPhysics);
+    travel.SetType(EventPhysicsOperatorKind::StartEventPhysics);
     StartOf(travel).eventType = EventType::TravelInDirection;
     EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, travel).find("distanceValue"), std::string::npos);
     StartOf(travel).hasDistance = true;
     EXPECT_NE(RoundTrip::Write(RoundTrip::Form::Text, travel).find("distanceValue"), std::string::npos);
     ExpectRoundTrip(travel);
 
-    for (Kind kind : {Kind::StopEventPhysics, Kind::TeleportToSecondaryEntity, Kind::TeleportToFirstSpawnerSpawnPoint})
+    for (EventPhysicsOperatorKind kind :
+         {EventPhysicsOperatorKind::StopEventPhysics, EventPhysicsOperatorKind::TeleportToSecondaryEntity,
+          EventPhysicsOperatorKind::TeleportToFirstSpawnerSpawnPoint})
     {
         SCOPED_TRACE(ToString(kind));
         WorldActionEntityOperator each;
@@ -142,7 +144,7 @@ TEST(EventPhysicsOperatorRecordTest, ValidationChecksTheCollisionPairAndTheStopT
 
     // A free fall has nothing to read and is no kind for data.
     WorldActionEntityOperator fall;
-    fall.SetType(Kind::StartEventPhysics);
+    fall.SetType(EventPhysicsOperatorKind::StartEventPhysics);
     StartOf(fall).eventType = EventType::FreeFall;
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, fall);
     WorldActionEntityOperator read;
@@ -253,7 +255,7 @@ TEST_F(EventPhysicsOperatorTest, AStopEndsOnlyTheRunningKindOnBehalfOfItsBuff)
 {
     ability.def.SetFixed(Value::EventPhysicsSpeed0, 1.0f);
     WorldActionEntityOperator start;
-    start.SetType(Kind::StartEventPhysics);
+    start.SetType(EventPhysicsOperatorKind::StartEventPhysics);
     StartOf(start).eventType = EventType::TravelInDirection;
     StartOf(start).startDirectionValue = Vector::CustomDirection0;
     StartOf(start).speedValue = Value::EventPhysicsSpeed0;
@@ -265,7 +267,7 @@ TEST_F(EventPhysicsOperatorTest, AStopEndsOnlyTheRunningKindOnBehalfOfItsBuff)
     EXPECT_EQ(unit.eventPhysics.GetParams().eventType, EventType::TravelInDirection);
 
     WorldActionEntityOperator stop;
-    stop.SetType(Kind::StopEventPhysics);
+    stop.SetType(EventPhysicsOperatorKind::StopEventPhysics);
     auto& atomic = static_cast<StopEventPhysicsOperatorAtomic&>(*stop.atomic);
     atomic.eventType = EventType::Knockback;
     atomic.stopType = UnitEventPhysicsStopType::WorldActionBuffDead;
@@ -279,7 +281,7 @@ TEST_F(EventPhysicsOperatorTest, AStopEndsOnlyTheRunningKindOnBehalfOfItsBuff)
 TEST_F(EventPhysicsOperatorTest, TeleportsLandBesideOrBeyondTheTargetOrAtHome)
 {
     WorldActionEntityOperator teleport;
-    teleport.SetType(Kind::TeleportToSecondaryEntity);
+    teleport.SetType(EventPhysicsOperatorKind::TeleportToSecondaryEntity);
     auto& atomic = static_cast<TeleportToSecondaryEntityOperatorAtomic&>(*teleport.atomic);
     atomic.arrivalOffset = 2.0f;
     Apply(teleport, hero, minion);
@@ -298,7 +300,7 @@ TEST_F(EventPhysicsOperatorTest, TeleportsLandBesideOrBeyondTheTargetOrAtHome)
     script->spawnBasis.position = Vector3(5.0f, 0.0f, 7.0f);
     world.ReplaceScript(script);
     WorldActionEntityOperator home;
-    home.SetType(Kind::TeleportToFirstSpawnerSpawnPoint);
+    home.SetType(EventPhysicsOperatorKind::TeleportToFirstSpawnerSpawnPoint);
     const Matrix33 rotation = hero->IUnit()->basis.Basis().rotation;
     OutputCapture capture;
     Apply(home, hero, nullptr);

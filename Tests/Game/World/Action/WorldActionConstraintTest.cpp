@@ -51,7 +51,7 @@
 
 namespace
 {
-using Kind = WorldActionConstraintType;
+using WorldActionConstraintKind = WorldActionConstraintType;
 using Actor = WorldActionActor;
 using Value = WorldActionValueType;
 
@@ -80,31 +80,31 @@ public:
     WorldActionParams params;
 };
 
-struct Case
+struct WorldActionConstraintCase
 {
     const char* name;
-    Kind kind;
+    WorldActionConstraintKind kind;
     std::function<void(WorldActionConstraint&, ConstraintParams&)> setUp;
     bool expected;
 };
 
 TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 {
-    const std::vector<Case> cases = {
-        {"None holds", Kind::None, [](WorldActionConstraint&, ConstraintParams&) {}, true},
-        {"Target and Null without a target", Kind::ActorComparison,
+    const std::vector<WorldActionConstraintCase> cases = {
+        {"None holds", WorldActionConstraintKind::None, [](WorldActionConstraint&, ConstraintParams&) {}, true},
+        {"Target and Null without a target", WorldActionConstraintKind::ActorComparison,
          [](WorldActionConstraint& c, ConstraintParams&) {
              As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
              As<ActorComparisonConstraintAtomic>(c).actorB = Actor::Null;
          },
          true},
-        {"Target and Primary both absent", Kind::ActorComparison,
+        {"Target and Primary both absent", WorldActionConstraintKind::ActorComparison,
          [](WorldActionConstraint& c, ConstraintParams&) {
              As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
              As<ActorComparisonConstraintAtomic>(c).actorB = Actor::Primary;
          },
          false},
-        {"Target and CurrentSpawner the same entity", Kind::ActorComparison,
+        {"Target and CurrentSpawner the same entity", WorldActionConstraintKind::ActorComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
              As<ActorComparisonConstraintAtomic>(c).actorB = Actor::CurrentSpawner;
@@ -112,7 +112,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              p.params.currentSpawner = &p.target.proxy;
          },
          true},
-        {"Target and CurrentSpawner differ", Kind::ActorComparison,
+        {"Target and CurrentSpawner differ", WorldActionConstraintKind::ActorComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<ActorComparisonConstraintAtomic>(c).actorA = Actor::Target;
              As<ActorComparisonConstraintAtomic>(c).actorB = Actor::CurrentSpawner;
@@ -120,34 +120,34 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              p.params.currentSpawner = &p.other.proxy;
          },
          false},
-        {"damage type without a damage", Kind::DamageHasDamageType,
+        {"damage type without a damage", WorldActionConstraintKind::DamageHasDamageType,
          [](WorldActionConstraint& c, ConstraintParams&) {
              As<DamageHasDamageTypeConstraintAtomic>(c).damageType = DamageType::Invalid;
          },
          false},
-        {"damage type matches", Kind::DamageHasDamageType,
+        {"damage type matches", WorldActionConstraintKind::DamageHasDamageType,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<DamageHasDamageTypeConstraintAtomic>(c).damageType = DamageType::Magic;
              p.damage.damageType = DamageType::Magic;
              p.params.damageInfo = &p.damage;
          },
          true},
-        {"source type differs", Kind::DamageHasSourceType,
+        {"source type differs", WorldActionConstraintKind::DamageHasSourceType,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<DamageHasSourceTypeConstraintAtomic>(c).sourceType = DamageSourceType::Item;
              p.damage.damageSourceType = DamageSourceType::AttackProc;
              p.params.damageInfo = &p.damage;
          },
          false},
-        {"on-hit effects", Kind::DamageTriggersOnHitEffects,
+        {"on-hit effects", WorldActionConstraintKind::DamageTriggersOnHitEffects,
          [](WorldActionConstraint&, ConstraintParams& p) {
              p.damage.triggersOnHitEffects = true;
              p.params.damageInfo = &p.damage;
          },
          true},
-        {"on-hit effects without a damage", Kind::DamageTriggersOnHitEffects,
+        {"on-hit effects without a damage", WorldActionConstraintKind::DamageTriggersOnHitEffects,
          [](WorldActionConstraint&, ConstraintParams&) {}, false},
-        {"damage property time type", Kind::DamageInfoHasProperty,
+        {"damage property time type", WorldActionConstraintKind::DamageInfoHasProperty,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              auto& atomic = As<DamageInfoHasPropertyConstraintAtomic>(c);
              atomic.damageInfoContext = DamageInfoContext::TriggerEvent;
@@ -157,7 +157,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              p.params.damageInfo = &p.damage;
          },
          true},
-        {"damage property spell effects unset", Kind::DamageInfoHasProperty,
+        {"damage property spell effects unset", WorldActionConstraintKind::DamageInfoHasProperty,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              auto& atomic = As<DamageInfoHasPropertyConstraintAtomic>(c);
              atomic.damageInfoContext = DamageInfoContext::TriggerEvent;
@@ -165,7 +165,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              p.params.damageInfo = &p.damage;
          },
          false},
-        {"attack ability's damage of an actor that is no unit", Kind::DamageInfoHasProperty,
+        {"attack ability's damage of an actor that is no unit", WorldActionConstraintKind::DamageInfoHasProperty,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              auto& atomic = As<DamageInfoHasPropertyConstraintAtomic>(c);
              atomic.damageInfoContext = DamageInfoContext::ActorAttackAbility;
@@ -174,74 +174,76 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              p.params.target = &p.target.proxy;
          },
          false},
-        {"death type", Kind::DeathTypeComparison,
+        {"death type", WorldActionConstraintKind::DeathTypeComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<DeathTypeComparisonConstraintAtomic>(c).deathType = DeathType::LifetimeExpired;
              p.params.deathType = DeathType::LifetimeExpired;
          },
          true},
-        {"event type", Kind::EventPhysicsHasEventType,
+        {"event type", WorldActionConstraintKind::EventPhysicsHasEventType,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<EventPhysicsHasEventTypeConstraintAtomic>(c).eventType = UnitEventPhysicsEventType::Jump;
              p.params.eventPhysicsType = UnitEventPhysicsEventType::Knockback;
          },
          false},
-        {"stop type", Kind::EventPhysicsHasStopType,
+        {"stop type", WorldActionConstraintKind::EventPhysicsHasStopType,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<EventPhysicsHasStopTypeConstraintAtomic>(c).stopType = UnitEventPhysicsStopType::MadeDead;
              p.params.eventPhysicsStopType = UnitEventPhysicsStopType::MadeDead;
          },
          true},
-        {"trigger label matches", Kind::ExplicitTriggerEventLabelComparison,
+        {"trigger label matches", WorldActionConstraintKind::ExplicitTriggerEventLabelComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<ExplicitTriggerEventLabelComparisonConstraintAtomic>(c).compareLabel = "Gate";
              p.params.explicitTriggerEventLabel = "Gate";
          },
          true},
-        {"trigger label in another case", Kind::ExplicitTriggerEventLabelComparison,
+        {"trigger label in another case", WorldActionConstraintKind::ExplicitTriggerEventLabelComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<ExplicitTriggerEventLabelComparisonConstraintAtomic>(c).compareLabel = "Gate";
              p.params.explicitTriggerEventLabel = "gate";
          },
          false},
-        {"cached team index", Kind::FirstSpawnerTeamIndexComparison,
+        {"cached team index", WorldActionConstraintKind::FirstSpawnerTeamIndexComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(c).compareValue = Value::Range0;
              p.params.ownershipUnitOwnership = Ownership(1, 3);
          },
          true},
-        {"live team without a first spawner", Kind::FirstSpawnerTeamIndexComparison,
+        {"live team without a first spawner", WorldActionConstraintKind::FirstSpawnerTeamIndexComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(c).compareValue = Value::Range0;
              As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(c).useCachedTeamIndex = false;
              p.params.ownershipUnitOwnership = Ownership(1, 3);
          },
          false},
-        {"day outside a world", Kind::InDayState, [](WorldActionConstraint&, ConstraintParams&) {}, true},
-        {"a quest outside a world", Kind::IsQuestActive, [](WorldActionConstraint&, ConstraintParams&) {}, true},
-        {"source amplified state 2", Kind::IsSourceAmplifiedAbilityUse,
+        {"day outside a world", WorldActionConstraintKind::InDayState, [](WorldActionConstraint&, ConstraintParams&) {},
+         true},
+        {"a quest outside a world", WorldActionConstraintKind::IsQuestActive,
+         [](WorldActionConstraint&, ConstraintParams&) {}, true},
+        {"source amplified state 2", WorldActionConstraintKind::IsSourceAmplifiedAbilityUse,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<IsSourceAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 2;
              p.params.sourceAbilityAmplifiedUseStates.states[2].isAmplified = true;
          },
          true},
-        {"source amplified index outside the three", Kind::IsSourceAmplifiedAbilityUse,
+        {"source amplified index outside the three", WorldActionConstraintKind::IsSourceAmplifiedAbilityUse,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<IsSourceAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 3;
              p.params.sourceAbilityAmplifiedUseStates.states[2].isAmplified = true;
          },
          false},
-        {"trigger-event amplified reads its own states", Kind::IsTriggerEventAmplifiedAbilityUse,
+        {"trigger-event amplified reads its own states", WorldActionConstraintKind::IsTriggerEventAmplifiedAbilityUse,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              As<IsTriggerEventAmplifiedAbilityUseConstraintAtomic>(c).amplifiedUseIndex = 0;
              p.params.sourceAbilityAmplifiedUseStates.states[0].isAmplified = true;
          },
          false},
-        {"source critical attack", Kind::IsSourceCriticalAttack,
+        {"source critical attack", WorldActionConstraintKind::IsSourceCriticalAttack,
          [](WorldActionConstraint&, ConstraintParams& p) { p.params.isSourceCriticalAttack = true; }, true},
-        {"trigger-event critical attack", Kind::IsTriggerEventCriticalAttack,
+        {"trigger-event critical attack", WorldActionConstraintKind::IsTriggerEventCriticalAttack,
          [](WorldActionConstraint&, ConstraintParams& p) { p.params.isSourceCriticalAttack = true; }, false},
-        {"values within the float tolerance", Kind::WorldActionValueComparison,
+        {"values within the float tolerance", WorldActionConstraintKind::WorldActionValueComparison,
          [](WorldActionConstraint& c, ConstraintParams& p) {
              auto& atomic = As<WorldActionValueComparisonConstraintAtomic>(c);
              atomic.firstValue = Value::Damage0;
@@ -251,7 +253,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              atomic.secondValue = Value::Damage1;
          },
          true},
-        {"value one less", Kind::WorldActionValueComparison,
+        {"value one less", WorldActionConstraintKind::WorldActionValueComparison,
          [](WorldActionConstraint& c, ConstraintParams&) {
              auto& atomic = As<WorldActionValueComparisonConstraintAtomic>(c);
              atomic.firstValue = Value::Range0;
@@ -259,17 +261,19 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
              atomic.secondValue = Value::Damage0;
          },
          true},
-        {"Not of a failing kind", Kind::Not,
+        {"Not of a failing kind", WorldActionConstraintKind::Not,
          [](WorldActionConstraint& c, ConstraintParams&) {
-             As<NotConstraintAtomic>(c).constraint.SetType(Kind::IsSourceCriticalAttack);
+             As<NotConstraintAtomic>(c).constraint.SetType(WorldActionConstraintKind::IsSourceCriticalAttack);
          },
          true},
-        {"Not of None", Kind::Not,
-         [](WorldActionConstraint& c, ConstraintParams&) { As<NotConstraintAtomic>(c).constraint.SetType(Kind::None); },
+        {"Not of None", WorldActionConstraintKind::Not,
+         [](WorldActionConstraint& c, ConstraintParams&) {
+             As<NotConstraintAtomic>(c).constraint.SetType(WorldActionConstraintKind::None);
+         },
          false},
     };
     ScopedEntitySystems entitySystems;
-    for (const Case& each : cases)
+    for (const WorldActionConstraintCase& each : cases)
     {
         SCOPED_TRACE(each.name);
         ConstraintParams setup;
@@ -286,7 +290,7 @@ TEST(WorldActionConstraintTest, EveryKindWithoutAWorldAnswersAsItsTestSays)
 
 TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCreated)
 {
-    for (Kind kind : {static_cast<Kind>(36)})
+    for (WorldActionConstraintKind kind : {static_cast<WorldActionConstraintKind>(36)})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         OutputCapture capture;
@@ -294,7 +298,7 @@ TEST(WorldActionConstraintTest, KindsThatReadWhatTheProgramDoesNotHoldAreNotCrea
         EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"false"});
     }
     OutputCapture capture;
-    EXPECT_EQ(WorldActionConstraint::CreateAtomic(Kind::Invalid), nullptr);
+    EXPECT_EQ(WorldActionConstraint::CreateAtomic(WorldActionConstraintKind::Invalid), nullptr);
     EXPECT_TRUE(capture.Asserts().empty());
 }
 
@@ -303,15 +307,16 @@ TEST(WorldActionConstraintTest, AbilityUseConstraintsAndChildCountDependencies)
     ScopedEntitySystems entitySystems;
     ConstraintParams setup;
     WorldActionConstraint constraint;
-    constraint.SetType(Kind::And);
+    constraint.SetType(WorldActionConstraintKind::And);
     auto& both = As<AndConstraintAtomic>(constraint);
-    both.constraints.PushBack().SetType(Kind::IsSourceCriticalAttack);
-    both.constraints.PushBack().SetType(Kind::Not);
-    As<NotConstraintAtomic>(both.constraints[1]).constraint.SetType(Kind::InDayState);
+    both.constraints.PushBack().SetType(WorldActionConstraintKind::IsSourceCriticalAttack);
+    both.constraints.PushBack().SetType(WorldActionConstraintKind::Not);
+    As<NotConstraintAtomic>(both.constraints[1]).constraint.SetType(WorldActionConstraintKind::InDayState);
     EXPECT_TRUE(constraint.IsValidForAbilityConstraint());
     EXPECT_FALSE(constraint.DependsOnChildBuffCount(setup.params));
 
-    As<NotConstraintAtomic>(both.constraints[1]).constraint.SetType(Kind::WorldActionValueComparison);
+    As<NotConstraintAtomic>(both.constraints[1])
+        .constraint.SetType(WorldActionConstraintKind::WorldActionValueComparison);
     EXPECT_FALSE(constraint.IsValidForAbilityConstraint());
     auto& comparison =
         As<WorldActionValueComparisonConstraintAtomic>(As<NotConstraintAtomic>(both.constraints[1]).constraint);
@@ -323,20 +328,20 @@ TEST(WorldActionConstraintTest, AbilityUseConstraintsAndChildCountDependencies)
 
 TEST(WorldActionConstraintTest, NestedCountsOutsideTwoToFiveAreReported)
 {
-    struct Case
+    struct WorldActionConstraintCase
     {
         int count;
         std::vector<std::string> asserts;
         int kept;
         bool failed;
     };
-    const Case cases[] = {
+    const WorldActionConstraintCase cases[] = {
         {1, {"count >= 2"}, 1, false},
         {2, {}, 2, false},
         {5, {}, 5, false},
         {6, {"count <= MaxConstraintCount"}, 5, true},
     };
-    for (const Case& each : cases)
+    for (const WorldActionConstraintCase& each : cases)
     {
         SCOPED_TRACE(each.count);
         std::string text = "constraintType \"Or\"\r\n\tconstraintCount " + std::to_string(each.count) + "\r\n";
@@ -355,9 +360,9 @@ TEST(WorldActionConstraintTest, ANestedRecordWithoutAKindIsReportedByValidate)
     ScopedEntitySystems entitySystems;
     WorldActionAbility owner("Owner");
     WorldActionConstraint constraint;
-    constraint.SetType(Kind::Or);
+    constraint.SetType(WorldActionConstraintKind::Or);
     auto& list = As<OrConstraintAtomic>(constraint);
-    list.constraints.PushBack().SetType(Kind::None);
+    list.constraints.PushBack().SetType(WorldActionConstraintKind::None);
     list.constraints.PushBack();
     OutputCapture capture;
     constraint.Validate(owner.def);
@@ -377,21 +382,21 @@ protected:
 
 TEST_F(WorldActionConstraintWorldTest, AndAndOrStopAtTheFirstDecidingRecord)
 {
-    struct Case
+    struct WorldActionConstraintCase
     {
-        Kind kind;
+        WorldActionConstraintKind kind;
         bool criticalAttack;
         bool expected;
         int draws;
     };
     // RandomChance second: a draw shows that it was reached. Its chance of 1 always holds.
-    const Case cases[] = {
-        {Kind::And, false, false, 0},
-        {Kind::And, true, true, 1},
-        {Kind::Or, true, true, 0},
-        {Kind::Or, false, true, 1},
+    const WorldActionConstraintCase cases[] = {
+        {WorldActionConstraintKind::And, false, false, 0},
+        {WorldActionConstraintKind::And, true, true, 1},
+        {WorldActionConstraintKind::Or, true, true, 0},
+        {WorldActionConstraintKind::Or, false, true, 1},
     };
-    for (const Case& each : cases)
+    for (const WorldActionConstraintCase& each : cases)
     {
         SCOPED_TRACE(static_cast<int>(each.kind));
         ConstraintParams setup;
@@ -402,8 +407,8 @@ TEST_F(WorldActionConstraintWorldTest, AndAndOrStopAtTheFirstDecidingRecord)
         WorldActionConstraint constraint;
         constraint.SetType(each.kind);
         auto& list = static_cast<ConstraintListAtomic&>(*constraint.atomic);
-        list.constraints.PushBack().SetType(Kind::IsSourceCriticalAttack);
-        list.constraints.PushBack().SetType(Kind::RandomChance);
+        list.constraints.PushBack().SetType(WorldActionConstraintKind::IsSourceCriticalAttack);
+        list.constraints.PushBack().SetType(WorldActionConstraintKind::RandomChance);
         As<RandomChanceConstraintAtomic>(list.constraints[1]).executionChanceValue = Value::ExecutionChance0;
         {
             World::RandModifiableScope simulating(world);
@@ -420,7 +425,7 @@ TEST_F(WorldActionConstraintWorldTest, RandomChanceDrawsOnceBeforeItReadsTheChan
     ConstraintParams setup;
     setup.params.world = &world;
     WorldActionConstraint constraint;
-    constraint.SetType(Kind::RandomChance);
+    constraint.SetType(WorldActionConstraintKind::RandomChance);
     As<RandomChanceConstraintAtomic>(constraint).executionChanceValue = Value::ExecutionChance0;
 
     RandomStream reference = world.GetRandomStreamState();
@@ -454,7 +459,7 @@ TEST_F(WorldActionConstraintWorldTest, DistanceBetweenActorsAndTheLiveTeamReadTh
                                                                  UnitBoundingType::WorldAction);
     ability.def.SetFixed(Value::Range1, distance);
     WorldActionConstraint constraint;
-    constraint.SetType(Kind::DistanceBetweenActorsComparison);
+    constraint.SetType(WorldActionConstraintKind::DistanceBetweenActorsComparison);
     auto& atomic = As<DistanceBetweenActorsComparisonConstraintAtomic>(constraint);
     atomic.firstActor = Actor::CurrentSpawner;
     atomic.secondActor = Actor::Target;
@@ -468,7 +473,7 @@ TEST_F(WorldActionConstraintWorldTest, DistanceBetweenActorsAndTheLiveTeamReadTh
     EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
 
     WorldActionConstraint team;
-    team.SetType(Kind::FirstSpawnerTeamIndexComparison);
+    team.SetType(WorldActionConstraintKind::FirstSpawnerTeamIndexComparison);
     auto& teamAtomic = As<FirstSpawnerTeamIndexComparisonConstraintAtomic>(team);
     teamAtomic.compareValue = Value::Range0;
     teamAtomic.useCachedTeamIndex = false;
@@ -547,14 +552,14 @@ TEST_F(TargetFilterConstraintTest, AnActorPassesTheSourceAbilitysFilterOrConstra
 {
     ASSERT_NE(origin, nullptr);
     ASSERT_NE(near, nullptr);
-    struct Case
+    struct WorldActionConstraintCase
     {
         const char* name;
         Actor actor;
         TargetFilterType filter;
         bool expected;
     };
-    const Case cases[] = {
+    const WorldActionConstraintCase cases[] = {
         {"an enemy minion", Actor::Target, TargetFilterType::EnemyMinions, true},
         {"not friendly", Actor::Target, TargetFilterType::FriendlyMinions, false},
         {"the spawner itself is friendly", Actor::CurrentSpawner, TargetFilterType::FriendlyMinions, true},
@@ -562,11 +567,11 @@ TEST_F(TargetFilterConstraintTest, AnActorPassesTheSourceAbilitysFilterOrConstra
         {"a custom filter the data left unset", Actor::Target, TargetFilterType::CustomTargetFilter1, false},
         {"no entity", Actor::Primary, TargetFilterType::EnemyMinions, false},
     };
-    for (const Case& each : cases)
+    for (const WorldActionConstraintCase& each : cases)
     {
         SCOPED_TRACE(each.name);
         WorldActionConstraint constraint;
-        constraint.SetType(Kind::ActorPassesTargetFilter);
+        constraint.SetType(WorldActionConstraintKind::ActorPassesTargetFilter);
         As<ActorPassesTargetFilterConstraintAtomic>(constraint).actor = each.actor;
         As<ActorPassesTargetFilterConstraintAtomic>(constraint).targetFilterValue = each.filter;
         OutputCapture capture;
@@ -577,7 +582,7 @@ TEST_F(TargetFilterConstraintTest, AnActorPassesTheSourceAbilitysFilterOrConstra
 
     // The target constraint aims from the call's secondary entity.
     WorldActionConstraint passes;
-    passes.SetType(Kind::ActorPassesTargetConstraint);
+    passes.SetType(WorldActionConstraintKind::ActorPassesTargetConstraint);
     auto& atomic = As<ActorPassesTargetConstraintConstraintAtomic>(passes);
     atomic.actor = Actor::Target;
     atomic.targetConstraint = TargetConstraint(TargetConstraintType::NotSelf);
@@ -594,7 +599,7 @@ TEST_F(TargetFilterConstraintTest, AnActorPassesTheSourceAbilitysFilterOrConstra
     WorldActionAbility plain("Plain");
     params.proxySourceAbility = &plain.proxy;
     WorldActionConstraint filter;
-    filter.SetType(Kind::ActorPassesTargetFilter);
+    filter.SetType(WorldActionConstraintKind::ActorPassesTargetFilter);
     As<ActorPassesTargetFilterConstraintAtomic>(filter).actor = Actor::Target;
     As<ActorPassesTargetFilterConstraintAtomic>(filter).targetFilterValue = TargetFilterType::EnemyMinions;
     OutputCapture capture;
@@ -615,7 +620,7 @@ TEST_F(TargetFilterConstraintTest, PetsOfTheActorsPlayerArePassedInTurn)
     ASSERT_EQ(player->IPlayer()->pets.Count(), 1);
 
     WorldActionConstraint constraint;
-    constraint.SetType(Kind::ActorHasPetsThatPassTargetFilter);
+    constraint.SetType(WorldActionConstraintKind::ActorHasPetsThatPassTargetFilter);
     auto& atomic = As<ActorHasPetsThatPassTargetFilterConstraintAtomic>(constraint);
     atomic.petsOwnerActor = Actor::Target;
     atomic.targetFilterValue = TargetFilterType::EnemyMinions;
@@ -631,23 +636,23 @@ TEST_F(TargetFilterConstraintTest, PetsOfTheActorsPlayerArePassedInTurn)
 
 TEST_F(TargetFilterConstraintTest, TargetsInRadiusAreCountedDownToTheNumberAsked)
 {
-    struct Case
+    struct WorldActionConstraintCase
     {
         float radius;
         float count;
         bool expected;
     };
-    const Case cases[] = {
+    const WorldActionConstraintCase cases[] = {
         {5.0f, 1.0f, true},  {5.0f, 2.0f, false},  {30.0f, 2.0f, true},
         {30.0f, 2.9f, true}, {30.0f, 0.0f, false}, {30.0f, 3.0f, false},
     };
-    for (const Case& each : cases)
+    for (const WorldActionConstraintCase& each : cases)
     {
         SCOPED_TRACE(testing::Message() << each.radius << " " << each.count);
         ability.SetFixed(Value::Radius1, each.radius);
         ability.SetFixed(Value::Range1, each.count);
         WorldActionConstraint constraint;
-        constraint.SetType(Kind::HasValidTargetsInRadius);
+        constraint.SetType(WorldActionConstraintKind::HasValidTargetsInRadius);
         auto& atomic = As<HasValidTargetsInRadiusConstraintAtomic>(constraint);
         atomic.originActor = Actor::CurrentSpawner;
         atomic.targetFilterValue = TargetFilterType::EnemyMinions;
@@ -661,12 +666,12 @@ TEST_F(TargetFilterConstraintTest, TargetsInRadiusAreCountedDownToTheNumberAsked
     // The kinds that name a filter answer for it; the radius kind for its radius too, also inside
     // And.
     WorldActionConstraint both;
-    both.SetType(Kind::And);
+    both.SetType(WorldActionConstraintKind::And);
     auto& list = As<AndConstraintAtomic>(both);
-    list.constraints.PushBack().SetType(Kind::ActorPassesTargetFilter);
+    list.constraints.PushBack().SetType(WorldActionConstraintKind::ActorPassesTargetFilter);
     As<ActorPassesTargetFilterConstraintAtomic>(list.constraints[0]).targetFilterValue =
         TargetFilterType::NeutralMinions;
-    list.constraints.PushBack().SetType(Kind::HasValidTargetsInRadius);
+    list.constraints.PushBack().SetType(WorldActionConstraintKind::HasValidTargetsInRadius);
     As<HasValidTargetsInRadiusConstraintAtomic>(list.constraints[1]).radiusValue = Value::Radius1;
     WorldActionPropertyQuery filterQuery;
     both.QueryProperty(filterQuery, WorldActionProperty::TargetFilter);
@@ -712,7 +717,7 @@ TEST_F(AbilityConstraintTest, TheAbilityKindsReadTheAbilitiesTheirRecordsSelect)
     AbilityDef("Test_Strike").valueTables[static_cast<int32_t>(WorldActionValueType::Damage0)].InitFixed(2.4f);
     strike->IAbility()->internalLevel = 2;
 
-    struct Case
+    struct WorldActionConstraintCase
     {
         const char* what;
         std::function<void(WorldActionConstraint&)> setUp;
@@ -739,50 +744,53 @@ TEST_F(AbilityConstraintTest, TheAbilityKindsReadTheAbilitiesTheirRecordsSelect)
     };
     struct KindCase
     {
-        Kind kind;
-        Case each;
+        WorldActionConstraintKind kind;
+        WorldActionConstraintCase each;
     };
     const KindCase cases[] = {
-        {Kind::AbilityHasContext,
+        {WorldActionConstraintKind::AbilityHasContext,
          {"a special is a special", context(Type::SourceAbility, AbilityContext::Special), true}},
-        {Kind::AbilityHasContext, {"nor an attack", context(Type::SourceAbility, AbilityContext::Attack), false}},
-        {Kind::AbilityHasContext, {"the first of a list", context(Type::AttackAbility, AbilityContext::Attack), true}},
-        {Kind::AbilityHasContext,
+        {WorldActionConstraintKind::AbilityHasContext,
+         {"nor an attack", context(Type::SourceAbility, AbilityContext::Attack), false}},
+        {WorldActionConstraintKind::AbilityHasContext,
+         {"the first of a list", context(Type::AttackAbility, AbilityContext::Attack), true}},
+        {WorldActionConstraintKind::AbilityHasContext,
          {"no ability", context(Type::RootTriggerEventAbility, AbilityContext::Special), false}},
-        {Kind::AbilityIsBeingUsed,
+        {WorldActionConstraintKind::AbilityIsBeingUsed,
          {"an idle ability",
           [](WorldActionConstraint& c) {
               As<AbilityIsBeingUsedConstraintAtomic>(c).ability = Selecting(Type::SourceAbility);
           },
           false}},
-        {Kind::AbilityIsPrimaryAbility,
+        {WorldActionConstraintKind::AbilityIsPrimaryAbility,
          {"a primary",
           [](WorldActionConstraint& c) {
               As<AbilityIsPrimaryAbilityConstraintAtomic>(c).ability = Selecting(Type::SourceAbility);
           },
           true}},
-        {Kind::AbilityIsPrimaryAbility,
+        {WorldActionConstraintKind::AbilityIsPrimaryAbility,
          {"a proxy is none",
           [](WorldActionConstraint& c) {
               As<AbilityIsPrimaryAbilityConstraintAtomic>(c).ability = Selecting(Type::ProxyCurrentTriggerEventAbility);
           },
           false}},
-        {Kind::AbilityComparison,
+        {WorldActionConstraintKind::AbilityComparison,
          {"a proxy matches an ability of its definition",
           comparison(Type::ProxyCurrentTriggerEventAbility, Type::SourceAbility), true}},
-        {Kind::AbilityComparison,
+        {WorldActionConstraintKind::AbilityComparison,
          {"an ability matches only itself", comparison(Type::SourceAbility, Type::ProxyCurrentTriggerEventAbility),
           false}},
-        {Kind::AbilityComparison,
+        {WorldActionConstraintKind::AbilityComparison,
          {"two abilities", comparison(Type::SourceAbility, Type::CurrentTriggerEventAbility), false}},
-        {Kind::AbilityComparison, {"the same ability", comparison(Type::SourceAbility, Type::SourceAbility), true}},
-        {Kind::AbilityComparison,
+        {WorldActionConstraintKind::AbilityComparison,
+         {"the same ability", comparison(Type::SourceAbility, Type::SourceAbility), true}},
+        {WorldActionConstraintKind::AbilityComparison,
          {"a list of two never matches", comparison(Type::AllSpecialAbilities, Type::SourceAbility), false}},
-        {Kind::AbilityLevelComparison,
+        {WorldActionConstraintKind::AbilityLevelComparison,
          {"level 2 equals 2.4 rounded", level(Type::SourceAbility, ComparisonOperator::EqualTo), true}},
-        {Kind::AbilityLevelComparison,
+        {WorldActionConstraintKind::AbilityLevelComparison,
          {"and is not below it", level(Type::SourceAbility, ComparisonOperator::LessThan), false}},
-        {Kind::AbilityLevelComparison,
+        {WorldActionConstraintKind::AbilityLevelComparison,
          {"a proxy has no level", level(Type::ProxyCurrentTriggerEventAbility, ComparisonOperator::EqualTo), false}},
     };
     for (const KindCase& each : cases)
@@ -801,10 +809,10 @@ TEST_F(AbilityConstraintTest, TheAbilityKindsReadTheAbilitiesTheirRecordsSelect)
     blast->IAbility()->SetPrimaryAbility(strike);
     params.sourceAbility = blast;
     WorldActionConstraint constraint;
-    constraint.SetType(Kind::AbilityIsPrimaryAbility);
+    constraint.SetType(WorldActionConstraintKind::AbilityIsPrimaryAbility);
     As<AbilityIsPrimaryAbilityConstraintAtomic>(constraint).ability = Selecting(Type::SourceAbility);
     EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
-    constraint.SetType(Kind::AbilityIsBeingUsed);
+    constraint.SetType(WorldActionConstraintKind::AbilityIsBeingUsed);
     As<AbilityIsBeingUsedConstraintAtomic>(constraint).ability = Selecting(Type::SourceAbilitySecondaryAbility);
     params.sourceAbility = strike;
     EXPECT_FALSE(constraint.Evaluate(params, nullptr, nullptr));
@@ -815,25 +823,25 @@ TEST_F(AbilityConstraintTest, TheAbilityKindsReadTheAbilitiesTheirRecordsSelect)
 
 TEST_F(AbilityConstraintTest, OnlyTheComparisonMayStandInAUseConstraintAndNoneTakesAList)
 {
-    struct Case
+    struct WorldActionConstraintCase
     {
-        Kind kind;
+        WorldActionConstraintKind kind;
         bool isValidForAbility;
         const char* message;
     };
-    const Case cases[] = {
-        {Kind::AbilityHasContext, false,
+    const WorldActionConstraintCase cases[] = {
+        {WorldActionConstraintKind::AbilityHasContext, false,
          "Test_Strike with AbilityHasContextConstraintAtomic does not support ability lists"},
-        {Kind::AbilityIsBeingUsed, false,
+        {WorldActionConstraintKind::AbilityIsBeingUsed, false,
          "Test_Strike with AbilityIsBeingUsedConstraintAtomic does not support ability lists"},
-        {Kind::AbilityIsPrimaryAbility, false,
+        {WorldActionConstraintKind::AbilityIsPrimaryAbility, false,
          "Test_Strike with AbilityIsPrimaryAbilityConstraintAtomic does not support ability lists"},
-        {Kind::AbilityComparison, true,
+        {WorldActionConstraintKind::AbilityComparison, true,
          "Test_Strike with AbilityComparisonConstraintAtomic does not support ability lists"},
-        {Kind::AbilityLevelComparison, false,
+        {WorldActionConstraintKind::AbilityLevelComparison, false,
          "Test_Strike with AbilityComparisonConstraintAtomic does not support ability lists"},
     };
-    for (const Case& each : cases)
+    for (const WorldActionConstraintCase& each : cases)
     {
         SCOPED_TRACE(each.message);
         WorldActionConstraint constraint;
@@ -843,16 +851,16 @@ TEST_F(AbilityConstraintTest, OnlyTheComparisonMayStandInAUseConstraintAndNoneTa
         WorldActionAbilities list = Selecting(WorldActionAbilitiesType::AllSpecialAbilities);
         switch (each.kind)
         {
-        case Kind::AbilityHasContext:
+        case WorldActionConstraintKind::AbilityHasContext:
             As<AbilityHasContextConstraintAtomic>(constraint).ability = list;
             break;
-        case Kind::AbilityIsBeingUsed:
+        case WorldActionConstraintKind::AbilityIsBeingUsed:
             As<AbilityIsBeingUsedConstraintAtomic>(constraint).ability = list;
             break;
-        case Kind::AbilityIsPrimaryAbility:
+        case WorldActionConstraintKind::AbilityIsPrimaryAbility:
             As<AbilityIsPrimaryAbilityConstraintAtomic>(constraint).ability = list;
             break;
-        case Kind::AbilityComparison:
+        case WorldActionConstraintKind::AbilityComparison:
             As<AbilityComparisonConstraintAtomic>(constraint).abilityB = list;
             break;
         default:

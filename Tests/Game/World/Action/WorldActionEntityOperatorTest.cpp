@@ -31,12 +31,12 @@
 
 namespace
 {
-using Kind = WorldActionEntityOperatorType;
+using WorldActionEntityOperatorKind = WorldActionEntityOperatorType;
 using Value = WorldActionValueType;
 using Strings = std::vector<std::string>;
 
 template <typename Atomic>
-Atomic& As(WorldActionEntityOperator& entityOperator)
+Atomic& WorldActionEntityOperatorAs(WorldActionEntityOperator& entityOperator)
 {
     return static_cast<Atomic&>(*entityOperator.atomic);
 }
@@ -44,8 +44,8 @@ Atomic& As(WorldActionEntityOperator& entityOperator)
 TEST(WorldActionEntityOperatorRecordTest, ArchivesTheKindThenItsAtomicOneIndentDeeper)
 {
     WorldActionEntityOperator entityOperator;
-    entityOperator.SetType(Kind::ApplyDamage);
-    auto& damage = As<ApplyDamageOperatorAtomic>(entityOperator);
+    entityOperator.SetType(WorldActionEntityOperatorKind::ApplyDamage);
+    auto& damage = WorldActionEntityOperatorAs<ApplyDamageOperatorAtomic>(entityOperator);
     damage.damageDealerActor = WorldActionActor::CurrentSpawner;
     damage.damageInfo.damageType = DamageType::Magic;
     damage.valueTypes.PushBack(Value::Damage0);
@@ -57,9 +57,12 @@ TEST(WorldActionEntityOperatorRecordTest, ArchivesTheKindThenItsAtomicOneIndentD
         << text;
     ExpectRoundTrip(entityOperator);
 
-    for (Kind kind :
-         {Kind::RestoreHitPoints, Kind::MakeDead, Kind::ResetMakeDeadWhenCannotDie, Kind::GiveExperience,
-          Kind::GiveAssets, Kind::SetLifetime, Kind::RestoreAbilityResourcePoints, Kind::RemoveAbilityResourcePoints})
+    for (WorldActionEntityOperatorKind kind :
+         {WorldActionEntityOperatorKind::RestoreHitPoints, WorldActionEntityOperatorKind::MakeDead,
+          WorldActionEntityOperatorKind::ResetMakeDeadWhenCannotDie, WorldActionEntityOperatorKind::GiveExperience,
+          WorldActionEntityOperatorKind::GiveAssets, WorldActionEntityOperatorKind::SetLifetime,
+          WorldActionEntityOperatorKind::RestoreAbilityResourcePoints,
+          WorldActionEntityOperatorKind::RemoveAbilityResourcePoints})
     {
         SCOPED_TRACE(ToString(kind));
         WorldActionEntityOperator each;
@@ -73,7 +76,7 @@ TEST(WorldActionEntityOperatorRecordTest, ArchivesTheKindThenItsAtomicOneIndentD
 std::string OverlongDamage()
 {
     WorldActionEntityOperator damage;
-    damage.SetType(Kind::ApplyDamage);
+    damage.SetType(WorldActionEntityOperatorKind::ApplyDamage);
     std::string text = RoundTrip::Write(RoundTrip::Form::Text, damage);
     const std::string count = "valueTypeCount 0";
     text.replace(text.find(count), count.size(), "valueTypeCount 3");
@@ -85,18 +88,22 @@ TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLe
     struct Case
     {
         std::vector<std::string> lines;
-        Kind kind;
+        WorldActionEntityOperatorKind kind;
         bool hasAtomic;
         Strings errors;
         Strings asserts;
     };
     const Case cases[] = {
-        {{"operatorType \"\""}, Kind::Invalid, false, {}, {}},
-        {{"operatorType \"Unknown\""}, Kind::Invalid, false, {"Invalid Enum String found: Unknown"}, {}},
+        {{"operatorType \"\""}, WorldActionEntityOperatorKind::Invalid, false, {}, {}},
+        {{"operatorType \"Unknown\""},
+         WorldActionEntityOperatorKind::Invalid,
+         false,
+         {"Invalid Enum String found: Unknown"},
+         {}},
         // A kind whose atomic the program does not hold is treated as one outside the enumeration.
-        {{"operatorType \"PlayUnitDialog\""}, Kind::PlayUnitDialog, false, {}, {"false"}},
+        {{"operatorType \"PlayUnitDialog\""}, WorldActionEntityOperatorKind::PlayUnitDialog, false, {}, {"false"}},
         {{OverlongDamage()},
-         Kind::ApplyDamage,
+         WorldActionEntityOperatorKind::ApplyDamage,
          true,
          {"valueTypeCount exceeds the maximum allowed. 3 requested but only 2 allowed."},
          {}},
@@ -115,7 +122,7 @@ TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLe
         EXPECT_EQ(entityOperator.atomic != nullptr, each.hasAtomic);
         if (each.hasAtomic)
         {
-            EXPECT_EQ(As<ApplyDamageOperatorAtomic>(entityOperator).valueTypes.Count(), 0);
+            EXPECT_EQ(WorldActionEntityOperatorAs<ApplyDamageOperatorAtomic>(entityOperator).valueTypes.Count(), 0);
         }
     }
     // Nothing to apply: a zero result without touching anything.
@@ -126,18 +133,19 @@ TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLe
 TEST(WorldActionEntityOperatorRecordTest, TheSizeReportKnowsTheAtomicsInTheProgram)
 {
     OutputCapture capture;
-    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::ApplyDamage), sizeof(ApplyDamageOperatorAtomic));
-    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(Kind::PlayUnitDialog), 0u);
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorKind::ApplyDamage),
+              sizeof(ApplyDamageOperatorAtomic));
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorKind::PlayUnitDialog), 0u);
     EXPECT_TRUE(capture.Asserts().empty());
-    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(static_cast<Kind>(33)), 0u);
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(static_cast<WorldActionEntityOperatorKind>(33)), 0u);
     EXPECT_EQ(capture.Asserts(), Strings{"false"});
 }
 
 TEST(WorldActionEntityOperatorRecordTest, PropertiesAnswerDamageAndHealing)
 {
     WorldActionEntityOperator damage;
-    damage.SetType(Kind::ApplyDamage);
-    auto& atomic = As<ApplyDamageOperatorAtomic>(damage);
+    damage.SetType(WorldActionEntityOperatorKind::ApplyDamage);
+    auto& atomic = WorldActionEntityOperatorAs<ApplyDamageOperatorAtomic>(damage);
     WorldActionPropertyQuery none;
     damage.QueryProperty(none, WorldActionProperty::Damage);
     EXPECT_FALSE(none.found);
@@ -159,8 +167,8 @@ TEST(WorldActionEntityOperatorRecordTest, PropertiesAnswerDamageAndHealing)
     EXPECT_FALSE(otherProperty.found);
 
     WorldActionEntityOperator heal;
-    heal.SetType(Kind::RestoreHitPoints);
-    As<RestoreHitPointsOperatorAtomic>(heal).restoreValue = Value::HealthRestored1;
+    heal.SetType(WorldActionEntityOperatorKind::RestoreHitPoints);
+    WorldActionEntityOperatorAs<RestoreHitPointsOperatorAtomic>(heal).restoreValue = Value::HealthRestored1;
     WorldActionPropertyQuery restored;
     heal.QueryProperty(restored, WorldActionProperty::HitPointsRestored);
     EXPECT_TRUE(restored.found);
@@ -171,7 +179,7 @@ TEST(WorldActionEntityOperatorRecordTest, DamageWithoutADamageTypeIsReportedByVa
 {
     WorldActionAbility ability("Ability");
     WorldActionEntityOperator damage;
-    damage.SetType(Kind::ApplyDamage);
+    damage.SetType(WorldActionEntityOperatorKind::ApplyDamage);
     OutputCapture capture;
     damage.Validate(ability.def);
     EXPECT_EQ(capture.Asserts(), Strings{"_damageInfo.damageType != DamageType::Invalid"});
@@ -180,8 +188,8 @@ TEST(WorldActionEntityOperatorRecordTest, DamageWithoutADamageTypeIsReportedByVa
 TEST(WorldActionEntityOperatorRecordTest, ADrainArchivesItsDamageInformationOnlyWithADamagePerPoint)
 {
     WorldActionEntityOperator drain;
-    drain.SetType(Kind::RemoveAbilityResourcePoints);
-    auto& atomic = As<RemoveAbilityResourcePointsOperatorAtomic>(drain);
+    drain.SetType(WorldActionEntityOperatorKind::RemoveAbilityResourcePoints);
+    auto& atomic = WorldActionEntityOperatorAs<RemoveAbilityResourcePointsOperatorAtomic>(drain);
     atomic.removedResourceType = AbilityResourceType::Mana;
     atomic.resourceRemovedValue = Value::AbilityResourceDrain0;
     const std::string without = RoundTrip::Write(RoundTrip::Form::Text, drain);
@@ -199,32 +207,40 @@ TEST(WorldActionEntityOperatorRecordTest, ResourceKindsNamingNoResourceOrHitPoin
     using Resource = AbilityResourceType;
     struct Case
     {
-        Kind kind;
+        WorldActionEntityOperatorKind kind;
         Resource first;
         Resource gained;
         Value gainPerPoint;
         Strings errors;
     };
     const Case cases[] = {
-        {Kind::RestoreAbilityResourcePoints, Resource::Mana, Resource::Invalid, Value::Invalid, {}},
-        {Kind::RestoreAbilityResourcePoints,
+        {WorldActionEntityOperatorKind::RestoreAbilityResourcePoints,
+         Resource::Mana,
+         Resource::Invalid,
+         Value::Invalid,
+         {}},
+        {WorldActionEntityOperatorKind::RestoreAbilityResourcePoints,
          Resource::Invalid,
          Resource::Invalid,
          Value::Invalid,
          {"Ability has RestoreAbilityResourcePoints with invalid resourceType Invalid"}},
-        {Kind::RestoreAbilityResourcePoints,
+        {WorldActionEntityOperatorKind::RestoreAbilityResourcePoints,
          Resource::Health,
          Resource::Invalid,
          Value::Invalid,
          {"Ability has RestoreAbilityResourcePoints with invalid resourceType Health"}},
         // The gained type counts only with a gain.
-        {Kind::RemoveAbilityResourcePoints, Resource::Energy, Resource::Invalid, Value::Invalid, {}},
-        {Kind::RemoveAbilityResourcePoints,
+        {WorldActionEntityOperatorKind::RemoveAbilityResourcePoints,
+         Resource::Energy,
+         Resource::Invalid,
+         Value::Invalid,
+         {}},
+        {WorldActionEntityOperatorKind::RemoveAbilityResourcePoints,
          Resource::Health,
          Resource::Rage,
          Value::AbilityResourceRestored0,
          {"Ability has RemoveAbilityResourcePoints with invalid removedResourceType Health"}},
-        {Kind::RemoveAbilityResourcePoints,
+        {WorldActionEntityOperatorKind::RemoveAbilityResourcePoints,
          Resource::Invalid,
          Resource::Health,
          Value::AbilityResourceRestored0,
@@ -237,13 +253,14 @@ TEST(WorldActionEntityOperatorRecordTest, ResourceKindsNamingNoResourceOrHitPoin
         SCOPED_TRACE(each.errors.empty() ? std::string("valid") : each.errors[0]);
         WorldActionEntityOperator entityOperator;
         entityOperator.SetType(each.kind);
-        if (each.kind == Kind::RestoreAbilityResourcePoints)
+        if (each.kind == WorldActionEntityOperatorKind::RestoreAbilityResourcePoints)
         {
-            As<RestoreAbilityResourcePointsOperatorAtomic>(entityOperator).resourceType = each.first;
+            WorldActionEntityOperatorAs<RestoreAbilityResourcePointsOperatorAtomic>(entityOperator).resourceType =
+                each.first;
         }
         else
         {
-            auto& drain = As<RemoveAbilityResourcePointsOperatorAtomic>(entityOperator);
+            auto& drain = WorldActionEntityOperatorAs<RemoveAbilityResourcePointsOperatorAtomic>(entityOperator);
             drain.removedResourceType = each.first;
             drain.resourceGainedType = each.gained;
             drain.resourceGainedPerResourceRemovedValue = each.gainPerPoint;
@@ -294,8 +311,8 @@ TEST_F(WorldActionEntityOperatorTest, DamageIsQueuedWithTheScaledSumOfItsValuesF
     ability.def.SetFixed(Value::Damage0, 30.0f);
     ability.def.SetFixed(Value::Damage1, 10.0f);
     WorldActionEntityOperator damage;
-    damage.SetType(Kind::ApplyDamage);
-    auto& atomic = As<ApplyDamageOperatorAtomic>(damage);
+    damage.SetType(WorldActionEntityOperatorKind::ApplyDamage);
+    auto& atomic = WorldActionEntityOperatorAs<ApplyDamageOperatorAtomic>(damage);
     atomic.damageDealerActor = WorldActionActor::Secondary;
     atomic.damageInfo.damageType = DamageType::Magic;
     atomic.valueTypes.PushBack(Value::Damage0);
@@ -331,8 +348,8 @@ TEST_F(WorldActionEntityOperatorTest, DamageIsQueuedWithTheScaledSumOfItsValuesF
 TEST_F(WorldActionEntityOperatorTest, AHealOfNothingIsNotQueuedAndALaterHealWaits)
 {
     WorldActionEntityOperator heal;
-    heal.SetType(Kind::RestoreHitPoints);
-    As<RestoreHitPointsOperatorAtomic>(heal).restoreValue = Value::HealthRestored0;
+    heal.SetType(WorldActionEntityOperatorKind::RestoreHitPoints);
+    WorldActionEntityOperatorAs<RestoreHitPointsOperatorAtomic>(heal).restoreValue = Value::HealthRestored0;
     IUnit& unit = UnitOf(minion);
     const float full = unit.damage.MaxHitPoints();
     RunAsSimulation(world, [&] { unit.damage.SetCurrentHitPoints(full - 100.0f, false); });
@@ -361,19 +378,19 @@ TEST_F(WorldActionEntityOperatorTest, AHealOfNothingIsNotQueuedAndALaterHealWait
 TEST_F(WorldActionEntityOperatorTest, MakeDeadKillsForTheFirstSpawnerAndLifetimeStartsNow)
 {
     WorldActionEntityOperator kill;
-    kill.SetType(Kind::MakeDead);
+    kill.SetType(WorldActionEntityOperatorKind::MakeDead);
     Apply(kill, minion);
     EXPECT_TRUE(UnitOf(minion).death.IsDead());
     EXPECT_EQ(UnitOf(minion).death.GetDeathType(), DeathType::MadeDeadByBuff);
 
     Entity* other = CreateUnit("Minion_Fenguard", -1, 1);
-    As<MakeDeadOperatorAtomic>(kill).overridesCannotDie = true;
+    WorldActionEntityOperatorAs<MakeDeadOperatorAtomic>(kill).overridesCannotDie = true;
     Apply(kill, other);
     EXPECT_EQ(UnitOf(other).death.GetDeathType(), DeathType::MadeDeadByBuffOverrideCannotDie);
 
     WorldActionEntityOperator lifetime;
-    lifetime.SetType(Kind::SetLifetime);
-    As<SetLifetimeOperatorAtomic>(lifetime).lifetimeValue = Value::Duration0;
+    lifetime.SetType(WorldActionEntityOperatorKind::SetLifetime);
+    WorldActionEntityOperatorAs<SetLifetimeOperatorAtomic>(lifetime).lifetimeValue = Value::Duration0;
     ability.def.SetFixed(Value::Duration0, 8.0f);
     Entity* third = CreateUnit("Minion_Fenguard", -1, 1);
     Apply(lifetime, third, 3.0f);
@@ -384,8 +401,8 @@ TEST_F(WorldActionEntityOperatorTest, MakeDeadKillsForTheFirstSpawnerAndLifetime
 TEST_F(WorldActionEntityOperatorTest, ASpawnerIsForcedToRespawnItsBaitedCampAndACreepGetsANewHome)
 {
     WorldActionEntityOperator respawn;
-    respawn.SetType(Kind::ForceRespawnCreepCampSpawner);
-    As<ForceRespawnCreepCampSpawnerOperatorAtomic>(respawn).baitIndexValue = Value::Charges0;
+    respawn.SetType(WorldActionEntityOperatorKind::ForceRespawnCreepCampSpawner);
+    WorldActionEntityOperatorAs<ForceRespawnCreepCampSpawnerOperatorAtomic>(respawn).baitIndexValue = Value::Charges0;
     ability.def.SetFixed(Value::Charges0, 0.75f);
     // A unit that is no spawner is left alone.
     Apply(respawn, minion);
@@ -404,8 +421,9 @@ TEST_F(WorldActionEntityOperatorTest, ASpawnerIsForcedToRespawnItsBaitedCampAndA
     Entity* creep = camp->IUnit()->creepCamp.Units().First();
     const Matrix33 facing = UnitOf(creep).basis.Basis().rotation;
     WorldActionEntityOperator home;
-    home.SetType(Kind::SetCreepHomeBasis);
-    As<SetCreepHomeBasisOperatorAtomic>(home).positionValue = WorldActionVector3ValueType::CustomPosition0;
+    home.SetType(WorldActionEntityOperatorKind::SetCreepHomeBasis);
+    WorldActionEntityOperatorAs<SetCreepHomeBasisOperatorAtomic>(home).positionValue =
+        WorldActionVector3ValueType::CustomPosition0;
     Apply(home, creep);
     // Without such a vector the home stays.
     EXPECT_EQ(UnitOf(creep).creep.StartBasis().position.x, UnitOf(creep).basis.Basis().position.x);
@@ -423,8 +441,8 @@ TEST_F(WorldActionEntityOperatorTest, ASpawnerIsForcedToRespawnItsBaitedCampAndA
 TEST_F(WorldActionEntityOperatorTest, ATriggerReachesTheActiveQuestsBehaviourOnly)
 {
     WorldActionEntityOperator trigger;
-    trigger.SetType(Kind::SendTriggerToActiveQuest);
-    auto& atomic = As<SendTriggerToActiveQuestOperatorAtomic>(trigger);
+    trigger.SetType(WorldActionEntityOperatorKind::SendTriggerToActiveQuest);
+    auto& atomic = WorldActionEntityOperatorAs<SendTriggerToActiveQuestOperatorAtomic>(trigger);
     atomic.triggerLabel = "TowerHurt";
     atomic.triggerValue = Value::Charges0;
     ability.def.SetFixed(Value::Charges0, 0.25f);
@@ -449,8 +467,8 @@ TEST_F(WorldActionEntityOperatorTest, ATriggerReachesTheActiveQuestsBehaviourOnl
 TEST_F(WorldActionEntityOperatorTest, ExperienceStopsAtTheTopLevel)
 {
     WorldActionEntityOperator experience;
-    experience.SetType(Kind::GiveExperience);
-    As<GiveExperienceOperatorAtomic>(experience).experienceValue = Value::ExperienceGiven0;
+    experience.SetType(WorldActionEntityOperatorKind::GiveExperience);
+    WorldActionEntityOperatorAs<GiveExperienceOperatorAtomic>(experience).experienceValue = Value::ExperienceGiven0;
     ability.def.SetFixed(Value::ExperienceGiven0, 40.0f);
     UnitExperience& gained = UnitOf(hero).experience;
     Apply(experience, hero, 5.0f);
@@ -474,8 +492,8 @@ TEST_F(WorldActionEntityOperatorTest, GoldGoesThroughTheScriptToTheOwnersPlayerO
     Entity* owned = CreateUnit("Hero_Sedgeborn", 2, 0);
     const float goldBefore = player->IPlayer()->economy.GetGold();
     WorldActionEntityOperator gold;
-    gold.SetType(Kind::GiveAssets);
-    auto& atomic = As<GiveAssetsOperatorAtomic>(gold);
+    gold.SetType(WorldActionEntityOperatorKind::GiveAssets);
+    auto& atomic = WorldActionEntityOperatorAs<GiveAssetsOperatorAtomic>(gold);
     atomic.goldValue = Value::GoldGiven0;
     atomic.visualsContextActor = WorldActionActor::Secondary;
     atomic.playGoldOnDeathEffect = true;
@@ -505,14 +523,14 @@ TEST_F(WorldActionEntityOperatorTest, ResourcesAreRestoredUpToTheirMaximumAndDra
     ASSERT_GT(heroMax, 100.0f);
 
     WorldActionEntityOperator restore;
-    restore.SetType(Kind::RestoreAbilityResourcePoints);
-    auto& restoreAtomic = As<RestoreAbilityResourcePointsOperatorAtomic>(restore);
+    restore.SetType(WorldActionEntityOperatorKind::RestoreAbilityResourcePoints);
+    auto& restoreAtomic = WorldActionEntityOperatorAs<RestoreAbilityResourcePointsOperatorAtomic>(restore);
     restoreAtomic.resourceType = AbilityResourceType::Mana;
     restoreAtomic.restoreValue = Value::AbilityResourceRestored0;
 
     WorldActionEntityOperator drain;
-    drain.SetType(Kind::RemoveAbilityResourcePoints);
-    auto& drainAtomic = As<RemoveAbilityResourcePointsOperatorAtomic>(drain);
+    drain.SetType(WorldActionEntityOperatorKind::RemoveAbilityResourcePoints);
+    auto& drainAtomic = WorldActionEntityOperatorAs<RemoveAbilityResourcePointsOperatorAtomic>(drain);
     drainAtomic.removedResourceType = AbilityResourceType::Mana;
     drainAtomic.resourceRemovedValue = Value::AbilityResourceDrain0;
     drainAtomic.damageDealtPerResourceRemovedValue = Value::Damage0;

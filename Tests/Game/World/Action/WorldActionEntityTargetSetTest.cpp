@@ -30,12 +30,12 @@
 namespace
 {
 using Actor = WorldActionActor;
-using Kind = WorldActionType;
+using WorldActionEntityTargetSetKind = WorldActionType;
 using Value = WorldActionValueType;
 using Strings = std::vector<std::string>;
 
 template <typename Atomic>
-Atomic& As(WorldAction& action)
+Atomic& WorldActionEntityTargetSetAs(WorldAction& action)
 {
     return static_cast<Atomic&>(*action.atomic);
 }
@@ -58,10 +58,10 @@ TEST(WorldActionEntityTargetSetRecordTest, TheSingleEntityReadsItsRangeOnlyForTh
 {
     WorldAction action;
     action.constraint.SetType(WorldActionConstraintType::None);
-    action.type = Kind::UseEntityOperatorsOnSingleEntity;
+    action.type = WorldActionEntityTargetSetKind::UseEntityOperatorsOnSingleEntity;
     action.CreateAtomic();
     ASSERT_NE(action.atomic, nullptr);
-    auto& single = As<UseEntityOperatorsOnSingleEntityAtomic>(action);
+    auto& single = WorldActionEntityTargetSetAs<UseEntityOperatorsOnSingleEntityAtomic>(action);
     single.primaryActor = Actor::Target;
     single.secondaryActor = Actor::CurrentSpawner;
     single.travelTime.travelTimeSource = WorldActionTravelTimeSource::SpeedAndDistance;

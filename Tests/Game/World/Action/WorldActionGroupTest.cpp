@@ -16,13 +16,14 @@
 
 namespace
 {
-using Kind = WorldActionType;
+using WorldActionGroupKind = WorldActionType;
 using Constraint = WorldActionConstraintType;
 
 class WorldActionGroupTest : public testing::Test
 {
 protected:
-    TestWorldActionAtomic* Add(Kind kind, Constraint constraint, Entity* createdBuff = nullptr, float bonus = 0.0f)
+    TestWorldActionAtomic* Add(WorldActionGroupKind kind, Constraint constraint, Entity* createdBuff = nullptr,
+                               float bonus = 0.0f)
     {
         auto action = std::make_unique<WorldAction>();
         TestWorldActionAtomic* atomic = MakeTestAction(*action, kind, constraint);
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(WorldActionGroupTest, AGroupNeverReadOrWhoseConstraintFailsRunsNothing)
 {
-    TestWorldActionAtomic* atomic = Add(Kind::AddBonusDamage, Constraint::None, nullptr, 3.0f);
+    TestWorldActionAtomic* atomic = Add(WorldActionGroupKind::AddBonusDamage, Constraint::None, nullptr, 3.0f);
     EXPECT_EQ(group.Execute(params).addedDamageBeforeCriticalStrike, 0.0f);
     group.constraint.SetType(Constraint::IsSourceCriticalAttack);
     EXPECT_EQ(group.Execute(params).addedDamageBeforeCriticalStrike, 0.0f);
@@ -56,10 +57,11 @@ TEST_F(WorldActionGroupTest, AGroupNeverReadOrWhoseConstraintFailsRunsNothing)
 TEST_F(WorldActionGroupTest, EveryActionWhoseConstraintHoldsRunsAndTheResultsMerge)
 {
     group.constraint.SetType(Constraint::None);
-    TestWorldActionAtomic* first = Add(Kind::AddBonusDamage, Constraint::None, nullptr, 1.0f);
-    TestWorldActionAtomic* failing = Add(Kind::AddBonusDamage, Constraint::IsSourceCriticalAttack, &buffA.proxy, 10.0f);
-    TestWorldActionAtomic* third = Add(Kind::AddBonusDamage, Constraint::None, &buffB.proxy, 2.0f);
-    TestWorldActionAtomic* fourth = Add(Kind::AddBonusDamage, Constraint::None, &buffA.proxy, 4.0f);
+    TestWorldActionAtomic* first = Add(WorldActionGroupKind::AddBonusDamage, Constraint::None, nullptr, 1.0f);
+    TestWorldActionAtomic* failing =
+        Add(WorldActionGroupKind::AddBonusDamage, Constraint::IsSourceCriticalAttack, &buffA.proxy, 10.0f);
+    TestWorldActionAtomic* third = Add(WorldActionGroupKind::AddBonusDamage, Constraint::None, &buffB.proxy, 2.0f);
+    TestWorldActionAtomic* fourth = Add(WorldActionGroupKind::AddBonusDamage, Constraint::None, &buffA.proxy, 4.0f);
 
     const WorldActionResult result = group.Execute(params);
     EXPECT_EQ(first->executeCount, 1);
@@ -113,9 +115,9 @@ TEST_F(WorldActionGroupTest, RoundTripsWithItsConstraintAndActions)
 TEST_F(WorldActionGroupTest, KindsAndChildCountDependencies)
 {
     group.constraint.SetType(Constraint::None);
-    Add(Kind::MakeChildBuffDead, Constraint::None);
-    EXPECT_TRUE(group.HasActionOfType(Kind::MakeChildBuffDead));
-    EXPECT_FALSE(group.HasActionOfType(Kind::ChangeBuffFloatValueOfParentBuff));
+    Add(WorldActionGroupKind::MakeChildBuffDead, Constraint::None);
+    EXPECT_TRUE(group.HasActionOfType(WorldActionGroupKind::MakeChildBuffDead));
+    EXPECT_FALSE(group.HasActionOfType(WorldActionGroupKind::ChangeBuffFloatValueOfParentBuff));
 
     WorldActionAbility ability("Ability");
     ability.def.Table(WorldActionValueType::Damage0).isValid = true;
@@ -134,10 +136,10 @@ TEST_F(WorldActionGroupTest, KindsAndChildCountDependencies)
 TEST_F(WorldActionGroupTest, PropertyQueriesStopAtTheFirstAnswerAndCollectAppliedBuffs)
 {
     group.constraint.SetType(Constraint::None);
-    TestWorldActionAtomic* applier = Add(Kind::ApplyEntityTargetedBuffToSelf, Constraint::None);
+    TestWorldActionAtomic* applier = Add(WorldActionGroupKind::ApplyEntityTargetedBuffToSelf, Constraint::None);
     applier->answeredProperty = WorldActionProperty::AppliedBuff;
     applier->answerEntity = &buffA.proxy;
-    TestWorldActionAtomic* ranged = Add(Kind::AddBonusDamage, Constraint::None);
+    TestWorldActionAtomic* ranged = Add(WorldActionGroupKind::AddBonusDamage, Constraint::None);
     ranged->answeredProperty = WorldActionProperty::Range;
     ranged->answerValue = WorldActionValueType::Range1;
 
@@ -159,7 +161,7 @@ TEST_F(WorldActionGroupTest, TwoUnconditionalBuffEffectsAreReportedOnce)
     const auto addEffect = [this](Constraint constraint) {
         auto action = std::make_unique<WorldAction>();
         action->constraint.SetType(constraint);
-        action->type = Kind::PlayBuffEffect;
+        action->type = WorldActionGroupKind::PlayBuffEffect;
         group.actions.PushBack() = std::move(action);
     };
     addEffect(Constraint::None);

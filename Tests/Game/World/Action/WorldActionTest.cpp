@@ -17,7 +17,7 @@
 
 namespace
 {
-using Kind = WorldActionType;
+using WorldActionKind = WorldActionType;
 using Constraint = WorldActionConstraintType;
 using Targeting = WorldActionTargetingType;
 
@@ -25,7 +25,7 @@ TEST(WorldActionTest, ArchivesTheConstraintThenTheKind)
 {
     WorldAction action;
     action.constraint.SetType(Constraint::IsSourceAmplifiedAbilityUse);
-    action.type = Kind::Invalid;
+    action.type = WorldActionKind::Invalid;
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, action);
     EXPECT_EQ(text, RoundTrip::Lines({"constraintType \"IsSourceAmplifiedAbilityUse\"", "\tamplifiedUseIndex -1",
                                       "actionType \"\""}));
@@ -37,13 +37,13 @@ TEST(WorldActionTest, AKindThatIsNoNameLeavesNone)
     struct Case
     {
         const char* actionType;
-        Kind expectedType;
+        WorldActionKind expectedType;
         std::vector<std::string> errors;
         std::vector<std::string> asserts;
     };
     const Case cases[] = {
-        {"\"Unknown\"", Kind::Invalid, {"Invalid Enum String found: Unknown"}, {}},
-        {"\"\"", Kind::Invalid, {}, {}},
+        {"\"Unknown\"", WorldActionKind::Invalid, {"Invalid Enum String found: Unknown"}, {}},
+        {"\"\"", WorldActionKind::Invalid, {}, {}},
     };
     for (const Case& each : cases)
     {
@@ -75,7 +75,7 @@ TEST(WorldActionTest, AConstraintWithoutAKindIsReportedWhenRead)
 TEST(WorldActionTest, ExecutesItsAtomicOnlyWhenTheConstraintHolds)
 {
     WorldAction action;
-    TestWorldActionAtomic* atomic = MakeTestAction(action, Kind::AddBonusDamage, Constraint::None);
+    TestWorldActionAtomic* atomic = MakeTestAction(action, WorldActionKind::AddBonusDamage, Constraint::None);
     atomic->result.addedDamageAfterCriticalStrike = 5.0f;
     WorldActionParams params;
     EXPECT_EQ(action.Execute(params).addedDamageAfterCriticalStrike, 5.0f);
@@ -98,22 +98,22 @@ TEST(WorldActionTest, TargetingTypeByKind)
 {
     struct Case
     {
-        Kind kind;
+        WorldActionKind kind;
         bool withAtomic;
         Targeting expected;
         std::vector<std::string> asserts;
     };
     const Case cases[] = {
-        {Kind::ApplyEntityTargetedBuffToSelf, false, Targeting::EntityTarget, {}},
-        {Kind::UseEntityOperatorsOnEntitiesOnPerpendicularLine, false, Targeting::PointTarget, {}},
-        {Kind::AddBonusDamage, false, Targeting::Untargeted, {}},
-        {Kind::UsePointOperatorsAtPointsInRadiusOfEntity, true, Targeting::Untargeted, {}},
+        {WorldActionKind::ApplyEntityTargetedBuffToSelf, false, Targeting::EntityTarget, {}},
+        {WorldActionKind::UseEntityOperatorsOnEntitiesOnPerpendicularLine, false, Targeting::PointTarget, {}},
+        {WorldActionKind::AddBonusDamage, false, Targeting::Untargeted, {}},
+        {WorldActionKind::UsePointOperatorsAtPointsInRadiusOfEntity, true, Targeting::Untargeted, {}},
         // These kinds ask their atomic (here one that answers DirectionTarget).
-        {Kind::CreateSkillshotProjectile, true, Targeting::DirectionTarget, {}},
-        {Kind::UseEntityOperatorsOnChainedEntities, true, Targeting::DirectionTarget, {}},
-        {Kind::UsePointOperatorsAtWorldActionVector3, false, Targeting::Invalid, {}},
-        {Kind::Invalid, false, Targeting::Invalid, {"false"}},
-        {static_cast<Kind>(41), false, Targeting::Invalid, {"false"}},
+        {WorldActionKind::CreateSkillshotProjectile, true, Targeting::DirectionTarget, {}},
+        {WorldActionKind::UseEntityOperatorsOnChainedEntities, true, Targeting::DirectionTarget, {}},
+        {WorldActionKind::UsePointOperatorsAtWorldActionVector3, false, Targeting::Invalid, {}},
+        {WorldActionKind::Invalid, false, Targeting::Invalid, {"false"}},
+        {static_cast<WorldActionKind>(41), false, Targeting::Invalid, {"false"}},
     };
     for (const Case& each : cases)
     {
@@ -133,7 +133,7 @@ TEST(WorldActionTest, TargetingTypeByKind)
 TEST(WorldActionTest, CreateAtomicAssertsAnEmptySlot)
 {
     WorldAction action;
-    TestWorldActionAtomic* atomic = MakeTestAction(action, Kind::AddBonusDamage, Constraint::None);
+    TestWorldActionAtomic* atomic = MakeTestAction(action, WorldActionKind::AddBonusDamage, Constraint::None);
     OutputCapture capture;
     action.CreateAtomic();
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"atomic == NULL"});
@@ -147,7 +147,8 @@ TEST(WorldActionTest, PropertiesAndTheAppliedBuffComeFromTheAtomic)
     WorldAction action;
     EXPECT_EQ(action.AppliedBuff(), nullptr);
 
-    TestWorldActionAtomic* atomic = MakeTestAction(action, Kind::ApplyEntityTargetedBuffToSelf, Constraint::None);
+    TestWorldActionAtomic* atomic =
+        MakeTestAction(action, WorldActionKind::ApplyEntityTargetedBuffToSelf, Constraint::None);
     atomic->answeredProperty = WorldActionProperty::AppliedBuff;
     atomic->answerEntity = &buff.proxy;
     EXPECT_EQ(action.AppliedBuff(), &buff.proxy);
@@ -175,12 +176,13 @@ TEST(WorldActionTest, APropertyTheActionDoesNotKnowIsAskedOfTheBuffItApplies)
     buffDef.iBuffDef.eventTypes.PushBack(BuffActionTriggerEvent::OnBuffStarted);
     WorldAction& pulse = *(group.actions.PushBack() = std::make_unique<WorldAction>());
     TestWorldActionAtomic* pulseAtomic =
-        MakeTestAction(pulse, Kind::UseEntityOperatorsOnEntitiesInRadius, Constraint::None);
+        MakeTestAction(pulse, WorldActionKind::UseEntityOperatorsOnEntitiesInRadius, Constraint::None);
     pulseAtomic->answeredProperty = WorldActionProperty::Radius;
     pulseAtomic->answerValue = WorldActionValueType::Radius0;
 
     WorldAction action;
-    TestWorldActionAtomic* atomic = MakeTestAction(action, Kind::ApplyEntityTargetedBuffToSelf, Constraint::None);
+    TestWorldActionAtomic* atomic =
+        MakeTestAction(action, WorldActionKind::ApplyEntityTargetedBuffToSelf, Constraint::None);
     atomic->answeredProperty = WorldActionProperty::AppliedBuff;
     atomic->answerEntity = buffProxy.get();
 

@@ -43,7 +43,7 @@ WorldActionValueRatio MakeRatio(Ratio type, Actor actor, std::vector<float> leve
 }
 
 // The table's archive form inside an owner that sets the level count, as an ability definition does.
-struct TableOwner : public Archivable
+struct WorldActionValueTableTableOwner : public Archivable
 {
     void Read(Archive& archive) override
     {
@@ -57,7 +57,7 @@ struct TableOwner : public Archivable
         table.Write(archive);
         archive.EndTable();
     }
-    bool operator==(const TableOwner& rhs) const { return table == rhs.table; }
+    bool operator==(const WorldActionValueTableTableOwner& rhs) const { return table == rhs.table; }
 
     int32_t levelCount = 3;
     WorldActionValueTable table;
@@ -104,7 +104,7 @@ protected:
     WorldActionParams params;
 };
 
-struct ValueCase
+struct WorldActionValueTableValueCase
 {
     const char* name;
     Transform transform;
@@ -118,7 +118,7 @@ TEST_F(WorldActionValueTableTest, TransformQuantitiesFromTheParamsAndTheCachedSt
 {
     const Actor kCached = Actor::FirstSpawnerCachedState;
     const AbilityResourceType kNone = AbilityResourceType::Invalid;
-    const ValueCase cases[] = {
+    const WorldActionValueTableValueCase cases[] = {
         {"fixed", Transform::Fixed, Actor::Invalid, kNone, 2.0f, {}},
         {"world time", Transform::WorldTime, Actor::Invalid, kNone, 25.0f, {}},
         {"action level", Transform::ActionLevel, Actor::Invalid, kNone, 4.0f, {}},
@@ -200,7 +200,7 @@ TEST_F(WorldActionValueTableTest, TransformQuantitiesFromTheParamsAndTheCachedSt
          10.0f,
          {}},
     };
-    for (const ValueCase& each : cases)
+    for (const WorldActionValueTableValueCase& each : cases)
     {
         SCOPED_TRACE(each.name);
         WorldActionValueTable table = MakeTable(each.transform, each.actor, {0.0f, 1.0f, 2.0f});
@@ -494,7 +494,7 @@ TEST(WorldActionValueTableRecordTest, ReadsTheKeysItsTransformNeeds)
     for (const KeyCase& each : cases)
     {
         SCOPED_TRACE(ToString(each.transform));
-        TableOwner owner;
+        WorldActionValueTableTableOwner owner;
         const Actor actor =
             WorldActionValueTable::ReadsTransformActor(each.transform) ? Actor::FirstSpawner : Actor::Invalid;
         owner.table = MakeTable(each.transform, actor, {1.0f, 2.0f, 3.0f});
@@ -509,7 +509,7 @@ TEST(WorldActionValueTableRecordTest, ReadsTheKeysItsTransformNeeds)
         ExpectRoundTrip(owner);
     }
 
-    TableOwner withRatios;
+    WorldActionValueTableTableOwner withRatios;
     withRatios.table = MakeTable(Transform::PerSpecialPower, Actor::Primary, {0.1f, 0.2f, 0.3f});
     withRatios.table.ratios.PushBack(MakeRatio(Ratio::BonusMaxMana, Actor::Secondary, {5.0f, 6.0f, 7.0f}));
     withRatios.table.ratios.PushBack(
@@ -519,12 +519,12 @@ TEST(WorldActionValueTableRecordTest, ReadsTheKeysItsTransformNeeds)
 
 TEST(WorldActionValueTableRecordTest, NeverReadsMoreThanFiveLevelValues)
 {
-    TableOwner written;
+    WorldActionValueTableTableOwner written;
     written.levelCount = 5;
     written.table = MakeTable(Transform::Fixed, Actor::Invalid, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
     written.table.ratios.PushBack(MakeRatio(Ratio::TotalAttackPower, Actor::Target, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}));
     std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
-    TableOwner read;
+    WorldActionValueTableTableOwner read;
     read.levelCount = 7;
     const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, text, read);
     EXPECT_EQ(read.table.values.values.Count(), 5);
@@ -537,7 +537,7 @@ TEST(WorldActionValueTableRecordTest, NeverReadsMoreThanFiveLevelValues)
 TEST(WorldActionValueTableRecordTest, AThirdRatioIsRefused)
 {
     const std::string ratio = RoundTrip::Lines({"\tratioType \"TotalAttackPower\"", "\tratioActor \"Target\""});
-    TableOwner read;
+    WorldActionValueTableTableOwner read;
     read.levelCount = 0;
     read.table.ratios.PushBack(MakeRatio(Ratio::BonusMagicArmor, Actor::Target, {}));
     const RoundTrip::ReadResult result =

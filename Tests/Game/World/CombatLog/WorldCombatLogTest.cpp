@@ -17,10 +17,10 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Records "name:kind" for each event heard, into a log shared by several listeners.
-class RecordingListener : public WorldCombatLogListener
+class WorldCombatLogRecordingListener : public WorldCombatLogListener
 {
 public:
-    RecordingListener(const char* name, Strings& heard)
+    WorldCombatLogRecordingListener(const char* name, Strings& heard)
         : name(name)
         , heard(heard)
     {
@@ -39,11 +39,11 @@ class WorldCombatLogTest : public FenUnitWorld
 {
 protected:
     Strings heard;
-    RecordingListener first{"first", heard};
-    RecordingListener second{"second", heard};
-    RecordingListener third{"third", heard};
-    RecordingListener fourth{"fourth", heard};
-    RecordingListener fifth{"fifth", heard};
+    WorldCombatLogRecordingListener first{"first", heard};
+    WorldCombatLogRecordingListener second{"second", heard};
+    WorldCombatLogRecordingListener third{"third", heard};
+    WorldCombatLogRecordingListener fourth{"fourth", heard};
+    WorldCombatLogRecordingListener fifth{"fifth", heard};
 };
 } // namespace
 
@@ -67,7 +67,7 @@ TEST_F(WorldCombatLogTest, EveryListenerHearsEachEventAtOnceInTheOrderAdded)
 TEST_F(WorldCombatLogTest, AFifthListenerOrOneAddedTwiceIsRefused)
 {
     WorldCombatLog log(&world);
-    for (RecordingListener* listener : {&first, &second, &third, &fourth})
+    for (WorldCombatLogRecordingListener* listener : {&first, &second, &third, &fourth})
         log.AddCallback(listener);
     {
         OutputCapture capture;
@@ -86,7 +86,7 @@ TEST_F(WorldCombatLogTest, AFifthListenerOrOneAddedTwiceIsRefused)
         log.AddCallback(&fifth);
         EXPECT_EQ(capture.Asserts(), Strings{"Find(newElement) == End()"});
     }
-    for (RecordingListener* listener : {&first, &second, &third, &fifth})
+    for (WorldCombatLogRecordingListener* listener : {&first, &second, &third, &fifth})
         log.RemoveCallback(listener);
 }
 

@@ -461,8 +461,9 @@ TEST_F(DuelWorldScriptTest, ASavedDuelReloadsToTheSameChecksumAndAStateOfOtherLi
 namespace
 {
 constexpr const char* kDuelMode = "Highmoor_Duel";
-// Eight minutes of match: bots reach the shipped duel's minion limit well before.
-constexpr int32_t kDuelTickBudget = 48000;
+// Twelve minutes of match: the bots reach one of the shipped duel's limits before, its minion limit
+// at about nine minutes.
+constexpr int32_t kDuelTickBudget = 72000;
 
 // Every seat of the shipped duel a computer player's.
 PlayerSlots DuelBotSeats()

@@ -37,7 +37,7 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_LastHitChallenge";
+constexpr const char* kLastHitChallengeShippedModeGameMode = "Highmoor_LastHitChallenge";
 constexpr const char* kHero = "Hero_Marrowind";
 constexpr const char* kItem = "Item_IronBlade";
 // The whole run: the barracks' last wave leaves after 25 seconds; the challenger hunts every unit
@@ -159,7 +159,7 @@ class LastHitChallengeShippedModeTest : public HighmoorMatch
 {
 protected:
     LastHitChallengeShippedModeTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kLastHitChallengeShippedModeGameMode)
     {
     }
 };
@@ -170,7 +170,7 @@ class LastHitChallengeHeadlessTest : public testing::Test
 {
 protected:
     LastHitChallengeHeadlessTest()
-        : match(ChallengeSeats(), 23, kGameMode)
+        : match(ChallengeSeats(), 23, kLastHitChallengeShippedModeGameMode)
     {
         match.SetWholeChecksumInterval(100);
         liveClient.world = &match.Host();
@@ -187,7 +187,8 @@ protected:
         return match.RunHostToGameOver(kTickBudget, [&](HeadlessMatch& running, int32_t tick) {
             challenger.Play(running, tick);
             if (isSaving && tick == kSaveTick)
-                isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kGameMode));
+                isSaved = static_cast<bool>(
+                    CopyWorldState(running.Host(), running.LoadedWorld(), kLastHitChallengeShippedModeGameMode));
         });
     }
 
@@ -201,14 +202,16 @@ protected:
 
 TEST_F(LastHitChallengeShippedModeTest, TheModeSeatsOneChallengerAndReadsItsDefinitionCleanly)
 {
-    EXPECT_EQ(g_worldPackageSystem->GetPlayerSlotConfiguration(kGameMode), PlayerSlotConfiguration::LastHitChallenge);
-    EXPECT_EQ(g_worldPackageSystem->GetAiDifficulty(kGameMode), PlayerAiDifficulty::Easy);
-    EXPECT_EQ(g_worldPackageSystem->GetScriptType(kGameMode), WorldScriptType::LastHitChallenge);
+    EXPECT_EQ(g_worldPackageSystem->GetPlayerSlotConfiguration(kLastHitChallengeShippedModeGameMode),
+              PlayerSlotConfiguration::LastHitChallenge);
+    EXPECT_EQ(g_worldPackageSystem->GetAiDifficulty(kLastHitChallengeShippedModeGameMode), PlayerAiDifficulty::Easy);
+    EXPECT_EQ(g_worldPackageSystem->GetScriptType(kLastHitChallengeShippedModeGameMode),
+              WorldScriptType::LastHitChallenge);
 
     const WorldPackage package("Highmoor");
     OutputCapture capture;
     LastHitChallengeWorldScript script;
-    script.SetGameModeId(kGameMode);
+    script.SetGameModeId(kLastHitChallengeShippedModeGameMode);
     script.LoadDef(package);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     const LastHitChallengeWorldScriptDef& def = script.Def();
@@ -237,8 +240,8 @@ TEST_F(LastHitChallengeShippedModeTest, ANewGameFindsTheLimitedSpawnerAndTheEnem
 {
     {
         OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld(kGameMode));
-        ASSERT_TRUE(other.StartNewGame(5, ChallengeSeats(), DebugWorldState(), kGameMode));
+        ASSERT_TRUE(other.LoadWorld(kLastHitChallengeShippedModeGameMode));
+        ASSERT_TRUE(other.StartNewGame(5, ChallengeSeats(), DebugWorldState(), kLastHitChallengeShippedModeGameMode));
         EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     }
     const LastHitChallengeWorldScript* script = ScriptOf(other);
@@ -348,8 +351,8 @@ TEST_F(LastHitChallengeShippedModeTest, TheRunsItemsFollowPurchasesWhatTheyConsu
 {
     {
         OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld(kGameMode));
-        ASSERT_TRUE(other.StartNewGame(5, ChallengeSeats(), DebugWorldState(), kGameMode));
+        ASSERT_TRUE(other.LoadWorld(kLastHitChallengeShippedModeGameMode));
+        ASSERT_TRUE(other.StartNewGame(5, ChallengeSeats(), DebugWorldState(), kLastHitChallengeShippedModeGameMode));
     }
     Entity* challenger = other.Players().GetPlayer(0);
     ASSERT_NE(challenger, nullptr);

@@ -15,14 +15,14 @@
 namespace
 {
 // (item name, count) per entry, in order.
-using Entries = std::vector<std::pair<std::string, int32_t>>;
+using LastHitChallengeStatisticsEntries = std::vector<std::pair<std::string, int32_t>>;
 
 class LastHitChallengeStatisticsTest : public ItemMatch
 {
 protected:
-    Entries EntriesOf(const LastHitChallengeStatistics& statistics)
+    LastHitChallengeStatisticsEntries EntriesOf(const LastHitChallengeStatistics& statistics)
     {
-        Entries entries;
+        LastHitChallengeStatisticsEntries entries;
         for (const LastHitChallengeItemInfo& info : statistics.itemInfos)
             entries.emplace_back(info.proxyItem->Def()->entityDefId.GetName(), info.count);
         return entries;
@@ -79,7 +79,7 @@ struct ItemCase
 {
     const char* name;
     std::vector<ItemStep> steps;
-    Entries expected;
+    LastHitChallengeStatisticsEntries expected;
 };
 
 TEST_F(LastHitChallengeStatisticsTest, ItemChangesFollowStackingAndRemoveAcrossEntries)

@@ -46,7 +46,7 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kSkirmishWorldScriptGameMode = "Highmoor_Skirmish";
 constexpr int32_t kMiddleLane = 1;
 
 // The shipped definition item's text.
@@ -66,7 +66,7 @@ std::string ShippedDefinitionText()
     return RoundTrip::Write(RoundTrip::Form::Text, def);
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to)
+std::string SkirmishReplaced(std::string text, const std::string& from, const std::string& to)
 {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -80,7 +80,7 @@ class SkirmishWorldScriptTest : public HighmoorMatch
 {
 protected:
     SkirmishWorldScriptTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kSkirmishWorldScriptGameMode)
     {
     }
 
@@ -161,7 +161,8 @@ TEST(SkirmishWorldScriptDefTest, CountsOutsideTheirBoundsAreReported)
         SCOPED_TRACE(c.name);
         SkirmishWorldScriptDef def;
         OutputCapture capture;
-        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, Replaced(text, c.from, c.to), def);
+        const RoundTrip::ReadResult result =
+            RoundTrip::Read(RoundTrip::Form::Text, SkirmishReplaced(text, c.from, c.to), def);
         ASSERT_FALSE(result.errors.empty());
         EXPECT_EQ(RoundTrip::WithoutLocation(result.errors[0]), c.error);
     }
@@ -192,12 +193,12 @@ TEST_F(SkirmishWorldScriptTest, TheModeAnswersFromItsDefinition)
     // Every player starts with the starting assets.
     {
         OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld(kGameMode));
+        ASSERT_TRUE(other.LoadWorld(kSkirmishWorldScriptGameMode));
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_TwoPlayers, PlayerAiDifficulty::Easy);
         SeatHuman(seats.Slot(0), "Ada");
         SeatHuman(seats.Slot(3), "Bo");
-        ASSERT_TRUE(other.StartNewGame(5, seats, DebugWorldState(), kGameMode));
+        ASSERT_TRUE(other.StartNewGame(5, seats, DebugWorldState(), kSkirmishWorldScriptGameMode));
     }
     ASSERT_EQ(other.Entities().Players().Count(), 2);
     for (EntityList::ConstIterator i = other.Entities().Players().Begin(); i != other.Entities().Players().End(); ++i)
@@ -374,7 +375,7 @@ TEST_F(SkirmishWorldScriptTest, ASavedMatchReloadsToTheSameChecksum)
     RunTicks(world, 10, 13);
     {
         OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld(kGameMode));
+        ASSERT_TRUE(other.LoadWorld(kSkirmishWorldScriptGameMode));
     }
     WorldStateRecord written(world);
     const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
@@ -393,7 +394,7 @@ TEST_F(SkirmishWorldScriptTest, ASavedMatchReloadsToTheSameChecksum)
 // Team 0's middle towers fall, the inner one lifting its keep's immunity; then the keep falls and ends the match.
 TEST_F(SkirmishWorldScriptTest, AHeadlessMatchEndsByKeepKillInStep)
 {
-    StartMatch(other, kGameMode);
+    StartMatch(other, kSkirmishWorldScriptGameMode);
     for (int32_t tick = 0; tick < 300; ++tick)
     {
         for (World* each : {&world, &other})
@@ -493,7 +494,7 @@ TEST_F(SkirmishWorldScriptTest, AwardedAssetsAlwaysReachTheEconomyAndShowOnlyToT
 // and, once a neutral blow fells it, its treasure lies beside it and the merchant waits at his point.
 TEST_F(SkirmishWorldScriptTest, TheShippedTrollBridgeStartsOnTimeAndItsTrollLeavesTreasureAndMerchant)
 {
-    StartMatch(other, kGameMode);
+    StartMatch(other, kSkirmishWorldScriptGameMode);
     ASSERT_TRUE(other.IsStateValid());
     for (World* each : {&world, &other})
     {

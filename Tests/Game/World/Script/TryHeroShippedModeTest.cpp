@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_TryHero";
+constexpr const char* kTryHeroShippedModeGameMode = "Highmoor_TryHero";
 constexpr int32_t kHumanSeat = 0;
 constexpr int32_t kBotSeats[] = {1, 2};
 
@@ -44,7 +44,7 @@ float GoldOf(const World& world, int32_t seat)
     return world.Players().GetPlayer(seat)->IPlayer()->economy.GetGold();
 }
 
-std::string Describe(const HeadlessMatch::Difference& difference)
+std::string TryHeroShippedModeDescribe(const HeadlessMatch::Difference& difference)
 {
     return "tick " + std::to_string(difference.tick) + ": host " + difference.host.ToString().GetBuffer() + ", other " +
            difference.client.ToString().GetBuffer();
@@ -54,7 +54,7 @@ class TryHeroShippedModeTest : public HighmoorMatch
 {
 protected:
     TryHeroShippedModeTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kTryHeroShippedModeGameMode)
     {
     }
 };
@@ -62,14 +62,15 @@ protected:
 
 TEST_F(TryHeroShippedModeTest, TheModeSeatsAHumanAndTwoBotsAndReadsItsDefinitionCleanly)
 {
-    EXPECT_EQ(g_worldPackageSystem->GetPlayerSlotConfiguration(kGameMode), PlayerSlotConfiguration::TryHero_WithAlly);
-    EXPECT_EQ(g_worldPackageSystem->GetAiDifficulty(kGameMode), PlayerAiDifficulty::Easy);
-    EXPECT_EQ(g_worldPackageSystem->GetScriptType(kGameMode), WorldScriptType::TryHero);
+    EXPECT_EQ(g_worldPackageSystem->GetPlayerSlotConfiguration(kTryHeroShippedModeGameMode),
+              PlayerSlotConfiguration::TryHero_WithAlly);
+    EXPECT_EQ(g_worldPackageSystem->GetAiDifficulty(kTryHeroShippedModeGameMode), PlayerAiDifficulty::Easy);
+    EXPECT_EQ(g_worldPackageSystem->GetScriptType(kTryHeroShippedModeGameMode), WorldScriptType::TryHero);
 
     const WorldPackage package("Highmoor");
     OutputCapture capture;
     TryHeroWorldScript script;
-    script.SetGameModeId(kGameMode);
+    script.SetGameModeId(kTryHeroShippedModeGameMode);
     script.LoadDef(package);
     EXPECT_TRUE(capture.IsClean());
     const TryHeroWorldScriptDef& def = script.Def();
@@ -87,8 +88,8 @@ TEST_F(TryHeroShippedModeTest, ANewGameGivesNoAssetsAndSpawnsEachSeatOnItsSide)
 {
     {
         OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld(kGameMode));
-        ASSERT_TRUE(other.StartNewGame(5, TryHeroSeats(), DebugWorldState(), kGameMode));
+        ASSERT_TRUE(other.LoadWorld(kTryHeroShippedModeGameMode));
+        ASSERT_TRUE(other.StartNewGame(5, TryHeroSeats(), DebugWorldState(), kTryHeroShippedModeGameMode));
     }
     ASSERT_NE(other.GetScript()->GetTryHeroWorldScript(), nullptr);
     for (int32_t seat = 0; seat < 3; ++seat)
@@ -109,7 +110,7 @@ TEST_F(TryHeroShippedModeTest, ANewGameGivesNoAssetsAndSpawnsEachSeatOnItsSide)
 // human's items above their best pays both bots the rise at once, and the recording replays it.
 TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysTickForTick)
 {
-    HeadlessMatch match(TryHeroSeats(), 17, kGameMode);
+    HeadlessMatch match(TryHeroSeats(), 17, kTryHeroShippedModeGameMode);
     match.SetWholeChecksumInterval(100);
     World& host = match.Host();
     ASSERT_NE(host.GetScript()->GetTryHeroWorldScript(), nullptr);
@@ -167,7 +168,8 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
                     trade(running, each);
             }
             if (tick == kSaveTick)
-                isSaved = static_cast<bool>(CopyWorldState(running.Host(), running.LoadedWorld(), kGameMode));
+                isSaved = static_cast<bool>(
+                    CopyWorldState(running.Host(), running.LoadedWorld(), kTryHeroShippedModeGameMode));
         }));
     }
     EXPECT_TRUE(missed.empty()) << missed[0];
@@ -178,13 +180,13 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
     EXPECT_EQ(human->IPlayer()->items.inventoryItems.CountItems(), 1);
 
     const HeadlessMatch::Difference replayed = match.Replay();
-    EXPECT_EQ(replayed.tick, -1) << Describe(replayed);
+    EXPECT_EQ(replayed.tick, -1) << TryHeroShippedModeDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), 2400);
     EXPECT_EQ(match.ClientWorld().GetScript()->GetTryHeroWorldScript()->State().humanPlayerOwnedItemsMaxValue, 950.0f);
 
     // The save plays the later trades to the same checksums and the same high-water mark.
     ASSERT_TRUE(isSaved);
     const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kSaveTick, 2400);
-    EXPECT_EQ(loaded.tick, -1) << Describe(loaded);
+    EXPECT_EQ(loaded.tick, -1) << TryHeroShippedModeDescribe(loaded);
     EXPECT_EQ(match.LoadedWorld().GetScript()->GetTryHeroWorldScript()->State().humanPlayerOwnedItemsMaxValue, 950.0f);
 }

@@ -286,6 +286,30 @@ TEST_F(WorldSimulationTest, DeadUnitsWhoseTimeRanOutAreReleasedEveryFiftiethTick
     EXPECT_EQ(Ids(simulation().UpdatableUnits()), Ids(alive));
 }
 
+// Agents stay out of the grids and of every unit pass, yet their lifetime runs out and their
+// bodies go like those of the units that take part, after them: else they would stay for good.
+TEST_F(WorldSimulationTest, AUnitOutsideTheGridsDiesAndIsReleasedAfterThoseInThem)
+{
+    Entity* corpse = CreateUnit("Minion_Fenguard");
+    Entity* agent = CreateUnit("Agent_WorldAbility");
+    Entity* alive = CreateUnit("Minion_Fenguard");
+    UpdateAt(0);
+    EXPECT_FALSE(simulation().UpdatableUnits().Contains(agent));
+    steps.readyForRelease.insert(corpse);
+    steps.readyForRelease.insert(agent);
+    const Strings expected = {Step("UpdatePostDeath", corpse), Step("UpdatePostDeath", alive),
+                              Step("UpdatePostDeath", agent)};
+    UpdateAt(50);
+    Strings postDeath;
+    for (const std::string& step : steps.steps)
+    {
+        if (step.rfind("UpdatePostDeath:", 0) == 0)
+            postDeath.push_back(step);
+    }
+    EXPECT_EQ(postDeath, expected);
+    EXPECT_EQ(Ids(world.Entities().Units()), Ids(alive));
+}
+
 TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
 {
     AddPlayer(1, 1);

@@ -31,11 +31,11 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-constexpr float kSqrt2 = 1.41421356f;
+constexpr float kLaneMissionAiSqrt2 = 1.41421356f;
 // Team 0's middle lane runs from (28, 28) to (100, 100).
-const Vector3 kLaneDirection(1.0f / kSqrt2, 0.0f, 1.0f / kSqrt2);
+const Vector3 kLaneDirection(1.0f / kLaneMissionAiSqrt2, 0.0f, 1.0f / kLaneMissionAiSqrt2);
 
-struct Spot
+struct LaneMissionAiSpot
 {
     float x, z;
 };
@@ -95,7 +95,7 @@ protected:
     Entity* EnemyOuterTower() { return TowerAt(Team(1), 1, 79.0f, 83.0f); }
 
     // A wave of team 0's middle lane with members at the spots; those from index living on die.
-    static std::vector<Entity*> Wave(World& target, const std::vector<Spot>& spots, size_t living)
+    static std::vector<Entity*> Wave(World& target, const std::vector<LaneMissionAiSpot>& spots, size_t living)
     {
         Entity* spawner = target.Teams().GetTeam(0)->ITeam()->GetWaveSpawner(1);
         EXPECT_NE(spawner, nullptr);
@@ -104,7 +104,7 @@ protected:
             return members;
         Entity* wave = nullptr;
         RunAsSimulation(target, [&] { wave = spawner->IUnit()->waveSpawner.CreateDynamicWave(); });
-        for (const Spot& at : spots)
+        for (const LaneMissionAiSpot& at : spots)
             members.push_back(CreateUnit(target, "Minion_Fenguard", 0, at.x, at.z));
         for (Entity* member : members)
             wave->IUnit()->wave.AddUnit(member);
@@ -112,7 +112,10 @@ protected:
             Kill(target, members[i]);
         return members;
     }
-    std::vector<Entity*> Wave(const std::vector<Spot>& spots, size_t living) { return Wave(world, spots, living); }
+    std::vector<Entity*> Wave(const std::vector<LaneMissionAiSpot>& spots, size_t living)
+    {
+        return Wave(world, spots, living);
+    }
 
     static void Kill(World& target, Entity* unit)
     {
@@ -151,9 +154,10 @@ protected:
     }
 
     // The point distance from the enemy's outer tower towards team 0's base, shifted across the lane.
-    static Spot BeforeEnemyTower(float distance, float across)
+    static LaneMissionAiSpot BeforeEnemyTower(float distance, float across)
     {
-        return Spot{79.0f - distance / kSqrt2 + across / kSqrt2, 83.0f - distance / kSqrt2 - across / kSqrt2};
+        return LaneMissionAiSpot{79.0f - distance / kLaneMissionAiSqrt2 + across / kLaneMissionAiSqrt2,
+                                 83.0f - distance / kLaneMissionAiSqrt2 - across / kLaneMissionAiSqrt2};
     }
 
     Side side;
@@ -163,7 +167,7 @@ protected:
 
 // The three living members of a wave between the outer towers and a dead one ahead of them; the
 // living member furthest along the lane stands at (58, 56).
-const std::vector<Spot> kMidWave = {{54.0f, 54.0f}, {58.0f, 56.0f}, {55.0f, 57.0f}, {62.0f, 62.0f}};
+const std::vector<LaneMissionAiSpot> kMidWave = {{54.0f, 54.0f}, {58.0f, 56.0f}, {55.0f, 57.0f}, {62.0f, 62.0f}};
 } // namespace
 
 TEST_F(LaneMissionAiTest, WithoutAWaveOfThreeLivingMinionsTheHeroFallsBackToItsBestTower)
@@ -171,7 +175,7 @@ TEST_F(LaneMissionAiTest, WithoutAWaveOfThreeLivingMinionsTheHeroFallsBackToItsB
     struct Case
     {
         const char* label;
-        std::vector<Spot> spots;
+        std::vector<LaneMissionAiSpot> spots;
         size_t living;
         bool fallsBack;
     };
@@ -225,12 +229,12 @@ TEST_F(LaneMissionAiTest, UnderAnEnemyTowerTheHeroStaysOnlyWithThreeOfItsMinions
         SCOPED_TRACE(each.label);
         Restart();
         tower = EnemyOuterTower();
-        std::vector<Spot> spots;
+        std::vector<LaneMissionAiSpot> spots;
         for (size_t i = 0; i < 3; ++i)
             spots.push_back(i < each.minionsInReach ? BeforeEnemyTower(0.4f * range, static_cast<float>(i) - 1.0f)
-                                                    : Spot{60.0f, 60.0f});
+                                                    : LaneMissionAiSpot{60.0f, 60.0f});
         const std::vector<Entity*> members = Wave(spots, 3);
-        const Spot heroAt = BeforeEnemyTower(0.7f * range, 0.0f);
+        const LaneMissionAiSpot heroAt = BeforeEnemyTower(0.7f * range, 0.0f);
         TeleportUnit(world, hero, heroAt.x, heroAt.z);
         if (each.enemyHeroNearOurTower)
             TeleportUnit(world, enemyHero, 45.0f, 40.0f);
@@ -378,8 +382,8 @@ TEST_F(LaneMissionAiTest, EverySituationLeavesTheHeroWithAStance)
     struct Case
     {
         const char* label;
-        std::vector<Spot> wave;
-        Spot heroAt;
+        std::vector<LaneMissionAiSpot> wave;
+        LaneMissionAiSpot heroAt;
         std::function<void(const std::vector<Entity*>&)> setup;
         // The order's target: -1 the inner tower, else the wave member of that index.
         int32_t target;

@@ -41,7 +41,7 @@ namespace
 using Strings = std::vector<std::string>;
 using Heroes = std::vector<Entity*>;
 
-constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr const char* kTeamAiGameMode = "Highmoor_Skirmish";
 
 // Stands in for every mission kind where a test needs a mission that does nothing.
 class IdleMission : public Mission
@@ -78,7 +78,7 @@ class TeamAiTest : public HighmoorMatch
 {
 protected:
     TeamAiTest()
-        : HighmoorMatch(kGameMode)
+        : HighmoorMatch(kTeamAiGameMode)
     {
     }
 
@@ -364,7 +364,7 @@ TEST_F(TeamAiTest, TheMissionsReadIntoAnotherWorldWithTheSameChecksumAndGoOnAlik
     for (int32_t tick = 0; tick < 120; ++tick)
         RunWorldTick(world);
     ASSERT_EQ(Ai(0).Missions().Count(), 5);
-    ASSERT_TRUE(CopyWorldState(world, other, kGameMode));
+    ASSERT_TRUE(CopyWorldState(world, other, kTeamAiGameMode));
     EXPECT_TRUE(HaveEqualChecksums(world, other));
     TeamAi& copied = other.Teams().GetTeam(0)->ITeam()->ai;
     ASSERT_EQ(copied.Missions().Count(), 5);

@@ -33,7 +33,7 @@
 
 namespace
 {
-using Type = WorldActionPointOperatorType;
+using WorldActionPointOperatorType = WorldActionPointOperatorType;
 using Value = WorldActionValueType;
 using Bounds = WorldActionCreatedEntityBoundsType;
 using Link = WorldActionCreatedEntityLinkType;
@@ -46,14 +46,14 @@ Atomic& As(WorldActionPointOperator& op)
     return static_cast<Atomic&>(*op.atomic);
 }
 
-WorldActionPointOperator MakeOperator(Type type)
+WorldActionPointOperator MakeOperator(WorldActionPointOperatorType type)
 {
     WorldActionPointOperator op;
     op.SetType(type);
     return op;
 }
 
-std::vector<float> Xyz(const Vector3& v)
+std::vector<float> WorldActionPointOperatorXyz(const Vector3& v)
 {
     return {v.x, v.y, v.z};
 }
@@ -62,40 +62,44 @@ TEST(WorldActionPointOperatorRecordTest, EveryKindHasItsAtomicAndWritesItsDefaul
 {
     struct Case
     {
-        Type type;
+        WorldActionPointOperatorType type;
         std::string text;
     };
     const Case cases[] = {
-        {Type::ChangeBuffFloatValue, "index -1\r\n\toperatorCount 0"},
-        {Type::CreateBuffAgent,
+        {WorldActionPointOperatorType::ChangeBuffFloatValue, "index -1\r\n\toperatorCount 0"},
+        {WorldActionPointOperatorType::CreateBuffAgent,
          "buffAgentOverrideRadiusValue \"\"\r\n\tbuff \"\"\r\n\townerActor \"\"\r\n\tcopyParentBuffValues false"},
-        {Type::CreateSkillshotProjectile, "boundsType \"EntityDefined\"\r\n\tbuffOnProjectile"},
-        {Type::CreateUnits,
+        {WorldActionPointOperatorType::CreateSkillshotProjectile, "boundsType \"EntityDefined\"\r\n\tbuffOnProjectile"},
+        {WorldActionPointOperatorType::CreateUnits,
          "creationCallbackActor \"\"\r\n\tboundsType \"BoundingBox\"\r\n\thalfBoundingBoxWidthValue"},
-        {Type::CreateDelayedUnitInCreepCamp, "unitTypeToCreate \"\"\r\n\tcreepCampMemberActor \"\""},
-        {Type::PlayPointEffect,
+        {WorldActionPointOperatorType::CreateDelayedUnitInCreepCamp,
+         "unitTypeToCreate \"\"\r\n\tcreepCampMemberActor \"\""},
+        {WorldActionPointOperatorType::PlayPointEffect,
          "isSkinned false\r\n\teffectId \"\"\r\n\tsoundId \"\"\r\n\tuseTravelDelayAsLifeTime false"},
-        {Type::PlayProjectileEffectFromEntity, "sourceSpawnPoint \"Addon0\"\r\n\tsourceAttachmentType \"\""},
-        {Type::SendExplicitTriggerToSecondaryEntity, "eventLabel \"\"\r\n\teventValue \"\""},
-        {Type::SendTriggerToSecondaryActionBuff, "operatorType \"SendTriggerToSecondaryActionBuff\""},
-        {Type::TeleportEntity, "faceTravelDirection false\r\n\tconstrainAlongTravelDirection false"},
+        {WorldActionPointOperatorType::PlayProjectileEffectFromEntity,
+         "sourceSpawnPoint \"Addon0\"\r\n\tsourceAttachmentType \"\""},
+        {WorldActionPointOperatorType::SendExplicitTriggerToSecondaryEntity, "eventLabel \"\"\r\n\teventValue \"\""},
+        {WorldActionPointOperatorType::SendTriggerToSecondaryActionBuff,
+         "operatorType \"SendTriggerToSecondaryActionBuff\""},
+        {WorldActionPointOperatorType::TeleportEntity,
+         "faceTravelDirection false\r\n\tconstrainAlongTravelDirection false"},
     };
     for (const Case& each : cases)
     {
         SCOPED_TRACE(ToString(each.type));
         WorldActionPointOperator op = MakeOperator(each.type);
         ASSERT_NE(op.atomic, nullptr);
-        if (each.type == Type::CreateSkillshotProjectile)
+        if (each.type == WorldActionPointOperatorType::CreateSkillshotProjectile)
             As<CreateSkillshotProjectilePointOperatorAtomic>(op).projectile.boundsType = Bounds::EntityDefined;
-        if (each.type == Type::CreateUnits)
+        if (each.type == WorldActionPointOperatorType::CreateUnits)
             As<CreateUnitsPointOperatorAtomic>(op).boundsType = Bounds::BoundingBox;
         const std::string text = RoundTrip::Write(RoundTrip::Form::Text, op);
         EXPECT_NE(text.find(each.text), std::string::npos) << text;
         ExpectRoundTrip(op);
     }
     OutputCapture capture;
-    EXPECT_EQ(WorldActionPointOperator::CreateAtomic(static_cast<Type>(10)), nullptr);
-    EXPECT_EQ(WorldActionPointOperator::CreateAtomic(Type::Invalid), nullptr);
+    EXPECT_EQ(WorldActionPointOperator::CreateAtomic(static_cast<WorldActionPointOperatorType>(10)), nullptr);
+    EXPECT_EQ(WorldActionPointOperator::CreateAtomic(WorldActionPointOperatorType::Invalid), nullptr);
     EXPECT_EQ(capture.Asserts(), Strings{"false"});
 }
 
@@ -103,7 +107,7 @@ TEST(WorldActionPointOperatorRecordTest, ASixthOperatorIsRefusedAtRead)
 {
     WorldActionPointOperatorList list;
     for (int32_t i = 0; i < WorldActionPointOperatorList::kMaxCount; ++i)
-        list.entries.PushBack().SetType(Type::TeleportEntity);
+        list.entries.PushBack().SetType(WorldActionPointOperatorType::TeleportEntity);
     std::string text = RoundTrip::Write(RoundTrip::Form::Text, list);
     ExpectRoundTrip(list, [](const WorldActionPointOperatorList& a, const WorldActionPointOperatorList& b) {
         if (a.entries.Count() != b.entries.Count())
@@ -152,7 +156,7 @@ protected:
 
     WorldActionPointOperator UnitsOperator(const char* kind, Value count)
     {
-        WorldActionPointOperator op = MakeOperator(Type::CreateUnits);
+        WorldActionPointOperator op = MakeOperator(WorldActionPointOperatorType::CreateUnits);
         auto& atomic = As<CreateUnitsPointOperatorAtomic>(op);
         atomic.unit.unitTypeToCreate.SetName(kind);
         atomic.unit.unitCountValue = count;
@@ -184,12 +188,12 @@ TEST_F(WorldActionPointOperatorTest, CreateUnitsTruncatesItsCountAndPutsTheUnits
         ASSERT_EQ(created.size() - before, each.created);
         for (size_t i = before; i < created.size(); ++i)
         {
-            EXPECT_EQ(Xyz(PositionOf(created[i])), Xyz(point));
+            EXPECT_EQ(WorldActionPointOperatorXyz(PositionOf(created[i])), WorldActionPointOperatorXyz(point));
             ASSERT_EQ(created[i]->IUnit()->buffs.PendingBuffs().Count(), 1);
             WorldActionParams buffParams;
             created[i]->IUnit()->buffs.PendingBuffs().First()->IBuff()->CreateWorldActionParams(buffParams);
             // The buff is aimed at the point, not at the action's target.
-            EXPECT_EQ(Xyz(buffParams.targetPoint), Xyz(point));
+            EXPECT_EQ(WorldActionPointOperatorXyz(buffParams.targetPoint), WorldActionPointOperatorXyz(point));
         }
     }
 }
@@ -241,7 +245,7 @@ TEST_F(WorldActionPointOperatorTest, CreateUnitsLinksPetsOnlyThroughAPlayer)
 TEST_F(WorldActionPointOperatorTest, ABuffAgentAndAProjectileCarryTheirBuffsFromThePoint)
 {
     const Vector3 point(2.0f, 0.0f, 2.0f);
-    WorldActionPointOperator agentOp = MakeOperator(Type::CreateBuffAgent);
+    WorldActionPointOperator agentOp = MakeOperator(WorldActionPointOperatorType::CreateBuffAgent);
     As<CreateBuffAgentPointOperatorAtomic>(agentOp).buff.SetName("Test_BuffA");
     As<CreateBuffAgentPointOperatorAtomic>(agentOp).ownerActor = Actor::Primary;
     Entity* enemy = CreateUnit("Test_Plain", 1, 1);
@@ -249,11 +253,11 @@ TEST_F(WorldActionPointOperatorTest, ABuffAgentAndAProjectileCarryTheirBuffsFrom
     ASSERT_NE(agentBuff, nullptr);
     const Entity* agent = agentBuff->IBuff()->Owner();
     EXPECT_EQ(agent->Def(), g_worldConst->unit.buffAgent.EntityDef());
-    EXPECT_EQ(Xyz(PositionOf(agent)), Xyz(point));
+    EXPECT_EQ(WorldActionPointOperatorXyz(PositionOf(agent)), WorldActionPointOperatorXyz(point));
     EXPECT_EQ(agent->IUnit()->ownership.TeamIndex(), 1);
     EXPECT_TRUE(agentBuff->IBuff()->IsActive());
 
-    WorldActionPointOperator boltOp = MakeOperator(Type::CreateSkillshotProjectile);
+    WorldActionPointOperator boltOp = MakeOperator(WorldActionPointOperatorType::CreateSkillshotProjectile);
     auto& bolt = As<CreateSkillshotProjectilePointOperatorAtomic>(boltOp);
     bolt.projectile.projectile.SetName("Test_Bolt");
     bolt.projectile.boundsType = Bounds::BoundingRadius;
@@ -267,16 +271,16 @@ TEST_F(WorldActionPointOperatorTest, ABuffAgentAndAProjectileCarryTheirBuffsFrom
     const Entity* boltBuff = Apply(boltOp, params, point, owner).createdBuff;
     ASSERT_NE(boltBuff, nullptr);
     EXPECT_TRUE(boltBuff->IBuff()->IsActive());
-    EXPECT_EQ(Xyz(PositionOf(boltBuff->IBuff()->Owner())), Xyz(point));
+    EXPECT_EQ(WorldActionPointOperatorXyz(PositionOf(boltBuff->IBuff()->Owner())), WorldActionPointOperatorXyz(point));
     EXPECT_EQ(boltBuff->IBuff()->Owner()->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::Collision), 2.5f);
     WorldActionParams buffParams;
     boltBuff->IBuff()->CreateWorldActionParams(buffParams);
-    EXPECT_EQ(Xyz(buffParams.targetPoint), Xyz(params.targetPoint));
+    EXPECT_EQ(WorldActionPointOperatorXyz(buffParams.targetPoint), WorldActionPointOperatorXyz(params.targetPoint));
 }
 
 TEST_F(WorldActionPointOperatorTest, ACreepsCampQueuesTheUnitAtThePointAfterTheDelayAndTravel)
 {
-    WorldActionPointOperator op = MakeOperator(Type::CreateDelayedUnitInCreepCamp);
+    WorldActionPointOperator op = MakeOperator(WorldActionPointOperatorType::CreateDelayedUnitInCreepCamp);
     As<CreateDelayedUnitInCreepCampPointOperatorAtomic>(op).unitTypeToCreate.SetName("Test_Plain");
     As<CreateDelayedUnitInCreepCampPointOperatorAtomic>(op).creepCampMemberActor = Actor::Primary;
     Entity* camp = CreateUnit("CreepCamp_Bogwolf", -1, 0);
@@ -299,14 +303,14 @@ TEST_F(WorldActionPointOperatorTest, ACreepsCampQueuesTheUnitAtThePointAfterTheD
     const DelayedSpawnOverflowUnitInfo& queued = camp->IUnit()->creepCamp.DelayedSpawns()[0];
     EXPECT_EQ(queued.proxySpawnUnit, Proxy("Test_Plain"));
     EXPECT_EQ(queued.spawnTime, 4.0f);
-    EXPECT_EQ(Xyz(queued.spawnPosition), Xyz(point));
+    EXPECT_EQ(WorldActionPointOperatorXyz(queued.spawnPosition), WorldActionPointOperatorXyz(point));
     EXPECT_TRUE(UnitsOf(server, "Test_Plain").empty());
 }
 
 TEST_F(WorldActionPointOperatorTest, EffectsPlayAtThePointOnlyInAWorldWithAView)
 {
-    WorldActionPointOperator pointOp = MakeOperator(Type::PlayPointEffect);
-    WorldActionPointOperator flightOp = MakeOperator(Type::PlayProjectileEffectFromEntity);
+    WorldActionPointOperator pointOp = MakeOperator(WorldActionPointOperatorType::PlayPointEffect);
+    WorldActionPointOperator flightOp = MakeOperator(WorldActionPointOperatorType::PlayProjectileEffectFromEntity);
     As<PlayProjectileEffectFromEntityPointOperatorAtomic>(flightOp).travelEffectInitialAngle = 90.0f;
     const Vector3 point(4.0f, 1.0f, 4.0f);
     Apply(pointOp, Params(), point, owner);
@@ -318,14 +322,14 @@ TEST_F(WorldActionPointOperatorTest, EffectsPlayAtThePointOnlyInAWorldWithAView)
     Apply(flightOp, Params(), point, owner, 0.25f, 1.5f);
     server.SetWorldEffects(nullptr);
     ASSERT_EQ(effects.points.size(), 1u);
-    EXPECT_EQ(Xyz(effects.points[0].position), Xyz(point));
+    EXPECT_EQ(WorldActionPointOperatorXyz(effects.points[0].position), WorldActionPointOperatorXyz(point));
     EXPECT_EQ(effects.points[0].sourceEntity, nullptr);
     ASSERT_EQ(effects.projectiles.size(), 1u);
     const PlayProjectileEffectParams& flight = effects.projectiles[0];
     EXPECT_EQ(flight.sourceEntity, owner);
     EXPECT_EQ(flight.sourcePoint, UnitMeshPointGroupId::Addon0);
     EXPECT_EQ(flight.targetEntity, nullptr);
-    EXPECT_EQ(Xyz(flight.targetPosition), Xyz(point));
+    EXPECT_EQ(WorldActionPointOperatorXyz(flight.targetPosition), WorldActionPointOperatorXyz(point));
     EXPECT_EQ(flight.delayTime, 0.25f);
     EXPECT_EQ(flight.travelTime, 1.5f);
     EXPECT_FLOAT_EQ(flight.initialAngle, 90.0f * 0.017453292f);
@@ -341,7 +345,7 @@ TEST_F(WorldActionPointOperatorTest, TriggersAndFloatValuesReachTheirBuffs)
                   values.push_back(params.explicitTriggerEventValue);
               });
     Entity* listener = ActiveBuff(owner, "Test_BuffA");
-    WorldActionPointOperator trigger = MakeOperator(Type::SendExplicitTriggerToSecondaryEntity);
+    WorldActionPointOperator trigger = MakeOperator(WorldActionPointOperatorType::SendExplicitTriggerToSecondaryEntity);
     As<SendExplicitTriggerToSecondaryEntityPointOperatorAtomic>(trigger).eventLabel = "Landed";
     As<SendExplicitTriggerToSecondaryEntityPointOperatorAtomic>(trigger).eventValue = Value::Radius0;
     Apply(trigger, Params(), Vector3(), nullptr);
@@ -349,7 +353,7 @@ TEST_F(WorldActionPointOperatorTest, TriggersAndFloatValuesReachTheirBuffs)
     EXPECT_EQ(labels, Strings{"Landed"});
     EXPECT_EQ(values, std::vector<float>{2.5f});
 
-    WorldActionPointOperator change = MakeOperator(Type::ChangeBuffFloatValue);
+    WorldActionPointOperator change = MakeOperator(WorldActionPointOperatorType::ChangeBuffFloatValue);
     As<ChangeBuffFloatValuePointOperatorAtomic>(change).change.index = 1;
     WorldActionMathOperation add;
     add.operatorType = WorldActionMathOperatorType::Add;
@@ -361,7 +365,7 @@ TEST_F(WorldActionPointOperatorTest, TriggersAndFloatValuesReachTheirBuffs)
     Apply(change, params, Vector3(), nullptr);
     EXPECT_EQ(listener->IBuff()->BuffFloatValue(1), 5.0f);
 
-    WorldActionPointOperator secondary = MakeOperator(Type::SendTriggerToSecondaryActionBuff);
+    WorldActionPointOperator secondary = MakeOperator(WorldActionPointOperatorType::SendTriggerToSecondaryActionBuff);
     WorldActionPropertyQuery query;
     secondary.atomic->QueryProperty(query, WorldActionProperty::SecondaryActionTrigger);
     EXPECT_TRUE(query.found);
@@ -388,12 +392,13 @@ TEST_F(WorldActionPointOperatorTest, TeleportLandsOnTheGroundAndFacesTheWayItWen
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
-        WorldActionPointOperator op = MakeOperator(Type::TeleportEntity);
+        WorldActionPointOperator op = MakeOperator(WorldActionPointOperatorType::TeleportEntity);
         As<TeleportEntityPointOperatorAtomic>(op).faceTravelDirection = each.face;
         Apply(op, Params(), each.point, owner);
         const Basis& basis = owner->IUnit()->basis.Basis();
-        EXPECT_EQ(Xyz(basis.position),
-                  Xyz(server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(each.point.x, each.point.z)));
+        EXPECT_EQ(WorldActionPointOperatorXyz(basis.position),
+                  WorldActionPointOperatorXyz(
+                      server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(each.point.x, each.point.z)));
         // The travel may climb or fall with the ground: its direction over the ground counts.
         Vector3 forward = basis.rotation.GetRow(2);
         forward.y = 0.0f;
@@ -406,10 +411,10 @@ TEST_F(WorldActionPointOperatorTest, TeleportLandsOnTheGroundAndFacesTheWayItWen
 TEST_F(WorldActionPointOperatorTest, ValidationReportsWhatEachKindLacks)
 {
     const EntityDef& def = *Def("Test_Strike");
-    WorldActionPointOperator skinned = MakeOperator(Type::PlayPointEffect);
+    WorldActionPointOperator skinned = MakeOperator(WorldActionPointOperatorType::PlayPointEffect);
     As<PlayPointEffectPointOperatorAtomic>(skinned).effect.isSkinned = true;
-    WorldActionPointOperator plain = MakeOperator(Type::PlayPointEffect);
-    WorldActionPointOperator units = MakeOperator(Type::CreateUnits);
+    WorldActionPointOperator plain = MakeOperator(WorldActionPointOperatorType::PlayPointEffect);
+    WorldActionPointOperator units = MakeOperator(WorldActionPointOperatorType::CreateUnits);
     As<CreateUnitsPointOperatorAtomic>(units).unit.unitTypeToCreate.SetName("Test_Plain");
     As<CreateUnitsPointOperatorAtomic>(units).unit.createdUnitLinkType = Link::OwnerFamiliars;
     OutputCapture capture;
@@ -427,7 +432,7 @@ TEST_F(WorldActionPointOperatorTest, ValidationReportsWhatEachKindLacks)
     // A flight needs its action to take time.
     WorldAction circle = WorldActionOfKind::MakeAction(WorldActionType::UsePointOperatorsAtPointsInRadiusOfEntity);
     auto& atomic = WorldActionOfKind::As<UsePointOperatorsAtPointsInRadiusOfEntityAtomic>(circle);
-    atomic.operators.entries.PushBack().SetType(Type::PlayProjectileEffectFromEntity);
+    atomic.operators.entries.PushBack().SetType(WorldActionPointOperatorType::PlayProjectileEffectFromEntity);
     As<PlayProjectileEffectFromEntityPointOperatorAtomic>(atomic.operators.entries[0])
         .effects.spawnEffectId.SetName("Fx");
     atomic.travelTime.travelTimeSource = WorldActionTravelTimeSource::Instant;

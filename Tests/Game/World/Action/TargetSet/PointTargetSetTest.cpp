@@ -23,13 +23,13 @@
 
 namespace
 {
-using Kind = WorldActionType;
+using PointTargetSetKind = WorldActionType;
 using WorldActionOfKind::As;
 using WorldActionOfKind::MakeAction;
 using Value = WorldActionValueType;
 using Vector = WorldActionVector3ValueType;
 using Targeting = WorldActionTargetingType;
-using Offset = EntityOffsetPointType;
+using PointTargetSetOffset = EntityOffsetPointType;
 using Actor = WorldActionActor;
 using Strings = std::vector<std::string>;
 
@@ -67,7 +67,7 @@ void AddRecorder(WorldActionPointOperatorList& operators, std::vector<PointCall>
     entry.atomic = std::make_unique<RecordingPointAtomic>(calls);
 }
 
-void ExpectNear(const Vector3& actual, const Vector3& expected)
+void PointTargetSetExpectNear(const Vector3& actual, const Vector3& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -78,23 +78,25 @@ TEST(PointTargetSetRecordTest, EachOffsetTypeWritesOnlyItsFields)
 {
     struct Case
     {
-        Offset offsetType;
+        PointTargetSetOffset offsetType;
         Strings present;
         Strings absent;
     };
     const Case cases[] = {
-        {Offset::MinMax,
+        {PointTargetSetOffset::MinMax,
          {"offsetType \"MinMax\"\r\n\tminOffsetInEntitySpace", "maxOffsetInEntitySpace"},
          {"offsetRadiusValue", "angle"}},
-        {Offset::Radius, {"offsetType \"Radius\"\r\n\toffsetRadiusValue \"\"\r\n\tsecondaryActor"}, {"angle"}},
-        {Offset::RadiusWithRadialAndAngleOffset,
+        {PointTargetSetOffset::Radius,
+         {"offsetType \"Radius\"\r\n\toffsetRadiusValue \"\"\r\n\tsecondaryActor"},
+         {"angle"}},
+        {PointTargetSetOffset::RadiusWithRadialAndAngleOffset,
          {"offsetRadiusValue \"\"\r\n\toffsetRadiusReductionValue \"\"\r\n\tangle"},
          {"minOffsetInEntitySpace"}},
     };
     for (const Case& each : cases)
     {
         SCOPED_TRACE(ToString(each.offsetType));
-        WorldAction action = MakeAction(Kind::UsePointOperatorsAtEntityOffsetPoint);
+        WorldAction action = MakeAction(PointTargetSetKind::UsePointOperatorsAtEntityOffsetPoint);
         As<UsePointOperatorsAtEntityOffsetPointAtomic>(action).offsetType = each.offsetType;
         const std::string text = RoundTrip::Write(RoundTrip::Form::Text, action);
         for (const std::string& piece : each.present)
@@ -105,7 +107,8 @@ TEST(PointTargetSetRecordTest, EachOffsetTypeWritesOnlyItsFields)
         EXPECT_NE(text.find("hasRange false\r\n\tpointOperatorCount 0"), std::string::npos) << text;
         ExpectRoundTrip(action);
     }
-    for (Kind kind : {Kind::UsePointOperatorsAtWorldActionVector3, Kind::UsePointOperatorsAtPointsInRadiusOfEntity})
+    for (PointTargetSetKind kind : {PointTargetSetKind::UsePointOperatorsAtWorldActionVector3,
+                                    PointTargetSetKind::UsePointOperatorsAtPointsInRadiusOfEntity})
     {
         SCOPED_TRACE(ToString(kind));
         WorldAction action = MakeAction(kind);
@@ -125,9 +128,9 @@ protected:
     }
     void Run(const WorldAction& action) { Run(action, Params()); }
 
-    WorldAction OffsetAction(Offset offsetType)
+    WorldAction OffsetAction(PointTargetSetOffset offsetType)
     {
-        WorldAction action = MakeAction(Kind::UsePointOperatorsAtEntityOffsetPoint);
+        WorldAction action = MakeAction(PointTargetSetKind::UsePointOperatorsAtEntityOffsetPoint);
         auto& atomic = As<UsePointOperatorsAtEntityOffsetPointAtomic>(action);
         atomic.offsetActor = Actor::CurrentSpawner;
         atomic.offsetType = offsetType;
@@ -140,7 +143,7 @@ protected:
 
     WorldAction CircleAction(Value count)
     {
-        WorldAction action = MakeAction(Kind::UsePointOperatorsAtPointsInRadiusOfEntity);
+        WorldAction action = MakeAction(PointTargetSetKind::UsePointOperatorsAtPointsInRadiusOfEntity);
         auto& atomic = As<UsePointOperatorsAtPointsInRadiusOfEntityAtomic>(action);
         atomic.radiusOriginActor = Actor::CurrentSpawner;
         atomic.pointCountValue = count;
@@ -164,13 +167,13 @@ TEST_F(PointTargetSetTest, AnOffsetPointDrawsByItsTypeAndLiesOnTheGroundBesideTh
     struct Case
     {
         const char* name;
-        Offset offsetType;
+        PointTargetSetOffset offsetType;
         int32_t draws;
     };
     const Case cases[] = {
-        {"min max", Offset::MinMax, 2},
-        {"radius 0", Offset::Radius, 2},
-        {"radius and angle", Offset::RadiusWithRadialAndAngleOffset, 0},
+        {"min max", PointTargetSetOffset::MinMax, 2},
+        {"radius 0", PointTargetSetOffset::Radius, 2},
+        {"radius and angle", PointTargetSetOffset::RadiusWithRadialAndAngleOffset, 0},
     };
     for (const Case& each : cases)
     {
@@ -184,7 +187,7 @@ TEST_F(PointTargetSetTest, AnOffsetPointDrawsByItsTypeAndLiesOnTheGroundBesideTh
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].entity, owner);
         EXPECT_EQ(calls[0].delayTime, 0.0f);
-        ExpectNear(calls[0].point, Ground(0.0f, 0.0f));
+        PointTargetSetExpectNear(calls[0].point, Ground(0.0f, 0.0f));
     }
 }
 
@@ -194,13 +197,13 @@ TEST_F(PointTargetSetTest, AMinMaxOffsetTurnsWithTheActor)
     Basis basis = owner->IUnit()->basis.Basis();
     basis.rotation.SetFromForwardAndUp(Vector3(-1.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f));
     owner->IUnit()->basis.SetBasis(basis, true);
-    WorldAction action = OffsetAction(Offset::MinMax);
+    WorldAction action = OffsetAction(PointTargetSetOffset::MinMax);
     Record(action);
     As<UsePointOperatorsAtEntityOffsetPointAtomic>(action).minOffsetInEntitySpace = Vector2(2.0f, 3.0f);
     As<UsePointOperatorsAtEntityOffsetPointAtomic>(action).maxOffsetInEntitySpace = Vector2(2.0f, 3.0f);
     Run(action);
     ASSERT_EQ(calls.size(), 1u);
-    ExpectNear(calls[0].point, Ground(-3.0f, 2.0f));
+    PointTargetSetExpectNear(calls[0].point, Ground(-3.0f, 2.0f));
 
     As<UsePointOperatorsAtEntityOffsetPointAtomic>(action).maxOffsetInEntitySpace = Vector2(1.0f, 3.0f);
     OutputCapture capture;
@@ -228,19 +231,19 @@ TEST_F(PointTargetSetTest, ARadialOffsetStandsAheadToTheSideOrBehind)
         SCOPED_TRACE(each.name);
         calls.clear();
         SetValue(Value::Radius1, each.reduction);
-        WorldAction action = OffsetAction(Offset::RadiusWithRadialAndAngleOffset);
+        WorldAction action = OffsetAction(PointTargetSetOffset::RadiusWithRadialAndAngleOffset);
         Record(action);
         As<UsePointOperatorsAtEntityOffsetPointAtomic>(action).angle = each.angle;
         Run(action);
         ASSERT_EQ(calls.size(), 1u);
-        ExpectNear(calls[0].point, Ground(each.expected.x, each.expected.z));
+        PointTargetSetExpectNear(calls[0].point, Ground(each.expected.x, each.expected.z));
     }
 }
 
 TEST_F(PointTargetSetTest, ARadiusOffsetStaysWithinItsRadius)
 {
     SetValue(Value::Radius0, 4.0f);
-    WorldAction action = OffsetAction(Offset::Radius);
+    WorldAction action = OffsetAction(PointTargetSetOffset::Radius);
     Record(action);
     for (int32_t i = 0; i < 20; ++i)
         Run(action);
@@ -251,7 +254,7 @@ TEST_F(PointTargetSetTest, ARadiusOffsetStaysWithinItsRadius)
 
 TEST_F(PointTargetSetTest, AnOffsetPointAnswersRangeAndRadiusOnlyWhenItHasThem)
 {
-    WorldAction action = OffsetAction(Offset::MinMax);
+    WorldAction action = OffsetAction(PointTargetSetOffset::MinMax);
     Record(action);
     auto& atomic = As<UsePointOperatorsAtEntityOffsetPointAtomic>(action);
     atomic.operators.entries.PushBack().SetType(WorldActionPointOperatorType::CreateUnits);
@@ -271,7 +274,7 @@ TEST_F(PointTargetSetTest, AnOffsetPointAnswersRangeAndRadiusOnlyWhenItHasThem)
     EXPECT_EQ(query(WorldActionProperty::BoundingRadius).value, Value::Radius2);
     atomic.hasRange = true;
     atomic.rangeValue = Value::Range0;
-    atomic.offsetType = Offset::Radius;
+    atomic.offsetType = PointTargetSetOffset::Radius;
     EXPECT_EQ(query(WorldActionProperty::Range).value, Value::Range0);
     EXPECT_EQ(query(WorldActionProperty::Radius).value, Value::Radius0);
     EXPECT_EQ(action.TargetingType(), Targeting::Untargeted);
@@ -298,7 +301,7 @@ TEST_F(PointTargetSetTest, PointsInARadiusStepEvenlyFromTheFirstDirectionAtTheOr
     for (size_t i = 0; i < calls.size(); ++i)
     {
         SCOPED_TRACE(i);
-        ExpectNear(calls[i].point, expected[i]);
+        PointTargetSetExpectNear(calls[i].point, expected[i]);
         EXPECT_EQ(calls[i].travelTime, 2.5f);
         EXPECT_EQ(calls[i].entity, owner);
     }
@@ -339,7 +342,7 @@ TEST_F(PointTargetSetTest, AVectorPointIsWhereTheVectorSaysWithTheTravelTimeFrom
     SetValue(Value::TravelSpeed0, 2.0f);
     Entity* other = CreateUnit("Test_Plain", -1, 1);
     Place(other, Vector3(0.0f, 0.0f, 0.0f));
-    WorldAction action = MakeAction(Kind::UsePointOperatorsAtWorldActionVector3);
+    WorldAction action = MakeAction(PointTargetSetKind::UsePointOperatorsAtWorldActionVector3);
     auto& atomic = As<UsePointOperatorsAtWorldActionVector3Atomic>(action);
     atomic.targetingType = Targeting::PointTarget;
     atomic.positionValue = Vector::ParamsTargetPosition;
@@ -354,7 +357,7 @@ TEST_F(PointTargetSetTest, AVectorPointIsWhereTheVectorSaysWithTheTravelTimeFrom
     Run(action, params);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].entity, other);
-    ExpectNear(calls[0].point, params.targetPoint);
+    PointTargetSetExpectNear(calls[0].point, params.targetPoint);
     const float reach = other->IUnit()->movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction);
     EXPECT_NEAR(calls[0].travelTime, (10.0f - reach) / 2.0f, 1e-4f);
 
@@ -368,10 +371,10 @@ TEST_F(PointTargetSetTest, TwoWorldsUsingTheSamePointActionsStayEqual)
 {
     SetValue(Value::Radius0, 6.0f);
     SetValue(Value::SpawnCount0, 2.0f);
-    WorldAction scatter = MakeAction(Kind::UsePointOperatorsAtEntityOffsetPoint);
+    WorldAction scatter = MakeAction(PointTargetSetKind::UsePointOperatorsAtEntityOffsetPoint);
     auto& atomic = As<UsePointOperatorsAtEntityOffsetPointAtomic>(scatter);
     atomic.offsetActor = Actor::CurrentSpawner;
-    atomic.offsetType = Offset::Radius;
+    atomic.offsetType = PointTargetSetOffset::Radius;
     atomic.offsetRadiusValue = Value::Radius0;
     atomic.secondaryActor = Actor::Primary;
     atomic.travelTime.travelTimeSource = WorldActionTravelTimeSource::Instant;

@@ -1,0 +1,52 @@
+# Run by ctest when it loads the test list: asks the test program for its tests and adds one ctest
+# test per test suite, which runs that suite's tests in one process. Set by the caller:
+# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT and KESTU_TEST_SLOW_SUITES (a
+# regular expression of the suites that run longest, whose tests start first).
+if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
+  add_test(KestuTestsNotBuilt "${KESTU_TEST_PROGRAM}")
+  return()
+endif()
+
+execute_process(
+  COMMAND "${KESTU_TEST_PROGRAM}" --gtest_list_tests
+  WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+  TIMEOUT 120
+  OUTPUT_VARIABLE listing
+  ERROR_VARIABLE listing_errors
+  RESULT_VARIABLE listing_result)
+if(NOT listing_result EQUAL 0)
+  # A program that cannot list its tests is one failing test, whose output says why.
+  add_test(KestuTestsListing "${KESTU_TEST_PROGRAM}" --gtest_list_tests)
+  return()
+endif()
+
+# A suite line is its name and a dot at the start of the line, maybe followed by a comment on its
+# type parameter; the test lines below it are indented. A slow suite's tests each get a process of
+# their own instead, so that its headless matches run side by side rather than one after another.
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #]+)\\.")
+    set(suite "${CMAKE_MATCH_1}")
+    if(NOT suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
+      add_test("${suite}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${suite}.*")
+      set_tests_properties("${suite}" PROPERTIES
+        WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+        ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}")
+    endif()
+  elseif(suite MATCHES "${KESTU_TEST_SLOW_SUITES}" AND line MATCHES "^  ([^ #]+)")
+    # The line is matched last, so CMAKE_MATCH_1 holds the test's name, not the suite's. A
+    # disabled test gets no process, and one that runs no test fails, so that a name read wrong
+    # cannot pass unnoticed.
+    set(test "${suite}.${CMAKE_MATCH_1}")
+    if(NOT test MATCHES "DISABLED_")
+      add_test("${test}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${test}")
+      set_tests_properties("${test}" PROPERTIES
+        WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
+        ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
+        FAIL_REGULAR_EXPRESSION "Running 0 tests"
+        COST 1000)
+    endif()
+  endif()
+endforeach()
