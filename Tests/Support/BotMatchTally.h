@@ -54,7 +54,16 @@ public:
             CountPurchase(event);
         else if (event._kind == CombatLogEventKind::Death && event._deathType == DeathType::CreepCampEmpty)
             ++creepCampsCleared;
+        else if (event._kind == CombatLogEventKind::Death && IsHero(event._target))
+            ++heroDeaths[TeamSlot(event._target)];
+        else if (event._kind == CombatLogEventKind::Damage && IsHero(event._target) && IsHero(event._source))
+            heroDamageToHeroes[TeamSlot(event._source)] += event._damageDealt;
     }
+
+    // Deaths of the heroes of team 0 and 1, whoever killed them.
+    int32_t HeroDeaths(int32_t team) const { return heroDeaths[team]; }
+    // Damage the heroes of team 0 and 1 dealt to heroes.
+    float HeroDamageToHeroes(int32_t team) const { return heroDamageToHeroes[team]; }
 
     // Notes the abilities used and the quest that ended in the tick just run.
     void AfterTick()
@@ -106,6 +115,12 @@ private:
         goldSpent[part.playerIndex] += transactions[0].assetsDelta.GetGold();
     }
 
+    static bool IsHero(const Entity* unit)
+    {
+        return unit != nullptr && unit->IUnit() != nullptr && unit->IUnit()->IsHero();
+    }
+    static int32_t TeamSlot(const Entity* unit) { return unit->IUnit()->ownership.TeamIndex() == 1 ? 1 : 0; }
+
     void CountAbilityUses(int32_t seat)
     {
         const Entity* player = world.Players().GetPlayer(seat);
@@ -131,6 +146,8 @@ private:
     std::map<const Entity*, float> lastExecuteTimes;
     std::array<float, kSeatCount> goldSpent{};
     int32_t creepCampsCleared = 0;
+    std::array<int32_t, 2> heroDeaths{};
+    std::array<float, 2> heroDamageToHeroes{};
     Entity* runningQuest = nullptr;
     QuestType runningType = QuestType::Invalid;
     std::vector<EndedQuest> endedQuests;

@@ -77,7 +77,7 @@ TEST_F(UnitAutoCastAiTest, AStanceWithCasterConditionsOnlyCastsOnTheCasterAfterA
         {"switched off", AutoCastStance::Invalid, 0.3f, false, 0},
         {"healthy", AutoCastStance::None, 0.9f, false, 4},
         {"hurt", AutoCastStance::None, 0.3f, true, 4},
-        {"hurt, in a stance without the mending's rules", AutoCastStance::KillHero, 0.3f, false, 4},
+        {"hurt, in a stance without the mending's rules", AutoCastStance::PushLane, 0.3f, false, 4},
     };
     for (const Case& each : cases)
     {

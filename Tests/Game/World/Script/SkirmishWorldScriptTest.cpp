@@ -490,15 +490,16 @@ TEST_F(SkirmishWorldScriptTest, AwardedAssetsAlwaysReachTheEconomyAndShowOnlyToT
     world.SetWorldClient(nullptr, nullptr);
 }
 
-// The shipped skirmish holds its one quest back for five minutes; then the troll stands at its point
-// and, once a neutral blow fells it, its treasure lies beside it and the merchant waits at his point.
+// The shipped skirmish schedules its first three quests and holds the first back for five minutes;
+// then the troll stands at its point and, once a neutral blow fells it, its treasure lies beside it
+// and the merchant waits at his point.
 TEST_F(SkirmishWorldScriptTest, TheShippedTrollBridgeStartsOnTimeAndItsTrollLeavesTreasureAndMerchant)
 {
     StartMatch(other, kSkirmishWorldScriptGameMode);
     ASSERT_TRUE(other.IsStateValid());
     for (World* each : {&world, &other})
     {
-        ASSERT_EQ(each->Quests().Quests().Count(), 1);
+        ASSERT_EQ(each->Quests().Quests().Count(), 3);
         RunTicks(*each, 0, 10);
         RunTicks(*each, 29980, 29990);
         EXPECT_EQ(each->Quests().ActiveQuest(), nullptr);
