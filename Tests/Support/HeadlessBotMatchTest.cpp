@@ -2,7 +2,8 @@
 // everything asked of a match between bots is checked on that run: the heroes kill each other,
 // cast their abilities, spend their gold and end quests, the match lasts as long as a match should
 // and ends by a keep's fall, and its recording, closed by the recorder itself, replays it tick for
-// tick. The other tests play only the part of a match they need.
+// tick. The other tests play only the part of a match they need; the match's opening compares the
+// whole checksum at every tick.
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefIdList.h"
@@ -104,6 +105,8 @@ std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tal
 TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingReplaysTickForTick)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
+    // Between the hundredth ticks the parts a client compares in a match.
+    match.SetWholeChecksumInterval(100);
     BotMatchTally tally(match.Host());
     int32_t recordingEnd = -1;
     {
@@ -144,7 +147,7 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
     EXPECT_FALSE(tally.EndedQuests().empty());
 
     // The recorder closes its file by itself, five seconds after the end, and the playback of that
-    // file reaches the same end with every tick's whole checksum equal to the host's.
+    // file reaches the same end with every tick's checksum equal to the host's.
     EXPECT_EQ(recordingEnd, over.GetGameOverTick() + kHeadlessBotMatchRecordedTicksAfterGameOver);
     WorldRecordHeader header;
     WorldRecorder::ReadHeader(match.RecordingPath().c_str(), header);
@@ -165,10 +168,12 @@ constexpr int32_t kHeadlessBotMatchSaveTick = 9000;
 constexpr int32_t kHeadlessBotMatchTicksAfterSave = 3000;
 } // namespace
 
-TEST(HeadlessBotMatchTest, AGameSavedMidMatchPlaysOnWithTheHostsChecksums)
+// The opening of the skirmish, with the whole checksum compared at every tick: a game saved in it
+// plays on as the host's, and its recording replays it. The whole skirmish compares the whole
+// checksum only every hundredth tick, where it would cost more than the rest of the match.
+TEST(HeadlessBotMatchTest, AGameSavedMidMatchAndTheRecordingKeepTheHostsWholeChecksumAtEveryTick)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
-    match.SetWholeChecksumInterval(100);
     bool isSaved = false;
     OutputCapture capture;
     ASSERT_TRUE(match.RunHost(
@@ -181,6 +186,9 @@ TEST(HeadlessBotMatchTest, AGameSavedMidMatchPlaysOnWithTheHostsChecksums)
     const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(
         kHeadlessBotMatchSaveTick, kHeadlessBotMatchSaveTick + kHeadlessBotMatchTicksAfterSave);
     EXPECT_EQ(loaded.tick, -1) << HeadlessBotMatchDescribe(loaded);
+    const HeadlessMatch::Difference replayed = match.Replay();
+    EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
+    EXPECT_EQ(match.ClientWorld().GetTick(), kHeadlessBotMatchSaveTick + kHeadlessBotMatchTicksAfterSave);
 }
 
 namespace
@@ -215,8 +223,7 @@ class HeadlessBotQuestTest : public testing::TestWithParam<int32_t>
 TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
-    // The whole skirmish compares every tick's whole checksum; here the parts a client compares
-    // suffice between every hundredth tick.
+    // Between the hundredth ticks the parts a client compares in a match.
     match.SetWholeChecksumInterval(100);
     const EntityDefIdList* available = match.Host().GetScript()->GetAvailableQuests();
     ASSERT_NE(available, nullptr);
@@ -247,6 +254,7 @@ TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
         if (host.Quests().ActiveQuest() != quest)
         {
             endTick = tick;
+            running.StopAfterThisTick();
             return;
         }
         for (int32_t seat = 0; seat < BotMatchTally::kSeatCount && !wasWorkedByBots; ++seat)
@@ -258,6 +266,7 @@ TEST_P(HeadlessBotQuestTest, TheBotsWorkTheQuestUntilItEndsByItself)
     }));
     ASSERT_NE(quest, nullptr) << "the quest did not start";
     EXPECT_NE(endTick, -1) << "the quest did not end by itself";
+    std::cout << ToString(def.questType) << " ended at tick " << endTick << " of " << budget << "\n";
     EXPECT_EQ(wasWorkedByBots, HeadlessBotQuestHasMission(def.questType));
     const HeadlessMatch::Difference replayed = match.Replay();
     EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);

@@ -101,6 +101,9 @@ public:
         return host.GetTick();
     }
 
+    // Asked by a script: the run ends after the tick being run, as if it were the last.
+    void StopAfterThisTick() { isStopAsked = true; }
+
     // Every seat a computer player's, each with one of the heroes in turn.
     static PlayerSlots BotSeats(std::initializer_list<const char*> heroNames)
     {
@@ -251,7 +254,8 @@ private:
             return false;
         hostChecksums.clear();
         hasRecordingEndedItself = false;
-        for (int32_t tick = host.GetTick() + 1; tick <= endTick; ++tick)
+        isStopAsked = false;
+        for (int32_t tick = host.GetTick() + 1; tick <= endTick && !isStopAsked; ++tick)
         {
             host.SetTick(tick);
             script(*this, tick);
@@ -291,4 +295,5 @@ private:
     int32_t wholeChecksumInterval = 1;
     // Whether the host's recorder stopped on its own during the last run.
     bool hasRecordingEndedItself = false;
+    bool isStopAsked = false;
 };
