@@ -5,6 +5,9 @@ RUN_DIR := build/release
 # The program runs from a platform folder inside its data folder: its data root is "..".
 PLATFORM_DIR := Data/Linux
 TEST_DIR := build/test
+# The optimised build CI checks for warnings; `make test` runs the whole matches in it.
+OPTIMISED_DIR := build/relwithdebinfo
+OPTIMISED_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKESTU_BENCHMARKS=ON
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 # Seconds each fuzz target runs for.
@@ -32,14 +35,20 @@ run: build
 # before anything is built: `make format` applies the layout. Each stage's wall and CPU time is
 # printed at the end (Tools/stage.sh). ctest runs each test suite in a process of its own; its
 # timeout only catches a hung suite. Line tables (-g1) are all a sanitizer report needs, and they
-# build the tests in about two thirds of the time full debug information takes.
+# build the tests in about two thirds of the time full debug information takes. The tests labelled
+# "match" play whole headless matches of a hundred thousand ticks and more: they run in the
+# optimised build, several times faster than under the sanitizers; the code paths they take also run
+# under the sanitizers in the shorter tests.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
 	./Tools/stage.sh "include-layer check" ./Tools/check-layers.sh
 	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DKESTU_SANITIZE=ON
 	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE match
+	./Tools/stage.sh "configure (optimised)" cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
+	./Tools/stage.sh "build (optimised tests)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuTests
+	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L match
 	@./Tools/stage.sh --report
 
 format: deps

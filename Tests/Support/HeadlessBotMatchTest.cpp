@@ -77,8 +77,9 @@ std::string HeadlessBotMatchStanding(const World& world)
 std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tally)
 {
     std::ostringstream text;
-    text << "length " << world.GetGameOver().GetGameOverTick() << " ticks (tick " << world.GetTick()
-         << "); hero kills: team 0 " << world.Statistics().TeamHeroKills(*world.Teams().GetTeam(0)) << ", team 1 "
+    text << "length " << world.GetGameOver().GetGameOverTick() << " ticks, won by team "
+         << world.GetGameOver().GetWinningTeamIndex() << "; hero kills: team 0 "
+         << world.Statistics().TeamHeroKills(*world.Teams().GetTeam(0)) << ", team 1 "
          << world.Statistics().TeamHeroKills(*world.Teams().GetTeam(1)) << "; creep camps cleared "
          << tally.CreepCampsCleared() << "; hero deaths: team 0 " << tally.HeroDeaths(0) << ", team 1 "
          << tally.HeroDeaths(1) << "; damage heroes dealt to heroes: team 0 " << tally.HeroDamageToHeroes(0)

@@ -22,7 +22,8 @@ endif()
 
 # A suite line is its name and a dot at the start of the line, maybe followed by a comment on its
 # type parameter; the test lines below it are indented. A slow suite's tests each get a process of
-# their own instead, so that its headless matches run side by side rather than one after another.
+# their own instead, so that its headless matches run side by side rather than one after another,
+# and the label "match", by which `make test` runs them in the optimised build.
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(suite "")
@@ -46,6 +47,7 @@ foreach(line IN LISTS lines)
         WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
         ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}"
         FAIL_REGULAR_EXPRESSION "Running 0 tests"
+        LABELS match
         COST 1000)
     endif()
   endif()
