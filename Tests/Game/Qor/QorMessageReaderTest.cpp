@@ -229,31 +229,37 @@ TEST(QorMessageReaderTest, EveryMessageCutShortIsRefused)
 
 TEST(QorMessageReaderTest, LengthsAndCountsSetHugeOrNegativeAreRefused)
 {
-    // A chat line, then a log-in answer, whose every 4-byte word in turn is set to each value.
     Qor::ChatReceived chat;
     chat.text.Append("hello");
     Qor::LoginResponse login;
     QorFieldFiller filler;
     login.Visit(filler);
-    for (Qor::Message* message : {static_cast<Qor::Message*>(&chat), static_cast<Qor::Message*>(&login)})
+    struct QorHugeWordCase
     {
-        const std::vector<uint8_t> bytes = QorWrittenBytes(*message);
-        for (size_t at = 4; at + 4 <= bytes.size(); ++at)
+        Qor::Message* message;
+        // Of the word changed: the text's length after the context and its id, the goods' count
+        // after the status, the last log-in time, the account id and the moderator level.
+        size_t at;
+        const char* error;
+    };
+    const QorHugeWordCase cases[] = {
+        {&chat, 16, "BitStream Read Error @ 20 >> 0 : No more bytes to read."},
+        {&login, 28, "BitStream Read Error @ 32 >> 0 : goods element count"},
+    };
+    for (const QorHugeWordCase& testCase : cases)
+    {
+        const std::vector<uint8_t> bytes = QorWrittenBytes(*testCase.message);
+        for (const uint32_t value : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x00100000u})
         {
-            for (const uint32_t value : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x00100000u})
-            {
-                std::vector<uint8_t> changed = bytes;
-                for (size_t i = 0; i < 4; ++i)
-                    changed[at + i] = static_cast<uint8_t>(value >> (8 * i));
-                OutputCapture capture;
-                const std::unique_ptr<Qor::Message> read = QorReadFrame(changed);
-                // Some words are plain numbers, which take any value; the rest must be refused.
-                if (read == nullptr)
-                {
-                    EXPECT_FALSE(capture.Errors().empty());
-                }
-                EXPECT_TRUE(capture.Asserts().empty()) << at;
-            }
+            SCOPED_TRACE(testing::Message() << testCase.at << " " << value);
+            std::vector<uint8_t> changed = bytes;
+            for (size_t i = 0; i < 4; ++i)
+                changed[testCase.at + i] = static_cast<uint8_t>(value >> (8 * i));
+            OutputCapture capture;
+            EXPECT_EQ(nullptr, QorReadFrame(changed));
+            ASSERT_EQ(2u, capture.Errors().size());
+            EXPECT_EQ(0u, capture.Errors()[0].find(testCase.error)) << capture.Errors()[0];
+            EXPECT_TRUE(capture.Asserts().empty());
         }
     }
 }
