@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/Qor/Generated/Message.h"
+#include "Game/Qor/QorMessageArchive.h"
 #include "Game/Qor/QorMessageWriter.h"
 
 #include <cstdint>
@@ -14,6 +15,20 @@ inline std::vector<uint8_t> QorWrittenBytes(Qor::Message& message)
     QorMessageWriter writer;
     writer.Write(message);
     return std::vector<uint8_t>(writer.Buffer(), writer.Buffer() + writer.BufferSize());
+}
+
+// The bytes write(archive) makes, through the size pass and the write pass as the writer runs them.
+template <typename Write>
+std::vector<uint8_t> QorArchiveBytes(Write&& write)
+{
+    QorMessageArchive sizing;
+    sizing.BeginCalculatingWriteBufferSize();
+    write(sizing);
+    std::vector<uint8_t> bytes(static_cast<size_t>(sizing.EndCalculatingWriteBufferSize()));
+    QorMessageArchive archive;
+    archive.SetWriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    write(archive);
+    return bytes;
 }
 
 class QorFrameBuilder

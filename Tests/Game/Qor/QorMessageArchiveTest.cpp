@@ -15,18 +15,9 @@
 
 namespace
 {
-// The bytes one write makes, through both passes as the writer runs them.
 std::vector<uint8_t> QorArchiveWritten(const std::function<void(QorMessageArchive&)>& write)
 {
-    QorMessageArchive sizing;
-    sizing.BeginCalculatingWriteBufferSize();
-    write(sizing);
-    std::vector<uint8_t> bytes(static_cast<size_t>(sizing.EndCalculatingWriteBufferSize()));
-    QorMessageArchive archive;
-    archive.SetWriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    write(archive);
-    EXPECT_EQ(static_cast<int32_t>(bytes.size()), archive.WritePos());
-    return bytes;
+    return QorArchiveBytes(write);
 }
 
 struct QorArchiveEncodingCase

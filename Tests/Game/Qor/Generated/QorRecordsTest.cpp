@@ -6,6 +6,7 @@
 #include "Game/Qor/QorMessageArchive.h"
 #include "Support/OutputCapture.h"
 #include "Support/QorFieldFiller.h"
+#include "Support/QorMessageBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,7 @@ namespace
 template <typename Record>
 std::vector<uint8_t> QorRecordBytes(Record& record)
 {
-    QorMessageArchive sizing;
-    sizing.BeginCalculatingWriteBufferSize();
-    record.Write(sizing);
-    std::vector<uint8_t> bytes(static_cast<size_t>(sizing.EndCalculatingWriteBufferSize()));
-    QorMessageArchive archive;
-    archive.SetWriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    record.Write(archive);
-    return bytes;
+    return QorArchiveBytes([&record](QorMessageArchive& archive) { record.Write(archive); });
 }
 
 template <typename Record>
