@@ -9,9 +9,14 @@ namespace
 const char* const kInvalidText = "Invalid";
 }
 
+bool IsEnumValueNamed(const EnumNames& table, int32_t value)
+{
+    return value >= 0 && value < table.count && table.names[value] != nullptr;
+}
+
 const char* GetEnumName(const EnumNames& table, int32_t value)
 {
-    if (value >= 0 && value < table.count)
+    if (IsEnumValueNamed(table, value))
         return table.names[value];
     if (value == -1 && table.invalidName != nullptr)
         return table.invalidName;
@@ -27,7 +32,7 @@ int32_t FindEnumValue(const EnumNames& table, const char* text)
     // From 0 upwards: -1 is never searched, so "Invalid" matches no value even where -1 has that name.
     for (int32_t value = 0; value < table.count; ++value)
     {
-        if (AreStringsEqual(table.names[value], text))
+        if (table.names[value] != nullptr && AreStringsEqual(table.names[value], text))
             return value;
     }
     return -1;
@@ -67,6 +72,11 @@ void ReadEnumNumberValue(Archive& archive, const char* label, const EnumNames& t
     {
         archive.ReportErrorFormat("%s out of range. %d read but only -1 to %d allowed.", label, number,
                                   table.count - 1);
+        value = -1;
+    }
+    else if (number != -1 && !IsEnumValueNamed(table, number))
+    {
+        archive.ReportErrorFormat("%s names no value. %d read.", label, number);
         value = -1;
     }
 }

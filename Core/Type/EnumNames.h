@@ -54,6 +54,9 @@ struct EnumReflectionEntry
 
 inline constexpr const char* kEnumGroupOfCaller = nullptr;
 
+// Whether value is 0 .. count - 1 and the table names it (a table may leave a retired number
+// without a name).
+bool IsEnumValueNamed(const EnumNames& table, int32_t value);
 // The name of a value; for a number without a name the assertion "false" and null or "".
 const char* GetEnumName(const EnumNames& table, int32_t value);
 // The value whose name equals text exactly (case-sensitive, no trimming), else -1. "Invalid"
@@ -68,7 +71,8 @@ void WriteEnumValue(Archive& archive, const char* label, const EnumNames& table,
 
 // The number form, for records that go into packets: value as an integer bounded to
 // -1 .. count - 1, so that a packing archive stores it in that range. A number outside it is
-// reported through the archive ("%s out of range. %d read but only -1 to %d allowed.") and read as -1.
+// reported through the archive ("%s out of range. %d read but only -1 to %d allowed.") and read as -1,
+// as is a number inside it that the table leaves without a name ("%s names no value. %d read.").
 void ReadEnumNumberValue(Archive& archive, const char* label, const EnumNames& table, int32_t& value);
 void WriteEnumNumberValue(Archive& archive, const char* label, const EnumNames& table, int32_t value);
 

@@ -2,7 +2,7 @@
 // names asked for and the completed challenges handed over.
 #pragma once
 
-#include "Game/Qor/Resources/QorLastHitChallengeReport.h"
+#include "Game/Qor/Generated/LastHitChallengeReport.h"
 #include "Game/Qor/Resources/QorLastHitChallenges.h"
 
 #include <string>
@@ -21,10 +21,10 @@ public:
     RecordingLastHitChallenges& operator=(const RecordingLastHitChallenges&) = delete;
 
     void RequestHeroGameReport(const char* heroName) override { requestedHeroes.emplace_back(heroName); }
-    void RegisterCompletedChallenge(const QorLastHitChallengeReport& report) override { reports.push_back(report); }
+    void RegisterCompletedChallenge(const Qor::LastHitChallengeReport& report) override { reports.push_back(report); }
 
     std::vector<std::string> requestedHeroes;
-    std::vector<QorLastHitChallengeReport> reports;
+    std::vector<Qor::LastHitChallengeReport> reports;
 
 private:
     QorLastHitChallenges* previous;

@@ -28,16 +28,16 @@ void PlayerBountyPointChanges::GetChecksum(int32_t& checksum) const
     for (int32_t i = 0; i < changes.Count(); ++i)
     {
         const uint32_t index = static_cast<uint32_t>(i);
-        const BountyPointChange& change = changes[i];
+        const Qor::BountyPointChange& change = changes[i];
         sum += static_cast<uint32_t>(change.pointDelta) * (index + 1u) + index;
         sum += static_cast<uint32_t>(change.pointType) * (index + 1u) + index;
     }
     checksum = static_cast<int32_t>(sum);
 }
 
-BountyPointChange& PlayerBountyPointChanges::AddChange(Qor::BountyPointType type)
+Qor::BountyPointChange& PlayerBountyPointChanges::AddChange(Qor::BountyPointType type)
 {
-    BountyPointChange& change = changes.PushBack(BountyPointChange());
+    Qor::BountyPointChange& change = changes.PushBack(Qor::BountyPointChange());
     change.pointDelta = 1;
     change.pointType = type;
     return change;
@@ -49,21 +49,21 @@ void PlayerBountyPointChanges::AddMatchWinChanges(bool won, int32_t matchType)
               "FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType::MatchWin) == -1");
     if (!won || matchType == -1 || matchType == 0)
         return;
-    AddChange(Qor::BountyPointType::MatchWin).matchType = matchType;
+    AddChange(Qor::BountyPointType::MatchWin).matchType = static_cast<Qor::MatchType>(matchType);
     const Entity* hero = thisEntity->IPlayer()->avatar.Hero();
     if (hero == nullptr || hero->IUnit() == nullptr)
         return;
     const UnitHeroDef& heroDef = hero->IUnit()->Def()->hero;
     for (const UnitHeroStrengthDef& strength : heroDef.strengths)
-        AddChange(Qor::BountyPointType::HeroStrengthTypeWin).heroStrengthType = ToString(strength.type);
+        AddChange(Qor::BountyPointType::HeroStrengthTypeWin).heroStrengthType.Append(ToString(strength.type));
     if (!ASSERT_AS(heroDef.attackType != HeroAttackType::Invalid, "attackType != HeroAttackType::Invalid"))
         return;
-    AddChange(Qor::BountyPointType::HeroAttackTypeWin).heroAttackType = ToString(heroDef.attackType);
+    AddChange(Qor::BountyPointType::HeroAttackTypeWin).heroAttackType.Append(ToString(heroDef.attackType));
 }
 
 void PlayerBountyPointChanges::AddQuestWinChange(const Entity& quest)
 {
-    AddChange(Qor::BountyPointType::QuestWin).questName = quest.Def()->entityDefId.GetName();
+    AddChange(Qor::BountyPointType::QuestWin).questName.Append(quest.Def()->entityDefId.GetName());
 }
 
 int32_t PlayerBountyPointChanges::FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType type) const

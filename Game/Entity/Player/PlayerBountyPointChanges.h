@@ -7,7 +7,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
-#include "Game/Qor/BountyPointChange.h"
+#include "Game/Qor/Generated/BountyPointChange.h"
 
 #include <cstdint>
 
@@ -33,11 +33,11 @@ public:
     // The index of the first change of the type, -1 when none.
     int32_t FindFirstChangeIndexWithBountyPointType(Qor::BountyPointType type) const;
 
-    const DynamicVector<BountyPointChange>& Changes() const { return changes; }
+    const DynamicVector<Qor::BountyPointChange>& Changes() const { return changes; }
 
 private:
-    BountyPointChange& AddChange(Qor::BountyPointType type);
+    Qor::BountyPointChange& AddChange(Qor::BountyPointType type);
 
     Entity* thisEntity;
-    DynamicVector<BountyPointChange> changes;
+    DynamicVector<Qor::BountyPointChange> changes;
 };

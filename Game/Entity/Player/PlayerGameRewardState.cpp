@@ -3,7 +3,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
-#include "Game/Entity/Player/MatchRewardPointSettings.h"
+#include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/World.h"
 
@@ -49,10 +49,10 @@ void PlayerGameRewardState::SetInitialRewardPoints(int32_t points)
     initialRewardPoints = points;
 }
 
-PlayerGameRewardEligibility PlayerGameRewardState::GetEligibility(const MatchRewardPointSettings& settings,
+PlayerGameRewardEligibility PlayerGameRewardState::GetEligibility(const Qor::GameRewardInfo& settings,
                                                                   float matchSeconds) const
 {
-    if (settings.winPoints == 0)
+    if (settings.rewardPointsFromWin == 0)
         return PlayerGameRewardEligibility::NoGameHasNoRewardPoints;
     const World& world = *thisEntity->World();
     const PlayerSlot& seat = world.GetPlayerSlots().Slot(thisEntity->IPlayer()->playerIndex);
@@ -65,24 +65,23 @@ PlayerGameRewardEligibility PlayerGameRewardState::GetEligibility(const MatchRew
         return PlayerGameRewardEligibility::NoIsAfk;
     if (seat._humanPlayState.quitGameReason != QuitGameReason::Invalid)
         return PlayerGameRewardEligibility::NoQuitGame;
-    if (static_cast<float>(settings.overTimeStartSeconds) <= matchSeconds)
+    if (static_cast<float>(settings.minGameDuration) <= matchSeconds)
         return PlayerGameRewardEligibility::Yes;
     return PlayerGameRewardEligibility::NoGameDurationTooShort;
 }
 
-void PlayerGameRewardState::GiveRewardPoints(bool won, float matchSeconds, const MatchRewardPointSettings& settings)
+void PlayerGameRewardState::GiveRewardPoints(bool won, float matchSeconds, const Qor::GameRewardInfo& settings)
 {
     if (won)
-        rewardPointsFromWin = settings.winPoints;
+        rewardPointsFromWin = settings.rewardPointsFromWin;
     else
-        rewardPointsFromLoss = settings.lossPoints;
-    const int32_t span = settings.overTimeEndSeconds - settings.overTimeStartSeconds;
+        rewardPointsFromLoss = settings.rewardPointsFromLoss;
+    const int32_t span = settings.maxGameDuration - settings.minGameDuration;
     if (span > 0)
     {
-        const float fraction =
-            (matchSeconds - static_cast<float>(settings.overTimeStartSeconds)) / static_cast<float>(span);
-        const int32_t points = static_cast<int32_t>(fraction * static_cast<float>(settings.overTimeMaxPoints));
-        rewardPointsOverTime = std::min(settings.overTimeMaxPoints, points);
+        const float fraction = (matchSeconds - static_cast<float>(settings.minGameDuration)) / static_cast<float>(span);
+        const int32_t points = static_cast<int32_t>(fraction * static_cast<float>(settings.rewardPointsFromOverTime));
+        rewardPointsOverTime = std::min(settings.rewardPointsFromOverTime, points);
     }
     OUTPUT_PRINT("Player GiveRewardPoints { Player:%d , FromWin:%d , FromLoss:%d , OverTime:%d }",
                  thisEntity->IPlayer()->playerIndex, rewardPointsFromWin, rewardPointsFromLoss, rewardPointsOverTime);

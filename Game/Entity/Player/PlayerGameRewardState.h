@@ -11,7 +11,10 @@
 #include <cstdint>
 
 class Entity;
-struct MatchRewardPointSettings;
+namespace Qor
+{
+class GameRewardInfo;
+}
 
 class PlayerGameRewardState : public Archivable, public Checksummable
 {
@@ -31,10 +34,10 @@ public:
     // Once, when the player is created; a second time or a negative count is reported.
     void SetInitialRewardPoints(int32_t points);
     // At game over, on the host, from the player's seat: the first reason against, else Yes.
-    PlayerGameRewardEligibility GetEligibility(const MatchRewardPointSettings& settings, float matchSeconds) const;
+    PlayerGameRewardEligibility GetEligibility(const Qor::GameRewardInfo& settings, float matchSeconds) const;
     // The host's award to an eligible player. The over-time points are truncated toward zero and,
     // before the over-time start, negative: the caller asks the eligibility first.
-    void GiveRewardPoints(bool won, float matchSeconds, const MatchRewardPointSettings& settings);
+    void GiveRewardPoints(bool won, float matchSeconds, const Qor::GameRewardInfo& settings);
     // The points brought in plus the earned ones, those capped at kMaxEarnedRewardPoints.
     int32_t GetTotalRewardPoints() const;
     // The host's announcement of the reward good; a good is given once (a second is reported).

@@ -3,14 +3,17 @@
 // one nothing is asked or sent.
 #pragma once
 
-class QorLastHitChallengeReport;
+namespace Qor
+{
+class LastHitChallengeReport;
+}
 
 class QorLastHitChallenges
 {
 public:
     // heroName: the hero's definition name, or "name:id" when the hero's proxy has an id.
     virtual void RequestHeroGameReport(const char* heroName) = 0;
-    virtual void RegisterCompletedChallenge(const QorLastHitChallengeReport& report) = 0;
+    virtual void RegisterCompletedChallenge(const Qor::LastHitChallengeReport& report) = 0;
 
 protected:
     ~QorLastHitChallenges() = default;

@@ -13,7 +13,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerShopTransaction.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/Qor/Resources/QorLastHitChallengeReport.h"
+#include "Game/Qor/Generated/LastHitChallengeReport.h"
 #include "Game/Qor/Resources/QorLastHitChallenges.h"
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/DebugWorldState.h"
@@ -155,7 +155,7 @@ void LastHitChallengeWorldScript::OnNewGameStarted()
     if (ASSERT_AS(playerHero != NULL, "playerHero != NULL") && ReachesOnlineService())
     {
         const Entity* proxy = playerHero->Def()->proxyEntity;
-        FixedString<QorLastHitChallengeReport::kNameCapacity> heroName;
+        FixedString<256> heroName;
         if (proxy != nullptr && proxy->GetId() > 0)
             heroName.Format("%s:%d", DefName(playerHero), proxy->GetId());
         else
@@ -303,12 +303,12 @@ void LastHitChallengeWorldScript::UpdateCompletion()
     ResolveMultiKill();
     if (!ReachesOnlineService())
         return;
-    QorLastHitChallengeReport report;
+    Qor::LastHitChallengeReport report;
     FillReport(report);
     GetQorLastHitChallenges()->RegisterCompletedChallenge(report);
 }
 
-void LastHitChallengeWorldScript::FillReport(QorLastHitChallengeReport& report) const
+void LastHitChallengeWorldScript::FillReport(Qor::LastHitChallengeReport& report) const
 {
     const Entity* player = Challenger();
     if (!ASSERT_AS(player != NULL, "player != NULL"))
@@ -316,45 +316,46 @@ void LastHitChallengeWorldScript::FillReport(QorLastHitChallengeReport& report) 
     const Entity* hero = player->IPlayer()->avatar.Hero();
     if (!ASSERT_AS(hero != NULL, "hero != NULL"))
         return;
-    report.heroName = DefName(hero);
+    report.heroName.Append(DefName(hero));
     const PlayerItems& items = player->IPlayer()->items;
     // Glyph slots may stand empty: only the glyphs held are named.
     for (int32_t slot = 0; slot < PlayerItems::kMaxGlyphItemSlotsPerPlayer; ++slot)
     {
         const Entity* glyph = items.glyphItems.ItemAt(slot);
         if (glyph != nullptr)
-            report.glyphItemNames.PushBack(QorLastHitChallengeReport::Name(DefName(glyph)));
+            report.glyphs.PushBack().Append(DefName(glyph));
     }
     for (EntityList::ConstIterator i = items.gearItems.Begin(); i != items.gearItems.End(); ++i)
     {
-        if (ASSERT_AS(*i != NULL, "gearItemIter.entity != NULL") && report.gearItemNames.CanPushBack())
-            report.gearItemNames.PushBack(QorLastHitChallengeReport::Name(DefName(*i)));
+        if (ASSERT_AS(*i != NULL, "gearItemIter.entity != NULL"))
+            report.gearNames.PushBack().Append(DefName(*i));
     }
     const PlayerAttributes::AttributePoints& points = player->IPlayer()->attributes.Points();
-    for (int32_t i = 0; i < QorLastHitChallengeReport::kAttributePointCount && i < points.Count(); ++i)
-        report.attributePoints[i] = points[i];
+    for (int32_t i = 0; i < points.Count(); ++i)
+        report.attributePoints.PushBack(points[i]);
     const LastHitChallengeStatistics& statistics = state.statistics;
-    report.maxLastHitStreakValue = statistics.maxLastHitStreakValue;
-    report.averageLastHitStreakValue = statistics.averageLastHitStreakValue;
-    report.pointsFromLastHits = statistics.pointsFromLastHits;
-    report.pointsFromMultikillBonus = statistics.pointsFromMultikillBonus;
+    report.highestStreak = statistics.maxLastHitStreakValue;
+    report.averageStreak = statistics.averageLastHitStreakValue;
+    report.pointsFromUnitKills = statistics.pointsFromLastHits;
+    report.pointsFromMultiKillBonus = statistics.pointsFromMultikillBonus;
     report.pointsFromBasicAttackChainBonus = statistics.pointsFromBasicAttackChainBonus;
     report.pointsFromFirstBloodBonus = statistics.pointsFromFirstBloodBonus;
     report.pointsFromKillUnderTowerBonus = statistics.pointsFromKillUnderTowerBonus;
     const LastHitChallengeData* data = ChallengeData();
     for (int32_t i = 0; i < statistics.unitLastHitReports.Count(); ++i)
     {
-        QorLastHitChallengeReport::UnitResult& unit = report.units.PushBack();
+        Qor::UnitInfo& unit = report.unitInfos.PushBack();
         if (data != nullptr && data->unitLastHitData.IsIndexValid(i))
-            unit.unitName = data->unitLastHitData[i].unitDef.GetName();
-        unit.lastHitCount = statistics.unitLastHitReports[i].lastHitCount;
+            unit.name.Append(data->unitLastHitData[i].unitDef.GetName());
+        unit.killCount = statistics.unitLastHitReports[i].lastHitCount;
         unit.spawnCount = statistics.unitLastHitReports[i].spawnCount;
+        unit.pointsGained = statistics.unitLastHitReports[i].pointsEarned;
     }
     for (const LastHitChallengeItemInfo& info : statistics.itemInfos)
     {
-        QorLastHitChallengeReport::ItemResult& item = report.items.PushBack();
-        item.itemName = DefName(info.proxyItem);
-        item.count = info.count;
+        Qor::ItemInfo& item = report.itemInfos.PushBack();
+        item.name.Append(DefName(info.proxyItem));
+        item.quantity = info.count;
     }
 }
 

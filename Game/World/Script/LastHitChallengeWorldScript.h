@@ -16,7 +16,10 @@
 
 class BrushId;
 class MajorAlertDef;
-class QorLastHitChallengeReport;
+namespace Qor
+{
+class LastHitChallengeReport;
+}
 
 class LastHitChallengeWorldScript : public WorldScript
 {
@@ -87,7 +90,7 @@ private:
     void UpdateAlert(float time, const MajorAlertDef& alert, bool& spawned) const;
     void ResolveMultiKill();
     void UpdateCompletion();
-    void FillReport(QorLastHitChallengeReport& report) const;
+    void FillReport(Qor::LastHitChallengeReport& report) const;
     void ScoreLastHit(Entity& killedUnit, int32_t significantUnitIndex);
     void StepStreak(bool hit);
     void ScoreFirstBlood();

@@ -54,6 +54,9 @@ TEST(EnumNameTablesTest, EveryValueSurvivesTheNameLookupsAndAnArchive)
         RecordingArchive archive;
         for (int32_t value = 0; value < table.count; ++value)
         {
+            // A retired number has no name to look up or archive.
+            if (!IsEnumValueNamed(table, value))
+                continue;
             const char* name = GetEnumName(table, value);
             ASSERT_NE(nullptr, name);
             EXPECT_EQ(value, FindEnumValue(table, name)) << name;
@@ -62,6 +65,8 @@ TEST(EnumNameTablesTest, EveryValueSurvivesTheNameLookupsAndAnArchive)
         }
         for (int32_t value = 0; value < table.count; ++value)
         {
+            if (!IsEnumValueNamed(table, value))
+                continue;
             int32_t read = -2;
             ReadEnumValue(archive, "field", table, read);
             EXPECT_EQ(value, read);
@@ -163,6 +168,12 @@ std::vector<PinnedCase> PinnedNames()
         PINNED(Qor::MatchType, "None", 0),
         PINNED(Qor::WarningReason, "None", 0),
         PINNED(Qor::MatchSearchQueueType, "ranked", -1),
+        PINNED(Qor::StatusCode, "GoodAlreadyOwned", 7),
+        PINNED(Qor::StatusCode, "BountyNotEnoughProgressPoints", 76),
+        PINNED(Qor::GameType, "Custom", 0),
+        PINNED(Qor::MessageId, "ChannelMemberLeft", 82),
+        PINNED(Qor::MessageId, "PartyMemberSuggested", 64),
+        PINNED(Qor::MessageId, "UseGoodRequest", 67),
         PINNED(QorTwitchStreamCanGiveRewardResult, "NotEnoughEligableViewers", 5),
         PINNED(GameInfoCardAnchorType, "Top", 2),
         PINNED(GameInfoCardAnchorType, "Bottom", 3),

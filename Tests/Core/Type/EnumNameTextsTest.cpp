@@ -28,7 +28,10 @@ std::vector<std::string> DescribeEveryTable()
         lines.push_back(std::string(entry.enumName) + " count " + std::to_string(table.count) + " invalidName " +
                         DescribeText(table.invalidName) + " unnamedText " + DescribeText(table.unnamedText));
         for (int32_t value = 0; value < table.count; ++value)
-            lines.push_back(std::to_string(value) + " " + table.names[value]);
+        {
+            if (IsEnumValueNamed(table, value))
+                lines.push_back(std::to_string(value) + " " + table.names[value]);
+        }
     }
     return lines;
 }

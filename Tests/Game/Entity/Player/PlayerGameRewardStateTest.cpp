@@ -3,9 +3,9 @@
 #include "Core/Type/StringHash.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
-#include "Game/Entity/Player/MatchRewardPointSettings.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
@@ -25,11 +25,11 @@ class PlayerGameRewardStateTest : public FenUnitWorld
 protected:
     PlayerGameRewardStateTest()
     {
-        settings.winPoints = 80;
-        settings.lossPoints = 20;
-        settings.overTimeStartSeconds = 600;
-        settings.overTimeEndSeconds = 1800;
-        settings.overTimeMaxPoints = 30;
+        settings.rewardPointsFromWin = 80;
+        settings.rewardPointsFromLoss = 20;
+        settings.minGameDuration = 600;
+        settings.maxGameDuration = 1800;
+        settings.rewardPointsFromOverTime = 30;
         SeatHuman(Seat(), "Ysolde");
         player = AddPlayer(1, 1);
     }
@@ -65,7 +65,7 @@ protected:
         return good;
     }
 
-    MatchRewardPointSettings settings;
+    Qor::GameRewardInfo settings;
     Entity* player;
 };
 }
@@ -105,7 +105,7 @@ TEST_F(PlayerGameRewardStateTest, EligibilityNamesTheFirstReasonAgainst)
         Seat()._coreState.humanServerDetails.warningLevel = each.warningLevel;
         Seat()._humanPlayState.isAfk = each.isAfk;
         Seat()._humanPlayState.quitGameReason = each.quit;
-        settings.winPoints = each.winPoints;
+        settings.rewardPointsFromWin = each.winPoints;
         OutputCapture capture;
         EXPECT_EQ(Rewards().GetEligibility(settings, each.seconds), each.expected);
         EXPECT_TRUE(capture.IsClean());
@@ -129,7 +129,7 @@ TEST_F(PlayerGameRewardStateTest, OverTimePointsAreTruncatedTowardZeroAndCappedA
                                             std::to_string(each.points) + " }\n"});
     }
     // Without an over-time span the points stay as they were.
-    settings.overTimeEndSeconds = settings.overTimeStartSeconds;
+    settings.maxGameDuration = settings.minGameDuration;
     OutputCapture capture;
     Rewards().GiveRewardPoints(false, 1200.0f, settings);
     EXPECT_EQ(Rewards().RewardPointsOverTime(), -7);
@@ -209,12 +209,12 @@ TEST_F(PlayerGameRewardStateTest, AMatchWinCountsTheMatchAndTheHerosStrengthsAnd
     Bounties().AddMatchWinChanges(true, 2);
     EXPECT_TRUE(capture.IsClean());
     ASSERT_EQ(Bounties().Changes().Count(), 4);
-    const DynamicVector<BountyPointChange>& changes = Bounties().Changes();
+    const DynamicVector<Qor::BountyPointChange>& changes = Bounties().Changes();
     EXPECT_EQ(changes[0].pointType, Qor::BountyPointType::MatchWin);
-    EXPECT_EQ(changes[0].matchType, 2);
+    EXPECT_EQ(changes[0].matchType, Qor::MatchType::Siege_FiveVsAi);
     EXPECT_EQ(changes[1].pointType, Qor::BountyPointType::HeroStrengthTypeWin);
     EXPECT_EQ(std::string(changes[1].heroStrengthType), "Durable");
-    EXPECT_EQ(changes[1].matchType, -1);
+    EXPECT_EQ(changes[1].matchType, Qor::MatchType::Invalid);
     EXPECT_EQ(std::string(changes[2].heroStrengthType), "Burst");
     EXPECT_EQ(changes[3].pointType, Qor::BountyPointType::HeroAttackTypeWin);
     EXPECT_EQ(std::string(changes[3].heroAttackType), "MagicRanged");
@@ -263,7 +263,8 @@ TEST_F(PlayerGameRewardStateTest, TheWinningSideEarnsAQuestWinForTheFirstFiveQue
     EXPECT_EQ(enemy->IPlayer()->bountyPointChanges.Changes().Count(), 0);
 
     const std::string sent = RoundTrip::Write(RoundTrip::Form::Text, Bounties());
-    EXPECT_EQ(sent, RoundTrip::Lines({"changeCount 1", "change", "\tpointDelta 1", "\tpointType \"QuestWin\"",
-                                      "\tmatchType -1", "\theroStrengthType \"\"", "\theroAttackType \"\"",
-                                      "\theroName \"\"", "\tquestName \"Minion_Fenguard\""}));
+    // The service's record form: enumerations by number.
+    EXPECT_EQ(sent, RoundTrip::Lines({"changeCount 1", "change", "\tpointDelta 1", "\tpointType 3", "\tmatchType -1",
+                                      "\theroStrengthType \"\"", "\theroAttackType \"\"", "\theroName \"\"",
+                                      "\tquestName \"Minion_Fenguard\""}));
 }

@@ -11,7 +11,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/Qor/Resources/QorLastHitChallengeReport.h"
+#include "Game/Qor/Generated/LastHitChallengeReport.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
 #include "Game/World/Script/LastHitChallengeWorldScript.h"
@@ -299,23 +299,23 @@ TEST_F(LastHitChallengeHeadlessTest, TheChallengeCompletesReportsOnceAndTheRecor
     EXPECT_EQ(lastHits, state.totalLastHits);
 
     ASSERT_EQ(service.reports.size(), 1u);
-    const QorLastHitChallengeReport& report = service.reports[0];
+    const Qor::LastHitChallengeReport& report = service.reports[0];
     EXPECT_STREQ(report.heroName.GetBuffer(), kHero);
-    EXPECT_EQ(report.maxLastHitStreakValue, statistics.maxLastHitStreakValue);
-    EXPECT_EQ(report.pointsFromLastHits, statistics.pointsFromLastHits);
-    EXPECT_EQ(report.pointsFromMultikillBonus, statistics.pointsFromMultikillBonus);
+    EXPECT_EQ(report.highestStreak, statistics.maxLastHitStreakValue);
+    EXPECT_EQ(report.pointsFromUnitKills, statistics.pointsFromLastHits);
+    EXPECT_EQ(report.pointsFromMultiKillBonus, statistics.pointsFromMultikillBonus);
     EXPECT_EQ(report.pointsFromFirstBloodBonus, statistics.pointsFromFirstBloodBonus);
-    ASSERT_EQ(report.units.Count(), 4);
+    ASSERT_EQ(report.unitInfos.Count(), 4);
     for (int32_t i = 0; i < 4; ++i)
     {
-        EXPECT_EQ(report.units[i].spawnCount, spawns[i]) << i;
-        EXPECT_EQ(report.units[i].lastHitCount, statistics.unitLastHitReports[i].lastHitCount) << i;
+        EXPECT_EQ(report.unitInfos[i].spawnCount, spawns[i]) << i;
+        EXPECT_EQ(report.unitInfos[i].killCount, statistics.unitLastHitReports[i].lastHitCount) << i;
     }
     // The blade bought at the start is the one item of the run.
     ASSERT_EQ(statistics.itemInfos.Count(), 1);
-    ASSERT_EQ(report.items.Count(), 1);
-    EXPECT_STREQ(report.items[0].itemName.GetBuffer(), kItem);
-    EXPECT_EQ(report.items[0].count, 1);
+    ASSERT_EQ(report.itemInfos.Count(), 1);
+    EXPECT_STREQ(report.itemInfos[0].name.GetBuffer(), kItem);
+    EXPECT_EQ(report.itemInfos[0].quantity, 1);
     // A host without a client asked nothing at its new game.
     EXPECT_TRUE(service.requestedHeroes.empty());
 

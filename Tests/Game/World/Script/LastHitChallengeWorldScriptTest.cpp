@@ -409,18 +409,21 @@ TEST_F(LastHitChallengeWorldScriptTest, ALimitedSpawnerCompletesAndTheLiveClient
         ASSERT_EQ(service.reports.size(), c.expectedReports);
         if (c.expectedReports == 0)
             continue;
-        const QorLastHitChallengeReport& report = service.reports[0];
+        const Qor::LastHitChallengeReport& report = service.reports[0];
         EXPECT_STREQ(report.heroName, "Hero_Marrowind");
-        EXPECT_EQ(report.pointsFromLastHits, PointValue(2));
-        EXPECT_EQ(report.maxLastHitStreakValue, 1);
-        ASSERT_EQ(report.units.Count(), 4);
-        EXPECT_STREQ(report.units[2].unitName, kKinds[2]);
-        EXPECT_EQ(report.units[2].lastHitCount, 1);
-        EXPECT_EQ(report.units[3].lastHitCount, 0);
+        EXPECT_EQ(report.pointsFromUnitKills, PointValue(2));
+        EXPECT_EQ(report.highestStreak, 1);
+        ASSERT_EQ(report.unitInfos.Count(), 4);
+        EXPECT_STREQ(report.unitInfos[2].name, kKinds[2]);
+        EXPECT_EQ(report.unitInfos[2].killCount, 1);
+        EXPECT_EQ(report.unitInfos[3].killCount, 0);
+        EXPECT_EQ(report.unitInfos[2].pointsGained, statistics.unitLastHitReports[2].pointsEarned);
+        EXPECT_GT(report.unitInfos[2].pointsGained, 0);
+        EXPECT_EQ(report.unitInfos[3].pointsGained, 0);
         // The kinds the waves brought, and the two killed by hand.
-        EXPECT_EQ(report.units[0].spawnCount, statistics.unitLastHitReports[0].spawnCount);
-        EXPECT_GT(report.units[0].spawnCount, 0);
-        EXPECT_EQ(report.units[3].spawnCount, 1);
+        EXPECT_EQ(report.unitInfos[0].spawnCount, statistics.unitLastHitReports[0].spawnCount);
+        EXPECT_GT(report.unitInfos[0].spawnCount, 0);
+        EXPECT_EQ(report.unitInfos[3].spawnCount, 1);
     }
 }
 

@@ -1,0 +1,27 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/MessageOf.h"
+#include "Game/Qor/Generated/PartyInfo.h"
+#include "Game/Qor/Generated/QorEnums.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class AnswerPartyInviteResponse : public MessageOf<AnswerPartyInviteResponse, MessageId::AnswerPartyInviteResponse>
+{
+public:
+    StatusCode statusCode = StatusCode::Invalid;
+    bool accept = false;
+    PartyInfo partyInfo;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Enum("statusCode", statusCode);
+        io.Bool("accept", accept);
+        io.Object("partyInfo", partyInfo);
+    }
+};
+} // namespace Qor

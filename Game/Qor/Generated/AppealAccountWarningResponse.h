@@ -1,0 +1,23 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/MessageOf.h"
+#include "Game/Qor/Generated/QorEnums.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class AppealAccountWarningResponse
+    : public MessageOf<AppealAccountWarningResponse, MessageId::AppealAccountWarningResponse>
+{
+public:
+    StatusCode statusCode = StatusCode::Invalid;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Enum("statusCode", statusCode);
+    }
+};
+} // namespace Qor

@@ -1,0 +1,23 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/MessageOf.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class BountyPointsChangedNotify : public MessageOf<BountyPointsChangedNotify, MessageId::BountyPointsChangedNotify>
+{
+public:
+    int64_t bountyId = 0;
+    int32_t pointDelta = 0;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Int64("bountyId", bountyId);
+        io.Int("pointDelta", pointDelta);
+    }
+};
+} // namespace Qor

@@ -1,0 +1,22 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/GameReport.h"
+#include "Game/Qor/Generated/MessageOf.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class GameInstanceGameStarted : public MessageOf<GameInstanceGameStarted, MessageId::GameInstanceGameStarted>
+{
+public:
+    GameReport gameReport;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Object("gameReport", gameReport);
+    }
+};
+} // namespace Qor

@@ -1,0 +1,22 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/MessageOf.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class GameInstanceLobbyModeChanged
+    : public MessageOf<GameInstanceLobbyModeChanged, MessageId::GameInstanceLobbyModeChanged>
+{
+public:
+    int32_t lobbyMode = -1;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.RangedInt("lobbyMode", lobbyMode, -1, 2);
+    }
+};
+} // namespace Qor

@@ -1,0 +1,18 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/MessageOf.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class LogoutRequest : public MessageOf<LogoutRequest, MessageId::LogoutRequest>
+{
+public:
+    template <typename Io>
+    void Visit(Io&)
+    {
+    }
+};
+} // namespace Qor

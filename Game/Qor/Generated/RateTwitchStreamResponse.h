@@ -1,0 +1,24 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/MessageOf.h"
+#include "Game/Qor/Generated/QorEnums.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class RateTwitchStreamResponse : public MessageOf<RateTwitchStreamResponse, MessageId::RateTwitchStreamResponse>
+{
+public:
+    int64_t streamerAccountId = 0;
+    StatusCode statusCode = StatusCode::Invalid;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Int64("streamerAccountId", streamerAccountId);
+        io.Enum("statusCode", statusCode);
+    }
+};
+} // namespace Qor

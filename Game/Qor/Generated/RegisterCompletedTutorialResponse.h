@@ -1,0 +1,28 @@
+// Written by Tools/make-qor-protocol.py from Tools/qor-protocol.txt: change the table, not this file.
+#pragma once
+
+#include "Game/Qor/Generated/GoodChange.h"
+#include "Game/Qor/Generated/MessageOf.h"
+#include "Game/Qor/Generated/QorEnums.h"
+
+#include <cstdint>
+
+namespace Qor
+{
+class RegisterCompletedTutorialResponse
+    : public MessageOf<RegisterCompletedTutorialResponse, MessageId::RegisterCompletedTutorialResponse>
+{
+public:
+    TutorialType tutorialType = TutorialType::Invalid;
+    StatusCode statusCode = StatusCode::Invalid;
+    DynamicVector<GoodChange> goodChanges;
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Enum("tutorialType", tutorialType);
+        io.Enum("statusCode", statusCode);
+        io.List("goodChanges", goodChanges);
+    }
+};
+} // namespace Qor
