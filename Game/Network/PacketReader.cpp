@@ -43,7 +43,7 @@ Packet* PacketReader::ReadCompressedPacket(Packet* packet, const uint8_t* bytes,
     const uint32_t bodySize = PacketFrame::ReadBodySize(bytes);
     const int32_t compressedSize = count - PacketFrame::kHeaderSize;
     if (bodySize > PacketFrame::kMaxPacketBodySize ||
-        bodySize > PacketFrame::kMaxCompressionRatio * static_cast<uint32_t>(compressedSize))
+        bodySize > static_cast<uint64_t>(PacketFrame::kMaxCompressionRatio) * static_cast<uint64_t>(compressedSize))
     {
         REPORT_ERROR("Packet body length cannot be real: %s BodyLength=%u CompressedByteCount=%d", name, bodySize,
                      compressedSize);

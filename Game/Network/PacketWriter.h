@@ -5,6 +5,7 @@
 
 #include "Core/Utility/BitStreamWriter.h"
 #include "Game/Network/PacketBuffer.h"
+#include "Game/Network/WorldPacketId.h"
 
 #include <cstdint>
 
