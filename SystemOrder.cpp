@@ -38,6 +38,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Core/GameSlots.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -47,6 +48,7 @@
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Music/MusicSystem.h"
+#include "Game/Network/PacketPool.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -150,7 +152,6 @@ void CreateCoreSystems()
     // The six terrain libraries (decals, lights, water, sky, props, materials)
     // MeshBlender
     SafeAssign(&g_counters, new Counters());
-    // PacketPool
     SafeAssign(&g_userFilePathInfo, new UserFilePathInfo());
 }
 
@@ -182,6 +183,8 @@ void CreateRenderSystems()
 void CreateGameSystems()
 {
     SafeAssign(&g_entityListNodeFactory, CreateEntityListNodeFactory());
+    // The match packets' pool: a game-layer pool, so it comes with the game systems.
+    SafeAssign(&g_packetPool, CreatePacketPool());
     SafeAssign(&g_queuedCommandPool, CreateQueuedCommandPool());
     SafeAssign(&g_queuedCommandListNodeFactory, CreateQueuedCommandListNodeFactory());
     SafeAssign(&g_worldConst, new WorldConst());
@@ -203,7 +206,8 @@ void CreateGameSystems()
     // Floating-text and prop-surface triangle pools
     // GameSettings
     SafeAssign(&g_soundSettings, new SoundSettings());
-    // GameSlots, meta-data list, GameAnalyze
+    SafeAssign(&g_gameSlots, new GameSlots());
+    // Meta-data list, GameAnalyze
     // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings
     // Game
     SafeAssign(&g_musicSystem, new MusicSystem());
@@ -380,10 +384,12 @@ void DestroyGameSystems()
     // Floating-text and prop-surface triangle pools
     // GameSettings
     DestroySystem(g_soundSettings);
-    // GameSlots, meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
+    DestroySystem(g_gameSlots);
+    // Meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
     // Debug settings
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
+    DestroySystem(g_packetPool);
     // SplashScreen
 }
 
@@ -430,7 +436,6 @@ void DestroyCoreSystems()
     DestroySystem(g_counters);
     DestroyErrorDialog();
     DestroySystem(g_selectStringDialog);
-    // PacketPool
     DestroySystem(g_userFilePathInfo);
     // Last: the pools of the systems above unregister themselves from it as they go.
     DestroySystem(g_pools);

@@ -280,11 +280,12 @@ void Archive::ReadElementCount(const char* label, int32_t& count, const ElementC
         MarkFailed();
         return;
     }
-    // Every element takes at least one byte of the data that follows.
-    const int32_t remaining = GetRemainingByteCount();
+    // Every element takes at least one unit of the data that follows.
+    const char* unit = "";
+    const int32_t remaining = GetRemainingElementRoom(unit);
     if (remaining >= 0 && count > remaining)
     {
-        ReportErrorFormat("%s element count exceeds the data left. requested = %d , bytes left = %d", label, count,
+        ReportErrorFormat("%s element count exceeds the data left. requested = %d , %s left = %d", label, count, unit,
                           remaining);
         count = 0;
         MarkFailed();

@@ -96,6 +96,14 @@ public:
     // Bytes a reading archive has left, -1 when it cannot tell. An element count larger than this
     // cannot be real, so no container is sized beyond what its data can hold.
     virtual int32_t GetRemainingByteCount() { return -1; }
+    // The most elements a count read now can stand for, and the unit of that bound for the report:
+    // the bytes left where every element takes at least a byte; a bit-packed kind, whose element
+    // may be a single bit, answers its bits left.
+    virtual int32_t GetRemainingElementRoom(const char*& unit)
+    {
+        unit = "bytes";
+        return GetRemainingByteCount();
+    }
     // Told that the data just read cannot line up with the fields that follow (a wrong count or
     // length). A kind whose values carry no labels to resynchronise on stops reading; the default
     // goes on.

@@ -44,6 +44,7 @@ public:
     // Whether every byte has been consumed (the spare bits of the last byte need not be).
     bool IsFullyRead() const;
     uint32_t GetBitPosition() const;
+    uint32_t GetRemainingBitCount() const { return dataSizeInBits - dataBitPos; }
 
 private:
     void ReportReadError(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -2,6 +2,7 @@
 // length of the send; a slot copies what it keeps.
 #pragma once
 
+#include "Core/String/FixedString.h"
 #include "Game/Core/GameSignalType.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 class Entity;
 class EntityDef;
 class MajorAlertDef;
+class SettingBase;
 
 struct GameSignal
 {
@@ -20,8 +22,8 @@ struct GameSignal
     GameSignalType Type() const { return type; }
 
     GameSignalType type;
-    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for HeroChanged and ItemsChanged;
-    // the quest for QuestStarted and QuestEnded.
+    // EntityReleased, UnitRemoved, TeamTargetHeroMarked; the player for ActivePlayerHeroChanged and
+    // PlayerItemsChanged; the quest for QuestStarted and QuestEnded.
     Entity* entity = nullptr;
     // TeamTargetHeroMarked; the winning team of QuestEnded.
     int32_t teamIndex = -1;
@@ -29,9 +31,20 @@ struct GameSignal
     const MajorAlertDef* majorAlertDef = nullptr;
     // EntityDefReloaded.
     EntityDef* entityDef = nullptr;
-    // ItemsChanged: the kind of items (1 inventory, 2 glyphs, 3 quest, 4 quest reward), the slot
-    // (-1 for none) and whether the item can be dropped by hand.
+    // PlayerItemsChanged: the kind of items (1 inventory, 2 glyphs, 3 quest, 4 quest reward), the slot
+    // (-1 for none) and whether the item can be dropped by hand. PausedChanged: the new paused flag.
     int32_t itemsChangedKind = -1;
     int32_t slotIndex = -1;
     bool flag = false;
+    // The key code (UnhandledKeyPressed), kick reason (KickedByServer), event type
+    // (PlayerEventReceived), join result (JoinGameFailed), lobby state (LobbyStateChanged), pauses
+    // left (PausedChanged) or region (JoinedGame).
+    int32_t value = -1;
+    // The game id (JoinedGame) or a Steam id (SteamFriendStateChanged, SteamPersonaChanged).
+    int64_t id = 0;
+    // The player's name (PlayerEventReceived, PausedChanged), the host's name (ConnectFailed) or a
+    // chat text (SteamFriendStateChanged).
+    FixedString<256> text;
+    // SettingChanged.
+    SettingBase* setting = nullptr;
 };

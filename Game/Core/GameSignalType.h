@@ -1,14 +1,36 @@
 // The kinds of game signals: the program's synchronous broadcast between the simulation, the
-// client world and the user interface. The numbers are fixed; values no sender uses keep their
-// places so that the others keep theirs.
+// client world, the platform wrappers and the user interface. The numbers are fixed; numbers no
+// sender uses keep their places (and their names "Unused<n>"), so that the others keep theirs, and
+// a slot may still watch them.
 #pragma once
+
+#include "Core/Type/EnumNames.h"
 
 #include <cstdint>
 
 enum class GameSignalType : int32_t
 {
+    Invalid = -1,
+    // A key press that no window trapped (the key code).
+    UnhandledKeyPressed = 0,
+    // The host kicked the client (the kick reason).
+    KickedByServer = 1,
+    // The client received a player event (the event type and the player's name).
+    PlayerEventReceived = 2,
+    // The client world finished its set-up.
+    WorldClientSetUp = 3,
+    // The client world's game started.
+    GameStarted = 4,
+    // The client world was torn down.
+    WorldClientTornDown = 5,
+    // The client left a game that opens the post-game lobby.
+    PostGameLobbyRequested = 6,
     // The world constants were set up or one of their files was loaded again.
     WorldConstLoaded = 7,
+    // The client's connection to the host failed (the host's name).
+    ConnectFailed = 8,
+    // The client was disconnected from the host.
+    Disconnected = 9,
     // A world package has been loaded.
     WorldLoaded = 10,
     // An entity of a client world was released (the entity).
@@ -19,20 +41,58 @@ enum class GameSignalType : int32_t
     EntityDefReloaded = 13,
     // The entity definitions were set up or reloaded.
     EntityDefsLoaded = 14,
+    // The terrain props were rebuilt.
+    TerrainPropsChanged = 16,
+    // The client's selected unit was set or cleared.
+    SelectedUnitChanged = 27,
+    // A buff of the selected unit changed.
+    SelectedUnitBuffsChanged = 28,
     // A unit switched its ability set.
     AbilitySetChanged = 29,
     // An ability of the active player's hero changed (a swap to or from its secondary).
     ActiveHeroAbilityChanged = 30,
     // An ability of a client world was released (the ability).
     AbilityReleased = 31,
+    // The debug setting "lanFrontEnd" changed.
+    LanFrontEndSettingChanged = 33,
+    // The host accepted the join request (the game id and the region).
+    JoinedGame = 34,
+    // The host refused the join request (the join result).
+    JoinGameFailed = 35,
+    // The client's copy of the lobby changed.
+    LobbyChanged = 36,
+    // After LobbyChanged, when a lobby delta changed the lobby's state (the new state).
+    LobbyStateChanged = 37,
+    // The lobby slot of the local account changed.
+    ActivePlayerSlotChanged = 38,
+    // The hero chosen in the local account's lobby slot changed.
+    ActivePlayerHeroDefChanged = 39,
+    // The skin chosen in the local account's lobby slot changed.
+    ActivePlayerSkinDefChanged = 40,
+    // The client's active player index changed.
+    ActivePlayerChanged = 41,
     // The client's active player got a hero or lost it (the player).
-    HeroChanged = 42,
+    ActivePlayerHeroChanged = 42,
+    // The client's active player's items changed (the player, the kind, the slot and a flag).
+    PlayerItemsChanged = 43,
     // A buff of the active player's hero started, ended or changed what its window shows (the hero).
     ActiveHeroBuffsChanged = 44,
-    // The client's active player's items changed (the player, the kind, the slot and a flag).
-    ItemsChanged = 43,
     // A detection switch of a world's debug state changed, so the detection displays refresh.
     DebugDetectionSettingChanged = 46,
+    // The setting "cinematicModeEnabled" changed.
+    CinematicModeChanged = 50,
+    // The playback bar flipped the client world's playback flag.
+    PlaybackToggleChanged = 51,
+    // A unit died (the unit).
+    UnitKilled = 52,
+    // The active player's hero came back to life.
+    ActiveHeroRespawned = 53,
+    // A hero unit died (the unit).
+    HeroKilled = 54,
+    // Another hero came back to life (the unit).
+    HeroRespawned = 55,
+    // A setting changed (the setting).
+    SettingChanged = 56,
     // A side marked a hero as its target (the team index and the unit).
     TeamTargetHeroMarked = 57,
     // A quest started (the quest).
@@ -41,5 +101,37 @@ enum class GameSignalType : int32_t
     QuestEnded = 59,
     // Show a major alert (the alert's definition).
     ShowMajorAlert = 60,
+    // The client world's game is over (the winning team index).
+    GameOver = 61,
+    // The host changed the pause (the player's name, the pauses left and the new paused flag).
+    PausedChanged = 62,
+    // The Steam user, language and currency are known.
+    SteamReady = 63,
+    // The Steam friend list or a friend's state was refreshed.
+    SteamFriendsChanged = 64,
+    // Steam reported a change for one user (the Steam id and a chat text).
+    SteamFriendStateChanged = 65,
+    // A Steam friend chat message arrived (the Steam id, the message id and the text).
+    SteamFriendChatMessageReceived = 66,
+    // Steam reported a persona change of a user (the Steam id).
+    SteamPersonaChanged = 73,
+    // An account's streaming-service name and stream address are known (the account id).
+    AccountTwitchInfoChanged = 74,
+    // The streaming-service log-in completed or failed.
+    TwitchLoginChanged = 75,
+    // A list of live streams arrived.
+    TwitchLiveStreamsUpdated = 76,
+    // The streaming-service chat connected, shut down or its members changed.
+    TwitchChatChanged = 77,
+    // A chat message was sent to the streaming service.
+    TwitchChatMessageSent = 78,
+    // The setting "MatchSearchRegions" changed.
+    MatchSearchRegionsChanged = 80,
+    // A lobby delta changed a seat's quit reason (the slot index).
+    LobbySlotUpdated = 81,
+    // The frame loop has ended, before the user files are saved.
+    ApplicationClosing = 82,
 };
 constexpr int32_t kGameSignalTypeCount = 83;
+
+const EnumNames& GetEnumNames(GameSignalType);

@@ -5,6 +5,8 @@
 #include "Core/Type/FixedVector.h"
 #include "Game/Core/GameSignalType.h"
 
+#include <initializer_list>
+
 struct GameSignal;
 
 class GameSlot
@@ -16,6 +18,10 @@ public:
     virtual void OnSignal(const GameSignal& signal) = 0;
 
     const WatchedSignals& GetWatchedSignals() const { return watchedSignals; }
+
+    // Watches each of types and registers the slot with g_gameSlots (while it exists). A type
+    // already watched, or one past the 20 a slot watches, is reported and left out.
+    void WatchSignals(std::initializer_list<GameSignalType> types);
 
 protected:
     ~GameSlot() = default;

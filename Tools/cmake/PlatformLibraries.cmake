@@ -15,3 +15,6 @@ pkg_check_modules(LIBDW REQUIRED IMPORTED_TARGET libdw)
 find_package(SDL2 REQUIRED)
 # The X keyboard extension: the accessibility shortcuts under SDL's x11 video driver.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+# The match packets: ENet carries them over UDP, LZ4 compresses their bodies.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)

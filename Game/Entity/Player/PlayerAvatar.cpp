@@ -219,7 +219,7 @@ void PlayerAvatar::SignalHeroChanged()
     if (world == nullptr || !world->ShouldSendGameSignals() ||
         world->GetWorldClient()->GetActivePlayer().PlayerIndex() != PlayerIndex())
         return;
-    GameSignal signal(GameSignalType::HeroChanged);
+    GameSignal signal(GameSignalType::ActivePlayerHeroChanged);
     signal.entity = thisEntity;
     SendGameSignal(signal);
 }

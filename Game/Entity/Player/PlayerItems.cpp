@@ -584,7 +584,7 @@ void PlayerItems::SignalItemsChanged(int32_t kind, int32_t slotIndex, bool flag)
     if (world == nullptr || !world->ShouldSendGameSignals() || thisEntity->IPlayer() == nullptr ||
         world->GetWorldClient()->GetActivePlayer().PlayerIndex() != thisEntity->IPlayer()->playerIndex)
         return;
-    GameSignal signal(GameSignalType::ItemsChanged);
+    GameSignal signal(GameSignalType::PlayerItemsChanged);
     signal.entity = thisEntity;
     signal.itemsChangedKind = kind;
     signal.slotIndex = slotIndex;

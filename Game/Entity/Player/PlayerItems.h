@@ -88,7 +88,7 @@ public:
     ReleasedItemCooldownInfo* FindReleasedItemCooldownInfo(const Entity* proxyItem);
     // The world's pass "UpdatePlayerItems", every third tick.
     void Update();
-    // Signal ItemsChanged to the interface of the client's active player.
+    // Signal PlayerItemsChanged to the interface of the client's active player.
     void SignalItemsChanged(int32_t kind, int32_t slotIndex, bool flag) const;
     ShopRangeQuery CreateShopRangeQuery() const;
     bool CanManuallyDropQuestItem() const;

@@ -137,7 +137,7 @@ TEST_F(PlayerItemsTest, AUsedUpConsumableGoesWithinThreeTicksAndTheActivePlayerH
     Entity* potion = Give("T_Potion");
     const int32_t slot = Items().FindItemSlot(potion);
     ASSERT_EQ(slots.signals.size(), 1u);
-    EXPECT_EQ(slots.signals[0].Type(), GameSignalType::ItemsChanged);
+    EXPECT_EQ(slots.signals[0].Type(), GameSignalType::PlayerItemsChanged);
     EXPECT_EQ(slots.signals[0].itemsChangedKind, PlayerItems::kSignalInventory);
     EXPECT_EQ(slots.signals[0].slotIndex, slot);
     slots.signals.clear();
@@ -149,7 +149,7 @@ TEST_F(PlayerItemsTest, AUsedUpConsumableGoesWithinThreeTicksAndTheActivePlayerH
     EXPECT_EQ(world.Entities().FindEntity(potionId, EntityType::Item), nullptr);
     bool heard = false;
     for (const GameSignal& signal : slots.signals)
-        heard = heard || (signal.Type() == GameSignalType::ItemsChanged && signal.itemsChangedKind == 1 &&
+        heard = heard || (signal.Type() == GameSignalType::PlayerItemsChanged && signal.itemsChangedKind == 1 &&
                           signal.slotIndex == -1);
     EXPECT_TRUE(heard);
 

@@ -1,0 +1,15 @@
+// The AddCommandsAck packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class AddCommandsAckPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::AddCommandsAck;
+
+    AddCommandsAckPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The AddCommands packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class AddCommandsPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::AddCommands;
+
+    AddCommandsPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

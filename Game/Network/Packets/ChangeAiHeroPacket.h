@@ -1,0 +1,15 @@
+// The ChangeAiHero packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ChangeAiHeroPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeAiHero;
+
+    ChangeAiHeroPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The ChangeHeroKit packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ChangeHeroKitPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeHeroKit;
+
+    ChangeHeroKitPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

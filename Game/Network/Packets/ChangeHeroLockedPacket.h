@@ -1,0 +1,15 @@
+// The ChangeHeroLocked packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ChangeHeroLockedPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeHeroLocked;
+
+    ChangeHeroLockedPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The ChangeHeroSkin packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ChangeHeroSkinPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeHeroSkin;
+
+    ChangeHeroSkinPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The ChangeLoadState packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ChangeLoadStatePacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeLoadState;
+
+    ChangeLoadStatePacket()
+        : Packet(kPacketId)
+    {
+    }
+};

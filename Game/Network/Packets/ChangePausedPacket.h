@@ -1,0 +1,15 @@
+// The ChangePaused packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ChangePausedPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ChangePaused;
+
+    ChangePausedPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The ForceValidateChecksum packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ForceValidateChecksumPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ForceValidateChecksum;
+
+    ForceValidateChecksumPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

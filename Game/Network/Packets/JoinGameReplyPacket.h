@@ -1,0 +1,15 @@
+// The JoinGameReply packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class JoinGameReplyPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::JoinGameReply;
+
+    JoinGameReplyPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The JoinGameRequest packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class JoinGameRequestPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::JoinGameRequest;
+
+    JoinGameRequestPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The Kick packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class KickPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::Kick;
+
+    KickPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

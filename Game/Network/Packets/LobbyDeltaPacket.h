@@ -1,0 +1,15 @@
+// The LobbyDelta packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class LobbyDeltaPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::LobbyDelta;
+
+    LobbyDeltaPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The OccupyPlayerSlot packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class OccupyPlayerSlotPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::OccupyPlayerSlot;
+
+    OccupyPlayerSlotPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The PlayerEvent packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class PlayerEventPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::PlayerEvent;
+
+    PlayerEventPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+// The QuitGameRequest packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class QuitGameRequestPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::QuitGameRequest;
+
+    QuitGameRequestPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

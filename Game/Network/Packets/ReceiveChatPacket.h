@@ -1,0 +1,15 @@
+// The ReceiveChat packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class ReceiveChatPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::ReceiveChat;
+
+    ReceiveChatPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

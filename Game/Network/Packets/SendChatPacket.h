@@ -1,0 +1,15 @@
+// The SendChat packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class SendChatPacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::SendChat;
+
+    SendChatPacket()
+        : Packet(kPacketId)
+    {
+    }
+};

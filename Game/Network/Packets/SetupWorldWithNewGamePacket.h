@@ -1,0 +1,15 @@
+// The SetupWorldWithNewGame packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class SetupWorldWithNewGamePacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::SetupWorldWithNewGame;
+
+    SetupWorldWithNewGamePacket()
+        : Packet(kPacketId)
+    {
+    }
+};

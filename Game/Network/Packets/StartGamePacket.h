@@ -1,0 +1,15 @@
+// The StartGame packet of the match protocol; for now it carries nothing beyond its kind.
+#pragma once
+
+#include "Game/Network/Packets/Packet.h"
+
+class StartGamePacket final : public Packet
+{
+public:
+    static constexpr WorldPacketId kPacketId = WorldPacketId::StartGame;
+
+    StartGamePacket()
+        : Packet(kPacketId)
+    {
+    }
+};

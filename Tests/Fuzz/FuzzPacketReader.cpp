@@ -1,0 +1,45 @@
+#include "Fuzz/FuzzPacketReader.h"
+
+#include "Fuzz/FuzzCheck.h"
+#include "Game/Network/PacketPool.h"
+#include "Game/Network/PacketReader.h"
+#include "Game/Network/PacketWriter.h"
+#include "Game/Network/Packets/Packet.h"
+#include "Support/ScopedPacketSystems.h"
+
+#include <vector>
+
+namespace
+{
+void PacketReaderCheckRewrite(ScopedPacketSystems& end, Packet& packet)
+{
+    PacketWriter writer(end.writeBuffer, end.compressBuffer);
+    if (!FUZZ_CHECK(writer.WritePacket(packet)))
+        return;
+    // A private copy: the writer's bytes may lie in a buffer the reader is also given.
+    const std::vector<uint8_t> written(writer.GetBytes(), writer.GetBytes() + writer.GetByteCount());
+    Packet* again =
+        PacketReader::ReadNewPacket(written.data(), static_cast<int32_t>(written.size()), end.decompressBuffer);
+    if (!FUZZ_CHECK(again != nullptr))
+        return;
+    FUZZ_CHECK(again->id == packet.id);
+    PacketPool::Release(again);
+}
+}
+
+void FuzzPacketReader(const uint8_t* data, size_t size)
+{
+    FuzzOutputScope output;
+    ScopedPacketSystems end;
+    // A private copy, so that any read past its end is caught by the address sanitizer.
+    const std::vector<uint8_t> bytes(data, data + size);
+    Packet* packet =
+        PacketReader::ReadNewPacket(bytes.data(), static_cast<int32_t>(bytes.size()), end.decompressBuffer);
+    if (packet != nullptr)
+    {
+        FUZZ_CHECK(!bytes.empty() && static_cast<int32_t>(packet->id) == bytes[0]);
+        PacketReaderCheckRewrite(end, *packet);
+        PacketPool::Release(packet);
+    }
+    FUZZ_CHECK(end.GetPool().ObjectCount() == 0);
+}

@@ -1,0 +1,140 @@
+#include "Game/Network/PacketReader.h"
+
+#include "Game/Network/PacketPool.h"
+#include "Game/Network/Packets/Packet.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedPacketSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <lz4.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A compressed frame of the kind whose body is body.
+std::vector<uint8_t> PacketReaderFrame(uint8_t id, const std::vector<uint8_t>& body)
+{
+    std::vector<uint8_t> frame(5 + static_cast<size_t>(LZ4_compressBound(static_cast<int>(body.size()))));
+    frame[0] = id;
+    const uint32_t length = static_cast<uint32_t>(body.size());
+    for (int i = 0; i < 4; ++i)
+        frame[1 + i] = static_cast<uint8_t>(length >> (8 * i));
+    const int size =
+        LZ4_compress_default(reinterpret_cast<const char*>(body.data()), reinterpret_cast<char*>(frame.data() + 5),
+                             static_cast<int>(body.size()), static_cast<int>(frame.size() - 5));
+    frame.resize(5 + static_cast<size_t>(size));
+    return frame;
+}
+
+const std::vector<uint8_t> kPacketReaderFinishGameSetup = {0x06, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+struct PacketReaderDropCase
+{
+    const char* name;
+    std::vector<uint8_t> bytes;
+    // The start of the one error report.
+    const char* error;
+};
+
+class PacketReaderDropTest : public testing::TestWithParam<PacketReaderDropCase>
+{
+};
+
+std::vector<PacketReaderDropCase> PacketReaderDropCases()
+{
+    const auto prefix = [](size_t count) {
+        return std::vector<uint8_t>(kPacketReaderFinishGameSetup.begin(), kPacketReaderFinishGameSetup.begin() + count);
+    };
+    std::vector<uint8_t> hugeLength = kPacketReaderFinishGameSetup;
+    for (int i = 1; i <= 4; ++i)
+        hugeLength[static_cast<size_t>(i)] = 0xFF;
+    // Within LZ4's ratio for its 1,000 bytes, but not what they decompress to.
+    std::vector<uint8_t> largerThanItsBlock = PacketReaderFrame(0x06, std::vector<uint8_t>(900, 0x33));
+    largerThanItsBlock.resize(1005, 0x00);
+    largerThanItsBlock[1] = 0x40;
+    largerThanItsBlock[2] = 0x0D;
+    largerThanItsBlock[3] = 0x03;
+    std::vector<uint8_t> beyondMaximum = std::vector<uint8_t>(70000, 0x00);
+    beyondMaximum[0] = 0x06;
+    beyondMaximum[1] = 0x01;
+    beyondMaximum[4] = 0x01;
+    std::vector<uint8_t> flipped = PacketReaderFrame(0x06, std::vector<uint8_t>(64, 0x5A));
+    for (size_t i = 5; i < flipped.size(); ++i)
+        flipped[i] ^= 0xFF;
+    return {
+        {"OneByte", prefix(1), "Packet too short for its body length: FinishGameSetup ByteCount=1"},
+        {"TwoBytes", prefix(2), "Packet too short for its body length: FinishGameSetup ByteCount=2"},
+        {"FourBytes", prefix(4), "Packet too short for its body length: FinishGameSetup ByteCount=4"},
+        {"NoBlock", prefix(5), "Packet body did not decompress to its length: FinishGameSetup BodyLength=0 Result=-1"},
+        {"LengthZeroWithALongerBlock",
+         {0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+         "Packet body did not decompress to its length: FinishGameSetup BodyLength=0"},
+        {"LengthOfAllOnes", hugeLength,
+         "Packet body length cannot be real: FinishGameSetup BodyLength=4294967295 CompressedByteCount=1"},
+        {"LengthBeyondTheBestRatio",
+         {0x06, 0x00, 0x01, 0x00, 0x00, 0x00},
+         "Packet body length cannot be real: FinishGameSetup BodyLength=256 CompressedByteCount=1"},
+        {"LengthBeyondTheLargestBody", beyondMaximum,
+         "Packet body length cannot be real: FinishGameSetup BodyLength=16777217 CompressedByteCount=69995"},
+        {"LengthLargerThanItsBlock", largerThanItsBlock,
+         "Packet body did not decompress to its length: FinishGameSetup BodyLength=200000"},
+        {"FlippedBody", flipped, "Packet body did not decompress to its length: FinishGameSetup BodyLength=64"},
+        {"BodyWithAByteLeftOver", PacketReaderFrame(0x06, {0x00}),
+         "Not all data was read from packet: FinishGameSetup"},
+        {"RawKindWithAByteLeftOver", {23, 0x00}, "Not all data was read from packet: AddCommandsAck"},
+        {"IdOfTwentySeven", {27, 0x00, 0x00, 0x00, 0x00, 0x00}, "Invalid WorldPacketId."},
+        {"IdOfTwoHundredFiftyFive", {255}, "Invalid WorldPacketId."},
+    };
+}
+
+std::string PacketReaderDropCaseName(const testing::TestParamInfo<PacketReaderDropCase>& info)
+{
+    return info.param.name;
+}
+}
+
+TEST_P(PacketReaderDropTest, BytesThatAreNotExactlyOnePacketAreDroppedWithOneReport)
+{
+    const PacketReaderDropCase& c = GetParam();
+    OutputCapture capture;
+    ScopedPacketSystems systems;
+    // A private copy, so that a read past the end is caught by the address sanitizer.
+    const std::vector<uint8_t> bytes = c.bytes;
+    EXPECT_EQ(nullptr,
+              PacketReader::ReadNewPacket(bytes.data(), static_cast<int32_t>(bytes.size()), systems.decompressBuffer));
+    ASSERT_EQ(1u, capture.Errors().size());
+    EXPECT_EQ(0u, capture.Errors()[0].rfind(c.error, 0)) << capture.Errors()[0];
+    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_EQ(0u, systems.GetPool().ObjectCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PacketReaderDropTest, testing::ValuesIn(PacketReaderDropCases()),
+                         PacketReaderDropCaseName);
+
+TEST(PacketReaderTest, AFieldlessPacketReadsBackWithNothingLeftOver)
+{
+    OutputCapture capture;
+    ScopedPacketSystems systems;
+    for (const std::vector<uint8_t>& bytes : {kPacketReaderFinishGameSetup, std::vector<uint8_t>{23}})
+    {
+        Packet* packet =
+            PacketReader::ReadNewPacket(bytes.data(), static_cast<int32_t>(bytes.size()), systems.decompressBuffer);
+        ASSERT_NE(nullptr, packet);
+        EXPECT_EQ(static_cast<WorldPacketId>(bytes[0]), packet->id);
+        PacketPool::Release(packet);
+    }
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_EQ(0u, systems.GetPool().ObjectCount());
+}
+
+TEST(PacketReaderTest, NothingReceivedGivesNothingWithoutAReport)
+{
+    OutputCapture capture;
+    ScopedPacketSystems systems;
+    const uint8_t byte = 0x06;
+    EXPECT_EQ(nullptr, PacketReader::ReadNewPacket(&byte, 0, systems.decompressBuffer));
+    EXPECT_TRUE(capture.IsClean());
+}
