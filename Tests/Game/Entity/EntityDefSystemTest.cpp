@@ -31,7 +31,7 @@ std::vector<std::string> EntityLines(const std::string& name, const std::string&
     return lines;
 }
 
-std::vector<std::string> File(const std::vector<std::vector<std::string>>& entities)
+std::vector<std::string> EntityDefSystemFile(const std::vector<std::vector<std::string>>& entities)
 {
     std::vector<std::string> lines = {"entityCount " + std::to_string(entities.size())};
     for (const std::vector<std::string>& entity : entities)
@@ -60,7 +60,7 @@ protected:
 
     std::string WriteEntities(const std::string& name, const std::vector<std::vector<std::string>>& entities)
     {
-        return folder.Write("Entity/" + name + ".entity", EntityFile(File(entities)));
+        return folder.Write("Entity/" + name + ".entity", EntityFile(EntityDefSystemFile(entities)));
     }
 
     std::vector<std::string> DefNames() const
