@@ -3,6 +3,7 @@
 #include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/UserFilePathInfo.h"
+#include "Core/Render/RenderDevice.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/ExeVersionText.h"
 #include "Core/String/StringTokenize.h"
@@ -46,10 +47,11 @@ const char* Application::CrashReportProgram() const
 bool Application::CreateRenderDevice()
 {
     // The device is made on the main window: without one there is none.
-    if (g_mainWindow == nullptr || g_mainWindow->GetWindow() == nullptr)
+    if (g_mainWindow == nullptr || g_mainWindow->GetWindow() == nullptr || g_renderDevice == nullptr)
         return false;
-    // The cursor, the render device and its creation from the settings
-    return true;
+    // The cursor
+    g_renderDevice->SetWindowHandle(g_mainWindow->GetWindow());
+    return g_renderDevice->ApplySettings();
 }
 
 int32_t Application::Main(int32_t argCount, char** args)
@@ -87,7 +89,7 @@ int32_t Application::Run(int32_t argCount, char** args)
     LogExeVersion();
     PrepareCrashHandler();
     // Steam wrapper and its initialisation
-    CreateRenderSystems();
+    CreateRenderSystems(&renderCallbacks);
     SafeAssign(&g_soundSystem, new OpenAlSoundSystem());
     CreateGameSystems();
     // The game object as the output's flush listener and the crash reports' context

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Core/Debug/RaygunClient.h"
+#include "Core/Render/RenderCallbacks.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/ExeVersion.h"
 #include "CorePlatform/Curl/CurlRestTransfer.h"
@@ -75,6 +76,8 @@ private:
     bool isDumpingMetaData = false;
     bool isDuplicateInstance = false;
     PosixCrashHandler crashHandler;
+    // What the render device draws each frame with, from its creation to its end.
+    RenderCallbacks renderCallbacks;
     PosixSingleInstance singleInstance;
     CurlRestTransfer crashReportTransfer;
     // Lives from the output hook's installation to the end of the shutdown.

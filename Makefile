@@ -24,11 +24,12 @@ build: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTU_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
-# Without a display the window opens on SDL's dummy video driver.
+# Without a display the window opens on SDL's offscreen video driver, which still makes the
+# OpenGL context (through EGL on Mesa's software renderer) and draws every frame unseen.
 run: build
 	@mkdir -p $(PLATFORM_DIR)
 	cd $(PLATFORM_DIR) && \
-	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then export SDL_VIDEODRIVER=dummy; fi && \
+	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then export SDL_VIDEODRIVER=offscreen; fi && \
 	exec ../../$(RUN_DIR)/KestuClient
 
 # An unformatted file, or a platform header included from Core/ or Game/, fails the tests

@@ -24,6 +24,7 @@
 #include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
@@ -173,9 +174,10 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
         g_profiler->SetLibraryLoader(g_profilerLibraryLoader);
 }
 
-void CreateRenderSystems()
+void CreateRenderSystems(RenderCallbacks* renderCallbacks)
 {
-    // Render device, shader system, the six primitive batches, texture system, mesh resources,
+    SafeAssign(&g_renderDevice, new GlRenderDevice(renderCallbacks));
+    // Shader system, the six primitive batches, texture system, mesh resources,
     // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
     // the streaming-service wrapper
 }
@@ -224,7 +226,9 @@ void RegisterSettings()
     // The input system keeps no settings of its own.
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->RegisterSettings();
-    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines
+    if (ASSERT(g_renderDevice != NULL))
+        g_renderDevice->GetSettings().RegisterSettings();
+    // Shaders, textures, mesh resources, shadows, post-processing, outlines
     // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->RegisterSettings();
@@ -238,7 +242,9 @@ void RegisterSettings()
 
 void RegisterCounters()
 {
-    // Render device, shaders, decal meshes
+    if (ASSERT(g_renderDevice != NULL))
+        g_renderDevice->RegisterCounters();
+    // Shaders, decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
     // Effects, the game, the online-service client
@@ -254,7 +260,9 @@ void SetupCoreAndGame()
     // 3. SplashScreen
     // 4.
     UnlockFloatingPoint();
-    // The forced first frame (the splash screen)
+    // The forced first frame: the splash screen, as the game is not set up yet.
+    if (ASSERT(g_renderDevice != NULL))
+        g_renderDevice->Render(true);
     LockFloatingPoint();
     // 5. Shaders created and the settings' reload mark cleared
     if (ASSERT(g_threadSystem != NULL))
@@ -333,7 +341,9 @@ void TeardownCoreAndGame()
 
 void UnregisterCounters()
 {
-    // Render device, shaders, decal meshes
+    if (ASSERT(g_renderDevice != NULL))
+        g_renderDevice->UnregisterCounters();
+    // Shaders, decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
     // Effects, the worlds, the online-service client
@@ -347,7 +357,9 @@ void UnregisterSettings()
         g_selectStringDialog->UnregisterSettings();
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->UnregisterSettings();
-    // Render device, shaders, textures, mesh resources, shadows, post-processing, outlines
+    if (ASSERT(g_renderDevice != NULL))
+        g_renderDevice->GetSettings().UnregisterSettings();
+    // Shaders, textures, mesh resources, shadows, post-processing, outlines
     // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->UnregisterSettings();
@@ -395,7 +407,8 @@ void DestroyGameSystems()
 
 void DestroyRenderSystems()
 {
-    // The render systems of CreateRenderSystems, in the same order
+    DestroySystem(g_renderDevice);
+    // The other render systems of CreateRenderSystems, in the same order
 }
 
 void DestroyPlatformSystems()

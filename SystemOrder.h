@@ -15,10 +15,13 @@ extern ErrorDialog* g_errorDialog;
 // The platform's loader of the profiler library, given to the profiler.
 extern ProfilerLibraryLoader* g_profilerLibraryLoader;
 
+class RenderCallbacks;
+
 void CreateCoreSystems();
 // mainWindow: null when it could not be made.
 void CreatePlatformSystems(SdlMainWindow* mainWindow);
-void CreateRenderSystems();
+// renderCallbacks: what the render device draws each frame with (null draws nothing).
+void CreateRenderSystems(RenderCallbacks* renderCallbacks);
 void CreateGameSystems();
 void RegisterSettings();
 void RegisterCounters();

@@ -126,7 +126,7 @@ protected:
     ApplicationTest()
     {
         environment.Set("XDG_DATA_HOME", DataHome());
-        environment.Set("SDL_VIDEODRIVER", "dummy");
+        environment.Set("SDL_VIDEODRIVER", "offscreen");
         fs::create_directories(folder / "Data/Linux");
         for (const auto& entry : fs::directory_iterator(TestPaths::DataDir()))
         {
@@ -216,8 +216,8 @@ protected:
     bool Start(ChildProcess& child, const std::vector<std::string>& arguments, const std::string& dataHome,
                const std::string& workingFolder = "Data/Linux")
     {
-        return child.Start(TestPaths::ClientPath(), arguments, {"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=dummy"},
-                           folder / workingFolder);
+        return child.Start(TestPaths::ClientPath(), arguments,
+                           {"XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=offscreen"}, folder / workingFolder);
     }
 
     // Headless, the frame loop runs until it is asked to end: waits for the last line of the
@@ -262,13 +262,13 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     ObservingApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    EXPECT_EQ(application.groupNames,
-              (std::vector<std::string>{"User", "User-Input", "Counters", "Profiler", "Sound", "CrashReport"}));
+    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"User", "User-Input", "Render-Device", "Counters",
+                                                                "Profiler", "Sound", "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
-    // The five memory counters.
-    EXPECT_EQ(application.counterCount, 5);
+    // The render device's frame rate and the five memory counters.
+    EXPECT_EQ(application.counterCount, 6);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});
@@ -511,7 +511,7 @@ TEST_F(ProgramProcessTest, CrashReportModeRunsBesideTheCrashedProgram)
     ChildProcess report;
     ASSERT_TRUE(report.Start(
         TestPaths::ClientPath(), {"-crashReport", "error=Failed to save: nowhere", "log=", "userFolder=", "upload="},
-        {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=dummy"}, folder / "Data/Linux"));
+        {"XDG_DATA_HOME=" + DataHome(), "KESTU_NO_DIALOGS=1", "SDL_VIDEODRIVER=offscreen"}, folder / "Data/Linux"));
     EXPECT_EQ(report.Wait(kProcessLimit), 0) << report.Output();
     EXPECT_NE(report.Output().find("MiniDump Error: Failed to save: nowhere"), std::string::npos) << report.Output();
     EXPECT_EQ(crashed.TakeComeToFrontRequests(), 0);

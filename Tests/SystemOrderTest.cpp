@@ -91,14 +91,15 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_EQ(setIn({&kGameSystems}), none);
     EXPECT_EQ(g_threadSystem->MainThreadId(), ThreadSystem::kNoThreadId);
 
-    CreateRenderSystems();
+    CreateRenderSystems(nullptr);
     CreateGameSystems();
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
-    EXPECT_EQ(g_counters->CounterCount(), 5);
-    const char* const groupNames[] = {"User", "User-Input", "Counters", "Profiler", "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 5);
+    // The render device's frame rate and the five memory counters.
+    EXPECT_EQ(g_counters->CounterCount(), 6);
+    const char* const groupNames[] = {"User", "User-Input", "Render-Device", "Counters", "Profiler", "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 6);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.

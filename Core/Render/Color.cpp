@@ -1,6 +1,7 @@
 #include "Core/Render/Color.h"
 
 #include "Core/String/StringLib.h"
+#include "Core/Utility/Output.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,21 @@
 namespace
 {
 constexpr double kByteToUnit = 0.003921568859368563;
+
+struct ColorPreset
+{
+    float r;
+    float g;
+    float b;
+};
+
+// In ColorId order.
+constexpr ColorPreset kColorPresets[kColorIdCount] = {
+    {0.0f, 0.0f, 0.0f},  {0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f}, {0.75f, 0.75f, 0.75f}, {0.9f, 0.9f, 0.7f},
+    {1.0f, 1.0f, 1.0f},  {0.0f, 0.59f, 1.0f},   {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f},    {0.0f, 0.5f, 0.0f},
+    {0.0f, 0.25f, 0.0f}, {0.5f, 0.0f, 0.5f},    {0.5f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},    {1.0f, 0.3f, 0.3f},
+    {1.0f, 1.0f, 0.0f},  {1.0f, 0.65f, 0.0f},   {1.0f, 0.6f, 1.0f},
+};
 
 uint32_t ComponentToByte(float component)
 {
@@ -28,6 +44,21 @@ int HexDigitValue(char c)
     return -1;
 }
 
+}
+
+Color Color::FromColorId(ColorId id)
+{
+    const int32_t index = static_cast<int32_t>(id);
+    if (!ASSERT_AS(index >= 0 && index < kColorIdCount, "false"))
+        return Color(0.0f, 0.0f, 0.0f, 1.0f);
+    const ColorPreset& preset = kColorPresets[index];
+    return Color(preset.r, preset.g, preset.b, 1.0f);
+}
+
+Color Color::Lerp(const Color& from, const Color& to, float t)
+{
+    return Color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                 from.a + (to.a - from.a) * t);
 }
 
 uint32_t Color::ToArgb32(const Color& color)

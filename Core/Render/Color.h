@@ -3,6 +3,8 @@
 // hexadecimal AARRGGBB text; the device takes them packed into 32 bits.
 #pragma once
 
+#include "Core/Render/ColorId.h"
+
 #include <cstdint>
 
 constexpr int kColorHexStringCapacity = 9;
@@ -24,6 +26,10 @@ struct Color
     {
     }
 
+    // The preset's colour; any other value asserts "false" and gives opaque black.
+    static Color FromColorId(ColorId id);
+    // Each component from + (to - from) x t; t is not clamped, so values beyond 0..1 extrapolate.
+    static Color Lerp(const Color& from, const Color& to, float t);
     // A << 24 | R << 16 | G << 8 | B, each channel the truncation of clamp(component, 0, 1) x 255 + 0.5.
     static uint32_t ToArgb32(const Color& color);
     // Reads one hexadecimal number as AARRGGBB (leading white space and "0x" allowed); false when the

@@ -220,7 +220,7 @@ int32_t SdlMainWindow::IdleProc()
             if (g_renderDevice != nullptr)
             {
                 ProfilerScope renderScope("AttemptRender");
-                g_renderDevice->AttemptRender(false);
+                g_renderDevice->Render(false);
             }
         }
         // The pass's zones are closed: the capture's frame ends here.

@@ -20,9 +20,11 @@
 #include "Core/Reflect/ReflectionValueType.h"
 #include "Core/Render/BillboardEnums.h"
 #include "Core/Render/Brush/BrushStateSharing.h"
+#include "Core/Render/ColorId.h"
 #include "Core/Render/Font/FontEnums.h"
 #include "Core/Render/Mesh/MeshPointId.h"
 #include "Core/Render/RenderDeviceWindowType.h"
+#include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
 #include "Core/Render/Shader/ShaderId.h"
 #include "Core/Render/Texture/TexturePoolType.h"
@@ -33,6 +35,9 @@
 #include "CorePlatform/Asio/AsioCompletionPortClientEventType.h"
 #include "CorePlatform/Asio/AsioOperationUsage.h"
 #include "CorePlatform/Curl/CurlWorkerStatus.h"
+#include "CorePlatform/OpenGl/GlDeviceType.h"
+#include "CorePlatform/OpenGl/GlPresentInterval.h"
+#include "CorePlatform/OpenGl/GlSwapEffect.h"
 #include "CorePlatform/Posix/SendState.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
 #include "Game/Command/CommandClickFeedback.h"
@@ -124,6 +129,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(BillboardAxisConstraints),
         TABLE(BillboardAnchor),
         TABLE(RenderDeviceWindowType),
+        TABLE(RenderFormat),
+        TABLE(ColorId),
         TABLE(TextureQuality),
         TABLE(MeshQuality),
         TABLE(ParticleEmitterQuality),
@@ -174,6 +181,9 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(AsioCompletionPortClientEventType),
         TABLE(AsioOperationUsage),
         TABLE(SendState),
+        TABLE(GlDeviceType),
+        TABLE(GlPresentInterval),
+        TABLE(GlSwapEffect),
         TABLE(CurlWorkerJob),
         TABLE(CurlWorkerState),
         TABLE(MainViewFloatingTextType),

@@ -13,6 +13,8 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(LIBDW REQUIRED IMPORTED_TARGET libdw)
 # The main window, its events, the clipboard and message boxes.
 find_package(SDL2 REQUIRED)
+# The render device: OpenGL 3.3 core, its functions loaded by libepoxy.
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # The X keyboard extension: the accessibility shortcuts under SDL's x11 video driver.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The match packets: ENet carries them over UDP, LZ4 compresses their bodies.

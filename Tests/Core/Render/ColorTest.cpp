@@ -1,5 +1,7 @@
 #include "Core/Render/Color.h"
 
+#include "Support/OutputCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,4 +93,61 @@ TEST(ColorTest, ComponentsOutsideZeroToOneAreClampedInTheHexForm)
         Color::ComponentToHex(entry.value, component);
         EXPECT_STREQ(entry.hex, component) << entry.value;
     }
+}
+
+TEST(ColorTest, PresetsAndLerp)
+{
+    struct Case
+    {
+        ColorId id;
+        uint32_t argb;
+    };
+    // Through ToArgb32, so each fraction is checked to the byte the device gets.
+    const Case presets[] = {
+        {ColorId::Black, 0xFF000000u},       {ColorId::Charcoal, 0xFF404040u},  {ColorId::Gray, 0xFF808080u},
+        {ColorId::LightGray, 0xFFBFBFBFu},   {ColorId::Cream, 0xFFE6E6B3u},     {ColorId::White, 0xFFFFFFFFu},
+        {ColorId::SkyBlue, 0xFF0096FFu},     {ColorId::Blue, 0xFF0000FFu},      {ColorId::Green, 0xFF00FF00u},
+        {ColorId::MediumGreen, 0xFF008000u}, {ColorId::DeepGreen, 0xFF004000u}, {ColorId::Purple, 0xFF800080u},
+        {ColorId::Maroon, 0xFF800000u},      {ColorId::Red, 0xFFFF0000u},       {ColorId::LightRed, 0xFFFF4D4Du},
+        {ColorId::Yellow, 0xFFFFFF00u},      {ColorId::Orange, 0xFFFFA600u},    {ColorId::Pink, 0xFFFF99FFu},
+    };
+    EXPECT_EQ(kColorIdCount, static_cast<int32_t>(std::size(presets)));
+    for (const Case& c : presets)
+    {
+        SCOPED_TRACE(ToString(c.id));
+        EXPECT_EQ(c.argb, Color::ToArgb32(Color::FromColorId(c.id)));
+    }
+    EXPECT_FLOAT_EQ(0.59f, Color::FromColorId(ColorId::SkyBlue).g);
+
+    struct LerpCase
+    {
+        float t;
+        Color expected;
+    };
+    const Color from(0.2f, 0.4f, 1.0f, 0.0f);
+    const Color to(0.6f, 0.4f, 0.0f, 1.0f);
+    const LerpCase lerps[] = {
+        {0.0f, from},
+        {0.5f, Color(0.4f, 0.4f, 0.5f, 0.5f)},
+        {1.0f, to},
+        // Not clamped: beyond 1 it extrapolates.
+        {2.0f, Color(1.0f, 0.4f, -1.0f, 2.0f)},
+        {-1.0f, Color(-0.2f, 0.4f, 2.0f, -1.0f)},
+    };
+    for (const LerpCase& c : lerps)
+    {
+        SCOPED_TRACE(c.t);
+        const Color color = Color::Lerp(from, to, c.t);
+        EXPECT_FLOAT_EQ(c.expected.r, color.r);
+        EXPECT_FLOAT_EQ(c.expected.g, color.g);
+        EXPECT_FLOAT_EQ(c.expected.b, color.b);
+        EXPECT_FLOAT_EQ(c.expected.a, color.a);
+    }
+}
+
+TEST(ColorTest, UnknownPresetAsserts)
+{
+    OutputCapture capture;
+    Color::FromColorId(static_cast<ColorId>(kColorIdCount));
+    EXPECT_EQ((std::vector<std::string>{"false"}), capture.Asserts());
 }

@@ -14,6 +14,7 @@
 #include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Support/FakeRenderDevice.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSettingSystem.h"
@@ -30,37 +31,6 @@
 
 namespace
 {
-class RecordingRenderDevice : public RenderDevice
-{
-public:
-    bool HandleWindowMessage(const SDL_Event& event) override
-    {
-        seenTypes.push_back(event.type);
-        if (event.type == SDL_WINDOWEVENT)
-            seenWindowEvents.push_back(event.window.event);
-        return consumesKeys && event.type == SDL_KEYDOWN;
-    }
-    void AttemptRender(bool force) override
-    {
-        calls.push_back(force ? "render forced" : "render");
-        if (onRender)
-            onRender();
-    }
-    void RememberWindowPlacement() override
-    {
-        calls.push_back("placement");
-        if (onPlacement)
-            onPlacement();
-    }
-
-    bool consumesKeys = false;
-    std::vector<uint32_t> seenTypes;
-    std::vector<uint8_t> seenWindowEvents;
-    std::vector<std::string> calls;
-    std::function<void()> onRender;
-    std::function<void()> onPlacement;
-};
-
 class CountingListener : public InputListener
 {
 public:
@@ -146,7 +116,7 @@ protected:
     ScopedSdlVideo video;
     ScopedWindowClass windowClass;
     SdlMainWindow mainWindow;
-    RecordingRenderDevice renderDevice;
+    FakeRenderDevice renderDevice;
     SdlInputSystem inputSystem{&mainWindow};
     CountingListener listener;
 };

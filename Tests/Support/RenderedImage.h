@@ -1,0 +1,82 @@
+// A picture the render device drew, read back from its back buffer top row
+// first, and its comparison with a BMP reference image of a test's Fixtures
+// folder, channel by channel within a tolerance.
+#pragma once
+
+#include "Core/Math/Size.h"
+#include "CorePlatform/OpenGl/Gl.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+struct RenderedImage
+{
+    static constexpr int kDefaultTolerance = 2;
+
+    Size size;
+    // Red, green, blue, alpha per pixel, top row first.
+    std::vector<uint8_t> pixels;
+
+    static RenderedImage ReadBack(Gl& gl)
+    {
+        RenderedImage image;
+        if (!gl.ReadBackBuffer(image.pixels, image.size))
+            image = RenderedImage();
+        return image;
+    }
+
+    // An empty image (0 x 0) when the file cannot be read as a BMP.
+    static RenderedImage LoadBmp(const std::string& path)
+    {
+        RenderedImage image;
+        SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+        if (loaded == nullptr)
+            return image;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (rgba == nullptr)
+            return image;
+        image.size = Size(rgba->w, rgba->h);
+        image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+        for (int y = 0; y < rgba->h; ++y)
+        {
+            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+            std::copy(row, row + static_cast<size_t>(rgba->w) * 4,
+                      image.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * rgba->w * 4));
+        }
+        SDL_FreeSurface(rgba);
+        return image;
+    }
+
+    // Empty when every red, green and blue channel is within tolerance of the reference's (a
+    // BMP has no alpha to compare); else the first pixel that differs, or the sizes.
+    std::string Differences(const RenderedImage& reference, int tolerance = kDefaultTolerance) const
+    {
+        if (size != reference.size || reference.pixels.empty())
+            return "size " + std::to_string(size.width) + " x " + std::to_string(size.height) + ", reference " +
+                   std::to_string(reference.size.width) + " x " + std::to_string(reference.size.height);
+        for (size_t i = 0; i < pixels.size(); i += 4)
+        {
+            for (size_t channel = 0; channel < 3; ++channel)
+            {
+                if (std::abs(int(pixels[i + channel]) - int(reference.pixels[i + channel])) <= tolerance)
+                    continue;
+                const size_t pixel = i / 4;
+                return "pixel (" + std::to_string(pixel % size_t(size.width)) + ", " +
+                       std::to_string(pixel / size_t(size.width)) + ") is " + Describe(pixels, i) + ", reference " +
+                       Describe(reference.pixels, i);
+            }
+        }
+        return std::string();
+    }
+
+private:
+    static std::string Describe(const std::vector<uint8_t>& bytes, size_t i)
+    {
+        return "(" + std::to_string(bytes[i]) + ", " + std::to_string(bytes[i + 1]) + ", " +
+               std::to_string(bytes[i + 2]) + ")";
+    }
+};
