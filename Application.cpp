@@ -21,6 +21,7 @@
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Entity/EntityDefSystem.h"
+#include "ProgramCrashBundleSources.h"
 #include "SystemOrder.h"
 
 #include <cstdlib>
@@ -59,8 +60,8 @@ int32_t Application::Main(int32_t argCount, char** args)
     // Started by the crash handler: the crashed program still holds the single-instance guard.
     if (CrashReportMode::IsRequested(argCount, args))
     {
-        // The render device's diagnostics and the setting groups for the bundle
-        return CrashReportMode::Run(argCount, args, nullptr);
+        ProgramCrashBundleSources sources;
+        return CrashReportMode::Run(argCount, args, &sources);
     }
     crashHandler.SetReportProgram(CrashReportProgram());
     crashHandler.Install();

@@ -117,6 +117,20 @@ bool GlRenderDevice::WriteDxDiagReport(const char* fileName)
     return GlDiagnosticsReport::WriteToFile(fileName, gl.GetAdapters());
 }
 
+bool GlRenderDevice::WriteDxDiagReportOnDeviceOfItsOwn(const char* fileName)
+{
+    // Without a video driver the report still has the system, sound and input details.
+    const bool isVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    bool isWritten = false;
+    {
+        GlRenderDevice device(nullptr);
+        isWritten = device.WriteDxDiagReport(fileName);
+    }
+    if (isVideoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isWritten;
+}
+
 bool GlRenderDevice::IsCursorClipEnabled() const
 {
     return gl.IsCursorClipEnabled();

@@ -46,6 +46,10 @@ public:
 
     Gl& GetGl() { return gl; }
 
+    // The report of a process that has no device (the crash-report mode): the video subsystem
+    // and a device are made for it and gone again afterwards.
+    static bool WriteDxDiagReportOnDeviceOfItsOwn(const char* fileName);
+
 private:
     void Render(const RenderParams& params) override;
     void AfterPresent() override;

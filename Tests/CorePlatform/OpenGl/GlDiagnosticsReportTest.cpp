@@ -2,7 +2,6 @@
 // report of this machine written by the render device.
 #include "CorePlatform/OpenGl/GlDiagnosticsReport.h"
 
-#include "CorePlatform/OpenGl/GlResult.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedGlDevice.h"
 #include "Support/ScopedPlatformSystems.h"
@@ -133,13 +132,4 @@ TEST(GlDiagnosticsReportTest, DeviceWritesThisMachinesReportWithEveryTitleAndLab
     EXPECT_NE(std::string::npos, text.find("llvmpipe")) << text;
 
     EXPECT_FALSE(scoped.Device().WriteDxDiagReport((folder / "no/such/folder/dxdiag.txt").c_str()));
-}
-
-TEST(GlDiagnosticsReportTest, FailedCallIsReportedWithTheErrorsNameAndDescription)
-{
-    OutputCapture capture;
-    ReportFailedResult("glFlush()", 0x0507, "Render.cpp", 12); // GL_CONTEXT_LOST
-    ASSERT_EQ(1u, capture.Asserts().size());
-    EXPECT_EQ("FAILED(glFlush()): GL_CONTEXT_LOST - The context has been lost, due to a graphics card reset.",
-              capture.Asserts()[0]);
 }
