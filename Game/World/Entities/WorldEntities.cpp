@@ -824,10 +824,11 @@ bool WorldEntities::ReadEntity(Archive& archive, int32_t& previousId)
         return false;
     }
     previousId = id;
+    // A state of more units than the pool holds is refused, as the pool refuses them in play.
     Entity* entity = g_entityPool->CreateEntity(def);
-    if (!ASSERT(entity != NULL))
+    if (entity == nullptr)
     {
-        hasReadFailed = true;
+        FailRead(archive, "Entity could not be created: %s { Id:%d }", defId.GetName(), id);
         return false;
     }
     entity->SetWorld(world);
