@@ -1,5 +1,6 @@
 #include "Core/Archive/Archive.h"
 
+#include "Core/Math/Vector3.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdarg>
@@ -322,6 +323,59 @@ void Archive::WriteElementCount(const char* label, const int32_t count, const El
     {
         WriteInt(label, count);
     }
+}
+
+namespace
+{
+// Written so that a NaN fails too.
+bool IsWithin(float value, float minimum, float maximum)
+{
+    return value >= minimum && value <= maximum;
+}
+}
+
+void Archive::ReportOutOfRange(const char* label, double value, double minimum, double maximum)
+{
+    if (HasFailed())
+        return;
+    ReportErrorFormat("%s is out of range. value = %g , allowed = [%g, %g]", label, value, minimum, maximum);
+    MarkFailed();
+}
+
+void Archive::ReadFloatInRange(const char* label, float& value, float minimum, float maximum)
+{
+    float read = value;
+    ReadFloat(label, read);
+    if (IsWithin(read, minimum, maximum))
+        value = read;
+    else
+        ReportOutOfRange(label, read, minimum, maximum);
+}
+
+void Archive::ReadVector3InRange(const char* label, Vector3& value, float minimum, float maximum)
+{
+    Vector3 read = value;
+    ReadVector3(label, read);
+    const float coordinates[3] = {read.x, read.y, read.z};
+    for (const float coordinate : coordinates)
+    {
+        if (!IsWithin(coordinate, minimum, maximum))
+        {
+            ReportOutOfRange(label, coordinate, minimum, maximum);
+            return;
+        }
+    }
+    value = read;
+}
+
+void Archive::ReadIntInRange(const char* label, int32_t& value, int32_t minimum, int32_t maximum)
+{
+    int32_t read = value;
+    ReadInt(label, read);
+    if (read >= minimum && read <= maximum)
+        value = read;
+    else
+        ReportOutOfRange(label, read, minimum, maximum);
 }
 
 void Archive::ReportErrorFormat(const char* format, ...)

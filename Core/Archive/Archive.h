@@ -180,6 +180,14 @@ public:
     void ReadElementCount(const char* label, int32_t& count, const ElementCountOptions& options);
     void WriteElementCount(const char* label, const int32_t count, const ElementCountOptions& options);
 
+    // A number from outside that must be finite and lie in [minimum, maximum]. One that does not is
+    // reported with the archive's location, keeps the value held before the read, and marks the read
+    // failed: a saved state is refused, a data file reports its damage.
+    void ReadFloatInRange(const char* label, float& value, float minimum, float maximum);
+    void ReadIntInRange(const char* label, int32_t& value, int32_t minimum, int32_t maximum);
+    // Each coordinate so.
+    void ReadVector3InRange(const char* label, Vector3& value, float minimum, float maximum);
+
     // Reports through ReportError with a printf-style message.
     void ReportErrorFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -187,6 +195,8 @@ public:
     int32_t ObjectDepth() const { return objectDepth; }
 
 protected:
+    // The report of a value refused by a ranged read, and the failure mark; none past a failure.
+    void ReportOutOfRange(const char* label, double value, double minimum, double maximum);
     // Every ReadObject runs the object's read through here: past kMaxObjectDepth the record is
     // reported, not read, and the archive is marked failed.
     void ReadObjectFields(const char* label, Archivable& object);

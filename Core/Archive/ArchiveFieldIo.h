@@ -16,6 +16,15 @@ struct FieldReader
     void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
     void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
+    // Finite and within [minimum, maximum], or refused with the archive's location (Archive::ReadFloatInRange).
+    void Float(const char* label, float& value, float minimum, float maximum)
+    {
+        archive.ReadFloatInRange(label, value, minimum, maximum);
+    }
+    void Int(const char* label, int32_t& value, int32_t minimum, int32_t maximum)
+    {
+        archive.ReadIntInRange(label, value, minimum, maximum);
+    }
     void Vector2(const char* label, ::Vector2& value) { archive.ReadVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.ReadVector3(label, value); }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
@@ -47,6 +56,8 @@ struct FieldWriter
     void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
     void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
+    void Float(const char* label, float& value, float, float) { archive.WriteFloat(label, value); }
+    void Int(const char* label, int32_t& value, int32_t, int32_t) { archive.WriteInt(label, value); }
     void Vector2(const char* label, ::Vector2& value) { archive.WriteVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }

@@ -85,6 +85,57 @@ int32_t ParseInt32(const char* text)
     return static_cast<int32_t>(value);
 }
 
+// A quoted text holds every character on one line and reads back whole: the line breaks, the escape
+// character itself and each space after a space (which a value's joined tokens would lose) are
+// written as a backslash and a letter. Any other backslash stands for itself, so texts written before
+// the escapes read as they always did. Returns the escaped length, or -1 when the text and its quotes
+// do not fit capacity.
+int32_t WriteQuotedText(const char* text, int32_t length, char* out, int32_t capacity)
+{
+    int32_t written = 0;
+    auto put = [&](char c) {
+        if (written < capacity - 1)
+            out[written] = c;
+        ++written;
+    };
+    put('"');
+    for (int32_t i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+        const bool isRunSpace = c == ' ' && i > 0 && text[i - 1] == ' ';
+        if (c == '\\' || c == '\n' || c == '\r' || isRunSpace)
+        {
+            put('\\');
+            put(c == '\n' ? 'n' : c == '\r' ? 'r' : c == ' ' ? 's' : '\\');
+        }
+        else
+            put(c);
+    }
+    put('"');
+    if (written > capacity - 1)
+        return -1;
+    out[written] = '\0';
+    return written;
+}
+
+// The reverse of WriteQuotedText over text[0, length) into out, which may be text less one character.
+void ReadEscapedText(const char* text, int32_t length, char* out)
+{
+    int32_t written = 0;
+    for (int32_t i = 0; i < length; ++i)
+    {
+        const char next = i + 1 < length ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'n' || next == 'r' || next == 's' || next == '\\'))
+        {
+            out[written++] = next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : '\\';
+            ++i;
+        }
+        else
+            out[written++] = text[i];
+    }
+    out[written] = '\0';
+}
+
 // The int rule of the text form: a result of 0 counts only when the text is a written zero.
 bool ParseIntText(const char* text, int32_t& out)
 {
@@ -273,14 +324,14 @@ void TextStreamArchive::WriteString(const char* label, const DynamicString& valu
 
 void TextStreamArchive::WriteString(const char* label, const char* buffer, int32_t bufferSize)
 {
-    int32_t length = bufferSize > 0 ? static_cast<int32_t>(strnlen(buffer, static_cast<size_t>(bufferSize))) : 0;
+    const int32_t length = bufferSize > 0 ? static_cast<int32_t>(strnlen(buffer, static_cast<size_t>(bufferSize))) : 0;
+    const int32_t written = WriteQuotedText(buffer, length, writeValue, static_cast<int32_t>(sizeof(writeValue)));
     // A cut string could not be read back and would take the next field with it: an empty one is written.
-    if (!IsMeta() && !FitsLine(label, static_cast<size_t>(length) + 2))
+    if (!IsMeta() && (written < 0 || !FitsLine(label, static_cast<size_t>(written))))
     {
         ReportFormat("Write string failure. %s is %d characters, too long for one line", label, length);
-        length = 0;
+        WriteQuotedText(buffer, 0, writeValue, static_cast<int32_t>(sizeof(writeValue)));
     }
-    StringPrint(writeValue, sizeof(writeValue), "\"%.*s\"", length, buffer);
     WriteLabelledValue(label, writeValue);
 }
 
@@ -621,6 +672,19 @@ void TextStreamArchive::ReadVector2(const char* label, Vector2& out)
         checksum.AddWords(values, 2);
 }
 
+bool TextStreamArchive::UnquoteValue(const char* label)
+{
+    const int32_t length = static_cast<int32_t>(std::strlen(value));
+    if (length < 2 || value[0] != '"' || value[length - 1] != '"')
+    {
+        ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
+        return false;
+    }
+    // Undone in place: the text only shrinks.
+    ReadEscapedText(value + 1, length - 2, value);
+    return true;
+}
+
 void TextStreamArchive::ReadString(const char* label, DynamicString& out)
 {
     if (!ReadLabelledValue(label))
@@ -628,13 +692,9 @@ void TextStreamArchive::ReadString(const char* label, DynamicString& out)
         out.Clear();
         return;
     }
-    const int32_t length = static_cast<int32_t>(std::strlen(value));
-    if (length < 2 || value[0] != '"' || value[length - 1] != '"')
-    {
-        ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
+    if (!UnquoteValue(label))
         return;
-    }
-    out.AssignCount(value + 1, length - 2);
+    out.AssignCount(value, static_cast<int32_t>(std::strlen(value)));
     checksum.AddString(out.GetBuffer());
 }
 
@@ -642,16 +702,9 @@ void TextStreamArchive::ReadString(const char* label, char* buffer, int32_t buff
 {
     if (!ASSERT(bufferSize > 0))
         return;
-    if (!ReadLabelledValue(label))
+    if (!ReadLabelledValue(label) || !UnquoteValue(label))
         return;
-    const int32_t length = static_cast<int32_t>(std::strlen(value));
-    if (length < 2 || value[0] != '"' || value[length - 1] != '"')
-    {
-        ReportFormat("Read string failure. Unable to parse %s. (String must be quoted)", label);
-        return;
-    }
-    value[length - 1] = '\0';
-    const char* text = value + 1;
+    const char* text = value;
     StringCopy(buffer, static_cast<size_t>(bufferSize), text);
     if (buffer[0] == '\0' && text[0] != '\0')
         ReportFormat("Read string failure. Unable to parse %s. (String could not be copied).\nString = %s\n"

@@ -86,6 +86,8 @@ public:
 private:
     // Reads the next line and checks its label; the value part is left in value.
     bool ReadLabelledValue(const char* label);
+    // Takes the quoted text of the line just read; its characters, escapes undone, are left in value.
+    bool UnquoteValue(const char* label);
     // Whether the next line is labelled label, told from its first bytes; false also when they cannot tell.
     bool IsNextLabel(const char* label);
     // Brings the read to the line of label past lines of labels the reader does not ask for. False

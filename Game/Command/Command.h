@@ -20,6 +20,9 @@ class Command : public Archivable
 {
 public:
     static constexpr int32_t kTextCapacity = 256;
+    // The farthest a position in a command may lie from the origin along an axis: far beyond any
+    // map, and finite. Other positions are refused where the command is read.
+    static constexpr float kMaxCoordinate = 1.0e6f;
 
     // Read and Write (the body) come first, from Archivable.
     virtual ~Command() = default;

@@ -273,6 +273,17 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
     }
     case EntityType::Unit:
     {
+        // Units are what data and commands can ask for in numbers: past the pool they are refused,
+        // so a world cannot grow without bound on the heap.
+        if (unitPool.ObjectCount() >= unitPool.MaxObjectCount())
+        {
+            if (!hasReportedFullUnitPool)
+                OUTPUT_PRINT("Pool(%s) is full at %u units: no further unit is created while it is", unitPool.Name(),
+                             unitPool.MaxObjectCount());
+            hasReportedFullUnitPool = true;
+            return nullptr;
+        }
+        hasReportedFullUnitPool = false;
         void* memory = unitPool.Allocate(sizeof(UnitEntity));
         if (!ASSERT(memory != NULL))
             return nullptr;

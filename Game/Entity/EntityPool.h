@@ -1,6 +1,7 @@
 // The pools that entities of both worlds, and the behaviour objects that orders, quests and
 // missions keep beside their entity, come from, so that a match allocates nothing from the heap
-// while the pools last. An exhausted pool still serves, from the heap, after its one warning.
+// while the pools last. An exhausted pool still serves, from the heap, after its one warning; the
+// unit pool refuses instead.
 // Definitions and their proxy entities are made on the heap. Skins have no pool: a skin exists
 // only as the proxy of its definition.
 //
@@ -52,7 +53,8 @@ public:
     // class in the program.
     Entity* CreateProxy(EntityDef* def);
     // A new entity of def's kind from the kind's pool, not yet in a world; a skin, or a kind
-    // without an entity class, is reported and answered with null.
+    // without an entity class, is reported and answered with null. A unit finding its pool full is
+    // refused with a log line (the other kinds go on from the heap).
     Entity* CreateEntity(EntityDef* def);
     // Destroys an entity made by CreateEntity and gives its memory back; a proxy or a skin is
     // reported and left alone.
@@ -113,6 +115,8 @@ private:
     Pool missionPool;
     Pool internalMissionPool;
     MissionMaker missionStandIn = nullptr;
+    // The full unit pool is told once each time it fills, not at every refused unit.
+    bool hasReportedFullUnitPool = false;
 };
 
 extern EntityPool* g_entityPool;

@@ -35,6 +35,8 @@ bool FindCell(float x, float z, const Size& size, Point& cell)
 void TerrainSurface::LoadProperties(const WorldPackage& worldPackage)
 {
     ProfilerScope profilerScope("TerrainSurface::LoadProperties");
+    // Measured before the properties are opened: the data system reads one item at a time.
+    const int64_t heightBytes = HeightGridBytesInPackage(worldPackage);
     Archive* archive = worldPackage.CreateArchiveToRead(kPropertiesItemName, -1);
     if (archive == nullptr)
         return;
@@ -47,8 +49,33 @@ void TerrainSurface::LoadProperties(const WorldPackage& worldPackage)
                                    tileCounts.width, tileCounts.height, kMaxTileCount);
         tileCounts = Size();
     }
+    // The heights the package holds bound the counts: every grid of the map (the navigation's
+    // among them) is sized from them, so counts beyond the heights would build grids of nothing.
+    if (heightBytes >= 0 && heightBytes < HeightGridBytes(tileCounts))
+    {
+        archive->ReportErrorFormat("Terrain tile counts exceed the height grid. width = %d , height = %d , "
+                                   "height grid bytes = %lld",
+                                   tileCounts.width, tileCounts.height, static_cast<long long>(heightBytes));
+        archive->MarkFailed();
+        tileCounts = Size();
+    }
     _tileCounts = tileCounts;
     g_dataSystem->CloseArchive(archive);
+}
+
+int64_t TerrainSurface::HeightGridBytes(const Size& tileCounts)
+{
+    return (static_cast<int64_t>(tileCounts.width) + 1) * (static_cast<int64_t>(tileCounts.height) + 1) * 2;
+}
+
+int64_t TerrainSurface::HeightGridBytesInPackage(const WorldPackage& worldPackage)
+{
+    Stream* stream = worldPackage.FindDataToReadIfPresent(kHeightGridItemName);
+    if (stream == nullptr)
+        return -1;
+    const int64_t size = stream->GetReadBufferSize();
+    g_dataSystem->CloseStream(stream);
+    return size;
 }
 
 bool TerrainSurface::SetTileCounts(const Size& tileCounts)
@@ -82,7 +109,7 @@ void TerrainSurface::LoadHeightGrid(const Size& tileCounts, const WorldPackage& 
     if (stream == nullptr)
         return;
     const int32_t heightCount = heightGrid.ElementCount();
-    const int64_t expectedSize = static_cast<int64_t>(heightCount) * 2;
+    const int64_t expectedSize = HeightGridBytes(tileCounts);
     const uint32_t size = stream->GetReadBufferSize();
     if (size != expectedSize)
     {

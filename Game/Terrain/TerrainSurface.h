@@ -19,6 +19,8 @@ public:
     static constexpr const char* kPropertiesItemName = "terrainSurface.terrainSurface";
     // Raw little-endian 16-bit heights, (width + 1) x (height + 1) of them, row z = 0 first.
     static constexpr const char* kHeightGridItemName = "terrainHeightGrid.terrainHeightGrid";
+    // The bytes of the height grid of tileCounts tiles.
+    static int64_t HeightGridBytes(const Size& tileCounts);
     // A stored height v stands for v x kHeightStep world units.
     static constexpr float kHeightStep = 0.01f;
     // The most tiles along either side: a grid read from data is bounded so.
@@ -29,7 +31,8 @@ public:
     TerrainSurface& operator=(const TerrainSurface&) = delete;
 
     // Reads "tileCounts" and "minCameraY" from the package's properties item; a missing item
-    // leaves both as they were. Tile counts outside 0 .. kMaxTileCount are reported and read as 0.
+    // leaves both as they were. Tile counts outside 0 .. kMaxTileCount, or more than the package's
+    // height grid holds, are reported and read as 0.
     void LoadProperties(const WorldPackage& worldPackage);
     // Sizes the grid to tileCounts (which must be the surface's own), then fills it from the height
     // grid item. Every height is 0 when the item is missing or its size does not match (reported).
@@ -59,6 +62,8 @@ public:
     Vector3 GetTileCenter(const Point& tileCoord) const;
 
 private:
+    // The size of the package's height grid item, -1 when it has none.
+    static int64_t HeightGridBytesInPackage(const WorldPackage& worldPackage);
     // The corner position (x, height, z).
     Vector3 GetGridPosition(int32_t x, int32_t z) const;
 

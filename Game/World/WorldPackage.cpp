@@ -62,6 +62,11 @@ Stream* WorldPackage::FindDataToRead(const char* itemName) const
     return OpenItemStream(itemName, "WorldPackage::FindDataToRead");
 }
 
+Stream* WorldPackage::FindDataToReadIfPresent(const char* itemName) const
+{
+    return OpenItemStream(itemName, "WorldPackage::FindDataToRead", false);
+}
+
 Archive* WorldPackage::OpenItemArchive(const char* itemName, int32_t expectedVersion, const char* requester,
                                        bool reportIfMissing) const
 {

@@ -32,6 +32,8 @@ public:
     Archive* CreateArchiveToReadIfPresent(const char* itemName, int32_t expectedVersion) const;
     // The item as the data system's read stream (closed through its CloseStream), or null (reported).
     Stream* FindDataToRead(const char* itemName) const;
+    // The same, null without a report for an item the package does not hold.
+    Stream* FindDataToReadIfPresent(const char* itemName) const;
     // The item's path on disk for a LocalPath package; empty, with an assertion, for any other.
     const char* GetItemPath(FilePath& out, const char* itemName) const;
     // A path on disk that holds the item: a LocalPath package's own file, or a Data package's item

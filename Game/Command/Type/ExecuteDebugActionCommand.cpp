@@ -24,6 +24,7 @@
 #include "Game/WorldClient/WorldClientMatchChat.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -70,20 +71,20 @@ void ExecuteDebugActionCommand::Read(Archive& archive)
 {
     ReadEnumNumber(archive, "action", action);
     ReadList(archive, "entityIds", "entityIds", entityIds);
-    archive.ReadVector3("position", position);
-    archive.ReadFloat("actionAmount", actionAmount);
+    archive.ReadVector3InRange("position", position, -kMaxCoordinate, kMaxCoordinate);
+    archive.ReadFloatInRange("actionAmount", actionAmount, -FLT_MAX, FLT_MAX);
     entityDefId.Read("entityDefId", archive);
-    archive.ReadInt("count", count);
+    archive.ReadIntInRange("count", count, 0, kMaxSpawnCount);
     archive.ReadInt("spawnPlayerIndex", spawnPlayerIndex);
     archive.ReadInt("spawnTeamIndex", spawnTeamIndex);
     ReadEnumNumber(archive, "aiType", aiType);
-    archive.ReadFloat("initialRotation", initialRotation);
+    archive.ReadFloatInRange("initialRotation", initialRotation, -kMaxRotationDegrees, kMaxRotationDegrees);
     archive.ReadInt("skinGroupIndex", skinGroupIndex);
     archive.ReadInt("questIndex", questIndex);
     archive.ReadInt("questLevel", questLevel);
     archive.ReadInt("winningTeamIndex", winningTeamIndex);
     ReadEnumNumber(archive, "damageType", damageType);
-    archive.ReadFloat("resourceIndex", resourceIndex);
+    archive.ReadFloatInRange("resourceIndex", resourceIndex, -FLT_MAX, FLT_MAX);
     archive.ReadObject("debugWorldState", debugWorldState);
 }
 

@@ -19,6 +19,10 @@ class ExecuteDebugActionCommand : public Command
 {
 public:
     static constexpr CommandId kCommandId = CommandId::ExecuteDebugAction;
+    // The most units one command spawns: a test's crowd, far below what the unit pool holds.
+    static constexpr int32_t kMaxSpawnCount = 100;
+    // Ten turns either way.
+    static constexpr float kMaxRotationDegrees = 3600.0f;
 
     ExecuteDebugActionCommand()
         : Command(kCommandId)

@@ -5,8 +5,8 @@
 
 void HeroAttackPositionCommand::Read(Archive& archive)
 {
-    archive.ReadFloat("x", x);
-    archive.ReadFloat("z", z);
+    archive.ReadFloatInRange("x", x, -kMaxCoordinate, kMaxCoordinate);
+    archive.ReadFloatInRange("z", z, -kMaxCoordinate, kMaxCoordinate);
     archive.ReadBool("isInputTypeHold", isInputTypeHold);
 }
 

@@ -8,8 +8,8 @@
 
 void HeroMoveToPositionCommand::Read(Archive& archive)
 {
-    archive.ReadFloat("x", x);
-    archive.ReadFloat("z", z);
+    archive.ReadFloatInRange("x", x, -kMaxCoordinate, kMaxCoordinate);
+    archive.ReadFloatInRange("z", z, -kMaxCoordinate, kMaxCoordinate);
     archive.ReadBool("isInputTypeHold", isInputTypeHold);
 }
 

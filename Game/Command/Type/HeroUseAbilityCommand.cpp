@@ -49,7 +49,7 @@ void HeroUseAbilityCommand::Read(Archive& archive)
         targetId.Read("targetId", archive);
     if (IsPositionTargeting(targeting))
     {
-        archive.ReadVector3("targetPosition", targetPosition);
+        archive.ReadVector3InRange("targetPosition", targetPosition, -kMaxCoordinate, kMaxCoordinate);
         archive.ReadBool("shouldMoveToWithinRange", shouldMoveToWithinRange);
     }
 }

@@ -11,7 +11,7 @@
 
 void PingCommand::Read(Archive& archive)
 {
-    archive.ReadVector3("position", position);
+    archive.ReadVector3InRange("position", position, -kMaxCoordinate, kMaxCoordinate);
     anchorUnitId.Read("anchorUnitId", archive);
     ReadEnum(archive, "pingType", pingType);
 }

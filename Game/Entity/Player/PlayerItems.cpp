@@ -23,6 +23,9 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
 
+static_assert(UserInterfaceConstData::kMaxConsumableItemSlotCount == PlayerItems::kInventorySlotCount,
+              "the constants' consumable count is bounded by the inventory");
+
 namespace
 {
 const IItemDef* ItemDefOf(const Entity* item)

@@ -41,8 +41,9 @@ public:
     // The buttons in their first order, for the given consumable count.
     void ResetButtons(int32_t consumableCount)
     {
+        // In 64 bits: a count from damaged data near the int limits must not overflow.
         for (int32_t i = 0; i < N; ++i)
-            buttons[i] = PlayerItemsSlotButton(i, i > N - 1 - consumableCount);
+            buttons[i] = PlayerItemsSlotButton(i, static_cast<int64_t>(i) + consumableCount > N - 1);
     }
 
     // N "item" references in slot order (inside a world state only), then N "button" objects in

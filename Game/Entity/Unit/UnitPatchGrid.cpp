@@ -37,6 +37,12 @@ int32_t ClippedCell(double coordinate, double cellSize, int32_t count)
     return static_cast<int32_t>(cell);
 }
 
+// A cell bound along an axis of count cells, moved into [0, count].
+int32_t ClampedCellBound(int64_t bound, int32_t count)
+{
+    return static_cast<int32_t>(bound < 0 ? 0 : bound > count ? count : bound);
+}
+
 bool operator==(const PointRange& a, const PointRange& b)
 {
     return a.anchor == b.anchor && a.size == b.size;
@@ -175,13 +181,15 @@ float UnitPatchGrid::CellCentreDistance(const Vector3& p, int32_t x, int32_t z) 
 void UnitPatchGrid::GetUnitsInCells(EntityList& out, const PointRange& range)
 {
     const int32_t stamp = BeginQuery();
-    const Point last = range.Max();
-    for (int32_t z = range.anchor.y; z <= last.y; ++z)
+    // A range read from a saved state may reach far past the grid: only the cells inside are visited.
+    const int32_t firstX = ClampedCellBound(range.anchor.x, cells.Width());
+    const int32_t firstZ = ClampedCellBound(range.anchor.y, cells.Height());
+    const int32_t endX = ClampedCellBound(static_cast<int64_t>(range.anchor.x) + range.size.width, cells.Width());
+    const int32_t endZ = ClampedCellBound(static_cast<int64_t>(range.anchor.y) + range.size.height, cells.Height());
+    for (int32_t z = firstZ; z < endZ; ++z)
     {
-        for (int32_t x = range.anchor.x; x <= last.x; ++x)
+        for (int32_t x = firstX; x < endX; ++x)
         {
-            if (!IsCellInGrid(x, z))
-                continue;
             EntityList& units = cells[z * cells.Width() + x];
             for (EntityList::Iterator i = units.Begin(); i != units.End(); ++i)
             {

@@ -50,6 +50,25 @@ bool CanSpawn(const UnitWaveSpawnerWaveDef& wave, const UnitWaveSpawnState& stat
     }
     return false;
 }
+// Moves the due time, less offset, past now in whole periods. A due time far behind (from a saved state), or a
+// period below the float step of the due time, would take the loop past any tick's budget or never
+// move it: past kMaxCatchUpPeriods the schedule starts again one period after now, and one that
+// cannot even be started again is not due any more.
+void CatchUp(float& due, float period, float now, float offset)
+{
+    constexpr int32_t kMaxCatchUpPeriods = 64;
+    for (int32_t periods = 0; now >= due - offset; ++periods)
+    {
+        if (periods == kMaxCatchUpPeriods)
+        {
+            due = now + offset + period;
+            if (!(now < due - offset))
+                due = FLT_MAX;
+            return;
+        }
+        due += period;
+    }
+}
 } // namespace
 
 UnitWaveSpawner::UnitWaveSpawner(Entity* thisEntity)
@@ -171,10 +190,7 @@ void UnitWaveSpawner::Update()
         }
         // A schedule without a positive period cannot catch up in whole periods: it is due once.
         if (wave.respawnTime > 0.0f)
-        {
-            while (now >= state.nextRespawnTime - offset)
-                state.nextRespawnTime += wave.respawnTime;
-        }
+            CatchUp(state.nextRespawnTime, wave.respawnTime, now, offset);
         else
             state.nextRespawnTime = FLT_MAX;
         ++state.attemptedSpawnCount;

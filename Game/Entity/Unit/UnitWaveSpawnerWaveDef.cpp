@@ -3,8 +3,8 @@
 void UnitWaveSpawnerWaveDef::Read(Archive& archive)
 {
     archive.ReadField("waveDefId", waveDefId);
-    archive.ReadFloat("initialSpawnTime", initialSpawnTime);
-    archive.ReadFloat("respawnTime", respawnTime);
+    archive.ReadFloatInRange("initialSpawnTime", initialSpawnTime, -kMaxSeconds, kMaxSeconds);
+    archive.ReadFloatInRange("respawnTime", respawnTime, -kMaxSeconds, kMaxSeconds);
     archive.ReadInt("startingLevel", startingLevel);
     archive.ReadInt("maxSpawnCount", maxSpawnCount);
     archive.ReadBool("canSpawnWhenLaneInhibitorIsActive", canSpawnWhenLaneInhibitorIsActive);

@@ -13,6 +13,8 @@ class UnitWaveSpawnerWaveDef : public Archivable
 {
 public:
     static constexpr int32_t kMaxQuestTypeCount = 11;
+    // The times data may give, in seconds either way: a day, well inside the float steps of a match's clock.
+    static constexpr float kMaxSeconds = 86400.0f;
     using QuestTypes = FixedVector<QuestType, kMaxQuestTypeCount>;
 
     // "waveDefId", "initialSpawnTime", "respawnTime", "startingLevel", "maxSpawnCount",

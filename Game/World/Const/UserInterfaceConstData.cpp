@@ -3,7 +3,7 @@
 void UserInterfaceConstData::Read(Archive& archive)
 {
     archive.ReadObject("worldPingChatDatas", worldPingChatDatas);
-    archive.ReadInt("consumableItemSlotCount", consumableItemSlotCount);
+    archive.ReadIntInRange("consumableItemSlotCount", consumableItemSlotCount, 0, kMaxConsumableItemSlotCount);
     archive.ReadObject("goodTypeStrings", goodTypeStrings);
 }
 

@@ -22,6 +22,8 @@ public:
     const char* GetGoodTypeText(Qor::GoodType goodType) const;
 
     EnumIndexedArray<WorldPingType, WorldPingChatData, kWorldPingTypeCount> worldPingChatDatas;
+    // At most the inventory's slots (PlayerItems::kInventorySlotCount).
+    static constexpr int32_t kMaxConsumableItemSlotCount = 8;
     int32_t consumableItemSlotCount = 0;
     EnumIndexedArray<Qor::GoodType, StringId, Qor::kGoodTypeCount> goodTypeStrings;
 };

@@ -68,8 +68,9 @@ Entity* WorldEntities::CreateEntity(EntityDef* def, const CreateUnitParams* para
     ASSERT(!isInReadContent);
     if (!ASSERT(def != NULL) || !ASSERT(g_entityPool != NULL))
         return nullptr;
+    // A refusal (a full unit pool, a kind without a class) is reported by the pool.
     Entity* entity = g_entityPool->CreateEntity(def);
-    if (!ASSERT(entity != NULL))
+    if (entity == nullptr)
         return nullptr;
     const int32_t id = nextEntityId;
     entity->SetId(id);
@@ -158,7 +159,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     world->LogEvent("Creating unit { DefId:%s , TeamIndex:%d , PlayerIndex:%d", def->entityDefId.GetName(),
                     params.teamIndex, params.playerIndex);
     Entity* unit = CreateEntity(def, &params);
-    if (!ASSERT_AS(unit != NULL && unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
+    if (unit == nullptr || !ASSERT_AS(unit->IUnit() != NULL, "unit != NULL && unit->IUnit() != NULL"))
         return nullptr;
     IUnit& part = *unit->IUnit();
     if (params.metaEntity != nullptr)
@@ -823,10 +824,11 @@ bool WorldEntities::ReadEntity(Archive& archive, int32_t& previousId)
         return false;
     }
     previousId = id;
+    // A state of more units than the pool holds is refused, as the pool refuses them in play.
     Entity* entity = g_entityPool->CreateEntity(def);
-    if (!ASSERT(entity != NULL))
+    if (entity == nullptr)
     {
-        hasReadFailed = true;
+        FailRead(archive, "Entity could not be created: %s { Id:%d }", defId.GetName(), id);
         return false;
     }
     entity->SetWorld(world);

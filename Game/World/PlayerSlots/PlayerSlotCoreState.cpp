@@ -4,6 +4,13 @@ void PlayerSlotCoreState::Read(Archive& archive)
 {
     ReadEnumNumber(archive, "status", status);
     ReadEnumNumber(archive, "playerAiDifficulty", _playerAiDifficulty);
+    // An occupied seat's hero bot runs at its difficulty every tick: without one the seat is refused here.
+    const bool isOccupied = status == PlayerSlotStatus::OccupiedWithHuman || status == PlayerSlotStatus::OccupiedWithAi;
+    if (isOccupied && _playerAiDifficulty == PlayerAiDifficulty::Invalid && !archive.HasFailed())
+    {
+        archive.ReportErrorFormat("playerAiDifficulty is missing for an occupied seat");
+        archive.MarkFailed();
+    }
     archive.ReadInt("teamIndex", teamIndex);
     archive.ReadObject("humanDetails", _humanDetails);
     archive.ReadObject("humanServerDetails", humanServerDetails);

@@ -1,6 +1,7 @@
 #include "Game/World/Script/DuelWorldScriptDef.h"
 
 #include "Core/Type/ArchiveElement.h"
+#include "Game/World/Script/GameModeLimits.h"
 
 void DuelWorldScriptDef::Read(Archive& archive)
 {
@@ -12,10 +13,9 @@ void DuelWorldScriptDef::Read(Archive& archive)
     archive.ReadObject("passiveExperienceDef", passiveExperienceDef);
     archive.ReadObject("passiveIncomeDef", passiveIncomeDef);
     archive.ReadObject("heroDeathRewardDef", heroDeathRewardDef);
-    archive.ReadInt("laneCount", laneCount);
-    archive.ReadFloat("welcomeMajorAlertTime", welcomeMajorAlertTime);
-    archive.ReadFloat("minionSpawnCountdownMajorAlertTime", minionSpawnCountdownMajorAlertTime);
-    archive.ReadFloat("minionSpawnDelayTime", minionSpawnDelayTime);
+    archive.ReadIntInRange("laneCount", laneCount, 0, GameModeLimits::kMaxLaneCount);
+    GameModeLimits::ReadOpeningTimes(archive, welcomeMajorAlertTime, minionSpawnCountdownMajorAlertTime,
+                                     minionSpawnDelayTime);
     archive.ReadObject("welcomeAlert", welcomeAlert);
     archive.ReadObject("minionSpawnCountdownAlert", minionSpawnCountdownAlert);
     archive.ReadObject("minionSpawnAlert", minionSpawnAlert);

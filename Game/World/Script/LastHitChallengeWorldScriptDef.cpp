@@ -2,12 +2,13 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
+#include "Game/World/Script/GameModeLimits.h"
 
 template <typename Io>
 void LastHitChallengeWorldScriptDef::Visit(Io&& io)
 {
-    io.Int("laneCount", laneCount);
-    io.Float("playerRespawnTime", playerRespawnTime);
+    io.Int("laneCount", laneCount, 0, GameModeLimits::kMaxLaneCount);
+    io.Float("playerRespawnTime", playerRespawnTime, -GameModeLimits::kMaxSeconds, GameModeLimits::kMaxSeconds);
     io.String("playerSpawnLocation", playerSpawnLocation.GetBuffer(), kTextCapacity);
     io.String("shopLocation", shopLocation.GetBuffer(), kTextCapacity);
     io.Field("startingAssets", income.startingAssets);
@@ -20,9 +21,10 @@ void LastHitChallengeWorldScriptDef::Visit(Io&& io)
     io.List("enemyTowerLabelCount", "enemyTowerLabel", enemyTowerLabels, false);
     io.Field("powerUpSpawningUnitDef", powerUpSpawningUnitDef);
     io.Field("powerUpUnitDef", powerUpUnitDef);
-    io.Float("welcomeMajorAlertTime", welcomeMajorAlertTime);
-    io.Float("minionSpawnCountdownMajorAlertTime", minionSpawnCountdownMajorAlertTime);
-    io.Float("minionSpawnDelayTime", minionSpawnDelayTime);
+    io.Float("welcomeMajorAlertTime", welcomeMajorAlertTime, -GameModeLimits::kMaxSeconds, GameModeLimits::kMaxSeconds);
+    io.Float("minionSpawnCountdownMajorAlertTime", minionSpawnCountdownMajorAlertTime, -GameModeLimits::kMaxSeconds,
+             GameModeLimits::kMaxSeconds);
+    io.Float("minionSpawnDelayTime", minionSpawnDelayTime, -GameModeLimits::kMaxSeconds, GameModeLimits::kMaxSeconds);
     io.Object("welcomeAlert", welcomeAlert);
     io.Object("minionSpawnCountdownAlert", minionSpawnCountdownAlert);
     io.Object("minionSpawnAlert", minionSpawnAlert);

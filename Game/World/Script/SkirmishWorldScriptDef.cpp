@@ -1,6 +1,7 @@
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
 
 #include "Core/Type/ArchiveElement.h"
+#include "Game/World/Script/GameModeLimits.h"
 
 void SkirmishWorldScriptDef::Read(Archive& archive)
 {
@@ -8,15 +9,14 @@ void SkirmishWorldScriptDef::Read(Archive& archive)
     archive.ReadFloat("longerRespawnGameLengthThreshold", longerRespawnGameLengthThreshold);
     archive.ReadFloat("longerRespawnScalarPerSecond", longerRespawnScalarPerSecond);
     archive.ReadFloat("longerRespawnScalarCap", longerRespawnScalarCap);
-    archive.ReadFloat("initialCapturePointDisableDuration", initialCapturePointDisableDuration);
+    GameModeLimits::ReadSeconds(archive, "initialCapturePointDisableDuration", initialCapturePointDisableDuration);
     archive.ReadObject("passiveExperienceDef", passiveExperienceDef);
     archive.ReadObject("passiveIncomeDef", passiveIncomeDef);
     archive.ReadObject("heroDeathRewardDef", heroDeathRewardDef);
-    archive.ReadInt("laneCount", laneCount);
-    archive.ReadFloat("structureRespawnTime", structureRespawnTime);
-    archive.ReadFloat("welcomeMajorAlertTime", welcomeMajorAlertTime);
-    archive.ReadFloat("minionSpawnCountdownMajorAlertTime", minionSpawnCountdownMajorAlertTime);
-    archive.ReadFloat("minionSpawnDelayTime", minionSpawnDelayTime);
+    archive.ReadIntInRange("laneCount", laneCount, 0, GameModeLimits::kMaxLaneCount);
+    GameModeLimits::ReadSeconds(archive, "structureRespawnTime", structureRespawnTime);
+    GameModeLimits::ReadOpeningTimes(archive, welcomeMajorAlertTime, minionSpawnCountdownMajorAlertTime,
+                                     minionSpawnDelayTime);
     archive.ReadObject("welcomeAlert", welcomeAlert);
     archive.ReadObject("minionSpawnCountdownAlert", minionSpawnCountdownAlert);
     archive.ReadObject("minionSpawnAlert", minionSpawnAlert);

@@ -1,13 +1,14 @@
 #include "Game/World/Script/TryHeroWorldScriptDef.h"
 
 #include "Core/Type/ArchiveElement.h"
+#include "Game/World/Script/GameModeLimits.h"
 
 void TryHeroWorldScriptDef::Read(Archive& archive)
 {
-    archive.ReadFloat("playerRespawnTime", playerRespawnTime);
-    archive.ReadInt("laneCount", laneCount);
-    archive.ReadFloat("welcomeMajorAlertTime", welcomeMajorAlertTime);
-    archive.ReadFloat("minionSpawnDelayTime", minionSpawnDelayTime);
+    GameModeLimits::ReadSeconds(archive, "playerRespawnTime", playerRespawnTime);
+    archive.ReadIntInRange("laneCount", laneCount, 0, GameModeLimits::kMaxLaneCount);
+    GameModeLimits::ReadSeconds(archive, "welcomeMajorAlertTime", welcomeMajorAlertTime);
+    GameModeLimits::ReadSeconds(archive, "minionSpawnDelayTime", minionSpawnDelayTime);
     archive.ReadObject("welcomeAlert", welcomeAlert);
     archive.ReadObject("minionSpawnAlert", minionSpawnAlert);
     archive.ReadField("recallAbility", recallAbility);

@@ -321,6 +321,45 @@ TEST(TextStreamArchiveTest, EveryStringWrittenReadsBackAndTheNextFieldWithIt)
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST(TextStreamArchiveTest, EveryTextRoundTripsWhateverItsLineBreaksSpacesAndBackslashes)
+{
+    const char* const texts[] = {
+        "Seat\r\nName", "two\nlines\n",        "\r",        "a  b",       "   ", " lead and trail ",
+        "C:\\new\\",    "\\n kept as written", "tab\there", "\"quoted\"",
+    };
+    for (const char* text : texts)
+    {
+        OutputCapture capture;
+        MemoryStream stream;
+        {
+            TextStreamArchive writer(&stream, false);
+            writer.WriteString("s", text, static_cast<int32_t>(std::strlen(text)) + 1);
+            writer.WriteInt("n", 7);
+        }
+        TextReader reader(TextStreamArchiveWritten(stream));
+        DynamicString read;
+        char buffer[64] = {};
+        int32_t n = 0;
+        reader.Archive().ReadString("s", read);
+        reader.Archive().ReadInt("n", n);
+        EXPECT_STREQ(text, read) << text;
+        EXPECT_EQ(7, n) << text;
+        TextReader bufferReader(TextStreamArchiveWritten(stream));
+        bufferReader.Archive().ReadString("s", buffer, sizeof(buffer));
+        EXPECT_STREQ(text, buffer) << text;
+        EXPECT_EQ(static_cast<int32_t>(ComputeStringHash(text)), bufferReader.Checksum()) << text;
+        EXPECT_TRUE(capture.IsClean()) << text;
+    }
+}
+
+TEST(TextStreamArchiveTest, BackslashesOtherThanTheEscapesReadAsWritten)
+{
+    TextReader reader("s \"Second \\t line\\ end\\\"\r\n");
+    DynamicString text;
+    reader.Archive().ReadString("s", text);
+    EXPECT_STREQ("Second \\t line\\ end\\", text);
+}
+
 TEST(TextStreamArchiveTest, StringIntoSmallBufferIsCut)
 {
     OutputCapture capture;

@@ -9,6 +9,7 @@
 #include "Game/Entity/Player/PlayerEntityDef.h"
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/Entity/Unit/UnitEntityDef.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
 
@@ -68,6 +69,44 @@ TEST(EntityPoolTest, ThePlayerPastTheMaximumComesFromTheHeapWithOneWarning)
         systems.Pool().ReleaseEntity(player);
     EXPECT_EQ(pool->ObjectCount(), 0u);
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(EntityPoolTest, AUnitPastTheMaximumIsRefusedWithOneLogLineUntilThePoolHasRoomAgain)
+{
+    ScopedEntitySystems systems;
+    UnitEntityDef def;
+    def.entityType = EntityType::Unit;
+    def.entityDefId.SetName("Unit");
+    Pool* pool = systems.Pool().GetKindPool(EntityType::Unit);
+    std::vector<Entity*> units;
+    for (uint32_t i = 0; i < pool->MaxObjectCount(); ++i)
+    {
+        Entity* unit = systems.Pool().CreateEntity(&def);
+        ASSERT_NE(unit, nullptr);
+        unit->SetId(static_cast<int32_t>(i));
+        units.push_back(unit);
+    }
+    const std::vector<std::string> fullOnce{"Pool(EntityPool-Unit) is full at 1200 units: no further unit is created "
+                                            "while it is\n"};
+    OutputCapture capture;
+    EXPECT_EQ(systems.Pool().CreateEntity(&def), nullptr);
+    EXPECT_EQ(systems.Pool().CreateEntity(&def), nullptr);
+    EXPECT_EQ(capture.Prints(), fullOnce);
+    EXPECT_EQ(pool->ObjectCount(), pool->MaxObjectCount());
+
+    // A freed slot serves the next unit from the pool; filling it again is told again.
+    capture.Clear();
+    systems.Pool().ReleaseEntity(units.back());
+    units.back() = systems.Pool().CreateEntity(&def);
+    ASSERT_NE(units.back(), nullptr);
+    units.back()->SetId(static_cast<int32_t>(units.size()));
+    EXPECT_TRUE(pool->IsPtrInPool(units.back()));
+    EXPECT_EQ(systems.Pool().CreateEntity(&def), nullptr);
+    EXPECT_EQ(capture.Prints(), fullOnce);
+    for (Entity* unit : units)
+        systems.Pool().ReleaseEntity(unit);
+    EXPECT_EQ(pool->ObjectCount(), 0u);
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
 
 TEST(EntityPoolTest, TeamsComeFromTheirPoolAndAnswerOnlyTheirKind)

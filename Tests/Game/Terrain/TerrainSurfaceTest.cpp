@@ -132,8 +132,7 @@ TEST_F(TerrainSurfaceTest, AHeightGridOfTheWrongSizeIsReportedAndLeavesEveryHeig
     ASSERT_EQ(4.0f, surface.GetHeight(1.0f, 1.0f));
 
     // The same tile counts again, so the grid keeps its block: the old heights must not survive.
-    for (const std::string& heightGrid :
-         Strings{HeightGridBytes(std::vector<uint16_t>(8, 700)), HeightGridBytes(kTwoByTwo) + "!"})
+    for (const std::string& heightGrid : Strings{HeightGridBytes(kTwoByTwo) + "!"})
     {
         WriteItems(Properties("2, 2"), heightGrid);
         OutputCapture capture;
@@ -147,6 +146,23 @@ TEST_F(TerrainSurfaceTest, AHeightGridOfTheWrongSizeIsReportedAndLeavesEveryHeig
                 EXPECT_EQ(0.0f, surface.GetGridHeight(Point(x, z))) << x << ", " << z;
         }
         EXPECT_EQ(0.0f, surface.GetHeight(1.0f, 1.0f));
+    }
+}
+
+TEST_F(TerrainSurfaceTest, TileCountsBeyondTheHeightsThePackageHoldsAreRefusedBeforeAnyGridIsSized)
+{
+    for (const std::string& tileCounts : Strings{"2, 3", "3, 2", "4096, 4096"})
+    {
+        SCOPED_TRACE(tileCounts);
+        WriteItems(Properties(tileCounts), HeightGridBytes(kTwoByTwo));
+        OutputCapture capture;
+        TerrainSurface surface;
+        surface.LoadProperties(package);
+        ASSERT_EQ(1u, capture.Errors().size());
+        EXPECT_NE(std::string::npos, capture.Errors()[0].find("terrainSurface.terrainSurface(4) : Terrain tile counts "
+                                                              "exceed the height grid. width = "))
+            << capture.Errors()[0];
+        EXPECT_EQ(Size(), surface.GetTileCounts());
     }
 }
 

@@ -20,8 +20,8 @@ void WriteDegrees(Archive& archive, const char* label, float radians)
 
 void UnitMovePhysicsDef::Read(Archive& archive)
 {
-    archive.ReadFloat("scale", scale);
-    archive.ReadFloat("boundingRadius", boundingRadius);
+    archive.ReadFloatInRange("scale", scale, 0.0f, kMaxScale);
+    archive.ReadFloatInRange("boundingRadius", boundingRadius, 0.0f, kMaxBoundingRadius);
     archive.ReadBool("ignoreBoundingRadiusForWorldActionDistances", ignoreBoundingRadiusForWorldActionDistances);
     archive.ReadFloat("incomingAbilityRangeOffset", incomingAbilityRangeOffset);
     ReadDegrees(archive, "maxSpeedAngular", maxSpeedAngular);

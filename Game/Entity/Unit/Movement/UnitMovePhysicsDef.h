@@ -12,6 +12,10 @@ class UnitMovePhysicsDef : public Archivable
 public:
     static constexpr float kRadiansPerDegree = 0.017453293f;
     static constexpr double kDegreesPerRadian = 57.29577791868205;
+    // The largest sizes data may give. A unit spanning the map would sit in every cell of the unit
+    // grids and make every collision pass meet every unit.
+    static constexpr float kMaxScale = 16.0f;
+    static constexpr float kMaxBoundingRadius = 16.0f;
 
     // "scale", "boundingRadius", "ignoreBoundingRadiusForWorldActionDistances",
     // "incomingAbilityRangeOffset", "maxSpeedAngular", "maxSpeedAngularForMoveTurns",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,22 @@ TEST_F(PlayerItemsSlotMapTest, TheLastButtonsAreConsumableAndEachShowsItsOwnSlot
     }
     EXPECT_EQ(map.CountConsumableButtons(), 2);
     EXPECT_TRUE(map.IsSlotConsumable(7));
+}
+
+TEST(PlayerItemsSlotMapCountTest, ConsumableCountsAtTheIntLimitsMarkNoneOrEveryButton)
+{
+    struct Case
+    {
+        int32_t consumableCount;
+        int32_t consumableButtons;
+    };
+    const Case cases[] = {{INT32_MIN, 0}, {-1, 0}, {0, 0}, {3, 3}, {4, 4}, {5, 4}, {INT32_MAX, 4}};
+    for (const Case& c : cases)
+    {
+        const PlayerItemsSlotMap<4> map(c.consumableCount);
+        EXPECT_EQ(c.consumableButtons, map.CountConsumableButtons()) << c.consumableCount;
+        EXPECT_EQ(c.consumableButtons > 0, map.GetButtonFlag(3)) << c.consumableCount;
+    }
 }
 
 TEST_F(PlayerItemsSlotMapTest, AFreeSlotIsTheFirstEmptySlotBehindAButtonOfTheItemsKindInButtonOrder)

@@ -164,6 +164,11 @@ TEST_F(UnitPatchGridTest, QueriesReportCellsByRowAndIdsAscendingTheSameEachTime)
     aiGrid.GetUnitsInCells(inCells, PointRange(Point(3, 3), Size(6, 6)));
     EXPECT_EQ((std::vector<int32_t>{c->GetId(), a->GetId(), b->GetId(), far->GetId()}), Ids(inCells));
 
+    // A range from outside, reaching far past the grid, visits only the grid's cells.
+    EntityList wide;
+    aiGrid.GetUnitsInCells(wide, PointRange(Point(-1000000000, -1000000000), Size(2000000000, 2000000000)));
+    EXPECT_EQ((std::vector<int32_t>{c->GetId(), a->GetId(), b->GetId(), far->GetId()}), Ids(wide));
+
     // Around a unit: every unit of the covering cells, or only those within range of its circle.
     EntityList covering;
     physicsGrid.GetUnitsWithinRange(covering, UnitBoundingType::Collision, 6.0f, *c->IUnit(), false);

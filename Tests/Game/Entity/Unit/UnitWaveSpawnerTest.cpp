@@ -134,6 +134,30 @@ TEST_F(UnitWaveSpawnerTest, ALatePassSpawnsOnceAndCatchesUpInWholePeriods)
     EXPECT_EQ(Of(spawner).SpawnState(0).nextRespawnTime, 120.0f);
 }
 
+TEST_F(UnitWaveSpawnerTest, ACatchUpOfTooManyPeriodsOrOfNoneEndsInsideTheUpdate)
+{
+    struct Case
+    {
+        float respawnTime;
+        std::vector<float> spawnTimes;
+        float nextRespawnTime;
+    };
+    // A period below the float step of the due time never moves it; one far behind would take
+    // thousands of periods: both restart from the update's time.
+    const Case cases[] = {
+        {1.0e-30f, {30.0f}, FLT_MAX},
+        {0.001f, {30.0f, 30.5f, 31.0f}, 31.0f + 0.001f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.respawnTime);
+        Schedule(0).respawnTime = c.respawnTime;
+        Entity* spawner = Spawner(world);
+        EXPECT_EQ(RunUntil(world, spawner, 31.0f), c.spawnTimes);
+        EXPECT_EQ(Of(spawner).SpawnState(0).nextRespawnTime, c.nextRespawnTime);
+    }
+}
+
 TEST_F(UnitWaveSpawnerTest, ADueTimeWhoseConditionsFailIsCountedAndRaisesTheNextWavesLevel)
 {
     Entity* spawner = Spawner(world);
