@@ -97,8 +97,12 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     RegisterSettings();
     RegisterCounters();
     EXPECT_EQ(g_counters->CounterCount(), 5);
-    const char* const groupNames[] = {"User", "User-Input", "Counters", "Profiler", "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 5);
+    // The game's settings open their groups before the counters' and the profiler's.
+    const char* const groupNames[] = {
+        "User",       "User-Input", "Qor",           "Steam",    "WorldEffects", "ScreenShot",     "MiniMap",
+        "Display",    "Input",      "Communication", "HudScale", "Interface",    "Network-Server", "Network-Client",
+        "QorRegions", "Twitch",     "Language",      "Hud",      "Counters",     "Profiler",       "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 21);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.
