@@ -96,6 +96,9 @@ GameSettings::GameSettings()
     , isCombatLogEnabled("isCombatLogEnabled", "Hud", false)
 {
     ForEachWatchedSetting([this](SettingBase& setting) { setting.AddChangedCallback(this); });
+    // Until the groups load, the models hold what the defaults name.
+    SetRegionsFromSetting(matchSearchRegionPickerModel, MatchSearchRegions);
+    SetRegionsFromSetting(customGameSearchRegionPickerModel, CustomGameSearchRegions);
 }
 
 GameSettings::~GameSettings()

@@ -14,7 +14,10 @@ SteamRemoteStorageFileStream::~SteamRemoteStorageFileStream()
 
 const char* SteamRemoteStorageFileStream::GetName(char* out)
 {
-    std::snprintf(out, kStreamNameCapacity, "SteamRemoteStorageFileStream(%s)", fileName.GetBuffer());
+    // The name is only shown: a long file name is cut to what fits beside the wrapping text.
+    constexpr int kWrappingLength = static_cast<int>(sizeof("SteamRemoteStorageFileStream()"));
+    std::snprintf(out, kStreamNameCapacity, "SteamRemoteStorageFileStream(%.*s)", kStreamNameCapacity - kWrappingLength,
+                  fileName.GetBuffer());
     return out;
 }
 

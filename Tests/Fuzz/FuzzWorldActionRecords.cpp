@@ -94,8 +94,11 @@ void FuzzWorldActionRecords(const uint8_t* data, size_t size)
     size_t archiveSize = 0;
     const uint8_t* archiveBytes = input.TakeBytes(input.Remaining(), archiveSize);
     // A private copy, so that a read past its end is caught; never empty, as a memory stream needs a block.
-    std::vector<uint8_t> bytes(archiveBytes, archiveBytes + archiveSize);
-    bytes.reserve(1);
+    // The block is reserved before the copy: g++ 12 at -O2 takes a reserve after it, in some unity
+    // batches, for a free of a pointer that is not the heap's (-Wfree-nonheap-object).
+    std::vector<uint8_t> bytes;
+    bytes.reserve(archiveSize > 0 ? archiveSize : 1);
+    bytes.assign(archiveBytes, archiveBytes + archiveSize);
     switch (kind)
     {
     case 0:

@@ -102,6 +102,10 @@ TEST_F(GameSettingsTest, TheDefaultsTheirReadersRelyOn)
     EXPECT_STREQ(settings.CustomGameSearchRegions.GetValue().GetBuffer(), "");
     EXPECT_STREQ(settings.language.GetValue().GetBuffer(), "English");
     EXPECT_TRUE(settings.shouldAutoPickLanguage.GetValue());
+    EXPECT_EQ(RegionSelectionOf(settings.GetMatchSearchRegionPickerModel()),
+              std::vector<Qor::Region>{Qor::Region::NaWest});
+    EXPECT_EQ(RegionSelectionOf(settings.GetCustomGameSearchRegionPickerModel()), std::vector<Qor::Region>{});
+    EXPECT_TRUE(output.IsClean());
     // The development endpoints point at this machine only.
     for (const Setting<SettingString>* address :
          {&settings.QorEndPointOverride, &settings.QorApiBaseUrlOverride, &settings.QorCdnBaseUrlOverride})
