@@ -9,7 +9,7 @@
 
 #include <charconv>
 #include <cinttypes>
-#include <cstring>
+#include <cstddef>
 
 namespace
 {
@@ -18,10 +18,11 @@ FixedString<32> AccountIdText(int64_t accountId)
     return FixedString<32>("%" PRId64, accountId);
 }
 
-// The whole text as a signed decimal: an optional "-" and digits only, within 64 bits.
-bool ParseAccountId(const char* text, int64_t& accountId)
+// The whole text (length bytes, which may hold a zero) as a signed decimal: an optional "-" and
+// digits only, within 64 bits.
+bool ParseAccountId(const char* text, size_t length, int64_t& accountId)
 {
-    const char* end = text + std::strlen(text);
+    const char* end = text + length;
     const std::from_chars_result result = std::from_chars(text, end, accountId);
     return result.ec == std::errc() && result.ptr == end;
 }
@@ -85,10 +86,10 @@ void IgnoreList::Parse(const char* text)
             continue;
         }
         const char* idText = element.GetString();
-        if (idText[0] == '\0')
+        if (element.GetStringLength() == 0)
             continue;
         int64_t accountId = 0;
-        if (!ParseAccountId(idText, accountId))
+        if (!ParseAccountId(idText, element.GetStringLength(), accountId))
         {
             RapidJsonHelper::LogError(parser.Context(), "'%s' is not an account id", idText);
             continue;
