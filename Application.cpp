@@ -6,11 +6,13 @@
 #include "Core/Render/RenderDevice.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/ExeVersionText.h"
+#include "Core/String/StringSystem.h"
 #include "Core/String/StringTokenize.h"
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SafePtr.h"
+#include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 #include "CorePlatform/Curl/OpenSSL.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
@@ -20,7 +22,9 @@
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Entity/EntityDefSystem.h"
+#include "Game/Steam/Steam.h"
 #include "ProgramCrashBundleSources.h"
 #include "SystemOrder.h"
 
@@ -80,6 +84,7 @@ int32_t Application::Run(int32_t argCount, char** args)
 
     CreateCoreSystems();
     CreateMainWindow();
+    SafeAssign(&g_steam, new Steam());
     // The crash dialog runs in the crash-report mode's own process, and the error dialog
     // shows no box: only the string-selection dialog needs the window.
     if (ASSERT(g_selectStringDialog != NULL))
@@ -89,7 +94,9 @@ int32_t Application::Run(int32_t argCount, char** args)
     OpenUserFolderAndLog();
     LogExeVersion();
     PrepareCrashHandler();
-    // Steam wrapper and its initialisation
+    // The cloud files it starts keep the user's settings, so it runs before they load.
+    if (!isDumpingMetaData && ASSERT(g_steam != NULL))
+        g_steam->Setup();
     CreateRenderSystems(&renderCallbacks);
     SafeAssign(&g_soundSystem, new OpenAlSoundSystem());
     CreateGameSystems();
@@ -98,7 +105,7 @@ int32_t Application::Run(int32_t argCount, char** args)
     RegisterSettings();
     if (ASSERT(crashReportClient.has_value()))
         crashReportClient->RegisterSettings();
-    // The game's settings store as the archiver, and the first load of every group
+    LoadSettings();
     RegisterCounters();
     // The crash reports' stack-trace guard
 
@@ -228,6 +235,20 @@ void Application::SetupCompletionPort()
     // The online-service client's connection client on the port
 }
 
+void Application::LoadSettings()
+{
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    g_settingSystem->SetArchiver(&settingArchiver);
+    g_settingSystem->LoadSettings();
+}
+
+void Application::LoadStringTable()
+{
+    if (ASSERT(g_gameSettings != NULL) && ASSERT(g_stringSystem != NULL))
+        g_stringSystem->LoadLanguage(g_gameSettings->GetLanguage());
+}
+
 void Application::ParseCommandLine(int32_t argCount, const char* const* args)
 {
     AddProgramOptions(commandLine);
@@ -295,7 +316,9 @@ void Application::LogSetupTimes()
 
 void Application::RunGame()
 {
-    // Steam identity, language and string table, the crash reports' user
+    // Steam identity and its language
+    LoadStringTable();
+    // The crash reports' user
     // Online-service log-in
     if (commandLine.WasParsed(kConnectLobbyOption))
     {
@@ -330,7 +353,10 @@ void Application::Shutdown()
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
     // Analysis report, the AppExit signal, the game object's user files
-    // Steam, stress test, online-service REST worker
+    // After the user files: no cloud file may be open any more.
+    if (g_steam != nullptr)
+        g_steam->Teardown();
+    // Stress test, online-service REST worker
     TeardownCoreAndGame();
     if (g_dataSystem != nullptr)
         g_dataSystem->TeardownProvider();
@@ -338,6 +364,8 @@ void Application::Shutdown()
     UnregisterSettings();
     if (crashReportClient.has_value())
         crashReportClient->UnregisterSettings();
+    if (g_settingSystem != nullptr)
+        g_settingSystem->SetArchiver(nullptr);
 
     if (g_output != nullptr)
         g_output->CloseLogFile();
@@ -363,7 +391,8 @@ void Application::Shutdown()
         crashReportClient->Stop();
 
     DestroyCoreSystems();
-    // Steam wrapper
+    delete g_steam;
+    g_steam = nullptr;
     TeardownOpenSSL();
     delete completionPort;
     completionPort = nullptr;

@@ -16,6 +16,7 @@
 #include "CorePlatform/Posix/PosixCrashHandler.h"
 #include "CorePlatform/Posix/PosixOutputHook.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
+#include "Game/Core/GameSettingArchiver.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,10 +64,14 @@ private:
     void PrepareCrashHandler();
     void LogExeVersion();
     void SetupCompletionPort();
+    // The game's store of the settings installed, and every group read.
+    void LoadSettings();
     void ParseCommandLine(int32_t argCount, const char* const* args);
     void ReadMetaDataPaths();
     void ChooseDataFoldersAndVersion();
     void LogSetupTimes();
+    // In the language of the settings.
+    void LoadStringTable();
     void RunGame();
     void TakeComeToFrontRequests();
     void Shutdown();
@@ -85,6 +90,8 @@ private:
     PosixOutputHook outputHook;
     AsioCompletionPort* completionPort = nullptr;
     CommandLine commandLine;
+    // Installed in the setting system from the first load to the end of the shutdown.
+    GameSettingArchiver settingArchiver;
     FixedString<256> metaDataInputFolder;
     FixedString<256> metaDataOutputFolder;
     FixedString<256> metaDataLogPath;

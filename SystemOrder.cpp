@@ -11,6 +11,7 @@
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
+#include "Core/Network/OnlinePlatform.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -28,6 +29,7 @@
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
+#include "CorePlatform/Posix/LocalOnlinePlatform.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
 #include "CorePlatform/Posix/PosixNetworkAddress.h"
 #include "CorePlatform/Posix/PosixProfilerLibraryLoader.h"
@@ -39,6 +41,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
@@ -172,6 +175,8 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
     SafeAssign(&g_profilerLibraryLoader, new PosixProfilerLibraryLoader());
     if (ASSERT(g_profiler != NULL))
         g_profiler->SetLibraryLoader(g_profilerLibraryLoader);
+    // The online platform with the user's cloud files, started by the Steam wrapper.
+    SafeAssign(&g_onlinePlatform, new LocalOnlinePlatform());
 }
 
 void CreateRenderSystems(RenderCallbacks* renderCallbacks)
@@ -206,7 +211,7 @@ void CreateGameSystems()
     SafeAssign(&g_playerChangeLogEntryListNodeFactory, CreatePlayerChangeLogEntryListNodeFactory());
     SafeAssign(&g_worldActionTargetListNodeFactory, CreateWorldActionTargetListNodeFactory());
     // Floating-text and prop-surface triangle pools
-    // GameSettings
+    SafeAssign(&g_gameSettings, new GameSettings());
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     // Meta-data list, GameAnalyze
@@ -229,7 +234,10 @@ void RegisterSettings()
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().RegisterSettings();
     // Shaders, textures, mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes
+    // RootWindow, debug settings
+    if (ASSERT(g_gameSettings != NULL))
+        g_gameSettings->RegisterSettingGroups();
+    // EffectSettings, decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -360,7 +368,10 @@ void UnregisterSettings()
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().UnregisterSettings();
     // Shaders, textures, mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings, GameSettings, EffectSettings, decal meshes
+    // RootWindow, debug settings
+    if (ASSERT(g_gameSettings != NULL))
+        g_gameSettings->UnregisterSettingGroups();
+    // EffectSettings, decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -394,7 +405,7 @@ void DestroyGameSystems()
     DestroySystem(g_playerChangeLogEntryListNodeFactory);
     DestroySystem(g_worldActionTargetListNodeFactory);
     // Floating-text and prop-surface triangle pools
-    // GameSettings
+    DestroySystem(g_gameSettings);
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
     // Meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
@@ -427,6 +438,7 @@ void DestroyPlatformSystems()
     if (g_profiler != nullptr)
         g_profiler->SetLibraryLoader(nullptr);
     DestroySystem(g_profilerLibraryLoader);
+    DestroySystem(g_onlinePlatform);
 }
 
 void DestroyCoreSystems()

@@ -262,8 +262,12 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     ObservingApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"User", "User-Input", "Render-Device", "Counters",
-                                                                "Profiler", "Sound", "CrashReport"}));
+    EXPECT_EQ(application.groupNames,
+              (std::vector<std::string>{
+                  "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
+                  "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
+                  "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
+                  "Hud",        "Counters",       "Profiler",       "Sound",      "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
@@ -272,6 +276,39 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});
+}
+
+TEST_F(ApplicationTest, SettingsPersistFromOneRunToTheNext)
+{
+    const fs::path userFolder = fs::path(DataHome()) / "Varnholt Games" / KESTU_PRODUCT_NAME;
+    {
+        TestApplication first;
+        EXPECT_EQ(RunMain(first, {}), 0);
+    }
+    const std::string firstLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_NE(firstLog.find("SteamAPI_Init successful"), std::string::npos) << firstLog;
+    for (const char* file :
+         {"Setting/Display.setting", "Setting/Language.setting", "Setting/Sound.setting", "Cloud/setting_Input.json"})
+        EXPECT_TRUE(fs::exists(userFolder / file)) << file;
+    EXPECT_FALSE(fs::exists(userFolder / "Setting/Input.setting"));
+    EXPECT_NE(firstLog.find("StringSystem::LoadLanguage : English"), std::string::npos) << firstLog;
+
+    // The user's choice, stored in the file, is what the next run starts with.
+    const fs::path languageFile = userFolder / "Setting/Language.setting";
+    std::string text = ReadFile(languageFile);
+    const size_t english = text.find("\"English\"");
+    ASSERT_NE(english, std::string::npos) << text;
+    text.replace(english, 9, "\"French\"");
+    std::ofstream(languageFile, std::ios::binary | std::ios::trunc) << text;
+    fs::remove_all(userFolder / "Diagnostics");
+
+    TestApplication second;
+    EXPECT_EQ(RunMain(second, {}), 0);
+    const std::string secondLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(secondLog.find("AutoVersionedArchive : "), std::string::npos) << secondLog;
+    EXPECT_NE(secondLog.find("StringSystem::LoadLanguage : French"), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("): Error - "), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("assert("), std::string::npos) << secondLog;
 }
 
 TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown)

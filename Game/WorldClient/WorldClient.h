@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class Command;
 class DetectOverlay;
 class Entity;
 class PlayerSlots;
@@ -58,6 +59,9 @@ public:
     // The player is told that an action of theirs was refused: the feedback's message, sound and
     // the hero's voice line.
     virtual void ShowInputFeedback(InputFeedbackId id) = 0;
+    // Sends a command of the local player to the match host, which runs it on every world at the
+    // same tick; the command is copied before the call returns.
+    virtual void SendCommand(Command& command) = 0;
 
     // A recorded match is about to play: the client's lobby takes the recorded seats.
     virtual void TakePlaybackLobby(const PlayerSlots& seats) = 0;

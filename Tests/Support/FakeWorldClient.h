@@ -6,10 +6,12 @@
 // host checksums it is asked to validate, the pings its ping manager receives and the input
 // feedbacks it shows. It drives its world as the program's client does, which plays recordings
 // back through its playbacker; it keeps the seats of a playback's lobby, the snapshots it loaded
-// and how its ticks ran.
+// and how its ticks ran. It records the commands it is asked to send, each as its kind and the
+// fields of its body.
 #pragma once
 
 #include "Core/Math/Vector3.h"
+#include "Game/Command/Command.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -23,6 +25,7 @@
 #include "Game/WorldClient/WorldClientMatchChat.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 #include "Game/WorldClient/WorldClientTerrainLight.h"
+#include "Support/RecordingArchive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -65,6 +68,12 @@ public:
         Entity* unit;
         UnitDialogType type;
     };
+    struct SentCommand
+    {
+        CommandId id;
+        // The body as the command writes it.
+        std::vector<RecordingArchive::Entry> fields;
+    };
     struct Ping
     {
         Entity* player;
@@ -97,6 +106,12 @@ public:
     }
     WorldClientPingLimiter& GetPingLimiter() override { return pingLimiter; }
     void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
+    void SendCommand(Command& command) override
+    {
+        RecordingArchive body;
+        command.Write(body);
+        sentCommands.push_back({command.GetCommandId(), body.Entries()});
+    }
 
     bool HasLight(const char* lightName) const override
     {
@@ -185,6 +200,7 @@ public:
     WorldClientPingLimiter pingLimiter{*this};
     // The input feedbacks shown to the player, in order.
     std::vector<InputFeedbackId> inputFeedbacks;
+    std::vector<SentCommand> sentCommands;
     std::vector<int32_t> progress;
     int32_t gameOverCount = 0;
 

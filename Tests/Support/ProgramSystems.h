@@ -15,6 +15,7 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Network/OnlinePlatform.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -32,6 +33,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -41,6 +43,7 @@
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Music/MusicSystem.h"
+#include "Game/Steam/Steam.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -94,6 +97,7 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
     {"g_inputSystem", &IsSystemSet<g_inputSystem>},
     {"g_coreApp", &IsSystemSet<g_coreApp>},
     {"g_profilerLibraryLoader", &IsSystemSet<g_profilerLibraryLoader>},
+    {"g_onlinePlatform", &IsSystemSet<g_onlinePlatform>},
 };
 
 // CreateGameSystems.
@@ -115,6 +119,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_assistingUnitDataListNodeFactory", &IsSystemSet<g_assistingUnitDataListNodeFactory>},
     {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
+    {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
     {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };
@@ -123,6 +128,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
 inline const std::vector<ProgramSystem> kRunSystems = {
     {"g_crashHandler", &IsSystemSet<g_crashHandler>},
     {"g_mainWindow", &IsSystemSet<g_mainWindow>},
+    {"g_steam", &IsSystemSet<g_steam>},
     {"g_soundSystem", &IsSystemSet<g_soundSystem>},
 };
 

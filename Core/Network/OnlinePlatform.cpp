@@ -1,0 +1,3 @@
+#include "Core/Network/OnlinePlatform.h"
+
+OnlinePlatform* g_onlinePlatform = nullptr;

@@ -1,0 +1,151 @@
+#include "CorePlatform/Posix/LocalOnlinePlatform.h"
+
+#include "Core/File/FileStream.h"
+#include "Core/File/FileSystem.h"
+#include "Core/Utility/Output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool LocalOnlinePlatform::Start()
+{
+    if (g_fileSystem == nullptr)
+        return false;
+    FilePath folder;
+    return g_fileSystem->GetUserFilePath(folder, kCloudFolderName)[0] != '\0';
+}
+
+void LocalOnlinePlatform::Shutdown()
+{
+    // Every write is complete when it returns: nothing is left to hand over.
+}
+
+bool LocalOnlinePlatform::GetCloudQuota(uint64_t& totalBytes, uint64_t& availableBytes)
+{
+    totalBytes = kQuotaBytes;
+    availableBytes = kQuotaBytes;
+    return true;
+}
+
+bool LocalOnlinePlatform::IsSafeName(const char* name)
+{
+    return name != nullptr && name[0] != '\0' && std::strchr(name, '/') == nullptr &&
+           std::strchr(name, '\\') == nullptr && std::strstr(name, "..") == nullptr;
+}
+
+std::string LocalOnlinePlatform::PathOf(const char* name)
+{
+    if (!IsSafeName(name))
+    {
+        REPORT_ERROR("Refused cloud file name : '%s'", name != nullptr ? name : "");
+        return std::string();
+    }
+    if (!ASSERT(g_fileSystem != NULL))
+        return std::string();
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, kCloudFolderName);
+    if (folder[0] == '\0')
+        return std::string();
+    FilePath path;
+    return g_fileSystem->BuildFullFileName(path, folder, name, nullptr);
+}
+
+int64_t LocalOnlinePlatform::FileSizeOf(const char* name)
+{
+    const std::string path = PathOf(name);
+    struct stat status = {};
+    if (path.empty() || stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return status.st_size;
+}
+
+bool LocalOnlinePlatform::CloudFileExists(const char* name)
+{
+    return FileSizeOf(name) >= 0;
+}
+
+int32_t LocalOnlinePlatform::GetCloudFileSize(const char* name)
+{
+    const int64_t size = FileSizeOf(name);
+    if (size > static_cast<int64_t>(FileStream::kMaxReadFileSize))
+    {
+        REPORT_ERROR("Cloud file is too large to read : %s (%lld bytes, at most %u)", name,
+                     static_cast<long long>(size), FileStream::kMaxReadFileSize);
+        return 0;
+    }
+    return size > 0 ? static_cast<int32_t>(size) : 0;
+}
+
+int32_t LocalOnlinePlatform::ReadCloudFile(const char* name, void* buffer, int32_t size)
+{
+    if (buffer == nullptr || size <= 0 || GetCloudFileSize(name) <= 0)
+        return 0;
+    const std::string path = PathOf(name);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return 0;
+    int32_t total = 0;
+    while (total < size)
+    {
+        const ssize_t count = read(file, static_cast<uint8_t*>(buffer) + total, static_cast<size_t>(size - total));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        total += static_cast<int32_t>(count);
+    }
+    close(file);
+    return total;
+}
+
+bool LocalOnlinePlatform::WriteCloudFile(const char* name, const void* data, int32_t size)
+{
+    const std::string path = PathOf(name);
+    if (path.empty() || size < 0 || (data == nullptr && size > 0))
+        return false;
+    // A file the platform could not read back is not stored at all.
+    if (static_cast<uint32_t>(size) > FileStream::kMaxReadFileSize)
+    {
+        REPORT_ERROR("Cloud file is too large to store : %s (%d bytes, at most %u)", name, size,
+                     FileStream::kMaxReadFileSize);
+        return false;
+    }
+    // A leading dot keeps the unfinished file out of a listing of the folder.
+    const std::size_t slash = path.rfind('/');
+    const std::string asidePath = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".partial";
+    const int file = open(asidePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+    {
+        OUTPUT_PRINT("Failed to create cloud file %s : %s", asidePath.c_str(), std::strerror(errno));
+        return false;
+    }
+    int32_t total = 0;
+    while (total < size)
+    {
+        const ssize_t count = write(file, static_cast<const uint8_t*>(data) + total, static_cast<size_t>(size - total));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        total += static_cast<int32_t>(count);
+    }
+    // The bytes reach the disk before the name points at them.
+    const bool isWritten = total == size && fsync(file) == 0;
+    const bool isClosed = close(file) == 0;
+    if (!isWritten || !isClosed || !MoveIntoPlace(asidePath, path))
+    {
+        OUTPUT_PRINT("Failed to write cloud file %s", path.c_str());
+        unlink(asidePath.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool LocalOnlinePlatform::MoveIntoPlace(const std::string& asidePath, const std::string& path)
+{
+    return std::rename(asidePath.c_str(), path.c_str()) == 0;
+}
