@@ -108,8 +108,8 @@ std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tal
 TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingReplaysTickForTick)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
-    // Between the hundredth ticks the parts a client compares in a match.
-    match.SetWholeChecksumInterval(100);
+    // Between the hundredth ticks the parts a client compares in a match, as the kept sequence has.
+    match.SetWholeChecksumInterval(BotMatchChecksums::kLineInterval);
     BotMatchTally tally(match.Host());
     int32_t recordingEnd = -1;
     {
@@ -202,6 +202,8 @@ constexpr int32_t kHeadlessBotBenchmarkMatchSeed = 20261217;
 constexpr int32_t kHeadlessBotBenchmarkMatchTicks = 30000;
 } // namespace
 
+// A second seed beside the whole skirmish, so that a change to results shows in a match of its own:
+// the kept checksums of its first 30,000 ticks.
 TEST(HeadlessBotMatchTest, TheBenchmarksMatchKeepsItsKeptChecksums)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotBenchmarkMatchSeed, kHeadlessBotMatchGameMode);

@@ -21,6 +21,9 @@ namespace
 {
 constexpr const char* kGameMode = "Highmoor_Skirmish";
 constexpr int32_t kSeed = 20261217;
+// The whole-match benchmarks play the match the tests play to its end: it ends by a keep's fall at
+// tick 125,600, while the match of kSeed is still undecided at the budget's end.
+constexpr int32_t kWholeMatchSeed = 11;
 constexpr double kTicksPerSecond = 100.0;
 // The match's first minute and a half: the waves are out and the heroes on their lanes.
 constexpr int32_t kWarmUpTicks = 9000;
@@ -120,7 +123,7 @@ static void BotMatchEveryTick(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+        HeadlessMatch match(BotSeats(), kWholeMatchSeed, kGameMode);
         World& world = match.Host();
         std::vector<double> microseconds;
         microseconds.reserve(kMatchTickBudget);
@@ -177,7 +180,7 @@ BENCHMARK(ComputerPlayerPasses)->Iterations(kMeasuredTicks)->Unit(benchmark::kMi
 // ("BytesPerMatchSecond").
 static void BotMatchReplay(benchmark::State& state)
 {
-    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    HeadlessMatch match(BotSeats(), kWholeMatchSeed, kGameMode);
     const int32_t endTick = match.RunHostToGameOver(kMatchTickBudget, NoCommands, false);
     if (endTick == -1)
     {
