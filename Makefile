@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 60
 # Where Tools/stage.sh notes the times of the stages of `make test` (and of CI after it).
 export KESTU_STAGE_LOG := $(CURDIR)/build/stages.txt
 
-.PHONY: deps build run test clean format format-check lint bench fuzz
+.PHONY: deps build run test clean format format-check lint bench fuzz bot-match-checksums
 
 deps:
 	@./Tools/install-deps.sh
@@ -51,6 +51,16 @@ test: deps
 	./Tools/stage.sh "build (optimised tests)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuTests
 	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L match
 	@./Tools/stage.sh --report
+
+# Writes the checksum sequences the bot-match tests compare with (Tests/Support/BotMatchChecksums/)
+# anew from the code as it stands, by running those tests in the optimised build in writing mode. A
+# change that alters the simulation's results on purpose runs it and says so in its commit.
+BOT_MATCH_CHECKSUM_TESTS := HeadlessBotMatchTest.BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingReplaysTickForTick:HeadlessBotMatchTest.TheBenchmarksMatchKeepsItsKeptChecksums
+bot-match-checksums: deps
+	cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
+	cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuTests
+	KESTU_WRITE_BOT_MATCH_CHECKSUMS=1 SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null KESTU_NO_DIALOGS=1 \
+	./$(OPTIMISED_DIR)/Tests/KestuTests --gtest_filter=$(BOT_MATCH_CHECKSUM_TESTS)
 
 format: deps
 	./Tools/format.sh

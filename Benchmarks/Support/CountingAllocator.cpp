@@ -1,30 +1,36 @@
 #include "Support/CountingAllocator.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <new>
+#include <malloc.h>
+
+// The replacements are declared by the C library's headers as they are defined here, without
+// exceptions; glibc's own allocator, under the names it exports beside the replaceable ones.
+extern "C"
+{
+    void* __libc_malloc(std::size_t size);
+    void* __libc_calloc(std::size_t count, std::size_t size);
+    void* __libc_realloc(void* memory, std::size_t size);
+    void __libc_free(void* memory);
+    void* __libc_memalign(std::size_t alignment, std::size_t size);
+    void* __libc_valloc(std::size_t size);
+    void* __libc_pvalloc(std::size_t size);
+}
 
 namespace
 {
 std::atomic<uint64_t> g_allocationCount{0};
 
-void* CountedAllocate(std::size_t size)
+void Count()
 {
     g_allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
 }
 
-void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment)
+bool IsPowerOfTwo(std::size_t value)
 {
-    g_allocationCount.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t rounded = ((size != 0 ? size : 1) + align - 1) / align * align;
-    if (void* memory = std::aligned_alloc(align, rounded))
-        return memory;
-    throw std::bad_alloc();
+    return value != 0 && (value & (value - 1)) == 0;
 }
 } // namespace
 
@@ -33,74 +39,75 @@ uint64_t CountingAllocator::AllocationCount()
     return g_allocationCount.load(std::memory_order_relaxed);
 }
 
-void* operator new(std::size_t size)
+extern "C"
 {
-    return CountedAllocate(size);
-}
+    void* malloc(std::size_t size) noexcept
+    {
+        Count();
+        return __libc_malloc(size);
+    }
 
-void* operator new[](std::size_t size)
-{
-    return CountedAllocate(size);
-}
+    void* calloc(std::size_t count, std::size_t size) noexcept
+    {
+        Count();
+        return __libc_calloc(count, size);
+    }
 
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    return CountedAllocateAligned(size, alignment);
-}
+    void* realloc(void* memory, std::size_t size) noexcept
+    {
+        Count();
+        return __libc_realloc(memory, size);
+    }
 
-void* operator new[](std::size_t size, std::align_val_t alignment)
-{
-    return CountedAllocateAligned(size, alignment);
-}
+    void* reallocarray(void* memory, std::size_t count, std::size_t size) noexcept
+    {
+        if (size != 0 && count > static_cast<std::size_t>(-1) / size)
+        {
+            errno = ENOMEM;
+            return nullptr;
+        }
+        Count();
+        return __libc_realloc(memory, count * size);
+    }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    g_allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size != 0 ? size : 1);
-}
+    void free(void* memory) noexcept
+    {
+        __libc_free(memory);
+    }
 
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    g_allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size != 0 ? size : 1);
-}
+    void* memalign(std::size_t alignment, std::size_t size) noexcept
+    {
+        Count();
+        return __libc_memalign(alignment, size);
+    }
 
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
+    void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+    {
+        Count();
+        return __libc_memalign(alignment, size);
+    }
 
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
+    int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept
+    {
+        if (!IsPowerOfTwo(alignment) || alignment % sizeof(void*) != 0)
+            return EINVAL;
+        Count();
+        void* allocated = __libc_memalign(alignment, size);
+        if (allocated == nullptr)
+            return ENOMEM;
+        *memory = allocated;
+        return 0;
+    }
 
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+    void* valloc(std::size_t size) noexcept
+    {
+        Count();
+        return __libc_valloc(size);
+    }
 
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(memory);
+    void* pvalloc(std::size_t size) noexcept
+    {
+        Count();
+        return __libc_pvalloc(size);
+    }
 }

@@ -1,5 +1,6 @@
 // The world benchmarks' loop: one world tick per iteration, with the heap allocations the ticks
-// made reported per tick as "HeapAllocationsPerTick" (a running world's goal is none).
+// made (every malloc-family call) reported per tick as "HeapAllocationsPerTick" (a running world's
+// goal is none).
 #pragma once
 
 #include "Game/World/World.h"

@@ -66,10 +66,14 @@ bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t
         std::memset(dst, 0, count);
         return false;
     }
-    const uint32_t offset = stream->GetReadPosition();
+    // A field that fits is read at once; the position is asked only for the report of one that
+    // does not, before the read that takes what is left.
     const uint32_t remaining = stream->GetReadRemaining();
-    if (stream->Read(dst, count))
+    if (count <= remaining && stream->Read(dst, count))
         return true;
+    const uint32_t offset = stream->GetReadPosition();
+    if (count > remaining)
+        stream->Read(dst, count);
     std::memset(dst, 0, count);
     ReportErrorFormat("Read failure. %s needs %u bytes at offset %u but only %u are left", label, count, offset,
                       remaining);

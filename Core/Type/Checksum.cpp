@@ -36,19 +36,3 @@ uint32_t ComputeFletcher32(const void* data, int32_t count)
     sum2 = Fold(sum2);
     return (sum2 << 16) | sum1;
 }
-
-uint32_t ComputeFletcher32(int32_t value)
-{
-    unsigned char bytes[4];
-    const uint32_t bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-    return ComputeFletcher32(bytes, 1);
-}
-
-uint32_t ComputeFletcher32(float value)
-{
-    int32_t bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return ComputeFletcher32(bits);
-}

@@ -3,7 +3,8 @@
 // cast their abilities, spend their gold and end quests, the match lasts as long as a match should
 // and ends by a keep's fall, and its recording, closed by the recorder itself, replays it tick for
 // tick. The other tests play only the part of a match they need; the match's opening compares the
-// whole checksum at every tick.
+// whole checksum at every tick. The whole match, and the opening of the benchmarks' match, keep the
+// checksum sequences of Support/BotMatchChecksums/ (see BotMatchChecksums.h).
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefIdList.h"
@@ -23,6 +24,7 @@
 #include "Game/World/WorldGameOver.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldTeams.h"
+#include "Support/BotMatchChecksums.h"
 #include "Support/BotMatchTally.h"
 #include "Support/HeadlessMatch.h"
 #include "Support/OutputCapture.h"
@@ -106,8 +108,8 @@ std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tal
 TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingReplaysTickForTick)
 {
     HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotMatchSeed, kHeadlessBotMatchGameMode);
-    // Between the hundredth ticks the parts a client compares in a match.
-    match.SetWholeChecksumInterval(100);
+    // Between the hundredth ticks the parts a client compares in a match, as the kept sequence has.
+    match.SetWholeChecksumInterval(BotMatchChecksums::kLineInterval);
     BotMatchTally tally(match.Host());
     int32_t recordingEnd = -1;
     {
@@ -122,6 +124,7 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
     const World& host = match.Host();
     const WorldGameOver& over = host.GetGameOver();
     std::cout << HeadlessBotMatchFigures(host, tally);
+    EXPECT_EQ(BotMatchChecksums::Compare("Seed11.txt", match.HostChecksums()), "");
     ASSERT_TRUE(over.IsGameOver()) << HeadlessBotMatchStanding(host);
 
     // A match decided by its lanes alone, or dragged out, is not what bots should play.
@@ -190,6 +193,24 @@ TEST(HeadlessBotMatchTest, AGameSavedMidMatchAndTheRecordingKeepTheHostsWholeChe
     const HeadlessMatch::Difference replayed = match.Replay();
     EXPECT_EQ(replayed.tick, -1) << HeadlessBotMatchDescribe(replayed);
     EXPECT_EQ(match.ClientWorld().GetTick(), kHeadlessBotMatchSaveTick + kHeadlessBotMatchTicksAfterSave);
+}
+
+namespace
+{
+// The match the benchmarks play, far enough for its heroes to have fought, died and come back.
+constexpr int32_t kHeadlessBotBenchmarkMatchSeed = 20261217;
+constexpr int32_t kHeadlessBotBenchmarkMatchTicks = 30000;
+} // namespace
+
+// A second seed beside the whole skirmish, so that a change to results shows in a match of its own:
+// the kept checksums of its first 30,000 ticks.
+TEST(HeadlessBotMatchTest, TheBenchmarksMatchKeepsItsKeptChecksums)
+{
+    HeadlessMatch match(HeadlessBotMatchSeats(), kHeadlessBotBenchmarkMatchSeed, kHeadlessBotMatchGameMode);
+    match.SetWholeChecksumInterval(BotMatchChecksums::kLineInterval);
+    OutputCapture capture;
+    ASSERT_TRUE(match.RunHost(kHeadlessBotBenchmarkMatchTicks, [](HeadlessMatch&, int32_t) {}));
+    EXPECT_EQ(BotMatchChecksums::Compare("Seed20261217.txt", match.HostChecksums()), "");
 }
 
 namespace

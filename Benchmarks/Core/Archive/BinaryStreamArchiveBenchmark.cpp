@@ -35,6 +35,8 @@ static void BinaryArchiveWrite(benchmark::State& state)
 }
 BENCHMARK(BinaryArchiveWrite)->Unit(benchmark::kMillisecond);
 
+// The records read back from the file in memory, each read building its records afresh. Goal: at
+// least 500 MB/s ("bytes_per_second").
 static void BinaryArchiveRead(benchmark::State& state)
 {
     const std::vector<uint8_t> file = WriteBinaryFile();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -20,11 +21,14 @@ namespace
 {
 constexpr const char* kGameMode = "Highmoor_Skirmish";
 constexpr int32_t kSeed = 20261217;
+// The whole-match benchmarks play the match the tests play to its end: it ends by a keep's fall at
+// tick 125,600, while the match of kSeed is still undecided at the budget's end.
+constexpr int32_t kWholeMatchSeed = 11;
 constexpr double kTicksPerSecond = 100.0;
 // The match's first minute and a half: the waves are out and the heroes on their lanes.
 constexpr int32_t kWarmUpTicks = 9000;
 constexpr int32_t kMeasuredTicks = 3000;
-constexpr int32_t kMatchTickBudget = 72000;
+constexpr int32_t kMatchTickBudget = 210000;
 constexpr int32_t kHardBotPeriod = 20;
 constexpr int32_t kTeamAiPeriod = 50;
 constexpr float kTeamAiSeconds = 0.5f;
@@ -36,6 +40,21 @@ PlayerSlots BotSeats()
 
 void NoCommands(HeadlessMatch&, int32_t)
 {
+}
+
+// The CPU time of the calling thread in microseconds: on a shared machine a tick is charged only for
+// the time it ran, not for the time another process held the core.
+double ThreadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+// The value below which the given share of the sorted times lies.
+double Percentile(const std::vector<double>& sorted, int32_t percent)
+{
+    return sorted[std::min(sorted.size() - 1, sorted.size() * static_cast<size_t>(percent) / 100)];
 }
 
 void RunTick(World& world)
@@ -93,6 +112,48 @@ static void BotSkirmishTick(benchmark::State& state)
 }
 BENCHMARK(BotSkirmishTick)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
 
+// The same skirmish between bots, every tick of it from the first to the game's end, each timed on
+// its own: the ticks that run the computer players' passes (every 20th, 50th and 100th) are among
+// them. Goals: a mean ("MeanMicroseconds") of at most 100 us, a 99th percentile ("P99Microseconds")
+// of at most 1 ms, and no heap allocation per tick ("HeapAllocationsPerTick", every malloc-family
+// call counted). "P50Microseconds" and "MaxMicroseconds" show the typical and the slowest tick;
+// "GameOver" that the match ended within its budget.
+static void BotMatchEveryTick(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        HeadlessMatch match(BotSeats(), kWholeMatchSeed, kGameMode);
+        World& world = match.Host();
+        std::vector<double> microseconds;
+        microseconds.reserve(kMatchTickBudget);
+        state.ResumeTiming();
+        const uint64_t before = CountingAllocator::AllocationCount();
+        while (!world.GetGameOver().IsGameOver() && world.GetTick() < kMatchTickBudget)
+        {
+            const double start = ThreadMicroseconds();
+            RunTick(world);
+            microseconds.push_back(ThreadMicroseconds() - start);
+        }
+        const uint64_t allocations = CountingAllocator::AllocationCount() - before;
+        state.PauseTiming();
+        double total = 0.0;
+        for (const double each : microseconds)
+            total += each;
+        std::sort(microseconds.begin(), microseconds.end());
+        const double ticks = static_cast<double>(microseconds.size());
+        state.counters["Ticks"] = ticks;
+        state.counters["MeanMicroseconds"] = total / ticks;
+        state.counters["P50Microseconds"] = Percentile(microseconds, 50);
+        state.counters["P99Microseconds"] = Percentile(microseconds, 99);
+        state.counters["MaxMicroseconds"] = microseconds.back();
+        state.counters["HeapAllocationsPerTick"] = static_cast<double>(allocations) / ticks;
+        state.counters["GameOver"] = world.GetGameOver().IsGameOver() ? 1 : 0;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BotMatchEveryTick)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The same match's computer players alone, ten heroes with their team AIs, while the rest of the
 // world stands still after the warm-up. Goal: at most 20 us per tick on average.
 static void ComputerPlayerPasses(benchmark::State& state)
@@ -119,7 +180,7 @@ BENCHMARK(ComputerPlayerPasses)->Iterations(kMeasuredTicks)->Unit(benchmark::kMi
 // ("BytesPerMatchSecond").
 static void BotMatchReplay(benchmark::State& state)
 {
-    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    HeadlessMatch match(BotSeats(), kWholeMatchSeed, kGameMode);
     const int32_t endTick = match.RunHostToGameOver(kMatchTickBudget, NoCommands, false);
     if (endTick == -1)
     {

@@ -63,8 +63,10 @@ NavMeshPathResult NavMeshPathFinder::FindPath(NavMeshPath& path, const NavMeshPa
     {
         sourceTriangle = source;
         destinationTriangle = destination;
-        Search(path, params);
-        ASSERT_AS(path.Triangles().Count() > 0, "path->Triangles().Count() != 0");
+        if (Search(path, params))
+            ASSERT_AS(path.Triangles().Count() > 0, "path->Triangles().Count() != 0");
+        else
+            result = NavMeshPathResult::NoPath;
     }
     sourceTriangle = nullptr;
     destinationTriangle = nullptr;
@@ -129,7 +131,7 @@ void NavMeshPathFinder::ResetSearchFields(NavTriangle* t) const
     t->pathEntryPoints[1] = Vector2();
 }
 
-void NavMeshPathFinder::Search(NavMeshPath& path, const NavMeshPathParams& params)
+bool NavMeshPathFinder::Search(NavMeshPath& path, const NavMeshPathParams& params)
 {
     ++searchId;
     ResetSearchFields(sourceTriangle);
@@ -143,8 +145,14 @@ void NavMeshPathFinder::Search(NavMeshPath& path, const NavMeshPathParams& param
     NavTriangle* last = nullptr;
     int32_t iterations = 0;
     int32_t blocked = 0;
+    bool isCapped = false;
     while (!openTriangles.IsEmpty())
     {
+        if (iterations == maxSearchedTriangles)
+        {
+            isCapped = true;
+            break;
+        }
         NavTriangle* t = openTriangles.Top();
         openTriangles.Pop();
         t->isOpen = false;
@@ -174,8 +182,10 @@ void NavMeshPathFinder::Search(NavMeshPath& path, const NavMeshPathParams& param
     lastIterationCount = iterations;
     iterationsCounter.AddSamples(static_cast<float>(iterations));
     blockedTrianglesCounter.AddSamples(static_cast<float>(blocked));
-    BuildPath(path, last != nullptr ? last : best);
+    if (!isCapped)
+        BuildPath(path, last != nullptr ? last : best);
     path.params = params;
+    return !isCapped;
 }
 
 bool NavMeshPathFinder::IsAncestor(const NavTriangle* t, const NavTriangle* candidate)

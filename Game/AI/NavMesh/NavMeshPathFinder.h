@@ -24,6 +24,10 @@ class NavMeshPathFinder
 {
 public:
     static constexpr int32_t kOpenTriangleCapacity = 10000;
+    // The most triangles one search takes from its open list: a search that has not reached its
+    // destination by then answers NoPath with an empty path, so that no one unit's search can hold
+    // up a tick. The shipped maps' searches take far fewer.
+    static constexpr int32_t kMaxSearchedTriangles = 5000;
     // A passage must be this much wider than the unit on each side.
     static constexpr float kPassageMargin = 0.05f;
 
@@ -35,7 +39,8 @@ public:
 
     // Fills path for params (profiler scope "FindPath"): the triangles from the source's to the
     // destination's, or to the reached triangle nearest it. The path is emptied first and keeps
-    // only the search's triangles when nothing was found.
+    // only the search's triangles when nothing was found; NoPath, with no triangles, when the search
+    // reached its cap.
     NavMeshPathResult FindPath(NavMeshPath& path, const NavMeshPathParams& params);
     // Fills path for params with the mesh triangles of the ids (a path's triangles as a state kept
     // them), from the source's triangle on, and the search's ends, without a search. False, reported,
@@ -46,6 +51,9 @@ public:
     // on their shared edge, kept radius away from the edge's ends.
     static Vector2 CrossingPoint(const Vector2& from, const NavTriangle* a, const NavTriangle* b, const Vector2& toward,
                                  float radius);
+
+    // The cap of triangles a search takes (kMaxSearchedTriangles unless changed), at least 1.
+    void SetMaxSearchedTriangles(int32_t cap) { maxSearchedTriangles = cap > 0 ? cap : 1; }
 
     // "# Iterations /Search": triangles taken from the open list per search.
     AverageCounter& IterationsCounter() { return iterationsCounter; }
@@ -63,7 +71,8 @@ private:
     // The triangle under the source and the walkable one nearest the destination in its region;
     // null for what there is none of.
     void FindEnds(const NavMeshPathParams& params, NavTriangle*& source, NavTriangle*& destination);
-    void Search(NavMeshPath& path, const NavMeshPathParams& params);
+    // False when the search reached its cap first; the path is then left empty.
+    bool Search(NavMeshPath& path, const NavMeshPathParams& params);
     void ResetSearchFields(NavTriangle* t) const;
     bool CanEnter(const NavTriangle* t, const NavTriangle* n, float radius) const;
     void Relax(NavTriangle* t, NavTriangle* n, const NavMeshPathParams& params, float radius);
@@ -79,6 +88,7 @@ private:
     NavTriangle* destinationTriangle = nullptr;
     int32_t searchId = -1;
     int32_t lastIterationCount = 0;
+    int32_t maxSearchedTriangles = kMaxSearchedTriangles;
     AverageCounter iterationsCounter;
     AverageCounter blockedTrianglesCounter;
 };

@@ -11,4 +11,6 @@ enum class NavMeshPathResult : int32_t
     Found = 0,
     NoSourceTriangle = 5,
     NoDestinationTriangle = 6,
+    // The search took its cap of triangles without reaching the destination: no path is made.
+    NoPath = 7,
 };

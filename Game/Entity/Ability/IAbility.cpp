@@ -1275,6 +1275,9 @@ float IAbility::TableValueAtLevel(WorldActionValueType valueType, const Entity* 
     const WorldActionValueTable* table = GetValueTable(valueType, player);
     if (!ASSERT(table != NULL))
         return 0.0f;
+    // Most tables (cooldowns among them, asked every tick) hold a value per level and nothing more.
+    if (table->IsPlainAt(level))
+        return table->PlainValueAt(level);
     WorldActionParams params;
     CreateActionParams(player, params, valueType, ownerUnit, level);
     return table->GetValue(params, nullptr, nullptr, valueType, true);

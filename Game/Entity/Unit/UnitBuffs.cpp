@@ -32,6 +32,35 @@ FixedString<64> DynamicListKey(int32_t type)
     return key;
 }
 
+// A list's archive key, formatted only when it is read: the checksum, set-up and clean-up walk the
+// lists without their keys, and a checksum formats nothing.
+class ListKey
+{
+public:
+    explicit ListKey(const char* fixed)
+        : fixed(fixed)
+    {
+    }
+    explicit ListKey(int32_t dynamicType)
+        : dynamicType(dynamicType)
+    {
+    }
+
+    const char* Text() const
+    {
+        if (fixed != nullptr)
+            return fixed;
+        if (formatted.IsEmpty())
+            formatted = DynamicListKey(dynamicType);
+        return formatted.GetBuffer();
+    }
+
+private:
+    const char* fixed = nullptr;
+    int32_t dynamicType = -1;
+    mutable FixedString<64> formatted;
+};
+
 // The ownership the stacking rules compare: the ownership unit's current one when the buff has
 // one, else the one it kept.
 Ownership StackingOwnership(const IBuff& buff)
@@ -145,21 +174,21 @@ bool MatchesFilters(const IBuffDef& kind, const Entity* proxyCompareBuff, const 
 template <typename Self, typename Visit>
 void UnitBuffs::VisitLists(Self& self, Visit visit)
 {
-    visit("activeBuffs", self.activeBuffs);
-    visit("pendingBuffs", self.pendingBuffs);
-    visit("deadBuffs", self.deadBuffs);
+    visit(ListKey("activeBuffs"), self.activeBuffs);
+    visit(ListKey("pendingBuffs"), self.pendingBuffs);
+    visit(ListKey("deadBuffs"), self.deadBuffs);
     for (int32_t i = 0; i < kUnitDynamicFloatModifierTypeCount; ++i)
-        visit(DynamicListKey(i).GetBuffer(), self.activeBuffsWithDynamicModifier[i]);
-    visit("onOwnerDeathWhenCannotDieBuffs", self.onOwnerDeathWhenCannotDieBuffs);
-    visit("overrideShaderBuffs", self.overrideShaderBuffs);
-    visit("visibilityChildrenBuffs", self.visibilityChildrenBuffs);
+        visit(ListKey(i), self.activeBuffsWithDynamicModifier[i]);
+    visit(ListKey("onOwnerDeathWhenCannotDieBuffs"), self.onOwnerDeathWhenCannotDieBuffs);
+    visit(ListKey("overrideShaderBuffs"), self.overrideShaderBuffs);
+    visit(ListKey("visibilityChildrenBuffs"), self.visibilityChildrenBuffs);
 }
 
 UnitBuffs::UnitBuffs(Entity* thisEntity, const UnitBuffsDef& def)
     : thisEntity(thisEntity)
     , def(def)
 {
-    VisitLists(*this, [](const char*, EntityList& list) { list.SetNodeFactory(g_entityListNodeFactory); });
+    VisitLists(*this, [](const ListKey&, EntityList& list) { list.SetNodeFactory(g_entityListNodeFactory); });
 }
 
 UnitBuffs::~UnitBuffs()
@@ -173,7 +202,7 @@ UnitBuffs::~UnitBuffs()
     ASSERT_AS(overrideShaderBuffs.Count() == 0, "overrideShaderBuffs.Count() == 0");
     ASSERT_AS(visibilityChildrenBuffs.Count() == 0, "visibilityChildrenBuffs.Count() == 0");
     ASSERT_AS(overrideDeathRewardEarnerUnit == NULL, "overrideDeathRewardEarnerUnit == NULL");
-    VisitLists(*this, [](const char*, EntityList& list) { list.Clear(); });
+    VisitLists(*this, [](const ListKey&, EntityList& list) { list.Clear(); });
 }
 
 void UnitBuffs::Read(Archive& archive)
@@ -182,8 +211,9 @@ void UnitBuffs::Read(Archive& archive)
     if (entities == nullptr)
         return;
     // Any kind is taken here, so that one wrong entry costs the entry rather than the state.
-    VisitLists(*this,
-               [&](const char* key, EntityList& list) { entities->ReadEntityReferenceList(archive, key, list); });
+    VisitLists(*this, [&](const ListKey& key, EntityList& list) {
+        entities->ReadEntityReferenceList(archive, key.Text(), list);
+    });
     entities->ReadEntityReference(archive, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
 }
 
@@ -192,15 +222,16 @@ void UnitBuffs::Write(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (entities == nullptr)
         return;
-    VisitLists(*this,
-               [&](const char* key, EntityList& list) { entities->WriteEntityReferenceList(archive, key, list); });
+    VisitLists(*this, [&](const ListKey& key, EntityList& list) {
+        entities->WriteEntityReferenceList(archive, key.Text(), list);
+    });
     entities->WriteEntityReference(archive, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
 }
 
 void UnitBuffs::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
-    VisitLists(*this, [&sum](const char*, const EntityList& list) { sum += list.IdChecksum(); });
+    VisitLists(*this, [&sum](const ListKey&, const EntityList& list) { sum += list.IdChecksum(); });
     sum += EntityIdTerm(overrideDeathRewardEarnerUnit);
     checksum = static_cast<int32_t>(sum);
 }
@@ -862,7 +893,7 @@ void UnitBuffs::ReleaseAllBuffs(bool silent)
 
 void UnitBuffs::ForgetBuffs()
 {
-    VisitLists(*this, [](const char*, EntityList& list) { list.Clear(); });
+    VisitLists(*this, [](const ListKey&, EntityList& list) { list.Clear(); });
     overrideDeathRewardEarnerUnit = nullptr;
 }
 
@@ -912,9 +943,9 @@ void UnitBuffs::RestoreNonArchivableState()
     DropBadEntries(activeBuffs, "activeBuffs", nullptr, nullptr, false);
     DropBadEntries(pendingBuffs, "pendingBuffs", &activeBuffs, nullptr, false);
     DropBadEntries(deadBuffs, "deadBuffs", &activeBuffs, &pendingBuffs, false);
-    VisitLists(*this, [this](const char* key, EntityList& list) {
+    VisitLists(*this, [this](const ListKey& key, EntityList& list) {
         if (&list != &activeBuffs && &list != &pendingBuffs && &list != &deadBuffs)
-            DropBadEntries(list, key, nullptr, nullptr, true);
+            DropBadEntries(list, key.Text(), nullptr, nullptr, true);
     });
     if (overrideDeathRewardEarnerUnit != nullptr && overrideDeathRewardEarnerUnit->IUnit() == nullptr)
     {

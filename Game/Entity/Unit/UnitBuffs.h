@@ -194,7 +194,7 @@ private:
     void DropBadEntries(EntityList& list, const char* key, const EntityList* earlier, const EntityList* earliest,
                         bool mustBeActive);
 
-    // The 21 lists in their archive order, each with its key.
+    // The 21 lists in their archive order, each with its key (formatted only when read).
     template <typename Self, typename Visit>
     static void VisitLists(Self& self, Visit visit);
 

@@ -119,6 +119,14 @@ bool UnitOrders::CanAddOrder(const OrderParams& params) const
 {
     if (IsOwnerDead())
         return false;
+    if (addedOrders.Count() + orders.Count() >= kOrderCapacity)
+    {
+        World* world = thisEntity->World();
+        if (world != nullptr)
+            world->LogEvent("Order refused { Unit:%s , OrderType:%s , Reason:QueueFull , Capacity:%d }",
+                            OwnerText().GetBuffer(), TypeName(params.orderType), kOrderCapacity);
+        return false;
+    }
     if (params.IsQueued())
         return true;
     const Order* current = OrderOf(CurrentOrder());

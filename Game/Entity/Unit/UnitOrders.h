@@ -21,13 +21,19 @@ class OrderParams;
 class UnitOrders : public Archivable, public Checksummable
 {
 public:
+    // The most orders a unit holds, placed and waiting together: a player queues a handful, the AI
+    // one or two. An order beyond is refused with a log line, so that a source that keeps giving
+    // orders no update places (a stalled order pass) cannot grow the queue without end.
+    static constexpr int32_t kOrderCapacity = 32;
+
     explicit UnitOrders(Entity* thisEntity);
     // Both lists are empty and no update runs by now; otherwise reported.
     virtual ~UnitOrders();
     UnitOrders(const UnitOrders&) = delete;
     UnitOrders& operator=(const UnitOrders&) = delete;
 
-    // A new order entity from params joins addedOrders, unless CanAddOrder refuses it.
+    // A new order entity from params joins addedOrders, unless CanAddOrder refuses it (a dead
+    // owner, a full queue, a duplicate).
     void AddOrder(const OrderParams& params);
     // One update of the queue; the world's order step and the physics step call it.
     void UpdateOrders();

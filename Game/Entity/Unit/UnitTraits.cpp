@@ -5,7 +5,10 @@
 #include "Game/Entity/Unit/UnitTraitType.h"
 #include "Game/Entity/Unit/UnitTraitsOwner.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace
 {
@@ -75,6 +78,23 @@ constexpr MetaRule kMetaRules[] = {
      {kNone, kNone, kNone},
      {UnitTrait::DamageTakenCausesQuestParticipationStatic, UnitTrait::DamageTakenCausesQuestParticipationDynamic}},
 };
+
+// The rule of each meta trait by trait value (-1 for the other traits), so that a query, among the
+// most frequent of the tick, looks its rule up rather than walking the rules.
+constexpr std::array<int8_t, kUnitTraitCount> MakeMetaRuleIndex()
+{
+    std::array<int8_t, kUnitTraitCount> index{};
+    index.fill(-1);
+    for (size_t rule = 0; rule < std::size(kMetaRules); ++rule)
+    {
+        int8_t& slot = index[static_cast<size_t>(kMetaRules[rule].trait)];
+        if (slot == -1)
+            slot = static_cast<int8_t>(rule);
+    }
+    return index;
+}
+
+constexpr std::array<int8_t, kUnitTraitCount> kMetaRuleIndex = MakeMetaRuleIndex();
 
 // The four dynamic traits that a meta trait can cancel.
 UnitTrait SuppressorOf(UnitTrait trait)
@@ -157,34 +177,32 @@ UnitTraitResult UnitTraits::HasMetaTrait(UnitTraitResult result) const
         result.hasTrait = true;
         return result;
     }
-    for (const MetaRule& rule : kMetaRules)
+    const int32_t value = static_cast<int32_t>(result.trait);
+    const int32_t ruleIndex = value >= 0 && value < kUnitTraitCount ? kMetaRuleIndex[static_cast<size_t>(value)] : -1;
+    if (!ASSERT_AS(ruleIndex != -1, "false"))
+        return result;
+    const MetaRule& rule = kMetaRules[ruleIndex];
+    for (UnitTrait blocker : rule.blockers)
     {
-        if (rule.trait != result.trait)
-            continue;
-        for (UnitTrait blocker : rule.blockers)
+        if (blocker != kNone && HasTrait(blocker))
         {
-            if (blocker != kNone && HasTrait(blocker))
-            {
-                result.suppressedBy = blocker;
-                return result;
-            }
+            result.suppressedBy = blocker;
+            return result;
         }
-        if (rule.alternatives[0] == kNone)
+    }
+    if (rule.alternatives[0] == kNone)
+    {
+        result.hasTrait = true;
+        return result;
+    }
+    for (UnitTrait alternative : rule.alternatives)
+    {
+        if (alternative != kNone && HasTrait(alternative))
         {
             result.hasTrait = true;
             return result;
         }
-        for (UnitTrait alternative : rule.alternatives)
-        {
-            if (alternative != kNone && HasTrait(alternative))
-            {
-                result.hasTrait = true;
-                return result;
-            }
-        }
-        return result;
     }
-    ASSERT_AS(false, "false");
     return result;
 }
 

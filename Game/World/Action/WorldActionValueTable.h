@@ -48,6 +48,15 @@ public:
                    bool withRatios) const;
     // Without params, for a Fixed or WorldTime table without ratios.
     float GetFixedValue(int32_t level, float worldTime) const;
+    // Whether GetValue at level depends on nothing but the level: a read, fixed table without
+    // ratios. PlainValueAt is then GetValue's answer, computed as GetValue computes it, without
+    // the action parameters a caller would otherwise build.
+    bool IsPlainAt(int32_t level) const
+    {
+        return isValid && transformType == WorldActionValueTransformType::Fixed && ratios.Count() == 0 &&
+               values.values.IsIndexValid(level);
+    }
+    float PlainValueAt(int32_t level) const { return (0.0f + values.values[level]) * 1.0f; }
 
     // "transformType"; "transformActor" for the types that read it; "transformVector" and
     // "secondaryTransformVector" for DistanceBetweenWorldActionVector3s; "abilityResourceType" for

@@ -56,6 +56,8 @@ void DetectGrid::Setup(const Size& newTileCounts)
         refCountGrids[side].SetSize(tileCounts);
         refCountGrids[side].Fill(0);
     }
+    refCountSum = 0;
+    isBlockingChecksumKnown = false;
     BlockingStates open;
     open[0] = BlockingState::Open();
     open[1] = BlockingState::Open();
@@ -84,7 +86,9 @@ void DetectGrid::Teardown()
     tileCounts = Size();
     for (int32_t side = 0; side < kSideCount; ++side)
         refCountGrids[side].SetSize(tileCounts);
+    refCountSum = 0;
     blockingGrid.SetSize(tileCounts);
+    isBlockingChecksumKnown = false;
     visionGrid.SetSize(tileCounts);
     groundMaterialGrid.SetSize(tileCounts);
 }
@@ -151,6 +155,7 @@ template <typename Writer>
 auto DetectGrid::PaintBothStates(const Writer& writer)
 {
     return [this, &writer](const Point& tile) {
+        isBlockingChecksumKnown = false;
         for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
             writer(blockingGrid, groundMaterialGrid, tile, state);
     };
@@ -225,6 +230,7 @@ void DetectGrid::LayNavMeshBlockers(const WorldPolygons& polygons)
 
 void DetectGrid::LayGrass(const WorldPolygons& polygons)
 {
+    isBlockingChecksumKnown = false;
     const WorldPolygonInstances& permanent = polygons.Instances(WorldPolygonType::PermanentGrass);
     {
         ProfilerScope scope("UpdatePermanentGrass");
@@ -347,6 +353,7 @@ void DetectGrid::CountTile(int32_t teamIndex, int32_t tileIndex, int32_t delta)
     ASSERT_AS(nextRefCount >= 0, "nextRefCount >= 0");
     const bool wasDetected = count > 0;
     count = nextRefCount;
+    refCountSum += static_cast<uint32_t>(delta);
     if (wasDetected == (nextRefCount > 0) || world == nullptr)
         return;
     WorldClient* client = world->GetWorldClient();
@@ -555,18 +562,16 @@ void DetectGrid::Write(Archive&)
 
 void DetectGrid::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    for (int32_t side = 0; side < kSideCount; ++side)
+    if (!isBlockingChecksumKnown)
     {
-        const DynamicGrid<int32_t>& counts = refCountGrids[side];
-        for (int32_t i = 0; i < counts.ElementCount(); ++i)
-            sum += static_cast<uint32_t>(counts[i]);
+        blockingChecksum = 0;
+        for (int32_t i = 0; i < blockingGrid.ElementCount(); ++i)
+        {
+            const BlockingStates& states = blockingGrid[i];
+            for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
+                blockingChecksum += ContainerChecksumTerm(state, states[state]);
+        }
+        isBlockingChecksumKnown = true;
     }
-    for (int32_t i = 0; i < blockingGrid.ElementCount(); ++i)
-    {
-        const BlockingStates& states = blockingGrid[i];
-        for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-            sum += ContainerChecksumTerm(state, states[state]);
-    }
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(refCountSum + blockingChecksum);
 }

@@ -142,6 +142,12 @@ private:
     Pool visionGridPool;
     Size tileCounts;
     DetectGridRasterizer rasterizer;
+    // The checksum's two terms kept up as the grids change, so that a checksum does not walk every
+    // tile: the sum of the reference counts of every side (changed only by CountTile), and the
+    // blocking grid's term, worked out again after the grid is painted (at the map's set-up).
+    uint32_t refCountSum = 0;
+    mutable uint32_t blockingChecksum = 0;
+    mutable bool isBlockingChecksumKnown = false;
     // Instance indices of the ground materials in the order they are laid.
     DynamicVector<int32_t> groundMaterialOrder;
 };

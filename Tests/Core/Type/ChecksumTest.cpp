@@ -30,6 +30,13 @@ TEST(ChecksumTest, SingleValuesFoldBothSums)
     // 1 then 0: sum1 = 0x10000 -> folds to 1; sum2 = 0xFFFF + 0x10000 + 0x10000 -> 0x2FFFF -> 0x0002.
     EXPECT_EQ(0x00020001u, ComputeFletcher32(int32_t{1}));
     EXPECT_EQ(ComputeFletcher32(int32_t{0x3F800000}), ComputeFletcher32(1.0f));
+    // The single-value form is the reference over the value's two words, low word first, for
+    // values that carry in either sum.
+    for (const uint32_t bits : {0x00000000u, 0x0000FFFFu, 0xFFFF0000u, 0xFFFFFFFFu, 0x8000FFFEu, 0x12345678u})
+    {
+        const std::vector<uint16_t> words = {static_cast<uint16_t>(bits & 0xFFFFu), static_cast<uint16_t>(bits >> 16)};
+        EXPECT_EQ(ReferenceFletcher32(words), ComputeFletcher32(static_cast<int32_t>(bits))) << std::hex << bits;
+    }
 }
 
 TEST(ChecksumTest, LongDataMatchesWordByWordFolding)

@@ -137,6 +137,31 @@ TEST_F(NavMeshPathFinderTest, AUnitWiderThanAPassageStopsAtTheReachedTriangleNea
     EXPECT_GT(finder.LastIterationCount(), 1);
 }
 
+// A search that needs more triangles than its cap answers that there is no path, and leaves the
+// path empty; one that reaches its destination within the cap is made as before.
+TEST_F(NavMeshPathFinderTest, ASearchPastItsTriangleCapFindsNoPath)
+{
+    const NavMeshPathParams params = Params(Vector2(5.0f, 11.5f), Vector2(18.0f, 11.5f));
+    NavMeshPath uncapped;
+    ASSERT_EQ(NavMeshPathResult::Found, finder.FindPath(uncapped, params));
+    const int32_t needed = finder.LastIterationCount();
+    ASSERT_GT(needed, 2);
+
+    finder.SetMaxSearchedTriangles(needed);
+    NavMeshPath atCap;
+    EXPECT_EQ(NavMeshPathResult::Found, finder.FindPath(atCap, params));
+    EXPECT_EQ(TriangleIdsOf(atCap), TriangleIdsOf(uncapped));
+
+    finder.SetMaxSearchedTriangles(needed - 1);
+    NavMeshPath capped;
+    OutputCapture capture;
+    EXPECT_EQ(NavMeshPathResult::NoPath, finder.FindPath(capped, params));
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    EXPECT_EQ(capped.Triangles().Count(), 0);
+    EXPECT_FALSE(capped.HasPath());
+    finder.SetMaxSearchedTriangles(NavMeshPathFinder::kMaxSearchedTriangles);
+}
+
 TEST_F(NavMeshPathFinderTest, AvoidingTowersCostsEnemyCoverageUnlessTheTowerReachesTheDestination)
 {
     const FixedTowerRange range(3.0f);

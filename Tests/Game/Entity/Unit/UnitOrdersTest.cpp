@@ -146,6 +146,56 @@ TEST_F(UnitOrdersTest, ARepeatOfTheCurrentOrderIsBlockedUnlessQueued)
                        removed("Order removed", queuedId), removed("Order removed", queuedId + 1)}));
 }
 
+// Placed and waiting orders together fill the queue; the order beyond is refused with a line, and
+// room made by a finished order is taken again.
+TEST_F(UnitOrdersTest, AFullQueueRefusesTheNextOrderWithALineUntilAnOrderLeaves)
+{
+    ScopedTempFolder folder;
+    const std::string path = OpenLog(folder);
+    Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);
+    const std::string heroText = hero->ToString().GetBuffer();
+    const auto queuedMove = [&](int32_t i) {
+        OrderParams params = MoveTo(*hero, 8.0f + static_cast<float>(i), 20.0f);
+        params.SetIsQueued(true);
+        return params;
+    };
+    constexpr int32_t kPlaced = 5;
+    for (int32_t i = 0; i < kPlaced; ++i)
+        Add(hero, queuedMove(i));
+    Update(hero);
+    ASSERT_EQ(OrdersOf(hero).Orders().Count(), kPlaced);
+    for (int32_t i = kPlaced; i < UnitOrders::kOrderCapacity; ++i)
+        Add(hero, queuedMove(i));
+    EXPECT_EQ(OrdersOf(hero).AddedOrders().Count(), UnitOrders::kOrderCapacity - kPlaced);
+    Add(hero, queuedMove(UnitOrders::kOrderCapacity));
+    Add(hero, Hold(*hero));
+    EXPECT_EQ(OrdersOf(hero).AddedOrders().Count(), UnitOrders::kOrderCapacity - kPlaced);
+
+    // A stopped order leaves at the next update, and the queue takes one again.
+    OrdersOf(hero).StopAllOrders();
+    Update(hero);
+    const int32_t left = OrdersOf(hero).AddedOrders().Count() + OrdersOf(hero).Orders().Count();
+    ASSERT_LT(left, UnitOrders::kOrderCapacity);
+    Add(hero, Hold(*hero));
+    EXPECT_EQ(OrdersOf(hero).AddedOrders().Count() + OrdersOf(hero).Orders().Count(), left + 1);
+
+    const std::string refused = "Order refused { Unit:" + heroText + " , OrderType:%s , Reason:QueueFull , Capacity:" +
+                                std::to_string(UnitOrders::kOrderCapacity) + " }";
+    const Strings lines = OrderLines(CloseLog(path));
+    Strings refusals;
+    for (const std::string& line : lines)
+    {
+        if (line.rfind("Order refused", 0) == 0)
+            refusals.push_back(line);
+    }
+    const auto refusal = [&](const char* type) {
+        std::string line = refused;
+        line.replace(line.find("%s"), 2, type);
+        return line;
+    };
+    EXPECT_EQ(refusals, (Strings{refusal("Move"), refusal("HoldPosition")}));
+}
+
 TEST_F(UnitOrdersTest, ANewOrderReplacesAllButTheOrdersOfBuffsAndWhatItsFilterKeeps)
 {
     Entity* hero = CreateUnit("Hero_Marrowind", 0, 8.0f, 8.0f);

@@ -1,5 +1,6 @@
 #include "Game/World/Detect/DetectGrid.h"
 
+#include "Core/Type/ContainerChecksum.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Detect/DetectRanges.h"
 #include "Game/World/World.h"
@@ -224,6 +225,49 @@ TEST(DetectGridTest, AnAreaAddedAndWithdrawnLeavesNoTrace)
     EXPECT_EQ(ChecksumOf(map.grid), before);
     EXPECT_EQ(capture.Asserts(), (Strings{"nextRefCount >= 0", "teamIndex >= -1 && teamIndex < MaxTeamCount", "false",
                                           "tileIndex != -1"}));
+}
+
+namespace
+{
+// The grid's checksum worked out tile by tile: every side's reference counts, then each tile's
+// blocking states as a container's terms.
+int32_t ChecksumByWalkingEveryTile(const DetectGrid& grid)
+{
+    uint32_t sum = 0;
+    const int32_t tiles = grid.TileCounts().width * grid.TileCounts().height;
+    for (int32_t tile = 0; tile < tiles; ++tile)
+    {
+        for (int32_t team = -1; team <= 1; ++team)
+            sum += static_cast<uint32_t>(grid.GetRefCount(team, tile));
+        sum += ContainerChecksumTerm(0, grid.GetBlockingState(tile, kDay)) +
+               ContainerChecksumTerm(1, grid.GetBlockingState(tile, kNight));
+    }
+    return static_cast<int32_t>(sum);
+}
+} // namespace
+
+// The checksum keeps its sums as the grid changes rather than walking the tiles: it is the walk's
+// answer after the map is painted, after areas of every side come and go, and on a map of
+// another size and shape.
+TEST(DetectGridTest, TheChecksumIsTheSumOverEveryTileWhateverChanged)
+{
+    DetectGridMap map;
+    map.AddWall(12, 10, 12, 12);
+    map.Build();
+    EXPECT_EQ(ChecksumOf(map.grid), ChecksumByWalkingEveryTile(map.grid));
+    const DetectRanges ranges;
+    map.grid.IncrementUnitDetectRefCount(0, ranges.GetRange(4), map.Index(10, 11), kDay, DetectType::WithLOS);
+    map.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(2), map.Index(20, 20), kNight, DetectType::WithLOS);
+    map.grid.IncrementUnitDetectRefCount(-1, ranges.GetRange(3), map.Index(5, 5), kDay, DetectType::WithoutLOSOrGrass);
+    map.grid.DecrementUnitDetectRefCount(0, ranges.GetRange(4), map.Index(10, 11), kDay, DetectType::WithLOS);
+    EXPECT_EQ(ChecksumOf(map.grid), ChecksumByWalkingEveryTile(map.grid));
+
+    DetectGridMap other(16, 24);
+    other.AddWall(3, 3, 6, 6);
+    other.Build();
+    other.grid.IncrementUnitDetectRefCount(1, ranges.GetRange(1), other.Index(8, 8), kDay, DetectType::WithLOS);
+    EXPECT_EQ(ChecksumOf(other.grid), ChecksumByWalkingEveryTile(other.grid));
+    EXPECT_NE(ChecksumOf(other.grid), ChecksumOf(map.grid));
 }
 
 TEST(DetectGridTest, WithoutSightAnAreaStillStopsAtAnotherGrassPatch)

@@ -1,0 +1,44 @@
+#include "Game/World/DebugWorldState.h"
+#include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/World.h"
+#include "Support/HeadlessMatch.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace
+{
+constexpr const char* kGameMode = "Highmoor_Skirmish";
+constexpr int32_t kSeed = 20261217;
+} // namespace
+
+// From nothing to a world ready for its first tick, on the shipped data: the world constants, every
+// entity definition and the world packages read from Data/, then the skirmish's map loaded and a new
+// game started with a computer player on every seat. Goal: at most 2 s. Tearing down is not timed.
+static void StartToLoadedWorld(benchmark::State& state)
+{
+    const PlayerSlots seats = HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
+    for (auto _ : state)
+    {
+        OutputCapture capture;
+        auto systems = std::make_unique<ScopedWorldSystems>();
+        auto world = std::make_unique<World>("Server");
+        world->LoadWorld(kGameMode);
+        world->StartNewGame(kSeed, seats, DebugWorldState(), kGameMode);
+        state.PauseTiming();
+        if (world->IsStateValid())
+            world->TeardownState();
+        else
+            state.SkipWithError("the world did not start");
+        if (world->IsWorldLoaded())
+            world->Teardown();
+        world.reset();
+        systems.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartToLoadedWorld)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
