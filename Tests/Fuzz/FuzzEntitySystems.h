@@ -10,30 +10,22 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Support/EntitySystems.h"
 
-#include <vector>
-
 class FuzzEntitySystems
 {
 public:
-    // usesKeptDefinitions: the input may use the definitions an earlier input kept; otherwise
-    // they are destroyed first, so that the input starts without definitions.
-    explicit FuzzEntitySystems(bool usesKeptDefinitions = false)
+    FuzzEntitySystems()
         : systems(Kept())
     {
         systems.Install();
-        if (!usesKeptDefinitions && KeptDefinitions().isKept)
-            ForgetDefinitions();
     }
 
     ~FuzzEntitySystems()
     {
-        // Definitions kept for the next input stay, with the pooled objects they hold.
-        if (!KeptDefinitions().isKept)
-            systems.DefSystem().DestroyDefs();
+        systems.DefSystem().DestroyDefs();
         const DynamicVector<::Pool*>& registry = *systems.OwnRegistry();
         for (int32_t i = 0; i < registry.Count(); ++i)
         {
-            if (!FUZZ_CHECK(registry[i]->ObjectCount() == KeptObjectCount(i)))
+            if (!FUZZ_CHECK(registry[i]->ObjectCount() == 0))
                 break;
         }
         systems.Uninstall();
@@ -51,50 +43,12 @@ public:
             systems.Constants().Setup();
     }
 
-    // Whether the definitions of the given kind were loaded and kept by an earlier input.
-    bool HasKeptDefinitions(int32_t kind) const { return KeptDefinitions().isKept && KeptDefinitions().kind == kind; }
-    // Keeps the definitions loaded now for the inputs after this one, which then skip loading them;
-    // the objects the pools hold now are theirs, and every input must leave the pools so.
-    void KeepDefinitions(int32_t kind)
-    {
-        KeptSet& kept = KeptDefinitions();
-        const DynamicVector<::Pool*>& registry = *systems.OwnRegistry();
-        kept.isKept = true;
-        kept.kind = kind;
-        kept.objectCounts.clear();
-        for (int32_t i = 0; i < registry.Count(); ++i)
-            kept.objectCounts.push_back(registry[i]->ObjectCount());
-    }
-    // Destroys kept definitions, so that this input loads its own.
-    void ForgetDefinitions()
-    {
-        KeptDefinitions() = KeptSet();
-        systems.DefSystem().DestroyDefs();
-    }
-
 private:
-    struct KeptSet
-    {
-        bool isKept = false;
-        int32_t kind = 0;
-        std::vector<uint32_t> objectCounts;
-    };
-
     // Never destroyed: the process ends with it, and nothing outlives it that could need it torn down.
     static EntitySystems& Kept()
     {
         static EntitySystems* kept = new EntitySystems(true);
         return *kept;
-    }
-    static KeptSet& KeptDefinitions()
-    {
-        static KeptSet* kept = new KeptSet();
-        return *kept;
-    }
-    static uint32_t KeptObjectCount(int32_t poolIndex)
-    {
-        const std::vector<uint32_t>& counts = KeptDefinitions().objectCounts;
-        return KeptDefinitions().isKept && static_cast<size_t>(poolIndex) < counts.size() ? counts[poolIndex] : 0;
     }
 
     EntitySystems& systems;
