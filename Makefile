@@ -39,7 +39,8 @@ run: build
 # build the tests in about two thirds of the time full debug information takes. The tests labelled
 # "match" play whole headless matches of a hundred thousand ticks and more: they run in the
 # optimised build, several times faster than under the sanitizers; the code paths they take also run
-# under the sanitizers in the shorter tests.
+# under the sanitizers in the shorter tests. The suites labelled "every-build" (the maths that must
+# give the same bits whatever the optimisation) run in both builds.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
@@ -49,7 +50,7 @@ test: deps
 	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE match
 	./Tools/stage.sh "configure (optimised)" cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
 	./Tools/stage.sh "build (optimised tests)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuTests
-	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L match
+	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L '^(match|every-build)$$'
 	@./Tools/stage.sh --report
 
 # Writes the checksum sequences the bot-match tests compare with (Tests/Support/BotMatchChecksums/)

@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -221,10 +223,11 @@ protected:
     }
 
     // Headless, the frame loop runs until it is asked to end: waits for the last line of the
-    // set-up, lets the loop take frames for a moment and sends the signal.
-    static int EndRunWith(ChildProcess& child, int signalNumber)
+    // set-up, lets the loop take frames for a moment and sends the signal. The program must end
+    // within kProcessLimit of the signal; a loaded machine may give the set-up longer.
+    static int EndRunWith(ChildProcess& child, int signalNumber, std::chrono::milliseconds setupLimit = kProcessLimit)
     {
-        if (!child.WaitForOutput(kLastSetupLine, kProcessLimit))
+        if (!child.WaitForOutput(kLastSetupLine, setupLimit))
             return -2;
         std::this_thread::sleep_for(kFrameTime);
         child.Signal(signalNumber);
@@ -456,6 +459,54 @@ TEST_F(ProgramProcessTest, HeadlessRunTakesFramesUntilAskedToEndAndLeavesItsLog)
         EXPECT_NE(program.Output().find("THREAD END > IOCompletionPort::WorkerThreadFunction."), std::string::npos)
             << program.Output();
     }
+}
+
+// A thread per core spinning beside the program for the life of the object: the machine as
+// loaded as a build or the other tests leave it.
+class BusyCores
+{
+public:
+    BusyCores()
+    {
+        const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < count; ++i)
+            threads.emplace_back([this] {
+                uint64_t spin = 0;
+                while (!isStopped.load(std::memory_order_relaxed))
+                    spin = spin * 6364136223846793005ull + 1442695040888963407ull;
+                sink.fetch_add(spin, std::memory_order_relaxed);
+            });
+    }
+    ~BusyCores()
+    {
+        isStopped = true;
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::atomic<bool> isStopped{false};
+    std::atomic<uint64_t> sink{0};
+    std::vector<std::thread> threads;
+};
+
+TEST_F(ProgramProcessTest, InterruptEndsTheProgramOnALoadedMachine)
+{
+    BusyCores load;
+    // The set-up shares the cores and may take long; the end must still follow the interrupt
+    // within the generous kProcessLimit, with every thread told and the teardown whole.
+    ChildProcess program;
+    ASSERT_TRUE(Start(program, {}, DataHome()));
+    EXPECT_EQ(EndRunWith(program, SIGINT, 4 * kProcessLimit), 0) << program.Output();
+    EXPECT_EQ(FindInOrder(program.Output(), {"THREAD END > OpenAlSoundLoader::ThreadFunc.",
+                                             "THREAD END > IOCompletionPort::WorkerThreadFunction.",
+                                             "THREAD END > IOCompletionPort::WorkerThreadFunction."}),
+              "")
+        << program.Output();
+    const std::string log = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(log, {"Log Opened: ", "Time to setup game : ", "DataSystem read took "}), "") << log;
 }
 
 TEST_F(ProgramProcessTest, SecondInstanceThatDumpsMetaDataRunsOnInAFolderOfItsOwn)

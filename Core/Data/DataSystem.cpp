@@ -5,6 +5,7 @@
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Data/Package.h"
 #include "Core/File/FileSystem.h"
+#include "Core/File/UserFilePathInfo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/ExeVersion.h"
@@ -33,11 +34,19 @@ void NormaliseSeparators(FixedString<261>& out, const char* name)
     }
 }
 
-void GetCorruptDataFilePath(FilePath& out)
+// The list's path in the user folder's diagnostics folder; false without a user folder (a tool or a
+// fuzzing run sets none), where a path would name a file in whatever folder the process runs in.
+bool GetCorruptDataFilePath(FilePath& out)
 {
+    out.Clear();
+    if (g_fileSystem == nullptr || g_userFilePathInfo == nullptr)
+        return false;
     FilePath folder;
     g_fileSystem->GetUserFilePath(folder, kDiagnosticsFolderName);
+    if (folder.IsEmpty())
+        return false;
     g_fileSystem->CombinePath(out, folder, kCorruptDataFileName);
+    return true;
 }
 }
 
@@ -449,10 +458,9 @@ void DataSystem::ReportCorruptDataFile(const char* error, const char* path)
         OUTPUT_PRINT("PATH: %s", path);
         OUTPUT_PRINT("ERROR: %s", error);
     }
-    if (g_fileSystem == nullptr)
-        return;
     FilePath listPath;
-    GetCorruptDataFilePath(listPath);
+    if (!GetCorruptDataFilePath(listPath))
+        return;
     File* file = g_fileSystem->OpenFile(listPath, FileAccess::Append, FileTranslation::Text);
     if (file == nullptr)
         return;
@@ -462,11 +470,8 @@ void DataSystem::ReportCorruptDataFile(const char* error, const char* path)
 
 bool DataSystem::ReportFoundCorruptDataFiles()
 {
-    if (g_fileSystem == nullptr)
-        return false;
     FilePath listPath;
-    GetCorruptDataFilePath(listPath);
-    if (!g_fileSystem->FileExists(listPath))
+    if (!GetCorruptDataFilePath(listPath) || !g_fileSystem->FileExists(listPath))
         return false;
     OUTPUT_PRINT("*** FOUND CORRUPT DATA FILES : %s", listPath.GetBuffer());
     File* file = g_fileSystem->OpenFile(listPath, FileAccess::Read, FileTranslation::Text);

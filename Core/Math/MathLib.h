@@ -1,12 +1,13 @@
-// Scalar helpers of the vector algebra, and the one place through which the
-// program reaches the C mathematics library.
+// Scalar helpers of the vector algebra, and the one place where the program
+// computes transcendental functions.
 //
 // Lock-step clients must compute bit-identical results, so every formula of
 // the math types evaluates its sums and products in double precision and
 // rounds to float exactly where a value is stored. Every transcendental
 // result (sin, cos, acos, sqrt, pow, ...) comes from the double functions of
-// CMath below; exchanging the library that provides them is a change of
-// MathLib.cpp alone.
+// CMath below, which the program computes itself from additions,
+// multiplications, divisions and square roots: the C library of a machine
+// never decides a bit of the world.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,12 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr float kHalfPi = 1.57079632679489661923f;
 
-// The C library's double functions, applied to doubles; the only calls of the
-// mathematics library in the program's computations.
+// The double functions of the program's computations. Sin, Cos, Tan, ASin,
+// ACos, ATan2, Pow and Log are the program's own, with the special values of
+// IEEE 754 (NaN, infinities, signed zeros, poles, branch cuts); rounded to
+// float they give the float nearest the true value for all but a tiny share
+// of inputs. Sqrt, Floor, Ceil and FMod are exact in IEEE arithmetic and come
+// from the C library.
 namespace CMath
 {
 double Sin(double x);
@@ -60,8 +65,10 @@ inline float Rounded(double value)
     return static_cast<float>(value);
 }
 
-// These clear errno, call the library and assert that errno stayed 0; a
-// negative Sqrt argument reports and yields NaN.
+// Sqrt and FMod clear errno, call the library and assert that errno stayed 0;
+// a negative Sqrt argument reports and yields NaN. Pow asserts on a domain
+// error, pole or overflow of finite operands, Log on an argument that is not
+// positive.
 float Sqrt(float x);
 float Pow(float x, float y);
 float Log(float x);
@@ -69,8 +76,8 @@ float FMod(float x, float y);
 
 // Asserts that x lies in [-1, 1] but does not clamp it.
 float ACos(float x);
-// The library's sine, cosine, tangent, arc sine and arc tangent of floats
-// widened to double, rounded to float.
+// Sine, cosine, tangent, arc sine and arc tangent of floats widened to double,
+// rounded to float.
 float Sin(float x);
 float Cos(float x);
 float Tan(float x);

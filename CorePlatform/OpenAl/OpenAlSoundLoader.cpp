@@ -214,15 +214,21 @@ void OpenAlSoundLoader::UpdateInThread()
     }
 
     std::lock_guard<std::mutex> loadingGuard(loadingJobsLock);
-    for (OpenAlSoundLoadJob* job : loadingJobs)
+    int32_t loaded = 0;
+    // A program told to stop does not first read every bank queued: Stop removes the jobs left.
+    for (; loaded < loadingJobs.Count() && !quit; ++loaded)
     {
+        OpenAlSoundLoadJob* job = loadingJobs[loaded];
         // A bank that cannot be had still finishes its job, as failed, so that the
         // sounds waiting for it are let go instead of waiting forever.
         LoadJob(*job);
         std::lock_guard<std::mutex> loadedGuard(loadedJobsLock);
         loadedJobs.PushBack(job);
     }
-    loadingJobs.Clear();
+    if (loaded == loadingJobs.Count())
+        loadingJobs.Clear();
+    for (int32_t i = 0; i < loaded && !loadingJobs.IsEmpty(); ++i)
+        loadingJobs.RemoveAt(0);
 }
 
 bool OpenAlSoundLoader::LoadJob(OpenAlSoundLoadJob& job)

@@ -35,23 +35,36 @@ public:
     std::vector<Bytes> frames;
 };
 
-// Hands events over until done() holds; false when it did not within the wait.
+// Hands events over until done() holds. No fixed limit: on a loaded machine the loopback
+// exchange can take seconds, and a client that never gets there is a hang the fuzzer's own
+// time-out reports.
 template <typename Done>
-bool PumpUntil(AsioCompletionPortClient& client, AsioCompletionPortClientRecordingListener& listener, Done done)
+void PumpUntil(AsioCompletionPortClient& client, AsioCompletionPortClientRecordingListener& listener, Done done)
 {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(FuzzLoopbackPeer::kWaitMilliseconds);
     for (;;)
     {
         client.ProcessQueuedEvents(listener);
         if (done())
-            return true;
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+            return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
+
+// Takes the client's connection, handing its events over meanwhile; false when the client
+// reported that its connection failed.
+bool AcceptClient(FuzzLoopbackPeer& peer, AsioCompletionPortClient& client,
+                  AsioCompletionPortClientRecordingListener& listener)
+{
+    for (;;)
+    {
+        if (peer.Accept(10))
+            return true;
+        client.ProcessQueuedEvents(listener);
+        if (listener.connectFailedCount > 0 || !peer.IsListening())
+            return false;
+    }
 }
+} // namespace
 
 void FuzzAsioCompletionPortClient(const uint8_t* data, size_t size)
 {
@@ -81,17 +94,19 @@ void FuzzAsioCompletionPortClient(const uint8_t* data, size_t size)
         params.address = IpAddressAndPort(IpAddress::FromOctets(127, 0, 0, 1), peer.Port());
         params.disableNagle = true;
         client.Connect(params);
-        if (FUZZ_CHECK(peer.Accept()) &&
-            FUZZ_CHECK(PumpUntil(client, listener, [&] { return listener.connectedCount > 0; })))
+        const bool isAccepted = FUZZ_CHECK(AcceptClient(peer, client, listener));
+        if (isAccepted)
+            PumpUntil(client, listener, [&] { return listener.connectedCount > 0 || listener.connectFailedCount > 0; });
+        if (isAccepted && FUZZ_CHECK(listener.connectedCount > 0))
         {
             // The owner hands nothing over while the stream arrives; a send fails once the client
             // has closed the connection.
             peer.SendInChunks(stream, chunkList, chunkListSize);
             // Every frame, or the end of the connection (which follows a length above the maximum).
-            FUZZ_CHECK(PumpUntil(client, listener, [&] {
+            PumpUntil(client, listener, [&] {
                 return listener.disconnectedCount > 0 ||
                        (listener.frames.size() >= expected.payloads.size() && !expected.closes);
-            }));
+            });
 
             FUZZ_CHECK(listener.connectedCount == 1 && listener.connectFailedCount == 0);
             FUZZ_CHECK(listener.frames.size() <= expected.payloads.size());

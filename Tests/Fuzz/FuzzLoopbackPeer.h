@@ -97,11 +97,14 @@ public:
 
     int32_t Port() const { return port; }
 
-    // Takes a connection another part of the program made to Port(); false when none came.
-    bool Accept()
+    bool IsListening() const { return port != 0; }
+
+    // Takes a connection another part of the program made to Port(); false when none came
+    // within the wait.
+    bool Accept(int waitMilliseconds = kWaitMilliseconds)
     {
         pollfd entry{listenFd, POLLIN, 0};
-        if (port == 0 || poll(&entry, 1, kWaitMilliseconds) <= 0 ||
+        if (port == 0 || poll(&entry, 1, waitMilliseconds) <= 0 ||
             (connectionFd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC)) < 0)
             return false;
         const int one = 1;

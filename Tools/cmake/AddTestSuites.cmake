@@ -1,7 +1,9 @@
 # Run by ctest when it loads the test list: asks the test program for its tests and adds one ctest
 # test per test suite, which runs that suite's tests in one process. Set by the caller:
-# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT and KESTU_TEST_SLOW_SUITES (a
-# regular expression of the suites that run longest, whose tests start first).
+# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT, KESTU_TEST_SLOW_SUITES (a
+# regular expression of the suites that run longest, whose tests start first) and
+# KESTU_TEST_EVERY_BUILD_SUITES (those labelled "every-build", which `make test` also runs in the
+# optimised build).
 if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
   add_test(KestuTestsNotBuilt "${KESTU_TEST_PROGRAM}")
   return()
@@ -35,6 +37,10 @@ foreach(line IN LISTS lines)
       set_tests_properties("${suite}" PROPERTIES
         WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
         ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}")
+      # A suite that proves results equal in every build runs in the optimised build too.
+      if(suite MATCHES "${KESTU_TEST_EVERY_BUILD_SUITES}")
+        set_tests_properties("${suite}" PROPERTIES LABELS every-build)
+      endif()
     endif()
   elseif(suite MATCHES "${KESTU_TEST_SLOW_SUITES}" AND line MATCHES "^  ([^ #]+)")
     # The line is matched last, so CMAKE_MATCH_1 holds the test's name, not the suite's. A

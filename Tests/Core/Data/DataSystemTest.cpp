@@ -4,6 +4,7 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Archive/TextStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Core/File/UserFilePathInfo.h"
 #include "Core/Time/MillisecondClock.h"
 #include "Core/Utility/ExeVersion.h"
 #include "CorePlatform/Posix/PosixFileSystem.h"
@@ -503,6 +504,24 @@ TEST_F(DataSystemTest, CorruptFilesAreListedForTheNextStart)
     EXPECT_FALSE(fs::exists(listPath));
     EXPECT_FALSE(dataSystem.ReportFoundCorruptDataFiles());
     EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(DataSystemTest, CorruptFileWithoutAUserFolderIsOnlyReported)
+{
+    // A tool or a fuzzing run has no user folder: the list must not land in the working folder.
+    const fs::path strayList = fs::current_path() / "corrupt_data_files.txt";
+    ASSERT_FALSE(fs::exists(strayList));
+    UserFilePathInfo* const userFolder = g_userFilePathInfo;
+    g_userFilePathInfo = nullptr;
+    dataSystem.ReportCorruptDataFile("bad data", "../../outside.entity");
+    EXPECT_FALSE(dataSystem.ReportFoundCorruptDataFiles());
+    g_userFilePathInfo = userFolder;
+    EXPECT_FALSE(fs::exists(strayList));
+    EXPECT_EQ(1, dataSystem.GetCorruptFileCount());
+    EXPECT_EQ("PATH: ../../outside.entity\n", capture.Prints()[1]);
+    EXPECT_EQ(std::vector<std::string>{}, capture.Asserts());
+    std::error_code error;
+    fs::remove(strayList, error);
 }
 
 TEST_F(DataSystemTest, SavedFileIsWrittenWhole)
