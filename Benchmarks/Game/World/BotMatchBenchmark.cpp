@@ -25,7 +25,8 @@ constexpr double kTicksPerSecond = 100.0;
 // The match's first minute and a half: the waves are out and the heroes on their lanes.
 constexpr int32_t kWarmUpTicks = 9000;
 constexpr int32_t kMeasuredTicks = 3000;
-constexpr int32_t kMatchTickBudget = 72000;
+// A skirmish between bots ends within 35 minutes of match time.
+constexpr int32_t kMatchTickBudget = 210000;
 constexpr int32_t kHardBotPeriod = 20;
 constexpr int32_t kTeamAiPeriod = 50;
 constexpr float kTeamAiSeconds = 0.5f;
