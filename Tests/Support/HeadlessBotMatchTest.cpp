@@ -1,10 +1,11 @@
-// Computer players on every seat of the shipped skirmish. One whole match is played, once, and
-// everything asked of a match between bots is checked on that run: the heroes kill each other,
-// cast their abilities, spend their gold and end quests, the match lasts as long as a match should
-// and ends by a keep's fall, and its recording, closed by the recorder itself, replays it tick for
-// tick. The other tests play only the part of a match they need; the match's opening compares the
-// whole checksum at every tick. The whole match, and the opening of the benchmarks' match, keep the
-// checksum sequences of Support/BotMatchChecksums/ (see BotMatchChecksums.h).
+// Computer players on every seat of the shipped skirmish, each with another of the shipped heroes.
+// One whole match is played, once, and everything asked of a match between bots is checked on that
+// run: the heroes kill each other, cast every ability of their kits, spend their gold and end
+// quests, the match lasts as long as a match should and ends by a keep's fall, and its recording,
+// closed by the recorder itself, replays it tick for tick. The other tests play only the part of a
+// match they need; the match's opening compares the whole checksum at every tick. The whole match, and the
+// opening of the benchmarks' match, keep the checksum sequences of Support/BotMatchChecksums/ (see
+// BotMatchChecksums.h).
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefIdList.h"
@@ -28,12 +29,15 @@
 #include "Support/BotMatchTally.h"
 #include "Support/HeadlessMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/ShippedHeroes.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -49,13 +53,20 @@ constexpr int32_t kHeadlessBotMatchRecordedTicksAfterGameOver = 500;
 
 PlayerSlots HeadlessBotMatchSeats()
 {
-    return HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
+    return HeadlessMatch::BotSeats(ShippedHeroNames());
 }
 
 std::string HeadlessBotMatchDescribe(const HeadlessMatch::Difference& difference)
 {
     return "tick " + std::to_string(difference.tick) + ": host " + difference.host.ToString().GetBuffer() + ", other " +
            difference.client.ToString().GetBuffer();
+}
+
+// Marrowind and Sedgeborn, the heroes the roster began with.
+bool IsFirstShippedHero(const Entity* hero)
+{
+    const std::string name = hero->Def()->entityDefId.GetName();
+    return name == "Hero_Marrowind" || name == "Hero_Sedgeborn";
 }
 
 // What still stands of each side, for a match that did not end.
@@ -136,17 +147,33 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
     EXPECT_LE(over.GetGameOverTick(), kHeadlessBotMatchLongestTicks);
     for (int32_t team = 0; team < 2; ++team)
         EXPECT_GT(host.Statistics().TeamHeroKills(*host.Teams().GetTeam(team)), 0.0f) << "team " << team;
-    int32_t heroes = 0;
+    std::set<std::string> heroes;
     for (int32_t seat = 0; seat < BotMatchTally::kSeatCount; ++seat)
     {
         const Entity* player = host.Players().GetPlayer(seat);
-        if (player == nullptr || player->IPlayer()->avatar.Hero() == nullptr)
+        const Entity* hero = player != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
+        if (hero == nullptr)
             continue;
-        ++heroes;
-        EXPECT_GT(tally.TotalAbilityUses(seat), 0) << "seat " << seat;
+        heroes.insert(hero->Def()->entityDefId.GetName());
         EXPECT_GT(tally.GoldSpent(seat), 0.0f) << "seat " << seat;
+        // The kits of the heroes that joined the first two are seen in play whole, each ultimate
+        // too; the first two heroes' five specials need only be used at all.
+        EXPECT_GT(tally.TotalAbilityUses(seat), 0) << "seat " << seat;
+        if (IsFirstShippedHero(hero))
+            continue;
+        const std::map<std::string, int32_t>& uses = tally.AbilityUses(seat);
+        const UnitAbilities& abilities = hero->IUnit()->abilities;
+        for (int32_t slot = 0; slot < abilities.SpecialCount(abilities.ActiveAbilitySetIndex()); ++slot)
+        {
+            const Entity* ability = abilities.SpecialAbility(slot);
+            if (ability == nullptr)
+                continue;
+            const std::string name = ability->Def()->entityDefId.GetName();
+            const auto used = uses.find(name);
+            EXPECT_TRUE(used != uses.end() && used->second > 0) << "seat " << seat << ": " << name;
+        }
     }
-    EXPECT_EQ(heroes, 10);
+    EXPECT_EQ(static_cast<int32_t>(heroes.size()), 10) << "ten distinct heroes";
     // The test ends no quest itself: each that ended was won, lost or ran out in play.
     EXPECT_FALSE(tally.EndedQuests().empty());
 

@@ -25,7 +25,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -105,17 +104,14 @@ public:
     void StopAfterThisTick() { isStopAsked = true; }
 
     // Every seat a computer player's, each with one of the heroes in turn.
-    static PlayerSlots BotSeats(std::initializer_list<const char*> heroNames)
+    static PlayerSlots BotSeats(const std::vector<const char*>& heroNames)
     {
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
-        const char* const* name = heroNames.begin();
         for (int32_t seat = 0; seat < seats.Count(); ++seat)
         {
             SeatAi(seats.Slot(seat));
-            seats.Slot(seat)._heroState._heroDefId.SetName(*name);
-            if (++name == heroNames.end())
-                name = heroNames.begin();
+            seats.Slot(seat)._heroState._heroDefId.SetName(heroNames[static_cast<size_t>(seat) % heroNames.size()]);
         }
         return seats;
     }

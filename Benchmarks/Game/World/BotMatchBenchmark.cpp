@@ -6,6 +6,7 @@
 #include "Game/World/WorldGameOver.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HeadlessMatch.h"
+#include "Support/ShippedHeroes.h"
 #include "Support/TimedReplay.h"
 
 #include <benchmark/benchmark.h>
@@ -22,20 +23,25 @@ namespace
 constexpr const char* kGameMode = "Highmoor_Skirmish";
 constexpr int32_t kSeed = 20261217;
 // The whole-match benchmarks play the match the tests play to its end: it ends by a keep's fall at
-// tick 125,600, while the match of kSeed is still undecided at the budget's end.
+// its end, while the match of kSeed is still undecided at the budget's end.
 constexpr int32_t kWholeMatchSeed = 11;
 constexpr double kTicksPerSecond = 100.0;
 // The match's first minute and a half: the waves are out and the heroes on their lanes.
 constexpr int32_t kWarmUpTicks = 9000;
 constexpr int32_t kMeasuredTicks = 3000;
+// A skirmish between bots ends within 35 minutes of match time.
 constexpr int32_t kMatchTickBudget = 210000;
 constexpr int32_t kHardBotPeriod = 20;
 constexpr int32_t kTeamAiPeriod = 50;
 constexpr float kTeamAiSeconds = 0.5f;
 
-PlayerSlots BotSeats()
+// The skirmish's seats with the given number of the shipped heroes in turn: the first two, or all
+// ten, one to a seat.
+PlayerSlots BotSeats(const benchmark::State& state)
 {
-    return HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
+    std::vector<const char*> heroes = ShippedHeroNames();
+    heroes.resize(static_cast<size_t>(state.range(0)));
+    return HeadlessMatch::BotSeats(heroes);
 }
 
 void NoCommands(HeadlessMatch&, int32_t)
@@ -82,13 +88,16 @@ void RunComputerPlayers(World& world, ComponentSimulationSteps& steps, int32_t t
 }
 } // namespace
 
+// Each benchmark runs twice: with the first two shipped heroes in turn on the seats (argument 2) and
+// with the ten shipped heroes, one to a seat (argument 10).
+
 // The shipped skirmish with a computer player on every seat, measured tick by tick after its first
 // minute and a half: heroes, lane waves, creep camps, towers and the bots all at work. Goals: a mean
 // of at most 0.1 ms per tick, a 99th percentile ("P99Milliseconds") of at most 1 ms, and no heap
 // allocation per tick ("HeapAllocationsPerTick").
 static void BotSkirmishTick(benchmark::State& state)
 {
-    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
     World& world = match.Host();
     while (world.GetTick() < kWarmUpTicks)
         RunTick(world);
@@ -110,7 +119,7 @@ static void BotSkirmishTick(benchmark::State& state)
     // Ticks of a match already over would measure nothing.
     state.counters["GameOver"] = world.GetGameOver().IsGameOver() ? 1 : 0;
 }
-BENCHMARK(BotSkirmishTick)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BotSkirmishTick)->Arg(2)->Arg(10)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
 
 // The same skirmish between bots, every tick of it from the first to the game's end, each timed on
 // its own: the ticks that run the computer players' passes (every 20th, 50th and 100th) are among
@@ -123,7 +132,7 @@ static void BotMatchEveryTick(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        HeadlessMatch match(BotSeats(), kWholeMatchSeed, kGameMode);
+        HeadlessMatch match(BotSeats(state), kWholeMatchSeed, kGameMode);
         World& world = match.Host();
         std::vector<double> microseconds;
         microseconds.reserve(kMatchTickBudget);
@@ -152,13 +161,13 @@ static void BotMatchEveryTick(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BotMatchEveryTick)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BotMatchEveryTick)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same match's computer players alone, ten heroes with their team AIs, while the rest of the
 // world stands still after the warm-up. Goal: at most 20 us per tick on average.
 static void ComputerPlayerPasses(benchmark::State& state)
 {
-    HeadlessMatch match(BotSeats(), kSeed, kGameMode);
+    HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
     World& world = match.Host();
     while (world.GetTick() < kWarmUpTicks)
         RunTick(world);
@@ -172,7 +181,7 @@ static void ComputerPlayerPasses(benchmark::State& state)
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["BotHeroes"] = static_cast<double>(world.Entities().Players().Count());
 }
-BENCHMARK(ComputerPlayerPasses)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputerPlayerPasses)->Arg(2)->Arg(10)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
 
 // The whole bot skirmish recorded on the host to its end, then played back from its file on a
 // client world as a replay's long jump runs it. Goals: the replay runs at least 100 times as fast
@@ -180,7 +189,7 @@ BENCHMARK(ComputerPlayerPasses)->Iterations(kMeasuredTicks)->Unit(benchmark::kMi
 // ("BytesPerMatchSecond").
 static void BotMatchReplay(benchmark::State& state)
 {
-    HeadlessMatch match(BotSeats(), kWholeMatchSeed, kGameMode);
+    HeadlessMatch match(BotSeats(state), kWholeMatchSeed, kGameMode);
     const int32_t endTick = match.RunHostToGameOver(kMatchTickBudget, NoCommands, false);
     if (endTick == -1)
     {
@@ -195,4 +204,4 @@ static void BotMatchReplay(benchmark::State& state)
     state.counters["BytesPerMatchSecond"] = recordedBytes / matchSeconds;
     state.counters["TimesRealTime"] = benchmark::Counter(matchSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BotMatchReplay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BotMatchReplay)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -15,6 +15,7 @@
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
+#include "Support/AbilityActionRun.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/HighmoorMatch.h"
@@ -142,22 +143,7 @@ class ShippedAbilityUseTest : public FenUnitWorld
 {
 protected:
     // The ability's action run for caster on target, as a use of it would.
-    void Use(const char* name, Entity* caster, Entity* target)
-    {
-        Entity* proxy = AbilityProxy(name);
-        ASSERT_NE(proxy, nullptr);
-        WorldActionParams params;
-        params.world = &world;
-        params.time = world.GetTimeSeconds();
-        params.proxySourceAbility = proxy;
-        params.currentSpawner = caster;
-        params.firstSpawner = caster;
-        params.ownershipUnit = caster;
-        params.ownershipUnitOwnership = caster->IUnit()->ownership.GetOwnership();
-        params.target = target;
-        const IAbilityDef& ability = *IAbilityDef::FromDef(proxy->Def());
-        RunAsSimulation(world, [&] { ability.activeAction.Execute(params); });
-    }
+    void Use(const char* name, Entity* caster, Entity* target) { RunAbilityAction(world, name, caster, target); }
 };
 
 TEST_F(ShippedAbilityUseTest, AttacksAndSpecialsDamageEnemiesAndTheHealRestoresItsUser)

@@ -1,7 +1,5 @@
 // The shipped buffs at work in a match on the shipped map: the heroes cast the abilities that apply
 // them through their players' commands, on two worlds that must stay equal tick by tick.
-#include "Game/Command/Type/HeroMoveToPositionCommand.h"
-#include "Game/Command/Type/HeroUseAbilityCommand.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/UseAbilityQuery.h"
 #include "Game/Entity/Buff/IBuff.h"
@@ -9,10 +7,8 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldChecksumParams.h"
-#include "Support/HeroPlayers.h"
-#include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
-#include "Support/WorldTicks.h"
+#include "Support/TwoHeroMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -23,119 +19,32 @@ namespace
 {
 constexpr int32_t kMarrowindPlayer = 0;
 constexpr int32_t kSedgebornPlayer = 1;
-constexpr int32_t kTicksPerSecond = 100;
 
 // Marrowind (team 0) and Sedgeborn (team 1) face each other three units apart in the open middle
 // of the map, every special ability learned to its first level, on both worlds.
-class ShippedBuffDataTest : public HighmoorMatch
+class ShippedBuffDataTest : public TwoHeroMatch
 {
 protected:
     ShippedBuffDataTest()
     {
-        StartMatch(other);
-        for (World* each : {&world, &other})
-        {
-            Entity* marrowind = AddHeroPlayer(*each, kMarrowindPlayer, 0, "Hero_Marrowind");
-            Entity* sedgeborn = AddHeroPlayer(*each, kSedgebornPlayer, 1, "Hero_Sedgeborn");
-            Place(*each, *marrowind, 94.0f);
-            Place(*each, *sedgeborn, 97.0f);
-        }
-        // The two sides see each other once detection has run.
-        Run(5);
-    }
-
-    static void Place(World& target, Entity& player, float x)
-    {
         // The heroes act only on their players' commands, so that their own auto-attacks do not
         // blur what the buffs do.
-        player.IPlayer()->ai.SetUnitAiEnabled(false);
-        Entity* hero = player.IPlayer()->avatar.Hero();
-        Basis basis = hero->IUnit()->basis.Basis();
-        basis.position = Vector3(x, basis.position.y, 25.0f);
-        RunAsSimulation(target, [&] {
-            hero->IUnit()->basis.TeleportTo(basis);
+        StartHeroes("Hero_Marrowind", "Hero_Sedgeborn", [](Entity& hero) {
             for (const char* name :
                  {"Ability_Marrowind_BoneLance", "Ability_Marrowind_Gravequake", "Ability_Marrowind_Marrowmend",
                   "Ability_Sedgeborn_ThornDart", "Ability_Sedgeborn_ReedStorm", "Ability_Sedgeborn_MossCloak"})
             {
-                Entity* ability = Ability(*hero, name);
+                Entity* ability = Ability(hero, name);
                 if (ability == nullptr)
                     continue;
-                hero->IUnit()->experience.RefundAbilityPoint();
+                hero.IUnit()->experience.RefundAbilityPoint();
                 ability->IAbility()->IncreaseLevel();
             }
         });
     }
 
-    static Entity* Hero(const World& target, int32_t playerIndex)
-    {
-        return target.Players().GetPlayer(playerIndex)->IPlayer()->avatar.Hero();
-    }
     Entity* Marrowind() const { return Hero(world, kMarrowindPlayer); }
     Entity* Sedgeborn() const { return Hero(world, kSedgebornPlayer); }
-
-    static Entity* Ability(const Entity& hero, const char* name)
-    {
-        EntityDefId id;
-        id.SetName(name);
-        return hero.IUnit()->abilities.FindAbilityByProxy(id.GetProxyEntity());
-    }
-
-    // The buff of that kind active on the hero, if any.
-    static const Entity* ActiveBuff(const Entity& hero, const char* name)
-    {
-        EntityDefId id;
-        id.SetName(name);
-        return hero.IUnit()->buffs.FindActiveBuff(id.GetProxyEntity());
-    }
-
-    // The command to both worlds, for the player of playerIndex; aimed at the other hero when
-    // the ability asks for a target.
-    void Use(int32_t playerIndex, const char* abilityName)
-    {
-        for (World* each : {&world, &other})
-        {
-            HeroUseAbilityCommand use;
-            use.abilityDefId.SetName(abilityName);
-            const int32_t otherPlayer = playerIndex == kMarrowindPlayer ? kSedgebornPlayer : kMarrowindPlayer;
-            use.targetId.id = Hero(*each, otherPlayer)->GetId();
-            each->ExecuteCommand(use, playerIndex);
-        }
-    }
-
-    void MoveBy(int32_t playerIndex, float dx)
-    {
-        for (World* each : {&world, &other})
-        {
-            const Vector3 position = Hero(*each, playerIndex)->IUnit()->basis.Basis().position;
-            HeroMoveToPositionCommand move;
-            move.x = position.x + dx;
-            move.z = position.z;
-            each->ExecuteCommand(move, playerIndex);
-        }
-    }
-
-    static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
-
-    // Ticks both worlds, checking after each tick that they are equal.
-    void Run(int32_t ticks)
-    {
-        OutputCapture capture;
-        for (int32_t i = 0; i < ticks; ++i)
-        {
-            ASSERT_TRUE(RunTickInBothWorlds(world, other, world.GetTick(), FullParams()));
-        }
-        asserts.insert(asserts.end(), capture.Asserts().begin(), capture.Asserts().end());
-    }
-
-    // Ticks until the hero carries the buff, at most a second; the ticks it took.
-    int32_t RunUntilBuffed(const Entity& hero, const char* buffName)
-    {
-        int32_t ticks = 0;
-        for (; ticks < kTicksPerSecond && ActiveBuff(hero, buffName) == nullptr && !HasFailure(); ++ticks)
-            Run(1);
-        return ticks;
-    }
 
     static bool CanUse(const Entity& hero, const char* abilityName)
     {
@@ -143,10 +52,6 @@ protected:
         Ability(hero, abilityName)->IAbility()->CreateUseAbilityQuery(false, query);
         return query.CanUse(false, false);
     }
-
-    static float HitPoints(const Entity& hero) { return hero.IUnit()->damage.CurrentHitPoints(); }
-
-    std::vector<std::string> asserts;
 };
 
 TEST_F(ShippedBuffDataTest, AStunnedHeroCannotUseAbilitiesUntilTheStunEnds)

@@ -336,8 +336,8 @@ TEST_F(ShippedUnitUserInterfaceTest, EveryUnitCarriesTheInterfaceOfItsRole)
             EXPECT_EQ(ui.mainViewHealthBarType, UnitHealthBarType::Invalid);
         }
     }
-    EXPECT_EQ(unitCount, 53);
-    EXPECT_EQ(heroCount, 2);
+    EXPECT_EQ(unitCount, 64);
+    EXPECT_EQ(heroCount, 10);
 }
 
 TEST_F(ShippedUnitUserInterfaceTest, EveryNamedTextOfTheUnitsHasATextInEveryLanguage)
