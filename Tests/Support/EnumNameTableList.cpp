@@ -105,7 +105,10 @@
 #include "Game/World/Detect/DetectGridDebugView.h"
 #include "Game/World/Detect/DetectType.h"
 #include "Game/World/Goods/HeroGearConstraint.h"
+#include "Game/World/Lobby/LobbyCountdownType.h"
+#include "Game/World/Lobby/LobbyJoinResult.h"
 #include "Game/World/Lobby/LobbyPlayerSlotActionState.h"
+#include "Game/World/Lobby/LobbyState.h"
 #include "Game/World/Lore/LoreBookPageType.h"
 #include "Game/World/Ping/PingChatDisplayBehaviour.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
@@ -286,6 +289,9 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(LoreBookPageType),
         TABLE(PlayerSlotConfiguration),
         TABLE(PlayerSlotStatus),
+        TABLE(LobbyState),
+        TABLE(LobbyJoinResult),
+        TABLE(LobbyCountdownType),
         TABLE(QuitGameReason),
         TABLE(QorStoreFeatureType),
         TABLE(QorGoodTag),

@@ -1,12 +1,15 @@
-// A world server that records, in order, the end-of-match steps and the players' activity marks
-// its world hands it. Its world and seats are the test's.
+// A world server that records, in order, the end-of-match steps, the players' activity marks its
+// world hands it and what its lobby asks of it (kicks, game start). Its world, seats, connected
+// clients and whether the game has started are the test's.
 #pragma once
 
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Game/WorldServer/WorldServerAfk.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +26,31 @@ public:
 
     void OnPlayerEvent(int32_t playerIndex) override { activePlayers.push_back(playerIndex); }
 
+    bool IsGameStarted() const override { return gameStarted; }
+    bool HasClient(int32_t socketUid) const override
+    {
+        return std::find(clients.begin(), clients.end(), socketUid) != clients.end();
+    }
+    void KickClient(int32_t socketUid, KickReason reason) override
+    {
+        steps.push_back("KickClient " + std::to_string(socketUid) + " " + ToString(reason));
+    }
+    void KickPlayersWithoutHero() override { steps.push_back("KickPlayersWithoutHero"); }
+    void StartGame() override
+    {
+        steps.push_back("StartGame");
+        if (onStartGame)
+            onStartGame();
+    }
+
     std::vector<std::string> steps;
     std::vector<int32_t> activePlayers;
     // The host's world and seats; none and empty seats unless a test gives them.
     World* world = nullptr;
     PlayerSlots seats;
+    bool gameStarted = false;
+    // The sockets of the clients the host knows.
+    std::vector<int32_t> clients;
+    // What starting the game does beyond the record (a host sets its lobby's state to None).
+    std::function<void()> onStartGame;
 };

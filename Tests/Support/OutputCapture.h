@@ -65,6 +65,14 @@ public:
     const std::vector<std::string>& Asserts() const { return hook.asserts; }
     const std::vector<std::string>& Errors() const { return hook.errors; }
     const std::vector<std::string>& Prints() const { return hook.prints; }
+    // The prints without the line end each carries.
+    std::vector<std::string> PrintedLines() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& print : Prints())
+            lines.push_back(!print.empty() && print.back() == '\n' ? print.substr(0, print.size() - 1) : print);
+        return lines;
+    }
     bool IsClean() const { return hook.asserts.empty() && hook.errors.empty(); }
     void Clear()
     {

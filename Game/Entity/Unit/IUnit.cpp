@@ -1,11 +1,13 @@
 #include "Game/Entity/Unit/IUnit.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/String/SearchText.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
 
 namespace
 {
@@ -380,4 +382,51 @@ void IUnit::LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange
         return;
     world->UnitPatchGridForAi().RemoveUnit(*this, aiRange);
     world->UnitPatchGridForPhysics().RemoveUnit(*this, physicsRange);
+}
+
+namespace
+{
+template <typename Array, typename E>
+const auto* FindEntry(const Array& array, E value)
+{
+    const int32_t index = static_cast<int32_t>(value);
+    return index >= 0 && index < array.Count() ? &array[index] : nullptr;
+}
+}
+
+bool IUnit::MatchesSearchText(const Entity* unit, const char* searchText)
+{
+    const SearchText search(searchText);
+    if (search.IsEmpty())
+        return true;
+    if (unit == nullptr || unit->IUnit() == nullptr)
+        return false;
+    const IUnitDef& def = *unit->IUnit()->Def();
+    if (search.IsIn(def.ui.name.GetText()) || search.IsIn(def.ui.heroScreen.title.GetText()))
+        return true;
+    if (g_worldConst == nullptr)
+        return false;
+    const HeroConstData& hero = g_worldConst->hero;
+    for (UnitSearchTrait trait : def.ui.heroScreen.searchTraits)
+    {
+        const StringIdList* words = FindEntry(hero.searchTraitStrings, trait);
+        if (words != nullptr && search.IsInAny(*words))
+            return true;
+    }
+    const HeroTypeData* attackType = FindEntry(hero.attackTypeDatas, def.hero.attackType);
+    if (attackType != nullptr && search.IsInAny(attackType->searchTerms))
+        return true;
+    for (const UnitHeroStrengthDef& strength : def.hero.strengths)
+    {
+        const HeroTypeData* strengthType = FindEntry(hero.strengthTypeDatas, strength.type);
+        if (strengthType != nullptr && search.IsInAny(strengthType->searchTerms))
+            return true;
+    }
+    for (UnitFactionType faction : def.ui.heroScreen.factionTypes)
+    {
+        const StringIdList* words = FindEntry(hero.factionSearchStrings, faction);
+        if (words != nullptr && search.IsInAny(*words))
+            return true;
+    }
+    return false;
 }

@@ -89,6 +89,11 @@ public:
     // Each frame the main view shows the unit; only a client world presents units.
     void UpdateVisiblePresentation();
 
+    // The hero search of the front end: whether the lower-cased text occurs in the unit's name or
+    // title, or in the hero constants' words for its search traits, attack type, strengths or
+    // factions. An empty text matches every unit; no unit, or an entity that is no unit, none.
+    static bool MatchesSearchText(const Entity* unit, const char* searchText);
+
     bool HasMetaData() const { return metaData.has_value(); }
     // The placement record, null for a unit the map did not place.
     const UnitMetaData* MetaData() const { return metaData ? &*metaData : nullptr; }

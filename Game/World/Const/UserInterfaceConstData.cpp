@@ -3,6 +3,8 @@
 void UserInterfaceConstData::Read(Archive& archive)
 {
     archive.ReadObject("worldPingChatDatas", worldPingChatDatas);
+    archive.ReadField("randomAvatarAiName", randomAvatarAiName);
+    archive.ReadField("unassignedAvatarName", unassignedAvatarName);
     archive.ReadIntInRange("consumableItemSlotCount", consumableItemSlotCount, 0, kMaxConsumableItemSlotCount);
     archive.ReadObject("goodTypeStrings", goodTypeStrings);
 }
@@ -10,6 +12,8 @@ void UserInterfaceConstData::Read(Archive& archive)
 void UserInterfaceConstData::Write(Archive& archive)
 {
     archive.WriteObject("worldPingChatDatas", worldPingChatDatas);
+    archive.WriteField("randomAvatarAiName", randomAvatarAiName);
+    archive.WriteField("unassignedAvatarName", unassignedAvatarName);
     archive.WriteInt("consumableItemSlotCount", consumableItemSlotCount);
     archive.WriteObject("goodTypeStrings", goodTypeStrings);
 }

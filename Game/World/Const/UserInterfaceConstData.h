@@ -22,6 +22,9 @@ public:
     const char* GetGoodTypeText(Qor::GoodType goodType) const;
 
     EnumIndexedArray<WorldPingType, WorldPingChatData, kWorldPingTypeCount> worldPingChatDatas;
+    // The name of a computer player without a hero yet, and the hero name of a seat without one.
+    StringId randomAvatarAiName;
+    StringId unassignedAvatarName;
     // At most the inventory's slots (PlayerItems::kInventorySlotCount).
     static constexpr int32_t kMaxConsumableItemSlotCount = 8;
     int32_t consumableItemSlotCount = 0;

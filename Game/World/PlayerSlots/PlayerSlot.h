@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 #include "Game/World/PlayerSlots/PlayerSlotCoreState.h"
 #include "Game/World/PlayerSlots/PlayerSlotHeroState.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanLoadState.h"
@@ -12,6 +13,9 @@
 #include "Game/World/PlayerSlots/PlayerSlotServerState.h"
 
 #include <cstdint>
+
+class IUnitDef;
+class UnitSkinGroupDef;
 
 class PlayerSlot : public Archivable
 {
@@ -42,6 +46,39 @@ public:
     // Require a human seat.
     const PlayerSlotHumanDetails& HumanDetails() const;
     const char* PlayerName() const;
+    // A rejoining player's current name, level and unit AI choice; the account must be the seat's.
+    void UpdateHumanDetails(const PlayerSlotHumanDetails& newDetails);
+
+    // A computer seat's name: its hero's AI name, or the random-hero text while it has no hero.
+    const char* AiName() const;
+    // The hero's name, or the unassigned-hero text while the seat has no hero.
+    const char* HeroName() const;
+    // The skin group of the seat's skin: the hero's first group while no skin is chosen; null
+    // without a hero.
+    const UnitSkinGroupDef* HeroSkinGroupDef() const;
+    // The skin group's display name, "" without a group.
+    const char* HeroSkinName() const;
+
+    // On an occupied, unlocked seat: the hero, with no skin; familiar item and kit stay.
+    void SetHero(const EntityDefId& heroDefId);
+    // A computer seat's hero, with the hero's own kit for computer players.
+    void SetAiHero(const EntityDefId& heroDefId);
+    // Only a skin of one of the hero's skin groups; another is warned about and ignored.
+    void SetHeroSkin(const EntityDefId& skinDefId);
+    void SetFamiliarItem(const EntityDefId& familiarItemDefId);
+    // Stores the kit cut to what the seat may bring (BuildHeroKit).
+    void SetHeroKit(const PlayerSlotHeroKit& kit);
+    // A computer seat takes kit as it is; a human seat gets it cut to the attribute and gear
+    // budgets of the player's level, logged when anything was cut.
+    PlayerSlotHeroKit BuildHeroKit(const PlayerSlotHeroKit& kit) const;
+
+    // The human's level + 1, and that held to the kits' attribute cap: the attribute points the
+    // player may put into a kit.
+    int32_t LevelPlusOne() const;
+    int32_t AttributeBudget() const;
+
+    // "{ Status:%s , Name:%s , Hero:%s , Skin:%s , TeamIndex:%d , HasSocket:%s , SocketUid:%d }".
+    FixedString<512> ToText() const;
 
     PlayerSlotCoreState _coreState;
     PlayerSlotHumanLoadState _humanLoadState;

@@ -17,3 +17,6 @@ DEFINE_LISTED_ENUM(PlayerSlotConfiguration, kPlayerSlotConfigurationCount, PLAYE
 
 // The seats of each team: 5, 2 or 1 by the configuration; an invalid configuration asserts and gives 0.
 int32_t GetPlayersPerTeam(PlayerSlotConfiguration configuration);
+// The seats of the whole match (the custom-game browser shows it): 10, 4, 3, 2 or 1 by the
+// configuration; an invalid configuration asserts and gives 0.
+int32_t GetMaxSlotCount(PlayerSlotConfiguration configuration);

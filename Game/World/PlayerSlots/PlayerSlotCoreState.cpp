@@ -24,3 +24,11 @@ void PlayerSlotCoreState::Write(Archive& archive)
     archive.WriteObject("humanDetails", _humanDetails);
     archive.WriteObject("humanServerDetails", humanServerDetails);
 }
+
+FixedString<512> PlayerSlotCoreState::ToText() const
+{
+    FixedString<512> text;
+    text.Format("Status:%s , PlayerAiDifficulty:%s , TeamIndex:%d , PlayerName:%s", ToString(status),
+                ToString(_playerAiDifficulty), teamIndex, static_cast<const char*>(_humanDetails.playerName));
+    return text;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 #include "Game/Entity/Player/PlayerEnums.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
 #include "Game/World/PlayerSlots/PlayerSlotHumanServerDetails.h"
@@ -13,6 +14,8 @@ struct PlayerSlotCoreState : Archivable
 {
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The log form, Status:%s , PlayerAiDifficulty:%s , TeamIndex:%d , PlayerName:%s.
+    FixedString<512> ToText() const;
 
     PlayerSlotStatus status = PlayerSlotStatus::Unoccupied;
     PlayerAiDifficulty _playerAiDifficulty = PlayerAiDifficulty::Invalid;

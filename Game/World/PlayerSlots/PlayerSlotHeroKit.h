@@ -9,6 +9,12 @@
 
 #include <cstdint>
 
+class OfflineHeroKit;
+namespace Qor
+{
+class HeroKit;
+}
+
 class PlayerSlotHeroKit : public Archivable
 {
 public:
@@ -23,6 +29,18 @@ public:
     // From now on the four gear ids are archived by definition index.
     void ArchiveGearByIndex();
     int32_t AttributePointTotal() const;
+    // The point cost of the gear goods of the gear ids that name definitions; a gear without its
+    // good is reported and costs nothing.
+    int32_t GearPointTotal() const;
+
+    // This kit becomes the one held as lists (the front end's kit pages): point i into place i, gear
+    // i by entity name. Entries beyond the nine points or four gear places are reported and skipped.
+    void FromHeroKit(const OfflineHeroKit& kit);
+    // The same from the online service's kit, each gear good name turned into its item's id.
+    void FromQorHeroKit(const Qor::HeroKit& qorKit);
+    // Into an empty online-service kit: the nine points, then a good name per gear place (an
+    // empty name for an empty place).
+    void ToQorHeroKit(Qor::HeroKit& qorKit) const;
 
     // Points per hero attribute; an empty gear id is an empty gear place.
     FixedArray<int32_t, kAttributePointCount> _attributePoints;

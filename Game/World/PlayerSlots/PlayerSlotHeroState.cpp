@@ -17,3 +17,11 @@ void PlayerSlotHeroState::Write(Archive& archive)
     archive.WriteField("familiarItemDefId", _familiarItemDefId);
     archive.WriteObject("heroKit", _heroKit);
 }
+
+FixedString<512> PlayerSlotHeroState::ToText() const
+{
+    FixedString<512> text;
+    text.Format("IsLocked:%s , Hero:%s , Skin:%s, Familiar:%s", _isLocked ? "true" : "false", _heroDefId.GetName(),
+                _heroSkinDefId.GetName(), _familiarItemDefId.GetName());
+    return text;
+}

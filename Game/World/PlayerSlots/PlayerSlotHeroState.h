@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/PlayerSlots/PlayerSlotHeroKit.h"
 
@@ -12,6 +13,8 @@ struct PlayerSlotHeroState : Archivable
 {
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The log form, IsLocked:%s , Hero:%s , Skin:%s, Familiar:%s.
+    FixedString<512> ToText() const;
 
     bool _isLocked = false;
     EntityDefId _heroDefId;

@@ -15,3 +15,11 @@ void PlayerSlotHumanDetails::Write(Archive& archive)
     archive.WriteInt("playerLevel", playerLevel);
     archive.WriteBool("unitAiEnabled", unitAiEnabled);
 }
+
+FixedString<512> PlayerSlotHumanDetails::ToText() const
+{
+    FixedString<512> text;
+    text.Format("{ AccountId:%lld , Name:%s , Level:%d , UnitAi:%s }", static_cast<long long>(accountId),
+                static_cast<const char*>(playerName), playerLevel, unitAiEnabled ? "true" : "false");
+    return text;
+}

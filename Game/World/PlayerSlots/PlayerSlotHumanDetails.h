@@ -4,6 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/String/DynamicString.h"
+#include "Core/String/FixedString.h"
 
 #include <cstdint>
 
@@ -11,6 +12,8 @@ struct PlayerSlotHumanDetails : Archivable
 {
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The log form, { AccountId:%lld , Name:%s , Level:%d , UnitAi:%s }.
+    FixedString<512> ToText() const;
 
     int64_t accountId = 0;
     DynamicString playerName;

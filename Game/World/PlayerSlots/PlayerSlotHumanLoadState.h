@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 
 #include <cstdint>
 
@@ -9,6 +10,8 @@ struct PlayerSlotHumanLoadState : Archivable
 {
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The log form, Tick:%d , Progress:%f.
+    FixedString<512> ToText() const;
 
     int32_t worldTick = -1;
     float worldLoadProgress = 0.0f;

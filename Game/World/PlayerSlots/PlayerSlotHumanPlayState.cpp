@@ -13,3 +13,11 @@ void PlayerSlotHumanPlayState::Write(Archive& archive)
     archive.WriteInt("disconnectCount", disconnectCount);
     archive.WriteBool("isAfk", isAfk);
 }
+
+FixedString<512> PlayerSlotHumanPlayState::ToText() const
+{
+    FixedString<512> text;
+    text.Format("quitGameReason:%d , disconnectCount:%d , isAfk:%s", static_cast<int32_t>(quitGameReason),
+                disconnectCount, isAfk ? "true" : "false");
+    return text;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 #include "Game/Network/Packets/QuitGameReason.h"
 
 #include <cstdint>
@@ -10,6 +11,8 @@ struct PlayerSlotHumanPlayState : Archivable
 {
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The log form, quitGameReason:%d , disconnectCount:%d , isAfk:%s.
+    FixedString<512> ToText() const;
 
     QuitGameReason quitGameReason = QuitGameReason::Invalid;
     int32_t disconnectCount = 0;

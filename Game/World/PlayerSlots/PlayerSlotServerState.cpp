@@ -11,3 +11,10 @@ void PlayerSlotServerState::Write(Archive& archive)
     archive.WriteBool("hasSocket", _hasSocket);
     archive.WriteInt("socketUid", _socketUid);
 }
+
+FixedString<512> PlayerSlotServerState::ToText() const
+{
+    FixedString<512> text;
+    text.Format("HasSocket:%s", _hasSocket ? "true" : "false");
+    return text;
+}

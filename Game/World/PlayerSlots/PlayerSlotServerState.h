@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/String/FixedString.h"
 
 #include <cstdint>
 
@@ -10,6 +11,8 @@ struct PlayerSlotServerState : Archivable
 {
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // The log form, HasSocket:%s.
+    FixedString<512> ToText() const;
 
     bool _hasSocket = false;
     int32_t _socketUid = 0;

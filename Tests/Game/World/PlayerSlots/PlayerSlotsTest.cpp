@@ -1,7 +1,9 @@
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/LobbyHeroes.h"
 #include "Support/OutputCapture.h"
+#include "Support/TestSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -111,16 +113,18 @@ TEST(PlayerSlotsTest, EachConfigurationSeatsItsTeamsInOrder)
     {
         PlayerSlotConfiguration configuration;
         const char* seats;
+        int32_t maxSlotCount;
+        int32_t playersPerTeam;
     };
     const Case cases[] = {
-        {PlayerSlotConfiguration::TwoTeams_FivePlayers, "0- 0- 0- 0- 0- 1- 1- 1- 1- 1-"},
-        {PlayerSlotConfiguration::TwoTeams_FivePlayers_VsAi, "0- 0- 0- 0- 0- 1E 1E 1E 1E 1E"},
-        {PlayerSlotConfiguration::TwoTeams_TwoPlayers, "0- 0- 1- 1-"},
-        {PlayerSlotConfiguration::TwoTeams_OnePlayer, "0- 1-"},
-        {PlayerSlotConfiguration::TwoTeams_OnePlayer_VsAi, "0- 1E"},
-        {PlayerSlotConfiguration::TryHero_NoAlly, "0- 1E"},
-        {PlayerSlotConfiguration::TryHero_WithAlly, "0- 0E 1E"},
-        {PlayerSlotConfiguration::LastHitChallenge, "0-"},
+        {PlayerSlotConfiguration::TwoTeams_FivePlayers, "0- 0- 0- 0- 0- 1- 1- 1- 1- 1-", 10, 5},
+        {PlayerSlotConfiguration::TwoTeams_FivePlayers_VsAi, "0- 0- 0- 0- 0- 1E 1E 1E 1E 1E", 10, 5},
+        {PlayerSlotConfiguration::TwoTeams_TwoPlayers, "0- 0- 1- 1-", 4, 2},
+        {PlayerSlotConfiguration::TwoTeams_OnePlayer, "0- 1-", 2, 1},
+        {PlayerSlotConfiguration::TwoTeams_OnePlayer_VsAi, "0- 1E", 2, 1},
+        {PlayerSlotConfiguration::TryHero_NoAlly, "0- 1E", 2, 1},
+        {PlayerSlotConfiguration::TryHero_WithAlly, "0- 0E 1E", 3, 2},
+        {PlayerSlotConfiguration::LastHitChallenge, "0-", 1, 1},
     };
     ASSERT_EQ(kPlayerSlotConfigurationCount, static_cast<int32_t>(std::size(cases)));
     for (const Case& c : cases)
@@ -130,6 +134,10 @@ TEST(PlayerSlotsTest, EachConfigurationSeatsItsTeamsInOrder)
         PlayerSlots slots;
         slots.Setup(c.configuration, PlayerAiDifficulty::Easy);
         EXPECT_EQ(c.seats, Describe(slots));
+        // The browser's seat count is the seats made; the team size is the larger team's.
+        EXPECT_EQ(c.maxSlotCount, GetMaxSlotCount(c.configuration));
+        EXPECT_EQ(slots.Count(), GetMaxSlotCount(c.configuration));
+        EXPECT_EQ(c.playersPerTeam, GetPlayersPerTeam(c.configuration));
         EXPECT_TRUE(capture.IsClean());
         // Free seats have no computer level.
         EXPECT_EQ(PlayerAiDifficulty::Invalid, slots.Slot(0)._coreState._playerAiDifficulty);
@@ -142,11 +150,129 @@ TEST(PlayerSlotsTest, AnInvalidConfigurationOrASecondSetupAddsNoSeats)
     PlayerSlots slots;
     slots.Setup(PlayerSlotConfiguration::Invalid, PlayerAiDifficulty::Hard);
     EXPECT_EQ(0, slots.Count());
-    EXPECT_EQ(Strings{"false"}, capture.Asserts());
+    EXPECT_EQ(0, GetMaxSlotCount(PlayerSlotConfiguration::Invalid));
+    EXPECT_EQ(Strings({"false", "false"}), capture.Asserts());
     capture.Clear();
 
     slots.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
     slots.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
     EXPECT_EQ("0- 1-", Describe(slots));
     EXPECT_EQ(Strings{"slots.Count() == 0"}, capture.Asserts());
+}
+
+TEST(PlayerSlotsTest, KeepingTeamsContiguousMovesEachTeamsOccupiedSeatsFirstInTheirOrder)
+{
+    PlayerSlots slots;
+    slots.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+    SeatHuman(slots.Slot(1), "A");
+    SeatHuman(slots.Slot(3), "B");
+    SeatAi(slots.Slot(5));
+    OutputCapture capture;
+    slots.KeepTeamsContiguous();
+    EXPECT_EQ("0H 0H 0- 0- 0- 1D 1- 1- 1- 1-", Describe(slots));
+    EXPECT_STREQ("A", slots.Slot(0).PlayerName());
+    EXPECT_STREQ("B", slots.Slot(1).PlayerName());
+    EXPECT_EQ(Strings({"Swapping PlayerSlot:0 with PlayerSlot:1 to keep teams contigious.",
+                       "Swapping PlayerSlot:1 with PlayerSlot:3 to keep teams contigious."}),
+              capture.PrintedLines());
+}
+
+TEST(PlayerSlotsTest, CountsAndFindsFollowTheSeatsInOrder)
+{
+    OutputCapture capture;
+    PlayerSlots slots;
+    slots.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers_VsAi, PlayerAiDifficulty::Hard);
+    slots.Slot(2).OccupyWithHuman(HumanDetails(7, "Seven"));
+    slots.Slot(2).SetSocket(30);
+    slots.Slot(4).OccupyWithHuman(HumanDetails(8, "Eight"));
+    EXPECT_EQ(3, slots.CountUnoccupied());
+    EXPECT_EQ(2, slots.CountHumans());
+    EXPECT_EQ(1, slots.CountConnectedHumans());
+    EXPECT_EQ(5, slots.CountAi());
+    EXPECT_EQ(4, slots.FindHumanSlotIndex(8));
+    EXPECT_EQ(-1, slots.FindHumanSlotIndex(9));
+    EXPECT_EQ(2, slots.FindSlotIndexBySocketUid(30));
+    EXPECT_EQ(-1, slots.FindSlotIndexBySocketUid(0));
+    EXPECT_EQ(7, slots.FindSlotIndexOnTeam(1, 2));
+    EXPECT_EQ(-1, slots.FindSlotIndexOnTeam(0, 5));
+    EXPECT_EQ(0, slots.FindFreeSlotOnTeam(0));
+    EXPECT_FALSE(slots.HasFreeSlotOnTeam(1));
+    EXPECT_FALSE(slots.AreAllHumanHeroesLocked());
+    slots.Slot(2)._heroState._isLocked = true;
+    slots.Slot(4)._heroState._isLocked = true;
+    EXPECT_TRUE(slots.AreAllHumanHeroesLocked());
+
+    // The human without a socket leaves; the connected one keeps its seat.
+    slots.UnoccupyDisconnectedHumans();
+    EXPECT_EQ("0- 0- 0H 0- 0- 1D 1D 1D 1D 1D", Describe(slots));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(PlayerSlotsTest, BonusPointsLiftEveryKitToTheStrongestAllowed)
+{
+    LobbyHeroes heroes;
+    heroes.Constants().heroKits.totalMaxAttributePoints = 10;
+    OutputCapture capture;
+    PlayerSlots slots;
+    slots.Setup(PlayerSlotConfiguration::TwoTeams_TwoPlayers, PlayerAiDifficulty::Hard);
+    slots.Slot(0).OccupyWithHuman(HumanDetails(1, "Three", 3));
+    slots.Slot(2).OccupyWithHuman(HumanDetails(2, "Six", 6));
+    EXPECT_EQ(3, slots.BonusAttributePoints(0));
+    EXPECT_EQ(0, slots.BonusAttributePoints(2));
+    EXPECT_EQ(0, slots.BonusAttributePoints(1));
+
+    // A computer player sets the top at the cap.
+    SeatAi(slots.Slot(3));
+    PlayerSlotHeroKit kit;
+    kit._attributePoints[0] = 4;
+    kit._attributePoints[5] = 3;
+    slots.Slot(3).SetHeroKit(kit);
+    EXPECT_EQ(6, slots.BonusAttributePoints(0));
+    EXPECT_EQ(3, slots.BonusAttributePoints(2));
+    EXPECT_EQ(3, slots.BonusAttributePoints(3));
+    EXPECT_EQ(0, slots.BonusAttributePoints(1));
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(PlayerSlotsTest, TheOfflineModesSeatTheLocalPlayerAndTheirComputerPlayers)
+{
+    LobbyHeroes heroes;
+    OutputCapture capture;
+    const PlayerSlotHumanDetails details = HumanDetails(5, "Local");
+
+    PlayerSlots tutorial;
+    tutorial.SetupForTutorial(PlayerSlotConfiguration::TwoTeams_FivePlayers, details);
+    EXPECT_EQ("0H 0D 0D 0D 0D 1E 1E 1E 1E 1E", Describe(tutorial));
+    EXPECT_EQ(0, tutorial.Slot(0).GetSocketUid());
+
+    PlayerSlots lastHit;
+    lastHit.SetupForLastHitChallenge(PlayerSlotConfiguration::TwoTeams_OnePlayer, details, DefId("Hero_Marrowind"),
+                                     DefId("Skin-Hero_Marrowind-Frost"));
+    EXPECT_EQ("0H 1-", Describe(lastHit));
+    EXPECT_STREQ("Skin-Hero_Marrowind-Frost", lastHit.Slot(0)._heroState._heroSkinDefId.GetName());
+    EXPECT_EQ(0, lastHit.Slot(0).GetSocketUid());
+
+    // The shipped Marrowind is tried without ally against Sedgeborn.
+    const Entity* proxy = DefId("Hero_Marrowind").GetProxyUnit();
+    Qor::HeroKit qorKit;
+    qorKit.attributePoints.PushBack(1);
+    PlayerSlots tryHero;
+    tryHero.SetupForTryHero(PlayerSlotConfiguration::TryHero_NoAlly, proxy, details, DefId("Skin-Hero_Marrowind-Frost"),
+                            qorKit);
+    EXPECT_EQ("0H 1D", Describe(tryHero));
+    EXPECT_STREQ("Hero_Marrowind", tryHero.Slot(0)._heroState._heroDefId.GetName());
+    EXPECT_STREQ("Skin-Hero_Marrowind-Frost", tryHero.Slot(0)._heroState._heroSkinDefId.GetName());
+    EXPECT_EQ(1, tryHero.Slot(0)._heroState._heroKit.AttributePointTotal());
+    EXPECT_FALSE(tryHero.Slot(0)._serverState._hasSocket);
+    EXPECT_STREQ("Hero_Sedgeborn", tryHero.Slot(1)._heroState._heroDefId.GetName());
+    EXPECT_TRUE(capture.IsClean());
+
+    // A mode with a seat for an ally the hero does not have is a data fault: no computer player is
+    // seated where the rule does not say.
+    PlayerSlots misfit;
+    misfit.SetupForTryHero(PlayerSlotConfiguration::TryHero_WithAlly, proxy, details, EntityDefId(), qorKit);
+    EXPECT_EQ(Strings{"slots.Count() == 2"}, capture.Asserts());
+    EXPECT_EQ("0H 0D 1D", Describe(misfit));
+    EXPECT_TRUE(misfit.Slot(1)._heroState._heroDefId.IsEmpty());
+    EXPECT_TRUE(misfit.Slot(2)._heroState._heroDefId.IsEmpty());
 }

@@ -11,6 +11,7 @@
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Const/HeroEntry.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Goods/GoodLibrary.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -116,6 +117,17 @@ TEST_F(HeroRosterTest, TenHeroesLoadAndValidateWithTheirAbilitiesWithoutAReport)
     // The matches of the tests and benchmarks seat the roster as the data has it.
     const std::vector<const char*> seated = ShippedHeroNames();
     EXPECT_EQ(names, std::set<std::string>(seated.begin(), seated.end()));
+    // The hero section offers every shipped hero for picking; the one held back before its release
+    // names no shipped hero.
+    std::set<std::string> offered;
+    for (const HeroEntry& entry : g_worldConst->hero.hero)
+    {
+        if (!entry.isPreRelease)
+            offered.insert(entry.id.GetName());
+        else
+            EXPECT_EQ(names.count(entry.id.GetName()), 0u) << entry.id.GetName();
+    }
+    EXPECT_EQ(offered, names);
     // No two heroes share an ability of their kit.
     EXPECT_GE(static_cast<int32_t>(abilities.size()), (kHeroRosterSize - 2) * kHeroRosterSpecialCount);
     EXPECT_EQ(capture->Errors(), std::vector<std::string>());
