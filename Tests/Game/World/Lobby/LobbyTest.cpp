@@ -868,7 +868,10 @@ TEST(LobbyTest, ARandomHeroMatchingASearchIsAFreeHeroWhoseTextsHoldIt)
     // Sedgeborn is the guest's teammate's.
     EXPECT_TRUE(lobby.ChooseRandomHeroMatching(heroes.Stream(), 2, "sedge").IsEmpty());
     EXPECT_TRUE(lobby.ChooseRandomHeroMatching(heroes.Stream(), 0, "no such hero").IsEmpty());
-    EXPECT_STREQ("Hero_Marrowind", lobby.ChooseRandomHeroMatching(heroes.Stream(), 2, "").GetName());
+    // An empty search matches every hero: any of them but the teammate's.
+    const EntityDefId anyFree = lobby.ChooseRandomHeroMatching(heroes.Stream(), 2, "");
+    ASSERT_FALSE(anyFree.IsEmpty());
+    EXPECT_STRNE("Hero_Sedgeborn", anyFree.GetName());
     // The search also reads texts this table leaves out; those are reported, not matched.
     EXPECT_TRUE(capture.Asserts().empty());
 }
