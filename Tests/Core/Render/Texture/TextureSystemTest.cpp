@@ -250,6 +250,23 @@ TEST_F(TextureSystemTest, IdleResourcesAreSweptAndAllAreRecreatedInTheirOrder)
     ReleaseAll();
 }
 
+TEST_F(TextureSystemTest, ReleasingMoreThanThePoolHoldsEmptiesItInsteadOfWrappingAround)
+{
+    OutputCapture capture;
+    TexturePool& pool = system.GetPool(TexturePoolType::Debug);
+    FakeTexture& texture = Active("a", 1.0f, 100);
+    // A wrapped count would stand far over budget and evict every later arrival.
+    pool.RemoveActiveTexture(&texture, 500);
+    texture.hasResource = false;
+    EXPECT_EQ(0u, pool.GetUsedMemoryInBytes());
+    EXPECT_EQ((std::vector<std::string>{"sizeInBytes <= usedMemoryInBytes"}), capture.Asserts());
+    FakeTexture& next = Active("b", 2.0f, 100);
+    EXPECT_TRUE(next.hasResource);
+    EXPECT_EQ(100u, pool.GetUsedMemoryInBytes());
+    EXPECT_FALSE(pool.HasMaxSizeBeenExceeded());
+    ReleaseAll();
+}
+
 TEST_F(TextureSystemTest, TeardownReportsTexturesStillHeld)
 {
     OutputCapture capture;
