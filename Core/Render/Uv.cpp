@@ -27,3 +27,14 @@ void UvRect::Write(Archive& archive)
     archive.WriteFloat("rightU", rightU);
     archive.WriteFloat("bottomV", bottomV);
 }
+
+void Uv::GetChecksum(int32_t& checksum) const
+{
+    checksum = static_cast<int32_t>(ComputeFletcher32(u) + 2u * ComputeFletcher32(v) + 1u);
+}
+
+void UvRect::GetChecksum(int32_t& checksum) const
+{
+    checksum = static_cast<int32_t>(ComputeFletcher32(leftU) + ComputeFletcher32(topV) + ComputeFletcher32(rightU) +
+                                    ComputeFletcher32(bottomV));
+}

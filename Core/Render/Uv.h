@@ -4,8 +4,9 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Type/Checksum.h"
 
-struct Uv : public Archivable
+struct Uv : public Archivable, public Checksummable
 {
     constexpr Uv() = default;
     constexpr Uv(float _u, float _v)
@@ -19,12 +20,15 @@ struct Uv : public Archivable
     // "u", "v".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // C(u) + 2 x C(v) + 1 with C the Fletcher-32 of a float: the weight keeps
+    // (u, v) and (v, u) apart.
+    void GetChecksum(int32_t& checksum) const override;
 
     float u = 0.0f;
     float v = 0.0f;
 };
 
-struct UvRect : public Archivable
+struct UvRect : public Archivable, public Checksummable
 {
     constexpr UvRect() = default;
     constexpr UvRect(float _leftU, float _topV, float _rightU, float _bottomV)
@@ -40,6 +44,8 @@ struct UvRect : public Archivable
     // "leftU", "topV", "rightU", "bottomV".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // C(leftU) + C(topV) + C(rightU) + C(bottomV), C the Fletcher-32 of a float.
+    void GetChecksum(int32_t& checksum) const override;
 
     // The whole texture by default.
     float leftU = 0.0f;

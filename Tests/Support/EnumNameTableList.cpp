@@ -27,7 +27,9 @@
 #include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
 #include "Core/Render/Shader/ShaderId.h"
+#include "Core/Render/Shader/ShaderTechnique.h"
 #include "Core/Render/Texture/TexturePoolType.h"
+#include "Core/Render/Texture/TextureType.h"
 #include "Core/Sound/SoundType.h"
 #include "Core/String/StringLanguage.h"
 #include "Core/Type/FloatFormat.h"
@@ -140,9 +142,11 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShadowQuality),
         TABLE(WaterQuality),
         TABLE(ShaderId),
+        TABLE(ShaderTechnique),
         TABLE(MeshPointId),
         TABLE(BrushStateSharing),
         TABLE(TexturePoolType),
+        TABLE(TextureType),
         TABLE(FontMultiLineMode),
         TABLE(FontAlignment),
         TABLE(StringLanguage),

@@ -66,3 +66,34 @@ TEST(UvTest, CoordinatesArchiveUnderTheirNames)
     EXPECT_TRUE(archive.IsAtEnd());
     EXPECT_TRUE(capture.IsClean());
 }
+
+TEST(UvTest, APairsChecksumWeighsItsCoordinatesApart)
+{
+    int32_t forward = 0;
+    int32_t swapped = 0;
+    Uv(0.25f, 0.75f).GetChecksum(forward);
+    Uv(0.75f, 0.25f).GetChecksum(swapped);
+    EXPECT_NE(forward, swapped);
+    // Stored checksums are compared across clients: the sum itself must hold.
+    EXPECT_EQ(static_cast<int32_t>(ComputeFletcher32(0.25f) + 2u * ComputeFletcher32(0.75f) + 1u), forward);
+}
+
+TEST(UvTest, ARectanglesChecksumSumsItsFourEdges)
+{
+    const UvRect rect(0.125f, 0.25f, 0.5f, 0.75f);
+    int32_t checksum = 0;
+    rect.GetChecksum(checksum);
+    EXPECT_EQ(static_cast<int32_t>(ComputeFletcher32(0.125f) + ComputeFletcher32(0.25f) + ComputeFletcher32(0.5f) +
+                                   ComputeFletcher32(0.75f)),
+              checksum);
+    // Each edge counts: moving any one of them changes the checksum.
+    float UvRect::*const edges[] = {&UvRect::leftU, &UvRect::topV, &UvRect::rightU, &UvRect::bottomV};
+    for (float UvRect::*edge : edges)
+    {
+        UvRect moved = rect;
+        moved.*edge += 0.0625f;
+        int32_t movedChecksum = 0;
+        moved.GetChecksum(movedChecksum);
+        EXPECT_NE(checksum, movedChecksum);
+    }
+}

@@ -70,7 +70,7 @@ protected:
                                                           WorldDayNightState::Day, DetectType::WithoutLOSOrGrass);
     }
 
-    FakeDynamicTexture& FowTexture() { return *textures.textures.at(0); }
+    FakeDynamicTexture& FowTexture() { return *textures.liveTextures.at(0); }
     std::vector<int32_t> Dirty() const
     {
         const DynamicVector<int32_t>& dirty = overlay.GetDirtyAlphaIndices();
@@ -106,7 +106,7 @@ TEST_F(DetectOverlayTest, SetupFogsEveryTileAndDrawsIntoATextureOfOneTexelPerTil
     EXPECT_EQ(Alphas(), kAllFogged);
     EXPECT_EQ(NextAlphas(), kAllFogged);
     EXPECT_TRUE(Dirty().empty());
-    ASSERT_EQ(textures.textures.size(), 1u);
+    ASSERT_EQ(textures.liveTextures.size(), 1u);
     EXPECT_EQ(overlay.GetTexture(), &FowTexture());
     EXPECT_EQ(FowTexture().width, 4);
     EXPECT_EQ(FowTexture().height, 3);
@@ -117,7 +117,7 @@ TEST_F(DetectOverlayTest, SetupFogsEveryTileAndDrawsIntoATextureOfOneTexelPerTil
     overlay.Setup(Size(5, 3));
     EXPECT_EQ(capture.Asserts(),
               (Strings{"worldClient->world.detectGrid.TileCounts() == tileCounts", "fowTexture == NULL"}));
-    EXPECT_EQ(textures.textures.size(), 1u);
+    EXPECT_EQ(textures.liveTextures.size(), 1u);
 }
 
 TEST_F(DetectOverlayTest, ASeenTileFadesToClearAndIsWrittenUntilItArrives)
@@ -305,7 +305,7 @@ TEST_F(DetectOverlayTest, TeardownReleasesTheTextureAndEmptiesTheList)
     See(0, 1, 1);
     overlay.Teardown();
     EXPECT_EQ(overlay.GetTexture(), nullptr);
-    EXPECT_TRUE(textures.textures.empty());
+    EXPECT_TRUE(textures.liveTextures.empty());
     EXPECT_TRUE(Dirty().empty());
     // The grids keep their sizes until the next setup.
     EXPECT_EQ(overlay.GetTileCounts(), kTileCounts);
