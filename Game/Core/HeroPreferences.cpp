@@ -4,27 +4,22 @@
 #include "Core/Json/RapidJsonStringBuilder.h"
 #include "Core/Json/RapidJsonStringParser.h"
 #include "Core/Utility/Output.h"
-#include "Game/Steam/Steam.h"
+#include "Game/Steam/SteamCloudText.h"
 
 #include <cstring>
 
 void HeroPreferences::Load()
 {
     heroInfos.Clear();
-    if (!ASSERT(g_steam != NULL))
-        return;
     DynamicString text;
-    g_steam->GetRemoteStorageManager().ReadTextFile(kFileName, text);
+    ReadSteamCloudText(kFileName, text);
     if (!text.IsEmpty())
         Parse(text);
 }
 
 void HeroPreferences::Save()
 {
-    if (!ASSERT(g_steam != NULL))
-        return;
-    const DynamicString text = ToJson();
-    g_steam->GetRemoteStorageManager().WriteTextFile(kFileName, text, text.Length());
+    WriteSteamCloudText(kFileName, ToJson());
 }
 
 void HeroPreferences::Parse(const char* text)

@@ -6,6 +6,7 @@
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Steam/SteamCloudText.h"
 
 #include <charconv>
 #include <cinttypes>
@@ -55,20 +56,15 @@ void IgnoreList::RemoveAccountToIgnore(int64_t accountId)
 void IgnoreList::Load()
 {
     ignoredAccountIds.Clear();
-    if (!ASSERT(g_steam != NULL))
-        return;
     DynamicString text;
-    g_steam->GetRemoteStorageManager().ReadTextFile(kFileName, text);
+    ReadSteamCloudText(kFileName, text);
     if (!text.IsEmpty())
         Parse(text);
 }
 
 void IgnoreList::Save()
 {
-    if (!ASSERT(g_steam != NULL))
-        return;
-    const DynamicString text = ToJson();
-    g_steam->GetRemoteStorageManager().WriteTextFile(kFileName, text, text.Length());
+    WriteSteamCloudText(kFileName, ToJson());
 }
 
 void IgnoreList::Parse(const char* text)
