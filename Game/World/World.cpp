@@ -758,7 +758,7 @@ bool World::WriteSavedGame(const char* fileName)
     return true;
 }
 
-Archive* World::OpenSavedGameToRead(const char* fileName)
+Archive* World::OpenSavedGameToRead(const char* worldName, const char* fileName)
 {
     if (!ASSERT(g_dataSystem != NULL) || !ASSERT(!IsStringEmpty(fileName)))
         return nullptr;
@@ -767,20 +767,25 @@ Archive* World::OpenSavedGameToRead(const char* fileName)
                            ? g_dataSystem->OpenArchiveToRead(stream, kSavedGameFloatBits, kSavedGameVersion, true)
                            : nullptr;
     if (archive == nullptr)
-        REPORT_ERROR("World(%s) : The saved game could not be opened: %s", name, fileName);
+        REPORT_ERROR("World(%s) : The saved game could not be opened: %s", worldName, fileName);
     return archive;
 }
 
 bool World::ReadSaveHeader(const char* fileName, WorldSaveHeader& header)
 {
-    Archive* archive = OpenSavedGameToRead(fileName);
+    return ReadSaveHeaderOf(name, fileName, header);
+}
+
+bool World::ReadSaveHeaderOf(const char* worldName, const char* fileName, WorldSaveHeader& header)
+{
+    Archive* archive = OpenSavedGameToRead(worldName, fileName);
     if (!ASSERT_AS(archive != NULL, "archive != NULL"))
         return false;
     archive->ReadObject("header", header);
     const bool isRead = !archive->HasFailed() && !IsStringEmpty(header.worldGameModeId);
     g_dataSystem->CloseArchive(archive, false, true);
     if (!isRead)
-        REPORT_ERROR("World(%s) : The header of the saved game could not be read: %s", name, fileName);
+        REPORT_ERROR("World(%s) : The header of the saved game could not be read: %s", worldName, fileName);
     return isRead;
 }
 
@@ -806,7 +811,7 @@ bool World::LoadSavedGame(const char* fileName)
         REPORT_ERROR("World(%s) : The game mode of the saved game is not available: %s", name, fileName);
         return false;
     }
-    Archive* archive = OpenSavedGameToRead(fileName);
+    Archive* archive = OpenSavedGameToRead(name, fileName);
     if (!ASSERT_AS(archive != NULL, "archive != NULL"))
     {
         Teardown();

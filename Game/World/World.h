@@ -135,6 +135,8 @@ public:
     // Only the header, without loading anything. False when the file does not open as a saved
     // game or its header does not read (reported with the file's name); header is then partial.
     bool ReadSaveHeader(const char* fileName, WorldSaveHeader& header);
+    // The same without a world (the host's setup); worldName names the reader in the reports.
+    static bool ReadSaveHeaderOf(const char* worldName, const char* fileName, WorldSaveHeader& header);
     // Loads the save's game mode and reads its state into this unloaded world. False when the
     // save does not load (reported with the file's name): the world is left unloaded. A loaded
     // world whose full checksum differs from the save's is reported and written beside the save
@@ -281,7 +283,7 @@ private:
     void BuildNavMesh();
     // Opens a saved game's archive for reading; null, reported with the file's name, when the
     // file is no saved game.
-    Archive* OpenSavedGameToRead(const char* fileName);
+    static Archive* OpenSavedGameToRead(const char* worldName, const char* fileName);
     // Reads the state part of an opened saved game; false when it does not read cleanly.
     bool ReadSavedGameState(Archive& archive, WorldChecksum& storedChecksum);
     void CreateScript(const char* worldGameModeId);

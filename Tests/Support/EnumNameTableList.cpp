@@ -80,8 +80,11 @@
 #include "Game/Input/Feedback/InputFeedbackContextType.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
+#include "Game/Network/Packets/JoinGameResult.h"
 #include "Game/Network/Packets/KickReason.h"
+#include "Game/Network/Packets/PlayerEventType.h"
 #include "Game/Network/Packets/QuitGameReason.h"
+#include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/Resources/QorResourceEnums.h"
 #include "Game/Qor/RestModels/QorStoreEnums.h"
@@ -121,6 +124,7 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
+#include "Game/WorldServer/WorldServerSetupType.h"
 
 #define TABLE(E)                     \
     NamedEnumTable                   \
@@ -245,6 +249,10 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldEffectBasisSpace),
         TABLE(WorldEffectClientVisibilityType),
         TABLE(KickReason),
+        TABLE(JoinGameResult),
+        TABLE(PlayerEventType),
+        TABLE(SendChatDestination),
+        TABLE(WorldServerSetupType),
         TABLE(SteamAccountGameState),
         TABLE(SteamLeaderboardScope),
         TABLE(SteamCurrency),
