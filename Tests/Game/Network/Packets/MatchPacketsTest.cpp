@@ -33,11 +33,15 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/MatchPacketSystems.h"
 #include "Support/OutputCapture.h"
+#include "Support/TestPaths.h"
 #include "Support/TestSeats.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -683,5 +687,87 @@ TEST_F(MatchPacketsTest, TheLogsNameEnumerationsAndShortenLongChat)
         packet->Log("> ");
         EXPECT_EQ(cases[i].lines, capture.PrintedLines());
         EXPECT_TRUE(capture.IsClean());
+    }
+}
+
+namespace
+{
+// The bytes of one valid packet of the kind, filled as the table fills it; the kinds the table
+// leaves to their own tests are made here from what their senders write.
+std::vector<uint8_t> ValidPacketBytes(MatchPacketSystems& systems, const PacketCase& entry)
+{
+    switch (entry.id)
+    {
+    case WorldPacketId::SetupWorldWithServerState:
+    {
+        CraftedPacket packet(entry.id, [](BitStreamWriter& w) {
+            w.WriteString("Fen_Open");
+            w.WriteInt32(3);
+            w.WriteBytes("abc", 3);
+            w.WriteBool(true);
+            w.WriteBool(false);
+        });
+        return systems.Frame(packet);
+    }
+    case WorldPacketId::ExecuteCommand:
+    {
+        HeroStopCommand stop;
+        ExecuteCommandPacket packet;
+        packet.SetWriteCommand(&stop);
+        return systems.Frame(packet);
+    }
+    case WorldPacketId::AddCommands:
+    {
+        QueuedCommands history;
+        history.AddCommand(HeroStopCommand(), 1, 6);
+        history.AddCommand(HeroStopCommand(), 0, 7);
+        WritableQueuedCommandsRange range(&history, 5, 10);
+        AddCommandsPacket packet;
+        packet.nextTick = 10;
+        packet.SetWritableCommands(&range);
+        std::vector<uint8_t> bytes = systems.Frame(packet);
+        history.Clear();
+        return bytes;
+    }
+    default:
+    {
+        PooledPacket packet = systems.Create(entry.id);
+        entry.fill(*packet);
+        return systems.Frame(*packet);
+    }
+    }
+}
+
+std::string CorpusPath(WorldPacketId id)
+{
+    return std::string(TestPaths::SourceDir()) + "/Tests/Fuzz/Corpus/PacketReader/valid-" + ToString(id);
+}
+} // namespace
+
+// The reader's kept fuzz corpus holds one valid packet of every kind. With KESTU_WRITE_PACKET_CORPUS
+// set, the test writes them afresh first (after a change of a kind's fields).
+TEST_F(MatchPacketsTest, TheReadersKeptCorpusHoldsOneValidPacketOfEveryKind)
+{
+    const bool rewrite = std::getenv("KESTU_WRITE_PACKET_CORPUS") != nullptr;
+    for (const PacketCase& entry : EveryPacketCase())
+    {
+        SCOPED_TRACE(ToString(entry.id));
+        if (rewrite)
+        {
+            OutputCapture capture;
+            const std::vector<uint8_t> bytes = ValidPacketBytes(systems, entry);
+            ASSERT_FALSE(bytes.empty());
+            std::ofstream file(CorpusPath(entry.id), std::ios::binary | std::ios::trunc);
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            ASSERT_TRUE(file.good());
+        }
+        std::ifstream file(CorpusPath(entry.id), std::ios::binary);
+        ASSERT_TRUE(file.is_open()) << CorpusPath(entry.id);
+        const std::vector<uint8_t> kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        OutputCapture capture;
+        PooledPacket read = systems.Receive(kept);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(entry.id, read->id);
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     }
 }
