@@ -84,7 +84,6 @@ GlShaderSystem::GlShaderSystem(GlRenderDevice& device_)
 {
     debugVertexShaders.AddChangedCallback(this);
     debugPixelShaders.AddChangedCallback(this);
-    device.SetShaderSystem(this);
 }
 
 GlShaderSystem::~GlShaderSystem()
@@ -94,7 +93,6 @@ GlShaderSystem::~GlShaderSystem()
     ASSERT_AS(blackTexture == nullptr, "blackTexture == NULL");
     ASSERT_AS(defaultStatesShader == nullptr, "defaultStatesShader == NULL");
     ASSERT(!isShaderStarted);
-    device.SetShaderSystem(nullptr);
     debugVertexShaders.RemoveChangedCallback(this);
     debugPixelShaders.RemoveChangedCallback(this);
 }
@@ -105,12 +103,14 @@ void GlShaderSystem::Setup()
     defaultStatesShader = new GlShader(*this, ShaderId::Invalid, "DefaultStates", DataAddress(), kDefaultStatesSource);
     // With a device this makes every existing shader's programs and the two textures at once.
     gl.AddDeviceChangeCallback(this);
+    device.SetShaderSystem(this);
     isSetup = true;
 }
 
 void GlShaderSystem::Teardown()
 {
     isSetup = false;
+    device.SetShaderSystem(nullptr);
     gl.RemoveDeviceChangeCallback(this);
     delete defaultStatesShader;
     defaultStatesShader = nullptr;

@@ -21,7 +21,8 @@ class GlShader;
 class GlShaderSystem final : public ShaderSystem, private GlDeviceChangeCallback, private SettingChangedCallback
 {
 public:
-    // Becomes the device's source of the default render states until it is destroyed.
+    // From Setup to Teardown the device's source of the default render states; the device may
+    // go before the system is destroyed.
     explicit GlShaderSystem(GlRenderDevice& device);
     ~GlShaderSystem() override;
 
