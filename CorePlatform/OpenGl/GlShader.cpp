@@ -568,7 +568,9 @@ bool GlShader::Change(ShaderParam param, ValueKind kind, const float* floats, in
         return false;
     ParamValue& value = values[static_cast<int32_t>(param)];
     value.kind = kind;
-    value.floats.assign(floats, floats + std::max(floatCount, 0));
+    value.floats.clear();
+    if (floats != nullptr && floatCount > 0)
+        value.floats.assign(floats, floats + floatCount);
     value.ints.clear();
     value.texture = nullptr;
     value.serial = nextSerial++;
