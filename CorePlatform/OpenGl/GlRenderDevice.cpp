@@ -158,7 +158,11 @@ bool GlRenderDevice::SaveScreenShot(const char* fileName)
         return false;
     Bitmap24 bitmap;
     if (!bitmap.Create(size.width, size.height))
+    {
+        OUTPUT_PRINT("*** Warning: Screenshot too large for a bitmap { Width:%d , Height:%d }", size.width,
+                     size.height);
         return false;
+    }
     bitmap.CopyRgba(pixels.data(), size, 0, 0);
     bitmap.Save(fileName);
     return true;

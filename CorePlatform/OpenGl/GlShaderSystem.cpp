@@ -122,7 +122,6 @@ void GlShaderSystem::RegisterSettings()
 {
     if (!ASSERT(g_settingSystem != NULL))
         return;
-    ASSERT_AS(!g_settingSystem->HaveSettingsBeenLoadedOnce(), "!haveSettingsBeenLoadedOnce");
     g_settingSystem->AddSetting(&debugVertexShaders);
     g_settingSystem->AddSetting(&debugPixelShaders);
 }

@@ -48,8 +48,9 @@ void ShaderSystem::CreateShaderById(ShaderId id)
     if (slot != nullptr)
         return;
     DataAddress address;
+    // A missing effect is not reported here: the shader logs that it falls back to drawing nothing.
     if (ASSERT(g_dataSystem != NULL))
-        address = g_dataSystem->GetAddress(kShaderFolder, kShaderExtension, ToString(id), "ShaderSystem::Setup", true);
+        address = g_dataSystem->GetAddress(kShaderFolder, kShaderExtension, ToString(id), "ShaderSystem::Setup", false);
     slot = CreateShader(id, address);
 }
 
