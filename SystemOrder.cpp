@@ -12,6 +12,8 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -26,6 +28,7 @@
 #include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
+#include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
@@ -43,6 +46,7 @@
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Buff/TextureSystemBuffTextureSource.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -69,6 +73,9 @@ ProfilerLibraryLoader* g_profilerLibraryLoader = nullptr;
 namespace
 {
 constexpr int32_t kPoolRegistryCapacity = 100;
+
+// The buff override textures come from the texture system in the drawing process.
+TextureSystemBuffTextureSource g_textureSystemBuffTextureSource;
 
 // The error dialog is not meant to be deleted through a pointer (its destructor is not
 // virtual), so it lives in storage of its own between its creation and destruction steps.
@@ -181,10 +188,13 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
 
 void CreateRenderSystems(RenderCallbacks* renderCallbacks)
 {
-    SafeAssign(&g_renderDevice, new GlRenderDevice(renderCallbacks));
-    // Shader system, the six primitive batches, texture system, mesh resources,
+    auto* device = new GlRenderDevice(renderCallbacks);
+    SafeAssign(&g_renderDevice, device);
+    SafeAssign(&g_shaderSystem, new GlShaderSystem(*device));
+    // The six primitive batches, texture system, mesh resources,
     // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
     // the streaming-service wrapper
+    SetBuffTextureSource(&g_textureSystemBuffTextureSource);
 }
 
 void CreateGameSystems()
@@ -233,7 +243,11 @@ void RegisterSettings()
         g_specialKeys->RegisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().RegisterSettings();
-    // Shaders, textures, mesh resources, shadows, post-processing, outlines
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->RegisterSettings();
+    if (g_textureSystem != nullptr)
+        g_textureSystem->RegisterSettings();
+    // Mesh resources, shadows, post-processing, outlines
     // RootWindow, debug settings
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
@@ -252,7 +266,9 @@ void RegisterCounters()
 {
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->RegisterCounters();
-    // Shaders, decal meshes
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->RegisterCounters();
+    // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
     // Effects, the game, the online-service client
@@ -264,7 +280,14 @@ void SetupCoreAndGame()
     // 1. GameAnalyze's heap size at the start
     // 2.
     LockFloatingPoint();
-    // Prim2D, shader system, texture system
+    // Prim2D
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->Setup();
+    if (g_textureSystem != nullptr)
+    {
+        OUTPUT_PRINT("Setup:TextureSystem");
+        g_textureSystem->Setup();
+    }
     // 3. SplashScreen
     // 4.
     UnlockFloatingPoint();
@@ -272,7 +295,9 @@ void SetupCoreAndGame()
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->Render(true);
     LockFloatingPoint();
-    // 5. Shaders created and the settings' reload mark cleared
+    // 5. The settings' reload mark cleared
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->CreateAllShaders();
     if (ASSERT(g_threadSystem != NULL))
         g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId());
     // 6.
@@ -339,11 +364,15 @@ void TeardownCoreAndGame()
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
     // FontSystem, cursor, MeshAnimationSystem, TextureRegistry
-    // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders
+    // 8. Decal meshes, mesh resources, meshes pool, primitive batches
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->Teardown();
     // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
-    // TextureAnimationSystem, shadows, post-processing, outlines, textures
+    // TextureAnimationSystem, shadows, post-processing, outlines
+    if (g_textureSystem != nullptr)
+        g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
 }
 
@@ -351,7 +380,9 @@ void UnregisterCounters()
 {
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->UnregisterCounters();
-    // Shaders, decal meshes
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->UnregisterCounters();
+    // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
     // Effects, the worlds, the online-service client
@@ -367,7 +398,11 @@ void UnregisterSettings()
         g_specialKeys->UnregisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().UnregisterSettings();
-    // Shaders, textures, mesh resources, shadows, post-processing, outlines
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->UnregisterSettings();
+    if (g_textureSystem != nullptr)
+        g_textureSystem->UnregisterSettings();
+    // Mesh resources, shadows, post-processing, outlines
     // RootWindow, debug settings
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
@@ -418,8 +453,11 @@ void DestroyGameSystems()
 
 void DestroyRenderSystems()
 {
+    SetBuffTextureSource(nullptr);
     DestroySystem(g_renderDevice);
+    DestroySystem(g_shaderSystem);
     // The other render systems of CreateRenderSystems, in the same order
+    DestroySystem(g_textureSystem);
 }
 
 void DestroyPlatformSystems()

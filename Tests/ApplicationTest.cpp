@@ -267,15 +267,15 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
 
     EXPECT_EQ(application.groupNames,
               (std::vector<std::string>{
-                  "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
-                  "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
-                  "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
-                  "Hud",        "Counters",       "Profiler",       "Sound",      "CrashReport"}));
+                  "User",         "User-Input", "Render-Device",  "Render-Debug",   "Qor",        "Steam",
+                  "WorldEffects", "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication",
+                  "HudScale",     "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",
+                  "Language",     "Hud",        "Counters",       "Profiler",       "Sound",      "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
-    // The render device's frame rate and the five memory counters.
-    EXPECT_EQ(application.counterCount, 6);
+    // The render device's frame rate, the shader system's three and the five memory counters.
+    EXPECT_EQ(application.counterCount, 9);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});

@@ -27,6 +27,7 @@
 #include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
 #include "Core/Render/Shader/ShaderId.h"
+#include "Core/Render/Shader/ShaderParam.h"
 #include "Core/Render/Shader/ShaderTechnique.h"
 #include "Core/Render/Texture/TexturePoolType.h"
 #include "Core/Render/Texture/TextureType.h"
@@ -146,6 +147,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShadowQuality),
         TABLE(WaterQuality),
         TABLE(ShaderId),
+        TABLE(ShaderParam),
         TABLE(ShaderTechnique),
         TABLE(MeshPointId),
         TABLE(BrushStateSharing),

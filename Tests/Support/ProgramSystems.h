@@ -16,6 +16,8 @@
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/RenderDevice.h"
+#include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -100,6 +102,12 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
     {"g_onlinePlatform", &IsSystemSet<g_onlinePlatform>},
 };
 
+// CreateRenderSystems.
+inline const std::vector<ProgramSystem> kRenderSystems = {
+    {"g_renderDevice", &IsSystemSet<g_renderDevice>},
+    {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
+};
+
 // CreateGameSystems.
 inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_entityListNodeFactory", &IsSystemSet<g_entityListNodeFactory>},
@@ -152,5 +160,5 @@ inline std::vector<std::string> SystemNamesWhere(std::initializer_list<const std
 // Every pointer of the program's systems is empty: nothing outlives a run.
 inline std::vector<std::string> SystemsLeftSet()
 {
-    return SystemNamesWhere({&kCoreSystems, &kPlatformSystems, &kGameSystems, &kRunSystems}, true);
+    return SystemNamesWhere({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems, &kRunSystems}, true);
 }
