@@ -33,17 +33,6 @@ uint32_t ComponentToByte(float component)
     return static_cast<uint32_t>(clamped * 255.0f + 0.5f);
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }
 
 Color Color::FromColorId(ColorId id)
