@@ -1,5 +1,6 @@
 #include "Core/Render/Color.h"
 
+#include "Core/String/HexDigit.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 

@@ -140,17 +140,6 @@ int StringCompareNoCase(const char* lhs, const char* rhs)
     }
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool IsStringEmpty(const char* text)
 {
     return text[0] == '\0';

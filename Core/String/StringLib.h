@@ -42,8 +42,6 @@ int StringCompare(const char* lhs, const char* rhs);
 int StringCompareNoCase(const char* lhs, const char* rhs);
 
 bool IsStringEmpty(const char* text);
-// 0 to 15 for a hexadecimal digit of either case, -1 for any other character.
-int HexDigitValue(char c);
 // The C locale's white space, whatever locale the process runs in.
 inline bool IsAsciiSpace(char c)
 {

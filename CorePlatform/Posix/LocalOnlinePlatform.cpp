@@ -222,6 +222,8 @@ bool LocalOnlinePlatform::GetImageRGBA(int32_t, uint8_t*, int32_t)
 bool LocalOnlinePlatform::IsOverlayEnabled()
 {
     SayNotAvailable(isOverlaySaid, "Overlay");
+    // A purchase asks for the overlay first: without it nothing is ever authorised.
+    SayNotAvailable(isPurchasesSaid, "Purchases");
     return false;
 }
 

@@ -116,6 +116,7 @@ private:
     bool hasTicket = false;
     bool isFriendsSaid = false;
     bool isOverlaySaid = false;
+    bool isPurchasesSaid = false;
     bool isStatsSaid = false;
     bool isVoiceSaid = false;
 };

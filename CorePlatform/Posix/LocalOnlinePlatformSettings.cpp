@@ -1,6 +1,7 @@
 #include "CorePlatform/Posix/LocalOnlinePlatformSettings.h"
 
 #include "Core/Network/OnlineUserIdText.h"
+#include "Core/String/HexDigit.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"

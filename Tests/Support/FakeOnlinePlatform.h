@@ -14,6 +14,7 @@
 #include "Core/Network/OnlinePlatformUtils.h"
 #include "Support/MemoryOnlinePlatform.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -169,10 +170,11 @@ public:
     int32_t GetFriendMessage(uint64_t, int32_t messageId, char* buffer, int32_t capacity, int32_t& entryType) override
     {
         const ChatEntry& entry = chatEntries.at(static_cast<size_t>(messageId));
-        std::strncpy(buffer, entry.text.c_str(), static_cast<size_t>(capacity - 1));
-        buffer[capacity - 1] = '\0';
+        const size_t count = std::min(entry.text.size(), static_cast<size_t>(capacity - 1));
+        std::memcpy(buffer, entry.text.data(), count);
+        buffer[count] = '\0';
         entryType = entry.entryType;
-        return static_cast<int32_t>(std::strlen(buffer));
+        return static_cast<int32_t>(count);
     }
     bool ReplyToFriendMessage(uint64_t id, const char* text) override
     {

@@ -250,7 +250,8 @@ TEST_F(LocalSteamTest, EveryMissingServiceIsSaidOnceWhenFirstAskedFor)
     EXPECT_EQ(platform.GetFriendCount(OnlinePlatformFriends::kFriendFlagImmediate), 0);
     // A refused chat message is not announced as sent.
     EXPECT_TRUE(slots.signals.empty());
-    for (const char* service : {"Friends", "Overlay", "Statistics and leaderboards", "Voice and peer-to-peer"})
+    for (const char* service :
+         {"Friends", "Overlay", "Purchases", "Statistics and leaderboards", "Voice and peer-to-peer"})
         EXPECT_EQ(LineCount(std::string("Steam : ") + service + " not available (local stand-in)"), 1) << service;
     EXPECT_EQ(LineCount("Steam refused the friend message to 76561198000000077"), 2);
     EXPECT_TRUE(output.IsClean());
