@@ -243,6 +243,18 @@ void Application::LoadSettings()
     g_settingSystem->LoadSettings();
 }
 
+void Application::SetupSteamUser()
+{
+    if (!ASSERT(g_steam != NULL) || !ASSERT(g_gameSettings != NULL))
+        return;
+    const bool useOverrides = g_gameSettings->UseSteamOverrides.GetValue();
+    g_steam->SetupUser(useOverrides ? g_gameSettings->SteamUserIdOverride.GetValue().GetBuffer() : "",
+                       useOverrides ? g_gameSettings->SteamPlayerNameOverride.GetValue().GetBuffer() : "");
+    // Before the string table loads, so that it loads in the picked language.
+    if (g_gameSettings->shouldAutoPickLanguage.GetValue())
+        g_gameSettings->SetAutoPickedLanguage(ToStringLanguage(g_steam->GetLanguage()));
+}
+
 void Application::LoadStringTable()
 {
     if (ASSERT(g_gameSettings != NULL) && ASSERT(g_stringSystem != NULL))
@@ -317,8 +329,11 @@ void Application::LogSetupTimes()
 void Application::RunGame()
 {
     // Steam identity and its language
+    SetupSteamUser();
     LoadStringTable();
     // The crash reports' user
+    if (crashReportClient.has_value() && ASSERT(g_steam != NULL))
+        crashReportClient->SetUserIdentifier(static_cast<int64_t>(g_steam->GetUserId()));
     // Online-service log-in
     if (commandLine.WasParsed(kConnectLobbyOption))
     {

@@ -70,6 +70,8 @@ private:
     void ReadMetaDataPaths();
     void ChooseDataFoldersAndVersion();
     void LogSetupTimes();
+    // The user's identity from Steam or the settings' overrides, and the language it picks.
+    void SetupSteamUser();
     // In the language of the settings.
     void LoadStringTable();
     void RunGame();

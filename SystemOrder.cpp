@@ -241,6 +241,9 @@ void RegisterSettings()
     // The input system keeps no settings of its own.
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->RegisterSettings();
+    // The online platform's user
+    if (ASSERT(g_onlinePlatform != NULL))
+        g_onlinePlatform->RegisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().RegisterSettings();
     if (ASSERT(g_shaderSystem != NULL))
@@ -396,6 +399,8 @@ void UnregisterSettings()
         g_selectStringDialog->UnregisterSettings();
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->UnregisterSettings();
+    if (ASSERT(g_onlinePlatform != NULL))
+        g_onlinePlatform->UnregisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().UnregisterSettings();
     if (ASSERT(g_shaderSystem != NULL))

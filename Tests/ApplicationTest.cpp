@@ -267,7 +267,7 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
 
     EXPECT_EQ(application.groupNames,
               (std::vector<std::string>{
-                  "User",         "User-Input", "Render-Device",  "Render-Debug",   "Qor",        "Steam",
+                  "User",         "User-Input", "LocalSteam",     "Render-Device",  "Render-Debug", "Qor",        "Steam",
                   "WorldEffects", "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication",
                   "HudScale",     "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",
                   "Language",     "Hud",        "Counters",       "Profiler",       "Sound",      "CrashReport"}));
@@ -310,6 +310,38 @@ TEST_F(ApplicationTest, SettingsPersistFromOneRunToTheNext)
     const std::string secondLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
     EXPECT_EQ(secondLog.find("AutoVersionedArchive : "), std::string::npos) << secondLog;
     EXPECT_NE(secondLog.find("StringSystem::LoadLanguage : French"), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("): Error - "), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("assert("), std::string::npos) << secondLog;
+}
+
+TEST_F(ApplicationTest, TheLocalSteamStandInNamesItselfAndTakesTheUserFromItsSettings)
+{
+    const fs::path userFolder = fs::path(DataHome()) / "Varnholt Games" / KESTU_PRODUCT_NAME;
+    {
+        TestApplication first;
+        EXPECT_EQ(RunMain(first, {}), 0);
+    }
+    const std::string firstLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(firstLog, {"Steam : local stand-in (no Steam client, no network service), cloud folder " +
+                                         (userFolder / "Cloud").string() + "\n",
+                                     "SteamAPI_Init successful\n", "SteamUserId = 0\n",
+                                     "SteamPlayerName = ", "Steam : SetUserGameState { GameState:InFrontEnd }\n"}),
+              "")
+        << firstLog;
+
+    // The user's id, written into the stand-in's settings file, is who the next run is.
+    const fs::path settingsFile = userFolder / "Setting/LocalSteam.setting";
+    std::string text = ReadFile(settingsFile);
+    const size_t empty = text.find("\"\"", text.find("UserId"));
+    ASSERT_NE(empty, std::string::npos) << text;
+    text.replace(empty, 2, "\"76561198000000042\"");
+    std::ofstream(settingsFile, std::ios::binary | std::ios::trunc) << text;
+    fs::remove_all(userFolder / "Diagnostics");
+
+    TestApplication second;
+    EXPECT_EQ(RunMain(second, {}), 0);
+    const std::string secondLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_NE(secondLog.find("SteamUserId = 76561198000000042\n"), std::string::npos) << secondLog;
     EXPECT_EQ(secondLog.find("): Error - "), std::string::npos) << secondLog;
     EXPECT_EQ(secondLog.find("assert("), std::string::npos) << secondLog;
 }

@@ -41,6 +41,7 @@
 #include "CorePlatform/OpenGl/GlDeviceType.h"
 #include "CorePlatform/OpenGl/GlPresentInterval.h"
 #include "CorePlatform/OpenGl/GlSwapEffect.h"
+#include "CorePlatform/Posix/LocalTicketTextResult.h"
 #include "CorePlatform/Posix/SendState.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
 #include "Game/Command/CommandClickFeedback.h"
@@ -94,6 +95,7 @@
 #include "Game/Render/Unit/UnitPresentationEnums.h"
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/Steam/SteamEnums.h"
+#include "Game/Steam/SteamFriendState.h"
 #include "Game/UserInterface/StatusTextFormatEnums.h"
 #include "Game/Window/FrontEnd/FloatingMenuAction.h"
 #include "Game/Window/FrontEnd/FrontEndEnums.h"
@@ -258,6 +260,9 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(SteamAccountGameState),
         TABLE(SteamLeaderboardScope),
         TABLE(SteamCurrency),
+        TABLE(SteamLanguage),
+        TABLE(SteamFriendState),
+        TABLE(LocalTicketTextResult),
         TABLE(WorldPingType),
         TABLE(WorldGroundMaterialType),
         TABLE(WorldPolygonType),
