@@ -43,6 +43,7 @@
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -215,7 +216,8 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     // Meta-data list, GameAnalyze
-    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings
+    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons
+    SafeAssign(&g_debug, new Debug());
     // Game
     SafeAssign(&g_musicSystem, new MusicSystem());
     // SplashScreen
@@ -234,7 +236,9 @@ void RegisterSettings()
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().RegisterSettings();
     // Shaders, textures, mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings
+    // RootWindow
+    if (ASSERT(g_debug != NULL))
+        g_debug->RegisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
     // EffectSettings, decal meshes
@@ -368,7 +372,9 @@ void UnregisterSettings()
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().UnregisterSettings();
     // Shaders, textures, mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings
+    // RootWindow
+    if (ASSERT(g_debug != NULL))
+        g_debug->UnregisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
     // EffectSettings, decal meshes
@@ -409,7 +415,7 @@ void DestroyGameSystems()
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
     // Meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
-    // Debug settings
+    DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
     DestroySystem(g_packetPool);

@@ -98,13 +98,14 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     RegisterCounters();
     // The render device's frame rate and the five memory counters.
     EXPECT_EQ(g_counters->CounterCount(), 6);
-    // The render device's and the game's settings open their groups before the counters' and the profiler's.
-    const char* const groupNames[] = {
-        "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
-        "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
-        "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
-        "Hud",        "Counters",       "Profiler",       "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 22);
+    // The render device's, the debug container's and the game's settings open their groups before the
+    // counters' and the profiler's.
+    const char* const groupNames[] = {"User",           "User-Input",    "Render-Device", "Debug",     "Qor",
+                                      "Steam",          "WorldEffects",  "ScreenShot",    "MiniMap",   "Display",
+                                      "Input",          "Communication", "HudScale",      "Interface", "Network-Server",
+                                      "Network-Client", "QorRegions",    "Twitch",        "Language",  "Hud",
+                                      "Counters",       "Profiler",      "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 23);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.
@@ -112,6 +113,8 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     ASSERT_EQ(user->SettingCount(), 2);
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
+    // Of the debug container's switches only the four stored ones are registered.
+    EXPECT_EQ(g_settingSystem->GetGroup(3)->SettingCount(), 4);
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();

@@ -1,0 +1,88 @@
+#include "Game/Debug/Debug.h"
+
+#include "Core/Utility/Output.h"
+#include "Core/Utility/SettingSystem.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+
+Debug* g_debug = nullptr;
+
+namespace
+{
+constexpr int32_t kDefaultLanValidateChecksumTickInterval = 5000;
+
+}
+
+Debug::Debug()
+    : lanFrontEnd("lanFrontEnd", kGroupName, false)
+    , lanValidateChecksumTickInterval("lanValidateChecksumTickInterval", kGroupName,
+                                      kDefaultLanValidateChecksumTickInterval)
+    , enableWorldEventLog("enableWorldEventLog", kGroupName, false)
+    , enablePacketLog("enablePacketLog", kGroupName, false)
+    , overrideFollowHeroWithSelection("overrideFollowHeroWithSelection", kGroupName, false)
+    , enableEventCapture("enableEventCapture", kGroupName, false)
+    , enableProfileCapture("enableProfileCapture", kGroupName, false)
+    , raygunIncludeStackTrace("raygunIncludeStackTrace", kGroupName, true)
+    , isAutoCheckingWatchedFiles("isAutoCheckingWatchedFiles", kGroupName, true)
+    , shouldSaveRecordPlaybackSnapshots("shouldSaveRecordPlaybackSnapshots", kGroupName, false)
+    , autoExportActiveHeroCombatLogLevel("autoExportActiveHeroCombatLogLevel", kGroupName, -1)
+{
+    lanFrontEnd.AddChangedCallback(this);
+}
+
+Debug::~Debug()
+{
+    lanFrontEnd.RemoveChangedCallback(this);
+}
+
+void Debug::OnSettingChanged(SettingBase& setting)
+{
+    if (&setting == &lanFrontEnd)
+        SendGameSignal(GameSignal(GameSignalType::LanFrontEndSettingChanged));
+    else
+        ASSERT(false);
+}
+
+void Debug::RegisterEarlySettings()
+{
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    for (SettingBase* setting : EarlySettings())
+        g_settingSystem->AddSetting(setting);
+}
+
+void Debug::UnregisterEarlySettings()
+{
+    if (!ASSERT(g_settingSystem != NULL))
+        return;
+    for (SettingBase* setting : EarlySettings())
+        g_settingSystem->RemoveSetting(setting);
+}
+
+std::array<SettingBase*, Debug::kEarlySettingCount> Debug::EarlySettings()
+{
+    return {&enableEventCapture, &enableProfileCapture, &raygunIncludeStackTrace, &isAutoCheckingWatchedFiles};
+}
+
+bool Debug::TakeOneRunStackTraceSwitch()
+{
+    initialRaygunIncludeStackTrace = raygunIncludeStackTrace.GetValue();
+    if (initialRaygunIncludeStackTrace)
+    {
+        raygunIncludeStackTrace.SetValue(false);
+        raygunIncludeStackTrace.NotifyChanged(false);
+        if (ASSERT(g_settingSystem != NULL))
+            g_settingSystem->SaveChangedGroups();
+    }
+    return initialRaygunIncludeStackTrace;
+}
+
+void Debug::RestoreOneRunStackTraceSwitch()
+{
+    if (raygunIncludeStackTrace.GetValue() == initialRaygunIncludeStackTrace)
+        return;
+    raygunIncludeStackTrace.SetValue(initialRaygunIncludeStackTrace);
+    raygunIncludeStackTrace.NotifyChanged(false);
+    if (ASSERT(g_settingSystem != NULL))
+        g_settingSystem->SaveChangedGroups();
+}
