@@ -86,3 +86,8 @@ void Debug::RestoreOneRunStackTraceSwitch()
     if (ASSERT(g_settingSystem != NULL))
         g_settingSystem->SaveChangedGroups();
 }
+
+void Debug::SetWorldClient(WorldClient* client)
+{
+    debugWorldSettings.SetWorldClient(client);
+}

@@ -7,9 +7,13 @@
 #pragma once
 
 #include "Core/Utility/Setting.h"
+#include "Game/Debug/DebugWorldSettings.h"
+#include "Game/Debug/RenderDebugSettings.h"
 
 #include <array>
 #include <cstdint>
+
+class WorldClient;
 
 class Debug : public SettingChangedCallback
 {
@@ -39,6 +43,12 @@ public:
     void RestoreOneRunStackTraceSwitch();
     bool GetInitialRaygunIncludeStackTrace() const { return initialRaygunIncludeStackTrace; }
 
+    // The match client whose game the Debug-World switches are sent to; null outside a match.
+    void SetWorldClient(WorldClient* client);
+
+    RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
+    DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
+
     // The group "Debug", named as their keys.
     Setting<bool> lanFrontEnd;
     Setting<int32_t> lanValidateChecksumTickInterval;
@@ -59,6 +69,8 @@ private:
     // The settings stored with the user's, in registration order.
     std::array<SettingBase*, kEarlySettingCount> EarlySettings();
 
+    RenderDebugSettings renderDebugSettings;
+    DebugWorldSettings debugWorldSettings;
     // The value of "raygunIncludeStackTrace" when the program started.
     bool initialRaygunIncludeStackTrace = false;
 };

@@ -1,6 +1,7 @@
 #include "Game/Debug/Debug.h"
 
 #include "Core/Utility/SettingGroup.h"
+#include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedSettingSystem.h"
@@ -169,5 +170,20 @@ TEST(DebugTest, AStoredOffSwitchStaysOffAndNothingIsSaved)
     run.debug.RestoreOneRunStackTraceSwitch();
     EXPECT_TRUE(archiver.savedGroups.empty());
     EXPECT_EQ(StoredDebugValue(archiver, "raygunIncludeStackTrace"), "false");
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST(DebugTest, TheMatchClientGivenToTheContainerReceivesTheDebugWorldSwitches)
+{
+    OutputCapture output;
+    FakeWorldClient client;
+    client.isGameStarted = true;
+    Debug debug;
+    debug.SetWorldClient(&client);
+    debug.GetDebugWorldSettings().instantCaptures.SetValue(true);
+    debug.GetDebugWorldSettings().instantCaptures.NotifyChanged(false);
+    ASSERT_EQ(client.sentCommands.size(), 1u);
+    EXPECT_EQ(client.sentCommands[0].id, CommandId::ExecuteDebugAction);
+    debug.SetWorldClient(nullptr);
     EXPECT_TRUE(output.IsClean());
 }
