@@ -26,6 +26,8 @@ Debug::Debug()
     , isAutoCheckingWatchedFiles("isAutoCheckingWatchedFiles", kGroupName, true)
     , shouldSaveRecordPlaybackSnapshots("shouldSaveRecordPlaybackSnapshots", kGroupName, false)
     , autoExportActiveHeroCombatLogLevel("autoExportActiveHeroCombatLogLevel", kGroupName, -1)
+    , clientLatency("Debug-ClientLatency")
+    , serverLatency("Debug-ServerLatency")
 {
     lanFrontEnd.AddChangedCallback(this);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Core/Utility/Setting.h"
+#include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/DebugWorldSettings.h"
 #include "Game/Debug/RenderDebugSettings.h"
 
@@ -48,6 +49,8 @@ public:
 
     RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
+    DebugLatency& GetClientLatency() { return clientLatency; }
+    DebugLatency& GetServerLatency() { return serverLatency; }
 
     // The group "Debug", named as their keys.
     Setting<bool> lanFrontEnd;
@@ -71,6 +74,8 @@ private:
 
     RenderDebugSettings renderDebugSettings;
     DebugWorldSettings debugWorldSettings;
+    DebugLatency clientLatency;
+    DebugLatency serverLatency;
     // The value of "raygunIncludeStackTrace" when the program started.
     bool initialRaygunIncludeStackTrace = false;
 };

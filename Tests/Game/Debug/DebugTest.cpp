@@ -83,6 +83,8 @@ TEST(DebugTest, TheDebugGroupsElevenSwitchesStartFromTheirDefaults)
         EXPECT_STREQ(row.setting->GetGroupName(), "Debug");
         EXPECT_EQ(SettingValueText(*row.setting), row.defaultText);
     }
+    EXPECT_STREQ(debug.GetClientLatency().isEnabled.GetGroupName(), "Debug-ClientLatency");
+    EXPECT_STREQ(debug.GetServerLatency().isEnabled.GetGroupName(), "Debug-ServerLatency");
     EXPECT_TRUE(output.IsClean());
 }
 
