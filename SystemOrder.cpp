@@ -303,7 +303,9 @@ void SetupCoreAndGame()
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Setup();
     // 16. Window definitions, front end, HUD panels
-    // 17. Profiler tracer
+    // 17.
+    if (ASSERT(g_debug != NULL))
+        g_debug->GetProfilerTracer().Open();
     // The definitions named by the constants exist only now.
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->ValidateEntityDefIds();
@@ -333,7 +335,9 @@ void TeardownCoreAndGame()
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Teardown();
     // Terrain libraries, terrain system
-    // 4. Front end, window definitions, profiler tracer file
+    // 4. Front end, window definitions
+    if (ASSERT(g_debug != NULL))
+        g_debug->GetProfilerTracer().Close();
     // 5. Terrain renderer, held textures, top-level windows
     // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools

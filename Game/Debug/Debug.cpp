@@ -35,6 +35,7 @@ Debug::Debug()
 Debug::~Debug()
 {
     lanFrontEnd.RemoveChangedCallback(this);
+    ASSERT_AS(!profilerTracer.IsOpen(), "file == NULL");
 }
 
 void Debug::OnSettingChanged(SettingBase& setting)

@@ -8,6 +8,7 @@
 
 #include "Core/Utility/Setting.h"
 #include "Game/Debug/DebugLatency.h"
+#include "Game/Debug/DebugProfilerTracer.h"
 #include "Game/Debug/DebugWorldSettings.h"
 #include "Game/Debug/RenderDebugSettings.h"
 
@@ -23,6 +24,7 @@ public:
 
     // Watches "lanFrontEnd".
     Debug();
+    // The teardown must have closed the profiler tracer's file ("file == NULL").
     virtual ~Debug();
     Debug(const Debug&) = delete;
     Debug& operator=(const Debug&) = delete;
@@ -51,6 +53,7 @@ public:
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
     DebugLatency& GetClientLatency() { return clientLatency; }
     DebugLatency& GetServerLatency() { return serverLatency; }
+    DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
 
     // The group "Debug", named as their keys.
     Setting<bool> lanFrontEnd;
@@ -76,6 +79,7 @@ private:
     DebugWorldSettings debugWorldSettings;
     DebugLatency clientLatency;
     DebugLatency serverLatency;
+    DebugProfilerTracer profilerTracer;
     // The value of "raygunIncludeStackTrace" when the program started.
     bool initialRaygunIncludeStackTrace = false;
 };

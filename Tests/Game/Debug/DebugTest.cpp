@@ -4,6 +4,7 @@
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
+#include "Support/ScopedPlatformSystems.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/SettingValueText.h"
 
@@ -85,6 +86,7 @@ TEST(DebugTest, TheDebugGroupsElevenSwitchesStartFromTheirDefaults)
     }
     EXPECT_STREQ(debug.GetClientLatency().isEnabled.GetGroupName(), "Debug-ClientLatency");
     EXPECT_STREQ(debug.GetServerLatency().isEnabled.GetGroupName(), "Debug-ServerLatency");
+    EXPECT_STREQ(debug.GetProfilerTracer().isProfilerTracerEnabled.GetGroupName(), "Debug");
     EXPECT_TRUE(output.IsClean());
 }
 
@@ -188,4 +190,17 @@ TEST(DebugTest, TheMatchClientGivenToTheContainerReceivesTheDebugWorldSwitches)
     EXPECT_EQ(client.sentCommands[0].id, CommandId::ExecuteDebugAction);
     debug.SetWorldClient(nullptr);
     EXPECT_TRUE(output.IsClean());
+}
+
+TEST(DebugTest, AContainerWhoseTracerWasLeftOpenReportsIt)
+{
+    OutputCapture output;
+    ScopedPlatformSystems systems;
+    {
+        Debug debug;
+        debug.GetProfilerTracer().isProfilerTracerEnabled.SetValue(true);
+        debug.GetProfilerTracer().Open();
+    }
+    // The container's own report, then the tracer's.
+    EXPECT_EQ(output.Asserts(), (Strings{"file == NULL", "file == NULL"}));
 }
