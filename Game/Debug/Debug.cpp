@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
+#include "Game/Core/Game.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 
@@ -11,6 +12,12 @@ namespace
 {
 constexpr int32_t kDefaultLanValidateChecksumTickInterval = 5000;
 
+FilePath DiagnosticsFileName(const Setting<bool>& isEnabled, int64_t id, const char* extension)
+{
+    if (!isEnabled.GetValue())
+        return FilePath();
+    return Game::MakeUniqueFilePath(Debug::kDiagnosticsFolderName, id, extension);
+}
 }
 
 Debug::Debug()
@@ -93,4 +100,19 @@ void Debug::RestoreOneRunStackTraceSwitch()
 void Debug::SetWorldClient(WorldClient* client)
 {
     debugWorldSettings.SetWorldClient(client);
+}
+
+FilePath Debug::GetWorldEventLogFileName(int64_t id, const char* extension) const
+{
+    return DiagnosticsFileName(enableWorldEventLog, id, extension);
+}
+
+FilePath Debug::GetPacketLogFileName(int64_t id, const char* extension) const
+{
+    return DiagnosticsFileName(enablePacketLog, id, extension);
+}
+
+FilePath Debug::GetEventCaptureFileName(int64_t id, const char* extension) const
+{
+    return DiagnosticsFileName(enableEventCapture, id, extension);
 }

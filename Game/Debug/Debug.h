@@ -6,6 +6,7 @@
 // starts from its default at every run. Main thread only.
 #pragma once
 
+#include "Core/File/FileSystem.h"
 #include "Core/Utility/Setting.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/DebugProfilerTracer.h"
@@ -21,6 +22,7 @@ class Debug : public SettingChangedCallback
 {
 public:
     static constexpr const char* kGroupName = "Debug";
+    static constexpr const char* kDiagnosticsFolderName = "Diagnostics";
 
     // Watches "lanFrontEnd".
     Debug();
@@ -48,6 +50,12 @@ public:
 
     // The match client whose game the Debug-World switches are sent to; null outside a match.
     void SetWorldClient(WorldClient* client);
+
+    // The unique file of the id and extension in "Diagnostics" when the switch of its kind is on;
+    // the empty text otherwise.
+    FilePath GetWorldEventLogFileName(int64_t id, const char* extension) const;
+    FilePath GetPacketLogFileName(int64_t id, const char* extension) const;
+    FilePath GetEventCaptureFileName(int64_t id, const char* extension) const;
 
     RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }

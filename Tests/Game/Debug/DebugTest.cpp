@@ -1,5 +1,6 @@
 #include "Game/Debug/Debug.h"
 
+#include "Core/Utility/CoreApp.h"
 #include "Core/Utility/SettingGroup.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,33 @@ TEST(DebugTest, AStoredOffSwitchStaysOffAndNothingIsSaved)
     run.debug.RestoreOneRunStackTraceSwitch();
     EXPECT_TRUE(archiver.savedGroups.empty());
     EXPECT_EQ(StoredDebugValue(archiver, "raygunIncludeStackTrace"), "false");
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST(DebugTest, DiagnosticFilesAreNamedOnlyWhileTheirSwitchIsOn)
+{
+    OutputCapture output;
+    ScopedPlatformSystems systems;
+    Debug debug;
+    const std::string prefix = systems.UserFolder("Diagnostics") + "/42_" + systems.coreApp.GetTimeStamp();
+    const struct
+    {
+        Setting<bool>* isEnabled;
+        std::function<FilePath()> name;
+        const char* extension;
+    } cases[] = {
+        {&debug.enableWorldEventLog, [&] { return debug.GetWorldEventLogFileName(42, ".world.log"); }, ".world.log"},
+        {&debug.enablePacketLog, [&] { return debug.GetPacketLogFileName(42, ".packets.log"); }, ".packets.log"},
+        {&debug.enableEventCapture, [&] { return debug.GetEventCaptureFileName(42, ".client.ecap"); }, ".client.ecap"},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.extension);
+        EXPECT_STREQ(item.name().GetBuffer(), "");
+        item.isEnabled->SetValue(true);
+        EXPECT_EQ(std::string(item.name().GetBuffer()), prefix + item.extension);
+        item.isEnabled->SetValue(false);
+    }
     EXPECT_TRUE(output.IsClean());
 }
 
