@@ -1,6 +1,5 @@
-// The game object: owns both match worlds, the game inputs and the user interface's roots and
-// drives them once per frame; reached through g_game. So far it offers the one way to name the
-// files a run leaves behind (diagnostics, recordings, logs).
+// The game object. MakeUniqueFilePath is the one way to name the files a
+// run leaves behind: diagnostics, recordings and logs.
 #pragma once
 
 #include "Core/File/FileSystem.h"
