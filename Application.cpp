@@ -23,6 +23,7 @@
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Steam/Steam.h"
 #include "ProgramCrashBundleSources.h"
@@ -107,7 +108,7 @@ int32_t Application::Run(int32_t argCount, char** args)
         crashReportClient->RegisterSettings();
     LoadSettings();
     RegisterCounters();
-    // The crash reports' stack-trace guard
+    TakeOneRunStackTraceSwitch();
 
     if (CreateRenderDevice())
     {
@@ -362,9 +363,20 @@ void Application::TakeComeToFrontRequests()
         g_coreApp->BringToFront();
 }
 
+void Application::TakeOneRunStackTraceSwitch()
+{
+    if (!ASSERT(g_debug != NULL))
+        return;
+    const bool includeStackTrace = g_debug->TakeOneRunStackTraceSwitch();
+    if (ASSERT(crashReportClient.has_value()))
+        crashReportClient->SetIncludeStackTrace(includeStackTrace);
+}
+
 void Application::Shutdown()
 {
-    // The crash reports' stack-trace setting restored
+    // Only an orderly end gets here: after a crash the stored switch stays off.
+    if (g_debug != nullptr)
+        g_debug->RestoreOneRunStackTraceSwitch();
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
     // Analysis report, the AppExit signal, the game object's user files

@@ -46,6 +46,7 @@
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/Buff/TextureSystemBuffTextureSource.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
@@ -225,7 +226,8 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     // Meta-data list, GameAnalyze
-    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings
+    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons
+    SafeAssign(&g_debug, new Debug());
     // Game
     SafeAssign(&g_musicSystem, new MusicSystem());
     // SplashScreen
@@ -251,7 +253,9 @@ void RegisterSettings()
     if (g_textureSystem != nullptr)
         g_textureSystem->RegisterSettings();
     // Mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings
+    // RootWindow
+    if (ASSERT(g_debug != NULL))
+        g_debug->RegisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
     // EffectSettings, decal meshes
@@ -327,7 +331,9 @@ void SetupCoreAndGame()
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Setup();
     // 16. Window definitions, front end, HUD panels
-    // 17. Profiler tracer
+    // 17.
+    if (ASSERT(g_debug != NULL))
+        g_debug->GetProfilerTracer().Open();
     // The definitions named by the constants exist only now.
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->ValidateEntityDefIds();
@@ -357,7 +363,9 @@ void TeardownCoreAndGame()
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Teardown();
     // Terrain libraries, terrain system
-    // 4. Front end, window definitions, profiler tracer file
+    // 4. Front end, window definitions
+    if (ASSERT(g_debug != NULL))
+        g_debug->GetProfilerTracer().Close();
     // 5. Terrain renderer, held textures, top-level windows
     // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools
@@ -408,7 +416,9 @@ void UnregisterSettings()
     if (g_textureSystem != nullptr)
         g_textureSystem->UnregisterSettings();
     // Mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings
+    // RootWindow
+    if (ASSERT(g_debug != NULL))
+        g_debug->UnregisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
     // EffectSettings, decal meshes
@@ -449,7 +459,7 @@ void DestroyGameSystems()
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
     // Meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
-    // Debug settings
+    DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
     DestroySystem(g_packetPool);

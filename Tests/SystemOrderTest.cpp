@@ -103,14 +103,14 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     RegisterCounters();
     // The render device's frame rate, the shader system's three and the five memory counters.
     EXPECT_EQ(g_counters->CounterCount(), 9);
-    // The online platform's, the render device's and the game's settings open their groups before the
-    // counters' and the profiler's.
+    // The online platform's, the render device's, the debug container's and the game's settings open their groups
+    // before the counters' and the profiler's.
     const char* const groupNames[] = {
-        "User",         "User-Input", "LocalSteam",     "Render-Device",  "Render-Debug", "Qor",        "Steam",
-        "WorldEffects", "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication",
-        "HudScale",     "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",
-        "Language",     "Hud",        "Counters",       "Profiler",       "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 24);
+        "User",     "User-Input",   "LocalSteam",     "Render-Device",  "Render-Debug", "Debug",  "Qor",
+        "Steam",    "WorldEffects", "ScreenShot",     "MiniMap",        "Display",      "Input",  "Communication",
+        "HudScale", "Interface",    "Network-Server", "Network-Client", "QorRegions",   "Twitch", "Language",
+        "Hud",      "Counters",     "Profiler",       "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 25);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.
@@ -118,6 +118,8 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     ASSERT_EQ(user->SettingCount(), 2);
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
+    // Of the debug container's switches only the four stored ones are registered.
+    EXPECT_EQ(g_settingSystem->GetGroup(5)->SettingCount(), 4);
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();

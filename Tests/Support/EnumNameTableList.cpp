@@ -48,6 +48,7 @@
 #include "Game/Command/CommandId.h"
 #include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
+#include "Game/Debug/EventCaptureType.h"
 #include "Game/Effect/WorldEffectBasisSpace.h"
 #include "Game/Effect/WorldEffectClientVisibility.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -346,6 +347,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(TryHeroModeActionType),
         TABLE(CommandId),
         TABLE(ExecuteDebugActionType),
+        TABLE(EventCaptureType),
         TABLE(EntityType),
         TABLE(UnitAiType),
         TABLE(AutoAttackTargetType),

@@ -36,6 +36,7 @@
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -129,6 +130,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+    {"g_debug", &IsSystemSet<g_debug>},
     {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };
 
