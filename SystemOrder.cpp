@@ -12,6 +12,11 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Prim/Prim2D.h"
+#include "Core/Render/Prim/Prim2DLine.h"
+#include "Core/Render/Prim/Prim2DTri.h"
+#include "Core/Render/Texture/TextureRegistry.h"
+#include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -25,7 +30,11 @@
 #include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlPrim2D.h"
+#include "CorePlatform/OpenGl/GlPrim2DLine.h"
+#include "CorePlatform/OpenGl/GlPrim2DTri.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
+#include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
@@ -149,7 +158,9 @@ void CreateCoreSystems()
     // Painter
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
-    // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem
+    // MeshSystem, MeshAnimationSystem
+    SafeAssign(&g_textureRegistry, new TextureRegistry());
+    // TextureAnimationSystem
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
     // BrushSystem, BrushAnimationSystem
@@ -181,8 +192,16 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
 
 void CreateRenderSystems(RenderCallbacks* renderCallbacks)
 {
-    SafeAssign(&g_renderDevice, new GlRenderDevice(renderCallbacks));
-    // Shader system, the six primitive batches, texture system, mesh resources,
+    auto* renderDevice = new GlRenderDevice(renderCallbacks);
+    SafeAssign(&g_renderDevice, renderDevice);
+    // Shader system
+    // The batches draw once the shader system gives them their shader.
+    SafeAssign(&g_prim2D, static_cast<Prim2D*>(new GlPrim2D(renderDevice->GetGl(), nullptr)));
+    SafeAssign(&g_prim2DTri, static_cast<Prim2DTri*>(new GlPrim2DTri(renderDevice->GetGl(), nullptr)));
+    SafeAssign(&g_prim2DLine, static_cast<Prim2DLine*>(new GlPrim2DLine(renderDevice->GetGl(), nullptr)));
+    // Prim3DLine, Prim3DTri, Prim3DMesh
+    SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
+    // Mesh resources,
     // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
     // the streaming-service wrapper
 }
@@ -233,7 +252,10 @@ void RegisterSettings()
         g_specialKeys->RegisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().RegisterSettings();
-    // Shaders, textures, mesh resources, shadows, post-processing, outlines
+    // Shaders
+    if (ASSERT(g_textureSystem != NULL))
+        g_textureSystem->RegisterSettings();
+    // Mesh resources, shadows, post-processing, outlines
     // RootWindow, debug settings
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
@@ -264,7 +286,17 @@ void SetupCoreAndGame()
     // 1. GameAnalyze's heap size at the start
     // 2.
     LockFloatingPoint();
-    // Prim2D, shader system, texture system
+    if (ASSERT(g_prim2D != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2D");
+        g_prim2D->Setup();
+    }
+    // Shader system
+    if (ASSERT(g_textureSystem != NULL))
+    {
+        OUTPUT_PRINT("Setup:TextureSystem");
+        g_textureSystem->Setup();
+    }
     // 3. SplashScreen
     // 4.
     UnlockFloatingPoint();
@@ -281,8 +313,22 @@ void SetupCoreAndGame()
     // 7. FontSystem and the streaming-service wrapper
     // 8. Cursor
     // 9. MeshSystem
-    // 10. Mesh resources, MeshAnimationSystem, TextureRegistry, decal meshes
-    // 11. Primitive batches, shadows, post-processing, outlines
+    // 10. Mesh resources, MeshAnimationSystem
+    if (ASSERT(g_textureRegistry != NULL))
+        g_textureRegistry->Load();
+    // Decal meshes
+    // 11.
+    if (ASSERT(g_prim2DTri != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2DTri");
+        g_prim2DTri->Setup();
+    }
+    if (ASSERT(g_prim2DLine != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2DLine");
+        g_prim2DLine->Setup();
+    }
+    // Prim3DLine, Prim3DTri, Prim3DMesh, shadows, post-processing, outlines
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
@@ -338,12 +384,23 @@ void TeardownCoreAndGame()
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
-    // FontSystem, cursor, MeshAnimationSystem, TextureRegistry
-    // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders
+    // FontSystem, cursor, MeshAnimationSystem
+    if (ASSERT(g_textureRegistry != NULL))
+        g_textureRegistry->Release();
+    // 8. Decal meshes, mesh resources, meshes pool
+    if (ASSERT(g_prim2D != NULL))
+        g_prim2D->Teardown();
+    if (ASSERT(g_prim2DTri != NULL))
+        g_prim2DTri->Teardown();
+    if (ASSERT(g_prim2DLine != NULL))
+        g_prim2DLine->Teardown();
+    // Prim3DLine, Prim3DTri, Prim3DMesh, shaders
     // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
-    // TextureAnimationSystem, shadows, post-processing, outlines, textures
+    // TextureAnimationSystem, shadows, post-processing, outlines
+    if (ASSERT(g_textureSystem != NULL))
+        g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
 }
 
@@ -367,7 +424,10 @@ void UnregisterSettings()
         g_specialKeys->UnregisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().UnregisterSettings();
-    // Shaders, textures, mesh resources, shadows, post-processing, outlines
+    // Shaders
+    if (ASSERT(g_textureSystem != NULL))
+        g_textureSystem->UnregisterSettings();
+    // Mesh resources, shadows, post-processing, outlines
     // RootWindow, debug settings
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
@@ -419,6 +479,12 @@ void DestroyGameSystems()
 void DestroyRenderSystems()
 {
     DestroySystem(g_renderDevice);
+    // Shader system
+    DestroySystem(g_prim2D);
+    DestroySystem(g_prim2DTri);
+    DestroySystem(g_prim2DLine);
+    // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
+    DestroySystem(g_textureSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }
 
@@ -454,7 +520,9 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     // Painter
     DestroySystem(g_settingSystem);
-    // RootWindow, mesh, texture, effect and particle systems
+    // RootWindow, MeshSystem, MeshAnimationSystem
+    DestroySystem(g_textureRegistry);
+    // TextureAnimationSystem, effect and particle systems
     DestroySystem(g_stringSystem);
     // BrushSystem, BrushAnimationSystem
     // Terrain libraries, MeshBlender

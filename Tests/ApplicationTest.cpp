@@ -267,10 +267,10 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
 
     EXPECT_EQ(application.groupNames,
               (std::vector<std::string>{
-                  "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
-                  "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
-                  "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
-                  "Hud",        "Counters",       "Profiler",       "Sound",      "CrashReport"}));
+                  "User",         "User-Input", "Render-Device",  "Render-Textures", "Qor",        "Steam",
+                  "WorldEffects", "ScreenShot", "MiniMap",        "Display",         "Input",      "Communication",
+                  "HudScale",     "Interface",  "Network-Server", "Network-Client",  "QorRegions", "Twitch",
+                  "Language",     "Hud",        "Counters",       "Profiler",        "Sound",      "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
