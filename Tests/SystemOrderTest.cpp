@@ -100,11 +100,11 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_EQ(g_counters->CounterCount(), 6);
     // The render device's and the game's settings open their groups before the counters' and the profiler's.
     const char* const groupNames[] = {
-        "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
-        "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
-        "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
-        "Hud",        "Counters",       "Profiler",       "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 22);
+        "User",         "User-Input", "Render-Device",  "Render-Textures", "Qor",        "Steam",
+        "WorldEffects", "ScreenShot", "MiniMap",        "Display",         "Input",      "Communication",
+        "HudScale",     "Interface",  "Network-Server", "Network-Client",  "QorRegions", "Twitch",
+        "Language",     "Hud",        "Counters",       "Profiler",        "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 23);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.

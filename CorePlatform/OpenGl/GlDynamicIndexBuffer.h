@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Utility/Output.h"
-#include "CorePlatform/OpenGl/GlResult.h"
+#include "CorePlatform/OpenGl/GlDynamicBufferStorage.h"
 
 #include <cstdint>
 #include <epoxy/gl.h>
@@ -20,72 +20,44 @@ public:
 
     GlDynamicIndexBuffer() = default;
     // Released by its owner by now (reported otherwise).
-    ~GlDynamicIndexBuffer() { ASSERT_AS(indexBuffer == 0, "indexBuffer == NULL"); }
+    ~GlDynamicIndexBuffer() { ASSERT_AS(!storage.IsCreated(), "indexBuffer == NULL"); }
     GlDynamicIndexBuffer(const GlDynamicIndexBuffer&) = delete;
     GlDynamicIndexBuffer& operator=(const GlDynamicIndexBuffer&) = delete;
 
     void Create()
     {
-        if (!ASSERT_AS(indexBuffer == 0, "indexBuffer == NULL"))
-            return;
-        GL_CHECK(glGenBuffers(1, &indexBuffer));
-        // Bound through the array target: the element target belongs to whichever vertex array is bound.
-        glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer);
-        GL_CHECK(glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(kByteSize), nullptr, GL_DYNAMIC_DRAW));
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+        if (ASSERT_AS(!storage.IsCreated(), "indexBuffer == NULL"))
+            storage.Create(kByteSize, "glBufferData(GL_ELEMENT_ARRAY_BUFFER, MaxIndexCountT * sizeof(T), NULL, "
+                                      "GL_DYNAMIC_DRAW)");
     }
 
-    void Release()
-    {
-        if (isLocked)
-            Unlock();
-        if (indexBuffer != 0)
-            glDeleteBuffers(1, &indexBuffer);
-        indexBuffer = 0;
-    }
+    void Release() { storage.Release(); }
 
-    bool IsCreated() const { return indexBuffer != 0; }
-    uint32_t GetGlName() const { return indexBuffer; }
+    bool IsCreated() const { return storage.IsCreated(); }
+    uint32_t GetGlName() const { return storage.Name(); }
 
-    // Where the caller writes indexCount indices behind the pending ones; null, reported, for more
-    // than the room left or a buffer locked or absent.
+    // Where the caller writes count indices behind the pending ones; null, reported, for more than
+    // the room left or a buffer locked or absent.
     T* Lock(int32_t count)
     {
         if (!ASSERT_AS(count >= 0 && count <= IndicesAvailableCount(), "indexCount <= IndicesAvailableCount()") ||
-            !ASSERT(!isLocked) || !ASSERT_AS(indexBuffer != 0, "indexBuffer != NULL"))
+            !ASSERT_AS(!storage.IsMapped(), "!isLocked") || !ASSERT_AS(storage.IsCreated(), "indexBuffer != NULL") ||
+            count == 0)
             return nullptr;
-        glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer);
-        if (discardOnNextLock)
-        {
-            discardOnNextLock = false;
-            GL_CHECK(glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(kByteSize), nullptr, GL_DYNAMIC_DRAW));
-        }
-        const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
-        const GLintptr offsetToLock = GLintptr(indexStartOffset + indexCount) * GLintptr(sizeof(T));
-        const GLsizeiptr sizeToLock = GLsizeiptr(count) * GLsizeiptr(sizeof(T));
-        void* indices =
-            sizeToLock > 0 ? glMapBufferRange(GL_COPY_WRITE_BUFFER, offsetToLock, sizeToLock, flags) : nullptr;
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-        if (sizeToLock > 0 && indices == nullptr)
-        {
-            ReportFailedResult("glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, offsetToLock, sizeToLock, flags)",
-                               GlTakeError(), __FILE__, __LINE__);
+        const bool discard = discardOnNextLock;
+        discardOnNextLock = false;
+        void* indices = storage.Map(uint64_t(indexStartOffset + indexCount) * sizeof(T), uint64_t(count) * sizeof(T),
+                                    discard, "indexBuffer->Lock(offsetToLock, sizeToLock, &indices, flags)");
+        if (indices == nullptr)
             return nullptr;
-        }
-        isLocked = sizeToLock > 0;
         indexCount += count;
         return static_cast<T*>(indices);
     }
 
     void Unlock()
     {
-        if (!ASSERT(isLocked))
-            return;
-        isLocked = false;
-        glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer);
-        if (glUnmapBuffer(GL_COPY_WRITE_BUFFER) == GL_FALSE)
-            ReportFailedResult("glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER)", GlTakeError(), __FILE__, __LINE__);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+        if (ASSERT_AS(storage.IsMapped(), "isLocked"))
+            storage.Unmap("indexBuffer->Unlock()");
     }
 
     int32_t IndicesAvailableCount() const { return Capacity - indexStartOffset - indexCount; }
@@ -98,6 +70,5 @@ public:
 private:
     static constexpr uint64_t kByteSize = uint64_t(Capacity) * sizeof(T);
 
-    GLuint indexBuffer = 0;
-    bool isLocked = false;
+    GlDynamicBufferStorage storage;
 };

@@ -3,11 +3,12 @@
 // not drawn); the owner draws the pending range and, when the ring is full, restarts at the
 // beginning with discardOnNextLock. A discarding lock orphans the buffer's storage, so the device
 // may still draw from the old one; later locks map their range unsynchronised, since nothing drawn
-// earlier lies behind the pending range. The buffer owns a vertex array object stating the layout.
-// Main thread, between the device's reset and lose passes.
+// earlier lies behind the pending range (GlDynamicBufferStorage). The buffer owns a vertex array object stating the
+// layout. Main thread, between the device's reset and lose passes.
 #pragma once
 
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenGl/GlDynamicBufferStorage.h"
 #include "CorePlatform/OpenGl/GlDynamicIndexBuffer.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 #include "CorePlatform/OpenGl/GlVertexAttribute.h"
@@ -28,7 +29,7 @@ public:
     {
     }
     // Released by its owner by now (reported otherwise).
-    ~GlDynamicVertexBuffer() { ASSERT_AS(vertexBuffer == 0, "vertexBuffer == NULL"); }
+    ~GlDynamicVertexBuffer() { ASSERT_AS(!storage.IsCreated(), "vertexBuffer == NULL"); }
     GlDynamicVertexBuffer(const GlDynamicVertexBuffer&) = delete;
     GlDynamicVertexBuffer& operator=(const GlDynamicVertexBuffer&) = delete;
 
@@ -36,13 +37,14 @@ public:
     void Create()
     {
         if (!ASSERT_AS(IsLayoutInsideVertex(), "vertexFormatSize == vertexStructSize") ||
-            !ASSERT_AS(vertexBuffer == 0, "vertexBuffer == NULL"))
+            !ASSERT_AS(!storage.IsCreated(), "vertexBuffer == NULL"))
+            return;
+        storage.Create(kByteSize, "glBufferData(GL_ARRAY_BUFFER, MaxVertexCountT * sizeof(T), NULL, GL_DYNAMIC_DRAW)");
+        if (!storage.IsCreated())
             return;
         GL_CHECK(glGenVertexArrays(1, &vertexArray));
-        GL_CHECK(glGenBuffers(1, &vertexBuffer));
         glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        GL_CHECK(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kByteSize), nullptr, GL_DYNAMIC_DRAW));
+        glBindBuffer(GL_ARRAY_BUFFER, storage.Name());
         for (int32_t i = 0; i < attributeCount; ++i)
         {
             const GlVertexAttribute& attribute = attributes[i];
@@ -58,17 +60,13 @@ public:
     // Gives the buffer back to the device (at its loss, or the owner's teardown).
     void Release()
     {
-        if (isLocked)
-            Unlock();
-        if (vertexBuffer != 0)
-            glDeleteBuffers(1, &vertexBuffer);
+        storage.Release();
         if (vertexArray != 0)
             glDeleteVertexArrays(1, &vertexArray);
-        vertexBuffer = 0;
         vertexArray = 0;
     }
 
-    bool IsCreated() const { return vertexBuffer != 0; }
+    bool IsCreated() const { return storage.IsCreated(); }
 
     // Where the caller writes verticesNeededCount vertices behind the pending ones, which they join.
     // More than the room left is reported and answers null, and so does a buffer that is locked or
@@ -77,47 +75,30 @@ public:
     {
         if (!ASSERT_AS(verticesNeededCount >= 0 && verticesNeededCount <= VerticesAvailableCount(),
                        "verticesNeededCount <= VerticesAvailableCount()") ||
-            !ASSERT(!isLocked) || !ASSERT_AS(vertexBuffer != 0, "vertexBuffer != NULL"))
+            !ASSERT_AS(!storage.IsMapped(), "!isLocked") || !ASSERT_AS(storage.IsCreated(), "vertexBuffer != NULL") ||
+            verticesNeededCount == 0)
             return nullptr;
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        GLbitfield flags = GL_MAP_WRITE_BIT;
-        if (discardOnNextLock)
-        {
-            discardOnNextLock = false;
-            // Orphans the storage: draws still pending on the old one keep it.
-            GL_CHECK(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kByteSize), nullptr, GL_DYNAMIC_DRAW));
-        }
-        flags |= GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
-        const GLintptr offsetToLock = GLintptr(vertexStartOffset + verticesUsedCount) * GLintptr(sizeof(T));
-        const GLsizeiptr sizeToLock = GLsizeiptr(verticesNeededCount) * GLsizeiptr(sizeof(T));
-        void* vertices = sizeToLock > 0 ? glMapBufferRange(GL_ARRAY_BUFFER, offsetToLock, sizeToLock, flags) : nullptr;
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        if (sizeToLock > 0 && vertices == nullptr)
-        {
-            ReportFailedResult("glMapBufferRange(GL_ARRAY_BUFFER, offsetToLock, sizeToLock, flags)", GlTakeError(),
-                               __FILE__, __LINE__);
+        const bool discard = discardOnNextLock;
+        discardOnNextLock = false;
+        void* vertices = storage.Map(uint64_t(vertexStartOffset + verticesUsedCount) * sizeof(T),
+                                     uint64_t(verticesNeededCount) * sizeof(T), discard,
+                                     "vertexBuffer->Lock(offsetToLock, sizeToLock, &vertices, flags)");
+        if (vertices == nullptr)
             return nullptr;
-        }
-        isLocked = sizeToLock > 0;
         verticesUsedCount += verticesNeededCount;
         return static_cast<T*>(vertices);
     }
 
     void Unlock()
     {
-        if (!ASSERT(isLocked))
-            return;
-        isLocked = false;
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_FALSE)
-            ReportFailedResult("glUnmapBuffer(GL_ARRAY_BUFFER)", GlTakeError(), __FILE__, __LINE__);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        if (ASSERT_AS(storage.IsMapped(), "isLocked"))
+            storage.Unmap("vertexBuffer->Unlock()");
     }
 
     // Binds the layout with this buffer behind it.
     void Bind()
     {
-        if (!ASSERT(!isLocked))
+        if (!ASSERT_AS(!storage.IsMapped(), "!isLocked"))
             return;
         GL_CHECK(glBindVertexArray(vertexArray));
     }
@@ -165,7 +146,6 @@ private:
 
     const GlVertexAttribute* attributes;
     int32_t attributeCount;
+    GlDynamicBufferStorage storage;
     GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    bool isLocked = false;
 };

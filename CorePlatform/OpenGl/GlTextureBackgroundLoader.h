@@ -32,6 +32,8 @@ public:
     GlTextureBackgroundLoader& operator=(const GlTextureBackgroundLoader&) = delete;
 
     bool IsSetup() const { return thread.joinable(); }
+    // How many finished jobs a synchronisation may leave waiting.
+    int32_t GetFinishQueueMaxSize() const { return finishQueueMaxSize.GetValue(); }
     // Finishes the first finished job and orders the waiting ones; nothing without a thread.
     void Synchronize();
     // Takes the job out of both lists; false (and nothing done) when the loader is not set up.

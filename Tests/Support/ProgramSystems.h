@@ -16,6 +16,7 @@
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -81,6 +82,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_fileWatcher", &IsSystemSet<g_fileWatcher>},
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
+    {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_counters", &IsSystemSet<g_counters>},
     {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
