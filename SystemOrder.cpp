@@ -12,7 +12,11 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Prim/Prim2D.h"
+#include "Core/Render/Prim/Prim2DLine.h"
+#include "Core/Render/Prim/Prim2DTri.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
@@ -27,8 +31,12 @@
 #include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlPrim2D.h"
+#include "CorePlatform/OpenGl/GlPrim2DLine.h"
+#include "CorePlatform/OpenGl/GlPrim2DTri.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
+#include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
@@ -157,7 +165,9 @@ void CreateCoreSystems()
     // Painter
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
-    // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem
+    // MeshSystem, MeshAnimationSystem
+    SafeAssign(&g_textureRegistry, new TextureRegistry());
+    // TextureAnimationSystem
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
     // BrushSystem, BrushAnimationSystem
@@ -189,10 +199,16 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
 
 void CreateRenderSystems(RenderCallbacks* renderCallbacks)
 {
-    auto* device = new GlRenderDevice(renderCallbacks);
-    SafeAssign(&g_renderDevice, device);
-    SafeAssign(&g_shaderSystem, new GlShaderSystem(*device));
-    // The six primitive batches, texture system, mesh resources,
+    auto* renderDevice = new GlRenderDevice(renderCallbacks);
+    SafeAssign(&g_renderDevice, renderDevice);
+    SafeAssign(&g_shaderSystem, new GlShaderSystem(*renderDevice));
+    // The batches draw once the shader system gives them their shader.
+    SafeAssign(&g_prim2D, static_cast<Prim2D*>(new GlPrim2D(renderDevice->GetGl(), nullptr)));
+    SafeAssign(&g_prim2DTri, static_cast<Prim2DTri*>(new GlPrim2DTri(renderDevice->GetGl(), nullptr)));
+    SafeAssign(&g_prim2DLine, static_cast<Prim2DLine*>(new GlPrim2DLine(renderDevice->GetGl(), nullptr)));
+    // Prim3DLine, Prim3DTri, Prim3DMesh
+    SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
+    // Mesh resources,
     // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
     // the streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
@@ -250,7 +266,7 @@ void RegisterSettings()
         g_renderDevice->GetSettings().RegisterSettings();
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->RegisterSettings();
-    if (g_textureSystem != nullptr)
+    if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->RegisterSettings();
     // Mesh resources, shadows, post-processing, outlines
     // RootWindow
@@ -287,10 +303,14 @@ void SetupCoreAndGame()
     // 1. GameAnalyze's heap size at the start
     // 2.
     LockFloatingPoint();
-    // Prim2D
+    if (ASSERT(g_prim2D != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2D");
+        g_prim2D->Setup();
+    }
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->Setup();
-    if (g_textureSystem != nullptr)
+    if (ASSERT(g_textureSystem != NULL))
     {
         OUTPUT_PRINT("Setup:TextureSystem");
         g_textureSystem->Setup();
@@ -313,8 +333,22 @@ void SetupCoreAndGame()
     // 7. FontSystem and the streaming-service wrapper
     // 8. Cursor
     // 9. MeshSystem
-    // 10. Mesh resources, MeshAnimationSystem, TextureRegistry, decal meshes
-    // 11. Primitive batches, shadows, post-processing, outlines
+    // 10. Mesh resources, MeshAnimationSystem
+    if (ASSERT(g_textureRegistry != NULL))
+        g_textureRegistry->Load();
+    // Decal meshes
+    // 11.
+    if (ASSERT(g_prim2DTri != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2DTri");
+        g_prim2DTri->Setup();
+    }
+    if (ASSERT(g_prim2DLine != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2DLine");
+        g_prim2DLine->Setup();
+    }
+    // Prim3DLine, Prim3DTri, Prim3DMesh, shadows, post-processing, outlines
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
@@ -374,15 +408,24 @@ void TeardownCoreAndGame()
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
-    // FontSystem, cursor, MeshAnimationSystem, TextureRegistry
-    // 8. Decal meshes, mesh resources, meshes pool, primitive batches
+    // FontSystem, cursor, MeshAnimationSystem
+    if (ASSERT(g_textureRegistry != NULL))
+        g_textureRegistry->Release();
+    // 8. Decal meshes, mesh resources, meshes pool
+    if (ASSERT(g_prim2D != NULL))
+        g_prim2D->Teardown();
+    if (ASSERT(g_prim2DTri != NULL))
+        g_prim2DTri->Teardown();
+    if (ASSERT(g_prim2DLine != NULL))
+        g_prim2DLine->Teardown();
+    // Prim3DLine, Prim3DTri, Prim3DMesh
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->Teardown();
     // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
     // TextureAnimationSystem, shadows, post-processing, outlines
-    if (g_textureSystem != nullptr)
+    if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
 }
@@ -413,7 +456,7 @@ void UnregisterSettings()
         g_renderDevice->GetSettings().UnregisterSettings();
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->UnregisterSettings();
-    if (g_textureSystem != nullptr)
+    if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->UnregisterSettings();
     // Mesh resources, shadows, post-processing, outlines
     // RootWindow
@@ -471,8 +514,12 @@ void DestroyRenderSystems()
     SetBuffTextureSource(nullptr);
     DestroySystem(g_renderDevice);
     DestroySystem(g_shaderSystem);
-    // The other render systems of CreateRenderSystems, in the same order
+    DestroySystem(g_prim2D);
+    DestroySystem(g_prim2DTri);
+    DestroySystem(g_prim2DLine);
+    // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
     DestroySystem(g_textureSystem);
+    // The other render systems of CreateRenderSystems, in the same order
 }
 
 void DestroyPlatformSystems()
@@ -507,7 +554,9 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     // Painter
     DestroySystem(g_settingSystem);
-    // RootWindow, mesh, texture, effect and particle systems
+    // RootWindow, MeshSystem, MeshAnimationSystem
+    DestroySystem(g_textureRegistry);
+    // TextureAnimationSystem, effect and particle systems
     DestroySystem(g_stringSystem);
     // BrushSystem, BrushAnimationSystem
     // Terrain libraries, MeshBlender

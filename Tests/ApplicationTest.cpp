@@ -304,13 +304,13 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     ObservingApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    EXPECT_EQ(
-        application.groupNames,
-        (std::vector<std::string>{
-            "User",     "User-Input",   "LocalSteam",     "Render-Device",  "Render-Debug", "Debug",  "Qor",
-            "Steam",    "WorldEffects", "ScreenShot",     "MiniMap",        "Display",      "Input",  "Communication",
-            "HudScale", "Interface",    "Network-Server", "Network-Client", "QorRegions",   "Twitch", "Language",
-            "Hud",      "Counters",     "Profiler",       "Sound",          "CrashReport"}));
+    EXPECT_EQ(application.groupNames,
+              (std::vector<std::string>{
+                  "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
+                  "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
+                  "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
+                  "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Counters",
+                  "Profiler",       "Sound",      "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");

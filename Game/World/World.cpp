@@ -212,7 +212,9 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         script->LoadDef(package);
         script->OnWorldPackageLoaded();
     }
-    // The client's terrain visuals and mini map join here.
+    // The client's terrain visuals join here.
+    if (worldClient != nullptr)
+        miniMap.LoadTerrainTexture(package);
     SetLoadingProgress(kPackageLoadProgress);
     SetFileWatcherSuspended(false);
     isWorldLoaded = true;
@@ -434,6 +436,7 @@ void World::Teardown()
     worldPointGroups.Clear();
     worldPolygons.Clear();
     terrainSurface.Clear();
+    miniMap.ReleaseTerrainTexture();
     detectGrid.Teardown();
     if (navMesh.HasTowerCoverage())
         navMesh.RemoveTowerCoverage();

@@ -37,6 +37,7 @@
 #include "Game/World/WorldMetaData.h"
 #include "Game/World/WorldMetaEntities.h"
 #include "Game/World/WorldMetaEntitiesState.h"
+#include "Game/World/WorldMiniMap.h"
 #include "Game/World/WorldPhysics.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPointGroups.h"
@@ -249,6 +250,8 @@ public:
     // The package's custom blocked tiles; no tiles when the package has none.
     const NavMeshCustomBlockedGrid& GetNavMeshCustomBlockedGrid() const { return navMeshCustomBlockedGrid; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
+    // The package's mini-map image on a client world that draws; without one, no texture.
+    const WorldMiniMap& GetMiniMap() const { return miniMap; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
     const TerrainPropSurface& GetTerrainPropSurfaceForUI() const { return terrainPropSurfaceForUI; }
@@ -323,6 +326,7 @@ private:
     WorldSimulation simulation;
     DebugWorldState debugWorldState;
     TerrainSurface terrainSurface;
+    WorldMiniMap miniMap;
     TerrainPropSurface terrainPropSurfaceForPhysics;
     TerrainPropSurface terrainPropSurfaceForDecals;
     TerrainPropSurface terrainPropSurfaceForUI;
