@@ -36,6 +36,7 @@
 #include "CorePlatform/OpenGl/GlPrim2DTri.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
+#include "CorePlatform/OpenGl/GlShaderSystemBatchShader.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
@@ -85,6 +86,9 @@ constexpr int32_t kPoolRegistryCapacity = 100;
 
 // The buff override textures come from the texture system in the drawing process.
 TextureSystemBuffTextureSource g_textureSystemBuffTextureSource;
+
+// What the 2D batches draw with: the shader system's effects.
+GlShaderSystemBatchShader* g_prim2DBatchShader = nullptr;
 
 // The error dialog is not meant to be deleted through a pointer (its destructor is not
 // virtual), so it lives in storage of its own between its creation and destruction steps.
@@ -201,11 +205,13 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
 {
     auto* renderDevice = new GlRenderDevice(renderCallbacks);
     SafeAssign(&g_renderDevice, renderDevice);
-    SafeAssign(&g_shaderSystem, new GlShaderSystem(*renderDevice));
-    // The batches draw once the shader system gives them their shader.
-    SafeAssign(&g_prim2D, static_cast<Prim2D*>(new GlPrim2D(renderDevice->GetGl(), nullptr)));
-    SafeAssign(&g_prim2DTri, static_cast<Prim2DTri*>(new GlPrim2DTri(renderDevice->GetGl(), nullptr)));
-    SafeAssign(&g_prim2DLine, static_cast<Prim2DLine*>(new GlPrim2DLine(renderDevice->GetGl(), nullptr)));
+    auto* shaderSystem = new GlShaderSystem(*renderDevice);
+    SafeAssign(&g_shaderSystem, static_cast<ShaderSystem*>(shaderSystem));
+    // The batches draw with the shader system's effects once CreateAllShaders has made them.
+    SafeAssign(&g_prim2DBatchShader, new GlShaderSystemBatchShader(*shaderSystem));
+    SafeAssign(&g_prim2D, static_cast<Prim2D*>(new GlPrim2D(renderDevice->GetGl(), g_prim2DBatchShader)));
+    SafeAssign(&g_prim2DTri, static_cast<Prim2DTri*>(new GlPrim2DTri(renderDevice->GetGl(), g_prim2DBatchShader)));
+    SafeAssign(&g_prim2DLine, static_cast<Prim2DLine*>(new GlPrim2DLine(renderDevice->GetGl(), g_prim2DBatchShader)));
     // Prim3DLine, Prim3DTri, Prim3DMesh
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
     // Mesh resources,
@@ -517,6 +523,7 @@ void DestroyRenderSystems()
     DestroySystem(g_prim2D);
     DestroySystem(g_prim2DTri);
     DestroySystem(g_prim2DLine);
+    DestroySystem(g_prim2DBatchShader);
     // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
     DestroySystem(g_textureSystem);
     // The other render systems of CreateRenderSystems, in the same order
