@@ -539,8 +539,9 @@ void World::ExecuteCommand(Command& command, int32_t playerIndex)
     if (!ASSERT(isStateValid))
         return;
     // A seat beyond the seats comes only from damaged or hostile bytes (the host's packet reader
-    // refuses it too): refused here, before any part of the world looks the seat up.
-    if (playerIndex < 0 || playerIndex >= WorldPlayers::kMaxPlayerCount)
+    // refuses it too): refused here, before any part of the world looks the seat up. -1 names no
+    // seat at all: a command of no player runs as it always has.
+    if (playerIndex < -1 || playerIndex >= WorldPlayers::kMaxPlayerCount)
     {
         if (eventLog != nullptr)
             LogEvent("Command refused { PlayerIndex:%d }", playerIndex);

@@ -477,7 +477,7 @@ TEST_F(WorldTest, ACommandForASeatBeyondTheSeatsIsRefusedQuietly)
 {
     StartMatch(server, 5);
     const int32_t checksumBefore = StreamChecksum(server);
-    for (const int32_t seat : {-1, WorldPlayers::kMaxPlayerCount, 2049})
+    for (const int32_t seat : {-2, WorldPlayers::kMaxPlayerCount, 2049})
     {
         SCOPED_TRACE(seat);
         DrawingCommand command;
