@@ -23,6 +23,7 @@
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Steam/Steam.h"
 #include "ProgramCrashBundleSources.h"
@@ -107,7 +108,7 @@ int32_t Application::Run(int32_t argCount, char** args)
         crashReportClient->RegisterSettings();
     LoadSettings();
     RegisterCounters();
-    // The crash reports' stack-trace guard
+    TakeOneRunStackTraceSwitch();
 
     if (CreateRenderDevice())
     {
@@ -243,6 +244,18 @@ void Application::LoadSettings()
     g_settingSystem->LoadSettings();
 }
 
+void Application::SetupSteamUser()
+{
+    if (!ASSERT(g_steam != NULL) || !ASSERT(g_gameSettings != NULL))
+        return;
+    const bool useOverrides = g_gameSettings->UseSteamOverrides.GetValue();
+    g_steam->SetupUser(useOverrides ? g_gameSettings->SteamUserIdOverride.GetValue().GetBuffer() : "",
+                       useOverrides ? g_gameSettings->SteamPlayerNameOverride.GetValue().GetBuffer() : "");
+    // Before the string table loads, so that it loads in the picked language.
+    if (g_gameSettings->shouldAutoPickLanguage.GetValue())
+        g_gameSettings->SetAutoPickedLanguage(ToStringLanguage(g_steam->GetLanguage()));
+}
+
 void Application::LoadStringTable()
 {
     if (ASSERT(g_gameSettings != NULL) && ASSERT(g_stringSystem != NULL))
@@ -317,8 +330,11 @@ void Application::LogSetupTimes()
 void Application::RunGame()
 {
     // Steam identity and its language
+    SetupSteamUser();
     LoadStringTable();
     // The crash reports' user
+    if (crashReportClient.has_value() && ASSERT(g_steam != NULL))
+        crashReportClient->SetUserIdentifier(static_cast<int64_t>(g_steam->GetUserId()));
     // Online-service log-in
     if (commandLine.WasParsed(kConnectLobbyOption))
     {
@@ -347,9 +363,20 @@ void Application::TakeComeToFrontRequests()
         g_coreApp->BringToFront();
 }
 
+void Application::TakeOneRunStackTraceSwitch()
+{
+    if (!ASSERT(g_debug != NULL))
+        return;
+    const bool includeStackTrace = g_debug->TakeOneRunStackTraceSwitch();
+    if (ASSERT(crashReportClient.has_value()))
+        crashReportClient->SetIncludeStackTrace(includeStackTrace);
+}
+
 void Application::Shutdown()
 {
-    // The crash reports' stack-trace setting restored
+    // Only an orderly end gets here: after a crash the stored switch stays off.
+    if (g_debug != nullptr)
+        g_debug->RestoreOneRunStackTraceSwitch();
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
     // Analysis report, the AppExit signal, the game object's user files

@@ -52,6 +52,11 @@ protected:
     virtual bool CreateRenderDevice();
     // The program the crash handler starts in crash-report mode; empty for none.
     virtual const char* CrashReportProgram() const;
+    // Null outside the run.
+    const RaygunClient* GetCrashReportClient() const
+    {
+        return crashReportClient.has_value() ? &*crashReportClient : nullptr;
+    }
 
 private:
     // Steps of Main, in the order it takes them.
@@ -66,10 +71,15 @@ private:
     void SetupCompletionPort();
     // The game's store of the settings installed, and every group read.
     void LoadSettings();
+    // Crash reports carry a stack trace in this run as the settings say; the stored switch is off
+    // until the run ends in order.
+    void TakeOneRunStackTraceSwitch();
     void ParseCommandLine(int32_t argCount, const char* const* args);
     void ReadMetaDataPaths();
     void ChooseDataFoldersAndVersion();
     void LogSetupTimes();
+    // The user's identity from Steam or the settings' overrides, and the language it picks.
+    void SetupSteamUser();
     // In the language of the settings.
     void LoadStringTable();
     void RunGame();

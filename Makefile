@@ -40,7 +40,8 @@ run: build
 # "match" play whole headless matches of a hundred thousand ticks and more: they run in the
 # optimised build, several times faster than under the sanitizers; the code paths they take also run
 # under the sanitizers in the shorter tests. The suites labelled "every-build" (the maths that must
-# give the same bits whatever the optimisation) run in both builds.
+# give the same bits whatever the optimisation) run in both builds. Those suites form a program of
+# their own, KestuMatchTests, the only test program the optimised stage builds.
 test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
@@ -49,7 +50,7 @@ test: deps
 	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE match
 	./Tools/stage.sh "configure (optimised)" cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
-	./Tools/stage.sh "build (optimised tests)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuTests
+	./Tools/stage.sh "build (optimised matches)" cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests
 	cd $(OPTIMISED_DIR) && ../../Tools/stage.sh "whole matches (optimised)" ctest --output-on-failure -j $(JOBS) --timeout 900 -L '^(match|every-build)$$'
 	@./Tools/stage.sh --report
 
@@ -59,9 +60,9 @@ test: deps
 BOT_MATCH_CHECKSUM_TESTS := HeadlessBotMatchTest.BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingReplaysTickForTick:HeadlessBotMatchTest.TheBenchmarksMatchKeepsItsKeptChecksums
 bot-match-checksums: deps
 	cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
-	cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuTests
+	cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests
 	KESTU_WRITE_BOT_MATCH_CHECKSUMS=1 SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null KESTU_NO_DIALOGS=1 \
-	./$(OPTIMISED_DIR)/Tests/KestuTests --gtest_filter=$(BOT_MATCH_CHECKSUM_TESTS)
+	./$(OPTIMISED_DIR)/Tests/KestuMatchTests --gtest_filter=$(BOT_MATCH_CHECKSUM_TESTS)
 
 format: deps
 	./Tools/format.sh

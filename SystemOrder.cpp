@@ -12,6 +12,12 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Prim/Prim2D.h"
+#include "Core/Render/Prim/Prim2DLine.h"
+#include "Core/Render/Prim/Prim2DTri.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureRegistry.h"
+#include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -25,7 +31,12 @@
 #include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlPrim2D.h"
+#include "CorePlatform/OpenGl/GlPrim2DLine.h"
+#include "CorePlatform/OpenGl/GlPrim2DTri.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
+#include "CorePlatform/OpenGl/GlShaderSystem.h"
+#include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/LinuxMemory.h"
@@ -43,6 +54,8 @@
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Debug/Debug.h"
+#include "Game/Entity/Buff/TextureSystemBuffTextureSource.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -69,6 +82,9 @@ ProfilerLibraryLoader* g_profilerLibraryLoader = nullptr;
 namespace
 {
 constexpr int32_t kPoolRegistryCapacity = 100;
+
+// The buff override textures come from the texture system in the drawing process.
+TextureSystemBuffTextureSource g_textureSystemBuffTextureSource;
 
 // The error dialog is not meant to be deleted through a pointer (its destructor is not
 // virtual), so it lives in storage of its own between its creation and destruction steps.
@@ -149,7 +165,9 @@ void CreateCoreSystems()
     // Painter
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
-    // MeshSystem, MeshAnimationSystem, TextureRegistry, TextureAnimationSystem
+    // MeshSystem, MeshAnimationSystem
+    SafeAssign(&g_textureRegistry, new TextureRegistry());
+    // TextureAnimationSystem
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
     // BrushSystem, BrushAnimationSystem
@@ -181,10 +199,19 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
 
 void CreateRenderSystems(RenderCallbacks* renderCallbacks)
 {
-    SafeAssign(&g_renderDevice, new GlRenderDevice(renderCallbacks));
-    // Shader system, the six primitive batches, texture system, mesh resources,
+    auto* renderDevice = new GlRenderDevice(renderCallbacks);
+    SafeAssign(&g_renderDevice, renderDevice);
+    SafeAssign(&g_shaderSystem, new GlShaderSystem(*renderDevice));
+    // The batches draw once the shader system gives them their shader.
+    SafeAssign(&g_prim2D, static_cast<Prim2D*>(new GlPrim2D(renderDevice->GetGl(), nullptr)));
+    SafeAssign(&g_prim2DTri, static_cast<Prim2DTri*>(new GlPrim2DTri(renderDevice->GetGl(), nullptr)));
+    SafeAssign(&g_prim2DLine, static_cast<Prim2DLine*>(new GlPrim2DLine(renderDevice->GetGl(), nullptr)));
+    // Prim3DLine, Prim3DTri, Prim3DMesh
+    SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
+    // Mesh resources,
     // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
     // the streaming-service wrapper
+    SetBuffTextureSource(&g_textureSystemBuffTextureSource);
 }
 
 void CreateGameSystems()
@@ -215,7 +242,8 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     // Meta-data list, GameAnalyze
-    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons, debug settings
+    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons
+    SafeAssign(&g_debug, new Debug());
     // Game
     SafeAssign(&g_musicSystem, new MusicSystem());
     // SplashScreen
@@ -231,10 +259,19 @@ void RegisterSettings()
     // The input system keeps no settings of its own.
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->RegisterSettings();
+    // The online platform's user
+    if (ASSERT(g_onlinePlatform != NULL))
+        g_onlinePlatform->RegisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().RegisterSettings();
-    // Shaders, textures, mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->RegisterSettings();
+    if (ASSERT(g_textureSystem != NULL))
+        g_textureSystem->RegisterSettings();
+    // Mesh resources, shadows, post-processing, outlines
+    // RootWindow
+    if (ASSERT(g_debug != NULL))
+        g_debug->RegisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
     // EffectSettings, decal meshes
@@ -252,7 +289,9 @@ void RegisterCounters()
 {
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->RegisterCounters();
-    // Shaders, decal meshes
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->RegisterCounters();
+    // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
     // Effects, the game, the online-service client
@@ -264,7 +303,18 @@ void SetupCoreAndGame()
     // 1. GameAnalyze's heap size at the start
     // 2.
     LockFloatingPoint();
-    // Prim2D, shader system, texture system
+    if (ASSERT(g_prim2D != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2D");
+        g_prim2D->Setup();
+    }
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->Setup();
+    if (ASSERT(g_textureSystem != NULL))
+    {
+        OUTPUT_PRINT("Setup:TextureSystem");
+        g_textureSystem->Setup();
+    }
     // 3. SplashScreen
     // 4.
     UnlockFloatingPoint();
@@ -272,7 +322,9 @@ void SetupCoreAndGame()
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->Render(true);
     LockFloatingPoint();
-    // 5. Shaders created and the settings' reload mark cleared
+    // 5. The settings' reload mark cleared
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->CreateAllShaders();
     if (ASSERT(g_threadSystem != NULL))
         g_threadSystem->SetMainThreadId(g_threadSystem->CurrentThreadId());
     // 6.
@@ -281,8 +333,22 @@ void SetupCoreAndGame()
     // 7. FontSystem and the streaming-service wrapper
     // 8. Cursor
     // 9. MeshSystem
-    // 10. Mesh resources, MeshAnimationSystem, TextureRegistry, decal meshes
-    // 11. Primitive batches, shadows, post-processing, outlines
+    // 10. Mesh resources, MeshAnimationSystem
+    if (ASSERT(g_textureRegistry != NULL))
+        g_textureRegistry->Load();
+    // Decal meshes
+    // 11.
+    if (ASSERT(g_prim2DTri != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2DTri");
+        g_prim2DTri->Setup();
+    }
+    if (ASSERT(g_prim2DLine != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim2DLine");
+        g_prim2DLine->Setup();
+    }
+    // Prim3DLine, Prim3DTri, Prim3DMesh, shadows, post-processing, outlines
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
@@ -299,7 +365,9 @@ void SetupCoreAndGame()
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Setup();
     // 16. Window definitions, front end, HUD panels
-    // 17. Profiler tracer
+    // 17.
+    if (ASSERT(g_debug != NULL))
+        g_debug->GetProfilerTracer().Open();
     // The definitions named by the constants exist only now.
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->ValidateEntityDefIds();
@@ -329,7 +397,9 @@ void TeardownCoreAndGame()
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Teardown();
     // Terrain libraries, terrain system
-    // 4. Front end, window definitions, profiler tracer file
+    // 4. Front end, window definitions
+    if (ASSERT(g_debug != NULL))
+        g_debug->GetProfilerTracer().Close();
     // 5. Terrain renderer, held textures, top-level windows
     // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools
@@ -338,12 +408,25 @@ void TeardownCoreAndGame()
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
-    // FontSystem, cursor, MeshAnimationSystem, TextureRegistry
-    // 8. Decal meshes, mesh resources, meshes pool, primitive batches, shaders
+    // FontSystem, cursor, MeshAnimationSystem
+    if (ASSERT(g_textureRegistry != NULL))
+        g_textureRegistry->Release();
+    // 8. Decal meshes, mesh resources, meshes pool
+    if (ASSERT(g_prim2D != NULL))
+        g_prim2D->Teardown();
+    if (ASSERT(g_prim2DTri != NULL))
+        g_prim2DTri->Teardown();
+    if (ASSERT(g_prim2DLine != NULL))
+        g_prim2DLine->Teardown();
+    // Prim3DLine, Prim3DTri, Prim3DMesh
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->Teardown();
     // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
-    // TextureAnimationSystem, shadows, post-processing, outlines, textures
+    // TextureAnimationSystem, shadows, post-processing, outlines
+    if (ASSERT(g_textureSystem != NULL))
+        g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
 }
 
@@ -351,7 +434,9 @@ void UnregisterCounters()
 {
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->UnregisterCounters();
-    // Shaders, decal meshes
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->UnregisterCounters();
+    // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
     // Effects, the worlds, the online-service client
@@ -365,10 +450,18 @@ void UnregisterSettings()
         g_selectStringDialog->UnregisterSettings();
     if (ASSERT(g_specialKeys != NULL))
         g_specialKeys->UnregisterSettings();
+    if (ASSERT(g_onlinePlatform != NULL))
+        g_onlinePlatform->UnregisterSettings();
     if (ASSERT(g_renderDevice != NULL))
         g_renderDevice->GetSettings().UnregisterSettings();
-    // Shaders, textures, mesh resources, shadows, post-processing, outlines
-    // RootWindow, debug settings
+    if (ASSERT(g_shaderSystem != NULL))
+        g_shaderSystem->UnregisterSettings();
+    if (ASSERT(g_textureSystem != NULL))
+        g_textureSystem->UnregisterSettings();
+    // Mesh resources, shadows, post-processing, outlines
+    // RootWindow
+    if (ASSERT(g_debug != NULL))
+        g_debug->UnregisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
     // EffectSettings, decal meshes
@@ -409,7 +502,7 @@ void DestroyGameSystems()
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
     // Meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
-    // Debug settings
+    DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
     DestroySystem(g_packetPool);
@@ -418,7 +511,14 @@ void DestroyGameSystems()
 
 void DestroyRenderSystems()
 {
+    SetBuffTextureSource(nullptr);
     DestroySystem(g_renderDevice);
+    DestroySystem(g_shaderSystem);
+    DestroySystem(g_prim2D);
+    DestroySystem(g_prim2DTri);
+    DestroySystem(g_prim2DLine);
+    // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
+    DestroySystem(g_textureSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }
 
@@ -454,7 +554,9 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     // Painter
     DestroySystem(g_settingSystem);
-    // RootWindow, mesh, texture, effect and particle systems
+    // RootWindow, MeshSystem, MeshAnimationSystem
+    DestroySystem(g_textureRegistry);
+    // TextureAnimationSystem, effect and particle systems
     DestroySystem(g_stringSystem);
     // BrushSystem, BrushAnimationSystem
     // Terrain libraries, MeshBlender

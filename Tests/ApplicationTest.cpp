@@ -211,6 +211,45 @@ protected:
     }
 };
 
+// The stored "raygunIncludeStackTrace" of the user folder's "Debug" group: "true", "false", or empty
+// while there is no such file or value.
+std::string StoredStackTraceSwitch(const fs::path& userFolder)
+{
+    const std::string text = ReadFile(userFolder / "Setting/Debug.setting");
+    const std::string key = "raygunIncludeStackTrace";
+    const size_t found = text.find(key);
+    if (found == std::string::npos)
+        return std::string();
+    std::istringstream rest(text.substr(found + key.size()));
+    std::string value;
+    rest >> value;
+    return value;
+}
+
+// Looks at the stored switch and at what crash reports carry while the program runs.
+class StackTraceObservingApplication : public TestApplication
+{
+public:
+    explicit StackTraceObservingApplication(fs::path userFolder_)
+        : userFolder(std::move(userFolder_))
+    {
+    }
+
+    std::string storedDuringRun = "unread";
+    bool doReportsIncludeStackTrace = false;
+
+protected:
+    bool CreateRenderDevice() override
+    {
+        storedDuringRun = StoredStackTraceSwitch(userFolder);
+        doReportsIncludeStackTrace = GetCrashReportClient() != nullptr && GetCrashReportClient()->IncludesStackTrace();
+        return TestApplication::CreateRenderDevice();
+    }
+
+private:
+    fs::path userFolder;
+};
+
 // The program itself, started on a data folder of its own from a platform folder inside it.
 class ProgramProcessTest : public ApplicationTest
 {
@@ -267,15 +306,16 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
 
     EXPECT_EQ(application.groupNames,
               (std::vector<std::string>{
-                  "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
-                  "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
-                  "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
-                  "Hud",        "Counters",       "Profiler",       "Sound",      "CrashReport"}));
+                  "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
+                  "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
+                  "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
+                  "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Counters",
+                  "Profiler",       "Sound",      "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
-    // The render device's frame rate and the five memory counters.
-    EXPECT_EQ(application.counterCount, 6);
+    // The render device's frame rate, the shader system's three and the five memory counters.
+    EXPECT_EQ(application.counterCount, 9);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});
@@ -312,6 +352,64 @@ TEST_F(ApplicationTest, SettingsPersistFromOneRunToTheNext)
     EXPECT_NE(secondLog.find("StringSystem::LoadLanguage : French"), std::string::npos) << secondLog;
     EXPECT_EQ(secondLog.find("): Error - "), std::string::npos) << secondLog;
     EXPECT_EQ(secondLog.find("assert("), std::string::npos) << secondLog;
+}
+
+TEST_F(ApplicationTest, TheLocalSteamStandInNamesItselfAndTakesTheUserFromItsSettings)
+{
+    const fs::path userFolder = fs::path(DataHome()) / "Varnholt Games" / KESTU_PRODUCT_NAME;
+    {
+        TestApplication first;
+        EXPECT_EQ(RunMain(first, {}), 0);
+    }
+    const std::string firstLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_EQ(FindInOrder(firstLog, {"Steam : local stand-in (no Steam client, no network service), cloud folder " +
+                                         (userFolder / "Cloud").string() + "\n",
+                                     "SteamAPI_Init successful\n", "SteamUserId = 0\n",
+                                     "SteamPlayerName = ", "Steam : SetUserGameState { GameState:InFrontEnd }\n"}),
+              "")
+        << firstLog;
+
+    // The user's id, written into the stand-in's settings file, is who the next run is.
+    const fs::path settingsFile = userFolder / "Setting/LocalSteam.setting";
+    std::string text = ReadFile(settingsFile);
+    const size_t empty = text.find("\"\"", text.find("UserId"));
+    ASSERT_NE(empty, std::string::npos) << text;
+    text.replace(empty, 2, "\"76561198000000042\"");
+    std::ofstream(settingsFile, std::ios::binary | std::ios::trunc) << text;
+    fs::remove_all(userFolder / "Diagnostics");
+
+    TestApplication second;
+    EXPECT_EQ(RunMain(second, {}), 0);
+    const std::string secondLog = ReadOnlyLog(DataHome(), KESTU_PRODUCT_NAME);
+    EXPECT_NE(secondLog.find("SteamUserId = 76561198000000042\n"), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("): Error - "), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("assert("), std::string::npos) << secondLog;
+}
+
+TEST_F(ApplicationTest, TheStackTraceSwitchIsStoredOffDuringEachRunAndOnAfterItsOrderlyEnd)
+{
+    const fs::path userFolder = fs::path(DataHome()) / "Varnholt Games" / KESTU_PRODUCT_NAME;
+    for (int32_t run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        StackTraceObservingApplication application(userFolder);
+        EXPECT_EQ(RunMain(application, {}), 0);
+        EXPECT_EQ(application.storedDuringRun, "false");
+        EXPECT_TRUE(application.doReportsIncludeStackTrace);
+        EXPECT_EQ(StoredStackTraceSwitch(userFolder), "true");
+    }
+
+    // A run that ended without its teardown left it off: that next run sends reports without it.
+    std::string text = ReadFile(userFolder / "Setting/Debug.setting");
+    const size_t on = text.find("true", text.find("raygunIncludeStackTrace"));
+    ASSERT_NE(on, std::string::npos) << text;
+    text.replace(on, 4, "false");
+    std::ofstream(userFolder / "Setting/Debug.setting", std::ios::binary | std::ios::trunc) << text;
+    StackTraceObservingApplication afterCrash(userFolder);
+    EXPECT_EQ(RunMain(afterCrash, {}), 0);
+    EXPECT_EQ(afterCrash.storedDuringRun, "false");
+    EXPECT_FALSE(afterCrash.doReportsIncludeStackTrace);
+    EXPECT_EQ(StoredStackTraceSwitch(userFolder), "false");
 }
 
 TEST_F(ApplicationTest, WithoutAWindowNoRenderDeviceIsMadeAndTheProgramShutsDown)

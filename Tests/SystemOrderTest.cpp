@@ -29,6 +29,7 @@
 #include "CorePlatform/OpenAl/OpenAlSoundSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
+#include "Game/Entity/Buff/BuffTextureSource.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
@@ -74,7 +75,7 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
 
     CreateCoreSystems();
     EXPECT_EQ(emptyIn({&kCoreSystems}), none);
-    EXPECT_EQ(setIn({&kPlatformSystems, &kGameSystems}), none);
+    EXPECT_EQ(setIn({&kPlatformSystems, &kRenderSystems, &kGameSystems}), none);
     EXPECT_FALSE(g_core->IsGameSetup());
     EXPECT_EQ(g_core->GetStepCount(), 0u);
     EXPECT_FALSE(g_determinilisticFloatingPointControl->IsLocked());
@@ -88,23 +89,28 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
 
     CreatePlatformSystems(nullptr);
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems}), none);
-    EXPECT_EQ(setIn({&kGameSystems}), none);
+    EXPECT_EQ(setIn({&kRenderSystems, &kGameSystems}), none);
     EXPECT_EQ(g_threadSystem->MainThreadId(), ThreadSystem::kNoThreadId);
 
     CreateRenderSystems(nullptr);
+    EXPECT_EQ(emptyIn({&kRenderSystems}), none);
+    EXPECT_EQ(setIn({&kGameSystems}), none);
+    // The drawing process serves the buff override textures.
+    EXPECT_NE(GetBuffTextureSource(), nullptr);
     CreateGameSystems();
-    EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kGameSystems}), none);
+    EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
-    // The render device's frame rate and the five memory counters.
-    EXPECT_EQ(g_counters->CounterCount(), 6);
-    // The render device's and the game's settings open their groups before the counters' and the profiler's.
+    // The render device's frame rate, the shader system's three and the five memory counters.
+    EXPECT_EQ(g_counters->CounterCount(), 9);
+    // The online platform's, the render device's, the debug container's and the game's settings open their groups
+    // before the counters' and the profiler's.
     const char* const groupNames[] = {
-        "User",       "User-Input",     "Render-Device",  "Qor",        "Steam",         "WorldEffects",
-        "ScreenShot", "MiniMap",        "Display",        "Input",      "Communication", "HudScale",
-        "Interface",  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",
-        "Hud",        "Counters",       "Profiler",       "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 22);
+        "User",          "User-Input", "LocalSteam",   "Render-Device",  "Render-Debug",   "Render-Textures", "Debug",
+        "Qor",           "Steam",      "WorldEffects", "ScreenShot",     "MiniMap",        "Display",         "Input",
+        "Communication", "HudScale",   "Interface",    "Network-Server", "Network-Client", "QorRegions",      "Twitch",
+        "Language",      "Hud",        "Counters",     "Profiler",       "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 26);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.
@@ -112,6 +118,8 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     ASSERT_EQ(user->SettingCount(), 2);
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
+    // Of the debug container's switches only the four stored ones are registered.
+    EXPECT_EQ(g_settingSystem->GetGroup(6)->SettingCount(), 4);
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();
@@ -123,10 +131,11 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
 
     DestroyGameSystems();
     DestroyRenderSystems();
-    EXPECT_EQ(setIn({&kGameSystems}), none);
+    EXPECT_EQ(setIn({&kRenderSystems, &kGameSystems}), none);
+    EXPECT_EQ(GetBuffTextureSource(), nullptr);
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems}), none);
     DestroyPlatformSystems();
-    EXPECT_EQ(setIn({&kGameSystems, &kPlatformSystems}), none);
+    EXPECT_EQ(setIn({&kGameSystems, &kRenderSystems, &kPlatformSystems}), none);
     EXPECT_EQ(emptyIn({&kCoreSystems}), none);
     DestroyCoreSystems();
     EXPECT_EQ(SystemsLeftSet(), none);

@@ -54,6 +54,7 @@ public:
     void SetTagProvider(RaygunTagProvider* provider) { tagProvider = provider; }
     // Without the stack trace, a report holds one empty frame.
     void SetIncludeStackTrace(bool value) { includeStackTrace = value; }
+    bool IncludesStackTrace() const { return includeStackTrace; }
 
     // Starts the worker thread.
     void Start() { restClient.Start(); }

@@ -1,5 +1,6 @@
 #include "Core/Render/Color.h"
 
+#include "Core/String/HexDigit.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
@@ -31,17 +32,6 @@ uint32_t ComponentToByte(float component)
     // converting it to an integer would be undefined.
     const float clamped = component > 0.0f ? (component > 1.0f ? 1.0f : component) : 0.0f;
     return static_cast<uint32_t>(clamped * 255.0f + 0.5f);
-}
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class RenderDeviceOptionsChangedCallback;
+struct Viewport;
 struct Color;
 struct SDL_Window;
 union SDL_Event;
@@ -56,6 +57,18 @@ public:
     virtual void ClearScene(const Color& color) = 0;
     virtual void ClearDepth() = 0;
     virtual void GetBackBufferSize(int32_t& width, int32_t& height) const = 0;
+    // The rectangle the scene draws into; zero without a device.
+    virtual void GetViewport(Viewport& viewport) const = 0;
+    // Clamped to the back buffer: never empty and never outside it; the depth range as given.
+    virtual void SetViewport(const Viewport& viewport) = 0;
+    // The render states every frame starts from.
+    virtual void SetRenderStatesToDefaults() = 0;
+    // Draws one more frame and saves it as a 24-bit BMP file; false when there was nothing to read.
+    virtual bool SaveScreenShot(const char* fileName) = 0;
+    // Draws the frame tilesPerSide x tilesPerSide times, one tile each, and saves the tiles joined
+    // as one BMP file. Refused (false) in a window, for fewer than one tile or for a bitmap too
+    // large for the file format.
+    virtual bool SaveTiledScreenShot(const char* fileName, int32_t tilesPerSide) = 0;
 
     // While suspended no frame is drawn and the back buffer keeps its size.
     virtual void Suspend() = 0;

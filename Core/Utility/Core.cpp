@@ -1,6 +1,7 @@
 #include "Core/Utility/Core.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Utility/CoreGame.h"
 #include "Core/Utility/CoreRenderHook.h"
@@ -20,6 +21,8 @@ void Core::OnUpdate()
 void Core::OnRender()
 {
     ProfilerScope scope("Core::OnRender");
+    if (g_textureSystem != nullptr)
+        g_textureSystem->UpdateBackgroundLoader();
     for (CoreRenderHook* hook : renderHooks)
         hook->OnCoreRender();
 }

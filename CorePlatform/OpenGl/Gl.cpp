@@ -380,6 +380,7 @@ void Gl::Cleanup3DEnvironment()
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     context = nullptr;
     backBufferSize = Size();
+    viewport = Viewport();
 }
 
 bool Gl::Reset3DEnvironment()
@@ -433,6 +434,7 @@ bool Gl::MakeBackBuffer()
     }
     glViewport(0, 0, width, height);
     backBufferSize = Size(width, height);
+    viewport = Viewport(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f);
     return true;
 }
 
@@ -447,6 +449,7 @@ void Gl::FreeBackBuffer()
     colorRenderbuffer = 0;
     depthStencilRenderbuffer = 0;
     backBufferSize = Size();
+    viewport = Viewport();
 }
 
 void Gl::AddDeviceChangeCallback(GlDeviceChangeCallback* callback)
@@ -740,8 +743,21 @@ bool Gl::BeginScene()
     if (context == nullptr)
         return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, backBufferSize.width, backBufferSize.height);
+    SetViewport(Viewport(static_cast<uint32_t>(backBufferSize.width), static_cast<uint32_t>(backBufferSize.height),
+                         0.0f, 1.0f));
     return glGetError() == GL_NO_ERROR;
+}
+
+void Gl::SetViewport(const Viewport& newViewport)
+{
+    if (context == nullptr)
+        return;
+    viewport = newViewport;
+    // OpenGL counts the rows from the bottom.
+    const int32_t bottom = backBufferSize.height - static_cast<int32_t>(viewport.y + viewport.height);
+    GL_CHECK(glViewport(static_cast<GLint>(viewport.x), bottom, static_cast<GLsizei>(viewport.width),
+                        static_cast<GLsizei>(viewport.height)));
+    glDepthRange(viewport.minZ, viewport.maxZ);
 }
 
 void Gl::EndScene()
@@ -763,7 +779,7 @@ void Gl::ClearScene(uint32_t argb)
     glClearColor(r, g, b, a);
     glClearDepth(1.0);
     glClearStencil(0);
-    GL_CHECK(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
+    ClearViewport(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Gl::ClearDepth()
@@ -771,7 +787,36 @@ void Gl::ClearDepth()
     if (context == nullptr)
         return;
     glClearDepth(1.0);
-    GL_CHECK(glClear(GL_DEPTH_BUFFER_BIT));
+    ClearViewport(GL_DEPTH_BUFFER_BIT);
+}
+
+void Gl::ClearViewport(uint32_t buffers)
+{
+    // A clear fills the viewport, whatever the write masks a shader left: OpenGL's clear follows
+    // the scissor and the masks instead, so both are opened for it and put back afterwards.
+    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLboolean depthMask = GL_TRUE;
+    GLint stencilMask = ~0;
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+    const GLboolean wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLint scissorBox[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0u);
+    glEnable(GL_SCISSOR_TEST);
+    const int32_t bottom = backBufferSize.height - static_cast<int32_t>(viewport.y + viewport.height);
+    glScissor(static_cast<GLint>(viewport.x), bottom, static_cast<GLsizei>(viewport.width),
+              static_cast<GLsizei>(viewport.height));
+    GL_CHECK(glClear(buffers));
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    if (!wasScissored)
+        glDisable(GL_SCISSOR_TEST);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glDepthMask(depthMask);
+    glStencilMask(static_cast<GLuint>(stencilMask));
 }
 
 bool Gl::ReadBackBuffer(std::vector<uint8_t>& pixels, Size& size)

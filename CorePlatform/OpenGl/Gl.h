@@ -16,6 +16,7 @@
 #include "Core/Debug/RateCounter.h"
 #include "Core/Math/Point.h"
 #include "Core/Math/Size.h"
+#include "Core/Render/Viewport.h"
 #include "Core/Type/FixedVector.h"
 #include "CorePlatform/OpenGl/GlAdapterInfo.h"
 #include "CorePlatform/OpenGl/GlDeviceSettings.h"
@@ -86,8 +87,13 @@ public:
     // Frames draw into the back buffer between these.
     bool BeginScene();
     void EndScene();
+    // Both fill the viewport only, as the program's clears always have.
     void ClearScene(uint32_t argb);
     void ClearDepth();
+    // In pixels from the back buffer's top left; zero without a device.
+    const Viewport& GetViewport() const { return viewport; }
+    // Taken as given: the render device keeps it inside the back buffer.
+    void SetViewport(const Viewport& newViewport);
     // The back buffer's pixels as 8-bit red, green, blue, alpha, top row first; false without a device.
     bool ReadBackBuffer(std::vector<uint8_t>& pixels, Size& size);
 
@@ -111,6 +117,8 @@ private:
     bool MakeBackBuffer();
     void FreeBackBuffer();
     bool Present();
+    // Clears the buffers within the viewport.
+    void ClearViewport(uint32_t buffers);
     // Whether the context itself went away (a reset of the graphics driver).
     bool HasContextBeenReset() const;
     void CreateDeviceObjects();
@@ -137,6 +145,7 @@ private:
     bool hasResetStatusQuery = false;
     InternalState internalState;
     Size backBufferSize;
+    Viewport viewport;
     uint32_t framebuffer = 0;
     uint32_t colorRenderbuffer = 0;
     uint32_t depthStencilRenderbuffer = 0;

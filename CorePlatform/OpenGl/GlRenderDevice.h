@@ -11,6 +11,7 @@
 #include "CorePlatform/OpenGl/GlDeviceChangeCallback.h"
 #include "CorePlatform/OpenGl/GlRenderCallback.h"
 
+class GlShaderSystem;
 class RenderCallbacks;
 
 class GlRenderDevice final : public RenderDevice, private GlRenderCallback, private GlDeviceChangeCallback
@@ -35,6 +36,11 @@ public:
     void ClearScene(const Color& color) override;
     void ClearDepth() override;
     void GetBackBufferSize(int32_t& width, int32_t& height) const override;
+    void GetViewport(Viewport& viewport) const override;
+    void SetViewport(const Viewport& viewport) override;
+    void SetRenderStatesToDefaults() override;
+    bool SaveScreenShot(const char* fileName) override;
+    bool SaveTiledScreenShot(const char* fileName, int32_t tilesPerSide) override;
     void Suspend() override;
     void Resume() override;
     bool WriteDxDiagReport(const char* fileName) override;
@@ -45,6 +51,8 @@ public:
     void ToggleCursorClip() override;
 
     Gl& GetGl() { return gl; }
+    // The source of the default render states; null while there is none.
+    void SetShaderSystem(GlShaderSystem* shaderSystem_) { shaderSystem = shaderSystem_; }
 
     // The report of a process that has no device (the crash-report mode): the video subsystem
     // and a device are made for it and gone again afterwards.
@@ -59,5 +67,6 @@ private:
     void LoseDeviceObjects(Gl& owner) override;
 
     RenderCallbacks* programCallbacks;
+    GlShaderSystem* shaderSystem = nullptr;
     Gl gl;
 };

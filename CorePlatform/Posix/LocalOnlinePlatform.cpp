@@ -2,12 +2,15 @@
 
 #include "Core/File/FileStream.h"
 #include "Core/File/FileSystem.h"
+#include "Core/Network/OnlinePlatformListener.h"
 #include "Core/Utility/Output.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +19,217 @@ bool LocalOnlinePlatform::Start()
     if (g_fileSystem == nullptr)
         return false;
     FilePath folder;
-    return g_fileSystem->GetUserFilePath(folder, kCloudFolderName)[0] != '\0';
+    if (g_fileSystem->GetUserFilePath(folder, kCloudFolderName)[0] == '\0')
+        return false;
+    OUTPUT_PRINT("Steam : local stand-in (no Steam client, no network service), cloud folder %s", folder.GetBuffer());
+    return true;
+}
+
+void LocalOnlinePlatform::RunCallbacks()
+{
+    // Requests made by a listener while the answers go out wait for the next call.
+    std::vector<uint64_t> handles;
+    handles.swap(unansweredTicketHandles);
+    for (const uint64_t handle : handles)
+    {
+        uint8_t bytes[LocalOnlinePlatformSettings::kMaxTicketBytes];
+        int32_t length = 0;
+        const LocalTicketTextResult result = settings.ReadTicket(bytes, sizeof(bytes), length);
+        hasTicket = result == LocalTicketTextResult::Ok;
+        if (!hasTicket)
+        {
+            // Only why, never the text: the ticket is a secret.
+            OUTPUT_PRINT("Steam : encrypted app ticket request failed (local stand-in) : %s",
+                         result == LocalTicketTextResult::NoneConfigured
+                             ? "no ticket configured in LocalSteam.EncryptedAppTicket"
+                         : result == LocalTicketTextResult::NotHexadecimal
+                             ? "LocalSteam.EncryptedAppTicket is not hexadecimal"
+                             : "LocalSteam.EncryptedAppTicket is too long");
+        }
+        const int32_t answer = hasTicket ? kTicketResultOk : kTicketResultFail;
+        Notify([handle, answer](OnlinePlatformListener& listener) {
+            listener.OnEncryptedAppTicketResponse(handle, answer);
+        });
+    }
+}
+
+void LocalOnlinePlatform::SayNotAvailable(bool& isSaid, const char* service)
+{
+    if (isSaid)
+        return;
+    isSaid = true;
+    OUTPUT_PRINT("Steam : %s not available (local stand-in)", service);
+}
+
+OnlinePlatformUserStats* LocalOnlinePlatform::UserStats()
+{
+    SayNotAvailable(isStatsSaid, "Statistics and leaderboards");
+    return nullptr;
+}
+
+OnlinePlatformNetworking* LocalOnlinePlatform::Networking()
+{
+    SayNotAvailable(isVoiceSaid, "Voice and peer-to-peer");
+    return nullptr;
+}
+
+uint64_t LocalOnlinePlatform::GetUserId()
+{
+    return settings.ReadUserId();
+}
+
+uint64_t LocalOnlinePlatform::RequestEncryptedAppTicket()
+{
+    unansweredTicketHandles.push_back(++lastTicketHandle);
+    return lastTicketHandle;
+}
+
+bool LocalOnlinePlatform::GetEncryptedAppTicket(uint8_t* buffer, int32_t capacity, int32_t& length)
+{
+    length = 0;
+    return hasTicket && settings.ReadTicket(buffer, capacity, length) == LocalTicketTextResult::Ok;
+}
+
+const char* LocalOnlinePlatform::GetPersonaName()
+{
+    personaName = settings.personaName.GetValue();
+    if (personaName.IsEmpty())
+    {
+        const passwd* entry = getpwuid(getuid());
+        const char* loginName = entry != nullptr ? entry->pw_name : std::getenv("USER");
+        personaName = loginName != nullptr ? loginName : "";
+    }
+    return personaName;
+}
+
+bool LocalOnlinePlatform::RequestUserInformation(uint64_t, bool)
+{
+    SayFriendsNotAvailable();
+    return false;
+}
+
+void LocalOnlinePlatform::RequestFriendRichPresence(uint64_t)
+{
+    SayFriendsNotAvailable();
+}
+
+const char* LocalOnlinePlatform::GetFriendPersonaName(uint64_t)
+{
+    SayFriendsNotAvailable();
+    return "";
+}
+
+int32_t LocalOnlinePlatform::GetFriendPersonaState(uint64_t)
+{
+    SayFriendsNotAvailable();
+    return kPersonaStateOffline;
+}
+
+bool LocalOnlinePlatform::GetFriendGamePlayed(uint64_t, uint32_t& appId)
+{
+    SayFriendsNotAvailable();
+    appId = 0;
+    return false;
+}
+
+const char* LocalOnlinePlatform::GetFriendRichPresence(uint64_t, const char*)
+{
+    SayFriendsNotAvailable();
+    return "";
+}
+
+bool LocalOnlinePlatform::SetRichPresence(const char* key, const char* value)
+{
+    if (key == nullptr || value == nullptr)
+        return false;
+    ownRichPresence[key] = value;
+    return true;
+}
+
+std::string LocalOnlinePlatform::GetOwnRichPresence(const char* key) const
+{
+    const auto entry = ownRichPresence.find(key);
+    return entry != ownRichPresence.end() ? entry->second : std::string();
+}
+
+int32_t LocalOnlinePlatform::GetFriendCount(int32_t)
+{
+    SayFriendsNotAvailable();
+    return 0;
+}
+
+uint64_t LocalOnlinePlatform::GetFriendByIndex(int32_t, int32_t)
+{
+    SayFriendsNotAvailable();
+    return 0;
+}
+
+int32_t LocalOnlinePlatform::GetFriendMessage(uint64_t, int32_t, char* buffer, int32_t capacity, int32_t& entryType)
+{
+    SayFriendsNotAvailable();
+    if (buffer != nullptr && capacity > 0)
+        buffer[0] = '\0';
+    entryType = 0;
+    return 0;
+}
+
+bool LocalOnlinePlatform::ReplyToFriendMessage(uint64_t, const char*)
+{
+    SayFriendsNotAvailable();
+    return false;
+}
+
+int32_t LocalOnlinePlatform::GetSmallFriendAvatar(uint64_t)
+{
+    SayFriendsNotAvailable();
+    return 0;
+}
+
+int32_t LocalOnlinePlatform::GetMediumFriendAvatar(uint64_t)
+{
+    SayFriendsNotAvailable();
+    return 0;
+}
+
+int32_t LocalOnlinePlatform::GetLargeFriendAvatar(uint64_t)
+{
+    SayFriendsNotAvailable();
+    return 0;
+}
+
+void LocalOnlinePlatform::ActivateGameOverlayToWebPage(const char*)
+{
+    SayNotAvailable(isOverlaySaid, "Overlay");
+}
+
+void LocalOnlinePlatform::ActivateGameOverlayToUser(const char*, uint64_t)
+{
+    SayNotAvailable(isOverlaySaid, "Overlay");
+}
+
+bool LocalOnlinePlatform::GetImageSize(int32_t, uint32_t& width, uint32_t& height)
+{
+    width = 0;
+    height = 0;
+    return false;
+}
+
+bool LocalOnlinePlatform::GetImageRGBA(int32_t, uint8_t*, int32_t)
+{
+    return false;
+}
+
+bool LocalOnlinePlatform::IsOverlayEnabled()
+{
+    SayNotAvailable(isOverlaySaid, "Overlay");
+    // A purchase asks for the overlay first: without it nothing is ever authorised.
+    SayNotAvailable(isPurchasesSaid, "Purchases");
+    return false;
+}
+
+const char* LocalOnlinePlatform::GetCurrentGameLanguage()
+{
+    return settings.gameLanguage.GetValue();
 }
 
 void LocalOnlinePlatform::Shutdown()

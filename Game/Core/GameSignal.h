@@ -40,10 +40,12 @@ struct GameSignal
     // (PlayerEventReceived), join result (JoinGameFailed), lobby state (LobbyStateChanged), pauses
     // left (PausedChanged) or region (JoinedGame).
     int32_t value = -1;
-    // The game id (JoinedGame) or a Steam id (SteamFriendStateChanged, SteamPersonaChanged).
+    // The game id (JoinedGame) or a Steam id (SteamFriendStateChanged, SteamFriendChatMessageReceived,
+    // SteamPersonaChanged, AccountTwitchInfoChanged).
     int64_t id = 0;
-    // The player's name (PlayerEventReceived, PausedChanged), the host's name (ConnectFailed) or a
-    // chat text (SteamFriendStateChanged).
+    // The player's name (PlayerEventReceived, PausedChanged), the host's name (ConnectFailed), a
+    // chat text (SteamFriendStateChanged, SteamFriendChatMessageReceived) or a stream address
+    // (AccountTwitchInfoChanged).
     FixedString<256> text;
     // SettingChanged.
     SettingBase* setting = nullptr;

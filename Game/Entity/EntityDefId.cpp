@@ -51,6 +51,13 @@ void EntityDefId::Read(const char* label, Archive& archive)
         archive.ReadInt(label, index);
         name.Clear();
         cachedIndex = -1;
+        // An index from a peer or a file may name nothing: the id stays empty, logged, as an
+        // unknown name would.
+        if (index != -1 && (g_entityDefSystem == nullptr || !g_entityDefSystem->IsEntityDefIndexValid(index)))
+        {
+            OUTPUT_PRINT("EntityDefId %s names no definition: index %d read. The id is left empty.", label, index);
+            break;
+        }
         SetIndex(index);
         break;
     }

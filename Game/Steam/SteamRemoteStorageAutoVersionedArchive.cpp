@@ -2,9 +2,10 @@
 
 #include "Core/Archive/ArchiveFormat.h"
 #include "Core/Archive/TextStreamArchive.h"
-#include "Core/Network/OnlinePlatform.h"
+#include "Core/Network/OnlinePlatformRemoteStorage.h"
 #include "Core/Utility/Output.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Steam/SteamInterfaces.h"
 #include "Game/Steam/SteamRemoteStorageFileStream.h"
 #include "Game/Steam/SteamRemoteStorageManager.h"
 
@@ -22,7 +23,8 @@ SteamRemoteStorageManager* CloudManager()
 
 bool SteamRemoteStorageAutoVersionedArchive::Exists(const char* name)
 {
-    return g_onlinePlatform != nullptr && g_onlinePlatform->CloudFileExists(name);
+    OnlinePlatformRemoteStorage* storage = SteamRemoteStorage();
+    return storage != nullptr && storage->CloudFileExists(name);
 }
 
 Archive* SteamRemoteStorageAutoVersionedArchive::OpenToRead(const char* name, bool floatBits, int32_t)

@@ -1,7 +1,8 @@
 #include "Game/Steam/SteamRemoteStorageFileStream.h"
 
-#include "Core/Network/OnlinePlatform.h"
+#include "Core/Network/OnlinePlatformRemoteStorage.h"
 #include "Core/Utility/Output.h"
+#include "Game/Steam/SteamInterfaces.h"
 
 #include <cstdio>
 
@@ -59,14 +60,15 @@ bool SteamRemoteStorageFileStream::OpenToRead(const char* name)
 
 bool SteamRemoteStorageFileStream::ReadWholeFile()
 {
-    if (g_onlinePlatform == nullptr)
+    OnlinePlatformRemoteStorage* storage = SteamRemoteStorage();
+    if (storage == nullptr)
         return false;
-    if (!g_onlinePlatform->CloudFileExists(fileName))
+    if (!storage->CloudFileExists(fileName))
     {
         OUTPUT_PRINT("SteamRemoteStorage file does not exist : %s", fileName.GetBuffer());
         return false;
     }
-    const int32_t size = g_onlinePlatform->GetCloudFileSize(fileName);
+    const int32_t size = storage->GetCloudFileSize(fileName);
     if (size <= 0)
     {
         OUTPUT_PRINT("SteamRemoteStorage file size is 0 : %s", fileName.GetBuffer());
@@ -74,7 +76,7 @@ bool SteamRemoteStorageFileStream::ReadWholeFile()
     }
     _readBuffer = new uint8_t[static_cast<uint32_t>(size)];
     _readBufferSize = size;
-    if (g_onlinePlatform->ReadCloudFile(fileName, _readBuffer, size) != size)
+    if (storage->ReadCloudFile(fileName, _readBuffer, size) != size)
     {
         REPORT_ERROR("SteamRemoteStorage failed to read file : %s", fileName.GetBuffer());
         return false;
@@ -103,6 +105,7 @@ void SteamRemoteStorageFileStream::SaveToRemoteStorage()
     if (size == 0)
         return;
     OUTPUT_PRINT("Saving %d bytes to SteamRemoteStorage : %s", size, fileName.GetBuffer());
-    if (g_onlinePlatform != nullptr && !g_onlinePlatform->WriteCloudFile(fileName, _writeBuffer.RawBegin(), size))
+    OnlinePlatformRemoteStorage* storage = SteamRemoteStorage();
+    if (storage != nullptr && !storage->WriteCloudFile(fileName, _writeBuffer.RawBegin(), size))
         OUTPUT_PRINT("SteamRemoteStorage failed to write to file : %s", fileName.GetBuffer());
 }

@@ -1,8 +1,9 @@
 #include "Game/Steam/SteamRemoteStorageManager.h"
 
-#include "Core/Network/OnlinePlatform.h"
+#include "Core/Network/OnlinePlatformRemoteStorage.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Utility/Output.h"
+#include "Game/Steam/SteamInterfaces.h"
 #include "Game/Steam/SteamRemoteStorageFileStream.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ void SteamRemoteStorageManager::Setup()
 {
     uint64_t totalBytes = 0;
     uint64_t availableBytes = 0;
-    if (g_onlinePlatform == nullptr || !g_onlinePlatform->GetCloudQuota(totalBytes, availableBytes))
+    OnlinePlatformRemoteStorage* storage = SteamRemoteStorage();
+    if (storage == nullptr || !storage->GetCloudQuota(totalBytes, availableBytes))
         return;
     // The quota is logged as Steam reports it, in 32-bit counts.
     OUTPUT_PRINT("SteamRemoteStorage Quota : { TotalBytes:%d , AvailableBytes:%d }", static_cast<int32_t>(totalBytes),

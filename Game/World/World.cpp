@@ -243,7 +243,9 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         script->LoadDef(package);
         script->OnWorldPackageLoaded();
     }
-    // The client's terrain visuals and mini map join here.
+    // The client's terrain visuals join here.
+    if (worldClient != nullptr)
+        miniMap.LoadTerrainTexture(package);
     SetLoadingProgress(kPackageLoadProgress);
     SetFileWatcherSuspended(false);
     isWorldLoaded = true;
@@ -474,6 +476,7 @@ void World::Teardown()
     worldPointGroups.Clear();
     worldPolygons.Clear();
     terrainSurface.Clear();
+    miniMap.ReleaseTerrainTexture();
     detectGrid.Teardown();
     if (navMesh.HasTowerCoverage())
         navMesh.RemoveTowerCoverage();
@@ -816,7 +819,7 @@ bool World::WriteSavedGame(const char* fileName)
     return true;
 }
 
-Archive* World::OpenSavedGameToRead(const char* fileName)
+Archive* World::OpenSavedGameToRead(const char* worldName, const char* fileName)
 {
     if (!ASSERT(g_dataSystem != NULL) || !ASSERT(!IsStringEmpty(fileName)))
         return nullptr;
@@ -825,20 +828,25 @@ Archive* World::OpenSavedGameToRead(const char* fileName)
                            ? g_dataSystem->OpenArchiveToRead(stream, kSavedGameFloatBits, kSavedGameVersion, true)
                            : nullptr;
     if (archive == nullptr)
-        REPORT_ERROR("World(%s) : The saved game could not be opened: %s", name, fileName);
+        REPORT_ERROR("World(%s) : The saved game could not be opened: %s", worldName, fileName);
     return archive;
 }
 
 bool World::ReadSaveHeader(const char* fileName, WorldSaveHeader& header)
 {
-    Archive* archive = OpenSavedGameToRead(fileName);
+    return ReadSaveHeaderOf(name, fileName, header);
+}
+
+bool World::ReadSaveHeaderOf(const char* worldName, const char* fileName, WorldSaveHeader& header)
+{
+    Archive* archive = OpenSavedGameToRead(worldName, fileName);
     if (!ASSERT_AS(archive != NULL, "archive != NULL"))
         return false;
     archive->ReadObject("header", header);
     const bool isRead = !archive->HasFailed() && !IsStringEmpty(header.worldGameModeId);
     g_dataSystem->CloseArchive(archive, false, true);
     if (!isRead)
-        REPORT_ERROR("World(%s) : The header of the saved game could not be read: %s", name, fileName);
+        REPORT_ERROR("World(%s) : The header of the saved game could not be read: %s", worldName, fileName);
     return isRead;
 }
 
@@ -864,7 +872,7 @@ bool World::LoadSavedGame(const char* fileName)
         REPORT_ERROR("World(%s) : The game mode of the saved game is not available: %s", name, fileName);
         return false;
     }
-    Archive* archive = OpenSavedGameToRead(fileName);
+    Archive* archive = OpenSavedGameToRead(name, fileName);
     if (!ASSERT_AS(archive != NULL, "archive != NULL"))
     {
         Teardown();

@@ -37,6 +37,7 @@
 #include "Game/World/WorldMetaData.h"
 #include "Game/World/WorldMetaEntities.h"
 #include "Game/World/WorldMetaEntitiesState.h"
+#include "Game/World/WorldMiniMap.h"
 #include "Game/World/WorldPhysics.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPointGroups.h"
@@ -136,6 +137,8 @@ public:
     // Only the header, without loading anything. False when the file does not open as a saved
     // game or its header does not read (reported with the file's name); header is then partial.
     bool ReadSaveHeader(const char* fileName, WorldSaveHeader& header);
+    // The same without a world (the host's setup); worldName names the reader in the reports.
+    static bool ReadSaveHeaderOf(const char* worldName, const char* fileName, WorldSaveHeader& header);
     // Loads the save's game mode and reads its state into this unloaded world. False when the
     // save does not load (reported with the file's name): the world is left unloaded. A loaded
     // world whose full checksum differs from the save's is reported and written beside the save
@@ -248,6 +251,8 @@ public:
     // The package's custom blocked tiles; no tiles when the package has none.
     const NavMeshCustomBlockedGrid& GetNavMeshCustomBlockedGrid() const { return navMeshCustomBlockedGrid; }
     const TerrainSurface& GetTerrainSurface() const { return terrainSurface; }
+    // The package's mini-map image on a client world that draws; without one, no texture.
+    const WorldMiniMap& GetMiniMap() const { return miniMap; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
     const TerrainPropSurface& GetTerrainPropSurfaceForUI() const { return terrainPropSurfaceForUI; }
@@ -286,7 +291,7 @@ private:
     void BuildNavMesh();
     // Opens a saved game's archive for reading; null, reported with the file's name, when the
     // file is no saved game.
-    Archive* OpenSavedGameToRead(const char* fileName);
+    static Archive* OpenSavedGameToRead(const char* worldName, const char* fileName);
     // Reads the state part of an opened saved game; false when it does not read cleanly.
     bool ReadSavedGameState(Archive& archive, WorldChecksum& storedChecksum);
     void CreateScript(const char* worldGameModeId);
@@ -326,6 +331,7 @@ private:
     WorldSimulation simulation;
     DebugWorldState debugWorldState;
     TerrainSurface terrainSurface;
+    WorldMiniMap miniMap;
     TerrainPropSurface terrainPropSurfaceForPhysics;
     TerrainPropSurface terrainPropSurfaceForDecals;
     TerrainPropSurface terrainPropSurfaceForUI;

@@ -1,10 +1,39 @@
 #include "Game/World/WorldMiniMap.h"
 
+#include "Core/Data/DataSystem.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Size.h"
+#include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Utility/Output.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldPackage.h"
+
+WorldMiniMap::~WorldMiniMap()
+{
+    ASSERT_AS(terrainTexture == nullptr, "terrainTexture == NULL");
+}
+
+void WorldMiniMap::LoadTerrainTexture(const WorldPackage& package)
+{
+    if (g_textureSystem == nullptr)
+        return;
+    Stream* stream = package.FindDataToReadIfPresent(kItemName);
+    if (stream == nullptr)
+        return;
+    if (ASSERT_AS(terrainTexture == nullptr, "terrainTexture == NULL"))
+        terrainTexture = g_textureSystem->CreateStreamTexture(stream);
+    g_dataSystem->CloseStream(stream);
+}
+
+void WorldMiniMap::ReleaseTerrainTexture()
+{
+    if (terrainTexture == nullptr)
+        return;
+    if (g_textureSystem != nullptr)
+        g_textureSystem->ReleaseTexture(terrainTexture);
+    terrainTexture = nullptr;
+}
 
 Vector3 WorldMiniMap::CursorToWorldPosition(const Point& cursorPos, const Rect& area, const World& world)
 {

@@ -1,18 +1,44 @@
 #include "Fuzz/FuzzPacketReader.h"
 
 #include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzEntitySystems.h"
+#include "Fuzz/FuzzQueuedCommands.h"
 #include "Game/Network/PacketPool.h"
 #include "Game/Network/PacketReader.h"
 #include "Game/Network/PacketWriter.h"
+#include "Game/Network/Packets/AddCommandsPacket.h"
+#include "Game/Network/Packets/ExecuteCommandPacket.h"
 #include "Game/Network/Packets/Packet.h"
+#include "Game/World/Commands/WritableQueuedCommandsRange.h"
+#include "Support/ScopedCommandSystems.h"
 #include "Support/ScopedPacketSystems.h"
 
+#include <climits>
+#include <memory>
 #include <vector>
 
 namespace
 {
 void PacketReaderCheckRewrite(ScopedPacketSystems& end, Packet& packet)
 {
+    // What a packet read writes from is what its sender wrote from: the command, the history range.
+    std::unique_ptr<WritableQueuedCommandsRange> range;
+    if (packet.id == WorldPacketId::ExecuteCommand)
+    {
+        auto& execute = static_cast<ExecuteCommandPacket&>(packet);
+        execute.SetWriteCommand(const_cast<Command*>(execute.ReadCommand()));
+    }
+    else if (packet.id == WorldPacketId::AddCommands)
+    {
+        auto& add = static_cast<AddCommandsPacket&>(packet);
+        range = std::make_unique<WritableQueuedCommandsRange>(&add.ReadCommands(), INT_MIN, INT_MAX);
+        add.SetWritableCommands(range.get());
+    }
+    else if (packet.id == WorldPacketId::SetupWorldWithServerState)
+    {
+        // Its bytes are a host world's, written only from a world.
+        return;
+    }
     PacketWriter writer(end.writeBuffer, end.compressBuffer);
     if (!FUZZ_CHECK(writer.WritePacket(packet)))
         return;
@@ -29,7 +55,9 @@ void PacketReaderCheckRewrite(ScopedPacketSystems& end, Packet& packet)
 
 void FuzzPacketReader(const uint8_t* data, size_t size)
 {
-    FuzzOutputScope output;
+    FuzzOutputScope output({QUEUED_COMMAND_DATA_ASSERTS});
+    FuzzEntitySystems entities;
+    ScopedCommandSystems commands(ScopedCommandSystems::OverExistingEntitySystems);
     ScopedPacketSystems end;
     // A private copy, so that any read past its end is caught by the address sanitizer.
     const std::vector<uint8_t> bytes(data, data + size);
@@ -42,4 +70,6 @@ void FuzzPacketReader(const uint8_t* data, size_t size)
         PacketPool::Release(packet);
     }
     FUZZ_CHECK(end.GetPool().ObjectCount() == 0);
+    FUZZ_CHECK(g_queuedCommandPool->ObjectCount() == 0);
+    FUZZ_CHECK(commands.Defs().GetPool().ObjectCount() == 0);
 }

@@ -1,7 +1,8 @@
-// Fuzz entry of the packet reader: the input is one received ENet packet. Whatever it holds, the
-// reader gives one packet of the input's kind or nothing, never fails an assertion, never takes
-// a buffer beyond what the bytes can hold, and gives every packet back to the pool; a packet
-// read is written again and reads back the same.
+// Fuzz entry of the packet reader: the input is one received ENet packet of any kind, read with
+// its fields. Whatever it holds, the reader gives one packet of the input's kind or nothing, fails
+// no assertion beyond those of command bodies on bad data, never takes a buffer beyond what the
+// bytes can hold, and gives every packet, command and queued record back; a packet read is
+// written again and reads back as its kind.
 #pragma once
 
 #include <cstddef>

@@ -27,6 +27,7 @@
 #include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
 #include "Core/Render/Shader/ShaderId.h"
+#include "Core/Render/Shader/ShaderParam.h"
 #include "Core/Render/Shader/ShaderTechnique.h"
 #include "Core/Render/Texture/TexturePoolType.h"
 #include "Core/Render/Texture/TextureType.h"
@@ -40,12 +41,14 @@
 #include "CorePlatform/OpenGl/GlDeviceType.h"
 #include "CorePlatform/OpenGl/GlPresentInterval.h"
 #include "CorePlatform/OpenGl/GlSwapEffect.h"
+#include "CorePlatform/Posix/LocalTicketTextResult.h"
 #include "CorePlatform/Posix/SendState.h"
 #include "Game/AI/NavMesh/NavTriangleEdgeType.h"
 #include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/CommandId.h"
 #include "Game/Command/Type/ExecuteDebugActionType.h"
 #include "Game/Command/Type/TryHeroModeActionType.h"
+#include "Game/Debug/EventCaptureType.h"
 #include "Game/Effect/WorldEffectBasisSpace.h"
 #include "Game/Effect/WorldEffectClientVisibility.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
@@ -80,8 +83,11 @@
 #include "Game/Input/Feedback/InputFeedbackContextType.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
+#include "Game/Network/Packets/JoinGameResult.h"
 #include "Game/Network/Packets/KickReason.h"
+#include "Game/Network/Packets/PlayerEventType.h"
 #include "Game/Network/Packets/QuitGameReason.h"
+#include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/Qor/Resources/QorResourceEnums.h"
 #include "Game/Qor/RestModels/QorStoreEnums.h"
@@ -90,6 +96,7 @@
 #include "Game/Render/Unit/UnitPresentationEnums.h"
 #include "Game/Steam/SteamAccountGameState.h"
 #include "Game/Steam/SteamEnums.h"
+#include "Game/Steam/SteamFriendState.h"
 #include "Game/UserInterface/StatusTextFormatEnums.h"
 #include "Game/Window/FrontEnd/FloatingMenuAction.h"
 #include "Game/Window/FrontEnd/FrontEndEnums.h"
@@ -121,6 +128,7 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
+#include "Game/WorldServer/WorldServerSetupType.h"
 
 #define TABLE(E)                     \
     NamedEnumTable                   \
@@ -142,6 +150,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShadowQuality),
         TABLE(WaterQuality),
         TABLE(ShaderId),
+        TABLE(ShaderParam),
         TABLE(ShaderTechnique),
         TABLE(MeshPointId),
         TABLE(BrushStateSharing),
@@ -245,9 +254,16 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(WorldEffectBasisSpace),
         TABLE(WorldEffectClientVisibilityType),
         TABLE(KickReason),
+        TABLE(JoinGameResult),
+        TABLE(PlayerEventType),
+        TABLE(SendChatDestination),
+        TABLE(WorldServerSetupType),
         TABLE(SteamAccountGameState),
         TABLE(SteamLeaderboardScope),
         TABLE(SteamCurrency),
+        TABLE(SteamLanguage),
+        TABLE(SteamFriendState),
+        TABLE(LocalTicketTextResult),
         TABLE(WorldPingType),
         TABLE(WorldGroundMaterialType),
         TABLE(WorldPolygonType),
@@ -331,6 +347,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(TryHeroModeActionType),
         TABLE(CommandId),
         TABLE(ExecuteDebugActionType),
+        TABLE(EventCaptureType),
         TABLE(EntityType),
         TABLE(UnitAiType),
         TABLE(AutoAttackTargetType),

@@ -6,6 +6,7 @@
 
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/RenderDeviceWindowType.h"
+#include "Core/Render/Viewport.h"
 
 #include <SDL.h>
 #include <functional>
@@ -47,6 +48,11 @@ public:
         width = 0;
         height = 0;
     }
+    void GetViewport(Viewport& out) const override { out = viewport; }
+    void SetViewport(const Viewport& newViewport) override { viewport = newViewport; }
+    void SetRenderStatesToDefaults() override { calls.push_back("default states"); }
+    bool SaveScreenShot(const char*) override { return false; }
+    bool SaveTiledScreenShot(const char*, int32_t) override { return false; }
     void Suspend() override {}
     void Resume() override {}
     bool WriteDxDiagReport(const char*) override { return false; }
@@ -72,6 +78,7 @@ public:
     bool acceptsRequests = true;
     bool hasPlacement = false;
     bool isCursorClipped = false;
+    Viewport viewport;
     Point placementTopLeft;
     Size placementSize;
     std::vector<uint32_t> seenTypes;

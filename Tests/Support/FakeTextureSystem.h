@@ -103,7 +103,20 @@ public:
         texels[static_cast<size_t>(x + y * width)] = color;
         ++writeCount;
     }
-    void SetDynamicPixels(int32_t, int32_t, const void*, int32_t) override { ++misplacedWriteCount; }
+    // The whole texture at once, kept as the bytes given; a write outside a lock or of another size
+    // is counted and not kept.
+    void SetDynamicPixels(int32_t pixelWidth, int32_t pixelHeight, const void* pixels, int32_t byteSize) override
+    {
+        if (!isLocked || pixelWidth != width || pixelHeight != height || byteSize != width * height * 4 ||
+            pixels == nullptr)
+        {
+            ++misplacedWriteCount;
+            return;
+        }
+        const uint8_t* bytes = static_cast<const uint8_t*>(pixels);
+        pixelBytes.assign(bytes, bytes + byteSize);
+        ++pixelsWriteCount;
+    }
     void UnlockDynamic() override { isLocked = false; }
 
     const Color& At(int32_t x, int32_t y) const { return texels[static_cast<size_t>(x + y * width)]; }
@@ -116,6 +129,9 @@ public:
     bool isLocked = false;
     int32_t writeCount = 0;
     int32_t misplacedWriteCount = 0;
+    // What SetDynamicPixels wrote last, as the bytes of its pixels.
+    std::vector<uint8_t> pixelBytes;
+    int32_t pixelsWriteCount = 0;
 
     bool hasResource = false;
     uint32_t resourceSizeInBytes = 64;

@@ -7,7 +7,7 @@
 // feedbacks it shows. It drives its world as the program's client does, which plays recordings
 // back through its playbacker; it keeps the seats of a playback's lobby, the snapshots it loaded
 // and how its ticks ran. It records the commands it is asked to send, each as its kind and the
-// fields of its body.
+// fields of its body (vectors too).
 #pragma once
 
 #include "Core/Math/Vector3.h"
@@ -25,7 +25,7 @@
 #include "Game/WorldClient/WorldClientMatchChat.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 #include "Game/WorldClient/WorldClientTerrainLight.h"
-#include "Support/RecordingArchive.h"
+#include "Support/VectorRecordingArchive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -108,7 +108,7 @@ public:
     void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
     void SendCommand(Command& command) override
     {
-        RecordingArchive body;
+        VectorRecordingArchive body;
         command.Write(body);
         sentCommands.push_back({command.GetCommandId(), body.Entries()});
     }

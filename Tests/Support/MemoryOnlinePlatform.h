@@ -4,16 +4,18 @@
 #pragma once
 
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Network/OnlinePlatformRemoteStorage.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
 
-class MemoryOnlinePlatform : public OnlinePlatform
+class MemoryOnlinePlatform : public OnlinePlatform, public OnlinePlatformRemoteStorage
 {
 public:
     bool Start() override { return canStart; }
+    OnlinePlatformRemoteStorage* RemoteStorage() override { return this; }
     void Shutdown() override { ++shutdownCount; }
     bool GetCloudQuota(uint64_t& totalBytes, uint64_t& availableBytes) override
     {

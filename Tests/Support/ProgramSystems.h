@@ -16,6 +16,9 @@
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/RenderDevice.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -34,6 +37,7 @@
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Death/DeadUnit.h"
 #include "Game/Entity/EntityDefSystem.h"
@@ -81,6 +85,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_fileWatcher", &IsSystemSet<g_fileWatcher>},
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
+    {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_counters", &IsSystemSet<g_counters>},
     {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
@@ -98,6 +103,12 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
     {"g_coreApp", &IsSystemSet<g_coreApp>},
     {"g_profilerLibraryLoader", &IsSystemSet<g_profilerLibraryLoader>},
     {"g_onlinePlatform", &IsSystemSet<g_onlinePlatform>},
+};
+
+// CreateRenderSystems.
+inline const std::vector<ProgramSystem> kRenderSystems = {
+    {"g_renderDevice", &IsSystemSet<g_renderDevice>},
+    {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
 };
 
 // CreateGameSystems.
@@ -121,6 +132,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+    {"g_debug", &IsSystemSet<g_debug>},
     {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };
 
@@ -152,5 +164,5 @@ inline std::vector<std::string> SystemNamesWhere(std::initializer_list<const std
 // Every pointer of the program's systems is empty: nothing outlives a run.
 inline std::vector<std::string> SystemsLeftSet()
 {
-    return SystemNamesWhere({&kCoreSystems, &kPlatformSystems, &kGameSystems, &kRunSystems}, true);
+    return SystemNamesWhere({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems, &kRunSystems}, true);
 }

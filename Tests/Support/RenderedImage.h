@@ -28,6 +28,14 @@ struct RenderedImage
         return image;
     }
 
+    // Red, green and blue of the pixel (x, y) as 0xRRGGBB.
+    uint32_t RgbAt(int32_t x, int32_t y) const
+    {
+        const uint8_t* p =
+            &pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4];
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+
     // An empty image (0 x 0) when the file cannot be read as a BMP.
     static RenderedImage LoadBmp(const std::string& path)
     {

@@ -7,11 +7,13 @@
 // give it; the test never skips.
 #pragma once
 
+#include "Core/Render/Color.h"
 #include "Core/Render/RenderCallbacks.h"
 #include "Core/Render/RenderDeviceOptions.h"
 #include "Core/Render/RenderDeviceWindowType.h"
 #include "Core/Render/RenderParams.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
+#include "Support/RenderedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,21 @@ public:
     Gl& GetGl() { return device->GetGl(); }
     SDL_Window* Window() const { return window; }
     RecordingRenderCallbacks& Callbacks() { return callbacks; }
+
+    // One frame of the device: the back buffer cleared to opaque black, then the test's drawing;
+    // the picture read back.
+    RenderedImage DrawFrame(const std::function<void()>& drawing)
+    {
+        callbacks.draw = [&] {
+            ASSERT_TRUE(device->BeginScene());
+            device->ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
+            drawing();
+            device->EndScene();
+        };
+        device->Render(false);
+        callbacks.draw = nullptr;
+        return RenderedImage::ReadBack(device->GetGl());
+    }
 
     // Hands every event waiting in SDL's queue to the device, as the main window does.
     void DeliverEvents()

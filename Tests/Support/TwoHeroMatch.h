@@ -80,6 +80,18 @@ protected:
         }
     }
 
+    // The command to both worlds, for the player of playerIndex, aimed at a point of the ground.
+    void UseAt(int32_t playerIndex, const char* abilityName, const Vector3& point)
+    {
+        for (World* each : {&world, &other})
+        {
+            HeroUseAbilityCommand use;
+            use.abilityDefId.SetName(abilityName);
+            use.targetPosition = point;
+            each->ExecuteCommand(use, playerIndex);
+        }
+    }
+
     void MoveBy(int32_t playerIndex, float dx)
     {
         for (World* each : {&world, &other})

@@ -1,11 +1,14 @@
-# Run by ctest when it loads the test list: asks the test program for its tests and adds one ctest
-# test per test suite, which runs that suite's tests in one process. Set by the caller:
-# KESTU_TEST_PROGRAM, KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT, KESTU_TEST_SLOW_SUITES (a
-# regular expression of the suites that run longest, whose tests start first) and
-# KESTU_TEST_EVERY_BUILD_SUITES (those labelled "every-build", which `make test` also runs in the
-# optimised build).
+# Run by ctest when it loads the test list, once for each test program: asks the program for its
+# tests and adds one ctest test per test suite, which runs that suite's tests in one process. Set by
+# the caller: KESTU_TEST_PROGRAM and KESTU_TEST_PROGRAM_NAME, KESTU_TEST_PROGRAM_RUNS_MATCHES (ON for
+# the program that holds the suites below), KESTU_TEST_WORKING_DIR, KESTU_TEST_ENVIRONMENT,
+# KESTU_TEST_SLOW_SUITES (a regular expression of the suites that run longest, whose tests start
+# first and are labelled "match"), KESTU_TEST_LONG_SUITES (the longest of the other suites, which
+# start before the rest), KESTU_TEST_EVERY_BUILD_SUITES (those labelled "every-build") and
+# KESTU_CMAKE. `make test` runs the "match" and "every-build" tests in the optimised build, where it
+# builds only the program that holds them.
 if(NOT EXISTS "${KESTU_TEST_PROGRAM}")
-  add_test(KestuTestsNotBuilt "${KESTU_TEST_PROGRAM}")
+  add_test(${KESTU_TEST_PROGRAM_NAME}NotBuilt "${KESTU_TEST_PROGRAM}")
   return()
 endif()
 
@@ -18,7 +21,7 @@ execute_process(
   RESULT_VARIABLE listing_result)
 if(NOT listing_result EQUAL 0)
   # A program that cannot list its tests is one failing test, whose output says why.
-  add_test(KestuTestsListing "${KESTU_TEST_PROGRAM}" --gtest_list_tests)
+  add_test(${KESTU_TEST_PROGRAM_NAME}Listing "${KESTU_TEST_PROGRAM}" --gtest_list_tests)
   return()
 endif()
 
@@ -32,11 +35,25 @@ set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #]+)\\.")
     set(suite "${CMAKE_MATCH_1}")
+    # A match or every-build suite anywhere else would run in neither build: the optimised build
+    # does not build the other program, and the sanitised run leaves the matches out. It fails.
+    if(NOT KESTU_TEST_PROGRAM_RUNS_MATCHES AND (suite MATCHES "${KESTU_TEST_SLOW_SUITES}" OR
+                                                 suite MATCHES "${KESTU_TEST_EVERY_BUILD_SUITES}"))
+      add_test("${suite}.BelongsInKestuMatchTests" "${KESTU_CMAKE}" -E false)
+      set(suite "")
+      continue()
+    endif()
     if(NOT suite MATCHES "${KESTU_TEST_SLOW_SUITES}")
       add_test("${suite}" "${KESTU_TEST_PROGRAM}" "--gtest_filter=${suite}.*")
       set_tests_properties("${suite}" PROPERTIES
         WORKING_DIRECTORY "${KESTU_TEST_WORKING_DIR}"
         ENVIRONMENT "${KESTU_TEST_ENVIRONMENT}")
+      # The longest suites of the sanitised run start first, so that none of them is left running
+      # alone at the end on a machine of two cores. A run that finds ctest's own record of the last
+      # run's times (Testing/Temporary/CTestCostData.txt) orders by that instead.
+      if(suite MATCHES "${KESTU_TEST_LONG_SUITES}")
+        set_tests_properties("${suite}" PROPERTIES COST 100)
+      endif()
       # A suite that proves results equal in every build runs in the optimised build too.
       if(suite MATCHES "${KESTU_TEST_EVERY_BUILD_SUITES}")
         set_tests_properties("${suite}" PROPERTIES LABELS every-build)

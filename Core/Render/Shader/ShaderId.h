@@ -89,3 +89,9 @@
     VALUE(Font)
 DEFINE_LISTED_ENUM(ShaderId, kShaderIdCount, SHADER_ID_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsNull)
 EnumReflectionEntry GetEnumReflectionEntry(ShaderId);
+
+// The skinned mesh shaders, whose vertices carry bone indices and weights.
+bool IsSkinned(ShaderId id);
+// The shaders that add their colour to what is drawn; Mesh_StaticWithDissolveAdditive is not
+// counted among them.
+bool IsAdditive(ShaderId id);

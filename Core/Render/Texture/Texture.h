@@ -63,6 +63,9 @@ public:
     // is none (no device, or a file that was not found).
     virtual DeviceTexture* GetDeviceTexture() = 0;
 
+    // A texture whose file failed to load is not read again at every use; this lets the next use try.
+    virtual void ForgetLoadFailure() {}
+
     int32_t RefCount() const { return refCount; }
     TextureType Type() const { return textureType; }
     TextureQualityGroup QualityGroup() const { return textureQualityGroup; }

@@ -131,6 +131,9 @@ void TexturePool::ReleaseAllResources()
 
 void TexturePool::RecreateAllResources()
 {
+    // A file that failed to load is tried again at its next use.
+    for (Texture* texture : textures)
+        texture->ForgetLoadFailure();
     if (activeTextures.empty())
         return;
     const std::vector<Texture*> recreated = activeTextures;

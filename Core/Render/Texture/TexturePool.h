@@ -41,7 +41,7 @@ public:
     void ReleaseUnusedResources(float now);
     void ReleaseAllResources();
     // Releases every resource and makes them again, in the order they were active: for new skip
-    // counts to take effect at once.
+    // counts to take effect at once. Textures whose file failed to load try again at their next use.
     void RecreateAllResources();
 
     const std::vector<Texture*>& GetTextures() const { return textures; }

@@ -3,16 +3,22 @@
 #include "Core/Type/StringHash.h"
 #include "Game/Qor/Generated/QorEnums.h"
 
+namespace
+{
+// A packet carries the type in the bits of -1 .. the last good type; other archives keep a number.
+constexpr IntFormat kGoodTypeFormat{IntFormatType::Range, -1, Qor::kGoodTypeCount - 1, -1};
+}
+
 void PlayerGameReward::Read(Archive& archive)
 {
-    archive.ReadInt("goodType", goodType);
+    archive.ReadInt("goodType", goodType, kGoodTypeFormat);
     archive.ReadString("goodName", goodName.GetBuffer(), GoodName::kCapacity);
     archive.ReadInt("quantity", quantity);
 }
 
 void PlayerGameReward::Write(Archive& archive)
 {
-    archive.WriteInt("goodType", goodType);
+    archive.WriteInt("goodType", goodType, kGoodTypeFormat);
     archive.WriteString("goodName", goodName.GetBuffer(), GoodName::kCapacity);
     archive.WriteInt("quantity", quantity);
 }

@@ -1,15 +1,26 @@
-// The AddCommandsAck packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's acknowledgement of every command batch it received: its last complete tick.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class AddCommandsAckPacket final : public Packet
+#include <cstdint>
+
+class AddCommandsAckPacket final : public PacketOf<AddCommandsAckPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::AddCommandsAck;
 
     AddCommandsAckPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        TickField(io, "tick", tick);
+    }
+
+    int32_t tick = -1;
 };

@@ -1,15 +1,30 @@
-// The ChangeAiHero packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's choice in game setup of the hero of a computer player's seat.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class ChangeAiHeroPacket final : public Packet
+#include <cstdint>
+
+class ChangeAiHeroPacket final : public PacketOf<ChangeAiHeroPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeAiHero;
 
     ChangeAiHeroPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Int("playerIndex", playerIndex);
+        io.Field("heroDefId", heroDefId);
+    }
+    void Log(const char* prefix) override;
+
+    int32_t playerIndex = -1;
+    // By name.
+    EntityDefId heroDefId;
 };

@@ -1,15 +1,26 @@
-// The ChangeHeroKit packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's kit for its hero.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/World/PlayerSlots/PlayerSlotHeroKit.h"
 
-class ChangeHeroKitPacket final : public Packet
+class ChangeHeroKitPacket final : public PacketOf<ChangeHeroKitPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeHeroKit;
 
+    // The gear travels by index; the receiver reads it in the form the sender wrote.
     ChangeHeroKitPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
+        heroKit.ArchiveGearByIndex();
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Object("heroKit", heroKit);
+    }
+
+    PlayerSlotHeroKit heroKit;
 };

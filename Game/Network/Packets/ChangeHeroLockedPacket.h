@@ -1,4 +1,4 @@
-// The ChangeHeroLocked packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's lock, or unlock, of its hero choice. It has no fields.
 #pragma once
 
 #include "Game/Network/Packets/Packet.h"

@@ -1,15 +1,36 @@
-// The ChangeHero packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's hero choice in hero selection: hero, skin, familiar item and kit together.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/World/PlayerSlots/PlayerSlotHeroKit.h"
 
-class ChangeHeroPacket final : public Packet
+class ChangeHeroPacket final : public PacketOf<ChangeHeroPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeHero;
 
+    // The hero, the skin and the kit's gear travel by index, the familiar item by name.
     ChangeHeroPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
+        , heroDefId(EntityDefIdArchiveMode::ByIndex)
+        , skinDefId(EntityDefIdArchiveMode::ByIndex)
     {
+        heroKit.ArchiveGearByIndex();
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Field("heroDefId", heroDefId);
+        io.Field("skinDefId", skinDefId);
+        io.Field("familiarItemDefId", familiarItemDefId);
+        io.Object("heroKit", heroKit);
+    }
+    void Log(const char* prefix) override;
+
+    EntityDefId heroDefId;
+    EntityDefId skinDefId;
+    EntityDefId familiarItemDefId;
+    PlayerSlotHeroKit heroKit;
 };

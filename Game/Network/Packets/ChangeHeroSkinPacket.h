@@ -1,15 +1,26 @@
-// The ChangeHeroSkin packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's skin choice for its hero.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class ChangeHeroSkinPacket final : public Packet
+class ChangeHeroSkinPacket final : public PacketOf<ChangeHeroSkinPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeHeroSkin;
 
     ChangeHeroSkinPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
+        , heroSkinDefId(EntityDefIdArchiveMode::ByIndex)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Field("heroSkinDefId", heroSkinDefId);
+    }
+    void Log(const char* prefix) override;
+
+    EntityDefId heroSkinDefId;
 };

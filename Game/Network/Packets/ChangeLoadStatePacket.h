@@ -1,15 +1,25 @@
-// The ChangeLoadState packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's loading progress, while it loads and once it has loaded.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/World/PlayerSlots/PlayerSlotHumanLoadState.h"
 
-class ChangeLoadStatePacket final : public Packet
+class ChangeLoadStatePacket final : public PacketOf<ChangeLoadStatePacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangeLoadState;
 
     ChangeLoadStatePacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Object("loadState", loadState);
+    }
+    void Log(const char* prefix) override;
+
+    PlayerSlotHumanLoadState loadState;
 };

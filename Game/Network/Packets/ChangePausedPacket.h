@@ -1,15 +1,24 @@
-// The ChangePaused packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's request to pause or to go on.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class ChangePausedPacket final : public Packet
+class ChangePausedPacket final : public PacketOf<ChangePausedPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangePaused;
 
     ChangePausedPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Bool("newIsPaused", newIsPaused);
+    }
+    void Log(const char* prefix) override;
+
+    bool newIsPaused = false;
 };

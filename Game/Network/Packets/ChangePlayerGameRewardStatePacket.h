@@ -1,15 +1,31 @@
-// The ChangePlayerGameRewardState packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's reward state of one player after the rewards of a finished game, to every joined
+// client.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Entity/Player/PlayerGameRewardState.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class ChangePlayerGameRewardStatePacket final : public Packet
+#include <cstdint>
+
+class ChangePlayerGameRewardStatePacket final : public PacketOf<ChangePlayerGameRewardStatePacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ChangePlayerGameRewardState;
 
+    // The state belongs to no player entity: it only travels.
     ChangePlayerGameRewardStatePacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
+        , state(nullptr)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Int("playerIndex", playerIndex);
+        io.Object("state", state);
+    }
+
+    int32_t playerIndex = -1;
+    PlayerGameRewardState state;
 };

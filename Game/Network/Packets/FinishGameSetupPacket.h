@@ -1,4 +1,4 @@
-// The FinishGameSetup packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's end of the game setup: the lobby moves on to hero selection. It has no fields.
 #pragma once
 
 #include "Game/Network/Packets/Packet.h"

@@ -1,4 +1,4 @@
-// The ForceValidateChecksum packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's request for a checksum validation, which the host grants only when allowed. It has no fields.
 #pragma once
 
 #include "Game/Network/Packets/Packet.h"

@@ -1,15 +1,40 @@
-// The JoinGameReply packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's answer to a join request, to that client only: the result, the client's socket id,
+// the server's description, the lobby as last sent and the game's reward rules.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Core/String/FixedString.h"
+#include "Game/Network/Packets/JoinGameResult.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/World/Lobby/Lobby.h"
 
-class JoinGameReplyPacket final : public Packet
+#include <cstdint>
+
+class JoinGameReplyPacket final : public PacketOf<JoinGameReplyPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::JoinGameReply;
 
     JoinGameReplyPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        EnumNumberField(io, "result", result);
+        io.Int("socketUid", socketUid);
+        io.String("serverDescription", serverDescription.GetBuffer(), serverDescription.kCapacity);
+        io.Object("lobby", lobby);
+        io.Object("gameRewardInfo", gameRewardInfo);
+    }
+    void Log(const char* prefix) override;
+
+    JoinGameResult result = JoinGameResult::Invalid;
+    int32_t socketUid = -1;
+    FixedString<256> serverDescription;
+    Lobby lobby;
+    Qor::GameRewardInfo gameRewardInfo;
 };

@@ -1,15 +1,39 @@
-// The JoinGameRequest packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's request to join the match, sent once it is connected: the game it means, the
+// password, who its player is and what build and definitions it runs.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Core/String/FixedString.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/World/PlayerSlots/PlayerSlotHumanDetails.h"
 
-class JoinGameRequestPacket final : public Packet
+#include <cstdint>
+
+class JoinGameRequestPacket final : public PacketOf<JoinGameRequestPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::JoinGameRequest;
 
     JoinGameRequestPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        Int64Field(io, "gameId", gameId);
+        io.String("password", password.GetBuffer(), password.kCapacity);
+        io.Object("playerDetails", playerDetails);
+        io.Int("compileFlags", compileFlags);
+        io.Int("entityDefSystemChecksum", entityDefSystemChecksum);
+    }
+    // Whether there is a password, never the password itself.
+    void Log(const char* prefix) override;
+
+    int64_t gameId = 0;
+    FixedString<256> password;
+    PlayerSlotHumanDetails playerDetails;
+    int32_t compileFlags = 0;
+    int32_t entityDefSystemChecksum = 0;
 };

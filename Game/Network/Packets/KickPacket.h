@@ -1,15 +1,26 @@
-// The Kick packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's removal of a client from the match, with the reason.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/KickReason.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class KickPacket final : public Packet
+class KickPacket final : public PacketOf<KickPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::Kick;
 
     KickPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        EnumNumberField(io, "reason", reason);
+    }
+    void Log(const char* prefix) override;
+
+    KickReason reason = KickReason::Invalid;
 };

@@ -1,15 +1,24 @@
-// The LobbyDelta packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's difference of the lobby since the last one sent, to every joined client.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/World/Lobby/LobbyDelta.h"
 
-class LobbyDeltaPacket final : public Packet
+class LobbyDeltaPacket final : public PacketOf<LobbyDeltaPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::LobbyDelta;
 
     LobbyDeltaPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Object("lobbyDelta", lobbyDelta);
+    }
+
+    LobbyDelta lobbyDelta;
 };

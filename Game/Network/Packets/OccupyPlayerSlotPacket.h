@@ -1,15 +1,34 @@
-// The OccupyPlayerSlot packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's request in game setup to take a seat, for itself or for a computer player.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Entity/Player/PlayerEnums.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class OccupyPlayerSlotPacket final : public Packet
+#include <cstdint>
+
+class OccupyPlayerSlotPacket final : public PacketOf<OccupyPlayerSlotPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::OccupyPlayerSlot;
 
     OccupyPlayerSlotPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Bool("isAi", isAi);
+        EnumNumberField(io, "playerAiDifficulty", playerAiDifficulty);
+        io.Int("teamIndex", teamIndex);
+        io.Int("slotIndex", slotIndex);
+    }
+    void Log(const char* prefix) override;
+
+    bool isAi = false;
+    PlayerAiDifficulty playerAiDifficulty = PlayerAiDifficulty::Invalid;
+    int32_t teamIndex = -1;
+    int32_t slotIndex = -1;
 };

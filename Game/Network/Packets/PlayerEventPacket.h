@@ -1,15 +1,33 @@
-// The PlayerEvent packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's news of a player: joined or rejoined (to all), disconnected (to all), or warned for
+// being away (to that player only, without a lobby state).
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Core/String/DynamicString.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/Network/Packets/PlayerEventType.h"
+#include "Game/World/Lobby/LobbyState.h"
 
-class PlayerEventPacket final : public Packet
+class PlayerEventPacket final : public PacketOf<PlayerEventPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::PlayerEvent;
 
     PlayerEventPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        EnumNumberField(io, "eventType", eventType);
+        DynamicStringField(io, "playerName", playerName);
+        EnumNumberField(io, "lobbyState", lobbyState);
+    }
+    void Log(const char* prefix) override;
+
+    PlayerEventType eventType = PlayerEventType::Invalid;
+    DynamicString playerName;
+    LobbyState lobbyState = LobbyState::Invalid;
 };

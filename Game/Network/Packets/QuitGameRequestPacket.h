@@ -1,15 +1,26 @@
-// The QuitGameRequest packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's notice that it leaves the match for another matched game.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketFieldIo.h"
+#include "Game/Network/Packets/PacketOf.h"
+#include "Game/Network/Packets/QuitGameReason.h"
 
-class QuitGameRequestPacket final : public Packet
+class QuitGameRequestPacket final : public PacketOf<QuitGameRequestPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::QuitGameRequest;
 
     QuitGameRequestPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        EnumNumberField(io, "reason", reason);
+    }
+    void Log(const char* prefix) override;
+
+    QuitGameReason reason = QuitGameReason::Invalid;
 };

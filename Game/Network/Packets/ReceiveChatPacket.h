@@ -1,15 +1,15 @@
-// The ReceiveChat packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's relay of a chat message to every joined client.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/ChatPacket.h"
 
-class ReceiveChatPacket final : public Packet
+class ReceiveChatPacket final : public ChatPacket
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::ReceiveChat;
 
     ReceiveChatPacket()
-        : Packet(kPacketId)
+        : ChatPacket(kPacketId)
     {
     }
 };

@@ -1,15 +1,15 @@
-// The SendChat packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's chat message from the match's chat box, for the host to relay.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/ChatPacket.h"
 
-class SendChatPacket final : public Packet
+class SendChatPacket final : public ChatPacket
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::SendChat;
 
     SendChatPacket()
-        : Packet(kPacketId)
+        : ChatPacket(kPacketId)
     {
     }
 };

@@ -1,15 +1,24 @@
-// The StartGame packet of the match protocol; for now it carries nothing beyond its kind.
+// The host's start of the game once every connected human has loaded, with its paused state.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class StartGamePacket final : public Packet
+class StartGamePacket final : public PacketOf<StartGamePacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::StartGame;
 
     StartGamePacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Bool("isPaused", isPaused);
+    }
+    void Log(const char* prefix) override;
+
+    bool isPaused = false;
 };

@@ -1,15 +1,26 @@
-// The UnoccupyPlayerSlot packet of the match protocol; for now it carries nothing beyond its kind.
+// A client's request in game setup to leave a seat.
 #pragma once
 
-#include "Game/Network/Packets/Packet.h"
+#include "Game/Network/Packets/PacketOf.h"
 
-class UnoccupyPlayerSlotPacket final : public Packet
+#include <cstdint>
+
+class UnoccupyPlayerSlotPacket final : public PacketOf<UnoccupyPlayerSlotPacket>
 {
 public:
     static constexpr WorldPacketId kPacketId = WorldPacketId::UnoccupyPlayerSlot;
 
     UnoccupyPlayerSlotPacket()
-        : Packet(kPacketId)
+        : PacketOf(kPacketId)
     {
     }
+
+    template <typename Io>
+    void Visit(Io& io)
+    {
+        io.Int("playerSlotIndex", playerSlotIndex);
+    }
+    void Log(const char* prefix) override;
+
+    int32_t playerSlotIndex = -1;
 };

@@ -11,11 +11,6 @@ Pool* g_queuedCommandPool = nullptr;
 namespace
 {
 constexpr IntFormat kPlayerIndexFormat{IntFormatType::Range, -1, 15, -1};
-
-const IntFormat& TickFormat(bool isShortGame)
-{
-    return isShortGame ? g_shortGameTickFormat : g_longGameTickFormat;
-}
 }
 
 Pool* CreateQueuedCommandPool()
@@ -60,9 +55,7 @@ void QueuedCommand::Clear()
 
 void QueuedCommand::Write(Archive& archive, int32_t tick, int32_t playerIndex, Command& command)
 {
-    bool isShortGame = tick <= kShortGameMaxTick;
-    archive.WriteBool("isShortGame", isShortGame);
-    archive.WriteInt("tick", tick, TickFormat(isShortGame));
+    WriteTick(archive, "tick", tick);
     archive.WriteInt("playerIndex", playerIndex, kPlayerIndexFormat);
     const int32_t commandId = static_cast<int32_t>(command.GetCommandId());
     archive.WriteInt("commandId", commandId, g_commandIdFormat);
@@ -78,9 +71,7 @@ void QueuedCommand::Write(Archive& archive)
 
 void QueuedCommand::Read(Archive& archive)
 {
-    bool isShortGame = false;
-    archive.ReadBool("isShortGame", isShortGame);
-    archive.ReadInt("tick", tick, TickFormat(isShortGame));
+    ReadTick(archive, "tick", tick);
     archive.ReadInt("playerIndex", playerIndex, kPlayerIndexFormat);
     if (!ASSERT(command == NULL))
         return;
@@ -88,7 +79,10 @@ void QueuedCommand::Read(Archive& archive)
     archive.ReadInt("commandId", commandId, g_commandIdFormat);
     if (archive.HasFailed() || !ASSERT(g_commandDefSystem != NULL))
         return;
-    command = g_commandDefSystem->CreateCommand(static_cast<CommandId>(commandId));
+    // A number that names no kind comes from outside (-1 fits a packet's range; a text holds any
+    // number): refused here, before the definitions see it.
+    if (commandId >= 0 && commandId < kCommandIdCount)
+        command = g_commandDefSystem->CreateCommand(static_cast<CommandId>(commandId));
     if (command == nullptr)
     {
         archive.ReportErrorFormat("commandId %d names no command", commandId);

@@ -9,9 +9,6 @@
 class Command;
 class Pool;
 
-// Ticks up to this count as a short game: their "tick" packs into the short range.
-constexpr int32_t kShortGameMaxTick = 360000;
-
 class QueuedCommand : public Archivable
 {
 public:

@@ -3,6 +3,7 @@
 #include "Core/Type/Pool.h"
 #include "Core/Utility/Output.h"
 
+#include <cstring>
 #include <new>
 
 ListNodeFactory* g_queuedCommandListNodeFactory = nullptr;
@@ -131,6 +132,17 @@ void QueuedCommands::Read(Archive& archive)
     ASSERT_AS(queuedCommands.Count() == 0, "queuedCommands.Count() == 0");
     int32_t count = 0;
     archive.ReadElementCount("count", count, CountOptions());
+    // Where the room is counted in bits (a packet), a record takes at least its tick, player and
+    // kind: a count that the bits left cannot hold is refused before any record is made.
+    const char* unit = "";
+    const int32_t room = archive.GetRemainingElementRoom(unit);
+    if (room >= 0 && std::strcmp(unit, "bits") == 0 && count > room / kMinRecordBits)
+    {
+        archive.ReportErrorFormat("count of queued commands exceeds the bits left. requested = %d , bits left = %d",
+                                  count, room);
+        archive.MarkFailed();
+        return;
+    }
     for (int32_t i = 0; i < count; ++i)
     {
         QueuedCommand* record = NewRecord();

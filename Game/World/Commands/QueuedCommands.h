@@ -22,6 +22,9 @@ public:
     static constexpr uint32_t kNodeFactoryCapacity = 1000;
     // "count" packs short up to this many records, the common case of a packet.
     static constexpr int32_t kShortCount = 31;
+    // The fewest bits a record takes in a packet: "isShortGame", a short "tick" (19), "playerIndex"
+    // (5) and "commandId" (5), before its body.
+    static constexpr int32_t kMinRecordBits = 30;
 
     // The position of the first record past a tick and how many records lie before it.
     struct UpToTick

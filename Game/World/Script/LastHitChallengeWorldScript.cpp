@@ -20,6 +20,7 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/LaneGameRules.h"
+#include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldEnums.h"
@@ -61,9 +62,13 @@ float Duration(LastHitChallengeBonusPointType type)
     return bonus != nullptr ? bonus->duration : 0.0f;
 }
 
-bool IsChallengeUnitAlive(const Entity* unit)
+// A unit that died this tick is still in play until the dead-unit pass has applied its death: the
+// challenger's last hit on it is scored there, after the script's update.
+bool IsChallengeUnitInPlay(const World& world, const Entity* unit)
 {
-    return unit != nullptr && unit->IUnit() != nullptr && !unit->IUnit()->death.IsDead();
+    if (unit == nullptr || unit->IUnit() == nullptr)
+        return false;
+    return !unit->IUnit()->death.IsDead() || world.Simulation().IsUnitInDeadList(unit);
 }
 
 const char* DefName(const Entity* entity)
@@ -286,19 +291,19 @@ void LastHitChallengeWorldScript::UpdateCompletion()
     const UnitWaveSpawner& waveSpawner = spawner->IUnit()->waveSpawner;
     if (waveSpawner.RemainingSpawnCount() != 0)
         return;
+    World& world = *GetWorld();
     const EntityList& waves = waveSpawner.Waves();
     for (EntityList::ConstIterator i = waves.Begin(); i != waves.End(); ++i)
     {
-        if (IsChallengeUnitAlive(*i))
+        if (IsChallengeUnitInPlay(world, *i))
             return;
         const EntityList& members = (*i)->IUnit()->wave.Units();
         for (EntityList::ConstIterator m = members.Begin(); m != members.End(); ++m)
         {
-            if (IsChallengeUnitAlive(*m))
+            if (IsChallengeUnitInPlay(world, *m))
                 return;
         }
     }
-    World& world = *GetWorld();
     world.GetGameOver().SetGameOver(0, WorldGameOverType::LastHitChallengeComplete);
     ResolveMultiKill();
     if (!ReachesOnlineService())

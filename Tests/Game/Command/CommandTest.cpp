@@ -354,6 +354,8 @@ TEST_F(CommandTest, DamagedFieldsReadAsNone)
         CommandId id;
         std::vector<std::string> lines;
         std::function<void(Command&)> check;
+        // Reported through the archive; an index from outside is only logged.
+        bool isReported = true;
     };
     const std::vector<Case> cases = {
         // Numbers an enumeration does not have, as a faulty peer could send them.
@@ -372,7 +374,8 @@ TEST_F(CommandTest, DamagedFieldsReadAsNone)
         // A definition index that names no definition.
         {CommandId::PurchaseItem,
          {"playerId 1", "itemDefId 2", "itemSlotIndex 0"},
-         Fill<PurchaseItemCommand>([](auto& c) { EXPECT_TRUE(c.itemDefId.IsEmpty()); })},
+         Fill<PurchaseItemCommand>([](auto& c) { EXPECT_TRUE(c.itemDefId.IsEmpty()); }),
+         false},
         // A ping type the enumeration does not name.
         {CommandId::Ping,
          {"position 0 0 0", "anchorUnitId -1", "pingType \"NoSuchPing\""},
@@ -386,7 +389,7 @@ TEST_F(CommandTest, DamagedFieldsReadAsNone)
         for (const std::string& line : c.lines)
             lines += line + "\r\n";
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, lines, *command);
-        EXPECT_FALSE(result.IsClean());
+        EXPECT_NE(c.isReported, result.IsClean());
         c.check(*command);
         Defs().DestroyCommand(command);
     }

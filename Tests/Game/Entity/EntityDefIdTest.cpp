@@ -140,20 +140,16 @@ TEST_F(EntityDefIdTest, IdsTravelByNameAndByIndex)
 
 TEST_F(EntityDefIdTest, AnIndexThatNamesNoDefinitionLeavesTheIdEmpty)
 {
-    struct Case
+    for (int32_t index : {7, -5, -1})
     {
-        int32_t index;
-        bool isReported;
-    };
-    for (const Case& item : {Case{7, true}, Case{-5, true}, Case{-1, false}})
-    {
-        SCOPED_TRACE(item.index);
+        SCOPED_TRACE(index);
         IndexRecord peer;
-        peer.index = item.index;
+        peer.index = index;
         IdRecord read(EntityDefIdArchiveMode::ByIndex);
         const RoundTrip::ReadResult result =
             RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, peer), read);
-        EXPECT_EQ(result.asserts.size(), item.isReported ? 1u : 0u);
+        // Data from outside is no misuse: it is logged, never asserted.
+        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.asserts);
         EXPECT_EQ(read.id.CachedIndex(), -1);
         EXPECT_STREQ(read.id.GetName(), "");
         OutputCapture capture;

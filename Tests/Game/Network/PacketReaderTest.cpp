@@ -84,7 +84,8 @@ std::vector<PacketReaderDropCase> PacketReaderDropCases()
         {"FlippedBody", flipped, "Packet body did not decompress to its length: FinishGameSetup BodyLength=64"},
         {"BodyWithAByteLeftOver", PacketReaderFrame(0x06, {0x00}),
          "Not all data was read from packet: FinishGameSetup"},
-        {"RawKindWithAByteLeftOver", {23, 0x00}, "Not all data was read from packet: AddCommandsAck"},
+        // An acknowledgement of tick -1: the flag and 19 zero bits, then a byte too many.
+        {"RawKindWithAByteLeftOver", {23, 0x01, 0x00, 0x00, 0x00}, "Not all data was read from packet: AddCommandsAck"},
         {"IdOfTwentySeven", {27, 0x00, 0x00, 0x00, 0x00, 0x00}, "Invalid WorldPacketId."},
         {"IdOfTwoHundredFiftyFive", {255}, "Invalid WorldPacketId."},
     };
@@ -118,7 +119,8 @@ TEST(PacketReaderTest, AFieldlessPacketReadsBackWithNothingLeftOver)
 {
     OutputCapture capture;
     ScopedPacketSystems systems;
-    for (const std::vector<uint8_t>& bytes : {kPacketReaderFinishGameSetup, std::vector<uint8_t>{23}})
+    for (const std::vector<uint8_t>& bytes :
+         {kPacketReaderFinishGameSetup, std::vector<uint8_t>{24, 0x00, 0x00, 0x00, 0x00, 0x00}})
     {
         Packet* packet =
             PacketReader::ReadNewPacket(bytes.data(), static_cast<int32_t>(bytes.size()), systems.decompressBuffer);

@@ -80,9 +80,10 @@ TEST(PacketWriterTest, ARawKindIsTheBitStreamItself)
     OutputCapture capture;
     ScopedPacketSystems systems;
     PacketWriter writer(systems.writeBuffer, systems.compressBuffer);
+    // Tick -1: the short-game flag, then 0 in 19 bits.
     AddCommandsAckPacket packet;
     ASSERT_TRUE(writer.WritePacket(packet));
-    EXPECT_EQ(std::vector<uint8_t>{23}, PacketWriterBytes(writer));
+    EXPECT_EQ((std::vector<uint8_t>{23, 0x01, 0x00, 0x00}), PacketWriterBytes(writer));
     EXPECT_EQ(systems.writeBuffer.Bytes(), writer.GetBytes());
     EXPECT_TRUE(capture.IsClean());
 }
@@ -147,7 +148,8 @@ TEST(PacketWriterTest, AnENetPacketCarriesTheBytesWithItsChannelsFlags)
     AddCommandsAckPacket unsequenced;
     ENetPacket* second = CreateENetPacket(unsequenced, systems.writeBuffer, systems.compressBuffer);
     ASSERT_NE(nullptr, second);
-    EXPECT_EQ(std::vector<uint8_t>{23}, std::vector<uint8_t>(second->data, second->data + second->dataLength));
+    EXPECT_EQ((std::vector<uint8_t>{23, 0x01, 0x00, 0x00}),
+              std::vector<uint8_t>(second->data, second->data + second->dataLength));
     EXPECT_EQ(10u, second->flags);
     enet_packet_destroy(second);
     EXPECT_TRUE(capture.IsClean());

@@ -1,6 +1,10 @@
 #include "Game/World/WorldMiniMap.h"
 
+#include "Core/Render/Texture/Texture.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldPackage.h"
+#include "Support/FakeTextureSystem.h"
+#include "Support/FakeWorldClient.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
@@ -119,4 +123,44 @@ TEST_F(WorldMiniMapTest, AMapWithoutTilesPutsEveryPositionOnTheFirstPixel)
 {
     for (const Vector3& position : {Vector3(0.0f, 0.0f, 0.0f), Vector3(3.5f, 1.0f, 7.25f)})
         EXPECT_EQ(WorldMiniMap::WorldToMiniMapPixel(position, Size(100, 200), world), Point(0, 199));
+}
+
+TEST_F(WorldMiniMapTest, AClientWorldThatDrawsLoadsThePackageImageAndReleasesItAtTeardown)
+{
+    systems.Data().Write("World/Fen/worldMiniMap.worldMiniMap", std::string("image bytes"));
+    FakeTextureSystem textures;
+    FakeWorldClient client;
+    world.SetWorldClient(&client, nullptr);
+    world.LoadWorld("Fen_Open");
+    Texture* texture = world.GetMiniMap().GetTerrainTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Type(), TextureType::Stream);
+    EXPECT_STREQ(texture->GetName(), "worldMiniMap.worldMiniMap");
+    EXPECT_EQ(texture->RefCount(), 1);
+    world.Teardown();
+    EXPECT_EQ(world.GetMiniMap().GetTerrainTexture(), nullptr);
+    EXPECT_EQ(texture->RefCount(), 0);
+}
+
+TEST_F(WorldMiniMapTest, WithoutATextureSystemOrAnImageThereIsNoTexture)
+{
+    OutputCapture capture;
+    WorldMiniMap miniMap;
+    const WorldPackage package("Fen");
+    // The package has no image: nothing, and nothing reported.
+    FakeTextureSystem textures;
+    miniMap.LoadTerrainTexture(package);
+    EXPECT_EQ(miniMap.GetTerrainTexture(), nullptr);
+    systems.Data().Write("World/Fen/worldMiniMap.worldMiniMap", std::string("image bytes"));
+    miniMap.LoadTerrainTexture(package);
+    EXPECT_NE(miniMap.GetTerrainTexture(), nullptr);
+    miniMap.ReleaseTerrainTexture();
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST(WorldMiniMapWithoutTexturesTest, AWorldThatDoesNotDrawMakesNoTexture)
+{
+    WorldMiniMap miniMap;
+    miniMap.LoadTerrainTexture(WorldPackage("Highmoor"));
+    EXPECT_EQ(miniMap.GetTerrainTexture(), nullptr);
 }

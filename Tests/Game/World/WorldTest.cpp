@@ -2,14 +2,15 @@
 
 #include "Core/Data/FileWatcher.h"
 #include "Game/Command/Command.h"
+#include "Game/Debug/EventCapture.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Script/WorldScript.h"
+#include "Support/EventCaptureFile.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FakeWorldServer.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
-#include "Support/RecordingEventCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
@@ -342,13 +343,18 @@ TEST_F(WorldTest, TheEventLogHoldsOneLinePerEventWithItsTick)
 
 TEST_F(WorldTest, OnlyTheHostMarksAPlayerOfAHeroControlCommandActiveAndBothCaptureEveryCommand)
 {
+    ScopedTempFolder folder;
+    const std::string hostPath = folder / "host.ecap";
+    const std::string guestPath = folder / "guest.ecap";
     World host{"Server"};
     FakeWorldServer hostOwner;
-    RecordingEventCapture hostCapture;
+    EventCapture hostCapture;
+    hostCapture.Open(hostPath.c_str());
     host.SetWorldServer(&hostOwner, &hostCapture);
     World guest{"Client"};
     FakeWorldClient guestOwner;
-    RecordingEventCapture guestCapture;
+    EventCapture guestCapture;
+    guestCapture.Open(guestPath.c_str());
     guest.SetWorldClient(&guestOwner, &guestCapture);
     for (World* world : {&host, &guest})
         StartMatch(*world, 5);
@@ -362,16 +368,32 @@ TEST_F(WorldTest, OnlyTheHostMarksAPlayerOfAHeroControlCommandActiveAndBothCaptu
         }
     }
     EXPECT_EQ(hostOwner.activePlayers, std::vector<int32_t>{7});
-    const std::vector<std::pair<int32_t, int32_t>> captured = {{7, static_cast<int32_t>(CommandId::HeroStop)},
-                                                               {8, static_cast<int32_t>(CommandId::HeroStop)}};
-    EXPECT_EQ(hostCapture.commands, captured);
-    EXPECT_EQ(guestCapture.commands, captured);
     host.CalculateChecksum(WorldChecksumParams());
-    EXPECT_EQ(hostCapture.checksumCount, 1);
     for (World* world : {&host, &guest})
     {
         world->TeardownState();
         world->Teardown();
+    }
+    hostCapture.Close();
+    guestCapture.Close();
+
+    // Each executed command as its player index and command id, then the four zero bytes.
+    const uint8_t stop = static_cast<uint8_t>(CommandId::HeroStop);
+    const std::vector<std::vector<uint8_t>> captured = {{7, stop, 0, 0, 0, 0}, {8, stop, 0, 0, 0, 0}};
+    for (const std::string& path : {hostPath, guestPath})
+    {
+        SCOPED_TRACE(path);
+        const EventCaptureFile file(path);
+        ASSERT_FALSE(file.isBroken);
+        std::vector<std::vector<uint8_t>> commands;
+        for (const EventCaptureFile::Record& record : file.RecordsOf(EventCaptureType::CommandExecuted))
+            commands.push_back(record.fields);
+        EXPECT_EQ(commands, captured);
+        EXPECT_EQ(file.counts[static_cast<int32_t>(EventCaptureType::CommandExecuted)], 2u);
+        // Only the host computed a checksum.
+        const size_t checksumCount = path == hostPath ? 1 : 0;
+        EXPECT_EQ(file.RecordsOf(EventCaptureType::ChecksumTime).size(), checksumCount);
+        EXPECT_EQ(file.records.size(), 2 + checksumCount);
     }
 }
 

@@ -287,8 +287,9 @@ TEST(UnitDefTest, TheShippedUnitsLoadWithTheAgentsTheConstantsName)
     ASSERT_NE(buffAgent, nullptr);
     ASSERT_NE(abilityAgent, nullptr);
     EXPECT_NE(buffAgent, abilityAgent);
-    // Agents carry buffs and abilities from nowhere: they never take part in the unit passes.
-    EXPECT_FALSE(buffAgent->IUnit()->Def()->isInGrids);
+    // A buff agent stands where its buff acts, and only a unit of the grids runs the unit passes
+    // that make its buffs active and tick them; the ability agent uses abilities from nowhere.
+    EXPECT_TRUE(buffAgent->IUnit()->Def()->isInGrids);
     EXPECT_FALSE(abilityAgent->IUnit()->Def()->isInGrids);
     EXPECT_TRUE(capture.IsClean());
 }
@@ -330,9 +331,10 @@ TEST(UnitDefTest, ShippedUnitsCarryTheTraitsAndBoundsOfTheirRoles)
         // Towers and keeps stand where they were placed and cut the navigation mesh with their footprint.
         EXPECT_EQ(c.cutsNavMesh, unit.Def()->navMesh.affectsNavMesh);
         EXPECT_EQ(c.cutsNavMesh, unit.Def()->navMesh.navMeshPolygon.vertices.Count() == 4);
-        // Units in the grids are measured by circles of their own; agents, which stand nowhere, by
-        // none, so that their creator may give them one.
-        EXPECT_EQ(unit.Def()->isInGrids, unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision) > 0.0f);
+        // Units are measured by circles of their own; an agent by none, so that its creator may give
+        // it one.
+        EXPECT_EQ(c.role != UnitTrait::BuffAgent,
+                  unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision) > 0.0f);
         EXPECT_LE(unit.movePhysics.GetBoundingRadius(UnitBoundingType::Collision),
                   unit.movePhysics.GetBoundingRadius(UnitBoundingType::WorldAction));
     }

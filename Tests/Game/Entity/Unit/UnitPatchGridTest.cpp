@@ -206,7 +206,7 @@ TEST_F(UnitPatchGridTest, MovingUnitsFollowAndTheChecksumFollowsThem)
 
 TEST_F(UnitPatchGridTest, AUnitOutsideTheGridsIsMarkedInThemButNeverFound)
 {
-    Entity* agent = world.Entities().CreateUnit(CreateUnitParams(Proxy("Agent_Buff"), Vector3(), Matrix33()));
+    Entity* agent = world.Entities().CreateUnit(CreateUnitParams(Proxy("Agent_WorldAbility"), Vector3(), Matrix33()));
     EXPECT_TRUE(agent->IUnit()->basis.IsInGrids());
     int32_t checksum = -1;
     world.UnitPatchGridForAi().GetChecksum(checksum);

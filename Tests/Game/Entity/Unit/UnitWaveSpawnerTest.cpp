@@ -289,13 +289,18 @@ TEST_F(UnitWaveSpawnerTest, TheSchedulesAreValidatedInTheirTerms)
 TEST_F(UnitWaveSpawnerTest, TheDefinitionRoundTripsAndTheShippedOneIsWhatItSays)
 {
     ASSERT_TRUE(Def().isWaveSpawner);
-    // The shipped schedules: the formation every 30 s, a siege minion every 90 s from 120 s.
-    ASSERT_EQ(kept.Count(), 2);
+    // The shipped schedules: the formation every 30 s, a siege minion every 90 s from 120 s, and
+    // from 750 s a second siege minion every 90 s, at full level from its first.
+    ASSERT_EQ(kept.Count(), 3);
     EXPECT_STREQ(kept[0].waveDefId.GetName(), "Wave_Fen");
     EXPECT_EQ(kept[0].respawnTime, 30.0f);
     EXPECT_STREQ(kept[1].waveDefId.GetName(), "Wave_FenSiege");
     EXPECT_EQ(kept[1].initialSpawnTime, 120.0f);
     EXPECT_EQ(kept[1].respawnTime, 90.0f);
+    EXPECT_STREQ(kept[2].waveDefId.GetName(), "Wave_FenSiege");
+    EXPECT_EQ(kept[2].initialSpawnTime, 750.0f);
+    EXPECT_EQ(kept[2].respawnTime, 90.0f);
+    EXPECT_EQ(kept[2].startingLevel, UnitExperience::kMaxLevel);
     UnitWaveSpawnerDef def;
     def.isWaveSpawner = true;
     def.waveDefs.PushBack(kept[0]);

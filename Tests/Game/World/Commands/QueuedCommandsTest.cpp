@@ -133,7 +133,7 @@ TEST_F(QueuedCommandsTest, ARecordWithAnUnknownCommandIdStopsTheStream)
         const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, data, read);
         EXPECT_EQ(std::vector<int32_t>{5}, std::vector<int32_t>{read.Front()->Tick()});
         EXPECT_EQ(1, read.Count());
-        EXPECT_EQ(std::vector<std::string>{"IsIndexValid(i)"}, result.asserts);
+        EXPECT_TRUE(result.asserts.empty()) << testing::PrintToString(result.asserts);
         EXPECT_EQ(1u, result.errors.size());
         read.Clear();
     }

@@ -146,7 +146,7 @@ TEST_F(WorldSimulationTest, AtTick150ComputerUnitsDetectBeforeThePlayersUnits)
 TEST_F(WorldSimulationTest, UnitsJoinAtTheStartOfTheTickAfterTheirCreation)
 {
     Entity* spawner = CreateUnit("Tower_Highmoor");
-    Entity* agent = CreateUnit("Agent_Buff");
+    Entity* agent = CreateUnit("Agent_WorldAbility");
     EXPECT_EQ(simulation().CreatedUnits().Count(), 2);
     EXPECT_EQ(simulation().UpdatableUnits().Count(), 0);
 
@@ -436,7 +436,7 @@ TEST_F(WorldSimulationTest, TwoWorldsThatCreateTheSameUnitsKeepEqualChecksums)
         CreateUnit(*each, "Hero_Marrowind", 0);
         CreateUnit(*each, "Hero_Sedgeborn", 1);
         CreateUnit(*each, "Keep_Highmoor", -1, 0);
-        CreateUnit(*each, "Agent_Buff");
+        CreateUnit(*each, "Agent_WorldAbility");
     }
     for (int32_t tick = 0; tick < 300; ++tick)
     {

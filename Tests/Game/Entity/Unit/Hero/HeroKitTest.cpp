@@ -1,21 +1,26 @@
-// The shipped heroes' kits at work on the shipped map, where they do more than hit: a strike that
-// waits for its delay, a channel that a stun breaks, stealth and what reveals it, and damage that grows
-// with what the target has lost. The heroes cast through their players' commands on two worlds that
-// must stay equal tick by tick.
+// The shipped heroes' kits at work on the shipped map, where they do more than hit: a strike on the
+// ground that waits for its delay, a channel that a stun breaks, stealth and what reveals it, and
+// damage that grows with what the target has lost. The heroes cast through their players' commands
+// on two worlds that must stay equal tick by tick.
 #include "Game/Entity/Ability/IAbility.h"
+#include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Ability/IncreaseAbilityLevelJob.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/WorldConst.h"
 #include "Support/AbilityActionRun.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/ShippedHeroes.h"
 #include "Support/TwoHeroMatch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -53,47 +58,95 @@ protected:
 
 namespace
 {
-struct HeroKitMarkedArea
+struct HeroKitGroundStrike
 {
     const char* hero;
     const char* ability;
+    // What the agent at the point carries, and what the strike leaves on whom it hits.
+    const char* buff;
     const char* effect;
 };
 
-const HeroKitMarkedArea kHeroKitMarkedAreas[] = {
-    {"Hero_Cragmaw", "Ability_Cragmaw_Upheaval", "Buff_Stun"},
-    {"Hero_Emberlyn", "Ability_Emberlyn_Scorch", "Buff_Slow"},
+const HeroKitGroundStrike kHeroKitGroundStrikes[] = {
+    {"Hero_Cragmaw", "Ability_Cragmaw_Upheaval", "Buff_Cragmaw_Upheaval", "Buff_Stun"},
+    {"Hero_Emberlyn", "Ability_Emberlyn_Scorch", "Buff_Emberlyn_Scorch", "Buff_Slow"},
 };
 
-class HeroKitMarkedAreaTest : public HeroKitTest, public testing::WithParamInterface<HeroKitMarkedArea>
+// Where the strike is aimed, beside the enemy along x, and where the enemy walks as it is cast.
+struct HeroKitStrikePlacement
 {
+    const char* name;
+    float pointOffset;
+    float enemyWalk;
+    bool isStruck;
+};
+
+const HeroKitStrikePlacement kHeroKitStrikePlacements[] = {
+    {"StandsThere", 0.0f, 0.0f, true},
+    {"WalksOut", 0.0f, 8.0f, false},
+    {"WalksIn", 4.0f, 4.0f, true},
+};
+
+class HeroKitGroundStrikeTest
+    : public HeroKitTest,
+      public testing::WithParamInterface<std::tuple<HeroKitGroundStrike, HeroKitStrikePlacement>>
+{
+protected:
+    // The buff agents standing in the first world.
+    std::vector<Entity*> Agents() const
+    {
+        std::vector<Entity*> agents;
+        const EntityList& units = world.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            if ((*i)->Def() == g_worldConst->unit.buffAgent.EntityDef())
+                agents.push_back(*i);
+        }
+        return agents;
+    }
 };
 } // namespace
 
-// Cragmaw's Upheaval and Emberlyn's Scorch mark their target; the area around it is struck a second
-// later, not before.
-TEST_P(HeroKitMarkedAreaTest, IsStruckOnlyAfterItsDelay)
+// Upheaval and Scorch strike the ground where they were aimed, a second after the cast: whoever
+// stands there then is hit, whoever stood there and left is not. What carries the strike is gone
+// once it has struck.
+TEST_P(HeroKitGroundStrikeTest, StrikesWhoeverStandsAtThePointWhenItsDelayEnds)
 {
-    const HeroKitMarkedArea& each = GetParam();
-    Start(each.hero, "Hero_Frostquill");
+    const HeroKitGroundStrike& strike = std::get<0>(GetParam());
+    const HeroKitStrikePlacement& placement = std::get<1>(GetParam());
+    Start(strike.hero, "Hero_Frostquill");
     const float full = HitPoints(*Theirs());
-    const float neverExecuted = Ability(*Ours(), each.ability)->IAbility()->lastExecuteTime;
-    Use(kHeroKitPlayer, each.ability);
-    // The cast and the mark's flight take about half a second; then the mark waits a second.
+    const float neverExecuted = Ability(*Ours(), strike.ability)->IAbility()->lastExecuteTime;
+    Vector3 point = Theirs()->IUnit()->basis.Basis().position;
+    point.x += placement.pointOffset;
+    UseAt(kHeroKitPlayer, strike.ability, point);
+    if (placement.enemyWalk != 0.0f)
+        MoveBy(kHeroKitEnemyPlayer, placement.enemyWalk);
+    // The cast takes a third of a second; the strike waits a second more.
     Run(kTicksPerSecond * 3 / 4);
-    EXPECT_NE(Ability(*Ours(), each.ability)->IAbility()->lastExecuteTime, neverExecuted);
+    EXPECT_NE(Ability(*Ours(), strike.ability)->IAbility()->lastExecuteTime, neverExecuted);
+    const std::vector<Entity*> agents = Agents();
+    ASSERT_EQ(agents.size(), 1u);
+    EXPECT_NEAR(agents[0]->IUnit()->basis.Basis().position.x, point.x, 0.01f);
+    EXPECT_NEAR(agents[0]->IUnit()->basis.Basis().position.z, point.z, 0.01f);
+    EXPECT_NE(ActiveBuff(*agents[0], strike.buff), nullptr) << "the strike waits on a buff that never runs";
     EXPECT_EQ(HitPoints(*Theirs()), full);
-    EXPECT_EQ(ActiveBuff(*Theirs(), each.effect), nullptr);
+    EXPECT_EQ(ActiveBuff(*Theirs(), strike.effect), nullptr);
+
+    Run(kTicksPerSecond / 2);
+    EXPECT_EQ(HitPoints(*Theirs()) < full, placement.isStruck);
+    EXPECT_EQ(ActiveBuff(*Theirs(), strike.effect) != nullptr, placement.isStruck);
     Run(kTicksPerSecond);
-    EXPECT_LT(HitPoints(*Theirs()), full);
-    EXPECT_NE(ActiveBuff(*Theirs(), each.effect), nullptr);
+    EXPECT_TRUE(Agents().empty()) << "the strike's agent outlived it";
     EXPECT_EQ(asserts, std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(UpheavalAndScorch, HeroKitMarkedAreaTest, testing::ValuesIn(kHeroKitMarkedAreas),
-                         [](const testing::TestParamInfo<HeroKitMarkedArea>& info) {
-                             return std::string(info.param.ability + 8);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    UpheavalAndScorch, HeroKitGroundStrikeTest,
+    testing::Combine(testing::ValuesIn(kHeroKitGroundStrikes), testing::ValuesIn(kHeroKitStrikePlacements)),
+    [](const testing::TestParamInfo<std::tuple<HeroKitGroundStrike, HeroKitStrikePlacement>>& info) {
+        return std::string(std::get<0>(info.param).ability + 8) + std::get<1>(info.param).name;
+    });
 
 // Ashwarden's Pyre burns around him while he channels it; a stun ends the channel and the fire.
 TEST_F(HeroKitTest, AStunBreaksTheChannelledPyreAndItsFire)
@@ -172,4 +225,50 @@ TEST_F(HeroKitDamageTest, RampageGrowsWithTheHitPointsItsTargetHasLost)
         EXPECT_NEAR(before - unit.damage.CurrentHitPoints(), each.expected, 0.5f);
         EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
     }
+}
+
+namespace
+{
+class HeroKitLearningTest : public FenUnitWorld
+{
+protected:
+    // The ability's level after the hero, at that experience level and with points to spend, asks
+    // to learn it as a player's command would.
+    int32_t LevelAfterLearning(Entity& hero, Entity& ability, int32_t experienceLevel)
+    {
+        RunAsSimulation(world, [&] {
+            hero.IUnit()->experience.SetLevel(experienceLevel, false);
+            hero.IUnit()->experience.RefundAbilityPoint();
+            IncreaseAbilityLevelJob(&ability).Execute();
+        });
+        return ability.IAbility()->Level();
+    }
+};
+} // namespace
+
+// An ultimate waits for experience level 6, however the hero reached its level: one set directly
+// to 5, with points to spend, still cannot learn it.
+TEST_F(HeroKitLearningTest, AnUltimateIsLearnedNoSoonerThanLevelSix)
+{
+    OutputCapture capture;
+    int32_t ultimates = 0;
+    for (const char* name : ShippedHeroNames())
+    {
+        SCOPED_TRACE(name);
+        Entity* hero = CreateUnit(name, -1, 0);
+        ASSERT_NE(hero, nullptr);
+        UnitAbilities& abilities = hero->IUnit()->abilities;
+        for (int32_t slot = 0; slot < abilities.SpecialCount(abilities.ActiveAbilitySetIndex()); ++slot)
+        {
+            Entity* ability = abilities.SpecialAbility(slot);
+            if (!ability->IAbility()->Def()->isUltimate)
+                continue;
+            ++ultimates;
+            SCOPED_TRACE(ability->Def()->entityDefId.GetName());
+            EXPECT_EQ(LevelAfterLearning(*hero, *ability, kHeroKitUltimateLevel - 1), -1);
+            EXPECT_EQ(LevelAfterLearning(*hero, *ability, kHeroKitUltimateLevel), 0);
+        }
+    }
+    EXPECT_EQ(ultimates, 8) << "one for each hero that joined the first two";
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }

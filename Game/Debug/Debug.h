@@ -1,0 +1,95 @@
+// The one container of the developers' debug tools, reached through g_debug: the switches of the
+// group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
+// groups, the client's and the host's latency simulators and the profiler tracer. The program entry
+// creates it in the game layer before the game object and deletes it at the end. Only four of its
+// "Debug" switches are stored with the user's settings (RegisterEarlySettings); every other switch
+// starts from its default at every run. Main thread only.
+#pragma once
+
+#include "Core/File/FileSystem.h"
+#include "Core/Utility/Setting.h"
+#include "Game/Debug/DebugLatency.h"
+#include "Game/Debug/DebugProfilerTracer.h"
+#include "Game/Debug/DebugWorldSettings.h"
+#include "Game/Debug/RenderDebugSettings.h"
+
+#include <array>
+#include <cstdint>
+
+class WorldClient;
+
+class Debug : public SettingChangedCallback
+{
+public:
+    static constexpr const char* kGroupName = "Debug";
+    static constexpr const char* kDiagnosticsFolderName = "Diagnostics";
+
+    // Watches "lanFrontEnd".
+    Debug();
+    // The teardown must have closed the profiler tracer's file ("file == NULL").
+    virtual ~Debug();
+    Debug(const Debug&) = delete;
+    Debug& operator=(const Debug&) = delete;
+
+    // Sends LanFrontEndSettingChanged for "lanFrontEnd"; any other setting is reported ("false").
+    void OnSettingChanged(SettingBase& setting) override;
+
+    // Before the settings are loaded: "enableEventCapture", "enableProfileCapture",
+    // "raygunIncludeStackTrace" and "isAutoCheckingWatchedFiles", in this order, into the group
+    // "Debug"; the setting system reports a registration after the first load.
+    void RegisterEarlySettings();
+    void UnregisterEarlySettings();
+
+    // Crash reports carry a stack trace for one run only: right after the settings are loaded the
+    // value is remembered and returned, and when it is on it is turned off and the changed groups
+    // are saved at once, so a run that crashes leaves it off for the next start.
+    bool TakeOneRunStackTraceSwitch();
+    // At an orderly end: the remembered value back, saved, when the setting differs from it.
+    void RestoreOneRunStackTraceSwitch();
+    bool GetInitialRaygunIncludeStackTrace() const { return initialRaygunIncludeStackTrace; }
+
+    // The match client whose game the Debug-World switches are sent to; null outside a match.
+    void SetWorldClient(WorldClient* client);
+
+    // The unique file of the id and extension in "Diagnostics" when the switch of its kind is on;
+    // the empty text otherwise.
+    FilePath GetWorldEventLogFileName(int64_t id, const char* extension) const;
+    FilePath GetPacketLogFileName(int64_t id, const char* extension) const;
+    FilePath GetEventCaptureFileName(int64_t id, const char* extension) const;
+
+    RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
+    DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
+    DebugLatency& GetClientLatency() { return clientLatency; }
+    DebugLatency& GetServerLatency() { return serverLatency; }
+    DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
+
+    // The group "Debug", named as their keys.
+    Setting<bool> lanFrontEnd;
+    Setting<int32_t> lanValidateChecksumTickInterval;
+    Setting<bool> enableWorldEventLog;
+    Setting<bool> enablePacketLog;
+    Setting<bool> overrideFollowHeroWithSelection;
+    Setting<bool> enableEventCapture;
+    Setting<bool> enableProfileCapture;
+    Setting<bool> raygunIncludeStackTrace;
+    // Nothing reads it; it is kept and stored with the group.
+    Setting<bool> isAutoCheckingWatchedFiles;
+    Setting<bool> shouldSaveRecordPlaybackSnapshots;
+    Setting<int32_t> autoExportActiveHeroCombatLogLevel;
+
+private:
+    static constexpr int32_t kEarlySettingCount = 4;
+
+    // The settings stored with the user's, in registration order.
+    std::array<SettingBase*, kEarlySettingCount> EarlySettings();
+
+    RenderDebugSettings renderDebugSettings;
+    DebugWorldSettings debugWorldSettings;
+    DebugLatency clientLatency;
+    DebugLatency serverLatency;
+    DebugProfilerTracer profilerTracer;
+    // The value of "raygunIncludeStackTrace" when the program started.
+    bool initialRaygunIncludeStackTrace = false;
+};
+
+extern Debug* g_debug;

@@ -1,0 +1,25 @@
+#include "Game/Network/Packets/AddCommandsPacket.h"
+
+#include "Core/Utility/Output.h"
+#include "Game/Command/TickFormats.h"
+#include "Game/World/Commands/WritableQueuedCommandsRange.h"
+
+AddCommandsPacket::~AddCommandsPacket()
+{
+    readCommands.Clear();
+}
+
+void AddCommandsPacket::Read(Archive& archive)
+{
+    ASSERT(writableCommands == NULL);
+    ReadTick(archive, "nextTick", nextTick);
+    archive.ReadObject("commands", readCommands);
+}
+
+void AddCommandsPacket::Write(Archive& archive)
+{
+    if (!ASSERT(writableCommands != NULL))
+        return;
+    WriteTick(archive, "nextTick", nextTick);
+    archive.WriteObject("commands", *writableCommands);
+}

@@ -1,0 +1,283 @@
+// An online platform whose every service a test scripts: the user and the ticket answer, friends
+// with their names, states, games, rich presence and pictures, chat entries, the overlay, the
+// language and the platform's warnings. Cloud files live in memory as in MemoryOnlinePlatform.
+// Events wait until RunCallbacks, as the platform's own callbacks do; the test queues them with
+// the Queue operations. What the program sent (rich presence, chat replies, overlay pages) is
+// recorded in order. A service the test turns off answers null.
+#pragma once
+
+#include "Core/Network/OnlinePlatformApps.h"
+#include "Core/Network/OnlinePlatformFriends.h"
+#include "Core/Network/OnlinePlatformListener.h"
+#include "Core/Network/OnlinePlatformUser.h"
+#include "Core/Network/OnlinePlatformUserStats.h"
+#include "Core/Network/OnlinePlatformUtils.h"
+#include "Support/MemoryOnlinePlatform.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class FakeOnlinePlatform : public MemoryOnlinePlatform,
+                           public OnlinePlatformUser,
+                           public OnlinePlatformFriends,
+                           public OnlinePlatformUtils,
+                           public OnlinePlatformApps,
+                           public OnlinePlatformUserStats
+{
+public:
+    struct FakeFriend
+    {
+        std::string personaName;
+        int32_t personaState = kPersonaStateOffline;
+        bool isPlaying = false;
+        uint32_t appId = 0;
+        std::map<std::string, std::string> richPresence;
+        // Image handles of the small, medium and large pictures.
+        int32_t avatars[3] = {0, 0, 0};
+    };
+    struct FakeImage
+    {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        // R, G, B, A.
+        std::vector<uint8_t> rgba;
+    };
+    struct ChatEntry
+    {
+        std::string text;
+        int32_t entryType = kChatEntryMessage;
+    };
+
+    void RunCallbacks() override
+    {
+        ++runCallbacksCount;
+        std::vector<std::function<void(OnlinePlatformListener&)>> events;
+        events.swap(queuedEvents);
+        for (auto& event : events)
+            Notify(event);
+    }
+    void SetWarningMessageHook(WarningHook hook) override { warningHook = hook; }
+
+    OnlinePlatformUser* User() override { return hasUser ? this : nullptr; }
+    OnlinePlatformFriends* Friends() override { return hasFriends ? this : nullptr; }
+    OnlinePlatformUtils* Utils() override { return hasUtils ? this : nullptr; }
+    OnlinePlatformApps* Apps() override { return hasApps ? this : nullptr; }
+    OnlinePlatformUserStats* UserStats() override { return hasUserStats ? this : nullptr; }
+
+    // Events for the next RunCallbacks.
+    void QueueTicketAnswer(uint64_t handle, int32_t result)
+    {
+        queuedEvents.push_back([handle, result](OnlinePlatformListener& listener) {
+            listener.OnEncryptedAppTicketResponse(handle, result);
+        });
+    }
+    void QueueChatMessage(uint64_t senderId, const std::string& text, int32_t entryType)
+    {
+        const int32_t messageId = static_cast<int32_t>(chatEntries.size());
+        chatEntries.push_back({text, entryType});
+        queuedEvents.push_back([senderId, messageId](OnlinePlatformListener& listener) {
+            listener.OnFriendChatMessage(senderId, messageId);
+        });
+    }
+    void QueuePersonaStateChange(uint64_t userId, int32_t changeFlags)
+    {
+        queuedEvents.push_back([userId, changeFlags](OnlinePlatformListener& listener) {
+            listener.OnPersonaStateChange(userId, changeFlags);
+        });
+    }
+    void QueueAvatarImageLoaded(uint64_t userId, int32_t imageIndex)
+    {
+        queuedEvents.push_back([userId, imageIndex](OnlinePlatformListener& listener) {
+            listener.OnAvatarImageLoaded(userId, imageIndex, 0, 0);
+        });
+    }
+    void QueueMicroTxnAuthorization(uint32_t appId, uint64_t orderId, bool isAuthorized)
+    {
+        queuedEvents.push_back([appId, orderId, isAuthorized](OnlinePlatformListener& listener) {
+            listener.OnMicroTxnAuthorizationResponse(appId, orderId, isAuthorized);
+        });
+    }
+
+    // The user
+    uint64_t GetUserId() override { return userId; }
+    uint64_t RequestEncryptedAppTicket() override
+    {
+        requestedTicketHandles.push_back(++lastTicketHandle);
+        return lastTicketHandle;
+    }
+    bool GetEncryptedAppTicket(uint8_t* buffer, int32_t capacity, int32_t& length) override
+    {
+        length = 0;
+        if (!hasTicket || static_cast<int32_t>(ticket.size()) > capacity)
+            return false;
+        std::memcpy(buffer, ticket.data(), ticket.size());
+        length = static_cast<int32_t>(ticket.size());
+        return true;
+    }
+
+    // Friends
+    const char* GetPersonaName() override { return personaName.c_str(); }
+    void SetListenForFriendsMessages(bool isListening) override { isListeningForFriendsMessages = isListening; }
+    bool RequestUserInformation(uint64_t id, bool) override
+    {
+        userInformationRequests.push_back(id);
+        return false;
+    }
+    void RequestFriendRichPresence(uint64_t id) override { richPresenceRequests.push_back(id); }
+    const char* GetFriendPersonaName(uint64_t id) override
+    {
+        const FakeFriend* known = Find(id);
+        return known != nullptr ? known->personaName.c_str() : "";
+    }
+    int32_t GetFriendPersonaState(uint64_t id) override
+    {
+        const FakeFriend* known = Find(id);
+        return known != nullptr ? known->personaState : kPersonaStateOffline;
+    }
+    bool GetFriendGamePlayed(uint64_t id, uint32_t& appId) override
+    {
+        const FakeFriend* known = Find(id);
+        appId = known != nullptr ? known->appId : 0;
+        return known != nullptr && known->isPlaying;
+    }
+    const char* GetFriendRichPresence(uint64_t id, const char* key) override
+    {
+        const FakeFriend* known = Find(id);
+        if (known == nullptr)
+            return "";
+        const auto value = known->richPresence.find(key);
+        return value != known->richPresence.end() ? value->second.c_str() : "";
+    }
+    bool SetRichPresence(const char* key, const char* value) override
+    {
+        setRichPresence.emplace_back(key, value);
+        return canSetRichPresence;
+    }
+    int32_t GetFriendCount(int32_t flags) override
+    {
+        friendCountFlags.push_back(flags);
+        return static_cast<int32_t>(friendIds.size());
+    }
+    uint64_t GetFriendByIndex(int32_t index, int32_t) override
+    {
+        return index >= 0 && index < static_cast<int32_t>(friendIds.size()) ? friendIds[static_cast<size_t>(index)] : 0;
+    }
+    int32_t GetFriendMessage(uint64_t, int32_t messageId, char* buffer, int32_t capacity, int32_t& entryType) override
+    {
+        const ChatEntry& entry = chatEntries.at(static_cast<size_t>(messageId));
+        const size_t count = std::min(entry.text.size(), static_cast<size_t>(capacity - 1));
+        std::memcpy(buffer, entry.text.data(), count);
+        buffer[count] = '\0';
+        entryType = entry.entryType;
+        return static_cast<int32_t>(count);
+    }
+    bool ReplyToFriendMessage(uint64_t id, const char* text) override
+    {
+        replies.emplace_back(id, text);
+        return true;
+    }
+    int32_t GetSmallFriendAvatar(uint64_t id) override { return Avatar(id, 0); }
+    int32_t GetMediumFriendAvatar(uint64_t id) override { return Avatar(id, 1); }
+    int32_t GetLargeFriendAvatar(uint64_t id) override { return Avatar(id, 2); }
+    void ActivateGameOverlayToWebPage(const char* address) override { overlayPages.emplace_back(address); }
+    void ActivateGameOverlayToUser(const char* dialog, uint64_t id) override
+    {
+        overlayUserDialogs.emplace_back(dialog, id);
+    }
+
+    // Utilities
+    bool GetImageSize(int32_t imageIndex, uint32_t& width, uint32_t& height) override
+    {
+        const auto image = images.find(imageIndex);
+        width = image != images.end() ? image->second.width : 0;
+        height = image != images.end() ? image->second.height : 0;
+        return image != images.end();
+    }
+    bool GetImageRGBA(int32_t imageIndex, uint8_t* buffer, int32_t capacity) override
+    {
+        const auto image = images.find(imageIndex);
+        if (image == images.end() || static_cast<int32_t>(image->second.rgba.size()) > capacity)
+            return false;
+        std::memcpy(buffer, image->second.rgba.data(), image->second.rgba.size());
+        ++imageReadCount;
+        return true;
+    }
+    bool IsOverlayEnabled() override { return isOverlayEnabled; }
+
+    const char* GetCurrentGameLanguage() override { return gameLanguage.c_str(); }
+    bool RequestCurrentStats() override
+    {
+        ++statsRequestCount;
+        return true;
+    }
+
+    // Adds a friend of the user's list (and the platform's users) in list order.
+    FakeFriend& AddFriend(uint64_t id)
+    {
+        friendIds.push_back(id);
+        return users[id];
+    }
+    // A picture of width x height whose every pixel has the bytes r, g, b, a.
+    void AddImage(int32_t imageIndex, uint32_t width, uint32_t height, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+    {
+        FakeImage& image = images[imageIndex];
+        image.width = width;
+        image.height = height;
+        image.rgba.clear();
+        for (uint32_t i = 0; i < width * height; ++i)
+            image.rgba.insert(image.rgba.end(), {r, g, b, a});
+    }
+
+    bool hasUser = true;
+    bool hasFriends = true;
+    bool hasUtils = true;
+    bool hasApps = true;
+    bool hasUserStats = true;
+
+    uint64_t userId = 0;
+    std::string personaName;
+    std::string gameLanguage;
+    bool hasTicket = false;
+    std::vector<uint8_t> ticket;
+    uint64_t lastTicketHandle = 0;
+    std::vector<uint64_t> requestedTicketHandles;
+
+    std::map<uint64_t, FakeFriend> users;
+    std::vector<uint64_t> friendIds;
+    std::vector<int32_t> friendCountFlags;
+    std::map<int32_t, FakeImage> images;
+    int32_t imageReadCount = 0;
+    std::vector<ChatEntry> chatEntries;
+    bool canSetRichPresence = true;
+    bool isOverlayEnabled = true;
+    bool isListeningForFriendsMessages = false;
+
+    std::vector<uint64_t> userInformationRequests;
+    std::vector<uint64_t> richPresenceRequests;
+    std::vector<std::pair<std::string, std::string>> setRichPresence;
+    std::vector<std::pair<uint64_t, std::string>> replies;
+    std::vector<std::string> overlayPages;
+    std::vector<std::pair<std::string, uint64_t>> overlayUserDialogs;
+    int32_t statsRequestCount = 0;
+    int32_t runCallbacksCount = 0;
+    WarningHook warningHook = nullptr;
+
+private:
+    const FakeFriend* Find(uint64_t id) const
+    {
+        const auto known = users.find(id);
+        return known != users.end() ? &known->second : nullptr;
+    }
+    int32_t Avatar(uint64_t id, int32_t which)
+    {
+        const FakeFriend* known = Find(id);
+        return known != nullptr ? known->avatars[which] : 0;
+    }
+
+    std::vector<std::function<void(OnlinePlatformListener&)>> queuedEvents;
+};

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Writes the small textures the program ships in "Data/Texture" (TGA images of 24 and 32 bits,
+plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and without their
+mip chains), the texture registry beside them, and the mini map of the world package Highmoor
+("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid). The block
+compression is this script's own. Run it from anywhere; the output is the same on every run, and
+the files are committed."""
+
+import math
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "Data")
+TEXTURE_FOLDER = os.path.join(DATA, "Texture")
+PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
+
+# Pixels are (r, g, b, a) tuples of 0..255, rows top first.
+
+
+def clamp_byte(value):
+    return max(0, min(255, int(round(value))))
+
+
+def make_image(width, height, pixel):
+    return [[pixel(x, y) for x in range(width)] for y in range(height)]
+
+
+def halve(image):
+    """The next mip level: each pixel the mean of the 2 x 2 pixels above it (one row or column
+    alone where a side is already 1)."""
+    height = len(image)
+    width = len(image[0])
+    next_width = max(1, width // 2)
+    next_height = max(1, height // 2)
+    level = []
+    for y in range(next_height):
+        row = []
+        for x in range(next_width):
+            xs = sorted({min(2 * x, width - 1), min(2 * x + 1, width - 1)})
+            ys = sorted({min(2 * y, height - 1), min(2 * y + 1, height - 1)})
+            samples = [image[sy][sx] for sy in ys for sx in xs]
+            row.append(tuple((sum(s[c] for s in samples) + len(samples) // 2) // len(samples) for c in range(4)))
+        level.append(row)
+    return level
+
+
+def mip_chain(image):
+    levels = [image]
+    while len(levels[-1]) > 1 or len(levels[-1][0]) > 1:
+        levels.append(halve(levels[-1]))
+    return levels
+
+
+# Block compression ---------------------------------------------------------------------------
+
+
+def to_565(pixel):
+    r, g, b = pixel[0], pixel[1], pixel[2]
+    return ((r * 31 + 127) // 255) << 11 | ((g * 63 + 127) // 255) << 5 | ((b * 31 + 127) // 255)
+
+
+def from_565(value):
+    r = (value >> 11) & 31
+    g = (value >> 5) & 63
+    b = value & 31
+    return ((r * 255 + 15) // 31, (g * 255 + 31) // 63, (b * 255 + 15) // 31)
+
+
+def block_pixels(image, bx, by):
+    """The 16 pixels of the 4 x 4 block, repeating the last row or column past the image's edge."""
+    height = len(image)
+    width = len(image[0])
+    return [image[min(by * 4 + y, height - 1)][min(bx * 4 + x, width - 1)] for y in range(4) for x in range(4)]
+
+
+def distance(a, b):
+    return sum((a[c] - b[c]) ** 2 for c in range(3))
+
+
+def encode_color_block(pixels):
+    """Eight bytes: two 5:6:5 end colours (the first the larger, so that the block has four
+    colours) and 2-bit indices, pixel 0 in the lowest bits."""
+    lows = tuple(min(p[c] for p in pixels) for c in range(3))
+    highs = tuple(max(p[c] for p in pixels) for c in range(3))
+    color0 = to_565(highs)
+    color1 = to_565(lows)
+    if color0 < color1:
+        color0, color1 = color1, color0
+    if color0 == color1:
+        return struct.pack("<HHI", color0, color1, 0)
+    c0 = from_565(color0)
+    c1 = from_565(color1)
+    palette = [c0, c1,
+               tuple((2 * c0[c] + c1[c] + 1) // 3 for c in range(3)),
+               tuple((c0[c] + 2 * c1[c] + 1) // 3 for c in range(3))]
+    indices = 0
+    for i, pixel in enumerate(pixels):
+        best = min(range(4), key=lambda k: (distance(pixel, palette[k]), k))
+        indices |= best << (2 * i)
+    return struct.pack("<HHI", color0, color1, indices)
+
+
+def encode_explicit_alpha_block(pixels):
+    """Eight bytes of 4-bit alphas, pixel 0 in the lowest bits."""
+    value = 0
+    for i, pixel in enumerate(pixels):
+        value |= ((pixel[3] * 15 + 127) // 255) << (4 * i)
+    return struct.pack("<Q", value)
+
+
+def encode_interpolated_alpha_block(pixels):
+    """Eight bytes: two end alphas (the first the larger, so eight steps) and 3-bit indices."""
+    alpha0 = max(p[3] for p in pixels)
+    alpha1 = min(p[3] for p in pixels)
+    if alpha0 == alpha1:
+        return struct.pack("<BB", alpha0, alpha1) + bytes(6)
+    palette = [alpha0, alpha1] + [((7 - k) * alpha0 + k * alpha1 + 3) // 7 for k in range(1, 7)]
+    indices = 0
+    for i, pixel in enumerate(pixels):
+        best = min(range(8), key=lambda k: (abs(pixel[3] - palette[k]), k))
+        indices |= best << (3 * i)
+    return struct.pack("<BB", alpha0, alpha1) + indices.to_bytes(6, "little")
+
+
+def compress(image, form):
+    height = len(image)
+    width = len(image[0])
+    out = bytearray()
+    for by in range((height + 3) // 4):
+        for bx in range((width + 3) // 4):
+            pixels = block_pixels(image, bx, by)
+            if form == "DXT3":
+                out += encode_explicit_alpha_block(pixels)
+            elif form == "DXT5":
+                out += encode_interpolated_alpha_block(pixels)
+            out += encode_color_block(pixels)
+    return bytes(out)
+
+
+# Files ---------------------------------------------------------------------------------------
+
+DDSD_CAPS, DDSD_HEIGHT, DDSD_WIDTH, DDSD_PITCH = 0x1, 0x2, 0x4, 0x8
+DDSD_PIXELFORMAT, DDSD_MIPMAPCOUNT, DDSD_LINEARSIZE = 0x1000, 0x20000, 0x80000
+DDPF_ALPHAPIXELS, DDPF_FOURCC, DDPF_RGB = 0x1, 0x4, 0x40
+DDSCAPS_COMPLEX, DDSCAPS_TEXTURE, DDSCAPS_MIPMAP = 0x8, 0x1000, 0x400000
+
+
+def dds_bytes(image, form, with_chain):
+    levels = mip_chain(image) if with_chain else [image]
+    height = len(image)
+    width = len(image[0])
+    flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT
+    caps = DDSCAPS_TEXTURE
+    if with_chain:
+        flags |= DDSD_MIPMAPCOUNT
+        caps |= DDSCAPS_COMPLEX | DDSCAPS_MIPMAP
+    if form in ("DXT1", "DXT3", "DXT5"):
+        flags |= DDSD_LINEARSIZE
+        block_size = 8 if form == "DXT1" else 16
+        pitch_or_size = ((width + 3) // 4) * ((height + 3) // 4) * block_size
+        pixel_format = struct.pack("<II4sIIIII", 32, DDPF_FOURCC, form.encode(), 0, 0, 0, 0, 0)
+        body = b"".join(compress(level, form) for level in levels)
+    else:
+        flags |= DDSD_PITCH
+        pitch_or_size = width * 4
+        has_alpha = form == "A8R8G8B8"
+        pixel_format = struct.pack("<IIIIIIII", 32, DDPF_RGB | (DDPF_ALPHAPIXELS if has_alpha else 0), 0, 32,
+                                   0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000 if has_alpha else 0)
+        body = b"".join(bytes(c for p in row for c in (p[2], p[1], p[0], p[3] if has_alpha else 255))
+                        for level in levels for row in level)
+    header = struct.pack("<4sIIIIIII", b"DDS ", 124, flags, height, width, pitch_or_size, 0,
+                         len(levels) if with_chain else 0)
+    header += bytes(44) + pixel_format + struct.pack("<IIIII", caps, 0, 0, 0, 0)
+    assert len(header) == 128
+    return header + body
+
+
+def tga_pixel_bytes(pixel, bits):
+    return bytes((pixel[2], pixel[1], pixel[0]) + ((pixel[3],) if bits == 32 else ()))
+
+
+def run_length(pixels, bits):
+    """Packets of at most 128 pixels: a run of equal pixels as one, others as they stand."""
+    out = bytearray()
+    i = 0
+    while i < len(pixels):
+        run = 1
+        while i + run < len(pixels) and run < 128 and pixels[i + run] == pixels[i]:
+            run += 1
+        if run > 1:
+            out.append(0x80 | (run - 1))
+            out += tga_pixel_bytes(pixels[i], bits)
+            i += run
+            continue
+        start = i
+        while i < len(pixels) and i - start < 128 and (i + 1 >= len(pixels) or pixels[i + 1] != pixels[i]):
+            i += 1
+        out.append(i - start - 1)
+        for pixel in pixels[start:i]:
+            out += tga_pixel_bytes(pixel, bits)
+    return bytes(out)
+
+
+def tga_bytes(image, bits, compressed, top_left_origin):
+    height = len(image)
+    width = len(image[0])
+    rows = image if top_left_origin else list(reversed(image))
+    descriptor = (8 if bits == 32 else 0) | (0x20 if top_left_origin else 0)
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 10 if compressed else 2, 0, 0, 0, 0, 0, width, height, bits,
+                         descriptor)
+    pixels = [p for row in rows for p in row]
+    if compressed:
+        return header + run_length(pixels, bits)
+    return header + b"".join(tga_pixel_bytes(p, bits) for p in pixels)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+# The images ----------------------------------------------------------------------------------
+
+
+def stone(x, y):
+    """Grey cobbles: a cell pattern with darker joints."""
+    cell_x, cell_y = x % 8, (y + (4 if (x // 8) % 2 else 0)) % 8
+    joint = cell_x == 0 or cell_y == 0
+    shade = 96 if joint else 150 + ((x * 7 + y * 13) % 5) * 8
+    return (shade, shade - 6, shade - 14, 255)
+
+
+def stone_normal(x, y):
+    """Joints lean away from the cell centres; the alpha keeps the height."""
+    cell_x, cell_y = x % 8, (y + (4 if (x // 8) % 2 else 0)) % 8
+    nx = 128 + (cell_x - 4) * 12
+    ny = 128 + (cell_y - 4) * 12
+    height = 255 - 24 * max(abs(cell_x - 4), abs(cell_y - 4))
+    return (clamp_byte(nx), clamp_byte(ny), 255, clamp_byte(height))
+
+
+def stone_data(x, y):
+    cell_x, cell_y = x % 8, (y + (4 if (x // 8) % 2 else 0)) % 8
+    wet = 200 if cell_x == 0 or cell_y == 0 else 40
+    return (wet, 60, 0, 255)
+
+
+def spark(x, y):
+    """A round glow that fades to clear at its rim."""
+    d = math.hypot(x - 7.5, y - 7.5) / 7.5
+    a = clamp_byte(255 * max(0.0, 1.0 - d))
+    return (255, clamp_byte(200 + 55 * (1 - d)), 120, a)
+
+
+def banner(x, y):
+    """Two coloured halves with a pale border, half see-through at the rim."""
+    border = x in (0, 15) or y in (0, 15)
+    if border:
+        return (240, 232, 200, 128)
+    return (200, 60, 40, 255) if x < 8 else (40, 80, 200, 255)
+
+
+def panel(x, y):
+    """A dark panel with a lighter bevel: top and left light, bottom and right dark."""
+    if y == 0 or x == 0:
+        return (120, 120, 140, 255)
+    if y == 15 or x == 15:
+        return (20, 20, 30, 255)
+    return (50, 52, 64, 255)
+
+
+def glow(x, y):
+    """Rows of equal pixels, so the run-length form has long runs."""
+    a = clamp_byte(255 - abs(y - 7.5) * 30)
+    return (255, 220, 140, a)
+
+
+def tile(x, y):
+    return (90, 140, 70, 255) if (x // 2 + y // 2) % 2 else (70, 110, 55, 255)
+
+
+def mini_map():
+    """The map from above, 64 x 64: green lowlands, brown heights; the top row is the far side
+    (largest z), as the mini map shows it."""
+    path = os.path.join(PACKAGE_FOLDER, "terrainHeightGrid.terrainHeightGrid")
+    with open(path, "rb") as f:
+        raw = f.read()
+    corners = int(math.isqrt(len(raw) // 2))
+    heights = struct.unpack("<%dH" % (corners * corners), raw[:corners * corners * 2])
+    size = 64
+    step = (corners - 1) / size
+    highest = max(heights) or 1
+
+    def pixel(x, y):
+        gx = min(corners - 1, int((x + 0.5) * step))
+        gz = min(corners - 1, int((size - 1 - y + 0.5) * step))
+        t = heights[gz * corners + gx] / highest
+        return (clamp_byte(60 + 110 * t), clamp_byte(120 - 20 * t), clamp_byte(50 + 20 * t), 255)
+    return make_image(size, size, pixel)
+
+
+REGISTRY = """\ufeffTXT\r
+versionNumber 0\r
+infoCount 2\r
+info\r
+\ttextureName "Stone-c"\r
+\tmipLevelsToSkip 0\r
+\tmaxMipLevelsToSkip 0\r
+info\r
+\ttextureName "spark"\r
+\tmipLevelsToSkip 0\r
+\tmaxMipLevelsToSkip 1\r
+"""
+
+
+def main():
+    images = {
+        "Stone-c.dds": dds_bytes(make_image(32, 32, stone), "DXT1", True),
+        "Stone-n.dds": dds_bytes(make_image(32, 32, stone_normal), "DXT5", True),
+        "Stone-d.dds": dds_bytes(make_image(32, 32, stone_data), "DXT1", False),
+        "spark.dds": dds_bytes(make_image(16, 16, spark), "DXT5", False),
+        "banner.dds": dds_bytes(make_image(16, 16, banner), "A8R8G8B8", True),
+        "tile.dds": dds_bytes(make_image(8, 8, tile), "X8R8G8B8", False),
+        "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),
+        "glow.tga": tga_bytes(make_image(16, 16, glow), 32, True, True),
+    }
+    for name, data in images.items():
+        write(os.path.join(TEXTURE_FOLDER, name), data)
+    write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
+    write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
+
+
+if __name__ == "__main__":
+    main()
