@@ -98,6 +98,13 @@ public:
     // Game data files whose reads refused data (CloseDefinitionArchive), and the first of them.
     int32_t GetDamagedDefinitionFileCount() const { return damagedDefinitionFileCount; }
     const char* GetFirstDamagedDefinitionFile() const { return firstDamagedDefinitionFile; }
+    // The files behind the record were replaced (a data folder emptied and written anew): the next
+    // definitions read are judged on their own.
+    void ForgetDamagedDefinitionFiles()
+    {
+        damagedDefinitionFileCount = 0;
+        firstDamagedDefinitionFile.Clear();
+    }
     int32_t GetTotalOpenMilliseconds() const { return totalOpenMilliseconds; }
     int32_t GetClosedArchiveCount() const { return closedArchiveCount; }
     StreamBuffer& GetStreamBuffer() { return streamBuffer; }

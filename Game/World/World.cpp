@@ -291,8 +291,15 @@ void World::CreateScript(const char* worldGameModeId)
 
 void World::ReplaceScript(WorldScript* newScript)
 {
-    if (!ASSERT(newScript != NULL) || !ASSERT(script != NULL))
+    if (!ASSERT(newScript != NULL))
         return;
+    // The world owns what it is given, taken or not: a world that never loaded has no script to
+    // replace.
+    if (!ASSERT(script != NULL))
+    {
+        delete newScript;
+        return;
+    }
     newScript->SetWorld(this);
     newScript->SetGameModeId(script->GetGameModeId());
     delete script;
