@@ -3,6 +3,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Utility/Output.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -350,6 +351,21 @@ void Archive::ReadFloatInRange(const char* label, float& value, float minimum, f
         value = read;
     else
         ReportOutOfRange(label, read, minimum, maximum);
+}
+
+bool Archive::RefuseNonFiniteFloats(const char* label, const float* values, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (!std::isfinite(values[i]))
+        {
+            if (!HasFailed())
+                ReportErrorFormat("%s is not a finite number. value = %g", label, static_cast<double>(values[i]));
+            MarkFailed();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Archive::ReadVector3InRange(const char* label, Vector3& value, float minimum, float maximum)

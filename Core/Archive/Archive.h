@@ -188,6 +188,11 @@ public:
     // Each coordinate so.
     void ReadVector3InRange(const char* label, Vector3& value, float minimum, float maximum);
 
+    // Floats from outside are finite: no field of the program holds a NaN or an infinity, and one read
+    // from damaged or hostile bytes would spread through every sum it enters. False, with a report of
+    // the label and the read marked failed, when one of count is not; the caller keeps the values.
+    bool RefuseNonFiniteFloats(const char* label, const float* values, int32_t count);
+
     // Reports through ReportError with a printf-style message.
     void ReportErrorFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

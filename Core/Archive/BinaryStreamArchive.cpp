@@ -96,6 +96,21 @@ bool BinaryStreamArchive::ReadWords(const char* label, void* value, int32_t word
     return isRead;
 }
 
+template <typename T>
+bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value, int32_t floatCount)
+{
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    T read = value;
+    if (!ReadWords(label, &read, floatCount))
+        return false;
+    float floats[sizeof(T) / sizeof(float)];
+    std::memcpy(floats, &read, sizeof(floats));
+    if (!RefuseNonFiniteFloats(label, floats, floatCount))
+        return false;
+    value = read;
+    return true;
+}
+
 void BinaryStreamArchive::WriteWords(const void* value, int32_t wordCount)
 {
     uint8_t bytes[kMaxValueWords * kWordSize];
@@ -155,7 +170,7 @@ void BinaryStreamArchive::ReadInt4(const char* label, Int4& value)
 
 void BinaryStreamArchive::ReadColor(const char* label, Color& value)
 {
-    if (ReadWords(label, &value, 4))
+    if (ReadFiniteWords(label, value, 4))
         checksum.AddColor(value);
 }
 
@@ -179,31 +194,31 @@ void BinaryStreamArchive::ReadPoint(const char* label, Point& value)
 
 void BinaryStreamArchive::ReadVector4(const char* label, Vector4& value)
 {
-    if (ReadWords(label, &value, 4))
+    if (ReadFiniteWords(label, value, 4))
         checksum.AddWords(&value, 4);
 }
 
 void BinaryStreamArchive::ReadMatrix44(const char* label, Matrix44& value)
 {
-    if (ReadWords(label, &value, 16))
+    if (ReadFiniteWords(label, value, 16))
         checksum.AddWords(&value, 16);
 }
 
 void BinaryStreamArchive::ReadMatrix33(const char* label, Matrix33& value)
 {
-    if (ReadWords(label, &value, 9))
+    if (ReadFiniteWords(label, value, 9))
         checksum.AddWords(&value, 9);
 }
 
 void BinaryStreamArchive::ReadVector3(const char* label, Vector3& value)
 {
-    if (ReadWords(label, &value, 3))
+    if (ReadFiniteWords(label, value, 3))
         checksum.AddWords(&value, 3);
 }
 
 void BinaryStreamArchive::ReadVector2(const char* label, Vector2& value)
 {
-    if (ReadWords(label, &value, 2))
+    if (ReadFiniteWords(label, value, 2))
         checksum.AddWords(&value, 2);
 }
 
@@ -271,7 +286,7 @@ void BinaryStreamArchive::ReadBool(const char* label, bool& value)
 
 void BinaryStreamArchive::ReadFloat(const char* label, float& value)
 {
-    if (ReadWords(label, &value, 1))
+    if (ReadFiniteWords(label, value, 1))
         checksum.AddFloat(value);
 }
 

@@ -64,6 +64,10 @@ private:
     bool ReadBytesOrFail(const char* label, void* dst, uint32_t count);
     // wordCount 32-bit little-endian words into a value held as that many words in memory.
     bool ReadWords(const char* label, void* value, int32_t wordCount);
+    // ReadWords of a record of floatCount floats, refused unless each is finite; a refused record
+    // leaves value as it was.
+    template <typename T>
+    bool ReadFiniteWords(const char* label, T& value, int32_t floatCount);
     void WriteWords(const void* value, int32_t wordCount);
     // The length of a string; fails the archive on a negative length or one beyond the data left.
     bool ReadStringLength(const char* label, int32_t& length);

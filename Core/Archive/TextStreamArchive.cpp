@@ -526,11 +526,25 @@ bool TextStreamArchive::ReadLabelledValue(const char* label)
     return true;
 }
 
+bool TextStreamArchive::ReadFiniteValueList(const char* label, float* out, int32_t count)
+{
+    // "nan", "inf" and numbers beyond a float's range parse, but a refused one leaves the field as it was.
+    float read[kMaxFloatsPerLine];
+    if (!ASSERT(count > 0 && count <= kMaxFloatsPerLine))
+        return false;
+    std::memcpy(read, out, static_cast<size_t>(count) * sizeof(float));
+    const bool isComplete = ReadValueList(*this, valueList, value, read, count, GetFloatFormat());
+    if (!RefuseNonFiniteFloats(label, read, count))
+        return false;
+    std::memcpy(out, read, static_cast<size_t>(count) * sizeof(float));
+    return isComplete;
+}
+
 bool TextStreamArchive::ReadFloatArray(const char* label, float* out, int32_t count)
 {
     if (!ReadLabelledValue(label))
         return false;
-    return ReadValueList(*this, valueList, value, out, count, GetFloatFormat());
+    return ReadFiniteValueList(label, out, count);
 }
 
 bool TextStreamArchive::ReadIntArray(const char* label, int32_t* out, int32_t count)
@@ -559,7 +573,7 @@ bool TextStreamArchive::ReadMatrixRows(const char* label, float* out, int32_t ro
             isComplete = false;
             continue;
         }
-        if (!ReadValueList(*this, valueList, value, out + row * columns, columns, GetFloatFormat()))
+        if (!ReadFiniteValueList(label, out + row * columns, columns))
             isComplete = false;
     }
     return isComplete;
@@ -754,7 +768,7 @@ void TextStreamArchive::ReadFloat(const char* label, float& out)
         out = 0.0f;
         return;
     }
-    if (!ReadValueList(*this, valueList, value, &out, 1, GetFloatFormat()))
+    if (!ReadFiniteValueList(label, &out, 1))
         return;
     checksum.AddFloat(out);
 }

@@ -102,6 +102,9 @@ private:
     // Reads a value list of count numbers into out; the numbers read before a failure are stored.
     // True when all count were read.
     bool ReadFloatArray(const char* label, float* out, int32_t count);
+    // The value text as count finite floats; at most one matrix row or vector on a line.
+    bool ReadFiniteValueList(const char* label, float* out, int32_t count);
+    static constexpr int32_t kMaxFloatsPerLine = 4;
     bool ReadIntArray(const char* label, int32_t* out, int32_t count);
     // A label line, then rows of columns floats one level deeper.
     bool ReadMatrixRows(const char* label, float* out, int32_t rows, int32_t columns);

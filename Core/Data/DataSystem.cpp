@@ -422,6 +422,24 @@ void DataSystem::CloseArchive(Archive* archive, bool finishRead, bool verifyFloa
     delete streamArchive;
 }
 
+void DataSystem::CloseDefinitionArchive(Archive* archive)
+{
+    StreamArchive* streamArchive = dynamic_cast<StreamArchive*>(archive);
+    if (!ASSERT(streamArchive != NULL))
+        return;
+    Stream* stream = streamArchive->GetStream();
+    if (stream != nullptr && stream->CanRead() && streamArchive->HasRefusedData())
+    {
+        char name[kStreamNameCapacity];
+        stream->GetName(name);
+        if (damagedDefinitionFileCount == 0)
+            firstDamagedDefinitionFile = name;
+        ++damagedDefinitionFileCount;
+        ReportCorruptDataFile("The file holds values its records refuse (reported above with their lines).", name);
+    }
+    CloseArchive(archive);
+}
+
 void DataSystem::CloseStream(Stream* stream)
 {
     if (!ASSERT(stream != NULL))

@@ -79,6 +79,10 @@ public:
     // the floating-point mode after a read, closes the stream and destroys the archive.
     void CloseArchive(Archive* archive);
     void CloseArchive(Archive* archive, bool finishRead, bool verifyFloatingPoint);
+    // CloseArchive of a game data file the program plays on (definitions, constants, a world
+    // package's items): one whose read refused data is counted damaged and reported as a corrupt file,
+    // so that no match starts on what it left behind.
+    void CloseDefinitionArchive(Archive* archive);
     void CloseStream(Stream* stream);
 
     bool GetFileInfo(FileInfo& out, const DataAddress& address);
@@ -91,6 +95,16 @@ public:
     void RemoveCloseStreamCallback(DataSystemCloseStreamCallback* callback);
     void SetLogMissingFiles(bool isLogging) { logMissingFiles = isLogging; }
     int32_t GetCorruptFileCount() const { return corruptFileCount; }
+    // Game data files whose reads refused data (CloseDefinitionArchive), and the first of them.
+    int32_t GetDamagedDefinitionFileCount() const { return damagedDefinitionFileCount; }
+    const char* GetFirstDamagedDefinitionFile() const { return firstDamagedDefinitionFile; }
+    // The files behind the record were replaced (a data folder emptied and written anew): the next
+    // definitions read are judged on their own.
+    void ForgetDamagedDefinitionFiles()
+    {
+        damagedDefinitionFileCount = 0;
+        firstDamagedDefinitionFile.Clear();
+    }
     int32_t GetTotalOpenMilliseconds() const { return totalOpenMilliseconds; }
     int32_t GetClosedArchiveCount() const { return closedArchiveCount; }
     StreamBuffer& GetStreamBuffer() { return streamBuffer; }
@@ -113,6 +127,8 @@ private:
     DataProvider activeProvider = DataProvider::Invalid;
     bool logMissingFiles = false;
     int32_t corruptFileCount = 0;
+    int32_t damagedDefinitionFileCount = 0;
+    FixedString<kStreamNameCapacity> firstDamagedDefinitionFile;
     StreamBuffer streamBuffer;
     FixedString<261> rootPath;
     FileStream readStream;

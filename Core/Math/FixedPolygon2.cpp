@@ -8,10 +8,12 @@ void FixedPolygon2::Read(Archive& archive)
 {
     int32_t count = 0;
     archive.ReadInt("vertexCount", count);
-    if (count > kMaxVertexCount)
+    if (count > kMaxVertexCount || count < 0)
     {
         archive.ReportErrorFormat("%s exceeds the maximum allowed. %d requested but only %d allowed.", "vertexCount",
                                   count, kMaxVertexCount);
+        // The vertices that follow cannot line up with a count that was refused.
+        archive.MarkFailed();
         return;
     }
     vertices.Clear();

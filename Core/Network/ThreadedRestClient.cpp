@@ -16,26 +16,20 @@ ThreadedRestClient::ThreadedRestClient(const char* clientName, RestTransfer* res
 ThreadedRestClient::~ThreadedRestClient()
 {
     // The client must have been stopped; a running worker is stopped all the same.
-    if (!ASSERT_AS(!thread.joinable(), "_threadHandle == NULL"))
+    if (!ASSERT_AS(!thread.IsRunning(), "_threadHandle == NULL"))
         Stop();
 }
 
 void ThreadedRestClient::Start()
 {
-    if (!ASSERT_AS(!thread.joinable(), "_threadHandle == NULL"))
+    if (!ASSERT_AS(!thread.IsRunning(), "_threadHandle == NULL"))
         return;
     {
         std::lock_guard<std::mutex> guard(requestLock);
         abortRequested = false;
     }
-    try
-    {
-        thread = std::thread(&ThreadedRestClient::ThreadFunc, this);
-    }
-    catch (const std::system_error&)
-    {
+    if (!thread.Start([this] { ThreadFunc(this); }))
         ASSERT_AS(false, "_threadHandle != NULL");
-    }
 }
 
 void ThreadedRestClient::QueueRequest(const ThreadedRestRequest& request)
@@ -57,7 +51,7 @@ void ThreadedRestClient::SetLowSpeedLimit(int32_t bytesPerSecond, int32_t second
 
 void ThreadedRestClient::Stop()
 {
-    if (!thread.joinable())
+    if (!thread.IsRunning())
         return;
     {
         std::lock_guard<std::mutex> guard(requestLock);
@@ -67,7 +61,7 @@ void ThreadedRestClient::Stop()
     // A server that stalls must not hold the shutdown: the exchange in flight is ended.
     if (transfer != nullptr)
         transfer->Abort();
-    thread.join();
+    thread.JoinWithin(name);
 }
 
 int32_t ThreadedRestClient::ResponseCount() const

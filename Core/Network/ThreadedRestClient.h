@@ -8,11 +8,11 @@
 #include "Core/Network/ThreadedRestResponse.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/DynamicVector.h"
+#include "Core/Utility/BoundedThread.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 
 class ThreadedRestClient
 {
@@ -40,7 +40,7 @@ public:
     // Aborts a request in progress, which ends as a failed transfer, and ends the worker;
     // requests still queued stay unperformed.
     void Stop();
-    bool IsRunning() const { return thread.joinable(); }
+    bool IsRunning() const { return thread.IsRunning(); }
 
     int32_t ResponseCount() const;
     // Copies of the responses so far, in the order their requests were performed.
@@ -60,7 +60,7 @@ private:
     int32_t lowSpeedBytesPerSecond = RestTransfer::kDefaultLowSpeedBytesPerSecond;
     int32_t lowSpeedSeconds = RestTransfer::kDefaultLowSpeedSeconds;
 
-    std::thread thread;
+    BoundedThread thread;
     // Guards the queue and the abort signal; never held during a transfer.
     std::mutex requestLock;
     std::condition_variable requestSignal;

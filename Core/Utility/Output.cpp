@@ -6,6 +6,7 @@
 #include "Core/String/FixedString.h"
 #include "Core/String/StringLib.h"
 
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdarg>
@@ -16,6 +17,8 @@ Output* g_output = nullptr;
 namespace
 {
 constexpr int kPrefixCapacity = 256;
+// How long removing a hook waits for the calls other threads are making into it.
+constexpr int kHookCallsEndMilliseconds = 5000;
 using MessageText = FixedString<Output::kMessageCapacity>;
 }
 
@@ -222,9 +225,16 @@ void Output::RemoveHook(OutputHook* hook)
         hooks[hookCount] = nullptr;
         activeHook = hookCount > 0 ? hooks[0] : nullptr;
     }
-    // The caller may destroy the hook next: calls other threads are making into it end first.
-    std::unique_lock<std::mutex> calls(g_hookCallLock);
-    g_hookCallsEnded.wait(calls, [] { return g_hookCallsInFlight == t_hookCallsInFlight; });
+    // The caller may destroy the hook next: calls other threads are making into it end first. A
+    // call that never returns (a hook blocked on a stalled upload) must not hold the shutdown.
+    bool haveCallsEnded = false;
+    {
+        std::unique_lock<std::mutex> calls(g_hookCallLock);
+        haveCallsEnded = g_hookCallsEnded.wait_for(calls, std::chrono::milliseconds(kHookCallsEndMilliseconds),
+                                                   [] { return g_hookCallsInFlight == t_hookCallsInFlight; });
+    }
+    if (!haveCallsEnded)
+        OUTPUT_PRINT("Warning: a call into a removed output hook did not end within %d ms.", kHookCallsEndMilliseconds);
 }
 
 void Output::SetLogFile(File* file)

@@ -2,6 +2,7 @@
 
 #include "Core/Debug/CrashHandler.h"
 #include "Core/Network/SocketDataBuffer.h"
+#include "Core/Utility/BoundedThread.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocket.h"
 #include "CorePlatform/Asio/AsioOperation.h"
@@ -11,7 +12,6 @@
 #include <asio/post.hpp>
 #include <exception>
 #include <new>
-#include <thread>
 #include <unistd.h>
 
 struct AsioCompletionPort::Native
@@ -19,7 +19,7 @@ struct AsioCompletionPort::Native
     asio::io_context context;
     // Keeps the workers waiting while no operation is outstanding.
     asio::executor_work_guard<asio::io_context::executor_type> workGuard{context.get_executor()};
-    std::thread workerThreads[kWorkerThreadCount];
+    BoundedThread workerThreads[kWorkerThreadCount];
 };
 
 AsioCompletionPort::AsioCompletionPort() = default;
@@ -58,8 +58,8 @@ void AsioCompletionPort::Setup()
     OUTPUT_PRINT("Creating %d IOCP Worker Threads.", workerThreadCount);
     for (int32_t i = 0; i < workerThreadCount; ++i)
     {
-        native->workerThreads[i] = std::thread(WorkerThreadFunction, this);
-        ASSERT(native->workerThreads[i].joinable());
+        native->workerThreads[i].Start([this] { WorkerThreadFunction(this); });
+        ASSERT(native->workerThreads[i].IsRunning());
     }
 
     sendOverlappedPool.Setup(sizeof(AsioOperation), kSendPoolCount);
@@ -74,14 +74,14 @@ void AsioCompletionPort::Teardown()
         // One wake-up per worker, for workers waiting with nothing to do.
         for (int32_t i = 0; i < workerThreadCount; ++i)
             asio::post(native->context, [] {});
+        bool haveAllEnded = true;
         for (int32_t i = 0; i < workerThreadCount; ++i)
-        {
-            if (native->workerThreads[i].joinable())
-                native->workerThreads[i].join();
-        }
+            haveAllEnded = native->workerThreads[i].JoinWithin("IOCompletionPort worker") && haveAllEnded;
         workerThreadCount = 0;
         native->workGuard.reset();
-        delete native;
+        // A worker still inside a completion keeps the context it runs on: it is left, not freed under it.
+        if (haveAllEnded)
+            delete native;
         native = nullptr;
     }
     sendOverlappedPool.Teardown();

@@ -25,7 +25,7 @@ AsioCompletionPortClient::AsioCompletionPortClient(AsioCompletionPort& iocp)
 AsioCompletionPortClient::~AsioCompletionPortClient()
 {
     Disconnect();
-    ASSERT(!connectThread.joinable());
+    ASSERT(!connectThread.IsRunning());
     ASSERT(queuedEvents.Count() == 0);
     ASSERT(!queuedEventsAllowed);
 }
@@ -47,15 +47,9 @@ void AsioCompletionPortClient::Connect(const ConnectParams& connectParams)
     // The previous Disconnect left the stop event set; it would end this attempt at once.
     stopEvent.Clear();
     connectingEvent.Set();
-    ASSERT(!connectThread.joinable());
-    try
-    {
-        connectThread = std::thread(ConnectThreadFunction, this);
-    }
-    catch (const std::exception&)
-    {
-    }
-    if (!ASSERT(connectThread.joinable()))
+    ASSERT(!connectThread.IsRunning());
+    connectThread.Start([this] { ConnectThreadFunction(this); });
+    if (!ASSERT(connectThread.IsRunning()))
         connectingEvent.Clear();
 }
 
@@ -85,10 +79,10 @@ void AsioCompletionPortClient::Disconnect()
     ReleaseQueuedEvents();
     eventLock.Unlock();
 
-    if (connectThread.joinable())
+    if (connectThread.IsRunning())
     {
         stopEvent.Set();
-        connectThread.join();
+        connectThread.JoinWithin("IOCompletionPortClient connect");
     }
 
     connectionLock.Lock();

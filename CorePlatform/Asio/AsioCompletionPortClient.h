@@ -24,13 +24,13 @@
 #include "Core/Network/SocketDataBuffer.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/GrowingQueue.h"
+#include "Core/Utility/BoundedThread.h"
 #include "CorePlatform/Asio/AsioCompletionPortClientEventType.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocketListener.h"
 #include "CorePlatform/Posix/PosixEvent.h"
 #include "CorePlatform/Posix/PosixThreadLock.h"
 
 #include <cstdint>
-#include <thread>
 
 struct sockaddr_in;
 class AsioCompletionPort;
@@ -107,7 +107,7 @@ private:
     PosixEvent stopEvent{false, true};
     // Clear while a connection stands, until its socket is deleted.
     PosixEvent disconnectedEvent{true};
-    std::thread connectThread;
+    BoundedThread connectThread;
     ConnectParams params;
     // Messages sent while no socket exists, each behind its frame header.
     SocketDataBuffer pendingSends{kPendingSendCapacity};

@@ -59,14 +59,8 @@ CurlWorker::CurlWorker()
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     }
-    try
-    {
-        thread = std::thread(&CurlWorker::ThreadFunc, this);
-    }
-    catch (const std::system_error&)
-    {
+    if (!thread.Start([this] { ThreadFunc(this); }))
         ASSERT_AS(false, "threadHandle != 0");
-    }
 }
 
 CurlWorker::~CurlWorker()
@@ -77,8 +71,9 @@ CurlWorker::~CurlWorker()
         stopRequested = true;
     }
     pauseSignal.notify_all();
-    if (thread.joinable())
-        thread.join();
+    // A transfer that does not return keeps its handle: it is not cleaned up under it.
+    if (!thread.JoinWithin("CurlWorker"))
+        return;
     std::lock_guard<std::mutex> guard(transferLock);
     if (handle != nullptr)
         curl_easy_cleanup(static_cast<CURL*>(handle));

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "Core/String/FixedString.h"
+#include "Core/Utility/BoundedThread.h"
 #include "CorePlatform/Curl/CurlWorkerStatus.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 class CurlWorker
 {
@@ -35,7 +35,7 @@ private:
     static void ThreadFunc(CurlWorker* worker);
     void RunUpload(const char* url, const char* filePath);
 
-    std::thread thread;
+    BoundedThread thread;
     std::atomic<bool> stopRequested{false};
     // Lets a stopping worker leave its pause between passes at once.
     std::mutex pauseLock;

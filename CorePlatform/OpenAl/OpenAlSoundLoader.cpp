@@ -19,13 +19,13 @@ OpenAlSoundLoader::OpenAlSoundLoader()
 OpenAlSoundLoader::~OpenAlSoundLoader()
 {
     // The owner stops the loader; one left running is stopped here rather than left behind.
-    if (!ASSERT(!thread.joinable()))
+    if (!ASSERT(!thread.IsRunning()))
         Stop();
 }
 
 void OpenAlSoundLoader::Start()
 {
-    ASSERT(!thread.joinable());
+    ASSERT(!thread.IsRunning());
     jobPool.Setup(sizeof(OpenAlSoundLoadJob), kJobCount);
     queuedJobs.SetMaxCount(kJobCount, false);
     loadingJobs.SetMaxCount(kJobCount, false);
@@ -40,17 +40,19 @@ void OpenAlSoundLoader::Start()
         std::lock_guard<std::mutex> guard(memoryPoolLock);
         memoryPool.Setup();
     }
-    thread = std::thread(ThreadFunc, this);
+    thread.Start([this] { ThreadFunc(this); });
     SignalWake();
 }
 
 void OpenAlSoundLoader::Stop()
 {
-    if (!thread.joinable())
+    if (!thread.IsRunning())
         return;
     quit = true;
     SignalWake();
-    thread.join();
+    // A decoder that does not return keeps its jobs and pools: they are left to it, not freed under it.
+    if (!thread.JoinWithin("OpenAlSoundLoader"))
+        return;
     ASSERT(finalizingJobs.Count() == 0);
     RemoveAllJobs();
     {

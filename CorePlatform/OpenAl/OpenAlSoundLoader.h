@@ -16,13 +16,13 @@
 
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/Pool.h"
+#include "Core/Utility/BoundedThread.h"
 #include "CorePlatform/OpenAl/OpenAlSoundMemoryPool.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 
 struct OpenAlSoundData;
 struct OpenAlSoundLoadJob;
@@ -45,7 +45,7 @@ public:
     // Lets the thread serve the jobs queued now, waits for it to end and returns every
     // job left.
     void Stop();
-    bool IsRunning() const { return thread.joinable(); }
+    bool IsRunning() const { return thread.IsRunning(); }
 
     // Queues the reading of the data's bank ("Sound" folder, ".fsb").
     void AddJob(OpenAlSoundData* soundData);
@@ -77,7 +77,7 @@ private:
     void SignalWake();
     void WaitForWake();
 
-    std::thread thread;
+    BoundedThread thread;
     // An auto-reset event: each wait consumes one signal.
     std::mutex wakeLock;
     std::condition_variable wakeCondition;

@@ -110,7 +110,7 @@ void EntityDefSystem::LoadFile(const DataAddress& address)
         if (printChecksums)
             OUTPUT_PRINT("%s = %d", address.GetPath(), static_cast<int32_t>(addend));
     }
-    g_dataSystem->CloseArchive(archive);
+    g_dataSystem->CloseDefinitionArchive(archive);
 }
 
 EntityDef* EntityDefSystem::LoadEntity(Archive& archive, const EntityName& name)
@@ -247,7 +247,7 @@ void EntityDefSystem::ReloadEntityFile(const char* path)
             def->Read(*archive);
             archive->GetChecksum(def->checksum);
         }
-        g_dataSystem->CloseArchive(archive);
+        g_dataSystem->CloseDefinitionArchive(archive);
     }
     if (g_determinilisticFloatingPointControl != nullptr)
         g_determinilisticFloatingPointControl->Unlock();

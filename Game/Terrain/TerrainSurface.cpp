@@ -47,6 +47,7 @@ void TerrainSurface::LoadProperties(const WorldPackage& worldPackage)
     {
         archive->ReportErrorFormat("Terrain tile counts out of range. width = %d , height = %d , max = %d",
                                    tileCounts.width, tileCounts.height, kMaxTileCount);
+        archive->MarkFailed();
         tileCounts = Size();
     }
     // The heights the package holds bound the counts: every grid of the map (the navigation's
@@ -60,7 +61,7 @@ void TerrainSurface::LoadProperties(const WorldPackage& worldPackage)
         tileCounts = Size();
     }
     _tileCounts = tileCounts;
-    g_dataSystem->CloseArchive(archive);
+    g_dataSystem->CloseDefinitionArchive(archive);
 }
 
 int64_t TerrainSurface::HeightGridBytes(const Size& tileCounts)

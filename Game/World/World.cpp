@@ -12,6 +12,9 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/EventCapture.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Order/IOrder.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
@@ -37,6 +40,9 @@ constexpr const char* kNewGameStepScopes[World::kNewGameStepCount] = {
     "CreateStateForNewGame3", "CreateStateForNewGame4",
 };
 
+// The new-game step that creates the teams, players and placed units.
+constexpr int32_t kCreateEntitiesStep = 1;
+
 // Reads one package item into record, when the package holds it and it opens as an archive.
 void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t version, Archivable& record)
 {
@@ -44,7 +50,7 @@ void ReadPackageItem(const WorldPackage& package, const char* itemName, int32_t 
     if (archive == nullptr)
         return;
     record.Read(*archive);
-    g_dataSystem->CloseArchive(archive);
+    g_dataSystem->CloseDefinitionArchive(archive);
 }
 
 // The version of the package's placed entities, points, point groups and polygons.
@@ -180,13 +186,38 @@ bool World::LoadWorld(const char* worldGameModeId)
                      worldGameModeId);
         return false;
     }
+    if (IsGameDataDamaged("LoadWorld"))
+        return false;
     const WorldPackage package(g_worldPackageSystem->GetWorldDatas()[location.worldDataIndex].name);
     LoadWorldPackage(package, worldGameModeId);
+    // The package's own items and the game mode's definition are read only now.
+    if (IsGameDataDamaged("LoadWorld"))
+    {
+        Teardown();
+        return false;
+    }
     ASSERT(loadedWorldGameModeId.IsEmpty());
     // A bounded copy: a longer id is cut, with the string library's report.
     loadedWorldGameModeId = worldGameModeId;
     OUTPUT_PRINT("World(%s) : LoadWorld { ElapsedTime:%.2f }", name,
                  static_cast<double>(RealTime::GetSeconds() - startTime));
+    return true;
+}
+
+bool World::HasGameModeRules() const
+{
+    return g_worldPackageSystem != nullptr && !loadedWorldGameModeId.IsEmpty() &&
+           g_worldPackageSystem->GetScriptType(loadedWorldGameModeId) != WorldScriptType::None;
+}
+
+bool World::IsGameDataDamaged(const char* refusedStep) const
+{
+    // A match, hosted or joined, on definitions that their files only half gave would run on broken
+    // rules and stray from every peer that read the files whole.
+    if (g_dataSystem == nullptr || g_dataSystem->GetDamagedDefinitionFileCount() == 0)
+        return false;
+    REPORT_ERROR("World(%s) : %s refused. The game data is damaged: %s (%d damaged files in all)", name, refusedStep,
+                 g_dataSystem->GetFirstDamagedDefinitionFile(), g_dataSystem->GetDamagedDefinitionFileCount());
     return true;
 }
 
@@ -260,8 +291,15 @@ void World::CreateScript(const char* worldGameModeId)
 
 void World::ReplaceScript(WorldScript* newScript)
 {
-    if (!ASSERT(newScript != NULL) || !ASSERT(script != NULL))
+    if (!ASSERT(newScript != NULL))
         return;
+    // The world owns what it is given, taken or not: a world that never loaded has no script to
+    // replace.
+    if (!ASSERT(script != NULL))
+    {
+        delete newScript;
+        return;
+    }
     newScript->SetWorld(this);
     newScript->SetGameModeId(script->GetGameModeId());
     delete script;
@@ -336,6 +374,15 @@ bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slot
     {
         ProfilerScope scope(kNewGameStepScopes[step]);
         RunNewGameStep(step, seed, slots, debugState, placedUnitsGameModeId);
+    }
+    // A game mode's rules on a map that places no units would "end" within a few ticks for want of
+    // a keep: refused as the data it is. A world without rules (script None) is an open map and may
+    // stand empty; seats may all stand open.
+    if (step == kCreateEntitiesStep && HasGameModeRules() && entities.Units().Count() == 0)
+    {
+        REPORT_ERROR("World(%s) : StartNewGame refused. The new game holds no units. { GameMode:%s , Players:%d }",
+                     name, loadedWorldGameModeId.GetBuffer(), entities.Players().Count());
+        return false;
     }
     SetLoadingProgress(kNewGameStepProgress);
     return true;
@@ -501,6 +548,15 @@ void World::ExecuteCommand(Command& command, int32_t playerIndex)
         eventCapture->RecordCommandExecuted(playerIndex, static_cast<int32_t>(command.GetCommandId()));
     if (!ASSERT(isStateValid))
         return;
+    // A seat beyond the seats comes only from damaged or hostile bytes (the host's packet reader
+    // refuses it too): refused here, before any part of the world looks the seat up. -1 names no
+    // seat at all: a command of no player runs as it always has.
+    if (playerIndex < -1 || playerIndex >= WorldPlayers::kMaxPlayerCount)
+    {
+        if (eventLog != nullptr)
+            LogEvent("Command refused { PlayerIndex:%d }", playerIndex);
+        return;
+    }
     {
         RandModifiableScope randModifiable(*this);
         command.Execute(*this, playerIndex);
@@ -645,6 +701,15 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
     if (!referencesResolved)
     {
         // The references of a refused state may name anything: the teardown must not follow them.
+        const EntityList& units = entities.Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+            (*i)->IUnit()->ForgetRefusedState();
+        const EntityList& orders = entities.EntitiesOfType(EntityType::Order);
+        for (EntityList::ConstIterator i = orders.Begin(); i != orders.End(); ++i)
+            (*i)->IOrder()->ForgetUnreadBehaviour();
+        const EntityList& playerEntities = entities.Players();
+        for (EntityList::ConstIterator i = playerEntities.Begin(); i != playerEntities.End(); ++i)
+            (*i)->IPlayer()->avatar.ForgetRefusedHero();
         players.ForgetPlayers();
         teams.ForgetTeams(entities.Teams());
         metaEntitiesState.Clear();

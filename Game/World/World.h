@@ -85,8 +85,9 @@ public:
     // the sides' target-hero marks.
     void RegisterSignalSlots();
 
-    // Loads the package of the game mode. False when no package declares the game mode (reported):
-    // the world stays unloaded.
+    // Loads the package of the game mode. False when no package declares the game mode, or when a
+    // data file was found damaged, the package's own among them (both reported, the damaged file
+    // named): the world stays unloaded.
     bool LoadWorld(const char* worldGameModeId);
     void LoadWorldPackage(const WorldPackage& package, const char* worldGameModeId);
     // Steps 0 to 5, one per frame on the client, each raising its loading progress.
@@ -277,6 +278,10 @@ public:
     };
 
 private:
+    // Reports and answers true when the data system holds a damaged definition file.
+    bool IsGameDataDamaged(const char* refusedStep) const;
+    // Whether the loaded game mode runs a script of rules (not None).
+    bool HasGameModeRules() const;
     friend class WorldEntities;
 
     void SetupGrids();

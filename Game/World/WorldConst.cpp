@@ -101,7 +101,7 @@ void WorldConst::LoadData(WorldConstData& section)
     {
         section.Read(*archive);
         section.OnRead();
-        g_dataSystem->CloseArchive(archive);
+        g_dataSystem->CloseDefinitionArchive(archive);
     }
     section.OnLoadFinished();
 }

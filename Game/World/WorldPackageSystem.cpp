@@ -34,7 +34,7 @@ void WorldPackageSystem::Setup()
         if (archive == nullptr)
             continue;
         worldData.metaData.Read(*archive);
-        g_dataSystem->CloseArchive(archive);
+        g_dataSystem->CloseDefinitionArchive(archive);
     }
 }
 

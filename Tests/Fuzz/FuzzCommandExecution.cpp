@@ -27,10 +27,10 @@ void FuzzCommandExecution(const uint8_t* data, size_t size)
         return;
     ScopedCommandSystems commandSystems(ScopedCommandSystems::OverExistingEntitySystems);
     {
-        // What the command reader reports of bad records, and a command for a seat beyond the seats
-        // or without a player or a hero, which the world reports as it refuses it.
-        FuzzOutputScope output(
-            {QUEUED_COMMAND_DATA_ASSERTS, "players.IsIndexValid(i)", "player != NULL", "hero != NULL"});
+        // What the command reader reports of bad records, and a command for a seat without a player
+        // or a hero, which the world reports as it refuses it; one for a seat beyond the seats is
+        // refused without a report.
+        FuzzOutputScope output({QUEUED_COMMAND_DATA_ASSERTS, "player != NULL", "hero != NULL"});
         World world("Host");
         if (!FUZZ_CHECK(world.LoadWorld("Fen_Open")))
             return;

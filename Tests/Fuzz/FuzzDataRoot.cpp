@@ -91,7 +91,8 @@ FuzzDataRoot::~FuzzDataRoot()
     FUZZ_CHECK(!dataSystem.GetStreamBuffer().IsLocked());
     g_dataSystem = previousDataSystem;
     g_fileSystem = previousFileSystem;
-    // The root itself stays for the next input.
+    // The root itself stays for the next input, which writes files of its own.
+    dataSystem.ForgetDamagedDefinitionFiles();
     const int rootFd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0)
         return;

@@ -38,7 +38,8 @@ protected:
     static void StartMatch(World& target, int32_t seed)
     {
         OutputCapture capture;
-        target.LoadWorld("Fen_Open");
+        // Extra entities of a file that fails to read would leave no world to test.
+        EXPECT_TRUE(target.LoadWorld("Fen_Open")) << testing::PrintToString(capture.Errors());
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
         target.StartNewGame(seed, seats, DebugWorldState(), "Fen_Open");

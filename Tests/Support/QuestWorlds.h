@@ -97,7 +97,8 @@ private:
     static void StartMatch(World& target)
     {
         OutputCapture capture;
-        target.LoadWorld("Fen_Open");
+        // Quests of a file that fails to read would leave no world to test.
+        EXPECT_TRUE(target.LoadWorld("Fen_Open")) << testing::PrintToString(capture.Errors());
         PlayerSlots seats;
         seats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
         SeatHuman(seats.Slot(0), "Ada");

@@ -3,8 +3,10 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Ability/AbilityEntityDef.h"
 #include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/DefinitionTableScope.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/WorldConst.h"
@@ -23,11 +25,12 @@ bool IsPresetVector3(WorldActionVector3ValueType type)
     return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < IAbilityDef::kPresetVector3Count;
 }
 
-// The count of a list of typed items; -1 when the key is missing, so that nothing is read.
+// The count of a list of typed items through the counted-list guard: a negative count, or one
+// beyond the data left, is refused with the file and line instead of reading as an empty list.
 int32_t ReadItemCount(Archive& archive, const char* label)
 {
-    int32_t count = -1;
-    archive.ReadInt(label, count);
+    int32_t count = 0;
+    archive.ReadElementCount(label, count, ElementCountOptions{});
     return count;
 }
 
@@ -260,7 +263,8 @@ void IAbilityDef::VisitActiveActionFields(Io& io)
         io.Bool("pointTargetRequiresValidNearbyUnit", pointTargetRequiresValidNearbyUnit);
         if (pointTargetRequiresValidNearbyUnit)
         {
-            io.Float("validNearbyUnitRange", validNearbyUnitRange);
+            io.Float("validNearbyUnitRange", validNearbyUnitRange, -DefinitionLimits::kMaxDistance,
+                     DefinitionLimits::kMaxDistance);
             io.List("validNearbyUnitTargetFilterCount", "targetFilter", validNearbyUnitTargetFilters, false);
         }
     }
@@ -277,23 +281,25 @@ void IAbilityDef::VisitActiveActionFields(Io& io)
     io.Bool("overrideIsAmplifiedAbilityUseBasedOnTarget", overrideIsAmplifiedAbilityUseBasedOnTarget);
     if (overrideIsAmplifiedAbilityUseBasedOnTarget)
     {
-        io.Int("overrideIsAmplifiedAbilityUseIndex", overrideIsAmplifiedAbilityUseIndex);
+        io.Int("overrideIsAmplifiedAbilityUseIndex", overrideIsAmplifiedAbilityUseIndex, 0,
+               AbilityAmplifiedUseStates::kCount - 1);
         io.Enum("overrideIsAmplifiedAbilityUseTargetFilter", overrideIsAmplifiedAbilityUseTargetFilter);
     }
     io.Enum("activeCooldownRateScalarType", activeCooldownRateScalarType);
     io.Enum("debugActiveCooldownTimeScalar", debugActiveCooldownTimeScalar);
     // As in the data both ways: a scaled time written back would be scaled again by the next read.
-    io.Float("executeTime", executeTime);
-    io.Float("commitTime", commitTime);
-    io.Float("stopTime", stopTime);
+    io.Float("executeTime", executeTime, -DefinitionLimits::kMaxSeconds, DefinitionLimits::kMaxSeconds);
+    io.Float("commitTime", commitTime, -DefinitionLimits::kMaxSeconds, DefinitionLimits::kMaxSeconds);
+    io.Float("stopTime", stopTime, -DefinitionLimits::kMaxSeconds, DefinitionLimits::kMaxSeconds);
     io.Enum("activeCooldownResetType", activeCooldownResetType);
     io.Enum("activeCooldownTimeValue", activeCooldownTimeValue);
-    io.Float("activeCooldownTimeMaxVariance", activeCooldownTimeMaxVariance);
+    io.Float("activeCooldownTimeMaxVariance", activeCooldownTimeMaxVariance, 0.0f, 1.0f);
     io.Bool("isAffectedByGlobalActiveCooldown", isAffectedByGlobalActiveCooldown);
     io.Bool("inheritAbilitySetCooldown", inheritAbilitySetCooldown);
-    io.Float("globalActiveCooldownTime", globalActiveCooldownTime);
+    io.Float("globalActiveCooldownTime", globalActiveCooldownTime, -DefinitionLimits::kMaxSeconds,
+             DefinitionLimits::kMaxSeconds);
     io.Bool("clearCursorActionOnAbilitySetChange", clearCursorActionOnAbilitySetChange);
-    io.Float("firingArcAngle", firingArcAngle);
+    io.Float("firingArcAngle", firingArcAngle, 0.0f, DefinitionLimits::kMaxArcDegrees);
     io.Bool("hasSecondaryAction", hasSecondaryAction);
     if (hasSecondaryAction)
         io.Field("secondaryAbility", secondaryAbility);

@@ -120,8 +120,9 @@ void IBuffDef::ReadEventGroups(Archive& archive)
     for (int32_t i = 0; i < eventActionGroups.Count(); ++i)
         eventActionGroups[i] = WorldActionGroup();
     eventTypes.Clear();
-    int32_t count = -1;
-    archive.ReadInt("eventActionGroupCount", count);
+    // Through the counted-list guard: a negative count is refused, not read as no groups.
+    int32_t count = 0;
+    archive.ReadElementCount("eventActionGroupCount", count, ElementCountOptions{});
     for (int32_t i = 0; i < count && !archive.HasFailed(); ++i)
     {
         BuffActionTriggerEvent eventType = BuffActionTriggerEvent::Invalid;

@@ -43,6 +43,13 @@ public:
     bool IsStarted() const;
     bool IsStopped() const;
     Entity* ThisEntity() const { return thisEntity; }
+    // A refused state read: an order entity whose record was never read has no behaviour, and its
+    // release expects none.
+    void ForgetUnreadBehaviour()
+    {
+        if (order == nullptr)
+            isWithoutBehaviour = true;
+    }
     // The owner an order without a behaviour was read with.
     Entity* UnreadOwner() const { return unreadOwner; }
 

@@ -57,6 +57,9 @@ public:
     void SignalHeroChanged();
 
     Entity* Hero() const { return hero; }
+    // A refused state read: its hero reference may name anything; the hero, if any, goes with the
+    // world's units.
+    void ForgetRefusedHero() { hero = nullptr; }
     int32_t KillStreak() const { return killStreak; }
     int32_t DeathStreak() const { return deathStreak; }
     int32_t HeroMultiKill() const { return heroMultiKill; }

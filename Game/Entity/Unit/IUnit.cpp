@@ -232,6 +232,12 @@ void IUnit::ForgetUnits()
     waveSpawner.ForgetUnits();
 }
 
+void IUnit::ForgetRefusedState()
+{
+    orders.ForgetRefusedOrders();
+    movePhysics.ForgetRefusedMove();
+}
+
 void IUnit::TeardownProxy()
 {
     ASSERT(thisEntity->IsProxy());

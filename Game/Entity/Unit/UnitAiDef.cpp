@@ -2,6 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/DefinitionLimits.h"
 
 void UnitAiDef::Read(Archive& archive)
 {
@@ -30,23 +31,29 @@ void UnitAiDef::VisitFields(Io& io)
     io.Enum("autoAttackTargetterTypeOverride", autoAttackTargetterTypeOverride);
     io.Bool("canAutoAttackNonStructures", canAutoAttackNonStructures);
     io.Bool("trackTarget", trackTarget);
-    io.Float("followTolerence", followTolerence);
+    io.Float("followTolerence", followTolerence, -DefinitionLimits::kMaxDistance, DefinitionLimits::kMaxDistance);
     if (IsCreep())
     {
-        io.Float("creepAutoAggroRange", creepAutoAggroRange);
+        io.Float("creepAutoAggroRange", creepAutoAggroRange, -DefinitionLimits::kMaxDistance,
+                 DefinitionLimits::kMaxDistance);
         io.Bool("creepHasLeash", creepHasLeash);
         if (creepHasLeash)
-            io.Float("creepLeashRange", creepLeashRange);
+            io.Float("creepLeashRange", creepLeashRange, -DefinitionLimits::kMaxDistance,
+                     DefinitionLimits::kMaxDistance);
         io.Bool("creepCanUsePassivRegen", creepCanUsePassivRegen);
     }
     if (aiType == UnitAiType::QuestCreep)
     {
-        io.Float("questCreepWanderRange", questCreepWanderRange);
-        io.Float("questCreepPreWaitTime", questCreepPreWaitTime);
-        io.Float("questCreepWaitTime", questCreepWaitTime);
+        io.Float("questCreepWanderRange", questCreepWanderRange, -DefinitionLimits::kMaxDistance,
+                 DefinitionLimits::kMaxDistance);
+        io.Float("questCreepPreWaitTime", questCreepPreWaitTime, -DefinitionLimits::kMaxSeconds,
+                 DefinitionLimits::kMaxSeconds);
+        io.Float("questCreepWaitTime", questCreepWaitTime, -DefinitionLimits::kMaxSeconds,
+                 DefinitionLimits::kMaxSeconds);
         io.Bool("questCreepRunFromDamage", questCreepRunFromDamage);
         if (questCreepRunFromDamage)
-            io.Float("questCreepRunTime", questCreepRunTime);
+            io.Float("questCreepRunTime", questCreepRunTime, -DefinitionLimits::kMaxSeconds,
+                     DefinitionLimits::kMaxSeconds);
     }
     if (aiType == UnitAiType::Hero)
     {

@@ -1,6 +1,7 @@
 #include "Game/Entity/Unit/UnitCreepCampSpawnerDef.h"
 
 #include "Core/Utility/Output.h"
+#include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -25,10 +26,12 @@ void UnitCreepCampSpawnerDef::Read(Archive& archive)
         return;
     archive.ReadField("creepCampDef", creepCampDef);
     archive.ReadObject("baitedCreepCampDefs", baitedCreepCampDefs);
-    archive.ReadFloat("initialSpawnTime", initialSpawnTime);
+    archive.ReadFloatInRange("initialSpawnTime", initialSpawnTime, -DefinitionLimits::kMaxSeconds,
+                             DefinitionLimits::kMaxSeconds);
     archive.ReadBool("doesInfinitelyRespawn", doesInfinitelyRespawn);
     if (doesInfinitelyRespawn)
-        archive.ReadFloat("respawnTime", respawnTime);
+        archive.ReadFloatInRange("respawnTime", respawnTime, -DefinitionLimits::kMaxSeconds,
+                                 DefinitionLimits::kMaxSeconds);
     ReadFixedVector(archive, "cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
     ReadFixedVector(archive, "canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
 }

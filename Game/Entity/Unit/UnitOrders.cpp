@@ -346,6 +346,12 @@ void UnitOrders::ClearOrders()
         RemoveOrder(orders.First());
 }
 
+void UnitOrders::ForgetRefusedOrders()
+{
+    addedOrders.Clear();
+    orders.Clear();
+}
+
 Entity* UnitOrders::CurrentOrder() const
 {
     for (EntityList::ConstIterator i = orders.Begin(); i != orders.End(); ++i)

@@ -39,6 +39,8 @@ public:
     void UpdateOrders();
     // Removes and releases every added and placed order; at the owner's death and release.
     void ClearOrders();
+    // A refused state read: the entries, which may name anything, are let go of without a release.
+    void ForgetRefusedOrders();
 
     // The first placed order that is started and not stopped, or null.
     Entity* CurrentOrder() const;

@@ -4,6 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/FixedVector.h"
+#include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Quest/QuestEnums.h"
 
@@ -13,8 +14,7 @@ class UnitWaveSpawnerWaveDef : public Archivable
 {
 public:
     static constexpr int32_t kMaxQuestTypeCount = 11;
-    // The times data may give, in seconds either way: a day, well inside the float steps of a match's clock.
-    static constexpr float kMaxSeconds = 86400.0f;
+    static constexpr float kMaxSeconds = DefinitionLimits::kMaxSeconds;
     using QuestTypes = FixedVector<QuestType, kMaxQuestTypeCount>;
 
     // "waveDefId", "initialSpawnTime", "respawnTime", "startingLevel", "maxSpawnCount",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/Team/ITeam.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 struct GameModeLimits
 {
     static constexpr int32_t kMaxLaneCount = ITeam::kLaneCount;
-    static constexpr float kMaxSeconds = 86400.0f;
+    static constexpr float kMaxSeconds = DefinitionLimits::kMaxSeconds;
 
     static void ReadSeconds(Archive& archive, const char* label, float& value)
     {

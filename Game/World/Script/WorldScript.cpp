@@ -198,7 +198,7 @@ void WorldScript::LoadDef(const WorldPackage& worldPackage)
     if (archive == nullptr)
         return;
     ReadDef(*archive);
-    g_dataSystem->CloseArchive(archive);
+    g_dataSystem->CloseDefinitionArchive(archive);
     ResolveReferences(gameModeId);
 }
 

@@ -7,7 +7,10 @@
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Command/Type/PingCommand.h"
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
+#include "Game/Entity/Unit/UnitAiDef.h"
+#include "Game/Entity/Unit/UnitCreepCampSpawnerDef.h"
 #include "Game/Entity/Unit/UnitWaveSpawnerWaveDef.h"
+#include "Game/World/Const/HeroConstData.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/PlayerSlots/PlayerSlotCoreState.h"
 #include "Game/World/Script/DuelWorldScriptDef.h"
@@ -20,11 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -46,13 +51,24 @@ struct DamagedField
     std::function<std::vector<std::string>(RoundTrip::Form)> cleanAsserts;
 };
 
+template <typename Field>
+bool IsNonFinite(const Field& value)
+{
+    if constexpr (std::is_same_v<Field, float>)
+        return !std::isfinite(value);
+    else if constexpr (std::is_same_v<Field, Vector3>)
+        return !std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z);
+    else
+        return false;
+}
+
 template <typename Record, typename Field>
 DamagedField Damaged(const std::string& record, const std::string& label, Field Record::*member, Field hostile,
                      std::function<void(Record&)> alsoSet = nullptr)
 {
     DamagedField field;
     field.name = record + "'s " + label;
-    field.report = label + " is out of range.";
+    field.report = label + (IsNonFinite(hostile) ? " is not a finite number." : " is out of range.");
     field.write = [=](RoundTrip::Form form) {
         Record record;
         record.*member = hostile;
@@ -104,6 +120,20 @@ std::vector<DamagedField> DamagedFields()
         Damaged("attack command", "z", &HeroAttackPositionCommand::z, -kInfinity),
         Damaged("ping command", "position", &PingCommand::position, Vector3(0.0f, kNan, 0.0f)),
         Damaged("debug command", "count", &ExecuteDebugActionCommand::count, 100000),
+        Damaged("hero constants", "assistTimeThreshold", &HeroConstData::assistTimeThreshold, kNan),
+        Damaged("hero constants", "debugAttackAbilityDebugTimeScalar",
+                &HeroConstData::debugAttackAbilityDebugTimeScalar, -kInfinity),
+        Damaged("unit AI", "followTolerence", &UnitAiDef::followTolerence, 1.0e30f),
+        Damaged("unit AI", "creepLeashRange", &UnitAiDef::creepLeashRange, -1.0e30f,
+                std::function<void(UnitAiDef&)>([](UnitAiDef& def) {
+                    def.aiType = UnitAiType::Creep;
+                    def.creepHasLeash = true;
+                })),
+        Damaged("camp spawner", "respawnTime", &UnitCreepCampSpawnerDef::respawnTime, 1.0e12f,
+                std::function<void(UnitCreepCampSpawnerDef&)>([](UnitCreepCampSpawnerDef& def) {
+                    def.isCreepCampSpawner = true;
+                    def.doesInfinitelyRespawn = true;
+                })),
     };
     DamagedField seat = Damaged("seat", "playerAiDifficulty", &PlayerSlotCoreState::_playerAiDifficulty,
                                 static_cast<PlayerAiDifficulty>(2049),
@@ -163,7 +193,5 @@ TEST(DamagedDataTest, TheShippedRangesTakeTheirLimitsAndARefusalNamesTheFileAndL
     EXPECT_EQ(1.5f, command.x);
     EXPECT_EQ(0.0f, command.z);
     EXPECT_TRUE(archive.HasRefusedData());
-    EXPECT_EQ(capture.Errors(),
-              (std::vector<std::string>{"MemoryStream(3) : z is out of range. value = nan , allowed = "
-                                        "[-1e+06, 1e+06]"}));
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"MemoryStream(3) : z is not a finite number. value = nan"}));
 }

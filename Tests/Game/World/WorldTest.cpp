@@ -14,6 +14,7 @@
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -492,4 +493,93 @@ TEST_F(WorldTest, ACommandWithoutAMatchIsReportedAndNotRun)
     server.ExecuteCommand(command, 0);
     EXPECT_EQ(capture.Asserts(), Strings{"isStateValid"});
     EXPECT_EQ(command.runCount, 0);
+}
+
+TEST_F(WorldTest, ACommandForASeatBeyondTheSeatsIsRefusedQuietly)
+{
+    StartMatch(server, 5);
+    const int32_t checksumBefore = StreamChecksum(server);
+    for (const int32_t seat : {-2, WorldPlayers::kMaxPlayerCount, 2049})
+    {
+        SCOPED_TRACE(seat);
+        DrawingCommand command;
+        OutputCapture capture;
+        server.ExecuteCommand(command, seat);
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+        EXPECT_EQ(command.runCount, 0);
+    }
+    EXPECT_EQ(StreamChecksum(server), checksumBefore);
+    // The last seat there is still runs.
+    DrawingCommand command;
+    server.ExecuteCommand(command, WorldPlayers::kMaxPlayerCount - 1);
+    EXPECT_EQ(command.runCount, 1);
+}
+
+TEST_F(WorldTest, ADamagedDefinitionFileIsNamedAndNoWorldLoadsOnIt)
+{
+    // A game mode's own item, read while its package loads: the world reads no further than it.
+    systems.Data().Write("World/Fen/terrainSurface.terrainSurface",
+                         "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY nan\r\n");
+    {
+        OutputCapture capture;
+        EXPECT_FALSE(server.LoadWorld("Fen_Open"));
+        bool isNamed = false;
+        for (const std::string& error : capture.Errors())
+            isNamed = isNamed || (error.find("LoadWorld refused. The game data is damaged: ") != std::string::npos &&
+                                  error.find("terrainSurface.terrainSurface") != std::string::npos);
+        EXPECT_TRUE(isNamed) << testing::PrintToString(capture.Errors());
+    }
+    // Nor is any later world loaded or joined on the damaged set.
+    OutputCapture capture;
+    EXPECT_FALSE(client.LoadWorld("Fen_Open"));
+    EXPECT_FALSE(client.IsWorldLoaded());
+    EXPECT_EQ(g_dataSystem->GetDamagedDefinitionFileCount(), 1);
+}
+
+TEST(WorldRulesTest, AGameModeOnAWorldWithoutUnitsIsRefusedAndTearsDownClean)
+{
+    // Fen places no units: under the skirmish's rules it would end at once for want of a keep.
+    ScopedWorldSystems systems(false);
+    WriteFenWorldPackage(systems.Data());
+    World server{"Server"};
+    std::string metaData = ReadWholeFile(systems.Data().Path("World/Fen/worldMetaData.worldMetaData"));
+    metaData.replace(metaData.find("gameModeCount 1"), 15, "gameModeCount 2");
+    metaData += "gameMode\r\n\tid \"Fen_Skirmish\"\r\n\tdisplayName \"\"\r\n"
+                "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"Skirmish\"\r\n"
+                "\taiDifficulty \"Hard\"\r\n";
+    systems.Data().Write("World/Fen/worldMetaData.worldMetaData", metaData);
+    systems.Load();
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    SeatHuman(seats.Slot(0), "Ada");
+    SeatAi(seats.Slot(1));
+    struct Case
+    {
+        const char* gameMode;
+        PlayerSlots seats;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"Fen_Skirmish", seats, "StartNewGame refused. The new game holds no units."},
+        // An open map without rules may stand empty.
+        {"Fen_Open", seats, nullptr},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.gameMode);
+        ASSERT_TRUE(server.LoadWorld(item.gameMode));
+        {
+            OutputCapture capture;
+            const bool isStarted = server.StartNewGame(77, item.seats, DebugWorldState(), item.gameMode);
+            EXPECT_EQ(isStarted, item.refusal == nullptr);
+            bool isRefused = false;
+            for (const std::string& error : capture.Errors())
+                isRefused = isRefused || (item.refusal != nullptr && error.find(item.refusal) != std::string::npos);
+            EXPECT_EQ(isRefused, item.refusal != nullptr) << testing::PrintToString(capture.Errors());
+        }
+        OutputCapture teardown;
+        server.TeardownState();
+        server.Teardown();
+        EXPECT_TRUE(teardown.Asserts().empty()) << testing::PrintToString(teardown.Asserts());
+    }
 }

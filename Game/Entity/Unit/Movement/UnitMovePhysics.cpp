@@ -314,6 +314,15 @@ void UnitMovePhysics::ForgetUnits()
     state.ForgetUnits();
 }
 
+void UnitMovePhysics::ForgetRefusedMove()
+{
+    isStarted = false;
+    order = nullptr;
+    params.targetEntity = nullptr;
+    state.ForgetUnits();
+    pathFollower.Clear();
+}
+
 void UnitMovePhysics::Read(Archive& archive)
 {
     archive.ReadFloat("collisionBoundingRadius", collisionBoundingRadius);

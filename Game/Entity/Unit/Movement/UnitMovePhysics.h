@@ -106,6 +106,8 @@ public:
     void ClearReferencesTo(const Entity* entity);
     // Every unit of the world goes: every reference to a unit is let go of, without telling anyone.
     void ForgetUnits();
+    // A refused state read: the move it held is dropped as if never started, its order unfollowed.
+    void ForgetRefusedMove();
     // After a state load: the path is searched again from its archived question.
     void RestoreNonArchivableState();
 

@@ -57,8 +57,9 @@ TEST_F(PlayerSwitchCommandsTest, TheDisconnectedHeroAiTogglesForTheIssuingSeat)
     EXPECT_FALSE(player->IPlayer()->ai.IsHeroDisconnectedAiEnabled());
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts()[0];
 
-    // A seat without a player, and one outside the seats.
+    // A seat without a player asserts; one outside the seats is refused where it enters the world,
+    // quietly.
     world.ExecuteCommand(toggle, 9);
     world.ExecuteCommand(toggle, 16);
-    EXPECT_EQ(capture.Asserts(), Strings({"player != NULL", "players.IsIndexValid(i)", "player != NULL"}));
+    EXPECT_EQ(capture.Asserts(), Strings({"player != NULL"}));
 }

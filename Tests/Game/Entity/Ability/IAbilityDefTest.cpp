@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -443,6 +444,51 @@ TEST_F(IAbilityDefTest, ResourceCostsAndLevelsAboveTheirCapacitiesAreReported)
     const RoundTrip::ReadResult nextResult = ReadFixture("AbilityPassiveOnly.txt", next);
     EXPECT_TRUE(nextResult.errors.empty());
     EXPECT_TRUE(nextResult.asserts.empty());
+}
+
+TEST_F(IAbilityDefTest, NumbersOutsideTheirRangesAndNegativeCountsAreRefusedWithTheirLine)
+{
+    struct Case
+    {
+        std::string line;
+        std::string damaged;
+        std::string report;
+    };
+    const std::vector<Case> cases = {
+        {"executeTime 0.4", "executeTime nan", "executeTime is not a finite number. value = nan"},
+        {"stopTime 1", "stopTime 1e30", "stopTime is out of range. value = 1e+30 , allowed = [-86400, 86400]"},
+        {"firingArcAngle 30", "firingArcAngle 720", "firingArcAngle is out of range. value = 720 , allowed = [0, 360]"},
+        {"activeCooldownTimeMaxVariance 0.25", "activeCooldownTimeMaxVariance -1",
+         "activeCooldownTimeMaxVariance is out of range. value = -1 , allowed = [0, 1]"},
+        {"\tvalues 5.5", "\tvalues inf", "values is not a finite number. value = inf"},
+        {"targetFilterCount 0", "targetFilterCount -3", "targetFilterCount element count is negative. requested = -3"},
+    };
+    const std::string fixture = IAbilityDefFixture("AbilityEntityTarget.txt");
+    IAbilityDef clean;
+    const RoundTrip::ReadResult cleanResult = RoundTrip::Read(RoundTrip::Form::Text, fixture, clean);
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.damaged);
+        std::string text = fixture;
+        const size_t at = text.find(item.line);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, item.line.size(), item.damaged);
+        IAbilityDef def;
+        OutputCapture capture;
+        MemoryStream stream(text.data(), static_cast<uint32_t>(text.size()));
+        TextStreamArchive archive(&stream, false);
+        def.Read(archive);
+        // The damaged file is refused as a whole, its line named; the field keeps what it held.
+        EXPECT_TRUE(archive.HasRefusedData());
+        bool isReported = false;
+        for (const std::string& error : capture.Errors())
+            isReported =
+                isReported || (error.find(item.report) != std::string::npos && error.find("MemoryStream(") == 0);
+        EXPECT_TRUE(isReported) << testing::PrintToString(capture.Errors());
+        EXPECT_EQ(std::isfinite(def.ExecuteTime()), true);
+        EXPECT_LE(def.activeCooldownTimeMaxVariance, 1.0f);
+    }
+    EXPECT_TRUE(cleanResult.errors.empty());
 }
 
 // A definition read by a record that has set the archive's table size for records of its own.

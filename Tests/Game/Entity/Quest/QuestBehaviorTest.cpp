@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Quest/IQuest.h"
+#include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Quest/QuestInstructionState.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/CreateUnitParams.h"
@@ -14,6 +15,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
 #include "Support/RecordingQuestBehavior.h"
 
@@ -96,7 +98,10 @@ class QuestBehaviorTest : public QuestWorlds
 {
 protected:
     QuestBehaviorTest()
-        : QuestWorlds(1, WithObjectiveIcon(QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f)), {"Quest_Open"})
+        : QuestWorlds(1,
+                      WithObjectiveIcon(QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f)) +
+                          EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef"),
+                      {"Quest_Open"})
     {
         heroPlayer = AddHeroPlayer(world, 2, 0);
         world.Quests().SetMaxQuestCount(1);

@@ -3,6 +3,7 @@
 #include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -10,6 +11,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/QuestWorlds.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,10 @@ class QuestItemUnitWatcherTest : public QuestWorlds
 {
 protected:
     QuestItemUnitWatcherTest()
-        : QuestWorlds(1, QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f), {"Quest_Open"})
+        : QuestWorlds(1,
+                      QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f) +
+                          EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef"),
+                      {"Quest_Open"})
         , watcher(Named("Item_RelicShard"), Named("Pickup_RelicShard"))
     {
         player = AddHeroPlayer(world, 2, 0);

@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionEntityOperator.h"
 
+#include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
 #include "Game/World/Action/Operator/ForceRespawnCreepCampSpawnerOperatorAtomic.h"
@@ -19,6 +20,7 @@
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/QuestEntityText.h"
+#include "Support/QuestRecordText.h"
 #include "Support/RecordingQuestBehavior.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ScheduledQuest.h"
@@ -276,7 +278,8 @@ class WorldActionEntityOperatorTest : public FenUnitWorld
 protected:
     WorldActionEntityOperatorTest()
         : FenUnitWorld("TXT\r\nversionNumber 0\r\nentityCount 1\r\n" +
-                       QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f))
+                       QuestEntityText("Quest_Open", "Necromancer", 0, -1, 0.0f) +
+                       EmptyTypeRecord<NecromancerQuestDef>("necromancerQuestDef"))
         , hero(CreateUnit("Hero_Marrowind", 0, 0))
         , minion(CreateUnit("Minion_Fenguard", -1, 1))
     {
