@@ -20,17 +20,20 @@
 #include <cstring>
 #include <epoxy/gl.h>
 
-const char* const GlShader::kFallbackSource = "technique Render\n"
-                                              "    vertex\n"
-                                              "#version 330 core\n"
-                                              "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n"
-                                              "    end\n"
-                                              "    fragment\n"
-                                              "#version 330 core\n"
-                                              "out vec4 outColor;\n"
-                                              "void main() { discard; }\n"
-                                              "    end\n"
-                                              "end\n";
+std::string GlShader::DrawNothingEffect(const char* renderStates)
+{
+    return std::string("technique Render\n") + renderStates +
+           "    vertex\n"
+           "#version 330 core\n"
+           "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n"
+           "    end\n"
+           "    fragment\n"
+           "#version 330 core\n"
+           "out vec4 outColor;\n"
+           "void main() { discard; }\n"
+           "    end\n"
+           "end\n";
+}
 
 namespace GlShaderPrograms
 {
@@ -198,7 +201,8 @@ void GlShader::CreateEffect(bool debugPrograms)
     {
         OUTPUT_PRINT("*** Warning: Creating fallback empty shader for '%s'.", GetName());
         std::string fallbackLog;
-        if (!BuildEffect(kFallbackSource, std::strlen(kFallbackSource), false, fallbackLog))
+        static const std::string fallbackSource = DrawNothingEffect("");
+        if (!BuildEffect(fallbackSource.c_str(), fallbackSource.size(), false, fallbackLog))
             ASSERT_AS(false, "CreateEffect(kFallbackSource)");
     }
     if (IsLoaded())

@@ -60,8 +60,9 @@ public:
     uint32_t GetProgram(ShaderTechnique technique) const;
     bool HasChangesToCommit() const { return hasChangesToCommit; }
 
-    // The effect of a shader whose file failed: one technique "Render" that discards everything.
-    static const char* const kFallbackSource;
+    // A built-in effect of one technique "Render" with the render states given (lines of the effect
+    // format) whose programs draw nothing: without states, the fallback of a shader whose file failed.
+    static std::string DrawNothingEffect(const char* renderStates);
 
 private:
     enum class ValueKind

@@ -18,32 +18,21 @@ constexpr const char* kRenderDebugGroupName = "Render-Debug";
 constexpr const char* kCounterGroupName = "Rendering";
 
 // The render states every frame starts from.
-constexpr const char* kDefaultStatesSource = "technique Render\n"
-                                             "    CullMode CCW\n"
-                                             "    FillMode SOLID\n"
-                                             "    ColorWriteEnable RED|GREEN|BLUE|ALPHA\n"
-                                             "    AlphaTestEnable TRUE\n"
-                                             "    AlphaFunc GREATEREQUAL\n"
-                                             "    AlphaRef 0x08\n"
-                                             "    AlphaBlendEnable TRUE\n"
-                                             "    SrcBlend SRCALPHA\n"
-                                             "    DestBlend INVSRCALPHA\n"
-                                             "    ZEnable TRUE\n"
-                                             "    ZWriteEnable TRUE\n"
-                                             "    ZFunc LESSEQUAL\n"
-                                             "    StencilEnable FALSE\n"
-                                             "    DepthBias 0\n"
-                                             "    SlopeScaleDepthBias 0\n"
-                                             "    vertex\n"
-                                             "#version 330 core\n"
-                                             "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n"
-                                             "    end\n"
-                                             "    fragment\n"
-                                             "#version 330 core\n"
-                                             "out vec4 outColor;\n"
-                                             "void main() { discard; }\n"
-                                             "    end\n"
-                                             "end\n";
+constexpr const char* kDefaultStates = "    CullMode CCW\n"
+                                       "    FillMode SOLID\n"
+                                       "    ColorWriteEnable RED|GREEN|BLUE|ALPHA\n"
+                                       "    AlphaTestEnable TRUE\n"
+                                       "    AlphaFunc GREATEREQUAL\n"
+                                       "    AlphaRef 0x08\n"
+                                       "    AlphaBlendEnable TRUE\n"
+                                       "    SrcBlend SRCALPHA\n"
+                                       "    DestBlend INVSRCALPHA\n"
+                                       "    ZEnable TRUE\n"
+                                       "    ZWriteEnable TRUE\n"
+                                       "    ZFunc LESSEQUAL\n"
+                                       "    StencilEnable FALSE\n"
+                                       "    DepthBias 0\n"
+                                       "    SlopeScaleDepthBias 0\n";
 
 // A 1 x 1 texture of one texel, red, green, blue and alpha bytes.
 std::unique_ptr<GlDeviceTexture> MakeOneTexelTexture(const uint8_t (&rgba)[4])
@@ -100,7 +89,10 @@ GlShaderSystem::~GlShaderSystem()
 void GlShaderSystem::Setup()
 {
     CreateShaderById(ShaderId::Prim2DBrushStateNormal);
-    defaultStatesShader = new GlShader(*this, ShaderId::Invalid, "DefaultStates", DataAddress(), kDefaultStatesSource);
+    // The shader keeps the pointer: the text lives as long as the program.
+    static const std::string defaultStatesSource = GlShader::DrawNothingEffect(kDefaultStates);
+    defaultStatesShader =
+        new GlShader(*this, ShaderId::Invalid, "DefaultStates", DataAddress(), defaultStatesSource.c_str());
     // With a device this makes every existing shader's programs and the two textures at once.
     gl.AddDeviceChangeCallback(this);
     device.SetShaderSystem(this);
