@@ -2,7 +2,9 @@
 """Writes the small textures the program ships in "Data/Texture" (TGA images of 24 and 32 bits,
 plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and without their
 mip chains), the texture registry beside them, and the mini map of the world package Highmoor
-("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid). The block
+("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid), and the
+flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
+seven frames of 32 x 32 pixels, four to a row). The block
 compression is this script's own. Run it from anywhere; the output is the same on every run, and
 the files are committed."""
 
@@ -14,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "Data")
 TEXTURE_FOLDER = os.path.join(DATA, "Texture")
 PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
+ANIMATION_FOLDER = os.path.join(DATA, "TextureAnimation")
 
 # Pixels are (r, g, b, a) tuples of 0..255, rows top first.
 
@@ -301,6 +304,39 @@ def mini_map():
     return make_image(size, size, pixel)
 
 
+EMBER_FRAME = 32
+EMBER_COLUMNS = 4
+EMBER_FRAMES = 7
+
+
+def ember(x, y):
+    """A glowing ember that flares up and dies down over the seven frames, one frame to each
+    32 x 32 cell of a 128 x 64 sheet (the last cell of the second row stays empty). Each frame's
+    core colour differs, so a wrong cell shows."""
+    column, row = x // EMBER_FRAME, y // EMBER_FRAME
+    frame = row * EMBER_COLUMNS + column
+    if frame >= EMBER_FRAMES:
+        return (0, 0, 0, 0)
+    dx = x % EMBER_FRAME - (EMBER_FRAME - 1) / 2
+    dy = y % EMBER_FRAME - (EMBER_FRAME - 1) / 2
+    radius = 4 + 10 * math.sin(math.pi * (frame + 1) / (EMBER_FRAMES + 1))
+    t = max(0.0, 1.0 - math.hypot(dx, dy) / radius)
+    core = [(255, 90, 20), (255, 140, 30), (255, 200, 60), (255, 240, 150), (255, 180, 40), (230, 110, 20),
+            (180, 60, 10)][frame]
+    return tuple(clamp_byte(c * (0.4 + 0.6 * t)) for c in core) + (clamp_byte(255 * t),)
+
+
+EMBER_ANIMATION = """\ufeffTXT\r
+versionNumber 0\r
+frameCount 7\r
+textureName "ember"\r
+columnCount 4\r
+startTopLeft 0, 0\r
+size 32, 32\r
+stride 32, 32\r
+"""
+
+
 REGISTRY = """\ufeffTXT\r
 versionNumber 0\r
 infoCount 2\r
@@ -325,10 +361,12 @@ def main():
         "tile.dds": dds_bytes(make_image(8, 8, tile), "X8R8G8B8", False),
         "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),
         "glow.tga": tga_bytes(make_image(16, 16, glow), 32, True, True),
+        "ember.tga": tga_bytes(make_image(EMBER_FRAME * EMBER_COLUMNS, EMBER_FRAME * 2, ember), 32, False, True),
     }
     for name, data in images.items():
         write(os.path.join(TEXTURE_FOLDER, name), data)
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
+    write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
 
 

@@ -18,6 +18,7 @@
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
@@ -86,6 +87,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
     {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
+    {"g_textureAnimationSystem", &IsSystemSet<g_textureAnimationSystem>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_counters", &IsSystemSet<g_counters>},
     {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
