@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,8 @@ public:
         if (packet.id != WorldPacketId::AddCommands)
             packet.Write(body);
         handledPackets.push_back({packet.id, body.Entries()});
+        if (onPacketHandled)
+            onPacketHandled(packet);
     }
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
@@ -212,6 +215,8 @@ public:
     // Disconnected at teardown; none unless a test gives one.
     WorldClientNetwork* network = nullptr;
     std::vector<HandledPacket> handledPackets;
+    // Runs after each packet is recorded, as a packet's handler may act on the client.
+    std::function<void(Packet&)> onPacketHandled;
     bool shouldSendGameSignals = true;
     // The world the client shows; none unless a test gives one.
     World* world = nullptr;

@@ -358,6 +358,24 @@ TEST_F(WorldClientNetworkTest, HeldReliablePacketsAreHandledInTheOrderTheyArrive
     EXPECT_EQ(names, HandledPlayerNames());
 }
 
+TEST_F(WorldClientNetworkTest, AHandlerThatTearsTheClientDownDestroysThePacketsStillHeld)
+{
+    Join();
+    ScopedTestClock clock;
+    EnableLatency(0.0f, 10, 10);
+    client.onPacketHandled = [this](Packet&) { client.Teardown("KickedByServer"); };
+    for (const char* name : {"kick", "held", "also held"})
+        ASSERT_TRUE(far.SendBytes(PlayerEventBytes(name), kReliablePacketChannel));
+    ASSERT_TRUE(Pump([&] { return network.GetDelayedPacketCount() == 3; }));
+    clock.Advance(10);
+    network.ProcessReceivedPackets();
+    EXPECT_EQ(Strings{"kick"}, HandledPlayerNames());
+    EXPECT_EQ(Strings{"KickedByServer"}, client.teardownContexts);
+    EXPECT_EQ(0, network.GetDelayedPacketCount());
+    EXPECT_EQ(0u, packets.PacketPoolOfScope().ObjectCount());
+    EXPECT_TRUE(output.IsClean());
+}
+
 TEST_F(WorldClientNetworkTest, APacketOfTheClientsKindFromTheHostIsDroppedBeforeAnyHandler)
 {
     Join();
