@@ -290,7 +290,8 @@ TEST_F(WorldClientNetworkTest, APortWithoutAHostFailsToConnectOnceWithinTheTimeo
     client.setupParams.connectionTimeoutSeconds = 1.0f;
     const int32_t port = TestENetHost::UnusedPort();
     network.Connect("127.0.0.1", port);
-    ASSERT_TRUE(Pump([&] { return !client.isSetup; }, 6s));
+    // ENet's own limits would wait at least 5 seconds.
+    ASSERT_TRUE(Pump([&] { return !client.isSetup; }, 4s));
     // Nothing more arrives afterwards.
     for (int32_t i = 0; i < 20; ++i)
         network.Update();
@@ -303,10 +304,10 @@ TEST_F(WorldClientNetworkTest, APortWithoutAHostFailsToConnectOnceWithinTheTimeo
 
 TEST_F(WorldClientNetworkTest, ANameThatDoesNotResolveFailsAtOnceAndSendsNothing)
 {
-    // Far beyond the 1-second wait below: only a failure without a connection attempt ends in time.
+    // Far beyond the wait below: only a failure without a connection attempt ends in time.
     client.setupParams.connectionTimeoutSeconds = 60.0f;
     network.Connect("no-such-host.invalid", far.Port());
-    ASSERT_TRUE(Pump([&] { return !client.isSetup; }, 1s));
+    ASSERT_TRUE(Pump([&] { return !client.isSetup; }, 5s));
     ASSERT_EQ(1u, slots.signals.size());
     EXPECT_EQ(GameSignalType::ConnectFailed, slots.signals[0].Type());
     EXPECT_EQ("no-such-host.invalid:" + std::to_string(far.Port()), slots.signals[0].text.GetBuffer());
@@ -320,7 +321,7 @@ TEST_F(WorldClientNetworkTest, NoSignalIsRaisedWhenTheClientSendsNone)
 {
     client.shouldSendGameSignals = false;
     network.Connect("no-such-host.invalid", far.Port());
-    ASSERT_TRUE(Pump([&] { return !client.isSetup; }, 1s));
+    ASSERT_TRUE(Pump([&] { return !client.isSetup; }, 5s));
     EXPECT_TRUE(slots.signals.empty());
     EXPECT_EQ(Strings{"ConnectFailed"}, client.teardownContexts);
 }

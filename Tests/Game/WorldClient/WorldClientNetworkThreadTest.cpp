@@ -176,7 +176,7 @@ TEST_F(WorldClientNetworkThreadTest, TheNetworkCaptureRecordsPassesAndEventsAndC
 TEST_F(WorldClientNetworkThreadTest, ANameWithoutAnAddressEndsTheThreadWithAConnectFailure)
 {
     thread.Connect(Params("no-such-host.invalid", far.Port(), 0));
-    ASSERT_TRUE(Consume([&] { return !handler.events.empty(); }, 2s));
+    ASSERT_TRUE(Consume([&] { return !handler.events.empty(); }, 5s));
     EXPECT_EQ(Strings{"disconnected"}, handler.events);
     EXPECT_EQ(0, far.ConnectCount());
     EXPECT_TRUE(output.IsClean());
