@@ -25,6 +25,7 @@
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/EntityDefSystem.h"
+#include "Game/Network/ENetLibraryScope.h"
 #include "Game/Steam/Steam.h"
 #include "ProgramCrashBundleSources.h"
 #include "SystemOrder.h"
@@ -82,6 +83,8 @@ int32_t Application::Run(int32_t argCount, char** args)
     if (!AcquireSingleInstance())
         return 0;
     SetupOpenSSL();
+    // The match network's library, for the whole run: its matches end in Shutdown below.
+    const ENetLibraryScope enetLibrary;
 
     CreateCoreSystems();
     CreateMainWindow();

@@ -13,6 +13,7 @@
 class Command;
 class DetectOverlay;
 class Entity;
+class Packet;
 class PlayerSlots;
 struct Vector3;
 class WorldClientActivePlayer;
@@ -22,6 +23,7 @@ class World;
 class WorldChecksum;
 class WorldClientMatchChat;
 class WorldClientPingLimiter;
+class WorldClientSetupParams;
 class WorldClientTerrainLight;
 class WorldRecordPlaybacker;
 class WorldRecordPlaybackerSnapshots;
@@ -29,6 +31,14 @@ class WorldRecordPlaybackerSnapshots;
 class WorldClient
 {
 public:
+    // Whether a match is set up and not yet torn down.
+    virtual bool IsSetup() const = 0;
+    // The client's copy of the setup the match runs with.
+    virtual const WorldClientSetupParams& GetSetupParams() const = 0;
+    // Ends the match; context says why, for the log. Nothing when not set up.
+    virtual void Teardown(const char* context) = 0;
+    // Runs the client handler of a packet received from the host.
+    virtual void HandlePacket(Packet& packet) = 0;
     // Whether this client raises game signals (its setup's ShouldSendGameSignals): worlds and
     // their entities signal the user interface only then.
     virtual bool ShouldSendGameSignals() const = 0;

@@ -128,6 +128,8 @@
 #include "Game/World/Statistic/WorldStatisticType.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientAlertType.h"
+#include "Game/WorldClient/WorldClientPostGameBehavoir.h"
+#include "Game/WorldClient/WorldClientSetupType.h"
 #include "Game/WorldServer/WorldServerSetupType.h"
 
 #define TABLE(E)                     \
@@ -461,6 +463,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(InputFeedbackContextType),
         TABLE(InputFeedbackId),
         TABLE(WorldClientAlertType),
+        TABLE(WorldClientPostGameBehavoir),
+        TABLE(WorldClientSetupType),
         TABLE(CombatLogEventKind),
         TABLE(CommandClickEffect),
     };

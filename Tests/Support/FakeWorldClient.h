@@ -7,11 +7,14 @@
 // feedbacks it shows. It drives its world as the program's client does, which plays recordings
 // back through its playbacker; it keeps the seats of a playback's lobby, the snapshots it loaded
 // and how its ticks ran. It records the commands it is asked to send, each as its kind and the
-// fields of its body (vectors too).
+// fields of its body (vectors too). It is set up only when a test says so, answers the setup a test
+// fills in, records each teardown's context (tearing down the network a test gives it, as the
+// program's client does) and records the packets it is handed, each as its kind and its fields.
 #pragma once
 
 #include "Core/Math/Vector3.h"
 #include "Game/Command/Command.h"
+#include "Game/Network/Packets/Packet.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -23,12 +26,15 @@
 #include "Game/WorldClient/WorldClientAlerts.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldClient/WorldClientMatchChat.h"
+#include "Game/WorldClient/WorldClientNetwork.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
+#include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Game/WorldClient/WorldClientTerrainLight.h"
 #include "Support/VectorRecordingArchive.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +80,12 @@ public:
         // The body as the command writes it.
         std::vector<RecordingArchive::Entry> fields;
     };
+    struct HandledPacket
+    {
+        WorldPacketId id;
+        // The fields as the packet writes them.
+        std::vector<RecordingArchive::Entry> fields;
+    };
     struct Ping
     {
         Entity* player;
@@ -87,6 +99,27 @@ public:
     FakeWorldClient(const FakeWorldClient&) = delete;
     FakeWorldClient& operator=(const FakeWorldClient&) = delete;
 
+    bool IsSetup() const override { return isSetup; }
+    const WorldClientSetupParams& GetSetupParams() const override { return setupParams; }
+    void Teardown(const char* context) override
+    {
+        if (!isSetup)
+            return;
+        teardownContexts.push_back(context);
+        isSetup = false;
+        if (network != nullptr)
+            network->Disconnect();
+    }
+    void HandlePacket(Packet& packet) override
+    {
+        VectorRecordingArchive body;
+        // A received batch of commands is read only; it writes from a range the host holds.
+        if (packet.id != WorldPacketId::AddCommands)
+            packet.Write(body);
+        handledPackets.push_back({packet.id, body.Entries()});
+        if (onPacketHandled)
+            onPacketHandled(packet);
+    }
     bool ShouldSendGameSignals() const override { return shouldSendGameSignals; }
     WorldClientLoading& GetLoading() override { return *this; }
     World* GetWorld() override { return world; }
@@ -175,6 +208,15 @@ public:
     void AddPositionAlert(const Vector3&) override {}
     void RemoveAlertsOfUnit(const Entity*) override {}
 
+    bool isSetup = false;
+    WorldClientSetupParams setupParams;
+    // The contexts of the teardowns, in order.
+    std::vector<std::string> teardownContexts;
+    // Disconnected at teardown; none unless a test gives one.
+    WorldClientNetwork* network = nullptr;
+    std::vector<HandledPacket> handledPackets;
+    // Runs after each packet is recorded, as a packet's handler may act on the client.
+    std::function<void(Packet&)> onPacketHandled;
     bool shouldSendGameSignals = true;
     // The world the client shows; none unless a test gives one.
     World* world = nullptr;

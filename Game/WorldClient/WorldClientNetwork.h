@@ -1,0 +1,97 @@
+// The client end of a match connection, on the main thread inside the world client: it connects
+// to a host through its network thread, writes outgoing packets and queues them on the thread,
+// turns the thread's events into calls on the client (connected, disconnected, packet received),
+// keeps the send and receive packet logs and the ENet traffic counters, and can hold received
+// packets back to simulate a bad network.
+#pragma once
+
+#include "Core/String/FixedString.h"
+#include "Game/Network/ENetCounters.h"
+#include "Game/Network/PacketBuffer.h"
+#include "Game/Network/PacketLog.h"
+#include "Game/WorldClient/WorldClientNetworkThread.h"
+
+#include <cstdint>
+#include <vector>
+
+class DebugLatency;
+class EventCapture;
+class Packet;
+class WorldClient;
+
+class WorldClientNetwork : private WorldClientNetworkThread::EventHandler
+{
+public:
+    static constexpr int32_t kChannelCount = 2;
+    // The build's compile flags sent with a join; the host compares them with its own.
+    static constexpr int32_t kCompileFlags = 1;
+
+    // The client's event capture records the packets; latency is the client's simulator
+    // ("Debug-ClientLatency"). All three must outlive the network.
+    WorldClientNetwork(WorldClient& client, EventCapture& eventCapture, DebugLatency& latency);
+    // Disconnects and resets.
+    ~WorldClientNetwork();
+    WorldClientNetwork(const WorldClientNetwork&) = delete;
+    WorldClientNetwork& operator=(const WorldClientNetwork&) = delete;
+
+    // Starts connecting to the host with the bandwidths of "Network-Client" and the time-out,
+    // capture and packet log names of the client's setup. The outcome arrives through Update.
+    void Connect(const char* hostName, int32_t port);
+    // The end of the connection at teardown: the thread ends, then the network resets.
+    void Disconnect();
+    // Writes the packet and queues it on its channel: 1 for the per-tick packets, 0 for the rest.
+    // Dropped with a warning while not connected.
+    void SendPacket(Packet& packet, bool shouldLog);
+    // Once per frame: hands the thread's events on, then feeds the traffic counters.
+    void Update();
+    // Right after Update: handles the held packets whose time has come.
+    void ProcessReceivedPackets();
+    // The host accepted the join; its description is quoted in reports.
+    void SetJoinedGame(const char* serverDescription);
+    // Not connected and not joined; held packets destroyed, the counters' running values zeroed
+    // and both packet logs closed.
+    void Reset();
+
+    bool IsConnected() const { return isConnected; }
+    bool HasJoinedGame() const { return hasJoinedGame; }
+    const char* GetServerDescription() const { return serverDescription.GetBuffer(); }
+    // Packets lost by the latency simulation since the last reset.
+    int32_t GetDroppedPacketCount() const { return droppedPacketCount; }
+    int32_t GetDelayedPacketCount() const { return static_cast<int32_t>(delayedPackets.size()); }
+    ENetCounters& GetCounters() { return counters; }
+    WorldClientNetworkThread& GetThread() { return thread; }
+    const WorldClientNetworkThread& GetThread() const { return thread; }
+
+private:
+    struct DelayedPacket
+    {
+        Packet* packet;
+        // Milliseconds since the program started.
+        int32_t releaseTime;
+    };
+
+    void OnConnected() override;
+    void OnDisconnected() override;
+    void OnPacketReceived(int32_t channel, ENetPacket& enetPacket) override;
+    void ProcessDelayedPackets();
+    void RaiseSignalWithHost(bool isConnectFailure) const;
+    FixedString<300> HostText() const;
+
+    WorldClient& worldClient;
+    EventCapture& eventCapture;
+    DebugLatency& latency;
+    PacketBuffer writeBuffer;
+    PacketBuffer compressBuffer;
+    PacketBuffer readBuffer;
+    FixedString<256> hostName;
+    int32_t port = 0;
+    bool isConnected = false;
+    bool hasJoinedGame = false;
+    FixedString<256> serverDescription;
+    ENetCounters counters{"Network.Client"};
+    std::vector<DelayedPacket> delayedPackets;
+    int32_t droppedPacketCount = 0;
+    PacketLog sendPacketLog;
+    PacketLog receivePacketLog;
+    WorldClientNetworkThread thread;
+};
