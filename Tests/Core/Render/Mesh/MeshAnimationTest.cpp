@@ -52,7 +52,7 @@ bool IsEmptyAnimation(const MeshAnimation& animation)
            !animation.shouldLoop;
 }
 
-class MeshAnimationFileTest : public ::testing::Test
+class MeshAnimationTest : public ::testing::Test
 {
 protected:
     // Writes the bytes as "MeshAnimation/Test.meshAnimation" and loads them into animation.
@@ -71,7 +71,7 @@ protected:
     std::vector<std::unique_ptr<MeshAnimation>> animations;
 };
 
-TEST_F(MeshAnimationFileTest, ShippedAnimationsReadBackTheSameInBothFormsAndDriveTheFiguresBones)
+TEST_F(MeshAnimationTest, ShippedAnimationsReadBackTheSameInBothFormsAndDriveTheFiguresBones)
 {
     OutputCapture output;
     MeshDef figure;
@@ -103,7 +103,7 @@ TEST_F(MeshAnimationFileTest, ShippedAnimationsReadBackTheSameInBothFormsAndDriv
     EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? "" : output.Errors()[0]);
 }
 
-TEST_F(MeshAnimationFileTest, AKeyFrameKeepsTheTranslationRowAndTheRotationOfItsMatrix)
+TEST_F(MeshAnimationTest, AKeyFrameKeepsTheTranslationRowAndTheRotationOfItsMatrix)
 {
     MeshAnimation source;
     FillSmallAnimation(source);
@@ -142,7 +142,7 @@ struct AnimationCorruption
 };
 
 // Each would make playing the animation divide by zero or read a bone matrix that is not there.
-TEST_F(MeshAnimationFileTest, AnAnimationThatCannotBePlayedIsRefusedWhole)
+TEST_F(MeshAnimationTest, AnAnimationThatCannotBePlayedIsRefusedWhole)
 {
     const AnimationCorruption corruptions[] = {
         {"no key frames", [](MeshAnimation& animation) { animation.keyFrames.Clear(); },
@@ -180,7 +180,7 @@ TEST_F(MeshAnimationFileTest, AnAnimationThatCannotBePlayedIsRefusedWhole)
 // Every file cut short: nothing is read out of range, every key frame has a matrix and a rotation
 // for each bone name, a cut of the binary form leaves the animation empty, and a cut that loses data
 // is reported. A text file keeps what its lines held, as any text archive does.
-TEST_F(MeshAnimationFileTest, EveryCutOfAFileIsRefusedOrReported)
+TEST_F(MeshAnimationTest, EveryCutOfAFileIsRefusedOrReported)
 {
     MeshAnimation* shipped = nullptr;
     {
@@ -211,11 +211,9 @@ TEST_F(MeshAnimationFileTest, EveryCutOfAFileIsRefusedOrReported)
     }
 }
 
-TEST(MeshAnimationTest, WithoutAnAddressNothingLoadsAndReferencesAreCounted)
+TEST_F(MeshAnimationTest, WithoutAnAddressNothingLoadsAndReferencesAreCounted)
 {
     OutputCapture output;
-    PoolRegistryScope pools;
-    ScopedDataFolder folder;
     MeshAnimation animation;
     EXPECT_FALSE(animation.Load());
     EXPECT_TRUE(IsEmptyAnimation(animation));

@@ -76,7 +76,7 @@ bool IsEmptyMesh(const MeshDef& mesh)
            mesh.boundingSphere.radius == 0.0f;
 }
 
-class MeshDefFileTest : public ::testing::Test
+class MeshDefTest : public ::testing::Test
 {
 protected:
     // Writes the bytes as "Mesh/Test.mesh" and loads them as kind asks.
@@ -102,7 +102,7 @@ struct ShippedMesh
     std::vector<std::string> pointNames;
 };
 
-TEST_F(MeshDefFileTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
+TEST_F(MeshDefTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
 {
     const ShippedMesh meshes[] = {
         {"Mesh/Waystone.mesh", 0, {"Overhead"}},
@@ -146,7 +146,7 @@ TEST_F(MeshDefFileTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
     }
 }
 
-TEST_F(MeshDefFileTest, AHeaderReadLeavesTheVerticesInTheFileButCountsThem)
+TEST_F(MeshDefTest, AHeaderReadLeavesTheVerticesInTheFileButCountsThem)
 {
     OutputCapture output;
     MeshDef mesh;
@@ -160,7 +160,7 @@ TEST_F(MeshDefFileTest, AHeaderReadLeavesTheVerticesInTheFileButCountsThem)
     EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? "" : output.Errors()[0]);
 }
 
-TEST_F(MeshDefFileTest, ABoneIndexOfMinusOneIsNoBoneAndWritesBackAsMinusOne)
+TEST_F(MeshDefTest, ABoneIndexOfMinusOneIsNoBoneAndWritesBackAsMinusOne)
 {
     MeshDef mesh = SmallMesh();
     mesh.points[0].boneIndex = kMeshNoBone;
@@ -181,7 +181,7 @@ TEST_F(MeshDefFileTest, ABoneIndexOfMinusOneIsNoBoneAndWritesBackAsMinusOne)
     }
 }
 
-TEST_F(MeshDefFileTest, AMeshOfFortyNineBonesLoadsAndIsReported)
+TEST_F(MeshDefTest, AMeshOfFortyNineBonesLoadsAndIsReported)
 {
     MeshDef mesh = SmallMesh();
     for (int32_t i = 1; i < 49; ++i)
@@ -195,7 +195,7 @@ TEST_F(MeshDefFileTest, AMeshOfFortyNineBonesLoadsAndIsReported)
     EXPECT_EQ(std::vector<std::string>{expected}, output.Errors());
 }
 
-TEST_F(MeshDefFileTest, MoreThanFourWeightsAreReportedAndLeaveTheVertexUnweighted)
+TEST_F(MeshDefTest, MoreThanFourWeightsAreReportedAndLeaveTheVertexUnweighted)
 {
     MeshDef mesh = SmallMesh();
     for (int32_t i = 0; i < 3; ++i)
@@ -214,7 +214,7 @@ TEST_F(MeshDefFileTest, MoreThanFourWeightsAreReportedAndLeaveTheVertexUnweighte
               RoundTrip::WithoutLocation(output.Errors()[0]));
 }
 
-TEST_F(MeshDefFileTest, TheBoundsComeFromTheStoredExtents)
+TEST_F(MeshDefTest, TheBoundsComeFromTheStoredExtents)
 {
     MeshDef mesh = SmallMesh();
     mesh.minBoundingExtent = Vector3(-1.0f, -2.0f, -2.0f);
@@ -251,7 +251,7 @@ struct MeshCorruption
     const char* message;
 };
 
-TEST_F(MeshDefFileTest, AFileNamingWhatItDoesNotHoldIsRefusedWhole)
+TEST_F(MeshDefTest, AFileNamingWhatItDoesNotHoldIsRefusedWhole)
 {
     const MeshCorruption corruptions[] = {
         {"triangle vertex", [](MeshDef& mesh) { mesh.triangles[0].v2 = 3; },
@@ -292,7 +292,7 @@ TEST_F(MeshDefFileTest, AFileNamingWhatItDoesNotHoldIsRefusedWhole)
     }
 }
 
-TEST_F(MeshDefFileTest, AnIndexBeyondSixteenBitsIsAssertedAndTruncated)
+TEST_F(MeshDefTest, AnIndexBeyondSixteenBitsIsAssertedAndTruncated)
 {
     MeshDef mesh = SmallMesh();
     const std::string text = WithLine(MeshFileBytes::Of(mesh, Form::Text), "\tv1 1\r\n", "\tv1 65537\r\n");
@@ -303,7 +303,7 @@ TEST_F(MeshDefFileTest, AnIndexBeyondSixteenBitsIsAssertedAndTruncated)
     EXPECT_EQ(std::vector<std::string>{"value >= 0 && value <= USHRT_MAX"}, output.Asserts());
 }
 
-TEST_F(MeshDefFileTest, ACountBeyondTheDataLeftIsRefused)
+TEST_F(MeshDefTest, ACountBeyondTheDataLeftIsRefused)
 {
     MeshDef mesh = SmallMesh();
     // The vertex count is the last count of the file; claim far more vertices than its bytes hold.
@@ -343,7 +343,7 @@ bool NamesOnlyWhatItHolds(const MeshDef& mesh)
 // Every file cut short: nothing is read out of range, the mesh names only what it holds, a cut of
 // the binary form leaves it empty, and a cut that loses data is reported. A text file keeps what
 // its lines held, as any text archive does.
-TEST_F(MeshDefFileTest, EveryCutOfAFileIsRefusedOrReported)
+TEST_F(MeshDefTest, EveryCutOfAFileIsRefusedOrReported)
 {
     MeshDef shipped;
     {
@@ -383,7 +383,7 @@ struct StreamedVertices
     }
 };
 
-TEST_F(MeshDefFileTest, StreamingHandsOnEachVertexInFileOrder)
+TEST_F(MeshDefTest, StreamingHandsOnEachVertexInFileOrder)
 {
     OutputCapture output;
     MeshDef mesh;
@@ -408,7 +408,7 @@ TEST_F(MeshDefFileTest, StreamingHandsOnEachVertexInFileOrder)
     EXPECT_TRUE(output.IsClean());
 }
 
-TEST_F(MeshDefFileTest, StreamingNeverHandsOnMoreThanTheBufferHolds)
+TEST_F(MeshDefTest, StreamingNeverHandsOnMoreThanTheBufferHolds)
 {
     MeshDef mesh = SmallMesh();
     folder.Write("Mesh/Test.mesh", MeshFileBytes::Of(mesh, Form::Binary));
@@ -423,7 +423,7 @@ TEST_F(MeshDefFileTest, StreamingNeverHandsOnMoreThanTheBufferHolds)
     EXPECT_TRUE(none.indices.empty());
 }
 
-TEST_F(MeshDefFileTest, StreamedWeightsOfBonesTheFileDoesNotHoldComeAsNoBone)
+TEST_F(MeshDefTest, StreamedWeightsOfBonesTheFileDoesNotHoldComeAsNoBone)
 {
     MeshDef mesh = SmallMesh();
     mesh.vertices[1].boneWeights[0].boneIndex = 5;
@@ -437,10 +437,8 @@ TEST_F(MeshDefFileTest, StreamedWeightsOfBonesTheFileDoesNotHoldComeAsNoBone)
     EXPECT_EQ(1, folder.GetDataSystem().GetCorruptFileCount());
 }
 
-TEST(MeshDefMetaTest, AMetaArchiveListsTheTexturesOfEachMaterial)
+TEST_F(MeshDefTest, AMetaArchiveListsTheTexturesOfEachMaterial)
 {
-    PoolRegistryScope pools;
-    ScopedDataFolder folder;
     MeshDef mesh = SmallMesh();
     mesh.materials[0].normalMap = "Texture/Stone-n.dds";
     MemoryStream stream;
