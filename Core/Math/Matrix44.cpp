@@ -6,6 +6,8 @@
 #include "Core/Math/Size.h"
 #include "Core/Utility/Output.h"
 
+#include <cmath>
+
 namespace
 {
 // Determinant of the 3x3 minor of a left without row skipRow and column skipColumn.
@@ -24,6 +26,21 @@ double Minor(const float (&a)[4][4], int skipRow, int skipColumn)
     const double m10 = a[rows[1]][columns[0]], m11 = a[rows[1]][columns[1]], m12 = a[rows[1]][columns[2]];
     const double m20 = a[rows[2]][columns[0]], m21 = a[rows[2]][columns[1]], m22 = a[rows[2]][columns[2]];
     return m00 * (m11 * m22 - m12 * m21) - m01 * (m10 * m22 - m12 * m20) + m02 * (m10 * m21 - m11 * m20);
+}
+
+// The adjugate (the transposed matrix of cofactors) of a into adjugate; returns the determinant.
+float AdjugateAndDeterminant(const float (&a)[4][4], float (&adjugate)[4][4])
+{
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+        {
+            const double sign = ((r + c) % 2 == 0) ? 1.0 : -1.0;
+            adjugate[c][r] = Rounded(sign * Minor(a, r, c));
+        }
+    }
+    return Rounded(static_cast<double>(a[0][0]) * adjugate[0][0] + static_cast<double>(a[0][1]) * adjugate[1][0] +
+                   static_cast<double>(a[0][2]) * adjugate[2][0] + static_cast<double>(a[0][3]) * adjugate[3][0]);
 }
 }
 
@@ -70,23 +87,32 @@ void Matrix44::Divide(float k)
 
 void Matrix44::Invert()
 {
-    // The adjugate is the transposed matrix of cofactors.
     float adjugate[4][4];
-    for (int r = 0; r < 4; ++r)
-    {
-        for (int c = 0; c < 4; ++c)
-        {
-            const double sign = ((r + c) % 2 == 0) ? 1.0 : -1.0;
-            adjugate[c][r] = Rounded(sign * Minor(m, r, c));
-        }
-    }
-    const float det =
-        Rounded(static_cast<double>(m[0][0]) * adjugate[0][0] + static_cast<double>(m[0][1]) * adjugate[1][0] +
-                static_cast<double>(m[0][2]) * adjugate[2][0] + static_cast<double>(m[0][3]) * adjugate[3][0]);
+    const float det = AdjugateAndDeterminant(m, adjugate);
     ASSERT(det != 0.f);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             m[r][c] = adjugate[r][c] / det;
+}
+
+bool Matrix44::TryInvert()
+{
+    float adjugate[4][4];
+    const float det = AdjugateAndDeterminant(m, adjugate);
+    if (det == 0.f)
+        return false;
+    Matrix44 inverse;
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+        {
+            inverse.m[r][c] = adjugate[r][c] / det;
+            if (!std::isfinite(inverse.m[r][c]))
+                return false;
+        }
+    }
+    *this = inverse;
+    return true;
 }
 
 Vector3& Matrix44::TransformPoint(Vector3* out, const Matrix44& m, const Vector3& in)

@@ -28,6 +28,9 @@ struct Matrix44
     void Divide(float k);
     // Inverse by cofactors; a singular matrix is reported and divided regardless.
     void Invert();
+    // The same inverse for a matrix from outside: false, with the matrix unchanged and nothing
+    // reported, when it is singular or its inverse does not fit in floats.
+    bool TryInvert();
 
     // out = in x m with w taken as 1; out and in must differ.
     static Vector3& TransformPoint(Vector3* out, const Matrix44& m, const Vector3& in);

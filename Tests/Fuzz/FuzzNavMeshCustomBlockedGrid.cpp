@@ -33,8 +33,11 @@ void FuzzNavMeshCustomBlockedGrid(const uint8_t* data, size_t size)
     size_t archiveSize = 0;
     const uint8_t* archiveBytes = input.TakeBytes(input.Remaining(), archiveSize);
     // A private copy, so that a read past its end is caught; never empty, as a memory stream needs a block.
-    std::vector<uint8_t> bytes(archiveBytes, archiveBytes + archiveSize);
-    bytes.reserve(1);
+    // The block is taken before the bytes go in: growing a vector built from the range made g++ 12 at
+    // -O2 warn of a free of a non-heap object that never happens.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(archiveSize > 0 ? archiveSize : 1);
+    bytes.assign(archiveBytes, archiveBytes + archiveSize);
 
     NavMeshCustomBlockedGrid grid;
     ReadRecord(isText, bytes.data(), bytes.size(), grid);

@@ -12,8 +12,8 @@
 
 namespace
 {
-constexpr const char* kGameMode = "Highmoor_Skirmish";
-constexpr int32_t kSeed = 20261217;
+constexpr const char* kLoadedGameMode = "Highmoor_Skirmish";
+constexpr int32_t kLoadedSeed = 20261217;
 } // namespace
 
 // From nothing to a world ready for its first tick, on the shipped data: the world constants, every
@@ -27,8 +27,8 @@ static void StartToLoadedWorld(benchmark::State& state)
         OutputCapture capture;
         auto systems = std::make_unique<ScopedWorldSystems>();
         auto world = std::make_unique<World>("Server");
-        world->LoadWorld(kGameMode);
-        world->StartNewGame(kSeed, seats, DebugWorldState(), kGameMode);
+        world->LoadWorld(kLoadedGameMode);
+        world->StartNewGame(kLoadedSeed, seats, DebugWorldState(), kLoadedGameMode);
         state.PauseTiming();
         if (world->IsStateValid())
             world->TeardownState();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,29 @@ TEST(Matrix44Test, InvertGivesTheInverse)
     singular.Invert();
     EXPECT_EQ(std::vector<std::string>{"det != 0.f"}, capture.Asserts());
     EXPECT_FALSE(std::isfinite(singular.m[0][0]));
+}
+
+// A matrix from a file may be singular or too small to invert in floats: neither may change it.
+TEST(Matrix44Test, TryInvertRefusesWhatHasNoInverseInFloats)
+{
+    OutputCapture capture;
+    Matrix44 inverse = RigidTransform();
+    EXPECT_TRUE(inverse.TryInvert());
+    EXPECT_TRUE(IsNear(Matrix44(), RigidTransform() * inverse, 1e-5f));
+
+    Matrix44 singular;
+    singular.m[1][1] = 0.0f;
+    // Its determinant is a float, but the inverse's first entry, 1e39, is not.
+    Matrix44 overflowing;
+    overflowing.m[0][0] = 1e-39f;
+    overflowing.m[1][1] = 1e10f;
+    for (const Matrix44& refused : {singular, overflowing})
+    {
+        Matrix44 kept = refused;
+        EXPECT_FALSE(kept.TryInvert());
+        EXPECT_EQ(0, std::memcmp(&kept, &refused, sizeof(kept)));
+    }
+    EXPECT_TRUE(capture.IsClean());
 }
 
 TEST(Matrix44Test, InverseRigidMatchesTheGeneralInverse)

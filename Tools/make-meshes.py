@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""Writes the meshes the program ships in "Data/Mesh" and the animations of its skinned figure in
+"Data/MeshAnimation", as text archives of the mesh and animation formats: a static prop (a
+waystone, a tapered block) and a small skinned figure (seven bones, a block for each limb, the
+attachment points "Overhead", "Target0", "LeftHand" and "RightHand"), with an idle and a walk. Every
+number is written as the program writes it, so the program rewrites each file byte for byte. Run it
+from anywhere; the output is the same on every run, and the files are committed."""
+
+import math
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "Data")
+MESH_FOLDER = os.path.join(DATA, "Mesh")
+ANIMATION_FOLDER = os.path.join(DATA, "MeshAnimation")
+NO_BONE = -1
+
+
+def float_text(value):
+    """A float as the program's default format writes it: the float's value with six decimals,
+    trailing zeros dropped but one kept after the point."""
+    single = struct.unpack("<f", struct.pack("<f", value))[0]
+    text = "%.6f" % single
+    text = text.rstrip("0")
+    if text.endswith("."):
+        text += "0"
+    return "0.0" if text == "-0.0" else text
+
+
+class TextArchive:
+    """The lines of a text archive, each ended with CR LF, nested by tabs."""
+
+    def __init__(self):
+        self.lines = []
+        self.depth = 0
+
+    def value(self, label, text):
+        self.lines.append("\t" * self.depth + (label + " " + text if label else text))
+
+    def floats(self, label, values):
+        self.value(label, ", ".join(float_text(v) for v in values))
+
+    def int(self, label, value):
+        self.value(label, str(value))
+
+    def bool(self, label, value):
+        self.value(label, "true" if value else "false")
+
+    def string(self, label, text):
+        self.value(label, '"' + text + '"')
+
+    def begin(self, label):
+        self.lines.append("\t" * self.depth + label)
+        self.depth += 1
+
+    def end(self):
+        self.depth -= 1
+
+    def matrix(self, label, rows):
+        self.begin(label)
+        for row in rows:
+            self.floats("", row)
+        self.end()
+
+    def write(self, path):
+        body = "\ufeffTXT\r\n" + "".join(line + "\r\n" for line in ["versionNumber 0"] + self.lines)
+        with open(path, "wb") as file:
+            file.write(body.encode("utf-8"))
+
+
+def rounded(value):
+    return round(value, 4)
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+# The six faces of a block: outward normal, tangent (the direction of u) and the corner order.
+FACES = [
+    ((1, 0, 0), (0, 0, -1)),
+    ((-1, 0, 0), (0, 0, 1)),
+    ((0, 1, 0), (1, 0, 0)),
+    ((0, -1, 0), (1, 0, 0)),
+    ((0, 0, 1), (1, 0, 0)),
+    ((0, 0, -1), (-1, 0, 0)),
+]
+
+
+class Mesh:
+    def __init__(self, specular_exponent):
+        self.specular_exponent = specular_exponent
+        self.materials = []
+        self.points = []
+        self.bones = []
+        self.triangles = []
+        self.vertices = []
+
+    def add_block(self, low, high, material, weights_of, top_shrink=0.0):
+        """A block from corner low to corner high, four vertices a face so that each face has its own
+        normal. weights_of(position) gives the vertex's (bone, weight) pairs. top_shrink narrows the
+        top face towards the block's centre line (a tapered stone)."""
+        centre = [(l + h) / 2 for l, h in zip(low, high)]
+        for normal, tangent in FACES:
+            bitangent = cross(normal, tangent)
+            corners = []
+            for su, sv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                p = []
+                for axis in range(3):
+                    half = (high[axis] - low[axis]) / 2
+                    offset = normal[axis] * half + tangent[axis] * su * half + bitangent[axis] * sv * half
+                    p.append(centre[axis] + offset)
+                if top_shrink and p[1] >= high[1] - 1e-9:
+                    p[0] = centre[0] + (p[0] - centre[0]) * (1 - top_shrink)
+                    p[2] = centre[2] + (p[2] - centre[2]) * (1 - top_shrink)
+                corners.append(([rounded(c) for c in p], ((su + 1) / 2, (1 - sv) / 2)))
+            base = len(self.vertices)
+            for p, uv in corners:
+                self.vertices.append(
+                    {"p": p, "n": normal, "t": tangent, "bs": 1.0, "tc0": uv, "bw": weights_of(p)})
+            self.triangles.append((base, base + 1, base + 2, material))
+            self.triangles.append((base, base + 2, base + 3, material))
+
+    def write(self, path):
+        archive = TextArchive()
+        low = [min(v["p"][axis] for v in self.vertices) for axis in range(3)]
+        high = [max(v["p"][axis] for v in self.vertices) for axis in range(3)]
+        archive.begin("userData")
+        archive.floats("specularExponent", [self.specular_exponent])
+        archive.end()
+        archive.floats("minBoundingExtent", low)
+        archive.floats("maxBoundingExtent", high)
+        archive.int("materialCount", len(self.materials))
+        for material in self.materials:
+            archive.begin("material")
+            for key in ("diffuseMap", "normalMap", "data0Map", "matCapMap"):
+                archive.string(key, material.get(key, ""))
+            archive.end()
+        archive.int("pointCount", len(self.points))
+        for name, bone, position in self.points:
+            archive.begin("point")
+            archive.string("name", name)
+            archive.int("boneIndex", bone)
+            archive.begin("basis")
+            archive.floats("position", position)
+            archive.matrix("rotation", [(1, 0, 0), (0, 1, 0), (0, 0, 1)])
+            archive.end()
+            archive.end()
+        archive.int("boneCount", len(self.bones))
+        for name, joint in self.bones:
+            archive.begin("bone")
+            archive.string("name", name)
+            archive.matrix("basePose", translation_matrix(joint))
+            archive.end()
+        archive.int("triangleCount", len(self.triangles))
+        for v0, v1, v2, m in self.triangles:
+            archive.begin("triangle")
+            archive.int("v0", v0)
+            archive.int("v1", v1)
+            archive.int("v2", v2)
+            archive.int("m", m)
+            archive.end()
+        archive.int("vertexCount", len(self.vertices))
+        for vertex in self.vertices:
+            archive.begin("vertex")
+            archive.floats("p", vertex["p"])
+            archive.floats("n", vertex["n"])
+            archive.floats("t", vertex["t"])
+            archive.floats("bs", [vertex["bs"]])
+            archive.begin("tc0")
+            archive.floats("u", [vertex["tc0"][0]])
+            archive.floats("v", [vertex["tc0"][1]])
+            archive.end()
+            archive.int("bwc", len(vertex["bw"]))
+            for bone, weight in vertex["bw"]:
+                archive.begin("bw")
+                archive.int("bi", bone)
+                archive.floats("w", [weight])
+                archive.end()
+            archive.end()
+        archive.write(path)
+
+
+def translation_matrix(position, rotation=((1, 0, 0), (0, 1, 0), (0, 0, 1))):
+    """A transform of rows as vectors: the rotation rows, then the position as the fourth row."""
+    rows = [tuple(rounded(c) for c in row) + (0.0,) for row in rotation]
+    rows.append(tuple(rounded(c) for c in position) + (1.0,))
+    return rows
+
+
+def rotation_about_x(angle):
+    """Turns about the X axis by angle radians, for rows as vectors on the left."""
+    c, s = math.cos(angle), math.sin(angle)
+    return ((1, 0, 0), (0, c, s), (0, -s, c))
+
+
+def rotation_about_z(angle):
+    c, s = math.cos(angle), math.sin(angle)
+    return ((c, s, 0), (-s, c, 0), (0, 0, 1))
+
+
+def joint_transform(joint, rotation):
+    """The bone's transform in mesh space when it turns by rotation about its joint."""
+    return translation_matrix(joint, rotation)
+
+
+def make_waystone():
+    mesh = Mesh(12.0)
+    mesh.materials.append({"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
+    mesh.add_block((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 0, lambda p: [], top_shrink=0.25)
+    mesh.points.append(("Overhead", NO_BONE, (0.0, 1.9, 0.0)))
+    mesh.write(os.path.join(MESH_FOLDER, "Waystone.mesh"))
+
+
+# The figure's bones: name and joint in mesh space (Y up, the figure facing +Z).
+FIGURE_BONES = [
+    ("Hips", (0.0, 0.9, 0.0)),
+    ("Chest", (0.0, 1.2, 0.0)),
+    ("Head", (0.0, 1.55, 0.0)),
+    ("LeftArm", (0.3, 1.45, 0.0)),
+    ("RightArm", (-0.3, 1.45, 0.0)),
+    ("LeftLeg", (0.12, 0.9, 0.0)),
+    ("RightLeg", (-0.12, 0.9, 0.0)),
+]
+BONE = {name: index for index, (name, _) in enumerate(FIGURE_BONES)}
+
+
+def make_figure():
+    mesh = Mesh(8.0)
+    mesh.materials.append({"diffuseMap": "banner", "matCapMap": "tile"})
+    mesh.bones = list(FIGURE_BONES)
+
+    def whole(bone):
+        return lambda p: [(BONE[bone], 1.0)]
+
+    def torso(p):
+        # The lower half bends with the hips, the upper with the chest, blended over the waist.
+        share = min(1.0, max(0.0, (p[1] - 0.9) / 0.6))
+        return [(BONE["Chest"], rounded(share)), (BONE["Hips"], rounded(1 - share))]
+
+    mesh.add_block((-0.22, 0.85, -0.12), (0.22, 1.5, 0.12), 0, torso)
+    mesh.add_block((-0.13, 1.5, -0.13), (0.13, 1.8, 0.13), 0, whole("Head"))
+    mesh.add_block((0.22, 0.85, -0.06), (0.34, 1.48, 0.06), 0, whole("LeftArm"))
+    mesh.add_block((-0.34, 0.85, -0.06), (-0.22, 1.48, 0.06), 0, whole("RightArm"))
+    mesh.add_block((0.04, 0.0, -0.07), (0.2, 0.88, 0.07), 0, whole("LeftLeg"))
+    mesh.add_block((-0.2, 0.0, -0.07), (-0.04, 0.88, 0.07), 0, whole("RightLeg"))
+    mesh.points.append(("Overhead", NO_BONE, (0.0, 2.05, 0.0)))
+    mesh.points.append(("Target0", BONE["Chest"], (0.0, 1.25, 0.12)))
+    mesh.points.append(("LeftHand", BONE["LeftArm"], (0.28, 0.86, 0.0)))
+    mesh.points.append(("RightHand", BONE["RightArm"], (-0.28, 0.86, 0.0)))
+    mesh.write(os.path.join(MESH_FOLDER, "Figure.mesh"))
+
+
+def write_animation(name, frame_time_step, should_loop, frames):
+    """frames: for each key frame, the rotation of each bone about its joint, by bone name (bones
+    left out keep their bind pose)."""
+    archive = TextArchive()
+    archive.floats("frameTimeStep", [frame_time_step])
+    archive.bool("shouldLoop", should_loop)
+    archive.int("boneNameCount", len(FIGURE_BONES))
+    for bone, _ in FIGURE_BONES:
+        archive.string("boneName", bone)
+    archive.int("keyFramesCount", len(frames))
+    for rotations in frames:
+        archive.begin("keyFrame")
+        archive.int("boneCount", len(FIGURE_BONES))
+        for bone, joint in FIGURE_BONES:
+            rotation = rotations.get(bone, ((1, 0, 0), (0, 1, 0), (0, 0, 1)))
+            archive.matrix("bone", joint_transform(joint, rotation))
+        archive.end()
+    archive.write(os.path.join(ANIMATION_FOLDER, name + ".meshAnimation"))
+
+
+def make_idle():
+    frames = []
+    for i in range(8):
+        phase = 2 * math.pi * i / 8
+        frames.append({
+            "Chest": rotation_about_x(0.03 * math.sin(phase)),
+            "Head": rotation_about_x(0.05 * math.sin(phase + 0.6)),
+            "LeftArm": rotation_about_z(0.04 * math.sin(phase)),
+            "RightArm": rotation_about_z(-0.04 * math.sin(phase)),
+        })
+    write_animation("FigureIdle", 0.2, True, frames)
+
+
+def make_walk():
+    frames = []
+    for i in range(8):
+        swing = 0.45 * math.sin(2 * math.pi * i / 8)
+        frames.append({
+            "LeftLeg": rotation_about_x(swing),
+            "RightLeg": rotation_about_x(-swing),
+            "LeftArm": rotation_about_x(-0.6 * swing),
+            "RightArm": rotation_about_x(0.6 * swing),
+            "Chest": rotation_about_x(0.05),
+        })
+    write_animation("FigureWalk", 0.1, True, frames)
+
+
+def main():
+    os.makedirs(MESH_FOLDER, exist_ok=True)
+    os.makedirs(ANIMATION_FOLDER, exist_ok=True)
+    make_waystone()
+    make_figure()
+    make_idle()
+    make_walk()
+
+
+if __name__ == "__main__":
+    main()
