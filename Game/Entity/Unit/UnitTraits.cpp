@@ -154,7 +154,7 @@ bool UnitTraits::Holds(UnitTrait trait, UnitTrait& suppressedBy) const
     switch (GetType(trait))
     {
     case UnitTraitType::Static:
-        return owner.StaticTraits().HasStaticTrait(trait);
+        return Statics().HasStaticTrait(trait);
     case UnitTraitType::Dynamic:
     {
         if (refCounts[trait] < 1)
@@ -172,6 +172,14 @@ bool UnitTraits::Holds(UnitTrait trait, UnitTrait& suppressedBy) const
     default:
         return false;
     }
+}
+
+const UnitTraitSet& UnitTraits::Statics() const
+{
+    // Asked at the first query, not at construction: the owner's definition may not be set yet then.
+    if (statics == nullptr)
+        statics = &owner.StaticTraits();
+    return *statics;
 }
 
 bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
@@ -207,7 +215,7 @@ UnitTraitResult UnitTraits::HasTraitWithoutSuppression(UnitTrait trait) const
     switch (GetType(trait))
     {
     case UnitTraitType::Static:
-        result.hasTrait = owner.StaticTraits().HasStaticTrait(trait);
+        result.hasTrait = Statics().HasStaticTrait(trait);
         return result;
     case UnitTraitType::Meta:
     {

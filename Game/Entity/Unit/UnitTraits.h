@@ -11,6 +11,7 @@
 #include "Game/Entity/Unit/UnitTraitResult.h"
 
 class Entity;
+class UnitTraitSet;
 class UnitTraitsOwner;
 
 class UnitTraits : public Archivable, public Checksummable
@@ -57,6 +58,7 @@ private:
     // Whether the unit has the trait; suppressedBy is set only when a suppressing trait said no.
     bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const;
     bool HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const;
+    const UnitTraitSet& Statics() const;
     // False, with the reports, for a trait that has no count to change.
     bool CheckDynamic(UnitTrait trait) const;
     Answers NoteAnswers() const;
@@ -65,4 +67,7 @@ private:
     Entity* unit;
     UnitTraitsOwner& owner;
     UnitTraitRefCounts refCounts;
+    // The owner's static traits, kept from the first query on: a unit keeps its definition for
+    // life, and the virtual call was a good share of every static trait query.
+    mutable const UnitTraitSet* statics = nullptr;
 };
