@@ -1,5 +1,7 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 
+#include "Core/File/FileStream.h"
+#include "Core/File/MemoryStream.h"
 #include "Core/File/Stream.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/Matrix44.h"
@@ -27,6 +29,8 @@ namespace
 {
 constexpr uint32_t kWordSize = 4;
 constexpr int32_t kMaxValueWords = 16;
+// Texts shorter than this are read through the stack.
+constexpr int32_t kShortStringCapacity = 256;
 
 uint32_t LoadLittleEndian32(const uint8_t* bytes)
 {
@@ -43,6 +47,8 @@ void StoreLittleEndian32(uint32_t value, uint8_t* bytes)
 
 BinaryStreamArchive::BinaryStreamArchive(Stream* _stream)
     : StreamArchive(_stream, ArchiveFormat::Binary)
+    , memoryStream(dynamic_cast<MemoryStream*>(_stream))
+    , fileStream(dynamic_cast<FileStream*>(_stream))
 {
 }
 
@@ -68,9 +74,9 @@ bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t
     }
     // A field that fits is read at once; the position is asked only for the report of one that
     // does not, before the read that takes what is left.
-    const uint32_t remaining = stream->GetReadRemaining();
-    if (count <= remaining && stream->Read(dst, count))
+    if (ReadWhole(dst, count))
         return true;
+    const uint32_t remaining = stream->GetReadRemaining();
     const uint32_t offset = stream->GetReadPosition();
     if (count > remaining)
         stream->Read(dst, count);
@@ -79,6 +85,18 @@ bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t
                       remaining);
     hasFailed = true;
     return false;
+}
+
+bool BinaryStreamArchive::ReadWhole(void* dst, uint32_t count)
+{
+    const auto readFrom = [dst, count](auto& source) {
+        return count <= source.GetReadRemaining() && source.Read(dst, count);
+    };
+    if (memoryStream != nullptr)
+        return readFrom(*memoryStream);
+    if (fileStream != nullptr)
+        return readFrom(*fileStream);
+    return readFrom(*stream);
 }
 
 bool BinaryStreamArchive::ReadWords(const char* label, void* value, int32_t wordCount)
@@ -230,11 +248,19 @@ void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
         value.Clear();
         return;
     }
-    // The length is bounded by the bytes left, so this allocation is too.
-    std::unique_ptr<char[]> text(new char[static_cast<size_t>(length) + 1]);
-    stream->Read(text.get(), static_cast<uint32_t>(length));
+    // Most texts fit the buffer on the stack; a longer one is bounded by the bytes left, so its
+    // allocation is too.
+    char shortText[kShortStringCapacity];
+    std::unique_ptr<char[]> longText;
+    char* text = shortText;
+    if (length >= kShortStringCapacity)
+    {
+        longText.reset(new char[static_cast<size_t>(length) + 1]);
+        text = longText.get();
+    }
+    ReadWhole(text, static_cast<uint32_t>(length));
     text[length] = '\0';
-    value.AssignCount(text.get(), length);
+    value.AssignCount(text, length);
     checksum.AddString(value.GetBuffer());
 }
 

@@ -10,6 +10,9 @@
 #include "Core/Archive/RunningChecksum.h"
 #include "Core/Archive/StreamArchive.h"
 
+class FileStream;
+class MemoryStream;
+
 class BinaryStreamArchive : public StreamArchive
 {
 public:
@@ -62,6 +65,8 @@ private:
     // Reads count bytes into dst; on a short read dst is zeroed, the failure reported and the archive
     // marked failed. A failed archive zeroes dst without reading.
     bool ReadBytesOrFail(const char* label, void* dst, uint32_t count);
+    // The read of count bytes that all fit, through the stream's own type where it is known.
+    bool ReadWhole(void* dst, uint32_t count);
     // wordCount 32-bit little-endian words into a value held as that many words in memory.
     bool ReadWords(const char* label, void* value, int32_t wordCount);
     // ReadWords of a record of floatCount floats, refused unless each is finite; a refused record
@@ -73,6 +78,10 @@ private:
     bool ReadStringLength(const char* label, int32_t& length);
     void SkipBytes(uint32_t count);
 
+    // The stream as its own type when it is one of the two that read out of memory: each field's
+    // read is then a direct call instead of two virtual ones.
+    MemoryStream* memoryStream = nullptr;
+    FileStream* fileStream = nullptr;
     RunningChecksum checksum;
     bool hasFailed = false;
 };

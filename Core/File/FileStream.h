@@ -12,7 +12,7 @@ class StreamBuffer;
 
 constexpr int kFileStreamPathCapacity = 261;
 
-class FileStream : public Stream
+class FileStream final : public Stream
 {
 public:
     // Files larger than this are not loaded: a whole-file read must not allocate without bound.

@@ -5,7 +5,8 @@
 #include "Core/File/Stream.h"
 #include "Core/Network/SocketDataBuffer.h"
 
-class MemoryStream : public Stream
+// Final, so that a reader holding one calls its reads directly.
+class MemoryStream final : public Stream
 {
 public:
     // A writing stream.

@@ -21,7 +21,7 @@ constexpr float kDirectionCutOff = 0.00001f;
 
 bool Has(const Entity& unit, UnitTrait trait)
 {
-    return static_cast<bool>(unit.IUnit()->traits.HasTrait(trait));
+    return unit.IUnit()->traits.Has(trait);
 }
 
 bool HasWithoutSuppression(const Entity& unit, UnitTrait trait)

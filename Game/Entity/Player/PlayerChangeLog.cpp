@@ -27,16 +27,25 @@ float WholeSecondsBefore(float now, float window)
 }
 
 // Erases the first entry older than cutoff and everything after it: the lists run newest first.
-void EraseOlderThan(PlayerChangeLogEntryList& list, float cutoff)
+// oldestBound is no later than any entry's time: a cutoff not past it finds nothing to erase, and a
+// walk leaves it at the oldest time it kept.
+void EraseOlderThan(PlayerChangeLogEntryList& list, float cutoff, float& oldestBound)
 {
+    if (oldestBound >= cutoff)
+        return;
+    float oldestKept = cutoff;
     for (PlayerChangeLogEntryList::Iterator i = list.Begin(); i != list.End(); ++i)
     {
         if (i->timeOfChange < cutoff)
         {
             list.EraseRange(i, list.End());
-            return;
+            break;
         }
+        // A time that is no number is never erased, so it bounds nothing.
+        if (i->timeOfChange < oldestKept)
+            oldestKept = i->timeOfChange;
     }
+    oldestBound = oldestKept;
 }
 
 const Entity* PlayerAt(const World& world, int32_t playerIndex)
@@ -80,6 +89,8 @@ void PlayerChangeLog::Read(Archive& archive)
         archive.ReportErrorFormat("The change log of player %d names player %d", thisEntity->GetId(), playerId);
     ReadList(archive, "alliedChangesCount", "alliedChange", alliedChanges);
     ReadList(archive, "enemyChangesCount", "enemyChange", enemyChanges);
+    alliedOldestBound = kNoEntryBound;
+    enemyOldestBound = kNoEntryBound;
 }
 
 void PlayerChangeLog::Write(Archive& archive)
@@ -137,6 +148,9 @@ void PlayerChangeLog::AddEntry(const PlayerChangeLogEntry& entry)
         return;
     }
     PlayerChangeLogEntryList& list = isAllied ? alliedChanges : enemyChanges;
+    float& oldestBound = isAllied ? alliedOldestBound : enemyOldestBound;
+    if (entry.timeOfChange < oldestBound)
+        oldestBound = entry.timeOfChange;
     if (CountWorldEntries() >= kMaxEntriesPerWorld)
     {
         OUTPUT_PRINT("PlayerChangeLogEntry pool limit reached, flushing old entry from P%d", player.playerIndex);
@@ -169,8 +183,8 @@ void PlayerChangeLog::RemoveExpiredEntries()
     const HeroConstData& hero = g_worldConst->hero;
     const float window = Max(hero.assistTimeThreshold, hero.deathSummaryHistoryThreshold);
     const float cutoff = WholeSecondsBefore(thisEntity->World()->GetTimeSeconds(), window);
-    EraseOlderThan(alliedChanges, cutoff);
-    EraseOlderThan(enemyChanges, cutoff);
+    EraseOlderThan(alliedChanges, cutoff, alliedOldestBound);
+    EraseOlderThan(enemyChanges, cutoff, enemyOldestBound);
 }
 
 void PlayerChangeLog::GetAssistingPlayersOfUnitKilled(const Entity& killedUnit, const Entity* killerUnit,

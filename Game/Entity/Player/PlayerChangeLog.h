@@ -16,6 +16,7 @@
 #include "Game/Entity/Player/PlayerChangeLogEntry.h"
 
 #include <cstdint>
+#include <limits>
 
 class Entity;
 class World;
@@ -61,6 +62,10 @@ public:
     Entity* ThisEntity() const { return thisEntity; }
 
 private:
+    // The bound of an empty list, and of one read from an archive: the lowest float, so that its first
+    // trim walks it.
+    static constexpr float kNoEntryBound = std::numeric_limits<float>::lowest();
+
     // The entries of every player of this log's world; this log's alone outside a world.
     int32_t CountWorldEntries() const;
     // A heal or buff belongs to the allied changes; false, reported, for another type.
@@ -70,6 +75,12 @@ private:
     Entity* thisEntity;
     PlayerChangeLogEntryList alliedChanges;
     PlayerChangeLogEntryList enemyChanges;
+    // No entry of the list is older than its bound (it may be lower than the oldest). A trim whose
+    // cutoff is not past the bound has nothing to erase and skips the walk of the list: every unit's
+    // death trims every player's lists, and the windows' cutoffs move a whole second at a time. The
+    // bounds are derived from the lists, so they are neither archived nor summed.
+    float alliedOldestBound = kNoEntryBound;
+    float enemyOldestBound = kNoEntryBound;
 };
 
 // The node factory "PlayerChangeLogEntryPoolListNodeFactory", created at program start-up.

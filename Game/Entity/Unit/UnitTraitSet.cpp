@@ -66,13 +66,6 @@ void UnitTraitSet::Validate(const char* errorContext) const
                      errorContext);
 }
 
-bool UnitTraitSet::HasStaticTrait(UnitTrait trait) const
-{
-    if (!ASSERT_AS(IsTraitValue(trait), "false"))
-        return false;
-    return GetType(trait) == UnitTraitType::Static && flags[static_cast<int32_t>(trait)];
-}
-
 void UnitTraitSet::Set(UnitTrait trait, bool value)
 {
     if (ASSERT_AS(IsTraitValue(trait), "false"))

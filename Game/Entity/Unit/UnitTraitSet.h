@@ -6,6 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Unit/UnitTrait.h"
+#include "Game/Entity/Unit/UnitTraitType.h"
 
 class UnitTraitSet : public Archivable
 {
@@ -21,8 +22,13 @@ public:
     // CanEverBeCollidedWith; errorContext names the definition. Reports do not stop loading.
     void Validate(const char* errorContext) const;
 
-    // The flag of a static trait; false for meta and dynamic traits.
-    bool HasStaticTrait(UnitTrait trait) const;
+    // The flag of a static trait; false for meta and dynamic traits. Inline, as trait queries are
+    // among the most frequent of the tick.
+    bool HasStaticTrait(UnitTrait trait) const
+    {
+        // A value outside the enumeration is reported by GetType and gives no flag.
+        return GetType(trait) == UnitTraitType::Static && flags[static_cast<int32_t>(trait)];
+    }
     // For definitions built in code.
     void Set(UnitTrait trait, bool value);
     int32_t Count() const;

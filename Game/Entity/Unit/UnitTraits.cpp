@@ -145,65 +145,68 @@ UnitTraits::UnitTraits(Entity* unit_, UnitTraitsOwner& owner_)
 UnitTraitResult UnitTraits::HasTrait(UnitTrait trait) const
 {
     UnitTraitResult result{unit, trait, false, kNone};
+    result.hasTrait = Holds(trait, result.suppressedBy);
+    return result;
+}
+
+bool UnitTraits::Holds(UnitTrait trait, UnitTrait& suppressedBy) const
+{
     switch (GetType(trait))
     {
     case UnitTraitType::Static:
-        result.hasTrait = owner.StaticTraits().HasStaticTrait(trait);
-        return result;
+        return Statics().HasStaticTrait(trait);
     case UnitTraitType::Dynamic:
     {
         if (refCounts[trait] < 1)
-            return result;
+            return false;
         const UnitTrait suppressor = SuppressorOf(trait);
-        if (suppressor != kNone && HasTrait(suppressor))
+        if (suppressor != kNone && Has(suppressor))
         {
-            result.suppressedBy = suppressor;
-            return result;
+            suppressedBy = suppressor;
+            return false;
         }
-        result.hasTrait = true;
-        return result;
+        return true;
     }
     case UnitTraitType::Meta:
-        return HasMetaTrait(result);
+        return HoldsMeta(trait, suppressedBy);
     default:
-        return result;
+        return false;
     }
 }
 
-UnitTraitResult UnitTraits::HasMetaTrait(UnitTraitResult result) const
+const UnitTraitSet& UnitTraits::Statics() const
 {
-    if (result.trait == UnitTrait::CanBeDamaged && owner.IgnoresCannotBeDamagedTrait())
-    {
-        result.hasTrait = true;
-        return result;
-    }
-    const int32_t value = static_cast<int32_t>(result.trait);
+    // Asked at the first query, not at construction: the owner's definition may not be set yet then.
+    if (statics == nullptr)
+        statics = &owner.StaticTraits();
+    return *statics;
+}
+
+bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
+{
+    if (trait == UnitTrait::CanBeDamaged && owner.IgnoresCannotBeDamagedTrait())
+        return true;
+    const int32_t value = static_cast<int32_t>(trait);
     const int32_t ruleIndex = value >= 0 && value < kUnitTraitCount ? kMetaRuleIndex[static_cast<size_t>(value)] : -1;
     if (!ASSERT_AS(ruleIndex != -1, "false"))
-        return result;
+        return false;
     const MetaRule& rule = kMetaRules[ruleIndex];
     for (UnitTrait blocker : rule.blockers)
     {
-        if (blocker != kNone && HasTrait(blocker))
+        if (blocker != kNone && Has(blocker))
         {
-            result.suppressedBy = blocker;
-            return result;
+            suppressedBy = blocker;
+            return false;
         }
     }
     if (rule.alternatives[0] == kNone)
-    {
-        result.hasTrait = true;
-        return result;
-    }
+        return true;
     for (UnitTrait alternative : rule.alternatives)
     {
-        if (alternative != kNone && HasTrait(alternative))
-        {
-            result.hasTrait = true;
-            return result;
-        }
+        if (alternative != kNone && Has(alternative))
+            return true;
     }
-    return result;
+    return false;
 }
 
 UnitTraitResult UnitTraits::HasTraitWithoutSuppression(UnitTrait trait) const
@@ -212,7 +215,7 @@ UnitTraitResult UnitTraits::HasTraitWithoutSuppression(UnitTrait trait) const
     switch (GetType(trait))
     {
     case UnitTraitType::Static:
-        result.hasTrait = owner.StaticTraits().HasStaticTrait(trait);
+        result.hasTrait = Statics().HasStaticTrait(trait);
         return result;
     case UnitTraitType::Meta:
     {

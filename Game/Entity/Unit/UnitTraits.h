@@ -11,6 +11,7 @@
 #include "Game/Entity/Unit/UnitTraitResult.h"
 
 class Entity;
+class UnitTraitSet;
 class UnitTraitsOwner;
 
 class UnitTraits : public Archivable, public Checksummable
@@ -23,6 +24,12 @@ public:
 
     // The full query, with suppression; the normal way to ask.
     UnitTraitResult HasTrait(UnitTrait trait) const;
+    // The same answer as a bool alone, for the hot loops that never ask what suppressed it.
+    bool Has(UnitTrait trait) const
+    {
+        UnitTrait unused = UnitTrait::Invalid;
+        return Holds(trait, unused);
+    }
     // For static traits and the permanent meta traits CanMoveLinear, CanMoveAngular and
     // CanBeDamaged: every dynamic trait is ignored. Asking a dynamic trait is reported.
     UnitTraitResult HasTraitWithoutSuppression(UnitTrait trait) const;
@@ -48,7 +55,10 @@ private:
         bool playsAddonAnimations;
     };
 
-    UnitTraitResult HasMetaTrait(UnitTraitResult result) const;
+    // Whether the unit has the trait; suppressedBy is set only when a suppressing trait said no.
+    bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const;
+    bool HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const;
+    const UnitTraitSet& Statics() const;
     // False, with the reports, for a trait that has no count to change.
     bool CheckDynamic(UnitTrait trait) const;
     Answers NoteAnswers() const;
@@ -57,4 +67,7 @@ private:
     Entity* unit;
     UnitTraitsOwner& owner;
     UnitTraitRefCounts refCounts;
+    // The owner's static traits, kept from the first query on: a unit keeps its definition for
+    // life, and the virtual call was a good share of every static trait query.
+    mutable const UnitTraitSet* statics = nullptr;
 };

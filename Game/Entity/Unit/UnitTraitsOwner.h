@@ -12,7 +12,8 @@ class UnitTraitSet;
 class UnitTraitsOwner
 {
 public:
-    // The static traits of the definition the unit has now.
+    // The static traits of the unit's definition: the same set, by address, for the unit's whole life
+    // (its contents may be read anew when the definition is).
     virtual const UnitTraitSet& StaticTraits() const = 0;
     // The world's debug state lets everything be damaged.
     virtual bool IgnoresCannotBeDamagedTrait() const = 0;

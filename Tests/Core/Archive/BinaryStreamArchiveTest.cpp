@@ -1,6 +1,7 @@
 #include "Core/Archive/BinaryStreamArchive.h"
 
 #include "Core/File/MemoryStream.h"
+#include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
@@ -117,6 +118,36 @@ TEST(BinaryStreamArchiveTest, ChecksumOfReadValues)
     EXPECT_EQ(1.0f, f);
     const uint32_t expected = 5u + 1u + 0x811C9DC5u + 0xE71E55CBu + 0x3F803F80u;
     EXPECT_EQ(static_cast<int32_t>(expected), ChecksumOf(archive));
+}
+
+// Texts short enough for the reader's stack buffer and longer ones, either side of its edge, read back
+// whole, with the field after them in line and the checksum of the text.
+TEST(BinaryStreamArchiveTest, TextsOfEveryLengthReadBackWhole)
+{
+    for (const size_t length : {size_t{0}, size_t{1}, size_t{255}, size_t{256}, size_t{257}, size_t{5000}})
+    {
+        SCOPED_TRACE(length);
+        std::string text(length, 'x');
+        for (size_t i = 0; i < length; ++i)
+            text[i] = static_cast<char>('a' + i % 26);
+        MemoryStream writeStream;
+        BinaryStreamArchive writer(&writeStream);
+        DynamicString written;
+        written.Append(text.c_str());
+        writer.WriteString("s", written);
+        writer.WriteInt("next", 42);
+        MemoryStream readStream(writeStream.GetWrittenBytes(), writeStream.GetWrittenSize());
+        BinaryStreamArchive reader(&readStream);
+        DynamicString read;
+        int32_t next = 0;
+        reader.ReadString("s", read);
+        const int32_t textChecksum = ChecksumOf(reader);
+        reader.ReadInt("next", next);
+        EXPECT_EQ(text, read.GetBuffer());
+        EXPECT_EQ(static_cast<int32_t>(ComputeStringHash(text.c_str())), textChecksum);
+        EXPECT_EQ(42, next);
+        EXPECT_FALSE(reader.HasFailed());
+    }
 }
 
 TEST(BinaryStreamArchiveTest, LongStringIntoSmallBufferIsCutAndTheNextFieldStillLinesUp)

@@ -153,8 +153,10 @@ float UnitMovePhysics::GetDerivedRadius() const
         return 0.01f;
     // The corner a square of the unit's radius sticks out beyond its circle, plus the steps by
     // which a unit stops short of a point.
+    // The sine is worked out once: this runs for every moving unit several times a tick.
+    static const double kSinQuarterTurn = CMath::Sin(static_cast<double>(kPi) / 4.0);
     const double r = collisionBoundingRadius;
-    const double c = static_cast<float>(r - r * CMath::Sin(static_cast<double>(kPi) / 4.0));
+    const double c = static_cast<float>(r - r * kSinQuarterTurn);
     const double along = static_cast<float>(c + 0.05 + 0.1);
     return static_cast<float>(CMath::Sqrt(c * c + along * along));
 }

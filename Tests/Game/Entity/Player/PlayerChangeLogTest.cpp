@@ -106,6 +106,39 @@ TEST_F(PlayerChangeLogTest, TheAssistWindowCountsWholeSecondsBackFromTheDeath)
     EXPECT_EQ(LogOf(players[0]).EnemyChanges().Begin()->timeOfChange, 15.0f);
 }
 
+// Trims that follow one another: an entry that ages out later, one that comes in already older than the
+// last cutoff, and old entries read from a saved state all go at the next trim.
+TEST_F(PlayerChangeLogTest, EachTrimErasesWhatHasAgedOutSinceTheLast)
+{
+    PlayerChangeLog& log = LogOf(players[0]);
+    Record(PlayerChangeType::Damage, 1, 0, 20.0f);
+    Record(PlayerChangeType::Heal, 3, 0, 20.0f);
+    world.SetTick(2500);
+    log.RemoveExpiredEntries();
+    EXPECT_EQ(log.EnemyChanges().Count(), 1);
+    EXPECT_EQ(log.AlliedChanges().Count(), 1);
+
+    // Older than the cutoff of 15 s: the list's first entry now, so the trim takes the whole list.
+    Record(PlayerChangeType::Damage, 2, 0, 12.0f);
+    log.RemoveExpiredEntries();
+    EXPECT_EQ(log.EnemyChanges().Count(), 0);
+    EXPECT_EQ(log.AlliedChanges().Count(), 1);
+
+    world.SetTick(3100);
+    log.RemoveExpiredEntries();
+    EXPECT_EQ(log.AlliedChanges().Count(), 0);
+
+    PlayerChangeLog& other = LogOf(players[3]);
+    other.AddEntry(Change(PlayerChangeType::Damage, 1, 3, 30.0f));
+    other.RemoveExpiredEntries();
+    Record(PlayerChangeType::Damage, 2, 0, 5.0f);
+    OutputCapture capture;
+    RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, log), other);
+    ASSERT_EQ(other.EnemyChanges().Count(), 1);
+    other.RemoveExpiredEntries();
+    EXPECT_EQ(other.EnemyChanges().Count(), 0);
+}
+
 TEST_F(PlayerChangeLogTest, HelpersOfTheDamagersAssistButHelpersOfTheVictimAndTheKillerDoNot)
 {
     Record(PlayerChangeType::Damage, 1, 0, 20.0f);

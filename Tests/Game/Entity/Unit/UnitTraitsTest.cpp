@@ -233,7 +233,23 @@ TEST(UnitTraitsTest, MetaTraitsFollowTheirRules)
         const UnitTraitResult result = unit.traits.HasTrait(c.asked);
         EXPECT_EQ(c.hasTrait, result.hasTrait);
         EXPECT_EQ(c.suppressedBy, result.suppressedBy);
+        EXPECT_EQ(c.hasTrait, unit.traits.Has(c.asked));
     }
+}
+
+// The unit keeps its static set by address from the first query on: a flag set afterwards, as a
+// definition read anew sets it, is still seen, by the static and the meta traits alike.
+TEST(UnitTraitsTest, AStaticTraitSetAfterTheFirstQueryIsSeen)
+{
+    TraitsUnit unit;
+    EXPECT_FALSE(unit.traits.Has(T::Hero));
+    EXPECT_TRUE(unit.traits.Has(T::CanMoveLinear));
+    unit.Add({T::Hero, T::CanNeverMoveLinear});
+    EXPECT_TRUE(unit.traits.Has(T::Hero));
+    const UnitTraitResult moves = unit.traits.HasTrait(T::CanMoveLinear);
+    EXPECT_FALSE(moves.hasTrait);
+    EXPECT_EQ(T::CanNeverMoveLinear, moves.suppressedBy);
+    EXPECT_FALSE(unit.traits.HasTraitWithoutSuppression(T::CanMoveLinear).hasTrait);
 }
 
 TEST(UnitTraitsTest, TheDebugStateMakesEveryUnitDamageableButNotPermanently)
