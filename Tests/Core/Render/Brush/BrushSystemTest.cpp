@@ -430,6 +430,7 @@ TEST_F(BrushSystemTest, PreloadingMakesTheTexturesOfMarkedBrushesOnly)
 
 TEST_F(BrushSystemTest, TheShippedSetsLoadEveryFormAndWriteBackAsTheyStand)
 {
+    data.GetDataSystem().TeardownProvider();
     data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
     OutputCapture capture;
     system.Setup();
