@@ -9,6 +9,7 @@
 #include "Fuzz/FuzzDataRoot.h"
 #include "Support/FakeTextureSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ void CheckBrushSetRoundTrip(BrushSet& set)
         BinaryStreamArchive archive(&written);
         set.Write(archive);
     }
-    std::vector<uint8_t> bytes(written.GetWrittenBytes(), written.GetWrittenBytes() + written.GetWrittenSize());
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
     MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
     BinaryStreamArchive archive(&stream);
     BrushSet reread;
