@@ -12,6 +12,7 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
@@ -175,7 +176,8 @@ void CreateCoreSystems()
     SafeAssign(&g_textureAnimationSystem, new TextureAnimationSystem());
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
-    // BrushSystem, BrushAnimationSystem
+    SafeAssign(&g_brushSystem, new BrushSystem());
+    // BrushAnimationSystem
     // The six terrain libraries (decals, lights, water, sky, props, materials)
     // MeshBlender
     SafeAssign(&g_counters, new Counters());
@@ -359,7 +361,9 @@ void SetupCoreAndGame()
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
-    // BrushSystem, BrushAnimationSystem
+    if (ASSERT(g_brushSystem != NULL))
+        g_brushSystem->Setup();
+    // BrushAnimationSystem
     // 13. ParticleStatePools, EffectDefSystem, MeshBlender
     // 14. Terrain system and its six libraries
     // 15. Game inputs, CursorIcons
@@ -410,7 +414,10 @@ void TeardownCoreAndGame()
     // 5. Terrain renderer, held textures, top-level windows
     // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
     // EffectDefSystem, ParticleStatePools
-    // 7. BrushSystem, BrushAnimationSystem
+    // 7.
+    if (ASSERT(g_brushSystem != NULL))
+        g_brushSystem->Teardown();
+    // BrushAnimationSystem
     if (ASSERT(g_stringSystem != NULL))
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
@@ -570,7 +577,8 @@ void DestroyCoreSystems()
     DestroySystem(g_textureAnimationSystem);
     // Effect and particle systems
     DestroySystem(g_stringSystem);
-    // BrushSystem, BrushAnimationSystem
+    DestroySystem(g_brushSystem);
+    // BrushAnimationSystem
     // Terrain libraries, MeshBlender
     DestroySystem(g_counters);
     DestroyErrorDialog();

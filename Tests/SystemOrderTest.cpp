@@ -171,6 +171,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         SetupCoreAndGame();
         SetMillisecondClock(nullptr);
         EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_GT(g_brushSystem->BrushSetCount(), 0);
+        EXPECT_NE(g_brushSystem->FindBrush("FrontEnd_Button", "SystemOrderTest"), nullptr);
         EXPECT_GT(g_worldPackageSystem->GetWorldDatas().Count(), 0);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
@@ -190,6 +192,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
 
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
+        EXPECT_EQ(g_brushSystem->BrushSetCount(), 0);
         EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
         EXPECT_FALSE(g_worldConst->IsSetup());

@@ -2,10 +2,12 @@
 """Writes the small textures the program ships in "Data/Texture" (TGA images of 24 and 32 bits,
 plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and without their
 mip chains), the texture registry beside them, and the mini map of the world package Highmoor
-("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid), and the
-flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
-seven frames of 32 x 32 pixels, four to a row). The block
-compression is this script's own. Run it from anywhere; the output is the same on every run, and
+("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid), the images of
+the brushes (front-end buttons in five states, a HUD frame), the reference picture of the
+stretched button that the brush drawing test compares with, and the flip-book "ember"
+("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga": seven frames of
+32 x 32 pixels, four to a row). The block compression is this script's own. Run it from anywhere;
+the output is the same on every run, and
 the files are committed."""
 
 import math
@@ -16,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "Data")
 TEXTURE_FOLDER = os.path.join(DATA, "Texture")
 PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
+BRUSH_FIXTURES = os.path.join(HERE, "..", "Tests", "Core", "Render", "Brush", "Fixtures")
 ANIMATION_FOLDER = os.path.join(DATA, "TextureAnimation")
 
 # Pixels are (r, g, b, a) tuples of 0..255, rows top first.
@@ -304,6 +307,72 @@ def mini_map():
     return make_image(size, size, pixel)
 
 
+# Brush images ---------------------------------------------------------------------------------
+# Each image is drawn in rings: a pixel's colour depends only on its distance to the nearest edge,
+# and every ring from the margin inwards has the fill colour. Stretching such an image as nine
+# slices with that margin keeps every colour exact under linear filtering, so the drawing test can
+# compare pixel for pixel with the picture the same rule gives for the target rectangle.
+
+BUTTON_SIZE = (32, 16)
+BUTTON_MARGIN = 4
+FRAME_SIZE = 32
+FRAME_MARGIN = 8
+
+# Outer rim, light bevel, dark bevel, then the fill.
+BUTTON_STATES = {
+    "disabled": [(30, 30, 34), (90, 90, 96), (60, 60, 66), (72, 72, 78)],
+    "normal": [(16, 24, 48), (120, 160, 230), (40, 70, 150), (60, 100, 190)],
+    "focused": [(16, 24, 48), (170, 200, 250), (60, 100, 190), (90, 130, 220)],
+    "pressed": [(16, 24, 48), (30, 50, 110), (50, 80, 160), (40, 64, 140)],
+    "over": [(16, 24, 48), (150, 220, 240), (50, 120, 180), (70, 160, 210)],
+}
+BUTTON_STATE_ORDER = ["disabled", "normal", "focused", "pressed", "over"]
+
+FRAME_RINGS = [(20, 14, 8), (150, 110, 50), (210, 170, 90), (170, 130, 60), (110, 80, 36), (80, 58, 28),
+               (50, 40, 30), (28, 26, 30)]
+
+
+def ring_colour(rings, x, y, width, height):
+    distance = min(x, y, width - 1 - x, height - 1 - y)
+    return rings[min(distance, len(rings) - 1)] + (255,)
+
+
+def ring_image(rings, width, height):
+    return make_image(width, height, lambda x, y: ring_colour(rings, x, y, width, height))
+
+
+def button_strip():
+    """The five button states stacked top to bottom, one 32 x 16 cell each."""
+    width, height = BUTTON_SIZE
+    rows = []
+    for state in BUTTON_STATE_ORDER:
+        rows += ring_image(BUTTON_STATES[state], width, height)
+    return rows
+
+
+def bmp_bytes(image):
+    """A 24-bit BMP, rows bottom first, each padded to four bytes."""
+    height = len(image)
+    width = len(image[0])
+    row_size = (width * 3 + 3) // 4 * 4
+    body = bytearray()
+    for row in reversed(image):
+        line = bytes(c for p in row for c in (p[2], p[1], p[0]))
+        body += line + bytes(row_size - len(line))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
+    return header + info + bytes(body)
+
+
+def stretched_button_reference():
+    """The Normal button stretched into (4, 8) - (60, 40) of a 64 x 48 black frame."""
+    left, top, right, bottom = 4, 8, 60, 40
+
+    def pixel(x, y):
+        if left <= x < right and top <= y < bottom:
+            return ring_colour(BUTTON_STATES["normal"], x - left, y - top, right - left, bottom - top)
+        return (0, 0, 0, 255)
+    return make_image(64, 48, pixel)
 EMBER_FRAME = 32
 EMBER_COLUMNS = 4
 EMBER_FRAMES = 7
@@ -363,8 +432,14 @@ def main():
         "glow.tga": tga_bytes(make_image(16, 16, glow), 32, True, True),
         "ember.tga": tga_bytes(make_image(EMBER_FRAME * EMBER_COLUMNS, EMBER_FRAME * 2, ember), 32, False, True),
     }
+    width, height = BUTTON_SIZE
+    for state in BUTTON_STATE_ORDER:
+        images["button_%s.tga" % state] = tga_bytes(ring_image(BUTTON_STATES[state], width, height), 32, False, True)
+    images["button_strip.tga"] = tga_bytes(button_strip(), 32, True, True)
+    images["hud_frame.tga"] = tga_bytes(ring_image(FRAME_RINGS, FRAME_SIZE, FRAME_SIZE), 32, True, False)
     for name, data in images.items():
         write(os.path.join(TEXTURE_FOLDER, name), data)
+    write(os.path.join(BRUSH_FIXTURES, "StretchedButton.bmp"), bmp_bytes(stretched_button_reference()))
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
     write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))

@@ -19,6 +19,8 @@
 #include "Core/Reflect/ReflectionValueAttribute.h"
 #include "Core/Reflect/ReflectionValueType.h"
 #include "Core/Render/BillboardEnums.h"
+#include "Core/Render/Brush/BrushSlice.h"
+#include "Core/Render/Brush/BrushState.h"
 #include "Core/Render/Brush/BrushStateSharing.h"
 #include "Core/Render/ColorId.h"
 #include "Core/Render/Font/FontEnums.h"
@@ -155,6 +157,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShaderParam),
         TABLE(ShaderTechnique),
         TABLE(MeshPointId),
+        TABLE(BrushSlice),
+        TABLE(BrushState),
         TABLE(BrushStateSharing),
         TABLE(TexturePoolType),
         TABLE(TextureType),

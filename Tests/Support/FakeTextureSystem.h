@@ -5,6 +5,7 @@
 // device's loss of a texture through ResetDynamicTexture.
 #pragma once
 
+#include "Core/Math/Size.h"
 #include "Core/Render/Color.h"
 #include "Core/Render/Texture/DynamicTextureResetCallback.h"
 #include "Core/Render/Texture/Texture.h"
@@ -26,11 +27,12 @@ public:
         , texels(static_cast<size_t>(width) * static_cast<size_t>(height))
     {
     }
+    // A file texture whose pretend resource is width x height texels.
     FakeTexture(TextureType type, TextureQualityGroup qualityGroup, const char* name, const DataAddress& address,
-                bool useMipMaps, bool allowBackgroundLoading)
+                bool useMipMaps, bool allowBackgroundLoading, int32_t width = 4, int32_t height = 4)
         : Texture(type, qualityGroup, name, address, useMipMaps, allowBackgroundLoading)
-        , width(4)
-        , height(4)
+        , width(width)
+        , height(height)
     {
     }
     ~FakeTexture() override { ReleaseResource(); }
@@ -174,6 +176,8 @@ public:
     int32_t destroyCount = 0;
     // The next creation fails.
     bool shouldFailNextCreation = false;
+    // The size of the file textures made from now on.
+    Size fileTextureSize = Size(4, 4);
 
 protected:
     Texture* NewTexture(TextureType type, TextureQualityGroup qualityGroup, const char* name,
@@ -181,8 +185,9 @@ protected:
     {
         if (ShouldFail())
             return nullptr;
-        liveTextures.push_back(
-            std::make_unique<FakeTexture>(type, qualityGroup, name, address, useMipMaps, allowBackgroundLoading));
+        liveTextures.push_back(std::make_unique<FakeTexture>(type, qualityGroup, name, address, useMipMaps,
+                                                             allowBackgroundLoading, fileTextureSize.width,
+                                                             fileTextureSize.height));
         return liveTextures.back().get();
     }
     Texture* NewDynamicTexture(int32_t width, int32_t height) override

@@ -11,8 +11,8 @@ class Brush;
 
 struct PaintBrush
 {
-    // The render mode whose value modeValue carries.
-    static constexpr int32_t kModeWithValue = 2;
+    // The render mode of the constructor that takes a rotation: Stretched.
+    static constexpr int32_t kModeWithRotation = 2;
 
     PaintBrush() = default;
     // White, mode 0.
@@ -32,15 +32,15 @@ struct PaintBrush
         , mode(_mode)
     {
     }
-    // Mode 2, which draws with a value.
-    PaintBrush(const Rect& _rect, const Color& _color, Brush* _brush, int32_t _state, float _scale, float _modeValue)
+    // Mode 2 (Stretched), turned by the rotation.
+    PaintBrush(const Rect& _rect, const Color& _color, Brush* _brush, int32_t _state, float _scale, float _rotation)
         : rect(_rect)
         , scale(_scale)
         , color(_color)
         , brush(_brush)
         , state(_state)
-        , mode(kModeWithValue)
-        , modeValue(_modeValue)
+        , mode(kModeWithRotation)
+        , rotation(_rotation)
     {
     }
 
@@ -52,7 +52,7 @@ struct PaintBrush
     // One of the brush's five states.
     int32_t state = 0;
     int32_t mode = 0;
-    // Used with mode 2, otherwise 0.
-    float modeValue = 0.0f;
+    // Radians as the quad batch turns quads; 0 draws axis-aligned.
+    float rotation = 0.0f;
     Point pressedOffset;
 };

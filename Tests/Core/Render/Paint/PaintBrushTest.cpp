@@ -23,19 +23,19 @@ TEST(PaintBrushTest, ABrushWithoutAColourIsWhiteInModeZero)
     EXPECT_EQ(3, paint.state);
     EXPECT_EQ(1.5f, paint.scale);
     EXPECT_EQ(0, paint.mode);
-    EXPECT_EQ(0.0f, paint.modeValue);
+    EXPECT_EQ(0.0f, paint.rotation);
     EXPECT_EQ(Point(0, 0), paint.pressedOffset);
 }
 
-TEST(PaintBrushTest, AModeIsTakenAsGivenAndAModeValueSelectsModeTwo)
+TEST(PaintBrushTest, AModeIsTakenAsGivenAndARotationSelectsModeTwo)
 {
     const Color tint(0.5f, 0.25f, 0.0f, 0.75f);
     const PaintBrush withMode(Rect(0, 0, 8, 8), tint, kBrush, 1, 2.0f, 4);
     ExpectColor(withMode.color, 0.5f, 0.25f, 0.0f, 0.75f);
     EXPECT_EQ(4, withMode.mode);
-    EXPECT_EQ(0.0f, withMode.modeValue);
+    EXPECT_EQ(0.0f, withMode.rotation);
 
     const PaintBrush withValue(Rect(0, 0, 8, 8), tint, kBrush, 1, 2.0f, 0.625f);
     EXPECT_EQ(2, withValue.mode);
-    EXPECT_EQ(0.625f, withValue.modeValue);
+    EXPECT_EQ(0.625f, withValue.rotation);
 }

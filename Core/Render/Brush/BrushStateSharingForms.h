@@ -1,0 +1,22 @@
+// The five forms in which a brush file holds the five state definitions, from one definition for
+// all states to one for each. Shared values are those of Normal: reading spreads them to the
+// states that share them, writing takes them from Normal.
+#pragma once
+
+#include "Core/Render/Brush/BrushState.h"
+#include "Core/Render/Brush/BrushStateDef.h"
+#include "Core/Render/Brush/BrushStateSharing.h"
+
+class Archive;
+
+using BrushStateDefs = BrushStateDef[kBrushStateCount];
+
+// The most compact form that holds the definitions: AllShared, then one of the two half-shared
+// forms, then DisabledAndNormal, else AllUnique.
+BrushStateSharing ChooseBrushStateSharing(const BrushStateDefs& defs);
+// The fields of the form; Invalid reads nothing. Texture names read through the 255-character
+// labels are copied into the 80-character names ("StringCopy failed. %d" when longer).
+void ReadBrushStateDefs(Archive& archive, BrushStateSharing sharing, BrushStateDefs& defs);
+// The fields of the form. A meta archive gets the reference lines of the texture names written
+// through state definitions and "textureName:%s", not of "sharedTextureName".
+void WriteBrushStateDefs(Archive& archive, BrushStateSharing sharing, BrushStateDefs& defs);
