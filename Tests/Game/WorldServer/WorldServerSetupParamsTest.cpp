@@ -2,6 +2,7 @@
 
 #include "Game/World/World.h"
 #include "Game/World/WorldGameMode.h"
+#include "Game/World/WorldSaveHeader.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestSeats.h"
