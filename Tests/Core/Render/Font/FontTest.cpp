@@ -6,15 +6,24 @@
 #include "Core/Render/Font/FontStyle.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Font/PaintTextParams.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureSystem.h"
+#include "CorePlatform/OpenGl/GlPrim2D.h"
+#include "CorePlatform/OpenGl/GlShaderSystemBatchShader.h"
+#include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Support/FakeTextureSystem.h"
+#include "Support/FenWorldPackage.h"
 #include "Support/FontFileBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingPrim2D.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/ScopedGlShaders.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -415,5 +424,119 @@ TEST_F(FontTest, AFontSetWritesTheFieldsItReads)
     EXPECT_EQ(shadowed.dropShadow.offset.y, 1.0f);
     EXPECT_EQ(shadowed.dropShadow.minDistance, 0.25f);
     EXPECT_EQ(shadowed.dropShadow.maxDistance, 0.75f);
+}
+} // namespace
+
+namespace
+{
+// The shipped fonts drawn by the device through the shipped Font effect.
+class FontRenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shaders.IsCreated());
+        for (const char* file :
+             {"Shader/Font.fxo", "Font/_FontManifest.fontManifest", "Font/Interface.fontSet", "Font/debug.fnt",
+              "Font/interface.fnt", "Texture/font_debug_0.tga", "Texture/font_interface_0.tga"})
+            shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
+        shaders.SetupWith(ShaderId::Font);
+        shaders.scoped.Device().GetBackBufferSize(width, height);
+        textures = std::make_unique<GlTextureSystem>(shaders.scoped.GetGl());
+        textures->Setup();
+        batchShader = std::make_unique<GlShaderSystemBatchShader>(*shaders.system);
+        prim = std::make_unique<GlPrim2D>(shaders.scoped.GetGl(), batchShader.get());
+        prim->Setup();
+        g_textureSystem = textures.get();
+        g_shaderSystem = shaders.system.get();
+        g_prim2D = prim.get();
+        g_fontSystem = &fonts;
+        fonts.Setup();
+    }
+
+    void TearDown() override
+    {
+        if (fonts.IsSetup())
+            fonts.Teardown();
+        if (prim != nullptr)
+            prim->Teardown();
+        if (textures != nullptr)
+            textures->DestroyAllTextures();
+        g_fontSystem = nullptr;
+        g_prim2D = nullptr;
+        g_shaderSystem = nullptr;
+        g_textureSystem = nullptr;
+    }
+
+    RenderedImage DrawText(const char* fontId, const char* text, const FontRect& box, const PaintTextParams& params)
+    {
+        Font* font = fonts.FindFont(fontId);
+        EXPECT_NE(font, nullptr) << fontId;
+        shaders.BeginFrame();
+        prim->StartRendering(ShaderId::Font, Rect(0, 0, width, height), nullptr);
+        if (font != nullptr)
+            font->RenderText(text, nullptr, 1.0f, FontRect(0, 0, static_cast<float>(width), static_cast<float>(height)),
+                             box, FontStyle(FontAlignment::Center), params);
+        prim->StopRendering();
+        return shaders.ReadBack();
+    }
+
+    ScopedGlShaders shaders;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::unique_ptr<GlTextureSystem> textures;
+    std::unique_ptr<GlShaderSystemBatchShader> batchShader;
+    std::unique_ptr<GlPrim2D> prim;
+    FontSystem fonts;
+};
+
+TEST_F(FontRenderTest, ATextInTheShippedDebugFontLightsPixelsOnlyInsideItsLayoutBox)
+{
+    const FontRect box(10.0f, 12.0f, 54.0f, 30.0f);
+    const RenderedImage image = DrawText("Debug", "Hi?", box, PaintTextParams());
+    int32_t litCount = 0;
+    for (int32_t y = 0; y < image.size.height; ++y)
+    {
+        for (int32_t x = 0; x < image.size.width; ++x)
+        {
+            const uint32_t rgb = image.RgbAt(x, y);
+            if (rgb == 0)
+                continue;
+            ++litCount;
+            EXPECT_EQ(rgb, 0xFFFFFFu) << x << ", " << y;
+            EXPECT_TRUE(x >= box.left && x < box.right && y >= box.top && y < box.bottom) << x << ", " << y;
+        }
+    }
+    // "H", "i" and "?" of the 5 x 7 drawings: 17 + 9 + 9 pixels.
+    EXPECT_EQ(litCount, 35);
+    EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
+    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+}
+
+TEST_F(FontRenderTest, TheShadowPassDrawsTheGlyphsDisplacedByTheShadowsOffsetUnderTheText)
+{
+    PaintTextParams params;
+    params.hasDropShadowColor = true;
+    params.dropShadowColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    const RenderedImage image = DrawText("Interface_Heading", "T", FontRect(0, 0, 64, 48), params);
+    int32_t whiteCount = 0;
+    int32_t redCount = 0;
+    for (int32_t y = 1; y < image.size.height; ++y)
+    {
+        for (int32_t x = 1; x < image.size.width; ++x)
+        {
+            const uint32_t rgb = image.RgbAt(x, y);
+            whiteCount += rgb == 0xFFFFFFu ? 1 : 0;
+            if (rgb != 0xFF0000u)
+                continue;
+            ++redCount;
+            // The shadow of the glyph pixel one up and to the left, showing where the text does not cover it.
+            EXPECT_EQ(image.RgbAt(x - 1, y - 1), 0xFFFFFFu) << x << ", " << y;
+        }
+    }
+    // "T" drawn two screen pixels a drawn pixel: 11 pixels of 4.
+    EXPECT_EQ(whiteCount, 44);
+    EXPECT_GT(redCount, 0);
+    EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
 }
 } // namespace
