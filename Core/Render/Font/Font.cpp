@@ -82,9 +82,10 @@ float Font::MeasureTextWidth(const char* text, float scale) const
 
 float Font::MeasureWideTextWidth(const char16_t* text, int32_t count, float scale) const
 {
-    if (resource == nullptr || text == nullptr)
-        return 0.0f;
     const float k = GetMetricScale();
+    // A font that cannot be drawn measures nothing.
+    if (k == 0.0f || text == nullptr)
+        return 0.0f;
     float width = 0.0f;
     for (int32_t i = 0; i < count; ++i)
     {
@@ -114,6 +115,9 @@ void Font::RenderText(const char* text, float* heightAccumulator, float scale, c
     const int32_t count = g_fontSystem->ConvertToWideText(text);
     FontTextLayout textLayout(*this, g_fontSystem->GetWideText(), count, scale, clip, layout, style, params);
     const bool isWrapped = style.multiLine == FontMultiLineMode::EnabledWithWordWrap;
+    // A font that cannot be drawn is no height and draws nothing.
+    if (GetMetricScale() == 0.0f)
+        return;
     if (heightAccumulator != nullptr)
     {
         ProfilerScope scope("QueryHeight");
@@ -121,8 +125,6 @@ void Font::RenderText(const char* text, float* heightAccumulator, float scale, c
         *heightAccumulator += isWrapped ? textLayout.QueryWrappedHeight() : textLayout.GetLineHeight();
         return;
     }
-    if (GetMetricScale() == 0.0f)
-        return;
     if (hasDropShadow)
     {
         ProfilerScope scope(isWrapped ? "RenderFontDropShadow-MultiLine" : "RenderFontDropShadow-NoMultiLine");
