@@ -13,6 +13,7 @@
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
@@ -217,8 +218,9 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     // Prim3DLine, Prim3DTri, Prim3DMesh
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
     // Mesh resources,
-    // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
-    // the streaming-service wrapper
+    // terrain system, cursor, shadows, post-processing, outlines, decal meshes
+    SafeAssign(&g_fontSystem, new FontSystem());
+    // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
 }
 
@@ -338,7 +340,10 @@ void SetupCoreAndGame()
     // 6.
     if (ASSERT(g_randomStream != NULL))
         g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime()));
-    // 7. FontSystem and the streaming-service wrapper
+    // 7.
+    if (ASSERT(g_fontSystem != NULL))
+        g_fontSystem->Setup();
+    // The streaming-service wrapper
     // 8. Cursor
     // 9. MeshSystem
     // 10. Mesh resources, MeshAnimationSystem
@@ -421,7 +426,9 @@ void TeardownCoreAndGame()
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
-    // FontSystem, cursor, MeshAnimationSystem
+    if (ASSERT(g_fontSystem != NULL))
+        g_fontSystem->Teardown();
+    // Cursor, MeshAnimationSystem
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Release();
     // 8. Decal meshes, mesh resources, meshes pool
@@ -533,6 +540,8 @@ void DestroyRenderSystems()
     DestroySystem(g_prim2DBatchShader);
     // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
     DestroySystem(g_textureSystem);
+    // Mesh resources, terrain system, cursor, shadows, post-processing, outlines, decal meshes
+    DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }
 

@@ -17,6 +17,7 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
@@ -111,6 +112,7 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_renderDevice", &IsSystemSet<g_renderDevice>},
     {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
+    {"g_fontSystem", &IsSystemSet<g_fontSystem>},
 };
 
 // CreateGameSystems.

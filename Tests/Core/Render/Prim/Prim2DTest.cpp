@@ -6,6 +6,7 @@
 #include "Core/Render/Shader/ShaderEffectFile.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingPrim2D.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +19,6 @@
 
 namespace
 {
-// What the device side was asked: texture bindings and the batches drawn, each with its shader.
-template <typename Base>
-class RecordingBatch : public Base
-{
-public:
-    using Cache = typename Base::Cache;
-    using Item = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<Cache>()[0])>>;
-
-    void Setup() override {}
-    void Teardown() override {}
-
-    std::vector<Texture*> boundTextures;
-    std::vector<DeviceTexture*> boundDeviceTextures;
-    std::vector<std::vector<Item>> batches;
-    std::vector<ShaderId> batchShaders;
-
-protected:
-    void BindTexture(ShaderId, Texture* texture) override { boundTextures.push_back(texture); }
-    void BindDeviceTexture(ShaderId, DeviceTexture* deviceTexture) override
-    {
-        boundDeviceTextures.push_back(deviceTexture);
-    }
-    void RenderBuffers(ShaderId shader, const Cache& items) override
-    {
-        batches.emplace_back(items.Begin(), items.Begin() + items.Count());
-        batchShaders.push_back(shader);
-    }
-};
-
-using RecordingPrim2D = RecordingBatch<Prim2D>;
 using RecordingPrim2DTri = RecordingBatch<Prim2DTri>;
 
 const char* const kPrim2DCacheWarning =
