@@ -14,6 +14,7 @@
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
@@ -168,7 +169,7 @@ void CreateCoreSystems()
     SafeAssign(&g_dataSystem, new DataSystem());
     SafeAssign(&g_fileWatcher, new FileWatcher());
     SafeAssign(&g_randomStream, new RandomStream());
-    // Painter
+    SafeAssign(&g_painter, new Painter());
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
     // MeshSystem, MeshAnimationSystem
@@ -575,7 +576,7 @@ void DestroyCoreSystems()
     DestroySystem(g_dataSystem);
     DestroySystem(g_fileWatcher);
     DestroySystem(g_randomStream);
-    // Painter
+    DestroySystem(g_painter);
     DestroySystem(g_settingSystem);
     // RootWindow, MeshSystem, MeshAnimationSystem
     DestroySystem(g_textureRegistry);

@@ -18,6 +18,7 @@
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
@@ -86,6 +87,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_dataSystem", &IsSystemSet<g_dataSystem>},
     {"g_fileWatcher", &IsSystemSet<g_fileWatcher>},
     {"g_randomStream", &IsSystemSet<g_randomStream>},
+    {"g_painter", &IsSystemSet<g_painter>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
     {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},

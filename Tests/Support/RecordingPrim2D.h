@@ -19,12 +19,19 @@ public:
     void Teardown() override {}
 
     std::vector<Texture*> boundTextures;
+    // The shader of each texture binding: a batch started binds once, so the list shows every
+    // change of shader.
+    std::vector<ShaderId> bindShaders;
     std::vector<DeviceTexture*> boundDeviceTextures;
     std::vector<std::vector<Item>> batches;
     std::vector<ShaderId> batchShaders;
 
 protected:
-    void BindTexture(ShaderId, Texture* texture) override { boundTextures.push_back(texture); }
+    void BindTexture(ShaderId shader, Texture* texture) override
+    {
+        boundTextures.push_back(texture);
+        bindShaders.push_back(shader);
+    }
     void BindDeviceTexture(ShaderId, DeviceTexture* deviceTexture) override
     {
         boundDeviceTextures.push_back(deviceTexture);

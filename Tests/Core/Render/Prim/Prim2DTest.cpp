@@ -7,6 +7,7 @@
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPrim2D.h"
+#include "Support/RecordingPrim2DLine.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -203,25 +204,6 @@ TEST_F(Prim2DTest, TrianglesKeepTheirStoredPointOrderAndRoundTheirCoordinates)
     EXPECT_EQ(prim.batches.size(), 4u);
     EXPECT_TRUE(output.IsClean());
 }
-
-class RecordingPrim2DLine : public Prim2DLine
-{
-public:
-    void Setup() override {}
-    void Teardown() override {}
-    void Draw(const Points& points, const Color&) override
-    {
-        drawn.emplace_back(points.Begin(), points.Begin() + points.Count());
-    }
-    void DrawTransform(const Points&, const Matrix44&, const Color&) override {}
-
-    std::vector<std::string> calls;
-    std::vector<std::vector<Vector2>> drawn;
-
-protected:
-    void Begin(float width) override { calls.push_back("Begin " + std::to_string(int(width))); }
-    void End() override { calls.push_back("End"); }
-};
 
 TEST_F(Prim2DTest, LineRectanglesAreClosedPolylinesAndAWidthChangeRestarts)
 {
