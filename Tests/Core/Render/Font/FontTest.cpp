@@ -18,6 +18,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingPrim2D.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/ScopedGlPrim2D.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/TestPaths.h"
 
@@ -442,14 +443,8 @@ protected:
             shaders.data.Write(file, ReadWholeFile(std::string(TestPaths::DataDir()) + "/" + file));
         shaders.SetupWith(ShaderId::Font);
         shaders.scoped.Device().GetBackBufferSize(width, height);
-        textures = std::make_unique<GlTextureSystem>(shaders.scoped.GetGl());
-        textures->Setup();
-        batchShader = std::make_unique<GlShaderSystemBatchShader>(*shaders.system);
-        prim = std::make_unique<GlPrim2D>(shaders.scoped.GetGl(), batchShader.get());
-        prim->Setup();
-        g_textureSystem = textures.get();
-        g_shaderSystem = shaders.system.get();
-        g_prim2D = prim.get();
+        gl = std::make_unique<ScopedGlPrim2D>(shaders);
+        prim = &gl->Prim();
         g_fontSystem = &fonts;
         fonts.Setup();
     }
@@ -458,14 +453,8 @@ protected:
     {
         if (fonts.IsSetup())
             fonts.Teardown();
-        if (prim != nullptr)
-            prim->Teardown();
-        if (textures != nullptr)
-            textures->DestroyAllTextures();
         g_fontSystem = nullptr;
-        g_prim2D = nullptr;
-        g_shaderSystem = nullptr;
-        g_textureSystem = nullptr;
+        gl.reset();
     }
 
     RenderedImage DrawText(const char* fontId, const char* text, const FontRect& box, const PaintTextParams& params)
@@ -484,9 +473,8 @@ protected:
     ScopedGlShaders shaders;
     int32_t width = 0;
     int32_t height = 0;
-    std::unique_ptr<GlTextureSystem> textures;
-    std::unique_ptr<GlShaderSystemBatchShader> batchShader;
-    std::unique_ptr<GlPrim2D> prim;
+    std::unique_ptr<ScopedGlPrim2D> gl;
+    GlPrim2D* prim = nullptr;
     FontSystem fonts;
 };
 
