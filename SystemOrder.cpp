@@ -13,6 +13,8 @@
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
@@ -168,7 +170,7 @@ void CreateCoreSystems()
     SafeAssign(&g_dataSystem, new DataSystem());
     SafeAssign(&g_fileWatcher, new FileWatcher());
     SafeAssign(&g_randomStream, new RandomStream());
-    // Painter
+    SafeAssign(&g_painter, new Painter());
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
     // MeshSystem, MeshAnimationSystem
@@ -218,8 +220,9 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     // Prim3DLine, Prim3DTri, Prim3DMesh
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
     // Mesh resources,
-    // terrain system, cursor, shadows, post-processing, outlines, decal meshes, FontSystem and
-    // the streaming-service wrapper
+    // terrain system, cursor, shadows, post-processing, outlines, decal meshes
+    SafeAssign(&g_fontSystem, new FontSystem());
+    // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
 }
 
@@ -339,7 +342,10 @@ void SetupCoreAndGame()
     // 6.
     if (ASSERT(g_randomStream != NULL))
         g_randomStream->SetSeed(MakeRandomSeed(GetMillisecondTime()));
-    // 7. FontSystem and the streaming-service wrapper
+    // 7.
+    if (ASSERT(g_fontSystem != NULL))
+        g_fontSystem->Setup();
+    // The streaming-service wrapper
     // 8. Cursor
     // 9. MeshSystem
     // 10. Mesh resources, MeshAnimationSystem
@@ -422,7 +428,9 @@ void TeardownCoreAndGame()
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Teardown();
-    // FontSystem, cursor, MeshAnimationSystem
+    if (ASSERT(g_fontSystem != NULL))
+        g_fontSystem->Teardown();
+    // Cursor, MeshAnimationSystem
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Release();
     // 8. Decal meshes, mesh resources, meshes pool
@@ -537,6 +545,8 @@ void DestroyRenderSystems()
     DestroySystem(g_prim2DBatchShader);
     // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
     DestroySystem(g_textureSystem);
+    // Mesh resources, terrain system, cursor, shadows, post-processing, outlines, decal meshes
+    DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }
 
@@ -570,7 +580,7 @@ void DestroyCoreSystems()
     DestroySystem(g_dataSystem);
     DestroySystem(g_fileWatcher);
     DestroySystem(g_randomStream);
-    // Painter
+    DestroySystem(g_painter);
     DestroySystem(g_settingSystem);
     // RootWindow, MeshSystem, MeshAnimationSystem
     DestroySystem(g_textureRegistry);

@@ -10,6 +10,7 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Font/FontSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -163,6 +164,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The program entry makes the sound system, the game layer the world package system, and the
         // data system is rooted before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
+        SafeAssign(&g_fontSystem, new FontSystem());
         CreateGameSystems();
         g_dataSystem->SetupFileSystem(TestPaths::DataDir());
 
@@ -174,6 +176,9 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_GT(g_brushSystem->BrushSetCount(), 0);
         EXPECT_NE(g_brushSystem->FindBrush("FrontEnd_Button", "SystemOrderTest"), nullptr);
         EXPECT_GT(g_worldPackageSystem->GetWorldDatas().Count(), 0);
+        // The shipped fonts, the one every text falls back to among them.
+        EXPECT_TRUE(g_fontSystem->IsSetup());
+        EXPECT_NE(g_fontSystem->FindFont("Debug"), nullptr);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -193,6 +198,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         TeardownCoreAndGame();
         EXPECT_EQ(g_soundSystem->SoundDefSetCount(), 0);
         EXPECT_EQ(g_brushSystem->BrushSetCount(), 0);
+        EXPECT_FALSE(g_fontSystem->IsSetup());
+        EXPECT_EQ(g_fontSystem->GetResources().Count(), 0);
         EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
         EXPECT_FALSE(g_worldConst->IsSetup());
@@ -200,6 +207,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;
         g_soundSystem = nullptr;
+        delete g_fontSystem;
+        g_fontSystem = nullptr;
         delete g_worldPackageSystem;
         g_worldPackageSystem = nullptr;
         DestroyPlatformSystems();

@@ -25,6 +25,7 @@
 #include "Core/Render/ColorId.h"
 #include "Core/Render/Font/FontEnums.h"
 #include "Core/Render/Mesh/MeshPointId.h"
+#include "Core/Render/Paint/PainterRenderState.h"
 #include "Core/Render/RenderDeviceWindowType.h"
 #include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
@@ -160,6 +161,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(BrushSlice),
         TABLE(BrushState),
         TABLE(BrushStateSharing),
+        TABLE(PainterRenderState),
         TABLE(TexturePoolType),
         TABLE(TextureType),
         TABLE(FontMultiLineMode),

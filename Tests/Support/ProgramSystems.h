@@ -17,6 +17,8 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
@@ -86,6 +88,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_dataSystem", &IsSystemSet<g_dataSystem>},
     {"g_fileWatcher", &IsSystemSet<g_fileWatcher>},
     {"g_randomStream", &IsSystemSet<g_randomStream>},
+    {"g_painter", &IsSystemSet<g_painter>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
     {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
     {"g_textureAnimationSystem", &IsSystemSet<g_textureAnimationSystem>},
@@ -113,6 +116,7 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_renderDevice", &IsSystemSet<g_renderDevice>},
     {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
+    {"g_fontSystem", &IsSystemSet<g_fontSystem>},
 };
 
 // CreateGameSystems.

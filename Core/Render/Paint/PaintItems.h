@@ -22,6 +22,17 @@ public:
     // The new record's index, or -1 when the pool is full (the first time with a warning).
     int32_t Add(const T& record)
     {
+        T* slot = AddSlot();
+        if (slot == nullptr)
+            return -1;
+        *slot = record;
+        return items.Count() - 1;
+    }
+
+    // The new last slot as the previous frame left it, for the caller to fill in place (a text
+    // keeps its buffer so), or null when the pool is full (the first time with a warning).
+    T* AddSlot()
+    {
         if (!items.CanPushBack())
         {
             if (!hasWarned)
@@ -29,12 +40,12 @@ public:
                 OUTPUT_PRINT("*** Warning: PaintItems(%s) has run out of storage space. ***", name);
                 hasWarned = true;
             }
-            return -1;
+            return nullptr;
         }
-        items.PushBack(record);
+        T* slot = &items.PushBack();
         if (items.Count() > highWaterMark)
             highWaterMark = items.Count();
-        return items.Count() - 1;
+        return slot;
     }
 
     T& At(int32_t index) { return items[index]; }

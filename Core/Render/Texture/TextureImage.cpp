@@ -1,5 +1,7 @@
 #include "Core/Render/Texture/TextureImage.h"
 
+#include "Core/Utility/LittleEndian.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,19 +27,9 @@ constexpr uint8_t kTgaDescriptorRightToLeft = 0x10;
 constexpr uint8_t kTgaDescriptorTopToBottom = 0x20;
 constexpr int32_t kTgaMaxPacketPixels = 128;
 
-uint32_t ReadU32(const uint8_t* at)
-{
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-
-uint16_t ReadU16(const uint8_t* at)
-{
-    return static_cast<uint16_t>(at[0] | at[1] << 8);
-}
-
 uint32_t FourCc(const char (&text)[5])
 {
-    return ReadU32(reinterpret_cast<const uint8_t*>(text));
+    return ReadLittleEndianU32(reinterpret_cast<const uint8_t*>(text));
 }
 
 int32_t FullChainLevelCount(int32_t width, int32_t height)
@@ -56,10 +48,10 @@ bool IsSideValid(uint32_t side)
 // The format of a DDS pixel-format block, Invalid for one this reader does not take.
 RenderFormat DdsFormat(const uint8_t* pixelFormat)
 {
-    const uint32_t flags = ReadU32(pixelFormat + 4);
+    const uint32_t flags = ReadLittleEndianU32(pixelFormat + 4);
     if ((flags & kDdsPixelFourCc) != 0)
     {
-        const uint32_t fourCc = ReadU32(pixelFormat + 8);
+        const uint32_t fourCc = ReadLittleEndianU32(pixelFormat + 8);
         if (fourCc == FourCc("DXT1"))
             return RenderFormat::DXT1;
         if (fourCc == FourCc("DXT3"))
@@ -68,13 +60,14 @@ RenderFormat DdsFormat(const uint8_t* pixelFormat)
             return RenderFormat::DXT5;
         return RenderFormat::Invalid;
     }
-    if ((flags & kDdsPixelRgb) == 0 || ReadU32(pixelFormat + 12) != 32)
+    if ((flags & kDdsPixelRgb) == 0 || ReadLittleEndianU32(pixelFormat + 12) != 32)
         return RenderFormat::Invalid;
-    const bool isBgr = ReadU32(pixelFormat + 16) == 0x00FF0000 && ReadU32(pixelFormat + 20) == 0x0000FF00 &&
-                       ReadU32(pixelFormat + 24) == 0x000000FF;
+    const bool isBgr = ReadLittleEndianU32(pixelFormat + 16) == 0x00FF0000 &&
+                       ReadLittleEndianU32(pixelFormat + 20) == 0x0000FF00 &&
+                       ReadLittleEndianU32(pixelFormat + 24) == 0x000000FF;
     if (!isBgr)
         return RenderFormat::Invalid;
-    const uint32_t alphaMask = (flags & kDdsPixelAlpha) != 0 ? ReadU32(pixelFormat + 28) : 0;
+    const uint32_t alphaMask = (flags & kDdsPixelAlpha) != 0 ? ReadLittleEndianU32(pixelFormat + 28) : 0;
     if (alphaMask == 0xFF000000)
         return RenderFormat::A8R8G8B8;
     return alphaMask == 0 ? RenderFormat::X8R8G8B8 : RenderFormat::Invalid;
@@ -115,15 +108,16 @@ bool TextureImage::ReadDds(const void* data, size_t byteCount, TextureImage& ima
     if (at == nullptr || byteCount < kDdsHeaderSize || std::memcmp(at, "DDS ", 4) != 0)
         return image.Fail("not a DDS header");
     const uint8_t* header = at + 4;
-    if (ReadU32(header) != kDdsHeaderStructSize || ReadU32(header + 72) != kDdsPixelFormatStructSize)
+    if (ReadLittleEndianU32(header) != kDdsHeaderStructSize ||
+        ReadLittleEndianU32(header + 72) != kDdsPixelFormatStructSize)
         return image.Fail("DDS header of a wrong size");
-    const uint32_t flags = ReadU32(header + 4);
-    const uint32_t fileHeight = ReadU32(header + 8);
-    const uint32_t fileWidth = ReadU32(header + 12);
-    const uint32_t pitchOrLinearSize = ReadU32(header + 16);
-    const uint32_t depth = ReadU32(header + 20);
-    const uint32_t mipMapCount = ReadU32(header + 24);
-    const uint32_t caps2 = ReadU32(header + 108);
+    const uint32_t flags = ReadLittleEndianU32(header + 4);
+    const uint32_t fileHeight = ReadLittleEndianU32(header + 8);
+    const uint32_t fileWidth = ReadLittleEndianU32(header + 12);
+    const uint32_t pitchOrLinearSize = ReadLittleEndianU32(header + 16);
+    const uint32_t depth = ReadLittleEndianU32(header + 20);
+    const uint32_t mipMapCount = ReadLittleEndianU32(header + 24);
+    const uint32_t caps2 = ReadLittleEndianU32(header + 108);
     if (!IsSideValid(fileWidth) || !IsSideValid(fileHeight))
         return image.Fail("DDS side out of range");
     if ((caps2 & (kDdsCaps2CubeMap | kDdsCaps2Volume)) != 0 || ((flags & kDdsFlagDepth) != 0 && depth > 1))
@@ -175,10 +169,10 @@ bool TextureImage::ReadTga(const void* data, size_t byteCount, TextureImage& ima
     const uint8_t idLength = at[0];
     const uint8_t colorMapType = at[1];
     const uint8_t imageType = at[2];
-    const uint16_t colorMapLength = ReadU16(at + 5);
+    const uint16_t colorMapLength = ReadLittleEndianU16(at + 5);
     const uint8_t colorMapEntryBits = at[7];
-    const uint16_t width = ReadU16(at + 12);
-    const uint16_t height = ReadU16(at + 14);
+    const uint16_t width = ReadLittleEndianU16(at + 12);
+    const uint16_t height = ReadLittleEndianU16(at + 14);
     const uint8_t bitsPerPixel = at[16];
     const uint8_t descriptor = at[17];
     if (imageType != kTgaTrueColor && imageType != kTgaRunLengthTrueColor)

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+class Font;
 class Texture;
+struct Point;
 
 // "MaxPoolSizeInBytes" of each pool; a type outside the pools is reported and gets 0.
 uint32_t GetTexturePoolBudgetInBytes(TexturePoolType type);
@@ -43,6 +45,11 @@ public:
     // Releases every resource and makes them again, in the order they were active: for new skip
     // counts to take effect at once. Textures whose file failed to load try again at their next use.
     void RecreateAllResources();
+
+    // The pool's row of the developers' overlay at position in the font: its type, then at x + 175
+    // its active count and its memory used and budget in megabytes, white, red once over budget,
+    // each text over a faint black backing.
+    void RenderDebug(const Point& position, Font& font, int32_t rowHeight) const;
 
     const std::vector<Texture*>& GetTextures() const { return textures; }
     const std::vector<Texture*>& GetActiveTextures() const { return activeTextures; }

@@ -3,6 +3,9 @@
 #include "Core/Data/DataAddress.h"
 #include "Core/Data/DataSystem.h"
 #include "Core/File/FileSystem.h"
+#include "Core/Math/Point.h"
+#include "Core/Render/Font/Font.h"
+#include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
@@ -124,6 +127,21 @@ void TextureSystem::ReleaseAllPoolResources()
 {
     for (TexturePool& pool : pools)
         pool.ReleaseAllResources();
+}
+
+void TextureSystem::RenderDebug()
+{
+    Font* debugFont = g_fontSystem != nullptr ? g_fontSystem->DebugFont() : nullptr;
+    if (!ASSERT_AS(debugFont != NULL, "debugFont != NULL"))
+        return;
+    const int32_t rowHeight = static_cast<int32_t>(debugFont->GetLineHeight(1.0f));
+    // The root window's top-left corner: the window tree covers the screen from its origin.
+    Point position(0, 0);
+    for (const TexturePool& pool : pools)
+    {
+        pool.RenderDebug(position, *debugFont, rowHeight);
+        position.y += rowHeight;
+    }
 }
 
 int32_t TextureSystem::GetQualityMipLevelsToSkip(TextureQualityGroup qualityGroup) const

@@ -55,6 +55,8 @@ public:
     void ReleaseAllPoolResources();
     // The top mip levels a texture of the group skips at the current settings.
     int32_t GetQualityMipLevelsToSkip(TextureQualityGroup qualityGroup) const;
+    // The developers' overlay of the pools, one row each in the debug font from the top-left corner.
+    void RenderDebug();
     // At teardown: every texture, reporting those still referenced.
     void DestroyAllTextures();
 

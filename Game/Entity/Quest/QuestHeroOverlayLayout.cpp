@@ -7,7 +7,7 @@ void QuestHeroOverlayLayout::Read(Archive& archive)
     archive.ReadObject("iconLayout", iconLayout);
     archive.ReadObject("textLayout", textLayout);
     archive.ReadField("textFormat", textFormat);
-    archive.ReadString("textFont", textFont.GetBuffer(), kFontNameCapacity);
+    archive.ReadField("textFont", textFont);
     archive.ReadColor("normalTextColor", normalTextColor);
     archive.ReadColor("maxCountTextColor", maxCountTextColor);
 }
@@ -19,7 +19,7 @@ void QuestHeroOverlayLayout::Write(Archive& archive)
     archive.WriteObject("iconLayout", iconLayout);
     archive.WriteObject("textLayout", textLayout);
     archive.WriteField("textFormat", textFormat);
-    archive.WriteString("textFont", textFont.GetBuffer(), kFontNameCapacity);
+    archive.WriteField("textFont", textFont);
     archive.WriteColor("normalTextColor", normalTextColor);
     archive.WriteColor("maxCountTextColor", maxCountTextColor);
 }

@@ -6,7 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Render/Brush/BrushId.h"
 #include "Core/Render/Color.h"
-#include "Core/String/FixedString.h"
+#include "Core/Render/Font/FontId.h"
 #include "Core/String/StringId.h"
 #include "Core/Window/WindowLayout.h"
 
@@ -15,8 +15,6 @@
 class QuestHeroOverlayLayout : public Archivable
 {
 public:
-    static constexpr int32_t kFontNameCapacity = 256;
-
     // "layout", "underlay", "iconLayout", "textLayout", "textFormat", "textFont",
     // "normalTextColor", "maxCountTextColor".
     void Read(Archive& archive) override;
@@ -27,8 +25,7 @@ public:
     WindowLayout iconLayout;
     WindowLayout textLayout;
     StringId textFormat;
-    // The font by name.
-    FixedString<kFontNameCapacity> textFont;
+    FontId textFont;
     Color normalTextColor;
     Color maxCountTextColor;
 };

@@ -6,7 +6,7 @@ void VericPlagueOverlayDef::Read(Archive& archive)
     archive.ReadField("underlay", underlay);
     archive.ReadObject("iconLayout", iconLayout);
     archive.ReadObject("textLayout", textLayout);
-    archive.ReadString("textFont", textFont.GetBuffer(), kFontNameCapacity);
+    archive.ReadField("textFont", textFont);
 }
 
 void VericPlagueOverlayDef::Write(Archive& archive)
@@ -15,5 +15,5 @@ void VericPlagueOverlayDef::Write(Archive& archive)
     archive.WriteField("underlay", underlay);
     archive.WriteObject("iconLayout", iconLayout);
     archive.WriteObject("textLayout", textLayout);
-    archive.WriteString("textFont", textFont.GetBuffer(), kFontNameCapacity);
+    archive.WriteField("textFont", textFont);
 }

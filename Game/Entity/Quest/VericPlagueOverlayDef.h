@@ -4,7 +4,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Core/Render/Brush/BrushId.h"
-#include "Core/String/FixedString.h"
+#include "Core/Render/Font/FontId.h"
 #include "Core/Window/WindowLayout.h"
 
 #include <cstdint>
@@ -12,8 +12,6 @@
 class VericPlagueOverlayDef : public Archivable
 {
 public:
-    static constexpr int32_t kFontNameCapacity = 256;
-
     // "layout", "underlay", "iconLayout", "textLayout", "textFont".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
@@ -22,6 +20,5 @@ public:
     BrushId underlay;
     WindowLayout iconLayout;
     WindowLayout textLayout;
-    // The font by name.
-    FixedString<kFontNameCapacity> textFont;
+    FontId textFont;
 };

@@ -6,6 +6,8 @@
 #include "Core/Render/Shader/ShaderEffectFile.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingPrim2D.h"
+#include "Support/RecordingPrim2DLine.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +20,6 @@
 
 namespace
 {
-// What the device side was asked: texture bindings and the batches drawn, each with its shader.
-template <typename Base>
-class RecordingBatch : public Base
-{
-public:
-    using Cache = typename Base::Cache;
-    using Item = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<Cache>()[0])>>;
-
-    void Setup() override {}
-    void Teardown() override {}
-
-    std::vector<Texture*> boundTextures;
-    std::vector<DeviceTexture*> boundDeviceTextures;
-    std::vector<std::vector<Item>> batches;
-    std::vector<ShaderId> batchShaders;
-
-protected:
-    void BindTexture(ShaderId, Texture* texture) override { boundTextures.push_back(texture); }
-    void BindDeviceTexture(ShaderId, DeviceTexture* deviceTexture) override
-    {
-        boundDeviceTextures.push_back(deviceTexture);
-    }
-    void RenderBuffers(ShaderId shader, const Cache& items) override
-    {
-        batches.emplace_back(items.Begin(), items.Begin() + items.Count());
-        batchShaders.push_back(shader);
-    }
-};
-
-using RecordingPrim2D = RecordingBatch<Prim2D>;
 using RecordingPrim2DTri = RecordingBatch<Prim2DTri>;
 
 const char* const kPrim2DCacheWarning =
@@ -232,25 +204,6 @@ TEST_F(Prim2DTest, TrianglesKeepTheirStoredPointOrderAndRoundTheirCoordinates)
     EXPECT_EQ(prim.batches.size(), 4u);
     EXPECT_TRUE(output.IsClean());
 }
-
-class RecordingPrim2DLine : public Prim2DLine
-{
-public:
-    void Setup() override {}
-    void Teardown() override {}
-    void Draw(const Points& points, const Color&) override
-    {
-        drawn.emplace_back(points.Begin(), points.Begin() + points.Count());
-    }
-    void DrawTransform(const Points&, const Matrix44&, const Color&) override {}
-
-    std::vector<std::string> calls;
-    std::vector<std::vector<Vector2>> drawn;
-
-protected:
-    void Begin(float width) override { calls.push_back("Begin " + std::to_string(int(width))); }
-    void End() override { calls.push_back("End"); }
-};
 
 TEST_F(Prim2DTest, LineRectanglesAreClosedPolylinesAndAWidthChangeRestarts)
 {

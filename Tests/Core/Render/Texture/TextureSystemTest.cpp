@@ -1,11 +1,16 @@
 #include "Core/Render/Texture/TextureSystem.h"
 
+#include "Core/Render/Font/Font.h"
+#include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TexturePool.h"
 #include "Core/Render/Texture/TextureQualityGroup.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/RecordingPrim2D.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -350,3 +355,99 @@ TEST(TextureSystemSettingsTest, TheSystemReadsTheSettingOfEachGroup)
     EXPECT_TRUE(capture.IsClean());
 }
 }
+
+namespace
+{
+// The pool overlay drawn in the shipped debug font into a recording 2D batch.
+class TextureSystemRenderDebugTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        data.GetDataSystem().TeardownProvider();
+        data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
+        g_prim2D = &prim;
+        g_fontSystem = &fonts;
+    }
+
+    void TearDown() override
+    {
+        if (fonts.IsSetup())
+            fonts.Teardown();
+        g_fontSystem = nullptr;
+        g_prim2D = nullptr;
+    }
+
+    // The batches of the texts of a pool's row: backing, text, backing, text.
+    std::vector<size_t> RowBatches(TexturePoolType type) const
+    {
+        const size_t first = 4 * static_cast<size_t>(type);
+        return {first, first + 1, first + 2, first + 3};
+    }
+
+    OutputCapture output;
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    FakeTextureSystem system;
+    RecordingPrim2D prim;
+    FontSystem fonts;
+};
+
+TEST_F(TextureSystemRenderDebugTest, EachPoolGetsARowOfTwoTextsOverFaintBackingsRedOnceOverBudget)
+{
+    fonts.Setup();
+    FakeTexture& big = FakeTextureSystem::Fake(
+        system.FindOrLoadTexture("glow", "test", TexturePoolType::Debug, kGroup0, false, false));
+    big.resourceSizeInBytes = GetTexturePoolBudgetInBytes(TexturePoolType::Debug) + 1;
+    big.CreateResource();
+    output.Clear();
+
+    system.RenderDebug();
+    ASSERT_EQ(prim.batches.size(), static_cast<size_t>(4 * kTexturePoolTypeCount));
+    Font& debug = *fonts.DebugFont();
+    const int32_t rowHeight = static_cast<int32_t>(debug.GetLineHeight(1.0f));
+    ASSERT_EQ(rowHeight, 10);
+    for (int32_t p = 0; p < kTexturePoolTypeCount; ++p)
+    {
+        const TexturePoolType type = static_cast<TexturePoolType>(p);
+        SCOPED_TRACE(ToString(type));
+        const std::vector<size_t> row = RowBatches(type);
+        const std::string name = std::string("TexturePool: ") + ToString(type);
+        const float expectedGreen = type == TexturePoolType::Debug ? 0.0f : 1.0f;
+        for (size_t t = 0; t < 2; ++t)
+        {
+            const auto& backing = prim.batches[row[2 * t]];
+            const auto& text = prim.batches[row[2 * t + 1]];
+            EXPECT_EQ(prim.batchShaders[row[2 * t]], ShaderId::Prim2DBrushStateNormal);
+            EXPECT_EQ(prim.batchShaders[row[2 * t + 1]], ShaderId::Font);
+            ASSERT_EQ(backing.size(), 1u);
+            // Rows one line apart from the top left; the counts 175 pixels to the right.
+            EXPECT_EQ(backing[0].corners[0], Point(t == 0 ? 0 : 175, p * rowHeight));
+            EXPECT_EQ(backing[0].corners[2].y, (p + 1) * rowHeight);
+            EXPECT_EQ(backing[0].color.a, 0.2f);
+            EXPECT_EQ(backing[0].color.r + backing[0].color.g + backing[0].color.b, 0.0f);
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(text[0].color.r, 1.0f);
+            EXPECT_EQ(text[0].color.g, expectedGreen);
+            // Every glyph of the text is inside its backing.
+            for (const Prim2DFillArea& glyph : text)
+                EXPECT_LE(glyph.corners[2].x - 1, backing[0].corners[2].x);
+        }
+        // One quad a character; the backing as wide as the text.
+        EXPECT_EQ(prim.batches[row[1]].size(), name.size());
+        EXPECT_EQ(prim.batches[row[0]][0].corners[2].x,
+                  static_cast<int32_t>(debug.MeasureTextWidth(name.c_str(), 1.0f)));
+    }
+    EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? output.Asserts()[0] : output.Errors()[0]);
+    big.ReleaseResource();
+    system.ReleaseTexture(&big);
+}
+
+TEST_F(TextureSystemRenderDebugTest, WithoutTheDebugFontNothingIsDrawnAndTheAbsenceIsReported)
+{
+    system.RenderDebug();
+    EXPECT_TRUE(prim.batches.empty());
+    ASSERT_EQ(output.Asserts().size(), 1u);
+    EXPECT_EQ(output.Asserts()[0], "debugFont != NULL");
+}
+} // namespace

@@ -1,0 +1,28 @@
+// The shadow a font draws under its text: how far it is displaced, and the two coverage
+// thresholds between which the shader fades it in.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Math/Vector2.h"
+#include "Core/Reflect/ReflectionAdaptor.h"
+
+struct FontDropShadow : public Archivable, public ReflectionAdaptor
+{
+    // "offset", "minDistance", "maxDistance"; reading reports thresholds out of order or outside 0..1.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+    // "offset", "minDistance", "maxDistance" in the group "FontDropShadow".
+    void AddValues(ReflectionValueList& list) override;
+
+    template <typename Fields>
+    void VisitFields(Fields& fields)
+    {
+        fields.Vector2("offset", offset);
+        fields.Float("minDistance", minDistance);
+        fields.Float("maxDistance", maxDistance);
+    }
+
+    Vector2 offset;
+    float minDistance = 0.0f;
+    float maxDistance = 1.0f;
+};

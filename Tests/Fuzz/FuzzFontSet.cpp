@@ -1,0 +1,111 @@
+#include "Fuzz/FuzzFontSet.h"
+
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/File/MemoryStream.h"
+#include "Core/Render/Font/Font.h"
+#include "Core/Render/Font/FontResource.h"
+#include "Core/Render/Font/FontSet.h"
+#include "Core/Render/Font/FontSystem.h"
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzInput.h"
+#include "Support/FakeTextureSystem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+bool HaveSameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+bool AreFontsEqual(const Font& a, const Font& b)
+{
+    if (std::strcmp(a.id, b.id) != 0 || std::strcmp(a.osFileName, b.osFileName) != 0 ||
+        a.typefaceHeight != b.typefaceHeight || a.hasDropShadow != b.hasDropShadow)
+        return false;
+    return !a.hasDropShadow || (HaveSameBits(a.dropShadow.offset.x, b.dropShadow.offset.x) &&
+                                HaveSameBits(a.dropShadow.offset.y, b.dropShadow.offset.y) &&
+                                HaveSameBits(a.dropShadow.minDistance, b.dropShadow.minDistance) &&
+                                HaveSameBits(a.dropShadow.maxDistance, b.dropShadow.maxDistance));
+}
+
+// A set written in the binary form reads back equal to itself.
+void CheckRoundTrip(FontSet& set)
+{
+    MemoryStream written;
+    {
+        BinaryStreamArchive archive(&written);
+        set.Write(archive);
+    }
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
+    const uint8_t none = 0;
+    MemoryStream stream(bytes.empty() ? &none : bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    FontSet reread;
+    reread.Read(archive);
+    if (!FUZZ_CHECK(!archive.HasFailed()) || !FUZZ_CHECK(reread.fonts.Count() == set.fonts.Count()))
+        return;
+    for (int32_t i = 0; i < set.fonts.Count(); ++i)
+    {
+        if (!FUZZ_CHECK(AreFontsEqual(set.fonts[i], reread.fonts[i])))
+            return;
+    }
+}
+} // namespace
+
+void FuzzFontSet(const uint8_t* data, size_t size)
+{
+    // Shadow thresholds out of order or outside 0..1 are reported with these assertions by design.
+    FuzzOutputScope output({"minDistance < maxDistance", "minDistance >= 0.f", "maxDistance <= 1.f"});
+    FuzzInput input(data, size);
+    const uint8_t options = input.TakeByte();
+    FuzzDataRoot root;
+    size_t manifestSize = 0;
+    const uint8_t* manifestBytes = input.TakeBytes(input.TakeUInt16(), manifestSize);
+    size_t setSize = 0;
+    const uint8_t* setBytes = input.TakeBytes(input.Remaining(), setSize);
+    if (!FUZZ_CHECK(!root.Write("Font/_FontManifest.fontManifest", manifestBytes, manifestSize).empty()) ||
+        !FUZZ_CHECK(!root.Write("Font/Fuzz.fontSet", setBytes, setSize).empty()))
+        return;
+
+    FakeTextureSystem textures;
+    FontSystem fonts;
+    FontSystem* previous = g_fontSystem;
+    g_fontSystem = &fonts;
+    fonts.Setup();
+    int32_t fontCount = 0;
+    for (FontSet* set : fonts.GetFontSets())
+    {
+        fontCount += set->fonts.Count();
+        for (Font& font : set->fonts)
+        {
+            if (!FUZZ_CHECK(std::memchr(font.id.GetBuffer(), '\0', Font::kNameCapacity) != nullptr) ||
+                !FUZZ_CHECK(font.resource != nullptr))
+                break;
+            // The first font of the id is found, this one or an earlier one.
+            const Font* found = fonts.FindFont(font.id);
+            FUZZ_CHECK(found != nullptr && std::strcmp(found->id, font.id) == 0);
+            FUZZ_CHECK(std::strcmp(font.resource->GetName(), font.osFileName) == 0);
+            if ((options & 1) != 0)
+                font.MeasureTextWidth("Fuzz", 1.0f);
+        }
+        CheckRoundTrip(*set);
+    }
+    // One resource per distinct file name, each counted by its fonts.
+    int32_t references = 0;
+    for (FontResource* resource : fonts.GetResources())
+        references += resource->refCount;
+    FUZZ_CHECK(references == fontCount);
+    FUZZ_CHECK(fonts.GetResources().Count() <= fontCount);
+    fonts.Teardown();
+    FUZZ_CHECK(fonts.GetResources().Count() == 0);
+    g_fontSystem = previous;
+}
