@@ -23,6 +23,7 @@
 #include "Core/Render/ColorId.h"
 #include "Core/Render/Font/FontEnums.h"
 #include "Core/Render/Mesh/MeshPointId.h"
+#include "Core/Render/Prim/Prim3DShape.h"
 #include "Core/Render/RenderDeviceWindowType.h"
 #include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
@@ -152,6 +153,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShaderId),
         TABLE(ShaderParam),
         TABLE(ShaderTechnique),
+        TABLE(Prim3DShape),
         TABLE(MeshPointId),
         TABLE(BrushStateSharing),
         TABLE(TexturePoolType),
