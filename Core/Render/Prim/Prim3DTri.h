@@ -1,7 +1,8 @@
 // World-space textured, coloured quads ("rects") and coloured triangles, collected in two caches
 // of 10,000 and drawn with the caller's shader and two textures at each flush; effect trails are
 // drawn at once as strips. A full cache flushes both early, with one warning for the life of the
-// batcher. One instance, g_prim3DTri.
+// batcher. The corners are world points: the shaders place them with the view and projection the
+// scene's camera handed every shader (Camera::ApplyShaderParams). One instance, g_prim3DTri.
 #pragma once
 
 #include "Core/Math/Vector3.h"
