@@ -33,8 +33,11 @@ void FuzzNavMeshCustomBlockedGrid(const uint8_t* data, size_t size)
     size_t archiveSize = 0;
     const uint8_t* archiveBytes = input.TakeBytes(input.Remaining(), archiveSize);
     // A private copy, so that a read past its end is caught; never empty, as a memory stream needs a block.
-    std::vector<uint8_t> bytes(archiveBytes, archiveBytes + archiveSize);
-    bytes.reserve(1);
+    // Reserved before the bytes go in: copying them first and growing the copy afterwards makes g++ 12
+    // at -O2 see a free of a shifted pointer that is not there (-Wfree-nonheap-object).
+    std::vector<uint8_t> bytes;
+    bytes.reserve(archiveSize > 0 ? archiveSize : 1);
+    bytes.insert(bytes.end(), archiveBytes, archiveBytes + archiveSize);
 
     NavMeshCustomBlockedGrid grid;
     ReadRecord(isText, bytes.data(), bytes.size(), grid);
