@@ -13,11 +13,15 @@
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Cursor.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
+#include "Core/Render/Prim/Prim3DLine.h"
+#include "Core/Render/Prim/Prim3DMesh.h"
+#include "Core/Render/Prim/Prim3DTri.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
@@ -38,6 +42,9 @@
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlPrim2DLine.h"
 #include "CorePlatform/OpenGl/GlPrim2DTri.h"
+#include "CorePlatform/OpenGl/GlPrim3DLine.h"
+#include "CorePlatform/OpenGl/GlPrim3DMesh.h"
+#include "CorePlatform/OpenGl/GlPrim3DTri.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlShaderSystemBatchShader.h"
@@ -52,6 +59,7 @@
 #include "CorePlatform/Posix/PosixThreadSystem.h"
 #include "CorePlatform/Posix/PosixTimeSystem.h"
 #include "CorePlatform/Sdl/SdlClipboard.h"
+#include "CorePlatform/Sdl/SdlCursor.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
@@ -217,10 +225,13 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_prim2D, static_cast<Prim2D*>(new GlPrim2D(renderDevice->GetGl(), g_prim2DBatchShader)));
     SafeAssign(&g_prim2DTri, static_cast<Prim2DTri*>(new GlPrim2DTri(renderDevice->GetGl(), g_prim2DBatchShader)));
     SafeAssign(&g_prim2DLine, static_cast<Prim2DLine*>(new GlPrim2DLine(renderDevice->GetGl(), g_prim2DBatchShader)));
-    // Prim3DLine, Prim3DTri, Prim3DMesh
+    SafeAssign(&g_prim3DLine, static_cast<Prim3DLine*>(new GlPrim3DLine(renderDevice->GetGl())));
+    SafeAssign(&g_prim3DTri, static_cast<Prim3DTri*>(new GlPrim3DTri(renderDevice->GetGl())));
+    SafeAssign(&g_prim3DMesh, static_cast<Prim3DMesh*>(new GlPrim3DMesh(renderDevice->GetGl())));
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
-    // Mesh resources,
-    // terrain system, cursor, shadows, post-processing, outlines, decal meshes
+    // Mesh resources, terrain system
+    SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
+    // Shadows, post-processing, outlines, decal meshes
     SafeAssign(&g_fontSystem, new FontSystem());
     // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
@@ -346,7 +357,12 @@ void SetupCoreAndGame()
     if (ASSERT(g_fontSystem != NULL))
         g_fontSystem->Setup();
     // The streaming-service wrapper
-    // 8. Cursor
+    // 8.
+    if (ASSERT(g_cursor != NULL))
+    {
+        OUTPUT_PRINT("Setup:Cursor");
+        g_cursor->Setup();
+    }
     // 9. MeshSystem
     // 10. Mesh resources, MeshAnimationSystem
     if (ASSERT(g_textureRegistry != NULL))
@@ -363,7 +379,22 @@ void SetupCoreAndGame()
         OUTPUT_PRINT("Setup:Prim2DLine");
         g_prim2DLine->Setup();
     }
-    // Prim3DLine, Prim3DTri, Prim3DMesh, shadows, post-processing, outlines
+    if (ASSERT(g_prim3DLine != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim3DLine");
+        g_prim3DLine->Setup();
+    }
+    if (ASSERT(g_prim3DTri != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim3DTri");
+        g_prim3DTri->Setup();
+    }
+    if (ASSERT(g_prim3DMesh != NULL))
+    {
+        OUTPUT_PRINT("Setup:Prim3DMesh");
+        g_prim3DMesh->Setup();
+    }
+    // Shadows, post-processing, outlines
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
@@ -430,7 +461,9 @@ void TeardownCoreAndGame()
         g_soundSystem->Teardown();
     if (ASSERT(g_fontSystem != NULL))
         g_fontSystem->Teardown();
-    // Cursor, MeshAnimationSystem
+    if (ASSERT(g_cursor != NULL))
+        g_cursor->Teardown();
+    // MeshAnimationSystem
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Release();
     // 8. Decal meshes, mesh resources, meshes pool
@@ -440,7 +473,12 @@ void TeardownCoreAndGame()
         g_prim2DTri->Teardown();
     if (ASSERT(g_prim2DLine != NULL))
         g_prim2DLine->Teardown();
-    // Prim3DLine, Prim3DTri, Prim3DMesh
+    if (ASSERT(g_prim3DLine != NULL))
+        g_prim3DLine->Teardown();
+    if (ASSERT(g_prim3DTri != NULL))
+        g_prim3DTri->Teardown();
+    if (ASSERT(g_prim3DMesh != NULL))
+        g_prim3DMesh->Teardown();
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->Teardown();
     // 9.
@@ -543,9 +581,12 @@ void DestroyRenderSystems()
     DestroySystem(g_prim2DTri);
     DestroySystem(g_prim2DLine);
     DestroySystem(g_prim2DBatchShader);
-    // Prim3DLine, Prim3DTri, Prim3DMesh, cursor
+    DestroySystem(g_prim3DLine);
+    DestroySystem(g_prim3DTri);
+    DestroySystem(g_prim3DMesh);
+    DestroySystem(g_cursor);
     DestroySystem(g_textureSystem);
-    // Mesh resources, terrain system, cursor, shadows, post-processing, outlines, decal meshes
+    // Mesh resources, terrain system, shadows, post-processing, outlines, decal meshes
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

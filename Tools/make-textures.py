@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the small textures the program ships in "Data/Texture" (TGA images of 24 and 32 bits,
 plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and without their
-mip chains), the texture registry beside them, and the mini map of the world package Highmoor
-("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid), the images of
-the brushes (front-end buttons in five states, a HUD frame), the reference picture of the
-stretched button that the brush drawing test compares with, and the flip-book "ember"
-("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga": seven frames of
-32 x 32 pixels, four to a row). The block compression is this script's own. Run it from anywhere;
-the output is the same on every run, and
+mip chains), the mouse cursors (32 x 32 TGA images), the texture registry beside them, and the mini
+map of the world package Highmoor ("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the
+package's height grid), the images of the brushes (front-end buttons in five states, a HUD frame),
+the reference picture of the stretched button that the brush drawing test compares with, and the
+flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
+seven frames of 32 x 32 pixels, four to a row). The block compression is this script's own. Run it
+from anywhere; the output is the same on every run, and
 the files are committed."""
 
 import math
@@ -287,6 +287,50 @@ def tile(x, y):
     return (90, 140, 70, 255) if (x // 2 + y // 2) % 2 else (70, 110, 55, 255)
 
 
+# The mouse cursors: 32 x 32, opaque black wherever the cursor is not (the cursor loader makes
+# opaque black transparent), a white body with a dark grey rim that is never pure black.
+CURSOR_OUTSIDE = (0, 0, 0, 255)
+CURSOR_RIM = (48, 48, 56, 255)
+CURSOR_BODY = (250, 250, 240, 255)
+
+
+def cursor_shape(inside):
+    """The pixel of a cursor whose body is where inside(x, y) holds, ringed by a one-pixel rim."""
+    def pixel(x, y):
+        if inside(x, y):
+            neighbours = [(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+            if all(0 <= nx < 32 and 0 <= ny < 32 and inside(nx, ny) for nx, ny in neighbours):
+                return CURSOR_BODY
+            return CURSOR_RIM
+        return CURSOR_OUTSIDE
+    return pixel
+
+
+def arrow_inside(x, y):
+    """An arrow pointing up and left, its tip on the hot spot (0, 0)."""
+    if y < 18:
+        return x <= y * 0.62
+    # The tail, leaning down and right.
+    return 5 + (y - 18) * 0.45 <= x <= 9 + (y - 18) * 0.45 and y < 27
+
+
+def hand_inside(x, y):
+    """A pointing hand, the fingertip at (9, 1)."""
+    if 7 <= x <= 11 and 1 <= y <= 14:
+        return True
+    palm = 5 <= x <= 22 and 12 <= y <= 27
+    knuckles = 12 <= x <= 22 and 9 <= y <= 12 and (x - 12) % 4 != 3
+    return palm or knuckles
+
+
+def target_inside(x, y):
+    """A ring with a cross through it, centred on the hot spot (16, 16)."""
+    d = math.hypot(x - 16, y - 16)
+    ring = 9 <= d <= 12
+    cross = (15 <= x <= 17 and (y <= 11 or y >= 21)) or (15 <= y <= 17 and (x <= 11 or x >= 21))
+    return ring or (cross and 1 <= x <= 31 and 1 <= y <= 31) or d <= 1.5
+
+
 def mini_map():
     """The map from above, 64 x 64: green lowlands, brown heights; the top row is the far side
     (largest z), as the mini map shows it."""
@@ -431,6 +475,9 @@ def main():
         "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),
         "glow.tga": tga_bytes(make_image(16, 16, glow), 32, True, True),
         "ember.tga": tga_bytes(make_image(EMBER_FRAME * EMBER_COLUMNS, EMBER_FRAME * 2, ember), 32, False, True),
+        "cursorArrow.tga": tga_bytes(make_image(32, 32, cursor_shape(arrow_inside)), 32, False, True),
+        "cursorHand.tga": tga_bytes(make_image(32, 32, cursor_shape(hand_inside)), 32, True, False),
+        "cursorTarget.tga": tga_bytes(make_image(32, 32, cursor_shape(target_inside)), 32, False, True),
     }
     width, height = BUTTON_SIZE
     for state in BUTTON_STATE_ORDER:

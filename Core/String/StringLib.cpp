@@ -51,7 +51,14 @@ int32_t BoundedCopy(Char* dst, size_t room, const Char* src, size_t limit)
     const size_t available = BoundedLength(src, limit < room ? limit : room);
     if (available == room)
     {
+        // g++ 12 at -O3, inlining the copy of a literal shorter than the room, warns that this
+        // move reads past the literal (-Warray-bounds, -Wstringop-overread), though the branch is
+        // taken only when src holds at least room characters.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
         std::memmove(dst, src, (room - 1) * sizeof(Char));
+#pragma GCC diagnostic pop
         dst[room - 1] = Char(0);
         return kStringResultInsufficientBuffer;
     }

@@ -680,6 +680,23 @@ void Gl::ToggleCursorClip()
     ApplyCursorClip();
 }
 
+void Gl::ShowCursor(bool show)
+{
+    ProfilerScope scope("ShowCursor");
+    if (!useDeviceCursor)
+        return;
+    cursorShown = show;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Gl::SetCursorProperties(SDL_Cursor* cursor)
+{
+    ProfilerScope scope("SetD3DCursorProperties");
+    if (!useDeviceCursor || !ASSERT_AS(cursor != nullptr, "cursorIcon->surface != NULL"))
+        return;
+    SDL_SetCursor(cursor);
+}
+
 void Gl::ApplyCursorClip()
 {
     if (window != nullptr)

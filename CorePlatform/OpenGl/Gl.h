@@ -27,6 +27,7 @@
 
 class GlDeviceChangeCallback;
 class GlRenderCallback;
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
@@ -69,6 +70,15 @@ public:
     void Resume();
     bool IsCursorClipEnabled() const { return clipCursor; }
     void ToggleCursorClip();
+
+    // Whether the window shows the cursor's own images; without it the calls below do nothing and
+    // the system's cursor stays as it is.
+    void SetUseDeviceCursor(bool use) { useDeviceCursor = use; }
+    bool IsUsingDeviceCursor() const { return useDeviceCursor; }
+    void ShowCursor(bool show);
+    bool IsCursorShown() const { return cursorShown; }
+    // The image the cursor shows from now on (the hot spot is the image's own).
+    void SetCursorProperties(SDL_Cursor* cursor);
 
     void RegisterCounters();
     void UnregisterCounters();

@@ -26,6 +26,7 @@
 #include "Core/Render/Font/FontEnums.h"
 #include "Core/Render/Mesh/MeshPointId.h"
 #include "Core/Render/Paint/PainterRenderState.h"
+#include "Core/Render/Prim/Prim3DShape.h"
 #include "Core/Render/RenderDeviceWindowType.h"
 #include "Core/Render/RenderFormat.h"
 #include "Core/Render/RenderQuality.h"
@@ -157,6 +158,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShaderId),
         TABLE(ShaderParam),
         TABLE(ShaderTechnique),
+        TABLE(Prim3DShape),
         TABLE(MeshPointId),
         TABLE(BrushSlice),
         TABLE(BrushState),

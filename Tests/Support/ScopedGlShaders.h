@@ -18,7 +18,9 @@
 
 #include <cstdint>
 #include <epoxy/gl.h>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace GlShaderTexts
@@ -95,6 +97,17 @@ public:
     void WriteEffect(ShaderId id, const std::string& text)
     {
         data.Write(std::string("Shader/") + ToString(id) + ".fxo", text);
+    }
+    // The effect as the program ships it (tests run from the source folder); false when it is missing.
+    bool WriteShippedEffect(ShaderId id)
+    {
+        std::ifstream file(std::string("Data/Shader/") + ToString(id) + ".fxo", std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (text.str().empty())
+            return false;
+        WriteEffect(id, text.str());
+        return true;
     }
     std::string EffectPath(ShaderId id) const { return data.Path(std::string("Shader/") + ToString(id) + ".fxo"); }
 

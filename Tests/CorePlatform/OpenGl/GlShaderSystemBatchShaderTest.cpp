@@ -8,21 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
 {
-// The effect as the program ships it (tests run from the source folder).
-std::string ShippedEffect(ShaderId id)
-{
-    std::ifstream file(std::string("Data/Shader/") + ToString(id) + ".fxo", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 RenderedImage DrawRedSquare(ScopedGlShaders& shaders, GlPrim2D& prim)
 {
     int32_t width = 0;
@@ -40,9 +29,7 @@ TEST(GlShaderSystemBatchShaderTest, AQuadDrawsInItsColourThroughTheShippedEffect
 {
     ScopedGlShaders shaders;
     ASSERT_TRUE(shaders.IsCreated());
-    const std::string effect = ShippedEffect(ShaderId::Prim2DBrushStateNormal);
-    ASSERT_NE(effect, "");
-    shaders.WriteEffect(ShaderId::Prim2DBrushStateNormal, effect);
+    ASSERT_TRUE(shaders.WriteShippedEffect(ShaderId::Prim2DBrushStateNormal));
     GlShaderSystemBatchShader batchShader(*shaders.system);
     GlPrim2D prim(shaders.scoped.GetGl(), &batchShader);
     prim.Setup();

@@ -1,0 +1,3 @@
+#include "Core/Render/Cursor.h"
+
+Cursor* g_cursor = nullptr;
