@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,38 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), 4321);
     EXPECT_EQ(client.Entities().EntityCount(), 5);
+}
+
+// A state from outside stands at a tick a match can reach, with room for the ticks that follow.
+TEST_F(WorldStateTest, AStateBeyondTheLatestTickIsRefusedInEachForm)
+{
+    StartServerMatch();
+    LoadClient();
+    for (const int32_t tick : {-1, World::kMaxStateTick + 1, INT32_MAX})
+    {
+        server.SetTick(tick);
+        for (RoundTrip::Form form : kStateForms)
+        {
+            SCOPED_TRACE(testing::Message() << tick << " in " << RoundTrip::FormName(form));
+            const std::string data = WriteServerState(form);
+            WorldStateRecord state(client);
+            const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
+            EXPECT_FALSE(state.isRead);
+            ASSERT_FALSE(result.errors.empty());
+            EXPECT_EQ(result.errors[0].find("tick is out of range."), 0u) << result.errors[0];
+            EXPECT_TRUE(result.asserts.empty()) << testing::PrintToString(result.asserts);
+            OutputCapture capture;
+            client.TeardownState();
+            EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+        }
+    }
+    // The latest tick itself reads.
+    server.SetTick(World::kMaxStateTick);
+    const std::string data = WriteServerState(RoundTrip::Form::Binary);
+    WorldStateRecord state(client);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+    EXPECT_TRUE(state.isRead);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
 }
 
 // Every cut fails the read (but the very last bytes, which may still end the text form's last
