@@ -380,15 +380,16 @@ bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slot
                      loadedWorldGameModeId.GetBuffer());
         return false;
     }
-    // A computer player's seat whose difficulty its record refused would fault its bot's every update.
+    // Every occupied seat's hero bot runs at the seat's difficulty, a human's too once the computer
+    // plays for it: a seat whose difficulty its record refused would fault each of its updates.
     for (int32_t i = 0; step == 0 && i < slots.Count(); ++i)
     {
         const PlayerAiDifficulty difficulty = slots.Slot(i)._coreState._playerAiDifficulty;
-        if (slots.Slot(i).IsOccupiedWithAi() && difficulty != PlayerAiDifficulty::Easy &&
+        if (slots.Slot(i).IsOccupiedWithHumanOrAi() && difficulty != PlayerAiDifficulty::Easy &&
             difficulty != PlayerAiDifficulty::Hard)
         {
-            REPORT_ERROR("World(%s) : StartNewGame refused. Seat %d is a computer player's without a difficulty: %d",
-                         name, i, static_cast<int32_t>(difficulty));
+            REPORT_ERROR("World(%s) : StartNewGame refused. Seat %d is occupied without a difficulty: %d", name, i,
+                         static_cast<int32_t>(difficulty));
             return false;
         }
     }

@@ -616,14 +616,16 @@ TEST(WorldRulesTest, SeatsThatCannotPlayAreRefusedWhileOpenSeatsStart)
     World server{"Server"};
     PlayerSlots openSeats;
     openSeats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
-    // A computer player's seat whose difficulty its record refused (or never had).
-    PlayerSlots botsWithout[2];
+    // An occupied seat whose difficulty its record refused (or never had): a computer player's, a
+    // human's, whose hero the computer plays when the human hands it over.
+    PlayerSlots seatsWithout[2];
     const PlayerAiDifficulty missing[2] = {PlayerAiDifficulty::Invalid, static_cast<PlayerAiDifficulty>(2049)};
     for (int32_t i = 0; i < 2; ++i)
     {
-        botsWithout[i].Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-        SeatAi(botsWithout[i].Slot(1));
-        botsWithout[i].Slot(1)._coreState._playerAiDifficulty = missing[i];
+        seatsWithout[i].Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        SeatHuman(seatsWithout[i].Slot(0), "Ada");
+        SeatAi(seatsWithout[i].Slot(1));
+        seatsWithout[i].Slot(1 - i)._coreState._playerAiDifficulty = missing[i];
     }
     struct Case
     {
@@ -638,8 +640,8 @@ TEST(WorldRulesTest, SeatsThatCannotPlayAreRefusedWhileOpenSeatsStart)
         {"Highmoor_Skirmish", openSeats, ""},
         // An open map without rules may start without a seat.
         {"Highmoor_Open", PlayerSlots(), ""},
-        {"Highmoor_Open", botsWithout[0], "Seat 1 is a computer player's without a difficulty: -1"},
-        {"Highmoor_Skirmish", botsWithout[1], "Seat 1 is a computer player's without a difficulty: 2049"},
+        {"Highmoor_Open", seatsWithout[0], "Seat 1 is occupied without a difficulty: -1"},
+        {"Highmoor_Skirmish", seatsWithout[1], "Seat 0 is occupied without a difficulty: 2049"},
     };
     for (const Case& item : cases)
     {
