@@ -411,6 +411,9 @@ bool TextStreamArchive::IsNextLabel(const char* label)
 
 void TextStreamArchive::ReportMismatchedLabels(const char* label, const char* found, uint32_t foundLength)
 {
+    // The field the reader needs is not there: what it keeps is not what the writer meant, as much
+    // as after a refused count, so a definition file counts as damaged and a state is refused.
+    hasRefusedData = true;
     ReportFormat("Read line failure. Mismatched labels.\n\nNeeded: %s\nFound:  %.*s", label,
                  static_cast<int>(foundLength), found);
 }

@@ -12,6 +12,7 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/EventCapture.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -371,6 +372,27 @@ bool World::StartNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slot
         REPORT_ERROR("World(%s) : StartNewGame refused. The random seed must be above 0: %d", name, seed);
         return false;
     }
+    // A game mode's rules need players, and players need seats: a seat set of none (a seat layout
+    // the data or a peer left empty) would play to a "win" of nobody. Open seats are fine.
+    if (step == 0 && HasGameModeRules() && slots.Count() == 0)
+    {
+        REPORT_ERROR("World(%s) : StartNewGame refused. The new game has no seats for players. { GameMode:%s }", name,
+                     loadedWorldGameModeId.GetBuffer());
+        return false;
+    }
+    // Every occupied seat's hero bot runs at the seat's difficulty, a human's too once the computer
+    // plays for it: a seat whose difficulty its record refused would fault each of its updates.
+    for (int32_t i = 0; step == 0 && i < slots.Count(); ++i)
+    {
+        const PlayerAiDifficulty difficulty = slots.Slot(i)._coreState._playerAiDifficulty;
+        if (slots.Slot(i).IsOccupiedWithHumanOrAi() && difficulty != PlayerAiDifficulty::Easy &&
+            difficulty != PlayerAiDifficulty::Hard)
+        {
+            REPORT_ERROR("World(%s) : StartNewGame refused. Seat %d is occupied without a difficulty: %d", name, i,
+                         static_cast<int32_t>(difficulty));
+            return false;
+        }
+    }
     {
         ProfilerScope scope(kNewGameStepScopes[step]);
         RunNewGameStep(step, seed, slots, debugState, placedUnitsGameModeId);
@@ -450,6 +472,7 @@ void World::TeardownState()
         navMesh.RemoveTowerCoverage();
     // The mesh belongs to the match: the next new game or state load builds it again.
     navMesh.ReleaseAndEraseAllVerticesAndTriangles();
+    entities.ReleaseMissionsOfNoTeam();
     entities.ReleaseAllBuffs();
     entities.ReleaseAllAbilities();
     entities.ReleaseAllUnits();
@@ -656,7 +679,7 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
     // A refused state is read no further: its later keys could refer to what was refused.
     if (!entities.HasReadFailed())
     {
-        archive.ReadInt("tick", tick);
+        archive.ReadIntInRange("tick", tick, 0, kMaxStateTick);
         archive.ReadObject("teams", teams);
         archive.ReadObject("players", players);
         archive.ReadObject("physics", physics);
@@ -707,6 +730,9 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
         const EntityList& orders = entities.EntitiesOfType(EntityType::Order);
         for (EntityList::ConstIterator i = orders.Begin(); i != orders.End(); ++i)
             (*i)->IOrder()->ForgetUnreadBehaviour();
+        const EntityList& missions = entities.EntitiesOfType(EntityType::Mission);
+        for (EntityList::ConstIterator i = missions.Begin(); i != missions.End(); ++i)
+            (*i)->IMission()->ForgetRefusedState();
         const EntityList& playerEntities = entities.Players();
         for (EntityList::ConstIterator i = playerEntities.Begin(); i != playerEntities.End(); ++i)
             (*i)->IPlayer()->avatar.ForgetRefusedHero();

@@ -45,6 +45,7 @@
 #include "Game/World/WorldPolygons.h"
 #include "Game/World/WorldTeams.h"
 
+#include <climits>
 #include <cstdint>
 
 class Archive;
@@ -66,6 +67,9 @@ public:
     static constexpr int32_t kGameModeIdCapacity = 256;
     static constexpr int32_t kNewGameStepCount = 5;
     static constexpr int32_t kPreLoadStepCount = 6;
+    // The latest tick a state read from outside may stand at: past four months of play, and far
+    // enough below the counter's end that the ticks that follow cannot overflow it.
+    static constexpr int32_t kMaxStateTick = INT32_MAX / 2;
     static constexpr int32_t kEventTextCapacity = 2049;
     // The loading progress, in percent, that a client world moves towards with each of its steps.
     static constexpr int32_t kPackageLoadProgress = 10;

@@ -96,8 +96,11 @@ void WorldTeams::AddTeam(Entity* team)
 
 void WorldTeams::RemoveTeam(Entity* team)
 {
-    int32_t teamIndex = -1;
-    if (!IsTeamIndexValid(team, teamIndex))
+    if (!ASSERT(team != NULL) || !ASSERT(team->ITeam() != NULL))
+        return;
+    // A team of a refused state read may carry any index: it never held an entry.
+    const int32_t teamIndex = team->ITeam()->teamIndex;
+    if (!TeamArray::IsIndexValid(teamIndex))
         return;
     // The entries of a refused state read are forgotten: the team was never entered.
     if (teams[teamIndex] != nullptr)

@@ -38,7 +38,8 @@ public:
     EntityList GetTeamsByRelation(WorldTeamType relation, int32_t teamIndex) const;
     // At the team's own index. An occupied entry is reported and overwritten.
     void AddTeam(Entity* team);
-    // Leaving with another entity than the entry holds is reported and clears it all the same.
+    // Leaving with another entity than the entry holds is reported and clears it all the same; a team
+    // of an index outside the entries has none to clear.
     void RemoveTeam(Entity* team);
 
     // A side's target-hero mark: that side's team keeps the unit and the world time.

@@ -34,7 +34,8 @@ bool IsStateOrNone(WorldDayNightState state, const WorldDayNightDef& def)
 
 void FuzzGameModeRecords(const uint8_t* data, size_t size)
 {
-    FuzzOutputScope output;
+    // A binary text longer than its field is cut, and asserted as its reader reports it.
+    FuzzOutputScope output({"length < bufferSize"});
     FuzzInput input(data, size);
     const uint8_t choice = input.TakeByte();
     const bool isText = (choice & 1) != 0;

@@ -1,5 +1,5 @@
 // Fixtures that make missions of their own release every mission before the world's teardown,
-// which releases only those the teams keep.
+// each as its release in play would: the teams' own through their AI, then the rest.
 #pragma once
 
 #include "Game/Entity/Entity.h"

@@ -81,6 +81,14 @@ void IMission::ReleaseMission()
     _mission = nullptr;
 }
 
+void IMission::ForgetRefusedState()
+{
+    _team = nullptr;
+    _quest = nullptr;
+    if (_mission != nullptr)
+        _mission->ForgetRefusedState();
+}
+
 bool IMission::Update(float dt)
 {
     return _mission != nullptr && _mission->Update(dt);

@@ -35,6 +35,8 @@ public:
     void CreateMission();
     // The entity leaves its world: the behaviour goes back to its pool.
     void ReleaseMission();
+    // A refused state read: the team, the quest and the behaviour's heroes are dropped unfollowed.
+    void ForgetRefusedState();
 
     // dt in seconds; true once the mission is finished. A mission without a behaviour does
     // nothing and never finishes.

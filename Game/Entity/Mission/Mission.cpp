@@ -164,6 +164,13 @@ void Mission::DisbandAllUnits()
         FlushDisbandedUnits();
 }
 
+void Mission::ForgetRefusedState()
+{
+    for (int32_t i = 0; i < kRecruitListCount; ++i)
+        recruits[i].Clear();
+    disbandedUnits.Clear();
+}
+
 void Mission::ForgetUnit(Entity& unit)
 {
     bool wasRecruit = false;

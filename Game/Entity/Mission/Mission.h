@@ -67,6 +67,9 @@ public:
     void ForgetUnit(Entity& unit);
     // Each disbanded unit that no mission took meanwhile has both its order lists stopped.
     void FlushDisbandedUnits();
+    // The lists of a refused state read may name anything, units already gone among them: they are
+    // dropped, so that the mission's release lets nobody go.
+    void ForgetRefusedState();
     // The living heroes of the side's players, in the side's order, that CanRecruitUnit allows.
     EntityList GetRecruitableHeroes() const;
     // Candidates (nearest first) that CanRecruitUnit allows join a group one by one until the

@@ -22,6 +22,7 @@
 #include "Game/World/WorldPointGroup.h"
 #include "Game/World/WorldPointGroups.h"
 #include "Game/World/WorldPoints.h"
+#include "Game/World/WorldTeams.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -104,7 +105,7 @@ void ITeam::Read(Archive& archive)
     WorldEntities* entities = WorldEntities::OfArchive(archive);
     if (!ASSERT(entities != NULL))
         return;
-    archive.ReadInt("teamIndex", teamIndex);
+    archive.ReadIntInRange("teamIndex", teamIndex, 0, WorldTeams::kMaxTeamCount - 1);
     ASSERT(players.Count() == 0);
     players.Clear();
     int32_t playerCount = 0;

@@ -608,6 +608,27 @@ void WorldEntities::ReleaseAllTeams()
     }
 }
 
+void WorldEntities::ReleaseMissionsOfNoTeam()
+{
+    EntityList kept;
+    const EntityList& teams = Teams();
+    for (EntityList::ConstIterator i = teams.Begin(); i != teams.End(); ++i)
+    {
+        const EntityList& missions = (*i)->ITeam()->ai.Missions();
+        for (EntityList::ConstIterator mission = missions.Begin(); mission != missions.End(); ++mission)
+            kept.PushBack(*mission);
+    }
+    EntityList released;
+    const EntityList& missions = EntitiesOfType(EntityType::Mission);
+    for (EntityList::ConstIterator i = missions.Begin(); i != missions.End(); ++i)
+    {
+        if (!kept.Contains(*i))
+            released.PushBack(*i);
+    }
+    for (EntityList::ConstIterator i = released.Begin(); i != released.End(); ++i)
+        ReleaseEntity(*i);
+}
+
 Entity* WorldEntities::FindEntityOfAnyKind(int32_t id) const
 {
     for (int32_t type = 0; type < kEntityTypeCount; ++type)

@@ -105,6 +105,9 @@ public:
     // names no definition (reported) or one of another kind.
     Entity* CreateMission(const EntityDefId& missionDefId, Entity* team);
     void ReleaseAllTeams();
+    // Every mission no team's AI keeps (one of a refused state read, whose teams forgot theirs, or
+    // one made outside the AI): released before the units, whose recruits it lets go.
+    void ReleaseMissionsOfNoTeam();
 
     // The registry of the world state being read or written through the archive, null outside a
     // state's brackets.

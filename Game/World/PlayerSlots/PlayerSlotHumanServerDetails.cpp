@@ -1,10 +1,13 @@
 #include "Game/World/PlayerSlots/PlayerSlotHumanServerDetails.h"
 
+#include <climits>
+
 void PlayerSlotHumanServerDetails::Read(Archive& archive)
 {
     archive.ReadInt("warningLevel", warningLevel);
     archive.ReadBool("canBeRewardedChest", canBeRewardedChest);
-    archive.ReadInt("rewardPoints", rewardPoints);
+    // The player's standing reward points, which its reward state takes as a start of zero or more.
+    archive.ReadIntInRange("rewardPoints", rewardPoints, 0, INT32_MAX);
 }
 
 void PlayerSlotHumanServerDetails::Write(Archive& archive)

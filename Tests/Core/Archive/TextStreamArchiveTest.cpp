@@ -571,6 +571,10 @@ TEST(TextStreamArchiveTest, AFieldMissingAtTheEndOfARecordLeavesTheNextRecordWho
     EXPECT_EQ(
         (std::vector<std::string>{Located("Read line failure. Mismatched labels.\n\nNeeded: value\nFound:  leaf")}),
         capture.Errors());
+    // The read goes on, but what the first record kept is not what was written: a data file so
+    // read counts as damaged, a state so read is refused.
+    EXPECT_FALSE(reader.Archive().HasFailed());
+    EXPECT_TRUE(reader.Archive().HasRefusedData());
 }
 
 TEST(TextStreamArchiveTest, IndentationStopsAtTenTabs)

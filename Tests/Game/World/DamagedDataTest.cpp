@@ -13,6 +13,7 @@
 #include "Game/World/Const/HeroConstData.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/PlayerSlots/PlayerSlotCoreState.h"
+#include "Game/World/PlayerSlots/PlayerSlotHumanServerDetails.h"
 #include "Game/World/Script/DuelWorldScriptDef.h"
 #include "Game/World/Script/LastHitChallengeWorldScriptDef.h"
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
@@ -120,6 +121,7 @@ std::vector<DamagedField> DamagedFields()
         Damaged("attack command", "z", &HeroAttackPositionCommand::z, -kInfinity),
         Damaged("ping command", "position", &PingCommand::position, Vector3(0.0f, kNan, 0.0f)),
         Damaged("debug command", "count", &ExecuteDebugActionCommand::count, 100000),
+        Damaged("seat's server details", "rewardPoints", &PlayerSlotHumanServerDetails::rewardPoints, -1),
         Damaged("hero constants", "assistTimeThreshold", &HeroConstData::assistTimeThreshold, kNan),
         Damaged("hero constants", "debugAttackAbilityDebugTimeScalar",
                 &HeroConstData::debugAttackAbilityDebugTimeScalar, -kInfinity),

@@ -1,6 +1,8 @@
 #include "Core/Archive/Archive.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Team/ITeam.h"
 #include "Game/World/World.h"
+#include "Game/World/WorldTeams.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +127,54 @@ TEST_F(WorldStateTest, ADifferingStoredChecksumIsReportedAndTheWorldStaysAsRead)
     EXPECT_TRUE(client.IsStateValid());
     EXPECT_EQ(client.GetTick(), 4321);
     EXPECT_EQ(client.Entities().EntityCount(), 5);
+}
+
+// A state from outside stands at a tick a match can reach, with room for the ticks that follow, and
+// its teams at the indices there are; one that does not is refused and torn down without a fault.
+TEST_F(WorldStateTest, AStateWithATickOrTeamIndexOutsideItsRangeIsRefusedInEachForm)
+{
+    StartServerMatch();
+    LoadClient();
+    ITeam& secondTeam = *server.Teams().GetTeam(1)->ITeam();
+    const struct
+    {
+        const char* report;
+        std::function<void(int32_t)> set;
+        int32_t value;
+        int32_t kept;
+    } cases[] = {
+        {"tick", [&](int32_t tick) { server.SetTick(tick); }, -1, 4321},
+        {"tick", [&](int32_t tick) { server.SetTick(tick); }, World::kMaxStateTick + 1, 4321},
+        {"tick", [&](int32_t tick) { server.SetTick(tick); }, INT32_MAX, 4321},
+        {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, WorldTeams::kMaxTeamCount, 1},
+        {"teamIndex", [&](int32_t index) { secondTeam.teamIndex = index; }, -1, 1},
+    };
+    for (const auto& item : cases)
+    {
+        item.set(item.value);
+        for (RoundTrip::Form form : kStateForms)
+        {
+            SCOPED_TRACE(testing::Message() << item.report << " " << item.value << " in " << RoundTrip::FormName(form));
+            const std::string data = WriteServerState(form);
+            WorldStateRecord state(client);
+            const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
+            EXPECT_FALSE(state.isRead);
+            ASSERT_FALSE(result.errors.empty());
+            EXPECT_EQ(result.errors[0].find(std::string(item.report) + " is out of range."), 0u) << result.errors[0];
+            EXPECT_TRUE(result.asserts.empty()) << testing::PrintToString(result.asserts);
+            OutputCapture capture;
+            client.TeardownState();
+            EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+        }
+        item.set(item.kept);
+    }
+    // The latest tick itself reads.
+    server.SetTick(World::kMaxStateTick);
+    const std::string data = WriteServerState(RoundTrip::Form::Binary);
+    WorldStateRecord state(client);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
+    EXPECT_TRUE(state.isRead);
+    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
 }
 
 // Every cut fails the read (but the very last bytes, which may still end the text form's last

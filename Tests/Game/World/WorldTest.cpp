@@ -517,23 +517,49 @@ TEST_F(WorldTest, ACommandForASeatBeyondTheSeatsIsRefusedQuietly)
 
 TEST_F(WorldTest, ADamagedDefinitionFileIsNamedAndNoWorldLoadsOnIt)
 {
-    // A game mode's own item, read while its package loads: the world reads no further than it.
-    systems.Data().Write("World/Fen/terrainSurface.terrainSurface",
-                         "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY nan\r\n");
+    // Items of the game mode's package, read while it loads: the world reads no further than them.
+    const std::string metaData = ReadWholeFile(systems.Data().Path("World/Fen/worldMetaData.worldMetaData"));
+    std::string withoutSeats = metaData;
+    const size_t seatLayout = withoutSeats.find("\tplayerSlotConfiguration");
+    withoutSeats.erase(seatLayout, withoutSeats.find("\r\n", seatLayout) + 2 - seatLayout);
+    withoutSeats.replace(withoutSeats.find("gameModeCount 1"), 15, "gameModeCount 2");
+    withoutSeats += "gameMode\r\n\tid \"Fen_Other\"\r\n\tdisplayName \"\"\r\n"
+                    "\tplayerSlotConfiguration \"TwoTeams_OnePlayer\"\r\n\tscriptType \"None\"\r\n"
+                    "\taiDifficulty \"Hard\"\r\n";
+    const struct
     {
+        const char* what;
+        const char* item;
+        std::string bytes;
+    } cases[] = {
+        {"a value out of range", "World/Fen/terrainSurface.terrainSurface",
+         "TXT\r\nversionNumber 0\r\ntileCounts 2, 2\r\nminCameraY nan\r\n"},
+        // A record short of a field before the file's end: the read goes on to the end of the file.
+        {"a field missing inside the file", "World/Fen/worldMetaData.worldMetaData", withoutSeats},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.what);
+        const std::string whole = ReadWholeFile(systems.Data().Path(item.item));
+        g_dataSystem->ForgetDamagedDefinitionFiles();
+        systems.Data().Write(item.item, item.bytes);
+        {
+            OutputCapture capture;
+            EXPECT_FALSE(server.LoadWorld("Fen_Open"));
+            bool isNamed = false;
+            for (const std::string& error : capture.Errors())
+                isNamed =
+                    isNamed || (error.find("LoadWorld refused. The game data is damaged: ") != std::string::npos &&
+                                error.find(item.item) != std::string::npos);
+            EXPECT_TRUE(isNamed) << testing::PrintToString(capture.Errors());
+        }
+        // Nor is any later world loaded or joined on the damaged set.
         OutputCapture capture;
-        EXPECT_FALSE(server.LoadWorld("Fen_Open"));
-        bool isNamed = false;
-        for (const std::string& error : capture.Errors())
-            isNamed = isNamed || (error.find("LoadWorld refused. The game data is damaged: ") != std::string::npos &&
-                                  error.find("terrainSurface.terrainSurface") != std::string::npos);
-        EXPECT_TRUE(isNamed) << testing::PrintToString(capture.Errors());
+        EXPECT_FALSE(client.LoadWorld("Fen_Open"));
+        EXPECT_FALSE(client.IsWorldLoaded());
+        EXPECT_EQ(g_dataSystem->GetDamagedDefinitionFileCount(), 1);
+        systems.Data().Write(item.item, whole);
     }
-    // Nor is any later world loaded or joined on the damaged set.
-    OutputCapture capture;
-    EXPECT_FALSE(client.LoadWorld("Fen_Open"));
-    EXPECT_FALSE(client.IsWorldLoaded());
-    EXPECT_EQ(g_dataSystem->GetDamagedDefinitionFileCount(), 1);
 }
 
 TEST(WorldRulesTest, AGameModeOnAWorldWithoutUnitsIsRefusedAndTearsDownClean)
@@ -576,6 +602,61 @@ TEST(WorldRulesTest, AGameModeOnAWorldWithoutUnitsIsRefusedAndTearsDownClean)
             for (const std::string& error : capture.Errors())
                 isRefused = isRefused || (item.refusal != nullptr && error.find(item.refusal) != std::string::npos);
             EXPECT_EQ(isRefused, item.refusal != nullptr) << testing::PrintToString(capture.Errors());
+        }
+        OutputCapture teardown;
+        server.TeardownState();
+        server.Teardown();
+        EXPECT_TRUE(teardown.Asserts().empty()) << testing::PrintToString(teardown.Asserts());
+    }
+}
+
+TEST(WorldRulesTest, SeatsThatCannotPlayAreRefusedWhileOpenSeatsStart)
+{
+    ScopedWorldSystems systems;
+    World server{"Server"};
+    PlayerSlots openSeats;
+    openSeats.Setup(PlayerSlotConfiguration::TwoTeams_FivePlayers, PlayerAiDifficulty::Hard);
+    // An occupied seat whose difficulty its record refused (or never had): a computer player's, a
+    // human's, whose hero the computer plays when the human hands it over.
+    PlayerSlots seatsWithout[2];
+    const PlayerAiDifficulty missing[2] = {PlayerAiDifficulty::Invalid, static_cast<PlayerAiDifficulty>(2049)};
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        seatsWithout[i].Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        SeatHuman(seatsWithout[i].Slot(0), "Ada");
+        SeatAi(seatsWithout[i].Slot(1));
+        seatsWithout[i].Slot(1 - i)._coreState._playerAiDifficulty = missing[i];
+    }
+    struct Case
+    {
+        const char* gameMode;
+        PlayerSlots seats;
+        // The refusal after "World(Server) : StartNewGame refused. "; empty when the game starts.
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"Highmoor_Skirmish", PlayerSlots(), "The new game has no seats for players. { GameMode:Highmoor_Skirmish }"},
+        // Seats nobody has taken yet are a match waiting for its players.
+        {"Highmoor_Skirmish", openSeats, ""},
+        // An open map without rules may start without a seat.
+        {"Highmoor_Open", PlayerSlots(), ""},
+        {"Highmoor_Open", seatsWithout[0], "Seat 1 is occupied without a difficulty: -1"},
+        {"Highmoor_Skirmish", seatsWithout[1], "Seat 0 is occupied without a difficulty: 2049"},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(testing::Message() << item.gameMode << " with " << item.seats.Count() << " seats");
+        {
+            OutputCapture loading;
+            ASSERT_TRUE(server.LoadWorld(item.gameMode));
+        }
+        {
+            OutputCapture capture;
+            const bool isStarted = item.refusal.empty();
+            EXPECT_EQ(server.StartNewGame(77, item.seats, DebugWorldState(), item.gameMode), isStarted);
+            const Strings refusal{"World(Server) : StartNewGame refused. " + item.refusal};
+            EXPECT_EQ(capture.Errors(), isStarted ? Strings() : refusal);
+            EXPECT_EQ(server.Entities().Units().IsEmpty(), !isStarted);
         }
         OutputCapture teardown;
         server.TeardownState();

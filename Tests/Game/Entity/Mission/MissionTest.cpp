@@ -32,6 +32,7 @@
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/ReleaseWorldMissions.h"
+#include "Support/RunAsSimulation.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestPaths.h"
 #include "Support/WorldStateRecord.h"
@@ -862,4 +863,45 @@ TEST_F(MissionTest, TwoWorldsRecruitingAlikeKeepEqualChecksums)
     const Strings asserts = capture.Asserts();
     EXPECT_EQ(std::count(asserts.begin(), asserts.end(), "false"), static_cast<std::ptrdiff_t>(asserts.size()))
         << testing::PrintToString(asserts);
+}
+
+TEST_F(MissionTest, ARefusedStateReleasesEveryMissionItReadWithoutFollowingItsLists)
+{
+    // One mission the side's AI keeps, one made outside it, each with a recruit.
+    RunAsSimulation(world, [&] { world.Teams().GetTeam(0)->ITeam()->ai.Update(0.5f); });
+    const EntityList& kept = world.Teams().GetTeam(0)->ITeam()->ai.Missions();
+    ASSERT_FALSE(kept.IsEmpty());
+    Entity* outside = CreateMission("Mission-TrollBridgeTreasure");
+    ASSERT_NE(outside, nullptr);
+    Behaviour(kept.First()).RecruitUnit(*HeroOf(bots[0]), 0);
+    Behaviour(outside).RecruitUnit(*HeroOf(bots[1]), 0);
+    const uint32_t behavioursBefore = BehaviourPool().ObjectCount();
+    const int32_t missionCount = world.Entities().EntitiesOfType(EntityType::Mission).Count();
+    ASSERT_GE(missionCount, 2);
+
+    // Cut before its checksum: every entity and team is read, then the state is refused.
+    WorldStateRecord written(world);
+    std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const size_t checksum = data.rfind("\r\nchecksum\r\n");
+    ASSERT_NE(checksum, std::string::npos);
+    data.resize(checksum + 2);
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
+    }
+    WorldStateRecord read(other);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
+    ASSERT_FALSE(read.isRead);
+    EXPECT_TRUE(result.asserts.empty()) << testing::PrintToString(result.asserts);
+    EXPECT_EQ(other.Entities().EntitiesOfType(EntityType::Mission).Count(), missionCount);
+    EXPECT_EQ(BehaviourPool().ObjectCount(), behavioursBefore + static_cast<uint32_t>(missionCount));
+
+    OutputCapture capture;
+    other.TeardownState();
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    EXPECT_EQ(other.Entities().EntitiesOfType(EntityType::Mission).Count(), 0);
+    EXPECT_EQ(BehaviourPool().ObjectCount(), behavioursBefore);
+    // The world the state came from keeps its missions and their recruits.
+    EXPECT_EQ(MissionOfPlayer(bots[0]), kept.First());
+    EXPECT_EQ(MissionOfPlayer(bots[1]), outside);
 }

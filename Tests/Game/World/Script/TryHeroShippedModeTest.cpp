@@ -1,11 +1,15 @@
 // The shipped try-hero mode of Highmoor: its seats and definition, and whole matches of a human
 // with computer players.
+#include "Core/Type/Pool.h"
 #include "Game/Command/Type/PurchaseItemCommand.h"
 #include "Game/Command/Type/SellItemCommand.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/PlayerSlots/PlayerSlotConfiguration.h"
 #include "Game/World/Script/TryHeroWorldScript.h"
 #include "Game/World/WorldPackage.h"
@@ -15,9 +19,11 @@
 #include "Support/HighmoorMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/WorldStateRecord.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +62,25 @@ protected:
     TryHeroShippedModeTest()
         : HighmoorMatch(kTryHeroShippedModeGameMode)
     {
+    }
+
+    // A tenth of a second before the earliest wave of the world's barracks is due.
+    static int32_t TicksBeforeTheNextWave(const World& target)
+    {
+        float next = -1.0f;
+        const EntityList& units = target.Entities().Units();
+        for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        {
+            const IUnit& unit = *(*i)->IUnit();
+            if (!unit.Def()->waveSpawner.isWaveSpawner)
+                continue;
+            const float due = unit.waveSpawner.NextSpawnTime();
+            if (due >= 0.0f && (next < 0.0f || due < next))
+                next = due;
+        }
+        EXPECT_GE(next, 0.0f) << "no wave is due";
+        const int32_t dueTick = static_cast<int32_t>(next * 100.0f) - 10;
+        return dueTick > target.GetTick() ? dueTick : target.GetTick();
     }
 };
 } // namespace
@@ -189,4 +214,54 @@ TEST(TryHeroHeadlessMatchTest, AHumansPurchasesPayTheBotsAndTheRecordingReplaysT
     const HeadlessMatch::Difference loaded = match.RunLoadedAlongsideHost(kSaveTick, 2400);
     EXPECT_EQ(loaded.tick, -1) << TryHeroShippedModeDescribe(loaded);
     EXPECT_EQ(match.LoadedWorld().GetScript()->GetTryHeroWorldScript()->State().humanPlayerOwnedItemsMaxValue, 950.0f);
+}
+
+// Ten bots past both keeps let the waves pile up without end: the unit pool caps them. Here the
+// pool is filled outside the world to a few units short, and the match is run across the first
+// waves, which the pool then refuses, until room is made again.
+TEST_F(TryHeroShippedModeTest, TheWavesOfAMatchStopAtAFullUnitPoolAndTheMatchRunsOn)
+{
+    {
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld(kTryHeroShippedModeGameMode));
+        ASSERT_TRUE(other.StartNewGame(5, TryHeroSeats(), DebugWorldState(), kTryHeroShippedModeGameMode));
+    }
+    Pool* pool = g_entityPool->GetKindPool(EntityType::Unit);
+    ASSERT_NE(pool, nullptr);
+    constexpr uint32_t kRoom = 3;
+    const int32_t unitsAtStart = other.Entities().Units().Count();
+    EntityDefId fillerId;
+    fillerId.SetName("Minion_Fenguard");
+    ASSERT_NE(fillerId.EntityDef(), nullptr);
+    std::vector<Entity*> fillers;
+    while (pool->ObjectCount() + kRoom < pool->MaxObjectCount())
+    {
+        fillers.push_back(g_entityPool->CreateEntity(fillerId.EntityDef()));
+        ASSERT_NE(fillers.back(), nullptr);
+        // Outside any world, under ids no world gives.
+        fillers.back()->SetId(1000000 + static_cast<int32_t>(fillers.size()));
+    }
+
+    // Just before the mode's first waves are due, then across them.
+    other.SetTick(TicksBeforeTheNextWave(other));
+    OutputCapture capture;
+    for (int32_t tick = 0; tick < 200; ++tick)
+    {
+        RunWorldTick(other);
+        ASSERT_LE(pool->ObjectCount(), pool->MaxObjectCount());
+    }
+    EXPECT_EQ(other.Entities().Units().Count(), unitsAtStart + static_cast<int32_t>(kRoom));
+    const std::string full = "Pool(EntityPool-Unit) is full at 1200 units: no further unit is created while it is\n";
+    EXPECT_EQ(std::count(capture.Prints().begin(), capture.Prints().end(), full), 1);
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    EXPECT_FALSE(other.GetGameOver().IsGameOver());
+
+    // With room again, the next waves come as before.
+    for (Entity* filler : fillers)
+        g_entityPool->ReleaseEntity(filler);
+    other.SetTick(TicksBeforeTheNextWave(other));
+    for (int32_t tick = 0; tick < 200; ++tick)
+        RunWorldTick(other);
+    EXPECT_GT(other.Entities().Units().Count(), unitsAtStart + static_cast<int32_t>(kRoom));
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
