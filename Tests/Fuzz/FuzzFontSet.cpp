@@ -6,6 +6,7 @@
 #include "Core/Render/Font/FontResource.h"
 #include "Core/Render/Font/FontSet.h"
 #include "Core/Render/Font/FontSystem.h"
+#include "Fuzz/FloatBits.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-bool HaveSameBits(float a, float b)
-{
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
-}
-
 bool AreFontsEqual(const Font& a, const Font& b)
 {
     if (std::strcmp(a.id, b.id) != 0 || std::strcmp(a.osFileName, b.osFileName) != 0 ||

@@ -5,6 +5,7 @@
 #include "Core/File/MemoryStream.h"
 #include "Core/Sound/SoundDef.h"
 #include "Core/Sound/SoundDefSet.h"
+#include "Fuzz/FloatBits.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
@@ -25,11 +26,6 @@ class FuzzSoundSystem : public FakeSoundSystem
 public:
     using SoundSystem::ReadSoundDefSet;
 };
-
-bool HaveSameBits(float a, float b)
-{
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
-}
 
 bool AreDefsEqual(const SoundDef& a, const SoundDef& b)
 {

@@ -1,7 +1,9 @@
 // The painter drawing shipped brushes and fonts through the shipped effects on the OpenGL device.
+#include "Core/Render/Brush/Brush.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Paint/Painter.h"
+#include "Support/FenWorldPackage.h"
 #include "Support/RenderedImage.h"
 #include "Support/ScopedGlPrim2D.h"
 #include "Support/ScopedGlShaders.h"
