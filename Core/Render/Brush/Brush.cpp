@@ -31,6 +31,44 @@ bool IsBrushStateValid(BrushState state)
     const int32_t index = static_cast<int32_t>(state);
     return index >= 0 && index < kBrushStateCount;
 }
+
+bool IsCornerSlice(BrushSlice slice)
+{
+    return slice == BrushSlice::TopLeft || slice == BrushSlice::TopRight || slice == BrushSlice::BottomLeft ||
+           slice == BrushSlice::BottomRight;
+}
+
+// The target of each of the nine slices inside rect with the fitted margins, in drawing order: the
+// left column, the right column, top, bottom, centre. A corner or edge whose margin is 0 is skipped.
+template <typename DrawSlice>
+void ForEachSliceTarget(const Rect& rect, const FittedStretchMargins& m, DrawSlice draw)
+{
+    const int32_t l = rect.left;
+    const int32_t t = rect.top;
+    const int32_t r = rect.right;
+    const int32_t b = rect.bottom;
+    if (m.left >= 1)
+    {
+        if (m.top >= 1)
+            draw(BrushSlice::TopLeft, Rect(l, t, l + m.left, t + m.top));
+        draw(BrushSlice::Left, Rect(l, t + m.top, l + m.left, b - m.bottom));
+        if (m.bottom >= 1)
+            draw(BrushSlice::BottomLeft, Rect(l, b - m.bottom, l + m.left, b));
+    }
+    if (m.right >= 1)
+    {
+        if (m.top >= 1)
+            draw(BrushSlice::TopRight, Rect(r - m.right, t, r, t + m.top));
+        draw(BrushSlice::Right, Rect(r - m.right, t + m.top, r, b - m.bottom));
+        if (m.bottom >= 1)
+            draw(BrushSlice::BottomRight, Rect(r - m.right, b - m.bottom, r, b));
+    }
+    if (m.top >= 1)
+        draw(BrushSlice::Top, Rect(l + m.left, t, r - m.right, t + m.top));
+    if (m.bottom >= 1)
+        draw(BrushSlice::Bottom, Rect(l + m.left, b - m.bottom, r - m.right, b));
+    draw(BrushSlice::Center, Rect(l + m.left, t + m.top, r - m.right, b - m.bottom));
+}
 }
 
 Brush::Brush()
@@ -249,35 +287,10 @@ void Brush::RenderStretched(const BrushRenderParams& params, bool fitX, bool fit
     BrushStateImage& image = StateImage(params.state);
     image.EnsureReady();
     Texture* texture = image.GetTexture();
-    const int32_t l = params.rect.left;
-    const int32_t t = params.rect.top;
-    const int32_t r = params.rect.right;
-    const int32_t b = params.rect.bottom;
-    const auto draw = [&](BrushSlice slice, const Rect& target) {
+    ForEachSliceTarget(params.rect, m, [&](BrushSlice slice, const Rect& target) {
         RenderSubBrush(target, params.colour, params.rotation, image.slices[static_cast<int32_t>(slice)],
                        *params.prim2D, texture);
-    };
-    if (m.left >= 1)
-    {
-        if (m.top >= 1)
-            draw(BrushSlice::TopLeft, Rect(l, t, l + m.left, t + m.top));
-        draw(BrushSlice::Left, Rect(l, t + m.top, l + m.left, b - m.bottom));
-        if (m.bottom >= 1)
-            draw(BrushSlice::BottomLeft, Rect(l, b - m.bottom, l + m.left, b));
-    }
-    if (m.right >= 1)
-    {
-        if (m.top >= 1)
-            draw(BrushSlice::TopRight, Rect(r - m.right, t, r, t + m.top));
-        draw(BrushSlice::Right, Rect(r - m.right, t + m.top, r, b - m.bottom));
-        if (m.bottom >= 1)
-            draw(BrushSlice::BottomRight, Rect(r - m.right, b - m.bottom, r, b));
-    }
-    if (m.top >= 1)
-        draw(BrushSlice::Top, Rect(l + m.left, t, r - m.right, t + m.top));
-    if (m.bottom >= 1)
-        draw(BrushSlice::Bottom, Rect(l + m.left, b - m.bottom, r - m.right, b));
-    draw(BrushSlice::Center, Rect(l + m.left, t + m.top, r - m.right, b - m.bottom));
+    });
 }
 
 void Brush::RenderStretchedEdgeTiled(const BrushRenderParams& params)
@@ -289,39 +302,15 @@ void Brush::RenderStretchedEdgeTiled(const BrushRenderParams& params)
     BrushStateImage& image = StateImage(params.state);
     image.EnsureReady();
     Texture* texture = image.GetTexture();
-    const int32_t l = params.rect.left;
-    const int32_t t = params.rect.top;
-    const int32_t r = params.rect.right;
-    const int32_t b = params.rect.bottom;
-    const auto corner = [&](BrushSlice slice, const Rect& target) {
-        RenderSubBrush(target, params.colour, params.rotation, image.slices[static_cast<int32_t>(slice)],
-                       *params.prim2D, texture);
-    };
-    const auto tiled = [&](BrushSlice slice, const Rect& target) {
-        RenderTiledSubBrush(target, texture, image.sliceBoxes[static_cast<int32_t>(slice)], params.colour,
-                            params.rotation, m.scale, *params.prim2D);
-    };
-    if (m.left >= 1)
-    {
-        if (m.top >= 1)
-            corner(BrushSlice::TopLeft, Rect(l, t, l + m.left, t + m.top));
-        tiled(BrushSlice::Left, Rect(l, t + m.top, l + m.left, b - m.bottom));
-        if (m.bottom >= 1)
-            corner(BrushSlice::BottomLeft, Rect(l, b - m.bottom, l + m.left, b));
-    }
-    if (m.right >= 1)
-    {
-        if (m.top >= 1)
-            corner(BrushSlice::TopRight, Rect(r - m.right, t, r, t + m.top));
-        tiled(BrushSlice::Right, Rect(r - m.right, t + m.top, r, b - m.bottom));
-        if (m.bottom >= 1)
-            corner(BrushSlice::BottomRight, Rect(r - m.right, b - m.bottom, r, b));
-    }
-    if (m.top >= 1)
-        tiled(BrushSlice::Top, Rect(l + m.left, t, r - m.right, t + m.top));
-    if (m.bottom >= 1)
-        tiled(BrushSlice::Bottom, Rect(l + m.left, b - m.bottom, r - m.right, b));
-    tiled(BrushSlice::Center, Rect(l + m.left, t + m.top, r - m.right, b - m.bottom));
+    ForEachSliceTarget(params.rect, m, [&](BrushSlice slice, const Rect& target) {
+        // Corners are stretched; edges and the centre repeat their box.
+        if (IsCornerSlice(slice))
+            RenderSubBrush(target, params.colour, params.rotation, image.slices[static_cast<int32_t>(slice)],
+                           *params.prim2D, texture);
+        else
+            RenderTiledSubBrush(target, texture, image.sliceBoxes[static_cast<int32_t>(slice)], params.colour,
+                                params.rotation, m.scale, *params.prim2D);
+    });
 }
 
 void Brush::RenderTiled(const BrushRenderParams& params)
