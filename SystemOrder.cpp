@@ -17,6 +17,7 @@
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Sound/SoundSettings.h"
@@ -172,7 +173,7 @@ void CreateCoreSystems()
     // RootWindow
     // MeshSystem, MeshAnimationSystem
     SafeAssign(&g_textureRegistry, new TextureRegistry());
-    // TextureAnimationSystem
+    SafeAssign(&g_textureAnimationSystem, new TextureAnimationSystem());
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
     SafeAssign(&g_brushSystem, new BrushSystem());
@@ -437,7 +438,10 @@ void TeardownCoreAndGame()
     // 9.
     if (ASSERT(g_profiler != NULL))
         g_profiler->Teardown();
-    // TextureAnimationSystem, shadows, post-processing, outlines
+    // The animations give their textures back before the texture system destroys them all.
+    if (ASSERT(g_textureAnimationSystem != NULL))
+        g_textureAnimationSystem->Teardown();
+    // Shadows, post-processing, outlines
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
@@ -570,7 +574,8 @@ void DestroyCoreSystems()
     DestroySystem(g_settingSystem);
     // RootWindow, MeshSystem, MeshAnimationSystem
     DestroySystem(g_textureRegistry);
-    // TextureAnimationSystem, effect and particle systems
+    DestroySystem(g_textureAnimationSystem);
+    // Effect and particle systems
     DestroySystem(g_stringSystem);
     DestroySystem(g_brushSystem);
     // BrushAnimationSystem

@@ -3,9 +3,11 @@
 plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and without their
 mip chains), the texture registry beside them, and the mini map of the world package Highmoor
 ("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the package's height grid), the images of
-the brushes (front-end buttons in five states, a HUD frame) and the reference picture of the
-stretched button that the brush drawing test compares with. The block compression is this
-script's own. Run it from anywhere; the output is the same on every run, and
+the brushes (front-end buttons in five states, a HUD frame), the reference picture of the
+stretched button that the brush drawing test compares with, and the flip-book "ember"
+("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga": seven frames of
+32 x 32 pixels, four to a row). The block compression is this script's own. Run it from anywhere;
+the output is the same on every run, and
 the files are committed."""
 
 import math
@@ -17,6 +19,7 @@ DATA = os.path.join(HERE, "..", "Data")
 TEXTURE_FOLDER = os.path.join(DATA, "Texture")
 PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
 BRUSH_FIXTURES = os.path.join(HERE, "..", "Tests", "Core", "Render", "Brush", "Fixtures")
+ANIMATION_FOLDER = os.path.join(DATA, "TextureAnimation")
 
 # Pixels are (r, g, b, a) tuples of 0..255, rows top first.
 
@@ -370,6 +373,37 @@ def stretched_button_reference():
             return ring_colour(BUTTON_STATES["normal"], x - left, y - top, right - left, bottom - top)
         return (0, 0, 0, 255)
     return make_image(64, 48, pixel)
+EMBER_FRAME = 32
+EMBER_COLUMNS = 4
+EMBER_FRAMES = 7
+
+
+def ember(x, y):
+    """A glowing ember that flares up and dies down over the seven frames, one frame to each
+    32 x 32 cell of a 128 x 64 sheet (the last cell of the second row stays empty). Each frame's
+    core colour differs, so a wrong cell shows."""
+    column, row = x // EMBER_FRAME, y // EMBER_FRAME
+    frame = row * EMBER_COLUMNS + column
+    if frame >= EMBER_FRAMES:
+        return (0, 0, 0, 0)
+    dx = x % EMBER_FRAME - (EMBER_FRAME - 1) / 2
+    dy = y % EMBER_FRAME - (EMBER_FRAME - 1) / 2
+    radius = 4 + 10 * math.sin(math.pi * (frame + 1) / (EMBER_FRAMES + 1))
+    t = max(0.0, 1.0 - math.hypot(dx, dy) / radius)
+    core = [(255, 90, 20), (255, 140, 30), (255, 200, 60), (255, 240, 150), (255, 180, 40), (230, 110, 20),
+            (180, 60, 10)][frame]
+    return tuple(clamp_byte(c * (0.4 + 0.6 * t)) for c in core) + (clamp_byte(255 * t),)
+
+
+EMBER_ANIMATION = """\ufeffTXT\r
+versionNumber 0\r
+frameCount 7\r
+textureName "ember"\r
+columnCount 4\r
+startTopLeft 0, 0\r
+size 32, 32\r
+stride 32, 32\r
+"""
 
 
 REGISTRY = """\ufeffTXT\r
@@ -396,6 +430,7 @@ def main():
         "tile.dds": dds_bytes(make_image(8, 8, tile), "X8R8G8B8", False),
         "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),
         "glow.tga": tga_bytes(make_image(16, 16, glow), 32, True, True),
+        "ember.tga": tga_bytes(make_image(EMBER_FRAME * EMBER_COLUMNS, EMBER_FRAME * 2, ember), 32, False, True),
     }
     width, height = BUTTON_SIZE
     for state in BUTTON_STATE_ORDER:
@@ -406,6 +441,7 @@ def main():
         write(os.path.join(TEXTURE_FOLDER, name), data)
     write(os.path.join(BRUSH_FIXTURES, "StretchedButton.bmp"), bmp_bytes(stretched_button_reference()))
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
+    write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
 
 

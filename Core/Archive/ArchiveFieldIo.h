@@ -29,6 +29,7 @@ struct FieldReader
     void Vector3(const char* label, ::Vector3& value) { archive.ReadVector3(label, value); }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
+    void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
     void String(const char* label, char* buffer, int32_t bufferSize) { archive.ReadString(label, buffer, bufferSize); }
     template <typename E>
     void Enum(const char* label, E& value)
@@ -62,6 +63,7 @@ struct FieldWriter
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
+    void Size(const char* label, ::Size& value) { archive.WriteSize(label, value); }
     void String(const char* label, char* buffer, int32_t bufferSize) { archive.WriteString(label, buffer, bufferSize); }
     template <typename E>
     void Enum(const char* label, E& value)

@@ -1,6 +1,7 @@
 // The quality settings of textures, meshes, particle effects, shadows and water.
 #pragma once
 
+#include "Core/Render/Shader/ShaderId.h"
 #include "Core/Type/EnumNames.h"
 
 #define TEXTURE_QUALITY_VALUES(VALUE) \
@@ -41,3 +42,12 @@ DEFINE_LISTED_ENUM(ShadowQuality, kShadowQualityCount, SHADOW_QUALITY_VALUES, kE
     VALUE(High)                     \
     VALUE(Ultra)
 DEFINE_LISTED_ENUM(WaterQuality, kWaterQualityCount, WATER_QUALITY_VALUES, kEnumInvalidUnnamed, kEnumUnnamedIsEmpty)
+
+// Whether shadows are drawn at least at the level; a value without a name is reported and gives false.
+bool AtLeastLow(ShadowQuality quality);
+bool AtLeastMedium(ShadowQuality quality);
+bool AtLeastHigh(ShadowQuality quality);
+
+// The water shader of the level: WaterLow to WaterUltra, Invalid (no water shader) for Off; a
+// value without a name is reported and gives Invalid.
+ShaderId ShaderIdFor(WaterQuality quality);

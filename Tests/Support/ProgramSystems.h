@@ -19,6 +19,7 @@
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
@@ -87,6 +88,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
     {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
+    {"g_textureAnimationSystem", &IsSystemSet<g_textureAnimationSystem>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_brushSystem", &IsSystemSet<g_brushSystem>},
     {"g_counters", &IsSystemSet<g_counters>},

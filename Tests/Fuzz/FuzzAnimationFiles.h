@@ -1,0 +1,11 @@
+// Fuzz entry of the animation files and the water definition: the input's first byte chooses the
+// reader (bit 0 clear: a ".textureAnimation" file, set: a water definition as a data file), and
+// the rest is the file. The texture animation system loads the file from a data root's
+// "TextureAnimation" folder over textures without a device and walks every frame; the water
+// definition is read through the data system's archive of the file's form and written back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+void FuzzAnimationFiles(const uint8_t* data, size_t size);
