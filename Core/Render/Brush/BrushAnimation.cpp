@@ -55,8 +55,12 @@ void BrushAnimation::Load()
     Stream* stream = g_dataSystem->OpenStreamToReadInternal(address);
     Archive* archive =
         stream != nullptr ? g_dataSystem->OpenArchiveToRead(stream, false, kBrushAnimationVersion, true) : nullptr;
-    if (!ASSERT_AS(archive != nullptr, "archive != NULL"))
+    // The file comes from outside: a damaged header is an error report, not misuse.
+    if (archive == nullptr)
+    {
+        REPORT_ERROR("archive != NULL { File:%s }", GetReferrer());
         return;
+    }
     Read(*archive);
     // A value the reader refused, or one cut off, leaves its field at what it was.
     const bool isReadWhole = !archive->HasRefusedData();

@@ -234,13 +234,13 @@ TEST_F(BrushAnimationTest, FaultyFilesKeepNoFrames)
     struct Case
     {
         const char* what;
-        BrushAnimationText text;
+        std::string file;
         const char* report;
     };
     const auto with = [](auto change) {
         BrushAnimationText text;
         change(text);
-        return text;
+        return text.Text();
     };
     const Case cases[] = {
         {"negative frame count", with([](BrushAnimationText& t) { t.totalFrameCount = -1; }), "totalFrameCount"},
@@ -258,14 +258,15 @@ TEST_F(BrushAnimationTest, FaultyFilesKeepNoFrames)
          "without cells to a line"},
         {"cells beyond the pixel coordinates", with([](BrushAnimationText& t) { t.stride = "400000000, 8"; }),
          "beyond the pixel coordinates"},
+        {"no header", "frames", "archive != NULL"},
     };
     std::vector<std::pair<std::string, std::string>> files;
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i)
-        files.emplace_back("Faulty" + std::to_string(i), cases[i].text.Text());
+        files.emplace_back("Faulty" + std::to_string(i), cases[i].file);
     files.emplace_back("AtTheLimit", with([](BrushAnimationText& t) {
-                                         t.totalFrameCount = 4096;
-                                         t.columnCount = 64;
-                                     }).Text());
+                           t.totalFrameCount = 4096;
+                           t.columnCount = 64;
+                       }));
     SetupWith(files);
     ASSERT_EQ(animations.Count(), static_cast<int32_t>(files.size()));
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i)
