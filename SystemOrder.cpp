@@ -12,6 +12,7 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Cursor.h"
 #include "Core/Render/Font/FontSystem.h"
@@ -187,7 +188,7 @@ void CreateCoreSystems()
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
     SafeAssign(&g_stringSystem, new StringSystem());
     SafeAssign(&g_brushSystem, new BrushSystem());
-    // BrushAnimationSystem
+    SafeAssign(&g_brushAnimationSystem, new BrushAnimationSystem());
     // The six terrain libraries (decals, lights, water, sky, props, materials)
     // MeshBlender
     SafeAssign(&g_counters, new Counters());
@@ -400,7 +401,8 @@ void SetupCoreAndGame()
         g_soundSystem->Setup();
     if (ASSERT(g_brushSystem != NULL))
         g_brushSystem->Setup();
-    // BrushAnimationSystem
+    if (ASSERT(g_brushAnimationSystem != NULL))
+        g_brushAnimationSystem->Setup();
     // 13. ParticleStatePools, EffectDefSystem, MeshBlender
     // 14. Terrain system and its six libraries
     // 15. Game inputs, CursorIcons
@@ -454,7 +456,8 @@ void TeardownCoreAndGame()
     // 7.
     if (ASSERT(g_brushSystem != NULL))
         g_brushSystem->Teardown();
-    // BrushAnimationSystem
+    if (ASSERT(g_brushAnimationSystem != NULL))
+        g_brushAnimationSystem->Teardown();
     if (ASSERT(g_stringSystem != NULL))
         g_stringSystem->Clear();
     if (ASSERT(g_soundSystem != NULL))
@@ -629,7 +632,7 @@ void DestroyCoreSystems()
     // Effect and particle systems
     DestroySystem(g_stringSystem);
     DestroySystem(g_brushSystem);
-    // BrushAnimationSystem
+    DestroySystem(g_brushAnimationSystem);
     // Terrain libraries, MeshBlender
     DestroySystem(g_counters);
     DestroyErrorDialog();

@@ -10,6 +10,7 @@
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Brush/BrushAnimation.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
@@ -175,6 +176,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_GT(g_soundSystem->SoundDefSetCount(), 0);
         EXPECT_GT(g_brushSystem->BrushSetCount(), 0);
         EXPECT_NE(g_brushSystem->FindBrush("FrontEnd_Button", "SystemOrderTest"), nullptr);
+        const BrushAnimation* spinner = g_brushAnimationSystem->FindBrushAnimation("LoadingSpinner", "SystemOrderTest");
+        EXPECT_EQ(spinner != nullptr ? spinner->FrameCount() : -1, 10);
         EXPECT_GT(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         // The shipped fonts, the one every text falls back to among them.
         EXPECT_TRUE(g_fontSystem->IsSetup());
@@ -200,6 +203,7 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_EQ(g_brushSystem->BrushSetCount(), 0);
         EXPECT_FALSE(g_fontSystem->IsSetup());
         EXPECT_EQ(g_fontSystem->GetResources().Count(), 0);
+        EXPECT_EQ(g_brushAnimationSystem->Count(), 0);
         EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
         EXPECT_FALSE(g_worldConst->IsSetup());

@@ -4,10 +4,12 @@ plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and 
 mip chains), the mouse cursors (32 x 32 TGA images), the texture registry beside them, and the mini
 map of the world package Highmoor ("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the
 package's height grid), the images of the brushes (front-end buttons in five states, a HUD frame),
-the reference picture of the stretched button that the brush drawing test compares with, and the
+the reference picture of the stretched button that the brush drawing test compares with, the
 flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
-seven frames of 32 x 32 pixels, four to a row). The block compression is this script's own. Run it
-from anywhere; the output is the same on every run, and
+seven frames of 32 x 32 pixels, four to a row), and the brush animation "LoadingSpinner" (its
+manifest in "Data/BrushAnimation", ten 16 x 16 frames at 20 per second walked column first over the
+TGA "loading_spinner.tga") with the reference picture of its second frame drawn. The block
+compression is this script's own. Run it from anywhere; the output is the same on every run, and
 the files are committed."""
 
 import math
@@ -20,6 +22,7 @@ TEXTURE_FOLDER = os.path.join(DATA, "Texture")
 PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
 BRUSH_FIXTURES = os.path.join(HERE, "..", "Tests", "Core", "Render", "Brush", "Fixtures")
 ANIMATION_FOLDER = os.path.join(DATA, "TextureAnimation")
+BRUSH_ANIMATION_FOLDER = os.path.join(DATA, "BrushAnimation")
 
 # Pixels are (r, g, b, a) tuples of 0..255, rows top first.
 
@@ -450,6 +453,74 @@ stride 32, 32\r
 """
 
 
+SPINNER_CELL = 16
+SPINNER_LINES = 4
+SPINNER_FRAMES = 10
+SPINNER_BACKGROUND = (20, 24, 40, 255)
+# Cells the ten frames leave unused: a walk that lands on one shows it.
+SPINNER_UNUSED = (255, 0, 255, 255)
+
+
+def spinner_frame_pixel(frame, x, y):
+    """A dim ring with a bright arc that turns a tenth of a circle each frame; opaque, so that a
+    frame drawn over anything shows exactly these colours."""
+    dx = x - (SPINNER_CELL - 1) / 2
+    dy = y - (SPINNER_CELL - 1) / 2
+    radius = math.hypot(dx, dy)
+    if radius < 3.5 or radius > 7.0:
+        return SPINNER_BACKGROUND
+    angle = math.degrees(math.atan2(dy, dx)) % 360.0
+    arc_start = frame * 36.0
+    if (angle - arc_start) % 360.0 < 90.0:
+        return (250, 230, 120, 255)
+    return (70, 80, 110, 255)
+
+
+def spinner_sheet():
+    """The ten frames down the columns of a 4 x 4 grid of cells: frame f in column f // 4, row f % 4."""
+    def pixel(x, y):
+        column, row = x // SPINNER_CELL, y // SPINNER_CELL
+        frame = column * SPINNER_LINES + row
+        if frame >= SPINNER_FRAMES:
+            return SPINNER_UNUSED
+        return spinner_frame_pixel(frame, x % SPINNER_CELL, y % SPINNER_CELL)
+    size = SPINNER_CELL * SPINNER_LINES
+    return make_image(size, size, pixel)
+
+
+def spinner_reference():
+    """The spinner's second frame centred at its own size in (24, 16) - (40, 32) of a 64 x 48 black frame."""
+    left, top = 24, 16
+
+    def pixel(x, y):
+        if left <= x < left + SPINNER_CELL and top <= y < top + SPINNER_CELL:
+            return spinner_frame_pixel(1, x - left, y - top)
+        return (0, 0, 0, 255)
+    return make_image(64, 48, pixel)
+
+
+SPINNER_MANIFEST = """\ufeffTXT\r
+versionNumber 0\r
+manifestItemCount 1\r
+manifestItem "LoadingSpinner"\r
+"""
+
+
+SPINNER_ANIMATION = """\ufeffTXT\r
+versionNumber 0\r
+framesPerSecond 20\r
+totalFrameCount 10\r
+brushAtlas\r
+\ttextureName "loading_spinner"\r
+\tcolumnCount 4\r
+\trowCount 4\r
+\tcacheRowFirst false\r
+\tstartTopLeft 0, 0\r
+\tsize 16, 16\r
+\tstride 16, 16\r
+"""
+
+
 REGISTRY = """\ufeffTXT\r
 versionNumber 0\r
 infoCount 2\r
@@ -478,6 +549,7 @@ def main():
         "cursorArrow.tga": tga_bytes(make_image(32, 32, cursor_shape(arrow_inside)), 32, False, True),
         "cursorHand.tga": tga_bytes(make_image(32, 32, cursor_shape(hand_inside)), 32, True, False),
         "cursorTarget.tga": tga_bytes(make_image(32, 32, cursor_shape(target_inside)), 32, False, True),
+        "loading_spinner.tga": tga_bytes(spinner_sheet(), 32, False, True),
     }
     width, height = BUTTON_SIZE
     for state in BUTTON_STATE_ORDER:
@@ -487,8 +559,12 @@ def main():
     for name, data in images.items():
         write(os.path.join(TEXTURE_FOLDER, name), data)
     write(os.path.join(BRUSH_FIXTURES, "StretchedButton.bmp"), bmp_bytes(stretched_button_reference()))
+    write(os.path.join(BRUSH_FIXTURES, "SpinnerSecondFrame.bmp"), bmp_bytes(spinner_reference()))
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
     write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
+    write(os.path.join(BRUSH_ANIMATION_FOLDER, "_BrushAnimationManifest.brushAnimationManifest"),
+          SPINNER_MANIFEST.encode("utf-8"))
+    write(os.path.join(BRUSH_ANIMATION_FOLDER, "LoadingSpinner.brushAnimation"), SPINNER_ANIMATION.encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
 
 

@@ -1,6 +1,8 @@
 #include "Fuzz/FuzzAnimationFiles.h"
 
 #include "Core/Data/DataSystem.h"
+#include "Core/Render/Brush/BrushAnimation.h"
+#include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Texture/TextureAnimation.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Water/WaterDef.h"
@@ -47,6 +49,42 @@ void CheckFuzzedTextureAnimation(FuzzDataRoot& root, const uint8_t* bytes, size_
     animations.Teardown();
 }
 
+const char kFuzzBrushAnimationManifest[] = "\xEF\xBB\xBFTXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem "
+                                           "\"fuzz\"\r\n";
+
+void CheckFuzzedBrushAnimation(FuzzDataRoot& root, const uint8_t* bytes, size_t size)
+{
+    if (!FUZZ_CHECK(!root.Write("BrushAnimation/_BrushAnimationManifest.brushAnimationManifest",
+                                reinterpret_cast<const uint8_t*>(kFuzzBrushAnimationManifest),
+                                sizeof(kFuzzBrushAnimationManifest) - 1)
+                         .empty()) ||
+        !FUZZ_CHECK(!root.Write("BrushAnimation/fuzz.brushAnimation", bytes, size).empty()))
+        return;
+    FakeTextureSystem textures;
+    BrushAnimationSystem animations;
+    animations.Setup();
+    if (FUZZ_CHECK(animations.Count() == 1))
+    {
+        BrushAnimation& animation = *animations.Get(0);
+        // The frames are bounded whatever the file asks for; a frame request gives one of them or none.
+        const int32_t frameCount = animation.FrameCount();
+        FUZZ_CHECK(frameCount >= 0 && frameCount <= BrushAnimation::kMaxFrameCount);
+        FUZZ_CHECK(
+            IsAnimationTextTerminated(animation.GetAtlas().textureName.GetBuffer(), BrushAtlas::kTextureNameCapacity));
+        const float duration = animation.GetDuration();
+        FUZZ_CHECK(std::isfinite(duration) && duration >= 0.0f);
+        for (const float time : {0.0f, 0.575f, 1e6f, 1e30f})
+        {
+            const Brush* brush = animation.GetFrameBrush(time, 1, true);
+            FUZZ_CHECK(brush == nullptr ||
+                       (brush >= &animation.GetFrame(0) && brush <= &animation.GetFrame(frameCount - 1)));
+        }
+    }
+    animations.Teardown();
+    for (Texture* texture : textures.GetTextures())
+        FUZZ_CHECK(texture->RefCount() == 0);
+}
+
 // A definition read from outside writes a text that reads back to the same text.
 void CheckFuzzedWaterDefRoundTrip(const WaterDef& def)
 {
@@ -88,8 +126,16 @@ void FuzzAnimationFiles(const uint8_t* data, size_t size)
     FuzzDataRoot root;
     size_t fileSize = 0;
     const uint8_t* fileBytes = input.TakeBytes(input.Remaining(), fileSize);
-    if ((options & 1) == 0)
+    switch (options % 3)
+    {
+    case 0:
         CheckFuzzedTextureAnimation(root, fileBytes, fileSize);
-    else
+        break;
+    case 1:
         CheckFuzzedWaterDef(root, fileBytes, fileSize);
+        break;
+    default:
+        CheckFuzzedBrushAnimation(root, fileBytes, fileSize);
+        break;
+    }
 }

@@ -16,6 +16,7 @@
 #include "Core/Input/PlatformClipboard.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Network/OnlinePlatform.h"
+#include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Paint/Painter.h"
@@ -94,6 +95,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_textureAnimationSystem", &IsSystemSet<g_textureAnimationSystem>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_brushSystem", &IsSystemSet<g_brushSystem>},
+    {"g_brushAnimationSystem", &IsSystemSet<g_brushAnimationSystem>},
     {"g_counters", &IsSystemSet<g_counters>},
     {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
 };

@@ -1,5 +1,7 @@
-// Shipped brushes drawn by the OpenGL device and read back from the screen.
+// Shipped brushes and brush animation frames drawn by the OpenGL device and read back from the screen.
 #include "Core/Render/Brush/Brush.h"
+#include "Core/Render/Brush/BrushAnimation.h"
+#include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
@@ -34,10 +36,12 @@ protected:
         data.GetDataSystem().TeardownProvider();
         data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
         brushes.Setup();
+        animations.Setup();
     }
 
     void TearDown() override
     {
+        animations.Teardown();
         brushes.Teardown();
         g_textureSystem = previousTextureSystem;
         textures.DestroyAllTextures();
@@ -51,6 +55,11 @@ protected:
     {
         Brush* brush = brushes.FindBrush(id, "BrushRenderTest");
         EXPECT_NE(nullptr, brush) << id;
+        return DrawBrush(brush, mode, target);
+    }
+
+    RenderedImage DrawBrush(Brush* brush, BrushRenderMode mode, const Rect& target)
+    {
         return scoped.DrawFrame([&] {
             if (brush == nullptr)
                 return;
@@ -64,6 +73,17 @@ protected:
         });
     }
 
+    // The picture matches the fixture of the name pixel for pixel, drawn without a report.
+    void ExpectMatchesFixture(const RenderedImage& image, const char* fixture)
+    {
+        const RenderedImage reference = RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) +
+                                                               "/Tests/Core/Render/Brush/Fixtures/" + fixture);
+        ASSERT_FALSE(reference.pixels.empty()) << fixture;
+        EXPECT_EQ("", image.Differences(reference));
+        EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? "" : output.Errors().front())
+                                      << (output.Asserts().empty() ? "" : output.Asserts().front());
+    }
+
     OutputCapture output;
     PoolRegistryScope pools;
     ScopedDataFolder data;
@@ -71,6 +91,7 @@ protected:
     GlTextureSystem textures{scoped.GetGl()};
     TextureSystem* previousTextureSystem = nullptr;
     BrushSystem brushes;
+    BrushAnimationSystem animations;
     int32_t width = 0;
     int32_t height = 0;
     std::unique_ptr<GlTestBatchShader> shader;
@@ -81,10 +102,17 @@ protected:
 TEST_F(BrushRenderTest, AShippedButtonStretchedKeepsItsRimAndMatchesTheReference)
 {
     const RenderedImage image = DrawBrush("FrontEnd_Button", BrushRenderMode::Stretched, Rect(4, 8, 60, 40));
-    const RenderedImage reference = RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) +
-                                                           "/Tests/Core/Render/Brush/Fixtures/StretchedButton.bmp");
-    ASSERT_FALSE(reference.pixels.empty());
-    EXPECT_EQ("", image.Differences(reference));
-    EXPECT_TRUE(output.IsClean()) << (output.Errors().empty() ? "" : output.Errors().front())
-                                  << (output.Asserts().empty() ? "" : output.Asserts().front());
+    ExpectMatchesFixture(image, "StretchedButton.bmp");
+}
+
+// 0.575 s into the spinner is its eleventh frame: the second loop's second cell, found by the
+// walk down the atlas's first column.
+TEST_F(BrushRenderTest, TheShippedSpinnerAfterALoopAndAFrameShowsItsSecondCell)
+{
+    BrushAnimation* spinner = animations.FindBrushAnimation("LoadingSpinner", "BrushRenderTest");
+    ASSERT_NE(nullptr, spinner);
+    Brush* frame = spinner->GetFrameBrush(0.575f, 0, false);
+    ASSERT_NE(nullptr, frame);
+    const RenderedImage image = DrawBrush(frame, BrushRenderMode::Centered, Rect(24, 16, 40, 32));
+    ExpectMatchesFixture(image, "SpinnerSecondFrame.bmp");
 }
