@@ -1,5 +1,6 @@
 #include "Core/Render/Font/Font.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Render/Font/FontResource.h"
@@ -18,22 +19,14 @@ Font::~Font()
 
 void Font::Read(Archive& archive)
 {
-    archive.ReadString("id", id.GetBuffer(), kNameCapacity);
-    archive.ReadString("osFileName", osFileName.GetBuffer(), kNameCapacity);
-    archive.ReadInt("typefaceHeight", typefaceHeight);
-    archive.ReadBool("hasDropShadow", hasDropShadow);
-    if (hasDropShadow)
-        archive.ReadObject("dropShadow", dropShadow);
+    FieldReader reader{archive};
+    VisitFields(reader);
 }
 
 void Font::Write(Archive& archive)
 {
-    archive.WriteString("id", id.GetBuffer(), kNameCapacity);
-    archive.WriteString("osFileName", osFileName.GetBuffer(), kNameCapacity);
-    archive.WriteInt("typefaceHeight", typefaceHeight);
-    archive.WriteBool("hasDropShadow", hasDropShadow);
-    if (hasDropShadow)
-        archive.WriteObject("dropShadow", dropShadow);
+    FieldWriter writer{archive};
+    VisitFields(writer);
 }
 
 void Font::AddValues(ReflectionValueList& list)

@@ -31,6 +31,17 @@ public:
     // "id", "osFileName", "typefaceHeight", "hasDropShadow", then "dropShadow" only when it is set.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+
+    template <typename Fields>
+    void VisitFields(Fields& fields)
+    {
+        fields.String("id", id.GetBuffer(), kNameCapacity);
+        fields.String("osFileName", osFileName.GetBuffer(), kNameCapacity);
+        fields.Int("typefaceHeight", typefaceHeight);
+        fields.Bool("hasDropShadow", hasDropShadow);
+        if (hasDropShadow)
+            fields.Object("dropShadow", dropShadow);
+    }
     // The same labels in the group "Font".
     void AddValues(ReflectionValueList& list) override;
 

@@ -312,14 +312,14 @@ void Painter::RenderItem(const PaintItem& item)
     }
 }
 
-void Painter::ChangeRenderState(PainterRenderState state)
+void Painter::ChangeRenderState(PainterRenderState state, float lineWidth)
 {
     ProfilerScope scope("ChangeRenderState");
     if (state == renderState)
         return;
     StopRendering(renderState);
     renderState = state;
-    StartRendering(state);
+    StartRendering(state, lineWidth);
 }
 
 void Painter::StopRendering(PainterRenderState state)
@@ -337,7 +337,7 @@ void Painter::StopRendering(PainterRenderState state)
         ASSERT(false);
 }
 
-void Painter::StartRendering(PainterRenderState state)
+void Painter::StartRendering(PainterRenderState state, float lineWidth)
 {
     ProfilerScope scope("StartRendering");
     if (state == PainterRenderState::None)
@@ -349,7 +349,7 @@ void Painter::StartRendering(PainterRenderState state)
     else if (state == PainterRenderState::Triangles2D)
         g_prim2DTri->StartRendering(nullptr);
     else if (state == PainterRenderState::Lines2D)
-        g_prim2DLine->StartRendering(1.0f);
+        g_prim2DLine->StartRendering(lineWidth);
     else
         ASSERT(false);
 }
@@ -383,7 +383,7 @@ void Painter::RenderRect(const ::PaintRect& item)
 void Painter::RenderRectBorder(const ::PaintRectBorder& item)
 {
     ProfilerScope scope("RenderRectBorder");
-    ChangeRenderState(PainterRenderState::Lines2D);
+    ChangeRenderState(PainterRenderState::Lines2D, item.width);
     g_prim2DLine->SetLineWidth(item.width);
     g_prim2DLine->RenderRect(item.rect, item.color);
     if (ShouldNotifyHook())
@@ -393,7 +393,7 @@ void Painter::RenderRectBorder(const ::PaintRectBorder& item)
 void Painter::RenderLine(const PaintLine& item)
 {
     ProfilerScope scope("RenderLine");
-    ChangeRenderState(PainterRenderState::Lines2D);
+    ChangeRenderState(PainterRenderState::Lines2D, item.width);
     g_prim2DLine->SetLineWidth(item.width);
     ASSERT_AS(g_prim2DLine->IsRenderingStarted(), "isRenderingStarted");
     g_prim2DLine->Draw(item.points, item.color);

@@ -98,9 +98,10 @@ private:
     // The index after the run of batches of one type that starts at the queue's entry first.
     int32_t GetPaintBatchEndItemIndex(int32_t first) const;
     void RenderItem(const PaintItem& item);
-    void ChangeRenderState(PainterRenderState state);
+    // lineWidth: the width a line batch opens with, so the first line needs no restart.
+    void ChangeRenderState(PainterRenderState state, float lineWidth = 1.0f);
     void StopRendering(PainterRenderState state);
-    void StartRendering(PainterRenderState state);
+    void StartRendering(PainterRenderState state, float lineWidth);
 
     void RenderText(const ::PaintText& item);
     void RenderLine(const PaintLine& item);

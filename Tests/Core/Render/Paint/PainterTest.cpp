@@ -281,8 +281,8 @@ TEST_F(PainterTest, RectanglesAndOutlinesShareTheirBatchesAndAFullPoolStillQueue
     EXPECT_EQ(hook.drawn, (std::vector<std::string>{"border", "border", "rect"}));
     ASSERT_EQ(lines.drawn.size(), 2u);
     EXPECT_EQ(lines.drawn[1].size(), 5u);
-    // Both outlines in one line batch of their width.
-    EXPECT_EQ(lines.calls, (std::vector<std::string>{"Begin 1", "End", "Begin 3", "End"}));
+    // Both outlines in one line batch, opened at their width.
+    EXPECT_EQ(lines.calls, (std::vector<std::string>{"Begin 3", "End"}));
     EXPECT_EQ(quads.batchShaders, (std::vector<ShaderId>{ShaderId::Prim2DBrushStateNormal}));
 
     for (int32_t i = 0; i < 513; ++i)
