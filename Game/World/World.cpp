@@ -735,7 +735,12 @@ bool World::ReadState(Archive& archive, WorldChecksum& storedChecksum)
             (*i)->IMission()->ForgetRefusedState();
         const EntityList& playerEntities = entities.Players();
         for (EntityList::ConstIterator i = playerEntities.Begin(); i != playerEntities.End(); ++i)
-            (*i)->IPlayer()->avatar.ForgetRefusedHero();
+        {
+            IPlayer& player = *(*i)->IPlayer();
+            player.avatar.ForgetRefusedHero();
+            player.pets.ForgetRefusedUnits();
+            player.familiars.ForgetRefusedUnits();
+        }
         players.ForgetPlayers();
         teams.ForgetTeams(entities.Teams());
         metaEntitiesState.Clear();

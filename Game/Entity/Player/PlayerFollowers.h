@@ -34,6 +34,10 @@ public:
     void OnUnitGone(Entity* unit);
     // After a state read: every unit of the list names the player again.
     void RestoreUnitLinks();
+    // A refused state read: the list's references may name anything, and its units never named
+    // the player back; the list is emptied without following them, and its units go with the
+    // world's units.
+    void ForgetRefusedUnits() { units.Clear(); }
 
     bool Contains(const Entity* unit) const { return units.Contains(const_cast<Entity*>(unit)); }
     int32_t Count() const { return units.Count(); }

@@ -236,6 +236,10 @@ void IUnit::ForgetRefusedState()
 {
     orders.ForgetRefusedOrders();
     movePhysics.ForgetRefusedMove();
+    // The players' follower lists are forgotten beside this: a unit that left none must not seek
+    // itself in one.
+    pet.SetPlayer(nullptr);
+    familiar.SetPlayer(nullptr);
 }
 
 void IUnit::TeardownProxy()

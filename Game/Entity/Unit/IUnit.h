@@ -79,8 +79,9 @@ public:
     // Every unit of the world goes: the components let go of every unit they refer to, so that no
     // release has to look for its unit in every other one.
     void ForgetUnits();
-    // A refused state read: its references to orders may name anything, so the unit forgets its
-    // queue and its move instead of stopping them; the world releases the orders by kind.
+    // A refused state read: its references to orders and to followed players may name anything, so
+    // the unit forgets its queue, its move and the players it follows instead of leaving them; the
+    // world releases the orders by kind and empties the players' follower lists.
     void ForgetRefusedState();
     // Only for the proxy unit of a definition.
     void TeardownProxy();

@@ -84,6 +84,16 @@ protected:
         World::RandModifiableScope simulating(world);
         owner->IPlayer()->avatar.SpawnHero(heroDefId, EntityDefId());
     }
+    // The owner's hero, the pet given to the ally and the owner's familiar, with the other world
+    // loaded to read a state of them into.
+    void FollowAndLoadTheOtherWorld()
+    {
+        GiveOwnerAHero();
+        PetsOf(ally).AttachUnit(owner, pet);
+        owner->IPlayer()->familiars.AttachUnit(owner, familiar);
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld("Fen_Open"));
+    }
 
     IUnitDef& petDef;
     IUnitDef& familiarDef;
@@ -220,13 +230,7 @@ TEST_F(PlayerPetsTest, AReleasedPetOrFamiliarLeavesItsPlayerSoThePlayerGoesWithE
 
 TEST_F(PlayerPetsTest, AStateReadKeepsTheHeroThePetsAndTheFamiliarsOfEachPlayer)
 {
-    GiveOwnerAHero();
-    PetsOf(ally).AttachUnit(owner, pet);
-    owner->IPlayer()->familiars.AttachUnit(owner, familiar);
-    {
-        OutputCapture capture;
-        ASSERT_TRUE(other.LoadWorld("Fen_Open"));
-    }
+    ASSERT_NO_FATAL_FAILURE(FollowAndLoadTheOtherWorld());
     WorldStateRecord written(world);
     const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
     WorldStateRecord state(other);
@@ -250,4 +254,28 @@ TEST_F(PlayerPetsTest, AStateReadKeepsTheHeroThePetsAndTheFamiliarsOfEachPlayer)
     EXPECT_EQ(readFamiliar->IUnit()->familiar.Player(), readOwner);
     OutputCapture capture;
     other.TeardownState();
+}
+
+TEST_F(PlayerPetsTest, ARefusedStateLetsItsPlayersGoWithoutFollowingTheirPetsOrFamiliars)
+{
+    ASSERT_NO_FATAL_FAILURE(FollowAndLoadTheOtherWorld());
+    // Cut before its checksum: every entity and player is read, then the state is refused.
+    WorldStateRecord written(world);
+    std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const size_t checksum = data.rfind("\r\nchecksum\r\n");
+    ASSERT_NE(checksum, std::string::npos);
+    data.resize(checksum + 2);
+    WorldStateRecord state(other);
+    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, state);
+    ASSERT_FALSE(state.isRead);
+    EXPECT_TRUE(result.asserts.empty()) << testing::PrintToString(result.asserts);
+
+    OutputCapture capture;
+    other.TeardownState();
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+    // The world the state came from keeps its followers, each naming its player.
+    EXPECT_TRUE(PetsOf(ally).Contains(pet));
+    EXPECT_EQ(pet->IUnit()->pet.Player(), ally);
+    EXPECT_TRUE(owner->IPlayer()->familiars.Contains(familiar));
+    EXPECT_EQ(familiar->IUnit()->familiar.Player(), owner);
 }
