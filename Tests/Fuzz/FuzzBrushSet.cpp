@@ -1,18 +1,15 @@
 #include "Fuzz/FuzzBrushSet.h"
 
-#include "Core/Archive/BinaryStreamArchive.h"
-#include "Core/File/MemoryStream.h"
 #include "Core/Render/Brush/Brush.h"
 #include "Core/Render/Brush/BrushSet.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzRecordArchives.h"
 #include "Support/FakeTextureSystem.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -34,28 +31,11 @@ bool AreBrushesEqual(const Brush& a, const Brush& b)
 // The set through the binary form and back: the compact form chosen on writing holds every state.
 void CheckBrushSetRoundTrip(BrushSet& set)
 {
-    MemoryStream written;
-    {
-        BinaryStreamArchive archive(&written);
-        set.Write(archive);
-    }
-    // Sized, then copied: g++ 12 at -O2 takes the range constructor for a free of a non-heap pointer.
-    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
-    bytes.resize(written.GetWrittenSize());
-    if (!bytes.empty())
-        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
-    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    BinaryStreamArchive archive(&stream);
     BrushSet reread;
-    reread.Read(archive);
-    if (!FUZZ_CHECK(!archive.HasFailed()) || !FUZZ_CHECK(reread.texturePool == set.texturePool) ||
-        !FUZZ_CHECK(reread.brushes.Count() == set.brushes.Count()))
-        return;
-    for (int32_t i = 0; i < set.brushes.Count(); ++i)
-    {
-        if (!FUZZ_CHECK(AreBrushesEqual(set.brushes[i], reread.brushes[i])))
-            return;
-    }
+    if (CheckBinaryReread([&](Archive& archive) { set.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }) &&
+        FUZZ_CHECK(reread.texturePool == set.texturePool))
+        CheckListsEqual(set.brushes, reread.brushes, AreBrushesEqual);
 }
 }
 

@@ -1,7 +1,5 @@
 #include "Fuzz/FuzzFontSet.h"
 
-#include "Core/Archive/BinaryStreamArchive.h"
-#include "Core/File/MemoryStream.h"
 #include "Core/Render/Font/Font.h"
 #include "Core/Render/Font/FontResource.h"
 #include "Core/Render/Font/FontSet.h"
@@ -10,11 +8,10 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzRecordArchives.h"
 #include "Support/FakeTextureSystem.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace
 {
@@ -32,28 +29,10 @@ bool AreFontsEqual(const Font& a, const Font& b)
 // A set written in the binary form reads back equal to itself.
 void CheckRoundTrip(FontSet& set)
 {
-    MemoryStream written;
-    {
-        BinaryStreamArchive archive(&written);
-        set.Write(archive);
-    }
-    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
-    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
-    bytes.resize(written.GetWrittenSize());
-    if (!bytes.empty())
-        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
-    const uint8_t none = 0;
-    MemoryStream stream(bytes.empty() ? &none : bytes.data(), static_cast<uint32_t>(bytes.size()));
-    BinaryStreamArchive archive(&stream);
     FontSet reread;
-    reread.Read(archive);
-    if (!FUZZ_CHECK(!archive.HasFailed()) || !FUZZ_CHECK(reread.fonts.Count() == set.fonts.Count()))
-        return;
-    for (int32_t i = 0; i < set.fonts.Count(); ++i)
-    {
-        if (!FUZZ_CHECK(AreFontsEqual(set.fonts[i], reread.fonts[i])))
-            return;
-    }
+    if (CheckBinaryReread([&](Archive& archive) { set.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+        CheckListsEqual(set.fonts, reread.fonts, AreFontsEqual);
 }
 } // namespace
 

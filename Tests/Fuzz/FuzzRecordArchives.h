@@ -8,8 +8,10 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzInput.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,4 +66,42 @@ void CheckRecordRoundTrip(bool isText, const std::vector<uint8_t>& bytes, IsWell
     Record reread;
     ReadRecord(true, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reread);
     FUZZ_CHECK(WriteRecordText(reread) == text);
+}
+
+// Writes a record in the binary form through write(archive), then reads it back through
+// read(archive) from a private copy of the bytes; whether the read neither failed nor left a byte
+// (each checked). The caller compares what was read, field by field.
+template <typename Write, typename Read>
+bool CheckBinaryReread(Write write, Read read)
+{
+    MemoryStream written;
+    {
+        BinaryStreamArchive archive(&written);
+        write(static_cast<Archive&>(archive));
+    }
+    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
+    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
+    bytes.resize(written.GetWrittenSize());
+    if (!bytes.empty())
+        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
+    // A memory stream needs a block, even for no bytes.
+    const uint8_t none = 0;
+    MemoryStream stream(bytes.empty() ? &none : bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    read(static_cast<Archive&>(archive));
+    return FUZZ_CHECK(!archive.HasFailed()) && FUZZ_CHECK(stream.GetReadRemaining() == 0);
+}
+
+// Whether the lists hold as many elements and each pair is equal by isEqual (each checked).
+template <typename List, typename IsEqual>
+bool CheckListsEqual(const List& a, const List& b, IsEqual isEqual)
+{
+    if (!FUZZ_CHECK(a.Count() == b.Count()))
+        return false;
+    for (int32_t i = 0; i < a.Count(); ++i)
+    {
+        if (!FUZZ_CHECK(isEqual(a[i], b[i])))
+            return false;
+    }
+    return true;
 }

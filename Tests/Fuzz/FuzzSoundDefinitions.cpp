@@ -1,20 +1,17 @@
 #include "Fuzz/FuzzSoundDefinitions.h"
 
-#include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Data/DataManifest.h"
-#include "Core/File/MemoryStream.h"
 #include "Core/Sound/SoundDef.h"
 #include "Core/Sound/SoundDefSet.h"
 #include "Fuzz/FloatBits.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzRecordArchives.h"
 #include "Support/FakeSoundSystem.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -66,56 +63,25 @@ bool AreDefsWellFormed(const SoundDefSet& set)
 // A set written in the binary form reads back equal to itself.
 void CheckRoundTrip(SoundDefSet& set)
 {
-    MemoryStream written;
-    {
-        BinaryStreamArchive archive(&written);
-        set.Write(archive);
-    }
-    // A private copy, never empty, as a memory stream needs a block.
-    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
-    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
-    bytes.resize(written.GetWrittenSize());
-    if (!bytes.empty())
-        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
-    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    BinaryStreamArchive archive(&stream);
     SoundDefSet reread;
-    reread.Read(archive);
-    if (!FUZZ_CHECK(!archive.HasFailed()) || !FUZZ_CHECK(stream.GetReadRemaining() == 0) ||
-        !FUZZ_CHECK(reread.soundDefs.Count() == set.soundDefs.Count()))
-        return;
-    for (int32_t i = 0; i < set.soundDefs.Count(); ++i)
-    {
-        if (!FUZZ_CHECK(AreDefsEqual(set.soundDefs[i], reread.soundDefs[i])))
-            return;
-    }
+    if (CheckBinaryReread([&](Archive& archive) { set.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+        CheckListsEqual(set.soundDefs, reread.soundDefs, AreDefsEqual);
 }
 
 // The manifest's items written in the binary form read back the same.
 void CheckManifestRoundTrip(const DataManifest& manifest)
 {
-    MemoryStream written;
-    {
-        BinaryStreamArchive archive(&written);
+    DataManifest reread;
+    const auto write = [&](Archive& archive) {
         archive.WriteElementCount("manifestItemCount", manifest.GetItems().Count(), ElementCountOptions());
         for (const DataManifest::Item& item : manifest.GetItems())
             archive.WriteString("manifestItem", item.GetBuffer(), DataManifest::kItemCapacity);
-    }
-    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
-    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
-    bytes.resize(written.GetWrittenSize());
-    if (!bytes.empty())
-        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
-    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    BinaryStreamArchive archive(&stream);
-    DataManifest reread;
-    reread.ReadItems(archive);
-    if (!FUZZ_CHECK(reread.GetItems().Count() == manifest.GetItems().Count()))
-        return;
-    for (int32_t i = 0; i < manifest.GetItems().Count(); ++i)
+    };
+    if (CheckBinaryReread(write, [&](Archive& archive) { reread.ReadItems(archive); }))
     {
-        if (!FUZZ_CHECK(std::strcmp(reread.GetItems()[i], manifest.GetItems()[i]) == 0))
-            return;
+        CheckListsEqual(manifest.GetItems(), reread.GetItems(),
+                        [](const char* a, const char* b) { return std::strcmp(a, b) == 0; });
     }
 }
 }
@@ -177,14 +143,7 @@ void FuzzSoundDefinitions(const uint8_t* data, size_t size)
         before.address = set.address;
         sounds.ReadSoundDefSet(before);
         sounds.ReloadSoundDefSet(&set);
-        if (FUZZ_CHECK(set.soundDefs.Count() == before.soundDefs.Count()))
-        {
-            for (int32_t k = 0; k < set.soundDefs.Count(); ++k)
-            {
-                if (!FUZZ_CHECK(AreDefsEqual(set.soundDefs[k], before.soundDefs[k])))
-                    break;
-            }
-        }
+        CheckListsEqual(set.soundDefs, before.soundDefs, AreDefsEqual);
     }
     sounds.Teardown();
 }

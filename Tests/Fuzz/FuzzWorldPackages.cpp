@@ -1,17 +1,14 @@
 #include "Fuzz/FuzzWorldPackages.h"
 
-#include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Data/DataManifest.h"
-#include "Core/File/MemoryStream.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
+#include "Fuzz/FuzzRecordArchives.h"
 #include "Game/World/WorldPackageSystem.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -49,33 +46,15 @@ bool IsWellFormed(const WorldMetaData& metaData)
 // Meta data written in the binary form reads back to the same game modes and teams.
 void CheckRoundTrip(WorldMetaData& metaData)
 {
-    MemoryStream written;
-    {
-        BinaryStreamArchive archive(&written);
-        metaData.Write(archive);
-    }
-    // Sized, then copied: g++ 12 at -O2 takes the range constructor here for a free of a non-heap pointer.
-    std::vector<uint8_t> bytes(std::max<size_t>(written.GetWrittenSize(), 1));
-    bytes.resize(written.GetWrittenSize());
-    if (!bytes.empty())
-        std::memcpy(bytes.data(), written.GetWrittenBytes(), bytes.size());
-    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    BinaryStreamArchive archive(&stream);
     WorldMetaData reread;
-    reread.Read(archive);
-    if (!FUZZ_CHECK(!archive.HasFailed()) || !FUZZ_CHECK(stream.GetReadRemaining() == 0) ||
-        !FUZZ_CHECK(reread.teams.Count() == metaData.teams.Count()) ||
-        !FUZZ_CHECK(reread.gameModes.Count() == metaData.gameModes.Count()))
+    if (!CheckBinaryReread([&](Archive& archive) { metaData.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }) ||
+        !FUZZ_CHECK(reread.teams.Count() == metaData.teams.Count()))
         return;
-    for (int32_t i = 0; i < metaData.gameModes.Count(); ++i)
-    {
-        const WorldGameMode& a = metaData.gameModes[i];
-        const WorldGameMode& b = reread.gameModes[i];
-        if (!FUZZ_CHECK(std::strcmp(a.id, b.id) == 0) ||
-            !FUZZ_CHECK(a.playerSlotConfiguration == b.playerSlotConfiguration) ||
-            !FUZZ_CHECK(a.scriptType == b.scriptType) || !FUZZ_CHECK(a.aiDifficulty == b.aiDifficulty))
-            return;
-    }
+    CheckListsEqual(metaData.gameModes, reread.gameModes, [](const WorldGameMode& a, const WorldGameMode& b) {
+        return std::strcmp(a.id, b.id) == 0 && a.playerSlotConfiguration == b.playerSlotConfiguration &&
+               a.scriptType == b.scriptType && a.aiDifficulty == b.aiDifficulty;
+    });
 }
 }
 
