@@ -10,6 +10,8 @@
 #include "Core/Utility/BitStreamWriter.h"
 #include "Core/Utility/Output.h"
 
+#include <cstring>
+
 PacketArchive::PacketArchive(BitStreamWriter& stream)
     : writer(&stream)
 {
@@ -73,12 +75,18 @@ bool PacketArchive::CanWrite()
     return ASSERT(writer != NULL);
 }
 
-void PacketArchive::ReadFloats(float* values, int32_t count)
+void PacketArchive::ReadFloats(const char* label, float* values, int32_t count)
 {
-    if (!CanRead())
+    if (!CanRead() || !ASSERT(count <= kMaxFloatsRead))
         return;
+    // Read whole, then taken only when every one is finite, as the other archive forms do: a NaN or
+    // an infinity from a peer would spread through every sum it enters, and no field holds one.
+    float read[kMaxFloatsRead] = {};
     for (int32_t i = 0; i < count; ++i)
-        reader->ReadBits(&values[i], 32);
+        reader->ReadBits(&read[i], 32);
+    if (!RefuseNonFiniteFloats(label, read, count))
+        return;
+    std::memcpy(values, read, sizeof(float) * static_cast<size_t>(count));
 }
 
 void PacketArchive::WriteFloats(const float* values, int32_t count)
@@ -110,22 +118,22 @@ void PacketArchive::ReadSize(const char*, Size& value)
     ReadPlainInt(value.height);
 }
 
-void PacketArchive::ReadMatrix33(const char*, Matrix33& value)
+void PacketArchive::ReadMatrix33(const char* label, Matrix33& value)
 {
-    ReadFloats(&value.m[0][0], 9);
+    ReadFloats(label, &value.m[0][0], 9);
 }
 
-void PacketArchive::ReadVector3(const char*, Vector3& value)
+void PacketArchive::ReadVector3(const char* label, Vector3& value)
 {
-    float values[3] = {};
-    ReadFloats(values, 3);
+    float values[3] = {value.x, value.y, value.z};
+    ReadFloats(label, values, 3);
     value = Vector3(values[0], values[1], values[2]);
 }
 
-void PacketArchive::ReadVector2(const char*, Vector2& value)
+void PacketArchive::ReadVector2(const char* label, Vector2& value)
 {
-    float values[2] = {};
-    ReadFloats(values, 2);
+    float values[2] = {value.x, value.y};
+    ReadFloats(label, values, 2);
     value = Vector2(values[0], values[1]);
 }
 
@@ -147,9 +155,9 @@ void PacketArchive::ReadBool(const char*, bool& value)
         reader->ReadBool(value);
 }
 
-void PacketArchive::ReadFloat(const char*, float& value)
+void PacketArchive::ReadFloat(const char* label, float& value)
 {
-    ReadFloats(&value, 1);
+    ReadFloats(label, &value, 1);
 }
 
 void PacketArchive::ReadInt64(const char*, int64_t& value)

@@ -1,7 +1,7 @@
 // The archive in which packet fields travel: bit-packed over a bit-stream writer or reader,
 // without labels. Integers are packed as their IntFormat says; the kinds the packets never carry
-// (Int4, Color, Rect, Vector4, Matrix44, char) are reported. A read that fails clears the ok flag,
-// and only the first failure of a packet is reported.
+// (Int4, Color, Rect, Vector4, Matrix44, char) are reported. A float read that is not finite is
+// refused. A read that fails clears the ok flag, and only the first failure of a packet is reported.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -66,9 +66,13 @@ private:
     bool CanRead();
     // False, after the report, on an archive that reads.
     bool CanWrite();
-    void ReadFloats(float* values, int32_t count);
+    // count floats, at most a matrix's; one that is not finite is reported with label and fails the
+    // read, and values keep what they held.
+    void ReadFloats(const char* label, float* values, int32_t count);
     void WriteFloats(const float* values, int32_t count);
     void ReadPlainInt(int32_t& value);
+
+    static constexpr int32_t kMaxFloatsRead = 9;
 
     BitStreamWriter* writer = nullptr;
     BitStreamReader* reader = nullptr;

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,64 @@ TEST(PacketArchiveTest, EverySupportedKindReadsBackAsWrittenWithoutLabels)
     EXPECT_EQ(WorldPacketId::QuitGameRequest, copy.kind);
     char location[kArchiveLocationCapacity];
     EXPECT_STREQ("PacketArchive", reading.GetLocation(location));
+}
+
+// A peer's NaN or infinity in any float field is refused: the read fails with one report naming the
+// field, and the field keeps what it held.
+TEST(PacketArchiveTest, AFloatThatIsNotFiniteIsRefusedAndTheFieldKeepsItsValue)
+{
+    struct Case
+    {
+        const char* label;
+        std::function<void(PacketArchiveRecord&, float)> spoil;
+        std::function<bool(const PacketArchiveRecord& read, const PacketArchiveRecord& before)> isKept;
+    };
+    const Case cases[] = {
+        {"real", [](PacketArchiveRecord& r, float bad) { r.real = bad; },
+         [](const PacketArchiveRecord& read, const PacketArchiveRecord& before) { return read.real == before.real; }},
+        {"planar", [](PacketArchiveRecord& r, float bad) { r.planar.y = bad; },
+         [](const PacketArchiveRecord& read, const PacketArchiveRecord& before) {
+             return read.planar.x == before.planar.x && read.planar.y == before.planar.y;
+         }},
+        {"spatial", [](PacketArchiveRecord& r, float bad) { r.spatial.x = bad; },
+         [](const PacketArchiveRecord& read, const PacketArchiveRecord& before) {
+             return read.spatial.x == before.spatial.x && read.spatial.z == before.spatial.z;
+         }},
+        {"basis", [](PacketArchiveRecord& r, float bad) { r.basis.m[2][1] = bad; },
+         [](const PacketArchiveRecord& read, const PacketArchiveRecord& before) {
+             return std::memcmp(&read.basis.m[0][0], &before.basis.m[0][0], sizeof(read.basis.m)) == 0;
+         }},
+    };
+    for (const Case& entry : cases)
+    {
+        for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity()})
+        {
+            SCOPED_TRACE(std::string(entry.label) + " " + std::to_string(bad));
+            PacketArchiveRecord source = MakePacketArchiveRecord();
+            entry.spoil(source, bad);
+            BitStreamWriter stream(nullptr, 0);
+            PacketArchive writing(stream);
+            source.Write(writing);
+
+            OutputCapture capture;
+            BitStreamReader reader(stream.GetData(), static_cast<uint32_t>(stream.GetByteCount()));
+            PacketArchive reading(reader);
+            PacketArchiveRecord read;
+            read.basis.m[0][0] = 7.0f;
+            const PacketArchiveRecord before = read;
+            read.Read(reading);
+            EXPECT_FALSE(reading.IsOk());
+            EXPECT_TRUE(entry.isKept(read, before));
+            ASSERT_EQ(capture.Errors().size(), 1u);
+            EXPECT_EQ(capture.Errors()[0].rfind(
+                          std::string("BitStream Read Error. ") + entry.label + " is not a finite number.", 0),
+                      0u)
+                << capture.Errors()[0];
+            // The fields after it are read in their places all the same.
+            EXPECT_EQ(read.inner.number, source.inner.number);
+        }
+    }
 }
 
 TEST(PacketArchiveTest, TheKindsPacketsNeverCarryAreReported)
