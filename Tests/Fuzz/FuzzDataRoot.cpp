@@ -102,7 +102,13 @@ FuzzDataRoot::~FuzzDataRoot()
 
 std::string FuzzDataRoot::Write(const std::string& relativePath, const uint8_t* bytes, size_t size) const
 {
-    const std::string path = Path(relativePath);
+    return WriteBelow(root, relativePath, bytes, size);
+}
+
+std::string FuzzDataRoot::WriteBelow(const std::string& folder, const std::string& relativePath, const uint8_t* bytes,
+                                     size_t size)
+{
+    const std::string path = folder + "/" + relativePath;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     // Written without a stream buffer, which would cost each input an allocation.

@@ -27,6 +27,9 @@ public:
     // Writes the bytes as the file at relativePath below the root, making its folders; the full
     // path, or the empty text when the file could not be written.
     std::string Write(const std::string& relativePath, const uint8_t* bytes, size_t size) const;
+    // The same below any folder.
+    static std::string WriteBelow(const std::string& folder, const std::string& relativePath, const uint8_t* bytes,
+                                  size_t size);
     std::string Path(const std::string& relativePath) const { return root + "/" + relativePath; }
     const std::string& Root() const { return root; }
     DataSystem& GetDataSystem() { return dataSystem; }

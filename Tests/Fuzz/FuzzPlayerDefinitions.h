@@ -6,14 +6,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
-inline bool WriteFuzzText(const FuzzDataRoot& root, const char* path, const char* text)
+inline bool WriteFuzzText(const std::string& folder, const char* path, const char* text)
 {
-    return !root.Write(path, reinterpret_cast<const uint8_t*>(text), std::strlen(text)).empty();
+    return !FuzzDataRoot::WriteBelow(folder, path, reinterpret_cast<const uint8_t*>(text), std::strlen(text)).empty();
 }
 
-// withTeam adds the team definition, which a new game needs for its two teams.
-inline bool WritePlayerDefinitions(const FuzzDataRoot& root, bool withTeam = false)
+// Below folder; withTeam adds the team definition, which a new game needs for its two teams.
+inline bool WritePlayerDefinitions(const std::string& folder, bool withTeam = false)
 {
     const char* const players =
         "TXT\r\nversionNumber 0\r\nentityCount 2\r\nentityName \"Player\"\r\n"
@@ -22,7 +23,7 @@ inline bool WritePlayerDefinitions(const FuzzDataRoot& root, bool withTeam = fal
         "TXT\r\nversionNumber 0\r\nentityCount 3\r\nentityName \"Player\"\r\n"
         "entityType \"Player\"\r\niPlayerDef\r\nentityName \"Order\"\r\nentityType \"Order\"\r\n"
         "entityName \"Team\"\r\nentityType \"Team\"\r\n";
-    return WriteFuzzText(root, "Entity/_EntityManifest.entityManifest",
+    return WriteFuzzText(folder, "Entity/_EntityManifest.entityManifest",
                          "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Players\"\r\n") &&
-           WriteFuzzText(root, "Entity/Players.entity", withTeam ? playersAndTeam : players);
+           WriteFuzzText(folder, "Entity/Players.entity", withTeam ? playersAndTeam : players);
 }

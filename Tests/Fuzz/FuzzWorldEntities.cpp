@@ -59,7 +59,7 @@ void FuzzWorldEntities(const uint8_t* data, size_t size)
     size_t stateSize = 0;
     const uint8_t* stateBytes = input.TakeBytes(input.Remaining(), stateSize);
     FuzzDataRoot root;
-    if (!FUZZ_CHECK(WritePlayerDefinitions(root)))
+    if (!FUZZ_CHECK(WritePlayerDefinitions(root.Root())))
         return;
     FuzzEntitySystems systems;
     {

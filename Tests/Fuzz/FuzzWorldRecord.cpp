@@ -11,18 +11,43 @@
 #include "Support/ScopedCommandSystems.h"
 #include "Support/ScopedTempFolder.h"
 
+#include <filesystem>
 #include <string>
 
 namespace
 {
 // Enough steps to pass the first snapshot of a recording that lasts that long.
 constexpr int32_t kPlaybackSteps = 250;
+
+// The user folder, made once for the process and emptied after each input: the C library keeps
+// each value $XDG_DATA_HOME is set to, and an input that leaves an allocation behind makes
+// libFuzzer scan the whole heap for a leak after it.
+class KeptUserFolder
+{
+public:
+    KeptUserFolder() { Folder(); }
+    ~KeptUserFolder()
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder().Path(), error))
+            std::filesystem::remove_all(entry.path(), error);
+    }
+    KeptUserFolder(const KeptUserFolder&) = delete;
+    KeptUserFolder& operator=(const KeptUserFolder&) = delete;
+
+private:
+    static ScopedTempFolder& Folder()
+    {
+        static ScopedTempFolder folder(true);
+        return folder;
+    }
+};
 } // namespace
 
 void FuzzWorldRecord(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
-    ScopedTempFolder userFolder(true);
+    KeptUserFolder userFolder;
     FuzzFenWorld fen(root, true);
     const std::string recordPath = root.Write("match.record", data, size);
     if (!FUZZ_CHECK(fen.IsWritten()) || !FUZZ_CHECK(!recordPath.empty()))
