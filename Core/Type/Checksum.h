@@ -15,8 +15,37 @@ protected:
     ~Checksummable() = default;
 };
 
-// Fletcher-32 over count 32-bit units of data, read as 2 x count little-endian 16-bit words.
-uint32_t ComputeFletcher32(const void* data, int32_t count);
+// Fletcher-32 over count 32-bit units of data, read as 2 x count little-endian 16-bit words. The
+// sums are folded after every block of 180 units (360 words) and at the end, and wrap in 32 bits
+// within a block. Inline, since most callers sum a few units of a size known where they call it
+// (a vector, a basis), which the compiler then unrolls.
+inline uint32_t ComputeFletcher32(const void* data, int32_t count)
+{
+    constexpr int32_t kUnitsPerBlock = 180;
+    const auto fold = [](uint32_t sum) { return (sum & 0xFFFFu) + (sum >> 16); };
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    uint32_t sum1 = 0xFFFFu;
+    uint32_t sum2 = 0xFFFFu;
+    int32_t units = count > 0 ? count : 0;
+    while (units > 0)
+    {
+        const int32_t block = units > kUnitsPerBlock ? kUnitsPerBlock : units;
+        units -= block;
+        for (int32_t i = 0; i < block; ++i)
+        {
+            sum1 += static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8);
+            sum2 += sum1;
+            sum1 += static_cast<uint32_t>(bytes[2]) | (static_cast<uint32_t>(bytes[3]) << 8);
+            sum2 += sum1;
+            bytes += 4;
+        }
+        sum1 = fold(sum1);
+        sum2 = fold(sum2);
+    }
+    sum1 = fold(sum1);
+    sum2 = fold(sum2);
+    return (sum2 << 16) | sum1;
+}
 
 // The Fletcher-32 term of one 32-bit value (a float by its bit pattern): the form above for the
 // value's two 16-bit words, low word first, folded as one block. Inline, since a world checksum sums

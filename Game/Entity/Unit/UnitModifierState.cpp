@@ -4,6 +4,8 @@
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 
+#include <cstring>
+
 void UnitModifierState::Read(Archive& archive)
 {
     ReadCountedElements(
@@ -38,7 +40,18 @@ void UnitModifierState::Write(Archive& archive)
 
 void UnitModifierState::GetChecksum(int32_t& checksum) const
 {
-    const uint32_t sum = ComputeContainerChecksum(values) + (hasMovementModifierFromBuffs ? 1u : 0u);
+    // The container rule's term for value i is i + (i + 1) x F(value); a value of all zero bits has
+    // F = 0xFFFFFFFF, so its term is -1, which is also -1 + (i + 1) x (F + 1) for any value. Most of
+    // a unit's values are zero: they are summed as -1 each, and only the others are folded.
+    uint32_t sum = 0u - static_cast<uint32_t>(values.Count());
+    for (int32_t i = 0; i < values.Count(); ++i)
+    {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &values[i], sizeof(bits));
+        if (bits != 0)
+            sum += static_cast<uint32_t>(i + 1) * (ComputeFletcher32(static_cast<int32_t>(bits)) + 1u);
+    }
+    sum += hasMovementModifierFromBuffs ? 1u : 0u;
     checksum = static_cast<int32_t>(sum);
 }
 

@@ -68,6 +68,7 @@ void UnitPatchGrid::Setup(const Size& worldSize)
 {
     for (int32_t i = 0; i < cells.ElementCount(); ++i)
         cells[i].Clear();
+    cellsChecksum = 0;
     if (!ASSERT(cellSize > 0.0f))
         return;
     const int32_t width = static_cast<int32_t>(CMath::Ceil(static_cast<double>(worldSize.width) / cellSize));
@@ -126,7 +127,9 @@ void UnitPatchGrid::AddUnit(IUnit& unit, const PointRange& range)
                 ASSERT_AS((*i)->GetId() != entity->GetId(), "i.entity->Id() != unit->Id()");
                 ++i;
             }
+            cellsChecksum -= units->IdChecksum();
             units->Insert(i, entity);
+            cellsChecksum += units->IdChecksum();
         }
     }
 }
@@ -139,8 +142,11 @@ void UnitPatchGrid::RemoveUnit(IUnit& unit, const PointRange& range)
         for (int32_t x = range.anchor.x; x <= last.x; ++x)
         {
             EntityList* units = Cell(x, z);
-            if (units != nullptr)
-                units->Remove(unit.ThisEntity());
+            if (units == nullptr)
+                continue;
+            cellsChecksum -= units->IdChecksum();
+            units->Remove(unit.ThisEntity());
+            cellsChecksum += units->IdChecksum();
         }
     }
 }
@@ -263,8 +269,5 @@ void UnitPatchGrid::GetUnitsWithinRange(EntityList& out, UnitBoundingType expect
 
 void UnitPatchGrid::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    for (int32_t i = 0; i < cells.ElementCount(); ++i)
-        sum += cells[i].IdChecksum();
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(cellsChecksum);
 }

@@ -58,7 +58,8 @@ public:
     void GetUnitsWithinRange(EntityList& out, UnitBoundingType expectedBoundingType, float range, IUnit& centre,
                              bool exact);
 
-    // The sum of the cells' id checksums in storage order; overwrites the argument.
+    // The sum of the cells' id checksums; overwrites the argument. Kept as units come and go, so
+    // that the world's checksum need not walk every cell of the map.
     void GetChecksum(int32_t& checksum) const override;
 
     int32_t Kind() const { return kind; }
@@ -83,5 +84,7 @@ private:
     float cellDiagonal;
     float halfCell;
     DynamicGrid<EntityList> cells;
+    // The sum of IdChecksum() over the cells, with 32-bit wrap-around.
+    uint32_t cellsChecksum = 0;
     int32_t queryStamp = 0;
 };

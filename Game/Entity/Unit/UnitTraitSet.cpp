@@ -4,6 +4,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/UnitTraitType.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace
@@ -13,10 +14,19 @@ bool IsTraitValue(UnitTrait trait)
     const int32_t index = static_cast<int32_t>(trait);
     return index >= 0 && index < kUnitTraitCount;
 }
+
+// Definitions may be read on a loading thread while a world runs.
+std::atomic<uint32_t> g_lastTraitSetStamp{0};
+}
+
+void UnitTraitSet::TakeNewStamp()
+{
+    stamp = g_lastTraitSetStamp.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void UnitTraitSet::Read(Archive& archive)
 {
+    TakeNewStamp();
     for (int32_t i = 0; i < kUnitTraitCount; ++i)
         flags[i] = false;
     ReadCountedElements(
@@ -69,7 +79,10 @@ void UnitTraitSet::Validate(const char* errorContext) const
 void UnitTraitSet::Set(UnitTrait trait, bool value)
 {
     if (ASSERT_AS(IsTraitValue(trait), "false"))
+    {
         flags[static_cast<int32_t>(trait)] = value;
+        TakeNewStamp();
+    }
 }
 
 int32_t UnitTraitSet::Count() const

@@ -8,6 +8,8 @@
 #include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Entity/Unit/UnitTraitType.h"
 
+#include <cstdint>
+
 class UnitTraitSet : public Archivable
 {
 public:
@@ -32,9 +34,16 @@ public:
     // For definitions built in code.
     void Set(UnitTrait trait, bool value);
     int32_t Count() const;
+    // Changes with every read and every Set, to a value no other change in the process has had (0
+    // until the first), and is copied with the flags: two sets of one stamp have the same flags, so a
+    // unit's answers worked out from them stay good while the stamp stays.
+    uint32_t Stamp() const { return stamp; }
 
     bool operator==(const UnitTraitSet& rhs) const;
 
 private:
+    void TakeNewStamp();
+
     FixedArray<bool, kUnitTraitCount> flags;
+    uint32_t stamp = 0;
 };

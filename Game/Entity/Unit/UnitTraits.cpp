@@ -140,6 +140,7 @@ UnitTraits::UnitTraits(Entity* unit_, UnitTraitsOwner& owner_)
     : unit(unit_)
     , owner(owner_)
 {
+    static_assert(std::size(kMetaRules) <= kMetaRuleCapacity, "a meta rule without a bit for its kept answer");
 }
 
 UnitTraitResult UnitTraits::HasTrait(UnitTrait trait) const
@@ -190,6 +191,32 @@ bool UnitTraits::HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const
     const int32_t ruleIndex = value >= 0 && value < kUnitTraitCount ? kMetaRuleIndex[static_cast<size_t>(value)] : -1;
     if (!ASSERT_AS(ruleIndex != -1, "false"))
         return false;
+    const uint32_t staticsStamp = Statics().Stamp();
+    if (staticsStamp != metaAnswersStaticsStamp)
+    {
+        knownMetaAnswers = 0;
+        metaAnswersStaticsStamp = staticsStamp;
+    }
+    const uint32_t bit = 1u << ruleIndex;
+    if ((knownMetaAnswers & bit) == 0)
+    {
+        UnitTrait suppressor = kNone;
+        if (WorkOutMeta(ruleIndex, suppressor))
+            metaAnswers |= bit;
+        else
+            metaAnswers &= ~bit;
+        metaSuppressors[ruleIndex] = suppressor;
+        knownMetaAnswers |= bit;
+    }
+    if ((metaAnswers & bit) != 0)
+        return true;
+    if (metaSuppressors[ruleIndex] != kNone)
+        suppressedBy = metaSuppressors[ruleIndex];
+    return false;
+}
+
+bool UnitTraits::WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const
+{
     const MetaRule& rule = kMetaRules[ruleIndex];
     for (UnitTrait blocker : rule.blockers)
     {
@@ -281,6 +308,7 @@ void UnitTraits::AddDynamicTrait(UnitTrait trait)
         return;
     const Answers before = NoteAnswers();
     refCounts[trait] += 1;
+    ForgetMetaAnswers();
     if (refCounts[trait] == 1)
         owner.OnTraitCountCrossedZero();
     React(before);
@@ -298,6 +326,7 @@ void UnitTraits::RemoveDynamicTrait(UnitTrait trait)
                      owner.DescribeUnit().GetBuffer());
     // Counted all the same: the trait comes back only after one more add than the extra removals.
     refCounts[trait] -= 1;
+    ForgetMetaAnswers();
     if (refCounts[trait] == 0)
         owner.OnTraitCountCrossedZero();
     React(before);

@@ -10,6 +10,8 @@
 #include "Game/Entity/Unit/UnitTraitRefCounts.h"
 #include "Game/Entity/Unit/UnitTraitResult.h"
 
+#include <cstdint>
+
 class Entity;
 class UnitTraitSet;
 class UnitTraitsOwner;
@@ -41,7 +43,11 @@ public:
     void AddBuffTraits(const UnitTrait* buffTraits, int32_t count);
     void RemoveBuffTraits(const UnitTrait* buffTraits, int32_t count);
 
-    void Read(Archive& archive) override { refCounts.Read(archive); }
+    void Read(Archive& archive) override
+    {
+        refCounts.Read(archive);
+        ForgetMetaAnswers();
+    }
     void Write(Archive& archive) override { refCounts.Write(archive); }
     void GetChecksum(int32_t& checksum) const override { refCounts.GetChecksum(checksum); }
 
@@ -58,6 +64,9 @@ private:
     // Whether the unit has the trait; suppressedBy is set only when a suppressing trait said no.
     bool Holds(UnitTrait trait, UnitTrait& suppressedBy) const;
     bool HoldsMeta(UnitTrait trait, UnitTrait& suppressedBy) const;
+    bool WorkOutMeta(int32_t ruleIndex, UnitTrait& suppressedBy) const;
+    // Every count change makes the kept meta answers stale, as does a change of the static set.
+    void ForgetMetaAnswers() { knownMetaAnswers = 0; }
     const UnitTraitSet& Statics() const;
     // False, with the reports, for a trait that has no count to change.
     bool CheckDynamic(UnitTrait trait) const;
@@ -70,4 +79,14 @@ private:
     // The owner's static traits, kept from the first query on: a unit keeps its definition for
     // life, and the virtual call was a good share of every static trait query.
     mutable const UnitTraitSet* statics = nullptr;
+    // The meta answers worked out since the counts last changed, one bit per meta rule: a meta trait
+    // follows from the static traits and the counts alone, and is asked far more often than either
+    // changes. A rule's bit in knownMetaAnswers says its answer is kept, in metaAnswers, with the
+    // blocker that said no in metaSuppressors (Invalid when none did).
+    static constexpr int32_t kMetaRuleCapacity = 32;
+    mutable uint32_t knownMetaAnswers = 0;
+    // The static set's stamp the kept answers were worked out from.
+    mutable uint32_t metaAnswersStaticsStamp = 0;
+    mutable uint32_t metaAnswers = 0;
+    mutable UnitTrait metaSuppressors[kMetaRuleCapacity] = {};
 };

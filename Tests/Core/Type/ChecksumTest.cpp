@@ -6,20 +6,31 @@
 
 namespace
 {
-// Straightforward Fletcher-32 with a fold after every word, to check the blocked form against.
-uint32_t ReferenceFletcher32(const std::vector<uint16_t>& words)
+// Straightforward Fletcher-32 that folds both sums after every wordsPerFold words and at the end.
+// Folded after every word, it is the textbook form; folded after each block of 360 words, the form
+// world checksums are built with, whose sums wrap in 32 bits within a block.
+uint32_t ReferenceFletcher32(const std::vector<uint16_t>& words, size_t wordsPerFold = 1)
 {
+    const auto fold = [](uint32_t sum) { return (sum & 0xFFFF) + (sum >> 16); };
     uint32_t sum1 = 0xFFFF, sum2 = 0xFFFF;
-    for (uint16_t w : words)
+    for (size_t i = 0; i < words.size(); ++i)
     {
-        sum1 += w;
+        sum1 += words[i];
         sum2 += sum1;
-        sum1 = (sum1 & 0xFFFF) + (sum1 >> 16);
-        sum2 = (sum2 & 0xFFFF) + (sum2 >> 16);
+        if ((i + 1) % wordsPerFold == 0)
+        {
+            sum1 = fold(sum1);
+            sum2 = fold(sum2);
+        }
     }
-    sum1 = (sum1 & 0xFFFF) + (sum1 >> 16);
-    sum2 = (sum2 & 0xFFFF) + (sum2 >> 16);
+    sum1 = fold(fold(sum1));
+    sum2 = fold(fold(sum2));
     return (sum2 << 16) | sum1;
+}
+
+uint32_t BlockFoldedFletcher32(const std::vector<uint16_t>& words)
+{
+    return ReferenceFletcher32(words, 360);
 }
 }
 
@@ -46,4 +57,19 @@ TEST(ChecksumTest, LongDataMatchesWordByWordFolding)
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = static_cast<uint16_t>(0xFFFF - i * 7);
     EXPECT_EQ(ReferenceFletcher32(words), ComputeFletcher32(words.data(), 1000));
+}
+
+TEST(ChecksumTest, BlocksFoldAtTheSameWordsWhateverTheLength)
+{
+    // Lengths about the block's end (180 units), of the largest words and of mixed ones; a unit's
+    // low word comes first.
+    for (const int32_t units : {1, 2, 3, 12, 179, 180, 181, 359, 360, 361, 1000})
+    {
+        std::vector<uint16_t> largest(static_cast<size_t>(units) * 2, 0xFFFF);
+        std::vector<uint16_t> mixed(largest.size());
+        for (size_t i = 0; i < mixed.size(); ++i)
+            mixed[i] = static_cast<uint16_t>(i * 40503u + (i % 2) * 0x8000u);
+        EXPECT_EQ(BlockFoldedFletcher32(largest), ComputeFletcher32(largest.data(), units)) << units;
+        EXPECT_EQ(BlockFoldedFletcher32(mixed), ComputeFletcher32(mixed.data(), units)) << units;
+    }
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,17 @@ TEST(UnitModifierStateTest, EachValueCountsByItsIndexAndTheFlagByOne)
     int32_t flagged = 0;
     state.GetChecksum(flagged);
     EXPECT_EQ(flagged, zero + 1);
+
+    // Every value set, among them the bit patterns a zero test by value would take for zero.
+    UnitModifierState full;
+    const float patterns[] = {
+        -0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min(), -1.5f, 0.25f, 3.0e38f,
+        1.0f};
+    for (int32_t i = 0; i < full.values.Count(); ++i)
+        full.values[i] = patterns[i % 7] * (i % 3 == 0 ? 1.0f : 7.0f);
+    int32_t fullChecksum = 0;
+    full.GetChecksum(fullChecksum);
+    EXPECT_EQ(static_cast<uint32_t>(fullChecksum), ComputeContainerChecksum(full.values));
 }
 
 TEST_F(UnitAttributesTest, AUnitStartsWithoutModifiersAndAnswersItsDefinitionsValues)

@@ -204,6 +204,59 @@ TEST_F(UnitPatchGridTest, MovingUnitsFollowAndTheChecksumFollowsThem)
     EXPECT_EQ(before, after);
 }
 
+// The kept checksum against a walk of every cell, after each change: units placed in an order that
+// puts a lower id before a higher one in a shared cell, moved across cells, and taken out.
+TEST_F(UnitPatchGridTest, TheKeptChecksumIsTheSumOfEveryCellAfterEachChange)
+{
+    const auto expectWalked = [](const UnitPatchGrid& grid, const char* step) {
+        uint32_t walked = 0;
+        for (int32_t z = 0; z < grid.GetSize().height; ++z)
+        {
+            for (int32_t x = 0; x < grid.GetSize().width; ++x)
+                walked += grid.CellUnits(x, z).IdChecksum();
+        }
+        int32_t kept = 0;
+        grid.GetChecksum(kept);
+        EXPECT_EQ(walked, static_cast<uint32_t>(kept)) << step << ", kind " << grid.Kind();
+    };
+    Entity* first = Place(20.0f, 20.0f, 3.0f);
+    // Minions, whose definition keeps them in the grids as they move.
+    const auto minion = [this](float x, float z) {
+        return Enter(
+            world.Entities().CreateUnit(CreateUnitParams(Proxy("Minion_Fenguard"), Vector3(x, 0.0f, z), Matrix33())));
+    };
+    Entity* second = minion(21.0f, 20.0f);
+    Entity* third = minion(20.5f, 20.5f);
+    for (const UnitPatchGrid* grid : {&aiGrid, &physicsGrid})
+        expectWalked(*grid, "placed");
+    // The first unit leaves the shared cells, so the others move up in them.
+    aiGrid.RemoveUnit(*first->IUnit(), aiGrid.GetCellRange(*first->IUnit(), UnitBoundingType::WorldAction));
+    physicsGrid.RemoveUnit(*first->IUnit(), physicsGrid.GetCellRange(*first->IUnit(), UnitBoundingType::Collision));
+    for (const UnitPatchGrid* grid : {&aiGrid, &physicsGrid})
+        expectWalked(*grid, "the first taken out");
+    aiGrid.AddUnit(*first->IUnit(), aiGrid.GetCellRange(*first->IUnit(), UnitBoundingType::WorldAction));
+    physicsGrid.AddUnit(*first->IUnit(), physicsGrid.GetCellRange(*first->IUnit(), UnitBoundingType::Collision));
+    for (const UnitPatchGrid* grid : {&aiGrid, &physicsGrid})
+        expectWalked(*grid, "the first back between the others");
+    for (Entity* unit : {second, third})
+    {
+        PointRange aiRange = aiGrid.GetCellRange(*unit->IUnit(), UnitBoundingType::WorldAction);
+        PointRange physicsRange = physicsGrid.GetCellRange(*unit->IUnit(), UnitBoundingType::Collision);
+        world.SetTick(world.GetTick() + 1);
+        unit->IUnit()->basis.MoveToPosition(Vector3(40.0f, 0.0f, 33.0f));
+        aiGrid.UpdateUnit(*unit->IUnit(), aiRange);
+        physicsGrid.UpdateUnit(*unit->IUnit(), physicsRange);
+        EXPECT_TRUE(physicsGrid.CellUnits(40, 33).Contains(unit));
+        for (const UnitPatchGrid* grid : {&aiGrid, &physicsGrid})
+            expectWalked(*grid, "moved together");
+    }
+    aiGrid.Setup(Size(70, 70));
+    physicsGrid.Setup(Size(70, 70));
+    added.clear();
+    for (const UnitPatchGrid* grid : {&aiGrid, &physicsGrid})
+        expectWalked(*grid, "set up anew");
+}
+
 TEST_F(UnitPatchGridTest, AUnitOutsideTheGridsIsMarkedInThemButNeverFound)
 {
     Entity* agent = world.Entities().CreateUnit(CreateUnitParams(Proxy("Agent_WorldAbility"), Vector3(), Matrix33()));

@@ -303,6 +303,45 @@ TEST(UnitTraitsTest, TheQueryWithoutSuppressionIgnoresDynamicTraits)
     }
 }
 
+// One unit asked again after each change: an answer given before a change never stands after it,
+// whether the counts change one by one, through a buff's traits or by a state read, or the static
+// set changes.
+TEST(UnitTraitsTest, MetaAnswersFollowEveryChangeAfterTheyWereGiven)
+{
+    TraitsUnit unit;
+    const auto expect = [&unit](const char* step, UnitTrait asked, bool hasTrait, UnitTrait suppressedBy) {
+        SCOPED_TRACE(step);
+        const UnitTraitResult result = unit.traits.HasTrait(asked);
+        EXPECT_EQ(hasTrait, result.hasTrait);
+        EXPECT_EQ(suppressedBy, result.suppressedBy);
+        EXPECT_EQ(hasTrait, unit.traits.Has(asked));
+    };
+    expect("free", T::CanAttack, true, T::Invalid);
+    expect("free to move", T::CanMoveLinear, true, T::Invalid);
+    unit.traits.AddDynamicTrait(T::Stunned);
+    expect("stunned", T::CanAttack, false, T::Stunned);
+    expect("stunned in place", T::CanMoveLinear, false, T::Stunned);
+    unit.traits.AddDynamicTrait(T::CannotBeStunnedDynamic);
+    expect("the stun suppressed", T::CanAttack, true, T::Invalid);
+    expect("the stun suppressed, moving", T::CanMoveLinear, true, T::Invalid);
+    const UnitTrait rooted[] = {T::Rooted, T::CannotAttack};
+    unit.traits.AddBuffTraits(rooted, 2);
+    expect("a root buff", T::CanMoveLinear, false, T::Rooted);
+    expect("a disarm buff", T::CanAttack, false, T::CannotAttack);
+    unit.traits.RemoveBuffTraits(rooted, 2);
+    expect("the buff gone", T::CanMoveLinear, true, T::Invalid);
+    unit.traits.RemoveDynamicTrait(T::CannotBeStunnedDynamic);
+    expect("the stun back", T::CanAttack, false, T::Stunned);
+    unit.Add({T::CannotBeStunnedStatic});
+    expect("a static stun immunity", T::CanAttack, true, T::Invalid);
+
+    const std::string silenced = "trait " + std::to_string(static_cast<int32_t>(T::Silenced));
+    RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Lines({"nonZeroTraitCount 1", silenced, "refCount 1"}),
+                    unit.traits);
+    expect("read silenced, attacking", T::CanAttack, true, T::Invalid);
+    expect("read silenced", T::CanUseAbility, false, T::Silenced);
+}
+
 TEST(UnitTraitsTest, ReactionsRunOnTransitionsInOrder)
 {
     TraitsUnit unit;
