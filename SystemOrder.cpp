@@ -16,6 +16,8 @@
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Cursor.h"
 #include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Mesh/MeshAnimationSystem.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
@@ -182,7 +184,8 @@ void CreateCoreSystems()
     SafeAssign(&g_painter, new Painter());
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
-    // MeshSystem, MeshAnimationSystem
+    // MeshSystem
+    SafeAssign(&g_meshAnimationSystem, new MeshAnimationSystem());
     SafeAssign(&g_textureRegistry, new TextureRegistry());
     SafeAssign(&g_textureAnimationSystem, new TextureAnimationSystem());
     // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
@@ -292,7 +295,10 @@ void RegisterSettings()
         g_shaderSystem->RegisterSettings();
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->RegisterSettings();
-    // Mesh resources, shadows, post-processing, outlines
+    // The device side makes the mesh resource system; a program without it keeps no mesh settings.
+    if (g_meshResourceSystem != nullptr)
+        g_meshResourceSystem->RegisterSettings();
+    // Shadows, post-processing, outlines
     // RootWindow
     if (ASSERT(g_debug != NULL))
         g_debug->RegisterEarlySettings();
@@ -365,7 +371,12 @@ void SetupCoreAndGame()
         g_cursor->Setup();
     }
     // 9. MeshSystem
-    // 10. Mesh resources, MeshAnimationSystem
+    // 10. Without a mesh resource system no mesh draws, and animation references stay unresolved.
+    if (g_meshResourceSystem != nullptr)
+    {
+        OUTPUT_PRINT("Setup:MeshResourceSystem");
+        g_meshResourceSystem->Setup();
+    }
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Load();
     // Decal meshes
@@ -466,10 +477,14 @@ void TeardownCoreAndGame()
         g_fontSystem->Teardown();
     if (ASSERT(g_cursor != NULL))
         g_cursor->Teardown();
-    // MeshAnimationSystem
+    if (ASSERT(g_meshAnimationSystem != NULL))
+        g_meshAnimationSystem->Teardown();
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Release();
-    // 8. Decal meshes, mesh resources, meshes pool
+    // 8. Decal meshes
+    if (g_meshResourceSystem != nullptr)
+        g_meshResourceSystem->Teardown();
+    // The meshes pool
     if (ASSERT(g_prim2D != NULL))
         g_prim2D->Teardown();
     if (ASSERT(g_prim2DTri != NULL))
@@ -524,7 +539,9 @@ void UnregisterSettings()
         g_shaderSystem->UnregisterSettings();
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->UnregisterSettings();
-    // Mesh resources, shadows, post-processing, outlines
+    if (g_meshResourceSystem != nullptr)
+        g_meshResourceSystem->UnregisterSettings();
+    // Shadows, post-processing, outlines
     // RootWindow
     if (ASSERT(g_debug != NULL))
         g_debug->UnregisterEarlySettings();
@@ -626,7 +643,8 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     DestroySystem(g_painter);
     DestroySystem(g_settingSystem);
-    // RootWindow, MeshSystem, MeshAnimationSystem
+    // RootWindow, MeshSystem
+    DestroySystem(g_meshAnimationSystem);
     DestroySystem(g_textureRegistry);
     DestroySystem(g_textureAnimationSystem);
     // Effect and particle systems

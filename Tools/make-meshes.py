@@ -226,7 +226,10 @@ FIGURE_BONES = [
 BONE = {name: index for index, (name, _) in enumerate(FIGURE_BONES)}
 
 
-def make_figure():
+def make_figure(variant=""):
+    """The skinned figure; variant "" is the plain file, "-Low" and "-High" its quality variants
+    (fewer and more blocks over the same bones and points), so that a unit mesh of a quality without
+    a file of its own falls back to the plain one."""
     mesh = Mesh(8.0)
     mesh.materials.append({"diffuseMap": "banner", "matCapMap": "tile"})
     mesh.bones = list(FIGURE_BONES)
@@ -239,17 +242,38 @@ def make_figure():
         share = min(1.0, max(0.0, (p[1] - 0.9) / 0.6))
         return [(BONE["Chest"], rounded(share)), (BONE["Hips"], rounded(1 - share))]
 
-    mesh.add_block((-0.22, 0.85, -0.12), (0.22, 1.5, 0.12), 0, torso)
-    mesh.add_block((-0.13, 1.5, -0.13), (0.13, 1.8, 0.13), 0, whole("Head"))
+    def torso_and_head(p):
+        # One block up to the crown: its top follows the head.
+        if p[1] > 1.55:
+            return [(BONE["Head"], 1.0)]
+        return torso(p)
+
+    def both_legs(p):
+        return [(BONE["LeftLeg"], 0.5), (BONE["RightLeg"], 0.5)]
+
+    if variant == "-Low":
+        mesh.add_block((-0.22, 0.85, -0.12), (0.22, 1.8, 0.12), 0, torso_and_head, top_shrink=0.4)
+    else:
+        mesh.add_block((-0.22, 0.85, -0.12), (0.22, 1.5, 0.12), 0, torso)
+        mesh.add_block((-0.13, 1.5, -0.13), (0.13, 1.8, 0.13), 0, whole("Head"))
     mesh.add_block((0.22, 0.85, -0.06), (0.34, 1.48, 0.06), 0, whole("LeftArm"))
     mesh.add_block((-0.34, 0.85, -0.06), (-0.22, 1.48, 0.06), 0, whole("RightArm"))
-    mesh.add_block((0.04, 0.0, -0.07), (0.2, 0.88, 0.07), 0, whole("LeftLeg"))
-    mesh.add_block((-0.2, 0.0, -0.07), (-0.04, 0.88, 0.07), 0, whole("RightLeg"))
+    if variant == "-Low":
+        mesh.add_block((-0.2, 0.0, -0.07), (0.2, 0.88, 0.07), 0, both_legs)
+    else:
+        mesh.add_block((0.04, 0.0, -0.07), (0.2, 0.88, 0.07), 0, whole("LeftLeg"))
+        mesh.add_block((-0.2, 0.0, -0.07), (-0.04, 0.88, 0.07), 0, whole("RightLeg"))
+    if variant == "-High":
+        # Hands and feet.
+        mesh.add_block((0.23, 0.76, -0.05), (0.33, 0.85, 0.05), 0, whole("LeftArm"))
+        mesh.add_block((-0.33, 0.76, -0.05), (-0.23, 0.85, 0.05), 0, whole("RightArm"))
+        mesh.add_block((0.04, 0.0, 0.07), (0.2, 0.08, 0.17), 0, whole("LeftLeg"))
+        mesh.add_block((-0.2, 0.0, 0.07), (-0.04, 0.08, 0.17), 0, whole("RightLeg"))
     mesh.points.append(("Overhead", NO_BONE, (0.0, 2.05, 0.0)))
     mesh.points.append(("Target0", BONE["Chest"], (0.0, 1.25, 0.12)))
     mesh.points.append(("LeftHand", BONE["LeftArm"], (0.28, 0.86, 0.0)))
     mesh.points.append(("RightHand", BONE["RightArm"], (-0.28, 0.86, 0.0)))
-    mesh.write(os.path.join(MESH_FOLDER, "Figure.mesh"))
+    mesh.write(os.path.join(MESH_FOLDER, "Figure" + variant + ".mesh"))
 
 
 def write_animation(name, frame_time_step, should_loop, frames):
@@ -303,7 +327,8 @@ def main():
     os.makedirs(MESH_FOLDER, exist_ok=True)
     os.makedirs(ANIMATION_FOLDER, exist_ok=True)
     make_waystone()
-    make_figure()
+    for variant in ("", "-Low", "-High"):
+        make_figure(variant)
     make_idle()
     make_walk()
 

@@ -256,6 +256,21 @@ def stone_data(x, y):
     return (wet, 60, 0, 255)
 
 
+def default_diffuse(x, y):
+    """What a material without its own diffuse map shows: a plain light grey that takes the light."""
+    return (180, 180, 180, 255)
+
+
+def default_normal(x, y):
+    """A flat surface facing out, at full height."""
+    return (128, 128, 255, 255)
+
+
+def default_data(x, y):
+    """A plain dry surface, as the stone's cells between their joints."""
+    return (40, 60, 0, 255)
+
+
 def spark(x, y):
     """A round glow that fades to clear at its rim."""
     d = math.hypot(x - 7.5, y - 7.5) / 7.5
@@ -540,6 +555,9 @@ def main():
         "Stone-c.dds": dds_bytes(make_image(32, 32, stone), "DXT1", True),
         "Stone-n.dds": dds_bytes(make_image(32, 32, stone_normal), "DXT5", True),
         "Stone-d.dds": dds_bytes(make_image(32, 32, stone_data), "DXT1", False),
+        "DefaultDiffuseMap.dds": dds_bytes(make_image(8, 8, default_diffuse), "DXT1", True),
+        "DefaultNormalMap.dds": dds_bytes(make_image(8, 8, default_normal), "DXT5", True),
+        "DefaultDataMap.dds": dds_bytes(make_image(8, 8, default_data), "DXT1", True),
         "spark.dds": dds_bytes(make_image(16, 16, spark), "DXT5", False),
         "banner.dds": dds_bytes(make_image(16, 16, banner), "A8R8G8B8", True),
         "tile.dds": dds_bytes(make_image(8, 8, tile), "X8R8G8B8", False),

@@ -88,6 +88,18 @@ inline std::string Write(Form form, Archivable& object, int32_t versionNumber = 
     return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
 }
 
+// What object writes into a meta archive (the data meta-data dump's text form).
+inline std::string WriteMeta(Archivable& object)
+{
+    MemoryStream stream;
+    {
+        TextStreamArchive archive(&stream, false);
+        archive.SetMeta(true);
+        object.Write(archive);
+    }
+    return std::string(reinterpret_cast<const char*>(stream.GetWrittenBytes()), stream.GetWrittenSize());
+}
+
 // Reads object from data written in form (and versionNumber). Reports are captured here, not passed on.
 inline ReadResult Read(Form form, const std::string& data, Archivable& object, int32_t versionNumber = -1)
 {

@@ -25,6 +25,7 @@
 #include "Core/Render/ColorId.h"
 #include "Core/Render/Font/FontEnums.h"
 #include "Core/Render/Mesh/MeshPointId.h"
+#include "Core/Render/Mesh/MeshResourceVertexContent.h"
 #include "Core/Render/Paint/PainterRenderState.h"
 #include "Core/Render/Prim/Prim3DShape.h"
 #include "Core/Render/RenderDeviceWindowType.h"
@@ -160,6 +161,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ShaderTechnique),
         TABLE(Prim3DShape),
         TABLE(MeshPointId),
+        TABLE(MeshResourceVertexContent),
         TABLE(BrushSlice),
         TABLE(BrushState),
         TABLE(BrushStateSharing),

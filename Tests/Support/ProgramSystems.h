@@ -19,6 +19,7 @@
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
@@ -91,6 +92,7 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_painter", &IsSystemSet<g_painter>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
+    {"g_meshAnimationSystem", &IsSystemSet<g_meshAnimationSystem>},
     {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
     {"g_textureAnimationSystem", &IsSystemSet<g_textureAnimationSystem>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-class MeshAnimation : public Archivable
+class MeshAnimation final : public Archivable
 {
 public:
     static constexpr const char* kFolder = "MeshAnimation";

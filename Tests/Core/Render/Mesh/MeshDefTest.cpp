@@ -107,6 +107,8 @@ TEST_F(MeshDefTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
     const ShippedMesh meshes[] = {
         {"Mesh/Waystone.mesh", 0, {"Overhead"}},
         {"Mesh/Figure.mesh", 7, {"Overhead", "Target0", "LeftHand", "RightHand"}},
+        {"Mesh/Figure-Low.mesh", 7, {"Overhead", "Target0", "LeftHand", "RightHand"}},
+        {"Mesh/Figure-High.mesh", 7, {"Overhead", "Target0", "LeftHand", "RightHand"}},
     };
     for (const ShippedMesh& shipped : meshes)
     {
