@@ -1,4 +1,4 @@
-// Skeletons and animations built in code for the blending tests and benchmarks: bones named
+// Skeletons, points and animations built in code for the blending tests and benchmarks: bones named
 // "Bone0", "Bone1", ... and key frames whose rotations are computed as a read would.
 #pragma once
 
@@ -35,6 +35,15 @@ inline void AddBones(MeshDef& def, int32_t boneCount)
 {
     for (int32_t bone = 0; bone < boneCount; ++bone)
         def.bones.PushBack().name = BoneName(bone);
+}
+
+// A named point at position, following boneIndex (kMeshNoBone for none).
+inline void AddPoint(MeshDef& def, const char* name, uint16_t boneIndex, const Vector3& position)
+{
+    MeshPoint& point = def.points.PushBack();
+    point.name = name;
+    point.boneIndex = boneIndex;
+    point.basis.position = position;
 }
 
 // A key frame of the given bone transforms, with their rotations as a read computes them.
