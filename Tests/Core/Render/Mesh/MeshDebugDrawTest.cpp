@@ -1,14 +1,9 @@
 #include "Core/Render/Mesh/MeshDebugDraw.h"
 
-#include "Core/Render/Font/Font.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/Mesh.h"
-#include "Support/MeshAnimationBuilder.h"
+#include "Support/MeshDebugScene.h"
 #include "Support/OutputCapture.h"
-#include "Support/RecordingPrim2D.h"
-#include "Support/RecordingPrim3D.h"
-#include "Support/ScopedMeshSystems.h"
-#include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,61 +15,17 @@ namespace
 // Each labelled basis draws three arrows of two shapes each.
 constexpr size_t kShapesPerBasis = 6;
 
-// Two bones and two points in front of a camera 10 back, with one triangle; the labels drawn in
-// the shipped debug font into recording batches.
 class MeshDebugDrawTest : public ::testing::Test
 {
 protected:
-    MeshDebugDrawTest()
-    {
-        MeshDef figure;
-        figure.materials.PushBack();
-        MeshAnimationBuilder::AddBones(figure, 2);
-        figure.bones[1].basePose.m[3][1] = 1.0f;
-        MeshAnimationBuilder::AddPoint(figure, "Face", kMeshNoBone, Vector3(0.0f, 2.0f, 0.0f));
-        MeshAnimationBuilder::AddPoint(figure, "LeftHand", 1, Vector3());
-        for (const Vector3& corner : {Vector3(0.0f, 0.0f, 0.0f), Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f)})
-        {
-            MeshVertex& vertex = figure.vertices.PushBack();
-            vertex.p = corner;
-            vertex.boneWeights.PushBack(MeshBoneWeight(0, 1.0f));
-        }
-        figure.vertexCount = 3;
-        MeshTriangle& triangle = figure.triangles.PushBack();
-        triangle.v1 = 1;
-        triangle.v2 = 2;
-        systems.WriteMesh("Figure", figure);
-        mesh = systems.MakeMesh("Figure");
-        // Loaded now: the data system then moves to the shipped data for the debug font.
-        mesh->Def();
-        systems.folder.GetDataSystem().TeardownProvider();
-        systems.folder.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
-
-        g_prim2D = &prim2D;
-        g_prim3DMesh = &shapes;
-        g_prim3DTri = &triangles;
-        g_fontSystem = &fonts;
-        fonts.Setup();
-    }
-
-    ~MeshDebugDrawTest() override
-    {
-        fonts.Teardown();
-        g_fontSystem = nullptr;
-        g_prim3DTri = nullptr;
-        g_prim3DMesh = nullptr;
-        g_prim2D = nullptr;
-    }
-
     OutputCapture output;
-    ScopedMeshSystems systems;
-    RecordingShaderSystem shaders;
-    RecordingPrim2D prim2D;
-    RecordingPrim3DMesh shapes{shaders.Get(ShaderId::Prim3DMesh)};
-    RecordingPrim3DTri triangles;
-    FontSystem fonts;
-    Camera camera = MakePrim3DCamera(Vector3(0.0f, 0.0f, -10.0f));
-    Mesh* mesh = nullptr;
+    MeshDebugScene scene;
+    RecordingPrim2D& prim2D = scene.prim2D;
+    RecordingPrim3DMesh& shapes = scene.shapes;
+    RecordingPrim3DTri& triangles = scene.triangles;
+    FontSystem& fonts = scene.fonts;
+    Camera& camera = scene.camera;
+    Mesh* mesh = scene.mesh;
 };
 
 TEST_F(MeshDebugDrawTest, APointIsASphereWhereTheWorldPlacesIt)
