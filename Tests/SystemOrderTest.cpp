@@ -12,6 +12,7 @@
 #include "Core/Math/RandomStream.h"
 #include "Core/Render/Brush/BrushAnimation.h"
 #include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -36,6 +37,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
 #include "Support/ProgramSystems.h"
+#include "Support/RecordingMeshResourceSystem.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +168,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // data system is rooted before the set-up.
         SafeAssign(&g_soundSystem, new OpenAlSoundSystem(OpenAlOutput::Loopback));
         SafeAssign(&g_fontSystem, new FontSystem());
+        // The device side's mesh resource system, when there is one.
+        RecordingMeshResourceSystem meshResources;
         CreateGameSystems();
         g_dataSystem->SetupFileSystem(TestPaths::DataDir());
 
@@ -182,6 +186,10 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         // The shipped fonts, the one every text falls back to among them.
         EXPECT_TRUE(g_fontSystem->IsSetup());
         EXPECT_NE(g_fontSystem->FindFont("Debug"), nullptr);
+        // Mesh resources are set up, and with them animation references start resolving.
+        EXPECT_TRUE(meshResources.IsSetup());
+        EXPECT_EQ(meshResources.setupDeviceCount, 1);
+        EXPECT_EQ(g_meshAnimationSystem->GetGeneration(), 0);
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -207,6 +215,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_EQ(g_worldPackageSystem->GetWorldDatas().Count(), 0);
         EXPECT_EQ(g_entityDefSystem->GetDefCount(), 0);
         EXPECT_FALSE(g_worldConst->IsSetup());
+        EXPECT_FALSE(meshResources.IsSetup());
+        EXPECT_EQ(meshResources.teardownDeviceCount, 1);
         DestroyGameSystems();
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;

@@ -27,7 +27,13 @@ void MeshAnimationId::SetName(const char* newName)
 
 MeshAnimation* MeshAnimationId::GetMeshAnimation() const
 {
-    if (g_meshAnimationSystem == nullptr || g_meshAnimationSystem->GetGeneration() == cachedGeneration)
+    // The system owns every animation: without it none is left to answer.
+    if (g_meshAnimationSystem == nullptr)
+    {
+        ForgetAnimation();
+        return nullptr;
+    }
+    if (g_meshAnimationSystem->GetGeneration() == cachedGeneration)
         return cachedAnimation;
     cachedGeneration = g_meshAnimationSystem->GetGeneration();
     cachedAnimation = nullptr;

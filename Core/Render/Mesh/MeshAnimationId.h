@@ -21,8 +21,8 @@ public:
     const char* GetName() const { return name.GetBuffer(); }
     bool IsEmpty() const { return name.IsEmpty(); }
 
-    // The animation of the name; null for an empty name or one without a file; without an
-    // animation system, what was found last.
+    // The animation of the name; null for an empty name, one without a file, before the mesh
+    // systems are set up and without an animation system (which owned them all).
     MeshAnimation* GetMeshAnimation() const;
 
     // The name as a string.

@@ -72,7 +72,13 @@ MeshResource* MeshResourceId::GetMeshResource(MeshResourceVertexContent vertexCo
                                               TextureQualityGroup textureQualityGroup, int32_t meshQualityKind,
                                               bool setupNow) const
 {
-    if (g_meshResourceSystem == nullptr || g_meshResourceSystem->GetGeneration() == cachedGeneration)
+    // The system owns every resource: without it none is left to answer.
+    if (g_meshResourceSystem == nullptr)
+    {
+        ForgetResource();
+        return nullptr;
+    }
+    if (g_meshResourceSystem->GetGeneration() == cachedGeneration)
         return cachedResource;
     cachedGeneration = g_meshResourceSystem->GetGeneration();
     cachedResource = nullptr;

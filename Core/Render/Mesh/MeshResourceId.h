@@ -36,8 +36,7 @@ public:
     bool IsEmpty() const { return GetName()[0] == '\0'; }
 
     // The resource of the name, found or loaded by the resource system with the parameters; null
-    // for an empty name (nothing is loaded) and before the first resolve; without a resource
-    // system, what was found last.
+    // for an empty name (nothing is loaded) and without a resource system (which owned them all).
     MeshResource* GetMeshResource(MeshResourceVertexContent vertexContent, TextureQualityGroup textureQualityGroup,
                                   int32_t meshQualityKind, bool setupNow) const;
 

@@ -90,6 +90,10 @@ TEST_F(MeshAnimationSystemTest, AnIdResolvesOnlyOnceTheMeshSystemsAreSetUp)
     EXPECT_STREQ(id.GetMeshAnimation()->GetName(), "FigureWalk");
     MeshAnimationId empty;
     EXPECT_EQ(empty.GetMeshAnimation(), nullptr);
+    // Without the system that owned it, no animation is answered.
+    g_meshAnimationSystem = nullptr;
+    EXPECT_EQ(id.GetMeshAnimation(), nullptr);
+    g_meshAnimationSystem = &system;
 
     // The teardown destroys the animations; no id keeps one.
     system.Teardown();

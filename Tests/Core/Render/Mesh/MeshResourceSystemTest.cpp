@@ -334,6 +334,13 @@ TEST_F(MeshResourceSystemTest, IdsResolveOncePerGenerationAndAgainAfterTheResour
     EXPECT_EQ(system.liveResources.size(), 1u);
     EXPECT_EQ(system.liveResources[0], second);
 
+    // Without the system that owned it, no resource is answered, and none is kept for later.
+    g_meshResourceSystem = nullptr;
+    EXPECT_EQ(resolve(), nullptr);
+    g_meshResourceSystem = &system;
+    EXPECT_EQ(resolve(), second);
+    EXPECT_EQ(system.createdCount, 2);
+
     // An empty name never loads anything, whatever the generation.
     MeshResourceId empty;
     EXPECT_EQ(empty.GetMeshResource(Content::ThinVertices, MakeTextureQualityGroup(0), kMeshQualityKindNone, true),
