@@ -84,6 +84,7 @@ void MeshBlender::Start()
     }
     catch (const std::system_error&)
     {
+        // Reported just below: the thread is not joinable.
     }
     if (!ASSERT_AS(IsRunning(), "threadHandle != 0"))
         return;
