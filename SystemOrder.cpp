@@ -17,7 +17,9 @@
 #include "Core/Render/Cursor.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
+#include "Core/Render/Mesh/MeshBlender.h"
 #include "Core/Render/Mesh/MeshResourceSystem.h"
+#include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
@@ -184,7 +186,7 @@ void CreateCoreSystems()
     SafeAssign(&g_painter, new Painter());
     SafeAssign(&g_settingSystem, new SettingSystem());
     // RootWindow
-    // MeshSystem
+    SafeAssign(&g_meshSystem, new MeshSystem());
     SafeAssign(&g_meshAnimationSystem, new MeshAnimationSystem());
     SafeAssign(&g_textureRegistry, new TextureRegistry());
     SafeAssign(&g_textureAnimationSystem, new TextureAnimationSystem());
@@ -193,7 +195,7 @@ void CreateCoreSystems()
     SafeAssign(&g_brushSystem, new BrushSystem());
     SafeAssign(&g_brushAnimationSystem, new BrushAnimationSystem());
     // The six terrain libraries (decals, lights, water, sky, props, materials)
-    // MeshBlender
+    SafeAssign(&g_meshBlender, new MeshBlender());
     SafeAssign(&g_counters, new Counters());
     SafeAssign(&g_userFilePathInfo, new UserFilePathInfo());
 }
@@ -370,7 +372,9 @@ void SetupCoreAndGame()
         OUTPUT_PRINT("Setup:Cursor");
         g_cursor->Setup();
     }
-    // 9. MeshSystem
+    // 9.
+    if (ASSERT(g_meshSystem != NULL))
+        g_meshSystem->Setup();
     // 10. Without a mesh resource system no mesh draws, and animation references stay unresolved.
     if (g_meshResourceSystem != nullptr)
     {
@@ -414,7 +418,9 @@ void SetupCoreAndGame()
         g_brushSystem->Setup();
     if (ASSERT(g_brushAnimationSystem != NULL))
         g_brushAnimationSystem->Setup();
-    // 13. ParticleStatePools, EffectDefSystem, MeshBlender
+    // 13. ParticleStatePools, EffectDefSystem
+    if (ASSERT(g_meshBlender != NULL))
+        g_meshBlender->Start();
     // 14. Terrain system and its six libraries
     // 15. Game inputs, CursorIcons
     if (ASSERT(g_entityPool != NULL))
@@ -462,7 +468,10 @@ void TeardownCoreAndGame()
     if (ASSERT(g_debug != NULL))
         g_debug->GetProfilerTracer().Close();
     // 5. Terrain renderer, held textures, top-level windows
-    // 6. MeshBlender. The setting system keeps nothing to tear down before its destruction.
+    // 6. The blender's thread ends before any system it reads is torn down. The setting system keeps
+    // nothing to tear down before its destruction.
+    if (ASSERT(g_meshBlender != NULL))
+        g_meshBlender->Stop();
     // EffectDefSystem, ParticleStatePools
     // 7.
     if (ASSERT(g_brushSystem != NULL))
@@ -484,7 +493,8 @@ void TeardownCoreAndGame()
     // 8. Decal meshes
     if (g_meshResourceSystem != nullptr)
         g_meshResourceSystem->Teardown();
-    // The meshes pool
+    if (ASSERT(g_meshSystem != NULL))
+        g_meshSystem->Teardown();
     if (ASSERT(g_prim2D != NULL))
         g_prim2D->Teardown();
     if (ASSERT(g_prim2DTri != NULL))
@@ -643,7 +653,8 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     DestroySystem(g_painter);
     DestroySystem(g_settingSystem);
-    // RootWindow, MeshSystem
+    // RootWindow
+    DestroySystem(g_meshSystem);
     DestroySystem(g_meshAnimationSystem);
     DestroySystem(g_textureRegistry);
     DestroySystem(g_textureAnimationSystem);
@@ -651,7 +662,8 @@ void DestroyCoreSystems()
     DestroySystem(g_stringSystem);
     DestroySystem(g_brushSystem);
     DestroySystem(g_brushAnimationSystem);
-    // Terrain libraries, MeshBlender
+    // Terrain libraries
+    DestroySystem(g_meshBlender);
     DestroySystem(g_counters);
     DestroyErrorDialog();
     DestroySystem(g_selectStringDialog);

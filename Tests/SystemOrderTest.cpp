@@ -13,6 +13,8 @@
 #include "Core/Render/Brush/BrushAnimation.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
+#include "Core/Render/Mesh/MeshBlender.h"
+#include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/StringSystem.h"
@@ -190,6 +192,10 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_TRUE(meshResources.IsSetup());
         EXPECT_EQ(meshResources.setupDeviceCount, 1);
         EXPECT_EQ(g_meshAnimationSystem->GetGeneration(), 0);
+        // The meshes' pool is ready and the blender's thread runs, its first pass waiting to be collected.
+        EXPECT_TRUE(g_meshSystem->GetPool().IsSetup());
+        EXPECT_TRUE(g_meshBlender->IsRunning());
+        g_meshBlender->CollectJobs();
 
         EXPECT_EQ(g_threadSystem->MainThreadId(), g_threadSystem->CurrentThreadId());
         RandomStream expected;
@@ -217,6 +223,8 @@ TEST(SystemOrderTest, SetupRecordsTheMainThreadSeedsFromTheClockAndMarksTheGameS
         EXPECT_FALSE(g_worldConst->IsSetup());
         EXPECT_FALSE(meshResources.IsSetup());
         EXPECT_EQ(meshResources.teardownDeviceCount, 1);
+        EXPECT_FALSE(g_meshBlender->IsRunning());
+        EXPECT_FALSE(g_meshSystem->GetPool().IsSetup());
         DestroyGameSystems();
         g_dataSystem->TeardownProvider();
         delete g_soundSystem;

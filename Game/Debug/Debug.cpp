@@ -1,5 +1,6 @@
 #include "Game/Debug/Debug.h"
 
+#include "Core/Render/Mesh/MeshDebugDraw.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 #include "Game/Core/Game.h"
@@ -115,4 +116,16 @@ FilePath Debug::GetPacketLogFileName(int64_t id, const char* extension) const
 FilePath Debug::GetEventCaptureFileName(int64_t id, const char* extension) const
 {
     return DiagnosticsFileName(enableEventCapture, id, extension);
+}
+
+void Debug::RenderMeshDebug(const Mesh* mesh, Camera& camera, const Matrix44& worldTransform) const
+{
+    if (mesh == nullptr)
+        return;
+    if (renderDebugSettings.showMeshPoints.GetValue())
+        MeshDebugDraw::RenderPoints(*mesh, camera, worldTransform);
+    if (renderDebugSettings.showMeshBones.GetValue())
+        MeshDebugDraw::RenderBones(*mesh, camera, worldTransform);
+    if (renderDebugSettings.showMeshTriangle.GetValue())
+        MeshDebugDraw::RenderDebugTriangle(*mesh, camera, worldTransform);
 }

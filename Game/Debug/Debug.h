@@ -16,7 +16,10 @@
 #include <array>
 #include <cstdint>
 
+class Camera;
+class Mesh;
 class WorldClient;
+struct Matrix44;
 
 class Debug : public SettingChangedCallback
 {
@@ -56,6 +59,10 @@ public:
     FilePath GetWorldEventLogFileName(int64_t id, const char* extension) const;
     FilePath GetPacketLogFileName(int64_t id, const char* extension) const;
     FilePath GetEventCaptureFileName(int64_t id, const char* extension) const;
+
+    // The mesh's points, bones and marked triangle as "showMeshPoints", "showMeshBones" and
+    // "showMeshTriangle" ask, in that order; nothing for a null mesh.
+    void RenderMeshDebug(const Mesh* mesh, Camera& camera, const Matrix44& worldTransform) const;
 
     RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }

@@ -20,6 +20,8 @@
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
+#include "Core/Render/Mesh/MeshBlender.h"
+#include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
@@ -92,12 +94,14 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_randomStream", &IsSystemSet<g_randomStream>},
     {"g_painter", &IsSystemSet<g_painter>},
     {"g_settingSystem", &IsSystemSet<g_settingSystem>},
+    {"g_meshSystem", &IsSystemSet<g_meshSystem>},
     {"g_meshAnimationSystem", &IsSystemSet<g_meshAnimationSystem>},
     {"g_textureRegistry", &IsSystemSet<g_textureRegistry>},
     {"g_textureAnimationSystem", &IsSystemSet<g_textureAnimationSystem>},
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_brushSystem", &IsSystemSet<g_brushSystem>},
     {"g_brushAnimationSystem", &IsSystemSet<g_brushAnimationSystem>},
+    {"g_meshBlender", &IsSystemSet<g_meshBlender>},
     {"g_counters", &IsSystemSet<g_counters>},
     {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
 };

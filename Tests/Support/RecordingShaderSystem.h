@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class RecordingShader final : public Shader
 {
@@ -35,7 +36,11 @@ public:
         ++stopCount;
     }
     bool HasParam(ShaderParam) const override { return true; }
-    bool SetMatrixArray(ShaderParam param, const Matrix44*, int32_t) override { return Count(param); }
+    bool SetMatrixArray(ShaderParam param, const Matrix44* values, int32_t count) override
+    {
+        matrixArrays[param].assign(values, values + count);
+        return Count(param);
+    }
     bool SetVector2Array(ShaderParam param, const Vector2*, int32_t) override { return Count(param); }
     bool SetVector2(ShaderParam param, const Vector2&) override { return Count(param); }
     bool SetVector3(ShaderParam param, const Vector3& vector) override
@@ -93,6 +98,7 @@ public:
     int32_t stopCount = 0;
     int32_t commitCount = 0;
     std::map<ShaderParam, Matrix44> matrices;
+    std::map<ShaderParam, std::vector<Matrix44>> matrixArrays;
     std::map<ShaderParam, Vector3> vectors;
     std::map<ShaderParam, Color> colors;
     std::map<ShaderParam, float> floats;

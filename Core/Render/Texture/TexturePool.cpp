@@ -1,12 +1,9 @@
 #include "Core/Render/Texture/TexturePool.h"
 
 #include "Core/Math/Point.h"
-#include "Core/Math/Rect.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Font/DebugTextLabel.h"
 #include "Core/Render/Font/Font.h"
-#include "Core/Render/Font/FontRect.h"
-#include "Core/Render/Font/FontStyle.h"
-#include "Core/Render/Font/PaintTextParams.h"
-#include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
@@ -175,35 +172,19 @@ namespace
 {
 constexpr float kTexturePoolBytesPerMegabyte = 1048576.0f;
 constexpr int32_t kTexturePoolDebugCountColumn = 175;
-
-// One text of the overlay over a black backing of 20 % the size of the text, each drawn and flushed
-// by the 2D quad batch.
-void RenderTexturePoolDebugText(Font& font, const Point& at, int32_t rowHeight, const char* text, const Color& color)
-{
-    if (!ASSERT(g_prim2D != NULL))
-        return;
-    const int32_t width = static_cast<int32_t>(std::ceil(font.MeasureTextWidth(text, 1.0f)));
-    const Rect backing(at.x, at.y, at.x + width, at.y + rowHeight);
-    g_prim2D->StartRendering(ShaderId::Prim2DBrushStateNormal, backing, nullptr);
-    g_prim2D->RenderRect(backing, Color(0.0f, 0.0f, 0.0f, 0.2f));
-    g_prim2D->StopRendering();
-    const FontRect box(static_cast<float>(backing.left), static_cast<float>(backing.top),
-                       static_cast<float>(backing.right), static_cast<float>(backing.bottom));
-    g_prim2D->StartRendering(ShaderId::Font, backing, nullptr);
-    font.RenderText(text, nullptr, 1.0f, box, box, FontStyle(FontAlignment::TopLeft), PaintTextParams(color));
-    g_prim2D->StopRendering();
-}
+// The overlay's texts stand over a black backing of 20 %.
+constexpr float kTexturePoolDebugBackingOpacity = 0.2f;
 } // namespace
 
 void TexturePool::RenderDebug(const Point& position, Font& font, int32_t rowHeight) const
 {
     const Color color = maxSizeExceeded ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
     const FixedString<256> name("TexturePool: %s", ToString(type));
-    RenderTexturePoolDebugText(font, position, rowHeight, name, color);
+    RenderDebugTextLabel(font, position, rowHeight, name, color, kTexturePoolDebugBackingOpacity);
     const FixedString<256> counts(
         "ActiveTextureCount: %.3d     MemoryUse: %.2f  |  %.2f", static_cast<int32_t>(activeTextures.size()),
         static_cast<double>(static_cast<float>(usedMemoryInBytes) / kTexturePoolBytesPerMegabyte),
         static_cast<double>(static_cast<float>(GetTexturePoolBudgetInBytes(type)) / kTexturePoolBytesPerMegabyte));
-    RenderTexturePoolDebugText(font, Point(position.x + kTexturePoolDebugCountColumn, position.y), rowHeight, counts,
-                               color);
+    RenderDebugTextLabel(font, Point(position.x + kTexturePoolDebugCountColumn, position.y), rowHeight, counts, color,
+                         kTexturePoolDebugBackingOpacity);
 }

@@ -1,8 +1,10 @@
 #include "Game/Debug/Debug.h"
 
+#include "Core/Math/Matrix44.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/SettingGroup.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/MeshDebugScene.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedPlatformSystems.h"
@@ -232,4 +234,42 @@ TEST(DebugTest, AContainerWhoseTracerWasLeftOpenReportsIt)
     }
     // The container's own report, then the tracer's.
     EXPECT_EQ(output.Asserts(), (Strings{"file == NULL", "file == NULL"}));
+}
+
+TEST(DebugTest, TheMeshHookDrawsWhatTheMeshSwitchesAskFor)
+{
+    OutputCapture output;
+    MeshDebugScene scene;
+    Debug debug;
+    RenderDebugSettings& settings = debug.GetRenderDebugSettings();
+    debug.RenderMeshDebug(nullptr, scene.camera, Matrix44());
+    debug.RenderMeshDebug(scene.mesh, scene.camera, Matrix44());
+    EXPECT_TRUE(scene.shapes.draws.empty());
+    EXPECT_TRUE(scene.prim2D.batches.empty());
+
+    scene.mesh->debugTriangleIndex = 0;
+    // Each switch alone: the shapes drawn (six per labelled basis) and the triangles.
+    const struct
+    {
+        Setting<bool>* on;
+        size_t shapes;
+        size_t triangleDraws;
+    } cases[] = {
+        {&settings.showMeshPoints, 2 * 6, 0},
+        {&settings.showMeshBones, 3 * 6, 0},
+        {&settings.showMeshTriangle, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.on->GetName());
+        scene.shapes.draws.clear();
+        scene.triangles.draws.clear();
+        c.on->SetValue(true);
+        debug.RenderMeshDebug(scene.mesh, scene.camera, Matrix44());
+        debug.RenderMeshDebug(nullptr, scene.camera, Matrix44());
+        c.on->SetValue(false);
+        EXPECT_EQ(c.shapes, scene.shapes.draws.size());
+        EXPECT_EQ(c.triangleDraws, scene.triangles.draws.size());
+    }
+    EXPECT_TRUE(output.IsClean());
 }

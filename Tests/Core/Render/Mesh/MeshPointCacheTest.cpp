@@ -1,12 +1,16 @@
 #include "Core/Render/Mesh/MeshPointCache.h"
 
+#include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshDef.h"
 #include "Core/Render/Mesh/MeshResource.h"
+#include "Core/Render/Mesh/MeshSystem.h"
+#include "Support/MeshAnimationBuilder.h"
 #include "Support/MeshFileBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingMeshResource.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/ScopedMeshSystems.h"
 
 #include <gtest/gtest.h>
 
@@ -103,5 +107,126 @@ TEST_F(MeshPointCacheTest, EveryLoadBuildsTheTableAnew)
     folder.Write("Mesh/Points.mesh", "not a mesh");
     resource.Load();
     EXPECT_EQ(resource.GetPointIndex(MeshPointId::TailTip), -1);
+}
+}
+
+namespace
+{
+void ExpectVectorNear(const Vector3& expected, const Vector3& actual)
+{
+    EXPECT_NEAR(expected.x, actual.x, 1e-4f);
+    EXPECT_NEAR(expected.y, actual.y, 1e-4f);
+    EXPECT_NEAR(expected.z, actual.z, 1e-4f);
+}
+
+// Two points (one still, one on bone 1) and four bones, bone 1 standing 1 up in the bind pose.
+MeshDef PointedFigure()
+{
+    MeshDef def;
+    MeshAnimationBuilder::AddBones(def, 4);
+    def.bones[1].basePose.m[3][1] = 1.0f;
+    MeshAnimationBuilder::AddPoint(def, "Face", kMeshNoBone, Vector3(0.0f, 2.0f, 0.0f));
+    MeshAnimationBuilder::AddPoint(def, "LeftHand", 1, Vector3(1.0f, 0.0f, 0.0f));
+    const struct
+    {
+        Vector3 p;
+        std::vector<MeshBoneWeight> weights;
+    } vertices[] = {
+        // The zero weight ends the sum before bone 3.
+        {Vector3(1.0f, 0.0f, 0.0f), {{1, 0.7f}, {2, 0.0f}, {3, 0.3f}}},
+        {Vector3(1.0f, 0.0f, 0.0f), {{1, 0.5f}, {3, 0.5f}}},
+        {Vector3(4.0f, 5.0f, 6.0f), {{0, 1.0f}}},
+    };
+    for (const auto& source : vertices)
+    {
+        MeshVertex& vertex = def.vertices.PushBack();
+        vertex.p = source.p;
+        for (const MeshBoneWeight& weight : source.weights)
+            vertex.boneWeights.PushBack(weight);
+    }
+    def.vertexCount = def.vertices.Count();
+    return def;
+}
+
+class MeshPointsTest : public ::testing::Test
+{
+protected:
+    MeshPointsTest()
+    {
+        MeshDef figure = PointedFigure();
+        systems.WriteMesh("Pointed", figure);
+        mesh = systems.MakeMesh("Pointed");
+        MeshBlendState& state = mesh->GetBlendState();
+        state.boneTransforms[1] = MeshAnimationBuilder::BonePose(0.0f, Vector3(0.0f, 0.0f, 5.0f));
+        state.boneTransforms[3] = MeshAnimationBuilder::BonePose(0.0f, Vector3(0.0f, 0.0f, 100.0f));
+    }
+
+    OutputCapture output;
+    ScopedMeshSystems systems;
+    Mesh* mesh = nullptr;
+};
+
+TEST_F(MeshPointsTest, PointsAndBonesFollowTheSkinningMatrices)
+{
+    EXPECT_TRUE(mesh->HasPoint(MeshPointId::Face));
+    EXPECT_TRUE(mesh->HasPoint(MeshPointId::LeftHand));
+    EXPECT_FALSE(mesh->HasPoint(MeshPointId::TailTip));
+    const struct
+    {
+        MeshPointId point;
+        Vector3 position;
+    } cases[] = {{MeshPointId::Face, Vector3(0.0f, 2.0f, 0.0f)}, {MeshPointId::LeftHand, Vector3(1.0f, 0.0f, 5.0f)}};
+    for (const auto& c : cases)
+    {
+        Basis basis;
+        ASSERT_TRUE(mesh->GetPointBasis(c.point, basis)) << ToString(c.point);
+        SCOPED_TRACE(ToString(c.point));
+        ExpectVectorNear(c.position, basis.position);
+    }
+    ExpectVectorNear(Vector3(0.0f, 1.0f, 5.0f), mesh->GetBoneBasis(1).position);
+    ExpectVectorNear(Vector3(), mesh->GetBoneBasis(0).position);
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(MeshPointsTest, AMissingPointIsReportedAndNotFound)
+{
+    Basis basis;
+    basis.position = Vector3(9.0f, 9.0f, 9.0f);
+    EXPECT_FALSE(mesh->GetPointBasis(MeshPointId::TailTip, basis));
+    ExpectVectorNear(Vector3(9.0f, 9.0f, 9.0f), basis.position);
+    const std::vector<std::string> expected = {std::string("MeshPoint:TailTip does not exist on Mesh:") +
+                                               mesh->GetPath() + "."};
+    EXPECT_EQ(expected, output.Errors());
+}
+
+TEST_F(MeshPointsTest, SkinnedPositionsSumTheWeightsUpToTheFirstEmptyOne)
+{
+    const DynamicVector<Vector3>& positions = mesh->ComputeSkinnedPositions();
+    ASSERT_EQ(3, positions.Count());
+    const Vector3 expected[] = {Vector3(0.7f, 0.0f, 3.5f), Vector3(1.0f, 0.0f, 52.5f), Vector3(4.0f, 5.0f, 6.0f)};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "vertex " << i);
+        ExpectVectorNear(expected[i], positions[i]);
+    }
+    EXPECT_EQ(&systems.meshes.GetSharedTransformedVertices(), &positions);
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(MeshPointsTest, AMeshBiggerThanTheSharedListGrowsItOnceWithAWarning)
+{
+    MeshDef big;
+    for (int32_t i = 0; i <= MeshSystem::kSharedTransformedVertexCount; ++i)
+        big.vertices.PushBack().p = Vector3(float(i), 0.0f, 0.0f);
+    big.vertexCount = big.vertices.Count();
+    systems.WriteMesh("Big", big);
+    Mesh* bigMesh = systems.MakeMesh("Big");
+    EXPECT_EQ(MeshSystem::kSharedTransformedVertexCount + 1, bigMesh->ComputeSkinnedPositions().Count());
+    EXPECT_EQ(MeshSystem::kSharedTransformedVertexCount + 1, bigMesh->ComputeSkinnedPositions().Count());
+    const std::vector<std::string> warnings = {
+        "*** Warning: Mesh Vertex Count exceeds SharedTransformedVertices. Mesh: Big NewMaxCount = 7001"};
+    std::vector<std::string> printed = output.PrintedLines();
+    std::erase_if(printed, [](const std::string& line) { return line.rfind("*** Warning: Mesh", 0) != 0; });
+    EXPECT_EQ(warnings, printed);
 }
 }

@@ -5,6 +5,7 @@
 #include "Core/Render/Prim/Prim3DTri.h"
 #include "Core/Render/Prim/Prim3DUnitShape.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingPrim3D.h"
 #include "Support/RecordingShaderSystem.h"
 #include "Support/ScopedDataFolder.h"
 
@@ -31,73 +32,6 @@ public:
 protected:
     void RenderBuffers(const Lines& lines) override { draws.emplace_back(lines.begin(), lines.end()); }
 };
-
-struct Prim3DTriangleList
-{
-    std::vector<Prim3DTriVertex> vertices;
-    std::vector<uint16_t> indices;
-};
-
-class RecordingPrim3DTri final : public Prim3DTri
-{
-public:
-    void Setup() override {}
-    void Teardown() override {}
-
-    std::vector<Prim3DTriangleList> draws;
-
-protected:
-    void DrawTriangleList(const Prim3DTriWriter& writer) override
-    {
-        // What the device's buffers could not hold would be written past them.
-        EXPECT_LE(writer.VertexCount(), kMaxVertexCount);
-        EXPECT_LE(writer.IndexCount(), kMaxIndexCount);
-        Prim3DTriangleList list;
-        list.vertices.resize(size_t(writer.VertexCount()));
-        list.indices.resize(size_t(writer.IndexCount()));
-        writer.Write(list.vertices.data(), list.indices.data());
-        draws.push_back(std::move(list));
-    }
-};
-
-struct Prim3DShapeDraw
-{
-    Prim3DShape shape;
-    Matrix44 worldViewProjection;
-    Color color;
-};
-
-class RecordingPrim3DMesh final : public Prim3DMesh
-{
-public:
-    explicit RecordingPrim3DMesh(RecordingShader& shader)
-        : shader(shader)
-    {
-    }
-    void Setup() override {}
-    void Teardown() override {}
-
-    std::vector<Prim3DShapeDraw> draws;
-
-protected:
-    void DrawShape(Prim3DShape shape) override
-    {
-        draws.push_back(Prim3DShapeDraw{shape, shader.matrices[ShaderParam::WorldViewProjectionTransform],
-                                        shader.colors[ShaderParam::AmbientColor]});
-    }
-
-private:
-    RecordingShader& shader;
-};
-
-// Looking down +z from the origin into a 640 x 480 view.
-Camera MakePrim3DCamera(const Vector3& position = Vector3())
-{
-    Camera camera;
-    camera.viewport = Viewport(640, 480, 0.0f, 1.0f);
-    camera.basis = Basis(position, position + Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 1.0f, 0.0f));
-    return camera;
-}
 
 // The world transform behind a draw's world-view-projection.
 Matrix44 Prim3DWorldOf(const Prim3DShapeDraw& draw, Camera& camera)
