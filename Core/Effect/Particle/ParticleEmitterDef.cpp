@@ -292,18 +292,19 @@ void ParticleEmitterDef::SetupRenderInfo(const char* path)
         ASSERT(false);
     }
 
+    // A texture or animation still held from a set-up without release is kept rather than loaded
+    // again, so that no reference is lost.
     if (IsQuadParticleType(particleType) || particleType == ParticleEmitterParticleType::Decal)
     {
-        ASSERT(renderInfo.nonAnimationTexture0 == NULL);
-        renderInfo.nonAnimationTexture0 = LoadParticleTexture(particle.textureName0, path);
-        ASSERT(renderInfo.nonAnimationTexture1 == NULL);
-        renderInfo.nonAnimationTexture1 = LoadParticleTexture(particle.textureName1, path);
+        if (ASSERT(renderInfo.nonAnimationTexture0 == NULL))
+            renderInfo.nonAnimationTexture0 = LoadParticleTexture(particle.textureName0, path);
+        if (ASSERT(renderInfo.nonAnimationTexture1 == NULL))
+            renderInfo.nonAnimationTexture1 = LoadParticleTexture(particle.textureName1, path);
     }
 
     if (!particle.textureAnimationName.IsEmpty())
     {
-        ASSERT(renderInfo.textureAnimation == NULL);
-        if (g_textureAnimationSystem != nullptr)
+        if (ASSERT(renderInfo.textureAnimation == NULL) && g_textureAnimationSystem != nullptr)
             renderInfo.textureAnimation = g_textureAnimationSystem->FindOrLoad(particle.textureAnimationName, path);
         if (!particle.textureName0.IsEmpty())
             REPORT_ERROR("%s has both a texture and texture animation specified. Only the texture animation will be "

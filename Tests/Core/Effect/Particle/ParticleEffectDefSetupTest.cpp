@@ -347,6 +347,22 @@ TEST_F(ParticleEffectDefSetupTest, BothATextureAndAnAnimationAreLoadedAndToldOnc
     EXPECT_TRUE(shaders.capture.Asserts().empty());
 }
 
+TEST_F(ParticleEffectDefSetupTest, ASecondSetupWithoutReleaseIsReportedAndTakesNoFurtherReference)
+{
+    ParticleEffectDef def;
+    ParticleEmitterDef& emitter = AddSetupEmitter(def, 1);
+    emitter.particle.textureName0 = "spark";
+    def.Setup(kSetupEffectPath);
+    Texture* spark = def.emitters[0].renderInfo.nonAnimationTexture0;
+    ASSERT_NE(nullptr, spark);
+    def.Setup(kSetupEffectPath);
+    EXPECT_EQ((Strings{"renderInfo.shader == NULL", "renderInfo.nonAnimationTexture0 == NULL"}),
+              shaders.capture.Asserts());
+    EXPECT_EQ(spark, def.emitters[0].renderInfo.nonAnimationTexture0);
+    def.ReleaseResources();
+    EXPECT_EQ(0, spark->RefCount());
+}
+
 TEST_F(ParticleEffectDefSetupTest, FaultyRenderDataLeavesItsFieldEmptyAndIsReported)
 {
     ParticleEffectDef def;
