@@ -1,15 +1,21 @@
+#include "Core/Data/DataSystem.h"
+#include "Core/Effect/EffectDef.h"
 #include "Core/Effect/Particle/ParticleEffectDef.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TextureAnimation.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
+#include "Support/ScopedDataFolder.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedParticleStateFactories.h"
+#include "Support/TestPaths.h"
 #include "Support/TextureFileBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -260,6 +266,41 @@ TEST_F(ParticleEffectDefRecordsTest, ASecondSetupWithoutReleaseIsReportedAndKeep
     def.Setup(kSetupEffectPath);
     EXPECT_EQ(1, def.emitterNodes.Count());
     EXPECT_EQ(Strings{"emitterNodes.Count() == 0"}, capture.Asserts());
+}
+
+TEST_F(ParticleEffectDefRecordsTest, TheShippedEffectsReadAndSetUpWithoutAReport)
+{
+    ScopedDataFolder data;
+    data.GetDataSystem().TeardownProvider();
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
+    int32_t effectCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TestPaths::DataDir()) + "/Effect"))
+    {
+        if (entry.path().extension() != ".effect")
+            continue;
+        const std::string path = entry.path().string();
+        SCOPED_TRACE(path);
+        ++effectCount;
+        Stream* stream = g_dataSystem->OpenFileStreamToRead(path.c_str());
+        ASSERT_NE(nullptr, stream);
+        Archive* archive = g_dataSystem->OpenArchiveToRead(stream, false, -1, true);
+        ASSERT_NE(nullptr, archive);
+        EffectDef def(entry.path().stem().string().c_str(), DataAddress());
+        def.Read(*archive);
+        g_dataSystem->CloseArchive(archive);
+        ParticleEffectDef& particles = def.particleEffectDef;
+        EXPECT_FALSE(particles.emitters.IsEmpty());
+        particles.Setup(path.c_str());
+        EXPECT_EQ(particles.emitterNodeAttachments.Count(), particles.emitterNodes.Count());
+        for (const ParticleEmitterDef& emitter : particles.emitters)
+            EXPECT_NE(nullptr, emitter.GetShape()) << emitter.ToString().GetBuffer();
+        for (const ParticleModifierDef& modifier : particles.modifiers)
+            EXPECT_NE(nullptr, modifier.GetImpl()) << modifier.ToString().GetBuffer();
+        particles.ReleaseResources();
+    }
+    EXPECT_GT(effectCount, 0);
+    EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0])
+                                   << (capture.Asserts().empty() ? "" : capture.Asserts()[0]);
 }
 
 TEST_F(ParticleEffectDefSetupTest, EachParticleTypeTakesItsShaderAndOnlyQuadsAndDecalsTheirTextures)

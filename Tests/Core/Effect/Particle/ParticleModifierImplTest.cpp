@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,9 +158,13 @@ TEST_F(ParticleModifierKindTest, ARunningModifierDrawsItsKindsValuesFirstThenIts
 TEST_F(ParticleModifierKindTest, AModifierOfNoKindIsReportedAndHasNone)
 {
     ParticleModifierDef def;
+    def.name = "fade";
     const ParticleModifier modifier = Start(def);
     EXPECT_EQ(nullptr, modifier.impl);
     EXPECT_EQ(Strings{"false"}, capture.Asserts());
+    EXPECT_EQ(" Modifier [fade]", std::string(def.ToString().GetBuffer()));
+    def.type = ParticleModifierType::Oscillate;
+    EXPECT_EQ("Oscillate Modifier [fade]", std::string(def.ToString().GetBuffer()));
 }
 
 TEST_F(ParticleModifierKindTest, AlphaFadesAtItsRateAndAParticleFadedOutDies)
