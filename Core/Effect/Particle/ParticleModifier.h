@@ -9,11 +9,23 @@ class ParticleEffect;
 class ParticleModifierDef;
 class ParticleModifierImpl;
 class ParticleState;
+class RandomStream;
 
 class ParticleModifier
 {
 public:
     static constexpr int32_t kDataCount = 5;
+
+    // Made for def: its kind, the kind's values (InitData), then the draws of startDelay,
+    // durationLimit, maxParticleCountLimit (each limit 0, undrawn, when infinite),
+    // modifyParticleTime and modifyParticleRepeatDelayTime, all from stream. A type that names no
+    // kind is reported ("false") and leaves impl null: such a modifier changes nothing.
+    void Init(const ParticleModifierDef& newDef, RandomStream& stream);
+
+    // Whether the particle's age lies in the definition's window (its time context, the drawn
+    // window time and repeat delay, the anchor), and where that window began (seconds of age; 0
+    // unless the context says otherwise). A context without a name is reported and changes nothing.
+    bool IsInWindow(const ParticleState& particle, float& windowStart) const;
 
     // t (seconds) measured from the particle's birth, or back from the end of its life when the
     // definition anchors its times at the End: the particle's duration - t, rounded to float.
@@ -32,7 +44,7 @@ public:
     ParticleEffect* effect = nullptr;
     const ParticleModifierDef* def = nullptr;
     // The kind record of the definition's type; not owned.
-    ParticleModifierImpl* impl = nullptr;
+    const ParticleModifierImpl* impl = nullptr;
     float data[kDataCount] = {};
     // Drawn from the definition when the modifier is made (seconds, and a particle count).
     float startDelay = 0.0f;

@@ -6,6 +6,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingArchive.h"
 #include "Support/ScopedParticleStateFactories.h"
+#include "Support/TextArchiveLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ ParticleEmitterDef Emitter(int32_t id, const char* name)
     ParticleEmitterDef emitter;
     emitter.id = id;
     emitter.name = name;
+    emitter.type = ParticleEmitterType::Point;
     return emitter;
 }
 
@@ -97,21 +99,10 @@ TEST_F(ParticleEffectDefTest, TheFileHoldsTheEmittersBeforeTheNodesAndNoStateWit
     def.emitterNodeAttachments.PushBack(Attachment(1, 1));
     def.emitterNodeAttachments.PushBack(Attachment(2, 1));
 
-    EXPECT_EQ("nextNodeId 2\r\n"
-              "nextEmitterId 3\r\n"
-              "nextModifierId 1\r\n"
-              "emitterCount 2\r\n"
-              "emitter\r\n\tid 1\r\n\tname \"sparks\"\r\n"
-              "emitter\r\n\tid 2\r\n\tname \"smoke\"\r\n"
-              "nodeCount 1\r\n"
-              "node\r\n\tid 1\r\n\tname \"\"\r\n"
-              "modifierCount 0\r\n"
-              "emitterNodeAttachmentCount 2\r\n"
-              "emitterNodeAttachment\r\n\tattacherId 1\r\n\tattacheeId 1\r\n"
-              "emitterNodeAttachment\r\n\tattacherId 2\r\n\tattacheeId 1\r\n"
-              "modifierEmitterAttachmentCount 0\r\n"
-              "hasDefaultEffectState false\r\n",
-              WriteText(def));
+    EXPECT_EQ((Strings{"nextNodeId", "nextEmitterId", "nextModifierId", "emitterCount", "emitter", "emitter",
+                       "nodeCount", "node", "modifierCount", "emitterNodeAttachmentCount", "emitterNodeAttachment",
+                       "emitterNodeAttachment", "modifierEmitterAttachmentCount", "hasDefaultEffectState"}),
+              TopLevelLabels(WriteText(def)));
     EXPECT_TRUE(capture.IsClean());
 }
 
@@ -125,6 +116,7 @@ TEST_F(ParticleEffectDefTest, WrittenAndReadBackTheListsAndTheDefaultStateComeBa
     ParticleModifierDef fade;
     fade.id = 8;
     fade.name = "fade";
+    fade.type = ParticleModifierType::Alpha;
     written.modifiers.PushBack(fade);
     written.emitterNodeAttachments.PushBack(Attachment(6, 2));
     written.modifierEmitterAttachments.PushBack(Attachment(8, 5));

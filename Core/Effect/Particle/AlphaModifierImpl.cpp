@@ -1,0 +1,48 @@
+#include "Core/Effect/Particle/AlphaModifierImpl.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Reflect/ReflectionValueList.h"
+
+namespace
+{
+template <typename Fields>
+void VisitAlphaModifierFields(Fields fields, AlphaModifierImpl& kind)
+{
+    fields.Object("stopAlpha", kind.stopAlpha);
+    fields.Object("changeRate", kind.changeRate);
+}
+}
+
+void AlphaModifierImpl::Read(Archive& archive)
+{
+    VisitAlphaModifierFields(FieldReader{archive}, *this);
+}
+
+void AlphaModifierImpl::Write(Archive& archive)
+{
+    VisitAlphaModifierFields(FieldWriter{archive}, *this);
+}
+
+void AlphaModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const
+{
+    data[0] = changeRate.Random(stream);
+    data[4] = stopAlpha.Random(stream);
+}
+
+void AlphaModifierImpl::Apply(ParticleState& particle, RandomStream&, const Basis&, const float data[kDataCount],
+                              float dt, float, float) const
+{
+    float& alpha = particle.color.a;
+    const float stop = data[4];
+    if (alpha != stop)
+        alpha = Approach(alpha, stop, data[0], dt);
+    if (stop <= 0.0f && alpha <= 0.0f)
+        particle.isDead = true;
+}
+
+void AlphaModifierImpl::AddValues(ReflectionValueList& list)
+{
+    list.AddObject("Stop Alpha", "AlphaModifier", &stopAlpha);
+    list.AddObject("Change Rate", "AlphaModifier", &changeRate);
+}

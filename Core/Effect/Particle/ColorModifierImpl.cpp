@@ -1,0 +1,59 @@
+#include "Core/Effect/Particle/ColorModifierImpl.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/MathLib.h"
+#include "Core/Reflect/ReflectionValueList.h"
+
+namespace
+{
+template <typename Fields>
+void VisitColorModifierFields(Fields fields, ColorModifierImpl& kind)
+{
+    fields.Color("startColor", kind.startColor);
+    fields.Color("endColor", kind.endColor);
+    fields.Enum("durationReference", kind.durationReference);
+    fields.Object("changeDuration", kind.changeDuration);
+}
+
+float BlendColorChannel(float start, float end, double fraction)
+{
+    return Clamp(Rounded(start + fraction * (static_cast<double>(end) - start)), start, end);
+}
+}
+
+void ColorModifierImpl::Read(Archive& archive)
+{
+    VisitColorModifierFields(FieldReader{archive}, *this);
+}
+
+void ColorModifierImpl::Write(Archive& archive)
+{
+    VisitColorModifierFields(FieldWriter{archive}, *this);
+}
+
+void ColorModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const
+{
+    data[0] = changeDuration.Random(stream);
+}
+
+void ColorModifierImpl::Apply(ParticleState& particle, RandomStream&, const Basis&, const float data[kDataCount], float,
+                              float modifierTime, float windowStart) const
+{
+    const float time =
+        durationReference == ColorModifierDurationReference::EffectLifeTime ? modifierTime : particle.timeElapsed;
+    const float sinceWindow = Max(Rounded(static_cast<double>(time) - windowStart), 0.0f);
+    const float blendTime = data[0] <= 0.0f ? 1.0f : data[0];
+    const double fraction = Rounded(static_cast<double>(sinceWindow) / blendTime);
+    particle.color.r = BlendColorChannel(startColor.r, endColor.r, fraction);
+    particle.color.g = BlendColorChannel(startColor.g, endColor.g, fraction);
+    particle.color.b = BlendColorChannel(startColor.b, endColor.b, fraction);
+}
+
+void ColorModifierImpl::AddValues(ReflectionValueList& list)
+{
+    list.AddColor("Start Color", "ColorModifier", &startColor);
+    list.AddColor("End Color", "ColorModifier", &endColor);
+    list.AddEnum(&durationReference);
+    list.AddObject("Change Duration", "ColorModifier", &changeDuration);
+}

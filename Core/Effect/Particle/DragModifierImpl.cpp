@@ -1,0 +1,53 @@
+#include "Core/Effect/Particle/DragModifierImpl.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/MathLib.h"
+#include "Core/Reflect/ReflectionValueList.h"
+#include "Core/Utility/Output.h"
+
+namespace
+{
+// At or below this squared speed a dragged particle stops.
+constexpr float kDragStopSpeedSquared = 0.001f;
+}
+
+void DragModifierImpl::Read(Archive& archive)
+{
+    archive.ReadFloat("coefficient", coefficient);
+}
+
+void DragModifierImpl::Write(Archive& archive)
+{
+    archive.WriteFloat("coefficient", coefficient);
+}
+
+void DragModifierImpl::InitData(float[kDataCount], RandomStream&) const
+{
+}
+
+void DragModifierImpl::Apply(ParticleState& particle, RandomStream&, const Basis&, const float[kDataCount], float dt,
+                             float, float) const
+{
+    if (!HasMass(particle))
+        return;
+    const float speedSquared = particle.velocity.LengthSquared();
+    if (speedSquared <= kDragStopSpeedSquared)
+    {
+        particle.velocity = Vector3();
+        return;
+    }
+    const float speed = Sqrt(speedSquared);
+    const Vector3 direction = Vector3::Divide(particle.velocity, speed);
+    // Within one step the drag never turns the particle round.
+    const float limit = Rounded(2.0 / (static_cast<double>(speed) * dt));
+    const float drag = Min(limit, coefficient);
+    const float magnitude = Rounded(static_cast<double>(drag) * speedSquared / particle.mass);
+    particle.acceleration -= direction * magnitude;
+    ASSERT(particle.acceleration.IsFinite());
+}
+
+void DragModifierImpl::AddValues(ReflectionValueList& list)
+{
+    list.AddFloat("Coefficient", "DragModifier", &coefficient);
+}

@@ -1,0 +1,57 @@
+#include "Core/Effect/Particle/OscillateModifierImpl.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/MathLib.h"
+#include "Core/Reflect/ReflectionValueList.h"
+#include "Core/Utility/Output.h"
+
+namespace
+{
+constexpr float kOscillateTwoPi = 6.2831855f;
+
+template <typename Fields>
+void VisitOscillateModifierFields(Fields fields, OscillateModifierImpl& kind)
+{
+    fields.Vector3("oscillationDirection", kind.oscillationDirection);
+    fields.Object("amplitude", kind.amplitude);
+    fields.Object("period", kind.period);
+}
+}
+
+void OscillateModifierImpl::Read(Archive& archive)
+{
+    VisitOscillateModifierFields(FieldReader{archive}, *this);
+}
+
+void OscillateModifierImpl::Write(Archive& archive)
+{
+    VisitOscillateModifierFields(FieldWriter{archive}, *this);
+}
+
+void OscillateModifierImpl::InitData(float data[kDataCount], RandomStream& stream) const
+{
+    data[0] = amplitude.Random(stream);
+    // A period of 0 or less (or NaN) would make the speed negative or NaN: such a modifier stands still.
+    const bool isMinimumValid = ASSERT(period.min > 0.0f);
+    const bool isMaximumValid = ASSERT(period.max > 0.0f);
+    data[1] =
+        isMinimumValid && isMaximumValid ? Rounded(static_cast<double>(period.Random(stream)) * kOscillateTwoPi) : 0.0f;
+}
+
+void OscillateModifierImpl::Apply(ParticleState& particle, RandomStream&, const Basis&, const float data[kDataCount],
+                                  float dt, float modifierTime, float) const
+{
+    const double speed = data[1];
+    const float now = Sin(Rounded(speed * modifierTime));
+    const float before = Sin(Rounded(speed * (static_cast<double>(modifierTime) - dt)));
+    const float offset = Rounded(static_cast<double>(data[0]) * (static_cast<double>(now) - before));
+    particle.position += oscillationDirection * offset;
+}
+
+void OscillateModifierImpl::AddValues(ReflectionValueList& list)
+{
+    list.AddVector3("Oscillation Direction", "OscillateModifier", &oscillationDirection);
+    list.AddObject("Amplitude", "OscillateModifier", &amplitude);
+    list.AddObject("Period", "OscillateModifier", &period);
+}

@@ -1,0 +1,30 @@
+#include "Core/Effect/Particle/ParticleNodeRenderScale.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Reflect/ReflectionValueList.h"
+
+namespace
+{
+template <typename Fields>
+void VisitParticleNodeRenderScaleFields(Fields fields, ParticleNodeRenderScale& scale)
+{
+    fields.Bool("isEnabled", scale.isEnabled);
+    fields.Object("range", scale.range);
+}
+}
+
+void ParticleNodeRenderScale::Read(Archive& archive)
+{
+    VisitParticleNodeRenderScaleFields(FieldReader{archive}, *this);
+}
+
+void ParticleNodeRenderScale::Write(Archive& archive)
+{
+    VisitParticleNodeRenderScaleFields(FieldWriter{archive}, *this);
+}
+
+void ParticleNodeRenderScale::AddValues(ReflectionValueList& list)
+{
+    list.AddBool("Is Enabled", "RenderScale", &isEnabled);
+    list.AddObject("Range", "RenderScale", &range);
+}

@@ -1,0 +1,50 @@
+#include "Core/Effect/Particle/PlaneEmitterImpl.h"
+
+#include "Core/Archive/ArchiveFieldIo.h"
+#include "Core/Effect/Particle/ParticleEmitContext.h"
+#include "Core/Effect/Particle/ParticleState.h"
+#include "Core/Math/RandomStream.h"
+#include "Core/Reflect/ReflectionValueList.h"
+
+namespace
+{
+constexpr const char* kPlaneEmitterGroup = "Plane Emitter";
+
+template <typename Fields>
+void VisitPlaneEmitterFields(Fields fields, PlaneEmitterImpl& shape)
+{
+    fields.Object("rangeX", shape.rangeX);
+    fields.Object("rangeY", shape.rangeY);
+    fields.Object("planeNormalOffset", shape.planeNormalOffset);
+    fields.Object("planeNormalVelocity", shape.planeNormalVelocity);
+}
+}
+
+void PlaneEmitterImpl::Emit(ParticleState& particle, const ParticleEmitContext& context) const
+{
+    RandomStream& stream = *context.randomStream;
+    const float x = rangeX.Random(stream);
+    const float y = rangeY.Random(stream);
+    const float z = planeNormalOffset.Random(stream);
+    particle.position = ToWorldPosition(Vector3(x, y, z), context.basis);
+    particle.velocity = ToWorldDirection(Vector3(0.0f, 0.0f, planeNormalVelocity.Random(stream)), context.basis);
+    SetRotationFromVelocity(particle, context.basis);
+}
+
+void PlaneEmitterImpl::Read(Archive& archive)
+{
+    VisitPlaneEmitterFields(FieldReader{archive}, *this);
+}
+
+void PlaneEmitterImpl::Write(Archive& archive)
+{
+    VisitPlaneEmitterFields(FieldWriter{archive}, *this);
+}
+
+void PlaneEmitterImpl::AddValues(ReflectionValueList& list)
+{
+    list.AddObject("Range X", kPlaneEmitterGroup, &rangeX);
+    list.AddObject("Range Y", kPlaneEmitterGroup, &rangeY);
+    list.AddObject("Plane Normal Offset", kPlaneEmitterGroup, &planeNormalOffset);
+    list.AddObject("Plane Normal Velocity", kPlaneEmitterGroup, &planeNormalVelocity);
+}
