@@ -312,7 +312,14 @@ void WorldClient::RunStep()
     else if (setupParams.HasConnection)
         RunDueTicks();
     else if (!pause.IsServerPaused() && !pause.IsStartGameCountdownPaused())
-        AdvanceTick(true);
+        RunCountedTick();
+}
+
+void WorldClient::RunCountedTick()
+{
+    AdvanceTick(true);
+    ++stepFigures.ticksRun;
+    stepFigures.longestTickMilliseconds = std::max(stepFigures.longestTickMilliseconds, lastTickMilliseconds);
 }
 
 int32_t WorldClient::CalculateTicksToExecute(int32_t ticksBehind, int32_t jitterMilliseconds)
@@ -346,11 +353,7 @@ void WorldClient::RunDueTicks()
     ASSERT(ticksBehind >= 0);
     ASSERT(ticksToExecute <= ticksBehind);
     for (int32_t i = 0; i < ticksToExecute && isSetup; ++i)
-    {
-        AdvanceTick(true);
-        ++stepFigures.ticksRun;
-        stepFigures.longestTickMilliseconds = std::max(stepFigures.longestTickMilliseconds, lastTickMilliseconds);
-    }
+        RunCountedTick();
 }
 
 uint32_t WorldClient::RunTick(bool withEffects)

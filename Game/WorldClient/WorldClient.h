@@ -183,6 +183,8 @@ private:
     void PrepareOfflineLobby(const char* gameModeId, const PlayerSlots& seats);
     void ExecuteQueuedCommands();
     void RunStep();
+    // A tick of a step, counted in the step's figures.
+    void RunCountedTick();
     void SuggestPartyMembers() const;
     void SendSignal(GameSignalType type) const;
 
