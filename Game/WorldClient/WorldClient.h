@@ -1,96 +1,234 @@
-// The client side of a match, as its world sees it: the owner of the client world, which shows
-// the world's loading on its loading screen, raises the user interface's game signals, sees the
-// match through its active player, shows alerts and reacts when the world's game is over. It also
-// drives its world tick by tick, which is how a recorded match plays back on it.
+// The client end of a lock-step match. It owns the client world and runs it in 10 ms ticks: online
+// only as far as the host has sent every command, offline (the practice modes, recordings, tools)
+// on its own. It turns the local player's commands into packets (or, offline, into queued
+// commands of its own next tick), acknowledges the host's command batches, compares checksums
+// when asked and keeps a diagnostic save of the first mismatch, and drives the start, the end and
+// the teardown of a match.
+//
+// The world and its entities reach the client through the virtual operations below: they show the
+// world's loading, raise the user interface's game signals, see the match through the active
+// player, show alerts and react when the game is over. A test client overrides them to watch.
+//
+// Presentation that does not exist yet (main view, HUD) is reached through interfaces the game
+// object sets; while none is set those calls are skipped, and the world's chat, ping and voice
+// lines are logged instead.
 #pragma once
 
+#include "Game/Core/GameSignalType.h"
+#include "Game/Debug/EventCapture.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
+#include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/World/Commands/QueuedCommands.h"
+#include "Game/World/Detect/DetectOverlay.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/WorldEnums.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientLineLog.h"
+#include "Game/WorldClient/WorldClientLoading.h"
+#include "Game/WorldClient/WorldClientLobby.h"
+#include "Game/WorldClient/WorldClientNetwork.h"
+#include "Game/WorldClient/WorldClientPause.h"
+#include "Game/WorldClient/WorldClientPingLimiter.h"
+#include "Game/WorldClient/WorldClientSetupParams.h"
 
 #include <cstdint>
+#include <memory>
 
 class Command;
-class DetectOverlay;
+class DebugLatency;
 class Entity;
+class HeroPreferences;
 class Packet;
 class PlayerSlots;
+class TerrainOverlayTexture;
 struct Vector3;
-class WorldClientActivePlayer;
-class WorldClientAlerts;
-class WorldClientLoading;
 class World;
 class WorldChecksum;
-class WorldClientMatchChat;
-class WorldClientPingLimiter;
-class WorldClientSetupParams;
+class WorldClientHud;
+class WorldClientMainView;
 class WorldClientTerrainLight;
-class WorldRecordPlaybacker;
 class WorldRecordPlaybackerSnapshots;
 
 class WorldClient
 {
 public:
-    // Whether a match is set up and not yet torn down.
-    virtual bool IsSetup() const = 0;
-    // The client's copy of the setup the match runs with.
-    virtual const WorldClientSetupParams& GetSetupParams() const = 0;
+    static constexpr int32_t kMaxTicksPerStep = 100;
+    static constexpr int32_t kBaseReserveTicks = 5;
+    static constexpr int32_t kTickLogInterval = 6000;
+    static constexpr float kStepSeconds = 0.01f;
+    static constexpr float kCheckpointCountdownSeconds = 5.0f;
+    static constexpr const char* kDiagnosticsFolder = "Diagnostics";
+    static constexpr const char* kClientWorldName = "Client";
+
+    // What the last Update's steps did, for the game object's update history.
+    struct StepFigures
+    {
+        int32_t ticksRun = 0;
+        int32_t ticksBehind = 0;
+        uint32_t longestTickMilliseconds = 0;
+    };
+
+    // latency is the client's simulated network delay ("Debug-ClientLatency"); it must outlive the
+    // client.
+    explicit WorldClient(DebugLatency& latency);
+    virtual ~WorldClient();
+    WorldClient(const WorldClient&) = delete;
+    WorldClient& operator=(const WorldClient&) = delete;
+
+    // Starts a match of the parameters' kind; asserts when already set up.
+    void Setup(const WorldClientSetupParams& params);
+    // Once per frame with the number of 10 ms steps due.
+    void Update(int32_t stepCount);
+    // Online: the ticks the host completed and the reserve allow, run at once.
+    void RunDueTicks();
+    // How many ticks a step runs: 0 with none behind, 1 while within the reserve of
+    // jitterMilliseconds / 10 + 5 ticks, else the ticks past the reserve plus one, at most 100.
+    static int32_t CalculateTicksToExecute(int32_t ticksBehind, int32_t jitterMilliseconds);
+    // One tick of the client world; the milliseconds it took.
+    uint32_t RunTick(bool withEffects);
+    // The host's batch: every command after the last complete tick is queued, and the last
+    // complete tick becomes nextTick. A batch whose ticks go down or pass nextTick is dropped whole.
+    void ReceiveCommands(int32_t nextTick, QueuedCommands& commands);
+    void StartGame();
+    // Once per match.
+    void LeaveGame();
+    // While the game has started, before the post-game, with the loading done or not needed.
+    bool IsPlaying() const;
+    // Every render-data stage at once, where no loading screen shows them.
+    void LoadRenderData();
+    // One render-data stage (0 to 2) and, for stage 1, its sub-step (0 to 5).
+    void LoadRenderDataStage(int32_t stage, int32_t subStep);
+    void SetGameRewardInfo(const Qor::GameRewardInfo& info);
+
+    // Presentation the game object hands over once; none by default.
+    void SetMainView(WorldClientMainView* view);
+    void SetHud(WorldClientHud* newHud);
+    void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
+    // The terrain-overlay debug texture, made when the client is asked for it.
+    void CreateTerrainOverlayTexture();
+
+    // The world's own calls; a test client overrides them to watch.
+    virtual bool IsSetup() const { return isSetup; }
+    virtual const WorldClientSetupParams& GetSetupParams() const;
     // Ends the match; context says why, for the log. Nothing when not set up.
-    virtual void Teardown(const char* context) = 0;
-    // Runs the client handler of a packet received from the host.
-    virtual void HandlePacket(Packet& packet) = 0;
-    // Whether this client raises game signals (its setup's ShouldSendGameSignals): worlds and
-    // their entities signal the user interface only then.
-    virtual bool ShouldSendGameSignals() const = 0;
-    virtual WorldClientLoading& GetLoading() = 0;
-    // The client's world; a match shows while it is loaded.
-    virtual World* GetWorld() = 0;
-    virtual WorldClientActivePlayer& GetActivePlayer() = 0;
-    virtual WorldClientAlerts& GetAlerts() = 0;
+    virtual void Teardown(const char* context);
+    // Runs the client handler of a packet received from the host. A packet that does not fit the
+    // client's state is logged and dropped: the host is a peer.
+    virtual void HandlePacket(Packet& packet);
+    // Whether this client raises game signals (its setup's ShouldSendGameSignals).
+    virtual bool ShouldSendGameSignals() const { return setupParams.ShouldSendGameSignals; }
+    virtual WorldClientLoading& GetLoading() { return loading; }
+    // The client's world; null until the first setup.
+    virtual World* GetWorld() { return world.get(); }
+    virtual WorldClientActivePlayer& GetActivePlayer() { return activePlayer; }
+    virtual WorldClientAlerts& GetAlerts() { return lineLog; }
     // The client's end-of-match handling, right after the world's game is over.
-    virtual void OnGameOver() = 0;
-    // The fog-of-war overlay the client owns: the client tears it down with itself, snaps its alphas
-    // once its render data has loaded and works every tile out again when its active player changes.
-    virtual DetectOverlay& GetDetectOverlay() = 0;
-    // Set once the match has begun; until then the overlay ignores detection debug switches.
-    virtual bool IsGameStarted() const = 0;
+    virtual void OnGameOver();
+    // The fog-of-war overlay the client owns.
+    virtual DetectOverlay& GetDetectOverlay() { return detectOverlay; }
+    virtual bool IsGameStarted() const { return isGameStarted; }
     // The terrain's lighting; null while the client's terrain has none.
-    virtual WorldClientTerrainLight* GetTerrainLight() = 0;
-    virtual WorldClientMatchChat& GetMatchChat() = 0;
-    // The unit speaks its voice line of that kind when its dialog allows it.
-    virtual void PlayUnitDialog(Entity& unit, UnitDialogType type) = 0;
-    // The host's checksum of a tick: the client compares it with its own world's.
-    virtual void ValidateChecksum(const WorldChecksum& checksum) = 0;
-    // The HUD's ping manager takes a player's ping: on unit when one is given (point is then the
-    // offset from it), else on the ground at point.
-    virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) = 0;
-    // How many map pings the local player may still send.
-    virtual WorldClientPingLimiter& GetPingLimiter() = 0;
-    // The player is told that an action of theirs was refused: the feedback's message, sound and
-    // the hero's voice line.
-    virtual void ShowInputFeedback(InputFeedbackId id) = 0;
-    // Sends a command of the local player to the match host, which runs it on every world at the
-    // same tick; the command is copied before the call returns.
-    virtual void SendCommand(Command& command) = 0;
+    virtual WorldClientTerrainLight* GetTerrainLight() { return nullptr; }
+    virtual WorldClientMatchChat& GetMatchChat() { return lineLog; }
+    virtual void PlayUnitDialog(Entity& unit, UnitDialogType type);
+    // The host's (or the recording's) checksum of the current tick, compared with the world's.
+    virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
+    virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);
+    virtual WorldClientPingLimiter& GetPingLimiter() { return pingLimiter; }
+    virtual void ShowInputFeedback(InputFeedbackId id);
+    // A command of the local player: to the host online, to the next tick offline.
+    virtual void SendCommand(Command& command);
+    // A recorded match is about to play: the lobby takes the recorded seats, state None.
+    virtual void TakePlaybackLobby(const PlayerSlots& seats);
+    // RunTick, which every tick goes through.
+    virtual void AdvanceTick(bool withPresentation) { RunTick(withPresentation); }
+    // Single-step mode stays off until the debug inputs exist.
+    virtual bool IsInSingleStepMode() const { return false; }
+    virtual int32_t TakeAllowedSingleSteps() { return 0; }
+    // ReloadFromSnapshot.
+    virtual bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick);
+    virtual WorldRecordPlaybacker& GetRecordPlaybacker() { return recordPlaybacker; }
+    virtual bool ShouldSaveRecordPlaybackSnapshots() const { return false; }
 
-    // A recorded match is about to play: the client's lobby takes the recorded seats.
-    virtual void TakePlaybackLobby(const PlayerSlots& seats) = 0;
-    // One tick of the client's world: the tick rises, the commands of the tick run (the recorded
-    // ones while a recording plays), then the world's tick. Without presentation the views and
-    // effects do not follow, which is how a seek runs many ticks in one step.
-    virtual void AdvanceTick(bool withPresentation) = 0;
-    // Single-step mode lets the world run only as many ticks as the user allowed.
-    virtual bool IsInSingleStepMode() const = 0;
-    // The ticks the user allowed; the allowance drops to 0.
-    virtual int32_t TakeAllowedSingleSteps() = 0;
-    // Replaces the state of the client's world with the playback snapshot of tick: the per-match
-    // presentation is cleared and the active player unset around the load. False when the snapshot
-    // could not be read: the world is then left without a state.
-    virtual bool LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick) = 0;
-    virtual WorldRecordPlaybacker& GetRecordPlaybacker() = 0;
-    // The debug choice to keep a saved game beside each playback snapshot.
-    virtual bool ShouldSaveRecordPlaybackSnapshots() const = 0;
+    // Replaces the world's state with the playback snapshot of tick, the active player unset around
+    // the load. False when the snapshot could not be read.
+    bool ReloadFromSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick);
 
-protected:
-    ~WorldClient() = default;
+    WorldClientLobby& GetLobby() { return lobby; }
+    WorldClientPause& GetPause() { return pause; }
+    WorldClientNetwork& GetNetwork() { return network; }
+    EventCapture& GetEventCapture() { return eventCapture; }
+    QueuedCommands& GetQueuedCommands() { return queuedCommands; }
+    WorldClientMainView* GetMainView() const { return mainView; }
+    TerrainOverlayTexture* GetTerrainOverlayTexture() const { return terrainOverlayTexture.get(); }
+    int32_t GetLastCompleteTick() const { return lastCompleteTick; }
+    void SetLastCompleteTick(int32_t tick) { lastCompleteTick = tick; }
+    bool HasLoadedRenderData() const { return hasLoadedRenderData; }
+    bool IsInPostGame() const { return isInPostGame; }
+    bool HasSavedChecksumMismatch() const { return hasSavedChecksumMismatch; }
+    const Qor::GameRewardInfo& GetGameRewardInfo() const { return gameRewardInfo; }
+    const StepFigures& GetStepFigures() const { return stepFigures; }
+    // The round-trip variance of the host's connection plus the simulated latency's spread.
+    int32_t JitterMilliseconds() const;
+
+private:
+    World& EnsureWorld();
+    bool SetupOffline();
+    bool SetupTryHero();
+    bool SetupTutorial();
+    bool SetupLastHitChallenge();
+    bool SetupLastHitChallengeCheckpoint();
+    bool SetupWatchRecordedGame();
+    void PrepareOfflineLobby(const char* gameModeId, const PlayerSlots& seats);
+    void ExecuteQueuedCommands();
+    void RunStep();
+    // A tick of a step, counted in the step's figures.
+    void RunCountedTick();
+    void SuggestPartyMembers() const;
+    void SendSignal(GameSignalType type) const;
+
+    void HandleJoinGameReply(Packet& packet);
+    void HandleSetupWorldWithNewGame(Packet& packet);
+    void HandleSetupWorldWithServerState(Packet& packet);
+    void HandleStartGame(Packet& packet);
+    void HandleAddCommands(Packet& packet);
+    void HandleChangePlayerGameRewardState(Packet& packet);
+    void HandlePausedChanged(Packet& packet);
+    void HandlePlayerEvent(Packet& packet);
+    void HandleKick(Packet& packet);
+    void HandleReceiveChat(Packet& packet);
+    // Whether a world set-up packet may start a loading now; logged when not.
+    bool CanStartLoadingFromHost(const char* packetName) const;
+
+    DebugLatency& latency;
+    WorldClientMainView* mainView = nullptr;
+    WorldClientHud* hud = nullptr;
+    HeroPreferences* heroPreferences = nullptr;
+    bool isSetup = false;
+    bool hasLoadedRenderData = false;
+    int64_t setupTime = 0;
+    WorldClientSetupParams setupParams;
+    // What GetSetupParams answers while not set up.
+    WorldClientSetupParams defaultSetupParams;
+    bool isGameStarted = false;
+    bool isInPostGame = false;
+    int32_t lastCompleteTick = -1;
+    bool hasSavedChecksumMismatch = false;
+    Qor::GameRewardInfo gameRewardInfo;
+    StepFigures stepFigures;
+    uint32_t lastTickMilliseconds = 0;
+    EventCapture eventCapture;
+    WorldClientLineLog lineLog;
+    std::unique_ptr<World> world;
+    QueuedCommands queuedCommands;
+    WorldClientNetwork network;
+    WorldClientActivePlayer activePlayer;
+    WorldClientLoading loading;
+    WorldClientLobby lobby;
+    WorldClientPause pause;
+    WorldClientPingLimiter pingLimiter;
+    DetectOverlay detectOverlay;
+    WorldRecordPlaybacker recordPlaybacker;
+    std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
 };

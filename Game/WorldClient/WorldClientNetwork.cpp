@@ -215,9 +215,13 @@ void WorldClientNetwork::OnDisconnected()
 
 void WorldClientNetwork::OnPacketReceived(int32_t channel, ENetPacket& enetPacket)
 {
-    const int32_t size = static_cast<int32_t>(enetPacket.dataLength);
-    receivePacketLog.Record(enetPacket.data, size, channel);
-    Packet* packet = PacketReader::ReadNewPacket(enetPacket.data, size, readBuffer);
+    ReceivePacketBytes(channel, enetPacket.data, static_cast<int32_t>(enetPacket.dataLength));
+}
+
+void WorldClientNetwork::ReceivePacketBytes(int32_t channel, const uint8_t* data, int32_t size)
+{
+    receivePacketLog.Record(data, size, channel);
+    Packet* packet = PacketReader::ReadNewPacket(data, size, readBuffer);
     if (packet == nullptr)
         return;
     eventCapture.RecordPacketReceived(0, channel, static_cast<uint32_t>(size), static_cast<int32_t>(packet->id));

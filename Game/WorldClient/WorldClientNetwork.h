@@ -46,6 +46,9 @@ public:
     void Update();
     // Right after Update: handles the held packets whose time has come.
     void ProcessReceivedPackets();
+    // What the thread hands over of one received ENet packet: logged, read, and handled now or held
+    // by the latency simulation. A packet the client cannot take is logged and dropped.
+    void ReceivePacketBytes(int32_t channel, const uint8_t* data, int32_t size);
     // The host accepted the join; its description is quoted in reports.
     void SetJoinedGame(const char* serverDescription);
     // Not connected and not joined; held packets destroyed, the counters' running values zeroed

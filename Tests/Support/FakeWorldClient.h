@@ -14,6 +14,7 @@
 
 #include "Core/Math/Vector3.h"
 #include "Game/Command/Command.h"
+#include "Game/Debug/DebugLatency.h"
 #include "Game/Network/Packets/Packet.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -41,7 +42,14 @@
 
 class World;
 
-class FakeWorldClient : public WorldClient,
+// Constructed before the client it is given to.
+struct FakeWorldClientLatency
+{
+    DebugLatency fakeLatency{"Debug-ClientLatency"};
+};
+
+class FakeWorldClient : private FakeWorldClientLatency,
+                        public WorldClient,
                         public WorldClientLoading,
                         public WorldClientActivePlayer,
                         public WorldClientAlerts,
@@ -94,7 +102,12 @@ public:
         Vector3 point;
     };
 
-    FakeWorldClient() = default;
+    FakeWorldClient()
+        : WorldClient(fakeLatency)
+        , WorldClientLoading(static_cast<WorldClient&>(*this))
+        , WorldClientActivePlayer(static_cast<WorldClient&>(*this))
+    {
+    }
     ~FakeWorldClient() { detectOverlay.Teardown(); }
     FakeWorldClient(const FakeWorldClient&) = delete;
     FakeWorldClient& operator=(const FakeWorldClient&) = delete;

@@ -60,6 +60,7 @@ public:
     {
         OutputCapture capture;
         issued.Clear();
+        history.Clear();
         client.recordPlaybacker.Reset();
         for (World* each : {&host, &clientWorld, &loaded})
         {
@@ -155,6 +156,7 @@ public:
     void Issue(Command& command, int32_t playerIndex)
     {
         issued.AddCommand(command, playerIndex, host.GetTick());
+        history.AddCommand(command, playerIndex, host.GetTick());
         host.ExecuteCommand(command, playerIndex);
     }
 
@@ -233,6 +235,9 @@ public:
         return tick % wholeChecksumInterval == 0 ? WorldChecksumParams::Whole() : WorldChecksumParams();
     }
 
+    // Every command the host ran, its checksum commands (player -1) among them, in tick order: what
+    // a match's host batches for its clients.
+    QueuedCommands& HostHistory() { return history; }
     // The host's checksum after each tick, from tick 1.
     const std::vector<WorldChecksum>& HostChecksums() const { return hostChecksums; }
 
@@ -259,6 +264,7 @@ private:
             {
                 ValidateChecksumCommand validate;
                 validate.checksum = host.CalculateChecksum(WorldChecksumParams());
+                history.AddCommand(validate, -1, tick);
                 host.ExecuteCommand(validate, -1);
             }
             host.ExecuteTick();
@@ -288,6 +294,7 @@ private:
     std::vector<WorldChecksum> hostChecksums;
     // The commands Issue ran on the host, in tick order.
     QueuedCommands issued;
+    QueuedCommands history;
     int32_t wholeChecksumInterval = 1;
     // Whether the host's recorder stopped on its own during the last run.
     bool hasRecordingEndedItself = false;

@@ -117,6 +117,20 @@ bool UnitOwnership::IsNotOnPlayersTeam(const Entity* unit, const Entity* player)
     return unit->IUnit()->ownership.TeamIndex() != player->IPlayer()->teamIndex;
 }
 
+bool UnitOwnership::IsActiveTeam(WorldClient* client, int32_t teamIndex)
+{
+    if (client == nullptr || client->GetActivePlayer().PlayerIndex() == -1)
+        return false;
+    return client->GetActivePlayer().TeamIndex() == teamIndex;
+}
+
+bool UnitOwnership::IsOtherTeam(WorldClient* client, int32_t teamIndex)
+{
+    if (client == nullptr || client->GetActivePlayer().PlayerIndex() == -1)
+        return false;
+    return client->GetActivePlayer().TeamIndex() != teamIndex;
+}
+
 bool UnitOwnership::AreOnSameTeam(const Entity* unitA, const Entity* unitB)
 {
     if (!AreUnits(unitA, unitB))

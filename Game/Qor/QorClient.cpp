@@ -1,0 +1,3 @@
+#include "Game/Qor/QorClient.h"
+
+QorClient* g_qorClient = nullptr;

@@ -1,0 +1,3 @@
+#include "Game/Qor/QorParty.h"
+
+QorParty* g_qorParty = nullptr;

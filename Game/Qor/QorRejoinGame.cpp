@@ -1,0 +1,3 @@
+#include "Game/Qor/QorRejoinGame.h"
+
+QorRejoinGame* g_qorRejoinGame = nullptr;

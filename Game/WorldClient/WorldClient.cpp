@@ -1,0 +1,1014 @@
+#include "Game/WorldClient/WorldClient.h"
+
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/File/FileSystem.h"
+#include "Core/File/MemoryStream.h"
+#include "Core/Render/Texture/TextureSystem.h"
+#include "Core/Time/RealTime.h"
+#include "Core/Utility/Output.h"
+#include "Game/Command/Command.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Core/HeroPreferences.h"
+#include "Game/Debug/DebugLatency.h"
+#include "Game/Debug/TerrainOverlayTexture.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Network/Packets/AddCommandsAckPacket.h"
+#include "Game/Network/Packets/AddCommandsPacket.h"
+#include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
+#include "Game/Network/Packets/ExecuteCommandPacket.h"
+#include "Game/Network/Packets/JoinGameReplyPacket.h"
+#include "Game/Network/Packets/KickPacket.h"
+#include "Game/Network/Packets/LobbyDeltaPacket.h"
+#include "Game/Network/Packets/PausedChangedPacket.h"
+#include "Game/Network/Packets/PlayerEventPacket.h"
+#include "Game/Network/Packets/ReceiveChatPacket.h"
+#include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
+#include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
+#include "Game/Network/Packets/StartGamePacket.h"
+#include "Game/Qor/GameRewardInfoText.h"
+#include "Game/Qor/Generated/RequeueMatchSearchRequest.h"
+#include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorParty.h"
+#include "Game/Qor/QorRejoinGame.h"
+#include "Game/Steam/Steam.h"
+#include "Game/Steam/SteamUserStatsManager.h"
+#include "Game/World/Commands/QueuedCommand.h"
+#include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldConst.h"
+#include "Game/World/WorldPackageSystem.h"
+#include "Game/World/WorldPlayers.h"
+#include "Game/World/WorldSaveHeader.h"
+#include "Game/WorldClient/WorldClientHud.h"
+#include "Game/WorldClient/WorldClientMainView.h"
+#include "Game/WorldClient/WorldClientSetupHook.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+
+WorldClient::WorldClient(DebugLatency& latency_)
+    : latency(latency_)
+    , network(*this, eventCapture, latency_)
+    , activePlayer(*this)
+    , loading(*this)
+    , lobby(*this)
+    , pingLimiter(*this)
+    , detectOverlay(*this)
+    , recordPlaybacker(*this)
+{
+}
+
+WorldClient::~WorldClient()
+{
+    Teardown("WorldClient destroyed");
+    detectOverlay.Teardown();
+}
+
+World& WorldClient::EnsureWorld()
+{
+    if (world == nullptr)
+    {
+        world = std::make_unique<World>(kClientWorldName);
+        world->SetWorldClient(this, &eventCapture);
+    }
+    return *world;
+}
+
+const WorldClientSetupParams& WorldClient::GetSetupParams() const
+{
+    ASSERT(isSetup);
+    return isSetup ? setupParams : defaultSetupParams;
+}
+
+void WorldClient::SendSignal(GameSignalType type) const
+{
+    if (ShouldSendGameSignals())
+        SendGameSignal(GameSignal(type));
+}
+
+void WorldClient::Setup(const WorldClientSetupParams& params)
+{
+    if (!ASSERT(!isSetup))
+        return;
+    OUTPUT_PRINT("%s", "");
+    OUTPUT_PRINT("WorldClient Setup");
+    OUTPUT_PRINT("-----------------");
+    params.Log();
+    OUTPUT_PRINT("-----------------");
+    OUTPUT_PRINT("%s", "");
+
+    World& clientWorld = EnsureWorld();
+    if (!params.WorldEventLogFileName.IsEmpty())
+        clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);
+    isSetup = true;
+    setupTime = static_cast<int64_t>(std::time(nullptr));
+    setupParams = params;
+    SendSignal(GameSignalType::WorldClientSetUp);
+
+    bool isStarted = true;
+    switch (setupParams.SetupType)
+    {
+    case WorldClientSetupType::JoinGame:
+    {
+        ASSERT_AS(setupParams.HasConnection, "setupParams.hasConnection");
+        const IpAddress& address = setupParams.ConnectionEndPoint.ip;
+        char hostName[32];
+        std::snprintf(hostName, sizeof(hostName), "%d.%d.%d.%d", address.Octet(0), address.Octet(1), address.Octet(2),
+                      address.Octet(3));
+        network.Connect(hostName, setupParams.ConnectionEndPoint.port);
+        break;
+    }
+    case WorldClientSetupType::WatchRecordedGame:
+        isStarted = SetupWatchRecordedGame();
+        break;
+    case WorldClientSetupType::Tool:
+        ASSERT_AS(!setupParams.HasConnection, "!setupParams.hasConnection");
+        break;
+    case WorldClientSetupType::TryHero:
+    case WorldClientSetupType::Tutorial:
+    case WorldClientSetupType::LastHitChallenge:
+    case WorldClientSetupType::LastHitChallengeCheckpoint:
+        isStarted = SetupOffline();
+        break;
+    default:
+        ASSERT(false);
+        isStarted = false;
+        break;
+    }
+    if (!isStarted)
+    {
+        Teardown("SetupFailed");
+        return;
+    }
+    if (hud != nullptr)
+        hud->AttachToWorld(clientWorld);
+    if (!setupParams.EventCaptureFileName.IsEmpty())
+        eventCapture.Open(setupParams.EventCaptureFileName.GetBuffer());
+}
+
+bool WorldClient::SetupWatchRecordedGame()
+{
+    ASSERT_AS(!setupParams.HasConnection, "!setupParams.hasConnection");
+    if (!recordPlaybacker.StartPlayback(setupParams.setupFileName.GetBuffer()))
+        return false;
+    StartGame();
+    activePlayer.ChooseForPlayback();
+    LoadRenderData();
+    return true;
+}
+
+bool WorldClient::SetupOffline()
+{
+    ASSERT_AS(!setupParams.HasConnection, "!setupParams.hasConnection");
+    switch (setupParams.SetupType)
+    {
+    case WorldClientSetupType::TryHero:
+        return SetupTryHero();
+    case WorldClientSetupType::Tutorial:
+        return SetupTutorial();
+    case WorldClientSetupType::LastHitChallenge:
+        return SetupLastHitChallenge();
+    case WorldClientSetupType::LastHitChallengeCheckpoint:
+        return SetupLastHitChallengeCheckpoint();
+    default:
+        ASSERT(false);
+        return false;
+    }
+}
+
+namespace
+{
+// Whether an offline mode's game mode is there to be loaded; reported when not, for the client to
+// be torn down rather than to load nothing.
+bool IsGameModeAvailable(const char* modeName, const char* gameModeId)
+{
+    if (gameModeId[0] != '\0' && g_worldPackageSystem != nullptr &&
+        g_worldPackageSystem->FindGameMode(gameModeId).IsFound())
+        return true;
+    REPORT_ERROR("WorldClient cannot start %s: its game mode is missing { GameModeId:%s }", modeName, gameModeId);
+    return false;
+}
+} // namespace
+
+void WorldClient::PrepareOfflineLobby(const char* gameModeId, const PlayerSlots& seats)
+{
+    Lobby offline;
+    LobbyParams params;
+    params.SetWorldGameModeId(gameModeId);
+    offline.SetupForOfflineGame(params, seats, false);
+    lobby.SetLobby(offline);
+    loading.PrepareLoadingForNewGameWithNoServer(gameModeId);
+}
+
+bool WorldClient::SetupTryHero()
+{
+    const Entity* hero = setupParams.HeroDefId.IsValid() ? setupParams.HeroDefId.GetProxyEntity() : nullptr;
+    if (hero == nullptr || hero->IUnit() == nullptr)
+    {
+        REPORT_ERROR("WorldClient cannot start TryHero: the hero is missing { Hero:%s }",
+                     setupParams.HeroDefId.GetName());
+        return false;
+    }
+    const char* gameModeId = hero->IUnit()->Def()->hero.tryHero.GetWorldModeName();
+    if (!IsGameModeAvailable("TryHero", gameModeId))
+        return false;
+    PlayerSlots seats;
+    seats.SetupForTryHero(g_worldPackageSystem->GetPlayerSlotConfiguration(gameModeId), hero, setupParams.player,
+                          setupParams.heroSkinDefId, setupParams.heroKit);
+    Lobby offline;
+    offline.SetupWithoutLobby(seats);
+    offline.params.SetWorldGameModeId(gameModeId);
+    lobby.SetLobby(offline);
+    loading.PrepareLoadingForNewGameWithNoServer(gameModeId);
+    loading.StartLoadingWithPreparedData(seats);
+    return true;
+}
+
+bool WorldClient::SetupTutorial()
+{
+    const int32_t tutorialIndex = static_cast<int32_t>(setupParams.TutorialType);
+    if (g_worldConst == nullptr || tutorialIndex < 0 || tutorialIndex >= Qor::kTutorialTypeCount)
+    {
+        REPORT_ERROR("WorldClient cannot start Tutorial: no such tutorial { TutorialType:%d }", tutorialIndex);
+        return false;
+    }
+    const char* gameModeId = g_worldConst->tutorial.worldGameModeIds[tutorialIndex].GetBuffer();
+    if (!IsGameModeAvailable("Tutorial", gameModeId))
+        return false;
+    PlayerSlots seats;
+    seats.SetupForTutorial(g_worldPackageSystem->GetPlayerSlotConfiguration(gameModeId), setupParams.player);
+    PrepareOfflineLobby(gameModeId, seats);
+    return true;
+}
+
+bool WorldClient::SetupLastHitChallenge()
+{
+    const char* gameModeId =
+        g_worldConst != nullptr ? g_worldConst->challenge.lastHitChallenge.gameModeId.GetBuffer() : "";
+    if (!IsGameModeAvailable("LastHitChallenge", gameModeId))
+        return false;
+    PlayerSlots seats;
+    seats.SetupForLastHitChallenge(g_worldPackageSystem->GetPlayerSlotConfiguration(gameModeId), setupParams.player,
+                                   setupParams.HeroDefId, setupParams.heroSkinDefId);
+    PrepareOfflineLobby(gameModeId, seats);
+    return true;
+}
+
+bool WorldClient::SetupLastHitChallengeCheckpoint()
+{
+    World& clientWorld = *world;
+    WorldSaveHeader header;
+    if (!clientWorld.ReadSaveHeader(setupParams.setupFileName.GetBuffer(), header))
+        return false;
+    Lobby offline;
+    offline.SetupWithoutLobby(header.playerSlots);
+    offline.params.SetWorldGameModeId(header.worldGameModeId.GetBuffer());
+    lobby.SetLobby(offline);
+    if (!clientWorld.LoadSavedGame(setupParams.setupFileName.GetBuffer()))
+        return false;
+    LoadRenderData();
+    StartGame();
+    pause.BeginStartGameCountdownPaused(kCheckpointCountdownSeconds);
+    return true;
+}
+
+void WorldClient::Update(int32_t stepCount)
+{
+    stepFigures = StepFigures();
+    network.Update();
+    network.ProcessReceivedPackets();
+    loading.Update();
+    if (pause.IsStartGameCountdownPaused() && pause.RemainingCountdown() <= 0.0f)
+        pause.EndStartGameCountdownPaused();
+    for (int32_t step = 0; step < stepCount && isSetup; ++step)
+    {
+        ProfilerScope scope("WorldClient::Update");
+        RunStep();
+    }
+}
+
+void WorldClient::RunStep()
+{
+    lobby.Update(kStepSeconds);
+    if (mainView != nullptr)
+        mainView->Update(kStepSeconds);
+    if (hud != nullptr)
+        hud->Update(kStepSeconds);
+    if (!isGameStarted)
+        return;
+    pingLimiter.Update();
+    if (recordPlaybacker.IsPlaybacking())
+        recordPlaybacker.UpdatePlaybacking();
+    else if (setupParams.HasConnection)
+        RunDueTicks();
+    else if (!pause.IsServerPaused() && !pause.IsStartGameCountdownPaused())
+        RunCountedTick();
+}
+
+void WorldClient::RunCountedTick()
+{
+    AdvanceTick(true);
+    ++stepFigures.ticksRun;
+    stepFigures.longestTickMilliseconds = std::max(stepFigures.longestTickMilliseconds, lastTickMilliseconds);
+}
+
+int32_t WorldClient::CalculateTicksToExecute(int32_t ticksBehind, int32_t jitterMilliseconds)
+{
+    if (ticksBehind <= 0)
+        return 0;
+    const int32_t reserve = jitterMilliseconds / 10 + kBaseReserveTicks;
+    if (ticksBehind <= reserve)
+        return 1;
+    return std::min(ticksBehind - reserve + 1, kMaxTicksPerStep);
+}
+
+int32_t WorldClient::JitterMilliseconds() const
+{
+    int32_t jitter = static_cast<int32_t>(network.GetThread().GetRoundTripTimeVariance());
+    if (latency.isEnabled.GetValue())
+        jitter += latency.maxDelay.GetValue() - latency.minDelay.GetValue();
+    return jitter;
+}
+
+void WorldClient::RunDueTicks()
+{
+    World* clientWorld = GetWorld();
+    if (lastCompleteTick < 0 || clientWorld == nullptr)
+        return;
+    const int32_t ticksBehind = lastCompleteTick - clientWorld->GetTick();
+    stepFigures.ticksBehind = std::max(stepFigures.ticksBehind, ticksBehind);
+    if (ticksBehind <= 0)
+        return;
+    const int32_t ticksToExecute = CalculateTicksToExecute(ticksBehind, JitterMilliseconds());
+    ASSERT(ticksBehind >= 0);
+    ASSERT(ticksToExecute <= ticksBehind);
+    for (int32_t i = 0; i < ticksToExecute && isSetup; ++i)
+        RunCountedTick();
+}
+
+uint32_t WorldClient::RunTick(bool withEffects)
+{
+    (void)withEffects; // the effect system joins with the presentation
+    const uint32_t start = RealTime::GetMilliseconds();
+    World& clientWorld = *GetWorld();
+    clientWorld.SetTick(clientWorld.GetTick() + 1);
+    if (clientWorld.GetTick() % kTickLogInterval == 0)
+        OUTPUT_PRINT("World(%s) : IncrementTick { Tick:%d }", clientWorld.GetName(), clientWorld.GetTick());
+    ExecuteQueuedCommands();
+    clientWorld.ExecuteTick();
+    if (mainView != nullptr)
+        mainView->OnTick();
+    activePlayer.UpdateLastDetectedStateOfOtherPlayers();
+    lastTickMilliseconds = RealTime::GetMilliseconds() - start;
+    eventCapture.RecordTickTime(lastTickMilliseconds);
+    return lastTickMilliseconds;
+}
+
+void WorldClient::ExecuteQueuedCommands()
+{
+    ProfilerScope scope("ExecuteQueuedCommands");
+    if (recordPlaybacker.IsPlaybacking())
+    {
+        ASSERT_AS(queuedCommands.Count() == 0, "queuedCommands.Count() == 0");
+        recordPlaybacker.ExecuteRecordedCommands();
+        return;
+    }
+    World& clientWorld = *GetWorld();
+    while (!queuedCommands.IsEmpty())
+    {
+        QueuedCommand* front = queuedCommands.Front();
+        if (front->Tick() > clientWorld.GetTick())
+            break;
+        if (front->Tick() < clientWorld.GetTick())
+            OUTPUT_PRINT("WorldClient is ignoring old queued command. Most likely rejoined a game in progress.");
+        else if (Command* command = front->GetCommand(); ASSERT_AS(command != NULL, "command != NULL"))
+            clientWorld.ExecuteCommand(*command, front->PlayerIndex());
+        queuedCommands.RemoveFront();
+    }
+}
+
+void WorldClient::ReceiveCommands(int32_t nextTick, QueuedCommands& commands)
+{
+    if (nextTick <= lastCompleteTick)
+        return;
+    // The host stamps its commands in tick order up to the batch's end; a batch that is not so
+    // would run commands out of order or past the tick the host vouched for.
+    int32_t previousTick = INT_MIN;
+    for (QueuedCommands::CommandList::Iterator i = commands.Begin(); i != commands.End(); ++i)
+    {
+        const int32_t tick = (*i)->Tick();
+        if (tick < previousTick || tick > nextTick)
+        {
+            OUTPUT_PRINT("WorldClient dropped a batch of commands out of tick order { NextTick:%d , CommandTick:%d , "
+                         "PreviousTick:%d }",
+                         nextTick, tick, previousTick);
+            return;
+        }
+        previousTick = tick;
+    }
+    QueuedCommands::CommandList::Iterator i = commands.Begin();
+    for (; i != commands.End() && (*i)->Tick() <= lastCompleteTick; ++i)
+    {
+    }
+    for (; i != commands.End(); ++i)
+    {
+        const QueuedCommand& received = **i;
+        if (received.GetCommand() != nullptr)
+            queuedCommands.AddCommand(*received.GetCommand(), received.PlayerIndex(), received.Tick());
+    }
+    lastCompleteTick = nextTick;
+}
+
+void WorldClient::SendCommand(Command& command)
+{
+    ASSERT(isGameStarted);
+    const char* name = ToString(command.GetCommandId());
+    if (setupParams.SetupType == WorldClientSetupType::Tool)
+    {
+        OUTPUT_PRINT("SendCommand (%s) ignored while in tool.", name);
+        return;
+    }
+    if (recordPlaybacker.IsPlaybacking())
+    {
+        OUTPUT_PRINT("SendCommand (%s) ignored while playbacking recorded game.", name);
+        return;
+    }
+    World* clientWorld = GetWorld();
+    if (clientWorld == nullptr || !clientWorld->IsStateValid())
+    {
+        OUTPUT_PRINT("SendCommand (%s) ignored without a game.", name);
+        return;
+    }
+    const int32_t playerIndex = GetActivePlayer().PlayerIndex();
+    if (setupParams.HasConnection)
+    {
+        if (pause.IsServerPaused())
+        {
+            OUTPUT_PRINT("SendCommand (%s) ignored while server paused game.", name);
+            return;
+        }
+        if (!network.IsConnected())
+        {
+            OUTPUT_PRINT("SendCommand (%s) ignored while not connected to server.", name);
+            return;
+        }
+        if (!command.EvaluateShouldSendCommandOnClient(this))
+        {
+            OUTPUT_PRINT("SendCommand (%s) ignored. EvaluateShouldSendCommandOnClient returned false.", name);
+            return;
+        }
+        eventCapture.RecordCommandSent(static_cast<int32_t>(command.GetCommandId()));
+        ExecuteCommandPacket packet;
+        packet.SetWriteCommand(&command);
+        network.SendPacket(packet, false);
+    }
+    else
+    {
+        queuedCommands.AddCommand(command, playerIndex, clientWorld->GetTick() + 1);
+    }
+    command.OnExecutedByActivePlayer(*clientWorld, playerIndex);
+}
+
+void WorldClient::ValidateChecksum(const WorldChecksum& serverChecksum)
+{
+    World& clientWorld = *GetWorld();
+    OUTPUT_PRINT("Validating Checksum. Tick:%d", clientWorld.GetTick());
+    ASSERT_AS(clientWorld.GetTick() == serverChecksum.tick, "world.Tick() == serverChecksum.tick");
+    const WorldChecksum clientChecksum = clientWorld.CalculateChecksum(serverChecksum.params);
+    if (WorldChecksum::IsEqual(clientChecksum, serverChecksum) || hasSavedChecksumMismatch)
+        return;
+    hasSavedChecksumMismatch = true;
+    char fileName[64];
+    std::snprintf(fileName, sizeof(fileName), "Checksum-Client(%d).save", clientWorld.GetTick());
+    const FilePath path = WorldRecordPlaybacker::GetDiagnosticsPath(fileName);
+    if (g_fileSystem != nullptr)
+    {
+        FilePath folder;
+        g_fileSystem->GetDirectory(folder, path.GetBuffer());
+        if (!g_fileSystem->DirectoryExists(folder.GetBuffer()))
+            g_fileSystem->CreateDirectory(folder.GetBuffer());
+    }
+    {
+        ProfilerScope scope("Checksum-Client.save");
+        clientWorld.SaveGame(path.GetBuffer());
+    }
+    char clientText[128];
+    char serverText[128];
+    for (auto [text, checksum] : {std::pair{clientText, &clientChecksum}, std::pair{serverText, &serverChecksum}})
+        std::snprintf(text, sizeof(clientText), "(%d) : %d | %d | %d | %d", checksum->tick,
+                      static_cast<int32_t>(checksum->random), static_cast<int32_t>(checksum->systems),
+                      static_cast<int32_t>(checksum->entities), static_cast<int32_t>(checksum->grids));
+    const char* eventLog =
+        setupParams.WorldEventLogFileName.IsEmpty() ? "NULL" : setupParams.WorldEventLogFileName.GetBuffer();
+    REPORT_ERROR("Client checksum does not match Server or Recorded checksum!\n\nClient: %s\nServer: %s\n\nSAVED GAME: "
+                 "%s.\nSERVER: %s\nWORLD EVENT LOG: %s",
+                 clientText, serverText, path.GetBuffer(), network.GetServerDescription(), eventLog);
+}
+
+void WorldClient::StartGame()
+{
+    ASSERT(isSetup);
+    ASSERT(!isGameStarted);
+    ASSERT(!isInPostGame);
+    activePlayer.SetActivePlayer(lobby.GetActivePlayerSlotIndex(), true);
+    if (mainView != nullptr)
+    {
+        const bool followsHero = activePlayer.HeroUnit() != nullptr || recordPlaybacker.IsPlaybacking();
+        mainView->SetCameraMode(followsHero ? WorldClientMainView::CameraMode::FollowHero
+                                            : WorldClientMainView::CameraMode::Free);
+        mainView->ResetCamera(false);
+        mainView->ResetCamera(true);
+    }
+    if (!setupParams.RecordFileName.IsEmpty())
+        GetWorld()->StartRecording(setupParams.RecordFileName.GetBuffer(), setupParams.RecordGameVersion.GetBuffer());
+    isGameStarted = true;
+    SendSignal(GameSignalType::GameStarted);
+}
+
+void WorldClient::LeaveGame()
+{
+    if (isInPostGame)
+        return;
+    isInPostGame = true;
+    if (g_textureSystem != nullptr)
+        g_textureSystem->ReleaseAllPoolResources();
+    if (setupParams.hasMatchSearch && setupParams.MatchSearch.queueType == Qor::MatchSearchQueueType::Casual &&
+        g_qorClient != nullptr)
+    {
+        Qor::RequeueMatchSearchRequest request;
+        request.finishedGameId = setupParams.GameId;
+        g_qorClient->SendRequest(request);
+    }
+    switch (setupParams.PostGameBehavoir)
+    {
+    case WorldClientPostGameBehavoir::None:
+        Teardown("WorldClientPostGameBehavoir::None");
+        break;
+    case WorldClientPostGameBehavoir::OpenLobby:
+        SendSignal(GameSignalType::PostGameLobbyRequested);
+        break;
+    case WorldClientPostGameBehavoir::OpenInspectDialog:
+        // The front end's inspect dialog opens itself on the torn-down signal once it exists.
+        Teardown("WorldClientPostGameBehavoir::OpenInspectDialog");
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+}
+
+void WorldClient::OnGameOver()
+{
+    World& clientWorld = *GetWorld();
+    const WorldGameOver& gameOver = clientWorld.GetGameOver();
+    SteamUserStatsManager* stats = g_steam != nullptr ? g_steam->GetUserStatsManager() : nullptr;
+    if (setupParams.hasMatchSearch && ASSERT(gameOver.IsGameOver()) && stats != nullptr && g_worldConst != nullptr)
+    {
+        const int32_t slotIndex = lobby.GetActivePlayerSlotIndex();
+        const PlayerSlots& seats = lobby.GetLobby().playerSlots;
+        if (slotIndex != -1 && seats.Slot(slotIndex).GetTeamIndex() == gameOver.GetWinningTeamIndex())
+        {
+            stats->IncrementStat(g_worldConst->steamStats.winStatId.GetBuffer());
+            const EntityDefId& heroId = seats.Slot(slotIndex)._heroState._heroDefId;
+            const Entity* hero = heroId.IsValid() ? heroId.GetProxyEntity() : nullptr;
+            const char* heroStat = hero != nullptr && hero->IUnit() != nullptr
+                                       ? hero->IUnit()->Def()->hero.steamStats.winStatId.GetBuffer()
+                                       : "";
+            if (heroStat[0] != '\0')
+                stats->IncrementStat(heroStat);
+            else
+                REPORT_ERROR("No Win SteamStatId found for Hero : %s", heroId.GetName());
+        }
+        else if (slotIndex != -1)
+        {
+            stats->IncrementStat(g_worldConst->steamStats.lossStatId.GetBuffer());
+        }
+    }
+    if (ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::GameOver);
+        signal.teamIndex = gameOver.GetWinningTeamIndex();
+        SendGameSignal(signal);
+    }
+}
+
+bool WorldClient::IsPlaying() const
+{
+    using State = WorldClientLoading::LoadingState;
+    const State state = loading.GetLoadingState();
+    return isGameStarted && !isInPostGame &&
+           (state == State::Invalid || state == State::PreparedForNewGameWithNoServer || state == State::Loaded);
+}
+
+void WorldClient::LoadRenderData()
+{
+    LoadRenderDataStage(0, 0);
+    for (int32_t subStep = 0; subStep < World::kPreLoadStepCount; ++subStep)
+        LoadRenderDataStage(1, subStep);
+    LoadRenderDataStage(2, 0);
+}
+
+void WorldClient::LoadRenderDataStage(int32_t stage, int32_t subStep)
+{
+    ASSERT(!hasLoadedRenderData);
+    switch (stage)
+    {
+    case 0:
+        OUTPUT_PRINT("WorldClient : LoadRenderData Begin");
+        if (g_textureSystem != nullptr)
+            g_textureSystem->ReleaseAllPoolResources();
+        if (hud != nullptr)
+            hud->LoadRenderData();
+        break;
+    case 1:
+        GetWorld()->PreLoadData(subStep);
+        break;
+    case 2:
+    {
+        World& clientWorld = *GetWorld();
+        detectOverlay.Setup(clientWorld.GetDetectGrid().TileCounts());
+        detectOverlay.UpdateAllNextAlphas();
+        detectOverlay.SnapAlphas();
+        hasLoadedRenderData = true;
+        break;
+    }
+    default:
+        ASSERT(false);
+        break;
+    }
+}
+
+void WorldClient::SetGameRewardInfo(const Qor::GameRewardInfo& info)
+{
+    gameRewardInfo = info;
+    OUTPUT_PRINT("WorldClient::SetGameRewardInfo : %s", GameRewardInfoText(info).GetBuffer());
+}
+
+void WorldClient::SetMainView(WorldClientMainView* view)
+{
+    ASSERT_AS(mainView == nullptr, "*lhs == NULL");
+    mainView = view;
+}
+
+void WorldClient::SetHud(WorldClientHud* newHud)
+{
+    ASSERT_AS(hud == nullptr, "*lhs == NULL");
+    hud = newHud;
+}
+
+void WorldClient::CreateTerrainOverlayTexture()
+{
+    if (terrainOverlayTexture == nullptr)
+        terrainOverlayTexture = std::make_unique<TerrainOverlayTexture>(this);
+}
+
+void WorldClient::PlayUnitDialog(Entity& unit, UnitDialogType type)
+{
+    OUTPUT_PRINT("WorldClient voice line { UnitId:%d , DialogType:%s }", static_cast<int32_t>(unit.GetId()),
+                 ToString(type));
+}
+
+void WorldClient::ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point)
+{
+    OUTPUT_PRINT("WorldClient ping { PlayerId:%d , PingType:%s , UnitId:%d , Point:(%.2f, %.2f, %.2f) }",
+                 static_cast<int32_t>(player.GetId()), ToString(type),
+                 unit != nullptr ? static_cast<int32_t>(unit->GetId()) : -1, static_cast<double>(point.x),
+                 static_cast<double>(point.y), static_cast<double>(point.z));
+}
+
+void WorldClient::ShowInputFeedback(InputFeedbackId id)
+{
+    OUTPUT_PRINT("WorldClient input feedback { Id:%s }", ToString(id));
+}
+
+void WorldClient::TakePlaybackLobby(const PlayerSlots& seats)
+{
+    Lobby playback;
+    playback.SetupWithoutLobby(seats);
+    lobby.SetLobby(playback);
+}
+
+bool WorldClient::LoadPlaybackSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick)
+{
+    return ReloadFromSnapshot(snapshots, tick);
+}
+
+bool WorldClient::ReloadFromSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick)
+{
+    World& clientWorld = *GetWorld();
+    const int32_t playerIndex = activePlayer.PlayerIndex();
+    activePlayer.SetActivePlayer(-1, false);
+    clientWorld.TeardownState();
+    const bool isLoaded = snapshots.LoadSnapshot(clientWorld, tick);
+    if (isLoaded)
+        activePlayer.SetActivePlayer(playerIndex, false);
+    return isLoaded;
+}
+
+void WorldClient::SuggestPartyMembers() const
+{
+    if (!isInPostGame || g_qorParty == nullptr)
+        return;
+    const PlayerSlots& seats = lobby.GetLobby().playerSlots;
+    for (int32_t i = 0; i < seats.Count(); ++i)
+    {
+        const PlayerSlot& slot = seats.Slot(i);
+        const int64_t accountId = slot._coreState._humanDetails.accountId;
+        if (slot.IsOccupiedWithHuman() && accountId != setupParams.player.accountId)
+            g_qorParty->AddPartyMemberSuggestion(accountId, QorParty::SuggestionReason::RecentlyPlayedWith);
+    }
+}
+
+void WorldClient::Teardown(const char* context)
+{
+    if (!isSetup)
+        return;
+    World& clientWorld = *world;
+    OUTPUT_PRINT("WorldClient Teardown. context=%s , tick=%d , isconnected=%s , teardownServer=%s", context,
+                 clientWorld.GetTick(), network.IsConnected() ? "true" : "false", "true");
+    if (g_qorRejoinGame != nullptr)
+        g_qorRejoinGame->OnWorldClientTeardown(setupParams, !clientWorld.GetGameOver().IsGameOver());
+    network.Disconnect();
+    activePlayer.SetActivePlayer(-1, false);
+    if (clientWorld.GetRecorder().IsRecording())
+        clientWorld.GetRecorder().StopRecording();
+    // A loading cut off halfway leaves a state that is not yet valid: it goes as well.
+    if (clientWorld.IsStateValid() || clientWorld.IsWorldLoaded())
+        clientWorld.TeardownState();
+    if (clientWorld.IsWorldLoaded())
+        clientWorld.Teardown();
+    SuggestPartyMembers();
+    lobby.Reset();
+    pingLimiter.Teardown();
+    if (mainView != nullptr)
+        mainView->Reset();
+    loading.Reset();
+    if (g_steam != nullptr)
+        g_steam->SetPlayingInfo(SteamPlayingInfo());
+    if (hud != nullptr)
+    {
+        hud->DetachFromWorld();
+        hud->ClearEventLog();
+    }
+    if (terrainOverlayTexture != nullptr)
+        terrainOverlayTexture->Reload(nullptr);
+    detectOverlay.Teardown();
+    if (g_textureSystem != nullptr)
+        g_textureSystem->ReleaseAllPoolResources();
+    recordPlaybacker.Reset();
+
+    WorldClientSetupHook* hook = setupParams.Hook;
+    isSetup = false;
+    hasLoadedRenderData = false;
+    if (hook != nullptr)
+        hook->OnTornDown();
+    setupParams = WorldClientSetupParams();
+    gameRewardInfo = Qor::GameRewardInfo();
+    isGameStarted = false;
+    isInPostGame = false;
+    lastCompleteTick = -1;
+    hasSavedChecksumMismatch = false;
+    queuedCommands.Clear();
+    pause.Reset();
+    SendSignal(GameSignalType::WorldClientTornDown);
+    eventCapture.Close();
+    OUTPUT_PRINT("WorldClient Teardown complete");
+}
+
+void WorldClient::HandlePacket(Packet& packet)
+{
+    switch (packet.id)
+    {
+    case WorldPacketId::JoinGameReply:
+        HandleJoinGameReply(packet);
+        return;
+    case WorldPacketId::LobbyDelta:
+        OUTPUT_PRINT("Received LobbyDelta");
+        lobby.ApplyDelta(static_cast<LobbyDeltaPacket&>(packet).lobbyDelta);
+        return;
+    case WorldPacketId::PlayerEvent:
+        HandlePlayerEvent(packet);
+        return;
+    case WorldPacketId::SetupWorldWithNewGame:
+        HandleSetupWorldWithNewGame(packet);
+        return;
+    case WorldPacketId::SetupWorldWithServerState:
+        HandleSetupWorldWithServerState(packet);
+        return;
+    case WorldPacketId::StartGame:
+        HandleStartGame(packet);
+        return;
+    case WorldPacketId::Kick:
+        HandleKick(packet);
+        return;
+    case WorldPacketId::PausedChanged:
+        HandlePausedChanged(packet);
+        return;
+    case WorldPacketId::ReceiveChat:
+        HandleReceiveChat(packet);
+        return;
+    case WorldPacketId::AddCommands:
+        HandleAddCommands(packet);
+        return;
+    case WorldPacketId::ChangePlayerGameRewardState:
+        HandleChangePlayerGameRewardState(packet);
+        return;
+    default:
+        OUTPUT_PRINT("WorldClient ignored a packet it has no handling for { PacketId:%s }", ToString(packet.id));
+        return;
+    }
+}
+
+void WorldClient::HandleJoinGameReply(Packet& packet)
+{
+    JoinGameReplyPacket& reply = static_cast<JoinGameReplyPacket&>(packet);
+    OUTPUT_PRINT("Received JoinGameReplyPacket");
+    reply.Log("> ");
+    if (reply.result != JoinGameResult::Success)
+    {
+        if (ShouldSendGameSignals())
+        {
+            GameSignal signal(GameSignalType::JoinGameFailed);
+            signal.value = static_cast<int32_t>(reply.result);
+            SendGameSignal(signal);
+        }
+        if (setupParams.Hook != nullptr)
+            setupParams.Hook->OnJoinGameFailed(reply.result);
+        Teardown("JoinGameFailed");
+        return;
+    }
+    // Joined once: a second welcome would replace the lobby and the host's description under a
+    // match already under way.
+    if (network.HasJoinedGame())
+    {
+        OUTPUT_PRINT("WorldClient refused a second JoinGameReply: the game is joined already.");
+        return;
+    }
+    SetGameRewardInfo(reply.gameRewardInfo);
+    network.SetJoinedGame(reply.serverDescription.GetBuffer());
+    lobby.SetLobby(reply.lobby);
+    OUTPUT_PRINT("JoinGameReplyPacket.Lobby");
+    const PlayerSlots& seats = lobby.GetLobby().playerSlots;
+    for (int32_t i = 0; i < seats.Count(); ++i)
+        OUTPUT_PRINT("> %d : %s", i, seats.Slot(i).ToText().GetBuffer());
+    if (setupParams.Hook != nullptr)
+        setupParams.Hook->OnJoinedGame();
+    if (ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::JoinedGame);
+        signal.id = setupParams.GameId;
+        signal.value = static_cast<int32_t>(setupParams.Region);
+        SendGameSignal(signal);
+    }
+}
+
+bool WorldClient::CanStartLoadingFromHost(const char* packetName) const
+{
+    if (loading.GetLoadingState() == WorldClientLoading::LoadingState::Invalid && !isGameStarted)
+        return true;
+    OUTPUT_PRINT("WorldClient refused %s: the world is loading or loaded already { LoadingState:%d }", packetName,
+                 static_cast<int32_t>(loading.GetLoadingState()));
+    return false;
+}
+
+void WorldClient::HandleSetupWorldWithNewGame(Packet& packet)
+{
+    if (!CanStartLoadingFromHost("SetupWorldWithNewGame"))
+        return;
+    SetupWorldWithNewGamePacket& newGame = static_cast<SetupWorldWithNewGamePacket&>(packet);
+    loading.StartLoadingWithNewGame(newGame.worldGameModeId.GetBuffer(), newGame.randomSeed, newGame.playerSlots,
+                                    newGame.debugWorldState);
+    const int32_t slotIndex = newGame.playerSlots.FindHumanSlotIndex(setupParams.player.accountId);
+    if (heroPreferences == nullptr || slotIndex == -1)
+        return;
+    const PlayerSlotHeroState& hero = newGame.playerSlots.Slot(slotIndex)._heroState;
+    if (hero._heroDefId.IsEmpty())
+        return;
+    HeroInfo& info = heroPreferences->FindOrAdd(hero._heroDefId.GetName());
+    info.skinName = hero._heroSkinDefId.GetName();
+    if (lobby.GetActiveHeroKitIndex() != -1)
+        info.heroKitIndex = lobby.GetActiveHeroKitIndex();
+}
+
+void WorldClient::HandleSetupWorldWithServerState(Packet& packet)
+{
+    if (!CanStartLoadingFromHost("SetupWorldWithServerState"))
+        return;
+    SetupWorldWithServerStatePacket& state = static_cast<SetupWorldWithServerStatePacket&>(packet);
+    const int32_t byteCount = state.WorldByteCount();
+    loading.StartLoadingWithServerState(state.worldGameModeId.GetBuffer(), state.TakeWorldBytes(), byteCount,
+                                        state.shouldSkipLoading, state.isServerPaused);
+}
+
+void WorldClient::HandleStartGame(Packet& packet)
+{
+    // Started once, and only on a loaded world: the host starts each game it set up once.
+    if (isGameStarted || loading.GetLoadingState() != WorldClientLoading::LoadingState::Loaded)
+    {
+        OUTPUT_PRINT("WorldClient refused StartGame { IsGameStarted:%s , LoadingState:%d }",
+                     isGameStarted ? "true" : "false", static_cast<int32_t>(loading.GetLoadingState()));
+        return;
+    }
+    pause.SetServerPaused(static_cast<StartGamePacket&>(packet).isPaused);
+    StartGame();
+}
+
+void WorldClient::HandleAddCommands(Packet& packet)
+{
+    AddCommandsPacket& batch = static_cast<AddCommandsPacket&>(packet);
+    eventCapture.RecordCommandsReceived(batch.nextTick, batch.ReadCommands().Count());
+    ReceiveCommands(batch.nextTick, batch.ReadCommands());
+    AddCommandsAckPacket ack;
+    ack.tick = lastCompleteTick;
+    network.SendPacket(ack, false);
+}
+
+void WorldClient::HandleChangePlayerGameRewardState(Packet& packet)
+{
+    ChangePlayerGameRewardStatePacket& change = static_cast<ChangePlayerGameRewardStatePacket&>(packet);
+    OUTPUT_PRINT("Received ChangePlayerGameRewardStatePacket { PlayerIndex:%d , Reward:%s }", change.playerIndex,
+                 change.state.Reward().ToString().GetBuffer());
+    World* clientWorld = GetWorld();
+    const bool isIndexValid = change.playerIndex >= 0 && change.playerIndex < WorldPlayers::kMaxPlayerCount;
+    Entity* player = isIndexValid && clientWorld != nullptr && clientWorld->IsStateValid()
+                         ? clientWorld->Players().GetPlayer(change.playerIndex)
+                         : nullptr;
+    if (player == nullptr)
+    {
+        OUTPUT_PRINT("WorldClient dropped a reward state for no player of the world { PlayerIndex:%d }",
+                     change.playerIndex);
+        return;
+    }
+    // Copied through its fields: the player's record stays the player's own.
+    MemoryStream written;
+    {
+        BinaryStreamArchive writer(&written);
+        change.state.Write(writer);
+    }
+    MemoryStream read(written.GetWrittenBytes(), static_cast<uint32_t>(written.GetWrittenSize()));
+    BinaryStreamArchive reader(&read);
+    player->IPlayer()->gameRewardState.Read(reader);
+}
+
+void WorldClient::HandlePausedChanged(Packet& packet)
+{
+    PausedChangedPacket& paused = static_cast<PausedChangedPacket&>(packet);
+    OUTPUT_PRINT("Client received PausedChanged. PlayerName:%s , RemainingPauseCount:%d , NewIsPaused:%s",
+                 paused.playerName.GetBuffer(), paused.remainingPauseCount, paused.newIsPaused ? "true" : "false");
+    pause.SetServerPaused(paused.newIsPaused);
+    if (ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::PausedChanged);
+        signal.flag = paused.newIsPaused;
+        signal.text = paused.playerName.GetBuffer();
+        signal.value = paused.remainingPauseCount;
+        SendGameSignal(signal);
+    }
+}
+
+void WorldClient::HandlePlayerEvent(Packet& packet)
+{
+    PlayerEventPacket& event = static_cast<PlayerEventPacket&>(packet);
+    if (ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::PlayerEventReceived);
+        signal.value = static_cast<int32_t>(event.eventType);
+        signal.text = event.playerName.GetBuffer();
+        SendGameSignal(signal);
+    }
+    if (event.eventType == PlayerEventType::Disconnected && setupParams.Hook != nullptr)
+        setupParams.Hook->OnPlayerDisconnected(event.playerName.GetBuffer());
+}
+
+void WorldClient::HandleKick(Packet& packet)
+{
+    if (ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::KickedByServer);
+        signal.value = static_cast<int32_t>(static_cast<KickPacket&>(packet).reason);
+        SendGameSignal(signal);
+    }
+    Teardown("KickedByServer");
+}
+
+void WorldClient::HandleReceiveChat(Packet& packet)
+{
+    ReceiveChatPacket& chat = static_cast<ReceiveChatPacket&>(packet);
+    if (hud != nullptr)
+    {
+        hud->ShowChat("", chat.message.GetBuffer());
+        return;
+    }
+    OUTPUT_PRINT("Match chat { SenderAccountId:%lld , Message:%s }", static_cast<long long>(chat.senderAccountId),
+                 chat.message.GetBuffer());
+}

@@ -1,0 +1,22 @@
+// The in-match HUD as the client drives it. The client holds none until the HUD exists: then the
+// HUD's calls are skipped and the lines it would show are logged instead.
+#pragma once
+
+class World;
+
+class WorldClientHud
+{
+public:
+    virtual void Update(float seconds) = 0;
+    // The HUD's render data, loaded with the match's.
+    virtual void LoadRenderData() = 0;
+    // The HUD listens to the world's events while a match is set up.
+    virtual void AttachToWorld(World& world) = 0;
+    virtual void DetachFromWorld() = 0;
+    virtual void ClearEventLog() = 0;
+    // A chat line that passed the client's chat rules.
+    virtual void ShowChat(const char* playerName, const char* text) = 0;
+
+protected:
+    ~WorldClientHud() = default;
+};

@@ -1,0 +1,13 @@
+// Fuzz entry of the match client's packet handling: a client that has joined a host, one that is
+// loading the host's new game and one whose game has started (the input's first byte chooses) is
+// fed the rest of the input as received ENet packets, each a channel byte, a 16-bit length and the
+// packet's bytes, with a client step after each. Whatever the host sends, the client logs and drops
+// what does not fit, asserts nothing beyond what command bodies assert on bad data, and its
+// teardown gives every packet, command and queued record back. The data root holds the small
+// package "Fen" with its game mode "Fen_Open".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+void FuzzWorldClientPackets(const uint8_t* data, size_t size);

@@ -1,0 +1,424 @@
+// The match client on the shipped data: its offline modes, its lock-step pacing, its commands, the
+// checksum comparison, leaving and tearing down, and the host's packets that it must refuse.
+#include "Game/WorldClient/WorldClient.h"
+
+#include "Core/File/FileSystem.h"
+#include "Game/Command/Type/HeroStopCommand.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Network/Packets/AddCommandsPacket.h"
+#include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
+#include "Game/Network/Packets/JoinGameReplyPacket.h"
+#include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
+#include "Game/Network/Packets/StartGamePacket.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldPlayers.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedTestClock.h"
+#include "Support/TestWorldClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kFrameBudget = 60;
+constexpr const char* kHero = "Hero_Marrowind";
+
+PlayerSlotHumanDetails LocalHuman()
+{
+    PlayerSlotHumanDetails human;
+    human.accountId = 42;
+    human.playerName.Append("Ada");
+    return human;
+}
+
+int32_t CountLinesStartingWith(const OutputCapture& capture, const std::string& start)
+{
+    const std::vector<std::string> lines = capture.PrintedLines();
+    return static_cast<int32_t>(std::count_if(lines.begin(), lines.end(),
+                                              [&start](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+
+class WorldClientTest : public testing::Test
+{
+protected:
+    WorldClientTest()
+    {
+        // The shipped try-hero mode seats an ally, so the hero tried is given one.
+        EntityDefId hero;
+        hero.SetName(kHero);
+        UnitHeroTryHeroDef& tryHero = hero.GetProxyEntity()->IUnit()->Def()->hero.tryHero;
+        tryHero.hasAlly = true;
+        tryHero.friendlyHeroDefId.SetName("Hero_Sedgeborn");
+    }
+
+    WorldClientSetupParams TryHeroParams() const
+    {
+        WorldClientSetupParams params;
+        EntityDefId hero;
+        hero.SetName(kHero);
+        params.SetupForTryHero(hero, EntityDefId(), Qor::HeroKit(), LocalHuman());
+        params.ShouldSendGameSignals = false;
+        params.EventCaptureFileName = CapturePath().c_str();
+        return params;
+    }
+
+    std::string CapturePath() const
+    {
+        FilePath folder;
+        g_fileSystem->GetUserFilePath(folder, "Capture");
+        std::filesystem::create_directories(folder.GetBuffer());
+        return std::string(folder.GetBuffer()) + "/client.ecap";
+    }
+
+    // Frames of one step each until the game has started; false when the budget ran out.
+    bool RunUntilStarted()
+    {
+        for (int32_t frame = 0; frame < kFrameBudget && !client.IsGameStarted(); ++frame)
+            client.Update(1);
+        return client.IsGameStarted();
+    }
+
+    // The tick at which the world's executed commands reached count, or -1.
+    int32_t TickOfExecutedCount(uint32_t count) const
+    {
+        for (const TestWorldClient::Tick& tick : client.ticks)
+            if (tick.executedCommands >= count)
+                return tick.tick;
+        return -1;
+    }
+
+    ClientMatchSystems systems;
+    TestWorldClient client;
+};
+} // namespace
+
+TEST(WorldClientTicksTest, CalculateTicksToExecuteKeepsAReserveAndCatchesUpAtMostAHundred)
+{
+    struct Case
+    {
+        int32_t ticksBehind;
+        int32_t jitter;
+        int32_t expected;
+    };
+    const Case cases[] = {{0, 0, 0},     {-3, 0, 0},  {1, 0, 1},   {5, 0, 1},  {6, 0, 2},     {105, 0, 100},
+                          {200, 0, 100}, {10, 50, 1}, {11, 50, 2}, {6, 50, 1}, {109, 50, 100}};
+    for (const Case& each : cases)
+        EXPECT_EQ(WorldClient::CalculateTicksToExecute(each.ticksBehind, each.jitter), each.expected)
+            << each.ticksBehind << " behind, jitter " << each.jitter;
+}
+
+TEST_F(WorldClientTest, EachOfflineModeStartsOnTheShippedDataAndRunsACommandAtTheNextTick)
+{
+    struct Mode
+    {
+        const char* name;
+        std::function<void(WorldClientSetupParams&)> prepare;
+        bool needsOfflineLobbyFinished;
+    };
+    const Mode modes[] = {
+        {"try-hero", [](WorldClientSetupParams&) {}, false},
+        {"tutorial",
+         [](WorldClientSetupParams& params) { params.SetupForTutorial(Qor::TutorialType::PracticeDuel, LocalHuman()); },
+         true},
+        {"last-hit challenge",
+         [](WorldClientSetupParams& params) {
+             EntityDefId hero;
+             hero.SetName(kHero);
+             params.SetupForLastHitChallenge(LocalHuman(), hero, EntityDefId());
+         },
+         true},
+    };
+    for (const Mode& mode : modes)
+    {
+        SCOPED_TRACE(mode.name);
+        OutputCapture capture;
+        WorldClientSetupParams params = TryHeroParams();
+        mode.prepare(params);
+        client.Setup(params);
+        ASSERT_TRUE(client.IsSetup());
+        if (mode.needsOfflineLobbyFinished)
+        {
+            client.Update(1);
+            EXPECT_FALSE(client.IsGameStarted()) << "waits for the offline lobby";
+            client.GetLobby().FinishOfflineSetup();
+        }
+        ASSERT_TRUE(RunUntilStarted());
+        EXPECT_EQ(client.GetLoading().GetRandomSeed(), WorldClientLoading::kNoServerRandomSeed);
+        EXPECT_NE(client.GetActivePlayer().PlayerIndex(), -1);
+        client.Update(3);
+
+        const int32_t sentAt = client.GetWorld()->GetTick();
+        const uint32_t executedBefore = client.ticks.back().executedCommands;
+        HeroStopCommand stop;
+        client.SendCommand(stop);
+        client.Update(2);
+        EXPECT_EQ(TickOfExecutedCount(executedBefore + 1), sentAt + 1);
+        EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+
+        client.Teardown("test");
+        client.ticks.clear();
+    }
+}
+
+TEST_F(WorldClientTest, ACommandSentWhilePausedRunsAtTheFirstTickAfterThePause)
+{
+    OutputCapture capture;
+    client.Setup(TryHeroParams());
+    ASSERT_TRUE(RunUntilStarted());
+    client.GetPause().SetServerPaused(true);
+    const int32_t sentAt = client.GetWorld()->GetTick();
+    const uint32_t executedBefore = client.ticks.empty() ? 0 : client.ticks.back().executedCommands;
+    HeroStopCommand stop;
+    client.SendCommand(stop);
+    client.Update(5);
+    EXPECT_EQ(client.GetWorld()->GetTick(), sentAt);
+    client.GetPause().SetServerPaused(false);
+    client.Update(1);
+    EXPECT_EQ(TickOfExecutedCount(executedBefore + 1), sentAt + 1);
+}
+
+TEST_F(WorldClientTest, ACheckpointStartsAtOnceAndTicksOnceItsCountdownIsOver)
+{
+    ScopedTestClock clock;
+    OutputCapture capture;
+    WorldClientSetupParams challenge = TryHeroParams();
+    EntityDefId hero;
+    hero.SetName(kHero);
+    challenge.SetupForLastHitChallenge(LocalHuman(), hero, EntityDefId());
+    client.Setup(challenge);
+    client.GetLobby().FinishOfflineSetup();
+    ASSERT_TRUE(RunUntilStarted());
+    client.Update(10);
+    const FilePath save = WorldRecordPlaybacker::GetDiagnosticsPath("checkpoint.save");
+    std::filesystem::create_directories(std::filesystem::path(save.GetBuffer()).parent_path());
+    client.GetWorld()->SaveGame(save.GetBuffer());
+    const int32_t savedTick = client.GetWorld()->GetTick();
+    client.Teardown("test");
+
+    WorldClientSetupParams checkpoint = TryHeroParams();
+    checkpoint.SetupForLastHitChallengeCheckpoint(LocalHuman(), save.GetBuffer());
+    client.Setup(checkpoint);
+    ASSERT_TRUE(client.IsGameStarted());
+    EXPECT_EQ(client.GetWorld()->GetTick(), savedTick);
+    client.Update(3);
+    EXPECT_EQ(client.GetWorld()->GetTick(), savedTick) << "held by the start countdown";
+    clock.Advance(5000);
+    client.Update(3);
+    EXPECT_EQ(client.GetWorld()->GetTick(), savedTick + 3);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+TEST_F(WorldClientTest, AnOfflineModeWithoutItsGameModeIsReportedAndTornDown)
+{
+    OutputCapture capture;
+    EntityDefId hero;
+    hero.SetName(kHero);
+    hero.GetProxyEntity()->IUnit()->Def()->hero.tryHero.worldName = "Nowhere";
+    client.Setup(TryHeroParams());
+    EXPECT_FALSE(client.IsSetup());
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_TRUE(capture.Asserts().empty());
+    EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient Teardown complete"), 1);
+}
+
+TEST_F(WorldClientTest, AChecksumMismatchSavesAndReportsOnceAndTheMatchGoesOn)
+{
+    OutputCapture capture;
+    client.Setup(TryHeroParams());
+    ASSERT_TRUE(RunUntilStarted());
+    WorldChecksum matching = client.GetWorld()->CalculateChecksum(WorldChecksumParams());
+    client.ValidateChecksum(matching);
+    EXPECT_TRUE(capture.Errors().empty());
+
+    WorldChecksum wrong = matching;
+    ++wrong.entities;
+    client.ValidateChecksum(wrong);
+    client.Update(1);
+    wrong = client.GetWorld()->CalculateChecksum(WorldChecksumParams());
+    ++wrong.random;
+    client.ValidateChecksum(wrong);
+
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(capture.Errors()[0].find("Client checksum does not match Server or Recorded checksum!"),
+              std::string::npos);
+    const std::string saved = "Checksum-Client(" + std::to_string(matching.tick) + ").save";
+    EXPECT_TRUE(std::filesystem::exists(WorldRecordPlaybacker::GetDiagnosticsPath(saved.c_str()).GetBuffer()));
+    EXPECT_EQ(CountLinesStartingWith(capture, "Validating Checksum. Tick:"), 3);
+    EXPECT_TRUE(client.IsSetup());
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(WorldClientTest, LeavingTwiceLeavesOnceAndTearingDownWhatIsNotSetUpLogsNothing)
+{
+    {
+        OutputCapture capture;
+        client.Teardown("nothing");
+        EXPECT_TRUE(capture.Prints().empty());
+    }
+    OutputCapture capture;
+    WorldClientSetupParams params = TryHeroParams();
+    params.PostGameBehavoir = WorldClientPostGameBehavoir::None;
+    client.Setup(params);
+    ASSERT_TRUE(RunUntilStarted());
+    client.LeaveGame();
+    client.LeaveGame();
+    EXPECT_FALSE(client.IsSetup());
+    EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient Teardown. context=WorldClientPostGameBehavoir::None"), 1);
+}
+
+TEST_F(WorldClientTest, TeardownFromEachSetUpStateLeavesNothingBehind)
+{
+    struct State
+    {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const State states[] = {
+        {"just set up", [] {}},
+        {"loading, its teams made",
+         [this] {
+             // One loading step a frame: the package, then the new game's first two steps.
+             for (int32_t frame = 0; frame < 3; ++frame)
+                 client.Update(0);
+         }},
+        {"started with commands queued",
+         [this] {
+             ASSERT_TRUE(RunUntilStarted());
+             HeroStopCommand stop;
+             client.SendCommand(stop);
+         }},
+        {"in post-game",
+         [this] {
+             ASSERT_TRUE(RunUntilStarted());
+             client.LeaveGame();
+         }},
+    };
+    for (const State& state : states)
+    {
+        SCOPED_TRACE(state.name);
+        OutputCapture capture;
+        client.Setup(TryHeroParams());
+        state.reach();
+        client.Teardown("test");
+        EXPECT_FALSE(client.IsSetup());
+        EXPECT_EQ(client.GetQueuedCommands().Count(), 0);
+        EXPECT_FALSE(client.GetEventCapture().IsOpen());
+        EXPECT_FALSE(client.GetNetwork().GetThread().IsConnectingOrConnected());
+        EXPECT_FALSE(client.GetWorld()->IsWorldLoaded());
+        // A new game cut off halfway has made its teams and players already.
+        EXPECT_TRUE(client.GetWorld()->Entities().Teams().IsEmpty());
+        EXPECT_TRUE(client.GetWorld()->Entities().Players().IsEmpty());
+        EXPECT_EQ(client.GetLoading().GetLoadingState(), WorldClientLoading::LoadingState::Invalid);
+        EXPECT_EQ(client.GetLastCompleteTick(), -1);
+        EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+        EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient Teardown complete"), 1);
+    }
+}
+
+// The host's packets that do not fit the client's state are logged and dropped, never asserted on.
+class WorldClientPacketFaultTest : public WorldClientTest
+{
+protected:
+    void StartOffline()
+    {
+        client.Setup(TryHeroParams());
+        ASSERT_TRUE(RunUntilStarted());
+    }
+};
+
+TEST_F(WorldClientPacketFaultTest, ARewardStateForNoPlayerIsDropped)
+{
+    StartOffline();
+    OutputCapture capture;
+    for (const int32_t index : {-1, 16, 1000, 15})
+    {
+        ChangePlayerGameRewardStatePacket change;
+        change.playerIndex = index;
+        client.HandlePacket(change);
+    }
+    EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient dropped a reward state for no player"), 4);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
+TEST_F(WorldClientPacketFaultTest, AWorldSetupDuringTheLoadingAndAStartAfterTheStartAreRefused)
+{
+    OutputCapture capture;
+    client.Setup(TryHeroParams());
+    client.Update(2);
+    SetupWorldWithNewGamePacket newGame;
+    newGame.worldGameModeId = "Highmoor_Open";
+    newGame.randomSeed = 9;
+    client.HandlePacket(newGame);
+    EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient refused SetupWorldWithNewGame"), 1);
+    ASSERT_TRUE(RunUntilStarted());
+    EXPECT_STREQ(client.GetWorld()->GetLoadedWorldGameModeId(), "Highmoor_TryHero");
+
+    StartGamePacket start;
+    client.HandlePacket(start);
+    EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient refused StartGame"), 1);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+TEST_F(WorldClientPacketFaultTest, ASecondSuccessfulJoinReplyIsRefused)
+{
+    StartOffline();
+    OutputCapture capture;
+    JoinGameReplyPacket reply;
+    reply.result = JoinGameResult::Success;
+    reply.serverDescription = "first";
+    client.HandlePacket(reply);
+    reply.serverDescription = "second";
+    client.HandlePacket(reply);
+    EXPECT_STREQ(client.GetNetwork().GetServerDescription(), "first");
+    EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient refused a second JoinGameReply"), 1);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+TEST_F(WorldClientPacketFaultTest, ABatchOfCommandsOutOfTickOrderIsDroppedWhole)
+{
+    StartOffline();
+    HeroStopCommand stop;
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> ticks;
+        int32_t nextTick;
+        bool isQueued;
+    };
+    const int32_t base = client.GetWorld()->GetTick() + 10;
+    const Case cases[] = {
+        {"in order", {base + 1, base + 2, base + 2}, base + 5, true},
+        {"going down", {base + 7, base + 6}, base + 10, false},
+        {"past its own next tick", {base + 11, base + 16}, base + 15, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        OutputCapture capture;
+        const int32_t lastComplete = client.GetLastCompleteTick();
+        const int32_t queued = client.GetQueuedCommands().Count();
+        AddCommandsPacket batch;
+        batch.nextTick = each.nextTick;
+        // As a packet read fills them: a record at a time, in the order the bytes give.
+        for (const int32_t tick : each.ticks)
+            batch.ReadCommands().AddEmpty().Setup(tick, 0, stop);
+        client.HandlePacket(batch);
+        EXPECT_EQ(client.GetQueuedCommands().Count() - queued, each.isQueued ? 3 : 0);
+        EXPECT_EQ(client.GetLastCompleteTick(), each.isQueued ? each.nextTick : lastComplete);
+        EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient dropped a batch of commands"), each.isQueued ? 0 : 1);
+        EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+    }
+}
