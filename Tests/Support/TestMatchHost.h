@@ -151,16 +151,14 @@ public:
         return client;
     }
 
-    JoinGameRequestPacket Request(int64_t accountId, const char* name) const
+    static void FillRequest(JoinGameRequestPacket& request, int64_t accountId, const char* name)
     {
-        JoinGameRequestPacket request;
         request.gameId = kGameId;
         request.password = kPassword;
         request.playerDetails.accountId = accountId;
         request.playerDetails.playerName.Append(name);
         request.compileFlags = WorldServerJoin::kCompileFlags;
         request.entityDefSystemChecksum = g_entityDefSystem != nullptr ? g_entityDefSystem->GetCombinedChecksum() : 0;
-        return request;
     }
 
     void Send(Client& client, Packet& packet) { client.enet.SendBytes(packets.Frame(packet), GetWorldPacketChannel(packet.id)); }
@@ -172,7 +170,8 @@ public:
     // Connects, joins and waits for the reply; null when none came.
     JoinGameReplyPacket* Join(Client& client, int64_t accountId, const char* name)
     {
-        JoinGameRequestPacket request = Request(accountId, name);
+        JoinGameRequestPacket request;
+        FillRequest(request, accountId, name);
         const size_t before = client.CountOf(WorldPacketId::JoinGameReply);
         Send(client, request);
         if (!Pump([&] { return client.CountOf(WorldPacketId::JoinGameReply) > before; }))
