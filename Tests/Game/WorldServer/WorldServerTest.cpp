@@ -6,6 +6,8 @@
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangeLoadStatePacket.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
+#include "Game/Network/Packets/PlayerEventPacket.h"
+#include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
 #include "Game/World/Commands/QueuedCommand.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -215,6 +218,42 @@ TEST_F(WorldServerTest, AValidationGoesOutWithTheCommandsOfItsTick)
     EXPECT_EQ(CommandId::ValidateChecksum, validation.GetCommand()->GetCommandId());
     EXPECT_EQ(500, validation.Tick());
     EXPECT_EQ(-1, validation.PlayerIndex());
+}
+
+TEST_F(WorldServerTest, ARejoinGetsTheWorldBeforeTheOthersHearOfIt)
+{
+    host.setup.ChecksumParams.rejoin = true;
+    host.setup.ChecksumParams.quick = true;
+    StartLoadedGame({501, 502});
+    RunTickAt(40);
+    clients[1]->enet.DisconnectNow();
+    ASSERT_TRUE(host.Pump([&] { return !host.server.GetLobby().playerSlots.Slot(1)._serverState._hasSocket; }));
+    // The next tick hands the left player's hero to its computer player.
+    RunTickAt(41);
+    const QueuedCommand& handOver = *host.server.GetCommandHistory().Front();
+    EXPECT_EQ(CommandId::TogglePlayerHeroDisconnectedAiEnabled, handOver.GetCommand()->GetCommandId());
+    EXPECT_EQ(1, handOver.PlayerIndex());
+    EXPECT_EQ(41, handOver.Tick());
+
+    TestMatchHost::Client& rejoining = host.Connect();
+    JoinGameReplyPacket* reply = host.Join(rejoining, 502, "Player1");
+    ASSERT_NE(nullptr, reply);
+    EXPECT_EQ(JoinGameResult::Success, reply->result);
+    ASSERT_TRUE(host.Pump([&] { return rejoining.CountOf(WorldPacketId::PlayerEvent) > 0; }));
+    std::vector<WorldPacketId> order;
+    for (const PooledPacket& packet : rejoining.received)
+        order.push_back(packet->id);
+    const auto state = std::find(order.begin(), order.end(), WorldPacketId::SetupWorldWithServerState);
+    const auto event = std::find(order.begin(), order.end(), WorldPacketId::PlayerEvent);
+    ASSERT_NE(order.end(), state);
+    EXPECT_LT(state, event);
+    const SetupWorldWithServerStatePacket& setupPacket = *rejoining.Of<SetupWorldWithServerStatePacket>()[0];
+    EXPECT_TRUE(setupPacket.shouldSkipLoading);
+    EXPECT_LT(0, setupPacket.WorldByteCount());
+    EXPECT_EQ(PlayerEventType::Rejoined, rejoining.Of<PlayerEventPacket>()[0]->eventType);
+    EXPECT_TRUE(host.HasLine("Game is already started. Sending necessary rejoin packets to SocketUid:2 , Tick:41"));
+    EXPECT_TRUE(host.HasLine("ForceValidateChecksum { quick:true , save:false }"));
+    EXPECT_EQ(1, host.server.GetLobby().playerSlots.FindSlotIndexBySocketUid(2));
 }
 
 struct PauseCase
