@@ -85,6 +85,7 @@ void WorldServer::Setup(const WorldServerSetupParams& params)
     lobby = setupParams.lobby;
     if (!setupParams.WorldEventLogFileName.IsEmpty())
         world.OpenEventLog(setupParams.WorldEventLogFileName.GetBuffer(), false);
+    network.SetLastSentLobby(lobby);
     if (setupParams.Port != 0)
         network.CreateHost(lobby, setupParams.Port);
     switch (setupParams.SetupType)

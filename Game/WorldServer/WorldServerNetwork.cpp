@@ -227,11 +227,23 @@ void WorldServerNetwork::OnClientDisconnected(WorldServerNetworkClient& client)
         hostLobby.ReturnToGameSetup();
 }
 
+WorldServerNetworkClient& WorldServerNetwork::AddUnconnectedClient(const char* ip)
+{
+    WorldServerNetworkClient* client = CreateClient(ip);
+    TakeOverCreatedClients();
+    return *client;
+}
+
 void WorldServerNetwork::OnPacketReceived(WorldServerNetworkClient& client, int32_t channel, ENetPacket& enetPacket)
 {
-    const int32_t size = static_cast<int32_t>(enetPacket.dataLength);
-    receivePacketLog.Record(enetPacket.data, size, channel);
-    Packet* packet = PacketReader::ReadNewPacket(enetPacket.data, size, readBuffer);
+    ReceiveBytes(client, channel, enetPacket.data, static_cast<int32_t>(enetPacket.dataLength));
+}
+
+void WorldServerNetwork::ReceiveBytes(WorldServerNetworkClient& client, int32_t channel, const uint8_t* bytes,
+                                      int32_t size)
+{
+    receivePacketLog.Record(bytes, size, channel);
+    Packet* packet = PacketReader::ReadNewPacket(bytes, size, readBuffer);
     if (packet == nullptr)
         return;
     eventCapture.RecordPacketReceived(static_cast<uint32_t>(client.SocketUid()), channel, static_cast<uint32_t>(size),

@@ -58,6 +58,9 @@ public:
     // Listens on every address at port, with the bandwidths of "Network-Server" and the time-out
     // and packet log names of the host's setup; lobby becomes the copy last sent.
     void CreateHost(const Lobby& lobby, int32_t port);
+    // The lobby as the clients know it; a host without a port keeps it too, for the clients a tool
+    // hands in.
+    void SetLastSentLobby(const Lobby& lastSentLobby) { lobby = lastSentLobby; }
     // Whether the ENet host could be made: a port that is taken leaves it false, for the starter
     // to tell the user.
     bool IsListening() const { return thread.IsListening(); }
@@ -71,6 +74,13 @@ public:
     void QueuePacketToAll(Packet& packet);
     // Queues a Kick with the reason; the client stops being joined and leaves on receipt.
     void Kick(int32_t socketUid, KickReason reason);
+
+    // A client without a peer, whose packets the program hands in itself through ReceiveBytes (a
+    // tool that feeds a host recorded or generated traffic); its outgoing packets stay queued
+    // until the network is torn down.
+    WorldServerNetworkClient& AddUnconnectedClient(const char* ip);
+    // Bytes of one packet from the client on the channel, taken as if its peer had sent them.
+    void ReceiveBytes(WorldServerNetworkClient& client, int32_t channel, const uint8_t* bytes, int32_t count);
 
     WorldServerNetworkClient* FindClient(int32_t socketUid) const;
     const std::vector<WorldServerNetworkClient*>& GetClients() const { return clients; }
