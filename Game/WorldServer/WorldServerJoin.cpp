@@ -4,15 +4,15 @@
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Network/IpAddress.h"
 #include "Core/String/FixedString.h"
+#include "Core/Utility/Output.h"
 #include "Game/Core/Game.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/Packets/JoinGameReplyPacket.h"
+#include "Game/Network/Packets/JoinGameRequestPacket.h"
 #include "Game/Network/Packets/PlayerEventPacket.h"
 #include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Game/WorldServer/WorldServerNetworkClient.h"
-#include "Core/Utility/Output.h"
-#include "Game/Network/Packets/JoinGameRequestPacket.h"
 #include "Game/WorldServer/WorldServerSetupParams.h"
 
 #include <cstring>
@@ -120,8 +120,8 @@ void WorldServerJoin::SendRejoinState(WorldServer& server, WorldServerNetworkCli
 }
 
 JoinGameResult WorldServerJoin::ValidateRequest(const JoinGameRequestPacket& request,
-                                                          const WorldServerSetupParams& setup, LobbyState lobbyState,
-                                                          int32_t entityDefSystemChecksum, bool isInPostGame)
+                                                const WorldServerSetupParams& setup, LobbyState lobbyState,
+                                                int32_t entityDefSystemChecksum, bool isInPostGame)
 {
     if (request.gameId != setup.GameId)
         return JoinGameResult::FailedGameIdDiffers;

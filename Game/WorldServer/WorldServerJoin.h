@@ -16,7 +16,6 @@ class WorldServer;
 class WorldServerNetworkClient;
 class WorldServerSetupParams;
 
-
 class WorldServerJoin
 {
 public:

@@ -18,8 +18,8 @@ FixedString<300> WorldServerNetworkClient::ToText() const
 
 void WorldServerNetworkClient::SetLastAckedTickFromLoadState(int32_t newAckedTick, int32_t now)
 {
-    OUTPUT_PRINT("WorldServerNetworkClient::SetLastAckedTickFromLoadState { socketUid:%d , newAckedTick:%d }", socketUid,
-                 newAckedTick);
+    OUTPUT_PRINT("WorldServerNetworkClient::SetLastAckedTickFromLoadState { socketUid:%d , newAckedTick:%d }",
+                 socketUid, newAckedTick);
     if (lastAckedTick != -1)
     {
         OUTPUT_PRINT("*** Ignoring a second loaded state. { SocketUid:%d , LastAckedTick:%d , NewAckedTick:%d }",

@@ -165,10 +165,9 @@ void WorldServerNetworkThread::ListenLoop()
         ENetAddress address{};
         address.host = params.bindAddress;
         address.port = static_cast<enet_uint16>(params.port);
-        host = enet_host_create(&address, static_cast<size_t>(params.peerCount),
-                                static_cast<size_t>(params.channelCount),
-                                static_cast<enet_uint32>(params.incomingBandwidth),
-                                static_cast<enet_uint32>(params.outgoingBandwidth));
+        host = enet_host_create(
+            &address, static_cast<size_t>(params.peerCount), static_cast<size_t>(params.channelCount),
+            static_cast<enet_uint32>(params.incomingBandwidth), static_cast<enet_uint32>(params.outgoingBandwidth));
     }
     if (host == nullptr)
     {

@@ -59,7 +59,8 @@ void Feed(MatchPacketEnd& packets, WorldServer& server, WorldServerNetworkClient
 }
 
 // The two seated sockets join and load, and the game starts.
-void StartGame(MatchPacketEnd& packets, WorldServer& server, std::array<WorldServerNetworkClient*, kSocketCount>& sockets)
+void StartGame(MatchPacketEnd& packets, WorldServer& server,
+               std::array<WorldServerNetworkClient*, kSocketCount>& sockets)
 {
     for (int32_t i = 0; i < 2; ++i)
     {

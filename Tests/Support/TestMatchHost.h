@@ -161,7 +161,10 @@ public:
         request.entityDefSystemChecksum = g_entityDefSystem != nullptr ? g_entityDefSystem->GetCombinedChecksum() : 0;
     }
 
-    void Send(Client& client, Packet& packet) { client.enet.SendBytes(packets.Frame(packet), GetWorldPacketChannel(packet.id)); }
+    void Send(Client& client, Packet& packet)
+    {
+        client.enet.SendBytes(packets.Frame(packet), GetWorldPacketChannel(packet.id));
+    }
     void SendBytes(Client& client, const std::vector<uint8_t>& bytes, int32_t channel)
     {
         client.enet.SendBytes(bytes, channel);

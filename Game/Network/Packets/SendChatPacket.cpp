@@ -32,7 +32,8 @@ void SendChatPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClie
     int64_t accountId = 0;
     if (!FindSenderAccountId(server.GetLobby(), sender.SocketUid(), accountId))
     {
-        OUTPUT_PRINT("*** Dropping SendChat from a socket without a seat or slot. { SocketUid:%d }", sender.SocketUid());
+        OUTPUT_PRINT("*** Dropping SendChat from a socket without a seat or slot. { SocketUid:%d }",
+                     sender.SocketUid());
         return;
     }
     if (destination != SendChatDestination::Invalid)

@@ -105,34 +105,37 @@ TEST_P(HostilePeerMalformedTest, IsDroppedWithAReport)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostilePeerMalformedTest,
-    testing::Values(
-        MalformedCase{"Cut",
-                      [](std::vector<uint8_t> bytes) {
-                          bytes.resize(bytes.size() - 3);
-                          return bytes;
-                      },
-                      "Packet "},
-        MalformedCase{"BadCompression",
-                      [](std::vector<uint8_t> bytes) {
-                          for (size_t i = 5; i < bytes.size(); ++i)
-                              bytes[i] = 0xF0;
-                          return bytes;
-                      },
-                      "Packet body did not decompress"},
-        MalformedCase{"WrongLength",
-                      [](std::vector<uint8_t> bytes) {
-                          bytes[1] = static_cast<uint8_t>(bytes[1] + 40);
-                          return bytes;
-                      },
-                      "Packet body did not decompress"},
-        MalformedCase{"TrailingBytes",
-                      [](std::vector<uint8_t> bytes) {
-                          bytes.insert(bytes.end(), {1, 2, 3, 4});
-                          return bytes;
-                      },
-                      "Packet "},
-        MalformedCase{"KindPastTheLast", [](std::vector<uint8_t>) { return std::vector<uint8_t>{27, 0, 0}; }, ""},
-        MalformedCase{"KindOfAllBits", [](std::vector<uint8_t>) { return std::vector<uint8_t>{255}; }, ""}),
+    testing::Values(MalformedCase{"Cut",
+                                  [](std::vector<uint8_t> bytes) {
+                                      bytes.resize(bytes.size() - 3);
+                                      return bytes;
+                                  },
+                                  "Packet "},
+                    MalformedCase{"BadCompression",
+                                  [](std::vector<uint8_t> bytes) {
+                                      for (size_t i = 5; i < bytes.size(); ++i)
+                                          bytes[i] = 0xF0;
+                                      return bytes;
+                                  },
+                                  "Packet body did not decompress"},
+                    MalformedCase{"WrongLength",
+                                  [](std::vector<uint8_t> bytes) {
+                                      bytes[1] = static_cast<uint8_t>(bytes[1] + 40);
+                                      return bytes;
+                                  },
+                                  "Packet body did not decompress"},
+                    MalformedCase{"TrailingBytes",
+                                  [](std::vector<uint8_t> bytes) {
+                                      bytes.insert(bytes.end(), {1, 2, 3, 4});
+                                      return bytes;
+                                  },
+                                  "Packet "},
+                    MalformedCase{"KindPastTheLast",
+                                  [](std::vector<uint8_t>) {
+                                      return std::vector<uint8_t>{27, 0, 0};
+                                  },
+                                  ""},
+                    MalformedCase{"KindOfAllBits", [](std::vector<uint8_t>) { return std::vector<uint8_t>{255}; }, ""}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 TEST_F(HostilePeerTest, PacketsOutOfTurnOrOfTheWrongSideAreRefusedWithTheirLines)
@@ -202,7 +205,8 @@ TEST_F(HostilePeerTest, CommandsBeforeTheGameAreRefused)
     command.commandId = CommandId::HeroStop;
     command.SetWriteCommand(stop);
     host.Send(client, command);
-    EXPECT_TRUE(host.Pump([&] { return host.HasLine("WorldServer ignoring ExecuteCommandPacket. IsGameStarted:false."); }));
+    EXPECT_TRUE(
+        host.Pump([&] { return host.HasLine("WorldServer ignoring ExecuteCommandPacket. IsGameStarted:false."); }));
     g_commandDefSystem->DestroyCommand(stop);
     EXPECT_EQ(0, host.server.GetReceivedCommandCount());
     EXPECT_TRUE(host.Asserts().empty()) << testing::PrintToString(host.Asserts());

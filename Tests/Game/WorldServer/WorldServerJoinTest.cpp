@@ -45,8 +45,8 @@ TEST_P(WorldServerJoinRequestTest, TheFirstFailingTestDecides)
     test.change(request, setup);
 
     OutputCapture output;
-    EXPECT_EQ(test.expected, WorldServerJoin::ValidateRequest(request, setup, test.lobbyState, kHostChecksum,
-                                                              test.isInPostGame));
+    EXPECT_EQ(test.expected,
+              WorldServerJoin::ValidateRequest(request, setup, test.lobbyState, kHostChecksum, test.isInPostGame));
     const std::vector<std::string> lines = output.PrintedLines();
     if (test.line != nullptr)
         EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), test.line));

@@ -45,7 +45,8 @@ TEST_F(WorldServerNetworkTest, AJoinIsAnsweredWithTheLobbyAsLastSentAndTheOthers
 
     // The first hears of the second through the event and then the lobby's delta.
     ASSERT_TRUE(host.Pump([&] {
-        return !first.Of<PlayerEventPacket>().empty() && std::string(first.Of<PlayerEventPacket>().back()->playerName.GetBuffer()) == "Bo" &&
+        return !first.Of<PlayerEventPacket>().empty() &&
+               std::string(first.Of<PlayerEventPacket>().back()->playerName.GetBuffer()) == "Bo" &&
                first.CountOf(WorldPacketId::LobbyDelta) > 0;
     }));
     const PlayerEventPacket& event = *first.Of<PlayerEventPacket>().back();

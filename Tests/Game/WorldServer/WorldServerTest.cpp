@@ -7,8 +7,8 @@
 #include "Game/Network/Packets/ChangeLoadStatePacket.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
 #include "Game/Network/Packets/PlayerEventPacket.h"
-#include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
+#include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/WorldServer/WorldServerNetworkClient.h"
@@ -289,7 +289,8 @@ TEST_P(WorldServerPauseTest, PauseRequests)
     const size_t before = clients[0]->CountOf(WorldPacketId::PausedChanged);
     for (bool request : test.requests)
         host.server.ChangePaused(0, request);
-    ASSERT_TRUE(host.Pump([&] { return clients[0]->CountOf(WorldPacketId::PausedChanged) >= before + test.sentCounts.size(); }));
+    ASSERT_TRUE(host.Pump(
+        [&] { return clients[0]->CountOf(WorldPacketId::PausedChanged) >= before + test.sentCounts.size(); }));
     host.Pump([] { return false; }, 0, 30ms);
     std::vector<int32_t> counts;
     const std::vector<PausedChangedPacket*> sent = clients[0]->Of<PausedChangedPacket>();
@@ -309,16 +310,28 @@ TEST_P(WorldServerPauseTest, PauseRequests)
     host.server.ChangePaused(0, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WorldServerPauseTest,
-    testing::Values(PauseCase{"APauseCostsOne", false, 3, false, {true}, {2}, true, nullptr},
-                    PauseCase{"NoneLeftIsRefused", false, 0, false, {true}, {}, false,
-                              "No more pause requests available for player : Player0"},
-                    PauseCase{"InfinitePausesCostNothing", true, 0, false, {true}, {0}, true, nullptr},
-                    PauseCase{"ARepeatedRequestIsIgnored", false, 2, false, {true, true}, {1}, true,
-                              "Already paused or unpaused. Ignoring ChangePaused."},
-                    PauseCase{"UnpausingIsFree", false, 0, true, {false}, {0}, false, nullptr}),
-    [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, WorldServerPauseTest,
+                         testing::Values(PauseCase{"APauseCostsOne", false, 3, false, {true}, {2}, true, nullptr},
+                                         PauseCase{"NoneLeftIsRefused",
+                                                   false,
+                                                   0,
+                                                   false,
+                                                   {true},
+                                                   {},
+                                                   false,
+                                                   "No more pause requests available for player : Player0"},
+                                         PauseCase{
+                                             "InfinitePausesCostNothing", true, 0, false, {true}, {0}, true, nullptr},
+                                         PauseCase{"ARepeatedRequestIsIgnored",
+                                                   false,
+                                                   2,
+                                                   false,
+                                                   {true, true},
+                                                   {1},
+                                                   true,
+                                                   "Already paused or unpaused. Ignoring ChangePaused."},
+                                         PauseCase{"UnpausingIsFree", false, 0, true, {false}, {0}, false, nullptr}),
+                         [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
 
 TEST_F(WorldServerTest, PauseRequestsWithoutASeatOrBeforeTheGameAreRefused)
 {
