@@ -212,6 +212,7 @@ void CreatePlatformSystems(SdlMainWindow* mainWindow)
     SafeAssign(&g_inputSystem, new SdlInputSystem(mainWindow));
     SafeAssign(&g_coreApp, new LinuxCoreApp(mainWindow));
     IpAddress::SetNameResolver(&PosixNetworkAddress::ResolveHostName);
+    IpAddress::SetLocalAddressQuery(&PosixNetworkAddress::GetLocalHostAddress);
     // The profiler library is loaded by name, as the platform's loader finds it.
     SafeAssign(&g_profilerLibraryLoader, new PosixProfilerLibraryLoader());
     if (ASSERT(g_profiler != NULL))
@@ -634,6 +635,7 @@ void DestroyPlatformSystems()
     DestroySystem(g_inputSystem);
     DestroySystem(g_coreApp);
     IpAddress::SetNameResolver(nullptr);
+    IpAddress::SetLocalAddressQuery(nullptr);
     if (g_profiler != nullptr)
         g_profiler->SetLibraryLoader(nullptr);
     DestroySystem(g_profilerLibraryLoader);

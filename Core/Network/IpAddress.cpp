@@ -9,6 +9,7 @@
 namespace
 {
 std::atomic<IpAddress::NameResolver> g_nameResolver{nullptr};
+std::atomic<IpAddress::LocalAddressQuery> g_localAddressQuery{nullptr};
 
 bool IsDigit(char c)
 {
@@ -94,4 +95,15 @@ IpAddress IpAddress::FromHostText(const char* host)
 void IpAddress::SetNameResolver(NameResolver resolver)
 {
     g_nameResolver.store(resolver);
+}
+
+void IpAddress::SetLocalAddressQuery(LocalAddressQuery query)
+{
+    g_localAddressQuery.store(query);
+}
+
+IpAddress IpAddress::GetLocalHostAddress()
+{
+    const LocalAddressQuery query = g_localAddressQuery.load();
+    return query != nullptr ? query() : IpAddress(kNoAddress);
 }

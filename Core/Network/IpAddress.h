@@ -37,6 +37,12 @@ public:
     // Null removes the resolver: then names never resolve.
     static void SetNameResolver(NameResolver resolver);
 
+    // This machine's address as others reach it; kNoAddress when there is none.
+    using LocalAddressQuery = IpAddress (*)();
+    // Null removes the query: then there is no local address.
+    static void SetLocalAddressQuery(LocalAddressQuery query);
+    static IpAddress GetLocalHostAddress();
+
 private:
     uint32_t value = 0;
 };

@@ -28,6 +28,11 @@ float RealTime::GetSeconds()
     return static_cast<float>(elapsed) / 1000.0f;
 }
 
+int32_t RealTime::GetElapsedMilliseconds()
+{
+    return static_cast<int32_t>(GetMillisecondTime() - g_startMilliseconds);
+}
+
 void RealTime::Restart()
 {
     g_startMilliseconds = GetMillisecondTime();

@@ -14,6 +14,8 @@ public:
     // (now - start) as an unsigned 32-bit difference, so the clock's wrap after
     // 49.7 days is harmless, divided by 1000.
     static float GetSeconds();
+    // (now - start) in milliseconds, as the match ends stamp acknowledgements and held packets.
+    static int32_t GetElapsedMilliseconds();
 
     // Notes the clock's current reading as the start: for tests that drive the clock by hand.
     static void Restart();

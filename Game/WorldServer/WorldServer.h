@@ -1,40 +1,134 @@
-// The host of a match, as its world sees it: the owner of the host's world, which tracks the
-// players' activity and settles the players' rewards when the world's game is over.
+// The host of a match. It owns the authoritative world ("Server"), the lobby, the server network,
+// the pause state and an event capture. Before the game it runs the lobby; during the game it runs
+// the lock step: every command a client sends is stamped with the host's current tick, executed on
+// the host's world and kept in a history, and every fifth tick each client that has acknowledged a
+// tick receives the commands after it, with the tick up to which it may run. It also schedules the
+// world checksum validations. Main thread only.
+//
+// The world and the lobby reach their host through the virtual operations below, which a test may
+// replace to record what they ask.
 #pragma once
 
+#include "Game/Debug/EventCapture.h"
 #include "Game/Network/Packets/KickReason.h"
+#include "Game/World/Commands/QueuedCommands.h"
+#include "Game/World/Lobby/Lobby.h"
+#include "Game/World/World.h"
+#include "Game/WorldServer/WorldServerAfk.h"
+#include "Game/WorldServer/WorldServerNetwork.h"
+#include "Game/WorldServer/WorldServerPause.h"
+#include "Game/WorldServer/WorldServerSetupParams.h"
 
 #include <cstdint>
 
+class Command;
+class DebugLatency;
 class PlayerSlots;
-class World;
-class WorldServerAfk;
+class WorldServerNetworkClient;
 
 class WorldServer
 {
 public:
-    virtual WorldServerAfk& GetAfk() = 0;
-    // The host's world.
-    virtual World* GetWorld() = 0;
+    static constexpr int32_t kSendCommandsTickInterval = 5;
+    // One batch ends at the first command more than this many ticks after the acknowledged one...
+    static constexpr int32_t kMaxSendTickRange = 500;
+    // ...or at the command with which the bodies exceed this many bytes.
+    static constexpr int32_t kMaxSendBytes = 500;
+    // A client whose acknowledgement is older than this, and whose batch was cut short, gets one
+    // only on ticks that are multiples of kSlowClientTickInterval.
+    static constexpr int32_t kSlowClientAckMilliseconds = 500;
+    static constexpr int32_t kSlowClientTickInterval = 100;
+    static constexpr int32_t kTickLogInterval = 6000;
+
+    // latency: the host's simulated latency ("Debug-ServerLatency"), none for no simulation; it must
+    // outlive the host.
+    explicit WorldServer(DebugLatency* latency = nullptr);
+    // Must have been torn down.
+    virtual ~WorldServer();
+    WorldServer(const WorldServer&) = delete;
+    WorldServer& operator=(const WorldServer&) = delete;
+
+    void Setup(const WorldServerSetupParams& params);
+    // Once per frame with the 10 ms steps due; nothing when not set up.
+    void Update(int32_t stepCount);
+    // Nothing when not set up.
+    void Teardown();
+
+    bool IsSetup() const { return isSetup; }
+    const WorldServerSetupParams& GetSetupParams() const;
+    bool IsInPostGame() const { return isInPostGame; }
+    bool AreAllHumansFinishedLoading() const { return areAllHumansFinishedLoading; }
+    bool IsPaused() const { return pause.IsPaused(); }
+
+    // A command of the player, received from its client: its server hook runs, and it waits for
+    // the next tick. The host takes the command.
+    void ReceiveCommand(Command* command, int32_t playerIndex);
+    // A validation at the next tick, whatever the interval.
+    void ForceValidateChecksum(bool quick, bool save);
+    // A client's pause request: refused without a seat, before the game, without pauses left or
+    // when nothing changes; otherwise taken and told to every joined client.
+    void ChangePaused(int32_t senderSocketUid, bool newIsPaused);
+
+    Lobby& GetLobby() { return lobby; }
+    const Lobby& GetLobby() const { return lobby; }
+    World& GetServerWorld() { return world; }
+    WorldServerNetwork& GetNetwork() { return network; }
+    EventCapture& GetEventCapture() { return eventCapture; }
+    // The executed commands not yet acknowledged by every client.
+    QueuedCommands& GetCommandHistory() { return commandHistory; }
+    int32_t GetReceivedCommandCount() const { return receivedCommands.Count(); }
+
+    // What the world and the lobby ask of their host.
+    virtual WorldServerAfk& GetAfk() { return afk; }
+    virtual World* GetWorld() { return &world; }
     // The host's seats, with whether a client is connected at each.
-    virtual const PlayerSlots& GetPlayerSlots() const = 0;
+    virtual const PlayerSlots& GetPlayerSlots() const { return lobby.playerSlots; }
+    // The end-of-match steps, which the world's game over runs in this order; the match rewards
+    // fill them in.
+    virtual void AddBountyPointChanges() {}
+    virtual void GivePlayersRewardPoints() {}
+    virtual void GivePlayersRewards() {}
+    virtual void SendPlayerGameRewardStates() {}
+    virtual bool IsGameStarted() const { return isGameStarted; }
+    virtual bool HasClient(int32_t socketUid) const { return network.FindClient(socketUid) != nullptr; }
+    virtual void KickClient(int32_t socketUid, KickReason reason) { network.Kick(socketUid, reason); }
+    // With kicking of heroless players on: every connected human seat whose hero does not resolve.
+    virtual void KickPlayersWithoutHero();
+    // Ends the lobby phase and starts the world; false when not set up or already started.
+    virtual bool StartGame();
 
-    // The end-of-match steps, which the world's game over runs in this order right after the game
-    // is over: the bounty point changes, the reward points, the rewards and their broadcast.
-    virtual void AddBountyPointChanges() = 0;
-    virtual void GivePlayersRewardPoints() = 0;
-    virtual void GivePlayersRewards() = 0;
-    virtual void SendPlayerGameRewardStates() = 0;
+private:
+    // The activity marks go nowhere until the AFK tracker takes this place.
+    class UntrackedAfk : public WorldServerAfk
+    {
+    public:
+        void OnPlayerEvent(int32_t) override {}
+    };
 
-    // What the lobby asks of its host: whether the game has started, whether a client of that
-    // socket is still connected, to remove one, to remove the players who have no hero when the
-    // host is so configured, and to start the game (which ends the lobby phase).
-    virtual bool IsGameStarted() const = 0;
-    virtual bool HasClient(int32_t socketUid) const = 0;
-    virtual void KickClient(int32_t socketUid, KickReason reason) = 0;
-    virtual void KickPlayersWithoutHero() = 0;
-    virtual void StartGame() = 0;
+    void CheckAllHumansFinishedLoading();
+    void ExecuteTick();
+    void AddConnectionCommands();
+    void ExecuteReceivedCommands();
+    void ValidateChecksum();
+    void SendCommands();
+    // The batch of the client; false when it gets none this time.
+    bool SendCommandsTo(WorldServerNetworkClient& client);
 
-protected:
-    ~WorldServer() = default;
+    bool isSetup = false;
+    WorldServerSetupParams setupParams;
+    int64_t startTime = 0;
+    bool isGameStarted = false;
+    bool isInPostGame = false;
+    bool areAllHumansFinishedLoading = false;
+    QueuedCommands receivedCommands;
+    QueuedCommands commandHistory;
+    bool isForcedValidationPending = false;
+    bool isForcedValidationQuick = false;
+    bool isForcedValidationSaved = false;
+    Lobby lobby;
+    EventCapture eventCapture;
+    World world{"Server"};
+    WorldServerNetwork network;
+    WorldServerPause pause{*this};
+    UntrackedAfk afk;
 };

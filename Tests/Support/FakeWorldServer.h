@@ -36,11 +36,12 @@ public:
         steps.push_back("KickClient " + std::to_string(socketUid) + " " + ToString(reason));
     }
     void KickPlayersWithoutHero() override { steps.push_back("KickPlayersWithoutHero"); }
-    void StartGame() override
+    bool StartGame() override
     {
         steps.push_back("StartGame");
         if (onStartGame)
             onStartGame();
+        return true;
     }
 
     std::vector<std::string> steps;

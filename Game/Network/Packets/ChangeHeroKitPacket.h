@@ -15,6 +15,8 @@ public:
     {
         heroKit.ArchiveGearByIndex();
     }
+    // The host's reaction.
+    void ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender) override;
 
     template <typename Io>
     void Visit(Io& io)

@@ -12,4 +12,6 @@ public:
         : Packet(kPacketId)
     {
     }
+    // The host's reaction.
+    void ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender) override;
 };

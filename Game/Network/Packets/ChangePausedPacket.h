@@ -12,6 +12,8 @@ public:
         : PacketOf(kPacketId)
     {
     }
+    // The host's reaction.
+    void ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender) override;
 
     template <typename Io>
     void Visit(Io& io)

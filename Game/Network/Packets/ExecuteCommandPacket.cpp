@@ -4,7 +4,10 @@
 #include "Game/Command/Command.h"
 #include "Game/Command/CommandDef.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Command/CommandId.h"
 #include "Game/Network/Packets/PacketLogLine.h"
+#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerNetworkClient.h"
 
 ExecuteCommandPacket::~ExecuteCommandPacket()
 {
@@ -56,4 +59,43 @@ void ExecuteCommandPacket::Write(Archive& archive)
 void ExecuteCommandPacket::Log(const char* prefix)
 {
     LogPacketLine(prefix, "CommandId", "%s", LogEnumText(commandId));
+}
+
+void ExecuteCommandPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender)
+{
+    if (!ASSERT_AS(readCommand != NULL, "readCommandPtr != NULL"))
+        return;
+    if (!server.IsGameStarted())
+    {
+        OUTPUT_PRINT("WorldServer ignoring ExecuteCommandPacket. IsGameStarted:false.");
+        return;
+    }
+    const WorldServerSetupParams& setup = server.GetSetupParams();
+    if (!setup.WillExecuteAnyCommands)
+    {
+        OUTPUT_PRINT("WorldServer ignoring ExecuteCommandPacket. willExecuteAnyCommands:false.");
+        return;
+    }
+    if (commandId == CommandId::ExecuteDebugAction && !setup.WillExecuteDebugCommands)
+    {
+        OUTPUT_PRINT("WorldServer ignoring ExecuteCommandPacket. willExecuteDebugCommands:false.");
+        return;
+    }
+    // A client's own checksum would make every other client see a mismatch that is not there.
+    if (IsHostOnlyCommand(commandId))
+    {
+        OUTPUT_PRINT("WorldServer ignoring ExecuteCommandPacket. The host alone issues it. { SocketUid:%d , "
+                     "CommandId:%s }",
+                     sender.SocketUid(), ToString(commandId));
+        return;
+    }
+    const int32_t playerIndex = server.GetLobby().playerSlots.FindSlotIndexBySocketUid(sender.SocketUid());
+    if (playerIndex == -1)
+    {
+        OUTPUT_PRINT("WorldServer received ExecuteCommand for invalid client. SocketUid:%d", sender.SocketUid());
+        return;
+    }
+    server.GetEventCapture().RecordCommandReceived(static_cast<uint32_t>(sender.SocketUid()),
+                                                   static_cast<int32_t>(commandId));
+    server.ReceiveCommand(TakeCommand(), playerIndex);
 }

@@ -19,6 +19,8 @@ public:
         : Packet(kPacketId)
     {
     }
+    // The host's reaction.
+    void ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender) override;
     ~ExecuteCommandPacket() override;
 
     // "commandId", then the command's body with no label. An id of -1 or without a definition

@@ -1,6 +1,7 @@
 #include "Game/Network/Packets/JoinGameRequestPacket.h"
 
 #include "Game/Network/Packets/PacketLogLine.h"
+#include "Game/WorldServer/WorldServerJoin.h"
 
 void JoinGameRequestPacket::Log(const char* prefix)
 {
@@ -9,4 +10,9 @@ void JoinGameRequestPacket::Log(const char* prefix)
     LogPacketLine(prefix, "PlayerDetails", "%s", playerDetails.ToText().GetBuffer());
     LogPacketLine(prefix, "CompileFlags", "%d", compileFlags);
     LogPacketLine(prefix, "EDSChecksum", "%d", entityDefSystemChecksum);
+}
+
+void JoinGameRequestPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender)
+{
+    WorldServerJoin::Execute(server, *this, sender);
 }

@@ -100,6 +100,15 @@ void QueuedCommands::Clear()
         RemoveFront();
 }
 
+void QueuedCommands::MoveFrontTo(QueuedCommands& destination)
+{
+    QueuedCommand* record = Front();
+    if (record == nullptr)
+        return;
+    queuedCommands.Erase(queuedCommands.Begin());
+    destination.queuedCommands.PushBack(record);
+}
+
 int32_t QueuedCommands::RemoveBeforeTick(int32_t tick)
 {
     int32_t removed = 0;

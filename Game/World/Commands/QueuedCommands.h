@@ -58,6 +58,8 @@ public:
     int32_t RemoveBeforeTick(int32_t tick);
     // Clears, destroys and releases the front record.
     void RemoveFront();
+    // The front record itself, command and all, to the end of destination.
+    void MoveFrontTo(QueuedCommands& destination);
     // The first record whose tick is after tick (or the end); a record out of order ends the walk.
     UpToTick GetCommandsUpToTick(int32_t tick);
 

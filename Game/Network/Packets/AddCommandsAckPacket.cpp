@@ -1,0 +1,10 @@
+#include "Game/Network/Packets/AddCommandsAckPacket.h"
+
+#include "Core/Time/RealTime.h"
+#include "Game/WorldServer/WorldServer.h"
+#include "Game/WorldServer/WorldServerNetworkClient.h"
+
+void AddCommandsAckPacket::ExecuteOnServer(WorldServer&, WorldServerNetworkClient& sender)
+{
+    sender.Acknowledge(tick, RealTime::GetElapsedMilliseconds());
+}

@@ -1,0 +1,39 @@
+#include "Game/WorldServer/WorldServerNetworkClient.h"
+
+#include "Core/Utility/Output.h"
+
+#include <algorithm>
+
+WorldServerNetworkClient::WorldServerNetworkClient(int32_t socketUid, const char* ip)
+    : socketUid(socketUid)
+{
+    if (ASSERT_AS(ip != nullptr, "_ip != NULL"))
+        _ip = ip;
+}
+
+FixedString<300> WorldServerNetworkClient::ToText() const
+{
+    return FixedString<300>("{ Ip:%s , SocketUid:%d }", _ip.GetBuffer(), socketUid);
+}
+
+void WorldServerNetworkClient::SetLastAckedTickFromLoadState(int32_t newAckedTick, int32_t now)
+{
+    OUTPUT_PRINT("WorldServerNetworkClient::SetLastAckedTickFromLoadState { socketUid:%d , newAckedTick:%d }",
+                 socketUid, newAckedTick);
+    if (lastAckedTick != -1)
+    {
+        OUTPUT_PRINT("*** Ignoring a second loaded state. { SocketUid:%d , LastAckedTick:%d , NewAckedTick:%d }",
+                     socketUid, lastAckedTick, newAckedTick);
+        return;
+    }
+    if (!ASSERT(newAckedTick != -1))
+        return;
+    lastAckedTick = newAckedTick;
+    lastAckTime = now;
+}
+
+void WorldServerNetworkClient::Acknowledge(int32_t tick, int32_t now)
+{
+    lastAckedTick = std::max(lastAckedTick, tick);
+    lastAckTime = now;
+}

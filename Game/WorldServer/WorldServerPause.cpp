@@ -1,0 +1,8 @@
+#include "Game/WorldServer/WorldServerPause.h"
+
+#include "Core/Utility/Output.h"
+
+WorldServerPause::~WorldServerPause()
+{
+    ASSERT(!isPaused);
+}
