@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class WorldSaveHeader : public Archivable
+class WorldSaveHeader final : public Archivable
 {
 public:
     static constexpr int32_t kGameModeIdCapacity = 256;

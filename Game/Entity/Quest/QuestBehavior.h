@@ -19,7 +19,7 @@ class Entity;
 class EntityDefId;
 class IQuest;
 class MajorAlertDef;
-class Matrix33;
+struct Matrix33;
 class StringId;
 struct Vector3;
 class World;

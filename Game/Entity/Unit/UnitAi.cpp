@@ -1049,19 +1049,23 @@ bool UnitAi::CanUseAbilityOnTarget(const Entity* ability, const Entity* target, 
             range = SearchRange(range);
         inRange = IsUnitWithinRange(other, range);
         break;
+    // Only an entity-targeted action has entity filters; the others are judged as their order would
+    // judge them: a point by the point rule where it would be cast, a direction by the point rule
+    // toward the target, and an untargeted action by nothing (the target only confirms the conditions).
     case WorldActionTargetingType::PointTarget:
-        if (!part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied())
+    {
+        const Vector3 castPoint = GetAbilityCastPoint(ability, target);
+        if (!part.IsPointTargetValid(castPoint).IsValid())
             return false;
-        inRange = IsPointWithinRange(GetAbilityCastPoint(ability, target), 0.0f, range);
+        inRange = IsPointWithinRange(castPoint, 0.0f, range);
         break;
+    }
     case WorldActionTargetingType::DirectionTarget:
-        if (!part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied())
+        if (!part.IsPointTargetValid(other.basis.Basis().position).IsValid())
             return false;
         inRange = IsUnitWithinRange(other, range);
         break;
     case WorldActionTargetingType::Untargeted:
-        if (!part.IsEntityTargetValid(const_cast<Entity*>(target)).IsSatisfied())
-            return false;
         if (range <= 0.0f)
             range = cachedMaxAbilityRange;
         inRange = IsUnitWithinRange(other, range);

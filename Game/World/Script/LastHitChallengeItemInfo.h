@@ -18,8 +18,6 @@ public:
     // The count plus the item definition's index (nothing for it without an item).
     void GetChecksum(int32_t& checksum) const override;
 
-    bool operator==(const LastHitChallengeItemInfo&) const = default;
-
     Entity* proxyItem = nullptr;
     int32_t count = 0;
 };

@@ -16,8 +16,6 @@ public:
     // The sum of the three counts.
     void GetChecksum(int32_t& checksum) const override;
 
-    bool operator==(const LastHitChallengeUnitLastHitReport&) const = default;
-
     int32_t lastHitCount = 0;
     int32_t spawnCount = 0;
     int32_t pointsEarned = 0;

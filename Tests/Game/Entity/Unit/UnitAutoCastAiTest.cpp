@@ -5,6 +5,7 @@
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Detect/DetectGrid.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
@@ -179,4 +180,25 @@ TEST_F(UnitAbilityCastPointTest, ATargetInRangeIsTheCastPointAndOneBeyondItIsAim
         enemyHero->IUnit()->orders.UpdateOrders();
     });
     EXPECT_FALSE(ai.CanMoveToUse());
+}
+
+// A point ability has no entity filters to ask: the computer player judges where it would land.
+TEST_F(UnitAbilityCastPointTest, APointAbilityIsJudgedWhereItWouldLandWithoutEntityFilters)
+{
+    const UnitAi& ai = enemyHero->IUnit()->ai;
+    Entity* near = CreateUnit("Minion_Fenguard", 0, 95.0f, 28.0f);
+    Entity* far = CreateUnit("Minion_Fenguard", 0, 95.0f, 33.0f);
+    RunAsSimulation(world, [&] {
+        enemyHero->IUnit()->detect.UpdateStandardDetection();
+        near->IUnit()->detect.UpdateDetectedInfo();
+        far->IUnit()->detect.UpdateDetectedInfo();
+    });
+    ASSERT_TRUE(DetectGrid::IsUnitDetectedBy(enemyHero, far));
+    ASSERT_GT(ai.GetAbilityCastPoint(leap, far).z, 25.0f + 7.0f) << "the far one lies beyond the range";
+    const AutoAttackPermission permission = ai.GetAutoAttackPermission(false);
+    ASSERT_NE(permission, AutoAttackPermission::None);
+    OutputCapture capture;
+    EXPECT_TRUE(ai.CanUseAbilityOnTarget(leap, near, permission)) << "its landing point is open ground in range";
+    EXPECT_TRUE(ai.CanUseAbilityOnTarget(leap, far, permission)) << "the hero walks until it is in range";
+    EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
 }
