@@ -65,10 +65,7 @@ void WorldClientNetworkThread::Disconnect()
     // The loop ends within the confirmation time once asked.
     thread.join();
     DestroyUndeliveredPackets();
-    totalSentData.store(0);
-    totalSentPackets.store(0);
-    totalReceivedData.store(0);
-    totalReceivedPackets.store(0);
+    totals.Clear();
     OUTPUT_PRINT("WorldClientNetworkThread::Disconnect END");
     networkEventCapture.Close();
 }
@@ -148,12 +145,7 @@ void WorldClientNetworkThread::ConsumeEvents(EventHandler& handler)
 
 ENetTotals WorldClientNetworkThread::GetTotals() const
 {
-    ENetTotals totals;
-    totals.sentBytes = totalSentData.load();
-    totals.receivedBytes = totalReceivedData.load();
-    totals.sentPackets = totalSentPackets.load();
-    totals.receivedPackets = totalReceivedPackets.load();
-    return totals;
+    return totals.Load();
 }
 
 void WorldClientNetworkThread::ThreadFunc()
@@ -286,10 +278,7 @@ void WorldClientNetworkThread::TakeEvents()
 
 void WorldClientNetworkThread::StoreTotals()
 {
-    totalSentData.store(host->totalSentData);
-    totalSentPackets.store(host->totalSentPackets);
-    totalReceivedData.store(host->totalReceivedData);
-    totalReceivedPackets.store(host->totalReceivedPackets);
+    totals.Store(*host);
 }
 
 void WorldClientNetworkThread::HandOverConnectFailure()

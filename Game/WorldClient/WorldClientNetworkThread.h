@@ -8,6 +8,7 @@
 
 #include "Game/Debug/EventCapture.h"
 #include "Game/Network/ENetCounters.h"
+#include "Game/Network/ENetSharedTotals.h"
 #include "Game/WorldClient/WorldClientNetworkConnectParams.h"
 
 #include <atomic>
@@ -117,8 +118,5 @@ private:
     std::atomic<uint32_t> roundTripTime{0};
     std::atomic<uint32_t> roundTripTimeVariance{0};
     EventCapture networkEventCapture;
-    std::atomic<uint32_t> totalSentData{0};
-    std::atomic<uint32_t> totalSentPackets{0};
-    std::atomic<uint32_t> totalReceivedData{0};
-    std::atomic<uint32_t> totalReceivedPackets{0};
+    ENetSharedTotals totals;
 };

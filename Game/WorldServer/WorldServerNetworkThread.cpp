@@ -80,10 +80,7 @@ void WorldServerNetworkThread::StopListening()
         unsent.swap(queuedPackets);
     }
     DestroyUntakenPackets(unsent);
-    totalSentData.store(0);
-    totalSentPackets.store(0);
-    totalReceivedData.store(0);
-    totalReceivedPackets.store(0);
+    totals.Clear();
 }
 
 void WorldServerNetworkThread::BeginQueueing()
@@ -133,12 +130,7 @@ void WorldServerNetworkThread::ConsumeEvents()
 
 ENetTotals WorldServerNetworkThread::GetTotals() const
 {
-    ENetTotals totals;
-    totals.sentBytes = totalSentData.load();
-    totals.receivedBytes = totalReceivedData.load();
-    totals.sentPackets = totalSentPackets.load();
-    totals.receivedPackets = totalReceivedPackets.load();
-    return totals;
+    return totals.Load();
 }
 
 void WorldServerNetworkThread::SetStarted(bool hasHost)
@@ -312,8 +304,5 @@ void WorldServerNetworkThread::OnReceive(ENetPeer* peer, int32_t channelId, ENet
 
 void WorldServerNetworkThread::StoreTotals()
 {
-    totalSentData.store(host->totalSentData);
-    totalSentPackets.store(host->totalSentPackets);
-    totalReceivedData.store(host->totalReceivedData);
-    totalReceivedPackets.store(host->totalReceivedPackets);
+    totals.Store(*host);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Game/Network/ENetCounters.h"
+#include "Game/Network/ENetSharedTotals.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -142,8 +143,5 @@ private:
     ENetHost* host = nullptr;
     std::map<int32_t, ENetPeer*> peerMap;
 
-    std::atomic<uint32_t> totalSentData{0};
-    std::atomic<uint32_t> totalSentPackets{0};
-    std::atomic<uint32_t> totalReceivedData{0};
-    std::atomic<uint32_t> totalReceivedPackets{0};
+    ENetSharedTotals totals;
 };
