@@ -1,7 +1,6 @@
 #include "Game/WorldClient/WorldClientNetwork.h"
 
 #include "Core/Debug/ProfilerScope.h"
-#include "Core/Time/MillisecondClock.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSettings.h"
@@ -21,12 +20,6 @@
 
 namespace
 {
-// Milliseconds since the program started, the clock of the latency simulator's release times.
-int32_t ProgramMilliseconds()
-{
-    return static_cast<int32_t>(GetMillisecondTime() - RealTime::GetStartMilliseconds());
-}
-
 int32_t ClientBandwidth(bool isIncoming)
 {
     // Without the game's settings (a tool) the bandwidth is unlimited, as the settings' default.
@@ -126,7 +119,7 @@ void WorldClientNetwork::ProcessReceivedPackets()
 void WorldClientNetwork::ProcessDelayedPackets()
 {
     const ProfilerScope scope("ProcessDelayedPackets");
-    const int32_t now = ProgramMilliseconds();
+    const int32_t now = RealTime::GetElapsedMilliseconds();
     // By index, taking each due packet out before its handler runs: a handler may tear the
     // client down, which empties the list.
     size_t i = 0;

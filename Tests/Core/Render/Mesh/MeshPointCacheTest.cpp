@@ -4,6 +4,7 @@
 #include "Core/Render/Mesh/MeshDef.h"
 #include "Core/Render/Mesh/MeshResource.h"
 #include "Core/Render/Mesh/MeshSystem.h"
+#include "Support/ExpectNearBasis.h"
 #include "Support/MeshAnimationBuilder.h"
 #include "Support/MeshFileBytes.h"
 #include "Support/OutputCapture.h"
@@ -112,12 +113,8 @@ TEST_F(MeshPointCacheTest, EveryLoadBuildsTheTableAnew)
 
 namespace
 {
-void ExpectVectorNear(const Vector3& expected, const Vector3& actual)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-4f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-4f);
-    EXPECT_NEAR(expected.z, actual.z, 1e-4f);
-}
+// Skinning sums several products a component.
+constexpr float kSkinnedTolerance = 1e-4f;
 
 // Two points (one still, one on bone 1) and four bones, bone 1 standing 1 up in the bind pose.
 MeshDef PointedFigure()
@@ -181,10 +178,10 @@ TEST_F(MeshPointsTest, PointsAndBonesFollowTheSkinningMatrices)
         Basis basis;
         ASSERT_TRUE(mesh->GetPointBasis(c.point, basis)) << ToString(c.point);
         SCOPED_TRACE(ToString(c.point));
-        ExpectVectorNear(c.position, basis.position);
+        ExpectVectorNear(c.position, basis.position, kSkinnedTolerance);
     }
-    ExpectVectorNear(Vector3(0.0f, 1.0f, 5.0f), mesh->GetBoneBasis(1).position);
-    ExpectVectorNear(Vector3(), mesh->GetBoneBasis(0).position);
+    ExpectVectorNear(Vector3(0.0f, 1.0f, 5.0f), mesh->GetBoneBasis(1).position, kSkinnedTolerance);
+    ExpectVectorNear(Vector3(), mesh->GetBoneBasis(0).position, kSkinnedTolerance);
     EXPECT_TRUE(output.IsClean());
 }
 
@@ -193,7 +190,7 @@ TEST_F(MeshPointsTest, AMissingPointIsReportedAndNotFound)
     Basis basis;
     basis.position = Vector3(9.0f, 9.0f, 9.0f);
     EXPECT_FALSE(mesh->GetPointBasis(MeshPointId::TailTip, basis));
-    ExpectVectorNear(Vector3(9.0f, 9.0f, 9.0f), basis.position);
+    ExpectVectorNear(Vector3(9.0f, 9.0f, 9.0f), basis.position, kSkinnedTolerance);
     const std::vector<std::string> expected = {std::string("MeshPoint:TailTip does not exist on Mesh:") +
                                                mesh->GetPath() + "."};
     EXPECT_EQ(expected, output.Errors());
@@ -207,7 +204,7 @@ TEST_F(MeshPointsTest, SkinnedPositionsSumTheWeightsUpToTheFirstEmptyOne)
     for (int32_t i = 0; i < 3; ++i)
     {
         SCOPED_TRACE(testing::Message() << "vertex " << i);
-        ExpectVectorNear(expected[i], positions[i]);
+        ExpectVectorNear(expected[i], positions[i], kSkinnedTolerance);
     }
     EXPECT_EQ(&systems.meshes.GetSharedTransformedVertices(), &positions);
     EXPECT_TRUE(output.IsClean());
