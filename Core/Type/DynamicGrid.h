@@ -84,6 +84,8 @@ public:
         return count > kMaxGridElementCount ? static_cast<int32_t>(kMaxGridElementCount) : static_cast<int32_t>(count);
     }
     int32_t ElementCount() const { return GetElementCount(size); }
+    // The ElementCount() cells in index order, for a hot loop that checks its bounds once itself.
+    const T* Cells() const { return elements; }
 
     // Assigns value to every cell from index 0 on; a cell that is the value itself is skipped.
     void Fill(const T& value)

@@ -40,6 +40,7 @@ DetectGrid::DetectGrid(World* world)
     , visionRange(kMaxDetectVisionRadius)
     , visionGridPool(kVisionPoolName, false)
 {
+    visionPaths.Build(visionRange);
 }
 
 DetectGrid::~DetectGrid()
@@ -263,7 +264,7 @@ void DetectGrid::CalculateVision(WorldDayNightState state)
 {
     const int32_t count = visionGrid.ElementCount();
     for (int32_t i = 0; i < count; ++i)
-        visionGrid[i].CalculateVision(state, *this, i, visionRange, visionGridPool);
+        visionGrid[i].CalculateVision(state, *this, i, visionPaths, visionGridPool);
 }
 
 int32_t DetectGrid::GetTileIndex(const Vector3& position) const

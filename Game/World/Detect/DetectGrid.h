@@ -23,6 +23,7 @@
 #include "Game/World/Detect/DetectRange.h"
 #include "Game/World/Detect/DetectType.h"
 #include "Game/World/Detect/DetectVision.h"
+#include "Game/World/Detect/DetectVisionPaths.h"
 #include "Game/World/WorldEnums.h"
 
 #include <cstdint>
@@ -95,6 +96,7 @@ public:
 
     // The static layers, for vision, units and the debug views.
     const BlockingState& BlockingAt(const Point& tile, int32_t stateIndex) const;
+    const DynamicGrid<BlockingStates>& BlockingGrid() const { return blockingGrid; }
     const BlockingState& GetBlockingState(int32_t tileIndex, WorldDayNightState state) const;
     WorldGroundMaterialType GetGroundMaterial(int32_t tileIndex, WorldDayNightState state) const;
     const DetectVision& GetVision(int32_t tileIndex) const;
@@ -139,6 +141,7 @@ private:
     DynamicGrid<DetectVision> visionGrid;
     DynamicGrid<GroundMaterials> groundMaterialGrid;
     DetectRange visionRange;
+    DetectVisionPaths visionPaths;
     Pool visionGridPool;
     Size tileCounts;
     DetectGridRasterizer rasterizer;

@@ -3,8 +3,10 @@
 #include "Core/Type/Pool.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Detect/DayNightIndex.h"
+#include "Game/World/Detect/DetectBlockingLayer.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Detect/DetectRange.h"
+#include "Game/World/Detect/DetectVisionPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +16,9 @@ namespace
 // Whether the step from prev to point is blocked for a viewer in the source grass patch: a
 // blocking tile unless it is the viewer's own patch, or a diagonal squeeze between two blocking
 // side tiles that the viewer's patch does not open.
-bool IsBlockedStep(const DetectGrid& grid, int32_t stateIndex, const Point& point, const Point& prev,
+bool IsBlockedStep(const DetectBlockingLayer& layer, const BlockingState& state, const Point& point, const Point& prev,
                    int32_t sourceGrassIndex)
 {
-    ASSERT_AS(!(point == prev), "tile != prevTile");
-    const BlockingState& state = grid.BlockingAt(point, stateIndex);
     if (state.isBlocking)
         return !(state.grassIndex == sourceGrassIndex && state.grassIndex != -1);
     const bool isDiagonal = std::abs(point.x - prev.x) == 1 && std::abs(point.y - prev.y) == 1;
@@ -26,10 +26,10 @@ bool IsBlockedStep(const DetectGrid& grid, int32_t stateIndex, const Point& poin
         return false;
     const Point firstSide(prev.x, point.y);
     const Point secondSide(point.x, prev.y);
-    if (!grid.IsInside(firstSide) || !grid.IsInside(secondSide))
+    if (!layer.IsInside(firstSide) || !layer.IsInside(secondSide))
         return false;
-    const BlockingState& first = grid.BlockingAt(firstSide, stateIndex);
-    const BlockingState& second = grid.BlockingAt(secondSide, stateIndex);
+    const BlockingState& first = layer.At(firstSide);
+    const BlockingState& second = layer.At(secondSide);
     if (!first.isBlocking || !second.isBlocking)
         return false;
     if (sourceGrassIndex == -1)
@@ -41,7 +41,7 @@ bool IsBlockedStep(const DetectGrid& grid, int32_t stateIndex, const Point& poin
 } // namespace
 
 void DetectVision::CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex,
-                                   const DetectRange& range, Pool& pool)
+                                   const DetectVisionPaths& paths, Pool& pool)
 {
     if (state != WorldDayNightState::Day && state != WorldDayNightState::Night)
     {
@@ -70,84 +70,43 @@ void DetectVision::CalculateVision(WorldDayNightState state, const DetectGrid& g
         return;
     visionGrids[stateIndex] = bitmap;
     std::memset(bitmap, 0, kBitmapSize);
-    ASSERT_AS(range.Radius() <= kMaxDetectVisionRadius, "visionRange.Radius() <= MaxDetectVisionRadius");
-
-    // Lines to the rim of the disc cover its inside.
-    const DynamicVector<DetectRangeRow>& rows = range.Rows();
-    const int32_t middle = rows.Count() / 2;
-    const auto traceTo = [&](int32_t offsetX, int32_t offsetY) {
-        TraceLine(grid, stateIndex, Point(source.x + offsetX, source.y + offsetY), sourceState.grassIndex, bitmap);
-    };
-    for (int32_t i = 0; i < rows.Count(); ++i)
-    {
-        const DetectRangeRow& row = rows[i];
-        const int32_t rightX = row.startX + row.count - 1;
-        if (row.count == 1)
-        {
-            traceTo(row.startX, row.y);
-            continue;
-        }
-        if (i == middle)
-        {
-            traceTo(row.startX, row.y);
-            traceTo(rightX, row.y);
-            continue;
-        }
-        const int32_t outerIndex = i < middle ? i - 1 : i + 1;
-        if (!ASSERT(rows.IsIndexValid(outerIndex)))
-            continue;
-        const DetectRangeRow& outer = rows[outerIndex];
-        for (int32_t x = row.startX; x <= outer.startX; ++x)
-            traceTo(x, row.y);
-        const int32_t outerRightX = outer.startX + outer.count - 1;
-        for (int32_t x = rightX; x >= outerRightX; --x)
-            traceTo(x, row.y);
-    }
+    TracePaths(DetectBlockingLayer(grid, stateIndex), paths, source, sourceState.grassIndex, bitmap);
 }
 
-void DetectVision::TraceLine(const DetectGrid& grid, int32_t stateIndex, const Point& target, int32_t sourceGrassIndex,
-                             uint8_t* bitmap)
+void DetectVision::TracePaths(const DetectBlockingLayer& layer, const DetectVisionPaths& paths, const Point& source,
+                              int32_t sourceGrassIndex, uint8_t* bitmap)
 {
-    const Point source = tile;
-    const bool isSteep = std::abs(target.y - source.y) > std::abs(target.x - source.x);
-    const int32_t majorFrom = isSteep ? source.y : source.x;
-    const int32_t majorTo = isSteep ? target.y : target.x;
-    const int32_t minorFrom = isSteep ? source.x : source.y;
-    const int32_t minorTo = isSteep ? target.x : target.y;
-    const int32_t majorDelta = std::abs(majorTo - majorFrom);
-    const int32_t minorDelta = std::abs(minorTo - minorFrom);
-    const int32_t majorStep = majorTo >= majorFrom ? 1 : -1;
-    const int32_t minorStep = minorTo >= minorFrom ? 1 : -1;
-    int32_t error = majorDelta / 2;
-    int32_t minor = minorFrom;
-    bool wasPrevBlocked = false;
-    Point prev = source;
-    for (int32_t major = majorFrom;; major += majorStep)
+    // The tile and the blocked flag of each step of the line being walked, by depth.
+    Point lineTiles[kMaxDetectVisionRadius + 1];
+    bool wasBlocked[kMaxDetectVisionRadius + 1] = {};
+    const DynamicVector<DetectVisionPaths::Step>& steps = paths.Steps();
+    for (int32_t i = 0; i < steps.Count();)
     {
-        const Point point = isSteep ? Point(minor, major) : Point(major, minor);
+        const DetectVisionPaths::Step& step = steps[i];
+        if (!ASSERT(step.depth >= 0 && step.depth <= kMaxDetectVisionRadius))
+            return;
+        const Point point(source.x + step.offset.x, source.y + step.offset.y);
         bool isBlocked = false;
-        if (grid.IsInside(point))
+        if (layer.IsInside(point))
         {
-            const BlockingState& state = grid.BlockingAt(point, stateIndex);
-            isBlocked = !(point == source) && IsBlockedStep(grid, stateIndex, point, prev, sourceGrassIndex);
+            const BlockingState& state = layer.At(point);
+            const bool wasPrevBlocked = step.depth > 0 && wasBlocked[step.depth - 1];
+            isBlocked =
+                step.depth > 0 && IsBlockedStep(layer, state, point, lineTiles[step.depth - 1], sourceGrassIndex);
             const bool stopsHere = (wasPrevBlocked && !state.isBlocking) || (isBlocked && state.grassIndex != -1);
             if (!stopsHere)
                 Mark(bitmap, point);
             if (state.grassType == BlockingState::kNightGrass)
                 hasNightGrassInView = true;
             if (stopsHere)
-                return;
+            {
+                i = step.end;
+                continue;
+            }
         }
-        if (major == majorTo)
-            return;
-        error -= minorDelta;
-        if (error < 0)
-        {
-            minor += minorStep;
-            error += majorDelta;
-        }
-        wasPrevBlocked = isBlocked;
-        prev = point;
+        lineTiles[step.depth] = point;
+        wasBlocked[step.depth] = isBlocked;
+        ++i;
     }
 }
 

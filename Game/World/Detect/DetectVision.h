@@ -10,8 +10,9 @@
 
 #include <cstdint>
 
+class DetectBlockingLayer;
 class DetectGrid;
-class DetectRange;
+class DetectVisionPaths;
 class Pool;
 
 class DetectVision
@@ -20,11 +21,11 @@ public:
     static constexpr int32_t kBitmapSide = 32;
     static constexpr int32_t kBitmapSize = kBitmapSide * kBitmapSide;
 
-    // Traces the state's bitmap of the tile from the grid's blocking layer: lines to the rim of
-    // range. A hard blocker gets none, nor does a day without night grass in the night's view.
-    // Night must be traced before day.
-    void CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex, const DetectRange& range,
-                         Pool& pool);
+    // Traces the state's bitmap of the tile from the grid's blocking layer along paths, the lines
+    // to the rim of the vision range. A hard blocker gets none, nor does a day without night grass
+    // in the night's view. Night must be traced before day.
+    void CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex,
+                         const DetectVisionPaths& paths, Pool& pool);
     // Whether the tile sees target in the state: day falls back to the night bitmap; without one,
     // nothing is seen.
     bool IsVisible(const Point& target, WorldDayNightState state) const;
@@ -38,9 +39,10 @@ public:
     bool HasNightGrassInView() const { return hasNightGrassInView; }
 
 private:
-    // One line from the tile towards target, marking what it sees in bitmap.
-    void TraceLine(const DetectGrid& grid, int32_t stateIndex, const Point& target, int32_t sourceGrassIndex,
-                   uint8_t* bitmap);
+    // Walks every line from source, marking what it sees in bitmap: a line ends after a blocked
+    // step that stops it.
+    void TracePaths(const DetectBlockingLayer& layer, const DetectVisionPaths& paths, const Point& source,
+                    int32_t sourceGrassIndex, uint8_t* bitmap);
     void Mark(uint8_t* bitmap, const Point& point) const;
 
     FixedArray<uint8_t*, kWorldDayNightStateCount> visionGrids;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
 TEST(DetectVisionTest, AWallIsSeenButNothingBehindIt)
 {
     DetectGridMap map;
@@ -74,4 +79,170 @@ TEST(DetectVisionTest, OnlyATileThatSeesNightGrassKeepsADayView)
     // Without a day view, day looks through the night's.
     EXPECT_TRUE(map.Sees(2, 28, 3, 28, WorldDayNightState::Day));
     EXPECT_EQ(map.Sees(2, 28, 3, 28, WorldDayNightState::Day), map.Sees(2, 28, 3, 28, WorldDayNightState::Night));
+}
+
+namespace
+{
+// Vision as one walk per line to the rim, step by step, the way the shared tree of lines must
+// reproduce it: marks the tiles (tx, tz) that (x, z) sees in a bitmap over the whole map.
+class LineByLineVision
+{
+public:
+    LineByLineVision(const DetectGrid& grid_, int32_t stateIndex_)
+        : grid(grid_)
+        , stateIndex(stateIndex_)
+    {
+    }
+
+    void Trace(const Point& source, std::vector<bool>& seen, bool& hasNightGrassInView) const
+    {
+        const DynamicVector<DetectRangeRow>& rows = grid.VisionRange().Rows();
+        const int32_t middle = rows.Count() / 2;
+        const auto traceTo = [&](int32_t x, int32_t y) {
+            TraceLine(source, Point(source.x + x, source.y + y), seen, hasNightGrassInView);
+        };
+        for (int32_t i = 0; i < rows.Count(); ++i)
+        {
+            const DetectRangeRow& row = rows[i];
+            const int32_t rightX = row.startX + row.count - 1;
+            if (row.count == 1 || i == middle)
+            {
+                traceTo(row.startX, row.y);
+                if (i == middle)
+                    traceTo(rightX, row.y);
+                continue;
+            }
+            const DetectRangeRow& outer = rows[i < middle ? i - 1 : i + 1];
+            for (int32_t x = row.startX; x <= outer.startX; ++x)
+                traceTo(x, row.y);
+            for (int32_t x = rightX; x >= outer.startX + outer.count - 1; --x)
+                traceTo(x, row.y);
+        }
+    }
+
+private:
+    bool IsInside(const Point& p) const { return grid.IsInside(p); }
+    const BlockingState& At(const Point& p) const { return grid.BlockingAt(p, stateIndex); }
+
+    bool IsBlockedStep(const Point& point, const Point& prev, int32_t sourceGrassIndex) const
+    {
+        const BlockingState& state = At(point);
+        if (state.isBlocking)
+            return !(state.grassIndex == sourceGrassIndex && state.grassIndex != -1);
+        if (std::abs(point.x - prev.x) != 1 || std::abs(point.y - prev.y) != 1)
+            return false;
+        const Point first(prev.x, point.y);
+        const Point second(point.x, prev.y);
+        if (!IsInside(first) || !IsInside(second) || !At(first).isBlocking || !At(second).isBlocking)
+            return false;
+        if (sourceGrassIndex == -1)
+            return true;
+        return At(first).grassIndex != sourceGrassIndex && At(second).grassIndex != sourceGrassIndex;
+    }
+
+    void TraceLine(const Point& source, const Point& target, std::vector<bool>& seen, bool& hasNightGrassInView) const
+    {
+        const int32_t sourceGrassIndex = At(source).grassIndex;
+        const bool isSteep = std::abs(target.y - source.y) > std::abs(target.x - source.x);
+        const int32_t majorFrom = isSteep ? source.y : source.x;
+        const int32_t majorTo = isSteep ? target.y : target.x;
+        const int32_t minorDelta = std::abs((isSteep ? target.x : target.y) - (isSteep ? source.x : source.y));
+        const int32_t majorDelta = std::abs(majorTo - majorFrom);
+        const int32_t majorStep = majorTo >= majorFrom ? 1 : -1;
+        const int32_t minorStep = (isSteep ? target.x >= source.x : target.y >= source.y) ? 1 : -1;
+        int32_t error = majorDelta / 2;
+        int32_t minor = isSteep ? source.x : source.y;
+        bool wasPrevBlocked = false;
+        Point prev = source;
+        for (int32_t major = majorFrom;; major += majorStep)
+        {
+            const Point point = isSteep ? Point(minor, major) : Point(major, minor);
+            bool isBlocked = false;
+            if (IsInside(point))
+            {
+                const BlockingState& state = At(point);
+                isBlocked = !(point == source) && IsBlockedStep(point, prev, sourceGrassIndex);
+                const bool stopsHere = (wasPrevBlocked && !state.isBlocking) || (isBlocked && state.grassIndex != -1);
+                if (!stopsHere)
+                    seen[point.x + point.y * grid.TileCounts().width] = true;
+                if (state.grassType == BlockingState::kNightGrass)
+                    hasNightGrassInView = true;
+                if (stopsHere)
+                    return;
+            }
+            if (major == majorTo)
+                return;
+            error -= minorDelta;
+            if (error < 0)
+            {
+                minor += minorStep;
+                error += majorDelta;
+            }
+            wasPrevBlocked = isBlocked;
+            prev = point;
+        }
+    }
+
+    const DetectGrid& grid;
+    int32_t stateIndex;
+};
+} // namespace
+
+// Walls, grass patches of both kinds touching and overlapping at random, and the map's edges: every
+// tile's bitmaps must hold exactly what walking each line to the rim on its own sees.
+TEST(DetectVisionTest, EveryTileSeesWhatWalkingEachLineOnItsOwnSees)
+{
+    const int32_t side = 40;
+    DetectGridMap map(side, side);
+    std::minstd_rand random(20261219);
+    const auto coordinate = [&]() { return static_cast<int32_t>(random() % side); };
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        const int32_t x = coordinate();
+        const int32_t z = coordinate();
+        const int32_t width = static_cast<int32_t>(random() % 4);
+        const int32_t height = static_cast<int32_t>(random() % 4);
+        const WorldPolygonType type = i % 3 == 0   ? WorldPolygonType::NavMeshBlocker
+                                      : i % 3 == 1 ? WorldPolygonType::PermanentGrass
+                                                   : WorldPolygonType::NightGrass;
+        map.Add(type, DetectGridMap::Tiles(x, z, std::min(x + width, side - 1), std::min(z + height, side - 1)));
+    }
+    map.Build();
+
+    int32_t tilesWithADayView = 0;
+    for (int32_t z = 0; z < side; ++z)
+    {
+        for (int32_t x = 0; x < side; ++x)
+        {
+            const DetectVision& vision = map.grid.GetVision(map.Index(x, z));
+            if (map.State(x, z, WorldDayNightState::Night).IsHardBlocker())
+            {
+                EXPECT_EQ(vision.Bitmap(WorldDayNightState::Night), nullptr);
+                continue;
+            }
+            std::vector<bool> night(side * side, false);
+            std::vector<bool> day(side * side, false);
+            bool hasNightGrassInView = false;
+            bool unused = false;
+            LineByLineVision(map.grid, 1).Trace(Point(x, z), night, hasNightGrassInView);
+            LineByLineVision(map.grid, 0).Trace(Point(x, z), day, unused);
+            ASSERT_EQ(vision.HasNightGrassInView(), hasNightGrassInView) << x << ", " << z;
+            tilesWithADayView += hasNightGrassInView ? 1 : 0;
+            for (int32_t tz = 0; tz < side; ++tz)
+            {
+                for (int32_t tx = 0; tx < side; ++tx)
+                {
+                    const int32_t index = tx + tz * side;
+                    ASSERT_EQ(map.Sees(x, z, tx, tz, WorldDayNightState::Night), night[index])
+                        << x << ", " << z << " to " << tx << ", " << tz;
+                    ASSERT_EQ(map.Sees(x, z, tx, tz, WorldDayNightState::Day),
+                              hasNightGrassInView ? day[index] : night[index])
+                        << x << ", " << z << " to " << tx << ", " << tz;
+                }
+            }
+        }
+    }
+    // The map is busy enough that both kinds of view occur.
+    EXPECT_GT(tilesWithADayView, 0);
+    EXPECT_LT(tilesWithADayView, side * side);
 }
