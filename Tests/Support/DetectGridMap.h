@@ -3,11 +3,14 @@
 #pragma once
 
 #include "Game/World/Detect/DetectGrid.h"
+#include "Game/World/Detect/DetectVisionCache.h"
 #include "Game/World/WorldPolygons.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 
 class DetectGridMap
 {
@@ -15,6 +18,8 @@ public:
     explicit DetectGridMap(int32_t width = 32, int32_t height = 32, World* world = nullptr)
         : grid(world)
     {
+        // Every map's vision is traced, never taken from an equal map an earlier test built.
+        DetectVisionCache::Shared().Clear();
         grid.Setup(Size(width, height));
     }
 
@@ -45,6 +50,25 @@ public:
     void AddWall(int32_t x0, int32_t z0, int32_t x1, int32_t z1)
     {
         Add(WorldPolygonType::NavMeshBlocker, Tiles(x0, z0, x1, z1));
+    }
+
+    // count rectangles of up to 4 x 4 tiles at places drawn from seed: walls, permanent and night
+    // grass in turn, touching and overlapping at random.
+    void AddRandomLayers(uint32_t seed, int32_t count)
+    {
+        const Size& size = grid.TileCounts();
+        std::minstd_rand random(seed);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const int32_t x = static_cast<int32_t>(random() % static_cast<uint32_t>(size.width));
+            const int32_t z = static_cast<int32_t>(random() % static_cast<uint32_t>(size.height));
+            const int32_t width = static_cast<int32_t>(random() % 4);
+            const int32_t height = static_cast<int32_t>(random() % 4);
+            const WorldPolygonType type = i % 3 == 0   ? WorldPolygonType::NavMeshBlocker
+                                          : i % 3 == 1 ? WorldPolygonType::PermanentGrass
+                                                       : WorldPolygonType::NightGrass;
+            Add(type, Tiles(x, z, std::min(x + width, size.width - 1), std::min(z + height, size.height - 1)));
+        }
     }
 
     void Build(WorldGroundMaterialType ground = WorldGroundMaterialType::Dirt)

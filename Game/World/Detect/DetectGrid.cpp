@@ -12,6 +12,7 @@
 #include "Game/World/Detect/DetectGridGroundMaterialWriter.h"
 #include "Game/World/Detect/DetectGridHardBlockerWriter.h"
 #include "Game/World/Detect/DetectOverlay.h"
+#include "Game/World/Detect/DetectVisionCache.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPolygons.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -140,13 +141,19 @@ void DetectGrid::CreateBlockingStateAndGroundMaterialAndDetectGrids(const WorldP
         ProfilerScope stepScope("CalculateGrassBlockingStates");
         LayGrass(polygons);
     }
+    if (!DetectVisionCache::Shared().Restore(blockingGrid, visionGrid, visionGridPool))
     {
-        ProfilerScope stepScope("CalculateVision:Night");
-        CalculateVision(WorldDayNightState::Night);
-    }
-    {
-        ProfilerScope stepScope("CalculateVision:Day");
-        CalculateVision(WorldDayNightState::Day);
+        {
+            ProfilerScope stepScope("CalculateVision:Night");
+            CalculateVision(WorldDayNightState::Night);
+        }
+        {
+            ProfilerScope stepScope("CalculateVision:Day");
+            CalculateVision(WorldDayNightState::Day);
+        }
+        // A pool that ran out left tiles without their bitmaps: such a trace is not one to repeat.
+        if (visionGridPool.ObjectCount() < visionGridPool.MaxObjectCount())
+            DetectVisionCache::Shared().Keep(blockingGrid, visionGrid);
     }
     OUTPUT_PRINT("DetectGrid : CreateBlockingStateAndGroundMaterialAndDetectGrids { ElapsedTime:%.2f }",
                  static_cast<double>(RealTime::GetSeconds() - startTime));

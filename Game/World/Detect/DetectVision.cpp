@@ -38,16 +38,19 @@ bool IsBlockedStep(const DetectBlockingLayer& layer, const BlockingState& state,
         return false;
     return second.grassIndex != sourceGrassIndex;
 }
+
+// Day and night have bitmaps of their own; any other state is a caller's fault (reported).
+bool IsTracedState(WorldDayNightState state)
+{
+    return ASSERT(state == WorldDayNightState::Day || state == WorldDayNightState::Night);
+}
 } // namespace
 
 void DetectVision::CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex,
                                    const DetectVisionPaths& paths, Pool& pool)
 {
-    if (state != WorldDayNightState::Day && state != WorldDayNightState::Night)
-    {
-        ASSERT(false);
+    if (!IsTracedState(state))
         return;
-    }
     const int32_t stateIndex = DayNightIndex(state);
     const Point source = Point::FromGridIndex(grid.TileCounts(), tileIndex);
     const BlockingState& sourceState = grid.BlockingAt(source, stateIndex);
@@ -57,20 +60,44 @@ void DetectVision::CalculateVision(WorldDayNightState state, const DetectGrid& g
         return;
     if (state == WorldDayNightState::Night)
     {
-        tile = source;
-        offset = Point(kMaxDetectVisionRadius - source.x, kMaxDetectVisionRadius - source.y);
+        CentreOn(source);
     }
     else if (!hasNightGrassInView)
     {
         // Day lookups read the night bitmap: nothing differs by day.
         return;
     }
+    uint8_t* bitmap = TakeBitmap(stateIndex, pool);
+    if (bitmap != nullptr)
+        TracePaths(DetectBlockingLayer(grid, stateIndex), paths, source, sourceState.grassIndex, bitmap);
+}
+
+void DetectVision::RestoreVision(WorldDayNightState state, const Point& source, bool nightGrassInView,
+                                 const uint8_t* cells, Pool& pool)
+{
+    if (!IsTracedState(state))
+        return;
+    const int32_t stateIndex = DayNightIndex(state);
+    if (!ASSERT_AS(visionGrids[stateIndex] == NULL, "visionGrid == NULL"))
+        return;
+    if (state == WorldDayNightState::Night)
+    {
+        CentreOn(source);
+        hasNightGrassInView = nightGrassInView;
+    }
+    uint8_t* bitmap = TakeBitmap(stateIndex, pool);
+    if (bitmap != nullptr)
+        std::memcpy(bitmap, cells, kBitmapSize);
+}
+
+uint8_t* DetectVision::TakeBitmap(int32_t stateIndex, Pool& pool)
+{
     uint8_t* bitmap = static_cast<uint8_t*>(pool.Allocate(kBitmapSize));
     if (!ASSERT_AS(bitmap != NULL, "visionGrid != NULL"))
-        return;
+        return nullptr;
     visionGrids[stateIndex] = bitmap;
     std::memset(bitmap, 0, kBitmapSize);
-    TracePaths(DetectBlockingLayer(grid, stateIndex), paths, source, sourceState.grassIndex, bitmap);
+    return bitmap;
 }
 
 void DetectVision::TracePaths(const DetectBlockingLayer& layer, const DetectVisionPaths& paths, const Point& source,
@@ -108,6 +135,12 @@ void DetectVision::TracePaths(const DetectBlockingLayer& layer, const DetectVisi
         wasBlocked[step.depth] = isBlocked;
         ++i;
     }
+}
+
+void DetectVision::CentreOn(const Point& source)
+{
+    tile = source;
+    offset = Point(kMaxDetectVisionRadius - source.x, kMaxDetectVisionRadius - source.y);
 }
 
 void DetectVision::Mark(uint8_t* bitmap, const Point& point) const

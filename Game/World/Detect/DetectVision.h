@@ -26,6 +26,11 @@ public:
     // in the night's view. Night must be traced before day.
     void CalculateVision(WorldDayNightState state, const DetectGrid& grid, int32_t tileIndex,
                          const DetectVisionPaths& paths, Pool& pool);
+    // Gives the tile at source the state's bitmap (kBitmapSize cells of 0 or 1) that a trace made
+    // before for an equal blocking layer, as CalculateVision would: night first, whose trace tells
+    // whether night grass is in view.
+    void RestoreVision(WorldDayNightState state, const Point& source, bool nightGrassInView, const uint8_t* cells,
+                       Pool& pool);
     // Whether the tile sees target in the state: day falls back to the night bitmap; without one,
     // nothing is seen.
     bool IsVisible(const Point& target, WorldDayNightState state) const;
@@ -39,6 +44,11 @@ public:
     bool HasNightGrassInView() const { return hasNightGrassInView; }
 
 private:
+    // The cell belongs to the tile at source, which sits at the bitmaps' centre cell.
+    void CentreOn(const Point& source);
+    // A cleared bitmap from the pool for the state, which must have none yet; null on failure
+    // (reported).
+    uint8_t* TakeBitmap(int32_t stateIndex, Pool& pool);
     // Walks every line from source, marking what it sees in bitmap: a line ends after a blocked
     // step that stops it.
     void TracePaths(const DetectBlockingLayer& layer, const DetectVisionPaths& paths, const Point& source,

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <random>
 #include <vector>
 
 TEST(DetectVisionTest, AWallIsSeenButNothingBehindIt)
@@ -194,19 +192,7 @@ TEST(DetectVisionTest, EveryTileSeesWhatWalkingEachLineOnItsOwnSees)
 {
     const int32_t side = 40;
     DetectGridMap map(side, side);
-    std::minstd_rand random(20261219);
-    const auto coordinate = [&]() { return static_cast<int32_t>(random() % side); };
-    for (int32_t i = 0; i < 60; ++i)
-    {
-        const int32_t x = coordinate();
-        const int32_t z = coordinate();
-        const int32_t width = static_cast<int32_t>(random() % 4);
-        const int32_t height = static_cast<int32_t>(random() % 4);
-        const WorldPolygonType type = i % 3 == 0   ? WorldPolygonType::NavMeshBlocker
-                                      : i % 3 == 1 ? WorldPolygonType::PermanentGrass
-                                                   : WorldPolygonType::NightGrass;
-        map.Add(type, DetectGridMap::Tiles(x, z, std::min(x + width, side - 1), std::min(z + height, side - 1)));
-    }
+    map.AddRandomLayers(20261219, 60);
     map.Build();
 
     int32_t tilesWithADayView = 0;
