@@ -1,4 +1,5 @@
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Detect/DetectVisionCache.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
 #include "Support/HeadlessMatch.h"
@@ -18,7 +19,8 @@ constexpr int32_t kLoadedSeed = 20261217;
 
 // From nothing to a world ready for its first tick, on the shipped data: the world constants, every
 // entity definition and the world packages read from Data/, then the skirmish's map loaded and a new
-// game started with a computer player on every seat. Goal: at most 2 s. Tearing down is not timed.
+// game started with a computer player on every seat, its vision traced afresh. Goal: at most 2 s.
+// Tearing down is not timed.
 static void StartToLoadedWorld(benchmark::State& state)
 {
     const PlayerSlots seats = HeadlessMatch::BotSeats({"Hero_Marrowind", "Hero_Sedgeborn"});
@@ -38,6 +40,8 @@ static void StartToLoadedWorld(benchmark::State& state)
             world->Teardown();
         world.reset();
         systems.reset();
+        // From nothing: no vision kept from the start before.
+        DetectVisionCache::Shared().Clear();
         state.ResumeTiming();
     }
 }
