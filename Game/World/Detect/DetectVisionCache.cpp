@@ -4,9 +4,29 @@
 #include "Core/Utility/Output.h"
 #include "Game/World/WorldEnums.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr WorldDayNightState kTracedStates[] = {WorldDayNightState::Night, WorldDayNightState::Day};
+
+// The eight cells a packed byte holds, one byte each: bit k is cell k. Unpacking a byte at a time
+// keeps a restore far cheaper than the trace it replaces.
+struct PackedCells
+{
+    uint8_t cells[256][8];
+
+    constexpr PackedCells()
+        : cells()
+    {
+        for (int32_t value = 0; value < 256; ++value)
+        {
+            for (int32_t k = 0; k < 8; ++k)
+                cells[value][k] = static_cast<uint8_t>((value >> k) & 1);
+        }
+    }
+};
+constexpr PackedCells kPackedCells;
 
 bool AreStatesEqual(const BlockingStates& a, const BlockingStates& b)
 {
@@ -65,8 +85,8 @@ bool DetectVisionCache::Restore(const DynamicGrid<BlockingStates>& blocking, Dyn
         {
             if ((flags[i] & hasBitmap) == 0)
                 continue;
-            for (int32_t c = 0; c < DetectVision::kBitmapSize; ++c)
-                cells[c] = (packed[c >> 3] >> (c & 7)) & 1;
+            for (int32_t b = 0; b < kPackedBitmapSize; ++b)
+                std::memcpy(cells + 8 * b, kPackedCells.cells[packed[b]], 8);
             packed += kPackedBitmapSize;
             vision[i].RestoreVision(state, Point::FromGridIndex(blocking.GetSize(), i),
                                     (flags[i] & kNightGrassInView) != 0, cells, pool);
