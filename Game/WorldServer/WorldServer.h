@@ -98,13 +98,6 @@ public:
     virtual bool StartGame();
 
 private:
-    // The activity marks go nowhere until the AFK tracker takes this place.
-    class UntrackedAfk : public WorldServerAfk
-    {
-    public:
-        void OnPlayerEvent(int32_t) override {}
-    };
-
     void CheckAllHumansFinishedLoading();
     void ExecuteTick();
     void AddConnectionCommands();
@@ -130,5 +123,5 @@ private:
     World world{"Server"};
     WorldServerNetwork network;
     WorldServerPause pause{*this};
-    UntrackedAfk afk;
+    WorldServerAfk afk{*this};
 };
