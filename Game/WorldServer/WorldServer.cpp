@@ -421,6 +421,11 @@ void WorldServer::ChangePaused(int32_t senderSocketUid, bool newIsPaused)
     network.QueuePacketToAll(packet);
 }
 
+void WorldServer::GivePlayersRewards()
+{
+    rewards.GivePlayersRewards(WorldServerRewards::MakeSeed(RealTime::GetElapsedMilliseconds()));
+}
+
 void WorldServer::KickPlayersWithoutHero()
 {
     if (!setupParams.IsNoHeroPickedKickingEnabled)
