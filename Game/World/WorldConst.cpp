@@ -47,7 +47,7 @@ void WorldConst::GetSections(SectionTable& sections)
         {"goods", &goods},
         {"bounties", &bounties},
         {"loreBooks", &loreBooks},
-        {"goodRewards", nullptr},
+        {"goodRewards", &goodRewards},
         {"music", &music},
         {"sound", &sound},
         {"dayNight", &dayNight},

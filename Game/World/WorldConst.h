@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Core/Data/FileWatcherOwner.h"
+#include "Game/Qor/GoodRewardsDef.h"
 #include "Game/Render/Unit/UnitPresentationEnums.h"
 #include "Game/World/Bounties/BountyLibrary.h"
 #include "Game/World/Const/AfkConstData.h"
@@ -107,6 +108,7 @@ public:
     GoodLibrary goods;
     BountyLibrary bounties;
     LoreBookLibrary loreBooks;
+    GoodRewardsDef goodRewards;
     MusicConstData music;
     SoundConstData sound;
     DayNightConstData dayNight;

@@ -216,7 +216,7 @@ void WorldServer::ExecuteTick()
     // Late joins are refused from now on: there is no game left to join.
     if (world.GetGameOver().IsGameOver())
         isInPostGame = true;
-    // The AFK tracker's step takes its place here.
+    afk.Update();
     eventCapture.RecordTickTime(static_cast<uint32_t>(RealTime::GetElapsedMilliseconds() - startMilliseconds));
 }
 
@@ -421,6 +421,11 @@ void WorldServer::ChangePaused(int32_t senderSocketUid, bool newIsPaused)
     network.QueuePacketToAll(packet);
 }
 
+void WorldServer::GivePlayersRewards()
+{
+    rewards.GivePlayersRewards(WorldServerRewards::MakeSeed(RealTime::GetElapsedMilliseconds()));
+}
+
 void WorldServer::KickPlayersWithoutHero()
 {
     if (!setupParams.IsNoHeroPickedKickingEnabled)
@@ -457,5 +462,6 @@ void WorldServer::Teardown()
     commandHistory.Clear();
     pause.SetPaused(false);
     eventCapture.Close();
+    afk.Reset();
     OUTPUT_PRINT("WorldServer Teardown complete!");
 }

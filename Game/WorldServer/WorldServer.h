@@ -17,6 +17,7 @@
 #include "Game/WorldServer/WorldServerAfk.h"
 #include "Game/WorldServer/WorldServerNetwork.h"
 #include "Game/WorldServer/WorldServerPause.h"
+#include "Game/WorldServer/WorldServerRewards.h"
 #include "Game/WorldServer/WorldServerSetupParams.h"
 
 #include <cstdint>
@@ -83,12 +84,12 @@ public:
     virtual World* GetWorld() { return &world; }
     // The host's seats, with whether a client is connected at each.
     virtual const PlayerSlots& GetPlayerSlots() const { return lobby.playerSlots; }
-    // The end-of-match steps, which the world's game over runs in this order; the match rewards
-    // fill them in.
-    virtual void AddBountyPointChanges() {}
-    virtual void GivePlayersRewardPoints() {}
-    virtual void GivePlayersRewards() {}
-    virtual void SendPlayerGameRewardStates() {}
+    // The end-of-match steps, which the world's game over runs in this order (WorldServerRewards).
+    virtual void AddBountyPointChanges() { rewards.AddBountyPointChanges(); }
+    virtual void GivePlayersRewardPoints() { rewards.GivePlayersRewardPoints(); }
+    // Seeded with the milliseconds since the program started.
+    virtual void GivePlayersRewards();
+    virtual void SendPlayerGameRewardStates() { rewards.SendPlayerGameRewardStates(); }
     virtual bool IsGameStarted() const { return isGameStarted; }
     virtual bool HasClient(int32_t socketUid) const { return network.FindClient(socketUid) != nullptr; }
     virtual void KickClient(int32_t socketUid, KickReason reason) { network.Kick(socketUid, reason); }
@@ -98,13 +99,6 @@ public:
     virtual bool StartGame();
 
 private:
-    // The activity marks go nowhere until the AFK tracker takes this place.
-    class UntrackedAfk : public WorldServerAfk
-    {
-    public:
-        void OnPlayerEvent(int32_t) override {}
-    };
-
     void CheckAllHumansFinishedLoading();
     void ExecuteTick();
     void AddConnectionCommands();
@@ -130,5 +124,6 @@ private:
     World world{"Server"};
     WorldServerNetwork network;
     WorldServerPause pause{*this};
-    UntrackedAfk afk;
+    WorldServerAfk afk{*this};
+    WorldServerRewards rewards{*this};
 };

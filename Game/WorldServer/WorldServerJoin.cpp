@@ -116,7 +116,7 @@ void WorldServerJoin::SendRejoinState(WorldServer& server, WorldServerNetworkCli
     const int32_t rejoiningPlayerIndex = server.GetLobby().playerSlots.FindSlotIndexBySocketUid(sender.SocketUid());
     if (!ASSERT(rejoiningPlayerIndex != -1))
         return;
-    // The AFK tracker hears of the rejoin here.
+    server.GetAfk().OnPlayerRejoined(rejoiningPlayerIndex);
 }
 
 JoinGameResult WorldServerJoin::ValidateRequest(const JoinGameRequestPacket& request,

@@ -2,10 +2,12 @@
 
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/File/MemoryStream.h"
+#include "Core/Math/RandomStream.h"
 #include "Core/String/StringLib.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzInput.h"
+#include "Game/Qor/QorRewardPicker.h"
 #include "Game/World/WorldConst.h"
 
 #include <algorithm>
@@ -102,6 +104,28 @@ void CallOperations(const WorldConst& constants)
         FUZZ_CHECK(index >= 0 && index <= i);
         heroKits.GetAttributeValue(heroKits.attribute[i].type, maxPoints);
     }
+    // A reward the picker gives is an item of the table, within the item's quantities.
+    for (int32_t permissions = 0; permissions < 4; ++permissions)
+    {
+        RandomStream stream;
+        const bool canBeRewardedChest = (permissions & 1) != 0;
+        const bool canBeRewardedJunk = (permissions & 2) != 0;
+        const PlayerGameReward reward =
+            QorRewardPicker::PickReward(constants.goodRewards, stream, canBeRewardedChest, canBeRewardedJunk);
+        if (!reward.IsValid())
+            continue;
+        bool found = false;
+        for (const GoodRewardsDef::DropGroup& group : constants.goodRewards.dropGroup)
+        {
+            for (const GoodRewardsDef::DropGroupItem& item : group.item)
+            {
+                found = found || (static_cast<int32_t>(item.goodType) == reward.goodType &&
+                                  AreStringsEqual(item.goodName.GetBuffer(), reward.goodName.GetBuffer()) &&
+                                  (canBeRewardedJunk || item.rarity > 0));
+            }
+        }
+        FUZZ_CHECK(found);
+    }
 }
 } // namespace
 
@@ -113,7 +137,11 @@ void FuzzWorldConstants(const uint8_t* data, size_t size)
     FuzzOutputScope output({"searchTraitStrings.At(searchTrait).stringIds.Count() > 0", "stringId.IsValid()", "false",
                             "StringFind(goodName, goodNamePrefix) == goodName",
                             "detectionRangeRevealedByAbilityUse > 0.f",
-                            "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius"});
+                            "detectionRangeRevealedByAbilityUse <= MaxDetectVisionRadius",
+                            // A reward table may leave nothing to draw.
+                            "pickedDropGroupIndex != -1", "dropGroup != NULL", "potentialRarities.Count() > 0",
+                            "sortedRarities.IsIndexValid(rarityIndex)", "potentialDropGroupItems.Count() > 0",
+                            "maxV >= minV", "total <= std::numeric_limits<int32_t>::max()"});
     FuzzInput input(data, size);
     FuzzDataRoot root;
     WorldConst constants;

@@ -16,6 +16,11 @@
 class FakeWorldServer : public WorldServer, public WorldServerAfk
 {
 public:
+    FakeWorldServer()
+        : WorldServerAfk(static_cast<WorldServer&>(*this))
+    {
+    }
+
     WorldServerAfk& GetAfk() override { return *this; }
     World* GetWorld() override { return world; }
     const PlayerSlots& GetPlayerSlots() const override { return seats; }

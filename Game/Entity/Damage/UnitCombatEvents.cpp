@@ -7,6 +7,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionResult.h"
 #include "Game/World/World.h"
+#include "Game/WorldServer/WorldServer.h"
 
 namespace
 {
@@ -241,6 +242,12 @@ void UnitCombatEvents::CleanUpAfterDeath(Entity&)
 {
 }
 
-void UnitCombatEvents::OnRespawned(Entity&)
+void UnitCombatEvents::OnRespawned(Entity& unit)
 {
+    // On the host a hero coming back counts as its player's activity: the player could not act
+    // while it was dead.
+    WorldServer* server = unit.World() != nullptr ? unit.World()->GetWorldServer() : nullptr;
+    if (server == nullptr || unit.IUnit() == nullptr || !unit.IUnit()->ownership.IsPlayerHero())
+        return;
+    server->GetAfk().OnPlayerEvent(unit.IUnit()->ownership.PlayerIndex());
 }

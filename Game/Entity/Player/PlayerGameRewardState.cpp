@@ -100,3 +100,14 @@ void PlayerGameRewardState::SetReward(const PlayerGameReward& good)
     reward.goodName = good.goodName;
     reward.quantity = good.quantity;
 }
+
+void PlayerGameRewardState::CopyFrom(const PlayerGameRewardState& source)
+{
+    initialRewardPoints = source.initialRewardPoints;
+    rewardPointsFromWin = source.rewardPointsFromWin;
+    rewardPointsFromLoss = source.rewardPointsFromLoss;
+    rewardPointsOverTime = source.rewardPointsOverTime;
+    reward.goodType = source.reward.goodType;
+    reward.goodName = source.reward.goodName;
+    reward.quantity = source.reward.quantity;
+}

@@ -42,6 +42,8 @@ public:
     int32_t GetTotalRewardPoints() const;
     // The host's announcement of the reward good; a good is given once (a second is reported).
     void SetReward(const PlayerGameReward& good);
+    // The four point counts and the reward of source; the owner stays this state's own.
+    void CopyFrom(const PlayerGameRewardState& source);
 
     int32_t InitialRewardPoints() const { return initialRewardPoints; }
     int32_t RewardPointsFromWin() const { return rewardPointsFromWin; }
