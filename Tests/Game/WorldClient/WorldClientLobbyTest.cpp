@@ -388,3 +388,43 @@ TEST_F(WorldClientLobbyTest, TheTeardownSendsTheFeedbacksWithTheGameIdOrSaysWhyN
         EXPECT_EQ(request.accountFeedbacks[1].accountId, 102);
     }
 }
+
+TEST_F(WorldClientLobbyTest, TheLocalSeatsTeamsByRelationAndTheOwnership)
+{
+    struct Case
+    {
+        const char* name;
+        // The local account's seat; -1 for none.
+        int32_t seat;
+        int64_t ownerAccountId;
+        int32_t ownTeam;
+        int32_t otherTeam;
+        bool isOwner;
+    };
+    const Case cases[] = {
+        {"on team 0, owning", 0, kLobbyAccountId, 0, 1, true},
+        {"on team 1", 1, 77, 1, 0, false},
+        {"unseated", -1, kLobbyAccountId, -1, -1, true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        FakeWorldClient client;
+        client.isSetup = true;
+        client.setupParams.player = LobbyHuman();
+        PlayerSlots seats;
+        seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+        if (each.seat != -1)
+            seats.Slot(each.seat).OccupyWithHuman(LobbyHuman());
+        Lobby lobby;
+        lobby.SetupWithoutLobby(seats);
+        lobby.ownerAccountId = each.ownerAccountId;
+        client.GetLobby().SetLobby(lobby);
+        EXPECT_EQ(client.GetLobby().ActiveSlotTeam(), each.ownTeam);
+        EXPECT_EQ(client.GetLobby().ActiveSlotTeamIndex(WorldClientActivePlayer::kOwnTeam), each.ownTeam);
+        EXPECT_EQ(client.GetLobby().ActiveSlotTeamIndex(WorldClientActivePlayer::kOtherTeam), each.otherTeam);
+        EXPECT_EQ(client.GetLobby().ActiveSlotTeamIndex(2), -1);
+        EXPECT_EQ(client.GetLobby().IsLocalPlayerOwner(), each.isOwner);
+        EXPECT_EQ(client.GetLobby().HeroForActiveSlot().IsValid(), each.seat != -1);
+    }
+}

@@ -2,11 +2,15 @@
 // program clock and the player's pause key online and offline.
 #include "Game/WorldClient/WorldClientPause.h"
 
+#include "Core/File/FileSystem.h"
 #include "Game/Network/Packets/ChangePausedPacket.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
+#include "Game/World/Record/WorldRecorder.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/FenMatch.h"
 #include "Support/HostedFakeWorldClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedTempFolder.h"
 #include "Support/ScopedTestClock.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +88,45 @@ TEST(WorldClientPauseTest, ThePauseKeyOnlineAsksTheHostAndTheFlagWaitsForItsAnsw
         client.WorldClient::HandlePacket(answer);
         EXPECT_EQ(pause.IsServerPaused(), expectedRequest);
     }
+}
+
+// A short recording of the Fen match, played back on the client's world.
+class WorldClientPausePlaybackTest : public FenMatch
+{
+protected:
+    ScopedTempFolder userFolder{true};
+};
+
+TEST_F(WorldClientPausePlaybackTest, ThePauseKeyDuringAPlaybackPausesThePlaybackAlone)
+{
+    StartServerMatch();
+    OutputCapture capture;
+    ASSERT_TRUE(server.StartRecording("pause.record", "1.0"));
+    for (int32_t tick = 0; tick < 3; ++tick)
+    {
+        server.SetTick(server.GetTick() + 1);
+        server.ExecuteTick();
+    }
+    server.GetRecorder().StopRecording();
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
+
+    FakeWorldClient watcher;
+    watcher.world = &client;
+    watcher.shouldSendGameSignals = false;
+    client.SetWorldClient(&watcher, nullptr);
+    watcher.isSetup = true;
+    watcher.setupParams.SetupType = WorldClientSetupType::WatchRecordedGame;
+    watcher.setupParams.IsPauseEnabledWithNoServer = true;
+    WorldRecordPlaybacker& playbacker = watcher.GetRecordPlaybacker();
+    ASSERT_TRUE(playbacker.StartPlayback((std::string(folder.GetBuffer()) + "/pause.record").c_str()));
+    for (const bool isPaused : {true, false})
+    {
+        watcher.GetPause().TogglePause();
+        EXPECT_EQ(playbacker.IsPaused(), isPaused);
+        EXPECT_FALSE(watcher.GetPause().IsServerPaused());
+    }
+    playbacker.Reset();
+    // The world outlives the watcher.
+    client.SetWorldClient(nullptr, nullptr);
 }
