@@ -8,9 +8,11 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Core/HeroPreferences.h"
+#include "Game/Core/IgnoreList.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
@@ -18,6 +20,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Network/Packets/AddCommandsAckPacket.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
@@ -28,6 +31,7 @@
 #include "Game/Network/Packets/PausedChangedPacket.h"
 #include "Game/Network/Packets/PlayerEventPacket.h"
 #include "Game/Network/Packets/ReceiveChatPacket.h"
+#include "Game/Network/Packets/SendChatPacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
 #include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
@@ -62,6 +66,7 @@ WorldClient::WorldClient(DebugLatency& latency_)
     , activePlayer(*this)
     , loading(*this)
     , lobby(*this)
+    , pause(*this)
     , pingLimiter(*this)
     , detectOverlay(*this)
     , recordPlaybacker(*this)
@@ -113,6 +118,10 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     isSetup = true;
     setupTime = static_cast<int64_t>(std::time(nullptr));
     setupParams = params;
+    isChatConstrained = params.IsChatConstrained;
+    allowedChatCount = 0;
+    if (isChatConstrained)
+        OUTPUT_PRINT("WorldClient Chat is constrained. AllowedChatCount = %d", allowedChatCount);
     SendSignal(GameSignalType::WorldClientSetUp);
 
     bool isStarted = true;
@@ -748,6 +757,7 @@ void WorldClient::Teardown(const char* context)
     if (clientWorld.IsWorldLoaded())
         clientWorld.Teardown();
     SuggestPartyMembers();
+    lobby.SendAccountFeedbacks();
     lobby.Reset();
     pingLimiter.Teardown();
     if (mainView != nullptr)
@@ -778,6 +788,8 @@ void WorldClient::Teardown(const char* context)
     isInPostGame = false;
     lastCompleteTick = -1;
     hasSavedChecksumMismatch = false;
+    isChatConstrained = false;
+    allowedChatCount = 0;
     queuedCommands.Clear();
     pause.Reset();
     SendSignal(GameSignalType::WorldClientTornDown);
@@ -1001,14 +1013,96 @@ void WorldClient::HandleKick(Packet& packet)
     Teardown("KickedByServer");
 }
 
+namespace
+{
+// Off without the game's settings, as they are by default.
+bool IsTeamChatEnabled()
+{
+    return g_gameSettings != nullptr && g_gameSettings->isTeamChatEnabled.GetValue();
+}
+
+bool IsCrossTeamChatEnabled()
+{
+    return g_gameSettings != nullptr && g_gameSettings->isCrossTeamChatEnabled.GetValue();
+}
+} // namespace
+
 void WorldClient::HandleReceiveChat(Packet& packet)
 {
     ReceiveChatPacket& chat = static_cast<ReceiveChatPacket&>(packet);
-    if (hud != nullptr)
+    ReceiveChat(chat.senderAccountId, chat.destination, chat.message.GetBuffer());
+}
+
+bool WorldClient::SendChat(SendChatDestination destination, const char* text)
+{
+    if (!IsSetup() || text == nullptr || text[0] == '\0')
+        return false;
+    if (isChatConstrained)
     {
-        hud->ShowChat("", chat.message.GetBuffer());
+        if (allowedChatCount <= 0)
+            return false;
+        --allowedChatCount;
+    }
+    if (destination == SendChatDestination::All && !IsCrossTeamChatEnabled())
+        return false;
+    SendChatPacket packet;
+    packet.senderAccountId = GetSetupParams().player.accountId;
+    packet.destination = destination;
+    packet.message.Append(text);
+    network.SendPacket(packet, true);
+    return true;
+}
+
+bool WorldClient::IsTrustedChatSender(int64_t accountId) const
+{
+    if (accountId == GetSetupParams().player.accountId)
+        return true;
+    if (g_steam != nullptr && g_steam->GetFriendsManager().ContainsFriend(static_cast<uint64_t>(accountId)))
+        return true;
+    return g_qorParty != nullptr && g_qorParty->IsPartyMember(accountId);
+}
+
+void WorldClient::ReceiveChat(int64_t senderAccountId, SendChatDestination destination, const char* text)
+{
+    if (!IsGameStarted() || isInPostGame)
+        return;
+    const long long sender = static_cast<long long>(senderAccountId);
+    if (ignoreList != nullptr && ignoreList->IsIgnored(senderAccountId))
+    {
+        OUTPUT_PRINT("Ignoring Chat from AccountId:%lld", sender);
         return;
     }
-    OUTPUT_PRINT("Match chat { SenderAccountId:%lld , Message:%s }", static_cast<long long>(chat.senderAccountId),
-                 chat.message.GetBuffer());
+    const int32_t playerIndex = lobby.GetLobby().playerSlots.FindHumanSlotIndex(senderAccountId);
+    if (playerIndex == -1)
+    {
+        OUTPUT_PRINT("Chat Warning : PlayerIndex for AccountId:%lld not found", sender);
+        return;
+    }
+    const int32_t senderTeamIndex = lobby.GetLobby().playerSlots.Slot(playerIndex).GetTeamIndex();
+    const bool isFromActiveTeam = UnitOwnership::IsActiveTeam(this, senderTeamIndex);
+    switch (destination)
+    {
+    case SendChatDestination::Team:
+        if (!isFromActiveTeam)
+            return;
+        if (!IsTeamChatEnabled() && !IsTrustedChatSender(senderAccountId))
+        {
+            OUTPUT_PRINT("Ignoring Chat from AccountId:%lld (Team Chat Disabled)", sender);
+            return;
+        }
+        break;
+    case SendChatDestination::All:
+        if (!IsCrossTeamChatEnabled() && !isFromActiveTeam)
+        {
+            OUTPUT_PRINT("Ignoring Chat from AccountId:%lld (Cross Team Chat Disabled)", sender);
+            return;
+        }
+        break;
+    default:
+        // The host relays what a client wrote; a destination of no kind is a peer's fault.
+        OUTPUT_PRINT("Chat Warning : dropped chat without a destination { AccountId:%lld , Destination:%d }", sender,
+                     static_cast<int32_t>(destination));
+        return;
+    }
+    GetMatchChat().ShowPlayerChat(playerIndex, destination, text);
 }

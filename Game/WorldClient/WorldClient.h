@@ -17,6 +17,7 @@
 #include "Game/Core/GameSignalType.h"
 #include "Game/Debug/EventCapture.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
+#include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -39,6 +40,7 @@ class Command;
 class DebugLatency;
 class Entity;
 class HeroPreferences;
+class IgnoreList;
 class Packet;
 class PlayerSlots;
 class TerrainOverlayTexture;
@@ -105,6 +107,8 @@ public:
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
+    // The user's ignore list, which received chat is checked against; none by default.
+    void SetIgnoreList(IgnoreList* list) { ignoreList = list; }
     // The terrain-overlay debug texture, made when the client is asked for it.
     void CreateTerrainOverlayTexture();
 
@@ -151,6 +155,15 @@ public:
     virtual WorldRecordPlaybacker& GetRecordPlaybacker() { return recordPlaybacker; }
     virtual bool ShouldSaveRecordPlaybackSnapshots() const { return false; }
 
+    // The HUD chat's send: whether the text went to the host. An empty text is not sent, nor any
+    // text of a client whose chat is constrained once its allowance is spent, nor a message to all
+    // players while cross-team chat is off.
+    bool SendChat(SendChatDestination destination, const char* text);
+    // The host's relay of a player's chat: shown in the match chat when the user's rules let it
+    // through, else dropped (logged where the user would wonder why).
+    void ReceiveChat(int64_t senderAccountId, SendChatDestination destination, const char* text);
+    int32_t GetAllowedChatCount() const { return allowedChatCount; }
+
     // Replaces the world's state with the playback snapshot of tick, the active player unset around
     // the load. False when the snapshot could not be read.
     bool ReloadFromSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick);
@@ -187,6 +200,9 @@ private:
     void RunCountedTick();
     void SuggestPartyMembers() const;
     void SendSignal(GameSignalType type) const;
+    // Whether team chat from the account passes while team chat is off: the local account, a Steam
+    // friend or a party member, in that order.
+    bool IsTrustedChatSender(int64_t accountId) const;
 
     void HandleJoinGameReply(Packet& packet);
     void HandleSetupWorldWithNewGame(Packet& packet);
@@ -205,6 +221,7 @@ private:
     WorldClientMainView* mainView = nullptr;
     WorldClientHud* hud = nullptr;
     HeroPreferences* heroPreferences = nullptr;
+    IgnoreList* ignoreList = nullptr;
     bool isSetup = false;
     bool hasLoadedRenderData = false;
     int64_t setupTime = 0;
@@ -215,6 +232,9 @@ private:
     bool isInPostGame = false;
     int32_t lastCompleteTick = -1;
     bool hasSavedChecksumMismatch = false;
+    // A constrained client sends chat only while it has an allowance, which nothing raises.
+    bool isChatConstrained = false;
+    int32_t allowedChatCount = 0;
     Qor::GameRewardInfo gameRewardInfo;
     StepFigures stepFigures;
     uint32_t lastTickMilliseconds = 0;

@@ -14,8 +14,6 @@ public:
     virtual void AttachToWorld(World& world) = 0;
     virtual void DetachFromWorld() = 0;
     virtual void ClearEventLog() = 0;
-    // A chat line that passed the client's chat rules.
-    virtual void ShowChat(const char* playerName, const char* text) = 0;
 
 protected:
     ~WorldClientHud() = default;

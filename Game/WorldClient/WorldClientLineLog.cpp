@@ -19,3 +19,8 @@ void WorldClientLineLog::ShowMatchMessage(const char* text)
 {
     OUTPUT_PRINT("Match chat : %s", text);
 }
+
+void WorldClientLineLog::ShowPlayerChat(int32_t senderPlayerIndex, SendChatDestination destination, const char* text)
+{
+    OUTPUT_PRINT("Match chat { PlayerIndex:%d , Destination:%s } : %s", senderPlayerIndex, ToString(destination), text);
+}

@@ -14,4 +14,5 @@ public:
     void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) override;
     void ShowSurrenderVoteFinished(int32_t teamIndex, bool didSucceed, int32_t yesCount, int32_t noCount) override;
     void ShowMatchMessage(const char* text) override;
+    void ShowPlayerChat(int32_t senderPlayerIndex, SendChatDestination destination, const char* text) override;
 };

@@ -2,8 +2,38 @@
 
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "Game/Network/Packets/ChangePausedPacket.h"
+#include "Game/WorldClient/WorldClient.h"
 
 #include <algorithm>
+
+WorldClientPause::WorldClientPause(WorldClient& owner_)
+    : owner(owner_)
+{
+}
+
+void WorldClientPause::TogglePause()
+{
+    if (!owner.IsSetup())
+        return;
+    WorldRecordPlaybacker& playbacker = owner.GetRecordPlaybacker();
+    if (playbacker.IsPlaybacking())
+    {
+        playbacker.SetPaused(!playbacker.IsPaused());
+        return;
+    }
+    const WorldClientSetupParams& params = owner.GetSetupParams();
+    if (params.HasConnection)
+    {
+        ChangePausedPacket request;
+        request.newIsPaused = !isServerPaused;
+        owner.GetNetwork().SendPacket(request, true);
+    }
+    else if (params.IsPauseEnabledWithNoServer)
+    {
+        SetServerPaused(!isServerPaused);
+    }
+}
 
 void WorldClientPause::SetServerPaused(bool isPaused)
 {

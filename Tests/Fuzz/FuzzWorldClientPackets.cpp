@@ -25,21 +25,39 @@ enum class WorldClientPacketsState
     Started,
 };
 
+} // namespace
+
+Lobby FuzzWorldClientPacketsLobby()
+{
+    PlayerSlots seats;
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    PlayerSlotHumanDetails local;
+    local.accountId = kFuzzWorldClientAccountId;
+    seats.Slot(0).OccupyWithHuman(local);
+    Lobby lobby;
+    lobby.SetupForOfflineGame(LobbyParams(), seats, false);
+    return lobby;
+}
+
+namespace
+{
 // The client as the host leaves it after a join, a new game's start and, for Started, the start.
 bool WorldClientPacketsPrepare(WorldClient& client, WorldClientPacketsState state)
 {
     WorldClientSetupParams params;
     params.SetupType = WorldClientSetupType::Tool;
     params.ShouldSendGameSignals = false;
+    params.player.accountId = kFuzzWorldClientAccountId;
     client.Setup(params);
     JoinGameReplyPacket reply;
     reply.result = JoinGameResult::Success;
+    reply.lobby = FuzzWorldClientPacketsLobby();
     client.HandlePacket(reply);
     if (state == WorldClientPacketsState::Joined)
         return true;
     SetupWorldWithNewGamePacket newGame;
     newGame.worldGameModeId = "Fen_Open";
-    newGame.playerSlots.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+    newGame.playerSlots = reply.lobby.playerSlots;
     newGame.randomSeed = 11;
     client.HandlePacket(newGame);
     client.Update(0);

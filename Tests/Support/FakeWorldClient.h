@@ -94,6 +94,12 @@ public:
         // The fields as the packet writes them.
         std::vector<RecordingArchive::Entry> fields;
     };
+    struct PlayerChat
+    {
+        int32_t senderPlayerIndex;
+        SendChatDestination destination;
+        std::string text;
+    };
     struct Ping
     {
         Entity* player;
@@ -177,6 +183,10 @@ public:
         surrenderLines.push_back({teamIndex, -1, didSucceed, yesCount, noCount});
     }
     void ShowMatchMessage(const char* text) override { matchMessages.push_back(text); }
+    void ShowPlayerChat(int32_t senderPlayerIndex, SendChatDestination destination, const char* text) override
+    {
+        playerChats.push_back({senderPlayerIndex, destination, text});
+    }
 
     void TakePlaybackLobby(const PlayerSlots& seats) override { lobbySeats = seats; }
     void AdvanceTick(bool withPresentation) override
@@ -249,6 +259,7 @@ public:
     // The unit alerts in the order they came.
     std::vector<UnitAlert> unitAlerts;
     std::vector<std::string> matchMessages;
+    std::vector<PlayerChat> playerChats;
     std::vector<Dialog> dialogs;
     std::vector<WorldChecksum> validatedChecksums;
     std::vector<Ping> pings;
