@@ -128,6 +128,9 @@ TEST_P(QorClientLogoutTest, ALogoutNotifyResetsClosesAndTellsTheReason)
     Qor::LogoutNotify notify;
     notify.reason = GetParam().reason;
     ASSERT_TRUE(scene.service.Send(notify));
+    // Sent behind the notify: the stopped connection must not hand it on.
+    Qor::GetCustomGamesResponse late;
+    ASSERT_TRUE(scene.service.Send(late));
     ASSERT_TRUE(scene.PumpUntil([&] { return scene.recorder.Last(QorSignalType::LoggedOutByServer) != nullptr; }));
 
     EXPECT_EQ(scene.TypesFrom(QorSignalType::ClientReset),
@@ -139,6 +142,8 @@ TEST_P(QorClientLogoutTest, ALogoutNotifyResetsClosesAndTellsTheReason)
     const std::string reasonText = QorValueText(GetParam().reason);
     EXPECT_TRUE(scene.HasLine("Qor => LogoutNotify. Reason:" + reasonText));
     EXPECT_EQ(scene.HasLine("*** Unexpected LogoutNotify reason : " + reasonText), !GetParam().isExpected);
+    scene.client.Update();
+    EXPECT_FALSE(scene.HasLine("Qor => GetCustomGamesResponse. CustomGameCount:0"));
     EXPECT_EQ(scene.Asserts(), std::vector<std::string>());
 }
 
