@@ -26,6 +26,7 @@
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/ENetLibraryScope.h"
+#include "Game/Qor/QorClient.h"
 #include "Game/Steam/Steam.h"
 #include "ProgramCrashBundleSources.h"
 #include "SystemOrder.h"
@@ -236,7 +237,8 @@ void Application::SetupCompletionPort()
 {
     completionPort = new AsioCompletionPort();
     completionPort->Setup();
-    // The online-service client's connection client on the port
+    if (ASSERT(g_qorClient != NULL))
+        g_qorClient->CreateConnection(*completionPort);
 }
 
 void Application::LoadSettings()
@@ -383,6 +385,9 @@ void Application::Shutdown()
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
     // Analysis report, the AppExit signal, the game object's user files
+    // Logs out while Steam and the port still run; its connection goes with it.
+    if (g_qorClient != nullptr)
+        g_qorClient->Shutdown();
     // After the user files: no cloud file may be open any more.
     if (g_steam != nullptr)
         g_steam->Teardown();
@@ -399,7 +404,6 @@ void Application::Shutdown()
 
     if (g_output != nullptr)
         g_output->CloseLogFile();
-    // The online-service client's connection client
     if (completionPort != nullptr)
         completionPort->Teardown();
     if (g_output != nullptr)

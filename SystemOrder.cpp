@@ -84,6 +84,8 @@
 #include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Network/PacketPool.h"
+#include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorSlots.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -272,7 +274,11 @@ void CreateGameSystems()
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
     // Meta-data list, GameAnalyze
-    // ScreenLibrary, QorClient, QorRestClient, QorSlots, CursorIcons
+    // ScreenLibrary
+    SafeAssign(&g_qorClient, new QorClient());
+    // QorRestClient
+    SafeAssign(&g_qorSlots, new QorSlots());
+    // CursorIcons
     SafeAssign(&g_debug, new Debug());
     // Game
     SafeAssign(&g_musicSystem, new MusicSystem());
@@ -327,7 +333,9 @@ void RegisterCounters()
     // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
-    // Effects, the game, the online-service client
+    // Effects, the game
+    if (ASSERT(g_qorClient != NULL))
+        g_qorClient->RegisterCounters();
     // The sort of the counter list
 }
 
@@ -531,7 +539,9 @@ void UnregisterCounters()
     // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
-    // Effects, the worlds, the online-service client
+    // Effects, the worlds
+    if (ASSERT(g_qorClient != NULL))
+        g_qorClient->UnregisterCounters();
 }
 
 void UnregisterSettings()
@@ -572,7 +582,9 @@ void UnregisterSettings()
 void DestroyGameSystems()
 {
     // Pool teardowns, the game object's listeners
-    // QorClient, QorRestClient, QorSlots
+    DestroySystem(g_qorClient);
+    // QorRestClient
+    DestroySystem(g_qorSlots);
     DestroySystem(g_queuedCommandPool);
     DestroySystem(g_queuedCommandListNodeFactory);
     DestroySystem(g_worldConst);

@@ -314,8 +314,9 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
-    // The render device's frame rate, the shader system's three and the five memory counters.
-    EXPECT_EQ(application.counterCount, 9);
+    // The render device's frame rate, the shader system's three, the five memory counters and the
+    // online-service client's received bytes.
+    EXPECT_EQ(application.counterCount, 10);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});

@@ -107,8 +107,9 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
-    // The render device's frame rate, the shader system's three and the five memory counters.
-    EXPECT_EQ(g_counters->CounterCount(), 9);
+    // The render device's frame rate, the shader system's three, the five memory counters and the
+    // online-service client's received bytes.
+    EXPECT_EQ(g_counters->CounterCount(), 10);
     // The online platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
     const char* const groupNames[] = {

@@ -4,6 +4,7 @@
 #include "Core/Network/SocketDataBuffer.h"
 #include "Core/Utility/BoundedThread.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/Asio/AsioCompletionPortClient.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocket.h"
 #include "CorePlatform/Asio/AsioOperation.h"
 
@@ -32,6 +33,11 @@ AsioCompletionPort::~AsioCompletionPort()
     // Joinable worker threads must not outlive the port.
     if (IsSetup())
         Teardown();
+}
+
+MessageConnection* AsioCompletionPort::CreateMessageConnection()
+{
+    return new AsioCompletionPortClient(*this);
 }
 
 asio::io_context* AsioCompletionPort::Context() const

@@ -10,6 +10,7 @@
 // they are the lines the program has always written.
 #pragma once
 
+#include "Core/Network/MessageConnectionPort.h"
 #include "Core/Type/Pool.h"
 #include "CorePlatform/Posix/PosixThreadLock.h"
 
@@ -25,7 +26,7 @@ struct AsioOperation;
 class AsioCompletionPortSocket;
 class AsioCompletionPortSocketListener;
 
-class AsioCompletionPort
+class AsioCompletionPort final : public MessageConnectionPort
 {
 public:
     static constexpr int32_t kWorkerThreadCount = 2;
@@ -51,6 +52,8 @@ public:
     // is reported and leaves the port not set up.
     void Setup();
     bool IsSetup() const { return native != nullptr; }
+    // An AsioCompletionPortClient on this port.
+    MessageConnection* CreateMessageConnection() override;
     // Wakes and joins the workers, closes the context and tears the pools down
     // (reporting records still out). Every socket must be deleted first.
     void Teardown();

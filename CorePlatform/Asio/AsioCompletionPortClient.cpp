@@ -1,9 +1,9 @@
 #include "CorePlatform/Asio/AsioCompletionPortClient.h"
 
 #include "Core/Debug/CrashHandler.h"
+#include "Core/Network/MessageConnectionListener.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
-#include "CorePlatform/Asio/AsioCompletionPortClientListener.h"
 #include "CorePlatform/Asio/AsioCompletionPortSocket.h"
 #include "CorePlatform/Posix/PosixNetworkAddress.h"
 
@@ -95,7 +95,7 @@ void AsioCompletionPortClient::Disconnect()
     disconnectedEvent.Wait();
 }
 
-void AsioCompletionPortClient::ProcessQueuedEvents(AsioCompletionPortClientListener& listener)
+void AsioCompletionPortClient::ProcessQueuedEvents(MessageConnectionListener& listener)
 {
     QueuedEvent event;
     while (TakeQueuedEvent(event))

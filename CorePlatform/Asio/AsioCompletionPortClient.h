@@ -21,6 +21,7 @@
 #pragma once
 
 #include "Core/Network/IpAddressAndPort.h"
+#include "Core/Network/MessageConnection.h"
 #include "Core/Network/SocketDataBuffer.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/GrowingQueue.h"
@@ -34,38 +35,34 @@
 
 struct sockaddr_in;
 class AsioCompletionPort;
-class AsioCompletionPortClientListener;
+class MessageConnectionListener;
 
-class AsioCompletionPortClient : private AsioCompletionPortSocketListener
+class AsioCompletionPortClient : public MessageConnection, private AsioCompletionPortSocketListener
 {
 public:
-    struct ConnectParams
-    {
-        IpAddressAndPort address;
-        // Sets TCP_NODELAY on the connected socket.
-        bool disableNagle = false;
-    };
-
     static constexpr int32_t kPendingSendCapacity = 1000;
 
     explicit AsioCompletionPortClient(AsioCompletionPort& iocp);
-    ~AsioCompletionPortClient();
+    ~AsioCompletionPortClient() override;
     AsioCompletionPortClient(const AsioCompletionPortClient&) = delete;
     AsioCompletionPortClient& operator=(const AsioCompletionPortClient&) = delete;
 
     // Starts an attempt and returns at once; the outcome arrives as a Connected
     // or ConnectFailed event. The client must be idle.
-    void Connect(const ConnectParams& params);
-    bool IsConnectedOrConnecting() const;
+    void Connect(const ConnectParams& params) override;
+    bool IsConnecting() const override { return connectingEvent.IsSet(); }
+    // The disconnected state is not set: the socket is bound and not yet deleted.
+    bool IsConnected() const override { return !disconnectedEvent.IsSet(); }
+    bool IsConnectedOrConnecting() const override;
     // One message of size bytes (copied): sent at once as a frame while
     // connected, otherwise kept for the next connection.
-    void Send(const void* data, int32_t size);
+    void Send(const void* data, int32_t size) override;
     // Ends any attempt or connection, drops every queued event and kept message
     // and returns once the socket is gone. No event results from it.
-    void Disconnect();
+    void Disconnect() override;
     // Hands every queued event, oldest first, to the listener on the calling
     // thread; the listener may Send, Connect or Disconnect from inside.
-    void ProcessQueuedEvents(AsioCompletionPortClientListener& listener);
+    void ProcessQueuedEvents(MessageConnectionListener& listener) override;
 
     const char* Name() const { return name.GetBuffer(); }
 

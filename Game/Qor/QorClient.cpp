@@ -1,3 +1,470 @@
 #include "Game/Qor/QorClient.h"
 
+#include "Core/Debug/Counters.h"
+#include "Core/File/FileSystem.h"
+#include "Core/Network/MessageConnection.h"
+#include "Core/Network/MessageConnectionPort.h"
+#include "Core/Time/RealTime.h"
+#include "Core/Utility/CoreApp.h"
+#include "Core/Utility/ExeVersion.h"
+#include "Core/Utility/Output.h"
+#include "Game/Core/Game.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Debug/Debug.h"
+#include "Game/Qor/Generated/AddAccountFeedbackResponse.h"
+#include "Game/Qor/Generated/AddBugReportResponse.h"
+#include "Game/Qor/Generated/AddGamePerformanceReportResponse.h"
+#include "Game/Qor/Generated/ChangeAccountWarningLevelResponse.h"
+#include "Game/Qor/Generated/GetCustomGamesResponse.h"
+#include "Game/Qor/Generated/LeavePartyResponse.h"
+#include "Game/Qor/Generated/LoginResponse.h"
+#include "Game/Qor/Generated/LogoutNotify.h"
+#include "Game/Qor/Generated/LogoutRequest.h"
+#include "Game/Qor/Generated/PingRequest.h"
+#include "Game/Qor/Generated/PingResponse.h"
+#include "Game/Qor/Generated/RegisterTwitchUserNameResponse.h"
+#include "Game/Qor/Generated/RequeueMatchSearchResponse.h"
+#include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
+#include "Game/Qor/Generated/StopMatchSearchResponse.h"
+#include "Game/Qor/QorMessageReader.h"
+#include "Game/Qor/QorMessageWriter.h"
+#include "Game/Qor/QorSignal.h"
+#include "Game/Qor/QorSlots.h"
+#include "Game/Qor/QorValueText.h"
+#include "Game/Steam/Steam.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
 QorClient* g_qorClient = nullptr;
+
+namespace
+{
+// The handler of one message id: the id comes from the handler's own message type, so the two
+// cannot disagree.
+struct QorClientHandler
+{
+    Qor::MessageId id;
+    void (*handle)(QorClient& client, Qor::Message& message);
+};
+
+template <typename>
+struct QorClientHandlerTraits;
+template <typename M>
+struct QorClientHandlerTraits<void (QorClient::*)(M&)>
+{
+    using MessageType = M;
+};
+
+template <auto kHandler>
+void QorClientCallHandler(QorClient& client, Qor::Message& message)
+{
+    using MessageType = typename QorClientHandlerTraits<decltype(kHandler)>::MessageType;
+    (client.*kHandler)(static_cast<MessageType&>(message));
+}
+
+template <auto kHandler>
+constexpr QorClientHandler QorClientHandlerOf()
+{
+    return {QorClientHandlerTraits<decltype(kHandler)>::MessageType::kMessageId, &QorClientCallHandler<kHandler>};
+}
+
+const char* QorClientBoolText(bool value)
+{
+    return value ? "true" : "false";
+}
+}
+
+QorClient::QorClient()
+    : login(*this)
+    , bytesReceivedCounter("Network", "QorClient - Bytes Received /sec", Counter::kDisplayInteger, 1000.0f)
+{
+}
+
+QorClient::~QorClient()
+{
+    ASSERT(connectionClient == NULL);
+}
+
+void QorClient::CreateConnection(MessageConnectionPort& port)
+{
+    if (!ASSERT(connectionClient == NULL))
+        return;
+    connectionClient = port.CreateMessageConnection();
+}
+
+void QorClient::Update()
+{
+    if (connectionClient != nullptr)
+        connectionClient->ProcessQueuedEvents(*this);
+    login.Update();
+    if (!login.IsLoggedIn())
+        return;
+    UpdatePing();
+    // The resources' updates follow here, each in its turn.
+}
+
+void QorClient::UpdatePing()
+{
+    const float now = RealTime::GetSeconds();
+    if (now - lastPingTime <= kPingIntervalSeconds)
+        return;
+    Qor::PingRequest request;
+    request.sendTime = RealTime::GetElapsedMilliseconds();
+    SendRequest(request, false);
+    lastPingTime = now;
+}
+
+bool QorClient::IsConnected() const
+{
+    if (!ASSERT(connectionClient != NULL))
+        return false;
+    return connectionClient->IsConnected();
+}
+
+bool QorClient::IsConnecting() const
+{
+    if (!ASSERT(connectionClient != NULL))
+        return false;
+    return connectionClient->IsConnecting();
+}
+
+void QorClient::Connect(const IpAddressAndPort& endPoint)
+{
+    if (!ASSERT(connectionClient != NULL))
+        return;
+    MessageConnection::ConnectParams params;
+    params.address = endPoint;
+    // Requests are small and each waits for its answer: none should wait for the next.
+    params.disableNagle = true;
+    connectionClient->Connect(params);
+}
+
+void QorClient::StopConnection()
+{
+    if (connectionClient != nullptr)
+        connectionClient->Disconnect();
+}
+
+bool QorClient::SendRequest(Qor::Message& request)
+{
+    return SendRequest(request, true);
+}
+
+bool QorClient::SendRequest(Qor::Message& request, bool log)
+{
+    if (connectionClient == nullptr || !connectionClient->IsConnected())
+    {
+        OUTPUT_PRINT("*** Ignoring Qor Request : %s. NOT CONNECTED.", ToString(request.Id()));
+        return false;
+    }
+    if (!login.IsLoggedIn())
+    {
+        OUTPUT_PRINT("*** Ignoring Qor Request : %s. NOT LOGGED IN.", ToString(request.Id()));
+        return false;
+    }
+    if (log)
+        OUTPUT_PRINT("Qor : Sending Request { Id:%s }", ToString(request.Id()));
+    WriteAndSend(request);
+    return true;
+}
+
+void QorClient::WriteAndSend(Qor::Message& message)
+{
+    if (!ASSERT(connectionClient != NULL))
+        return;
+    QorMessageWriter writer;
+    writer.Write(message);
+    if (writer.Buffer() != nullptr)
+        connectionClient->Send(writer.Buffer(), writer.BufferSize());
+}
+
+void QorClient::ResetResources()
+{
+    login.Reset();
+    pingTime = 0;
+    lastPingTime = 0.0f;
+    // The account's reset
+    activeSessionCount = 0;
+    activeGameCount = 0;
+    // The custom-game creator's and match making's resets
+    customGames.Clear();
+    QorSignal customGamesChanged(QorSignalType::CustomGamesChanged);
+    Raise(customGamesChanged);
+    // The rejoin information, the good purchaser, the party, the chat and channel-joining
+    // throttlers, the joined channels, the recorded games, the stream rewarder and the bounties
+    // are cleared here, in this order.
+    QorSignal clientReset(QorSignalType::ClientReset);
+    Raise(clientReset);
+}
+
+void QorClient::Shutdown()
+{
+    if (login.IsLoggedIn())
+    {
+        Qor::LogoutRequest request;
+        SendRequest(request);
+        OUTPUT_PRINT("*** Sleeping for 500ms to help ensure LogoutRequestMessage gets through to qor servers");
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLogoutSendMilliseconds));
+    }
+    StopConnection();
+    ResetResources();
+    RaiseDisconnected(true);
+    delete connectionClient;
+    connectionClient = nullptr;
+}
+
+PlayerSlotHumanDetails QorClient::MakeLocalPlayerDetails() const
+{
+    PlayerSlotHumanDetails details;
+    if (g_steam != nullptr)
+    {
+        details.accountId = static_cast<int64_t>(g_steam->GetUserId());
+        details.playerName.Append(g_steam->GetPlayerName());
+    }
+    // The account's level once it is known; 0 until then.
+    ASSERT(Login().IsLoggedIn());
+    details.playerLevel = 0;
+    details.unitAiEnabled = g_gameSettings != nullptr ? g_gameSettings->enableAutoAttack.GetValue() : true;
+    return details;
+}
+
+WorldClientSetupParams QorClient::MakeJoinGameSetupParams(const char* password, const char* endPoint,
+                                                          int64_t gameId) const
+{
+    const FilePath recordFileName = Game::MakeUniqueFilePath("Record", gameId, ".record");
+    // Each is empty while its debug switch is off.
+    FilePath worldEventLogFileName;
+    FilePath sendPacketLogFileName;
+    FilePath receivePacketLogFileName;
+    FilePath eventCaptureFileName;
+    FilePath networkEventCaptureFileName;
+    if (g_debug != nullptr)
+    {
+        worldEventLogFileName = g_debug->GetWorldEventLogFileName(gameId, ".worldevents.client.txt");
+        sendPacketLogFileName = g_debug->GetPacketLogFileName(gameId, ".client.send.packets");
+        receivePacketLogFileName = g_debug->GetPacketLogFileName(gameId, ".client.recv.packets");
+        eventCaptureFileName = g_debug->GetEventCaptureFileName(gameId, ".client.ecap");
+        networkEventCaptureFileName = g_debug->GetEventCaptureFileName(gameId, ".client.network.ecap");
+    }
+    const PlayerSlotHumanDetails details = MakeLocalPlayerDetails();
+    const bool shouldCrashWhenJoining = g_fileSystem != nullptr && g_fileSystem->FileExists(kCrashWhenJoiningFileName);
+    WorldClientSetupParams::Text version;
+    if (g_coreApp != nullptr)
+        version = g_coreApp->GetExeVersion().ToString().GetBuffer();
+
+    WorldClientSetupParams params;
+    params.SetupType = WorldClientSetupType::JoinGame;
+    params.GameId = gameId;
+    params.Password = password;
+    params.player = details;
+    params.HasConnection = true;
+    params.ConnectionEndPoint = IpAddressAndPort(endPoint);
+    params.RecordFileName = recordFileName.GetBuffer();
+    params.RecordGameVersion = version;
+    params.WorldEventLogFileName = worldEventLogFileName.GetBuffer();
+    params.WorldEventLogFileShouldAppend = false;
+    params.EventCaptureFileName = eventCaptureFileName.GetBuffer();
+    params.NetworkEventCaptureFileName = networkEventCaptureFileName.GetBuffer();
+    params.SendPacketLogFileName = sendPacketLogFileName.GetBuffer();
+    params.ReceivePacketLogFileName = receivePacketLogFileName.GetBuffer();
+    params.ShouldCrashWhenJoiningGame = shouldCrashWhenJoining;
+    // Constrained once the account's warning level is known to be above 0.
+    params.IsChatConstrained = false;
+    return params;
+}
+
+void QorClient::RegisterCounters()
+{
+    if (ASSERT(g_counters != NULL))
+        g_counters->AddCounter(&bytesReceivedCounter);
+}
+
+void QorClient::UnregisterCounters()
+{
+    if (ASSERT(g_counters != NULL))
+        g_counters->RemoveCounter(&bytesReceivedCounter);
+}
+
+void QorClient::Raise(QorSignal& signal)
+{
+    if (g_qorSlots != nullptr)
+        g_qorSlots->Emit(signal);
+}
+
+void QorClient::RaiseDisconnected(bool closedByClient)
+{
+    QorSignal signal(QorSignalType::Disconnected);
+    signal.closedByClient = closedByClient;
+    Raise(signal);
+}
+
+void QorClient::OnConnected()
+{
+    OUTPUT_PRINT("QorClient Connected");
+}
+
+void QorClient::OnConnectFailed()
+{
+    OUTPUT_PRINT("QorClient Connect Failed");
+    ResetResources();
+    // The REST client's reset
+    QorSignal signal(QorSignalType::ConnectFailed);
+    Raise(signal);
+}
+
+void QorClient::OnDisconnected()
+{
+    OUTPUT_PRINT("QorClient Disconnected");
+    ResetResources();
+    // The REST client's reset
+    RaiseDisconnected(false);
+}
+
+void QorClient::OnData(const uint8_t* data, int32_t size)
+{
+    bytesReceivedCounter.Add(static_cast<float>(size));
+    const std::unique_ptr<Qor::Message> message(QorMessageReader::Read(data, size));
+    if (message != nullptr)
+        Dispatch(*message);
+}
+
+void QorClient::Dispatch(Qor::Message& message)
+{
+    static constexpr QorClientHandler kHandlers[] = {
+        QorClientHandlerOf<&QorClient::OnLoginResponse>(),
+        QorClientHandlerOf<&QorClient::OnLogoutNotify>(),
+        QorClientHandlerOf<&QorClient::OnPingResponse>(),
+        QorClientHandlerOf<&QorClient::OnGetCustomGamesResponse>(),
+        QorClientHandlerOf<&QorClient::OnStopMatchSearchResponse>(),
+        QorClientHandlerOf<&QorClient::OnRequeueMatchSearchResponse>(),
+        QorClientHandlerOf<&QorClient::OnLeavePartyResponse>(),
+        QorClientHandlerOf<&QorClient::OnAddAccountFeedbackResponse>(),
+        QorClientHandlerOf<&QorClient::OnChangeAccountWarningLevelResponse>(),
+        QorClientHandlerOf<&QorClient::OnAddBugReportResponse>(),
+        QorClientHandlerOf<&QorClient::OnAddGamePerformanceReportResponse>(),
+        QorClientHandlerOf<&QorClient::OnSendFriendRecruitmentResponse>(),
+        QorClientHandlerOf<&QorClient::OnRegisterTwitchUserNameResponse>(),
+    };
+    for (const QorClientHandler& handler : kHandlers)
+    {
+        if (handler.id == message.Id())
+        {
+            handler.handle(*this, message);
+            return;
+        }
+    }
+    REPORT_ERROR("Unexpected message received: %s", ToString(message.Id()));
+}
+
+void QorClient::OnLoginResponse(Qor::LoginResponse& response)
+{
+    OUTPUT_PRINT("Qor => LoginResponse { statusCode:%s , accountId:%lld , moderatorLevel:%d , karmaLevel:%d , "
+                 "rewardPoints:%d , goods:%d , bounties:%d , completedBountyIds:%d , rejoinGameInfos:%d , "
+                 "partyInviterAccountId:%lld , canEverGiveTwitchStreamRewards:%s }",
+                 QorValueText(response.statusCode), static_cast<long long>(response.accountId), response.moderatorLevel,
+                 response.karmaLevel, response.rewardPoints, response.goods.Count(), response.bounties.Count(),
+                 response.completedBountyIds.Count(), response.rejoinGameInfos.Count(),
+                 static_cast<long long>(response.partyInviterAccountId),
+                 QorClientBoolText(response.canEverGiveTwitchStreamRewards));
+    login.OnLoginResponseReceived(response);
+    // The resources take their parts of an Ok response here: the account, match making, the
+    // rejoin information, the party, the stream rewarder, the last-hit challenges, the bounties.
+}
+
+void QorClient::OnLogoutNotify(Qor::LogoutNotify& notify)
+{
+    OUTPUT_PRINT("Qor => LogoutNotify. Reason:%s", QorValueText(notify.reason));
+    switch (notify.reason)
+    {
+    case Qor::LogoutReason::DuplicateLogin:
+    case Qor::LogoutReason::KickedByServer:
+    case Qor::LogoutReason::ServerPatchStarting:
+        break;
+    default:
+        // The service's word: the player is logged out whatever the reason says.
+        OUTPUT_PRINT("*** Unexpected LogoutNotify reason : %s", QorValueText(notify.reason));
+        break;
+    }
+    StopConnection();
+    ResetResources();
+    // The REST client's reset
+    RaiseDisconnected(true);
+    QorSignal signal(QorSignalType::LoggedOutByServer);
+    signal.logoutReason = notify.reason;
+    Raise(signal);
+}
+
+void QorClient::OnPingResponse(Qor::PingResponse& response)
+{
+    // Unsigned, as the program clock wraps.
+    pingTime = static_cast<int32_t>(static_cast<uint32_t>(RealTime::GetElapsedMilliseconds()) -
+                                    static_cast<uint32_t>(response.sendTime));
+}
+
+void QorClient::OnGetCustomGamesResponse(Qor::GetCustomGamesResponse& response)
+{
+    OUTPUT_PRINT("Qor => GetCustomGamesResponse. CustomGameCount:%d", response.customGames.Count());
+    customGames.Replace(response.customGames);
+    QorSignal signal(QorSignalType::CustomGamesChanged);
+    Raise(signal);
+}
+
+void QorClient::OnStopMatchSearchResponse(Qor::StopMatchSearchResponse& response)
+{
+    OUTPUT_PRINT("Qor => StopMatchSearchResponse { StatusCode:%s }", QorValueText(response.statusCode));
+}
+
+void QorClient::OnRequeueMatchSearchResponse(Qor::RequeueMatchSearchResponse& response)
+{
+    OUTPUT_PRINT("Qor => RequeueMatchSearchResponse { StatusCode:%s }", QorValueText(response.statusCode));
+}
+
+void QorClient::OnLeavePartyResponse(Qor::LeavePartyResponse& response)
+{
+    OUTPUT_PRINT("QorParty : OnLeavePartyResponse { StatusCode:%s }", QorValueText(response.statusCode));
+}
+
+void QorClient::OnAddAccountFeedbackResponse(Qor::AddAccountFeedbackResponse& response)
+{
+    OUTPUT_PRINT("Qor => AddAccountFeedbackResponse. StatusCode:%s", QorValueText(response.statusCode));
+    QorSignal signal(QorSignalType::AddAccountFeedbackResponded);
+    signal.statusCode = response.statusCode;
+    Raise(signal);
+}
+
+void QorClient::OnChangeAccountWarningLevelResponse(Qor::ChangeAccountWarningLevelResponse& response)
+{
+    OUTPUT_PRINT("Qor => OnChangeAccountWarningLevelResponse { StatusCode:%s }", QorValueText(response.statusCode));
+}
+
+void QorClient::OnAddBugReportResponse(Qor::AddBugReportResponse& response)
+{
+    OUTPUT_PRINT("Qor => AddBugReportResponse { StatusCode:%s , BugId:%lld }", QorValueText(response.statusCode),
+                 static_cast<long long>(response.bugId));
+    QorSignal signal(QorSignalType::AddBugReportResponded);
+    signal.statusCode = response.statusCode;
+    signal.bugId = response.bugId;
+    Raise(signal);
+}
+
+void QorClient::OnAddGamePerformanceReportResponse(Qor::AddGamePerformanceReportResponse& response)
+{
+    OUTPUT_PRINT("Qor => AddGamePerformanceReportResponse. StatusCode:%s", QorValueText(response.statusCode));
+}
+
+void QorClient::OnSendFriendRecruitmentResponse(Qor::SendFriendRecruitmentResponse& response)
+{
+    OUTPUT_PRINT("Qor => SendFriendRecruitmentResponseMessage { StatusCode:%s , RecruitedAccountId:%lld }",
+                 QorValueText(response.statusCode), static_cast<long long>(response.recruitedAccountId));
+    QorSignal signal(QorSignalType::SendFriendRecruitmentResponded);
+    signal.statusCode = response.statusCode;
+    signal.accountId = response.recruitedAccountId;
+    Raise(signal);
+}
+
+void QorClient::OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResponse& response)
+{
+    OUTPUT_PRINT("Qor => RegisterTwitchUserNameResponse. StatusCode:%s", QorValueText(response.statusCode));
+}

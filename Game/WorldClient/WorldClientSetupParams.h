@@ -74,6 +74,8 @@ public:
     bool ShouldSendGameSignals = true;
     bool HasEffects = true;
     bool IsChatConstrained = false;
+    // A debugging aid: the join crashes on purpose, to try the crash report of a joining client.
+    bool ShouldCrashWhenJoiningGame = false;
     // The pause key pauses a world that has no host.
     bool IsPauseEnabledWithNoServer = false;
     WorldClientPostGameBehavoir PostGameBehavoir = WorldClientPostGameBehavoir::OpenLobby;

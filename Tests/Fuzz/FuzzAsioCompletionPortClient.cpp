@@ -1,8 +1,8 @@
 #include "Fuzz/FuzzAsioCompletionPortClient.h"
 
+#include "Core/Network/MessageConnectionListener.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
 #include "CorePlatform/Asio/AsioCompletionPortClient.h"
-#include "CorePlatform/Asio/AsioCompletionPortClientListener.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzInput.h"
 #include "Fuzz/FuzzLoopbackPeer.h"
@@ -16,7 +16,7 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-class AsioCompletionPortClientRecordingListener : public AsioCompletionPortClientListener
+class AsioCompletionPortClientRecordingListener : public MessageConnectionListener
 {
 public:
     void OnConnected() override { ++connectedCount; }

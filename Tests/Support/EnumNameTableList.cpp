@@ -94,6 +94,8 @@
 #include "Game/Network/Packets/QuitGameReason.h"
 #include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/QorEnums.h"
+#include "Game/Qor/QorLoginState.h"
+#include "Game/Qor/QorSignalType.h"
 #include "Game/Qor/Resources/QorResourceEnums.h"
 #include "Game/Qor/RestModels/QorStoreEnums.h"
 #include "Game/Render/MainViewFloatingTextEnums.h"
@@ -353,6 +355,8 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(QorMatchMakingCanStartSearchingResult),
         TABLE(QorTwitchStreamCanGiveRewardResult),
         TABLE(QorLoginFailedReason),
+        TABLE(QorLoginState),
+        TABLE(QorSignalType),
         TABLE(QorChatMessageType),
         TABLE(QorChatMemberColorType),
         TABLE(QorTransactionType),

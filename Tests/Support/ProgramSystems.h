@@ -55,6 +55,8 @@
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
 #include "Game/Music/MusicSystem.h"
+#include "Game/Qor/QorClient.h"
+#include "Game/Qor/QorSlots.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
@@ -148,6 +150,8 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+    {"g_qorClient", &IsSystemSet<g_qorClient>},
+    {"g_qorSlots", &IsSystemSet<g_qorSlots>},
     {"g_debug", &IsSystemSet<g_debug>},
     {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };

@@ -95,6 +95,26 @@ public:
         return true;
     }
 
+    // Appends what arrives within the time; the count appended, 0 when nothing came in time, -1
+    // when the other side closed the connection (or it failed).
+    int ReceiveAvailable(std::vector<uint8_t>& out, int timeoutMilliseconds) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+        if (!WaitReadable(deadline))
+            return 0;
+        uint8_t chunk[4096];
+        ssize_t result = -1;
+        do
+            result = recv(connectionFd, chunk, sizeof(chunk), 0);
+        while (result < 0 && errno == EINTR);
+        if (result <= 0)
+            return -1;
+        out.insert(out.end(), chunk, chunk + result);
+        return static_cast<int>(result);
+    }
+
+    bool HasConnection() const { return connectionFd >= 0; }
+
     // True when the other side closes the connection in time; bytes received
     // before the close are appended to out.
     bool WaitForClose(std::vector<uint8_t>& out, int timeoutMilliseconds = kDefaultTimeoutMilliseconds) const

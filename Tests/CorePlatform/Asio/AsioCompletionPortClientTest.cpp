@@ -1,7 +1,7 @@
 #include "CorePlatform/Asio/AsioCompletionPortClient.h"
 
+#include "Core/Network/MessageConnectionListener.h"
 #include "CorePlatform/Asio/AsioCompletionPort.h"
-#include "CorePlatform/Asio/AsioCompletionPortClientListener.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RawTestPeer.h"
@@ -54,7 +54,7 @@ ClientEvent DataEvent(const Bytes& data)
 }
 
 // Runs on the test's thread, as the owner's listener runs on the main thread.
-class RecordingClientListener : public AsioCompletionPortClientListener
+class RecordingClientListener : public MessageConnectionListener
 {
 public:
     void OnConnected() override { events.push_back(kConnected); }

@@ -1,11 +1,11 @@
-// What the owner of a client connection implements to take its events (stands
+// What the owner of a message connection implements to take its events (stands
 // in for IOCompletionPortClientListener). Every operation runs on the owner's
-// thread, from AsioCompletionPortClient::ProcessQueuedEvents, with no lock held.
+// thread, from MessageConnection::ProcessQueuedEvents, with no lock held.
 #pragma once
 
 #include <cstdint>
 
-class AsioCompletionPortClientListener
+class MessageConnectionListener
 {
 public:
     virtual void OnConnected() = 0;
@@ -15,5 +15,5 @@ public:
     virtual void OnData(const uint8_t* data, int32_t size) = 0;
 
 protected:
-    ~AsioCompletionPortClientListener() = default;
+    ~MessageConnectionListener() = default;
 };

@@ -1,0 +1,38 @@
+// One raised signal of the online-service client: its type and the values that type carries.
+// Watchers get it by reference for the length of one raise, read only the values of the type
+// they received and keep no reference to it. Values a type does not carry keep their initial
+// values.
+#pragma once
+
+#include "Game/Qor/Generated/QorEnums.h"
+#include "Game/Qor/QorSignalType.h"
+#include "Game/Qor/Resources/QorResourceEnums.h"
+
+#include <cstdint>
+
+class QorSignal
+{
+public:
+    explicit QorSignal(QorSignalType signalType)
+        : type(signalType)
+    {
+    }
+
+    QorSignalType Type() const { return type; }
+
+    // Disconnected: true when this client closed the connection, false when it dropped.
+    bool closedByClient = false;
+    // LoginFailed.
+    QorLoginFailedReason loginFailedReason = QorLoginFailedReason::Invalid;
+    // LoggedOutByServer.
+    Qor::LogoutReason logoutReason = Qor::LogoutReason::Invalid;
+    // The responded types: the response's status.
+    Qor::StatusCode statusCode = Qor::StatusCode::Invalid;
+    // AddBugReportResponded.
+    int64_t bugId = 0;
+    // SendFriendRecruitmentResponded: the recruited account.
+    int64_t accountId = 0;
+
+private:
+    QorSignalType type;
+};
