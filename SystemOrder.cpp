@@ -6,6 +6,11 @@
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
+#include "Core/Effect/EffectCounters.h"
+#include "Core/Effect/EffectDefSystem.h"
+#include "Core/Effect/EffectSettings.h"
+#include "Core/Effect/Particle/ParticleEffectState.h"
+#include "Core/Effect/Particle/ParticleEmitterState.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
@@ -190,7 +195,12 @@ void CreateCoreSystems()
     SafeAssign(&g_meshAnimationSystem, new MeshAnimationSystem());
     SafeAssign(&g_textureRegistry, new TextureRegistry());
     SafeAssign(&g_textureAnimationSystem, new TextureAnimationSystem());
-    // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
+    SafeAssign(&g_particleEmitterStateListNodeFactory, new ListNodeFactory("particleEmitterStateListNodeFactory"));
+    SafeAssign(&g_particleStateListNodeFactory, new ListNodeFactory("particleStateListNodeFactory"));
+    SafeAssign(&g_particleModifierStateListNodeFactory, new ListNodeFactory("particleModifierStateListNodeFactory"));
+    SafeAssign(&g_effectSettings, new EffectSettings());
+    SafeAssign(&g_effectDefSystem, new EffectDefSystem());
+    SafeAssign(&g_effectCounters, new EffectCounters());
     SafeAssign(&g_stringSystem, new StringSystem());
     SafeAssign(&g_brushSystem, new BrushSystem());
     SafeAssign(&g_brushAnimationSystem, new BrushAnimationSystem());
@@ -307,7 +317,9 @@ void RegisterSettings()
         g_debug->RegisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
-    // EffectSettings, decal meshes
+    if (ASSERT(g_effectSettings != NULL))
+        g_effectSettings->RegisterSettings();
+    // Decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -327,7 +339,9 @@ void RegisterCounters()
     // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
-    // Effects, the game, the online-service client
+    if (ASSERT(g_effectCounters != NULL))
+        g_effectCounters->RegisterCounters();
+    // The game, the online-service client
     // The sort of the counter list
 }
 
@@ -419,7 +433,15 @@ void SetupCoreAndGame()
         g_brushSystem->Setup();
     if (ASSERT(g_brushAnimationSystem != NULL))
         g_brushAnimationSystem->Setup();
-    // 13. ParticleStatePools, EffectDefSystem
+    // 13. The saved-state lists before the definitions, whose default states use them.
+    if (ASSERT(g_particleEmitterStateListNodeFactory != NULL))
+        g_particleEmitterStateListNodeFactory->Setup(List<ParticleEmitterState>::kNodeSize, 1000);
+    if (ASSERT(g_particleStateListNodeFactory != NULL))
+        g_particleStateListNodeFactory->Setup(List<ParticleState>::kNodeSize, 10000);
+    if (ASSERT(g_particleModifierStateListNodeFactory != NULL))
+        g_particleModifierStateListNodeFactory->Setup(List<ParticleModifierState>::kNodeSize, 2000);
+    if (ASSERT(g_effectDefSystem != NULL))
+        g_effectDefSystem->Setup();
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Start();
     // 14. Terrain system and its six libraries
@@ -473,7 +495,12 @@ void TeardownCoreAndGame()
     // nothing to tear down before its destruction.
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Stop();
-    // EffectDefSystem, ParticleStatePools
+    if (ASSERT(g_effectDefSystem != NULL))
+        g_effectDefSystem->UnloadAll();
+    for (ListNodeFactory* factory : {g_particleEmitterStateListNodeFactory, g_particleStateListNodeFactory,
+                                     g_particleModifierStateListNodeFactory})
+        if (factory != nullptr && factory->IsSetup())
+            factory->Teardown();
     // 7.
     if (ASSERT(g_brushSystem != NULL))
         g_brushSystem->Teardown();
@@ -531,7 +558,9 @@ void UnregisterCounters()
     // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
-    // Effects, the worlds, the online-service client
+    if (ASSERT(g_effectCounters != NULL))
+        g_effectCounters->UnregisterCounters();
+    // The worlds, the online-service client
 }
 
 void UnregisterSettings()
@@ -558,7 +587,9 @@ void UnregisterSettings()
         g_debug->UnregisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
-    // EffectSettings, decal meshes
+    if (ASSERT(g_effectSettings != NULL))
+        g_effectSettings->UnregisterSettings();
+    // Decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -660,7 +691,12 @@ void DestroyCoreSystems()
     DestroySystem(g_meshAnimationSystem);
     DestroySystem(g_textureRegistry);
     DestroySystem(g_textureAnimationSystem);
-    // Effect and particle systems
+    DestroySystem(g_effectCounters);
+    DestroySystem(g_effectDefSystem);
+    DestroySystem(g_effectSettings);
+    DestroySystem(g_particleModifierStateListNodeFactory);
+    DestroySystem(g_particleStateListNodeFactory);
+    DestroySystem(g_particleEmitterStateListNodeFactory);
     DestroySystem(g_stringSystem);
     DestroySystem(g_brushSystem);
     DestroySystem(g_brushAnimationSystem);
