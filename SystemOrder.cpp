@@ -6,6 +6,11 @@
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/Debug/Profiler.h"
+#include "Core/Effect/EffectCounters.h"
+#include "Core/Effect/EffectDefSystem.h"
+#include "Core/Effect/EffectSettings.h"
+#include "Core/Effect/Particle/ParticleEffectState.h"
+#include "Core/Effect/Particle/ParticleEmitterState.h"
 #include "Core/File/UserFilePathInfo.h"
 #include "Core/Input/InputSystem.h"
 #include "Core/Input/PlatformClipboard.h"
@@ -192,7 +197,12 @@ void CreateCoreSystems()
     SafeAssign(&g_meshAnimationSystem, new MeshAnimationSystem());
     SafeAssign(&g_textureRegistry, new TextureRegistry());
     SafeAssign(&g_textureAnimationSystem, new TextureAnimationSystem());
-    // ParticleStatePools, EffectSettings, EffectDefSystem, EffectCounters
+    SafeAssign(&g_particleEmitterStateListNodeFactory, new ListNodeFactory("particleEmitterStateListNodeFactory"));
+    SafeAssign(&g_particleStateListNodeFactory, new ListNodeFactory("particleStateListNodeFactory"));
+    SafeAssign(&g_particleModifierStateListNodeFactory, new ListNodeFactory("particleModifierStateListNodeFactory"));
+    SafeAssign(&g_effectSettings, new EffectSettings());
+    SafeAssign(&g_effectDefSystem, new EffectDefSystem());
+    SafeAssign(&g_effectCounters, new EffectCounters());
     SafeAssign(&g_stringSystem, new StringSystem());
     SafeAssign(&g_brushSystem, new BrushSystem());
     SafeAssign(&g_brushAnimationSystem, new BrushAnimationSystem());
@@ -313,7 +323,9 @@ void RegisterSettings()
         g_debug->RegisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->RegisterSettingGroups();
-    // EffectSettings, decal meshes
+    if (ASSERT(g_effectSettings != NULL))
+        g_effectSettings->RegisterSettings();
+    // Decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -333,7 +345,9 @@ void RegisterCounters()
     // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
-    // Effects, the game
+    if (ASSERT(g_effectCounters != NULL))
+        g_effectCounters->RegisterCounters();
+    // The game
     if (ASSERT(g_qorClient != NULL))
         g_qorClient->RegisterCounters();
     // The sort of the counter list
@@ -427,7 +441,15 @@ void SetupCoreAndGame()
         g_brushSystem->Setup();
     if (ASSERT(g_brushAnimationSystem != NULL))
         g_brushAnimationSystem->Setup();
-    // 13. ParticleStatePools, EffectDefSystem
+    // 13. The saved-state lists before the definitions, whose default states use them.
+    if (ASSERT(g_particleEmitterStateListNodeFactory != NULL))
+        g_particleEmitterStateListNodeFactory->Setup(List<ParticleEmitterState>::kNodeSize, 1000);
+    if (ASSERT(g_particleStateListNodeFactory != NULL))
+        g_particleStateListNodeFactory->Setup(List<ParticleState>::kNodeSize, 10000);
+    if (ASSERT(g_particleModifierStateListNodeFactory != NULL))
+        g_particleModifierStateListNodeFactory->Setup(List<ParticleModifierState>::kNodeSize, 2000);
+    if (ASSERT(g_effectDefSystem != NULL))
+        g_effectDefSystem->Setup();
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Start();
     // 14. Terrain system and its six libraries
@@ -481,7 +503,12 @@ void TeardownCoreAndGame()
     // nothing to tear down before its destruction.
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Stop();
-    // EffectDefSystem, ParticleStatePools
+    if (ASSERT(g_effectDefSystem != NULL))
+        g_effectDefSystem->UnloadAll();
+    for (ListNodeFactory* factory : {g_particleEmitterStateListNodeFactory, g_particleStateListNodeFactory,
+                                     g_particleModifierStateListNodeFactory})
+        if (factory != nullptr && factory->IsSetup())
+            factory->Teardown();
     // 7.
     if (ASSERT(g_brushSystem != NULL))
         g_brushSystem->Teardown();
@@ -539,7 +566,9 @@ void UnregisterCounters()
     // Decal meshes
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
-    // Effects, the worlds
+    if (ASSERT(g_effectCounters != NULL))
+        g_effectCounters->UnregisterCounters();
+    // The worlds
     if (ASSERT(g_qorClient != NULL))
         g_qorClient->UnregisterCounters();
 }
@@ -568,7 +597,9 @@ void UnregisterSettings()
         g_debug->UnregisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
         g_gameSettings->UnregisterSettingGroups();
-    // EffectSettings, decal meshes
+    if (ASSERT(g_effectSettings != NULL))
+        g_effectSettings->UnregisterSettings();
+    // Decal meshes
     if (ASSERT(g_counters != NULL))
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -672,7 +703,12 @@ void DestroyCoreSystems()
     DestroySystem(g_meshAnimationSystem);
     DestroySystem(g_textureRegistry);
     DestroySystem(g_textureAnimationSystem);
-    // Effect and particle systems
+    DestroySystem(g_effectCounters);
+    DestroySystem(g_effectDefSystem);
+    DestroySystem(g_effectSettings);
+    DestroySystem(g_particleModifierStateListNodeFactory);
+    DestroySystem(g_particleStateListNodeFactory);
+    DestroySystem(g_particleEmitterStateListNodeFactory);
     DestroySystem(g_stringSystem);
     DestroySystem(g_brushSystem);
     DestroySystem(g_brushAnimationSystem);

@@ -309,14 +309,14 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
                   "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
                   "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
                   "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
-                  "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Counters",
-                  "Profiler",       "Sound",      "CrashReport"}));
+                  "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Effects",
+                  "Counters",       "Profiler",   "Sound",         "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
     // The render device's frame rate, the shader system's three, the five memory counters and the
-    // online-service client's received bytes.
-    EXPECT_EQ(application.counterCount, 10);
+    // online-service client's received bytes and seven of the effects.
+    EXPECT_EQ(application.counterCount, 17);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});

@@ -108,16 +108,17 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     RegisterSettings();
     RegisterCounters();
     // The render device's frame rate, the shader system's three, the five memory counters and the
-    // online-service client's received bytes.
-    EXPECT_EQ(g_counters->CounterCount(), 10);
+    // online-service client's received bytes and seven of the effects.
+    EXPECT_EQ(g_counters->CounterCount(), 17);
     // The online platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
     const char* const groupNames[] = {
-        "User",          "User-Input", "LocalSteam",   "Render-Device",  "Render-Debug",   "Render-Textures", "Debug",
-        "Qor",           "Steam",      "WorldEffects", "ScreenShot",     "MiniMap",        "Display",         "Input",
-        "Communication", "HudScale",   "Interface",    "Network-Server", "Network-Client", "QorRegions",      "Twitch",
-        "Language",      "Hud",        "Counters",     "Profiler",       "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 26);
+        "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
+        "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
+        "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
+        "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Effects",
+        "Counters",       "Profiler",   "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 27);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.

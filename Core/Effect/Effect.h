@@ -1,7 +1,9 @@
-// The base of running effects: the definition an effect runs and the hook
-// that binds it to its owner in the world. The particle effect is the only
-// concrete kind.
+// The base of running effects: the definition an effect runs, the hook that binds it to its owner
+// in the world, and its own clock. The particle effect is the only concrete kind.
 #pragma once
+
+#include "Core/Math/Basis.h"
+#include "Core/Render/Mesh/MeshPointId.h"
 
 class EffectDef;
 class EffectHook;
@@ -22,8 +24,15 @@ public:
     // Advances the effect to effect time t by the step dt (seconds); false once it is over.
     virtual bool Update(float t, float dt) = 0;
 
+    // The hook's answers; the identity basis without a hook.
+    Basis GetBasis() const;
+    Basis GetBeamEndBasis() const;
+    Basis GetMeshPointBasis(MeshPointId meshPointId) const;
+
     // Not owned.
     EffectDef* def = nullptr;
     // Not owned; the hook's attach and detach keep both sides in step.
-    EffectHook* _hook = nullptr;
+    EffectHook* hook = nullptr;
+    // Seconds of effect time, advanced by the effect system by the hook's time scale.
+    float timeElapsed = 0.0f;
 };

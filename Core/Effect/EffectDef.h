@@ -9,6 +9,8 @@
 #include "Core/Effect/Particle/ParticleEffectDef.h"
 #include "Core/String/FixedString.h"
 
+class Stream;
+
 class EffectDef : public Archivable
 {
 public:
@@ -25,6 +27,22 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
+    // Reads the definition from its address; nothing for an invalid address, and defaults kept
+    // (reported "archive != NULL") when the file does not open as an effect archive.
+    void Load();
+    // The same from a file path of the caller's (a reload).
+    void LoadFromPath(const char* path);
+    // Builds the particle part's render resources and records, the file path (or "???") naming
+    // the definition in reports.
+    void Setup();
+    // The particle part; reported when the definition is of another type.
+    ParticleEffectDef& GetParticleEffectDef();
+    const ParticleEffectDef& GetParticleEffectDef() const;
+
+private:
+    void ReadFromStream(Stream* stream);
+
+public:
     EffectType effectType = EffectType::Particle;
     bool hasDynamicScale = false;
     bool simulateIfNotVisible = false;

@@ -1,5 +1,7 @@
 #include "Core/Effect/EffectId.h"
 
+#include "Core/Effect/EffectDef.h"
+#include "Core/Effect/EffectDefSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/String/FixedString.h"
 
@@ -12,6 +14,7 @@ void EffectId::Read(const char* label, Archive& archive)
 {
     archive.ReadString(label, name);
     generation = -1;
+    def = nullptr;
 }
 
 void EffectId::Write(const char* label, Archive& archive)
@@ -33,9 +36,22 @@ void EffectId::SetName(const char* newName)
     if (newName != nullptr)
         name.Append(newName);
     generation = -1;
+    def = nullptr;
 }
 
 EffectDef* EffectId::GetDef() const
 {
-    return nullptr;
+    if (g_effectDefSystem == nullptr)
+        return nullptr;
+    if (g_effectDefSystem->GetGeneration() == generation)
+        return def;
+    generation = g_effectDefSystem->GetGeneration();
+    def = name.IsEmpty() ? nullptr : g_effectDefSystem->FindOrLoadEffectDef(name);
+    return def;
+}
+
+void EffectId::PreloadResources() const
+{
+    if (EffectDef* resolved = GetDef())
+        resolved->GetParticleEffectDef().PreloadResources();
 }

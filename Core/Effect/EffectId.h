@@ -1,6 +1,7 @@
 // The named reference through which game data refers to a visual effect. The name is archived as
-// a text field; it resolves to no definition while the program has no effect registry, so an id
-// is never valid yet.
+// a text field; the definition is looked up in the effect registry on first use and again only
+// after the registry's generation moved on (it unloaded everything), so steady use does no
+// lookups. Without a registry it resolves to nothing.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -23,12 +24,16 @@ public:
     void SetName(const char* newName);
     const char* GetName() const { return name; }
 
-    // The definition named; null for an empty name and while no registry exists.
+    // The definition named, loaded when first asked for; null for an empty name and while no
+    // registry exists.
     EffectDef* GetDef() const;
     bool IsValid() const { return GetDef() != nullptr; }
+    // Has the definition's textures, animations and meshes loaded now.
+    void PreloadResources() const;
 
 private:
     DynamicString name;
     // The registry generation the definition was resolved in, -1 when not resolved.
-    int32_t generation = -1;
+    mutable int32_t generation = -1;
+    mutable EffectDef* def = nullptr;
 };

@@ -23,6 +23,9 @@ float FloatRange::Random(RandomStream& stream) const
 {
     if (min == max)
         return min;
+    // A range written backwards in a data file is the same interval: draw between its ends.
+    if (max < min)
+        return stream.FloatInRange(max, min);
     return stream.FloatInRange(min, max);
 }
 

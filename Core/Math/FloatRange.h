@@ -30,7 +30,8 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
-    // min when min equals max, without a draw; otherwise one FloatInRange draw.
+    // min when min equals max, without a draw; otherwise one FloatInRange draw between the two
+    // ends, the smaller first (a range given backwards is not an error).
     float Random(RandomStream& stream) const;
     // Swaps the ends when max < min.
     void Order();

@@ -171,6 +171,12 @@ public:
     Iterator End() { return Iterator(count, changeStamp, nullptr); }
     ConstIterator Begin() const { return ConstIterator(0, changeStamp, firstNode); }
     ConstIterator End() const { return ConstIterator(count, changeStamp, nullptr); }
+    // For range loops over a list the loop does not change: a change under the walk is reported
+    // by the iterators' stamp check when the walk compares with its end.
+    Iterator begin() { return Begin(); }
+    Iterator end() { return End(); }
+    ConstIterator begin() const { return Begin(); }
+    ConstIterator end() const { return End(); }
 
     // The position with index i; past the last element the end, after a report.
     Iterator IteratorAt(int32_t i)

@@ -2,6 +2,8 @@
 
 #include "Core/Archive/BinaryStreamArchive.h"
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Effect/EffectDefSystem.h"
+#include "Core/Effect/EffectSystem.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/MemoryStream.h"
 #include "Core/Render/Texture/TextureSystem.h"
@@ -113,6 +115,11 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     OUTPUT_PRINT("%s", "");
 
     World& clientWorld = EnsureWorld();
+    if (g_effectDefSystem != nullptr && effectSystem == nullptr)
+    {
+        effectSystem = std::make_unique<EffectSystem>();
+        effectSystem->Setup(nullptr, nullptr);
+    }
     if (!params.WorldEventLogFileName.IsEmpty())
         clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);
     isSetup = true;
@@ -367,7 +374,6 @@ void WorldClient::RunDueTicks()
 
 uint32_t WorldClient::RunTick(bool withEffects)
 {
-    (void)withEffects; // the effect system joins with the presentation
     const uint32_t start = RealTime::GetMilliseconds();
     World& clientWorld = *GetWorld();
     clientWorld.SetTick(clientWorld.GetTick() + 1);
@@ -377,6 +383,9 @@ uint32_t WorldClient::RunTick(bool withEffects)
     clientWorld.ExecuteTick();
     if (mainView != nullptr)
         mainView->OnTick();
+    // Presentation only: the effects draw from the render stream and never touch the world.
+    if (withEffects && effectSystem != nullptr)
+        effectSystem->Update(kEffectStepSeconds);
     activePlayer.UpdateLastDetectedStateOfOtherPlayers();
     lastTickMilliseconds = RealTime::GetMilliseconds() - start;
     eventCapture.RecordTickTime(lastTickMilliseconds);
@@ -748,6 +757,9 @@ void WorldClient::Teardown(const char* context)
     if (g_qorRejoinGame != nullptr)
         g_qorRejoinGame->OnWorldClientTeardown(setupParams, !clientWorld.GetGameOver().IsGameOver());
     network.Disconnect();
+    // The effects go before the units and places their hooks belong to.
+    if (effectSystem != nullptr)
+        effectSystem->GetParticleEffectSystem().RemoveAllEffects();
     activePlayer.SetActivePlayer(-1, false);
     if (clientWorld.GetRecorder().IsRecording())
         clientWorld.GetRecorder().StopRecording();
@@ -794,6 +806,11 @@ void WorldClient::Teardown(const char* context)
     pause.Reset();
     SendSignal(GameSignalType::WorldClientTornDown);
     eventCapture.Close();
+    if (effectSystem != nullptr)
+    {
+        effectSystem->Teardown();
+        effectSystem.reset();
+    }
     OUTPUT_PRINT("WorldClient Teardown complete");
 }
 

@@ -49,6 +49,7 @@ class World;
 class WorldChecksum;
 class WorldClientHud;
 class WorldClientMainView;
+class EffectSystem;
 class WorldClientTerrainLight;
 class WorldRecordPlaybackerSnapshots;
 
@@ -62,6 +63,8 @@ public:
     static constexpr float kCheckpointCountdownSeconds = 5.0f;
     static constexpr const char* kDiagnosticsFolder = "Diagnostics";
     static constexpr const char* kClientWorldName = "Client";
+    // The effects advance by one 10 ms tick of the client world.
+    static constexpr float kEffectStepSeconds = 0.01f;
 
     // What the last Update's steps did, for the game object's update history.
     struct StepFigures
@@ -174,6 +177,9 @@ public:
     EventCapture& GetEventCapture() { return eventCapture; }
     QueuedCommands& GetQueuedCommands() { return queuedCommands; }
     WorldClientMainView* GetMainView() const { return mainView; }
+    // The effects of the match view; null while not set up and in a process without an effect
+    // registry (whose effects could name no definition).
+    EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
     TerrainOverlayTexture* GetTerrainOverlayTexture() const { return terrainOverlayTexture.get(); }
     int32_t GetLastCompleteTick() const { return lastCompleteTick; }
     void SetLastCompleteTick(int32_t tick) { lastCompleteTick = tick; }
@@ -251,4 +257,5 @@ private:
     DetectOverlay detectOverlay;
     WorldRecordPlaybacker recordPlaybacker;
     std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
+    std::unique_ptr<EffectSystem> effectSystem;
 };

@@ -11,7 +11,7 @@
 // start-up, null before.
 extern ListNodeFactory* g_particleEmitterStateListNodeFactory;
 
-class ParticleEffectState : public Archivable
+class ParticleEffectState final : public Archivable
 {
 public:
     // An empty list on the family's node factory.

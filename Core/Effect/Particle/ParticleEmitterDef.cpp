@@ -3,6 +3,8 @@
 #include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Render/Billboard/Billboard.h"
+#include "Core/Render/Mesh/Mesh.h"
+#include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TextureAnimation.h"
@@ -16,6 +18,8 @@ namespace
 {
 constexpr const char* kEmitGroup = "Emit";
 constexpr const char* kParticleGroup = "Particle";
+// The quality group of a mesh material's diffuse map that the effect texture quality reduces.
+constexpr TextureQualityGroup kParticleMeshTextureQualityGroup = MakeTextureQualityGroup(15);
 
 template <typename Fields>
 void VisitEmitParamsFields(Fields fields, ParticleEmitterDef::EmitParams& emit)
@@ -62,7 +66,7 @@ void VisitParticleParamsFields(Fields fields, ParticleEmitterDef::ParticleParams
     fields.Enum("shaderIdForBillboard", particle.shaderIdForBillboard);
     fields.Enum("shaderIdForDecal", particle.shaderIdForDecal);
     fields.Enum("shaderIdForMesh", particle.shaderIdForMesh);
-    text("meshName", particle.meshName);
+    fields.Field("meshName", particle.meshName);
     fields.Object("meshScale", particle.meshScale);
     fields.Int("renderLayer", particle.renderLayer);
 }
@@ -112,6 +116,17 @@ void PreloadParticleTexture(Texture* texture)
 {
     if (texture != nullptr)
         texture->CreateResourceNow();
+}
+
+// The editor writes the name into its buffer behind the id's back: the id forgets the resource it
+// found before, so the instance is made of the name as it stands now.
+Mesh* CreateParticleMesh(MeshResourceId& meshName)
+{
+    if (g_meshSystem == nullptr)
+        return nullptr;
+    meshName.SetName(meshName.GetName());
+    return g_meshSystem->CreateMesh(meshName, MeshResourceVertexContent::OnlyVertexCount,
+                                    kParticleMeshTextureQualityGroup, 0);
 }
 
 bool IsQuadParticleType(ParticleEmitterParticleType type)
@@ -242,7 +257,7 @@ void ParticleEmitterDef::AddValues(ReflectionValueList& list)
         break;
     case ParticleEmitterParticleType::Mesh:
         list.AddString("Texture", "Mesh", p.textureName0.GetBuffer(), p.textureName0.Capacity());
-        list.AddString("Mesh", "Mesh", p.meshName.GetBuffer(), p.meshName.Capacity());
+        list.AddString("Mesh", "Mesh", p.meshName.GetBuffer(), BufferedMeshResourceId::kBufferSize);
         list.AddEnum(&p.shaderIdForMesh, "Mesh");
         break;
     default:
@@ -286,6 +301,8 @@ void ParticleEmitterDef::SetupRenderInfo(const char* path)
     else if (particleType == ParticleEmitterParticleType::Mesh)
     {
         renderInfo.shader = FindParticleShader(particle.shaderIdForMesh);
+        if (ASSERT(renderInfo.mesh == NULL))
+            renderInfo.mesh = CreateParticleMesh(particle.meshName.Id());
     }
     else
     {
@@ -326,6 +343,9 @@ void ParticleEmitterDef::ReleaseRenderInfo()
     renderInfo.hasBillboard = false;
     renderInfo.billboardAxisConstraints = BillboardAxisConstraints::Invalid;
     renderInfo.billboardAnchorExtents = BillboardAnchorExtents();
+    if (renderInfo.mesh != nullptr && ASSERT(g_meshSystem != NULL))
+        g_meshSystem->DestroyMesh(renderInfo.mesh);
+    renderInfo.mesh = nullptr;
 }
 
 void ParticleEmitterDef::PreloadResources()
@@ -334,4 +354,7 @@ void ParticleEmitterDef::PreloadResources()
     PreloadParticleTexture(renderInfo.nonAnimationTexture1);
     if (renderInfo.textureAnimation != nullptr)
         PreloadParticleTexture(renderInfo.textureAnimation->GetTexture());
+    // Asking the mesh for its resource loads it and makes it ready to draw.
+    if (renderInfo.mesh != nullptr)
+        renderInfo.mesh->GetMeshResource();
 }

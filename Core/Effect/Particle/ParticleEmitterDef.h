@@ -18,6 +18,7 @@
 #include "Core/Reflect/ReflectionAdaptor.h"
 #include "Core/Render/BillboardEnums.h"
 #include "Core/Render/Color.h"
+#include "Core/Render/Mesh/BufferedMeshResourceId.h"
 #include "Core/Render/Shader/ShaderId.h"
 #include "Core/String/FixedString.h"
 
@@ -102,8 +103,8 @@ public:
         ShaderId shaderIdForBillboard = ShaderId::Billboard_Normal;
         ShaderId shaderIdForDecal = ShaderId::Decal_Normal;
         ShaderId shaderIdForMesh = ShaderId::Mesh_Static;
-        // The mesh resource of Mesh particles, by name.
-        Text meshName;
+        // The mesh resource of Mesh particles, by name (at most 128 characters).
+        BufferedMeshResourceId meshName;
         // Uniform scale of mesh particles.
         FloatRange meshScale = FloatRange(1.0f, 1.0f);
         // Orders the renderer's buckets.
@@ -126,12 +127,12 @@ public:
     const ParticleEmitterImpl* GetShape() const;
 
     // Makes renderInfo: the shader of the particle type, the billboard layout, the textures (not
-    // for Mesh particles) and the texture animation. path names the effect file in reports. A
-    // render system that does not exist leaves its fields empty.
+    // for Mesh particles), the texture animation and the mesh instance of Mesh particles. path names the effect file in
+    // reports. A render system that does not exist leaves its fields empty.
     void SetupRenderInfo(const char* path);
     // Gives everything back; the definition can be set up again.
     void ReleaseRenderInfo();
-    // Has the textures (and the texture animation's texture) loaded now.
+    // Has the textures, the texture animation's texture and the mesh's resource loaded now.
     void PreloadResources();
 
     int32_t id = -1;

@@ -5,6 +5,7 @@
 #include "Core/Render/Billboard/BillboardAnchorExtents.h"
 #include "Core/Render/BillboardEnums.h"
 
+class Mesh;
 class Shader;
 class Texture;
 class TextureAnimation;
@@ -21,4 +22,6 @@ struct ParticleRenderInfo
     bool hasBillboard = false;
     BillboardAxisConstraints billboardAxisConstraints = BillboardAxisConstraints::Invalid;
     BillboardAnchorExtents billboardAnchorExtents;
+    // Owned: the instance Mesh particles are drawn with, made by the mesh system.
+    Mesh* mesh = nullptr;
 };

@@ -26,5 +26,5 @@ TEST(EffectTest, AnEffectStoresTheDefinitionItRuns)
     EXPECT_EQ(nullptr, effect.def);
     effect.SetDef(&def);
     EXPECT_EQ(&def, effect.def);
-    EXPECT_EQ(nullptr, effect._hook);
+    EXPECT_EQ(nullptr, effect.hook);
 }

@@ -45,6 +45,19 @@ TEST(FloatRangeTest, RandomIsOneRangeDraw)
     EXPECT_EQ(StateChecksum(twin), StateChecksum(stream));
 }
 
+TEST(FloatRangeTest, ABackwardRangeDrawsBetweenItsEndsWithoutAReport)
+{
+    OutputCapture capture;
+    RandomStream stream;
+    stream.SetSeed(5);
+    RandomStream twin;
+    twin.SetSeed(5);
+    const FloatRange backward(8.0f, -3.0f);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(twin.FloatInRange(-3.0f, 8.0f), backward.Random(stream));
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST(FloatRangeTest, Order)
 {
     FloatRange range(5.0f, 2.0f);

@@ -2,12 +2,15 @@
 #include "Core/Effect/EffectDef.h"
 #include "Core/Effect/Particle/ParticleEffectDef.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Mesh/MeshDef.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TextureAnimation.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
+#include "Core/String/StringLib.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedGlShaders.h"
+#include "Support/ScopedMeshSystems.h"
 #include "Support/ScopedParticleStateFactories.h"
 #include "Support/TestPaths.h"
 #include "Support/TextureFileBytes.h"
@@ -254,6 +257,44 @@ TEST_F(ParticleEffectDefRecordsTest, WithoutTheRenderSystemsTheRenderInfoStaysEm
     def.Setup(kSetupEffectPath);
     EXPECT_EQ(1, def.emitterNodes.Count());
     EXPECT_TRUE(capture.Asserts().empty());
+}
+
+TEST_F(ParticleEffectDefRecordsTest, AMeshEmitterOwnsAnInstanceOfItsMeshFromSetupToRelease)
+{
+    ScopedMeshSystems meshes;
+    MeshDef shard;
+    shard.materials.PushBack();
+    meshes.WriteMesh("shard", shard);
+    ParticleEffectDef def;
+    ParticleEmitterDef& debris = AddSetupEmitter(def, 1, ParticleEmitterParticleType::Mesh);
+    debris.particle.meshName.Id().SetName("rock");
+    debris.particle.textureName0 = "spark";
+    // More emitters move the first one into a new list storage; its id must name what its own
+    // buffer holds, which is where the editor writes.
+    for (int32_t id = 2; id < 40; ++id)
+        AddSetupEmitter(def, id, ParticleEmitterParticleType::Mesh);
+    ParticleEmitterDef& moved = def.emitters[0];
+    StringCopy(moved.particle.meshName.GetBuffer(), BufferedMeshResourceId::kBufferSize, "shard");
+
+    for (int setup = 0; setup < 2; ++setup)
+    {
+        SCOPED_TRACE(setup);
+        def.Setup(kSetupEffectPath);
+        const ParticleRenderInfo& info = moved.renderInfo;
+        ASSERT_NE(nullptr, info.mesh);
+        EXPECT_STREQ("shard", info.mesh->GetMeshResourceId().GetName());
+        EXPECT_EQ(nullptr, info.nonAnimationTexture0);
+        // Emitters without a mesh name get no instance.
+        EXPECT_EQ(nullptr, def.emitters[1].renderInfo.mesh);
+        EXPECT_EQ(1, meshes.meshes.GetCreatedMeshCount());
+        def.PreloadResources();
+        ASSERT_EQ(1u, meshes.resources.liveResources.size());
+        EXPECT_TRUE(meshes.resources.liveResources[0]->IsResourceSetup());
+        def.ReleaseResources();
+        EXPECT_EQ(nullptr, info.mesh);
+        EXPECT_EQ(0, meshes.meshes.GetCreatedMeshCount());
+    }
+    EXPECT_TRUE(capture.IsClean()) << (capture.Asserts().empty() ? "" : capture.Asserts()[0]);
 }
 
 TEST_F(ParticleEffectDefRecordsTest, ASecondSetupWithoutReleaseIsReportedAndKeepsTheRecords)

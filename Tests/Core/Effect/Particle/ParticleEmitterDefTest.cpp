@@ -44,7 +44,7 @@ ParticleEmitterDef& AddEmitter(ParticleEffectDef& def, int32_t id, ParticleEmitt
     emitter.particle.anchor = BillboardAnchor::BottomLeft;
     emitter.particle.textureName0 = "spark";
     emitter.particle.shaderIdForDecal = ShaderId::Decal_Additive;
-    emitter.particle.meshName = "shard";
+    emitter.particle.meshName.Id().SetName("shard");
     emitter.particle.renderLayer = 2;
     return emitter;
 }
