@@ -48,6 +48,7 @@ class WorldChecksum;
 class WorldClientHud;
 class WorldClientMainView;
 class WorldClientTerrainLight;
+class WorldServer;
 class WorldRecordPlaybackerSnapshots;
 
 class WorldClient
@@ -69,9 +70,10 @@ public:
         uint32_t longestTickMilliseconds = 0;
     };
 
-    // latency is the client's simulated network delay ("Debug-ClientLatency"); it must outlive the
-    // client.
-    explicit WorldClient(DebugLatency& latency);
+    // latency is the client's simulated network delay ("Debug-ClientLatency"); localServer is the
+    // host this program runs for the client's matches, if any, which the client's teardown ends too.
+    // Both must outlive the client.
+    explicit WorldClient(DebugLatency& latency, WorldServer* localServer = nullptr);
     virtual ~WorldClient();
     WorldClient(const WorldClient&) = delete;
     WorldClient& operator=(const WorldClient&) = delete;
@@ -202,6 +204,7 @@ private:
     bool CanStartLoadingFromHost(const char* packetName) const;
 
     DebugLatency& latency;
+    WorldServer* localServer;
     WorldClientMainView* mainView = nullptr;
     WorldClientHud* hud = nullptr;
     HeroPreferences* heroPreferences = nullptr;
