@@ -56,14 +56,16 @@
 #include "Game/WorldClient/WorldClientHud.h"
 #include "Game/WorldClient/WorldClientMainView.h"
 #include "Game/WorldClient/WorldClientSetupHook.h"
+#include "Game/WorldServer/WorldServer.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
 
-WorldClient::WorldClient(DebugLatency& latency_)
+WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_)
     : latency(latency_)
+    , localServer(localServer_)
     , network(*this, eventCapture, latency_)
     , activePlayer(*this)
     , loading(*this)
@@ -805,6 +807,9 @@ void WorldClient::Teardown(const char* context)
     queuedCommands.Clear();
     pause.Reset();
     SendSignal(GameSignalType::WorldClientTornDown);
+    // The host of a match this program ran ends with its client; a host not set up ignores it.
+    if (localServer != nullptr)
+        localServer->Teardown();
     eventCapture.Close();
     if (effectSystem != nullptr)
     {

@@ -51,6 +51,7 @@ class WorldClientHud;
 class WorldClientMainView;
 class EffectSystem;
 class WorldClientTerrainLight;
+class WorldServer;
 class WorldRecordPlaybackerSnapshots;
 
 class WorldClient
@@ -74,9 +75,10 @@ public:
         uint32_t longestTickMilliseconds = 0;
     };
 
-    // latency is the client's simulated network delay ("Debug-ClientLatency"); it must outlive the
-    // client.
-    explicit WorldClient(DebugLatency& latency);
+    // latency is the client's simulated network delay ("Debug-ClientLatency"); localServer is the
+    // host this program runs for the client's matches, if any, which the client's teardown ends too.
+    // Both must outlive the client.
+    explicit WorldClient(DebugLatency& latency, WorldServer* localServer = nullptr);
     virtual ~WorldClient();
     WorldClient(const WorldClient&) = delete;
     WorldClient& operator=(const WorldClient&) = delete;
@@ -224,6 +226,7 @@ private:
     bool CanStartLoadingFromHost(const char* packetName) const;
 
     DebugLatency& latency;
+    WorldServer* localServer;
     WorldClientMainView* mainView = nullptr;
     WorldClientHud* hud = nullptr;
     HeroPreferences* heroPreferences = nullptr;

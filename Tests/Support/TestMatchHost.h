@@ -5,6 +5,7 @@
 // condition holds or the bounded wait ends. Every line the host printed is kept.
 #pragma once
 
+#include "Game/Debug/DebugLatency.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/Packets/JoinGameReplyPacket.h"
 #include "Game/Network/Packets/JoinGameRequestPacket.h"
@@ -231,12 +232,19 @@ public:
         const std::lock_guard<std::mutex> guard(output.Hook().recordLock);
         return output.Asserts();
     }
+    std::vector<std::string> Errors()
+    {
+        const std::lock_guard<std::mutex> guard(output.Hook().recordLock);
+        return output.Errors();
+    }
 
     OutputCapture output;
     ScopedWorldSystems systems;
     ScopedCommandSystems commands{ScopedCommandSystems::OverExistingEntitySystems};
     MatchPacketEnd packets;
     WorldServerSetupParams setup;
-    WorldServer server;
+    // The host's simulated latency, off unless a test turns it on.
+    DebugLatency serverLatency{"Debug-ServerLatency"};
+    WorldServer server{&serverLatency};
     std::vector<std::unique_ptr<Client>> clients;
 };

@@ -55,8 +55,9 @@ public:
         WorldChecksum checksum;
     };
 
-    TestWorldClient()
-        : WorldClient(testLatency)
+    // localServer: the host this client's teardown ends, if any.
+    explicit TestWorldClient(WorldServer* localServer = nullptr)
+        : WorldClient(testLatency, localServer)
     {
     }
     ~TestWorldClient() override { Teardown("TestWorldClient destroyed"); }

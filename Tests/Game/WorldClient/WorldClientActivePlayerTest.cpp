@@ -28,9 +28,6 @@ protected:
         OutputCapture capture;
         EntityDefId hero;
         hero.SetName("Hero_Marrowind");
-        UnitHeroTryHeroDef& tryHero = hero.GetProxyEntity()->IUnit()->Def()->hero.tryHero;
-        tryHero.hasAlly = true;
-        tryHero.friendlyHeroDefId.SetName("Hero_Sedgeborn");
         WorldClientSetupParams params;
         PlayerSlotHumanDetails human;
         human.accountId = 7;

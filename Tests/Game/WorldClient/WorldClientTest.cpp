@@ -53,16 +53,6 @@ int32_t CountLinesStartingWith(const OutputCapture& capture, const std::string& 
 class WorldClientTest : public testing::Test
 {
 protected:
-    WorldClientTest()
-    {
-        // The shipped try-hero mode seats an ally, so the hero tried is given one.
-        EntityDefId hero;
-        hero.SetName(kHero);
-        UnitHeroTryHeroDef& tryHero = hero.GetProxyEntity()->IUnit()->Def()->hero.tryHero;
-        tryHero.hasAlly = true;
-        tryHero.friendlyHeroDefId.SetName("Hero_Sedgeborn");
-    }
-
     WorldClientSetupParams TryHeroParams() const
     {
         WorldClientSetupParams params;

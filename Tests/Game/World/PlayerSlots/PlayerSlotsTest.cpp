@@ -253,27 +253,27 @@ TEST(PlayerSlotsTest, TheOfflineModesSeatTheLocalPlayerAndTheirComputerPlayers)
     EXPECT_STREQ("Skin-Hero_Marrowind-Frost", lastHit.Slot(0)._heroState._heroSkinDefId.GetName());
     EXPECT_EQ(0, lastHit.Slot(0).GetSocketUid());
 
-    // The shipped Marrowind is tried without ally against Sedgeborn.
+    // The shipped Marrowind is tried beside Frostquill against Sedgeborn.
     const Entity* proxy = DefId("Hero_Marrowind").GetProxyUnit();
     Qor::HeroKit qorKit;
     qorKit.attributePoints.PushBack(1);
     PlayerSlots tryHero;
-    tryHero.SetupForTryHero(PlayerSlotConfiguration::TryHero_NoAlly, proxy, details, DefId("Skin-Hero_Marrowind-Frost"),
-                            qorKit);
-    EXPECT_EQ("0H 1D", Describe(tryHero));
+    tryHero.SetupForTryHero(PlayerSlotConfiguration::TryHero_WithAlly, proxy, details,
+                            DefId("Skin-Hero_Marrowind-Frost"), qorKit);
+    EXPECT_EQ("0H 0D 1D", Describe(tryHero));
     EXPECT_STREQ("Hero_Marrowind", tryHero.Slot(0)._heroState._heroDefId.GetName());
     EXPECT_STREQ("Skin-Hero_Marrowind-Frost", tryHero.Slot(0)._heroState._heroSkinDefId.GetName());
     EXPECT_EQ(1, tryHero.Slot(0)._heroState._heroKit.AttributePointTotal());
     EXPECT_FALSE(tryHero.Slot(0)._serverState._hasSocket);
-    EXPECT_STREQ("Hero_Sedgeborn", tryHero.Slot(1)._heroState._heroDefId.GetName());
+    EXPECT_STREQ("Hero_Frostquill", tryHero.Slot(1)._heroState._heroDefId.GetName());
+    EXPECT_STREQ("Hero_Sedgeborn", tryHero.Slot(2)._heroState._heroDefId.GetName());
     EXPECT_TRUE(capture.IsClean());
 
-    // A mode with a seat for an ally the hero does not have is a data fault: no computer player is
+    // A mode without the seat for the ally the hero has is a data fault: no computer player is
     // seated where the rule does not say.
     PlayerSlots misfit;
-    misfit.SetupForTryHero(PlayerSlotConfiguration::TryHero_WithAlly, proxy, details, EntityDefId(), qorKit);
-    EXPECT_EQ(Strings{"slots.Count() == 2"}, capture.Asserts());
-    EXPECT_EQ("0H 0D 1D", Describe(misfit));
+    misfit.SetupForTryHero(PlayerSlotConfiguration::TryHero_NoAlly, proxy, details, EntityDefId(), qorKit);
+    EXPECT_EQ(Strings{"slots.Count() == 3"}, capture.Asserts());
+    EXPECT_EQ("0H 1D", Describe(misfit));
     EXPECT_TRUE(misfit.Slot(1)._heroState._heroDefId.IsEmpty());
-    EXPECT_TRUE(misfit.Slot(2)._heroState._heroDefId.IsEmpty());
 }

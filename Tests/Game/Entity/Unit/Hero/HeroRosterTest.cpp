@@ -9,6 +9,7 @@
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/Hero/HeroEnums.h"
+#include "Game/Entity/Unit/Hero/UnitHeroTryHeroDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Const/HeroEntry.h"
@@ -167,6 +168,8 @@ TEST_F(HeroRosterTest, EveryHeroIsCompleteEnoughToBePickedPlayedAndShown)
         EXPECT_FALSE(hero.hero.tryHero.worldName.IsEmpty());
         const std::string enemy = hero.hero.tryHero.enemyHeroDefId.GetName();
         EXPECT_TRUE(heroNames.count(enemy) == 1 && enemy != name) << enemy;
+        const std::string ally = hero.hero.tryHero.friendlyHeroDefId.GetName();
+        EXPECT_TRUE(heroNames.count(ally) == 1 && ally != name && ally != enemy) << ally;
         EXPECT_NE(g_worldConst->goods.FindGood(Qor::GoodType::Hero, name.c_str()), nullptr);
         melee += hero.hero.MatchesRangeType(HeroAttackRangeType::Melee) ? 1 : 0;
         ranged += hero.hero.MatchesRangeType(HeroAttackRangeType::Ranged) ? 1 : 0;
@@ -237,6 +240,35 @@ TEST_F(HeroRosterTest, EveryTextOfEachHeroAndItsAbilitiesIsInEveryLanguage)
         }
     }
     EXPECT_TRUE(capture->Errors().empty()) << capture->Errors()[0];
+}
+
+// The shipped world offers its try-hero match only with an ally at the player's side: each hero's
+// try-hero data finds that mode and seats the player with the ally and against the enemy it names.
+TEST(HeroRosterModeTest, EveryHeroIsTriedInTheShippedModeBesideItsAlly)
+{
+    ScopedWorldSystems systems;
+    OutputCapture capture;
+    for (const char* name : ShippedHeroNames())
+    {
+        SCOPED_TRACE(name);
+        EntityDefId heroId;
+        heroId.SetName(name);
+        const Entity* hero = heroId.GetProxyEntity();
+        ASSERT_NE(hero, nullptr);
+        const UnitHeroTryHeroDef& tryHero = hero->IUnit()->Def()->hero.tryHero;
+        const char* gameModeId = tryHero.GetWorldModeName();
+        ASSERT_STREQ(gameModeId, "Highmoor_TryHero");
+        PlayerSlots seats;
+        seats.SetupForTryHero(g_worldPackageSystem->GetPlayerSlotConfiguration(gameModeId), hero,
+                              PlayerSlotHumanDetails(), EntityDefId(), Qor::HeroKit());
+        ASSERT_EQ(seats.Count(), 3);
+        EXPECT_STREQ(seats.Slot(0)._heroState._heroDefId.GetName(), name);
+        EXPECT_STREQ(seats.Slot(1)._heroState._heroDefId.GetName(), tryHero.friendlyHeroDefId.GetName());
+        EXPECT_EQ(seats.Slot(1).GetTeamIndex(), seats.Slot(0).GetTeamIndex());
+        EXPECT_STREQ(seats.Slot(2)._heroState._heroDefId.GetName(), tryHero.enemyHeroDefId.GetName());
+        EXPECT_NE(seats.Slot(2).GetTeamIndex(), seats.Slot(0).GetTeamIndex());
+    }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
 namespace

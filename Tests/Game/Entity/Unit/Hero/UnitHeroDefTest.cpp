@@ -205,7 +205,8 @@ TEST_F(ShippedHeroDefTest, EveryHeroCarriesASoundRecordAndAGuideOfShippedItems)
                 EXPECT_EQ(guide.CountItem(*guide.items[i].GetProxyItem()), 1) << guide.items[i].GetName();
             }
         }
-        EXPECT_EQ(def.hero.tryHero.GetWorldModeName(), std::string()) << "Highmoor offers no try-hero mode";
+        // Highmoor tries a hero only beside an ally, which every shipped hero names.
+        EXPECT_EQ(def.hero.tryHero.GetWorldModeName(), std::string("Highmoor_TryHero")) << name;
     }
     EXPECT_FALSE(DefOf("Minion_Fenguard").traits.HasStaticTrait(UnitTrait::Hero));
     EXPECT_EQ(DefOf("Minion_Fenguard").hero.attackType, HeroAttackType::Invalid) << "read only for heroes";
