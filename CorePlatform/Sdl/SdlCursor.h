@@ -9,6 +9,7 @@
 #include "Core/Render/Cursor.h"
 #include "CorePlatform/OpenGl/GlDeviceChangeCallback.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
