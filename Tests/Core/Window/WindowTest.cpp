@@ -21,6 +21,23 @@ protected:
     OutputCapture output;
 };
 
+// parent with the children a, b and c, in that order.
+class WindowWithThreeChildrenTest : public WindowTest
+{
+protected:
+    WindowWithThreeChildrenTest()
+    {
+        for (RecordingWindow* child : {&a, &b, &c})
+            parent.AddChild(*child);
+        log.clear();
+    }
+
+    RecordingWindow parent{"parent", log};
+    RecordingWindow a{"a", log};
+    RecordingWindow b{"b", log};
+    RecordingWindow c{"c", log};
+};
+
 std::vector<Window*> FocusChildrenOf(const Window& owner)
 {
     const DynamicVector<Window*>& children = owner.FocusController()->FocusChildren();
@@ -42,15 +59,8 @@ TEST_F(WindowTest, AddChildLinksTheChildAndTellsItAndTheChainAbove)
     EXPECT_TRUE(output.IsClean());
 }
 
-TEST_F(WindowTest, RemoveAllChildrenRemovesFirstToLastAndTellsTheParentEachTime)
+TEST_F(WindowWithThreeChildrenTest, RemoveAllChildrenRemovesFirstToLastAndTellsTheParentEachTime)
 {
-    RecordingWindow parent("parent", log);
-    RecordingWindow a("a", log);
-    RecordingWindow b("b", log);
-    RecordingWindow c("c", log);
-    for (RecordingWindow* child : {&a, &b, &c})
-        parent.AddChild(*child);
-    log.clear();
     parent.RemoveAllChildren();
     EXPECT_EQ(
         (std::vector<std::string>{"parent:OnChildRemoved(a)", "parent:OnChildRemoved(b)", "parent:OnChildRemoved(c)"}),
@@ -60,14 +70,8 @@ TEST_F(WindowTest, RemoveAllChildrenRemovesFirstToLastAndTellsTheParentEachTime)
     EXPECT_TRUE(output.IsClean());
 }
 
-TEST_F(WindowTest, RemovingKeepsTheOrderOfTheOtherChildren)
+TEST_F(WindowWithThreeChildrenTest, RemovingKeepsTheOrderOfTheOtherChildren)
 {
-    RecordingWindow parent("parent", log);
-    RecordingWindow a("a", log);
-    RecordingWindow b("b", log);
-    RecordingWindow c("c", log);
-    for (RecordingWindow* child : {&a, &b, &c})
-        parent.AddChild(*child);
     parent.RemoveChild(b);
     EXPECT_EQ((std::vector<Window*>{&a, &c}), std::vector<Window*>(parent.Children().begin(), parent.Children().end()));
 }
