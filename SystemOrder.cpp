@@ -48,6 +48,8 @@
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SafePtr.h"
 #include "Core/Utility/SettingSystem.h"
+#include "Core/Window/RootWindow.h"
+#include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlPrim2DLine.h"
@@ -192,7 +194,7 @@ void CreateCoreSystems()
     SafeAssign(&g_randomStream, new RandomStream());
     SafeAssign(&g_painter, new Painter());
     SafeAssign(&g_settingSystem, new SettingSystem());
-    // RootWindow
+    SafeAssign(&g_rootWindow, new RootWindow());
     SafeAssign(&g_meshSystem, new MeshSystem());
     SafeAssign(&g_meshAnimationSystem, new MeshAnimationSystem());
     SafeAssign(&g_textureRegistry, new TextureRegistry());
@@ -265,7 +267,7 @@ void CreateGameSystems()
     SafeAssign(&g_queuedCommandListNodeFactory, CreateQueuedCommandListNodeFactory());
     SafeAssign(&g_worldConst, new WorldConst());
     SafeAssign(&g_worldPackageSystem, new WorldPackageSystem());
-    // WindowDefSystem
+    SafeAssign(&g_windowDefSystem, new WindowDefSystem());
     SafeAssign(&g_commandDefSystem, CreateCommandDefSystem());
     // Navigation pools
     SafeAssign(&g_navTriangleListNodeFactory, CreateNavTriangleListNodeFactory());
@@ -318,7 +320,8 @@ void RegisterSettings()
     if (g_meshResourceSystem != nullptr)
         g_meshResourceSystem->RegisterSettings();
     // Shadows, post-processing, outlines
-    // RootWindow
+    if (ASSERT(g_rootWindow != NULL))
+        g_rootWindow->RegisterSettings();
     if (ASSERT(g_debug != NULL))
         g_debug->RegisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
@@ -592,7 +595,8 @@ void UnregisterSettings()
     if (g_meshResourceSystem != nullptr)
         g_meshResourceSystem->UnregisterSettings();
     // Shadows, post-processing, outlines
-    // RootWindow
+    if (ASSERT(g_rootWindow != NULL))
+        g_rootWindow->UnregisterSettings();
     if (ASSERT(g_debug != NULL))
         g_debug->UnregisterEarlySettings();
     if (ASSERT(g_gameSettings != NULL))
@@ -620,7 +624,7 @@ void DestroyGameSystems()
     DestroySystem(g_queuedCommandListNodeFactory);
     DestroySystem(g_worldConst);
     DestroySystem(g_worldPackageSystem);
-    // WindowDefSystem
+    DestroySystem(g_windowDefSystem);
     DestroySystem(g_commandDefSystem);
     // Navigation pools
     DestroySystem(g_navTriangleListNodeFactory);
@@ -698,7 +702,7 @@ void DestroyCoreSystems()
     DestroySystem(g_randomStream);
     DestroySystem(g_painter);
     DestroySystem(g_settingSystem);
-    // RootWindow
+    DestroySystem(g_rootWindow);
     DestroySystem(g_meshSystem);
     DestroySystem(g_meshAnimationSystem);
     DestroySystem(g_textureRegistry);

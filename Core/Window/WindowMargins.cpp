@@ -2,6 +2,8 @@
 
 #include "Core/Type/FixedArray.h"
 
+#include <cstdint>
+
 void WindowMargins::Read(const char* label, Archive& archive)
 {
     Int4 values;
@@ -24,4 +26,31 @@ void WindowMargins::Write(const char* label, Archive& archive)
     values[2] = right;
     values[3] = bottom;
     archive.WriteInt4(label, values);
+}
+
+namespace
+{
+// edge + sign x margin x scale, truncated toward zero and held inside the 32-bit range.
+int32_t MoveEdge(int32_t edge, int32_t margin, float scale, double sign)
+{
+    const double moved = static_cast<double>(edge) + sign * static_cast<double>(static_cast<float>(margin) * scale);
+    if (!(moved == moved))
+        return edge;
+    if (moved >= 2147483647.0)
+        return INT32_MAX;
+    if (moved <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(moved);
+}
+} // namespace
+
+Rect WindowMargins::ShrinkRect(const Rect& rect, float scale) const
+{
+    Rect shrunk(MoveEdge(rect.left, left, scale, 1.0), MoveEdge(rect.top, top, scale, 1.0),
+                MoveEdge(rect.right, right, scale, -1.0), MoveEdge(rect.bottom, bottom, scale, -1.0));
+    if (shrunk.right < shrunk.left)
+        shrunk.right = shrunk.left;
+    if (shrunk.bottom < shrunk.top)
+        shrunk.bottom = shrunk.top;
+    return shrunk;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Math/Rect.h"
 
 #include <cstdint>
 
@@ -11,6 +12,10 @@ class WindowMargins : public ArchivableField
 public:
     void Read(const char* label, Archive& archive) override;
     void Write(const char* label, Archive& archive) override;
+
+    // rect with each side moved inward by its margin x scale, truncated toward zero; right and
+    // bottom are then kept from passing left and top.
+    Rect ShrinkRect(const Rect& rect, float scale) const;
 
     bool operator==(const WindowMargins& other) const
     {

@@ -1,0 +1,5 @@
+#include "Core/Window/WindowDef.h"
+
+void WindowDef::OnLoaded()
+{
+}

@@ -1,0 +1,204 @@
+// The core button through the root window's routing: mouse presses and releases on and off it,
+// press types switched off, Enter with and without the focus, a disabled button.
+#include "Core/Window/Button.h"
+
+#include "Core/Window/ButtonPressedCallback.h"
+#include "Core/Window/MouseButtonEvent.h"
+#include "Core/Window/RootWindow.h"
+#include "Core/Window/WindowFocusController.h"
+#include "Core/Window/WindowKeyEvent.h"
+#include "Support/OutputCapture.h"
+#include "Support/RecordingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class TestButton : public Button
+{
+public:
+    explicit TestButton(std::vector<int32_t>& presses_)
+        : Button("button")
+        , presses(presses_)
+    {
+    }
+    void OnPressed(int32_t pressType) override { presses.push_back(pressType); }
+    void SetPressesOnReleaseAnywhere(bool flag) { pressesOnReleaseAnywhere = flag; }
+
+private:
+    std::vector<int32_t>& presses;
+};
+
+class RecordingPressedCallback : public ButtonPressedCallback
+{
+public:
+    void OnButtonPressed(Button& button, int32_t pressType) override
+    {
+        pressed.push_back(std::string(button.Name()) + ":" + std::to_string(pressType));
+    }
+    std::vector<std::string> pressed;
+};
+
+class ButtonTest : public ::testing::Test
+{
+protected:
+    ButtonTest()
+    {
+        previousRoot = g_rootWindow;
+        g_rootWindow = &root;
+        root.SetArea(Rect(0, 0, 100, 100));
+        panel.SetArea(Rect(0, 0, 100, 100));
+        panel.CreateFocusController(true);
+        button.SetArea(Rect(10, 10, 50, 50));
+        panel.AddChild(button);
+        root.AddChild(panel);
+        button.SetPressedCallback(&callback);
+    }
+    ~ButtonTest() override
+    {
+        root.RemoveChild(panel);
+        panel.RemoveChild(button);
+        g_rootWindow = previousRoot;
+    }
+
+    void Click(MouseButton which, const Point& down, const Point& up)
+    {
+        root.HandleMouseButtonPressed(TestButtonEvent(which, down.x, down.y));
+        root.HandleMouseButtonReleased(TestButtonEvent(which, up.x, up.y));
+    }
+
+    OutputCapture output;
+    RootWindow* previousRoot = nullptr;
+    RootWindow root;
+    std::vector<std::string> log;
+    RecordingWindow panel{"panel", log};
+    std::vector<int32_t> presses;
+    TestButton button{presses};
+    RecordingPressedCallback callback;
+    TestFlagCallback disabled{false};
+};
+
+TEST_F(ButtonTest, APressAndReleaseOnTheButtonPressesItOnce)
+{
+    Click(MouseButton::Left, Point(20, 20), Point(30, 30));
+    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses);
+    EXPECT_EQ((std::vector<std::string>{"button:1"}), callback.pressed);
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(ButtonTest, EachMouseButtonPressesItsTypeAndTheExtraButtonsNone)
+{
+    struct Case
+    {
+        MouseButton button;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {MouseButton::Right, {Button::kPressTypeRight}},
+        {MouseButton::Middle, {Button::kPressTypeMiddle}},
+        {MouseButton::Extra0, {}},
+        {MouseButton::Extra1, {}},
+    };
+    for (const Case& row : cases)
+    {
+        presses.clear();
+        Click(row.button, Point(20, 20), Point(20, 20));
+        EXPECT_EQ(row.expected, presses) << ToString(row.button);
+    }
+}
+
+TEST_F(ButtonTest, AReleaseOffTheButtonPressesOnlyWhenItPressesOnReleaseAnywhere)
+{
+    Click(MouseButton::Left, Point(20, 20), Point(80, 80));
+    EXPECT_TRUE(presses.empty());
+    button.SetPressesOnReleaseAnywhere(true);
+    Click(MouseButton::Left, Point(20, 20), Point(80, 80));
+    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses);
+    presses.clear();
+    Click(MouseButton::Left, Point(20, 20), Point(20, 20));
+    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses) << "the release over it took the flag";
+    presses.clear();
+    Click(MouseButton::Left, Point(80, 80), Point(20, 20));
+    EXPECT_TRUE(presses.empty()) << "pressed elsewhere";
+}
+
+TEST_F(ButtonTest, APressTypeSwitchedOffIsStillTrappedButCallsNothing)
+{
+    button.DisablePressType(Button::kPressTypeRight);
+    root.HandleMouseButtonPressed(TestButtonEvent(MouseButton::Right, 20, 20));
+    EXPECT_TRUE(root.HandleMouseButtonReleased(TestButtonEvent(MouseButton::Right, 20, 20)));
+    EXPECT_TRUE(presses.empty());
+    EXPECT_TRUE(callback.pressed.empty());
+    button.EnablePressType(Button::kPressTypeRight);
+    button.EnablePressType(Button::kPressTypeRight);
+    EXPECT_EQ((std::vector<std::string>{"enabledPressTypes.At(pressType) == false"}), output.Asserts());
+}
+
+TEST_F(ButtonTest, ADisabledButtonSwallowsTheReleaseOverItAndPressesNothing)
+{
+    button.SetEnabledCallback(&disabled);
+    EXPECT_FALSE(root.HandleMouseButtonPressed(TestButtonEvent(MouseButton::Left, 20, 20)));
+    EXPECT_TRUE(root.HandleMouseButtonReleased(TestButtonEvent(MouseButton::Left, 20, 20)));
+    EXPECT_TRUE(presses.empty());
+    EXPECT_EQ((std::vector<std::string>{}), RecordingWindow::WindowsThatGot(log, "OnMouseButtonReleased"))
+        << "trapped before the panel";
+    button.SetEnabledCallback(nullptr);
+}
+
+TEST_F(ButtonTest, EnterPressesOnlyWithTheFocusAndNoModifiers)
+{
+    struct Case
+    {
+        const char* what;
+        bool focused;
+        InputModifiers modifiers;
+        bool expectTrapped;
+        std::vector<int32_t> expectedPresses;
+    };
+    const Case cases[] = {
+        {"focused", true, InputModifiers::None, true, {Button::kPressTypeEnter}},
+        {"with Shift", true, InputModifiers::Shift, false, {}},
+        {"without the focus", false, InputModifiers::None, false, {}},
+    };
+    for (const Case& row : cases)
+    {
+        presses.clear();
+        root.ActivateFocusController(panel);
+        panel.SetVisible(row.focused);
+        EXPECT_EQ(row.expectTrapped, button.OnKeyPressed(TestKeyEvent(KeyboardKey::Enter, row.modifiers))) << row.what;
+        EXPECT_EQ(row.expectedPresses, presses) << row.what;
+    }
+    panel.SetVisible(true);
+    EXPECT_FALSE(button.OnKeyPressed(TestKeyEvent(KeyboardKey::Tab, InputModifiers::None)))
+        << "the focus controller's keys are not the button's";
+    button.DisablePressType(Button::kPressTypeEnter);
+    presses.clear();
+    EXPECT_TRUE(button.OnKeyPressed(TestKeyEvent(KeyboardKey::Enter, InputModifiers::None)));
+    EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(ButtonTest, PressingADisabledButtonWarnsAndStillPresses)
+{
+    button.SetEnabledCallback(&disabled);
+    button.PressButton(Button::kPressTypeLeft);
+    EXPECT_EQ((std::vector<int32_t>{Button::kPressTypeLeft}), presses);
+    ASSERT_EQ(1u, output.PrintedLines().size());
+    EXPECT_EQ("PressButton not valid if !IsEnabled : button", output.PrintedLines()[0]);
+    button.PressButton(Button::kPressTypeCount);
+    EXPECT_EQ((std::vector<std::string>{"IsIndexValid(i)"}), output.Asserts());
+    button.SetEnabledCallback(nullptr);
+}
+
+TEST_F(ButtonTest, ASecondPressedCallbackOrNoneIsReported)
+{
+    RecordingPressedCallback other;
+    button.SetPressedCallback(&other);
+    button.SetPressedCallback(nullptr);
+    EXPECT_EQ(
+        (std::vector<std::string>{"pressedCallback == NULL", "pressedCallback == NULL", "_pressedCallback != NULL"}),
+        output.Asserts());
+}
+} // namespace

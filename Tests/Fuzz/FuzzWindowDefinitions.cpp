@@ -1,0 +1,108 @@
+#include "Fuzz/FuzzWindowDefinitions.h"
+
+#include "Core/Archive/Archive.h"
+#include "Core/Window/DisplayFadeDef.h"
+#include "Core/Window/FontRef.h"
+#include "Core/Window/WindowDef.h"
+#include "Core/Window/WindowDefSystem.h"
+#include "Core/Window/WindowLayout.h"
+#include "Fuzz/FuzzCheck.h"
+#include "Fuzz/FuzzDataRoot.h"
+#include "Fuzz/FuzzRecordArchives.h"
+
+#include <cstring>
+
+namespace
+{
+// What the windows' definitions are made of: a layout, a fade and a font.
+class FuzzWindowDef : public WindowDef
+{
+public:
+    void Read(Archive& archive) override
+    {
+        archive.ReadObject("layout", layout);
+        archive.ReadObject("fade", fade);
+        archive.ReadObject("font", font);
+    }
+    void Write(Archive& archive) override
+    {
+        archive.WriteObject("layout", layout);
+        archive.WriteObject("fade", fade);
+        archive.WriteObject("font", font);
+    }
+
+    WindowLayout layout;
+    DisplayFadeDef fade;
+    FontRef font;
+};
+
+bool IsStretchedHorizontally(WindowAnchors::Sides sides)
+{
+    using Sides = WindowAnchors::Sides;
+    return sides == Sides::LeftRight || sides == Sides::LeftTopRight || sides == Sides::LeftRightBottom ||
+           sides == Sides::TopRightBottom || sides == Sides::All;
+}
+
+bool IsStretchedVertically(WindowAnchors::Sides sides)
+{
+    using Sides = WindowAnchors::Sides;
+    return sides == Sides::TopBottom || sides == Sides::LeftTopBottom || sides == Sides::LeftRightBottom ||
+           sides == Sides::TopRightBottom || sides == Sides::All;
+}
+
+void CheckLayout(const WindowLayout& layout)
+{
+    const Rect parents[] = {Rect(0, 0, 1920, 1080), Rect(-50, 30, 70, 40),
+                            Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX)};
+    const float scales[] = {1.0f, 0.5f, 1.75f};
+    for (const Rect& parent : parents)
+    {
+        for (float scale : scales)
+        {
+            const Rect area = layout.CalculateArea(parent, scale);
+            if (IsStretchedHorizontally(layout.anchors.sides))
+                FUZZ_CHECK(area.left <= area.right);
+            if (IsStretchedVertically(layout.anchors.sides))
+                FUZZ_CHECK(area.top <= area.bottom);
+            const Rect shrunk = layout.margins.ShrinkRect(parent, scale);
+            FUZZ_CHECK(shrunk.left <= shrunk.right && shrunk.top <= shrunk.bottom);
+        }
+    }
+    WindowLayout reread;
+    if (CheckBinaryReread([&](Archive& archive) { const_cast<WindowLayout&>(layout).Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+        FUZZ_CHECK(reread == layout);
+}
+
+void CheckFade(const DisplayFadeDef& fade)
+{
+    for (float elapsed : {0.0f, fade.displayDuration, fade.displayDuration + 0.5f * fade.fadeDuration, 1.0e6f})
+    {
+        const float alpha = fade.Alpha(elapsed);
+        FUZZ_CHECK(alpha != alpha || (alpha >= 0.0f && alpha <= 1.0f));
+    }
+}
+} // namespace
+
+void FuzzWindowDefinitions(const uint8_t* data, size_t size)
+{
+    FuzzOutputScope output;
+    FuzzDataRoot root;
+    if (!FUZZ_CHECK(!root.Write("Window/FuzzSet.window", data, size).empty()))
+        return;
+    FuzzWindowDef first;
+    FuzzWindowDef second;
+    WindowDefSystem defs;
+    defs.RegisterDef(&first, "FuzzSet");
+    defs.RegisterDef(&second, "FuzzSet");
+    defs.LoadAllDefs();
+    FUZZ_CHECK(first.layout == second.layout);
+    FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
+    // A file that did not open leaves the layout unread, and windows do not apply such a layout.
+    if (first.layout.isValid)
+        CheckLayout(first.layout);
+    CheckFade(first.fade);
+    defs.UnregisterDef(&first);
+    defs.UnregisterDef(&second);
+    defs.Teardown();
+}
