@@ -93,6 +93,8 @@
 #include "Game/Network/PacketPool.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorSlots.h"
+#include "Game/Terrain/PropSurfaceTriangle.h"
+#include "Game/Terrain/TerrainLibraries.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -208,7 +210,13 @@ void CreateCoreSystems()
     SafeAssign(&g_stringSystem, new StringSystem());
     SafeAssign(&g_brushSystem, new BrushSystem());
     SafeAssign(&g_brushAnimationSystem, new BrushAnimationSystem());
-    // The six terrain libraries (decals, lights, water, sky, props, materials)
+    // The six terrain libraries, empty until their set-up
+    SafeAssign(&g_terrainDecalLibrary, new TerrainLibrary<TerrainDecalDef>());
+    SafeAssign(&g_terrainLightLibrary, new TerrainLibrary<TerrainLightDef>());
+    SafeAssign(&g_terrainWaterLibrary, new TerrainLibrary<TerrainWaterDef>());
+    SafeAssign(&g_terrainSkyLibrary, new TerrainLibrary<TerrainSkyDef>());
+    SafeAssign(&g_terrainPropLibrary, new TerrainLibrary<TerrainPropDef>());
+    SafeAssign(&g_terrainMaterialLibrary, new TerrainLibrary<TerrainMaterialDef>());
     SafeAssign(&g_meshBlender, new MeshBlender());
     SafeAssign(&g_counters, new Counters());
     SafeAssign(&g_userFilePathInfo, new UserFilePathInfo());
@@ -281,7 +289,8 @@ void CreateGameSystems()
     SafeAssign(&g_assistingUnitDataListNodeFactory, CreateAssistingUnitDataListNodeFactory());
     SafeAssign(&g_playerChangeLogEntryListNodeFactory, CreatePlayerChangeLogEntryListNodeFactory());
     SafeAssign(&g_worldActionTargetListNodeFactory, CreateWorldActionTargetListNodeFactory());
-    // Floating-text and prop-surface triangle pools
+    // Floating-text pool
+    SafeAssign(&g_propSurfaceTrianglePool, CreatePropSurfaceTrianglePool());
     SafeAssign(&g_gameSettings, new GameSettings());
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
@@ -455,7 +464,19 @@ void SetupCoreAndGame()
         g_effectDefSystem->Setup();
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Start();
-    // 14. Terrain system and its six libraries
+    // 14. Terrain system, then its six libraries
+    if (ASSERT(g_terrainDecalLibrary != NULL))
+        g_terrainDecalLibrary->Setup();
+    if (ASSERT(g_terrainLightLibrary != NULL))
+        g_terrainLightLibrary->Setup();
+    if (ASSERT(g_terrainWaterLibrary != NULL))
+        g_terrainWaterLibrary->Setup();
+    if (ASSERT(g_terrainSkyLibrary != NULL))
+        g_terrainSkyLibrary->Setup();
+    if (ASSERT(g_terrainPropLibrary != NULL))
+        g_terrainPropLibrary->Setup();
+    if (ASSERT(g_terrainMaterialLibrary != NULL))
+        g_terrainMaterialLibrary->Setup();
     // 15. Game inputs, CursorIcons
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Setup();
@@ -497,7 +518,19 @@ void TeardownCoreAndGame()
     // CursorIcons
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Teardown();
-    // Terrain libraries, terrain system
+    // The terrain libraries, in their set-up order, then the terrain system
+    if (ASSERT(g_terrainDecalLibrary != NULL))
+        g_terrainDecalLibrary->Teardown();
+    if (ASSERT(g_terrainLightLibrary != NULL))
+        g_terrainLightLibrary->Teardown();
+    if (ASSERT(g_terrainWaterLibrary != NULL))
+        g_terrainWaterLibrary->Teardown();
+    if (ASSERT(g_terrainSkyLibrary != NULL))
+        g_terrainSkyLibrary->Teardown();
+    if (ASSERT(g_terrainPropLibrary != NULL))
+        g_terrainPropLibrary->Teardown();
+    if (ASSERT(g_terrainMaterialLibrary != NULL))
+        g_terrainMaterialLibrary->Teardown();
     // 4. Front end, window definitions
     if (ASSERT(g_debug != NULL))
         g_debug->GetProfilerTracer().Close();
@@ -638,7 +671,8 @@ void DestroyGameSystems()
     DestroySystem(g_assistingUnitDataListNodeFactory);
     DestroySystem(g_playerChangeLogEntryListNodeFactory);
     DestroySystem(g_worldActionTargetListNodeFactory);
-    // Floating-text and prop-surface triangle pools
+    // Floating-text pool
+    DestroySystem(g_propSurfaceTrianglePool);
     DestroySystem(g_gameSettings);
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
@@ -716,7 +750,12 @@ void DestroyCoreSystems()
     DestroySystem(g_stringSystem);
     DestroySystem(g_brushSystem);
     DestroySystem(g_brushAnimationSystem);
-    // Terrain libraries
+    DestroySystem(g_terrainDecalLibrary);
+    DestroySystem(g_terrainLightLibrary);
+    DestroySystem(g_terrainWaterLibrary);
+    DestroySystem(g_terrainSkyLibrary);
+    DestroySystem(g_terrainPropLibrary);
+    DestroySystem(g_terrainMaterialLibrary);
     DestroySystem(g_meshBlender);
     DestroySystem(g_counters);
     DestroyErrorDialog();

@@ -5,11 +5,19 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/Stream.h"
+#include "Core/Math/Box.h"
+#include "Core/Math/Circle.h"
 #include "Core/Math/MathLib.h"
+#include "Core/Math/Ray.h"
+#include "Core/Math/Triangle3.h"
+#include "Core/Render/Shader/Shader.h"
+#include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Utility/Output.h"
+#include "Game/Terrain/TerrainRayWalk.h"
 #include "Game/World/WorldPackage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -17,10 +25,9 @@ bool IsTileCountValid(int32_t count)
 {
     return count >= 0 && count <= TerrainSurface::kMaxTileCount;
 }
+}
 
-// The cell of a grid of size under (x, z). Compared as floats before any conversion, so a
-// position far outside, or not a number, never reaches an integer it does not fit.
-bool FindCell(float x, float z, const Size& size, Point& cell)
+bool TerrainSurface::FindCell(float x, float z, const Size& size, Point& cell)
 {
     const float cellX = Floor(x);
     const float cellZ = Floor(z);
@@ -29,7 +36,6 @@ bool FindCell(float x, float z, const Size& size, Point& cell)
         return false;
     cell = Point(static_cast<int32_t>(cellX), static_cast<int32_t>(cellZ));
     return true;
-}
 }
 
 void TerrainSurface::LoadProperties(const WorldPackage& worldPackage)
@@ -179,7 +185,7 @@ Vector3 TerrainSurface::GetCenter() const
     return Vector3(x, GetHeight(x, z), z);
 }
 
-Vector3 TerrainSurface::GetGridPosition(int32_t x, int32_t z) const
+Vector3 TerrainSurface::GetVertexPosition(int32_t x, int32_t z) const
 {
     return Vector3(static_cast<float>(x), GetGridHeight(Point(x, z)), static_cast<float>(z));
 }
@@ -188,7 +194,193 @@ Vector3 TerrainSurface::GetTileCenter(const Point& tileCoord) const
 {
     const int32_t x = tileCoord.x;
     const int32_t z = tileCoord.y;
-    const Vector3 sum =
-        GetGridPosition(x, z) + GetGridPosition(x + 1, z) + GetGridPosition(x + 1, z + 1) + GetGridPosition(x, z + 1);
+    const Vector3 sum = GetVertexPosition(x, z) + GetVertexPosition(x + 1, z) + GetVertexPosition(x + 1, z + 1) +
+                        GetVertexPosition(x, z + 1);
     return sum * 0.25f;
+}
+
+Vector3 TerrainSurface::GetGridPosition(const Point& coord, int32_t corner) const
+{
+    switch (corner)
+    {
+    case 0:
+        return GetVertexPosition(coord.x, coord.y + 1);
+    case 1:
+        return GetVertexPosition(coord.x + 1, coord.y + 1);
+    case 2:
+        return GetVertexPosition(coord.x + 1, coord.y);
+    case 3:
+        return GetVertexPosition(coord.x, coord.y);
+    default:
+        ASSERT(false);
+        return GetVertexPosition(coord.x, coord.y);
+    }
+}
+
+Vector3 TerrainSurface::GetGridNormal(const Point& coord) const
+{
+    if (!ASSERT_AS(IsHeightCoordValid(coord), "IsHeightCoordValid(heightCoord)"))
+        return Vector3();
+    const int32_t x = coord.x;
+    const int32_t z = coord.y;
+    const int32_t lastX = heightGrid.Width() - 1;
+    const int32_t lastZ = heightGrid.Height() - 1;
+    const Vector3 p = GetVertexPosition(x, z);
+    Vector3 a;
+    Vector3 b;
+    if (x < lastX && z < lastZ)
+    {
+        a = GetVertexPosition(x, z + 1);
+        b = GetVertexPosition(x + 1, z);
+    }
+    else if (x == lastX && z == lastZ)
+    {
+        a = GetVertexPosition(x, z - 1);
+        b = GetVertexPosition(x - 1, z);
+    }
+    else if (x == lastX)
+    {
+        a = GetVertexPosition(x - 1, z);
+        b = GetVertexPosition(x, z + 1);
+    }
+    else
+    {
+        a = GetVertexPosition(x + 1, z);
+        b = GetVertexPosition(x, z - 1);
+    }
+    Vector3 normal = Vector3::Cross(a - p, b - p);
+    return normal.Normalize();
+}
+
+Vector3 TerrainSurface::GetGridTangent(const Point& coord) const
+{
+    if (!ASSERT_AS(IsHeightCoordValid(coord), "IsHeightCoordValid(heightCoord)"))
+        return Vector3();
+    const int32_t x = coord.x;
+    const int32_t z = coord.y;
+    const int32_t lastX = heightGrid.Width() - 1;
+    const int32_t lastZ = heightGrid.Height() - 1;
+    Point step(1, 0);
+    if (x == lastX && z == lastZ)
+        step = Point(-1, 0);
+    else if (x == lastX)
+        step = Point(0, 1);
+    else if (z == lastZ)
+        step = Point(0, -1);
+    Vector3 tangent = GetVertexPosition(x + step.x, z + step.y) - GetVertexPosition(x, z);
+    return tangent.Normalize();
+}
+
+void TerrainSurface::ComputeBounds(const Point& origin, const Size& size, Circle& sphere, Box& box) const
+{
+    // The block's vertices, both ends included, cut to the grid.
+    const int32_t lastX = heightGrid.Width() - 1;
+    const int32_t lastZ = heightGrid.Height() - 1;
+    const bool isInGrid = origin.x >= 0 && origin.y >= 0 && size.width >= 0 && size.height >= 0 &&
+                          static_cast<int64_t>(origin.x) + size.width <= lastX &&
+                          static_cast<int64_t>(origin.y) + size.height <= lastZ;
+    ASSERT_AS(isInGrid, "IsHeightCoordValid(heightCoord)");
+    const int32_t x0 = std::clamp(origin.x, 0, std::max(lastX, 0));
+    const int32_t z0 = std::clamp(origin.y, 0, std::max(lastZ, 0));
+    const int32_t x1 =
+        static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(origin.x) + size.width, x0, lastX));
+    const int32_t z1 =
+        static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(origin.y) + size.height, z0, lastZ));
+
+    sphere = Circle();
+    box = Box();
+    if (lastX < 0 || lastZ < 0)
+        return;
+    float lowest = GetGridHeight(Point(x0, z0));
+    float highest = lowest;
+    for (int32_t z = z0; z <= z1; ++z)
+    {
+        for (int32_t x = x0; x <= x1; ++x)
+        {
+            const float height = GetGridHeight(Point(x, z));
+            lowest = Min(lowest, height);
+            highest = Max(highest, height);
+        }
+    }
+    // The middle as the mean of the block's four corners.
+    const float xMin = static_cast<float>(x0);
+    const float xMax = static_cast<float>(x1);
+    const float zMin = static_cast<float>(z0);
+    const float zMax = static_cast<float>(z1);
+    const Vector3 centre((xMin + xMax + xMax + xMin) * 0.25f, lowest + (highest - lowest) * 0.5f,
+                         (zMin + zMin + zMax + zMax) * 0.25f);
+    sphere.position = centre;
+    box.basis.position = centre;
+    for (int32_t z = z0; z <= z1; ++z)
+    {
+        for (int32_t x = x0; x <= x1; ++x)
+        {
+            const Vector3 vertex = GetVertexPosition(x, z);
+            sphere.radius = Max(sphere.radius, Vector3::Distance(vertex, centre));
+            const Vector3 offset = vertex - centre;
+            box.halfExtents = Vector3(Max(box.halfExtents.x, offset.x), Max(box.halfExtents.y, offset.y),
+                                      Max(box.halfExtents.z, offset.z));
+        }
+    }
+}
+
+bool TerrainSurface::GetTileRangeAround(const Vector3& point, const Size& size, float radius, PointRange& range)
+{
+    if (!std::isfinite(point.x) || !std::isfinite(point.z) || !std::isfinite(radius) || radius < 0.0f ||
+        size.width <= 0 || size.height <= 0)
+        return false;
+    const float extent = Min(static_cast<float>(std::max(size.width, size.height)), radius);
+    // Cut to one cell beyond the grid before any conversion: the range is cut to the grid below.
+    const auto toCell = [](float coordinate, int32_t count) {
+        return static_cast<int32_t>(Clamp(Floor(coordinate), -1.0f, static_cast<float>(count)));
+    };
+    const Point begin(toCell(point.x - extent, size.width), toCell(point.z - extent, size.height));
+    const Point end(toCell(point.x + extent, size.width), toCell(point.z + extent, size.height));
+    const Point first(std::max(begin.x, 0), std::max(begin.y, 0));
+    const Point last(std::min(end.x, size.width - 1), std::min(end.y, size.height - 1));
+    if (first.x > last.x || first.y > last.y)
+        return false;
+    range = PointRange::FromCorners(last, first);
+    return true;
+}
+
+TerrainRayHit TerrainSurface::RayCast(const Ray& ray) const
+{
+    TerrainRayHit result;
+    TerrainRayWalk walk;
+    if (!walk.Start(ray, _tileCounts))
+        return result;
+    do
+    {
+        const Point& tile = walk.GetCell();
+        // The two triangles of the tile, split as the height query splits it.
+        const Triangle3 lower(GetGridPosition(tile, 3), GetGridPosition(tile, 2), GetGridPosition(tile, 0));
+        const Triangle3 upper(GetGridPosition(tile, 1), GetGridPosition(tile, 0), GetGridPosition(tile, 2));
+        float lowerDistance = TerrainRayHit::kNoDistance;
+        float upperDistance = TerrainRayHit::kNoDistance;
+        const bool isLowerHit = walk.HitTriangle(lower, lowerDistance);
+        const bool isUpperHit = walk.HitTriangle(upper, upperDistance);
+        if (isLowerHit || isUpperHit)
+        {
+            result.Set(Min(lowerDistance, upperDistance), tile);
+            return result;
+        }
+    } while (walk.Step());
+    return result;
+}
+
+void TerrainSurface::ApplyShaderParams() const
+{
+    if (g_shaderSystem == nullptr)
+        return;
+    const float rangeX = static_cast<float>(std::max(heightGrid.Width() - 1, 0));
+    const float rangeZ = static_cast<float>(std::max(heightGrid.Height() - 1, 0));
+    for (int32_t i = 0; i < kShaderIdCount; ++i)
+    {
+        Shader* shader = g_shaderSystem->GetShader(static_cast<ShaderId>(i));
+        if (shader == nullptr)
+            continue;
+        shader->SetFloat(ShaderParam::WorldRangeOfPositionX, rangeX);
+        shader->SetFloat(ShaderParam::WorldRangeOfPositionZ, rangeZ);
+    }
 }

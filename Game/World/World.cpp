@@ -236,6 +236,10 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     ReadPackageItem(package, NavMeshCustomBlockedGrid::kItemName, kPackageItemVersion, navMeshCustomBlockedGrid);
     terrainSurface.LoadProperties(package);
     terrainSurface.LoadHeightGrid(terrainSurface.GetTileCounts(), package);
+    const Size& tileCounts = terrainSurface.GetTileCounts();
+    terrainPropSurfaceForPhysics.Load(tileCounts, package, TerrainPropSurface::kPhysicsItemName);
+    terrainPropSurfaceForDecals.Load(tileCounts, package, TerrainPropSurface::kDecalsItemName);
+    terrainPropSurfaceForUI.Load(tileCounts, package, TerrainPropSurface::kUIItemName);
     SetupGrids();
     SetLoadingProgress(kPackageLoadProgress);
     CreateScript(worldGameModeId);
@@ -265,6 +269,12 @@ void World::SetupGrids()
     const Size& blockedTileCounts = navMeshCustomBlockedGrid.TileCounts();
     if (blockedTileCounts.width * blockedTileCounts.height > 0)
         ASSERT_AS(blockedTileCounts == tileCounts, "navMeshCustomBlockedGrid.TileCounts() == tileCounts");
+    ASSERT_AS(terrainPropSurfaceForPhysics.GetTileCounts() == tileCounts,
+              "terrainPropSurfaceForPhysics.TileCounts() == tileCounts");
+    ASSERT_AS(terrainPropSurfaceForDecals.GetTileCounts() == tileCounts,
+              "terrainPropSurfaceForDecals.TileCounts() == tileCounts");
+    ASSERT_AS(terrainPropSurfaceForUI.GetTileCounts() == tileCounts,
+              "terrainPropSurfaceForUI.TileCounts() == tileCounts");
     detectGrid.Setup(tileCounts);
     if (worldClient != nullptr)
         worldClient->GetDetectOverlay().Setup(tileCounts);
@@ -506,6 +516,9 @@ void World::Teardown()
     worldPointGroups.Clear();
     worldPolygons.Clear();
     terrainSurface.Clear();
+    terrainPropSurfaceForPhysics.Clear();
+    terrainPropSurfaceForDecals.Clear();
+    terrainPropSurfaceForUI.Clear();
     miniMap.ReleaseTerrainTexture();
     detectGrid.Teardown();
     if (navMesh.HasTowerCoverage())
@@ -798,7 +811,7 @@ WorldChecksum World::CalculateChecksum(const WorldChecksumParams& params) const
     if (params.includeGrids)
     {
         checksum.grids = ChecksumOf(detectGrid) + ChecksumOf(unitPatchGridForPhysics) + ChecksumOf(unitPatchGridForAi) +
-                         navMesh.GetChecksum();
+                         navMesh.GetChecksum() + ChecksumOf(terrainPropSurfaceForPhysics);
     }
     if (eventCapture != nullptr)
         eventCapture->RecordChecksumTime(RealTime::GetMilliseconds() - startMilliseconds);

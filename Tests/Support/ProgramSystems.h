@@ -58,6 +58,8 @@
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Steam/Steam.h"
+#include "Game/Terrain/PropSurfaceTriangle.h"
+#include "Game/Terrain/TerrainLibraries.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -103,6 +105,12 @@ inline const std::vector<ProgramSystem> kCoreSystems = {
     {"g_stringSystem", &IsSystemSet<g_stringSystem>},
     {"g_brushSystem", &IsSystemSet<g_brushSystem>},
     {"g_brushAnimationSystem", &IsSystemSet<g_brushAnimationSystem>},
+    {"g_terrainDecalLibrary", &IsSystemSet<g_terrainDecalLibrary>},
+    {"g_terrainLightLibrary", &IsSystemSet<g_terrainLightLibrary>},
+    {"g_terrainWaterLibrary", &IsSystemSet<g_terrainWaterLibrary>},
+    {"g_terrainSkyLibrary", &IsSystemSet<g_terrainSkyLibrary>},
+    {"g_terrainPropLibrary", &IsSystemSet<g_terrainPropLibrary>},
+    {"g_terrainMaterialLibrary", &IsSystemSet<g_terrainMaterialLibrary>},
     {"g_meshBlender", &IsSystemSet<g_meshBlender>},
     {"g_counters", &IsSystemSet<g_counters>},
     {"g_userFilePathInfo", &IsSystemSet<g_userFilePathInfo>},
@@ -148,6 +156,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_assistingUnitDataListNodeFactory", &IsSystemSet<g_assistingUnitDataListNodeFactory>},
     {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
+    {"g_propSurfaceTrianglePool", &IsSystemSet<g_propSurfaceTrianglePool>},
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
     {"g_qorClient", &IsSystemSet<g_qorClient>},
