@@ -35,8 +35,8 @@ constexpr int32_t kMoveTicks = 25;
 constexpr int32_t kActionTicks = 200;
 // The first seconds carry the joins, the loading and the first validations; the rest is the
 // steady match that is measured.
-constexpr int32_t kWarmUpTicks = 300;
-constexpr int32_t kMeasuredTicks = 1000;
+constexpr int32_t kTrafficWarmUpTicks = 300;
+constexpr int32_t kTrafficMeasuredTicks = 1000;
 
 Lobby MatchTrafficLobby()
 {
@@ -208,8 +208,8 @@ static void MatchTrafficTenClients(benchmark::State& state)
         MatchTraffic match;
         const char* failure = !match.IsListening() ? "the host is not listening"
                               : !match.Start()     ? "the clients did not join or the match did not start"
-                              : !match.RunUntilTick(kWarmUpTicks) ? "the match fell behind in its first seconds"
-                                                                  : nullptr;
+                              : !match.RunUntilTick(kTrafficWarmUpTicks) ? "the match fell behind in its first seconds"
+                                                                         : nullptr;
         if (failure != nullptr)
         {
             state.SkipWithError(failure);
@@ -217,13 +217,13 @@ static void MatchTrafficTenClients(benchmark::State& state)
         }
         const ENetTotals before = match.HostTotals();
         state.ResumeTiming();
-        if (!match.RunUntilTick(kWarmUpTicks + kMeasuredTicks))
+        if (!match.RunUntilTick(kTrafficWarmUpTicks + kTrafficMeasuredTicks))
         {
             state.SkipWithError("the match fell behind");
             return;
         }
         const ENetTotals after = match.HostTotals();
-        const double seconds = static_cast<double>(kMeasuredTicks) * kMatchTrafficStepMilliseconds / 1000.0;
+        const double seconds = static_cast<double>(kTrafficMeasuredTicks) * kMatchTrafficStepMilliseconds / 1000.0;
         const double perClient = seconds * kMatchTrafficSeats;
         state.counters["DownBytesPerSecondPerClient"] =
             static_cast<double>(after.sentBytes - before.sentBytes) / perClient;
