@@ -34,42 +34,49 @@ int32_t CutCell(float coordinate, int32_t count)
     return static_cast<int32_t>(Clamp(Floor(coordinate), -1.0f, static_cast<float>(count)));
 }
 
+// The lowest and highest projection of points on the axis.
+template <int N>
+void ProjectOnAxis(const Vector2 (&points)[N], double axisX, double axisY, double& lowest, double& highest)
+{
+    lowest = axisX * points[0].x + axisY * points[0].y;
+    highest = lowest;
+    for (int32_t k = 1; k < N; ++k)
+    {
+        const double p = axisX * points[k].x + axisY * points[k].y;
+        lowest = p < lowest ? p : lowest;
+        highest = p > highest ? p : highest;
+    }
+}
+
+// Whether the normal of one of outline's edges separates it from other.
+template <int N, int M>
+bool IsSeparatedByAnEdgeOf(const Vector2 (&outline)[N], const Vector2 (&other)[M])
+{
+    for (int32_t i = 0; i < N; ++i)
+    {
+        const Vector2& from = outline[i];
+        const Vector2& to = outline[(i + 1) % N];
+        const double axisX = -(static_cast<double>(to.y) - from.y);
+        const double axisY = static_cast<double>(to.x) - from.x;
+        double lowestSelf = 0.0;
+        double highestSelf = 0.0;
+        ProjectOnAxis(outline, axisX, axisY, lowestSelf, highestSelf);
+        double lowestOther = 0.0;
+        double highestOther = 0.0;
+        ProjectOnAxis(other, axisX, axisY, lowestOther, highestOther);
+        if (highestOther < lowestSelf || highestSelf < lowestOther)
+            return true;
+    }
+    return false;
+}
+
 // Whether two convex outlines in the ground plane share a point, by separating axes: exact up to
 // the rounding of the projections, and closed, so outlines that touch overlap. The core's polygon
 // test counts points near a triangle as inside it, which would defeat the tile margin.
 template <int N, int M>
 bool ConvexOutlinesOverlap(const Vector2 (&a)[N], const Vector2 (&b)[M])
 {
-    const auto isSeparatedByEdgesOf = [](const auto& edges, int32_t edgeCount, const auto& other, int32_t otherCount,
-                                         const auto& self) {
-        for (int32_t i = 0; i < edgeCount; ++i)
-        {
-            const Vector2& from = edges[i];
-            const Vector2& to = edges[(i + 1) % edgeCount];
-            const double axisX = -(static_cast<double>(to.y) - from.y);
-            const double axisY = static_cast<double>(to.x) - from.x;
-            double minSelf = 0.0;
-            double maxSelf = 0.0;
-            for (int32_t k = 0; k < edgeCount; ++k)
-            {
-                const double p = axisX * self[k].x + axisY * self[k].y;
-                minSelf = k == 0 || p < minSelf ? p : minSelf;
-                maxSelf = k == 0 || p > maxSelf ? p : maxSelf;
-            }
-            double minOther = 0.0;
-            double maxOther = 0.0;
-            for (int32_t k = 0; k < otherCount; ++k)
-            {
-                const double p = axisX * other[k].x + axisY * other[k].y;
-                minOther = k == 0 || p < minOther ? p : minOther;
-                maxOther = k == 0 || p > maxOther ? p : maxOther;
-            }
-            if (maxOther < minSelf || maxSelf < minOther)
-                return true;
-        }
-        return false;
-    };
-    return !isSeparatedByEdgesOf(a, N, b, M, a) && !isSeparatedByEdgesOf(b, M, a, N, b);
+    return !IsSeparatedByAnEdgeOf(a, b) && !IsSeparatedByAnEdgeOf(b, a);
 }
 
 Vector2 GroundOf(const Vector3& v)
