@@ -497,7 +497,8 @@ TEST_F(LoopbackMatchTest, DISABLED_HostOfAnotherProcess)
     std::printf("%s%d\n", kHostProcessPortLine, host.setup.Port);
     std::fflush(stdout);
     ASSERT_TRUE(Run([&] { return host.server.GetNetwork().GetClients().size() == 1; }));
-    ASSERT_TRUE(Run([&] { return host.server.GetLobby().playerSlots.Slot(0).GetSocketUid() != -1; }));
+    // The seat has its socket once the join is handled: a start before that would let the match run without it.
+    ASSERT_TRUE(Run([&] { return host.server.GetLobby().playerSlots.Slot(0)._serverState._hasSocket; }));
     ASSERT_TRUE(host.server.StartGame());
     ASSERT_TRUE(Run([&] { return host.server.GetNetwork().GetClients().empty(); }, 60s));
     std::ofstream file(checksumsPath);
