@@ -88,6 +88,15 @@ const char* ToString(E value)
     return GetEnumName(GetEnumNames(value), static_cast<int32_t>(value));
 }
 
+// The name of a value that came from outside (a peer, a file), or the empty text for a number
+// without one. Unlike ToString, it never takes such a value for a programming error.
+template <NamedEnum E>
+const char* NameOrEmpty(E value)
+{
+    const EnumNames& names = GetEnumNames(value);
+    return IsEnumValueNamed(names, static_cast<int32_t>(value)) ? GetEnumName(names, static_cast<int32_t>(value)) : "";
+}
+
 template <NamedEnum E>
 E FromString(const char* text)
 {

@@ -5,6 +5,7 @@
 #include "Core/Network/MessageConnection.h"
 #include "Core/Network/MessageConnectionPort.h"
 #include "Core/Time/RealTime.h"
+#include "Core/Type/EnumNames.h"
 #include "Core/Utility/CoreApp.h"
 #include "Core/Utility/ExeVersion.h"
 #include "Core/Utility/Output.h"
@@ -30,7 +31,6 @@
 #include "Game/Qor/QorMessageWriter.h"
 #include "Game/Qor/QorSignal.h"
 #include "Game/Qor/QorSlots.h"
-#include "Game/Qor/QorValueText.h"
 #include "Game/Steam/Steam.h"
 
 #include <chrono>
@@ -363,7 +363,7 @@ void QorClient::OnLoginResponse(Qor::LoginResponse& response)
     OUTPUT_PRINT("Qor => LoginResponse { statusCode:%s , accountId:%lld , moderatorLevel:%d , karmaLevel:%d , "
                  "rewardPoints:%d , goods:%d , bounties:%d , completedBountyIds:%d , rejoinGameInfos:%d , "
                  "partyInviterAccountId:%lld , canEverGiveTwitchStreamRewards:%s }",
-                 QorValueText(response.statusCode), static_cast<long long>(response.accountId), response.moderatorLevel,
+                 NameOrEmpty(response.statusCode), static_cast<long long>(response.accountId), response.moderatorLevel,
                  response.karmaLevel, response.rewardPoints, response.goods.Count(), response.bounties.Count(),
                  response.completedBountyIds.Count(), response.rejoinGameInfos.Count(),
                  static_cast<long long>(response.partyInviterAccountId),
@@ -375,7 +375,7 @@ void QorClient::OnLoginResponse(Qor::LoginResponse& response)
 
 void QorClient::OnLogoutNotify(Qor::LogoutNotify& notify)
 {
-    OUTPUT_PRINT("Qor => LogoutNotify. Reason:%s", QorValueText(notify.reason));
+    OUTPUT_PRINT("Qor => LogoutNotify. Reason:%s", NameOrEmpty(notify.reason));
     switch (notify.reason)
     {
     case Qor::LogoutReason::DuplicateLogin:
@@ -384,7 +384,7 @@ void QorClient::OnLogoutNotify(Qor::LogoutNotify& notify)
         break;
     default:
         // The service's word: the player is logged out whatever the reason says.
-        OUTPUT_PRINT("*** Unexpected LogoutNotify reason : %s", QorValueText(notify.reason));
+        OUTPUT_PRINT("*** Unexpected LogoutNotify reason : %s", NameOrEmpty(notify.reason));
         break;
     }
     StopConnection();
@@ -413,22 +413,22 @@ void QorClient::OnGetCustomGamesResponse(Qor::GetCustomGamesResponse& response)
 
 void QorClient::OnStopMatchSearchResponse(Qor::StopMatchSearchResponse& response)
 {
-    OUTPUT_PRINT("Qor => StopMatchSearchResponse { StatusCode:%s }", QorValueText(response.statusCode));
+    OUTPUT_PRINT("Qor => StopMatchSearchResponse { StatusCode:%s }", NameOrEmpty(response.statusCode));
 }
 
 void QorClient::OnRequeueMatchSearchResponse(Qor::RequeueMatchSearchResponse& response)
 {
-    OUTPUT_PRINT("Qor => RequeueMatchSearchResponse { StatusCode:%s }", QorValueText(response.statusCode));
+    OUTPUT_PRINT("Qor => RequeueMatchSearchResponse { StatusCode:%s }", NameOrEmpty(response.statusCode));
 }
 
 void QorClient::OnLeavePartyResponse(Qor::LeavePartyResponse& response)
 {
-    OUTPUT_PRINT("QorParty : OnLeavePartyResponse { StatusCode:%s }", QorValueText(response.statusCode));
+    OUTPUT_PRINT("QorParty : OnLeavePartyResponse { StatusCode:%s }", NameOrEmpty(response.statusCode));
 }
 
 void QorClient::OnAddAccountFeedbackResponse(Qor::AddAccountFeedbackResponse& response)
 {
-    OUTPUT_PRINT("Qor => AddAccountFeedbackResponse. StatusCode:%s", QorValueText(response.statusCode));
+    OUTPUT_PRINT("Qor => AddAccountFeedbackResponse. StatusCode:%s", NameOrEmpty(response.statusCode));
     QorSignal signal(QorSignalType::AddAccountFeedbackResponded);
     signal.statusCode = response.statusCode;
     Raise(signal);
@@ -436,12 +436,12 @@ void QorClient::OnAddAccountFeedbackResponse(Qor::AddAccountFeedbackResponse& re
 
 void QorClient::OnChangeAccountWarningLevelResponse(Qor::ChangeAccountWarningLevelResponse& response)
 {
-    OUTPUT_PRINT("Qor => OnChangeAccountWarningLevelResponse { StatusCode:%s }", QorValueText(response.statusCode));
+    OUTPUT_PRINT("Qor => OnChangeAccountWarningLevelResponse { StatusCode:%s }", NameOrEmpty(response.statusCode));
 }
 
 void QorClient::OnAddBugReportResponse(Qor::AddBugReportResponse& response)
 {
-    OUTPUT_PRINT("Qor => AddBugReportResponse { StatusCode:%s , BugId:%lld }", QorValueText(response.statusCode),
+    OUTPUT_PRINT("Qor => AddBugReportResponse { StatusCode:%s , BugId:%lld }", NameOrEmpty(response.statusCode),
                  static_cast<long long>(response.bugId));
     QorSignal signal(QorSignalType::AddBugReportResponded);
     signal.statusCode = response.statusCode;
@@ -451,13 +451,13 @@ void QorClient::OnAddBugReportResponse(Qor::AddBugReportResponse& response)
 
 void QorClient::OnAddGamePerformanceReportResponse(Qor::AddGamePerformanceReportResponse& response)
 {
-    OUTPUT_PRINT("Qor => AddGamePerformanceReportResponse. StatusCode:%s", QorValueText(response.statusCode));
+    OUTPUT_PRINT("Qor => AddGamePerformanceReportResponse. StatusCode:%s", NameOrEmpty(response.statusCode));
 }
 
 void QorClient::OnSendFriendRecruitmentResponse(Qor::SendFriendRecruitmentResponse& response)
 {
     OUTPUT_PRINT("Qor => SendFriendRecruitmentResponseMessage { StatusCode:%s , RecruitedAccountId:%lld }",
-                 QorValueText(response.statusCode), static_cast<long long>(response.recruitedAccountId));
+                 NameOrEmpty(response.statusCode), static_cast<long long>(response.recruitedAccountId));
     QorSignal signal(QorSignalType::SendFriendRecruitmentResponded);
     signal.statusCode = response.statusCode;
     signal.accountId = response.recruitedAccountId;
@@ -466,5 +466,5 @@ void QorClient::OnSendFriendRecruitmentResponse(Qor::SendFriendRecruitmentRespon
 
 void QorClient::OnRegisterTwitchUserNameResponse(Qor::RegisterTwitchUserNameResponse& response)
 {
-    OUTPUT_PRINT("Qor => RegisterTwitchUserNameResponse. StatusCode:%s", QorValueText(response.statusCode));
+    OUTPUT_PRINT("Qor => RegisterTwitchUserNameResponse. StatusCode:%s", NameOrEmpty(response.statusCode));
 }

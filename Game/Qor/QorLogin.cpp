@@ -1,11 +1,11 @@
 #include "Game/Qor/QorLogin.h"
 
+#include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
 #include "Game/Qor/Generated/LoginRequest.h"
 #include "Game/Qor/Generated/LoginResponse.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorSignal.h"
-#include "Game/Qor/QorValueText.h"
 #include "Game/Steam/Steam.h"
 
 QorLogin::QorLogin(QorClient& client)
@@ -155,7 +155,7 @@ void QorLogin::OnLoginResponseReceived(const Qor::LoginResponse& response)
         Fail(QorLoginFailedReason::FailedSteamAuthenticationOnServer);
         return;
     default:
-        OUTPUT_PRINT("QorLogin LoginResponse StatusCode not handled : %s", QorValueText(response.statusCode));
+        OUTPUT_PRINT("QorLogin LoginResponse StatusCode not handled : %s", NameOrEmpty(response.statusCode));
         Fail(QorLoginFailedReason::FailedInternalServerError);
         return;
     }
@@ -178,7 +178,7 @@ void QorLogin::Succeed()
 
 void QorLogin::Fail(QorLoginFailedReason reason)
 {
-    OUTPUT_PRINT("QorLogin : FAILED : %s", QorValueText(reason));
+    OUTPUT_PRINT("QorLogin : FAILED : %s", NameOrEmpty(reason));
     const char* hint = nullptr;
     if (reason == QorLoginFailedReason::FailedServerStatusIsNotOnline)
         hint = "DEBUGGING HINT : enable the skipQorServerStatusCheck setting";

@@ -1,6 +1,7 @@
 #include "Game/Qor/QorClient.h"
 
 #include "Core/Time/RealTime.h"
+#include "Core/Type/EnumNames.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Qor/Generated/AddAccountFeedbackResponse.h"
@@ -13,7 +14,6 @@
 #include "Game/Qor/Generated/PingRequest.h"
 #include "Game/Qor/Generated/PingResponse.h"
 #include "Game/Qor/Generated/SendFriendRecruitmentResponse.h"
-#include "Game/Qor/QorValueText.h"
 #include "Support/QorClientScene.h"
 #include "Support/QorMessageBytes.h"
 #include "Support/ScopedPlatformSystems.h"
@@ -139,7 +139,7 @@ TEST_P(QorClientLogoutTest, ALogoutNotifyResetsClosesAndTellsTheReason)
     EXPECT_EQ(scene.recorder.Last(QorSignalType::LoggedOutByServer)->logoutReason, GetParam().reason);
     EXPECT_FALSE(scene.client.Login().IsLoggedIn());
     EXPECT_TRUE(scene.service.WaitForClientClose());
-    const std::string reasonText = QorValueText(GetParam().reason);
+    const std::string reasonText = NameOrEmpty(GetParam().reason);
     EXPECT_TRUE(scene.HasLine("Qor => LogoutNotify. Reason:" + reasonText));
     EXPECT_EQ(scene.HasLine("*** Unexpected LogoutNotify reason : " + reasonText), !GetParam().isExpected);
     scene.client.Update();
