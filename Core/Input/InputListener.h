@@ -23,6 +23,9 @@ public:
     virtual void OnRawMouseMoved(int32_t dx, int32_t dy) = 0;
     // Positive away from the user.
     virtual void OnMouseWheelMoved(float notches) = 0;
+    // The program's main window lost the input focus; a listener that keeps no pressed state has
+    // nothing to do.
+    virtual void OnInputFocusLost() {}
 
 protected:
     ~InputListener() = default;

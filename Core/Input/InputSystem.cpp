@@ -144,6 +144,12 @@ void InputSystem::OnMouseWheelMoved(float notches)
         listener->OnMouseWheelMoved(notches);
 }
 
+void InputSystem::OnInputFocusLost()
+{
+    for (InputListener* listener : listeners)
+        listener->OnInputFocusLost();
+}
+
 void InputSystem::UpdateButtonInputs(const InputMapping& eventMapping, bool isDown, bool handled)
 {
     ASSERT(updateIsDownInputs.Count() == 0);

@@ -75,6 +75,8 @@ public:
     bool OnMouseButtonPressed(MouseButton button);
     bool OnMouseButtonReleased(MouseButton button);
     void OnMouseWheelMoved(float notches);
+    // Every listener in order.
+    void OnInputFocusLost();
     // One key or mouse button (eventMapping, without modifiers) went down or up;
     // handled tells whether a listener consumed the press.
     void UpdateButtonInputs(const InputMapping& eventMapping, bool isDown, bool handled);

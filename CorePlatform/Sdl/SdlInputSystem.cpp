@@ -261,6 +261,9 @@ bool SdlInputSystem::HandleWindowMessage(const SDL_Event& event)
         // Keys released while another application had the keyboard never reach this one.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             ReleaseAllButtons();
+        // Windows holding a press or a drag let go of it: its release goes to another application.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            OnInputFocusLost();
         return false;
     default:
         return false;

@@ -1,9 +1,458 @@
 #include "Game/Core/Game.h"
 
+#include "Core/Core/DeterminilisticFloatingPointControl.h"
+#include "Core/Debug/Counters.h"
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Input/InputSystem.h"
+#include "Core/Input/KeyEvent.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Cursor.h"
+#include "Core/Render/Mesh/MeshBlender.h"
+#include "Core/Render/Paint/Painter.h"
+#include "Core/Render/RenderDevice.h"
+#include "Core/Render/Texture/TextureSystem.h"
+#include "Core/String/DynamicString.h"
+#include "Core/String/FixedString.h"
+#include "Core/Time/MillisecondClock.h"
+#include "Core/Type/DynamicVector.h"
 #include "Core/Utility/CoreApp.h"
-#include "Core/Utility/Output.h"
+#include "Core/Utility/ThreadSystem.h"
+#include "Core/Window/CharacterFocusChainFunctor.h"
+#include "Core/Window/KeyFocusChainFunctor.h"
+#include "Core/Window/MouseButtonEvent.h"
+#include "Core/Window/MouseWheelEvent.h"
+#include "Core/Window/RootWindow.h"
+#include "Core/Window/WindowDefSystem.h"
+#include "Core/Window/WindowRenderContext.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Core/HeroPreferences.h"
+#include "Game/Core/IgnoreList.h"
+#include "Game/Debug/Debug.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Music/MusicSystem.h"
+#include "Game/Qor/QorClient.h"
+#include "Game/Steam/Steam.h"
+#include "Game/World/World.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldServer/WorldServer.h"
 
 #include <cinttypes>
+
+Game* g_game = nullptr;
+
+namespace
+{
+// Until the world constants carry the scene's background colour, the scene clears to black.
+const Color kGameSceneClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+
+// A program without the debug container (a tool, a test) simulates no latency: the client still
+// needs one to ask, and this one is never turned on.
+DebugLatency& ClientLatencyOf(Debug* debug)
+{
+    static DebugLatency gameFallbackClientLatency("Debug-ClientLatency");
+    return debug != nullptr ? debug->GetClientLatency() : gameFallbackClientLatency;
+}
+
+DebugLatency* ServerLatencyOf(Debug* debug)
+{
+    return debug != nullptr ? &debug->GetServerLatency() : nullptr;
+}
+
+void LockFloatingPointForUpdate()
+{
+    if (ASSERT(g_determinilisticFloatingPointControl != NULL))
+        g_determinilisticFloatingPointControl->Lock();
+}
+
+void UnlockFloatingPointAfterUpdate()
+{
+    if (ASSERT(g_determinilisticFloatingPointControl != NULL))
+        g_determinilisticFloatingPointControl->Unlock();
+}
+}
+
+Game::Game()
+{
+    // The stress test's settings come with the developer tools.
+    worldServer = std::make_unique<WorldServer>(ServerLatencyOf(g_debug));
+    worldClient = std::make_unique<WorldClient>(ClientLatencyOf(g_debug), worldServer.get());
+    // Game inputs, input strings and input feedback come with the game inputs.
+    heroPreferences = std::make_unique<HeroPreferences>();
+    ignoreList = std::make_unique<IgnoreList>();
+    // Match-making configuration, UI tips, front end, HUD, main view window, tooltip window and
+    // debug overlay come with their windows, and are handed to the client world here.
+    worldClient->SetHeroPreferences(heroPreferences.get());
+    worldClient->SetIgnoreList(ignoreList.get());
+    lastCursorPosition = CursorPosition();
+    if (g_dataSystem != nullptr)
+        g_dataSystem->SetCloseStreamCallback(this);
+    if (g_debug != nullptr)
+        g_debug->SetWorldClient(worldClient.get());
+    if (g_gameSettings != nullptr)
+        g_gameSettings->SetWorldClient(worldClient.get());
+}
+
+Game::~Game()
+{
+    if (g_dataSystem != nullptr)
+        g_dataSystem->RemoveCloseStreamCallback(this);
+    if (g_debug != nullptr)
+        g_debug->SetWorldClient(nullptr);
+    if (g_gameSettings != nullptr)
+        g_gameSettings->SetWorldClient(nullptr);
+    worldClient->SetHeroPreferences(nullptr);
+    worldClient->SetIgnoreList(nullptr);
+    worldClient.reset();
+    worldServer.reset();
+    heroPreferences.reset();
+    ignoreList.reset();
+}
+
+void Game::OnUpdate(int32_t steps)
+{
+    // 1.
+    LockFloatingPointForUpdate();
+    {
+        // 2.
+        ProfilerScope scope("Game::OnUpdate");
+        // 3.
+        if (g_steam != nullptr)
+            g_steam->RunCallbacks();
+        // 4.
+        if (g_musicSystem != nullptr)
+            g_musicSystem->Update(worldClient.get());
+        // 5. The sound listener follows the client world's camera, which comes with the main view.
+        // 6.
+        if (g_inputSystem != nullptr)
+            g_inputSystem->FireQueuedCallbacks();
+        // 7. Game inputs
+        // 8. UI tips
+        // 9.
+        worldServer->Update(steps);
+        // 10. The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
+        worldClient->Update(steps);
+        // 11. Stress test
+        // 12.
+        if (g_qorClient != nullptr)
+            g_qorClient->Update();
+        // The online service's REST client
+        if (g_counters != nullptr)
+            g_counters->Update();
+        // The streaming-service client
+        // 13. The live-stream list
+    }
+    // 14. The update history comes with the debug tools on screen.
+    renderMilliseconds = 0;
+    renderCount = 0;
+    // 15.
+    UnlockFloatingPointAfterUpdate();
+}
+
+void Game::OnRender(const RenderParams& frame)
+{
+    uint32_t startMilliseconds = 0;
+    {
+        // 1.
+        ProfilerScope scope("Game::OnRender");
+        startMilliseconds = GetMillisecondTime();
+        // 2. The cursor action's icon comes with the cursor actions.
+        if (g_counters != nullptr)
+            g_counters->RenderUpdate();
+        if (g_meshBlender != nullptr && g_meshBlender->IsRunning())
+            g_meshBlender->CollectJobs();
+        // 3.
+        if (g_renderDevice != nullptr && g_renderDevice->BeginScene())
+        {
+            g_renderDevice->ClearScene(kGameSceneClearColor);
+            g_renderDevice->SetRenderStatesToDefaults();
+            RenderWindowTree(frame);
+            g_renderDevice->EndScene();
+            if (worldClient->IsPlaying() && g_textureSystem != nullptr)
+            {
+                g_textureSystem->ReleaseUnusedResources(TexturePoolType::BrushFrontEnd);
+                g_textureSystem->ReleaseUnusedResources(TexturePoolType::BrushTool);
+            }
+        }
+        // 4.
+        AddBlendJobs();
+    }
+    // 5.
+    renderMilliseconds += GetMillisecondTime() - startMilliseconds;
+    ++renderCount;
+}
+
+void Game::RenderWindowTree(const RenderParams& frame)
+{
+    const Point cursor = CursorPosition();
+    WindowRenderContext context;
+    context.frame = frame;
+    context.painter = g_painter;
+    context.cursorX = cursor.x;
+    context.cursorY = cursor.y;
+    context.cursorMoveX = cursor.x - lastCursorPosition.x;
+    context.cursorMoveY = cursor.y - lastCursorPosition.y;
+    context.isMouseButtonHeld = IsAnyMouseButtonDown();
+    context.layoutScale = 1.0f;
+    lastCursorPosition = cursor;
+    if (g_painter == nullptr || g_rootWindow == nullptr)
+        return;
+    g_painter->StartPainting(g_rootWindow->Area());
+    // Held for this render only: a window that asks is the one the cursor is over now.
+    g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
+    g_rootWindow->RenderRecursive(context, *g_rootWindow);
+    g_rootWindow->SetWindowUnderCursor(nullptr);
+    // The cursor action after the windows, and the stress test's text
+    g_painter->StopPainting();
+}
+
+void Game::RenderSplashScreen()
+{
+    // The splash screen comes with its own window definition.
+}
+
+void Game::OnBackBufferResized(int32_t width, int32_t height)
+{
+    if (g_rootWindow == nullptr)
+        return;
+    g_rootWindow->SetArea(Rect(0, 0, width, height));
+    g_rootWindow->RefreshLayoutRecursive();
+}
+
+void Game::AddBlendJobs()
+{
+    ProfilerScope scope("AddBlendJobs");
+    if (g_meshBlender == nullptr || !g_meshBlender->IsRunning())
+        return;
+    g_meshBlender->BeginAddingJobs();
+    // The main view adds a job for every visible animated unit.
+    bool animate = true;
+    bool blend = true;
+    bool interpolate = true;
+    if (g_debug != nullptr)
+    {
+        RenderDebugSettings& settings = g_debug->GetRenderDebugSettings();
+        animate = settings.doAnimation.GetValue();
+        blend = settings.doAnimationBlending.GetValue();
+        interpolate = settings.doAnimationInterpolation.GetValue();
+    }
+    g_meshBlender->EndAddingJobs(animate, blend, interpolate);
+}
+
+void Game::RegisterWindowDefs()
+{
+    // The front end's, the HUD's, "MainView", "GameInfoCard", "GameInputStrings", "InputFeedback",
+    // "UiTips" and the screen widgets' definitions come with their windows.
+    if (ASSERT(g_windowDefSystem != NULL))
+        g_windowDefSystem->LoadAllDefs();
+}
+
+void Game::UnregisterWindowDefs()
+{
+    // The registrations of RegisterWindowDefs, undone in the same order, come with their windows.
+    if (ASSERT(g_windowDefSystem != NULL))
+        g_windowDefSystem->Teardown();
+}
+
+void Game::AttachWindows()
+{
+    // The main view window, the HUD, the front end, the UI tip window, the tooltip window, the
+    // front end's top layer and the debug overlay, in drawing order, come with their windows.
+}
+
+void Game::DetachWindows()
+{
+    // The windows of AttachWindows come with their windows.
+}
+
+void Game::RegisterCounters()
+{
+    // The client world's counters: those of its world and its terrain come with them.
+    worldClient->GetNetwork().GetCounters().Register();
+    // The host world's: the two of its world come with them; then its network's four.
+    worldServer->GetNetwork().GetCounters().Register();
+}
+
+void Game::UnregisterCounters()
+{
+    worldClient->GetNetwork().GetCounters().Unregister();
+    worldServer->GetNetwork().GetCounters().Unregister();
+}
+
+void Game::LoadUserFiles()
+{
+    heroPreferences->Load();
+    ignoreList->Load();
+    // The match-making configuration, the online-service client's stream rater, game rater and
+    // account tutorials, the chat layout, the input bindings and the UI tip registry come with
+    // their owners.
+}
+
+void Game::SaveUserFiles()
+{
+    if (heroPreferences->isChanged)
+    {
+        heroPreferences->Save();
+        heroPreferences->isChanged = false;
+    }
+    if (ignoreList->isChanged)
+    {
+        ignoreList->Save();
+        ignoreList->isChanged = false;
+    }
+    // The match-making configuration, the stream rater, the game rater and the account tutorials
+    // when changed; the chat layout, the input bindings and the UI tip registry always.
+}
+
+void Game::OnCharacterTyped(const CharacterEvent& characterEvent)
+{
+    if (g_rootWindow == nullptr)
+        return;
+    WindowCharacterEvent event;
+    GetModifiers(event.modifiers);
+    event.characterEvent = characterEvent;
+    CharacterFocusChainFunctor functor(event);
+    g_rootWindow->DispatchToFocusChain(functor);
+}
+
+bool Game::OnKeyPressed(const KeyEvent& keyEvent)
+{
+    bool isTrapped = false;
+    if (g_rootWindow != nullptr)
+    {
+        WindowKeyEvent event = MakePointerEvent<WindowKeyEvent>();
+        event.keyEvent = keyEvent;
+        KeyFocusChainFunctor functor(event);
+        isTrapped = g_rootWindow->DispatchToFocusChain(functor);
+        if (!isTrapped)
+            isTrapped = g_rootWindow->HandleKeyPressedAnywhere(event);
+    }
+    if (!isTrapped && keyEvent.isDown)
+    {
+        GameSignal signal(GameSignalType::UnhandledKeyPressed);
+        signal.value = static_cast<int32_t>(keyEvent.key);
+        SendGameSignal(signal);
+    }
+    return isTrapped;
+}
+
+MouseButtonEvent Game::MakeMouseButtonEvent(MouseButton button)
+{
+    MouseButtonEvent event = MakePointerEvent<MouseButtonEvent>();
+    event.button = button;
+    return event;
+}
+
+bool Game::OnMouseButtonPressed(MouseButton button)
+{
+    if (g_rootWindow == nullptr)
+        return false;
+    return g_rootWindow->HandleMouseButtonPressed(MakeMouseButtonEvent(button));
+}
+
+bool Game::OnMouseButtonReleased(MouseButton button)
+{
+    if (g_rootWindow == nullptr)
+        return false;
+    const MouseButtonEvent event = MakeMouseButtonEvent(button);
+    const bool isTrapped = g_rootWindow->HandleMouseButtonReleased(event);
+    g_rootWindow->DetectDoubleClick(event);
+    return isTrapped;
+}
+
+void Game::OnMouseMoved(int32_t x, int32_t y)
+{
+    if (g_cursor != nullptr)
+        g_cursor->SetPosition(x, y);
+}
+
+void Game::OnRawMouseMoved(int32_t /*dx*/, int32_t /*dy*/)
+{
+    // The main view window's camera drag comes with the main view.
+}
+
+void Game::OnMouseWheelMoved(float notches)
+{
+    if (g_rootWindow == nullptr)
+        return;
+    MouseWheelEvent event = MakePointerEvent<MouseWheelEvent>();
+    event.delta = notches;
+    g_rootWindow->HandleMouseWheelMoved(event);
+}
+
+void Game::OnInputFocusLost()
+{
+    if (g_rootWindow != nullptr)
+        g_rootWindow->NotifyInputFocusLostRecursive();
+}
+
+void Game::OnCounterAlertTriggered(Counter& /*counter*/)
+{
+}
+
+void Game::OnSettingChanged(SettingBase& setting)
+{
+    GameSignal signal(GameSignalType::SettingChanged);
+    signal.setting = &setting;
+    SendGameSignal(signal);
+}
+
+void Game::OnStreamClosed(const char* /*streamName*/, uint32_t /*openMilliseconds*/)
+{
+}
+
+void Game::FlushLogs()
+{
+    // Reports from the network threads flush the output too; the files are the main thread's.
+    if (g_threadSystem != nullptr && !g_threadSystem->IsInMainThread())
+        return;
+    if (worldClient->GetWorld() != nullptr)
+        worldClient->GetWorld()->FlushEventLog();
+    worldClient->GetNetwork().FlushPacketLogs();
+    worldServer->GetServerWorld().FlushEventLog();
+    worldServer->GetNetwork().FlushPacketLogs();
+}
+
+void Game::GetCrashReportInfo(DynamicVector<DynamicString>& lines) const
+{
+    if (!worldClient->IsSetup())
+        return;
+    const FixedString<32> gameIdText("%" PRId64, worldClient->GetSetupParams().GameId);
+    lines.PushBack().Format(kCrashReportGameIdFormat, gameIdText.GetBuffer());
+    World* world = worldClient->GetWorld();
+    lines.PushBack().Format(kCrashReportWorldTickFormat, world != nullptr ? world->GetTick() : 0);
+    Entity* player = worldClient->GetActivePlayer().GetPlayer();
+    if (player != nullptr && player->IPlayer() != nullptr)
+        lines.PushBack().Format(kCrashReportPlayerNameFormat, player->IPlayer()->name.GetBuffer());
+}
+
+void Game::GetModifiers(InputModifiers& modifiers)
+{
+    if (g_inputSystem != nullptr)
+        g_inputSystem->GetModifiers(modifiers);
+}
+
+Point Game::CursorPosition()
+{
+    Point position;
+    if (g_cursor != nullptr)
+        g_cursor->GetPosition(position.x, position.y);
+    return position;
+}
+
+bool Game::IsAnyMouseButtonDown()
+{
+    if (g_inputSystem == nullptr)
+        return false;
+    for (int32_t button = 0; button < kMouseButtonCount; ++button)
+    {
+        if (g_inputSystem->IsMouseButtonDown(static_cast<MouseButton>(button)))
+            return true;
+    }
+    return false;
+}
 
 FilePath Game::MakeUniqueFilePath(const char* folderName, int64_t id, const char* extension)
 {

@@ -1,16 +1,153 @@
-// The game object. MakeUniqueFilePath is the one way to name the files a
-// run leaves behind: diagnostics, recordings and logs.
+// The game object (g_game): owns both match worlds, the host's (WorldServer) and the client's
+// (WorldClient), the user's hero preferences and ignore list and the store of the setting groups,
+// and drives them once per frame from the core's update and render. It is also the listener that
+// the core services call back: the input system (keys, characters, mouse), the counters, the
+// setting system, the data system, the output (every flush) and the crash reports (their tags).
+// The program entry creates it after the debug container and deletes it near the end of the run.
+// MakeUniqueFilePath is the one way to name the files a run leaves behind: diagnostics,
+// recordings and logs. Main thread only, except the crash reports' tags.
 #pragma once
 
+#include "Core/Data/DataSystem.h"
+#include "Core/Debug/Counter.h"
+#include "Core/Debug/RaygunTagProvider.h"
 #include "Core/File/FileSystem.h"
+#include "Core/Input/InputListener.h"
+#include "Core/Input/InputModifiers.h"
+#include "Core/Math/Point.h"
+#include "Core/Utility/CoreGame.h"
+#include "Core/Utility/Output.h"
+#include "Core/Utility/Setting.h"
+#include "Core/Window/MouseButtonEvent.h"
+#include "Game/Core/GameSettingArchiver.h"
 
 #include <cstdint>
+#include <memory>
 
-class Game
+class DynamicString;
+class HeroPreferences;
+class IgnoreList;
+class WorldClient;
+class WorldServer;
+template <typename T>
+class DynamicVector;
+
+class Game : public CoreGame,
+             public InputListener,
+             public CounterAlertTriggeredCallback,
+             public SettingChangedCallback,
+             public DataSystemCloseStreamCallback,
+             public OutputFlushListener,
+             public RaygunTagProvider
 {
 public:
+    static constexpr const char* kCrashReportGameIdFormat = "GameId:%s";
+    static constexpr const char* kCrashReportWorldTickFormat = "WorldTick:%d";
+    static constexpr const char* kCrashReportPlayerNameFormat = "PlayerName:%s";
+
+    // Creates the host world, then the client world given the host, then the user files' holders,
+    // and hands the client to the debug tools and the game settings. The simulated latencies are
+    // the debug container's (g_debug), which must outlive the game object.
+    Game();
+    // Clears every reference handed out, then deletes the client world, the host world and the
+    // user files' holders, in this order. Both worlds must have been torn down.
+    virtual ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One frame of the game: steps is the number of whole 10 ms steps due (also 0). A nested call
+    // is reported ("!isLocked") and still runs to its end.
+    void OnUpdate(int32_t steps) override;
+    // One drawn frame; nothing is drawn when the device cannot begin the scene, but the mesh
+    // blender's jobs are still collected and added, and the frame is counted.
+    void OnRender(const RenderParams& frame) override;
+    void RenderSplashScreen() override;
+    void OnBackBufferResized(int32_t width, int32_t height) override;
+
+    // Set-up and teardown steps of the program entry.
+    void RegisterWindowDefs();
+    void UnregisterWindowDefs();
+    void AttachWindows();
+    void DetachWindows();
+    // The client world's counters, then the host's.
+    void RegisterCounters();
+    void UnregisterCounters();
+    void LoadUserFiles();
+    // Hero preferences and ignore list only when changed, their marks cleared.
+    void SaveUserFiles();
+    // Hands the frame's mesh blend jobs to the blender's worker.
+    void AddBlendJobs();
+
+    // The input system's listener: each event goes to the window tree; the answer is whether a
+    // window trapped it. A key press no window trapped is sent on as UnhandledKeyPressed.
+    void OnCharacterTyped(const CharacterEvent& characterEvent) override;
+    bool OnKeyPressed(const KeyEvent& keyEvent) override;
+    bool OnMouseButtonPressed(MouseButton button) override;
+    bool OnMouseButtonReleased(MouseButton button) override;
+    void OnMouseMoved(int32_t x, int32_t y) override;
+    void OnRawMouseMoved(int32_t dx, int32_t dy) override;
+    void OnMouseWheelMoved(float notches) override;
+    // The program's main window lost the input focus: every window hears of it.
+    void OnInputFocusLost() override;
+
+    void OnCounterAlertTriggered(Counter& counter) override;
+    // Sends SettingChanged with the setting.
+    void OnSettingChanged(SettingBase& setting) override;
+    void OnStreamClosed(const char* streamName, uint32_t openMilliseconds) override;
+    void OnOutputFlush() override { FlushLogs(); }
+    void GetTags(DynamicVector<DynamicString>& tags) override { GetCrashReportInfo(tags); }
+
+    // The client world's, then the host world's event log and both packet logs; files that are
+    // not open are skipped. Only on the main thread, which alone writes them: a flush from another
+    // thread's report leaves them alone.
+    void FlushLogs();
+    // Appended: nothing outside a match; else the game id, the client world's tick and, with an
+    // active player, its name.
+    void GetCrashReportInfo(DynamicVector<DynamicString>& lines) const;
+
+    WorldClient& GetWorldClient() { return *worldClient; }
+    WorldServer& GetWorldServer() { return *worldServer; }
+    HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
+    IgnoreList& GetIgnoreList() { return *ignoreList; }
+    GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
+    uint32_t GetRenderMilliseconds() const { return renderMilliseconds; }
+    int32_t GetRenderCount() const { return renderCount; }
+
     // "<id>_<start time stamp><extension>" in the user folder's sub-folder folderName (created when
     // missing), the id as a signed decimal; while a file of that name exists,
     // "<id>_<stamp>_<n><extension>" with n = 1, 2 and so on: the first free name.
     static FilePath MakeUniqueFilePath(const char* folderName, int64_t id, const char* extension);
+
+private:
+    static void GetModifiers(InputModifiers& modifiers);
+    // A window event of the kind with the modifiers held and the cursor's position.
+    template <typename Event>
+    static Event MakePointerEvent()
+    {
+        Event event;
+        GetModifiers(event.modifiers);
+        const Point cursor = CursorPosition();
+        event.cursorX = cursor.x;
+        event.cursorY = cursor.y;
+        return event;
+    }
+    static MouseButtonEvent MakeMouseButtonEvent(MouseButton button);
+    static Point CursorPosition();
+    static bool IsAnyMouseButtonDown();
+    void RenderWindowTree(const RenderParams& frame);
+
+    std::unique_ptr<WorldClient> worldClient;
+    std::unique_ptr<WorldServer> worldServer;
+    // Game inputs, input strings, input feedback, front end, HUD, main view window, tooltip window
+    // and debug overlay come with their windows.
+    std::unique_ptr<HeroPreferences> heroPreferences;
+    std::unique_ptr<IgnoreList> ignoreList;
+    // Match-making configuration and UI tips come with the online service's and the tips' windows.
+    uint32_t renderMilliseconds = 0;
+    int32_t renderCount = 0;
+    Point lastCursorPosition;
+    // The stress test comes with the developer tools.
+    GameSettingArchiver settingArchiver;
 };
+
+extern Game* g_game;

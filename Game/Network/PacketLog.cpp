@@ -46,6 +46,12 @@ void PacketLog::Record(const uint8_t* bytes, int32_t count, int32_t channel)
     file->WriteBytes(bytes, count);
 }
 
+void PacketLog::Flush()
+{
+    if (file != nullptr)
+        file->Flush();
+}
+
 void PacketLog::Close()
 {
     if (file == nullptr)

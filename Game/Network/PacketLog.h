@@ -26,6 +26,8 @@ public:
     void Open(const char* path);
     // Appends one packet while the log is open.
     void Record(const uint8_t* bytes, int32_t count, int32_t channel);
+    // Hands what the log holds to the disk; nothing while it is closed.
+    void Flush();
     // Writes the info file and closes the log; nothing while it is closed.
     void Close();
     bool IsOpen() const { return file != nullptr; }

@@ -628,6 +628,12 @@ bool World::OpenEventLog(const char* path, bool append)
     return eventLog != nullptr;
 }
 
+void World::FlushEventLog()
+{
+    if (eventLog != nullptr)
+        eventLog->Flush();
+}
+
 void World::LogEvent(const char* format, ...)
 {
     if (eventLog == nullptr)

@@ -163,6 +163,8 @@ public:
 
     // False for an empty path; the log is appended to or started afresh.
     bool OpenEventLog(const char* path, bool append);
+    // Hands what the event log holds to the disk; nothing without one.
+    void FlushEventLog();
     // "[tick] text" into the event log; without one nothing is formatted.
     void LogEvent(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

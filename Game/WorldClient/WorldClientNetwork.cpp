@@ -249,3 +249,9 @@ void WorldClientNetwork::ReceivePacketBytes(int32_t channel, const uint8_t* data
     worldClient.HandlePacket(*packet);
     PacketPool::Release(packet);
 }
+
+void WorldClientNetwork::FlushPacketLogs()
+{
+    sendPacketLog.Flush();
+    receivePacketLog.Flush();
+}

@@ -62,6 +62,8 @@ public:
     int32_t GetDroppedPacketCount() const { return droppedPacketCount; }
     int32_t GetDelayedPacketCount() const { return static_cast<int32_t>(delayedPackets.size()); }
     ENetCounters& GetCounters() { return counters; }
+    // The send and the receive packet log, each while open.
+    void FlushPacketLogs();
     WorldClientNetworkThread& GetThread() { return thread; }
     const WorldClientNetworkThread& GetThread() const { return thread; }
 

@@ -316,3 +316,9 @@ void WorldServerNetwork::Teardown()
     sendPacketLog.Close();
     receivePacketLog.Close();
 }
+
+void WorldServerNetwork::FlushPacketLogs()
+{
+    sendPacketLog.Flush();
+    receivePacketLog.Flush();
+}

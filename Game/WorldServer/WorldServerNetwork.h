@@ -86,6 +86,8 @@ public:
     const std::vector<WorldServerNetworkClient*>& GetClients() const { return clients; }
     const Lobby& GetLastSentLobby() const { return lobby; }
     ENetCounters& GetCounters() { return counters; }
+    // The send and the receive packet log, each while open.
+    void FlushPacketLogs();
     int32_t GetDroppedPacketCount() const { return droppedPacketCount; }
     int32_t GetDelayedPacketCount() const { return static_cast<int32_t>(delayedPackets.size()); }
     WorldServerNetworkThread& GetThread() { return thread; }
