@@ -22,7 +22,10 @@
 #include "CorePlatform/Posix/LinuxCoreApp.h"
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
+#include "Game/Core/Game.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/EntityDefSystem.h"
 #include "Game/Network/ENetLibraryScope.h"
@@ -105,7 +108,7 @@ int32_t Application::Run(int32_t argCount, char** args)
     CreateRenderSystems(&renderCallbacks);
     SafeAssign(&g_soundSystem, new OpenAlSoundSystem());
     CreateGameSystems();
-    // The game object as the output's flush listener and the crash reports' context
+    ConnectGameToCore();
     SetupCompletionPort();
     RegisterSettings();
     if (ASSERT(crashReportClient.has_value()))
@@ -122,7 +125,8 @@ int32_t Application::Run(int32_t argCount, char** args)
         if (commandLine.WasParsed(kPrintChecksumsOption) && ASSERT(g_entityDefSystem != NULL))
             g_entityDefSystem->SetPrintChecksums(true);
         SetupCoreAndGame();
-        // The game object's user files
+        if (!isDumpingMetaData && ASSERT(g_game != NULL))
+            g_game->LoadUserFiles();
         // Stress test
         LogSetupTimes();
         if (isDumpingMetaData)
@@ -233,6 +237,18 @@ void Application::LogExeVersion()
         g_mainWindow->SetTitle(g_coreApp->GetProductName());
 }
 
+void Application::ConnectGameToCore()
+{
+    if (!ASSERT(g_game != NULL))
+        return;
+    // Every flush of the output reaches the worlds' log files too.
+    if (ASSERT(g_output != NULL))
+        g_output->SetFlushListener(g_game);
+    // Crash reports name the match, its tick and the player.
+    if (crashReportClient.has_value())
+        crashReportClient->SetTagProvider(g_game);
+}
+
 void Application::SetupCompletionPort()
 {
     completionPort = new AsioCompletionPort();
@@ -245,7 +261,8 @@ void Application::LoadSettings()
 {
     if (!ASSERT(g_settingSystem != NULL))
         return;
-    g_settingSystem->SetArchiver(&settingArchiver);
+    if (ASSERT(g_game != NULL))
+        g_settingSystem->SetArchiver(&g_game->GetSettingArchiver());
     g_settingSystem->LoadSettings();
 }
 
@@ -384,7 +401,10 @@ void Application::Shutdown()
         g_debug->RestoreOneRunStackTraceSwitch();
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
-    // Analysis report, the AppExit signal, the game object's user files
+    // Analysis report
+    SendGameSignal(GameSignal(GameSignalType::ApplicationClosing));
+    if (g_game != nullptr)
+        g_game->SaveUserFiles();
     // Logs out while Steam and the port still run; its connection goes with it.
     if (g_qorClient != nullptr)
         g_qorClient->Shutdown();
@@ -408,7 +428,8 @@ void Application::Shutdown()
         completionPort->Teardown();
     if (g_output != nullptr)
         g_output->SetFlushListener(nullptr);
-    // The crash reports' context provider
+    if (crashReportClient.has_value())
+        crashReportClient->SetTagProvider(nullptr);
 
     DestroyGameSystems();
     delete g_soundSystem;

@@ -16,7 +16,6 @@
 #include "CorePlatform/Posix/PosixCrashHandler.h"
 #include "CorePlatform/Posix/PosixOutputHook.h"
 #include "CorePlatform/Posix/PosixSingleInstance.h"
-#include "Game/Core/GameSettingArchiver.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,8 +67,10 @@ private:
     void OpenUserFolderAndLog();
     void PrepareCrashHandler();
     void LogExeVersion();
+    // The game object as the output's flush listener and the crash reports' tag provider.
+    void ConnectGameToCore();
     void SetupCompletionPort();
-    // The game's store of the settings installed, and every group read.
+    // The game object's store of the settings installed, and every group read.
     void LoadSettings();
     // Crash reports carry a stack trace in this run as the settings say; the stored switch is off
     // until the run ends in order.
@@ -100,8 +101,6 @@ private:
     PosixOutputHook outputHook;
     AsioCompletionPort* completionPort = nullptr;
     CommandLine commandLine;
-    // Installed in the setting system from the first load to the end of the shutdown.
-    GameSettingArchiver settingArchiver;
     FixedString<256> metaDataInputFolder;
     FixedString<256> metaDataOutputFolder;
     FixedString<256> metaDataLogPath;

@@ -77,6 +77,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Core/Game.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/Debug.h"
@@ -100,6 +101,8 @@
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackageSystem.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldServer/WorldServer.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -177,6 +180,36 @@ void UnlockFloatingPoint()
 {
     if (ASSERT(g_determinilisticFloatingPointControl != NULL))
         g_determinilisticFloatingPointControl->Unlock();
+}
+
+// The game object hears of counter alerts, raw input and changed settings, and the core drives it.
+void WireGameListeners()
+{
+    if (!ASSERT(g_game != NULL))
+        return;
+    if (ASSERT(g_counters != NULL))
+        g_counters->SetCounterAlertTriggeredCallback(g_game);
+    if (ASSERT(g_inputSystem != NULL))
+        g_inputSystem->AddListener(g_game);
+    // The fonts-changed callback
+    if (ASSERT(g_settingSystem != NULL))
+        g_settingSystem->SetSettingChangedCallback(g_game);
+    if (ASSERT(g_core != NULL))
+        g_core->SetGame(g_game);
+}
+
+void UnwireGameListeners()
+{
+    if (g_game == nullptr)
+        return;
+    if (g_core != nullptr)
+        g_core->SetGame(nullptr);
+    if (g_counters != nullptr)
+        g_counters->ClearCounterAlertTriggeredCallback(g_game);
+    if (g_inputSystem != nullptr)
+        g_inputSystem->RemoveListener(g_game);
+    if (g_settingSystem != nullptr)
+        g_settingSystem->ClearSettingChangedCallback(g_game);
 }
 }
 
@@ -301,10 +334,11 @@ void CreateGameSystems()
     SafeAssign(&g_qorSlots, new QorSlots());
     // CursorIcons
     SafeAssign(&g_debug, new Debug());
-    // Game
+    SafeAssign(&g_game, new Game());
     SafeAssign(&g_musicSystem, new MusicSystem());
     // SplashScreen
-    // Pool set-ups, command definitions and the game object's listeners
+    // Pool set-ups, command definitions
+    WireGameListeners();
 }
 
 void RegisterSettings()
@@ -359,7 +393,8 @@ void RegisterCounters()
         g_memory->RegisterCounters();
     if (ASSERT(g_effectCounters != NULL))
         g_effectCounters->RegisterCounters();
-    // The game
+    if (ASSERT(g_game != NULL))
+        g_game->RegisterCounters();
     if (ASSERT(g_qorClient != NULL))
         g_qorClient->RegisterCounters();
     // The sort of the counter list
@@ -486,7 +521,9 @@ void SetupCoreAndGame()
         g_entityDefSystem->Setup();
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Setup();
-    // 16. Window definitions, front end, HUD panels
+    // 16. The front end's and the HUD panels' set-ups come with them.
+    if (ASSERT(g_game != NULL))
+        g_game->RegisterWindowDefs();
     // 17.
     if (ASSERT(g_debug != NULL))
         g_debug->GetProfilerTracer().Open();
@@ -494,7 +531,9 @@ void SetupCoreAndGame()
     if (ASSERT(g_worldConst != NULL))
         g_worldConst->ValidateEntityDefIds();
     // Client world
-    // 18. Cooldown overlays, front-end images, top-level windows
+    // 18. Cooldown overlays, front-end images
+    if (ASSERT(g_game != NULL))
+        g_game->AttachWindows();
     // 19.
     UnlockFloatingPoint();
     // 20. Signal wiring of QorSlots and GameSlots
@@ -506,7 +545,12 @@ void SetupCoreAndGame()
 
 void TeardownCoreAndGame()
 {
-    // 1. Streaming wrapper, host world, client world
+    // 1. Streaming wrapper
+    if (ASSERT(g_game != NULL))
+    {
+        g_game->GetWorldServer().Teardown();
+        g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
+    }
     // 2. SplashScreen texture
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Teardown();
@@ -531,10 +575,14 @@ void TeardownCoreAndGame()
         g_terrainPropLibrary->Teardown();
     if (ASSERT(g_terrainMaterialLibrary != NULL))
         g_terrainMaterialLibrary->Teardown();
-    // 4. Front end, window definitions
+    // 4. Front end
+    if (ASSERT(g_game != NULL))
+        g_game->UnregisterWindowDefs();
     if (ASSERT(g_debug != NULL))
         g_debug->GetProfilerTracer().Close();
-    // 5. Terrain renderer, held textures, top-level windows
+    // 5. Terrain renderer, held textures
+    if (ASSERT(g_game != NULL))
+        g_game->DetachWindows();
     // 6. The blender's thread ends before any system it reads is torn down. The setting system keeps
     // nothing to tear down before its destruction.
     if (ASSERT(g_meshBlender != NULL))
@@ -604,7 +652,8 @@ void UnregisterCounters()
         g_memory->UnregisterCounters();
     if (ASSERT(g_effectCounters != NULL))
         g_effectCounters->UnregisterCounters();
-    // The worlds
+    if (ASSERT(g_game != NULL))
+        g_game->UnregisterCounters();
     if (ASSERT(g_qorClient != NULL))
         g_qorClient->UnregisterCounters();
 }
@@ -649,7 +698,8 @@ void UnregisterSettings()
 
 void DestroyGameSystems()
 {
-    // Pool teardowns, the game object's listeners
+    // Pool teardowns
+    UnwireGameListeners();
     DestroySystem(g_qorClient);
     // QorRestClient
     DestroySystem(g_qorSlots);
@@ -676,7 +726,9 @@ void DestroyGameSystems()
     DestroySystem(g_gameSettings);
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
-    // Meta-data list, GameAnalyze, CursorIcons, Game, ScreenLibrary
+    // Meta-data list, GameAnalyze, CursorIcons
+    DestroySystem(g_game);
+    // ScreenLibrary
     DestroySystem(g_debug);
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);

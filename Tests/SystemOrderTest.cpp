@@ -107,9 +107,10 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
-    // The render device's frame rate, the shader system's three, the five memory counters and the
-    // online-service client's received bytes and seven of the effects.
-    EXPECT_EQ(g_counters->CounterCount(), 17);
+    // The render device's frame rate, the shader system's three, the five memory counters, seven of
+    // the effects, the four transfer counters of each match network end and the online-service
+    // client's received bytes; and the host world's two path-finder counters, which came with it.
+    EXPECT_EQ(g_counters->CounterCount(), 27);
     // The online platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
     const char* const groupNames[] = {
@@ -133,7 +134,8 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     TeardownCoreAndGame();
     UnregisterCounters();
     UnregisterSettings();
-    EXPECT_EQ(g_counters->CounterCount(), 0);
+    // The host world's two go with the game object.
+    EXPECT_EQ(g_counters->CounterCount(), 2);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
 

@@ -44,6 +44,7 @@
 #include "CorePlatform/Sdl/SdlSpecialKeys.h"
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
+#include "Game/Core/Game.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/Damage/PendingDamage.h"
@@ -162,6 +163,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_qorClient", &IsSystemSet<g_qorClient>},
     {"g_qorSlots", &IsSystemSet<g_qorSlots>},
     {"g_debug", &IsSystemSet<g_debug>},
+    {"g_game", &IsSystemSet<g_game>},
     {"g_musicSystem", &IsSystemSet<g_musicSystem>},
 };
 
