@@ -1,28 +1,42 @@
 // The game object: its crash-report tags, keys no window trapped, its frame update without and with
-// a lock already held, and its counters.
+// a lock already held, its counters, and a whole match in one process, the game object hosting on
+// 127.0.0.1 and its own client world joining, both driven by the game's frame update alone.
 #include "Game/Core/Game.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Input/KeyEvent.h"
+#include "Core/Math/RandomStream.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Window/RootWindow.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingWindow.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/ShippedHeroes.h"
+#include "Support/TestENetHost.h"
+#include "Support/TestMatchHost.h"
+#include "Support/TestSeats.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace
 {
+using namespace std::chrono_literals;
+
 // The core pieces the game object drives, installed as the program's for one test: the
 // floating-point lock, the counter registry and the root window.
 class ScopedGameCore
@@ -153,4 +167,149 @@ TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)
     game.UnregisterCounters();
     EXPECT_EQ(core.counters.CounterCount(), 2);
     EXPECT_TRUE(output.IsClean());
+}
+
+namespace
+{
+constexpr int64_t kLoopbackAccount = 9100;
+constexpr int32_t kLoopbackMatchTicks = 300;
+constexpr int32_t kLobbyStepsPerUpdate = 5;
+constexpr int32_t kHostListenAttempts = 5;
+
+// The game object's own host and client in one match over ENet on 127.0.0.1: the match systems of
+// the small package "Fen" come from a test host that itself never listens.
+class GameLoopbackTest : public testing::Test
+{
+protected:
+    GameLoopbackTest()
+        : previousStream(g_randomStream)
+    {
+        g_randomStream = &stream;
+    }
+    ~GameLoopbackTest() override
+    {
+        game.reset();
+        g_randomStream = previousStream;
+    }
+
+    // Two a side: the account at seat 0, computer players at the others, every seat with a hero.
+    static Lobby MatchLobby()
+    {
+        Lobby lobby = TestMatchHost::GivenSeatsLobby({kLoopbackAccount});
+        const std::vector<const char*> heroes = ShippedHeroNames();
+        for (int32_t seat = 0; seat < lobby.playerSlots.Count(); ++seat)
+            lobby.playerSlots.Slot(seat)._heroState._heroDefId.SetName(heroes[static_cast<size_t>(seat)]);
+        return lobby;
+    }
+
+    bool StartHost()
+    {
+        WorldServerSetupParams& setup = systems.setup;
+        setup.lobby = MatchLobby();
+        setup.ChecksumParams.SetInterval(5);
+        setup.ChecksumParams.first = true;
+        setup.ConnectionTimeout = 10.0f;
+        for (int32_t attempt = 0; attempt < kHostListenAttempts; ++attempt)
+        {
+            setup.Port = TestENetHost::UnusedPort();
+            game->GetWorldServer().Setup(setup);
+            if (game->GetWorldServer().GetNetwork().IsListening())
+                return true;
+            game->GetWorldServer().Teardown();
+        }
+        return false;
+    }
+
+    WorldClientSetupParams JoinParams() const
+    {
+        WorldClientSetupParams params;
+        params.SetupType = WorldClientSetupType::JoinGame;
+        params.HasConnection = true;
+        params.ConnectionEndPoint = IpAddressAndPort(IpAddress::FromOctets(127, 0, 0, 1), systems.setup.Port);
+        params.GameId = TestMatchHost::kGameId;
+        params.Password = TestMatchHost::kPassword;
+        params.player.accountId = kLoopbackAccount;
+        params.player.playerName.Append("Wren");
+        params.ShouldSendGameSignals = false;
+        params.HasEffects = false;
+        params.connectionTimeoutSeconds = 10.0f;
+        return params;
+    }
+
+    // One frame of the game; the host's checksum of every tick it ran is kept.
+    void Update(int32_t steps)
+    {
+        World& hostWorld = game->GetWorldServer().GetServerWorld();
+        const int32_t before = hostWorld.GetTick();
+        game->OnUpdate(steps);
+        if (hostWorld.GetTick() != before && hostWorld.IsStateValid())
+            hostChecksums[hostWorld.GetTick()] = hostWorld.CalculateChecksum(WorldChecksumParams::Whole());
+    }
+
+    template <typename Condition>
+    bool UpdateUntil(int32_t steps, Condition&& condition)
+    {
+        return WaitUntil(
+            [&] {
+                Update(steps);
+                return condition();
+            },
+            30s);
+    }
+
+    ScopedTempFolder userFolder{true};
+    ScopedGameCore core;
+    TestMatchHost systems;
+    RandomStream stream;
+    RandomStream* previousStream;
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    std::map<int32_t, WorldChecksum> hostChecksums;
+};
+} // namespace
+
+TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly)
+{
+    ASSERT_TRUE(StartHost());
+    WorldServer& host = game->GetWorldServer();
+    WorldClient& client = game->GetWorldClient();
+    client.Setup(JoinParams());
+    ASSERT_TRUE(UpdateUntil(kLobbyStepsPerUpdate, [&] { return client.GetNetwork().HasJoinedGame(); }));
+    const std::vector<std::string> inLobby = CrashReportLines(*game);
+    ASSERT_EQ(inLobby.size(), 2u) << testing::PrintToString(inLobby);
+    EXPECT_EQ(inLobby[0], "GameId:" + std::to_string(TestMatchHost::kGameId));
+
+    ASSERT_TRUE(host.StartGame());
+    ASSERT_TRUE(
+        UpdateUntil(1, [&] { return client.IsPlaying() && client.GetWorld()->GetTick() >= kLoopbackMatchTicks; }));
+
+    // The host validated every fifth tick, and the client found each validation equal.
+    EXPECT_FALSE(client.HasSavedChecksumMismatch());
+    const std::vector<std::string> lines = systems.Lines();
+    const auto validations = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Validating Checksum. Tick:", 0) == 0;
+    });
+    EXPECT_GE(validations, kLoopbackMatchTicks / 5 - 2);
+    const std::vector<std::string> errors = systems.Errors();
+    EXPECT_TRUE(std::none_of(errors.begin(), errors.end(), [](const std::string& error) {
+        return error.rfind("Client checksum does not match", 0) == 0;
+    })) << testing::PrintToString(errors);
+    World& clientWorld = *client.GetWorld();
+    const auto kept = hostChecksums.find(clientWorld.GetTick());
+    ASSERT_NE(kept, hostChecksums.end());
+    EXPECT_TRUE(WorldChecksum::IsEqual(kept->second, clientWorld.CalculateChecksum(WorldChecksumParams::Whole())));
+
+    const std::vector<std::string> inMatch = CrashReportLines(*game);
+    ASSERT_EQ(inMatch.size(), 3u) << testing::PrintToString(inMatch);
+    EXPECT_EQ(inMatch[1], "WorldTick:" + std::to_string(clientWorld.GetTick()));
+    EXPECT_EQ(inMatch[2], "PlayerName:Wren");
+
+    // The client's teardown ends the host this program runs for it; then no thread or socket is left.
+    client.Teardown("GameLoopbackTest");
+    host.Teardown();
+    EXPECT_FALSE(client.IsSetup());
+    EXPECT_FALSE(host.IsSetup());
+    EXPECT_FALSE(client.GetNetwork().GetThread().IsConnectingOrConnected());
+    EXPECT_FALSE(host.GetNetwork().GetThread().IsRunning());
+    EXPECT_FALSE(host.GetNetwork().IsListening());
+    EXPECT_TRUE(CrashReportLines(*game).empty());
 }
