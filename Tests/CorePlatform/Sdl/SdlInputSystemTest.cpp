@@ -12,6 +12,7 @@
 #include "Support/NamedInput.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -74,45 +75,6 @@ public:
     std::vector<std::string> calls;
 };
 
-SDL_Event KeyboardEvent(uint32_t type, SDL_Keycode keycode, SDL_Scancode scancode, uint16_t mod = KMOD_NONE)
-{
-    SDL_Event event = {};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = keycode;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.mod = mod;
-    return event;
-}
-
-SDL_Event ButtonEvent(uint32_t type, uint8_t button, uint8_t clicks = 1)
-{
-    SDL_Event event = {};
-    event.type = type;
-    event.button.button = button;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = clicks;
-    return event;
-}
-
-SDL_Event WheelEvent(int32_t y, float preciseY, uint32_t direction = SDL_MOUSEWHEEL_NORMAL)
-{
-    SDL_Event event = {};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.y = y;
-    event.wheel.preciseY = preciseY;
-    event.wheel.direction = direction;
-    return event;
-}
-
-SDL_Event TextEvent(const char* utf8)
-{
-    SDL_Event event = {};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
-    return event;
-}
-
 class SdlInputSystemTest : public testing::Test
 {
 protected:
@@ -136,8 +98,8 @@ protected:
 
     void PressAndRelease(SDL_Keycode keycode, SDL_Scancode scancode)
     {
-        Push(KeyboardEvent(SDL_KEYDOWN, keycode, scancode));
-        Push(KeyboardEvent(SDL_KEYUP, keycode, scancode));
+        Push(SdlTestKeyEvent(SDL_KEYDOWN, keycode, scancode));
+        Push(SdlTestKeyEvent(SDL_KEYUP, keycode, scancode));
     }
 
     OutputCapture capture;
@@ -153,11 +115,11 @@ TEST_F(SdlInputSystemTest, KeyPressAndReleaseMoveTheBoundInput)
     jump.SetMapping(0, InputMapping(KeyboardKey::Space, InputModifiers::None));
     system.AddInput(&jump);
 
-    Push(KeyboardEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE));
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE));
     EXPECT_EQ((std::vector<bool>{true}), Pump());
     EXPECT_TRUE(jump.IsDown());
     system.FireQueuedCallbacks();
-    Push(KeyboardEvent(SDL_KEYUP, SDLK_SPACE, SDL_SCANCODE_SPACE));
+    Push(SdlTestKeyEvent(SDL_KEYUP, SDLK_SPACE, SDL_SCANCODE_SPACE));
     Pump();
     system.FireQueuedCallbacks();
     EXPECT_EQ((std::vector<std::string>{"Jump down", "Jump up"}), callback.calls);
@@ -187,7 +149,7 @@ TEST_F(SdlInputSystemTest, HeldModifiersChooseTheBinding)
     InputModifiers held;
     system.GetModifiers(held);
     EXPECT_EQ(InputModifiers::Ctrl, held.GetValue());
-    Push(KeyboardEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_RCTRL));
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_RCTRL));
     Pump();
     EXPECT_FALSE(plain.IsDown());
     EXPECT_TRUE(withCtrl.IsDown());
@@ -248,7 +210,7 @@ TEST_F(SdlInputSystemTest, KeysFollowTheLayoutAndFallBackToTheirPlace)
     }
 
     // A key without a name is swallowed: the listeners never hear of it.
-    Push(KeyboardEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT));
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT));
     EXPECT_EQ((std::vector<bool>{true}), Pump());
     EXPECT_TRUE(listener.keyEvents.empty());
 }
@@ -275,7 +237,7 @@ TEST_F(SdlInputSystemTest, AConsumedPressKeepsItsReleaseFromTheGame)
 
     // The next press goes through again.
     listener.consumesKeys = false;
-    Push(KeyboardEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN));
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN));
     Pump();
     EXPECT_TRUE(input.IsDown());
 }
@@ -289,7 +251,7 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
     SdlInputSystemRecordingListener windowListener;
     withWindow.AddListener(&windowListener);
 
-    SDL_Event release = KeyboardEvent(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
+    SDL_Event release = SdlTestKeyEvent(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
     EXPECT_TRUE(withWindow.HandleWindowMessage(release));
     SDL_Event queued;
     bool isCloseQueued = false;
@@ -300,11 +262,11 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
     }
     EXPECT_TRUE(isCloseQueued);
 
-    SDL_Event press = KeyboardEvent(SDL_KEYDOWN, SDLK_F4, SDL_SCANCODE_F4);
+    SDL_Event press = SdlTestKeyEvent(SDL_KEYDOWN, SDLK_F4, SDL_SCANCODE_F4);
     withWindow.HandleWindowMessage(press);
     ASSERT_EQ(1u, windowListener.keyEvents.size());
     EXPECT_EQ(KeyboardKey::F4, windowListener.keyEvents[0].key);
-    SDL_Event plainRelease = KeyboardEvent(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4);
+    SDL_Event plainRelease = SdlTestKeyEvent(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4);
     withWindow.HandleWindowMessage(plainRelease);
     isCloseQueued = false;
     while (SDL_PollEvent(&queued) != 0)
@@ -319,8 +281,8 @@ TEST_F(SdlInputSystemTest, AltF4ClosesTheMainWindowAndF4AloneIsAKey)
 
 TEST_F(SdlInputSystemTest, TypedTextArrivesAsUtf16UnitsWithoutControlCharacters)
 {
-    Push(TextEvent("a\x01\xC3\xA9\xF0\x9F\x98\x80"));
-    Push(TextEvent("\x1B"));
+    Push(SdlTestTextEvent("a\x01\xC3\xA9\xF0\x9F\x98\x80"));
+    Push(SdlTestTextEvent("\x1B"));
     EXPECT_EQ((std::vector<bool>{true, true}), Pump());
     EXPECT_EQ(std::u16string(u"a\u00e9\U0001F600"), listener.characters);
     EXPECT_EQ(4u, listener.characters.size());
@@ -335,10 +297,10 @@ TEST_F(SdlInputSystemTest, TheWheelCountsNotchesOfOneHundredTwentyUnits)
     zoom.SetMapping(0, wheel);
     system.AddInput(&zoom);
 
-    Push(WheelEvent(-2, -2.0f));
-    Push(WheelEvent(0, 0.5f));
-    Push(WheelEvent(1, 1.0f, SDL_MOUSEWHEEL_FLIPPED));
-    Push(WheelEvent(3, 0.0f));
+    Push(SdlTestWheelEvent(-2, -2.0f));
+    Push(SdlTestWheelEvent(0, 0.5f));
+    Push(SdlTestWheelEvent(1, 1.0f, SDL_MOUSEWHEEL_FLIPPED));
+    Push(SdlTestWheelEvent(3, 0.0f));
     EXPECT_EQ((std::vector<bool>{true, true, true, true}), Pump());
     EXPECT_EQ((std::vector<std::string>{"Zoom -2.000000", "Zoom 0.500000", "Zoom -1.000000", "Zoom 3.000000"}),
               callback.calls);
@@ -355,20 +317,20 @@ TEST_F(SdlInputSystemTest, MouseButtonsHoldTheCaptureUntilTheLastIsReleased)
     select.SetMapping(0, left);
     system.AddInput(&select);
 
-    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
-    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
     // A double-click of a button already down changes nothing.
-    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2));
-    Push(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
     Pump();
     EXPECT_EQ(1, system.CaptureCount());
     EXPECT_FALSE(system.IsMouseButtonDown(MouseButton::Left));
     EXPECT_TRUE(system.IsMouseButtonDown(MouseButton::Right));
     EXPECT_EQ(SdlInputSystem::kRightButtonFlag, system.PreviousMouseButtons());
 
-    Push(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
     // A double-click whose button was up counts as a press.
-    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X2, 2));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X2, 2));
     Pump();
     EXPECT_EQ(1, system.CaptureCount());
     EXPECT_TRUE(system.IsMouseButtonDown(MouseButton::Extra1));
@@ -410,7 +372,7 @@ TEST_F(SdlInputSystemTest, LosingTheFocusPutsEveryButtonUpUnhandled)
     NamedInput input("Input", InputType::Button, &callback);
     input.SetMapping(0, InputMapping(KeyboardKey::W, InputModifiers::None));
     system.AddInput(&input);
-    Push(KeyboardEvent(SDL_KEYDOWN, SDLK_w, SDL_SCANCODE_W));
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_w, SDL_SCANCODE_W));
     Pump();
     system.FireQueuedCallbacks();
 
@@ -433,7 +395,7 @@ TEST_F(SdlInputSystemTest, AMappingRequestTakesTheKeyWithItsModifiers)
     } request;
     system.BeginMappingRequest(&request);
     SDL_SetModState(KMOD_LCTRL);
-    Push(KeyboardEvent(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL));
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL));
     PressAndRelease(SDLK_a, SDL_SCANCODE_A);
     Pump();
     system.EndMappingRequest();

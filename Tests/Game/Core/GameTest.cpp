@@ -1,6 +1,7 @@
 // The game object: its crash-report tags, keys no window trapped, its frame update without and with
 // a lock already held, its counters, and a whole match in one process, the game object hosting on
-// 127.0.0.1 and its own client world joining, both driven by the game's frame update alone.
+// 127.0.0.1 and its own client world joining, both driven by the game's frame update alone; and SDL's
+// events reaching the window tree through the game's input listeners.
 #include "Game/Core/Game.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
@@ -11,6 +12,7 @@
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Window/RootWindow.h"
+#include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -18,7 +20,9 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingWindow.h"
+#include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedTempFolder.h"
+#include "Support/SdlTestEvents.h"
 #include "Support/ShippedHeroes.h"
 #include "Support/TestENetHost.h"
 #include "Support/TestMatchHost.h"
@@ -27,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -312,4 +317,89 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     EXPECT_FALSE(host.GetNetwork().GetThread().IsRunning());
     EXPECT_FALSE(host.GetNetwork().IsListening());
     EXPECT_TRUE(CrashReportLines(*game).empty());
+}
+
+namespace
+{
+// The game listening to the platform's input system on SDL's dummy driver, over a panel with a
+// focus controller and its focused field.
+class GameSdlEventTest : public testing::Test
+{
+protected:
+    GameSdlEventTest()
+        : previousInput(g_inputSystem)
+    {
+        g_inputSystem = &input;
+        input.AddListener(&game);
+        panel.CreateFocusController(false);
+        field.focusable = true;
+        panel.AddChild(field);
+        core.root.AddChild(panel);
+        log.clear();
+    }
+    ~GameSdlEventTest() override
+    {
+        core.root.RemoveChild(panel);
+        input.RemoveListener(&game);
+        g_inputSystem = previousInput;
+    }
+
+    void Push(SDL_Event event) { ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError(); }
+
+    // Takes every queued event into the input system, as the main window does, and gives back
+    // what the tree received meanwhile.
+    std::vector<std::string> Pump()
+    {
+        log.clear();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0)
+        {
+            if (event.type == SDL_WINDOWEVENT || (event.type >= SDL_KEYDOWN && event.type < SDL_USEREVENT))
+                input.HandleWindowMessage(event);
+        }
+        return log;
+    }
+
+    OutputCapture output;
+    ScopedSdlVideo video;
+    ScopedGameCore core;
+    RecordingGameSlots slots;
+    SdlInputSystem input{nullptr};
+    InputSystem* previousInput;
+    Game game;
+    std::vector<std::string> log;
+    RecordingWindow panel{"panel", log, Rect(0, 0, 200, 100)};
+    RecordingWindow field{"field", log, Rect(0, 0, 100, 50)};
+};
+} // namespace
+
+TEST_F(GameSdlEventTest, PlatformEventsReachTheWindowTreeThroughTheGame)
+{
+    Push(SdlTestKeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A));
+    Push(SdlTestKeyEvent(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A));
+    EXPECT_EQ((std::vector<std::string>{"field:OnKeyPressed", "panel:OnKeyPressed", "field:OnKeyPressedAnywhere",
+                                        "panel:OnKeyPressedAnywhere"}),
+              Pump());
+    EXPECT_EQ(slots.Types(), (std::vector<GameSignalType>{GameSignalType::UnhandledKeyPressed}));
+
+    Push(SdlTestTextEvent("x"));
+    EXPECT_EQ((std::vector<std::string>{"field:OnCharacterTyped", "panel:OnCharacterTyped"}), Pump());
+
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    const std::vector<std::string> pressed = Pump();
+    EXPECT_EQ((std::vector<std::string>{"field", "panel"}),
+              RecordingWindow::WindowsThatGot(pressed, "OnMouseButtonPressed"));
+    Push(SdlTestButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    const std::vector<std::string> released = Pump();
+    EXPECT_EQ((std::vector<std::string>{"field", "panel"}),
+              RecordingWindow::WindowsThatGot(released, "OnMouseButtonReleased"));
+
+    Push(SdlTestWheelEvent(1, 1.0f));
+    const std::vector<std::string> wheeled = Pump();
+    EXPECT_EQ((std::vector<std::string>{"field", "panel"}),
+              RecordingWindow::WindowsThatGot(wheeled, "OnMouseWheelMoved"));
+
+    Push(SdlTestWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ((std::vector<std::string>{"panel:OnInputFocusLost", "field:OnInputFocusLost"}), Pump());
+    EXPECT_TRUE(output.IsClean());
 }
