@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the meshes the program ships in "Data/Mesh" and the animations of its skinned figure in
 "Data/MeshAnimation", as text archives of the mesh and animation formats: a static prop (a
-waystone, a tapered block) and a small skinned figure (seven bones, a block for each limb, the
-attachment points "Overhead", "Target0", "LeftHand" and "RightHand"), with an idle and a walk. Every
+waystone, a tapered block), a small chip of its stone (the shard the debris effect throws) and a
+small skinned figure (seven bones, a block for each limb, the attachment points "Overhead",
+"Target0", "LeftHand" and "RightHand"), with an idle and a walk. Every
 number is written as the program writes it, so the program rewrites each file byte for byte. Run it
 from anywhere; the output is the same on every run, and the files are committed."""
 
@@ -213,6 +214,14 @@ def make_waystone():
     mesh.write(os.path.join(MESH_FOLDER, "Waystone.mesh"))
 
 
+def make_shard():
+    """A chip of the same stone, small enough to be thrown about by the debris effect."""
+    mesh = Mesh(12.0)
+    mesh.materials.append({"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
+    mesh.add_block((-0.08, -0.06, -0.05), (0.08, 0.08, 0.05), 0, lambda p: [], top_shrink=0.6)
+    mesh.write(os.path.join(MESH_FOLDER, "Shard.mesh"))
+
+
 # The figure's bones: name and joint in mesh space (Y up, the figure facing +Z).
 FIGURE_BONES = [
     ("Hips", (0.0, 0.9, 0.0)),
@@ -327,6 +336,7 @@ def main():
     os.makedirs(MESH_FOLDER, exist_ok=True)
     os.makedirs(ANIMATION_FOLDER, exist_ok=True)
     make_waystone()
+    make_shard()
     for variant in ("", "-Low", "-High"):
         make_figure(variant)
     make_idle()

@@ -13,11 +13,7 @@
 class RunningEffect
 {
 public:
-    ~RunningEffect()
-    {
-        if (isSetup)
-            system.Teardown();
-    }
+    ~RunningEffect() { Teardown(); }
 
     // The system at the settings' sizes, the definition's records built.
     void Setup()
@@ -25,6 +21,14 @@ public:
         def.particleEffectDef.Setup("Effect/Test.effect");
         system.Setup();
         isSetup = true;
+    }
+
+    // Every effect removed and the pools emptied; the definition keeps its records.
+    void Teardown()
+    {
+        if (isSetup)
+            system.Teardown();
+        isSetup = false;
     }
 
     bool Create(const ParticleEffectState* state = nullptr) { return system.CreateEffect(&def, &hook, state); }

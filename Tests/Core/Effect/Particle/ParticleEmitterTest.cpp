@@ -1,14 +1,24 @@
 #include "Core/Effect/Particle/ParticleEmitter.h"
 
 #include "Core/Effect/Particle/Particle.h"
+#include "Core/Render/Texture/TextureAnimation.h"
+#include "Core/Render/Texture/TextureAnimationSystem.h"
+#include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Support/EffectDefBuilder.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/RunningEffect.h"
+#include "Support/ScopedDataFolder.h"
+#include "Support/ScopedGlDevice.h"
+#include "Support/TextureFileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -269,4 +279,145 @@ TEST_F(ParticleEmitterTest, ParticlesMoveByTheirVelocityAndAreGoneAtTheEndOfThei
     EXPECT_NEAR(0.26f, state.timeElapsed, 1e-5f);
     effect.Run(30);
     EXPECT_FALSE(effect.IsRunning());
+}
+
+namespace
+{
+constexpr int32_t kAnimatedSheetFrameCount = 4;
+
+// Emitters over a four-frame animation, two frames to a row of a real texture on the device, so
+// that each frame has its own quarter of the texture.
+class ParticleEmitterTextureAnimationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(device.IsCreated());
+        previousTextures = g_textureSystem;
+        previousAnimations = g_textureAnimationSystem;
+        g_textureSystem = &textures;
+        g_textureAnimationSystem = &animations;
+        textures.Setup();
+        data.Write("Texture/sheet.tga",
+                   TextureFileBytes::Tga(64, 64, 32, false, true, std::vector<uint32_t>(64 * 64, 0xFFFFFFFF)));
+        data.Write("TextureAnimation/sheet.textureAnimation",
+                   "TXT\r\nversionNumber 0\r\nframeCount 4\r\ntextureName \"sheet\"\r\ncolumnCount 2\r\n"
+                   "startTopLeft 0, 0\r\nsize 32, 32\r\nstride 32, 32\r\n");
+        // Counts and rates stand as written.
+        effect.core.settings.particleEmitterRateMinimum.SetValue(100000);
+        effect.core.settings.particleEmitterMaxParticleCountMinimum.SetValue(100000);
+    }
+
+    void TearDown() override
+    {
+        effect.Teardown();
+        effect.def.particleEffectDef.ReleaseResources();
+        animations.Teardown();
+        textures.DestroyAllTextures();
+        g_textureAnimationSystem = previousAnimations;
+        g_textureSystem = previousTextures;
+    }
+
+    // An emitter of count particles over the sheet, at rate a second, stepping frames at fps.
+    ParticleEmitterDef& AddAnimatedEmitter(ParticleEmitterTextureAnimationFirstFrame first,
+                                           ParticleEmitterTextureAnimationNextFrame next, float fps, float count,
+                                           float rate)
+    {
+        ParticleEmitterDef& emitter = EffectDefBuilder::AddEmitter(effect.def, rate);
+        emitter.emit.maxParticleCount.isInfinite = false;
+        emitter.emit.maxParticleCount.limit = FloatRange(count, count);
+        emitter.particle.textureAnimationName = "sheet";
+        emitter.particle.textureAnimationFps = FloatRange(fps, fps);
+        emitter.particle.textureAnimationFirstFrame = first;
+        emitter.particle.textureAnimationNextFrame = next;
+        return emitter;
+    }
+
+    // Each particle's frame, oldest first, with its texture rectangle checked against the frame's.
+    std::vector<int32_t> Frames(int32_t emitterIndex = 0)
+    {
+        TextureAnimation* animation = effect.Emitter(emitterIndex).Def().renderInfo.textureAnimation;
+        std::vector<int32_t> frames;
+        for (const Particle* particle : effect.Emitter(emitterIndex).Particles())
+        {
+            const ParticleState& state = particle->state;
+            frames.push_back(state.textureAnimationFrame);
+            if (animation == nullptr || state.textureAnimationFrame < 0 ||
+                state.textureAnimationFrame >= animation->GetFrameCount())
+                continue;
+            const UvRect expected = animation->GetFrame(state.textureAnimationFrame);
+            EXPECT_EQ(expected.leftU, state.textureCoords.leftU);
+            EXPECT_EQ(expected.topV, state.textureCoords.topV);
+            EXPECT_EQ(expected.rightU, state.textureCoords.rightU);
+            EXPECT_EQ(expected.bottomV, state.textureCoords.bottomV);
+        }
+        return frames;
+    }
+
+    OutputCapture capture;
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    ScopedGlDevice device;
+    GlTextureSystem textures{device.GetGl()};
+    TextureAnimationSystem animations;
+    RunningEffect effect;
+
+private:
+    TextureSystem* previousTextures = nullptr;
+    TextureAnimationSystem* previousAnimations = nullptr;
+};
+}
+
+TEST_F(ParticleEmitterTextureAnimationTest, TheFirstFrameIsTheFirstTheNextInTurnOrOneAtRandom)
+{
+    using First = ParticleEmitterTextureAnimationFirstFrame;
+    using Next = ParticleEmitterTextureAnimationNextFrame;
+    // Twenty particles born in the first steps and no frame steps: only the first frames are seen.
+    for (First first : {First::First, First::Sequential, First::Random})
+        AddAnimatedEmitter(first, Next::SequentialLoop, 0.0f, 20.0f, 1000.0f);
+    effect.Setup();
+    ASSERT_TRUE(effect.Create());
+    effect.Run(3);
+    EXPECT_EQ(std::vector<int32_t>(20, 0), Frames(0));
+    std::vector<int32_t> inTurn;
+    for (int32_t i = 0; i < 20; ++i)
+        inTurn.push_back(i % kAnimatedSheetFrameCount);
+    EXPECT_EQ(inTurn, Frames(1));
+    const std::vector<int32_t> random = Frames(2);
+    ASSERT_EQ(20u, random.size());
+    const std::set<int32_t> seen(random.begin(), random.end());
+    EXPECT_GT(seen.size(), 1u);
+    EXPECT_GE(*seen.begin(), 0);
+    EXPECT_LT(*seen.rbegin(), kAnimatedSheetFrameCount);
+    // The sheet's quarters: the second frame is the top right one.
+    const UvRect second = effect.Emitter(1).Def().renderInfo.textureAnimation->GetFrame(1);
+    EXPECT_FLOAT_EQ(0.5f, second.leftU);
+    EXPECT_FLOAT_EQ(1.0f, second.rightU);
+    EXPECT_FLOAT_EQ(0.5f, second.bottomV);
+    EXPECT_TRUE(capture.IsClean());
+}
+
+TEST_F(ParticleEmitterTextureAnimationTest, PingPongTurnsAtEitherEndAndTheEmitterSteersTheParticlesAfterTheTurn)
+{
+    // 150 frames a second on steps of 0.01 s: one step every update, never two. Each particle is
+    // born on frame 0 and stepped in its first update too. The first emitter has one particle; the
+    // second one born in each of the first two steps (0.6 a step).
+    using Next = ParticleEmitterTextureAnimationNextFrame;
+    AddAnimatedEmitter(ParticleEmitterTextureAnimationFirstFrame::First, Next::PingPongLoop, 150.0f, 1.0f, 100.0f);
+    AddAnimatedEmitter(ParticleEmitterTextureAnimationFirstFrame::First, Next::PingPongLoop, 150.0f, 2.0f, 60.0f);
+    effect.Setup();
+    ASSERT_TRUE(effect.Create());
+    // In the second, the older reaches the end first and turns; the younger, stepped after it in
+    // the same pass, goes back with it instead of on to the last frame, and turns both forward
+    // again at the start.
+    const std::vector<int32_t> one[] = {{1}, {2}, {3}, {2}, {1}, {0}, {1}, {2}};
+    const std::vector<int32_t> two[] = {{1}, {2, 1}, {3, 2}, {2, 1}, {1, 0}, {0, 1}, {1, 2}, {2, 3}};
+    for (size_t step = 0; step < std::size(one); ++step)
+    {
+        SCOPED_TRACE(step);
+        effect.Run(1);
+        ASSERT_EQ(one[step], Frames(0));
+        ASSERT_EQ(two[step], Frames(1));
+    }
+    EXPECT_TRUE(capture.IsClean());
 }
