@@ -60,6 +60,7 @@
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlShaderSystemBatchShader.h"
+#include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
 #include "CorePlatform/Posix/LinuxCoreApp.h"
@@ -96,6 +97,7 @@
 #include "Game/Qor/QorSlots.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Terrain/TerrainSystem.h"
 #include "Game/World/Action/WorldActionTargetList.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -291,7 +293,8 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_prim3DTri, static_cast<Prim3DTri*>(new GlPrim3DTri(renderDevice->GetGl())));
     SafeAssign(&g_prim3DMesh, static_cast<Prim3DMesh*>(new GlPrim3DMesh(renderDevice->GetGl())));
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
-    // Mesh resources, terrain system
+    // Mesh resources
+    SafeAssign(&g_terrainSystem, static_cast<TerrainSystem*>(new GlTerrainSystem(renderDevice->GetGl())));
     SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
     // Shadows, post-processing, outlines, decal meshes
     SafeAssign(&g_fontSystem, new FontSystem());
@@ -500,6 +503,11 @@ void SetupCoreAndGame()
     if (ASSERT(g_meshBlender != NULL))
         g_meshBlender->Start();
     // 14. Terrain system, then its six libraries
+    if (ASSERT(g_terrainSystem != NULL))
+    {
+        OUTPUT_PRINT("Setup:TerrainSystem");
+        g_terrainSystem->Setup();
+    }
     if (ASSERT(g_terrainDecalLibrary != NULL))
         g_terrainDecalLibrary->Setup();
     if (ASSERT(g_terrainLightLibrary != NULL))
@@ -575,6 +583,8 @@ void TeardownCoreAndGame()
         g_terrainPropLibrary->Teardown();
     if (ASSERT(g_terrainMaterialLibrary != NULL))
         g_terrainMaterialLibrary->Teardown();
+    if (ASSERT(g_terrainSystem != NULL))
+        g_terrainSystem->Teardown();
     // 4. Front end
     if (ASSERT(g_game != NULL))
         g_game->UnregisterWindowDefs();
@@ -750,7 +760,8 @@ void DestroyRenderSystems()
     DestroySystem(g_prim3DMesh);
     DestroySystem(g_cursor);
     DestroySystem(g_textureSystem);
-    // Mesh resources, terrain system, shadows, post-processing, outlines, decal meshes
+    DestroySystem(g_terrainSystem);
+    // Mesh resources, shadows, post-processing, outlines, decal meshes
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

@@ -31,3 +31,19 @@ if findings=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" Core Game);
   exit 1
 fi
 echo "Core/ and Game/ include no platform header."
+
+# The platform layer draws the terrain from its data types alone: of Game it includes only
+# Game/Terrain, and Game/Terrain's headers include nothing of the rest of Game (the world, its
+# entities and the simulation), so nothing of the simulation reaches the platform.
+game_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"Game/'
+if findings=$(grep -rnE --include='*.cpp' --include='*.h' "$game_pattern" CorePlatform | grep -vE '"Game/Terrain/[^/]*\.h"'); then
+  echo "CorePlatform/ includes of Game only Game/Terrain headers:" >&2
+  sed 's/^/  /' <<<"$findings" >&2
+  exit 1
+fi
+if findings=$(grep -nE --include='*.h' "$game_pattern" -r Game/Terrain | grep -vE '"Game/Terrain/[^/]*\.h"'); then
+  echo "Game/Terrain/ headers include nothing of Game outside Game/Terrain, so the platform may read them:" >&2
+  sed 's/^/  /' <<<"$findings" >&2
+  exit 1
+fi
+echo "CorePlatform/ reads of Game only the terrain's data types."

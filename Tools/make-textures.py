@@ -271,6 +271,51 @@ def default_data(x, y):
     return (40, 60, 0, 255)
 
 
+# The five ground materials of the terrain: tileable over 32 texels (every pattern repeats with that
+# period), each a colour map and a normal map.
+TERRAIN_MATERIALS = (
+    # name, base colour, variation, bumpiness
+    ("Grass", (86, 128, 52), 18, 1.0),
+    ("Moss", (58, 92, 60), 14, 1.5),
+    ("Dirt", (120, 90, 60), 16, 2.0),
+    ("Path", (170, 150, 112), 12, 1.0),
+    ("Stone", (132, 130, 124), 20, 3.0),
+)
+TERRAIN_PERIOD = 32
+
+
+def terrain_relief(x, y, seed):
+    """A height of 0..1 from waves whose periods divide the tile, so the image tiles seamlessly."""
+    t = 2.0 * math.pi / TERRAIN_PERIOD
+    value = (math.sin(t * (x * (1 + seed % 3)) + seed) * math.cos(t * (y * (2 + seed % 2)) + 2 * seed) +
+             0.5 * math.sin(t * (3 * x + 5 * y) + seed * 1.7))
+    return 0.5 + value / 3.0
+
+
+def terrain_color(material):
+    name, base, variation, _ = material
+    seed = len(name)
+
+    def pixel(x, y):
+        shade = (terrain_relief(x, y, seed) - 0.5) * 2.0 * variation
+        return (clamp_byte(base[0] + shade), clamp_byte(base[1] + shade), clamp_byte(base[2] + shade * 0.8), 255)
+    return pixel
+
+
+def terrain_normal(material):
+    name, _, _, bumpiness = material
+    seed = len(name)
+
+    def pixel(x, y):
+        dx = terrain_relief(x + 1, y, seed) - terrain_relief(x - 1, y, seed)
+        dy = terrain_relief(x, y + 1, seed) - terrain_relief(x, y - 1, seed)
+        nx, ny, nz = -dx * bumpiness, -dy * bumpiness, 1.0
+        length = math.sqrt(nx * nx + ny * ny + nz * nz)
+        return (clamp_byte(128 + 127 * nx / length), clamp_byte(128 + 127 * ny / length),
+                clamp_byte(128 + 127 * nz / length), 255)
+    return pixel
+
+
 def spark(x, y):
     """A round glow that fades to clear at its rim."""
     d = math.hypot(x - 7.5, y - 7.5) / 7.5
@@ -559,6 +604,10 @@ def main():
         "DefaultNormalMap.dds": dds_bytes(make_image(8, 8, default_normal), "DXT5", True),
         "DefaultDataMap.dds": dds_bytes(make_image(8, 8, default_data), "DXT1", True),
         "spark.dds": dds_bytes(make_image(16, 16, spark), "DXT5", False),
+        **{"Terrain%s-c.dds" % m[0]: dds_bytes(make_image(TERRAIN_PERIOD, TERRAIN_PERIOD, terrain_color(m)), "A8R8G8B8", True)
+           for m in TERRAIN_MATERIALS},
+        **{"Terrain%s-n.dds" % m[0]: dds_bytes(make_image(TERRAIN_PERIOD, TERRAIN_PERIOD, terrain_normal(m)), "A8R8G8B8",
+                                                True) for m in TERRAIN_MATERIALS},
         "banner.dds": dds_bytes(make_image(16, 16, banner), "A8R8G8B8", True),
         "tile.dds": dds_bytes(make_image(8, 8, tile), "X8R8G8B8", False),
         "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),

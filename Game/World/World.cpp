@@ -16,6 +16,7 @@
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/TerrainRenderer.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
@@ -250,7 +251,15 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     }
     // The client's terrain visuals join here.
     if (worldClient != nullptr)
+    {
         miniMap.LoadTerrainTexture(package);
+        ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
+        if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
+        {
+            terrainRenderer->CreatePatches();
+            terrainRenderer->LoadSplatTexture(package);
+        }
+    }
     SetLoadingProgress(kPackageLoadProgress);
     SetFileWatcherSuspended(false);
     isWorldLoaded = true;
@@ -328,8 +337,11 @@ void World::PreLoadData(int32_t step)
         break;
     case 1:
     case 2:
-    case 3:
     case 4:
+        break;
+    case 3:
+        if (worldClient != nullptr)
+            worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
         break;
     case 5:
         quests.PreLoadData();

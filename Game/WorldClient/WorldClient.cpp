@@ -44,6 +44,9 @@
 #include "Game/Qor/QorRejoinGame.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Steam/SteamUserStatsManager.h"
+#include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Terrain/TerrainRenderer.h"
+#include "Game/Terrain/TerrainSystem.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
@@ -81,6 +84,40 @@ WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");
     detectOverlay.Teardown();
+    // The renderer draws the world's surface: it goes first.
+    if (terrainRenderer != nullptr && g_terrainSystem != nullptr)
+    {
+        terrainRenderer->DestroyPatches();
+        terrainRenderer->ReleaseSplatTexture();
+        g_terrainSystem->DestroyTerrainRenderer(terrainRenderer);
+    }
+    terrainRenderer = nullptr;
+}
+
+void WorldClient::CreateTerrainRenderer()
+{
+    if (!ASSERT_AS(terrainRenderer == nullptr, "terrainRenderer == NULL") || g_terrainSystem == nullptr)
+        return;
+    // The terrain light joins with the main view's passes; until then the ground is drawn unlit.
+    terrainRenderer =
+        g_terrainSystem->CreateTerrainRenderer(EnsureWorld().GetTerrainSurface(), nullptr, terrainMaterials);
+}
+
+void WorldClient::AttachTerrain()
+{
+    // A process without the terrain libraries (a tool, a test) binds no material.
+    if (g_terrainMaterialLibrary != nullptr)
+        terrainMaterials.LibraryAttach();
+}
+
+void WorldClient::DetachTerrain()
+{
+    terrainMaterials.LibraryDetach();
+    if (terrainRenderer != nullptr)
+    {
+        terrainRenderer->DestroyPatches();
+        terrainRenderer->ReleaseSplatTexture();
+    }
 }
 
 World& WorldClient::EnsureWorld()
@@ -117,6 +154,8 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     OUTPUT_PRINT("%s", "");
 
     World& clientWorld = EnsureWorld();
+    if (terrainRenderer == nullptr && g_terrainSystem != nullptr)
+        CreateTerrainRenderer();
     if (g_effectDefSystem != nullptr && effectSystem == nullptr)
     {
         effectSystem = std::make_unique<EffectSystem>();
@@ -649,6 +688,8 @@ void WorldClient::LoadRenderDataStage(int32_t stage, int32_t subStep)
             g_textureSystem->ReleaseAllPoolResources();
         if (hud != nullptr)
             hud->LoadRenderData();
+        // After the terrain's light, sky, water and props, before its decals.
+        AttachTerrain();
         break;
     case 1:
         GetWorld()->PreLoadData(subStep);
@@ -786,6 +827,8 @@ void WorldClient::Teardown(const char* context)
     }
     if (terrainOverlayTexture != nullptr)
         terrainOverlayTexture->Reload(nullptr);
+    // After the terrain's props, before its decals.
+    DetachTerrain();
     detectOverlay.Teardown();
     if (g_textureSystem != nullptr)
         g_textureSystem->ReleaseAllPoolResources();

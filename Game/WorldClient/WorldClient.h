@@ -20,6 +20,7 @@
 #include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/Terrain/TerrainMaterials.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -44,6 +45,7 @@ class IgnoreList;
 class Packet;
 class PlayerSlots;
 class TerrainOverlayTexture;
+class TerrainRenderer;
 struct Vector3;
 class World;
 class WorldChecksum;
@@ -139,6 +141,10 @@ public:
     virtual bool IsGameStarted() const { return isGameStarted; }
     // The terrain's lighting; null while the client's terrain has none.
     virtual WorldClientTerrainLight* GetTerrainLight() { return nullptr; }
+    // The five ground materials of the client world's map.
+    virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
+    // The renderer of the client world's ground; null in a process that does not draw.
+    TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
     virtual WorldClientMatchChat& GetMatchChat() { return lineLog; }
     virtual void PlayUnitDialog(Entity& unit, UnitDialogType type);
     // The host's (or the recording's) checksum of the current tick, compared with the world's.
@@ -195,6 +201,12 @@ public:
 
 private:
     World& EnsureWorld();
+    // Once, where a terrain system exists: the renderer of the world's ground.
+    void CreateTerrainRenderer();
+    // The ground's render data of a match: its materials bound and their textures taken.
+    void AttachTerrain();
+    // The same given back, and the renderer emptied.
+    void DetachTerrain();
     bool SetupOffline();
     bool SetupTryHero();
     bool SetupTutorial();
@@ -258,6 +270,9 @@ private:
     WorldClientPause pause;
     WorldClientPingLimiter pingLimiter;
     DetectOverlay detectOverlay;
+    TerrainMaterials terrainMaterials;
+    // Made at the first set-up where the render layer has a terrain system; lives as long as the client.
+    TerrainRenderer* terrainRenderer = nullptr;
     WorldRecordPlaybacker recordPlaybacker;
     std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
     std::unique_ptr<EffectSystem> effectSystem;

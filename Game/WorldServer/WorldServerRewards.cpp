@@ -19,7 +19,8 @@
 
 namespace
 {
-const char* BoolText(bool value)
+// Named apart from the world server's own, which shares a compile batch with it.
+const char* RewardBoolText(bool value)
 {
     return value ? "true" : "false";
 }
@@ -123,8 +124,8 @@ void WorldServerRewards::GivePlayersRewards(int32_t seed)
         const bool canBeRewardedJunk = lowRarityLeft > 0;
         OUTPUT_PRINT("PickingPlayerGameReward { PlayerIndex:%d , AccountId:%" PRId64
                      " , canBeRewardedChest:%s , canBeRewardedJunk:%s , onlyBeRewardedJunk:%s }",
-                     playerIndex, slot._coreState._humanDetails.accountId, BoolText(canBeRewardedChest),
-                     BoolText(canBeRewardedJunk), BoolText(false));
+                     playerIndex, slot._coreState._humanDetails.accountId, RewardBoolText(canBeRewardedChest),
+                     RewardBoolText(canBeRewardedJunk), RewardBoolText(false));
         const PlayerGameReward pickedReward =
             QorRewardPicker::PickReward(table, stream, canBeRewardedChest, canBeRewardedJunk);
         if (!ASSERT(pickedReward.IsValid()))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Core/Math/Matrix44.h"
+#include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Color.h"
 #include "Core/Render/Shader/Shader.h"
@@ -42,7 +43,11 @@ public:
         return Count(param);
     }
     bool SetVector2Array(ShaderParam param, const Vector2*, int32_t) override { return Count(param); }
-    bool SetVector2(ShaderParam param, const Vector2&) override { return Count(param); }
+    bool SetVector2(ShaderParam param, const Vector2& vector) override
+    {
+        vector2s[param] = vector;
+        return Count(param);
+    }
     bool SetVector3(ShaderParam param, const Vector3& vector) override
     {
         vectors[param] = vector;
@@ -99,6 +104,7 @@ public:
     int32_t commitCount = 0;
     std::map<ShaderParam, Matrix44> matrices;
     std::map<ShaderParam, std::vector<Matrix44>> matrixArrays;
+    std::map<ShaderParam, Vector2> vector2s;
     std::map<ShaderParam, Vector3> vectors;
     std::map<ShaderParam, Color> colors;
     std::map<ShaderParam, float> floats;

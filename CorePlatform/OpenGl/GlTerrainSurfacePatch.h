@@ -1,0 +1,44 @@
+// One patch of the terrain on OpenGL (stands in for D3D9TerrainSurfacePatch): its place in the
+// patch grid and in tiles, its vertex and triangle counts, its static vertex buffer of one
+// TerrainPatchLayout::Vertex per grid point, and the bounding sphere and box the renderer culls by.
+#pragma once
+
+#include "Core/Math/Box.h"
+#include "Core/Math/Circle.h"
+#include "Core/Math/Point.h"
+#include "Core/Math/Size.h"
+#include "Game/Terrain/TerrainPatchLayout.h"
+
+#include <cstdint>
+
+class TerrainSurface;
+
+class GlTerrainSurfacePatch
+{
+public:
+    GlTerrainSurfacePatch() = default;
+    // The vertex buffer is released by now (reported otherwise).
+    ~GlTerrainSurfacePatch();
+    GlTerrainSurfacePatch(const GlTerrainSurfacePatch&) = delete;
+    GlTerrainSurfacePatch& operator=(const GlTerrainSurfacePatch&) = delete;
+
+    // The patch at patchCoord of the layout, its bounds from the surface.
+    void Setup(const TerrainPatchLayout& layout, const Point& patchCoord, const TerrainSurface& surface);
+    // The vertex buffer from the surface's current heights; it must not exist yet.
+    void CreateVertexBuffer(const TerrainPatchLayout& layout, const TerrainSurface& surface);
+    void ReleaseVertexBuffer();
+    void ComputeBounds(const TerrainSurface& surface);
+
+    int32_t patchSize = TerrainPatchLayout::kPatchSize;
+    int32_t vertexStep = TerrainPatchLayout::kVertexStep;
+    int32_t vertexSize = TerrainPatchLayout::kVertexSize;
+    Point patchCoord;
+    Point tileOrigin;
+    Size tileSize;
+    int32_t vertexCount = 0;
+    int32_t triCount = 0;
+    // The OpenGL buffer's name, 0 for none.
+    uint32_t vertexBuffer = 0;
+    Circle boundingSphere;
+    Box boundingBox;
+};

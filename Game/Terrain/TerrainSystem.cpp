@@ -1,0 +1,3 @@
+#include "Game/Terrain/TerrainSystem.h"
+
+TerrainSystem* g_terrainSystem = nullptr;

@@ -1,0 +1,314 @@
+#include "CorePlatform/OpenGl/GlTerrainRenderer.h"
+
+#include "Core/Math/Basis.h"
+#include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Texture/TextureImage.h"
+#include "CorePlatform/OpenGl/GlTerrainSystem.h"
+#include "CorePlatform/OpenGl/GlTextureSystem.h"
+#include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainPatchRenderParams.h"
+#include "Game/Terrain/TerrainSurface.h"
+#include "Game/World/WorldPackage.h"
+#include "Support/HeightGridBytes.h"
+#include "Support/ScopedGlShaders.h"
+#include "Support/TestPaths.h"
+#include "Support/TextureFileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr uint32_t kTerrainRed = 0xFFC02010;
+constexpr uint32_t kTerrainBlue = 0xFF1030C0;
+// A normal map that bends nothing: (0, 0, 1) in tangent space.
+constexpr uint32_t kFlatNormal = 0xFF8080FF;
+
+std::string Bytes(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A splat of width x height texels whose left half weighs material 0 and right half material 1.
+std::string HalvedSplat(int32_t width, int32_t height)
+{
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            pixels.push_back(x < width / 2 ? 0x00000000u : 0x00FF0000u);
+    return Bytes(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, width, height, pixels));
+}
+
+std::string FixturePath(const char* name)
+{
+    return std::string(TestPaths::SourceDir()) + "/Tests/CorePlatform/OpenGl/Fixtures/" + name;
+}
+
+class GlTerrainRendererTest : public testing::Test
+{
+protected:
+    GlTerrainRendererTest()
+        : previousLibrary(g_terrainMaterialLibrary)
+        , previousTextures(g_textureSystem)
+        , previousShaders(g_shaderSystem)
+    {
+        g_terrainMaterialLibrary = &library;
+    }
+
+    ~GlTerrainRendererTest() override
+    {
+        if (renderer != nullptr)
+        {
+            renderer->DestroyPatches();
+            renderer->ReleaseSplatTexture();
+            terrainSystem->DestroyTerrainRenderer(renderer);
+        }
+        if (terrainSystem != nullptr)
+            terrainSystem->Teardown();
+        terrainSystem.reset();
+        materials.LibraryDetach();
+        library.Teardown();
+        if (textures != nullptr)
+        {
+            textures->Teardown();
+            textures->DestroyAllTextures();
+        }
+        textures.reset();
+        g_textureSystem = previousTextures;
+        g_shaderSystem = previousShaders;
+        g_terrainMaterialLibrary = previousLibrary;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(shaders.IsCreated());
+        ASSERT_TRUE(shaders.WriteShippedEffect(ShaderId::TerrainSurface));
+        shader = &shaders.SetupWith(ShaderId::TerrainSurface);
+        g_shaderSystem = shaders.system.get();
+        // The library saves itself at every change.
+        shaders.data.Write("Terrain/Material.terrainLibrary", "");
+        textures = std::make_unique<GlTextureSystem>(shaders.scoped.GetGl());
+        g_textureSystem = textures.get();
+        textures->Setup();
+        AddMaterial("red", kTerrainRed);
+        AddMaterial("blue", kTerrainBlue);
+        shaders.data.Write(
+            "Texture/flat_n.dds",
+            Bytes(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, kFlatNormal))));
+        for (int32_t i = 0; i < TerrainMaterials::kMaterialCount; ++i)
+            materials.materials[i].materialName = i == 1 ? "blue" : "red";
+        materials.LibraryAttach();
+        materials.EnsureTexturesLoaded();
+        terrainSystem = std::make_unique<GlTerrainSystem>(shaders.scoped.GetGl());
+        terrainSystem->Setup();
+    }
+
+    void AddMaterial(const char* name, uint32_t color)
+    {
+        TerrainMaterialDef& def = library.GetItemAt(library.NewItem());
+        def.name = name;
+        def.colorTextureFileName = (std::string(name) + "_c").c_str();
+        def.normalTextureFileName = "flat_n";
+        shaders.data.Write(
+            std::string("Texture/") + name + "_c.dds",
+            Bytes(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, color))));
+    }
+
+    // A flat map of the tile counts with its splat item, loaded into a new renderer.
+    void LoadMap(const Size& tileCounts, const std::string& splat)
+    {
+        shaders.data.Write("World/Fen/terrainSurface.terrainSurface",
+                           "TXT\r\nversionNumber 0\r\ntileCounts " + std::to_string(tileCounts.width) + ", " +
+                               std::to_string(tileCounts.height) + "\r\nminCameraY 1\r\n");
+        shaders.data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
+                           HeightGridBytes(std::vector<uint16_t>(
+                               size_t((tileCounts.width + 1) * (tileCounts.height + 1)), uint16_t(100))));
+        shaders.data.Write("World/Fen/terrainSplat.terrainSplat", splat);
+        surface.LoadProperties(package);
+        surface.LoadHeightGrid(surface.GetTileCounts(), package);
+        renderer = static_cast<GlTerrainRenderer*>(terrainSystem->CreateTerrainRenderer(surface, nullptr, materials));
+        renderer->CreatePatches();
+        renderer->LoadSplatTexture(localPackage);
+    }
+
+    // Straight down on the whole map, which fills the 64 x 48 back buffer's width.
+    Camera TopDownCamera() const
+    {
+        Camera camera;
+        const Vector3 centre = surface.GetCenter();
+        camera.basis = Basis(centre + Vector3(0.0f, 100.0f, 0.0f), centre, Vector3(0.0f, 0.0f, 1.0f));
+        camera.mode = Camera::kOrthographicMode;
+        camera.orthographicWidth = float(surface.GetTileCounts().width);
+        camera.orthographicHeight = float(surface.GetTileCounts().width) * 48.0f / 64.0f;
+        camera.nearZ = 1.0f;
+        camera.farZ = 1000.0f;
+        camera.viewport = Viewport(64, 48, 0.0f, 1.0f);
+        return camera;
+    }
+
+    RenderedImage DrawTerrain(Camera& camera, ShaderTechnique technique = ShaderTechnique::Render)
+    {
+        return shaders.scoped.DrawFrame([&] {
+            renderer->BuildVisibility(visible, camera);
+            TerrainPatchRenderParams params;
+            params.shader = shader;
+            params.technique = technique;
+            params.camera = &camera;
+            params.visiblePatches = &visible;
+            renderer->RenderPatches(params);
+        });
+    }
+
+    ScopedGlShaders shaders;
+    GlShader* shader = nullptr;
+    std::unique_ptr<GlTextureSystem> textures;
+    TerrainLibrary<TerrainMaterialDef> library;
+    TerrainMaterials materials;
+    std::unique_ptr<GlTerrainSystem> terrainSystem;
+    TerrainSurface surface;
+    WorldPackage package{"Fen"};
+    WorldPackage localPackage{WorldPackageSource::LocalPath, shaders.data.Path("World/Fen").c_str()};
+    GlTerrainRenderer* renderer = nullptr;
+    DynamicVector<int32_t> visible;
+
+private:
+    TerrainLibrary<TerrainMaterialDef>* previousLibrary;
+    TextureSystem* previousTextures;
+    ShaderSystem* previousShaders;
+};
+}
+
+TEST_F(GlTerrainRendererTest, DrawsTheSplatsHalvesInTheirMaterialsAgainAfterTheDeviceIsLostAndReset)
+{
+    LoadMap(Size(32, 32), HalvedSplat(16, 16));
+    ASSERT_EQ(renderer->GetPatchCount(), 4);
+    ASSERT_TRUE(renderer->GetSplatTexture().HasTexture());
+    Camera camera = TopDownCamera();
+    const RenderedImage reference = RenderedImage::LoadBmp(FixturePath("TerrainTwoMaterials.bmp"));
+    const RenderedImage drawn = DrawTerrain(camera);
+    EXPECT_EQ(visible.Count(), 4);
+    EXPECT_EQ(drawn.Differences(reference), "");
+    EXPECT_EQ(drawn.RgbAt(8, 24), kTerrainRed & 0xFFFFFF);
+    EXPECT_EQ(drawn.RgbAt(56, 24), kTerrainBlue & 0xFFFFFF);
+
+    Gl& gl = shaders.scoped.GetGl();
+    gl.ForcePresentFailure();
+    shaders.scoped.Device().Render(false);
+    shaders.scoped.Device().Render(false);
+    ASSERT_FALSE(gl.IsLost());
+    EXPECT_TRUE(renderer->GetSplatTexture().HasTexture());
+    EXPECT_EQ(DrawTerrain(camera).Differences(reference), "");
+}
+
+TEST_F(GlTerrainRendererTest, ASplatOfAnotherSizeIsResampledAndAMissingOneDrawsMaterialZero)
+{
+    LoadMap(Size(32, 32), HalvedSplat(1024, 4));
+    Camera camera = TopDownCamera();
+    // Stretched to the texture's side the halves meet in a sharp edge at the map's middle.
+    const RenderedImage resampled = DrawTerrain(camera);
+    EXPECT_EQ(resampled.RgbAt(30, 24), kTerrainRed & 0xFFFFFF);
+    EXPECT_EQ(resampled.RgbAt(33, 24), kTerrainBlue & 0xFFFFFF);
+    renderer->ReleaseSplatTexture();
+    const RenderedImage withoutSplat = DrawTerrain(camera);
+    EXPECT_EQ(withoutSplat.RgbAt(8, 24), kTerrainRed & 0xFFFFFF);
+    EXPECT_EQ(withoutSplat.RgbAt(56, 24), kTerrainRed & 0xFFFFFF);
+}
+
+TEST_F(GlTerrainRendererTest, ACameraThatSeesNothingDrawsNoPatchButStartsAndStopsTheShader)
+{
+    LoadMap(Size(40, 20), HalvedSplat(16, 16));
+    Camera camera = TopDownCamera();
+    // Looking up into the sky from below the ground.
+    const Vector3 centre = surface.GetCenter();
+    camera.basis = Basis(centre + Vector3(500.0f, -200.0f, 0.0f), centre + Vector3(500.0f, -100.0f, 0.0f),
+                         Vector3(0.0f, 0.0f, 1.0f));
+    const RenderedImage image = DrawTerrain(camera);
+    EXPECT_EQ(visible.Count(), 0);
+    EXPECT_EQ(image.RgbAt(32, 24), 0u);
+    EXPECT_FALSE(shader->IsStarted());
+    EXPECT_FALSE(shaders.system->IsShaderStarted());
+}
+
+TEST_F(GlTerrainRendererTest, TheVisibleListKeepsPatchesOfOneIndexBufferTogether)
+{
+    LoadMap(Size(40, 20), HalvedSplat(16, 16));
+    const GlTerrainSurface& patches = renderer->GetSurface();
+    EXPECT_EQ(patches.GetIndexBufferCount(), 4);
+    EXPECT_EQ(patches.GetIndexBuffer(Size(8, 4)) != 0, true);
+    EXPECT_EQ(patches.GetIndexBuffer(Size(4, 8)), 0u);
+    Camera camera = TopDownCamera();
+    camera.orthographicWidth = 200.0f;
+    camera.orthographicHeight = 200.0f;
+    DrawTerrain(camera);
+    ASSERT_EQ(visible.Count(), 6);
+    for (int32_t i = 1; i < visible.Count(); ++i)
+    {
+        const uint32_t before = patches.GetIndexBuffer(renderer->GetPatchTileSize(visible[i - 1]));
+        const uint32_t after = patches.GetIndexBuffer(renderer->GetPatchTileSize(visible[i]));
+        EXPECT_TRUE(before < after || (before == after && visible[i - 1] < visible[i]));
+    }
+    EXPECT_EQ(renderer->GetPatchIndexOfTile(Point(39, 19)), 5);
+    EXPECT_EQ(renderer->GetPatchTileOrigin(5), Point(32, 16));
+    EXPECT_EQ(renderer->GetPatchTileSize(5), Size(8, 4));
+}
+
+TEST_F(GlTerrainRendererTest, TheSnapshotIsATopDownTgaOfTheWholeTerrain)
+{
+    LoadMap(Size(32, 32), HalvedSplat(16, 16));
+    const std::string path = shaders.data.Path("snapshot.tga");
+    shaders.scoped.DrawFrame([&] { renderer->SaveSnapshot(path.c_str(), Size(32, 16)); });
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    TextureImage image;
+    ASSERT_TRUE(TextureImage::ReadTga(bytes.data(), bytes.size(), image)) << image.GetError();
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 16);
+    const auto pixelAt = [&](int32_t x, int32_t y) {
+        const uint8_t* p = image.LevelBytes(0) + (size_t(y) * 32 + size_t(x)) * 4;
+        return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    EXPECT_EQ(pixelAt(4, 8), kTerrainRed);
+    EXPECT_EQ(pixelAt(28, 8), kTerrainBlue);
+}
+
+TEST_F(GlTerrainRendererTest, EditingPaintsOnlyAnEditableRendererAndLogsTheChange)
+{
+    LoadMap(Size(32, 32), HalvedSplat(16, 16));
+    shaders.capture.Clear();
+    renderer->SetEditable(true);
+    renderer->SetEditable(true);
+    EXPECT_EQ(std::count(shaders.capture.Prints().begin(), shaders.capture.Prints().end(),
+                         std::string("D3D9TerrainRenderer is now editable.\n")),
+              1);
+    GlTerrainSplatTexture& splat = renderer->GetSplatTexture();
+    ASSERT_TRUE(splat.HasEditableCopy());
+    // Material 1 everywhere on the right half, read back from the file.
+    EXPECT_NEAR(splat.GetTexels()[1000 + 500 * 1024].r, 1.0f, 1e-6f);
+    renderer->PaintSplat(Vector3(28.0f, 0.0f, 16.0f), 3.0f, 0.0f, 1.0f, 0);
+    renderer->CommitSplatEdits();
+    EXPECT_EQ(splat.GetTexels()[896 + 512 * 1024].r, 0.0f);
+    Camera camera = TopDownCamera();
+    EXPECT_EQ(DrawTerrain(camera).RgbAt(56, 24), kTerrainRed & 0xFFFFFF);
+
+    renderer->SetEditable(false);
+    EXPECT_FALSE(splat.HasEditableCopy());
+    shaders.capture.Clear();
+    renderer->PaintSplat(Vector3(28.0f, 0.0f, 16.0f), 3.0f, 0.0f, 1.0f, 0);
+    EXPECT_EQ(shaders.capture.Asserts(), std::vector<std::string>{"isEditable"});
+}
+
+TEST_F(GlTerrainRendererTest, EveryTechniqueOfTheShippedEffectLinks)
+{
+    for (ShaderTechnique technique :
+         {ShaderTechnique::Render, ShaderTechnique::RenderDebug, ShaderTechnique::RenderShadowReceive,
+          ShaderTechnique::RenderShadowReceiveDebug, ShaderTechnique::RenderPosition,
+          ShaderTechnique::RenderAboveClipHeight, ShaderTechnique::RenderBelowClipHeight})
+        EXPECT_NE(shader->GetProgram(technique), 0u) << ToString(technique);
+    EXPECT_FALSE(HasCapturedPrint(shaders.capture, "corrupt"));
+}
