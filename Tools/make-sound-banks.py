@@ -58,6 +58,11 @@ def main():
     write_bank("ui_confirm", [sequence([660.0, 990.0], 0.09, 0.4)])
     write_bank("ember_strike_a", [tone([180.0, 270.0, 361.0], 0.3, 0.6, decay=12.0)])
     write_bank("ember_strike_b", [tone([150.0, 226.0, 299.0], 0.3, 0.6, decay=12.0)])
+    # The alerts' start sounds: a falling pair of warning beeps, a rising pair for a capture,
+    # a bright chime for a quest objective.
+    write_bank("alert_structure", [sequence([880.0, 660.0], 0.12, 0.4)])
+    write_bank("alert_capture", [sequence([523.25, 783.99], 0.12, 0.4)])
+    write_bank("alert_quest", [sequence([783.99, 1046.5, 1318.5], 0.1, 0.35)])
     write_bank("warden_ready", [sequence([440.0, 554.37, 659.25], 0.16, 0.45)])
     # Whole cycles of every partial and of the swell over 2 s, so the loop is seamless.
     wind = tone([110.0, 165.0], 2.0, 0.3, attack=0.0, release=0.0)

@@ -559,11 +559,68 @@ def spinner_reference():
     return make_image(64, 48, pixel)
 
 
-SPINNER_MANIFEST = """\ufeffTXT\r
+# The minimap's alert markers: a ring that pulses (grows and fades) over eight frames, one colour
+# per kind, and for quest objectives a ring that shrinks onto its place first, to catch the eye.
+ALERT_CELL = 16
+ALERT_COLUMNS = 4
+ALERT_ROWS = 2
+ALERT_FRAMES = ALERT_COLUMNS * ALERT_ROWS
+ALERT_KINDS = {
+    "alert_structure": (255, 70, 50),
+    "alert_capture": (255, 160, 40),
+    "alert_quest": (250, 220, 90),
+}
+
+
+def alert_ring_pixel(colour, radius_of_frame, fade, x, y):
+    """A ring two pixels wide at the frame's radius over transparency, fading with the frame."""
+    dx = x - (ALERT_CELL - 1) / 2
+    dy = y - (ALERT_CELL - 1) / 2
+    distance = math.hypot(dx, dy)
+    if abs(distance - radius_of_frame) > 1.0:
+        return (0, 0, 0, 0)
+    return (colour[0], colour[1], colour[2], clamp_byte(255 * fade))
+
+
+def alert_sheet(colour, growing):
+    """The eight frames along the rows of a 4 x 2 grid: frame f in row f // 4, column f % 4."""
+    def pixel(x, y):
+        frame = (y // ALERT_CELL) * ALERT_COLUMNS + x // ALERT_CELL
+        step = frame / (ALERT_FRAMES - 1)
+        radius = 2.0 + 5.0 * step if growing else 7.0 - 5.0 * step
+        fade = 1.0 - 0.7 * step if growing else 0.4 + 0.6 * step
+        return alert_ring_pixel(colour, radius, fade, x % ALERT_CELL, y % ALERT_CELL)
+    return make_image(ALERT_CELL * ALERT_COLUMNS, ALERT_CELL * ALERT_ROWS, pixel)
+
+
+ALERT_ANIMATIONS = {
+    "StructureAlertPulse": ("alert_structure", 12),
+    "CaptureAlertPulse": ("alert_capture", 12),
+    "QuestAlertPulse": ("alert_quest", 12),
+    "QuestAlertScaling": ("alert_quest_scaling", 16),
+}
+
+
+def alert_animation(texture_name, frames_per_second):
+    return """\ufeffTXT\r
 versionNumber 0\r
-manifestItemCount 1\r
-manifestItem "LoadingSpinner"\r
-"""
+framesPerSecond %d\r
+totalFrameCount %d\r
+brushAtlas\r
+\ttextureName "%s"\r
+\tcolumnCount %d\r
+\trowCount %d\r
+\tcacheRowFirst true\r
+\tstartTopLeft 0, 0\r
+\tsize %d, %d\r
+\tstride %d, %d\r
+""" % (frames_per_second, ALERT_FRAMES, texture_name, ALERT_COLUMNS, ALERT_ROWS, ALERT_CELL, ALERT_CELL,
+       ALERT_CELL, ALERT_CELL)
+
+
+BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS)
+SPINNER_MANIFEST = "\ufeffTXT\r\nversionNumber 0\r\nmanifestItemCount %d\r\n" % len(BRUSH_ANIMATION_NAMES) + "".join(
+    'manifestItem "%s"\r\n' % name for name in BRUSH_ANIMATION_NAMES)
 
 
 SPINNER_ANIMATION = """\ufeffTXT\r
@@ -618,6 +675,9 @@ def main():
         "cursorTarget.tga": tga_bytes(make_image(32, 32, cursor_shape(target_inside)), 32, False, True),
         "loading_spinner.tga": tga_bytes(spinner_sheet(), 32, False, True),
     }
+    for name, colour in ALERT_KINDS.items():
+        images[name + ".tga"] = tga_bytes(alert_sheet(colour, True), 32, False, True)
+    images["alert_quest_scaling.tga"] = tga_bytes(alert_sheet(ALERT_KINDS["alert_quest"], False), 32, False, True)
     width, height = BUTTON_SIZE
     for state in BUTTON_STATE_ORDER:
         images["button_%s.tga" % state] = tga_bytes(ring_image(BUTTON_STATES[state], width, height), 32, False, True)
@@ -632,6 +692,9 @@ def main():
     write(os.path.join(BRUSH_ANIMATION_FOLDER, "_BrushAnimationManifest.brushAnimationManifest"),
           SPINNER_MANIFEST.encode("utf-8"))
     write(os.path.join(BRUSH_ANIMATION_FOLDER, "LoadingSpinner.brushAnimation"), SPINNER_ANIMATION.encode("utf-8"))
+    for name, (texture_name, frames_per_second) in ALERT_ANIMATIONS.items():
+        write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),
+              alert_animation(texture_name, frames_per_second).encode("utf-8"))
     write(os.path.join(PACKAGE_FOLDER, "worldMiniMap.worldMiniMap"), tga_bytes(mini_map(), 24, True, False))
 
 

@@ -92,6 +92,8 @@ public:
     SteamOverlays& GetOverlays() { return overlays; }
     // Null until their services exist on this platform.
     SteamVoiceChat* GetVoiceChat() const { return voiceChat; }
+    // The platform's voice steps; null for none. Not owned, and must outlive its use here.
+    void SetVoiceChat(SteamVoiceChat* newVoiceChat) { voiceChat = newVoiceChat; }
     SteamUserStatsManager* GetUserStatsManager() const { return userStatsManager; }
 
 private:

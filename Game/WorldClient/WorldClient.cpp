@@ -56,9 +56,15 @@
 #include "Game/World/WorldPackageSystem.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldSaveHeader.h"
+#include "Game/WorldClient/WorldClientControlGroups.h"
+#include "Game/WorldClient/WorldClientGamePerformance.h"
 #include "Game/WorldClient/WorldClientHud.h"
+#include "Game/WorldClient/WorldClientItemHints.h"
 #include "Game/WorldClient/WorldClientMainView.h"
+#include "Game/WorldClient/WorldClientRichPresence.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 #include "Game/WorldClient/WorldClientSetupHook.h"
+#include "Game/WorldClient/WorldClientVoiceChat.h"
 #include "Game/WorldServer/WorldServer.h"
 
 #include <algorithm>
@@ -75,6 +81,13 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_)
     , lobby(*this)
     , pause(*this)
     , pingLimiter(*this)
+    , alerts(*this)
+    , selection(std::make_unique<WorldClientSelection>(*this))
+    , controlGroups(std::make_unique<WorldClientControlGroups>(*this))
+    , itemHints(std::make_unique<WorldClientItemHints>(*this))
+    , gamePerformance(std::make_unique<WorldClientGamePerformance>(*this))
+    , richPresence(std::make_unique<WorldClientRichPresence>(*this))
+    , voiceChat(std::make_unique<WorldClientVoiceChat>(*this))
     , detectOverlay(*this)
     , recordPlaybacker(*this)
 {
@@ -352,6 +365,8 @@ void WorldClient::Update(int32_t stepCount)
         ProfilerScope scope("WorldClient::Update");
         RunStep();
     }
+    gamePerformance->Update();
+    voiceChat->Update();
 }
 
 void WorldClient::RunStep()
@@ -364,6 +379,7 @@ void WorldClient::RunStep()
     if (!isGameStarted)
         return;
     pingLimiter.Update();
+    richPresence->Update();
     if (recordPlaybacker.IsPlaybacking())
         recordPlaybacker.UpdatePlaybacking();
     else if (setupParams.HasConnection)
@@ -401,16 +417,25 @@ void WorldClient::RunDueTicks()
 {
     World* clientWorld = GetWorld();
     if (lastCompleteTick < 0 || clientWorld == nullptr)
+    {
+        gamePerformance->CountWaitingForServer();
         return;
+    }
     const int32_t ticksBehind = lastCompleteTick - clientWorld->GetTick();
     stepFigures.ticksBehind = std::max(stepFigures.ticksBehind, ticksBehind);
     if (ticksBehind <= 0)
+    {
+        gamePerformance->CountWaitingForServer();
         return;
+    }
     const int32_t ticksToExecute = CalculateTicksToExecute(ticksBehind, JitterMilliseconds());
     ASSERT(ticksBehind >= 0);
     ASSERT(ticksToExecute <= ticksBehind);
     for (int32_t i = 0; i < ticksToExecute && isSetup; ++i)
+    {
         RunCountedTick();
+        gamePerformance->RecordTickTime(static_cast<int32_t>(std::min<uint32_t>(lastTickMilliseconds, INT32_MAX)));
+    }
 }
 
 uint32_t WorldClient::RunTick(bool withEffects)
@@ -428,6 +453,8 @@ uint32_t WorldClient::RunTick(bool withEffects)
     if (withEffects && effectSystem != nullptr)
         effectSystem->Update(kEffectStepSeconds);
     activePlayer.UpdateLastDetectedStateOfOtherPlayers();
+    alerts.Update();
+    selection->Update();
     lastTickMilliseconds = RealTime::GetMilliseconds() - start;
     eventCapture.RecordTickTime(lastTickMilliseconds);
     return lastTickMilliseconds;
@@ -590,6 +617,8 @@ void WorldClient::StartGame()
     }
     if (!setupParams.RecordFileName.IsEmpty())
         GetWorld()->StartRecording(setupParams.RecordFileName.GetBuffer(), setupParams.RecordGameVersion.GetBuffer());
+    itemHints->SetDefaultsIfMissing();
+    gamePerformance->StartSampling();
     isGameStarted = true;
     SendSignal(GameSignalType::GameStarted);
 }
@@ -752,6 +781,25 @@ void WorldClient::ShowInputFeedback(InputFeedbackId id)
     OUTPUT_PRINT("WorldClient input feedback { Id:%s }", ToString(id));
 }
 
+void WorldClient::OnUnitReleased(Entity& unit)
+{
+    GetAlerts().RemoveAlertsOfUnit(&unit);
+    if (selection->SelectedUnit() == &unit)
+        selection->Deselect();
+    controlGroups->RemoveUnit(&unit);
+    if (ShouldSendGameSignals())
+    {
+        GameSignal signal(GameSignalType::UnitRemoved);
+        signal.entity = &unit;
+        SendGameSignal(signal);
+    }
+}
+
+void WorldClient::OnUnitDied(Entity& unit)
+{
+    controlGroups->RemoveUnit(&unit);
+}
+
 void WorldClient::TakePlaybackLobby(const PlayerSlots& seats)
 {
     Lobby playback;
@@ -797,6 +845,8 @@ void WorldClient::Teardown(const char* context)
     World& clientWorld = *world;
     OUTPUT_PRINT("WorldClient Teardown. context=%s , tick=%d , isconnected=%s , teardownServer=%s", context,
                  clientWorld.GetTick(), network.IsConnected() ? "true" : "false", "true");
+    // A matched game reports unasked, while the client still knows the match.
+    gamePerformance->Reset();
     if (g_qorRejoinGame != nullptr)
         g_qorRejoinGame->OnWorldClientTeardown(setupParams, !clientWorld.GetGameOver().IsGameOver());
     network.Disconnect();
@@ -811,15 +861,20 @@ void WorldClient::Teardown(const char* context)
         clientWorld.TeardownState();
     if (clientWorld.IsWorldLoaded())
         clientWorld.Teardown();
+    // The units' release emptied them.
+    selection->AssertEmpty();
+    controlGroups->AssertEmpty();
+    itemHints->Clear();
+    voiceChat->Reset();
     SuggestPartyMembers();
     lobby.SendAccountFeedbacks();
     lobby.Reset();
     pingLimiter.Teardown();
+    alerts.Reset();
     if (mainView != nullptr)
         mainView->Reset();
     loading.Reset();
-    if (g_steam != nullptr)
-        g_steam->SetPlayingInfo(SteamPlayingInfo());
+    richPresence->Reset();
     if (hud != nullptr)
     {
         hud->DetachFromWorld();

@@ -26,6 +26,7 @@
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/WorldEnums.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientAlerts.h"
 #include "Game/WorldClient/WorldClientLineLog.h"
 #include "Game/WorldClient/WorldClientLoading.h"
 #include "Game/WorldClient/WorldClientLobby.h"
@@ -53,6 +54,12 @@ class WorldClientHud;
 class WorldClientMainView;
 class EffectSystem;
 class WorldClientTerrainLight;
+class WorldClientControlGroups;
+class WorldClientGamePerformance;
+class WorldClientItemHints;
+class WorldClientRichPresence;
+class WorldClientSelection;
+class WorldClientVoiceChat;
 class WorldServer;
 class WorldRecordPlaybackerSnapshots;
 
@@ -133,12 +140,19 @@ public:
     // The client's world; null until the first setup.
     virtual World* GetWorld() { return world.get(); }
     virtual WorldClientActivePlayer& GetActivePlayer() { return activePlayer; }
-    virtual WorldClientAlerts& GetAlerts() { return lineLog; }
+    virtual WorldClientAlerts& GetAlerts() { return alerts; }
+    // The unit is leaving the world (the last step of its release): the client's one hook for it.
+    // Its alerts go, it is deselected and leaves the control groups, and UnitRemoved is raised.
+    virtual void OnUnitReleased(Entity& unit);
+    // The unit has just died: it leaves the control groups.
+    virtual void OnUnitDied(Entity& unit);
     // The client's end-of-match handling, right after the world's game is over.
     virtual void OnGameOver();
     // The fog-of-war overlay the client owns.
     virtual DetectOverlay& GetDetectOverlay() { return detectOverlay; }
     virtual bool IsGameStarted() const { return isGameStarted; }
+    // After the game has been left, until the teardown.
+    virtual bool IsInPostGame() const { return isInPostGame; }
     // The terrain's lighting; null while the client's terrain has none.
     virtual WorldClientTerrainLight* GetTerrainLight() { return nullptr; }
     // The five ground materials of the client world's map.
@@ -179,6 +193,12 @@ public:
     // the load. False when the snapshot could not be read.
     bool ReloadFromSnapshot(WorldRecordPlaybackerSnapshots& snapshots, int32_t tick);
 
+    WorldClientSelection& GetSelection() { return *selection; }
+    WorldClientControlGroups& GetControlGroups() { return *controlGroups; }
+    WorldClientItemHints& GetItemHints() { return *itemHints; }
+    WorldClientGamePerformance& GetGamePerformance() { return *gamePerformance; }
+    WorldClientRichPresence& GetRichPresence() { return *richPresence; }
+    WorldClientVoiceChat& GetVoiceChat() { return *voiceChat; }
     WorldClientLobby& GetLobby() { return lobby; }
     WorldClientPause& GetPause() { return pause; }
     WorldClientNetwork& GetNetwork() { return network; }
@@ -192,10 +212,11 @@ public:
     int32_t GetLastCompleteTick() const { return lastCompleteTick; }
     void SetLastCompleteTick(int32_t tick) { lastCompleteTick = tick; }
     bool HasLoadedRenderData() const { return hasLoadedRenderData; }
-    bool IsInPostGame() const { return isInPostGame; }
     bool HasSavedChecksumMismatch() const { return hasSavedChecksumMismatch; }
     const Qor::GameRewardInfo& GetGameRewardInfo() const { return gameRewardInfo; }
     const StepFigures& GetStepFigures() const { return stepFigures; }
+    // The host connection's round trip as the network thread last saw it; 0 without one.
+    virtual uint32_t RoundTripMilliseconds() const { return network.GetThread().GetRoundTripTime(); }
     // The round-trip variance of the host's connection plus the simulated latency's spread.
     int32_t JitterMilliseconds() const;
 
@@ -269,6 +290,13 @@ private:
     WorldClientLobby lobby;
     WorldClientPause pause;
     WorldClientPingLimiter pingLimiter;
+    WorldClientAlerts alerts;
+    std::unique_ptr<WorldClientSelection> selection;
+    std::unique_ptr<WorldClientControlGroups> controlGroups;
+    std::unique_ptr<WorldClientItemHints> itemHints;
+    std::unique_ptr<WorldClientGamePerformance> gamePerformance;
+    std::unique_ptr<WorldClientRichPresence> richPresence;
+    std::unique_ptr<WorldClientVoiceChat> voiceChat;
     DetectOverlay detectOverlay;
     TerrainMaterials terrainMaterials;
     // Made at the first set-up where the render layer has a terrain system; lives as long as the client.

@@ -1,16 +1,12 @@
 // Where the world's announcements for the player go while the client has no HUD to show them:
-// the match chat lines are logged, and alerts, which only a HUD can show, are not kept.
+// the match chat lines are logged.
 #pragma once
 
-#include "Game/WorldClient/WorldClientAlerts.h"
 #include "Game/WorldClient/WorldClientMatchChat.h"
 
-class WorldClientLineLog : public WorldClientAlerts, public WorldClientMatchChat
+class WorldClientLineLog : public WorldClientMatchChat
 {
 public:
-    void AddUnitAlert(Entity*, WorldClientAlertType) override {}
-    void AddPositionAlert(const Vector3&) override {}
-    void RemoveAlertsOfUnit(const Entity*) override {}
     void ShowSurrenderVoteStarted(int32_t teamIndex, int32_t playerIndexOnTeam) override;
     void ShowSurrenderVoteFinished(int32_t teamIndex, bool didSucceed, int32_t yesCount, int32_t noCount) override;
     void ShowMatchMessage(const char* text) override;

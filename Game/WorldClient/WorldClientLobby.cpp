@@ -17,6 +17,7 @@
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientVoiceChat.h"
 
 namespace
 {
@@ -48,6 +49,7 @@ void WorldClientLobby::SetLobby(const Lobby& newLobby)
 {
     lobby = newLobby;
     RefreshActiveSlot();
+    worldClient.GetVoiceChat().UpdateTeamMembers();
     SendSignal(GameSignalType::LobbyChanged);
 }
 
@@ -62,6 +64,7 @@ void WorldClientLobby::ApplyDelta(const LobbyDelta& delta)
     for (int32_t i = 0; i < changedPlayers.Count(); ++i)
         SendSignal(GameSignalType::LobbySlotUpdated, changedPlayers[i]);
     RefreshActiveSlot();
+    worldClient.GetVoiceChat().UpdateTeamMembers();
     SendSignal(GameSignalType::LobbyChanged);
     if (isStateChanged)
         SendSignal(GameSignalType::LobbyStateChanged, static_cast<int32_t>(lobby.state));
@@ -109,6 +112,7 @@ bool WorldClientLobby::FindOfflineSocket(int32_t& socketUid) const
 void WorldClientLobby::OnOfflineChoiceApplied()
 {
     RefreshActiveSlot();
+    worldClient.GetVoiceChat().UpdateTeamMembers();
     SendSignal(GameSignalType::LobbyChanged);
 }
 

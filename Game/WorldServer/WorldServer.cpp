@@ -12,6 +12,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
+#include "Game/Network/Packets/PacketLogLine.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
 #include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
@@ -35,10 +36,6 @@ Command* CreateCommand(CommandId id)
     return g_commandDefSystem->CreateCommand(id);
 }
 
-const char* BoolText(bool value)
-{
-    return value ? "true" : "false";
-}
 }
 
 WorldServer::WorldServer(DebugLatency* latency)
@@ -264,7 +261,7 @@ void WorldServer::ExecuteReceivedCommands()
 
 void WorldServer::ForceValidateChecksum(bool quick, bool save)
 {
-    OUTPUT_PRINT("ForceValidateChecksum { quick:%s , save:%s }", BoolText(quick), BoolText(save));
+    OUTPUT_PRINT("ForceValidateChecksum { quick:%s , save:%s }", LogBoolText(quick), LogBoolText(save));
     isForcedValidationPending = true;
     isForcedValidationQuick = quick;
     isForcedValidationSaved = save;

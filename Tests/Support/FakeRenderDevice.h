@@ -20,7 +20,7 @@ public:
 
     void RegisterCounters() override {}
     void UnregisterCounters() override {}
-    float GetFrameRate() const override { return 0.0f; }
+    float GetFrameRate() const override { return frameRate; }
     int32_t GetFrameCount() const override { return 0; }
     void SetWindowHandle(SDL_Window*) override {}
     bool HasWindowHandle() const override { return false; }
@@ -75,6 +75,8 @@ public:
     void ToggleCursorClip() override { isCursorClipped = !isCursorClipped; }
 
     bool consumesKeys = false;
+    // What GetFrameRate answers.
+    float frameRate = 0.0f;
     bool acceptsRequests = true;
     bool hasPlacement = false;
     bool isCursorClipped = false;

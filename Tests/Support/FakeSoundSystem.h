@@ -1,12 +1,33 @@
 // A sound system without a device: it records the calls the shared part of the
-// sound system makes, so the loading, lookups and rules can be tested alone.
+// sound system makes, so the loading, lookups and rules can be tested alone. Its
+// voice-chat players keep the bytes they are fed; each one created stays listed
+// (with its sample rate and whether it was destroyed) until the system goes.
 #pragma once
 
 #include "Core/Sound/PlaySoundParams.h"
 #include "Core/Sound/SoundSystem.h"
+#include "Core/Sound/VoiceChatPlayer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class FakeVoiceChatPlayer : public VoiceChatPlayer
+{
+public:
+    explicit FakeVoiceChatPlayer(int32_t sampleRate_)
+        : sampleRate(sampleRate_)
+    {
+    }
+    bool IsPlaying() override { return !bytes.empty(); }
+    void AddData(const uint8_t* data, int32_t size) override { bytes.insert(bytes.end(), data, data + size); }
+
+    int32_t sampleRate;
+    bool isDestroyed = false;
+    std::vector<uint8_t> bytes;
+};
 
 class FakeSoundSystem : public SoundSystem
 {
@@ -38,9 +59,24 @@ public:
     void GetMemoryStats(int64_t& current, int64_t& peak) override { current = peak = 0; }
     void RenderDebug() override {}
     void ValidateSoundFile(const char*, SoundDef*) override {}
-    VoiceChatPlayer* CreateVoiceChatPlayer(int32_t) override { return nullptr; }
-    void DestroyVoiceChatPlayer(VoiceChatPlayer*) override {}
+    VoiceChatPlayer* CreateVoiceChatPlayer(int32_t sampleRate) override
+    {
+        voicePlayers.push_back(std::make_unique<FakeVoiceChatPlayer>(sampleRate));
+        return voicePlayers.back().get();
+    }
+    void DestroyVoiceChatPlayer(VoiceChatPlayer* player) override
+    {
+        for (const std::unique_ptr<FakeVoiceChatPlayer>& each : voicePlayers)
+            if (each.get() == player)
+                each->isDestroyed = true;
+    }
+    int32_t LiveVoicePlayerCount() const
+    {
+        return static_cast<int32_t>(std::count_if(voicePlayers.begin(), voicePlayers.end(),
+                                                  [](const auto& each) { return !each->isDestroyed; }));
+    }
 
     std::vector<std::string> calls;
     std::vector<SoundDef*> playedDefs;
+    std::vector<std::unique_ptr<FakeVoiceChatPlayer>> voicePlayers;
 };

@@ -1,6 +1,6 @@
 // A world client that records the loading progress its world reports, keeps a real fog-of-war
-// overlay, and counts its game-over handling; its game signals are on unless a test turns them
-// off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
+// overlay, and counts its game-over handling; its post-game and round trip are a test's; its game signals are on unless
+// a test turns them off. It has no active player unless a test seats one, and keeps its unit alerts. It records the
 // terrain lights it is given (its light library holds the names a test lists), the surrender
 // announcements and other lines of its match chat, the voice lines it is asked to play, the
 // host checksums it is asked to validate, the pings its ping manager receives and the input
@@ -31,6 +31,7 @@
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
 #include "Game/WorldClient/WorldClientTerrainLight.h"
+#include "Game/WorldClient/WorldClientVoiceChat.h"
 #include "Support/VectorRecordingArchive.h"
 
 #include <algorithm>
@@ -112,9 +113,15 @@ public:
         : WorldClient(fakeLatency)
         , WorldClientLoading(static_cast<WorldClient&>(*this))
         , WorldClientActivePlayer(static_cast<WorldClient&>(*this))
+        , WorldClientAlerts(static_cast<WorldClient&>(*this))
     {
     }
-    ~FakeWorldClient() { detectOverlay.Teardown(); }
+    ~FakeWorldClient()
+    {
+        detectOverlay.Teardown();
+        // The voice members a test's lobby brought go as a torn-down client's do.
+        GetVoiceChat().Reset();
+    }
     FakeWorldClient(const FakeWorldClient&) = delete;
     FakeWorldClient& operator=(const FakeWorldClient&) = delete;
 
@@ -125,6 +132,7 @@ public:
         if (!isSetup)
             return;
         teardownContexts.push_back(context);
+        GetVoiceChat().Reset();
         isSetup = false;
         if (network != nullptr)
             network->Disconnect();
@@ -147,6 +155,8 @@ public:
     void OnGameOver() override { ++gameOverCount; }
     DetectOverlay& GetDetectOverlay() override { return detectOverlay; }
     bool IsGameStarted() const override { return isGameStarted; }
+    bool IsInPostGame() const override { return isInPostGame; }
+    uint32_t RoundTripMilliseconds() const override { return roundTripMilliseconds; }
 
     WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
     WorldClientMatchChat& GetMatchChat() override { return *this; }
@@ -281,6 +291,8 @@ public:
     bool shouldSaveRecordPlaybackSnapshots = false;
     WorldRecordPlaybacker recordPlaybacker{*this};
     bool isGameStarted = false;
+    bool isInPostGame = false;
+    uint32_t roundTripMilliseconds = 0;
     // Torn down with the client: a test's texture system must outlive it.
     DetectOverlay detectOverlay{*this};
 };

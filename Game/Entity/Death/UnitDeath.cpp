@@ -240,6 +240,8 @@ void UnitDeath::ProcessDeath(const DeadUnit& record)
     WorldClient* client = world.GetWorldClient();
     if (client != nullptr && client->GetActivePlayer().HeroUnit() == thisEntity)
         GetDamagePresentation().PlayDeathDialog(*thisEntity);
+    if (client != nullptr)
+        client->OnUnitDied(*thisEntity);
 }
 
 void UnitDeath::CountHeroKill(Entity* killerPlayer)

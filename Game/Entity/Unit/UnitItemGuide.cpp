@@ -21,9 +21,15 @@ void UnitItemGuide::Write(Archive& archive)
 void UnitItemGuide::ToStrings(DynamicVector<DynamicString>& out) const
 {
     out.Clear();
-    out.PushBack().Append(guideName.GetText());
+    // A slot of a vector used before keeps its old text: each is emptied before it is filled.
+    const auto append = [&out](const char* text) {
+        DynamicString& slot = out.PushBack();
+        slot.Clear();
+        slot.Append(text);
+    };
+    append(guideName.GetText());
     for (int32_t i = 0; i < items.Count(); ++i)
-        out.PushBack().Append(items[i].GetName());
+        append(items[i].GetName());
 }
 
 int32_t UnitItemGuide::CountItem(const Entity& item) const

@@ -5,10 +5,13 @@
 
 #include "Core/String/StringId.h"
 #include "Core/Type/EnumIndexedArray.h"
+#include "Core/Type/FixedArray.h"
 #include "Game/Qor/Generated/QorEnums.h"
 #include "Game/World/Ping/WorldPingChatData.h"
 #include "Game/World/WorldConstData.h"
 #include "Game/World/WorldEnums.h"
+#include "Game/WorldClient/WorldClientAlertData.h"
+#include "Game/WorldClient/WorldClientAlertType.h"
 
 #include <cstdint>
 
@@ -17,11 +20,16 @@ class UserInterfaceConstData : public WorldConstData
 public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    static constexpr float kMaxAlertFocusResetTime = 3600.0f;
 
     // The display name of the good type; empty for a value outside the table.
     const char* GetGoodTypeText(Qor::GoodType goodType) const;
 
     EnumIndexedArray<WorldPingType, WorldPingChatData, kWorldPingTypeCount> worldPingChatDatas;
+    // Seconds after which the alert display's focus starts again at the newest alert.
+    float alertFocusResetTime = 0.0f;
+    // One per WorldClientAlertType, each under "%sAlert" with the type's name.
+    FixedArray<WorldClientAlertData, kWorldClientAlertTypeCount> alertDatas;
     // The name of a computer player without a hero yet, and the hero name of a seat without one.
     StringId randomAvatarAiName;
     StringId unassignedAvatarName;

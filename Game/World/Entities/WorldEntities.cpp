@@ -31,6 +31,7 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldMetaEntity.h"
+#include "Game/WorldClient/WorldClient.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -440,7 +441,8 @@ void WorldEntities::PrepareUnitRelease(Entity* unit, bool othersForgotUnits)
     world->Quests().OnUnitReleased(*unit);
     if (world->GetScript() != nullptr)
         world->GetScript()->OnUnitReleased(*unit);
-    // On a client world the view, selection and alerts drop the unit here.
+    if (WorldClient* client = world->GetWorldClient(); client != nullptr)
+        client->OnUnitReleased(*unit);
 }
 
 void WorldEntities::ReleaseAllUnits()

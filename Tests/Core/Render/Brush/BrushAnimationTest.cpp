@@ -291,6 +291,40 @@ TEST_F(BrushAnimationTest, FaultyFilesKeepNoFrames)
     EXPECT_EQ(atTheLimit.GetFrame(4095).defs[0].pixelBox, Rect(63 * 8, 63 * 8, 64 * 8, 64 * 8));
 }
 
+namespace
+{
+// The names the shipped manifest lists, in its order.
+std::vector<std::string> ShippedAnimationNames()
+{
+    const std::string manifest =
+        ReadShippedBrushAnimationData("BrushAnimation/_BrushAnimationManifest.brushAnimationManifest");
+    std::vector<std::string> names;
+    const std::string key = "manifestItem \"";
+    for (size_t at = manifest.find(key); at != std::string::npos; at = manifest.find(key, at + 1))
+    {
+        const size_t begin = at + key.size();
+        names.push_back(manifest.substr(begin, manifest.find('"', begin) - begin));
+    }
+    return names;
+}
+
+// Every shipped animation but the spinner, with its atlas, whole into the test's data folder.
+void WriteShippedAnimationsButTheSpinner(const ScopedDataFolder& data)
+{
+    for (const std::string& name : ShippedAnimationNames())
+    {
+        if (name == "LoadingSpinner")
+            continue;
+        const std::string text = ReadShippedBrushAnimationData("BrushAnimation/" + name + ".brushAnimation");
+        data.Write("BrushAnimation/" + name + ".brushAnimation", text);
+        const std::string key = "textureName \"";
+        const size_t begin = text.find(key) + key.size();
+        const std::string texture = "Texture/" + text.substr(begin, text.find('"', begin) - begin) + ".tga";
+        data.Write(texture, ReadShippedBrushAnimationData(texture));
+    }
+}
+} // namespace
+
 TEST_F(BrushAnimationTest, TheShippedSpinnerWalksTenFramesDownFourRows)
 {
     data.Write("Texture/loading_spinner.tga", ReadShippedBrushAnimationData("Texture/loading_spinner.tga"));
@@ -298,7 +332,9 @@ TEST_F(BrushAnimationTest, TheShippedSpinnerWalksTenFramesDownFourRows)
                ReadShippedBrushAnimationData("BrushAnimation/_BrushAnimationManifest.brushAnimationManifest"));
     data.Write("BrushAnimation/LoadingSpinner.brushAnimation",
                ReadShippedBrushAnimationData("BrushAnimation/LoadingSpinner.brushAnimation"));
+    WriteShippedAnimationsButTheSpinner(data);
     animations.Setup();
+    EXPECT_EQ(animations.Count(), static_cast<int32_t>(ShippedAnimationNames().size()));
     BrushAnimation* spinner = animations.FindBrushAnimation("LoadingSpinner", "test");
     ASSERT_NE(spinner, nullptr);
     ASSERT_EQ(spinner->FrameCount(), 10);
@@ -310,8 +346,8 @@ TEST_F(BrushAnimationTest, TheShippedSpinnerWalksTenFramesDownFourRows)
     EXPECT_TRUE(output.IsClean()) << FirstReport();
 }
 
-// However a shipped file is cut, the set-up survives: the manifest lists the spinner, a name cut
-// short or nothing, and the spinner has all its frames or none.
+// However a shipped file is cut, the set-up survives: the manifest lists the spinner first, a name
+// cut short or nothing, and the spinner has all its frames or none.
 TEST_F(BrushAnimationTest, EveryCutOfTheShippedFilesSetsUp)
 {
     const std::string manifest =
@@ -319,6 +355,10 @@ TEST_F(BrushAnimationTest, EveryCutOfTheShippedFilesSetsUp)
     const std::string spinner = ReadShippedBrushAnimationData("BrushAnimation/LoadingSpinner.brushAnimation");
     ASSERT_FALSE(manifest.empty());
     ASSERT_FALSE(spinner.empty());
+    const int32_t shippedCount = static_cast<int32_t>(ShippedAnimationNames().size());
+    ASSERT_GE(shippedCount, 1);
+    ASSERT_EQ(ShippedAnimationNames().front(), "LoadingSpinner");
+    WriteShippedAnimationsButTheSpinner(data);
     for (const bool isManifestCut : {true, false})
     {
         const std::string& file = isManifestCut ? manifest : spinner;
@@ -329,8 +369,8 @@ TEST_F(BrushAnimationTest, EveryCutOfTheShippedFilesSetsUp)
             data.Write("BrushAnimation/_BrushAnimationManifest.brushAnimationManifest", isManifestCut ? cut : manifest);
             data.Write("BrushAnimation/LoadingSpinner.brushAnimation", isManifestCut ? spinner : cut);
             animations.Setup();
-            ASSERT_LE(animations.Count(), 1);
-            if (animations.Count() == 1)
+            ASSERT_LE(animations.Count(), shippedCount);
+            if (animations.Count() >= 1)
             {
                 const int32_t frameCount = animations.Get(0)->FrameCount();
                 // A name cut short names a file that is not there.

@@ -1,0 +1,36 @@
+// The four Steam steps of team voice: record and compress the microphone, decompress it to raw
+// 16-bit mono samples at 11,025 Hz, send those to a team mate as peer-to-peer packets (at most
+// 1200 bytes each, channel 0, unreliable without delay), and receive the packets that wait. The
+// match client's voice chat decides when to record, whom to send to and whom to hear. A byte run
+// handed out stays valid until the next call of the same step. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+struct SteamVoiceBytes
+{
+    const uint8_t* data = nullptr;
+    int32_t size = 0;
+
+    bool IsEmpty() const { return size <= 0; }
+};
+
+class SteamVoiceChat
+{
+public:
+    static constexpr int32_t kSampleRate = 11025;
+    static constexpr int32_t kCaptureBufferSize = 1024;
+    static constexpr int32_t kMaxPacketSize = 1200;
+
+    virtual ~SteamVoiceChat() = default;
+
+    // Starts or stops recording as wanted (with updateSpeakingFlag the user's in-game speaking
+    // state follows) and hands out the compressed voice that is ready, or an empty run.
+    virtual SteamVoiceBytes GetVoice(bool isRecordingWanted, bool updateSpeakingFlag) = 0;
+    // The samples of the compressed run, or an empty run.
+    virtual SteamVoiceBytes DecompressVoice(const SteamVoiceBytes& compressed) = 0;
+    // The samples to one user, cut into packets of at most kMaxPacketSize bytes.
+    virtual void SendP2PPacket(uint64_t steamId, const SteamVoiceBytes& samples) = 0;
+    // One waiting packet with its sender; false when none waits. The caller loops until false.
+    virtual bool ReceiveP2PPacket(uint64_t& senderSteamId, SteamVoiceBytes& samples) = 0;
+};
