@@ -11,6 +11,7 @@
 #include "Game/Command/Command.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/EventCapture.h"
+#include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Mission/IMission.h"
 #include "Game/Entity/Order/IOrder.h"
@@ -252,6 +253,9 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
     // The client's terrain visuals join here.
     if (worldClient != nullptr)
     {
+        // The debug overlay follows the map: the texture of the map before is given back.
+        if (TerrainOverlayTexture* overlay = worldClient->GetTerrainOverlayTexture())
+            overlay->Reload(worldMetaData.guideTextureName.GetBuffer());
         miniMap.LoadTerrainTexture(package);
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
         if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())

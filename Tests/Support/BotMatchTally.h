@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
             total += uses;
         return total;
     }
+    // The tick after which each special ability of the seat's hero was first learned, by name;
+    // one never learned is missing.
+    const std::map<std::string, int32_t>& LearnedTicks(int32_t seat) const { return learnedTicks[seat]; }
     float GoldSpent(int32_t seat) const { return goldSpent[seat]; }
     int32_t CreepCampsCleared() const { return creepCampsCleared; }
     const std::vector<EndedQuest>& EndedQuests() const { return endedQuests; }
@@ -133,6 +137,8 @@ private:
             const Entity* ability = abilities.SpecialAbility(slot);
             if (ability == nullptr)
                 continue;
+            if (ability->IAbility()->Level() >= 0 && learned.insert(ability).second)
+                learnedTicks[seat].emplace(ability->Def()->entityDefId.GetName(), world.GetTick());
             const float executed = ability->IAbility()->lastExecuteTime;
             auto known = lastExecuteTimes.find(ability);
             if (known != lastExecuteTimes.end() && known->second != executed)
@@ -143,6 +149,8 @@ private:
 
     World& world;
     std::array<std::map<std::string, int32_t>, kSeatCount> abilityUses;
+    std::array<std::map<std::string, int32_t>, kSeatCount> learnedTicks;
+    std::set<const Entity*> learned;
     std::map<const Entity*, float> lastExecuteTimes;
     std::array<float, kSeatCount> goldSpent{};
     int32_t creepCampsCleared = 0;

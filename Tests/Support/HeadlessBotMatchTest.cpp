@@ -7,6 +7,7 @@
 // opening of the benchmarks' match, keep the checksum sequences of Support/BotMatchChecksums/ (see
 // BotMatchChecksums.h).
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
+#include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefIdList.h"
 #include "Game/Entity/Mission/IMission.h"
@@ -103,9 +104,26 @@ std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tal
         const Entity* player = world.Players().GetPlayer(seat);
         if (player == nullptr || player->IPlayer()->avatar.Hero() == nullptr)
             continue;
-        text << "seat " << seat << ": gold spent " << tally.GoldSpent(seat) << ", abilities used";
+        const IUnit& hero = *player->IPlayer()->avatar.Hero()->IUnit();
+        text << "seat " << seat << ": level " << hero.experience.Level() << ", gold spent " << tally.GoldSpent(seat)
+             << ", abilities used";
         for (const auto& [name, uses] : tally.AbilityUses(seat))
             text << " " << name << " " << uses;
+        // Each special the hero has, at its level at the end (-1: never learned) and the tick it was
+        // learned at: an ultimate never used shows whether it was never learned or learned and left.
+        text << "; specials";
+        const UnitAbilities& abilities = hero.abilities;
+        for (int32_t slot = 0; slot < abilities.SpecialCount(abilities.ActiveAbilitySetIndex()); ++slot)
+        {
+            const Entity* ability = abilities.SpecialAbility(slot);
+            if (ability == nullptr)
+                continue;
+            const std::string name = ability->Def()->entityDefId.GetName();
+            const auto learned = tally.LearnedTicks(seat).find(name);
+            text << " " << name << " level " << ability->IAbility()->Level();
+            if (learned != tally.LearnedTicks(seat).end())
+                text << " from tick " << learned->second;
+        }
         text << "\n";
     }
     for (const BotMatchTally::EndedQuest& quest : tally.EndedQuests())

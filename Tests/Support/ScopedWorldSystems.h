@@ -1,14 +1,17 @@
 // What a world needs for one test scope, on the shipped data: the data folder, the entity layer
-// with the shipped definitions and world constants, the navigation lists' node factories and the
-// world packages of the manifest.
+// with the shipped definitions and world constants, the navigation lists' node factories, the
+// pool of prop-surface triangles (in a pool registry of its own), which a map's walkable props
+// are read into, and the world packages of the manifest.
 // A test may point the data root elsewhere first (ScopedWorldSystems(false) loads nothing).
 #pragma once
 
 #include "Game/World/WorldPackageSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedEntitySystems.h"
 #include "Support/ScopedNavMeshListNodeFactories.h"
+#include "Support/ScopedPropSurfaceTrianglePool.h"
 #include "Support/TestPaths.h"
 
 class ScopedWorldSystems
@@ -47,6 +50,8 @@ public:
     ScopedEntitySystems& EntitySystems() { return entities; }
 
 private:
+    PoolRegistryScope pools;
+    ScopedPropSurfaceTrianglePool propSurfaceTriangles;
     ScopedDataFolder data;
     ScopedEntitySystems entities;
     ScopedNavMeshListNodeFactories navMeshListNodeFactories;

@@ -1,12 +1,17 @@
 #include "Game/World/World.h"
 
 #include "Core/Data/FileWatcher.h"
+#include "Core/Render/Texture/Texture.h"
 #include "Game/Command/Command.h"
 #include "Game/Debug/EventCapture.h"
+#include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Script/WorldScript.h"
+#include "Game/World/WorldChecksum.h"
+#include "Game/World/WorldChecksumParams.h"
 #include "Support/EventCaptureFile.h"
+#include "Support/FakeTextureSystem.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FakeWorldServer.h"
 #include "Support/FenWorldPackage.h"
@@ -147,6 +152,106 @@ TEST_F(WorldTest, APackageLoadsIntoBothWorldsAndOnlyTheClientReportsItsProgressA
     }
     EXPECT_EQ(fakeClient.progress, (std::vector<int32_t>{10, 10}));
     g_fileWatcher = previousWatcher;
+}
+
+namespace
+{
+// A bridge over Fen's middle: its deck's two upward triangles at 7, above the terrain under it.
+// The decals' item holds the same faces, the user interface's a side as well.
+void WriteFenBridge(ScopedDataFolder& data)
+{
+    const std::string deck = "triangle\r\n\tp0 0.25, 7.0, 0.25\r\n\tp1 0.25, 7.0, 1.75\r\n\tp2 1.75, 7.0, 0.25\r\n"
+                             "\tn0 0.0, 1.0, 0.0\r\n\tn1 0.0, 1.0, 0.0\r\n\tn2 0.0, 1.0, 0.0\r\n"
+                             "\tt0 1.0, 0.0, 0.0\r\n\tt1 1.0, 0.0, 0.0\r\n\tt2 1.0, 0.0, 0.0\r\n"
+                             "triangle\r\n\tp0 1.75, 7.0, 1.75\r\n\tp1 1.75, 7.0, 0.25\r\n\tp2 0.25, 7.0, 1.75\r\n"
+                             "\tn0 0.0, 1.0, 0.0\r\n\tn1 0.0, 1.0, 0.0\r\n\tn2 0.0, 1.0, 0.0\r\n"
+                             "\tt0 1.0, 0.0, 0.0\r\n\tt1 1.0, 0.0, 0.0\r\n\tt2 1.0, 0.0, 0.0\r\n";
+    const std::string side = "triangle\r\n\tp0 0.25, 7.0, 0.25\r\n\tp1 1.75, 7.0, 0.25\r\n\tp2 1.75, 6.5, 0.3\r\n"
+                             "\tn0 0.0, -0.1, -1.0\r\n\tn1 0.0, -0.1, -1.0\r\n\tn2 0.0, -0.1, -1.0\r\n"
+                             "\tt0 1.0, 0.0, 0.0\r\n\tt1 1.0, 0.0, 0.0\r\n\tt2 1.0, 0.0, 0.0\r\n";
+    const std::string header = "TXT\r\nversionNumber 0\r\n";
+    data.Write("World/Fen/propTrianglesForPhysics.propTriangles", header + "count 2\r\n" + deck);
+    data.Write("World/Fen/propTrianglesForDecals.propTriangles", header + "count 2\r\n" + deck);
+    data.Write("World/Fen/propTrianglesForUI.propTriangles", header + "count 3\r\n" + deck + side);
+}
+} // namespace
+
+// A map's walkable props are its ground and nothing else: the same new game on Fen with and without
+// a bridge differs in the grids' checksum alone, and a state saved on the bridge reads back equal.
+TEST_F(WorldTest, ABridgeChangesOnlyTheGridsChecksumAndASavedStateOnItReadsBackEqual)
+{
+    OutputCapture capture;
+    StartMatch(server, 31);
+    const WorldChecksum without = server.CalculateChecksum(WorldChecksumParams::Whole());
+    EXPECT_FLOAT_EQ(server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(1.0f, 1.0f).y, 4.0f);
+    server.TeardownState();
+    server.Teardown();
+
+    WriteFenBridge(systems.Data());
+    StartMatch(server, 31);
+    EXPECT_FLOAT_EQ(server.GetTerrainPropSurfaceForPhysics().GetGroundPosition(1.0f, 1.0f).y, 7.0f);
+    EXPECT_EQ(server.GetTerrainPropSurfaceForUI().GetTriangleCount(), 3);
+    const WorldChecksum with = server.CalculateChecksum(WorldChecksumParams::Whole());
+    EXPECT_EQ(with.tick, without.tick);
+    EXPECT_EQ(with.random, without.random);
+    EXPECT_EQ(with.systems, without.systems);
+    EXPECT_EQ(with.entities, without.entities);
+    EXPECT_NE(with.grids, without.grids);
+
+    const std::string path = systems.Data().Path("bridge.save");
+    server.SaveGame(path.c_str());
+    ASSERT_TRUE(client.LoadSavedGame(path.c_str()));
+    EXPECT_TRUE(WorldChecksum::IsEqual(client.CalculateChecksum(WorldChecksumParams::Whole()), with));
+    EXPECT_FLOAT_EQ(client.GetTerrainPropSurfaceForPhysics().GetGroundPosition(1.0f, 1.0f).y, 7.0f);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                   << testing::PrintToString(capture.Asserts());
+}
+
+// The terrain-overlay debug texture of the client follows the map its world builds: each load takes
+// the texture the package names as its guide and gives back the one before.
+TEST_F(WorldTest, AClientWorldsPackageLoadReloadsTheClientsTerrainOverlayTexture)
+{
+    OutputCapture capture;
+    FakeTextureSystem textures;
+    systems.Data().Write("Texture/guide_fen.dds", "dds");
+    const auto writeGuide = [this](const std::string& guide) {
+        WriteFenWorldItems([&](const std::string& path, std::string bytes) {
+            const std::string empty = "guideTextureName \"\"";
+            const size_t at = bytes.find(empty);
+            if (path.find("worldMetaData") != std::string::npos && at != std::string::npos)
+                bytes.replace(at, empty.size(), "guideTextureName \"" + guide + "\"");
+            systems.Data().Write(path, bytes);
+        });
+    };
+    // As the client's teardown does: its fog overlay goes with the world.
+    const auto unloadClient = [this] {
+        client.Teardown();
+        fakeClient.GetDetectOverlay().Teardown();
+    };
+    // A world without a client, or a client that was never asked for the overlay, loads as before.
+    writeGuide("guide_fen");
+    EXPECT_TRUE(client.LoadWorld("Fen_Open"));
+    unloadClient();
+    fakeClient.CreateTerrainOverlayTexture();
+    TerrainOverlayTexture& overlay = *fakeClient.GetTerrainOverlayTexture();
+    EXPECT_TRUE(server.LoadWorld("Fen_Open"));
+    EXPECT_EQ(overlay.GetTexture(), nullptr);
+
+    EXPECT_TRUE(client.LoadWorld("Fen_Open"));
+    Texture* guide = overlay.GetTexture();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_STREQ(guide->GetName(), "guide_fen");
+    EXPECT_EQ(guide->RefCount(), 1);
+    unloadClient();
+
+    writeGuide("");
+    EXPECT_TRUE(client.LoadWorld("Fen_Open"));
+    EXPECT_EQ(overlay.GetTexture(), nullptr);
+    EXPECT_EQ(guide->RefCount(), 0);
+    unloadClient();
+    server.Teardown();
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                   << testing::PrintToString(capture.Asserts());
 }
 
 TEST_F(WorldTest, AGameModeThatNoPackageDeclaresIsRefusedAndLeavesTheWorldUnloaded)
