@@ -65,8 +65,24 @@ void BinaryStreamArchive::GetChecksum(int32_t& out)
     out = checksum.Get();
 }
 
+const uint8_t* BinaryStreamArchive::TakeWhole(uint32_t count)
+{
+    if (hasFailed)
+        return nullptr;
+    if (memoryStream != nullptr)
+        return memoryStream->TakeBytes(count);
+    if (fileStream != nullptr)
+        return fileStream->TakeBytes(count);
+    return nullptr;
+}
+
 bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t count)
 {
+    if (const uint8_t* bytes = TakeWhole(count))
+    {
+        std::memcpy(dst, bytes, count);
+        return true;
+    }
     if (hasFailed || stream == nullptr)
     {
         std::memset(dst, 0, count);
@@ -87,26 +103,45 @@ bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t
     return false;
 }
 
-bool BinaryStreamArchive::ReadWhole(void* dst, uint32_t count)
+uint32_t BinaryStreamArchive::ReadRemaining()
 {
-    const auto readFrom = [dst, count](auto& source) {
-        return count <= source.GetReadRemaining() && source.Read(dst, count);
-    };
     if (memoryStream != nullptr)
-        return readFrom(*memoryStream);
+        return memoryStream->GetReadRemaining();
     if (fileStream != nullptr)
-        return readFrom(*fileStream);
-    return readFrom(*stream);
+        return fileStream->GetReadRemaining();
+    return stream->GetReadRemaining();
 }
 
-bool BinaryStreamArchive::ReadWords(const char* label, void* value, int32_t wordCount)
+bool BinaryStreamArchive::ReadWhole(void* dst, uint32_t count)
 {
-    uint8_t bytes[kMaxValueWords * kWordSize];
-    if (!ASSERT(wordCount > 0 && wordCount <= kMaxValueWords))
+    if (const uint8_t* bytes = TakeWhole(count))
+    {
+        std::memcpy(dst, bytes, count);
+        return true;
+    }
+    // The streams out of memory have nothing more to give than what they hand out whole.
+    if (memoryStream != nullptr || fileStream != nullptr)
         return false;
-    const bool isRead = ReadBytesOrFail(label, bytes, static_cast<uint32_t>(wordCount) * kWordSize);
+    return count <= stream->GetReadRemaining() && stream->Read(dst, count);
+}
+
+template <int32_t WordCount>
+bool BinaryStreamArchive::ReadWords(const char* label, void* value)
+{
+    static_assert(WordCount > 0 && WordCount <= kMaxValueWords);
+    constexpr uint32_t kCount = static_cast<uint32_t>(WordCount) * kWordSize;
+    // The words are converted straight out of a stream in memory; any other stream, or a short read,
+    // goes through a copy (zeroed when the read fails).
+    uint8_t copied[kCount];
+    const uint8_t* bytes = TakeWhole(kCount);
+    bool isRead = true;
+    if (bytes == nullptr)
+    {
+        isRead = ReadBytesOrFail(label, copied, kCount);
+        bytes = copied;
+    }
     uint8_t* out = static_cast<uint8_t*>(value);
-    for (int32_t i = 0; i < wordCount; ++i)
+    for (int32_t i = 0; i < WordCount; ++i)
     {
         const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
         std::memcpy(out + i * kWordSize, &word, kWordSize);
@@ -115,15 +150,16 @@ bool BinaryStreamArchive::ReadWords(const char* label, void* value, int32_t word
 }
 
 template <typename T>
-bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value, int32_t floatCount)
+bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
 {
     static_assert(sizeof(T) % sizeof(float) == 0);
+    constexpr int32_t kFloatCount = static_cast<int32_t>(sizeof(T) / sizeof(float));
     T read = value;
-    if (!ReadWords(label, &read, floatCount))
+    if (!ReadWords<kFloatCount>(label, &read))
         return false;
-    float floats[sizeof(T) / sizeof(float)];
+    float floats[kFloatCount];
     std::memcpy(floats, &read, sizeof(floats));
-    if (!RefuseNonFiniteFloats(label, floats, floatCount))
+    if (!RefuseNonFiniteFloats(label, floats, kFloatCount))
         return false;
     value = read;
     return true;
@@ -158,15 +194,16 @@ void BinaryStreamArchive::SkipBytes(uint32_t count)
 bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
 {
     length = 0;
-    const uint32_t offset = stream != nullptr ? stream->GetReadPosition() : 0;
-    if (!ReadWords(label, &length, 1))
+    if (!ReadWords<1>(label, &length))
     {
         length = 0;
         return false;
     }
-    const uint32_t remaining = stream->GetReadRemaining();
+    const uint32_t remaining = ReadRemaining();
     if (length < 0 || static_cast<uint32_t>(length) > remaining)
     {
+        // The offset the report gives is the length's own.
+        const uint32_t offset = stream->GetReadPosition() - kWordSize;
         ReportErrorFormat("Read string failure. %s has a length of %d at offset %u but only %u bytes are left", label,
                           length, offset, remaining);
         length = 0;
@@ -179,7 +216,7 @@ bool BinaryStreamArchive::ReadStringLength(const char* label, int32_t& length)
 void BinaryStreamArchive::ReadInt4(const char* label, Int4& value)
 {
     int32_t words[4];
-    const bool isRead = ReadWords(label, words, 4);
+    const bool isRead = ReadWords<4>(label, words);
     for (int32_t i = 0; i < 4; ++i)
         value[i] = words[i];
     if (isRead)
@@ -188,55 +225,55 @@ void BinaryStreamArchive::ReadInt4(const char* label, Int4& value)
 
 void BinaryStreamArchive::ReadColor(const char* label, Color& value)
 {
-    if (ReadFiniteWords(label, value, 4))
+    if (ReadFiniteWords(label, value))
         checksum.AddColor(value);
 }
 
 void BinaryStreamArchive::ReadRect(const char* label, Rect& value)
 {
-    if (ReadWords(label, &value, 4))
+    if (ReadWords<4>(label, &value))
         checksum.AddWords(&value, 4);
 }
 
 void BinaryStreamArchive::ReadSize(const char* label, Size& value)
 {
-    if (ReadWords(label, &value, 2))
+    if (ReadWords<2>(label, &value))
         checksum.AddWords(&value, 2);
 }
 
 void BinaryStreamArchive::ReadPoint(const char* label, Point& value)
 {
-    if (ReadWords(label, &value, 2))
+    if (ReadWords<2>(label, &value))
         checksum.AddWords(&value, 2);
 }
 
 void BinaryStreamArchive::ReadVector4(const char* label, Vector4& value)
 {
-    if (ReadFiniteWords(label, value, 4))
+    if (ReadFiniteWords(label, value))
         checksum.AddWords(&value, 4);
 }
 
 void BinaryStreamArchive::ReadMatrix44(const char* label, Matrix44& value)
 {
-    if (ReadFiniteWords(label, value, 16))
+    if (ReadFiniteWords(label, value))
         checksum.AddWords(&value, 16);
 }
 
 void BinaryStreamArchive::ReadMatrix33(const char* label, Matrix33& value)
 {
-    if (ReadFiniteWords(label, value, 9))
+    if (ReadFiniteWords(label, value))
         checksum.AddWords(&value, 9);
 }
 
 void BinaryStreamArchive::ReadVector3(const char* label, Vector3& value)
 {
-    if (ReadFiniteWords(label, value, 3))
+    if (ReadFiniteWords(label, value))
         checksum.AddWords(&value, 3);
 }
 
 void BinaryStreamArchive::ReadVector2(const char* label, Vector2& value)
 {
-    if (ReadFiniteWords(label, value, 2))
+    if (ReadFiniteWords(label, value))
         checksum.AddWords(&value, 2);
 }
 
@@ -246,6 +283,13 @@ void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
     if (!ReadStringLength(label, length))
     {
         value.Clear();
+        return;
+    }
+    // A text in memory is taken where it lies (AssignCount stops at its length or a zero byte).
+    if (const uint8_t* bytes = TakeWhole(static_cast<uint32_t>(length)))
+    {
+        value.AssignCount(reinterpret_cast<const char*>(bytes), length);
+        checksum.AddString(value.GetBuffer());
         return;
     }
     // Most texts fit the buffer on the stack; a longer one is bounded by the bytes left, so its
@@ -312,7 +356,7 @@ void BinaryStreamArchive::ReadBool(const char* label, bool& value)
 
 void BinaryStreamArchive::ReadFloat(const char* label, float& value)
 {
-    if (ReadFiniteWords(label, value, 1))
+    if (ReadFiniteWords(label, value))
         checksum.AddFloat(value);
 }
 
@@ -330,7 +374,7 @@ void BinaryStreamArchive::ReadInt64(const char* label, int64_t& value)
 
 void BinaryStreamArchive::ReadInt(const char* label, int32_t& value, const IntFormat&)
 {
-    if (ReadWords(label, &value, 1))
+    if (ReadWords<1>(label, &value))
         checksum.AddInt(value);
 }
 

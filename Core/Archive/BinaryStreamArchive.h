@@ -67,12 +67,19 @@ private:
     bool ReadBytesOrFail(const char* label, void* dst, uint32_t count);
     // The read of count bytes that all fit, through the stream's own type where it is known.
     bool ReadWhole(void* dst, uint32_t count);
-    // wordCount 32-bit little-endian words into a value held as that many words in memory.
-    bool ReadWords(const char* label, void* value, int32_t wordCount);
-    // ReadWords of a record of floatCount floats, refused unless each is finite; a refused record
-    // leaves value as it was.
+    // The next count bytes of a stream in memory, taken as read; nullptr (nothing read) when the archive
+    // has failed, fewer remain or the stream is of another type.
+    const uint8_t* TakeWhole(uint32_t count);
+    // The bytes left to read, through the stream's own type where it is known.
+    uint32_t ReadRemaining();
+    // WordCount 32-bit little-endian words into a value held as that many words in memory. A template,
+    // so that each field's read is of a size known where it is compiled.
+    template <int32_t WordCount>
+    bool ReadWords(const char* label, void* value);
+    // ReadWords of a record of floats, refused unless each is finite; a refused record leaves value
+    // as it was.
     template <typename T>
-    bool ReadFiniteWords(const char* label, T& value, int32_t floatCount);
+    bool ReadFiniteWords(const char* label, T& value);
     void WriteWords(const void* value, int32_t wordCount);
     // The length of a string; fails the archive on a negative length or one beyond the data left.
     bool ReadStringLength(const char* label, int32_t& length);

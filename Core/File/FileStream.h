@@ -46,6 +46,12 @@ public:
     void FinishRead() override;
     uint32_t GetReadPosition() override { return _readPosition; }
     uint32_t GetReadRemaining() override;
+    // The next count bytes to read, read by taking them: nullptr, and nothing read, when fewer remain.
+    // They stay valid while the stream is open.
+    const uint8_t* TakeBytes(uint32_t count)
+    {
+        return TakeFromBuffer(_readBuffer, _readBufferSize, _readPosition, count);
+    }
 
 private:
     void OpenToRead(StreamBuffer* streamBuffer, const char* path);

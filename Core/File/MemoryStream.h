@@ -28,6 +28,9 @@ public:
     void FinishRead() override {}
     uint32_t GetReadPosition() override { return readPosition; }
     uint32_t GetReadRemaining() override { return readPosition < readSize ? readSize - readPosition : 0; }
+    // The next count bytes to read, read by taking them: nullptr, and nothing read, when fewer remain.
+    // They stay valid as long as the block read.
+    const uint8_t* TakeBytes(uint32_t count) { return TakeFromBuffer(readBytes, readSize, readPosition, count); }
 
     // What a writing stream holds so far.
     const uint8_t* GetWrittenBytes() const { return writeBuffer.RawBegin(); }

@@ -7,6 +7,12 @@
 #include <cstddef>
 #include <cstring>
 
+namespace
+{
+// The characters a line read peeks at once.
+constexpr uint32_t kLineRunBytes = 64;
+}
+
 bool Stream::PeekFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t readPosition, void* dstBuffer,
                             uint32_t count)
 {
@@ -34,11 +40,43 @@ bool Stream::ReadLine(Stream& stream, char* buffer, int32_t bufferSize)
 {
     if (!ASSERT(buffer != NULL) || !ASSERT(bufferSize > 1))
         return false;
+    // The characters before the line end are taken a run at a time: a run is peeked and the part of
+    // it before a line end read at once, instead of a virtual read per character.
+    const uint32_t capacity = static_cast<uint32_t>(bufferSize - 1);
+    uint32_t length = 0;
+    while (length < capacity)
+    {
+        const uint32_t remaining = stream.GetReadRemaining();
+        const uint32_t room = capacity - length;
+        uint32_t run = remaining < kLineRunBytes ? remaining : kLineRunBytes;
+        run = run < room ? run : room;
+        if (run == 0 || !stream.Peek(buffer + length, run))
+            break;
+        uint32_t plain = 0;
+        while (plain < run && buffer[length + plain] != '\r' && buffer[length + plain] != '\n')
+            ++plain;
+        // A sound line end in the run is read with the line.
+        if (plain + 1 < run && buffer[length + plain] == '\r' && buffer[length + plain + 1] == '\n')
+        {
+            stream.Read(buffer + length, plain + 2);
+            buffer[length + plain] = '\0';
+            return true;
+        }
+        stream.Read(buffer + length, plain);
+        length += plain;
+        if (plain < run)
+            break;
+    }
     char name[kStreamNameCapacity];
     bool isClean = true;
-    int32_t length = 0;
     char c = 0;
-    while (stream.Read(&c, 1))
+    if (length >= capacity)
+    {
+        REPORT_ERROR("Buffer overflow reading text file. %d chars is not enough to contain a line : %s", bufferSize,
+                     stream.GetName(name));
+        isClean = false;
+    }
+    else if (stream.Read(&c, 1))
     {
         if (c == '\r')
         {
@@ -55,21 +93,11 @@ bool Stream::ReadLine(Stream& stream, char* buffer, int32_t bufferSize)
                              stream.GetName(name));
                 isClean = false;
             }
-            break;
         }
-        if (c == '\n')
+        else
         {
             REPORT_ERROR("Bad data in text file. \\n not preceded by \\r. %s", stream.GetName(name));
             isClean = false;
-            break;
-        }
-        buffer[length++] = c;
-        if (length >= bufferSize - 1)
-        {
-            REPORT_ERROR("Buffer overflow reading text file. %d chars is not enough to contain a line : %s", bufferSize,
-                         stream.GetName(name));
-            isClean = false;
-            break;
         }
     }
     buffer[length] = '\0';

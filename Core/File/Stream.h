@@ -45,6 +45,17 @@ protected:
                                void* dstBuffer, uint32_t count);
     static bool ReadFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t& readPosition,
                                void* dstBuffer, uint32_t count);
+    // The count bytes of readBuffer at readPosition, which moves past them; nullptr, and the position
+    // kept, when fewer remain. Inline: binary readers take each field this way.
+    static const uint8_t* TakeFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t& readPosition,
+                                         uint32_t count)
+    {
+        if (readBuffer == nullptr || readPosition > readBufferSize || count > readBufferSize - readPosition)
+            return nullptr;
+        const uint8_t* taken = readBuffer + readPosition;
+        readPosition += count;
+        return taken;
+    }
 
     uint32_t openTime = 0;
 };
