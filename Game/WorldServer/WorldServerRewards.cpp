@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
+#include "Game/Network/Packets/PacketLogLine.h"
 #include "Game/Qor/QorRewardPicker.h"
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -16,14 +17,6 @@
 
 #include <algorithm>
 #include <cinttypes>
-
-namespace
-{
-const char* BoolText(bool value)
-{
-    return value ? "true" : "false";
-}
-}
 
 WorldServerRewards::WorldServerRewards(WorldServer& owner)
     : owner(owner)
@@ -123,8 +116,8 @@ void WorldServerRewards::GivePlayersRewards(int32_t seed)
         const bool canBeRewardedJunk = lowRarityLeft > 0;
         OUTPUT_PRINT("PickingPlayerGameReward { PlayerIndex:%d , AccountId:%" PRId64
                      " , canBeRewardedChest:%s , canBeRewardedJunk:%s , onlyBeRewardedJunk:%s }",
-                     playerIndex, slot._coreState._humanDetails.accountId, BoolText(canBeRewardedChest),
-                     BoolText(canBeRewardedJunk), BoolText(false));
+                     playerIndex, slot._coreState._humanDetails.accountId, LogBoolText(canBeRewardedChest),
+                     LogBoolText(canBeRewardedJunk), LogBoolText(false));
         const PlayerGameReward pickedReward =
             QorRewardPicker::PickReward(table, stream, canBeRewardedChest, canBeRewardedJunk);
         if (!ASSERT(pickedReward.IsValid()))

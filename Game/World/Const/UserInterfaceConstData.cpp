@@ -5,6 +5,8 @@ void UserInterfaceConstData::Read(Archive& archive)
     archive.ReadObject("worldPingChatDatas", worldPingChatDatas);
     archive.ReadField("randomAvatarAiName", randomAvatarAiName);
     archive.ReadField("unassignedAvatarName", unassignedAvatarName);
+    archive.ReadFloatInRange("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime, 0.0f,
+                             kMaxEscapeUiStateEscapeMenuThrottleTime);
     archive.ReadIntInRange("consumableItemSlotCount", consumableItemSlotCount, 0, kMaxConsumableItemSlotCount);
     archive.ReadObject("goodTypeStrings", goodTypeStrings);
 }
@@ -14,6 +16,7 @@ void UserInterfaceConstData::Write(Archive& archive)
     archive.WriteObject("worldPingChatDatas", worldPingChatDatas);
     archive.WriteField("randomAvatarAiName", randomAvatarAiName);
     archive.WriteField("unassignedAvatarName", unassignedAvatarName);
+    archive.WriteFloat("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime);
     archive.WriteInt("consumableItemSlotCount", consumableItemSlotCount);
     archive.WriteObject("goodTypeStrings", goodTypeStrings);
 }
