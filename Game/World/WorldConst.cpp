@@ -36,7 +36,7 @@ void WorldConst::GetSections(SectionTable& sections)
         {"userInterface", &userInterface},
         {"hero", &hero},
         {"heroKits", &heroKits},
-        {"camera", nullptr},
+        {"camera", &camera},
         {"render", &render},
         {"settings", &settings},
         {"worldStatistics", &worldStatistics},

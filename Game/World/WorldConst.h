@@ -10,6 +10,7 @@
 
 #include "Core/Data/FileWatcherOwner.h"
 #include "Game/Qor/GoodRewardsDef.h"
+#include "Game/Render/MainViewCameraConstData.h"
 #include "Game/Render/Unit/UnitPresentationEnums.h"
 #include "Game/World/Bounties/BountyLibrary.h"
 #include "Game/World/Const/AfkConstData.h"
@@ -98,6 +99,7 @@ public:
     UserInterfaceConstData userInterface;
     HeroConstData hero;
     HeroKitsConstData heroKits;
+    MainViewCameraConstData camera;
     RenderConstData render;
     SettingsConstData settings;
     WorldStatisticsConstData worldStatistics;

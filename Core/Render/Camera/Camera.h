@@ -29,6 +29,9 @@ public:
 
     // The scale the shaders apply to their depth bias.
     virtual float GetDepthBiasScalar() const { return 1.0f; }
+    // How much detail the view asks for, as a factor of the normal; scene cameras that come close to
+    // the ground ask for more.
+    virtual float GetDetailScale() const { return 1.0f; }
 
     // Recomputes the frustum and the three transforms when they were invalidated.
     void UpdateTransforms();

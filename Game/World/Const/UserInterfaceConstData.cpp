@@ -18,6 +18,8 @@ void UserInterfaceConstData::Read(Archive& archive)
         archive.ReadObject(AlertDataLabel(i), alertDatas[i]);
     archive.ReadField("randomAvatarAiName", randomAvatarAiName);
     archive.ReadField("unassignedAvatarName", unassignedAvatarName);
+    archive.ReadFloatInRange("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime, 0.0f,
+                             kMaxEscapeUiStateEscapeMenuThrottleTime);
     archive.ReadIntInRange("consumableItemSlotCount", consumableItemSlotCount, 0, kMaxConsumableItemSlotCount);
     archive.ReadObject("goodTypeStrings", goodTypeStrings);
 }
@@ -30,6 +32,7 @@ void UserInterfaceConstData::Write(Archive& archive)
         archive.WriteObject(AlertDataLabel(i), alertDatas[i]);
     archive.WriteField("randomAvatarAiName", randomAvatarAiName);
     archive.WriteField("unassignedAvatarName", unassignedAvatarName);
+    archive.WriteFloat("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime);
     archive.WriteInt("consumableItemSlotCount", consumableItemSlotCount);
     archive.WriteObject("goodTypeStrings", goodTypeStrings);
 }

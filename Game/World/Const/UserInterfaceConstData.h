@@ -33,6 +33,9 @@ public:
     // The name of a computer player without a hero yet, and the hero name of a seat without one.
     StringId randomAvatarAiName;
     StringId unassignedAvatarName;
+    // Seconds after an escape that closed something before the next one may open the escape menu.
+    static constexpr float kMaxEscapeUiStateEscapeMenuThrottleTime = 3600.0f;
+    float escapeUiStateEscapeMenuThrottleTime = 0.0f;
     // At most the inventory's slots (PlayerItems::kInventorySlotCount).
     static constexpr int32_t kMaxConsumableItemSlotCount = 8;
     int32_t consumableItemSlotCount = 0;

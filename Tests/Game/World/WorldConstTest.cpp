@@ -85,7 +85,7 @@ TEST_F(WorldConstTest, TheShippedSectionsReadAndWriteBackTheirOwnFilesInEveryFor
         EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::Binary, binary, *section.data).IsClean());
         EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, *section.data), body);
     }
-    EXPECT_EQ(builtCount, 29);
+    EXPECT_EQ(builtCount, 30);
     EXPECT_STREQ(sections[30].label, "rudizozovu");
     EXPECT_STREQ(sections[3].label, "experience");
 }
@@ -162,7 +162,7 @@ TEST_F(WorldConstTest, SetupLoadsTheFilesThatExistAndAReloadSignalsAgain)
     EXPECT_EQ(constants.unit.detectionRangeRevealedByAbilityUse, -1.0f) << "a missing file keeps the defaults";
     EXPECT_EQ(std::count_if(capture.Errors().begin(), capture.Errors().end(),
                             [](const std::string& error) { return error.rfind("File not found", 0) == 0; }),
-              28)
+              29)
         << "one missing file each";
     EXPECT_EQ(slots.Types(), std::vector<GameSignalType>{GameSignalType::WorldConstLoaded});
     EXPECT_EQ(constants.FindSection("attack"), &constants.attack);

@@ -1,0 +1,378 @@
+#include "Game/Input/GameInputs.h"
+
+#include "Core/Input/InputSystem.h"
+#include "Core/Math/Rect.h"
+#include "Core/Render/Cursor.h"
+#include "Core/Render/RenderDevice.h"
+#include "Core/Utility/Output.h"
+#include "Core/Window/RootWindow.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Core/GameSignal.h"
+#include "Game/Core/GameSlots.h"
+#include "Game/Input/CameraFollowFriendlyHeroInput.h"
+#include "Game/Input/GameInputDefaultBindings.h"
+#include "Game/Input/GameInputGroup.h"
+#include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/HudChatManager.h"
+#include "Game/Window/Options/RebindKeysListBox.h"
+
+GameInputs* g_gameInputs = nullptr;
+
+namespace
+{
+using InputCheck = GameInput::Check;
+
+bool IsGameInputIdWithin(GameInputId id, GameInputId first, GameInputId last)
+{
+    return static_cast<int32_t>(id) >= static_cast<int32_t>(first) &&
+           static_cast<int32_t>(id) <= static_cast<int32_t>(last);
+}
+
+int32_t GameInputOffset(GameInputId id, GameInputId first)
+{
+    return static_cast<int32_t>(id) - static_cast<int32_t>(first);
+}
+
+// The check an input's action needs; None for the held states, the Debug group, and the ability
+// and cursor inputs, whose presses their own classes act on.
+InputCheck CheckOfGameInput(GameInputId id)
+{
+    using Id = GameInputId;
+    switch (id)
+    {
+    case Id::ToggleCameraFollowHero:
+    case Id::ResetCamera:
+    case Id::ToggleOverrideCameraFollowWithSelection:
+    case Id::TogglePaused:
+    case Id::ToggleCinematicMode:
+    case Id::OpenTeamChatEntry:
+    case Id::OpenAllChatEntry:
+    case Id::OpenTwitchChatEntry:
+    case Id::OpenSteamChatEntry:
+    case Id::OpenCombatLog:
+    case Id::IncreaseSpecialAbilityLevel0:
+    case Id::IncreaseSpecialAbilityLevel1:
+    case Id::IncreaseSpecialAbilityLevel2:
+    case Id::IncreaseSpecialAbilityLevel3:
+    case Id::DropQuestItem:
+    case Id::ToggleQuickGlyphPurchasePanel0:
+    case Id::ToggleQuickGlyphPurchasePanel1:
+    case Id::ToggleAlertPing:
+    case Id::ToggleRetreatPing:
+    case Id::ToggleHeroOverviewWindow:
+    case Id::ToggleDeathSummaryWindow:
+    case Id::PlayEmote:
+        return InputCheck::Standard;
+    case Id::ToggleSelectHeroOnlyMode:
+    case Id::ToggleSelectNonHeroNonStructureOnlyMode:
+    case Id::ToggleShopWindow:
+        return InputCheck::Match;
+    case Id::HeroAttack:
+    case Id::HeroStop:
+        return InputCheck::Hero;
+    case Id::IncreaseRecordedGameSpeed:
+    case Id::DecreaseRecordedGameSpeed:
+    case Id::JumpRecordedGameBackSmall:
+    case Id::JumpRecordedGameBackLarge:
+    case Id::JumpRecordedGameForwardSmall:
+    case Id::JumpRecordedGameForwardLarge:
+        return InputCheck::Playback;
+    case Id::ToggleEscapeMenu:
+    case Id::ToggleFullScreen:
+    case Id::ToggleVirtualFullScreen:
+    case Id::SaveScreenShot:
+    case Id::ToggleClipCursor:
+    case Id::EscapeCurrentUiState:
+    case Id::ToggleProfiling:
+        return InputCheck::Unchecked;
+    default:
+        return InputCheck::None;
+    }
+}
+
+// The index, ping type and step of the inputs that carry one.
+void SetGameInputValues(GameInput& input)
+{
+    using Id = GameInputId;
+    const Id id = input.GetId();
+    if (IsGameInputIdWithin(id, Id::OpenTeamChatEntry, Id::OpenCombatLog))
+        input.index = GameInputOffset(id, Id::OpenTeamChatEntry);
+    else if (IsGameInputIdWithin(id, Id::IncreaseSpecialAbilityLevel0, Id::IncreaseSpecialAbilityLevel3))
+        input.index = GameInputOffset(id, Id::IncreaseSpecialAbilityLevel0);
+    else if (IsGameInputIdWithin(id, Id::ToggleQuickGlyphPurchasePanel0, Id::ToggleQuickGlyphPurchasePanel1))
+        input.index = GameInputOffset(id, Id::ToggleQuickGlyphPurchasePanel0);
+    switch (id)
+    {
+    case Id::ToggleAlertPing:
+        input.pingType = WorldPingType::Alert;
+        break;
+    case Id::ToggleRetreatPing:
+        input.pingType = WorldPingType::Retreat;
+        break;
+    case Id::IncreaseRecordedGameSpeed:
+        input.delta = 1;
+        break;
+    case Id::DecreaseRecordedGameSpeed:
+        input.delta = -1;
+        break;
+    case Id::JumpRecordedGameBackSmall:
+        input.delta = -100;
+        break;
+    case Id::JumpRecordedGameBackLarge:
+        input.delta = -1000;
+        break;
+    case Id::JumpRecordedGameForwardSmall:
+        input.delta = 100;
+        break;
+    case Id::JumpRecordedGameForwardLarge:
+        input.delta = 1000;
+        break;
+    default:
+        break;
+    }
+}
+
+bool ToleratesShift(GameInputId id)
+{
+    using Id = GameInputId;
+    return IsGameInputIdWithin(id, Id::IsCameraStrafeLeftActive, Id::IsCameraCraneUpActive) || id == Id::HeroAttack ||
+           id == Id::HeroStop;
+}
+
+void SetupGameInputDefaults(GameInput& input, GameInputs& owner)
+{
+    const GameInputDefaultBindings& defaults = GameInputDefaultBindings::Of(input.GetId());
+    if (defaults.count == 0)
+    {
+        input.SetupInput(owner);
+        return;
+    }
+    if (defaults.count == 2)
+    {
+        input.SetupInput(owner, defaults.bindings[0].ToMapping(), defaults.bindings[1].ToMapping());
+        return;
+    }
+    const GameInputDefaultBinding& binding = defaults.bindings[0];
+    switch (binding.device)
+    {
+    case InputDeviceType::MouseAxis:
+        input.SetupInput(owner, static_cast<MouseAxis>(binding.value));
+        break;
+    case InputDeviceType::MouseButton:
+        if (binding.modifiers == InputModifiers::None)
+            input.SetupInput(owner, static_cast<MouseButton>(binding.value));
+        else
+            input.SetupInput(owner, static_cast<MouseButton>(binding.value), binding.modifiers);
+        break;
+    default:
+        input.SetupInput(owner, static_cast<KeyboardKey>(binding.value), binding.modifiers);
+        break;
+    }
+}
+} // namespace
+
+GameInputs::GameInputs(WorldClient* worldClient)
+    : worldClient(worldClient)
+{
+    for (int32_t i = 0; i < kGameInputIdCount; ++i)
+    {
+        const GameInputId id = static_cast<GameInputId>(i);
+        inputMap[i] = nullptr;
+        if (IsGameInputIdWithin(id, GameInputId::IsCameraFollowFriendlyHero0Active,
+                                GameInputId::IsCameraFollowFriendlyHero4Active))
+        {
+            inputs[i] = std::make_unique<CameraFollowFriendlyHeroInput>(
+                id, GameInputOffset(id, GameInputId::IsCameraFollowFriendlyHero0Active));
+        }
+        else
+        {
+            const bool isCursorAxis = id == GameInputId::MouseX || id == GameInputId::MouseY;
+            inputs[i] = std::make_unique<GameInput>(id, isCursorAxis ? InputType::Absolute : InputType::Button,
+                                                    CheckOfGameInput(id));
+        }
+        SetGameInputValues(*inputs[i]);
+        if (ToleratesShift(id))
+            inputs[i]->SetModifierMask(InputModifiers::Shift);
+    }
+    for (GameInputId id : GetInputIds(GameInputGroup::Debug))
+        debugInputIds.PushBack(id);
+    isSlotRegistered = g_gameSlots != nullptr;
+    WatchSignals({GameSignalType::UnitRemoved, GameSignalType::AbilitySetChanged,
+                  GameSignalType::ActivePlayerHeroChanged, GameSignalType::PlayerItemsChanged});
+}
+
+GameInputs::~GameInputs()
+{
+    if (isSlotRegistered && g_gameSlots != nullptr)
+        g_gameSlots->RemoveSlot(this);
+    // Members go in reverse order of their ids.
+    for (int32_t i = kGameInputIdCount - 1; i >= 0; --i)
+        inputs[i].reset();
+}
+
+void GameInputs::OnPreferencesChanged()
+{
+    if (targets.rebindKeysListBox != nullptr)
+        targets.rebindKeysListBox->SyncGroups();
+}
+
+void GameInputs::Setup()
+{
+    for (const std::unique_ptr<GameInput>& input : inputs)
+        SetupGameInputDefaults(*input, *this);
+    for (int32_t i = 0; i < kGameInputIdCount; ++i)
+    {
+        if (inputMap[i] == nullptr)
+            REPORT_ERROR("SetupInput not called for %s", ToString(static_cast<GameInputId>(i)));
+    }
+}
+
+void GameInputs::AddInput(GameInput* input)
+{
+    if (!ASSERT(input != NULL))
+        return;
+    if (!IsDebugInput(input->GetId()) && g_inputSystem != nullptr)
+        g_inputSystem->AddInput(input);
+    const int32_t index = static_cast<int32_t>(input->GetId());
+    if (!ASSERT_AS(inputMap.IsIndexValid(index), "inputMap.IsIndexValid(input->GetId())"))
+        return;
+    if (!ASSERT_AS(inputMap[index] == nullptr, "inputMap.At(input->GetId()) == NULL"))
+        return;
+    inputMap[index] = input;
+}
+
+GameInput* GameInputs::GetInput(GameInputId id) const
+{
+    const int32_t index = static_cast<int32_t>(id);
+    if (!ASSERT_AS(inputMap.IsIndexValid(index), "inputMap.IsIndexValid(id)"))
+        return nullptr;
+    return inputMap[index];
+}
+
+CameraFollowFriendlyHeroInput* GameInputs::GetCameraFollowFriendlyHeroInput(int32_t index) const
+{
+    if (!ASSERT_AS(index >= 0 && index < kFriendlyHeroFollowCount, "false"))
+        return nullptr;
+    const int32_t id = static_cast<int32_t>(GameInputId::IsCameraFollowFriendlyHero0Active) + index;
+    return static_cast<CameraFollowFriendlyHeroInput*>(inputs[id].get());
+}
+
+bool GameInputs::IsInputDown(GameInputId id) const
+{
+    const GameInput* input = GetInput(id);
+    return input != nullptr && input->GetInputType() == InputType::Button && input->IsDown();
+}
+
+bool GameInputs::IsChatEntryOpen() const
+{
+    HudChatManager* chat = targets.hud != nullptr ? targets.hud->GetChatManager() : nullptr;
+    return chat != nullptr && chat->IsAnyTextEntryOpen();
+}
+
+GameInputs::CameraStrafeDirections GameInputs::GetCameraStrafeDirections() const
+{
+    CameraStrafeDirections directions;
+    if (g_rootWindow != nullptr && g_rootWindow->TopModalDialog() != nullptr)
+        return directions;
+    if (!IsChatEntryOpen())
+    {
+        if (IsInputDown(GameInputId::IsCameraStrafeLeftActive))
+            directions.left = true;
+        else if (IsInputDown(GameInputId::IsCameraStrafeRightActive))
+            directions.right = true;
+        if (IsInputDown(GameInputId::IsCameraStrafeUpActive))
+            directions.up = true;
+        else if (IsInputDown(GameInputId::IsCameraStrafeDownActive))
+            directions.down = true;
+    }
+    const bool isEdgeScrolling = g_gameSettings == nullptr || g_gameSettings->enableEdgeScrolling.GetValue();
+    // The device's window stands for its readiness: without one there is no screen to scroll at.
+    const bool isDeviceReady = g_renderDevice != nullptr && g_renderDevice->HasWindowHandle();
+    if (isDeviceReady && isEdgeScrolling && g_rootWindow != nullptr && g_cursor != nullptr)
+    {
+        int32_t x = 0;
+        int32_t y = 0;
+        g_cursor->GetPosition(x, y);
+        const Rect& area = g_rootWindow->Area();
+        const float marginX = kEdgeScrollMargin * static_cast<float>(area.right - area.left);
+        const float marginY = kEdgeScrollMargin * static_cast<float>(area.bottom - area.top);
+        const float cursorX = static_cast<float>(x);
+        const float cursorY = static_cast<float>(y);
+        if (cursorX <= static_cast<float>(area.left) + marginX)
+            directions.left = true;
+        else if (cursorX >= static_cast<float>(area.right) - marginX)
+            directions.right = true;
+        if (cursorY <= static_cast<float>(area.top) + marginY)
+            directions.up = true;
+        else if (cursorY >= static_cast<float>(area.bottom) - marginY)
+            directions.down = true;
+    }
+    return directions;
+}
+
+HudUnitSelectionMode GameInputs::GetUnitSelectionMode() const
+{
+    if (worldClient == nullptr || targets.hud == nullptr)
+        return HudUnitSelectionMode::Normal;
+    const HudUnitSelectionMode hudMode = targets.hud->GetUnitSelectionMode();
+    const bool heroesOnly = IsInputDown(GameInputId::IsSelectHeroOnlyActive);
+    const bool nonHeroesOnly = IsInputDown(GameInputId::IsSelectNonHeroNonStructureOnlyActive);
+    if (heroesOnly == nonHeroesOnly)
+        return hudMode;
+    const HudUnitSelectionMode held =
+        heroesOnly ? HudUnitSelectionMode::HeroesOnly : HudUnitSelectionMode::NonHeroNonStructureOnly;
+    return hudMode == held ? HudUnitSelectionMode::Normal : held;
+}
+
+int32_t GameInputs::GetChatHistoryToShow() const
+{
+    if (IsChatEntryOpen())
+        return -1;
+    if (IsInputDown(GameInputId::IsShowGeneralChatHistoryActive))
+        return 0;
+    if (IsInputDown(GameInputId::IsShowTwitchChatHistoryActive))
+        return 2;
+    if (IsInputDown(GameInputId::IsShowSteamChatHistoryActive))
+        return 3;
+    if (IsInputDown(GameInputId::IsShowCombatLogHistoryActive))
+        return 1;
+    return -1;
+}
+
+bool GameInputs::IsAltWithoutShiftDown() const
+{
+    if (g_inputSystem == nullptr || !g_inputSystem->IsAltDown())
+        return false;
+    InputModifiers modifiers;
+    g_inputSystem->GetModifiers(modifiers);
+    return !modifiers.HasShift();
+}
+
+bool GameInputs::IsCameraPitchAdjustDown() const
+{
+    return IsInputDown(GameInputId::IsCameraPitchAdjustActive);
+}
+
+bool GameInputs::IsDebugInput(GameInputId id) const
+{
+    return debugInputIds.Contains(id);
+}
+
+void GameInputs::OnSignal(const GameSignal& signal)
+{
+    switch (signal.Type())
+    {
+    case GameSignalType::UnitRemoved:
+        // The ping and context-sensitive cursor inputs forget the unit they hold; until they
+        // exist, no input holds a unit.
+        break;
+    case GameSignalType::AbilitySetChanged:
+    case GameSignalType::ActivePlayerHeroChanged:
+    case GameSignalType::PlayerItemsChanged:
+        OnPreferencesChanged();
+        break;
+    default:
+        ASSERT(false);
+        break;
+    }
+}

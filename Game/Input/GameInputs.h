@@ -1,0 +1,91 @@
+// Every named input of a match, one member per GameInputId: their default bindings, their
+// registration with the input system and the queries over several of them that the camera, the HUD
+// and the world view ask. The game object makes one with the client's world client and sets it up
+// in the start-up order (g_gameInputs while it lives).
+//
+// The Debug group's inputs get their bindings and stay in the map, but are never registered with
+// the input system: they never go down and their actions never run.
+#pragma once
+
+#include "Core/Type/FixedArray.h"
+#include "Core/Type/FixedVector.h"
+#include "Game/Core/GameSlot.h"
+#include "Game/Input/GameInput.h"
+#include "Game/Input/GameInputTargets.h"
+#include "Game/Window/Hud/HudUnitSelectionMode.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CameraFollowFriendlyHeroInput;
+class WorldClient;
+
+class GameInputs : public GameSlot
+{
+public:
+    static constexpr int32_t kFriendlyHeroFollowCount = 5;
+    // A share of the root window's width or height at its edges that scrolls the camera.
+    static constexpr float kEdgeScrollMargin = 0.01f;
+
+    struct CameraStrafeDirections
+    {
+        bool left = false;
+        bool right = false;
+        bool up = false;
+        bool down = false;
+    };
+
+    // Builds every input; the world client may be null (no match).
+    explicit GameInputs(WorldClient* worldClient);
+    // Also the second virtual operation after OnPreferencesChanged.
+    virtual ~GameInputs();
+    GameInputs(const GameInputs&) = delete;
+    GameInputs& operator=(const GameInputs&) = delete;
+
+    // Runs after the casting preferences changed: refreshes the options' key-binding list.
+    virtual void OnPreferencesChanged();
+
+    // Gives every input its default bindings and world client, then reports each id left without
+    // ("SetupInput not called for %s").
+    void Setup();
+    // SetupInput's registration: non-Debug inputs go to the input system; every input enters the map.
+    void AddInput(GameInput* input);
+
+    // Null, asserted, outside 0 .. 148.
+    GameInput* GetInput(GameInputId id) const;
+    // The follow input of index 0 to 4; another index asserts "false" and gives null.
+    CameraFollowFriendlyHeroInput* GetCameraFollowFriendlyHeroInput(int32_t index) const;
+    bool IsInputDown(GameInputId id) const;
+
+    // The keys and the screen edges that strafe the camera; none while a modal dialog is open.
+    CameraStrafeDirections GetCameraStrafeDirections() const;
+    // The HUD's mode, turned by holding exactly one of the two selection inputs; Normal without a
+    // world client or HUD.
+    HudUnitSelectionMode GetUnitSelectionMode() const;
+    // The chat history held open: 0 general, 2 Twitch, 3 Steam, 1 combat log; -1 for none or while
+    // a chat entry is open.
+    int32_t GetChatHistoryToShow() const;
+    bool IsAltWithoutShiftDown() const;
+    bool IsCameraPitchAdjustDown() const;
+    // Whether the HUD has a chat entry open.
+    bool IsChatEntryOpen() const;
+
+    WorldClient* GetWorldClient() const { return worldClient; }
+    GameInputTargets& GetTargets() { return targets; }
+    const GameInputTargets& GetTargets() const { return targets; }
+    bool IsDebugInput(GameInputId id) const;
+
+    // 12 (a unit left the world), 29, 42 and 43 (the casting preferences follow); others assert.
+    void OnSignal(const GameSignal& signal) override;
+
+private:
+    WorldClient* worldClient;
+    GameInputTargets targets;
+    FixedArray<GameInput*, kGameInputIdCount> inputMap;
+    FixedVector<GameInputId, kGameInputIdCount> debugInputIds;
+    std::array<std::unique_ptr<GameInput>, kGameInputIdCount> inputs;
+    bool isSlotRegistered = false;
+};
+
+extern GameInputs* g_gameInputs;

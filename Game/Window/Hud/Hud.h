@@ -1,0 +1,32 @@
+// The in-match heads-up display as the game inputs and the main view camera reach it: its window
+// toggles, the closing of its topmost closable window, its unit selection mode, the quick glyph
+// purchase panels, its chat and the flag that suspends camera following.
+#pragma once
+
+#include "Game/Window/Hud/HudUnitSelectionMode.h"
+
+#include <cstdint>
+
+class HudChatManager;
+
+class Hud
+{
+public:
+    virtual ~Hud() = default;
+
+    virtual bool IsHudVisible() const = 0;
+    virtual void ToggleShop() = 0;
+    virtual void ToggleHeroOverview() = 0;
+    virtual void ToggleDeathSummary() = 0;
+    // Whether it closed one.
+    virtual bool CloseTopWindow() = 0;
+    virtual HudUnitSelectionMode GetUnitSelectionMode() const = 0;
+    virtual void SetUnitSelectionMode(HudUnitSelectionMode mode) = 0;
+    // Glyph button 0 or 1.
+    virtual bool CanToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) const = 0;
+    virtual void ToggleQuickGlyphPurchasePanel(int32_t glyphButtonIndex) = 0;
+    // Null while the chat windows do not exist.
+    virtual HudChatManager* GetChatManager() = 0;
+    // While set, the main view camera follows no hero.
+    virtual bool IsCameraFollowSuspended() const = 0;
+};

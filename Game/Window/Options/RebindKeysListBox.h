@@ -1,0 +1,11 @@
+// The key-binding list of the options screens as the game inputs reach it.
+#pragma once
+
+class RebindKeysListBox
+{
+public:
+    virtual ~RebindKeysListBox() = default;
+
+    // Updates each of its group panels in list order.
+    virtual void SyncGroups() = 0;
+};

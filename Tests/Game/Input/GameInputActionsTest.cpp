@@ -1,0 +1,249 @@
+#include "Game/Input/GameInputActions.h"
+
+#include "Core/Render/RenderDeviceWindowType.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Input/GameInputs.h"
+#include "Game/World/WorldConst.h"
+#include "Support/FakeGameInputTargets.h"
+#include "Support/FakeRenderDevice.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/HeroPlayers.h"
+#include "Support/OutputCapture.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/ScopedTestClock.h"
+#include "Support/SdlGameInputs.h"
+#include "Support/SharedHighmoorWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A device whose screenshot is an empty file at the name asked for.
+class ScreenShotRenderDevice : public FakeRenderDevice
+{
+public:
+    ScreenShotRenderDevice()
+        : previous(g_renderDevice)
+    {
+        g_renderDevice = this;
+    }
+    ~ScreenShotRenderDevice() override { g_renderDevice = previous; }
+
+    bool SaveScreenShot(const char* fileName) override
+    {
+        std::ofstream file(fileName, std::ios::binary);
+        return file.good();
+    }
+
+private:
+    RenderDevice* previous;
+};
+
+// One Highmoor match with a hero for the suite; each test has its own client and inputs.
+class GameInputActionsTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedHighmoorWorld::Start();
+        player = AddHeroPlayer(SharedHighmoorWorld::Get(), 3, 0);
+    }
+
+    static void TearDownTestSuite() { SharedHighmoorWorld::Stop(); }
+
+    GameInputActionsTest()
+    {
+        client.world = &SharedHighmoorWorld::Get();
+        client.isGameStarted = true;
+    }
+
+    void SeatHero()
+    {
+        client.activePlayerIndex = 3;
+        client.activeTeamIndex = 0;
+        client.heroUnit = player->IPlayer()->avatar.Hero();
+    }
+
+    bool Printed(const std::string& line) const
+    {
+        const std::vector<std::string> lines = capture.PrintedLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    static inline Entity* player = nullptr;
+    OutputCapture capture;
+    FakeWorldClient client;
+    SdlGameInputs sdl{&client};
+    FakeGameInputTargets targets{sdl.Inputs()};
+};
+} // namespace
+
+TEST_F(GameInputActionsTest, LevelUpIsBlockedWhileAChatEntryIsOpen)
+{
+    SeatHero();
+    targets.hud.chat.isTextEntryOpen = true;
+    sdl.Tap(SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL);
+    EXPECT_TRUE(Printed("Action blocked: IncreaseSpecialAbilityLevel0"));
+    // The ability key itself says nothing.
+    sdl.Tap(SDLK_q, SDL_SCANCODE_Q);
+    EXPECT_FALSE(Printed("Action blocked: UseSpecialAbility0"));
+    EXPECT_TRUE(client.sentCommands.empty());
+    EXPECT_TRUE(targets.feedback.lines.empty());
+
+    // With the chat closed the level-up is sent, or refused with its feedback.
+    targets.hud.chat.isTextEntryOpen = false;
+    sdl.Tap(SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL);
+    ASSERT_EQ(1u, client.sentCommands.size() + targets.feedback.lines.size());
+    if (!client.sentCommands.empty())
+    {
+        EXPECT_EQ(CommandId::IncreaseAbilityLevel, client.sentCommands[0].id);
+    }
+}
+
+TEST_F(GameInputActionsTest, AttackAndStopNeedAHeroAndTolerateShiftButNotCtrl)
+{
+    sdl.Tap(SDLK_s, SDL_SCANCODE_S);
+    EXPECT_TRUE(Printed("Action blocked: HeroStop"));
+    sdl.Tap(SDLK_a, SDL_SCANCODE_A);
+    EXPECT_TRUE(Printed("Action blocked: HeroAttack"));
+    EXPECT_TRUE(client.sentCommands.empty());
+    EXPECT_TRUE(targets.cursorAction.calls.empty());
+
+    SeatHero();
+    sdl.Tap(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL);
+    sdl.Tap(SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL);
+    EXPECT_TRUE(targets.cursorAction.calls.empty());
+    EXPECT_TRUE(client.sentCommands.empty());
+
+    sdl.Tap(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT);
+    EXPECT_EQ((std::vector<std::string>{"cancel default", "attack"}), targets.cursorAction.calls);
+    sdl.Tap(SDLK_s, SDL_SCANCODE_S, KMOD_LSHIFT);
+    ASSERT_EQ(1u, client.sentCommands.size());
+    EXPECT_EQ(CommandId::HeroStop, client.sentCommands[0].id);
+}
+
+TEST_F(GameInputActionsTest, EscapeOpensTheMenuOnlyAfterTheThrottleSinceItLastClosedSomething)
+{
+    ScopedTestClock clock;
+    const float throttle = g_worldConst->userInterface.escapeUiStateEscapeMenuThrottleTime;
+    ASSERT_GT(throttle, 0.0f);
+
+    targets.uiTipWindow.isVisible = true;
+    targets.cursorAction.state = "targeting";
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ("targeting", targets.cursorAction.state);
+    targets.uiTipWindow.isVisible = false;
+
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ("default", targets.cursorAction.state);
+    EXPECT_FALSE(targets.frontEnd.isEscapeMenuVisible);
+    // Right after the cancel: the menu stays shut.
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(targets.frontEnd.isEscapeMenuVisible);
+
+    clock.Advance(static_cast<uint32_t>(throttle * 1000.0f) + 1);
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(targets.frontEnd.isEscapeMenuVisible);
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(targets.frontEnd.isEscapeMenuVisible);
+
+    // A closed HUD window restarts the wait.
+    targets.hud.hasClosableWindow = true;
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    targets.hud.hasClosableWindow = false;
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(targets.frontEnd.isEscapeMenuVisible);
+}
+
+TEST_F(GameInputActionsTest, ScreenShotsTakeTheFirstFreeNumberAndCountOn)
+{
+    ScopedTempFolder userFolder{true};
+    ScreenShotRenderDevice device;
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, GameInputActions::kScreenShotFolder);
+    const std::string base = folder.GetBuffer();
+    std::filesystem::create_directories(base);
+    for (const char* name : {"ScreenShot-000.bmp", "ScreenShot-001.bmp"})
+        std::ofstream(base + "/" + name).put('x');
+
+    sdl.Tap(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_LCTRL);
+    EXPECT_TRUE(Printed("ScreenShot Saved: " + base + "/ScreenShot-002.bmp"));
+    EXPECT_EQ(3, sdl.Inputs().GetInput(GameInputId::SaveScreenShot)->screenShotCounter);
+    sdl.Tap(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_LCTRL);
+    EXPECT_TRUE(Printed("ScreenShot Saved: " + base + "/ScreenShot-003.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(base + "/ScreenShot-003.bmp"));
+}
+
+TEST_F(GameInputActionsTest, AScreenShotFolderThatCannotBeWrittenGivesTheFailureLine)
+{
+    ScopedTempFolder userFolder{true};
+    ScreenShotRenderDevice device;
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, GameInputActions::kScreenShotFolder);
+    const std::string base = folder.GetBuffer();
+    // A file where the folder should be: nothing can be written below it.
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+    std::ofstream(base).put('x');
+
+    sdl.Tap(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_LCTRL);
+    EXPECT_TRUE(Printed("ScreenShot Failed: " + base + "/ScreenShot-000.bmp"));
+}
+
+TEST_F(GameInputActionsTest, WindowTypeTogglesGoToTheirTypeAndBack)
+{
+    ScreenShotRenderDevice device;
+    sdl.Tap(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LSHIFT);
+    ASSERT_EQ(1u, device.requests.size());
+    EXPECT_EQ(static_cast<int32_t>(RenderDeviceWindowType::ExclusiveFullScreen), device.requests.back().windowType);
+    sdl.Tap(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LSHIFT);
+    EXPECT_EQ(static_cast<int32_t>(RenderDeviceWindowType::Normal), device.requests.back().windowType);
+    sdl.Tap(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+    EXPECT_EQ(static_cast<int32_t>(RenderDeviceWindowType::VirtualFullScreen), device.requests.back().windowType);
+    EXPECT_EQ(3u, device.requests.size());
+}
+
+TEST_F(GameInputActionsTest, HudInputsReachTheirWindowsChatAndSelectionMode)
+{
+    sdl.Tap(SDLK_p, SDL_SCANCODE_P);
+    sdl.Tap(SDLK_c, SDL_SCANCODE_C);
+    sdl.Tap(SDLK_m, SDL_SCANCODE_M);
+    EXPECT_EQ((std::vector<std::string>{"shop", "hero overview", "death summary"}), targets.hud.calls);
+
+    sdl.Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    sdl.Tap(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LSHIFT);
+    sdl.Tap(SDLK_l, SDL_SCANCODE_L, KMOD_LSHIFT);
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 4}), targets.hud.chat.activatedChannels);
+
+    sdl.Tap(SDLK_h, SDL_SCANCODE_H, KMOD_LCTRL);
+    EXPECT_EQ(HudUnitSelectionMode::HeroesOnly, targets.hud.selectionMode);
+    sdl.Tap(SDLK_h, SDL_SCANCODE_H, KMOD_LCTRL);
+    EXPECT_EQ(HudUnitSelectionMode::Normal, targets.hud.selectionMode);
+    EXPECT_EQ((std::vector<std::string>{"selection HeroesOnly", "selection Normal"}), targets.feedback.lines);
+
+    sdl.Tap(SDLK_v, SDL_SCANCODE_V, KMOD_LSHIFT);
+    EXPECT_EQ("ping Retreat", targets.cursorAction.state);
+
+    // Before the game starts the match inputs are refused.
+    client.isGameStarted = false;
+    sdl.Tap(SDLK_p, SDL_SCANCODE_P);
+    EXPECT_TRUE(Printed("Action blocked: ToggleShopWindow"));
+    EXPECT_EQ(3u, targets.hud.calls.size());
+}
+
+TEST_F(GameInputActionsTest, PlaybackInputsAreRefusedOutsideAPlayback)
+{
+    sdl.Tap(SDLK_PLUS, SDL_SCANCODE_EQUALS);
+    sdl.Tap(SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, KMOD_LCTRL);
+    EXPECT_TRUE(Printed("Action blocked: IncreaseRecordedGameSpeed"));
+    EXPECT_TRUE(Printed("Action blocked: JumpRecordedGameBackLarge"));
+    EXPECT_EQ(WorldRecordPlaybackSpeed::Normal, client.GetRecordPlaybacker().GetSpeed());
+}
