@@ -218,7 +218,7 @@ TEST_F(MainViewCameraTest, AfterTheGameIsOverOnlyTheWheelActsAndZoomingInStillSl
 {
     SdlGameInputs inputs(&client);
     Camera().ApplyMode(true);
-    client.LeaveGame();
+    client.isInPostGame = true;
     ASSERT_TRUE(client.IsInPostGame());
     ASSERT_FALSE(Camera().IsControllable());
     const Vector3 focus = Camera().GetFocusPosition();
