@@ -17,6 +17,14 @@ T& DummyElement()
 {
     thread_local T dummy{};
     if constexpr (std::is_copy_assignable_v<T>)
+    {
+        // g++ 12 at -O2 folds the copies of bounded lists of equal element type but different
+        // capacities into one and then finds that one's loop past the smaller list's slots: a false
+        // array-bounds report on the inlined assignment below.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
         dummy = T{};
+#pragma GCC diagnostic pop
+    }
     return dummy;
 }

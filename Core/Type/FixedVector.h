@@ -17,15 +17,11 @@ class FixedVector
 {
     static_assert(N > 0, "a fixed vector holds at least one element");
 
-    // The count never leaves 0 .. N; a copy states it again so that the optimiser, which cannot
-    // see that, does not take the copy loop past the slots (a false array-bounds warning).
-    static int32_t BoundedCount(int32_t value) { return value < N ? value : N; }
-
 public:
     FixedVector() = default;
 
     FixedVector(const FixedVector& source)
-        : count(BoundedCount(source.count))
+        : count(source.count)
     {
         for (int32_t i = 0; i < count; ++i)
             elements[i] = source.elements[i];
@@ -35,7 +31,7 @@ public:
     {
         if (this == &source)
             return *this;
-        count = BoundedCount(source.count);
+        count = source.count;
         for (int32_t i = 0; i < count; ++i)
             elements[i] = source.elements[i];
         return *this;
