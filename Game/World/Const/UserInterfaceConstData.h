@@ -3,6 +3,8 @@
 // consumableItemSlotCount buttons for consumable items.
 #pragma once
 
+#include "Core/Render/Color.h"
+#include "Core/String/FixedString.h"
 #include "Core/String/StringId.h"
 #include "Core/Type/EnumIndexedArray.h"
 #include "Core/Type/FixedArray.h"
@@ -22,6 +24,17 @@ public:
     void Write(Archive& archive) override;
     static constexpr float kMaxAlertFocusResetTime = 3600.0f;
 
+    // seconds x scale as the HUD shows a time: " 1:05" (whole minutes, then seconds), "0.5" for a
+    // second or less, "30" below a minute; whole hours count as minutes or seconds, days dropped
+    // (more than 24 hours show as at most 24). Empty for no time at all, a negative time and
+    // one that is not finite.
+    static FixedString<256> FormatTime(float seconds, float scale);
+
+    static constexpr int32_t kGoodRarityCount = 8;
+    // The colour of a good of the rarity 0 to 7; opaque white for another.
+    const Color& GetGoodRarityColor(int32_t rarity) const;
+    const Color& GetGoodRarityDropShadowColor(int32_t rarity) const;
+
     // The display name of the good type; empty for a value outside the table.
     const char* GetGoodTypeText(Qor::GoodType goodType) const;
 
@@ -39,5 +52,12 @@ public:
     // At most the inventory's slots (PlayerItems::kInventorySlotCount).
     static constexpr int32_t kMaxConsumableItemSlotCount = 8;
     int32_t consumableItemSlotCount = 0;
+    // The name of each good rarity, 0 to 7.
+    FixedArray<StringId, kGoodRarityCount> goodRarityStrings;
     EnumIndexedArray<Qor::GoodType, StringId, Qor::kGoodTypeCount> goodTypeStrings;
+    FixedArray<Color, kGoodRarityCount> goodRarityColors = OpaqueWhites();
+    FixedArray<Color, kGoodRarityCount> goodRarityDropShadowColors = OpaqueWhites();
+
+private:
+    static FixedArray<Color, kGoodRarityCount> OpaqueWhites();
 };

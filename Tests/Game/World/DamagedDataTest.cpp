@@ -18,6 +18,7 @@
 #include "Game/World/Script/LastHitChallengeWorldScriptDef.h"
 #include "Game/World/Script/SkirmishWorldScriptDef.h"
 #include "Game/World/Script/TryHeroWorldScriptDef.h"
+#include "Game/WorldClient/WorldClientAlertData.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 
@@ -117,6 +118,14 @@ std::vector<DamagedField> DamagedFields()
         Damaged("userInterface", "consumableItemSlotCount", &UserInterfaceConstData::consumableItemSlotCount,
                 INT32_MIN),
         Damaged("userInterface", "consumableItemSlotCount", &UserInterfaceConstData::consumableItemSlotCount, 9),
+        Damaged("userInterface", "alertFocusResetTime", &UserInterfaceConstData::alertFocusResetTime, kNan),
+        Damaged("alert kind", "throttleTime", &WorldClientAlertData::throttleTime, -1.0f),
+        Damaged("alert kind", "duration", &WorldClientAlertData::duration, kInfinity),
+        Damaged("alert kind", "scalingTime", &WorldClientAlertData::scalingTime, 1.0e9f,
+                std::function<void(WorldClientAlertData&)>([](WorldClientAlertData& data) {
+                    data.isVisibleOnMiniMap = true;
+                    data.hasScalingAnimation = true;
+                })),
         Damaged("move command", "x", &HeroMoveToPositionCommand::x, kNan),
         Damaged("attack command", "z", &HeroAttackPositionCommand::z, -kInfinity),
         Damaged("ping command", "position", &PingCommand::position, Vector3(0.0f, kNan, 0.0f)),
