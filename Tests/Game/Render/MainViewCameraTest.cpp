@@ -479,3 +479,27 @@ TEST_F(MainViewCameraTest, FollowingTakesTheLockedOrHeldHeroUnlessTheHudSuspends
     inputs.Tap(SDLK_y, SDL_SCANCODE_Y);
     EXPECT_FALSE(Camera().IsFollowHeroLocked());
 }
+
+TEST_F(MainViewCameraTest, TheClientsCameraChoiceBecomesTheModeAndTheHeroIsFocused)
+{
+    client.heroUnit = hero;
+    client.activePlayerIndex = 3;
+    client.activeTeamIndex = 0;
+    g_worldConst->camera.unlocked.isConstrainedToPlayableArea = false;
+    WorldClientMainView& driven = view;
+    driven.SetCameraMode(WorldClientMainView::CameraMode::Free);
+    EXPECT_EQ(MainViewCameraMode::Unlocked, Camera().GetMode());
+    driven.SetCameraMode(WorldClientMainView::CameraMode::FollowHero);
+    EXPECT_EQ(MainViewCameraMode::LockedHero, Camera().GetMode());
+    driven.ResetCamera(false);
+    driven.ResetCamera(true);
+    const auto& history = hero->IUnit()->basis.History();
+    ASSERT_GT(history.Count(), 0);
+    const Vector3 expected = Camera().ClampPointToPlayableArea(history[history.Count() - 1].basis.position);
+    ExpectNearVector(expected, Camera().GetFocusPosition());
+    EXPECT_FLOAT_EQ(g_worldConst->camera.lockedHero.defaultZoom, Camera().GetZoom());
+
+    driven.FocusCameraOnPosition(Vector3(30.0f, 0.0f, 40.0f));
+    EXPECT_NEAR(30.0f, Camera().GetFocusPosition().x, kCameraTolerance);
+    EXPECT_NEAR(40.0f, Camera().GetFocusPosition().z, kCameraTolerance);
+}
