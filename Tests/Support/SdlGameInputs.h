@@ -50,6 +50,10 @@ public:
         Release(keycode, scancode, mod);
     }
 
+    // A mouse button (SDL_BUTTON_LEFT and its kin) going down or up.
+    void PressButton(uint8_t button) { SendButton(SDL_MOUSEBUTTONDOWN, button); }
+    void ReleaseButton(uint8_t button) { SendButton(SDL_MOUSEBUTTONUP, button); }
+
     GameInputs& Inputs() { return inputs; }
     SdlInputSystem& System() { return system; }
 
@@ -63,6 +67,21 @@ private:
         event.key.keysym.sym = keycode;
         event.key.keysym.scancode = scancode;
         event.key.keysym.mod = mod;
+        Pump(event);
+    }
+
+    void SendButton(uint32_t type, uint8_t button)
+    {
+        SDL_Event event = {};
+        event.type = type;
+        event.button.button = button;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        Pump(event);
+    }
+
+    void Pump(SDL_Event& event)
+    {
         ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
         SDL_Event taken;
         while (SDL_PollEvent(&taken) != 0)

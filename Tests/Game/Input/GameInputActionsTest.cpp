@@ -4,10 +4,12 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Input/GameInputs.h"
+#include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FakeGameInputTargets.h"
 #include "Support/FakeRenderDevice.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/FenMatch.h"
 #include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
@@ -246,4 +248,74 @@ TEST_F(GameInputActionsTest, PlaybackInputsAreRefusedOutsideAPlayback)
     EXPECT_TRUE(Printed("Action blocked: IncreaseRecordedGameSpeed"));
     EXPECT_TRUE(Printed("Action blocked: JumpRecordedGameBackLarge"));
     EXPECT_EQ(WorldRecordPlaybackSpeed::Normal, client.GetRecordPlaybacker().GetSpeed());
+}
+
+namespace
+{
+// A recording of the Fen match of 400 ticks, played back on a watching client.
+class GameInputActionsPlaybackTest : public FenMatch
+{
+protected:
+    void StartWatching()
+    {
+        StartServerMatch();
+        OutputCapture capture;
+        ASSERT_TRUE(server.StartRecording("inputs.record", "1.0"));
+        for (int32_t tick = 0; tick < 400; ++tick)
+        {
+            server.SetTick(server.GetTick() + 1);
+            server.ExecuteTick();
+        }
+        server.GetRecorder().StopRecording();
+        FilePath folder;
+        g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
+        watcher.world = &client;
+        watcher.shouldSendGameSignals = false;
+        client.SetWorldClient(&watcher, nullptr);
+        watcher.isSetup = true;
+        watcher.setupParams.SetupType = WorldClientSetupType::WatchRecordedGame;
+        ASSERT_TRUE(
+            watcher.GetRecordPlaybacker().StartPlayback((std::string(folder.GetBuffer()) + "/inputs.record").c_str()));
+    }
+
+    ~GameInputActionsPlaybackTest() override
+    {
+        watcher.GetRecordPlaybacker().Reset();
+        client.SetWorldClient(nullptr, nullptr);
+    }
+
+    ScopedTempFolder userFolder{true};
+    FakeWorldClient watcher;
+};
+} // namespace
+
+TEST_F(GameInputActionsPlaybackTest, SpeedStaysWithinItsStepsAndJumpsStayWithinTheRecording)
+{
+    StartWatching();
+    WorldRecordPlaybacker& playbacker = watcher.GetRecordPlaybacker();
+    SdlGameInputs sdl(&watcher);
+    OutputCapture capture;
+
+    playbacker.SetSpeed(WorldRecordPlaybackSpeed::Fastest);
+    sdl.Tap(SDLK_PLUS, SDL_SCANCODE_EQUALS);
+    EXPECT_EQ(WorldRecordPlaybackSpeed::Fastest, playbacker.GetSpeed());
+    sdl.Tap(SDLK_MINUS, SDL_SCANCODE_MINUS);
+    EXPECT_EQ(WorldRecordPlaybackSpeed::Fast, playbacker.GetSpeed());
+
+    const int32_t beginTick = playbacker.Header().beginTick;
+    for (int32_t step = 0; step < 1000 && playbacker.GetCurrentTick() < static_cast<float>(beginTick + 300); ++step)
+        playbacker.UpdatePlaybacking();
+    ASSERT_GE(playbacker.GetCurrentTick(), static_cast<float>(beginTick + 300));
+    const int32_t currentTick = static_cast<int32_t>(playbacker.GetCurrentTick());
+    ASSERT_LT(currentTick, beginTick + 1000);
+
+    sdl.Tap(SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, KMOD_LCTRL);
+    // The jump asked for is the recording's first tick, not 1000 before the current one.
+    const std::string expected = " , JumpToTick:" + std::to_string(beginTick) + " } ***";
+    const std::vector<std::string> lines = capture.PrintedLines();
+    const auto jump = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("*** BEGIN WorldRecordPlaybacker::JumpToTick", 0) == 0;
+    });
+    ASSERT_NE(lines.end(), jump) << testing::PrintToString(lines);
+    EXPECT_NE(std::string::npos, jump->find(expected)) << *jump;
 }

@@ -4,6 +4,8 @@
 #include "Core/Math/Vector2.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/MainView.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/World.h"
@@ -11,7 +13,9 @@
 #include "Game/World/WorldPackage.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeCursor.h"
+#include "Support/FakeGameInputTargets.h"
 #include "Support/FakeWorldClient.h"
+#include "Support/HeroPlayers.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedPropSurfaceTrianglePool.h"
 #include "Support/ScopedTempFolder.h"
@@ -40,7 +44,11 @@ void ExpectNearVector(const Vector3& expected, const Vector3& actual, float tole
 class MainViewCameraTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { SharedHighmoorWorld::Start(); }
+    static void SetUpTestSuite()
+    {
+        SharedHighmoorWorld::Start();
+        hero = AddHeroPlayer(SharedHighmoorWorld::Get(), 3, 0)->IPlayer()->avatar.Hero();
+    }
 
     static void TearDownTestSuite() { SharedHighmoorWorld::Stop(); }
 
@@ -58,6 +66,7 @@ protected:
     FakeWorldClient client;
     MainView view{client};
     MainViewCameraModeData savedUnlocked;
+    static inline Entity* hero = nullptr;
 };
 } // namespace
 
@@ -396,4 +405,101 @@ TEST_F(MainViewCameraTest, CopiesAndTheSavedStateKeepEveryValue)
     EXPECT_FLOAT_EQ(30.0f, restored.GetCamera().GetYaw());
     EXPECT_FLOAT_EQ(50.0f, restored.GetCamera().GetPitch());
     EXPECT_FLOAT_EQ(20.0f, restored.GetCamera().GetZoom());
+}
+
+TEST_F(MainViewCameraTest, PanningDragsTheGroundUnderTheCursorButNotInTheHeroViewport)
+{
+    SdlGameInputs inputs(&client);
+    FakeCursor cursor;
+    g_worldConst->camera.unlocked.isConstrainedToPlayableArea = false;
+    Camera().viewport = Viewport(200, 100, 0.0f, 1.0f);
+    Camera().SetFocusPosition(Vector3(60.0f, 10.0f, 60.0f));
+    Camera().SetYawPitchZoom(0.0f, 60.0f, 30.0f);
+    cursor.SetPosition(100, 50);
+
+    inputs.PressButton(SDL_BUTTON_MIDDLE);
+    ASSERT_TRUE(inputs.Inputs().IsInputDown(GameInputId::IsCameraPanActive));
+    Camera().Update(0.01f);
+    EXPECT_TRUE(Camera().isPanning);
+    const Vector3 focus = Camera().GetFocusPosition();
+    // The cursor goes right: the ground follows it, so the focus goes left (yaw 0: right is +x).
+    cursor.SetPosition(140, 50);
+    Camera().Update(0.01f);
+    EXPECT_LT(Camera().GetFocusPosition().x, focus.x - 1.0f);
+    EXPECT_NEAR(focus.z, Camera().GetFocusPosition().z, 0.01f);
+    inputs.ReleaseButton(SDL_BUTTON_MIDDLE);
+    Camera().Update(0.01f);
+    EXPECT_FALSE(Camera().isPanning);
+
+    MainViewCamera viewport(&client, &view);
+    viewport.SetMode(MainViewCameraMode::HeroViewport);
+    viewport.ApplyMode(true);
+    viewport.viewport = Viewport(200, 100, 0.0f, 1.0f);
+    const Vector3 viewportFocus = viewport.GetFocusPosition();
+    inputs.PressButton(SDL_BUTTON_MIDDLE);
+    viewport.Update(0.01f);
+    cursor.SetPosition(60, 50);
+    viewport.Update(0.01f);
+    EXPECT_FALSE(viewport.isPanning);
+    ExpectNearVector(viewportFocus, viewport.GetFocusPosition());
+}
+
+TEST_F(MainViewCameraTest, FollowingTakesTheLockedOrHeldHeroUnlessTheHudSuspendsIt)
+{
+    SdlGameInputs inputs(&client);
+    FakeGameInputTargets targets(inputs.Inputs());
+    client.heroUnit = hero;
+    client.activePlayerIndex = 3;
+    client.activeTeamIndex = 0;
+    g_worldConst->camera.unlocked.isConstrainedToPlayableArea = false;
+    const Vector3 away(20.0f, 10.0f, 100.0f);
+    Camera().SetFocusPosition(away);
+    Camera().UpdateFollow();
+    ExpectNearVector(away, Camera().GetFocusPosition());
+
+    const Vector3 heroPosition = hero->IUnit()->basis.GetRenderBasis().position;
+    inputs.Press(SDLK_SPACE, SDL_SCANCODE_SPACE);
+    Camera().UpdateFollow();
+    ExpectNearVector(heroPosition, Camera().GetFocusPosition());
+    inputs.Release(SDLK_SPACE, SDL_SCANCODE_SPACE);
+
+    Camera().SetFocusPosition(away);
+    Camera().ToggleFollowHeroLocked();
+    targets.hud.isFollowSuspended = true;
+    Camera().UpdateFollow();
+    ExpectNearVector(away, Camera().GetFocusPosition());
+    targets.hud.isFollowSuspended = false;
+    Camera().UpdateFollow();
+    ExpectNearVector(heroPosition, Camera().GetFocusPosition());
+
+    // The Y key turns the lock off again.
+    client.isGameStarted = true;
+    inputs.Tap(SDLK_y, SDL_SCANCODE_Y);
+    inputs.Inputs().GetTargets().mainViewCamera = &Camera();
+    inputs.Tap(SDLK_y, SDL_SCANCODE_Y);
+    EXPECT_FALSE(Camera().IsFollowHeroLocked());
+}
+
+TEST_F(MainViewCameraTest, TheClientsCameraChoiceBecomesTheModeAndTheHeroIsFocused)
+{
+    client.heroUnit = hero;
+    client.activePlayerIndex = 3;
+    client.activeTeamIndex = 0;
+    g_worldConst->camera.unlocked.isConstrainedToPlayableArea = false;
+    WorldClientMainView& driven = view;
+    driven.SetCameraMode(WorldClientMainView::CameraMode::Free);
+    EXPECT_EQ(MainViewCameraMode::Unlocked, Camera().GetMode());
+    driven.SetCameraMode(WorldClientMainView::CameraMode::FollowHero);
+    EXPECT_EQ(MainViewCameraMode::LockedHero, Camera().GetMode());
+    driven.ResetCamera(false);
+    driven.ResetCamera(true);
+    const auto& history = hero->IUnit()->basis.History();
+    ASSERT_GT(history.Count(), 0);
+    const Vector3 expected = Camera().ClampPointToPlayableArea(history[history.Count() - 1].basis.position);
+    ExpectNearVector(expected, Camera().GetFocusPosition());
+    EXPECT_FLOAT_EQ(g_worldConst->camera.lockedHero.defaultZoom, Camera().GetZoom());
+
+    driven.FocusCameraOnPosition(Vector3(30.0f, 0.0f, 40.0f));
+    EXPECT_NEAR(30.0f, Camera().GetFocusPosition().x, kCameraTolerance);
+    EXPECT_NEAR(40.0f, Camera().GetFocusPosition().z, kCameraTolerance);
 }
