@@ -59,10 +59,11 @@ bool Stream::ReadLine(Stream& stream, char* buffer, int32_t bufferSize)
         if (plain + 1 < run && buffer[length + plain] == '\r' && buffer[length + plain + 1] == '\n')
         {
             stream.Read(buffer + length, plain + 2);
-            buffer[length + plain] = '\0';
+            std::memset(buffer + length + plain, 0, run - plain);
             return true;
         }
         stream.Read(buffer + length, plain);
+        std::memset(buffer + length + plain, 0, run - plain);
         length += plain;
         if (plain < run)
             break;

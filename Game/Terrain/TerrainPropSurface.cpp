@@ -146,6 +146,7 @@ void TerrainPropSurface::SetSize(const Size& newTileCounts)
     tileCounts = isValid ? newTileCounts : Size();
     // A grid of the same size keeps its cells: they must be emptied all the same.
     propSurfaceTrianglesGrid.SetSize(tileCounts);
+    isGridChecksumKnown = false;
     const int32_t cellCount = propSurfaceTrianglesGrid.ElementCount();
     for (int32_t i = 0; i < cellCount; ++i)
         propSurfaceTrianglesGrid[i].Clear();
@@ -195,6 +196,7 @@ bool TerrainPropSurface::AddToGrid(PropSurfaceTriangle& triangle, float margin)
             if (!ConvexOutlinesOverlap(square, corners))
                 continue;
             propSurfaceTrianglesGrid[x + z * tileCounts.width].PushBack(&triangle);
+            isGridChecksumKnown = false;
             isAdded = true;
         }
     }
@@ -203,6 +205,7 @@ bool TerrainPropSurface::AddToGrid(PropSurfaceTriangle& triangle, float margin)
 
 void TerrainPropSurface::Clear()
 {
+    isGridChecksumKnown = false;
     const int32_t cellCount = propSurfaceTrianglesGrid.ElementCount();
     for (int32_t i = 0; i < cellCount; ++i)
         propSurfaceTrianglesGrid[i].Clear();
@@ -211,6 +214,7 @@ void TerrainPropSurface::Clear()
 
 void TerrainPropSurface::ReleaseTriangles()
 {
+    isGridChecksumKnown = false;
     for (PropSurfaceTriangle* triangle : propSurfaceTriangles)
         PropSurfaceTriangle::Destroy(triangle);
     propSurfaceTriangles.Clear();
@@ -294,19 +298,24 @@ TerrainRayHit TerrainPropSurface::RayCast(const Ray& ray) const
 
 void TerrainPropSurface::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    const int32_t cellCount = propSurfaceTrianglesGrid.ElementCount();
-    for (int32_t i = 0; i < cellCount; ++i)
+    if (!isGridChecksumKnown)
     {
-        const DynamicVector<PropSurfaceTriangle*>& cell = propSurfaceTrianglesGrid[i];
-        for (int32_t j = 0; j < cell.Count(); ++j)
+        uint32_t sum = 0;
+        const int32_t cellCount = propSurfaceTrianglesGrid.ElementCount();
+        for (int32_t i = 0; i < cellCount; ++i)
         {
-            const uint32_t position = static_cast<uint32_t>(j);
-            for (int32_t k = 0; k < PropSurfaceTriangle::kVectorCount; ++k)
-                sum += position + (position + 1u) * ComputeFletcher32(&cell[j]->GetVector(k), 3);
+            const DynamicVector<PropSurfaceTriangle*>& cell = propSurfaceTrianglesGrid[i];
+            for (int32_t j = 0; j < cell.Count(); ++j)
+            {
+                const uint32_t position = static_cast<uint32_t>(j);
+                for (int32_t k = 0; k < PropSurfaceTriangle::kVectorCount; ++k)
+                    sum += position + (position + 1u) * ComputeFletcher32(&cell[j]->GetVector(k), 3);
+            }
         }
+        gridChecksum = sum;
+        isGridChecksumKnown = true;
     }
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(gridChecksum);
 }
 
 void TerrainPropSurface::RenderDebug(const Color& color) const

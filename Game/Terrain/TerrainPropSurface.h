@@ -83,4 +83,8 @@ private:
     DynamicVector<PropSurfaceTriangle*> propSurfaceTriangles;
     // Cells do not own.
     DynamicGrid<DynamicVector<PropSurfaceTriangle*>> propSurfaceTrianglesGrid;
+    // The grid's checksum, worked out at the first ask after the grid changed: the world checksum asks
+    // for it every so many ticks, and the triangles stay put once the map is loaded.
+    mutable uint32_t gridChecksum = 0;
+    mutable bool isGridChecksumKnown = false;
 };

@@ -302,6 +302,10 @@ TEST_F(TerrainPropSurfaceTest, TheChecksumSumsEveryListedTriangleByItsPlaceInIts
     surface.GetChecksum(movedChecksum);
     EXPECT_NE(checksum, movedChecksum);
     surface.Clear();
+
+    // A cleared surface sums nothing, though its triangles were summed before.
+    surface.GetChecksum(checksum);
+    EXPECT_EQ(0, checksum);
 }
 
 TEST_F(TerrainPropSurfaceTest, EveryTriangleGoesBackToThePoolWhenTheSurfaceIsCleared)
