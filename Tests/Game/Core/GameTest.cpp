@@ -1,5 +1,5 @@
 // The game object: its crash-report tags, keys no window trapped, its frame update without and with
-// a lock already held, its counters, and a whole match in one process, the game object hosting on
+// a lock already held, its counters, its user files, and a whole match in one process, the game object hosting on
 // 127.0.0.1 and its own client world joining, both driven by the game's frame update alone; and SDL's
 // events reaching the window tree through the game's input listeners.
 #include "Game/Core/Game.h"
@@ -14,13 +14,17 @@
 #include "Core/Window/RootWindow.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Core/HeroPreferences.h"
+#include "Game/Core/IgnoreList.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
+#include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingWindow.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedSteam.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/SdlTestEvents.h"
 #include "Support/ShippedHeroes.h"
@@ -34,6 +38,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -174,6 +180,35 @@ TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)
     EXPECT_TRUE(output.IsClean());
 }
 
+TEST_F(GameTest, UserFilesAreSavedOnlyWhenChangedAndLoadBack)
+{
+    MemoryOnlinePlatform platform;
+    ScopedSteam steam{platform};
+    game.SaveUserFiles();
+    EXPECT_TRUE(platform.files.empty()) << "nothing changed, nothing written";
+
+    game.GetHeroPreferences().FindOrAdd("Hero_Tessa").heroKitIndex = 2;
+    game.GetHeroPreferences().isChanged = true;
+    game.SaveUserFiles();
+    EXPECT_EQ(platform.files.count(HeroPreferences::kFileName), 1u);
+    EXPECT_EQ(platform.files.count(IgnoreList::kFileName), 0u) << "the unchanged list stays unwritten";
+    EXPECT_FALSE(game.GetHeroPreferences().isChanged);
+
+    game.GetIgnoreList().AddAccountToIgnore(77);
+    game.SaveUserFiles();
+    EXPECT_EQ(platform.files.count(IgnoreList::kFileName), 1u);
+    EXPECT_FALSE(game.GetIgnoreList().isChanged);
+
+    game.GetHeroPreferences().heroInfos.Clear();
+    game.GetIgnoreList().RemoveAccountToIgnore(77);
+    game.LoadUserFiles();
+    ASSERT_NE(game.GetHeroPreferences().Find("Hero_Tessa"), nullptr);
+    EXPECT_EQ(game.GetHeroPreferences().Find("Hero_Tessa")->heroKitIndex, 2);
+    EXPECT_TRUE(game.GetIgnoreList().IsIgnored(77));
+    EXPECT_TRUE(output.Asserts().empty()) << testing::PrintToString(output.Asserts());
+    EXPECT_TRUE(output.Errors().empty()) << testing::PrintToString(output.Errors());
+}
+
 namespace
 {
 constexpr int64_t kLoopbackAccount = 9100;
@@ -214,6 +249,7 @@ protected:
         setup.ChecksumParams.SetInterval(5);
         setup.ChecksumParams.first = true;
         setup.ConnectionTimeout = 10.0f;
+        setup.SetWorldEventLogFileName(HostEventLogPath().c_str());
         for (int32_t attempt = 0; attempt < kHostListenAttempts; ++attempt)
         {
             setup.Port = TestENetHost::UnusedPort();
@@ -238,8 +274,12 @@ protected:
         params.ShouldSendGameSignals = false;
         params.HasEffects = false;
         params.connectionTimeoutSeconds = 10.0f;
+        params.SetWorldEventLog(ClientEventLogPath().c_str());
         return params;
     }
+
+    std::string HostEventLogPath() const { return userFolder.Path() + "/host.events.txt"; }
+    std::string ClientEventLogPath() const { return userFolder.Path() + "/client.events.txt"; }
 
     // One frame of the game; the host's checksum of every tick it ran is kept.
     void Update(int32_t steps)
@@ -307,6 +347,17 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     ASSERT_EQ(inMatch.size(), 3u) << testing::PrintToString(inMatch);
     EXPECT_EQ(inMatch[1], "WorldTick:" + std::to_string(clientWorld.GetTick()));
     EXPECT_EQ(inMatch[2], "PlayerName:Wren");
+
+    // What the worlds logged reaches the disk at a flush, before either log is closed: the files
+    // end with a whole line, where the file's buffer alone would cut one.
+    game->FlushLogs();
+    for (const std::string& path : {HostEventLogPath(), ClientEventLogPath()})
+    {
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << path;
+        EXPECT_EQ(text.back(), '\n') << path;
+    }
 
     // The client's teardown ends the host this program runs for it; then no thread or socket is left.
     client.Teardown("GameLoopbackTest");
