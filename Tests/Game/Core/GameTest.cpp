@@ -1,13 +1,14 @@
 // The game object: its crash-report tags, keys no window trapped, its frame update without and with
-// a lock already held, its counters, its user files, and a whole match in one process, the game object hosting on
-// 127.0.0.1 and its own client world joining, both driven by the game's frame update alone; and SDL's
-// events reaching the window tree through the game's input listeners.
+// a lock already held, its render, its counters, its user files, and a whole match in one process, the game object
+// hosting on 127.0.0.1 and its own client world joining, both driven by the game's frame update alone; and SDL's events
+// reaching the window tree through the game's input listeners.
 #include "Game/Core/Game.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Input/KeyEvent.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
@@ -19,6 +20,7 @@
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
+#include "Support/FakeRenderDevice.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
@@ -162,6 +164,73 @@ TEST_F(GameTest, AnUpdateUnderAHeldLockIsReportedAndRunsToItsEnd)
     EXPECT_EQ(output.Asserts(), (std::vector<std::string>{"!isLocked"}));
     EXPECT_EQ(game.GetRenderCount(), 0) << "the update ran to its end";
     EXPECT_FALSE(core.lock.IsLocked());
+}
+
+namespace
+{
+// A device whose scene begins as the test says, counting its scenes.
+class SceneCountingRenderDevice : public FakeRenderDevice
+{
+public:
+    bool BeginScene() override
+    {
+        ++begunScenes;
+        return canBeginScene;
+    }
+    void EndScene() override { ++endedScenes; }
+
+    bool canBeginScene = true;
+    int32_t begunScenes = 0;
+    int32_t endedScenes = 0;
+};
+
+// Notes, at each render, which window the root window holds as the one under the cursor.
+class CursorWatchingWindow : public Window
+{
+public:
+    using Window::Window;
+    void OnRender(const WindowRenderContext&) override
+    {
+        seenUnderCursor.push_back(g_rootWindow != nullptr ? g_rootWindow->WindowUnderCursor() : nullptr);
+    }
+    std::vector<Window*> seenUnderCursor;
+};
+} // namespace
+
+TEST_F(GameTest, TheRenderWalksTheTreeWithTheWindowUnderTheCursorAndCountsEveryFrame)
+{
+    SceneCountingRenderDevice device;
+    RenderDevice* previousDevice = g_renderDevice;
+    Painter painter;
+    Painter* previousPainter = g_painter;
+    g_renderDevice = &device;
+    g_painter = &painter;
+    CursorWatchingWindow panel("panel");
+    panel.SetArea(Rect(0, 0, 200, 100));
+    CursorWatchingWindow button("button");
+    button.SetArea(Rect(0, 0, 20, 20));
+    panel.AddChild(button);
+    core.root.AddChild(panel);
+
+    game.OnRender(RenderParams());
+    EXPECT_EQ(device.endedScenes, 1);
+    EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&button}) << "the deepest window at the cursor";
+    EXPECT_EQ(button.seenUnderCursor, std::vector<Window*>{&button});
+    EXPECT_EQ(core.root.WindowUnderCursor(), nullptr) << "held for the render only";
+
+    // Without a scene nothing is drawn, and the frame still counts.
+    device.canBeginScene = false;
+    game.OnRender(RenderParams());
+    EXPECT_EQ(device.begunScenes, 2);
+    EXPECT_EQ(device.endedScenes, 1);
+    EXPECT_EQ(button.seenUnderCursor.size(), 1u);
+    EXPECT_EQ(game.GetRenderCount(), 2);
+
+    core.root.RemoveChild(panel);
+    panel.RemoveChild(button);
+    g_painter = previousPainter;
+    g_renderDevice = previousDevice;
+    EXPECT_TRUE(output.IsClean());
 }
 
 TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)
