@@ -12,6 +12,7 @@
 #include "Core/Render/RenderParams.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
+#include "Core/Utility/Setting.h"
 #include "Core/Window/RootWindow.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "Game/Core/GameSignal.h"
@@ -138,6 +139,14 @@ TEST_F(GameTest, AKeyPressNoWindowTrappedIsSentOnAndItsReleaseIsNot)
     EXPECT_EQ(slots.signals.size(), 1u);
     core.root.RemoveChild(window);
     EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(GameTest, AChangedSettingIsSentOnWithTheSetting)
+{
+    Setting<bool> setting("isChanged", "GameTest", false);
+    game.OnSettingChanged(setting);
+    ASSERT_EQ(slots.Types(), (std::vector<GameSignalType>{GameSignalType::SettingChanged}));
+    EXPECT_EQ(slots.signals[0].setting, &setting);
 }
 
 TEST_F(GameTest, AnUpdateOfNoStepsRunsEveryStepButTheSimulation)
