@@ -1,26 +1,33 @@
 // The game object: its crash-report tags, keys no window trapped, its frame update without and with
-// a lock already held, its counters, and a whole match in one process, the game object hosting on
-// 127.0.0.1 and its own client world joining, both driven by the game's frame update alone; and SDL's
-// events reaching the window tree through the game's input listeners.
+// a lock already held, its render, its counters, its user files, and a whole match in one process, the game object
+// hosting on 127.0.0.1 and its own client world joining, both driven by the game's frame update alone; and SDL's events
+// reaching the window tree through the game's input listeners.
 #include "Game/Core/Game.h"
 
 #include "Core/Core/DeterminilisticFloatingPointControl.h"
 #include "Core/Debug/Counters.h"
 #include "Core/Input/KeyEvent.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderParams.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/DynamicVector.h"
+#include "Core/Utility/Setting.h"
 #include "Core/Window/RootWindow.h"
 #include "CorePlatform/Sdl/SdlInputSystem.h"
 #include "Game/Core/GameSignal.h"
+#include "Game/Core/HeroPreferences.h"
+#include "Game/Core/IgnoreList.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
+#include "Support/FakeRenderDevice.h"
+#include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingWindow.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/ScopedSteam.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/SdlTestEvents.h"
 #include "Support/ShippedHeroes.h"
@@ -34,6 +41,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -132,6 +141,14 @@ TEST_F(GameTest, AKeyPressNoWindowTrappedIsSentOnAndItsReleaseIsNot)
     EXPECT_TRUE(output.IsClean());
 }
 
+TEST_F(GameTest, AChangedSettingIsSentOnWithTheSetting)
+{
+    Setting<bool> setting("isChanged", "GameTest", false);
+    game.OnSettingChanged(setting);
+    ASSERT_EQ(slots.Types(), (std::vector<GameSignalType>{GameSignalType::SettingChanged}));
+    EXPECT_EQ(slots.signals[0].setting, &setting);
+}
+
 TEST_F(GameTest, AnUpdateOfNoStepsRunsEveryStepButTheSimulation)
 {
     game.OnRender(RenderParams());
@@ -158,6 +175,73 @@ TEST_F(GameTest, AnUpdateUnderAHeldLockIsReportedAndRunsToItsEnd)
     EXPECT_FALSE(core.lock.IsLocked());
 }
 
+namespace
+{
+// A device whose scene begins as the test says, counting its scenes.
+class SceneCountingRenderDevice : public FakeRenderDevice
+{
+public:
+    bool BeginScene() override
+    {
+        ++begunScenes;
+        return canBeginScene;
+    }
+    void EndScene() override { ++endedScenes; }
+
+    bool canBeginScene = true;
+    int32_t begunScenes = 0;
+    int32_t endedScenes = 0;
+};
+
+// Notes, at each render, which window the root window holds as the one under the cursor.
+class CursorWatchingWindow : public Window
+{
+public:
+    using Window::Window;
+    void OnRender(const WindowRenderContext&) override
+    {
+        seenUnderCursor.push_back(g_rootWindow != nullptr ? g_rootWindow->WindowUnderCursor() : nullptr);
+    }
+    std::vector<Window*> seenUnderCursor;
+};
+} // namespace
+
+TEST_F(GameTest, TheRenderWalksTheTreeWithTheWindowUnderTheCursorAndCountsEveryFrame)
+{
+    SceneCountingRenderDevice device;
+    RenderDevice* previousDevice = g_renderDevice;
+    Painter painter;
+    Painter* previousPainter = g_painter;
+    g_renderDevice = &device;
+    g_painter = &painter;
+    CursorWatchingWindow panel("panel");
+    panel.SetArea(Rect(0, 0, 200, 100));
+    CursorWatchingWindow button("button");
+    button.SetArea(Rect(0, 0, 20, 20));
+    panel.AddChild(button);
+    core.root.AddChild(panel);
+
+    game.OnRender(RenderParams());
+    EXPECT_EQ(device.endedScenes, 1);
+    EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&button}) << "the deepest window at the cursor";
+    EXPECT_EQ(button.seenUnderCursor, std::vector<Window*>{&button});
+    EXPECT_EQ(core.root.WindowUnderCursor(), nullptr) << "held for the render only";
+
+    // Without a scene nothing is drawn, and the frame still counts.
+    device.canBeginScene = false;
+    game.OnRender(RenderParams());
+    EXPECT_EQ(device.begunScenes, 2);
+    EXPECT_EQ(device.endedScenes, 1);
+    EXPECT_EQ(button.seenUnderCursor.size(), 1u);
+    EXPECT_EQ(game.GetRenderCount(), 2);
+
+    core.root.RemoveChild(panel);
+    panel.RemoveChild(button);
+    g_painter = previousPainter;
+    g_renderDevice = previousDevice;
+    EXPECT_TRUE(output.IsClean());
+}
+
 TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)
 {
     // The host world's two path-finder counters joined the registry with the world itself.
@@ -172,6 +256,35 @@ TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)
     game.UnregisterCounters();
     EXPECT_EQ(core.counters.CounterCount(), 2);
     EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(GameTest, UserFilesAreSavedOnlyWhenChangedAndLoadBack)
+{
+    MemoryOnlinePlatform platform;
+    ScopedSteam steam{platform};
+    game.SaveUserFiles();
+    EXPECT_TRUE(platform.files.empty()) << "nothing changed, nothing written";
+
+    game.GetHeroPreferences().FindOrAdd("Hero_Tessa").heroKitIndex = 2;
+    game.GetHeroPreferences().isChanged = true;
+    game.SaveUserFiles();
+    EXPECT_EQ(platform.files.count(HeroPreferences::kFileName), 1u);
+    EXPECT_EQ(platform.files.count(IgnoreList::kFileName), 0u) << "the unchanged list stays unwritten";
+    EXPECT_FALSE(game.GetHeroPreferences().isChanged);
+
+    game.GetIgnoreList().AddAccountToIgnore(77);
+    game.SaveUserFiles();
+    EXPECT_EQ(platform.files.count(IgnoreList::kFileName), 1u);
+    EXPECT_FALSE(game.GetIgnoreList().isChanged);
+
+    game.GetHeroPreferences().heroInfos.Clear();
+    game.GetIgnoreList().RemoveAccountToIgnore(77);
+    game.LoadUserFiles();
+    ASSERT_NE(game.GetHeroPreferences().Find("Hero_Tessa"), nullptr);
+    EXPECT_EQ(game.GetHeroPreferences().Find("Hero_Tessa")->heroKitIndex, 2);
+    EXPECT_TRUE(game.GetIgnoreList().IsIgnored(77));
+    EXPECT_TRUE(output.Asserts().empty()) << testing::PrintToString(output.Asserts());
+    EXPECT_TRUE(output.Errors().empty()) << testing::PrintToString(output.Errors());
 }
 
 namespace
@@ -214,6 +327,7 @@ protected:
         setup.ChecksumParams.SetInterval(5);
         setup.ChecksumParams.first = true;
         setup.ConnectionTimeout = 10.0f;
+        setup.SetWorldEventLogFileName(HostEventLogPath().c_str());
         for (int32_t attempt = 0; attempt < kHostListenAttempts; ++attempt)
         {
             setup.Port = TestENetHost::UnusedPort();
@@ -238,8 +352,12 @@ protected:
         params.ShouldSendGameSignals = false;
         params.HasEffects = false;
         params.connectionTimeoutSeconds = 10.0f;
+        params.SetWorldEventLog(ClientEventLogPath().c_str());
         return params;
     }
+
+    std::string HostEventLogPath() const { return userFolder.Path() + "/host.events.txt"; }
+    std::string ClientEventLogPath() const { return userFolder.Path() + "/client.events.txt"; }
 
     // One frame of the game; the host's checksum of every tick it ran is kept.
     void Update(int32_t steps)
@@ -307,6 +425,17 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     ASSERT_EQ(inMatch.size(), 3u) << testing::PrintToString(inMatch);
     EXPECT_EQ(inMatch[1], "WorldTick:" + std::to_string(clientWorld.GetTick()));
     EXPECT_EQ(inMatch[2], "PlayerName:Wren");
+
+    // What the worlds logged reaches the disk at a flush, before either log is closed: the files
+    // end with a whole line, where the file's buffer alone would cut one.
+    game->FlushLogs();
+    for (const std::string& path : {HostEventLogPath(), ClientEventLogPath()})
+    {
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << path;
+        EXPECT_EQ(text.back(), '\n') << path;
+    }
 
     // The client's teardown ends the host this program runs for it; then no thread or socket is left.
     client.Teardown("GameLoopbackTest");
