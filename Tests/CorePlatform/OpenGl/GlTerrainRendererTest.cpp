@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -294,6 +295,7 @@ TEST_F(GlTerrainRendererTest, EditingPaintsOnlyAnEditableRendererAndLogsTheChang
 
     renderer->SetEditable(false);
     EXPECT_FALSE(splat.HasEditableCopy());
+    EXPECT_TRUE(HasCapturedPrint(shaders.capture, "D3D9TerrainRenderer is no longer editable."));
     shaders.capture.Clear();
     renderer->PaintSplat(Vector3(28.0f, 0.0f, 16.0f), 3.0f, 0.0f, 1.0f, 0);
     EXPECT_EQ(shaders.capture.Asserts(), std::vector<std::string>{"isEditable"});
@@ -307,4 +309,30 @@ TEST_F(GlTerrainRendererTest, EveryTechniqueOfTheShippedEffectLinks)
           ShaderTechnique::RenderAboveClipHeight, ShaderTechnique::RenderBelowClipHeight})
         EXPECT_NE(shader->GetProgram(technique), 0u) << ToString(technique);
     EXPECT_FALSE(HasCapturedPrint(shaders.capture, "corrupt"));
+}
+
+TEST_F(GlTerrainRendererTest, TheDebugTechniqueShowsNoMipMapsAndTheTerrainBlocksNoShadow)
+{
+    LoadMap(Size(16, 16), HalvedSplat(16, 16));
+    Camera camera = TopDownCamera();
+    TerrainPatchRenderParams params;
+    params.shader = shader;
+    params.camera = &camera;
+    params.visiblePatches = &visible;
+    shaders.scoped.DrawFrame([&] {
+        renderer->BuildVisibility(visible, camera);
+        shaders.capture.Clear();
+        params.technique = ShaderTechnique::RenderDebug;
+        params.showMipMaps = true;
+        renderer->RenderPatches(params);
+        EXPECT_EQ(shaders.capture.Errors().size(), 1u);
+        EXPECT_TRUE(shaders.capture.Asserts().empty());
+        params.technique = ShaderTechnique::RenderShadowBlock;
+        params.showMipMaps = false;
+        renderer->RenderPatches(params);
+        EXPECT_EQ(shaders.capture.Asserts(), std::vector<std::string>{"false"});
+    });
+    ASSERT_FALSE(shaders.capture.Errors().empty());
+    EXPECT_NE(shaders.capture.Errors()[0].find("compileInMeshDebugTextures needed to show MipMaps"), std::string::npos);
+    EXPECT_FALSE(shader->IsStarted());
 }
