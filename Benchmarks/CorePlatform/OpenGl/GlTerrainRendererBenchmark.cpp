@@ -14,7 +14,6 @@
 #include "Core/Render/RenderCallbacks.h"
 #include "Core/Render/RenderDeviceOptions.h"
 #include "Core/Render/RenderDeviceWindowType.h"
-#include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
@@ -25,12 +24,12 @@
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
 #include "Support/CountingAllocator.h"
+#include "Support/HeadlessGlDevice.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
 #include <cmath>
 #include <cstdint>
 #include <epoxy/gl.h>
@@ -59,54 +58,14 @@ public:
     std::function<void()> draw;
 };
 
-// A hidden window of the benchmark's size on SDL's headless "offscreen" driver, with its device.
-class TerrainBenchDevice
+RenderDeviceOptions TerrainBenchWindow()
 {
-public:
-    TerrainBenchDevice()
-    {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        isVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!isVideoStarted)
-            return;
-        window = SDL_CreateWindow("", 0, 0, kTerrainBenchWidth, kTerrainBenchHeight,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-        if (window == nullptr)
-            return;
-        device = std::make_unique<GlRenderDevice>(&callbacks);
-        device->SetWindowHandle(window);
-        RenderDeviceOptions options;
-        options.windowType = static_cast<int32_t>(RenderDeviceWindowType::Normal);
-        options.windowSize = Size(kTerrainBenchWidth, kTerrainBenchHeight);
-        options.shouldFitWindowIntoDesktop = false;
-        isCreated = device->ApplyOptions(options);
-    }
-
-    ~TerrainBenchDevice()
-    {
-        device.reset();
-        if (window != nullptr)
-            SDL_DestroyWindow(window);
-        if (isVideoStarted)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-
-    TerrainBenchDevice(const TerrainBenchDevice&) = delete;
-    TerrainBenchDevice& operator=(const TerrainBenchDevice&) = delete;
-
-    bool IsCreated() const { return isCreated; }
-    GlRenderDevice& Device() { return *device; }
-    Gl& GetGl() { return device->GetGl(); }
-    TerrainBenchCallbacks& Callbacks() { return callbacks; }
-
-private:
-    bool isVideoStarted = false;
-    bool isCreated = false;
-    SDL_Window* window = nullptr;
-    TerrainBenchCallbacks callbacks;
-    std::unique_ptr<GlRenderDevice> device;
-};
+    RenderDeviceOptions options;
+    options.windowType = static_cast<int32_t>(RenderDeviceWindowType::Normal);
+    options.windowSize = Size(kTerrainBenchWidth, kTerrainBenchHeight);
+    options.shouldFitWindowIntoDesktop = false;
+    return options;
+}
 
 // The shipped data folder, Highmoor's terrain and its materials on a headless device of the size.
 class HighmoorTerrainScene
@@ -194,7 +153,7 @@ public:
     // are added to allocations.
     void DrawFrame(uint64_t& allocations)
     {
-        scoped.Callbacks().draw = [&] {
+        callbacks.draw = [&] {
             if (!scoped.Device().BeginScene())
                 return;
             scoped.Device().ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
@@ -211,7 +170,8 @@ public:
     PoolRegistryScope pools;
     PosixFileSystem fileSystem;
     DataSystem dataSystem;
-    TerrainBenchDevice scoped;
+    TerrainBenchCallbacks callbacks;
+    HeadlessGlDevice scoped{&callbacks, TerrainBenchWindow()};
     std::unique_ptr<GlShaderSystem> shaders;
     std::unique_ptr<GlTextureSystem> textures;
     TerrainLibrary<TerrainMaterialDef> library;
