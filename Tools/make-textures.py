@@ -4,8 +4,9 @@ plain and run-length; DDS images in A8R8G8B8, X8R8G8B8, DXT1 and DXT5, with and 
 mip chains), the mouse cursors (32 x 32 TGA images), the texture registry beside them, and the mini
 map of the world package Highmoor ("worldMiniMap.worldMiniMap", a 24-bit TGA shaded from the
 package's height grid), the images of the brushes (front-end buttons in five states, a HUD frame),
-the reference picture of the stretched button that the brush drawing test compares with, the
-flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
+the reference picture of the stretched button that the brush drawing test compares with, the colour
+and normal maps of the terrain's five ground materials ("Terrain<Name>-c.dds" and "-n.dds", tileable
+A8R8G8B8 images of 32 x 32 with their mip chains), the flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
 seven frames of 32 x 32 pixels, four to a row), and the brush animation "LoadingSpinner" (its
 manifest in "Data/BrushAnimation", ten 16 x 16 frames at 20 per second walked column first over the
 TGA "loading_spinner.tga") with the reference picture of its second frame drawn. The block

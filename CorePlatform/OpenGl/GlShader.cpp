@@ -496,10 +496,12 @@ void GlShader::Upload(const ParamValue& value, Uniform& uniform)
 {
     if (uniform.type == GL_INT || uniform.type == GL_BOOL)
     {
-        std::vector<int32_t> ints = value.ints;
+        // Values of the uniform's own kind go up as they are kept: a frame's uploads allocate nothing.
+        std::vector<int32_t> converted;
         if (value.kind == ValueKind::Floats)
             for (float f : value.floats)
-                ints.push_back(static_cast<int32_t>(f));
+                converted.push_back(static_cast<int32_t>(f));
+        const std::vector<int32_t>& ints = value.kind == ValueKind::Floats ? converted : value.ints;
         const GLsizei count = std::min(static_cast<GLsizei>(ints.size()), uniform.size);
         if (count > 0)
             GL_CHECK(glUniform1iv(uniform.location, count, ints.data()));
@@ -508,10 +510,11 @@ void GlShader::Upload(const ParamValue& value, Uniform& uniform)
     const int32_t components = FloatComponents(uniform.type);
     if (components == 0)
         return;
-    std::vector<float> floats = value.floats;
+    std::vector<float> converted;
     if (value.kind == ValueKind::Ints)
         for (int32_t i : value.ints)
-            floats.push_back(static_cast<float>(i));
+            converted.push_back(static_cast<float>(i));
+    const std::vector<float>& floats = value.kind == ValueKind::Ints ? converted : value.floats;
     const GLsizei count = std::min(static_cast<GLsizei>(floats.size()) / components, uniform.size);
     if (count <= 0)
         return;

@@ -13,6 +13,7 @@
 #include "Core/Render/RenderDeviceWindowType.h"
 #include "Core/Render/RenderParams.h"
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
+#include "Support/HeadlessGlDevice.h"
 #include "Support/RenderedImage.h"
 
 #include <gtest/gtest.h>
@@ -54,48 +55,19 @@ class ScopedGlDevice
 {
 public:
     explicit ScopedGlDevice(const RenderDeviceOptions& options = SmallNormalWindow())
+        : headless(&callbacks, options)
     {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        isVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!isVideoStarted)
-        {
-            Fail(SDL_GetError());
-            return;
-        }
-        window = SDL_CreateWindow("", 0, 0, options.windowSize.width, options.windowSize.height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-        if (window == nullptr)
-        {
-            Fail(SDL_GetError());
-            return;
-        }
-        device = std::make_unique<GlRenderDevice>(&callbacks);
-        device->SetWindowHandle(window);
-        isCreated = device->ApplyOptions(options);
-        if (!isCreated)
-            Fail(SDL_GetError());
-        // The events of the set-up (shown, moved, resized) are behind the test.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-
-    ~ScopedGlDevice()
-    {
-        device.reset();
-        if (window != nullptr)
-            SDL_DestroyWindow(window);
-        if (isVideoStarted)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!headless.IsCreated())
+            Fail(headless.GetFailure().c_str());
     }
 
     ScopedGlDevice(const ScopedGlDevice&) = delete;
     ScopedGlDevice& operator=(const ScopedGlDevice&) = delete;
 
-    bool IsCreated() const { return isCreated; }
-    GlRenderDevice& Device() { return *device; }
-    Gl& GetGl() { return device->GetGl(); }
-    SDL_Window* Window() const { return window; }
+    bool IsCreated() const { return headless.IsCreated(); }
+    GlRenderDevice& Device() { return headless.Device(); }
+    Gl& GetGl() { return headless.GetGl(); }
+    SDL_Window* Window() const { return headless.Window(); }
     RecordingRenderCallbacks& Callbacks() { return callbacks; }
 
     // One frame of the device: the back buffer cleared to opaque black, then the test's drawing;
@@ -103,14 +75,14 @@ public:
     RenderedImage DrawFrame(const std::function<void()>& drawing)
     {
         callbacks.draw = [&] {
-            ASSERT_TRUE(device->BeginScene());
-            device->ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
+            ASSERT_TRUE(headless.Device().BeginScene());
+            headless.Device().ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
             drawing();
-            device->EndScene();
+            headless.Device().EndScene();
         };
-        device->Render(false);
+        headless.Device().Render(false);
         callbacks.draw = nullptr;
-        return RenderedImage::ReadBack(device->GetGl());
+        return RenderedImage::ReadBack(headless.GetGl());
     }
 
     // Hands every event waiting in SDL's queue to the device, as the main window does.
@@ -118,7 +90,7 @@ public:
     {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0)
-            device->HandleWindowMessage(event);
+            headless.Device().HandleWindowMessage(event);
     }
 
     // A window event of the device's window, as the window system would send it.
@@ -127,7 +99,7 @@ public:
         SDL_Event event = {};
         event.type = SDL_WINDOWEVENT;
         event.window.event = windowEvent;
-        event.window.windowID = SDL_GetWindowID(window);
+        event.window.windowID = SDL_GetWindowID(headless.Window());
         ASSERT_GE(SDL_PushEvent(&event), 0) << SDL_GetError();
         DeliverEvents();
     }
@@ -139,9 +111,6 @@ private:
                       << "; `make deps` installs libegl-mesa0 and libgl1-mesa-dri";
     }
 
-    bool isVideoStarted = false;
-    bool isCreated = false;
-    SDL_Window* window = nullptr;
     RecordingRenderCallbacks callbacks;
-    std::unique_ptr<GlRenderDevice> device;
+    HeadlessGlDevice headless;
 };

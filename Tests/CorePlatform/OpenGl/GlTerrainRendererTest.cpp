@@ -10,6 +10,7 @@
 #include "Game/Terrain/TerrainPatchRenderParams.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
+#include "Support/FenWorldPackage.h"
 #include "Support/HeightGridBytes.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/TestPaths.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -30,11 +32,6 @@ constexpr uint32_t kTerrainBlue = 0xFF1030C0;
 // A normal map that bends nothing: (0, 0, 1) in tangent space.
 constexpr uint32_t kFlatNormal = 0xFF8080FF;
 
-std::string Bytes(const std::vector<uint8_t>& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // A splat of width x height texels whose left half weighs material 0 and right half material 1.
 std::string HalvedSplat(int32_t width, int32_t height)
 {
@@ -42,7 +39,7 @@ std::string HalvedSplat(int32_t width, int32_t height)
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
             pixels.push_back(x < width / 2 ? 0x00000000u : 0x00FF0000u);
-    return Bytes(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, width, height, pixels));
+    return TextureFileBytes::AsString(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, width, height, pixels));
 }
 
 std::string FixturePath(const char* name)
@@ -98,9 +95,9 @@ protected:
         textures->Setup();
         AddMaterial("red", kTerrainRed);
         AddMaterial("blue", kTerrainBlue);
-        shaders.data.Write(
-            "Texture/flat_n.dds",
-            Bytes(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, kFlatNormal))));
+        shaders.data.Write("Texture/flat_n.dds",
+                           TextureFileBytes::AsString(TextureFileBytes::DdsOfPixels(
+                               RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, kFlatNormal))));
         for (int32_t i = 0; i < TerrainMaterials::kMaterialCount; ++i)
             materials.materials[i].materialName = i == 1 ? "blue" : "red";
         materials.LibraryAttach();
@@ -115,9 +112,9 @@ protected:
         def.name = name;
         def.colorTextureFileName = (std::string(name) + "_c").c_str();
         def.normalTextureFileName = "flat_n";
-        shaders.data.Write(
-            std::string("Texture/") + name + "_c.dds",
-            Bytes(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, color))));
+        shaders.data.Write(std::string("Texture/") + name + "_c.dds",
+                           TextureFileBytes::AsString(TextureFileBytes::DdsOfPixels(RenderFormat::A8R8G8B8, 4, 4,
+                                                                                    std::vector<uint32_t>(16, color))));
     }
 
     // A flat map of the tile counts with its splat item, loaded into a new renderer.
@@ -298,6 +295,7 @@ TEST_F(GlTerrainRendererTest, EditingPaintsOnlyAnEditableRendererAndLogsTheChang
 
     renderer->SetEditable(false);
     EXPECT_FALSE(splat.HasEditableCopy());
+    EXPECT_TRUE(HasCapturedPrint(shaders.capture, "D3D9TerrainRenderer is no longer editable."));
     shaders.capture.Clear();
     renderer->PaintSplat(Vector3(28.0f, 0.0f, 16.0f), 3.0f, 0.0f, 1.0f, 0);
     EXPECT_EQ(shaders.capture.Asserts(), std::vector<std::string>{"isEditable"});
@@ -311,4 +309,30 @@ TEST_F(GlTerrainRendererTest, EveryTechniqueOfTheShippedEffectLinks)
           ShaderTechnique::RenderAboveClipHeight, ShaderTechnique::RenderBelowClipHeight})
         EXPECT_NE(shader->GetProgram(technique), 0u) << ToString(technique);
     EXPECT_FALSE(HasCapturedPrint(shaders.capture, "corrupt"));
+}
+
+TEST_F(GlTerrainRendererTest, TheDebugTechniqueShowsNoMipMapsAndTheTerrainBlocksNoShadow)
+{
+    LoadMap(Size(16, 16), HalvedSplat(16, 16));
+    Camera camera = TopDownCamera();
+    TerrainPatchRenderParams params;
+    params.shader = shader;
+    params.camera = &camera;
+    params.visiblePatches = &visible;
+    shaders.scoped.DrawFrame([&] {
+        renderer->BuildVisibility(visible, camera);
+        shaders.capture.Clear();
+        params.technique = ShaderTechnique::RenderDebug;
+        params.showMipMaps = true;
+        renderer->RenderPatches(params);
+        EXPECT_EQ(shaders.capture.Errors().size(), 1u);
+        EXPECT_TRUE(shaders.capture.Asserts().empty());
+        params.technique = ShaderTechnique::RenderShadowBlock;
+        params.showMipMaps = false;
+        renderer->RenderPatches(params);
+        EXPECT_EQ(shaders.capture.Asserts(), std::vector<std::string>{"false"});
+    });
+    ASSERT_FALSE(shaders.capture.Errors().empty());
+    EXPECT_NE(shaders.capture.Errors()[0].find("compileInMeshDebugTextures needed to show MipMaps"), std::string::npos);
+    EXPECT_FALSE(shader->IsStarted());
 }
