@@ -2,6 +2,7 @@
 // fed alike.
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Order/OrderParams.h"
+#include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -14,6 +15,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/HeroPlayers.h"
 #include "Support/HighmoorMatch.h"
+#include "Support/LaneUnitSteps.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/WorldTicks.h"
 
@@ -163,4 +165,55 @@ TEST_F(ShippedMapUnitsTest, AHeroOrderedToThePileWalksThereAndTakesItsShard)
     EXPECT_TRUE(pile->IUnit()->death.IsDead()) << "all of it was taken";
     EXPECT_NE(player->IPlayer()->items.FindItem(shard), nullptr);
     EXPECT_TRUE(capture.Asserts().empty()) << testing::PrintToString(capture.Asserts());
+}
+
+// The hero's own capture ability: its buff attaches the hero to the shrine and, once the capture
+// is complete, lets go and ends. A capture that held on would complete again at every tick and
+// pay its rewards each time.
+TEST_F(ShippedMapUnitsTest, TheCaptureAbilityTakesTheShrineOnceAndLetsGo)
+{
+    AddHeroPlayer(world, 3, 0);
+    Entity* hero = world.Players().GetPlayer(3)->IPlayer()->avatar.Hero();
+    Entity* shrine = FindPlaced(world, "Shrine_Highmoor", -1);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(shrine, nullptr);
+    const Vector3 at = shrine->IUnit()->basis.Basis().position;
+    TeleportUnit(world, hero, at.x + 1.5f, at.z);
+    Entity* capture = hero->IUnit()->abilities.CaptureAbility(0);
+    ASSERT_NE(capture, nullptr);
+    OrderParams order;
+    order.SetupUseAbilityOnEntity(OrderSourceType::Command, *hero, capture, shrine);
+    RunAsSimulation(world, [&] { GetUnitCommandOrders().AddOrder(*hero, order); });
+
+    const auto capturingBuffs = [&] {
+        int32_t count = 0;
+        const EntityList& buffs = hero->IUnit()->buffs.ActiveBuffs();
+        for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
+            count += std::string((*i)->Def()->entityDefId.GetName()) == "Buff_Capturing" ? 1 : 0;
+        return count;
+    };
+    int32_t capturedAt = -1;
+    bool wasAttached = false;
+    float goldAtCapture = 0.0f;
+    Entity* player = world.Players().GetPlayer(3);
+    for (int32_t tick = 1; tick <= 800; ++tick)
+    {
+        OutputCapture capture;
+        world.SetTick(tick);
+        world.ExecuteTick();
+        wasAttached = wasAttached || shrine->IUnit()->captureTarget.CaptureSource() == hero;
+        if (capturedAt < 0 && shrine->IUnit()->ownership.TeamIndex() == 0)
+        {
+            capturedAt = tick;
+            goldAtCapture = player->IPlayer()->economy.GetGold();
+        }
+    }
+    EXPECT_TRUE(wasAttached);
+    ASSERT_NE(capturedAt, -1);
+    EXPECT_EQ(shrine->IUnit()->ownership.TeamIndex(), 0);
+    EXPECT_EQ(shrine->IUnit()->captureTarget.CaptureSource(), nullptr);
+    EXPECT_EQ(hero->IUnit()->captureSource.CaptureTarget(), nullptr);
+    EXPECT_EQ(capturingBuffs(), 0);
+    // Nothing more was paid after the capture than the passing time pays everyone.
+    EXPECT_LT(player->IPlayer()->economy.GetGold() - goldAtCapture, 100.0f);
 }
