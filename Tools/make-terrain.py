@@ -4,17 +4,23 @@
 ("terrainHeightGrid.terrainHeightGrid": (width + 1) x (height + 1) unsigned
 16-bit little-endian heights in steps of 0.01, row z = 0 first), the five
 ground materials it is painted with ("terrainMaterials.terrainMaterials", names
-of the material library "Data/Terrain/Material.terrainLibrary") and the splat
+of the material library "Data/Terrain/Material.terrainLibrary"), the splat
 that weighs them ("terrainSplat.terrainSplat", a 256 x 256 A8R8G8B8 DDS image
-whose first row lies along the far edge, z = 128): path on the lanes, stone in
+whose first row lies along the far edge, z = 128: path on the lanes, stone in
 the bases, dirt at the pond, moss in the jungle, grass elsewhere, all from the
-places of make-world-places.py. Run it from
-anywhere; the output is the same on every run, and the files are committed."""
+places of make-world-places.py) and the triangles of its walkable props, one
+text archive per use: the bridge across the valley at the troll's bridge.
+Physics and decals take its upward faces, the user interface also its sides.
+
+Usage: make-terrain.py [output folder], by default the package's own folder.
+Run it from anywhere; the output is the same on every run, and the files are
+committed."""
 
 import importlib.util
 import math
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE_FOLDER = os.path.join(HERE, "..", "Data", "World", "Highmoor")
@@ -49,15 +55,19 @@ def height_at(x, z):
     return max(0.0, height)
 
 
-def write_properties():
-    path = os.path.join(PACKAGE_FOLDER, "terrainSurface.terrainSurface")
-    lines = ["TXT", "versionNumber 0", "tileCounts %d, %d" % (TILES, TILES), "minCameraY %d" % MIN_CAMERA_Y]
-    with open(path, "wb") as item:
-        item.write(b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode("ascii"))
+def write_text_item(folder, name, lines):
+    with open(os.path.join(folder, name), "wb") as item:
+        body = "".join(line + "\r\n" for line in ["TXT", "versionNumber 0"] + lines)
+        item.write(b"\xef\xbb\xbf" + body.encode("ascii"))
 
 
-def write_height_grid():
-    path = os.path.join(PACKAGE_FOLDER, "terrainHeightGrid.terrainHeightGrid")
+def write_properties(folder):
+    write_text_item(folder, "terrainSurface.terrainSurface",
+                    ["tileCounts %d, %d" % (TILES, TILES), "minCameraY %d" % MIN_CAMERA_Y])
+
+
+def write_height_grid(folder):
+    path = os.path.join(folder, "terrainHeightGrid.terrainHeightGrid")
     values = bytearray()
     for z in range(TILES + 1):
         for x in range(TILES + 1):
@@ -65,6 +75,116 @@ def write_height_grid():
             values += struct.pack("<H", max(0, min(65535, stored)))
     with open(path, "wb") as item:
         item.write(values)
+
+
+# The bridge crosses the valley at the troll's bridge, square to the valley's course: a level
+# deck above the valley floor, and at each end a ramp down to a point just under the bank, so
+# that the ground runs on from the bank onto the ramp without a step.
+BRIDGE_CENTER = (78.0, 50.0)
+# Along the bridge (across the valley) and across it (along the valley), in the x-z plane.
+BRIDGE_AXIS = (1.0 / math.sqrt(2.0), 1.0 / math.sqrt(2.0))
+BRIDGE_ACROSS = (1.0 / math.sqrt(2.0), -1.0 / math.sqrt(2.0))
+BRIDGE_HALF_WIDTH = 2.0
+DECK_HALF_LENGTH = 5.0
+RAMP_END = 10.0
+DECK_HEIGHT = 1.8
+# How far a ramp's end lies under the lowest bank it meets.
+RAMP_SINK = 0.05
+# The sides reach this far under the walking faces and lean inwards by the undercut as they go
+# down, so that they face a little downwards and never count as ground.
+SIDE_DEPTH = 0.3
+SIDE_UNDERCUT = 0.05
+# Corners are written to this many decimals; the normals and tangents follow from the written corners.
+DECIMALS = 4
+
+
+def bridge_point(along, across, height):
+    x = BRIDGE_CENTER[0] + along * BRIDGE_AXIS[0] + across * BRIDGE_ACROSS[0]
+    z = BRIDGE_CENTER[1] + along * BRIDGE_AXIS[1] + across * BRIDGE_ACROSS[1]
+    return (round(x, DECIMALS), round(height, DECIMALS), round(z, DECIMALS))
+
+
+def ramp_end_height(along):
+    banks = [height_at(*bridge_point(along, across, 0.0)[0::2]) for across in (-BRIDGE_HALF_WIDTH, 0.0, BRIDGE_HALF_WIDTH)]
+    return min(banks) - RAMP_SINK
+
+
+# The walking faces' profile: (distance along the bridge, height) from one bank to the other.
+def bridge_profile():
+    return [(-RAMP_END, ramp_end_height(-RAMP_END)), (-DECK_HALF_LENGTH, DECK_HEIGHT),
+            (DECK_HALF_LENGTH, DECK_HEIGHT), (RAMP_END, ramp_end_height(RAMP_END))]
+
+
+def subtract(a, b):
+    return tuple(x - y for x, y in zip(a, b))
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def normalise(v):
+    length = math.sqrt(sum(c * c for c in v))
+    return tuple(c / length for c in v)
+
+
+def triangle(p0, p1, p2, tangent):
+    normal = normalise(cross(subtract(p1, p0), subtract(p2, p0)))
+    return (p0, p1, p2, normal, normal, normal, tangent, tangent, tangent)
+
+
+# Two triangles of the quad a, b, c, d, corners in turn round it; both face the way the quad does.
+def quad(a, b, c, d, tangent):
+    return [triangle(a, b, c, tangent), triangle(a, c, d, tangent)]
+
+
+def facing_up(a, b, c, d, tangent):
+    faces = quad(a, b, c, d, tangent)
+    return faces if faces[0][3][1] > 0.0 else quad(a, d, c, b, tangent)
+
+
+def bridge_faces():
+    profile = bridge_profile()
+    tops = []
+    sides = []
+    for (along0, height0), (along1, height1) in zip(profile, profile[1:]):
+        # Decals run along the bridge.
+        tangent = normalise(subtract(bridge_point(along1, 0.0, height1), bridge_point(along0, 0.0, height0)))
+        w = BRIDGE_HALF_WIDTH
+        tops += facing_up(bridge_point(along0, -w, height0), bridge_point(along0, w, height0),
+                          bridge_point(along1, w, height1), bridge_point(along1, -w, height1), tangent)
+        for edge in (-w, w):
+            inner = edge - math.copysign(SIDE_UNDERCUT, edge)
+            a = bridge_point(along0, edge, height0)
+            b = bridge_point(along1, edge, height1)
+            c = bridge_point(along1, inner, height1 - SIDE_DEPTH)
+            d = bridge_point(along0, inner, height0 - SIDE_DEPTH)
+            faces = quad(a, b, c, d, tangent)
+            # Outwards, which an undercut side's normal shares with a little of downwards.
+            outwards = faces[0][3][0] * BRIDGE_ACROSS[0] + faces[0][3][2] * BRIDGE_ACROSS[1]
+            sides += faces if outwards * edge > 0.0 else quad(a, d, c, b, tangent)
+    return tops, sides
+
+
+def number(value):
+    # No negative zero in the files.
+    return repr(round(value, DECIMALS) + 0.0)
+
+
+def prop_triangle_lines(faces):
+    lines = ["count %d" % len(faces)]
+    for face in faces:
+        lines.append("triangle")
+        for key, vector in zip(("p0", "p1", "p2", "n0", "n1", "n2", "t0", "t1", "t2"), face):
+            lines.append("\t%s %s" % (key, ", ".join(number(c) for c in vector)))
+    return lines
+
+
+def write_prop_triangles(folder):
+    tops, sides = bridge_faces()
+    write_text_item(folder, "propTrianglesForPhysics.propTriangles", prop_triangle_lines(tops))
+    write_text_item(folder, "propTrianglesForDecals.propTriangles", prop_triangle_lines(tops))
+    write_text_item(folder, "propTrianglesForUI.propTriangles", prop_triangle_lines(tops + sides))
 
 
 # The ground materials in slot order; slot 0 takes what the splat's four weights leave, slots 1 to 4
@@ -96,12 +216,12 @@ def segment_distance(px, pz, a, b):
     return math.hypot(px - (ax + t * dx), pz - (az + t * dz))
 
 
-def write_materials():
+def write_materials(folder):
     lines = ["TXT", "versionNumber 0", "colorTextureScale %r" % COLOR_TEXTURE_SCALE,
              "materialCount %d" % len(GROUND_MATERIALS)]
     for name in GROUND_MATERIALS:
         lines += ["material", '\tmaterialName "%s"' % name]
-    path = os.path.join(PACKAGE_FOLDER, "terrainMaterials.terrainMaterials")
+    path = os.path.join(folder, "terrainMaterials.terrainMaterials")
     with open(path, "wb") as item:
         item.write(b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode("ascii"))
 
@@ -136,7 +256,7 @@ def splat_dds(pixels):
     return header + b"".join(struct.pack("<BBBB", b, g, r, a) for a, r, g, b in pixels)
 
 
-def write_splat():
+def write_splat(folder):
     places = world_places()
     pixels = []
     for row in range(SPLAT_SIZE):
@@ -146,12 +266,14 @@ def write_splat():
             x = (column + 0.5) / SPLAT_SIZE * TILES
             moss, dirt, path, stone = splat_weights(places, x, z)
             pixels.append(tuple(int(round(max(0.0, min(1.0, w)) * 255)) for w in (stone, moss, dirt, path)))
-    with open(os.path.join(PACKAGE_FOLDER, "terrainSplat.terrainSplat"), "wb") as item:
+    with open(os.path.join(folder, "terrainSplat.terrainSplat"), "wb") as item:
         item.write(splat_dds(pixels))
 
 
 if __name__ == "__main__":
-    write_properties()
-    write_height_grid()
-    write_materials()
-    write_splat()
+    output = sys.argv[1] if len(sys.argv) > 1 else PACKAGE_FOLDER
+    write_properties(output)
+    write_height_grid(output)
+    write_materials(output)
+    write_splat(output)
+    write_prop_triangles(output)

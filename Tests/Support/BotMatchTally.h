@@ -1,6 +1,6 @@
 // What a match played by computer players shows of their play, counted as the host ticks: the
-// special abilities each hero used, the gold each player spent in the shop, the creep camps
-// emptied and the quests that ended. Install it on the host's world before the first tick and
+// special abilities each hero used, the levels each hero reached, the gold each player spent in the
+// shop, the creep camps emptied and the quests that ended. Install it on the host's world before the first tick and
 // call AfterTick after each one.
 #pragma once
 
@@ -24,6 +24,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BotMatchTally : public WorldCombatLogListener
@@ -59,6 +60,8 @@ public:
             ++heroDeaths[TeamSlot(event._target)];
         else if (event._kind == CombatLogEventKind::Damage && IsHero(event._target) && IsHero(event._source))
             heroDamageToHeroes[TeamSlot(event._source)] += event._damageDealt;
+        else if (event._kind == CombatLogEventKind::LevelGained && IsHero(event._target))
+            CountLevel(event);
     }
 
     // Deaths of the heroes of team 0 and 1, whoever killed them.
@@ -98,6 +101,8 @@ public:
     // The tick after which each special ability of the seat's hero was first learned, by name;
     // one never learned is missing.
     const std::map<std::string, int32_t>& LearnedTicks(int32_t seat) const { return learnedTicks[seat]; }
+    // Each level the seat's hero reached, with the tick it was reached at, in the order reached.
+    const std::vector<std::pair<int32_t, int32_t>>& LevelTicks(int32_t seat) const { return levelTicks[seat]; }
     float GoldSpent(int32_t seat) const { return goldSpent[seat]; }
     int32_t CreepCampsCleared() const { return creepCampsCleared; }
     const std::vector<EndedQuest>& EndedQuests() const { return endedQuests; }
@@ -117,6 +122,14 @@ private:
         if (part.playerIndex < 0 || part.playerIndex >= kSeatCount || transactions.Count() == 0 || isGlyph)
             return;
         goldSpent[part.playerIndex] += transactions[0].assetsDelta.GetGold();
+    }
+
+    void CountLevel(const WorldCombatLogEvent& event)
+    {
+        const Entity* player = event._target->IUnit()->ownership.GetPlayer();
+        const int32_t seat = player != nullptr && player->IPlayer() != nullptr ? player->IPlayer()->playerIndex : -1;
+        if (seat >= 0 && seat < kSeatCount)
+            levelTicks[seat].emplace_back(event._level, world.GetTick());
     }
 
     static bool IsHero(const Entity* unit)
@@ -150,6 +163,7 @@ private:
     World& world;
     std::array<std::map<std::string, int32_t>, kSeatCount> abilityUses;
     std::array<std::map<std::string, int32_t>, kSeatCount> learnedTicks;
+    std::array<std::vector<std::pair<int32_t, int32_t>>, kSeatCount> levelTicks;
     std::set<const Entity*> learned;
     std::map<const Entity*, float> lastExecuteTimes;
     std::array<float, kSeatCount> goldSpent{};

@@ -124,6 +124,10 @@ std::string HeadlessBotMatchFigures(const World& world, const BotMatchTally& tal
             if (learned != tally.LearnedTicks(seat).end())
                 text << " from tick " << learned->second;
         }
+        // How the hero rose: each level and the tick it was reached at.
+        text << "; levels";
+        for (const auto& [level, tick] : tally.LevelTicks(seat))
+            text << " " << level << "@" << tick;
         text << "\n";
     }
     for (const BotMatchTally::EndedQuest& quest : tally.EndedQuests())

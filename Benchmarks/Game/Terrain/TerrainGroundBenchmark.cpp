@@ -71,10 +71,10 @@ static void TerrainGroundPosition(benchmark::State& state)
 }
 BENCHMARK(TerrainGroundPosition);
 
-// A cursor's ray from 30 above the map's near edge, higher than a match's camera looks down from,
-// aimed low across the whole map along the bridge, which it passes over: the longest walk through
-// the tiles and the bridge's cells that a cursor asks for, before it meets the ground by the far
-// edge. Goal: at most 20 microseconds a ray, with no allocation.
+// A cursor's ray from 30 above the map's near edge, aimed low across the whole map along the
+// bridge, which it passes over: the longest walk through the tiles and the bridge's cells that a
+// cursor asks for, before it meets the ground by the far edge. Goal: at most 20 microseconds a
+// ray, with no allocation.
 static void TerrainGroundCursorRay(benchmark::State& state)
 {
     const TerrainGroundWorld world;

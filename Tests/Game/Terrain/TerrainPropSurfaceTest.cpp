@@ -13,6 +13,7 @@
 #include "Support/RecordingPrim3D.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedPropSurfaceTrianglePool.h"
+#include "Support/ShippedHighmoorTerrain.h"
 #include "Support/TextArchiveLabels.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -446,4 +448,52 @@ TEST(PropSurfaceTriangleTest, ANewRecordIsZeroAndWritesItsNineVectorsButNotItsIn
         // The index is the terrain code's own and never archived.
         return b.index == -1;
     });
+}
+
+// The shipped map's bridge at the troll's bridge: its three items load without a report, the deck
+// carries the ground over the valley, the ramps meet the banks without a step, and the ground
+// beside the bridge is the terrain's. Only the user interface's item holds the bridge's sides.
+TEST(TerrainPropSurfaceDataTest, HighmoorsBridgeRaisesTheGroundOnItsDeckAndNotBesideIt)
+{
+    const ShippedHighmoorTerrain highmoor;
+    EXPECT_EQ(highmoor.reports, Strings());
+    ScopedPropSurfaceTrianglePool trianglePool;
+    const WorldPackage& package = highmoor.package;
+    const TerrainSurface& terrain = highmoor.surface;
+    OutputCapture capture;
+    TerrainPropSurface physics(terrain);
+    TerrainPropSurface decals(terrain);
+    TerrainPropSurface ui(terrain);
+    physics.Load(terrain.GetTileCounts(), package, TerrainPropSurface::kPhysicsItemName);
+    decals.Load(terrain.GetTileCounts(), package, TerrainPropSurface::kDecalsItemName);
+    ui.Load(terrain.GetTileCounts(), package, TerrainPropSurface::kUIItemName);
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                   << testing::PrintToString(capture.Asserts());
+    EXPECT_GT(physics.GetTriangleCount(), 0);
+    EXPECT_EQ(decals.GetTriangleCount(), physics.GetTriangleCount());
+    EXPECT_GT(ui.GetTriangleCount(), physics.GetTriangleCount());
+
+    // On the deck, over the valley floor.
+    for (const auto& point : {std::pair(78.0f, 50.0f), std::pair(76.5f, 50.0f), std::pair(80.0f, 53.0f)})
+    {
+        const float ground = terrain.GetHeight(point.first, point.second);
+        EXPECT_FLOAT_EQ(physics.GetGroundPosition(point.first, point.second).y, 1.8f) << point.first;
+        EXPECT_GT(1.8f - ground, 1.0f) << point.first;
+    }
+    // Beside the deck, upstream and downstream along the valley: the terrain alone.
+    for (const auto& point : {std::pair(75.0f, 53.0f), std::pair(81.0f, 47.0f), std::pair(64.0f, 64.0f)})
+        EXPECT_EQ(physics.GetGroundPosition(point.first, point.second).y, terrain.GetHeight(point.first, point.second))
+            << point.first;
+    // Walking along the bridge's middle from bank to bank, the ground never steps by more than a
+    // ramp's rise over the stride.
+    const float axis = 1.0f / std::sqrt(2.0f);
+    float previous = physics.GetGroundPosition(78.0f - 12.0f * axis, 50.0f - 12.0f * axis).y;
+    for (float along = -11.9f; along <= 12.0f; along += 0.1f)
+    {
+        const float ground = physics.GetGroundPosition(78.0f + along * axis, 50.0f + along * axis).y;
+        EXPECT_LT(std::fabs(ground - previous), 0.05f) << along;
+        previous = ground;
+    }
+    for (TerrainPropSurface* surface : {&physics, &decals, &ui})
+        surface->Clear();
 }

@@ -10,6 +10,7 @@
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingShaderSystem.h"
 #include "Support/ScopedDataFolder.h"
+#include "Support/ShippedHighmoorTerrain.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -246,15 +247,9 @@ TEST_F(TerrainSurfaceTest, ACornerOutsideTheGridIsReported)
 
 TEST(TerrainSurfaceDataTest, TheShippedMapLoadsWithTilesAndRelief)
 {
-    PoolRegistryScope pools;
-    ScopedDataFolder data;
-    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
-    OutputCapture capture;
-    const WorldPackage package("Highmoor");
-    TerrainSurface surface;
-    surface.LoadProperties(package);
-    surface.LoadHeightGrid(surface.GetTileCounts(), package);
-    EXPECT_TRUE(capture.IsClean());
+    const ShippedHighmoorTerrain highmoor;
+    EXPECT_TRUE(highmoor.reports.empty());
+    const TerrainSurface& surface = highmoor.surface;
     EXPECT_EQ(Size(128, 128), surface.GetTileCounts());
     EXPECT_GT(surface.GetMinCameraY(), 0.0f);
     float lowest = surface.GetGridHeight(Point(0, 0));

@@ -122,8 +122,10 @@ TEST_F(PlayerAvatarTest, AHeroChangeKeepsBasisExperienceAndGlyphPoints)
         PlayerAvatar& avatar = player->IPlayer()->avatar;
         Entity* oldHero = avatar.Hero();
         ASSERT_NE(oldHero, nullptr);
+        // Several levels of the shipped table, whichever they are.
         oldHero->IUnit()->experience.AddExperiencePoints(3500.0f, false, false);
-        ASSERT_EQ(oldHero->IUnit()->experience.Level(), 8);
+        const int32_t level = oldHero->IUnit()->experience.Level();
+        ASSERT_GT(level, 1);
         oldHero->IUnit()->experience.SetUnspentGlyphPoints(3);
         Basis moved;
         moved.position = Vector3(40.0f, 0.0f, 41.0f);
@@ -140,7 +142,7 @@ TEST_F(PlayerAvatarTest, AHeroChangeKeepsBasisExperienceAndGlyphPoints)
         const IUnit& unit = *newHero->IUnit();
         EXPECT_EQ(std::string(newHero->Def()->entityDefId.GetName()), "Hero_Sedgeborn");
         EXPECT_EQ(unit.experience.ExperiencePoints(), 3500.0f);
-        EXPECT_EQ(unit.experience.Level(), 8);
+        EXPECT_EQ(unit.experience.Level(), level);
         EXPECT_EQ(unit.experience.UnspentGlyphPoints(), glyphsEnabled ? 3 : 1);
         EXPECT_TRUE(IsAt(newHero, 40.0f, 41.0f));
     }
