@@ -76,7 +76,9 @@ void TerrainLibraryBase::Setup()
         return;
     Stream* stream = g_dataSystem->OpenStreamToReadInternal(address);
     Archive* archive = stream != nullptr ? g_dataSystem->OpenArchiveToRead(stream, false, -1, true) : nullptr;
-    if (ASSERT(archive != NULL))
+    // A file that is no archive at all was reported by the data system as it refused it: the
+    // library stays empty, as for a file whose items refused data.
+    if (archive != nullptr)
     {
         Read(*archive);
         // Items of a file that refused data would bind maps to what its writer never meant.

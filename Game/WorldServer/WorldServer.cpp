@@ -335,10 +335,21 @@ void WorldServer::SendCommands()
         commandHistory.RemoveBeforeTick(smallestAckedTick);
 }
 
+bool WorldServer::HasReachedClientTick(const WorldServerNetworkClient& client, int32_t tick) const
+{
+    if (tick <= world.GetTick())
+        return true;
+    OUTPUT_PRINT("*** Ignoring a tick past the host's. { SocketUid:%d , Tick:%d , HostTick:%d }", client.SocketUid(),
+                 tick, world.GetTick());
+    return false;
+}
+
 bool WorldServer::SendCommandsTo(WorldServerNetworkClient& client)
 {
     const int32_t tick = world.GetTick();
-    const int32_t ackedTick = client.lastAckedTick;
+    // A loaded state taken before the world ran may name a tick it has not reached: the client has
+    // every command up to now then, and the range sent ends no earlier than it begins.
+    const int32_t ackedTick = std::min(client.lastAckedTick, tick);
     int32_t endTick = tick;
     int32_t totalSize = 0;
     for (auto it = commandHistory.Begin(); it != commandHistory.End(); ++it)

@@ -69,6 +69,9 @@ public:
     // A client's pause request: refused without a seat, before the game, without pauses left or
     // when nothing changes; otherwise taken and told to every joined client.
     void ChangePaused(int32_t senderSocketUid, bool newIsPaused);
+    // Whether a tick a client acknowledges is one the host has run. No honest client acknowledges a
+    // later one: it is logged and not taken.
+    bool HasReachedClientTick(const WorldServerNetworkClient& client, int32_t tick) const;
 
     Lobby& GetLobby() { return lobby; }
     const Lobby& GetLobby() const { return lobby; }

@@ -6,7 +6,8 @@
 
 void FuzzMeshAnimation(const uint8_t* data, size_t size)
 {
-    FuzzOutputScope output;
+    // A binary text longer than its field is asserted as it is cut, by design.
+    FuzzOutputScope output({"length < bufferSize"});
     FuzzDataRoot root;
     if (!FUZZ_CHECK(!root.Write("MeshAnimation/Fuzz.meshAnimation", data, size).empty()))
         return;

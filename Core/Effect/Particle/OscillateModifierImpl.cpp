@@ -22,6 +22,14 @@ void VisitOscillateModifierFields(Fields fields, OscillateModifierImpl& kind)
 void OscillateModifierImpl::Read(Archive& archive)
 {
     VisitOscillateModifierFields(FieldReader{archive}, *this);
+    // Refused where it is read: every particle the modifier starts would otherwise report it again.
+    if (!(period.min > 0.0f) || !(period.max > 0.0f))
+    {
+        archive.ReportErrorFormat("period is out of range. min = %g , max = %g , allowed = above 0",
+                                  static_cast<double>(period.min), static_cast<double>(period.max));
+        archive.MarkFailed();
+        period = OscillateModifierImpl().period;
+    }
 }
 
 void OscillateModifierImpl::Write(Archive& archive)

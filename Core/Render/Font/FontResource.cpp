@@ -136,8 +136,16 @@ void FontResource::ReadCommonBlock(const uint8_t* data, uint32_t size)
     uint16_t* const fields[] = {&lineHeight, &base, &scaleW, &scaleH};
     for (uint32_t i = 0; i < 4 && 2 * i + 2 <= size; ++i)
         *fields[i] = ReadLittleEndianU16(data + 2 * i);
-    if (size >= 10)
-        pageTextures.SetMaxCount(ReadLittleEndianU16(data + 8), true);
+    if (size < 10)
+        return;
+    // The page count sizes the page list once; a later common block may not shrink it under the
+    // pages already named.
+    const int32_t pageCount = ReadLittleEndianU16(data + 8);
+    if (pageCount >= pageTextures.MaxCount())
+        pageTextures.SetMaxCount(pageCount, true);
+    else
+        REPORT_ERROR("Font file counts fewer pages than an earlier block: %s\n\npages = %d", name.GetBuffer(),
+                     pageCount);
 }
 
 void FontResource::ReadPagesBlock(const uint8_t* data, uint32_t size)
@@ -150,6 +158,12 @@ void FontResource::ReadPagesBlock(const uint8_t* data, uint32_t size)
             break; // a name cut by the block's end is no name
         const char* pageName = reinterpret_cast<const char*>(data + start);
         start = static_cast<uint32_t>(static_cast<const uint8_t*>(terminator) - data) + 1;
+        if (pageTextures.Count() >= pageTextures.MaxCount())
+        {
+            REPORT_ERROR("Font file names more pages than it counts: %s\n\npages = %d", name.GetBuffer(),
+                         pageTextures.MaxCount());
+            break;
+        }
         FontPage page;
         if (g_textureSystem != nullptr)
             page.texture = g_textureSystem->FindOrLoadTexture(pageName, "FontPage", TexturePoolType::Font,

@@ -55,6 +55,13 @@ void ExecuteTryHeroModeActionCommand::Read(Archive& archive)
 {
     playerId.Read("playerId", archive);
     ReadEnum(archive, "actionType", actionType);
+    // Only a peer or a damaged recording sends an action without a name (an empty or unknown text):
+    // it is refused here rather than taken for a programming error when it runs.
+    if (actionType == TryHeroModeActionType::Invalid)
+    {
+        archive.ReportErrorFormat("actionType names no try-hero action.");
+        archive.MarkFailed();
+    }
 }
 
 void ExecuteTryHeroModeActionCommand::Write(Archive& archive)

@@ -4,7 +4,8 @@
 #include "Game/WorldServer/WorldServer.h"
 #include "Game/WorldServer/WorldServerNetworkClient.h"
 
-void AddCommandsAckPacket::ExecuteOnServer(WorldServer&, WorldServerNetworkClient& sender)
+void AddCommandsAckPacket::ExecuteOnServer(WorldServer& server, WorldServerNetworkClient& sender)
 {
-    sender.Acknowledge(tick, RealTime::GetElapsedMilliseconds());
+    if (server.HasReachedClientTick(sender, tick))
+        sender.Acknowledge(tick, RealTime::GetElapsedMilliseconds());
 }

@@ -3,6 +3,7 @@
 // bytes would carry it, read back in every archive form, and must be reported, leave the field as
 // it was before the read, and stop the binary read (which refuses a whole state or tick).
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
+#include "Game/Command/Type/ExecuteTryHeroModeActionCommand.h"
 #include "Game/Command/Type/HeroAttackPositionCommand.h"
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 #include "Game/Command/Type/PingCommand.h"
@@ -152,6 +153,10 @@ std::vector<DamagedField> DamagedFields()
                                     [](PlayerSlotCoreState& core) { core.status = PlayerSlotStatus::OccupiedWithAi; }));
     seat.report = "playerAiDifficulty is missing for an occupied seat";
     fields.push_back(seat);
+    DamagedField action = Damaged("try-hero action command", "actionType", &ExecuteTryHeroModeActionCommand::actionType,
+                                  TryHeroModeActionType::Invalid);
+    action.report = "actionType names no try-hero action.";
+    fields.push_back(action);
     return fields;
 }
 } // namespace

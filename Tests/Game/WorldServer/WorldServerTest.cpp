@@ -3,6 +3,7 @@
 #include "Game/Command/Command.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Network/Packets/AddCommandsAckPacket.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangeLoadStatePacket.h"
 #include "Game/Network/Packets/PausedChangedPacket.h"
@@ -179,6 +180,29 @@ TEST_F(WorldServerTest, ABatchStopsAtTheCommandThatPassesFiveHundredBytes)
     ASSERT_TRUE(host.Pump([&] { return Batches().size() == 1; }));
     EXPECT_EQ(30, Batches()[0]->nextTick);
     EXPECT_EQ(3, Batches()[0]->ReadCommands().Count());
+}
+
+TEST_F(WorldServerTest, ATickPastTheHostsIsNeverTakenAsAcknowledgedAndEndsNoBatchBeforeItBegins)
+{
+    StartLoadedGame({501});
+    WorldServerNetworkClient& client = HostSide(0);
+    RunTickAt(50);
+    AddCommandsAckPacket ack;
+    ack.tick = 9000;
+    host.Send(*clients[0], ack);
+    ASSERT_TRUE(host.Pump([&] { return host.HasLineStartingWith("*** Ignoring a tick past the host's."); }));
+    EXPECT_TRUE(host.HasLine("*** Ignoring a tick past the host's. { SocketUid:0 , Tick:9000 , HostTick:50 }"));
+    // The client's own acknowledgement of the batch of tick 50 may have come first.
+    EXPECT_GE(50, client.lastAckedTick);
+
+    // A loaded state told before the world ran holds a tick the host has not reached: the client has
+    // everything up to now.
+    client.lastAckedTick = 9000;
+    AddToHistory(55, 10);
+    RunTickAt(60);
+    ASSERT_TRUE(host.Pump([&] { return !Batches().empty() && Batches().back()->nextTick == 60; }));
+    EXPECT_EQ(0, Batches().back()->ReadCommands().Count());
+    EXPECT_TRUE(host.Asserts().empty()) << testing::PrintToString(host.Asserts());
 }
 
 TEST_F(WorldServerTest, TheHistoryKeepsWhatTheSlowestClientStillNeeds)

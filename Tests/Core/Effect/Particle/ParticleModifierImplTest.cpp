@@ -1,11 +1,13 @@
 #include "Core/Effect/Particle/ParticleModifierImpl.h"
 
+#include "Core/Effect/Particle/OscillateModifierImpl.h"
 #include "Core/Effect/Particle/ParticleModifier.h"
 #include "Core/Effect/Particle/ParticleModifierDef.h"
 #include "Core/Effect/Particle/ParticleState.h"
 #include "Core/Math/Basis.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
+#include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
 
 #include <gtest/gtest.h>
@@ -408,5 +410,35 @@ TEST_F(ParticleModifierKindTest, AnOscillationPeriodNotAboveZeroIsReportedAndSta
         Run(modifier, particle, 10, 0.01f);
         EXPECT_TRUE(particle.position.IsEqual(Vector3()));
         EXPECT_FALSE(capture.Asserts().empty());
+    }
+}
+
+namespace
+{
+// The oscillation kind as a record of its own, as its modifier reads it.
+struct OscillateRecord : Archivable
+{
+    void Read(Archive& archive) override { kind.Read(archive); }
+    void Write(Archive& archive) override { kind.Write(archive); }
+    OscillateModifierImpl kind;
+};
+}
+
+TEST(OscillateModifierReadTest, APeriodNotAboveZeroIsRefusedWhereItIsReadAndTheDefaultStays)
+{
+    for (const RoundTrip::Form form : RoundTrip::kAllForms)
+    {
+        SCOPED_TRACE(RoundTrip::FormName(form));
+        OscillateRecord written;
+        written.kind.period = FloatRange(0.0f, 2.0f);
+        OscillateRecord read;
+        read.kind.period = FloatRange(3.0f, 3.0f);
+        const RoundTrip::ReadResult result = RoundTrip::Read(form, RoundTrip::Write(form, written), read);
+        ASSERT_EQ(1u, result.errors.size());
+        EXPECT_EQ("period is out of range. min = 0 , max = 2 , allowed = above 0",
+                  RoundTrip::WithoutLocation(result.errors[0]));
+        EXPECT_TRUE(result.asserts.empty());
+        EXPECT_TRUE(read.kind.period.min == 1.0f && read.kind.period.max == 1.0f);
+        EXPECT_TRUE(result.failed || form != RoundTrip::Form::Binary);
     }
 }
