@@ -182,8 +182,10 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
             continue;
         heroes.insert(hero->Def()->entityDefId.GetName());
         EXPECT_GT(tally.GoldSpent(seat), 0.0f) << "seat " << seat;
-        // The kits of the heroes that joined the first two are seen in play whole, each ultimate
-        // too; the first two heroes' five specials need only be used at all.
+        // Of the heroes that joined the first two, every special the bot learned is seen in play,
+        // each ultimate learned too; the first two heroes' five specials need only be used at all.
+        // Bots learn by an even draw among their abilities, so an ultimate may still be unlearned
+        // when the match ends: the figures print each special's level and when it was learned.
         EXPECT_GT(tally.TotalAbilityUses(seat), 0) << "seat " << seat;
         if (IsFirstShippedHero(hero))
             continue;
@@ -192,7 +194,7 @@ TEST(HeadlessBotMatchTest, BotsOnEverySeatPlayAWholeSkirmishThatItsOwnRecordingR
         for (int32_t slot = 0; slot < abilities.SpecialCount(abilities.ActiveAbilitySetIndex()); ++slot)
         {
             const Entity* ability = abilities.SpecialAbility(slot);
-            if (ability == nullptr)
+            if (ability == nullptr || ability->IAbility() == nullptr || ability->IAbility()->Level() < 0)
                 continue;
             const std::string name = ability->Def()->entityDefId.GetName();
             const auto used = uses.find(name);
