@@ -21,9 +21,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def load_tool(name):
-    spec = importlib.util.spec_from_file_location(name.replace("-", "_"), os.path.join(HERE, name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_source = importlib.util.spec_from_file_location(name.replace("-", "_"), os.path.join(HERE, name + ".py"))
+    module = importlib.util.module_from_spec(loader_source)
+    loader_source.loader.exec_module(module)
     return module
 
 

@@ -201,9 +201,9 @@ EDGE_BLEND = 1.5
 
 
 def world_places():
-    spec = importlib.util.spec_from_file_location("world_places", os.path.join(HERE, "make-world-places.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_source = importlib.util.spec_from_file_location("world_places", os.path.join(HERE, "make-world-places.py"))
+    module = importlib.util.module_from_spec(loader_source)
+    loader_source.loader.exec_module(module)
     return module
 
 
