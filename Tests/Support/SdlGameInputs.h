@@ -8,6 +8,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSdlVideo.h"
+#include "Support/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -61,26 +62,12 @@ private:
     void Send(uint32_t type, SDL_Keycode keycode, SDL_Scancode scancode, uint16_t mod)
     {
         SDL_SetModState(static_cast<SDL_Keymod>(mod));
-        SDL_Event event = {};
-        event.type = type;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = keycode;
-        event.key.keysym.scancode = scancode;
-        event.key.keysym.mod = mod;
-        Pump(event);
+        Pump(SdlTestKeyEvent(type, keycode, scancode, mod));
     }
 
-    void SendButton(uint32_t type, uint8_t button)
-    {
-        SDL_Event event = {};
-        event.type = type;
-        event.button.button = button;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        Pump(event);
-    }
+    void SendButton(uint32_t type, uint8_t button) { Pump(SdlTestButtonEvent(type, button)); }
 
-    void Pump(SDL_Event& event)
+    void Pump(SDL_Event event)
     {
         ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
         SDL_Event taken;
