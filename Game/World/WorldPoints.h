@@ -30,9 +30,17 @@ public:
     // baseName when no point has it, else the first "baseName-N", N from 1, that no point has.
     FixedString<WorldPoint::kNameCapacity> MakeUniqueName(const char* baseName) const;
 
-    void Add(const WorldPoint& point) { points.PushBack(point); }
-    void Clear() { points.Clear(); }
+    void Add(const WorldPoint& point);
+    void Clear();
 
 private:
+    // Orders nameOrder afresh by the points as they are now.
+    void SortNames() const;
+
     DynamicVector<WorldPoint> points;
+    // The points' indices by name, equal names by index, so that a lookup is a binary search: the
+    // computer players look their lane points up by name many times a tick. Sorted when the points
+    // are read or added, and again at the next lookup after a point was handed out to change.
+    mutable DynamicVector<int32_t> nameOrder;
+    mutable bool isNameOrderKnown = false;
 };

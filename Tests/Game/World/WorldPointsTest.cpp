@@ -88,6 +88,14 @@ TEST(WorldPointsTest, LookupsFindTheFirstOfEqualNamesAndReportAMissingOneWhenAsk
     capture.Clear();
     EXPECT_EQ(points.GetPoint(3), nullptr);
     EXPECT_EQ(capture.Asserts(), Strings{"points.IsIndexValid(index)"});
+    // A point renamed through the lookup that handed it out is found by its new name only, and a
+    // point added later by its own.
+    points.FindPoint("Spawn")->name = "Altar";
+    EXPECT_EQ(points.FindPointIndex("Altar", false), 0);
+    EXPECT_EQ(points.FindPointIndex("Spawn", false), 2);
+    points.Add(PointNamed("Altar", 4.0f));
+    EXPECT_EQ(points.FindPointIndex("Altar", false), 0);
+    EXPECT_EQ(points.FindPointIndex("Shop", false), 1);
 
     WorldPointGroups groups;
     groups.Add(GroupNamed("Lane", {"A", "B"}));
