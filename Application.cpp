@@ -23,6 +23,7 @@
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/Game.h"
+#include "Game/Core/GameMetaData.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
@@ -131,7 +132,8 @@ int32_t Application::Run(int32_t argCount, char** args)
         LogSetupTimes();
         if (isDumpingMetaData)
         {
-            // The meta-data dump
+            GameMetaData metaData;
+            metaData.Dump(metaDataLogPath, metaDataOutputFolder, metaDataInputFolder);
         }
         else
         {

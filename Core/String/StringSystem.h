@@ -45,6 +45,8 @@ public:
     // across string systems, so a StringId never takes a text of another table for its own.
     int32_t GetLanguageSerial() const { return languageSerial; }
     int32_t Count() const { return _strings.GetMap().Count(); }
+    // Every id of the table with its text; visited in no particular order.
+    const StringPoolMap<const char*>::Map& GetEntries() const { return _strings.GetMap(); }
 
 private:
     void AddEntry(const StringEntry& entry);

@@ -50,6 +50,11 @@ public:
     int32_t GetItemCount() const override { return items.Count(); }
     const char* GetItemName(int32_t index) const override { return items[index].name; }
     ReflectionAdaptor* GetItemReflection(int32_t index) override { return &items[index]; }
+    void WriteItem(int32_t index, Archive& archive) override
+    {
+        if (ASSERT_AS(items.IsIndexValid(index), "IsIndexValid(i)"))
+            items[index].Write(archive);
+    }
     T& GetItemAt(int32_t index) { return items[index]; }
     const T& GetItemAt(int32_t index) const { return items[index]; }
 

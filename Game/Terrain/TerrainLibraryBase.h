@@ -36,6 +36,8 @@ public:
     // The index is checked ("IsIndexValid(i)").
     virtual const char* GetItemName(int32_t index) const = 0;
     virtual ReflectionAdaptor* GetItemReflection(int32_t index) = 0;
+    // The item's own definition, as the library file holds it; the index is checked ("IsIndexValid(i)").
+    virtual void WriteItem(int32_t index, Archive& archive) = 0;
 
     // Tells every callback, in registration order, then saves.
     void NotifyChanged();
