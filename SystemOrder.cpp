@@ -91,6 +91,7 @@
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Player/AssistingUnitData.h"
 #include "Game/Entity/Player/PlayerChangeLog.h"
+#include "Game/Input/GameInputs.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Network/PacketPool.h"
 #include "Game/Qor/QorClient.h"
@@ -520,7 +521,9 @@ void SetupCoreAndGame()
         g_terrainPropLibrary->Setup();
     if (ASSERT(g_terrainMaterialLibrary != NULL))
         g_terrainMaterialLibrary->Setup();
-    // 15. Game inputs, CursorIcons
+    // 15. Game inputs, then CursorIcons
+    if (ASSERT(g_game != NULL))
+        g_game->GetGameInputs().Setup();
     if (ASSERT(g_entityPool != NULL))
         g_entityPool->Setup();
     if (ASSERT(g_worldConst != NULL))

@@ -11,6 +11,7 @@
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Texture/TextureSystem.h"
+#include "Core/Sound/SoundSystem.h"
 #include "Core/String/DynamicString.h"
 #include "Core/String/FixedString.h"
 #include "Core/Time/MillisecondClock.h"
@@ -32,8 +33,10 @@
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Input/GameInputs.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
+#include "Game/Render/MainView.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -79,11 +82,16 @@ Game::Game()
     // The stress test's settings come with the developer tools.
     worldServer = std::make_unique<WorldServer>(ServerLatencyOf(g_debug));
     worldClient = std::make_unique<WorldClient>(ClientLatencyOf(g_debug), worldServer.get());
-    // Game inputs, input strings and input feedback come with the game inputs.
+    gameInputs = std::make_unique<GameInputs>(worldClient.get());
+    g_gameInputs = gameInputs.get();
+    // Input strings and input feedback come with their windows.
     heroPreferences = std::make_unique<HeroPreferences>();
     ignoreList = std::make_unique<IgnoreList>();
-    // Match-making configuration, UI tips, front end, HUD, main view window, tooltip window and
-    // debug overlay come with their windows, and are handed to the client world here.
+    // Match-making configuration, UI tips, front end, HUD, tooltip window and debug overlay come
+    // with their windows, and are handed to the client world here.
+    mainView = std::make_unique<MainView>(*worldClient);
+    worldClient->SetMainView(mainView.get());
+    gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
     lastCursorPosition = CursorPosition();
@@ -105,10 +113,16 @@ Game::~Game()
         g_gameSettings->SetWorldClient(nullptr);
     worldClient->SetHeroPreferences(nullptr);
     worldClient->SetIgnoreList(nullptr);
+    worldClient->SetMainView(nullptr);
+    gameInputs->GetTargets().mainViewCamera = nullptr;
+    if (g_gameInputs == gameInputs.get())
+        g_gameInputs = nullptr;
     worldClient.reset();
     worldServer.reset();
+    gameInputs.reset();
     heroPreferences.reset();
     ignoreList.reset();
+    mainView.reset();
 }
 
 void Game::OnUpdate(int32_t steps)
@@ -124,11 +138,13 @@ void Game::OnUpdate(int32_t steps)
         // 4.
         if (g_musicSystem != nullptr)
             g_musicSystem->Update(worldClient.get());
-        // 5. The sound listener follows the client world's camera, which comes with the main view.
+        // 5.
+        UpdateSoundListener();
         // 6.
         if (g_inputSystem != nullptr)
             g_inputSystem->FireQueuedCallbacks();
-        // 7. Game inputs
+        // 7. The held-input repeat, the held move command and the ping cursor controllers come with
+        // the cursor inputs.
         // 8. UI tips
         // 9.
         worldServer->Update(steps);
@@ -168,6 +184,7 @@ void Game::OnRender(const RenderParams& frame)
         {
             g_renderDevice->ClearScene(kGameSceneClearColor);
             g_renderDevice->SetRenderStatesToDefaults();
+            UpdateMainViewCamera(frame.elapsedSeconds);
             RenderWindowTree(frame);
             g_renderDevice->EndScene();
             if (worldClient->IsPlaying() && g_textureSystem != nullptr)
@@ -182,6 +199,32 @@ void Game::OnRender(const RenderParams& frame)
     // 5.
     renderMilliseconds += GetMillisecondTime() - startMilliseconds;
     ++renderCount;
+}
+
+const MainViewCamera* Game::GetListenerCamera() const
+{
+    if (!worldClient->IsPlaying())
+        return nullptr;
+    return &mainView->GetCamera();
+}
+
+void Game::UpdateSoundListener()
+{
+    const MainViewCamera* camera = GetListenerCamera();
+    if (g_soundSystem == nullptr || camera == nullptr)
+        return;
+    const Basis listener = camera->GetListenerBasis();
+    g_soundSystem->Update(listener.position, listener.rotation);
+}
+
+void Game::UpdateMainViewCamera(float frameSeconds)
+{
+    // The main view window draws only while the client plays a match.
+    if (!worldClient->IsPlaying())
+        return;
+    MainViewCamera& camera = mainView->GetCamera();
+    camera.Update(frameSeconds);
+    camera.UpdateFollow();
 }
 
 void Game::RenderWindowTree(const RenderParams& frame)

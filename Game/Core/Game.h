@@ -25,7 +25,10 @@
 #include <memory>
 
 class DynamicString;
+class GameInputs;
 class HeroPreferences;
+class MainView;
+class MainViewCamera;
 class IgnoreList;
 class WorldClient;
 class WorldServer;
@@ -107,6 +110,9 @@ public:
 
     WorldClient& GetWorldClient() { return *worldClient; }
     WorldServer& GetWorldServer() { return *worldServer; }
+    // Set up in the start-up order, once the input system exists.
+    GameInputs& GetGameInputs() { return *gameInputs; }
+    MainView& GetMainView() { return *mainView; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
     IgnoreList& GetIgnoreList() { return *ignoreList; }
     GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
@@ -135,11 +141,20 @@ private:
     static Point CursorPosition();
     static bool IsAnyMouseButtonDown();
     void RenderWindowTree(const RenderParams& frame);
+    // The client world's camera while it is playing; null otherwise (the front end's listener
+    // camera comes with the front end).
+    const MainViewCamera* GetListenerCamera() const;
+    void UpdateSoundListener();
+    // The main view window's per-frame camera steps: motion, then the follow before anything draws.
+    void UpdateMainViewCamera(float frameSeconds);
 
     std::unique_ptr<WorldClient> worldClient;
     std::unique_ptr<WorldServer> worldServer;
-    // Game inputs, input strings, input feedback, front end, HUD, main view window, tooltip window
-    // and debug overlay come with their windows.
+    std::unique_ptr<GameInputs> gameInputs;
+    // Input strings, input feedback, front end and HUD come with their windows.
+    // The main view, in the main view window's place until that window wraps it.
+    std::unique_ptr<MainView> mainView;
+    // The tooltip window and debug overlay come with their windows.
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;
     // Match-making configuration and UI tips come with the online service's and the tips' windows.

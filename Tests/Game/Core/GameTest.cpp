@@ -18,10 +18,13 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
+#include "Game/Input/GameInputs.h"
+#include "Game/Render/MainView.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/FakeRenderDevice.h"
+#include "Support/FakeSoundSystem.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
@@ -103,6 +106,27 @@ KeyEvent Key(KeyboardKey key, bool isDown)
     return event;
 }
 
+// The sound system of the program for one test, keeping the listener of every update.
+class ListenerRecordingSoundSystem : public FakeSoundSystem
+{
+public:
+    ListenerRecordingSoundSystem()
+        : previous(g_soundSystem)
+    {
+        g_soundSystem = this;
+    }
+    ~ListenerRecordingSoundSystem() override { g_soundSystem = previous; }
+    ListenerRecordingSoundSystem(const ListenerRecordingSoundSystem&) = delete;
+    ListenerRecordingSoundSystem& operator=(const ListenerRecordingSoundSystem&) = delete;
+
+    void Update(const Vector3& position, const Matrix33&) override { listenerPositions.push_back(position); }
+
+    std::vector<Vector3> listenerPositions;
+
+private:
+    SoundSystem* previous;
+};
+
 class GameTest : public testing::Test
 {
 protected:
@@ -112,6 +136,21 @@ protected:
     Game game;
 };
 } // namespace
+
+TEST_F(GameTest, TheInputsAndTheMainViewCameraAreHandedOutWhileTheGameLives)
+{
+    EXPECT_EQ(g_gameInputs, &game.GetGameInputs());
+    EXPECT_EQ(game.GetGameInputs().GetWorldClient(), &game.GetWorldClient());
+    EXPECT_EQ(game.GetGameInputs().GetTargets().mainViewCamera, &game.GetMainView().GetCamera());
+    EXPECT_EQ(game.GetWorldClient().GetMainView(), &game.GetMainView());
+}
+
+TEST_F(GameTest, TheSoundListenerStaysOutsideAMatch)
+{
+    ListenerRecordingSoundSystem sound;
+    game.OnUpdate(1);
+    EXPECT_TRUE(sound.listenerPositions.empty());
+}
 
 TEST_F(GameTest, CrashReportsCarryNoMatchTagsOutsideAMatch)
 {
@@ -382,6 +421,7 @@ protected:
 
     ScopedTempFolder userFolder{true};
     ScopedGameCore core;
+    ListenerRecordingSoundSystem sound;
     TestMatchHost systems;
     RandomStream stream;
     RandomStream* previousStream;
@@ -425,6 +465,27 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     ASSERT_EQ(inMatch.size(), 3u) << testing::PrintToString(inMatch);
     EXPECT_EQ(inMatch[1], "WorldTick:" + std::to_string(clientWorld.GetTick()));
     EXPECT_EQ(inMatch[2], "PlayerName:Wren");
+
+    // While the match plays every update places the sound listener above the main view's camera.
+    ASSERT_FALSE(sound.listenerPositions.empty());
+    const Vector3 listener = game->GetMainView().GetCamera().GetListenerBasis().position;
+    EXPECT_EQ(sound.listenerPositions.back().x, listener.x);
+    EXPECT_EQ(sound.listenerPositions.back().y, listener.y);
+    EXPECT_EQ(sound.listenerPositions.back().z, listener.z);
+
+    // A drawn frame moves the main view's camera by the frame's time before the windows draw.
+    MainViewCamera& camera = game->GetMainView().GetCamera();
+    const float yawBefore = camera.GetYaw();
+    camera.yawVelocity = 10.0f;
+    SceneCountingRenderDevice device;
+    RenderDevice* previousDevice = g_renderDevice;
+    g_renderDevice = &device;
+    RenderParams frame;
+    frame.elapsedSeconds = 0.1f;
+    game->OnRender(frame);
+    g_renderDevice = previousDevice;
+    EXPECT_EQ(device.endedScenes, 1);
+    EXPECT_NEAR(camera.GetYaw(), yawBefore + 1.0f, 0.01f);
 
     // What the worlds logged reaches the disk at a flush, before either log is closed: the files
     // end with a whole line, where the file's buffer alone would cut one.
