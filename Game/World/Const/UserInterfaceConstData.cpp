@@ -1,5 +1,6 @@
 #include "Game/World/Const/UserInterfaceConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/ArchiveElement.h"
 
@@ -8,44 +9,105 @@
 namespace
 {
 const Color kDefaultRarityColor(1.0f, 1.0f, 1.0f, 1.0f);
+// Beyond these a value is a typing slip, not a tuning: a bar catching up a thousand times a second,
+// a drag starting a screen away, an interface wait of more than an hour or ten thousand frames.
+constexpr float kMaxUiBarCatchUpRate = 1000.0f;
+constexpr float kMaxUiDragDistance = 4096.0f;
+constexpr float kMaxUiSeconds = 3600.0f;
+constexpr int32_t kMaxUiInfoCardHoverFrames = 10000;
 
 FixedString<64> AlertDataLabel(int32_t alertTypeIndex)
 {
     return FixedString<64>("%sAlert", ToString(static_cast<WorldClientAlertType>(alertTypeIndex)));
 }
+
+// The arrays whose count in the file must be their size: another count is reported by the archive.
+template <typename T, int32_t N>
+void ExactCountArray(FieldReader fields, const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+{
+    ReadFixedArray(fields.archive, countLabel, itemLabel, array);
+}
+
+template <typename T, int32_t N>
+void ExactCountArray(FieldWriter fields, const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+{
+    WriteFixedArray(fields.archive, countLabel, itemLabel, array);
+}
 } // namespace
+
+template <typename Fields>
+void UserInterfaceConstData::VisitFields(Fields fields)
+{
+    fields.Color("friendlyHealthColor", friendlyHealthColor);
+    fields.Color("enemyHealthColor", enemyHealthColor);
+    fields.Color("laggedHealthColor", laggedHealthColor);
+    fields.Color("allDamageShieldColor", allDamageShieldColor);
+    fields.Color("magicDamageShieldColor", magicDamageShieldColor);
+    fields.Color("miniMapFrustrumColor", miniMapFrustrumColor);
+    fields.Color("mainViewStatisticBarBackdropColor", mainViewStatisticBarBackdropColor);
+    fields.Float("delayPercentageChangeRate", delayPercentageChangeRate, 0.0f, kMaxUiBarCatchUpRate);
+    fields.Field("movedToPositionEffect", movedToPositionEffect);
+    fields.Field("movedToEntityEffect", movedToEntityEffect);
+    fields.Field("attackedPositionEffect", attackedPositionEffect);
+    fields.Field("attackedEntityEffect", attackedEntityEffect);
+    fields.Field("usedAbilityOnFriendlyTargetEntityEffect", usedAbilityOnFriendlyTargetEntityEffect);
+    fields.Field("usedAbilityOnHostileTargetEntityEffect", usedAbilityOnHostileTargetEntityEffect);
+    fields.Field("captureTargetEffect", captureTargetEffect);
+    fields.Field("attachUnitToPetsEffect", attachUnitToPetsEffect);
+    fields.Field("activeHeroMiniMapPortraitUnderlay", activeHeroMiniMapPortraitUnderlay);
+    fields.Field("friendlyHeroMiniMapPortraitUnderlay", friendlyHeroMiniMapPortraitUnderlay);
+    fields.Field("enemyHeroMiniMapPortraitUnderlay", enemyHeroMiniMapPortraitUnderlay);
+    fields.Field("neutralHeroMiniMapPortraitUnderlay", neutralHeroMiniMapPortraitUnderlay);
+    fields.Field("friendlyUnitMiniMapPortraitUnderlay", friendlyUnitMiniMapPortraitUnderlay);
+    fields.Field("enemyUnitMiniMapPortraitUnderlay", enemyUnitMiniMapPortraitUnderlay);
+    fields.Field("neutralUnitMiniMapPortraitUnderlay", neutralUnitMiniMapPortraitUnderlay);
+    fields.Field("friendlyTowerMiniMapPortraitUnderlay", friendlyTowerMiniMapPortraitUnderlay);
+    fields.Field("enemyTowerMiniMapPortraitUnderlay", enemyTowerMiniMapPortraitUnderlay);
+    fields.Field("neutralTowerMiniMapPortraitUnderlay", neutralTowerMiniMapPortraitUnderlay);
+    fields.Field("friendlyRunestoneMiniMapPortraitUnderlay", friendlyRunestoneMiniMapPortraitUnderlay);
+    fields.Field("enemyRunestoneMiniMapPortraitUnderlay", enemyRunestoneMiniMapPortraitUnderlay);
+    fields.Field("neutralRunestoneMiniMapPortraitUnderlay", neutralRunestoneMiniMapPortraitUnderlay);
+    fields.Point("questMiniMapHeroGlowSize", questMiniMapHeroGlowSize);
+    fields.Field("questMiniMapFriendlyHeroGlow", questMiniMapFriendlyHeroGlow);
+    fields.Field("questMiniMapEnemyHeroGlow", questMiniMapEnemyHeroGlow);
+    fields.Object("worldPingChatDatas", worldPingChatDatas);
+    fields.Float("alertFocusResetTime", alertFocusResetTime, 0.0f, kMaxAlertFocusResetTime);
+    for (int32_t i = 0; i < kWorldClientAlertTypeCount; ++i)
+        fields.Object(AlertDataLabel(i), alertDatas[i]);
+    fields.Field("noCostPriceText", noCostPriceText);
+    fields.Field("noItemSelectedPriceText", noItemSelectedPriceText);
+    fields.Field("tryHeroModeAssetAmountText", tryHeroModeAssetAmountText);
+    fields.Field("randomAvatarAiName", randomAvatarAiName);
+    fields.Field("unassignedAvatarName", unassignedAvatarName);
+    fields.Field("combinedPlayerAvatarNameFormat", combinedPlayerAvatarNameFormat);
+    fields.Float("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime, 0.0f, kMaxUiSeconds);
+    fields.Float("draggableItemGuideButtonDragStartDistance", draggableItemGuideButtonDragStartDistance, 0.0f,
+                 kMaxUiDragDistance);
+    fields.Float("draggableHudButtonDragStartDelay", draggableHudButtonDragStartDelay, 0.0f, kMaxUiSeconds);
+    fields.Float("gameEventDisplayDuration", gameEventDisplayDuration, 0.0f, kMaxUiSeconds);
+    fields.Int("consumableItemSlotCount", consumableItemSlotCount, 0, kMaxConsumableItemSlotCount);
+    fields.Field("dragConsumableItemSlotUnderlay", dragConsumableItemSlotUnderlay);
+    fields.Field("dragNormalItemSlotUnderlay", dragNormalItemSlotUnderlay);
+    fields.Field("emptyGlyphSlotOverlay", emptyGlyphSlotOverlay);
+    fields.Field("disabledByScriptGlyphSlotOverlay", disabledByScriptGlyphSlotOverlay);
+    fields.Field("emptyHeroGearSlotIcon", emptyHeroGearSlotIcon);
+    ExactCountArray(fields, "playerIconWarningLevelOverlayCount", "warningLevelOverlay", warningLevelOverlays);
+    ExactCountArray(fields, "goodRarityCount", "goodRarity", goodRarityStrings);
+    fields.Object("goodTypeStrings", goodTypeStrings);
+    ExactCountArray(fields, "goodRarityColorCount", "color", goodRarityColors);
+    ExactCountArray(fields, "goodRarityDropShadowColorCount", "color", goodRarityDropShadowColors);
+    fields.Int("infoCardHoverDelayInRenderFrames", infoCardHoverDelayInRenderFrames, 0, kMaxUiInfoCardHoverFrames);
+    fields.Float("infoCardHoverDelayResetTime", infoCardHoverDelayResetTime, 0.0f, kMaxUiSeconds);
+}
 
 void UserInterfaceConstData::Read(Archive& archive)
 {
-    archive.ReadObject("worldPingChatDatas", worldPingChatDatas);
-    archive.ReadFloatInRange("alertFocusResetTime", alertFocusResetTime, 0.0f, kMaxAlertFocusResetTime);
-    for (int32_t i = 0; i < kWorldClientAlertTypeCount; ++i)
-        archive.ReadObject(AlertDataLabel(i), alertDatas[i]);
-    archive.ReadField("randomAvatarAiName", randomAvatarAiName);
-    archive.ReadField("unassignedAvatarName", unassignedAvatarName);
-    archive.ReadFloatInRange("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime, 0.0f,
-                             kMaxEscapeUiStateEscapeMenuThrottleTime);
-    archive.ReadIntInRange("consumableItemSlotCount", consumableItemSlotCount, 0, kMaxConsumableItemSlotCount);
-    ReadFixedArray(archive, "goodRarityCount", "goodRarity", goodRarityStrings);
-    archive.ReadObject("goodTypeStrings", goodTypeStrings);
-    ReadFixedArray(archive, "goodRarityColorCount", "color", goodRarityColors);
-    ReadFixedArray(archive, "goodRarityDropShadowColorCount", "color", goodRarityDropShadowColors);
+    VisitFields(FieldReader{archive});
 }
 
 void UserInterfaceConstData::Write(Archive& archive)
 {
-    archive.WriteObject("worldPingChatDatas", worldPingChatDatas);
-    archive.WriteFloat("alertFocusResetTime", alertFocusResetTime);
-    for (int32_t i = 0; i < kWorldClientAlertTypeCount; ++i)
-        archive.WriteObject(AlertDataLabel(i), alertDatas[i]);
-    archive.WriteField("randomAvatarAiName", randomAvatarAiName);
-    archive.WriteField("unassignedAvatarName", unassignedAvatarName);
-    archive.WriteFloat("escapeUiStateEscapeMenuThrottleTime", escapeUiStateEscapeMenuThrottleTime);
-    archive.WriteInt("consumableItemSlotCount", consumableItemSlotCount);
-    WriteFixedArray(archive, "goodRarityCount", "goodRarity", goodRarityStrings);
-    archive.WriteObject("goodTypeStrings", goodTypeStrings);
-    WriteFixedArray(archive, "goodRarityColorCount", "color", goodRarityColors);
-    WriteFixedArray(archive, "goodRarityDropShadowColorCount", "color", goodRarityDropShadowColors);
+    VisitFields(FieldWriter{archive});
 }
 
 FixedArray<Color, UserInterfaceConstData::kGoodRarityCount> UserInterfaceConstData::OpaqueWhites()
@@ -64,6 +126,11 @@ const Color& UserInterfaceConstData::GetGoodRarityColor(int32_t rarity) const
 const Color& UserInterfaceConstData::GetGoodRarityDropShadowColor(int32_t rarity) const
 {
     return goodRarityDropShadowColors.IsIndexValid(rarity) ? goodRarityDropShadowColors[rarity] : kDefaultRarityColor;
+}
+
+Brush* UserInterfaceConstData::GetWarningLevelOverlay(int32_t level) const
+{
+    return warningLevelOverlays.IsIndexValid(level) ? warningLevelOverlays[level].GetBrush() : nullptr;
 }
 
 const char* UserInterfaceConstData::GetGoodTypeText(Qor::GoodType goodType) const

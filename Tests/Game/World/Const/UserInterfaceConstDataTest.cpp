@@ -94,36 +94,51 @@ TEST(UserInterfaceConstDataTest, TimesTakeTheMinuteTheShortOrTheWholeSecondForm)
     }
 }
 
-TEST(UserInterfaceConstDataTest, ARarityArrayOfAnotherCountIsReportedAndNotRead)
+TEST(UserInterfaceConstDataTest, AnExactCountArrayOfAnotherCountIsReportedAndNotRead)
 {
-    for (const char* countLabel : {"goodRarityCount", "goodRarityColorCount", "goodRarityDropShadowColorCount"})
+    struct Case
     {
-        for (int32_t count : {7, 9, 0})
+        const char* countLabel;
+        int32_t required;
+    };
+    const Case cases[] = {
+        {"playerIconWarningLevelOverlayCount", UserInterfaceConstData::kWarningLevelCount},
+        {"goodRarityCount", UserInterfaceConstData::kGoodRarityCount},
+        {"goodRarityColorCount", UserInterfaceConstData::kGoodRarityCount},
+        {"goodRarityDropShadowColorCount", UserInterfaceConstData::kGoodRarityCount},
+    };
+    for (const Case& each : cases)
+    {
+        for (int32_t count : {each.required - 1, each.required + 1, 0})
         {
-            SCOPED_TRACE(testing::Message() << countLabel << " " << count);
+            SCOPED_TRACE(testing::Message() << each.countLabel << " " << count);
             std::string body = ShippedBody();
-            const std::string shipped = std::string(countLabel) + " 8\r\n";
+            const std::string label = each.countLabel;
+            const std::string shipped = label + " " + std::to_string(each.required) + "\r\n";
             const size_t at = body.find(shipped);
             ASSERT_NE(at, std::string::npos);
-            body.replace(at, shipped.size(), std::string(countLabel) + " " + std::to_string(count) + "\r\n");
+            body.replace(at, shipped.size(), label + " " + std::to_string(count) + "\r\n");
             UserInterfaceConstData read;
             const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, body, read);
-            const std::string report = std::string(countLabel) + " does not have correct count. " +
-                                       std::to_string(count) + " specified but 8 required.";
+            const std::string report = label + " does not have correct count. " + std::to_string(count) +
+                                       " specified but " + std::to_string(each.required) + " required.";
             ASSERT_FALSE(result.errors.empty());
             EXPECT_NE(result.errors.front().find(report), std::string::npos) << result.errors.front();
             // The array of the wrong count keeps its defaults.
-            const std::string label = countLabel;
-            for (int32_t rarity = 0; rarity < UserInterfaceConstData::kGoodRarityCount; ++rarity)
+            for (int32_t i = 0; i < each.required; ++i)
             {
-                if (label == "goodRarityCount")
+                if (label == "playerIconWarningLevelOverlayCount")
                 {
-                    EXPECT_STREQ(read.goodRarityStrings[rarity].GetId(), "");
+                    EXPECT_STREQ(read.warningLevelOverlays[i].GetName(), "");
                 }
-                const Color& color = label == "goodRarityColorCount" ? read.GetGoodRarityColor(rarity)
-                                                                     : read.GetGoodRarityDropShadowColor(rarity);
-                if (label != "goodRarityCount")
+                else if (label == "goodRarityCount")
                 {
+                    EXPECT_STREQ(read.goodRarityStrings[i].GetId(), "");
+                }
+                else
+                {
+                    const Color& color = label == "goodRarityColorCount" ? read.GetGoodRarityColor(i)
+                                                                         : read.GetGoodRarityDropShadowColor(i);
                     EXPECT_EQ(Color::ToArgb32(color), 0xFFFFFFFFu);
                 }
             }

@@ -107,7 +107,7 @@ TEST(WorldPingChatDataTest, ARecordStartsWhiteWithoutABehaviourAndTheSectionHold
     for (int32_t i = 0; i < kWorldPingTypeCount; ++i)
         userInterface.worldPingChatDatas[i].chatDisplayBehaviour = PingChatDisplayBehaviour::PositionOnly;
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, userInterface);
-    EXPECT_EQ(text.rfind("worldPingChatDatas\r\n\tAlert\r\n\t\tcolor ", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nworldPingChatDatas\r\n\tAlert\r\n\t\tcolor "), std::string::npos) << text;
     for (const char* type : {"Retreat", "Danger", "OnMyWay", "AssistMe", "HeroMissing"})
         EXPECT_NE(text.find(std::string("\r\n\t") + type + "\r\n"), std::string::npos) << type;
 }
