@@ -48,6 +48,21 @@ void InputSystem::AddInput(Input* input)
     }
 }
 
+void InputSystem::RemoveInput(Input* input)
+{
+    inputs.TryRemove(input);
+    buttonInputs.TryRemove(input);
+    deltaInputs.TryRemove(input);
+    absoluteInputs.TryRemove(input);
+    // Queued once per change: a press and a release between frames queue it twice.
+    while (queuedCallbacks.TryRemove(input))
+    {
+    }
+    while (updateIsDownInputs.TryRemove(input))
+    {
+    }
+}
+
 Input* InputSystem::FindInput(const char* name) const
 {
     for (Input* input : inputs)

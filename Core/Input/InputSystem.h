@@ -46,8 +46,10 @@ public:
     virtual bool IsCtrlDown() const = 0;
     virtual bool IsShiftDown() const = 0;
 
-    // Registers an input once (not owned; it lives as long as the system).
+    // Registers an input once (not owned). An input that goes before the system is removed first,
+    // so that no event, frame or queued callback reaches it afterwards.
     void AddInput(Input* input);
+    void RemoveInput(Input* input);
     // The first input of that exact name (case-sensitive), or null.
     Input* FindInput(const char* name) const;
     const DynamicVector<Input*>& Inputs() const { return inputs; }

@@ -205,9 +205,13 @@ GameInputs::~GameInputs()
 {
     if (isSlotRegistered && g_gameSlots != nullptr)
         g_gameSlots->RemoveSlot(this);
-    // Members go in reverse order of their ids.
+    // Members go in reverse order of their ids, each out of the input system it joined first.
     for (int32_t i = kGameInputIdCount - 1; i >= 0; --i)
+    {
+        if (registeredInputSystem != nullptr && inputs[i] != nullptr)
+            registeredInputSystem->RemoveInput(inputs[i].get());
         inputs[i].reset();
+    }
 }
 
 void GameInputs::OnPreferencesChanged()
@@ -232,7 +236,11 @@ void GameInputs::AddInput(GameInput* input)
     if (!ASSERT(input != NULL))
         return;
     if (!IsDebugInput(input->GetId()) && g_inputSystem != nullptr)
+    {
+        ASSERT(registeredInputSystem == nullptr || registeredInputSystem == g_inputSystem);
+        registeredInputSystem = g_inputSystem;
         g_inputSystem->AddInput(input);
+    }
     const int32_t index = static_cast<int32_t>(input->GetId());
     if (!ASSERT_AS(inputMap.IsIndexValid(index), "inputMap.IsIndexValid(input->GetId())"))
         return;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+class InputSystem;
 class CameraFollowFriendlyHeroInput;
 class WorldClient;
 
@@ -86,6 +87,8 @@ private:
     FixedVector<GameInputId, kGameInputIdCount> debugInputIds;
     std::array<std::unique_ptr<GameInput>, kGameInputIdCount> inputs;
     bool isSlotRegistered = false;
+    // Where the inputs were registered, which they leave when they go.
+    InputSystem* registeredInputSystem = nullptr;
 };
 
 extern GameInputs* g_gameInputs;

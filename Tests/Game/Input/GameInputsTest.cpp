@@ -354,3 +354,27 @@ TEST(GameInputsSignalTest, PreferenceSignalsRefreshTheBindingListAndOthersAssert
     }
     g_gameSlots = previous;
 }
+
+TEST(GameInputsLifetimeTest, InputsGoingBeforeTheInputSystemLeaveItAndAPressAfterReachesNone)
+{
+    OutputCapture capture;
+    FakeWorldClient client;
+    SdlGameInputs sdl(&client);
+    SdlInputSystem& system = sdl.System();
+    const int32_t registered = system.Inputs().Count();
+    ASSERT_GT(registered, 0);
+    {
+        // A second set joins the same system and goes again; a press queued for it before it went
+        // is fired at the next frame to nothing that is gone (the sanitizers see any that is).
+        GameInputs other(&client);
+        other.Setup();
+        EXPECT_EQ(2 * registered, system.Inputs().Count());
+        SDL_Event press = SdlTestKeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+        system.HandleWindowMessage(press);
+    }
+    EXPECT_EQ(registered, system.Inputs().Count());
+    for (Input* input : system.Inputs())
+        EXPECT_EQ(input, sdl.Inputs().GetInput(static_cast<GameInput*>(input)->GetId()));
+    system.FireQueuedCallbacks();
+    sdl.Release(SDLK_SPACE, SDL_SCANCODE_SPACE);
+}
