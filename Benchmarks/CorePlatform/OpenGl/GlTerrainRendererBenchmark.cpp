@@ -3,8 +3,10 @@
 // frame finished before the next.
 //
 // Goals, on an idle 8-thread machine: at most 40 ms a frame (TerrainRender), BuildVisibility at most
-// 10 us (TerrainBuildVisibility), no allocation of the terrain's own per frame (the
-// TerrainAllocationsPerFrame counter). The terrain fills most of the screen at eleven texture reads
+// 10 us (TerrainBuildVisibility), no allocation of the terrain's own per frame. The
+// TerrainAllocationsPerFrame counter takes in the OpenGL driver's allocations within the draw calls
+// too (Mesa's llvmpipe makes about three a patch); culling, the materials' and the shader's
+// parameters allocate nothing. The terrain fills most of the screen at eleven texture reads
 // a pixel, so lost culling or a per-frame upload shows as a multiple of the goal.
 #include "CorePlatform/OpenGl/GlTerrainRenderer.h"
 
