@@ -28,6 +28,7 @@
 #include "Game/Window/UiTips/UiTipWindow.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 
 namespace
 {
@@ -245,7 +246,13 @@ void GameInputActions::EscapeCurrentUiState(GameInput& input, GameInputs& inputs
         input.lastEscapeSeconds = RealTime::GetSeconds();
         return;
     }
-    // The world client's selection comes before the HUD's windows; it has no selection to clear yet.
+    WorldClient* client = inputs.GetWorldClient();
+    if (client != nullptr && client->GetSelection().SelectedUnit() != nullptr)
+    {
+        client->GetSelection().Deselect();
+        input.lastEscapeSeconds = RealTime::GetSeconds();
+        return;
+    }
     if (targets.hud != nullptr && targets.hud->CloseTopWindow())
     {
         input.lastEscapeSeconds = RealTime::GetSeconds();

@@ -50,6 +50,7 @@
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybackerSnapshots.h"
+#include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldConst.h"
@@ -688,6 +689,11 @@ void WorldClient::OnGameOver()
         signal.teamIndex = gameOver.GetWinningTeamIndex();
         SendGameSignal(signal);
     }
+    // The mode may name a unit to show at the end, such as the fallen keep.
+    const WorldScript* script = clientWorld.GetScript();
+    Entity* focusUnit = script != nullptr ? script->GetAfterVictoryFocusUnit() : nullptr;
+    if (mainView != nullptr && focusUnit != nullptr)
+        mainView->FocusCameraOnUnit(*focusUnit);
 }
 
 bool WorldClient::IsPlaying() const

@@ -6,6 +6,7 @@
 #include "Game/Input/GameInputs.h"
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 #include "Support/FakeGameInputTargets.h"
 #include "Support/FakeRenderDevice.h"
 #include "Support/FakeWorldClient.h"
@@ -160,6 +161,18 @@ TEST_F(GameInputActionsTest, EscapeOpensTheMenuOnlyAfterTheThrottleSinceItLastCl
     // A closed HUD window restarts the wait.
     targets.hud.hasClosableWindow = true;
     sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    targets.hud.hasClosableWindow = false;
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(targets.frontEnd.isEscapeMenuVisible);
+
+    // A selected unit goes before any HUD window is asked, and restarts the wait too.
+    clock.Advance(static_cast<uint32_t>(throttle * 1000.0f) + 1);
+    targets.hud.hasClosableWindow = true;
+    targets.hud.calls.clear();
+    client.GetSelection().SetSelectedUnit(player->IPlayer()->avatar.Hero());
+    sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(nullptr, client.GetSelection().SelectedUnit());
+    EXPECT_TRUE(targets.hud.calls.empty());
     targets.hud.hasClosableWindow = false;
     sdl.Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(targets.frontEnd.isEscapeMenuVisible);
