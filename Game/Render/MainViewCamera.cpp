@@ -20,6 +20,7 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 
 namespace
 {
@@ -395,10 +396,9 @@ void MainViewCamera::UpdateFollow()
     Entity* unit = nullptr;
     if (isFollowHeroLocked || IsCameraInputDown(GameInputId::IsCameraFollowActiveHeroActive))
     {
-        // The override follows the selection; until the client keeps one it follows nothing.
         const bool followsSelection = g_debug != nullptr && g_debug->overrideFollowHeroWithSelection.GetValue();
-        if (!followsSelection)
-            unit = worldClient->GetActivePlayer().HeroUnit();
+        unit =
+            followsSelection ? worldClient->GetSelection().SelectedUnit() : worldClient->GetActivePlayer().HeroUnit();
     }
     else if (g_gameInputs != nullptr)
     {

@@ -4,13 +4,16 @@
 #include "Core/Math/Vector2.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/MainView.h"
 #include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 #include "Game/World/WorldPackage.h"
+#include "Game/WorldClient/WorldClientSelection.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeCursor.h"
 #include "Support/FakeGameInputTargets.h"
@@ -478,6 +481,45 @@ TEST_F(MainViewCameraTest, FollowingTakesTheLockedOrHeldHeroUnlessTheHudSuspends
     inputs.Inputs().GetTargets().mainViewCamera = &Camera();
     inputs.Tap(SDLK_y, SDL_SCANCODE_Y);
     EXPECT_FALSE(Camera().IsFollowHeroLocked());
+}
+
+TEST_F(MainViewCameraTest, WithTheDebugOverrideTheHeldFollowTakesTheSelectedUnitInsteadOfTheHero)
+{
+    Debug debug;
+    Debug* const previousDebug = g_debug;
+    g_debug = &debug;
+    debug.overrideFollowHeroWithSelection.SetValue(true);
+    {
+        SdlGameInputs inputs(&client);
+        client.heroUnit = hero;
+        client.activePlayerIndex = 3;
+        client.activeTeamIndex = 0;
+        g_worldConst->camera.unlocked.isConstrainedToPlayableArea = false;
+        Entity* selected = nullptr;
+        for (Entity* unit : SharedHighmoorWorld::Get().Entities().Units())
+        {
+            if (unit != hero)
+            {
+                selected = unit;
+                break;
+            }
+        }
+        ASSERT_NE(nullptr, selected);
+        const Vector3 away(20.0f, 10.0f, 100.0f);
+
+        // Nothing selected: nothing followed, not even the hero.
+        Camera().SetFocusPosition(away);
+        inputs.Press(SDLK_SPACE, SDL_SCANCODE_SPACE);
+        Camera().UpdateFollow();
+        ExpectNearVector(away, Camera().GetFocusPosition());
+
+        client.GetSelection().SetSelectedUnit(selected);
+        Camera().UpdateFollow();
+        ExpectNearVector(selected->IUnit()->basis.GetRenderBasis().position, Camera().GetFocusPosition());
+        inputs.Release(SDLK_SPACE, SDL_SCANCODE_SPACE);
+        client.GetSelection().Deselect();
+    }
+    g_debug = previousDebug;
 }
 
 TEST_F(MainViewCameraTest, TheClientsCameraChoiceBecomesTheModeAndTheHeroIsFocused)
