@@ -35,7 +35,7 @@ constexpr PostProcessQuadVertex kPostProcessQuad[4] = {
     {1.0f, 1.0f, 0.5f, 1.0f, 1.0f},
 };
 
-Shader* FindShader(ShaderId id)
+Shader* FindPostProcessShader(ShaderId id)
 {
     return g_shaderSystem != nullptr ? g_shaderSystem->GetShader(id) : nullptr;
 }
@@ -202,7 +202,7 @@ void GlPostProcess::RenderFinalComposition(float desaturatePercent, const Rect* 
 
 void GlPostProcess::RenderDesaturation(float desaturatePercent)
 {
-    Shader* shader = FindShader(ShaderId::PostProcessFilters);
+    Shader* shader = FindPostProcessShader(ShaderId::PostProcessFilters);
     if (!ASSERT_AS(shader != NULL, "postProcessFilters != NULL"))
         return;
     CopyBackBufferToScene();
@@ -216,7 +216,7 @@ void GlPostProcess::RenderDesaturation(float desaturatePercent)
 
 void GlPostProcess::RenderAntiAliasing(const Rect* clearRect)
 {
-    Shader* shader = FindShader(ShaderId::PostProcessFinal);
+    Shader* shader = FindPostProcessShader(ShaderId::PostProcessFinal);
     if (!ASSERT_AS(shader != NULL, "postProcessFinal != NULL"))
         return;
     const Size size = gl.GetBackBufferSize();
