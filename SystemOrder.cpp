@@ -51,6 +51,7 @@
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlPrim2DLine.h"
 #include "CorePlatform/OpenGl/GlPrim2DTri.h"
@@ -294,7 +295,8 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_prim3DTri, static_cast<Prim3DTri*>(new GlPrim3DTri(renderDevice->GetGl())));
     SafeAssign(&g_prim3DMesh, static_cast<Prim3DMesh*>(new GlPrim3DMesh(renderDevice->GetGl())));
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
-    // Mesh resources
+    SafeAssign(&g_meshResourceSystem,
+               static_cast<MeshResourceSystem*>(new GlMeshResourceSystem(renderDevice->GetGl())));
     SafeAssign(&g_terrainSystem, static_cast<TerrainSystem*>(new GlTerrainSystem(renderDevice->GetGl())));
     SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
     // Shadows, post-processing, outlines, decal meshes
@@ -764,7 +766,8 @@ void DestroyRenderSystems()
     DestroySystem(g_cursor);
     DestroySystem(g_textureSystem);
     DestroySystem(g_terrainSystem);
-    // Mesh resources, shadows, post-processing, outlines, decal meshes
+    DestroySystem(g_meshResourceSystem);
+    // Shadows, post-processing, outlines, decal meshes
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

@@ -306,11 +306,11 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
 
     EXPECT_EQ(application.groupNames,
               (std::vector<std::string>{
-                  "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
-                  "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
-                  "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
-                  "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Effects",
-                  "Counters",       "Profiler",   "Sound",         "CrashReport"}));
+                  "User",           "User-Input",     "LocalSteam", "Render-Device", "Render-Debug", "Render-Textures",
+                  "Render-Meshes",  "Debug",          "Qor",        "Steam",         "WorldEffects", "ScreenShot",
+                  "MiniMap",        "Display",        "Input",      "Communication", "HudScale",     "Interface",
+                  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",     "Hud",
+                  "Effects",        "Counters",       "Profiler",   "Sound",         "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");

@@ -21,6 +21,7 @@
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshBlender.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
@@ -135,6 +136,7 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_renderDevice", &IsSystemSet<g_renderDevice>},
     {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
+    {"g_meshResourceSystem", &IsSystemSet<g_meshResourceSystem>},
     {"g_fontSystem", &IsSystemSet<g_fontSystem>},
 };
 
