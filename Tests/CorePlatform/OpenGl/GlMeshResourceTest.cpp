@@ -357,6 +357,15 @@ TEST_F(GlMeshResourceTest, AfterTheDeviceIsMadeAgainSetUpResourcesDrawWithTheirO
     const int32_t references = diffuse->RefCount();
     const size_t textureCount = textures.liveTextures.size();
 
+    // A lost back buffer leaves the buffers as they are.
+    Gl& gl = shaders.scoped.GetGl();
+    gl.ForcePresentFailure();
+    shaders.scoped.Device().Render(false);
+    shaders.scoped.Device().Render(false);
+    ASSERT_FALSE(gl.IsLost());
+    EXPECT_TRUE(kept->HasDeviceObjects());
+    EXPECT_EQ(DrawSubMeshes(*kept, {0}).RgbAt(32, 24), kMeshLit);
+
     // What the owner tells its callbacks when it makes the device anew.
     GlDeviceChangeCallback& callback = system;
     callback.DestroyDeviceObjects(shaders.scoped.GetGl());
@@ -372,6 +381,9 @@ TEST_F(GlMeshResourceTest, AfterTheDeviceIsMadeAgainSetUpResourcesDrawWithTheirO
     EXPECT_EQ(kept->GetDiffuseMap(0), diffuse);
     EXPECT_EQ(diffuse->RefCount(), references);
     EXPECT_EQ(textures.liveTextures.size(), textureCount);
+    // The four maps of the one material, made on demand.
+    kept->EnsureTexturesLoaded();
+    EXPECT_FLOAT_EQ(kept->GetTextureMemorySize(), 4.0f * 64.0f / 1048576.0f);
     EXPECT_EQ(DrawSubMeshes(*kept, {0}).RgbAt(32, 24), kMeshLit);
 
     // Leaving the device's list at teardown releases every buffer.
