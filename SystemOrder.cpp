@@ -53,6 +53,7 @@
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
 #include "CorePlatform/OpenGl/GlPostProcess.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlPrim2DLine.h"
@@ -298,7 +299,8 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_prim3DTri, static_cast<Prim3DTri*>(new GlPrim3DTri(renderDevice->GetGl())));
     SafeAssign(&g_prim3DMesh, static_cast<Prim3DMesh*>(new GlPrim3DMesh(renderDevice->GetGl())));
     SafeAssign(&g_textureSystem, static_cast<TextureSystem*>(new GlTextureSystem(renderDevice->GetGl())));
-    // Mesh resources
+    SafeAssign(&g_meshResourceSystem,
+               static_cast<MeshResourceSystem*>(new GlMeshResourceSystem(renderDevice->GetGl())));
     SafeAssign(&g_terrainSystem, static_cast<TerrainSystem*>(new GlTerrainSystem(renderDevice->GetGl())));
     SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
     SafeAssign(&g_shadows, static_cast<Shadows*>(new GlShadows(renderDevice->GetGl())));
@@ -786,9 +788,10 @@ void DestroyRenderSystems()
     DestroySystem(g_cursor);
     DestroySystem(g_textureSystem);
     DestroySystem(g_terrainSystem);
+    DestroySystem(g_meshResourceSystem);
     DestroySystem(g_shadows);
     DestroySystem(g_postProcess);
-    // Mesh resources, outlines, decal meshes
+    // Outlines, decal meshes
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

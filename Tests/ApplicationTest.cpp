@@ -305,14 +305,37 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     EXPECT_EQ(RunMain(application, {}), 0);
 
     // The shadows' and the post-processing's own settings open their groups as the objects are made.
-    EXPECT_EQ(
-        application.groupNames,
-        (std::vector<std::string>{"Render-Shadows", "Render-Device", "PostProcess",     "User",      "User-Input",
-                                  "LocalSteam",     "Render-Debug",  "Render-Textures", "Debug",     "Qor",
-                                  "Steam",          "WorldEffects",  "ScreenShot",      "MiniMap",   "Display",
-                                  "Input",          "Communication", "HudScale",        "Interface", "Network-Server",
-                                  "Network-Client", "QorRegions",    "Twitch",          "Language",  "Hud",
-                                  "Effects",        "Counters",      "Profiler",        "Sound",     "CrashReport"}));
+    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"Render-Shadows",
+                                                                "Render-Device",
+                                                                "PostProcess",
+                                                                "User",
+                                                                "User-Input",
+                                                                "LocalSteam",
+                                                                "Render-Debug",
+                                                                "Render-Textures",
+                                                                "Render-Meshes",
+                                                                "Debug",
+                                                                "Qor",
+                                                                "Steam",
+                                                                "WorldEffects",
+                                                                "ScreenShot",
+                                                                "MiniMap",
+                                                                "Display",
+                                                                "Input",
+                                                                "Communication",
+                                                                "HudScale",
+                                                                "Interface",
+                                                                "Network-Server",
+                                                                "Network-Client",
+                                                                "QorRegions",
+                                                                "Twitch",
+                                                                "Language",
+                                                                "Hud",
+                                                                "Effects",
+                                                                "Counters",
+                                                                "Profiler",
+                                                                "Sound",
+                                                                "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");

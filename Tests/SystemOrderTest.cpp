@@ -114,14 +114,37 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     // The shadows' and the post-processing's own settings join as the objects are made; then the online
     // platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
-    const char* const groupNames[] = {
-        "Render-Shadows", "Render-Device", "PostProcess",     "User",      "User-Input",
-        "LocalSteam",     "Render-Debug",  "Render-Textures", "Debug",     "Qor",
-        "Steam",          "WorldEffects",  "ScreenShot",      "MiniMap",   "Display",
-        "Input",          "Communication", "HudScale",        "Interface", "Network-Server",
-        "Network-Client", "QorRegions",    "Twitch",          "Language",  "Hud",
-        "Effects",        "Counters",      "Profiler",        "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 29);
+    const char* const groupNames[] = {"Render-Shadows",
+                                      "Render-Device",
+                                      "PostProcess",
+                                      "User",
+                                      "User-Input",
+                                      "LocalSteam",
+                                      "Render-Debug",
+                                      "Render-Textures",
+                                      "Render-Meshes",
+                                      "Debug",
+                                      "Qor",
+                                      "Steam",
+                                      "WorldEffects",
+                                      "ScreenShot",
+                                      "MiniMap",
+                                      "Display",
+                                      "Input",
+                                      "Communication",
+                                      "HudScale",
+                                      "Interface",
+                                      "Network-Server",
+                                      "Network-Client",
+                                      "QorRegions",
+                                      "Twitch",
+                                      "Language",
+                                      "Hud",
+                                      "Effects",
+                                      "Counters",
+                                      "Profiler",
+                                      "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 30);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The quality setting of the shadows and their six own.
@@ -132,7 +155,7 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
     // Of the debug container's switches only the four stored ones are registered.
-    EXPECT_EQ(g_settingSystem->GetGroup(8)->SettingCount(), 4);
+    EXPECT_EQ(g_settingSystem->GetGroup(9)->SettingCount(), 4);
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();

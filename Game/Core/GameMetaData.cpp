@@ -8,6 +8,8 @@
 #include "Core/Render/Brush/Brush.h"
 #include "Core/Render/Brush/BrushSet.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Mesh/MeshResource.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Sound/SoundDefSet.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/FixedString.h"
@@ -152,6 +154,8 @@ bool GameMetaData::DumpFile(const char* outputFolder, const char* path)
         DumpWorldConst(outputFolder, path, baseName);
     else if (extension == ".tga" || extension == ".dds")
         CloseMetaFile(WriteMetaFile(outputFolder, path, "Texture", baseName));
+    else if (extension == ".mesh")
+        DumpMesh(outputFolder, path);
     else if (extension == ".effect")
         DumpEffect(outputFolder, path, baseName);
     else if (extension == ".sound")
@@ -233,6 +237,19 @@ void GameMetaData::DumpWindowDefs(const char* outputFolder, const char* path, co
     WindowDef* def = set->FirstDef();
     if (def != nullptr)
         WriteItem(outputFolder, path, "WindowDef", baseName, [def](Archive& archive) { def->Write(archive); });
+}
+
+void GameMetaData::DumpMesh(const char* outputFolder, const char* path)
+{
+    MeshResource* meshResource =
+        g_meshResourceSystem != nullptr ? g_meshResourceSystem->LoadMeshResourceFromFile(path) : nullptr;
+    if (!ASSERT(meshResource != NULL))
+        return;
+    WriteItem(outputFolder, path, "Mesh", meshResource->GetName(),
+              [meshResource](Archive& archive) { meshResource->GetDef()->Write(archive); });
+    // A large data folder would otherwise keep every mesh it holds loaded.
+    g_meshResourceSystem->RequestReload();
+    g_meshResourceSystem->ReloadIfRequested();
 }
 
 void GameMetaData::DumpBrushes(const char* outputFolder, const char* path)

@@ -42,6 +42,8 @@ private:
     void DumpEntities(const char* outputFolder, const char* path);
     void DumpWorldConst(const char* outputFolder, const char* path, const char* baseName);
     void DumpEffect(const char* outputFolder, const char* path, const char* baseName);
+    // The mesh definition of the file; the meshes loaded for it are dropped again at once.
+    void DumpMesh(const char* outputFolder, const char* path);
     void DumpSound(const char* outputFolder, const char* path, const char* baseName);
     void DumpTerrainItems(const char* outputFolder, const char* path, const char* baseName);
     void DumpStrings(const char* outputFolder);

@@ -21,6 +21,7 @@
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshBlender.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/PostProcess/PostProcess.h"
@@ -135,8 +136,11 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 
 // CreateRenderSystems.
 inline const std::vector<ProgramSystem> kRenderSystems = {
-    {"g_renderDevice", &IsSystemSet<g_renderDevice>}, {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
-    {"g_shadows", &IsSystemSet<g_shadows>},           {"g_postProcess", &IsSystemSet<g_postProcess>},
+    {"g_renderDevice", &IsSystemSet<g_renderDevice>},
+    {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
+    {"g_meshResourceSystem", &IsSystemSet<g_meshResourceSystem>},
+    {"g_shadows", &IsSystemSet<g_shadows>},
+    {"g_postProcess", &IsSystemSet<g_postProcess>},
     {"g_fontSystem", &IsSystemSet<g_fontSystem>},
 };
 

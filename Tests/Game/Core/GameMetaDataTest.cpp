@@ -4,10 +4,13 @@
 // where they would name a file outside the output folder.
 #include "Game/Core/GameMetaData.h"
 
+#include "Core/Render/Mesh/MeshDef.h"
 #include "Core/String/StringSystem.h"
 #include "Support/ChildProcess.h"
+#include "Support/MeshFileBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/RecordingMeshResourceSystem.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/ScopedTempFolder.h"
@@ -144,6 +147,30 @@ TEST_F(GameMetaDataTest, ExtensionsAreComparedInLowerCaseAndTheUnhandledAreListe
         << text;
 }
 
+TEST_F(GameMetaDataTest, AMeshFileWritesItsDefinitionAndItsMeshIsDroppedAfterIt)
+{
+    RecordingMeshResourceSystem meshResources;
+    MeshDef rock;
+    rock.materials.PushBack().diffuseMap = "Rock-c";
+    rock.vertexCount = 3;
+    for (int32_t i = 0; i < 3; ++i)
+        rock.vertices.PushBack().p = Vector3(float(i), float(i % 2), 0.0f);
+    MeshTriangle& triangle = rock.triangles.PushBack();
+    triangle.v1 = 1;
+    triangle.v2 = 2;
+    WriteInput("Mesh/Rock.MESH", MeshFileBytes::Of(rock, RoundTrip::Form::Text));
+
+    Dump();
+
+    const std::string text = ReadFile(output / "Mesh.Rock.meta");
+    EXPECT_NE(text.find("ItemType,Mesh\r\nItemId,Rock\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("TextureId,Rock-c\r\n"), std::string::npos) << text;
+    EXPECT_EQ(meshResources.createdCount, 1);
+    EXPECT_EQ(meshResources.destroyedCount, 1);
+    EXPECT_EQ(meshResources.GetResourceCount(MeshResourceVertexContent::OnlyVertexCount), 0);
+    EXPECT_TRUE(capture.Asserts().empty());
+}
+
 TEST_F(GameMetaDataTest, AnIdThatWouldNameAFileOutsideTheOutputFolderIsRefused)
 {
     for (const char* id : {"../Escaped", "Sub/Item", "Sub\\Item", "..", ""})
@@ -185,8 +212,8 @@ TEST(GameMetaDataProgramTest, TheShippedDataIsDumpedOneFilePerItemWithItsBody)
     // One file of each kind the program loads. In meta mode an item writes the references it holds
     // (texture, string and definition ids), which is what the indexing tools follow.
     const std::vector<std::string> names = FileNamesIn(output);
-    for (const char* prefix :
-         {"Brush.", "EntityDef.", "WorldConst.", "Effect.", "TerrainItem-Material.", "Sound.", "Texture.", "String."})
+    for (const char* prefix : {"Brush.", "EntityDef.", "WorldConst.", "Effect.", "TerrainItem-Material.", "Sound.",
+                               "Texture.", "String.", "Mesh."})
     {
         SCOPED_TRACE(prefix);
         EXPECT_TRUE(std::any_of(names.begin(), names.end(),

@@ -1,0 +1,26 @@
+// The per-draw switches of one mesh draw: the debug views and mip-map bias, whether the draw is an
+// outline pass with its width and colour, and an optional tint. The entity passes fill one and
+// apply it to the mesh shader before they start it.
+#pragma once
+
+#include "Core/Render/Color.h"
+
+class Shader;
+
+struct MeshShaderParams
+{
+    // The outline and the tint only when asked for; the debug switches and the bias always.
+    // "compileInMeshDebugTextures needed to show MipMaps" is logged while showMipMaps is on.
+    void Apply(Shader& shader) const;
+
+    bool showNormals = false;
+    bool showTangents = false;
+    bool showWireframe = false;
+    bool showMipMaps = false;
+    float customMipMapLoDBias = -1.0f;
+    bool isOutline = false;
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    bool hasEffectColor = false;
+    Color effectColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+};
