@@ -61,25 +61,27 @@ MESHES = {
     "Waystone": ("SI", (("Overhead", (("Overhead", 0.0),)),)),
     "Shard": ("SI", ()),
 }
+MESHES["FigureFrost"] = MESHES["Figure"]
 
 
 def is_drawn(unit):
     return not unit.startswith(NEVER_DRAWN_PREFIXES)
 
 
-def mesh_of(unit):
-    """The mesh a unit's skins are drawn with; None for a unit never drawn."""
+def mesh_of(unit, group):
+    """The mesh a unit's skin of the group is drawn with; None for a unit never drawn. A Frost figure
+    has a colour map of its own."""
     if not is_drawn(unit):
         return None
     if unit.startswith(STRUCTURE_PREFIXES):
         return "Waystone"
     if unit.startswith(SMALL_PREFIXES):
         return "Shard"
-    return "Figure"
+    return "FigureFrost" if group == "Frost" else "Figure"
 
 
-def mesh_lines(unit):
-    mesh = mesh_of(unit)
+def mesh_lines(unit, group):
+    mesh = mesh_of(unit, group)
     if mesh is None:
         return ["\tmesh", '\t\tmeshId ""', '\t\tshaderType ""', "\t\tmeshPointGroupCount 0",
                 "\t\tblackListedVisibleAnimatorStateCount 0"]
@@ -120,11 +122,11 @@ def skins_lines(unit):
     return lines
 
 
-def skin_entity_lines(unit, name):
-    return ['entityName "%s"' % name,
+def skin_entity_lines(unit, group):
+    return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
             "iSkinDef",
-            "\tignoreShareWarnings false"] + mesh_lines(unit) + [
+            "\tignoreShareWarnings false"] + mesh_lines(unit, group) + [
             "\tabilities",
             "\t\tblacklistedAbilityCount 0",
             "\taddons",
@@ -146,10 +148,10 @@ def write_units(path):
 
 
 def write_skins(path, units):
-    skins = [(unit, skin_name(unit, group)) for unit in units for group in groups_of(unit)]
+    skins = [(unit, group) for unit in units for group in groups_of(unit)]
     lines = [BOM + "TXT", "versionNumber 0", "entityCount %d" % len(skins)]
-    for unit, name in skins:
-        lines += skin_entity_lines(unit, name)
+    for unit, group in skins:
+        lines += skin_entity_lines(unit, group)
     with open(path, "wb") as file:
         file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
 

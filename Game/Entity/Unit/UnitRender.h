@@ -79,6 +79,9 @@ public:
     int32_t GetScreenDepth() const { return screenDepth; }
     float GetScaleAdjust() const { return scaleAdjust; }
     float GetVisualScale() const { return visualScale; }
+    // The scale an outline's width is divided by, so that it keeps its on-screen size: the visual
+    // scale, or 1 for a scale of 0 or less, whose outline would otherwise be infinitely wide.
+    float GetOutlineScale() const { return visualScale > 0.0f ? visualScale : 1.0f; }
     // Seconds the unit spent in the main view's visible list; the entities add each frame's time.
     float timeVisible = 0.0f;
 

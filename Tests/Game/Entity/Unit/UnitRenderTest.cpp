@@ -106,10 +106,19 @@ TEST_F(UnitRenderTest, TheVisualScaleEasesTowardItsTargetAtTheScaleRateAndTheSiz
     EXPECT_EQ(render.GetVisualScale(), 2.0f) << "never past the target";
     render.UpdateScale(1.0f);
     EXPECT_EQ(render.GetVisualScale(), 2.0f);
+    EXPECT_EQ(render.GetOutlineScale(), 2.0f);
     int32_t checksum = 0;
     render.GetChecksum(checksum);
     EXPECT_EQ(static_cast<uint32_t>(checksum), ComputeFletcher32(2.0f));
     g_worldConst->render.scaleRate = keptRate;
+
+    // A unit shrunk to nothing keeps the outline width of scale 1 instead of an infinite one.
+    for (const char* adjust : {"scaleAdjust 0.0", "scaleAdjust -0.5"})
+    {
+        ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, RoundTrip::Lines({adjust}), render).IsClean());
+        render.RestoreNonArchivableState();
+        EXPECT_EQ(render.GetOutlineScale(), 1.0f) << adjust;
+    }
 }
 
 TEST_F(UnitRenderTest, AUnitBeforeTheCameraIsShownWithItsOverlayAndOneBehindIsNot)
