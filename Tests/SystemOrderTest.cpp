@@ -107,19 +107,18 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
-    // The render device's frame rate, the shader system's three, the five memory counters, seven of
-    // the effects, the four transfer counters of each match network end and the online-service
-    // client's received bytes; and the host world's two path-finder counters, which came with it.
-    EXPECT_EQ(g_counters->CounterCount(), 27);
+    // The render device's frame rate, the shader system's three, the decal mesh system's six, the five
+    // memory counters, seven of the effects, the four transfer counters of each match network end and the
+    // online-service client's received bytes; and the host world's two path-finder counters, which came with it.
+    EXPECT_EQ(g_counters->CounterCount(), 33);
     // The online platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
     const char* const groupNames[] = {
-        "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
-        "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
-        "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
-        "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Effects",
-        "Counters",       "Profiler",   "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 27);
+        "User",          "User-Input", "LocalSteam",   "Render-Device",  "Render-Debug",   "Render-Textures", "Debug",
+        "Qor",           "Steam",      "WorldEffects", "ScreenShot",     "MiniMap",        "Display",         "Input",
+        "Communication", "HudScale",   "Interface",    "Network-Server", "Network-Client", "QorRegions",      "Twitch",
+        "Language",      "Hud",        "Effects",      "Decal",          "Counters",       "Profiler",        "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 28);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.

@@ -18,6 +18,7 @@
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Decal/DecalMeshSystem.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshBlender.h"
@@ -136,6 +137,7 @@ inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_renderDevice", &IsSystemSet<g_renderDevice>},
     {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
     {"g_fontSystem", &IsSystemSet<g_fontSystem>},
+    {"g_decalMeshSystem", &IsSystemSet<g_decalMeshSystem>},
 };
 
 // CreateGameSystems.
