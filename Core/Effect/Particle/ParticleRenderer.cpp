@@ -484,6 +484,9 @@ void ParticleRenderer::RenderDecals(DecalMeshBuilder* builder, bool isOnPropSurf
     for (const ParticleRenderBucket& bucket : decalBuckets)
     {
         ASSERT(bucket.mesh == NULL);
+        // A bucket whose effect could not be made has nothing to draw with.
+        if (bucket.shader == nullptr)
+            continue;
         Shader* currentShader = nullptr;
         DecalMeshRenderParams lastParams;
         for (const ParticleEmitter* emitter : bucket.emitters)
