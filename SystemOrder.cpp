@@ -20,6 +20,7 @@
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Cursor.h"
+#include "Core/Render/Decal/DecalMeshSystem.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshBlender.h"
@@ -53,6 +54,7 @@
 #include "Core/Window/RootWindow.h"
 #include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
+#include "CorePlatform/OpenGl/GlDecalMeshSystem.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
 #include "CorePlatform/OpenGl/GlPostProcess.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
@@ -302,10 +304,11 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_meshResourceSystem,
                static_cast<MeshResourceSystem*>(new GlMeshResourceSystem(renderDevice->GetGl())));
     SafeAssign(&g_terrainSystem, static_cast<TerrainSystem*>(new GlTerrainSystem(renderDevice->GetGl())));
+    SafeAssign(&g_decalMeshSystem, static_cast<DecalMeshSystem*>(new GlDecalMeshSystem(renderDevice->GetGl())));
     SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
     SafeAssign(&g_shadows, static_cast<Shadows*>(new GlShadows(renderDevice->GetGl())));
     SafeAssign(&g_postProcess, static_cast<PostProcess*>(new GlPostProcess(renderDevice->GetGl())));
-    // Outlines, decal meshes
+    // Outlines
     SafeAssign(&g_fontSystem, new FontSystem());
     // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
@@ -387,7 +390,8 @@ void RegisterSettings()
         g_gameSettings->RegisterSettingGroups();
     if (ASSERT(g_effectSettings != NULL))
         g_effectSettings->RegisterSettings();
-    // Decal meshes
+    if (ASSERT(g_decalMeshSystem != NULL))
+        g_decalMeshSystem->LoadSettings();
     if (ASSERT(g_counters != NULL))
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -404,7 +408,8 @@ void RegisterCounters()
         g_renderDevice->RegisterCounters();
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->RegisterCounters();
-    // Decal meshes
+    if (ASSERT(g_decalMeshSystem != NULL))
+        g_decalMeshSystem->RegisterCounters();
     if (ASSERT(g_memory != NULL))
         g_memory->RegisterCounters();
     if (ASSERT(g_effectCounters != NULL))
@@ -469,7 +474,8 @@ void SetupCoreAndGame()
     }
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Load();
-    // Decal meshes
+    if (ASSERT(g_decalMeshSystem != NULL))
+        g_decalMeshSystem->Setup();
     // 11.
     if (ASSERT(g_prim2DTri != NULL))
     {
@@ -639,7 +645,9 @@ void TeardownCoreAndGame()
         g_meshAnimationSystem->Teardown();
     if (ASSERT(g_textureRegistry != NULL))
         g_textureRegistry->Release();
-    // 8. Decal meshes
+    // 8.
+    if (ASSERT(g_decalMeshSystem != NULL))
+        g_decalMeshSystem->Teardown();
     if (g_meshResourceSystem != nullptr)
         g_meshResourceSystem->Teardown();
     if (ASSERT(g_meshSystem != NULL))
@@ -680,7 +688,8 @@ void UnregisterCounters()
         g_renderDevice->UnregisterCounters();
     if (ASSERT(g_shaderSystem != NULL))
         g_shaderSystem->UnregisterCounters();
-    // Decal meshes
+    if (ASSERT(g_decalMeshSystem != NULL))
+        g_decalMeshSystem->UnregisterCounters();
     if (ASSERT(g_memory != NULL))
         g_memory->UnregisterCounters();
     if (ASSERT(g_effectCounters != NULL))
@@ -722,7 +731,8 @@ void UnregisterSettings()
         g_gameSettings->UnregisterSettingGroups();
     if (ASSERT(g_effectSettings != NULL))
         g_effectSettings->UnregisterSettings();
-    // Decal meshes
+    if (ASSERT(g_decalMeshSystem != NULL))
+        g_decalMeshSystem->SaveSettings();
     if (ASSERT(g_counters != NULL))
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
@@ -788,10 +798,11 @@ void DestroyRenderSystems()
     DestroySystem(g_cursor);
     DestroySystem(g_textureSystem);
     DestroySystem(g_terrainSystem);
+    DestroySystem(g_decalMeshSystem);
     DestroySystem(g_meshResourceSystem);
     DestroySystem(g_shadows);
     DestroySystem(g_postProcess);
-    // Outlines, decal meshes
+    // Outlines
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

@@ -332,6 +332,7 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
                                                                 "Language",
                                                                 "Hud",
                                                                 "Effects",
+                                                                "Decal",
                                                                 "Counters",
                                                                 "Profiler",
                                                                 "Sound",
@@ -339,10 +340,11 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
-    // The render device's frame rate, the shader system's three, the five memory counters, seven of
-    // the effects, the four transfer counters of each match network end and the online-service
-    // client's received bytes; and the host world's two path-finder counters, which came with it.
-    EXPECT_EQ(application.counterCount, 27);
+    // The render device's frame rate, the shader system's three, the decal mesh system's six, the five
+    // memory counters, seven of the effects, the four transfer counters of each match network end and
+    // the online-service client's received bytes; and the host world's two path-finder counters, which
+    // came with it.
+    EXPECT_EQ(application.counterCount, 33);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});

@@ -107,10 +107,10 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems, &kRenderSystems, &kGameSystems}), none);
     RegisterSettings();
     RegisterCounters();
-    // The render device's frame rate, the shader system's three, the five memory counters, seven of
-    // the effects, the four transfer counters of each match network end and the online-service
-    // client's received bytes; and the host world's two path-finder counters, which came with it.
-    EXPECT_EQ(g_counters->CounterCount(), 27);
+    // The render device's frame rate, the shader system's three, the decal mesh system's six, the five
+    // memory counters, seven of the effects, the four transfer counters of each match network end and the
+    // online-service client's received bytes; and the host world's two path-finder counters, which came with it.
+    EXPECT_EQ(g_counters->CounterCount(), 33);
     // The shadows' and the post-processing's own settings join as the objects are made; then the online
     // platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
@@ -141,10 +141,11 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
                                       "Language",
                                       "Hud",
                                       "Effects",
+                                      "Decal",
                                       "Counters",
                                       "Profiler",
                                       "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 30);
+    ASSERT_EQ(g_settingSystem->GroupCount(), 31);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The quality setting of the shadows and their six own.

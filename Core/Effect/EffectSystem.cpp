@@ -66,3 +66,35 @@ void EffectSystem::OnEffectDefReloaded(EffectDef& def)
 {
     particleEffectSystem.RemoveEffectsOfDef(def);
 }
+
+void EffectSystem::RenderParticlesBeforeMeshes(Camera& camera, ShaderTechnique technique)
+{
+    ProfilerScope scope("EffectSystem::RenderParticlesBeforeMeshes");
+    RenderParticles(camera, technique, true);
+}
+
+void EffectSystem::RenderParticlesAfterMeshes(Camera& camera, ShaderTechnique technique)
+{
+    ProfilerScope scope("EffectSystem::RenderParticlesAfterMeshes");
+    RenderParticles(camera, technique, false);
+}
+
+void EffectSystem::RenderParticles(Camera& camera, ShaderTechnique technique, bool isBeforeMeshes)
+{
+    ParticleRenderer& renderer = particleEffectSystem.GetRenderer();
+    renderer.RenderMeshes(camera, technique, meshRenderer, isBeforeMeshes);
+    renderer.RenderBillboards(camera, technique, isBeforeMeshes);
+    renderer.RenderTrails(technique, isBeforeMeshes);
+}
+
+void EffectSystem::RenderTerrainSurfaceDecalParticles(ShaderTechnique technique)
+{
+    ProfilerScope scope("RenderTerrainSurfaceDecalParticles");
+    particleEffectSystem.GetRenderer().RenderDecals(decalMeshBuilder, false, technique);
+}
+
+void EffectSystem::RenderPropSurfaceDecalParticles(ShaderTechnique technique)
+{
+    ProfilerScope scope("RenderPropSurfaceDecalParticles");
+    particleEffectSystem.GetRenderer().RenderDecals(decalMeshBuilder, true, technique);
+}

@@ -6,9 +6,11 @@
 
 #include "Core/Effect/EffectDefListener.h"
 #include "Core/Effect/Particle/ParticleEffectSystem.h"
+#include "Core/Render/Shader/ShaderTechnique.h"
 
 #include <cstdint>
 
+class Camera;
 class DecalMeshBuilder;
 class EffectDef;
 class EffectHook;
@@ -37,6 +39,13 @@ public:
     bool CreateEffectWithState(EffectDef* def, EffectHook* hook, const ParticleEffectState* state);
     // Advances every effect by seconds.
     void Update(float seconds);
+    // The four passes of the view, at its places: the particles drawn before the opaque meshes
+    // (those that ignore the depth), those drawn after them, and the decal particles laid on the
+    // terrain (after the terrain) and on the prop surfaces (after the props' decals).
+    void RenderParticlesBeforeMeshes(Camera& camera, ShaderTechnique technique);
+    void RenderParticlesAfterMeshes(Camera& camera, ShaderTechnique technique);
+    void RenderTerrainSurfaceDecalParticles(ShaderTechnique technique);
+    void RenderPropSurfaceDecalParticles(ShaderTechnique technique);
     // The running effects of the definition are unlinked from their hooks and destroyed.
     void OnEffectDefReloaded(EffectDef& def) override;
 
@@ -46,6 +55,8 @@ public:
     DecalMeshBuilder* GetDecalMeshBuilder() const { return decalMeshBuilder; }
 
 private:
+    void RenderParticles(Camera& camera, ShaderTechnique technique, bool isBeforeMeshes);
+
     ParticleMeshRenderer* meshRenderer = nullptr;
     DecalMeshBuilder* decalMeshBuilder = nullptr;
     int32_t updateCount = 0;

@@ -1,6 +1,7 @@
 #include "Core/Utility/Core.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Render/Decal/DecalMeshSystem.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Time/FrameClock.h"
 #include "Core/Utility/CoreGame.h"
@@ -23,6 +24,8 @@ void Core::OnRender()
     ProfilerScope scope("Core::OnRender");
     if (g_textureSystem != nullptr)
         g_textureSystem->UpdateBackgroundLoader();
+    if (g_decalMeshSystem != nullptr)
+        g_decalMeshSystem->Update();
     for (CoreRenderHook* hook : renderHooks)
         hook->OnCoreRender();
 }

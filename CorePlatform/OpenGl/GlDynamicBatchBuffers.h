@@ -52,29 +52,53 @@ public:
     template <typename Fill>
     void Draw(int32_t vertexCount, int32_t indexCount, const char* roomScopeName, Fill&& fill)
     {
+        if (Append(vertexCount, indexCount, roomScopeName, fill))
+            DrawPending();
+    }
+
+    // The same list appended behind the pending ones without drawing it, so that lists drawn with
+    // one binding go in one draw; the rings draw what is pending first when the list does not fit.
+    // False when nothing was appended.
+    template <typename Fill>
+    bool Append(int32_t vertexCount, int32_t indexCount, const char* roomScopeName, Fill&& fill)
+    {
         if (vertexCount == 0 || !IsCreated())
-            return;
+            return false;
         bool hasRoom = false;
         {
             ProfilerScope scope(roomScopeName);
             hasRoom = MakeRoom(vertexCount, indexCount);
         }
         if (!hasRoom)
-            return;
-        {
-            ProfilerScope scope("FillBuffers");
-            const int32_t base = BaseIndex(vertexCount);
-            T* vertices = vertexBuffer.Lock(vertexCount);
-            uint16_t* indices = indexBuffer.Lock(indexCount);
-            if (vertices != nullptr && indices != nullptr)
-                fill(vertices, indices, base);
-            if (vertices != nullptr)
-                vertexBuffer.Unlock();
-            if (indices != nullptr)
-                indexBuffer.Unlock();
-        }
-        DrawPending();
+            return false;
+        ProfilerScope scope("FillBuffers");
+        const int32_t base = BaseIndex(vertexCount);
+        T* vertices = vertexBuffer.Lock(vertexCount);
+        uint16_t* indices = indexBuffer.Lock(indexCount);
+        const bool isLocked = vertices != nullptr && indices != nullptr;
+        if (isLocked)
+            fill(vertices, indices, base);
+        if (vertices != nullptr)
+            vertexBuffer.Unlock();
+        if (indices != nullptr)
+            indexBuffer.Unlock();
+        return isLocked;
     }
+
+    // Draws what is pending with the started shader and appends the next list behind it.
+    void DrawPending()
+    {
+        if (!IsCreated())
+            return;
+        vertexBuffer.Render(indexBuffer, indexBuffer.indexStartOffset, indexBuffer.indexCount);
+        vertexBuffer.vertexStartOffset += vertexBuffer.verticesUsedCount;
+        vertexBuffer.verticesUsedCount = 0;
+        indexBuffer.indexStartOffset += indexBuffer.indexCount;
+        indexBuffer.indexCount = 0;
+    }
+
+    int32_t PendingVertexCount() const { return vertexBuffer.verticesUsedCount; }
+    int32_t PendingIndexCount() const { return indexBuffer.indexCount; }
 
     bool IsCreated() const { return vertexBuffer.IsCreated() && indexBuffer.IsCreated(); }
 
@@ -117,16 +141,6 @@ private:
         const int32_t value = vertexBuffer.verticesUsedCount + vertexCount - 1;
         ASSERT_AS(value >= 0 && value <= USHRT_MAX, "value >= 0 && value <= USHRT_MAX");
         return vertexBuffer.verticesUsedCount;
-    }
-
-    // Draws what is pending and appends the next list behind it.
-    void DrawPending()
-    {
-        vertexBuffer.Render(indexBuffer, indexBuffer.indexStartOffset, indexBuffer.indexCount);
-        vertexBuffer.vertexStartOffset += vertexBuffer.verticesUsedCount;
-        vertexBuffer.verticesUsedCount = 0;
-        indexBuffer.indexStartOffset += indexBuffer.indexCount;
-        indexBuffer.indexCount = 0;
     }
 
     void Restart(bool discard)

@@ -46,6 +46,9 @@ public:
     Vector3 t1;
     Vector3 t2;
     int32_t index = -1;
+    // The decal build of the surface that last added the triangle to a decal mesh, so that a
+    // triangle listed in several cells joins a mesh once; not archived, not in any checksum.
+    uint32_t decalBuildStamp = 0;
 };
 
 // The pool of the triangle records, made with the game's systems and set up at once.

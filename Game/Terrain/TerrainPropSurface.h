@@ -64,6 +64,12 @@ public:
     // Draws every triangle in the colour with the 3D triangle batch.
     void RenderDebug(const Color& color) const;
 
+    // The decal build under way: decal meshes built from the surface stamp the triangles they take
+    // with it, and each build ends by moving it on (BuildDecalMeshFromPropTriangles). Never 0, the
+    // stamp of a triangle no build has taken.
+    uint32_t GetDecalBuildCount() const { return decalBuildCount; }
+    void AdvanceDecalBuildCount() { decalBuildCount = decalBuildCount == UINT32_MAX ? 1u : decalBuildCount + 1u; }
+
     const Size& GetTileCounts() const { return tileCounts; }
     int32_t GetTriangleCount() const { return propSurfaceTriangles.Count(); }
     const PropSurfaceTriangle& GetTriangle(int32_t i) const { return *propSurfaceTriangles[i]; }
@@ -87,4 +93,5 @@ private:
     // for it every so many ticks, and the triangles stay put once the map is loaded.
     mutable uint32_t gridChecksum = 0;
     mutable bool isGridChecksumKnown = false;
+    uint32_t decalBuildCount = 1;
 };

@@ -261,6 +261,8 @@ public:
     const WorldMiniMap& GetMiniMap() const { return miniMap; }
     const TerrainPropSurface& GetTerrainPropSurfaceForPhysics() const { return terrainPropSurfaceForPhysics; }
     const TerrainPropSurface& GetTerrainPropSurfaceForDecals() const { return terrainPropSurfaceForDecals; }
+    // Decal meshes built from it stamp its triangles; it is in no checksum.
+    TerrainPropSurface& GetTerrainPropSurfaceForDecals() { return terrainPropSurfaceForDecals; }
     const TerrainPropSurface& GetTerrainPropSurfaceForUI() const { return terrainPropSurfaceForUI; }
     // The game mode's script from the package load to Teardown, else null.
     WorldScript* GetScript() const { return script; }

@@ -176,7 +176,7 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     if (g_effectDefSystem != nullptr && effectSystem == nullptr)
     {
         effectSystem = std::make_unique<EffectSystem>();
-        effectSystem->Setup(nullptr, nullptr);
+        effectSystem->Setup(&decalMeshBuilder, &particleMeshRenderer);
     }
     if (!params.WorldEventLogFileName.IsEmpty())
         clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);

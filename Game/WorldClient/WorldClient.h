@@ -19,6 +19,8 @@
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/Render/MainViewDecalMeshBuilder.h"
+#include "Game/Render/MainViewParticleMeshRenderer.h"
 #include "Game/Render/PotentiallyVisibleUnits.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/Terrain/TerrainMaterials.h"
@@ -310,5 +312,8 @@ private:
     TerrainRenderer* terrainRenderer = nullptr;
     WorldRecordPlaybacker recordPlaybacker;
     std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
+    // The two outside interfaces the effect system draws its mesh and decal particles with.
+    MainViewParticleMeshRenderer particleMeshRenderer;
+    MainViewDecalMeshBuilder decalMeshBuilder{*this};
     std::unique_ptr<EffectSystem> effectSystem;
 };

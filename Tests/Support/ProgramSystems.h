@@ -18,6 +18,7 @@
 #include "Core/Network/OnlinePlatform.h"
 #include "Core/Render/Brush/BrushAnimationSystem.h"
 #include "Core/Render/Brush/BrushSystem.h"
+#include "Core/Render/Decal/DecalMeshSystem.h"
 #include "Core/Render/Font/FontSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshBlender.h"
@@ -142,6 +143,7 @@ inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_shadows", &IsSystemSet<g_shadows>},
     {"g_postProcess", &IsSystemSet<g_postProcess>},
     {"g_fontSystem", &IsSystemSet<g_fontSystem>},
+    {"g_decalMeshSystem", &IsSystemSet<g_decalMeshSystem>},
 };
 
 // CreateGameSystems.

@@ -9,6 +9,7 @@
 #include "Core/Effect/Particle/ParticleEmitter.h"
 #include "Core/Effect/Particle/ParticleModifier.h"
 #include "Core/Math/RandomStream.h"
+#include "Core/Render/Decal/DecalMeshSystem.h"
 #include "Core/Utility/Output.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void ParticleEffectSystem::RemoveEffectsOfDef(const EffectDef& def)
     }
 }
 
-Particle* ParticleEffectSystem::AllocateParticle(bool isDecal)
+Particle* ParticleEffectSystem::AllocateParticle(bool isDecal, const char* decalContext)
 {
     if (IsFull(particlePool))
     {
@@ -171,12 +172,14 @@ Particle* ParticleEffectSystem::AllocateParticle(bool isDecal)
     }
     Particle* particle = new (particlePool.Allocate(sizeof(Particle))) Particle();
     EffectCounters::Add(&EffectCounters::particles, 1);
-    if (isDecal)
+    // A process that draws nothing has no decal mesh system; a decal particle without both meshes
+    // (also when the mesh pool is full) is not drawn.
+    if (isDecal && g_decalMeshSystem != nullptr)
     {
-        // The decal meshes come from the decal mesh system, which this program does not make yet;
-        // a decal particle without them is not drawn.
-        ASSERT(particle->terrainSurfaceDecalMesh == NULL);
-        ASSERT(particle->propSurfaceDecalMesh == NULL);
+        if (ASSERT(particle->terrainSurfaceDecalMesh == NULL))
+            particle->terrainSurfaceDecalMesh = g_decalMeshSystem->CreateDecalMesh(decalContext);
+        if (ASSERT(particle->propSurfaceDecalMesh == NULL))
+            particle->propSurfaceDecalMesh = g_decalMeshSystem->CreateDecalMesh(decalContext);
     }
     return particle;
 }
@@ -185,8 +188,12 @@ void ParticleEffectSystem::ReleaseParticle(Particle* particle)
 {
     if (!ASSERT(particle != NULL))
         return;
-    particle->terrainSurfaceDecalMesh = nullptr;
-    particle->propSurfaceDecalMesh = nullptr;
+    for (DecalMesh** mesh : {&particle->terrainSurfaceDecalMesh, &particle->propSurfaceDecalMesh})
+    {
+        if (*mesh != nullptr && ASSERT(g_decalMeshSystem != NULL))
+            g_decalMeshSystem->DestroyDecalMesh(*mesh);
+        *mesh = nullptr;
+    }
     particle->~Particle();
     particlePool.Release(particle);
     EffectCounters::Add(&EffectCounters::particles, -1);

@@ -50,7 +50,7 @@ public:
     void RemoveEffectsOfDef(const EffectDef& def);
 
     // A particle at the values of a new state, or null ("# Missed Particles") when the pool is full.
-    Particle* AllocateParticle(bool isDecal);
+    Particle* AllocateParticle(bool isDecal, const char* decalContext = nullptr);
     void ReleaseParticle(Particle* particle);
     // Adds particles refused in one go (saturating).
     void CountMissedParticles(double count);

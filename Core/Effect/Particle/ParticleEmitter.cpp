@@ -1,6 +1,7 @@
 #include "Core/Effect/Particle/ParticleEmitter.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Effect/EffectDef.h"
 #include "Core/Effect/EffectHook.h"
 #include "Core/Effect/EffectSettings.h"
 #include "Core/Effect/Particle/Particle.h"
@@ -311,7 +312,8 @@ bool ParticleEmitter::EmitParticle(const Basis& basis, int32_t index)
 {
     if (index == 0)
         lastEmitPosition = basis.position;
-    Particle* particle = system->AllocateParticle(def->particle.type == ParticleEmitterParticleType::Decal);
+    Particle* particle =
+        system->AllocateParticle(def->particle.type == ParticleEmitterParticleType::Decal, DecalContext());
     if (particle == nullptr)
         return false;
     FillParticle(*particle, basis, index);
@@ -653,7 +655,7 @@ void ParticleEmitter::RestoreState(const ParticleEmitterState& state)
     const bool isDecal = def->particle.type == ParticleEmitterParticleType::Decal;
     for (const ParticleState& saved : state.particleStates)
     {
-        Particle* particle = system->AllocateParticle(isDecal);
+        Particle* particle = system->AllocateParticle(isDecal, DecalContext());
         if (particle == nullptr)
             continue;
         particle->state = saved;
@@ -671,4 +673,9 @@ void ParticleEmitter::RestoreState(const ParticleEmitterState& state)
         modifier->modifyParticleTime = saved->modifyParticleTime;
         modifier->modifyParticleRepeatDelayTime = saved->modifyParticleRepeatDelayTime;
     }
+}
+
+const char* ParticleEmitter::DecalContext() const
+{
+    return effect->def != nullptr ? static_cast<const char*>(effect->def->name) : nullptr;
 }

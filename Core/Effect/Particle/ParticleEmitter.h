@@ -94,6 +94,8 @@ private:
     // A rate drawn or changed that is not finite is reported once and taken as 0; never negative.
     float SanitizeRate(float rate);
     RandomStream& Stream() const;
+    // The effect definition's name, which the decal meshes of its particles are known by.
+    const char* DecalContext() const;
 
     ParticleEffectSystem* system;
     ParticleEffect* effect;

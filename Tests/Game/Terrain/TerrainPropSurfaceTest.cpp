@@ -10,6 +10,7 @@
 #include "Support/HeightGridBytes.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/PropTrianglesItem.h"
 #include "Support/RecordingPrim3D.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/ScopedPropSurfaceTrianglePool.h"
@@ -28,64 +29,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-struct Corners
-{
-    Vector3 p0;
-    Vector3 p1;
-    Vector3 p2;
-};
-
-std::string VectorText(const Vector3& v)
-{
-    char text[96];
-    std::snprintf(text, sizeof(text), "%.9g, %.9g, %.9g", static_cast<double>(v.x), static_cast<double>(v.y),
-                  static_cast<double>(v.z));
-    return text;
-}
-
-// A prop-triangles item of the triangles, each normal (0, 1, 0) and each decal vector (1, 0, 0).
-std::string PropTrianglesItem(const std::vector<Corners>& triangles)
-{
-    std::string text = "TXT\r\nversionNumber 0\r\ncount " + std::to_string(triangles.size()) + "\r\n";
-    for (const Corners& t : triangles)
-    {
-        text += "triangle\r\n";
-        const Vector3 corners[3] = {t.p0, t.p1, t.p2};
-        for (int32_t i = 0; i < 3; ++i)
-            text += "\tp" + std::to_string(i) + " " + VectorText(corners[i]) + "\r\n";
-        for (int32_t i = 0; i < 3; ++i)
-            text += "\tn" + std::to_string(i) + " 0.0, 1.0, 0.0\r\n";
-        for (int32_t i = 0; i < 3; ++i)
-            text += "\tt" + std::to_string(i) + " 1.0, 0.0, 0.0\r\n";
-    }
-    return text;
-}
-
-// Facing up: (p0, p1, p2) runs clockwise seen from above.
-Corners Up(const Vector3& p0, const Vector3& p1, const Vector3& p2)
-{
-    return Corners{p0, p1, p2};
-}
-
-// Facing down: the same corners the other way round.
-Corners Down(const Vector3& p0, const Vector3& p1, const Vector3& p2)
-{
-    return Corners{p0, p2, p1};
-}
-
-// The two upward triangles of a level deck over [x0, x1] x [z0, z1] at height y.
-std::vector<Corners> Deck(float x0, float z0, float x1, float z1, float y)
-{
-    return {Up(Vector3(x0, y, z0), Vector3(x0, y, z1), Vector3(x1, y, z0)),
-            Up(Vector3(x1, y, z1), Vector3(x1, y, z0), Vector3(x0, y, z1))};
-}
-
-std::vector<Corners> Joined(std::vector<Corners> a, const std::vector<Corners>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 class TerrainPropSurfaceTest : public testing::Test
 {
@@ -132,9 +75,9 @@ TEST_F(TerrainPropSurfaceTest, UpwardTrianglesLiftTheGroundWhereTheyLieAboveTheT
     // A ramp from 2 to 3 over the first tile, a deck at 5 over the middle and, under the deck's
     // height but facing down, a sheet at 9.
     WriteItem(PropTrianglesItem(
-        Joined(Joined({Up(Vector3(0.0f, 2.0f, 0.0f), Vector3(0.0f, 2.0f, 1.0f), Vector3(1.0f, 3.0f, 0.0f))},
-                      Deck(1.5f, 0.5f, 3.5f, 1.5f, 5.0f)),
-               {Down(Vector3(2.0f, 9.0f, 0.5f), Vector3(2.0f, 9.0f, 1.5f), Vector3(3.0f, 9.0f, 0.5f))})));
+        PropJoined(PropJoined({PropUp(Vector3(0.0f, 2.0f, 0.0f), Vector3(0.0f, 2.0f, 1.0f), Vector3(1.0f, 3.0f, 0.0f))},
+                              PropDeck(1.5f, 0.5f, 3.5f, 1.5f, 5.0f)),
+                   {PropDown(Vector3(2.0f, 9.0f, 0.5f), Vector3(2.0f, 9.0f, 1.5f), Vector3(3.0f, 9.0f, 0.5f))})));
     OutputCapture capture;
     TerrainPropSurface surface(terrain);
     Load(surface);
@@ -179,17 +122,17 @@ TEST_F(TerrainPropSurfaceTest, UpwardTrianglesLiftTheGroundWhereTheyLieAboveTheT
 TEST_F(TerrainPropSurfaceTest, TrianglesAreListedInTheTilesTheyEnterByMoreThanTheMargin)
 {
     WriteTerrain(Size(3, 2), 0);
-    const std::vector<Corners> triangles = {
+    const std::vector<PropCorners> triangles = {
         // On the border x = 1: tile (1, 0) only.
-        Up(Vector3(1.0f, 1.0f, 0.2f), Vector3(1.0f, 1.0f, 0.8f), Vector3(2.0f, 1.0f, 0.2f)),
+        PropUp(Vector3(1.0f, 1.0f, 0.2f), Vector3(1.0f, 1.0f, 0.8f), Vector3(2.0f, 1.0f, 0.2f)),
         // Just short of the border (by 0.005, more than the margin): tile (1, 0) only.
-        Up(Vector3(1.005f, 1.0f, 0.2f), Vector3(1.005f, 1.0f, 0.8f), Vector3(1.9f, 1.0f, 0.2f)),
+        PropUp(Vector3(1.005f, 1.0f, 0.2f), Vector3(1.005f, 1.0f, 0.8f), Vector3(1.9f, 1.0f, 0.2f)),
         // Across the border x = 1 by 0.01: both tiles.
-        Up(Vector3(0.99f, 1.0f, 0.2f), Vector3(0.99f, 1.0f, 0.8f), Vector3(1.5f, 1.0f, 0.2f)),
+        PropUp(Vector3(0.99f, 1.0f, 0.2f), Vector3(0.99f, 1.0f, 0.8f), Vector3(1.5f, 1.0f, 0.2f)),
         // Inside the margin of a tile's corner: kept in that tile by the retry without margin.
-        Up(Vector3(2.0001f, 1.0f, 1.0001f), Vector3(2.0001f, 1.0f, 1.0004f), Vector3(2.0004f, 1.0f, 1.0001f)),
+        PropUp(Vector3(2.0001f, 1.0f, 1.0001f), Vector3(2.0001f, 1.0f, 1.0004f), Vector3(2.0004f, 1.0f, 1.0001f)),
         // Diagonal across tile (0, 1) from corner to corner: only that tile, not its neighbours.
-        Up(Vector3(0.0f, 1.0f, 1.0f), Vector3(0.0f, 1.0f, 2.0f), Vector3(1.0f, 1.0f, 1.0f)),
+        PropUp(Vector3(0.0f, 1.0f, 1.0f), Vector3(0.0f, 1.0f, 2.0f), Vector3(1.0f, 1.0f, 1.0f)),
     };
     WriteItem(PropTrianglesItem(triangles));
     TerrainPropSurface surface(terrain);
@@ -223,7 +166,8 @@ TEST_F(TerrainPropSurfaceTest, RaysMeetTheNearerOfPropAndTerrainAndThePropOnATie
 {
     WriteTerrain(Size(3, 2), 300);
     // A deck at 5 over tile (0, 0), a floor at 1 under the ground over tile (2, 0).
-    WriteItem(PropTrianglesItem(Joined(Deck(0.0f, 0.0f, 1.0f, 1.0f, 5.0f), Deck(2.0f, 0.0f, 3.0f, 1.0f, 1.0f))));
+    WriteItem(
+        PropTrianglesItem(PropJoined(PropDeck(0.0f, 0.0f, 1.0f, 1.0f, 5.0f), PropDeck(2.0f, 0.0f, 3.0f, 1.0f, 1.0f))));
     TerrainPropSurface surface(terrain);
     Load(surface);
 
@@ -248,7 +192,8 @@ TEST_F(TerrainPropSurfaceTest, RaysMeetTheNearerOfPropAndTerrainAndThePropOnATie
     // along x from over tile (0, 0) meets both at the same point over tile (1, 0). The prop was
     // found while walking tile (0, 0), the terrain in tile (1, 0).
     WriteTerrain(Size(3, 2), {0, 200, 400, 600, 0, 200, 400, 600, 0, 200, 400, 600});
-    WriteItem(PropTrianglesItem({Up(Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 2.0f), Vector3(3.0f, 6.0f, 0.0f))}));
+    WriteItem(
+        PropTrianglesItem({PropUp(Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 2.0f), Vector3(3.0f, 6.0f, 0.0f))}));
     Load(surface);
     const Ray alongX{Vector3(0.5f, 3.0f, 0.5f), Vector3(1.0f, 0.0f, 0.0f)};
     ASSERT_EQ(1.0f, terrain.RayCast(alongX).GetDistance());
@@ -281,7 +226,7 @@ TEST_F(TerrainPropSurfaceTest, TheChecksumSumsEveryListedTriangleByItsPlaceInIts
     EXPECT_EQ(0, checksum);
 
     // Two triangles in tile (0, 0) only, at places 0 and 1 of its list.
-    const std::vector<Corners> triangles = Deck(0.1f, 0.1f, 0.9f, 0.9f, 3.0f);
+    const std::vector<PropCorners> triangles = PropDeck(0.1f, 0.1f, 0.9f, 0.9f, 3.0f);
     WriteItem(PropTrianglesItem(triangles));
     Load(surface);
     uint32_t expected = 0;
@@ -296,7 +241,7 @@ TEST_F(TerrainPropSurfaceTest, TheChecksumSumsEveryListedTriangleByItsPlaceInIts
     surface.Clear();
 
     // One corner moved a little moves the checksum.
-    std::vector<Corners> moved = triangles;
+    std::vector<PropCorners> moved = triangles;
     moved[1].p0.y = 3.01f;
     WriteItem(PropTrianglesItem(moved));
     Load(surface);
@@ -313,7 +258,8 @@ TEST_F(TerrainPropSurfaceTest, TheChecksumSumsEveryListedTriangleByItsPlaceInIts
 TEST_F(TerrainPropSurfaceTest, EveryTriangleGoesBackToThePoolWhenTheSurfaceIsCleared)
 {
     WriteTerrain(Size(2, 2), 0);
-    WriteItem(PropTrianglesItem(Joined(Deck(0.1f, 0.1f, 1.9f, 1.9f, 3.0f), Deck(0.2f, 0.2f, 0.8f, 0.8f, 4.0f))));
+    WriteItem(
+        PropTrianglesItem(PropJoined(PropDeck(0.1f, 0.1f, 1.9f, 1.9f, 3.0f), PropDeck(0.2f, 0.2f, 0.8f, 0.8f, 4.0f))));
     TerrainPropSurface surface(terrain);
     Load(surface);
     EXPECT_EQ(4u, trianglePool.Get().ObjectCount());
@@ -331,10 +277,10 @@ TEST_F(TerrainPropSurfaceTest, EveryTriangleGoesBackToThePoolWhenTheSurfaceIsCle
 TEST_F(TerrainPropSurfaceTest, ADamagedItemIsReportedAndGivesNoTriangles)
 {
     WriteTerrain(Size(2, 2), 200);
-    const std::string whole = PropTrianglesItem(Deck(0.1f, 0.1f, 1.9f, 1.9f, 5.0f));
+    const std::string whole = PropTrianglesItem(PropDeck(0.1f, 0.1f, 1.9f, 1.9f, 5.0f));
     const std::string nanCorner =
-        PropTrianglesItem({Up(Vector3(0.1f, 5.0f, 0.1f), Vector3(0.1f, 5.0f, 0.9f), Vector3(0.9f, 5.0f, 0.1f)),
-                           Up(Vector3(0.1f, 5.0f, 0.1f), Vector3(kNaN, 5.0f, 0.9f), Vector3(0.9f, 5.0f, 0.1f))});
+        PropTrianglesItem({PropUp(Vector3(0.1f, 5.0f, 0.1f), Vector3(0.1f, 5.0f, 0.9f), Vector3(0.9f, 5.0f, 0.1f)),
+                           PropUp(Vector3(0.1f, 5.0f, 0.1f), Vector3(kNaN, 5.0f, 0.9f), Vector3(0.9f, 5.0f, 0.1f))});
     struct Case
     {
         const char* name;
@@ -364,10 +310,11 @@ TEST_F(TerrainPropSurfaceTest, ADamagedItemIsReportedAndGivesNoTriangles)
 TEST_F(TerrainPropSurfaceTest, TrianglesOffTheMapStayOutOfEveryCell)
 {
     WriteTerrain(Size(2, 2), 200);
-    WriteItem(PropTrianglesItem(
-        {Up(Vector3(5.0f, 9.0f, 5.0f), Vector3(5.0f, 9.0f, 6.0f), Vector3(6.0f, 9.0f, 5.0f)),
-         Up(Vector3(-1.0e30f, 9.0f, -1.0e30f), Vector3(-1.0e30f, 9.0f, -1.0e29f), Vector3(-1.0e29f, 9.0f, -1.0e30f)),
-         Up(Vector3(0.1f, 5.0f, 0.1f), Vector3(0.1f, 5.0f, 0.9f), Vector3(0.9f, 5.0f, 0.1f))}));
+    WriteItem(
+        PropTrianglesItem({PropUp(Vector3(5.0f, 9.0f, 5.0f), Vector3(5.0f, 9.0f, 6.0f), Vector3(6.0f, 9.0f, 5.0f)),
+                           PropUp(Vector3(-1.0e30f, 9.0f, -1.0e30f), Vector3(-1.0e30f, 9.0f, -1.0e29f),
+                                  Vector3(-1.0e29f, 9.0f, -1.0e30f)),
+                           PropUp(Vector3(0.1f, 5.0f, 0.1f), Vector3(0.1f, 5.0f, 0.9f), Vector3(0.9f, 5.0f, 0.1f))}));
     OutputCapture capture;
     TerrainPropSurface surface(terrain);
     Load(surface);
@@ -394,7 +341,7 @@ TEST_F(TerrainPropSurfaceTest, AMissingItemLeavesASizedEmptySurfaceOnTheTerrain)
 TEST_F(TerrainPropSurfaceTest, DebugDrawingDrawsEveryTriangleInTheColour)
 {
     WriteTerrain(Size(2, 2), 0);
-    const std::vector<Corners> triangles = Deck(0.1f, 0.1f, 1.9f, 1.9f, 3.0f);
+    const std::vector<PropCorners> triangles = PropDeck(0.1f, 0.1f, 1.9f, 1.9f, 3.0f);
     WriteItem(PropTrianglesItem(triangles));
     TerrainPropSurface surface(terrain);
     Load(surface);
@@ -414,7 +361,7 @@ TEST_F(TerrainPropSurfaceTest, DebugDrawingDrawsEveryTriangleInTheColour)
     for (size_t i = 0; i < drawn.indices.size(); ++i)
     {
         const Prim3DTriVertex& vertex = drawn.vertices[drawn.indices[i]];
-        const Corners& t = triangles[i / 3];
+        const PropCorners& t = triangles[i / 3];
         const Vector3 corners[3] = {t.p0, t.p1, t.p2};
         EXPECT_TRUE(Vector3(vertex.x, vertex.y, vertex.z).IsEqual(corners[i % 3])) << i;
     }

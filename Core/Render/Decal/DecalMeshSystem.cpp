@@ -1,0 +1,3 @@
+#include "Core/Render/Decal/DecalMeshSystem.h"
+
+DecalMeshSystem* g_decalMeshSystem = nullptr;
