@@ -129,9 +129,11 @@ void Game::OnUpdate(int32_t steps)
 {
     // 1.
     LockFloatingPointForUpdate();
+    uint32_t startMilliseconds = 0;
     {
         // 2.
         ProfilerScope scope("Game::OnUpdate");
+        startMilliseconds = GetMillisecondTime();
         // 3.
         if (g_steam != nullptr)
             g_steam->RunCallbacks();
@@ -160,7 +162,8 @@ void Game::OnUpdate(int32_t steps)
         // The streaming-service client
         // 13. The live-stream list
     }
-    // 14. The update history comes with the debug tools on screen.
+    // 14.
+    AddUpdateRecord(GetMillisecondTime() - startMilliseconds);
     renderMilliseconds = 0;
     renderCount = 0;
     // 15.
@@ -199,6 +202,21 @@ void Game::OnRender(const RenderParams& frame)
     // 5.
     renderMilliseconds += GetMillisecondTime() - startMilliseconds;
     ++renderCount;
+}
+
+void Game::AddUpdateRecord(uint32_t updateMilliseconds) const
+{
+    if (g_debug == nullptr || g_debug->GetDebugHud().isPaused)
+        return;
+    const WorldClient::StepFigures& figures = worldClient->GetStepFigures();
+    DebugHud::UpdateRecord record;
+    record.updateMilliseconds = static_cast<int32_t>(updateMilliseconds);
+    record.renderMilliseconds = static_cast<int32_t>(renderMilliseconds);
+    record.renderCount = renderCount;
+    record.ticksRun = figures.ticksRun;
+    record.ticksBehind = figures.ticksBehind;
+    record.longestTickMilliseconds = static_cast<int32_t>(figures.longestTickMilliseconds);
+    g_debug->GetDebugHud().AddUpdateRecord(record);
 }
 
 const MainViewCamera* Game::GetListenerCamera() const

@@ -141,6 +141,9 @@ private:
     static Point CursorPosition();
     static bool IsAnyMouseButtonDown();
     void RenderWindowTree(const RenderParams& frame);
+    // One record of the debug update history, unless it is paused: the update's time, the renders
+    // since the last update and the client world's step figures.
+    void AddUpdateRecord(uint32_t updateMilliseconds) const;
     // The client world's camera while it is playing; null otherwise (the front end's listener
     // camera comes with the front end).
     const MainViewCamera* GetListenerCamera() const;

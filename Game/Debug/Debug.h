@@ -1,13 +1,15 @@
 // The one container of the developers' debug tools, reached through g_debug: the switches of the
 // group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
-// groups, the client's and the host's latency simulators and the profiler tracer. The program entry
-// creates it in the game layer before the game object and deletes it at the end. Only four of its
-// "Debug" switches are stored with the user's settings (RegisterEarlySettings); every other switch
-// starts from its default at every run. Main thread only.
+// groups, the debug HUD's update history, the client's and the host's latency simulators and the
+// profiler tracer. The program entry creates it in the game layer before the game object and
+// deletes it at the end. Only four of its "Debug" switches are stored
+// with the user's settings (RegisterEarlySettings); every other switch starts from its default at
+// every run. Main thread only.
 #pragma once
 
 #include "Core/File/FileSystem.h"
 #include "Core/Utility/Setting.h"
+#include "Game/Debug/DebugHud.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/DebugProfilerTracer.h"
 #include "Game/Debug/DebugWorldSettings.h"
@@ -66,6 +68,7 @@ public:
 
     RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
+    DebugHud& GetDebugHud() { return debugHud; }
     DebugLatency& GetClientLatency() { return clientLatency; }
     DebugLatency& GetServerLatency() { return serverLatency; }
     DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
@@ -92,6 +95,7 @@ private:
 
     RenderDebugSettings renderDebugSettings;
     DebugWorldSettings debugWorldSettings;
+    DebugHud debugHud;
     DebugLatency clientLatency;
     DebugLatency serverLatency;
     DebugProfilerTracer profilerTracer;

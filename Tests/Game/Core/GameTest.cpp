@@ -18,6 +18,7 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
+#include "Game/Debug/Debug.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/World/WorldChecksum.h"
@@ -27,6 +28,7 @@
 #include "Support/FakeSoundSystem.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/RecordingWindow.h"
 #include "Support/ScopedSdlVideo.h"
@@ -212,6 +214,39 @@ TEST_F(GameTest, AnUpdateUnderAHeldLockIsReportedAndRunsToItsEnd)
     EXPECT_EQ(output.Asserts(), (std::vector<std::string>{"!isLocked"}));
     EXPECT_EQ(game.GetRenderCount(), 0) << "the update ran to its end";
     EXPECT_FALSE(core.lock.IsLocked());
+}
+
+TEST(GameUpdateHistoryTest, EachUpdateAppendsOneRecordOfItsRendersAndTheClientsStepsUnlessPaused)
+{
+    OutputCapture output;
+    PoolRegistryScope pools;
+    ScopedGameCore core;
+    Debug debug;
+    Debug* const previousDebug = g_debug;
+    g_debug = &debug;
+    {
+        Game game;
+        game.OnRender(RenderParams());
+        game.OnRender(RenderParams());
+        game.OnUpdate(0);
+        const DebugHud::UpdateHistory& history = debug.GetDebugHud().GetUpdateHistory();
+        ASSERT_EQ(history.Count(), 1);
+        const DebugHud::UpdateRecord& record = *history.Begin();
+        EXPECT_EQ(record.renderCount, 2);
+        EXPECT_GE(record.updateMilliseconds, 0);
+        const WorldClient::StepFigures& figures = game.GetWorldClient().GetStepFigures();
+        EXPECT_EQ(record.ticksRun, figures.ticksRun);
+        EXPECT_EQ(record.ticksBehind, figures.ticksBehind);
+        EXPECT_EQ(record.longestTickMilliseconds, static_cast<int32_t>(figures.longestTickMilliseconds));
+        game.OnUpdate(0);
+        ASSERT_EQ(history.Count(), 2);
+        EXPECT_EQ((++history.Begin())->renderCount, 0) << "the renders were counted afresh";
+        debug.GetDebugHud().isPaused = true;
+        game.OnUpdate(0);
+        EXPECT_EQ(history.Count(), 2);
+        EXPECT_TRUE(output.IsClean());
+    }
+    g_debug = previousDebug;
 }
 
 namespace
