@@ -98,7 +98,10 @@ Game::Game()
     if (g_dataSystem != nullptr)
         g_dataSystem->SetCloseStreamCallback(this);
     if (g_debug != nullptr)
+    {
         g_debug->SetWorldClient(worldClient.get());
+        worldClient->SetCombatLogRecorder(&g_debug->GetActiveHeroCombatLog());
+    }
     if (g_gameSettings != nullptr)
         g_gameSettings->SetWorldClient(worldClient.get());
 }
@@ -109,6 +112,7 @@ Game::~Game()
         g_dataSystem->RemoveCloseStreamCallback(this);
     if (g_debug != nullptr)
         g_debug->SetWorldClient(nullptr);
+    worldClient->SetCombatLogRecorder(nullptr);
     if (g_gameSettings != nullptr)
         g_gameSettings->SetWorldClient(nullptr);
     worldClient->SetHeroPreferences(nullptr);

@@ -1,14 +1,15 @@
 // The one container of the developers' debug tools, reached through g_debug: the switches of the
 // group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
-// groups, the debug HUD's update history, the client's and the host's latency simulators and the
-// profiler tracer. The program entry creates it in the game layer before the game object and
-// deletes it at the end. Only four of its "Debug" switches are stored
+// groups, the debug HUD's update history, the client's and the host's latency simulators, the
+// profiler tracer and the active hero's combat log. The program entry creates it in the game layer
+// before the game object and deletes it at the end. Only four of its "Debug" switches are stored
 // with the user's settings (RegisterEarlySettings); every other switch starts from its default at
 // every run. Main thread only.
 #pragma once
 
 #include "Core/File/FileSystem.h"
 #include "Core/Utility/Setting.h"
+#include "Game/Debug/DebugActiveHeroCombatLog.h"
 #include "Game/Debug/DebugHud.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/DebugProfilerTracer.h"
@@ -72,6 +73,7 @@ public:
     DebugLatency& GetClientLatency() { return clientLatency; }
     DebugLatency& GetServerLatency() { return serverLatency; }
     DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
+    DebugActiveHeroCombatLog& GetActiveHeroCombatLog() { return activeHeroCombatLog; }
 
     // The group "Debug", named as their keys.
     Setting<bool> lanFrontEnd;
@@ -99,6 +101,7 @@ private:
     DebugLatency clientLatency;
     DebugLatency serverLatency;
     DebugProfilerTracer profilerTracer;
+    DebugActiveHeroCombatLog activeHeroCombatLog{autoExportActiveHeroCombatLogLevel};
     // The value of "raygunIncludeStackTrace" when the program started.
     bool initialRaygunIncludeStackTrace = false;
 };
