@@ -31,6 +31,7 @@
 #include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Debug/DebugOverlayWindow.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Input/GameInputs.h"
@@ -94,6 +95,7 @@ Game::Game()
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
+    debugOverlay = std::make_unique<DebugOverlayWindow>(worldClient.get(), worldServer.get());
     lastCursorPosition = CursorPosition();
     if (g_dataSystem != nullptr)
         g_dataSystem->SetCloseStreamCallback(this);
@@ -127,6 +129,7 @@ Game::~Game()
     heroPreferences.reset();
     ignoreList.reset();
     mainView.reset();
+    debugOverlay.reset();
 }
 
 void Game::OnUpdate(int32_t steps)
@@ -264,6 +267,7 @@ void Game::RenderWindowTree(const RenderParams& frame)
     lastCursorPosition = cursor;
     if (g_painter == nullptr || g_rootWindow == nullptr)
         return;
+    KeepDebugOverlayLast();
     g_painter->StartPainting(g_rootWindow->Area());
     // Held for this render only: a window that asks is the one the cursor is over now.
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
@@ -323,13 +327,29 @@ void Game::UnregisterWindowDefs()
 
 void Game::AttachWindows()
 {
-    // The main view window, the HUD, the front end, the UI tip window, the tooltip window, the
-    // front end's top layer and the debug overlay, in drawing order, come with their windows.
+    // The main view window, the HUD, the front end, the UI tip window, the tooltip window and the
+    // front end's top layer, in drawing order, come with their windows.
+    // Last, so that it is drawn above everything else.
+    if (!ASSERT(g_rootWindow != NULL))
+        return;
+    g_rootWindow->AddChild(*debugOverlay);
+    debugOverlay->SetArea(g_rootWindow->Area());
 }
 
 void Game::DetachWindows()
 {
-    // The windows of AttachWindows come with their windows.
+    // The windows of AttachWindows before the debug overlay come with their windows.
+    if (g_rootWindow != nullptr && debugOverlay->Parent() == g_rootWindow)
+        g_rootWindow->RemoveChild(*debugOverlay);
+}
+
+void Game::KeepDebugOverlayLast()
+{
+    const DynamicVector<Window*>& children = g_rootWindow->Children();
+    if (debugOverlay->Parent() != g_rootWindow || children[children.Count() - 1] == debugOverlay.get())
+        return;
+    g_rootWindow->RemoveChild(*debugOverlay);
+    g_rootWindow->AddChild(*debugOverlay);
 }
 
 void Game::RegisterCounters()
