@@ -6,6 +6,7 @@
 #include "Core/Sound/SoundDef.h"
 #include "Core/Sound/SoundDefSet.h"
 #include "Core/Sound/SoundSettings.h"
+#include "Core/String/FixedString.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
@@ -32,6 +33,11 @@ bool GetToggle(SoundVolumeCategory category)
 SoundSystem::~SoundSystem()
 {
     ASSERT(soundDefSets.Count() == 0);
+}
+
+void SoundSystem::FormatResourceReport(FixedString<256>& out) const
+{
+    out.Clear();
 }
 
 void SoundSystem::Setup()

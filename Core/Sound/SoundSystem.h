@@ -27,6 +27,8 @@ class VoiceChatPlayer;
 struct Matrix33;
 struct PlaySoundParams;
 struct Vector3;
+template <int N>
+class FixedString;
 
 class SoundSystem
 {
@@ -65,6 +67,8 @@ public:
     virtual void GetMemoryStats(int64_t& current, int64_t& peak) = 0;
     // The sound statistics line of the debug overlay.
     virtual void RenderDebug() = 0;
+    // The same statistics as text for the debug overlay's sound panel; empty where none are kept.
+    virtual void FormatResourceReport(FixedString<256>& out) const;
     // Checks that a 3D definition's bank has one channel.
     virtual void ValidateSoundFile(const char* fileName, SoundDef* def) = 0;
     virtual VoiceChatPlayer* CreateVoiceChatPlayer(int32_t sampleRate) = 0;

@@ -77,6 +77,7 @@ public:
     void OnVolumeChanged(SoundVolumeCategory category) override;
     void GetMemoryStats(int64_t& current, int64_t& peak) override;
     void RenderDebug() override;
+    void FormatResourceReport(FixedString<256>& out) const override { FormatDebugText(out); }
     void ValidateSoundFile(const char* fileName, SoundDef* def) override;
     VoiceChatPlayer* CreateVoiceChatPlayer(int32_t sampleRate) override;
     void DestroyVoiceChatPlayer(VoiceChatPlayer* player) override;

@@ -31,6 +31,7 @@
 #include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
 #include "Game/Debug/Debug.h"
+#include "Game/Debug/DebugOverlayWindow.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Input/GameInputs.h"
@@ -94,11 +95,15 @@ Game::Game()
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
+    debugOverlay = std::make_unique<DebugOverlayWindow>(worldClient.get(), worldServer.get());
     lastCursorPosition = CursorPosition();
     if (g_dataSystem != nullptr)
         g_dataSystem->SetCloseStreamCallback(this);
     if (g_debug != nullptr)
+    {
         g_debug->SetWorldClient(worldClient.get());
+        worldClient->SetCombatLogRecorder(&g_debug->GetActiveHeroCombatLog());
+    }
     if (g_gameSettings != nullptr)
         g_gameSettings->SetWorldClient(worldClient.get());
 }
@@ -109,6 +114,7 @@ Game::~Game()
         g_dataSystem->RemoveCloseStreamCallback(this);
     if (g_debug != nullptr)
         g_debug->SetWorldClient(nullptr);
+    worldClient->SetCombatLogRecorder(nullptr);
     if (g_gameSettings != nullptr)
         g_gameSettings->SetWorldClient(nullptr);
     worldClient->SetHeroPreferences(nullptr);
@@ -123,15 +129,18 @@ Game::~Game()
     heroPreferences.reset();
     ignoreList.reset();
     mainView.reset();
+    debugOverlay.reset();
 }
 
 void Game::OnUpdate(int32_t steps)
 {
     // 1.
     LockFloatingPointForUpdate();
+    uint32_t startMilliseconds = 0;
     {
         // 2.
         ProfilerScope scope("Game::OnUpdate");
+        startMilliseconds = GetMillisecondTime();
         // 3.
         if (g_steam != nullptr)
             g_steam->RunCallbacks();
@@ -160,7 +169,8 @@ void Game::OnUpdate(int32_t steps)
         // The streaming-service client
         // 13. The live-stream list
     }
-    // 14. The update history comes with the debug tools on screen.
+    // 14.
+    AddUpdateRecord(GetMillisecondTime() - startMilliseconds);
     renderMilliseconds = 0;
     renderCount = 0;
     // 15.
@@ -199,6 +209,21 @@ void Game::OnRender(const RenderParams& frame)
     // 5.
     renderMilliseconds += GetMillisecondTime() - startMilliseconds;
     ++renderCount;
+}
+
+void Game::AddUpdateRecord(uint32_t updateMilliseconds) const
+{
+    if (g_debug == nullptr || g_debug->GetDebugHud().isPaused)
+        return;
+    const WorldClient::StepFigures& figures = worldClient->GetStepFigures();
+    DebugHud::UpdateRecord record;
+    record.updateMilliseconds = static_cast<int32_t>(updateMilliseconds);
+    record.renderMilliseconds = static_cast<int32_t>(renderMilliseconds);
+    record.renderCount = renderCount;
+    record.ticksRun = figures.ticksRun;
+    record.ticksBehind = figures.ticksBehind;
+    record.longestTickMilliseconds = static_cast<int32_t>(figures.longestTickMilliseconds);
+    g_debug->GetDebugHud().AddUpdateRecord(record);
 }
 
 const MainViewCamera* Game::GetListenerCamera() const
@@ -242,6 +267,7 @@ void Game::RenderWindowTree(const RenderParams& frame)
     lastCursorPosition = cursor;
     if (g_painter == nullptr || g_rootWindow == nullptr)
         return;
+    KeepDebugOverlayLast();
     g_painter->StartPainting(g_rootWindow->Area());
     // Held for this render only: a window that asks is the one the cursor is over now.
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
@@ -301,13 +327,29 @@ void Game::UnregisterWindowDefs()
 
 void Game::AttachWindows()
 {
-    // The main view window, the HUD, the front end, the UI tip window, the tooltip window, the
-    // front end's top layer and the debug overlay, in drawing order, come with their windows.
+    // The main view window, the HUD, the front end, the UI tip window, the tooltip window and the
+    // front end's top layer, in drawing order, come with their windows.
+    // Last, so that it is drawn above everything else.
+    if (!ASSERT(g_rootWindow != NULL))
+        return;
+    g_rootWindow->AddChild(*debugOverlay);
+    debugOverlay->SetArea(g_rootWindow->Area());
 }
 
 void Game::DetachWindows()
 {
-    // The windows of AttachWindows come with their windows.
+    // The windows of AttachWindows before the debug overlay come with their windows.
+    if (g_rootWindow != nullptr && debugOverlay->Parent() == g_rootWindow)
+        g_rootWindow->RemoveChild(*debugOverlay);
+}
+
+void Game::KeepDebugOverlayLast()
+{
+    const DynamicVector<Window*>& children = g_rootWindow->Children();
+    if (debugOverlay->Parent() != g_rootWindow || children[children.Count() - 1] == debugOverlay.get())
+        return;
+    g_rootWindow->RemoveChild(*debugOverlay);
+    g_rootWindow->AddChild(*debugOverlay);
 }
 
 void Game::RegisterCounters()

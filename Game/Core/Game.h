@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 
+class DebugOverlayWindow;
 class DynamicString;
 class GameInputs;
 class HeroPreferences;
@@ -113,6 +114,7 @@ public:
     // Set up in the start-up order, once the input system exists.
     GameInputs& GetGameInputs() { return *gameInputs; }
     MainView& GetMainView() { return *mainView; }
+    DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
     IgnoreList& GetIgnoreList() { return *ignoreList; }
     GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
@@ -141,6 +143,11 @@ private:
     static Point CursorPosition();
     static bool IsAnyMouseButtonDown();
     void RenderWindowTree(const RenderParams& frame);
+    // The debug overlay back to the root window's last child, should a window have joined after it.
+    void KeepDebugOverlayLast();
+    // One record of the debug update history, unless it is paused: the update's time, the renders
+    // since the last update and the client world's step figures.
+    void AddUpdateRecord(uint32_t updateMilliseconds) const;
     // The client world's camera while it is playing; null otherwise (the front end's listener
     // camera comes with the front end).
     const MainViewCamera* GetListenerCamera() const;
@@ -154,7 +161,8 @@ private:
     // Input strings, input feedback, front end and HUD come with their windows.
     // The main view, in the main view window's place until that window wraps it.
     std::unique_ptr<MainView> mainView;
-    // The tooltip window and debug overlay come with their windows.
+    // The tooltip window comes with its window.
+    std::unique_ptr<DebugOverlayWindow> debugOverlay;
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;
     // Match-making configuration and UI tips come with the online service's and the tips' windows.

@@ -1,13 +1,16 @@
 // The one container of the developers' debug tools, reached through g_debug: the switches of the
 // group "Debug" (LAN testing, logs, captures, crash reports), the "Render-Debug" and "Debug-World"
-// groups, the client's and the host's latency simulators and the profiler tracer. The program entry
-// creates it in the game layer before the game object and deletes it at the end. Only four of its
-// "Debug" switches are stored with the user's settings (RegisterEarlySettings); every other switch
-// starts from its default at every run. Main thread only.
+// groups, the debug HUD's update history, the client's and the host's latency simulators, the
+// profiler tracer and the active hero's combat log. The program entry creates it in the game layer
+// before the game object and deletes it at the end. Only four of its "Debug" switches are stored
+// with the user's settings (RegisterEarlySettings); every other switch starts from its default at
+// every run. Main thread only.
 #pragma once
 
 #include "Core/File/FileSystem.h"
 #include "Core/Utility/Setting.h"
+#include "Game/Debug/DebugActiveHeroCombatLog.h"
+#include "Game/Debug/DebugHud.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/DebugProfilerTracer.h"
 #include "Game/Debug/DebugWorldSettings.h"
@@ -66,9 +69,11 @@ public:
 
     RenderDebugSettings& GetRenderDebugSettings() { return renderDebugSettings; }
     DebugWorldSettings& GetDebugWorldSettings() { return debugWorldSettings; }
+    DebugHud& GetDebugHud() { return debugHud; }
     DebugLatency& GetClientLatency() { return clientLatency; }
     DebugLatency& GetServerLatency() { return serverLatency; }
     DebugProfilerTracer& GetProfilerTracer() { return profilerTracer; }
+    DebugActiveHeroCombatLog& GetActiveHeroCombatLog() { return activeHeroCombatLog; }
 
     // The group "Debug", named as their keys.
     Setting<bool> lanFrontEnd;
@@ -92,9 +97,11 @@ private:
 
     RenderDebugSettings renderDebugSettings;
     DebugWorldSettings debugWorldSettings;
+    DebugHud debugHud;
     DebugLatency clientLatency;
     DebugLatency serverLatency;
     DebugProfilerTracer profilerTracer;
+    DebugActiveHeroCombatLog activeHeroCombatLog{autoExportActiveHeroCombatLogLevel};
     // The value of "raygunIncludeStackTrace" when the program started.
     bool initialRaygunIncludeStackTrace = false;
 };

@@ -15,6 +15,7 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
+#include "Game/Debug/DebugActiveHeroCombatLog.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
@@ -137,6 +138,12 @@ void WorldClient::DetachTerrain()
     }
 }
 
+void WorldClient::SetCombatLogRecorder(DebugActiveHeroCombatLog* recorder)
+{
+    if (ASSERT(!isSetup))
+        combatLogRecorder = recorder;
+}
+
 World& WorldClient::EnsureWorld()
 {
     if (world == nullptr)
@@ -180,6 +187,8 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     }
     if (!params.WorldEventLogFileName.IsEmpty())
         clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);
+    if (combatLogRecorder != nullptr)
+        clientWorld.CombatLog().AddCallback(combatLogRecorder);
     isSetup = true;
     setupTime = static_cast<int64_t>(std::time(nullptr));
     setupParams = params;
@@ -870,6 +879,12 @@ void WorldClient::Teardown(const char* context)
     if (effectSystem != nullptr)
         effectSystem->GetParticleEffectSystem().RemoveAllEffects();
     activePlayer.SetActivePlayer(-1, false);
+    // The recorder's summary belongs to this match alone.
+    if (combatLogRecorder != nullptr)
+    {
+        clientWorld.CombatLog().RemoveCallback(combatLogRecorder);
+        combatLogRecorder->Clear();
+    }
     if (clientWorld.GetRecorder().IsRecording())
         clientWorld.GetRecorder().StopRecording();
     // A loading cut off halfway leaves a state that is not yet valid: it goes as well.

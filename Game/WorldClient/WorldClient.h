@@ -42,6 +42,7 @@
 #include <memory>
 
 class Command;
+class DebugActiveHeroCombatLog;
 class DebugLatency;
 class Entity;
 class HeroPreferences;
@@ -126,6 +127,9 @@ public:
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
     // The user's ignore list, which received chat is checked against; none by default.
     void SetIgnoreList(IgnoreList* list) { ignoreList = list; }
+    // The active hero's combat-log recorder, attached to the world's combat log for each match and
+    // detached and cleared at its teardown; none by default. Set while no match is set up.
+    void SetCombatLogRecorder(DebugActiveHeroCombatLog* recorder);
     // The terrain-overlay debug texture, made when the client is asked for it.
     void CreateTerrainOverlayTexture();
 
@@ -272,6 +276,7 @@ private:
     WorldClientHud* hud = nullptr;
     HeroPreferences* heroPreferences = nullptr;
     IgnoreList* ignoreList = nullptr;
+    DebugActiveHeroCombatLog* combatLogRecorder = nullptr;
     bool isSetup = false;
     bool hasLoadedRenderData = false;
     int64_t setupTime = 0;

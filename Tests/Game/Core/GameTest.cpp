@@ -18,6 +18,8 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/HeroPreferences.h"
 #include "Game/Core/IgnoreList.h"
+#include "Game/Debug/Debug.h"
+#include "Game/Debug/DebugOverlayWindow.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Render/MainView.h"
 #include "Game/World/WorldChecksum.h"
@@ -27,7 +29,9 @@
 #include "Support/FakeSoundSystem.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/RecordingGameSlots.h"
+#include "Support/RecordingPrim2D.h"
 #include "Support/RecordingWindow.h"
 #include "Support/ScopedSdlVideo.h"
 #include "Support/ScopedSteam.h"
@@ -214,6 +218,39 @@ TEST_F(GameTest, AnUpdateUnderAHeldLockIsReportedAndRunsToItsEnd)
     EXPECT_FALSE(core.lock.IsLocked());
 }
 
+TEST(GameUpdateHistoryTest, EachUpdateAppendsOneRecordOfItsRendersAndTheClientsStepsUnlessPaused)
+{
+    OutputCapture output;
+    PoolRegistryScope pools;
+    ScopedGameCore core;
+    Debug debug;
+    Debug* const previousDebug = g_debug;
+    g_debug = &debug;
+    {
+        Game game;
+        game.OnRender(RenderParams());
+        game.OnRender(RenderParams());
+        game.OnUpdate(0);
+        const DebugHud::UpdateHistory& history = debug.GetDebugHud().GetUpdateHistory();
+        ASSERT_EQ(history.Count(), 1);
+        const DebugHud::UpdateRecord& record = *history.Begin();
+        EXPECT_EQ(record.renderCount, 2);
+        EXPECT_GE(record.updateMilliseconds, 0);
+        const WorldClient::StepFigures& figures = game.GetWorldClient().GetStepFigures();
+        EXPECT_EQ(record.ticksRun, figures.ticksRun);
+        EXPECT_EQ(record.ticksBehind, figures.ticksBehind);
+        EXPECT_EQ(record.longestTickMilliseconds, static_cast<int32_t>(figures.longestTickMilliseconds));
+        game.OnUpdate(0);
+        ASSERT_EQ(history.Count(), 2);
+        EXPECT_EQ((++history.Begin())->renderCount, 0) << "the renders were counted afresh";
+        debug.GetDebugHud().isPaused = true;
+        game.OnUpdate(0);
+        EXPECT_EQ(history.Count(), 2);
+        EXPECT_TRUE(output.IsClean());
+    }
+    g_debug = previousDebug;
+}
+
 namespace
 {
 // A device whose scene begins as the test says, counting its scenes.
@@ -276,6 +313,46 @@ TEST_F(GameTest, TheRenderWalksTheTreeWithTheWindowUnderTheCursorAndCountsEveryF
 
     core.root.RemoveChild(panel);
     panel.RemoveChild(button);
+    g_painter = previousPainter;
+    g_renderDevice = previousDevice;
+    EXPECT_TRUE(output.IsClean());
+}
+
+TEST_F(GameTest, TheDebugOverlayCoversTheRootWindowLastAndStaysLastWithoutTakingTheCursor)
+{
+    SceneCountingRenderDevice device;
+    RenderDevice* previousDevice = g_renderDevice;
+    Painter painter;
+    Painter* previousPainter = g_painter;
+    RecordingPrim2D prim;
+    Prim2D* previousPrim = g_prim2D;
+    g_renderDevice = &device;
+    g_painter = &painter;
+    g_prim2D = &prim;
+    DebugOverlayWindow& overlay = game.GetDebugOverlay();
+    game.AttachWindows();
+    ASSERT_EQ(core.root.ChildCount(), 1);
+    EXPECT_EQ(core.root.Children()[0], &overlay);
+    EXPECT_STREQ(overlay.Name(), "DebugOverlayWindow");
+    EXPECT_EQ(overlay.Area(), core.root.Area());
+
+    CursorWatchingWindow panel("panel");
+    panel.SetArea(Rect(0, 0, 200, 100));
+    core.root.AddChild(panel);
+    game.OnRender(RenderParams());
+    ASSERT_EQ(core.root.ChildCount(), 2);
+    EXPECT_EQ(core.root.Children()[1], &overlay) << "back on top of the window that joined after it";
+    EXPECT_EQ(panel.seenUnderCursor, std::vector<Window*>{&panel}) << "the overlay leaves the cursor to the others";
+
+    core.root.SetArea(Rect(0, 0, 300, 150));
+    core.root.RefreshLayoutRecursive();
+    EXPECT_EQ(overlay.Area(), Rect(0, 0, 300, 150));
+
+    core.root.RemoveChild(panel);
+    game.DetachWindows();
+    EXPECT_EQ(overlay.Parent(), nullptr);
+    EXPECT_EQ(core.root.ChildCount(), 0);
+    g_prim2D = previousPrim;
     g_painter = previousPainter;
     g_renderDevice = previousDevice;
     EXPECT_TRUE(output.IsClean());

@@ -6,6 +6,7 @@
 #include "Support/FakeWorldClient.h"
 #include "Support/MeshDebugScene.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
 #include "Support/RecordingGameSlots.h"
 #include "Support/ScopedPlatformSystems.h"
 #include "Support/ScopedSettingSystem.h"
@@ -47,6 +48,7 @@ public:
     DebugSettingsRun& operator=(const DebugSettingsRun&) = delete;
 
     ScopedSettingSystem settings;
+    PoolRegistryScope pools;
     Debug debug;
 };
 
@@ -62,6 +64,7 @@ Strings SettingNamesOf(const SettingGroup& group)
 TEST(DebugTest, TheDebugGroupsElevenSwitchesStartFromTheirDefaults)
 {
     OutputCapture output;
+    PoolRegistryScope pools;
     Debug debug;
     const struct
     {
@@ -120,6 +123,7 @@ TEST(DebugTest, EachChangeOfTheLanFrontEndSendsItsSignalAndNoOtherSwitchSendsOne
 {
     OutputCapture output;
     RecordingGameSlots slots;
+    PoolRegistryScope pools;
     Debug debug;
     for (const bool value : {true, false})
     {
@@ -213,6 +217,7 @@ TEST(DebugTest, TheMatchClientGivenToTheContainerReceivesTheDebugWorldSwitches)
     OutputCapture output;
     FakeWorldClient client;
     client.isGameStarted = true;
+    PoolRegistryScope pools;
     Debug debug;
     debug.SetWorldClient(&client);
     debug.GetDebugWorldSettings().instantCaptures.SetValue(true);
@@ -240,6 +245,7 @@ TEST(DebugTest, TheMeshHookDrawsWhatTheMeshSwitchesAskFor)
 {
     OutputCapture output;
     MeshDebugScene scene;
+    PoolRegistryScope pools;
     Debug debug;
     RenderDebugSettings& settings = debug.GetRenderDebugSettings();
     debug.RenderMeshDebug(nullptr, scene.camera, Matrix44());

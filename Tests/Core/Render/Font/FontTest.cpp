@@ -13,7 +13,7 @@
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/FenWorldPackage.h"
-#include "Support/FontFileBytes.h"
+#include "Support/LayoutFontFile.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/RecordingPrim2D.h"
@@ -30,27 +30,6 @@
 
 namespace
 {
-// A font file whose glyphs are all 10 x 20 with an advance of 10 on a 200 x 100 page, 20 pixels a
-// line at a size of 20; "A" then "V" is kerned by -2.
-std::vector<uint8_t> LayoutFontFile(uint16_t fontSize = 20)
-{
-    std::vector<FontFileChar> chars;
-    const std::string codes = " ?abcdefghAV";
-    for (size_t i = 0; i < codes.size(); ++i)
-    {
-        FontFileChar c;
-        c.id = static_cast<uint8_t>(codes[i]);
-        c.x = static_cast<uint16_t>(10 * i);
-        c.width = 10;
-        c.height = 20;
-        c.xadvance = 10;
-        chars.push_back(c);
-    }
-    FontFileBytes file;
-    file.Info(fontSize).Common(20, 16, 200, 100, 1).Pages({"layout_page.tga"}).Chars(chars).Kerning({{'A', 'V', -2}});
-    return file.bytes;
-}
-
 const char* const kFontSet = "\xEF\xBB\xBFTXT\r\n"
                              "versionNumber 0\r\n"
                              "fontCount 4\r\n"
@@ -86,7 +65,7 @@ std::ostream& operator<<(std::ostream& out, const Quad& q)
 // The page x of a character's image in the layout font.
 int32_t PageX(char c)
 {
-    return 10 * static_cast<int32_t>(std::string(" ?abcdefghAV").find(c));
+    return 10 * static_cast<int32_t>(kLayoutFontCharacters.find(c));
 }
 
 class FontTest : public ::testing::Test
