@@ -2,11 +2,14 @@
 // writes back the same labels in the same order, in text and in binary; and the HUD's time text.
 #include "Game/World/Const/UserInterfaceConstData.h"
 
+#include "Core/Render/Texture/Texture.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeTextureSystem.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/ScopedDataFolder.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
@@ -297,4 +300,54 @@ TEST(UserInterfaceConstDataTest, TheBackdropFitsTheBarsAUnitShows)
             each.size);
         EXPECT_EQ(capture.Asserts(), each.asserts);
     }
+}
+
+TEST(UserInterfaceConstDataTest, PingDecalsLoadForTheVariantsShownInTheMainViewAndAllAreGivenBack)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.Write("Texture/ring.tga", "tga");
+    FakeTextureSystem textures;
+    UserInterfaceConstData constants;
+    PingRenderDef& alert = constants.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)];
+    PingRenderDef& retreat = constants.pingRenderDefs[static_cast<int32_t>(WorldPingType::Retreat)];
+    for (PingDef* variant :
+         {&alert.atPosition, &alert.onFriendlyUnit, &alert.onEnemyUnit, &retreat.atPosition, &retreat.onEnemyUnit})
+    {
+        std::strcpy(variant->mainView.PushBack().decalTexture, "ring");
+        variant->isVisibleInMainView = true;
+    }
+    // Hidden in the main view, or a variant the kind does not use: nothing to load.
+    alert.onFriendlyUnit.isVisibleInMainView = false;
+    retreat.hasUnitDefs = false;
+    // A layer without a texture name loads nothing either.
+    alert.atPosition.mainView.PushBack();
+
+    OutputCapture capture;
+    constants.LoadResources();
+    EXPECT_TRUE(alert.atPosition.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_FALSE(alert.atPosition.mainView[1].loadedDecalTexture.IsHeld());
+    EXPECT_FALSE(alert.onFriendlyUnit.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_TRUE(alert.onEnemyUnit.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_TRUE(retreat.atPosition.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_FALSE(retreat.onEnemyUnit.mainView[0].loadedDecalTexture.IsHeld());
+    Texture* ring = alert.atPosition.mainView[0].loadedDecalTexture.Get();
+    EXPECT_EQ(ring->RefCount(), 3);
+    EXPECT_TRUE(capture.IsClean());
+
+    // A copy is data only: releasing it gives nothing back.
+    UserInterfaceConstData copy = constants;
+    EXPECT_FALSE(copy.pingRenderDefs[0].atPosition.mainView[0].loadedDecalTexture.IsHeld());
+    copy.ReleaseResources();
+    EXPECT_EQ(ring->RefCount(), 3);
+
+    // Loading twice is reported and keeps the one reference.
+    constants.LoadResources();
+    EXPECT_EQ(ring->RefCount(), 3);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>(3, "_decalTexture == NULL"));
+
+    constants.ReleaseResources();
+    EXPECT_EQ(ring->RefCount(), 0);
+    for (PingDef* variant : {&alert.atPosition, &alert.onEnemyUnit, &retreat.atPosition})
+        EXPECT_FALSE(variant->mainView[0].loadedDecalTexture.IsHeld());
 }
