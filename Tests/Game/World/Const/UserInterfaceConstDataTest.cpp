@@ -2,17 +2,25 @@
 // writes back the same labels in the same order, in text and in binary; and the HUD's time text.
 #include "Game/World/Const/UserInterfaceConstData.h"
 
+#include "Core/Render/Texture/Texture.h"
+#include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeTextureSystem.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedDataFolder.h"
+#include "Support/ScopedStringSystem.h"
 #include "Support/TestPaths.h"
 #include "Support/TextArchiveLabels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -40,6 +48,17 @@ TEST(UserInterfaceConstDataTest, TheShippedSectionReadsCleanAndWritesBackItsLabe
     EXPECT_TRUE(quest.isVisibleOnMiniMap && quest.hasScalingAnimation);
     EXPECT_GT(quest.duration, 0.0f);
     EXPECT_GT(shipped.alertFocusResetTime, 0.0f);
+    // The records of relation colours, outlines, statistics and name tables read at their places.
+    EXPECT_EQ(Color::ToArgb32(shipped.underCursorUnitColors.noTeamUnit), 0xFFFFFF80u);
+    EXPECT_EQ(
+        Color::ToArgb32(shipped.resourceBarColorDatas[static_cast<int32_t>(AbilityResourceType::Energy)].laggedColor),
+        0xFFFFF0A0u);
+    EXPECT_GT(shipped.meshOutlineForPickUpUnits.maxWidth, shipped.meshOutlineForPickUpUnits.minWidth);
+    EXPECT_EQ(shipped.unitStatDatas[static_cast<int32_t>(UnitAttributeType::DerivedAttacksPerSecond)].valueFloatFormat,
+              FloatFormat::RoundTwoDecimal);
+    EXPECT_STREQ(shipped.floatingTextDatas[static_cast<int32_t>(MainViewFloatingTextType::Miss)].stringFormat.GetId(),
+                 "FloatingText_Miss");
+    EXPECT_EQ(shipped.pingRenderDefs[static_cast<int32_t>(WorldPingType::Danger)].onEnemyUnit.mainView.Count(), 3);
 
     const std::string written = RoundTrip::Write(RoundTrip::Form::Text, shipped);
     EXPECT_EQ(TopLevelLabels(written), TopLevelLabels(body));
@@ -94,54 +113,97 @@ TEST(UserInterfaceConstDataTest, TimesTakeTheMinuteTheShortOrTheWholeSecondForm)
     }
 }
 
-TEST(UserInterfaceConstDataTest, AnExactCountArrayOfAnotherCountIsReportedAndNotRead)
+TEST(UserInterfaceConstDataTest, AListOfAWrongCountIsReportedAndNotRead)
 {
+    const int32_t alert = static_cast<int32_t>(WorldPingType::Alert);
     struct Case
     {
         const char* countLabel;
-        int32_t required;
+        int32_t shippedCount;
+        std::vector<int32_t> wrongCounts;
+        // The limit the report names: the exact count, or the most allowed.
+        int32_t limit;
+        bool isExact;
+        // Whether the list kept what it held before the read.
+        std::function<bool(const UserInterfaceConstData&, int32_t)> keptDefault;
     };
+    const int32_t rarities = UserInterfaceConstData::kGoodRarityCount;
     const Case cases[] = {
-        {"playerIconWarningLevelOverlayCount", UserInterfaceConstData::kWarningLevelCount},
-        {"goodRarityCount", UserInterfaceConstData::kGoodRarityCount},
-        {"goodRarityColorCount", UserInterfaceConstData::kGoodRarityCount},
-        {"goodRarityDropShadowColorCount", UserInterfaceConstData::kGoodRarityCount},
+        {"playerIconWarningLevelOverlayCount",
+         UserInterfaceConstData::kWarningLevelCount,
+         {2, 4, 0},
+         UserInterfaceConstData::kWarningLevelCount,
+         true,
+         [](const UserInterfaceConstData& read, int32_t i) { return *read.warningLevelOverlays[i].GetName() == 0; }},
+        {"goodRarityCount",
+         rarities,
+         {7, 9, 0},
+         rarities,
+         true,
+         [](const UserInterfaceConstData& read, int32_t i) { return *read.goodRarityStrings[i].GetId() == 0; }},
+        {"goodRarityColorCount",
+         rarities,
+         {7, 9, 0},
+         rarities,
+         true,
+         [](const UserInterfaceConstData& read, int32_t i) {
+             return Color::ToArgb32(read.GetGoodRarityColor(i)) == 0xFFFFFFFFu;
+         }},
+        {"goodRarityDropShadowColorCount",
+         rarities,
+         {7, 9, 0},
+         rarities,
+         true,
+         [](const UserInterfaceConstData& read, int32_t i) {
+             return Color::ToArgb32(read.GetGoodRarityDropShadowColor(i)) == 0xFFFFFFFFu;
+         }},
+        {"specificOverlayDataCount",
+         MainViewHeroOverlayDef::kSpecificOverlayDataCount,
+         {4, 2},
+         3,
+         true,
+         [](const UserInterfaceConstData& read, int32_t i) {
+             return read.mainViewHeroOverlay.specificOverlayDatas[i].referenceAreaSize == Point();
+         }},
+        {"abilityResourceBarLayoutCount",
+         2,
+         {3},
+         MainViewHeroOverlayData::kMaxAbilityResourceBarCount,
+         false,
+         [](const UserInterfaceConstData& read, int32_t) {
+             return read.mainViewHeroOverlay.specificOverlayDatas[2].abilityResourceBarLayouts.Count() == 0;
+         }},
+        {"renderDataCount",
+         2,
+         {5},
+         PingMainViewRenderData::kMaxLayerCount,
+         false,
+         [alert](const UserInterfaceConstData& read, int32_t) {
+             return read.pingRenderDefs[alert].atPosition.mainView.Count() == 0;
+         }},
     };
     for (const Case& each : cases)
     {
-        for (int32_t count : {each.required - 1, each.required + 1, 0})
+        for (int32_t count : each.wrongCounts)
         {
             SCOPED_TRACE(testing::Message() << each.countLabel << " " << count);
             std::string body = ShippedBody();
             const std::string label = each.countLabel;
-            const std::string shipped = label + " " + std::to_string(each.required) + "\r\n";
+            const std::string shipped = label + " " + std::to_string(each.shippedCount) + "\r\n";
             const size_t at = body.find(shipped);
             ASSERT_NE(at, std::string::npos);
             body.replace(at, shipped.size(), label + " " + std::to_string(count) + "\r\n");
             UserInterfaceConstData read;
             const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Text, body, read);
-            const std::string report = label + " does not have correct count. " + std::to_string(count) +
-                                       " specified but " + std::to_string(each.required) + " required.";
+            const std::string report = each.isExact
+                                           ? label + " does not have correct count. " + std::to_string(count) +
+                                                 " specified but " + std::to_string(each.limit) + " required."
+                                           : label + " exceeds the maximum allowed. " + std::to_string(count) +
+                                                 " requested but only " + std::to_string(each.limit) + " allowed.";
             ASSERT_FALSE(result.errors.empty());
             EXPECT_NE(result.errors.front().find(report), std::string::npos) << result.errors.front();
-            // The array of the wrong count keeps its defaults.
-            for (int32_t i = 0; i < each.required; ++i)
-            {
-                if (label == "playerIconWarningLevelOverlayCount")
-                {
-                    EXPECT_STREQ(read.warningLevelOverlays[i].GetName(), "");
-                }
-                else if (label == "goodRarityCount")
-                {
-                    EXPECT_STREQ(read.goodRarityStrings[i].GetId(), "");
-                }
-                else
-                {
-                    const Color& color = label == "goodRarityColorCount" ? read.GetGoodRarityColor(i)
-                                                                         : read.GetGoodRarityDropShadowColor(i);
-                    EXPECT_EQ(Color::ToArgb32(color), 0xFFFFFFFFu);
-                }
-            }
+            for (int32_t i = 0; i < (each.isExact ? each.limit : 1); ++i)
+                EXPECT_TRUE(each.keptDefault(read, i)) << i;
         }
     }
 }
@@ -157,4 +219,135 @@ TEST(UserInterfaceConstDataTest, ARarityOutsideTheTableTakesOpaqueWhite)
         EXPECT_EQ(Color::ToArgb32(shipped.GetGoodRarityColor(rarity)), 0xFFFFFFFFu) << rarity;
         EXPECT_EQ(Color::ToArgb32(shipped.GetGoodRarityDropShadowColor(rarity)), 0xFFFFFFFFu) << rarity;
     }
+}
+
+TEST(UserInterfaceConstDataTest, AUnitStatisticWritesItsCappedValueIntoItsValueText)
+{
+    PoolRegistryScope pools;
+    ScopedStringSystem strings;
+    strings.LoadTable({{"Stat_Armor", "Armor: {0}"}});
+    UserInterfaceConstData data;
+    UnitStatData& armor = data.unitStatDatas[static_cast<int32_t>(UnitAttributeType::PhysicalArmor)];
+    armor.valueFormat.SetId("Stat_Armor");
+    armor.valueFloatFormat = FloatFormat::RoundOneDecimal;
+    PerLevelUnitValueQuery query;
+    UnitFloatModifiers modifiers;
+    for (int32_t i = 0; i < kUnitFloatModifierTypeCount; ++i)
+        modifiers[i] = 0.0f;
+    query.SetFromUnitValues(30.0f, 2.5f, 2, modifiers, -1, -1);
+    query.SetMaxValueHardCap(33.3f);
+
+    OutputCapture capture;
+    EXPECT_STREQ(data.FormatUnitStat(UnitAttributeType::PhysicalArmor, query), "Armor: 33.3");
+    EXPECT_STREQ(data.FormatUnitStat(UnitAttributeType::Invalid, query), "");
+    EXPECT_TRUE(capture.IsClean());
+    EXPECT_STREQ(data.FormatUnitStat(static_cast<UnitAttributeType>(kUnitAttributeTypeCount), query), "");
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"IsIndexValid(i)"});
+}
+
+TEST(UserInterfaceConstDataTest, APingTakesTheVariantOfItsKindPlaceAndSide)
+{
+    UserInterfaceConstData shipped;
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, ShippedBody(), shipped).IsClean());
+    OutputCapture capture;
+    for (int32_t kind = 0; kind < kWorldPingTypeCount; ++kind)
+    {
+        SCOPED_TRACE(kind);
+        const PingRenderDef& def = shipped.pingRenderDefs[kind];
+        const WorldPingType type = static_cast<WorldPingType>(kind);
+        EXPECT_EQ(&shipped.GetPingRenderDef(type, false, true), &def.atPosition);
+        EXPECT_EQ(&shipped.GetPingRenderDef(type, false, false), &def.atPosition);
+        EXPECT_EQ(&shipped.GetPingRenderDef(type, true, true), def.hasUnitDefs ? &def.onFriendlyUnit : &def.atPosition);
+        EXPECT_EQ(&shipped.GetPingRenderDef(type, true, false), def.hasUnitDefs ? &def.onEnemyUnit : &def.atPosition);
+    }
+    EXPECT_TRUE(capture.IsClean());
+    // The shipped kinds use both: some their own variants on units, some the ground's everywhere.
+    EXPECT_TRUE(shipped.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)].hasUnitDefs);
+    EXPECT_FALSE(shipped.pingRenderDefs[static_cast<int32_t>(WorldPingType::Retreat)].hasUnitDefs);
+    for (WorldPingType outside : {WorldPingType::Invalid, static_cast<WorldPingType>(kWorldPingTypeCount)})
+        EXPECT_EQ(&shipped.GetPingRenderDef(outside, true, true), &shipped.pingRenderDefs[0].onFriendlyUnit);
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"IsIndexValid(i)", "IsIndexValid(i)"}));
+}
+
+TEST(UserInterfaceConstDataTest, TheBackdropFitsTheBarsAUnitShows)
+{
+    UnitStatusBackdropData backdrop;
+    backdrop.healthSize = Point(40, 6);
+    backdrop.healthAndOneResourceSize = Point(40, 11);
+    backdrop.lifeTimeOnlySize = Point(40, 4);
+    struct Case
+    {
+        const char* name;
+        int32_t resourceCount;
+        bool hasHealth;
+        bool hasLifetime;
+        Point size;
+        std::vector<std::string> asserts;
+    };
+    const Case cases[] = {
+        {"health and one resource", 1, true, false, Point(40, 11), {}},
+        {"health alone", 0, true, true, Point(40, 6), {}},
+        {"health and two resources", 2, true, false, Point(40, 6), {"abilityResourceCount == 0"}},
+        {"a lifetime alone", 0, false, true, Point(40, 4), {}},
+        {"nothing at all", 1, false, false, Point(), {"false"}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        OutputCapture capture;
+        EXPECT_EQ(
+            UserInterfaceConstData::GetBackdropSize(backdrop, each.resourceCount, each.hasHealth, each.hasLifetime),
+            each.size);
+        EXPECT_EQ(capture.Asserts(), each.asserts);
+    }
+}
+
+TEST(UserInterfaceConstDataTest, PingDecalsLoadForTheVariantsShownInTheMainViewAndAllAreGivenBack)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.Write("Texture/ring.tga", "tga");
+    FakeTextureSystem textures;
+    UserInterfaceConstData constants;
+    PingRenderDef& alert = constants.pingRenderDefs[static_cast<int32_t>(WorldPingType::Alert)];
+    PingRenderDef& retreat = constants.pingRenderDefs[static_cast<int32_t>(WorldPingType::Retreat)];
+    for (PingDef* variant :
+         {&alert.atPosition, &alert.onFriendlyUnit, &alert.onEnemyUnit, &retreat.atPosition, &retreat.onEnemyUnit})
+    {
+        std::strcpy(variant->mainView.PushBack().decalTexture, "ring");
+        variant->isVisibleInMainView = true;
+    }
+    // Hidden in the main view, or a variant the kind does not use: nothing to load.
+    alert.onFriendlyUnit.isVisibleInMainView = false;
+    retreat.hasUnitDefs = false;
+    // A layer without a texture name loads nothing either.
+    alert.atPosition.mainView.PushBack();
+
+    OutputCapture capture;
+    constants.LoadResources();
+    EXPECT_TRUE(alert.atPosition.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_FALSE(alert.atPosition.mainView[1].loadedDecalTexture.IsHeld());
+    EXPECT_FALSE(alert.onFriendlyUnit.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_TRUE(alert.onEnemyUnit.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_TRUE(retreat.atPosition.mainView[0].loadedDecalTexture.IsHeld());
+    EXPECT_FALSE(retreat.onEnemyUnit.mainView[0].loadedDecalTexture.IsHeld());
+    Texture* ring = alert.atPosition.mainView[0].loadedDecalTexture.Get();
+    EXPECT_EQ(ring->RefCount(), 3);
+    EXPECT_TRUE(capture.IsClean());
+
+    // A copy is data only: releasing it gives nothing back.
+    UserInterfaceConstData copy = constants;
+    EXPECT_FALSE(copy.pingRenderDefs[0].atPosition.mainView[0].loadedDecalTexture.IsHeld());
+    copy.ReleaseResources();
+    EXPECT_EQ(ring->RefCount(), 3);
+
+    // Loading twice is reported and keeps the one reference.
+    constants.LoadResources();
+    EXPECT_EQ(ring->RefCount(), 3);
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>(3, "_decalTexture == NULL"));
+
+    constants.ReleaseResources();
+    EXPECT_EQ(ring->RefCount(), 0);
+    for (PingDef* variant : {&alert.atPosition, &alert.onEnemyUnit, &retreat.atPosition})
+        EXPECT_FALSE(variant->mainView[0].loadedDecalTexture.IsHeld());
 }
