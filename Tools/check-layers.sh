@@ -64,12 +64,15 @@ allowed_presentation_headers=(
   'Game/WorldClient/WorldClientMatchChat.h'
   'Game/WorldClient/WorldClientPingLimiter.h'
   'Game/WorldClient/WorldClientTerrainLight.h'
+  'Game/WorldClient/WorldClientVoiceChat.h'
   'Game/Effect/IWorldEffects.h'
   # Enumerations.
   'Game/Effect/WorldEffectBasisSpace.h'
   'Game/Effect/WorldEffectClientVisibility.h'
   'Game/Input/Feedback/InputFeedbackId.h'
   'Game/Qor/Generated/QorEnums.h'
+  'Game/Qor/Resources/QorResourceEnums.h'
+  'Game/Qor/RestModels/QorStoreEnums.h'
   'Game/Render/MainViewFloatingTextEnums.h'
   'Game/Render/Unit/UnitDialogType.h'
   'Game/Render/Unit/UnitPresentationEnums.h'
@@ -89,6 +92,11 @@ allowed_presentation_headers=(
   'Game/Qor/QorHeroKitHelper.h'
   'Game/Qor/Resources/QorLastHitChallenges.h'
   'Game/Render/MainViewCameraConstData.h'
+  # The user-interface constants' records, which the world constants hold.
+  'Game/Render/MainViewFloatingTextData.h'
+  'Game/Render/MainViewHeroOverlayDef.h'
+  'Game/Render/UserInterfaceBillboardDef.h'
+  'Game/Window/Hud/PingRenderDef.h'
   'Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h'
   'Game/WorldClient/WorldClientAlertData.h'
 )
