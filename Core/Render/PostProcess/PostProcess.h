@@ -43,5 +43,5 @@ private:
     bool areSettingsRegistered = false;
 };
 
-// The main view's post-processing, made by the render layer at start-up; null in a process that does not draw.
+// Made by the render layer at start-up; null in a process that does not draw.
 extern PostProcess* g_postProcess;

@@ -53,5 +53,5 @@ private:
     bool isSettingRegistered = false;
 };
 
-// The main view's shadow maps, made by the render layer at start-up; null in a process that does not draw.
+// Made by the render layer at start-up; null in a process that does not draw.
 extern Shadows* g_shadows;
