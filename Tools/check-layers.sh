@@ -63,7 +63,6 @@ allowed_presentation_headers=(
   'Game/WorldClient/WorldClientLoading.h'
   'Game/WorldClient/WorldClientMatchChat.h'
   'Game/WorldClient/WorldClientPingLimiter.h'
-  'Game/WorldClient/WorldClientTerrainLight.h'
   'Game/WorldClient/WorldClientVoiceChat.h'
   'Game/Effect/IWorldEffects.h'
   # Enumerations.
