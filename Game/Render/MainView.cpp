@@ -1,6 +1,7 @@
 #include "Game/Render/MainView.h"
 
 #include "Core/Debug/ProfilerScope.h"
+#include "Core/Effect/EffectSystem.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/PostProcess/PostProcess.h"
@@ -266,6 +267,37 @@ void MainView::RenderSky(Camera& skyCamera)
         worldClient.GetTerrainSky().Render(skyCamera);
 }
 
+void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique)
+{
+    EffectSystem* effects = worldClient.GetEffectSystem();
+    if (effects == nullptr)
+        return;
+    // The terrain decals draw before their particles, with their owner.
+    {
+        ProfilerScope scope("RenderTerrainSurfaceDecalParticles");
+        effects->RenderTerrainSurfaceDecalParticles(technique);
+    }
+    // So do the decals on the prop surfaces.
+    {
+        ProfilerScope scope("RenderPropSurfaceDecalParticles");
+        effects->RenderPropSurfaceDecalParticles(technique);
+    }
+    // The pings under the meshes draw here, with their owner.
+    {
+        ProfilerScope scope("RenderParticlesBeforeMeshes");
+        effects->RenderParticlesBeforeMeshes(camera, technique);
+    }
+}
+
+void MainView::RenderParticlesAfterMeshes(ShaderTechnique technique)
+{
+    EffectSystem* effects = worldClient.GetEffectSystem();
+    if (effects == nullptr)
+        return;
+    ProfilerScope scope("RenderParticlesAfterMeshes");
+    effects->RenderParticlesAfterMeshes(camera, technique);
+}
+
 void MainView::UpdateShadowMap(const MainViewRenderParams& params)
 {
     if (g_shadows == nullptr)
@@ -282,10 +314,11 @@ void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderPa
     camera.ApplyShaderParams();
     // The mesh props without grass draw here.
     RenderTerrainSurfacePatches(technique, camera);
-    // Then the decals on the terrain, the terrain decal particles, the decals on prop surfaces, their
-    // particles, the pings under the meshes, the particles before the meshes, the cursor action, the
-    // ground billboards, the opaque units, the props with grass, the particles after the meshes and
-    // the alpha-blended units, each with its owner.
+    RenderDecalParticlesAndParticlesBeforeMeshes(technique);
+    // Then the cursor action, the ground billboards, the opaque units and the props with grass, each
+    // with its owner.
+    RenderParticlesAfterMeshes(technique);
+    // Then the alpha-blended units, with their owner.
 }
 
 void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams&,
@@ -295,9 +328,11 @@ void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderPa
     camera.ApplyShaderParams();
     // The props' clip mode goes to 1 and the props without grass draw with the water description.
     RenderTerrainSurfacePatches(technique, camera);
-    // The decals and their particles, the particles before the meshes, the cursor action, the opaque
-    // units, the props with grass (the water description again), the particles after the meshes and
-    // the alpha-blended units, the props' clip mode back to 0 after the decals.
+    RenderDecalParticlesAndParticlesBeforeMeshes(technique);
+    // Then the cursor action, the opaque units and the props with grass (the water description
+    // again), each with its owner.
+    RenderParticlesAfterMeshes(technique);
+    // Then the alpha-blended units; the props' clip mode goes back to 0 after the decals.
 }
 
 void MainView::RenderScenePostWater(ShaderTechnique technique)
@@ -305,11 +340,11 @@ void MainView::RenderScenePostWater(ShaderTechnique technique)
     camera.ApplyShaderParams();
     // "RenderMeshProps:WithoutGrass" draws here.
     RenderTerrainSurfacePatches(technique, camera);
-    // Then, each in its scope with its owner: "RenderTerrainDecalsOnTerrain",
-    // "RenderTerrainSurfaceDecalParticles", "RenderTerrainDecalsOnPropSurfaceForDecals",
-    // "RenderPropSurfaceDecalParticles", "PingManager::RenderBeforeMeshes", "RenderParticlesBeforeMeshes",
-    // "CursorAction::RenderBeforeMeshes", "RenderBillboards", "RenderOpaqueMeshes", "RenderMeshProps:WithGrass",
-    // "RenderParticlesAfterMeshes", "RenderAdditiveMeshes".
+    RenderDecalParticlesAndParticlesBeforeMeshes(technique);
+    // Then, each in its scope with its owner: "CursorAction::RenderBeforeMeshes", "RenderBillboards",
+    // "RenderOpaqueMeshes", "RenderMeshProps:WithGrass".
+    RenderParticlesAfterMeshes(technique);
+    // Then "RenderAdditiveMeshes", with its owner.
 }
 
 void MainView::RenderReflection(ShaderTechnique, const MeshRenderParams&, Camera& reflectionCamera)

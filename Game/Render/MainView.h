@@ -110,6 +110,11 @@ private:
     // The camera sees the sky in the free and hero-locked modes.
     bool ShowsSky() const;
     void RenderSky(Camera& camera);
+    // The effect system's passes of a scene pass, each in its profiler scope: the decal particles
+    // on the terrain and on prop surfaces, then the particles drawn before the meshes; and those
+    // after the opaque meshes. Nothing without an effect system.
+    void RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique);
+    void RenderParticlesAfterMeshes(ShaderTechnique technique);
     void UpdateShadowMap(const MainViewRenderParams& params);
 
     WorldClient& worldClient;
