@@ -26,6 +26,7 @@
 #include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Paint/Painter.h"
+#include "Core/Render/PostProcess/PostProcess.h"
 #include "Core/Render/Prim/Prim2D.h"
 #include "Core/Render/Prim/Prim2DLine.h"
 #include "Core/Render/Prim/Prim2DTri.h"
@@ -33,6 +34,7 @@
 #include "Core/Render/Prim/Prim3DMesh.h"
 #include "Core/Render/Prim/Prim3DTri.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Shadows/Shadows.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Render/Texture/TextureSystem.h"
@@ -52,6 +54,7 @@
 #include "Core/Window/WindowDefSystem.h"
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
+#include "CorePlatform/OpenGl/GlPostProcess.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlPrim2DLine.h"
 #include "CorePlatform/OpenGl/GlPrim2DTri.h"
@@ -61,6 +64,7 @@
 #include "CorePlatform/OpenGl/GlRenderDevice.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlShaderSystemBatchShader.h"
+#include "CorePlatform/OpenGl/GlShadows.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "CorePlatform/Posix/ErrorDialog.h"
@@ -299,7 +303,9 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
                static_cast<MeshResourceSystem*>(new GlMeshResourceSystem(renderDevice->GetGl())));
     SafeAssign(&g_terrainSystem, static_cast<TerrainSystem*>(new GlTerrainSystem(renderDevice->GetGl())));
     SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
-    // Shadows, post-processing, outlines, decal meshes
+    SafeAssign(&g_shadows, static_cast<Shadows*>(new GlShadows(renderDevice->GetGl())));
+    SafeAssign(&g_postProcess, static_cast<PostProcess*>(new GlPostProcess(renderDevice->GetGl())));
+    // Outlines, decal meshes
     SafeAssign(&g_fontSystem, new FontSystem());
     // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
@@ -368,7 +374,11 @@ void RegisterSettings()
     // The device side makes the mesh resource system; a program without it keeps no mesh settings.
     if (g_meshResourceSystem != nullptr)
         g_meshResourceSystem->RegisterSettings();
-    // Shadows, post-processing, outlines
+    if (ASSERT(g_shadows != NULL))
+        g_shadows->LoadSettings();
+    if (ASSERT(g_postProcess != NULL))
+        g_postProcess->LoadSettings();
+    // Outlines
     if (ASSERT(g_rootWindow != NULL))
         g_rootWindow->RegisterSettings();
     if (ASSERT(g_debug != NULL))
@@ -486,7 +496,11 @@ void SetupCoreAndGame()
         OUTPUT_PRINT("Setup:Prim3DMesh");
         g_prim3DMesh->Setup();
     }
-    // Shadows, post-processing, outlines
+    if (ASSERT(g_shadows != NULL))
+        g_shadows->Setup();
+    if (ASSERT(g_postProcess != NULL))
+        g_postProcess->Setup();
+    // Outlines
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
@@ -650,7 +664,11 @@ void TeardownCoreAndGame()
     // The animations give their textures back before the texture system destroys them all.
     if (ASSERT(g_textureAnimationSystem != NULL))
         g_textureAnimationSystem->Teardown();
-    // Shadows, post-processing, outlines
+    if (ASSERT(g_shadows != NULL))
+        g_shadows->Teardown();
+    if (ASSERT(g_postProcess != NULL))
+        g_postProcess->Teardown();
+    // Outlines
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
@@ -691,7 +709,11 @@ void UnregisterSettings()
         g_textureSystem->UnregisterSettings();
     if (g_meshResourceSystem != nullptr)
         g_meshResourceSystem->UnregisterSettings();
-    // Shadows, post-processing, outlines
+    if (ASSERT(g_shadows != NULL))
+        g_shadows->UnloadSettings();
+    if (ASSERT(g_postProcess != NULL))
+        g_postProcess->UnloadSettings();
+    // Outlines
     if (ASSERT(g_rootWindow != NULL))
         g_rootWindow->UnregisterSettings();
     if (ASSERT(g_debug != NULL))
@@ -767,7 +789,9 @@ void DestroyRenderSystems()
     DestroySystem(g_textureSystem);
     DestroySystem(g_terrainSystem);
     DestroySystem(g_meshResourceSystem);
-    // Shadows, post-processing, outlines, decal meshes
+    DestroySystem(g_shadows);
+    DestroySystem(g_postProcess);
+    // Outlines, decal meshes
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

@@ -304,13 +304,38 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     ObservingApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    EXPECT_EQ(application.groupNames,
-              (std::vector<std::string>{
-                  "User",           "User-Input",     "LocalSteam", "Render-Device", "Render-Debug", "Render-Textures",
-                  "Render-Meshes",  "Debug",          "Qor",        "Steam",         "WorldEffects", "ScreenShot",
-                  "MiniMap",        "Display",        "Input",      "Communication", "HudScale",     "Interface",
-                  "Network-Server", "Network-Client", "QorRegions", "Twitch",        "Language",     "Hud",
-                  "Effects",        "Counters",       "Profiler",   "Sound",         "CrashReport"}));
+    // The shadows' and the post-processing's own settings open their groups as the objects are made.
+    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"Render-Shadows",
+                                                                "Render-Device",
+                                                                "PostProcess",
+                                                                "User",
+                                                                "User-Input",
+                                                                "LocalSteam",
+                                                                "Render-Debug",
+                                                                "Render-Textures",
+                                                                "Render-Meshes",
+                                                                "Debug",
+                                                                "Qor",
+                                                                "Steam",
+                                                                "WorldEffects",
+                                                                "ScreenShot",
+                                                                "MiniMap",
+                                                                "Display",
+                                                                "Input",
+                                                                "Communication",
+                                                                "HudScale",
+                                                                "Interface",
+                                                                "Network-Server",
+                                                                "Network-Client",
+                                                                "QorRegions",
+                                                                "Twitch",
+                                                                "Language",
+                                                                "Hud",
+                                                                "Effects",
+                                                                "Counters",
+                                                                "Profiler",
+                                                                "Sound",
+                                                                "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");

@@ -111,23 +111,51 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     // the effects, the four transfer counters of each match network end and the online-service
     // client's received bytes; and the host world's two path-finder counters, which came with it.
     EXPECT_EQ(g_counters->CounterCount(), 27);
-    // The online platform's, the render device's, the debug container's and the game's settings open their groups
+    // The shadows' and the post-processing's own settings join as the objects are made; then the online
+    // platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
-    const char* const groupNames[] = {
-        "User",   "User-Input",    "LocalSteam", "Render-Device", "Render-Debug",   "Render-Textures", "Render-Meshes",
-        "Debug",  "Qor",           "Steam",      "WorldEffects",  "ScreenShot",     "MiniMap",         "Display",
-        "Input",  "Communication", "HudScale",   "Interface",     "Network-Server", "Network-Client",  "QorRegions",
-        "Twitch", "Language",      "Hud",        "Effects",       "Counters",       "Profiler",        "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 28);
+    const char* const groupNames[] = {"Render-Shadows",
+                                      "Render-Device",
+                                      "PostProcess",
+                                      "User",
+                                      "User-Input",
+                                      "LocalSteam",
+                                      "Render-Debug",
+                                      "Render-Textures",
+                                      "Render-Meshes",
+                                      "Debug",
+                                      "Qor",
+                                      "Steam",
+                                      "WorldEffects",
+                                      "ScreenShot",
+                                      "MiniMap",
+                                      "Display",
+                                      "Input",
+                                      "Communication",
+                                      "HudScale",
+                                      "Interface",
+                                      "Network-Server",
+                                      "Network-Client",
+                                      "QorRegions",
+                                      "Twitch",
+                                      "Language",
+                                      "Hud",
+                                      "Effects",
+                                      "Counters",
+                                      "Profiler",
+                                      "Sound"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 30);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
+    // The quality setting of the shadows and their six own.
+    EXPECT_EQ(g_settingSystem->GetGroup(0)->SettingCount(), 7);
     // The two dialogs' sizes open the "User" group, the error dialog's first.
-    const SettingGroup* user = g_settingSystem->GetGroup(0);
+    const SettingGroup* user = g_settingSystem->GetGroup(3);
     ASSERT_EQ(user->SettingCount(), 2);
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
     // Of the debug container's switches only the four stored ones are registered.
-    EXPECT_EQ(g_settingSystem->GetGroup(7)->SettingCount(), 4);
+    EXPECT_EQ(g_settingSystem->GetGroup(9)->SettingCount(), 4);
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();
@@ -135,11 +163,15 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     UnregisterSettings();
     // The host world's two go with the game object.
     EXPECT_EQ(g_counters->CounterCount(), 2);
+    // Only the settings the shadows and the post-processing own stay until the objects go: the
+    // shadows' quality, the anti-aliasing switch and the water quality.
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
-        EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
+        EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), i < 3 ? 1 : 0) << groupNames[i];
 
     DestroyGameSystems();
     DestroyRenderSystems();
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(g_settingSystem->GetGroup(i)->SettingCount(), 0) << groupNames[i];
     EXPECT_EQ(setIn({&kRenderSystems, &kGameSystems}), none);
     EXPECT_EQ(GetBuffTextureSource(), nullptr);
     EXPECT_EQ(emptyIn({&kCoreSystems, &kPlatformSystems}), none);

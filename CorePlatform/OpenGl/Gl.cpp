@@ -809,7 +809,14 @@ void Gl::ClearDepth()
 
 void Gl::ClearViewport(uint32_t buffers)
 {
-    // A clear fills the viewport, whatever the write masks a shader left: OpenGL's clear follows
+    const int32_t bottom = backBufferSize.height - static_cast<int32_t>(viewport.y + viewport.height);
+    ClearRectangle(buffers, static_cast<int32_t>(viewport.x), bottom, static_cast<int32_t>(viewport.width),
+                   static_cast<int32_t>(viewport.height));
+}
+
+void Gl::ClearRectangle(uint32_t buffers, int32_t x, int32_t bottom, int32_t width, int32_t height)
+{
+    // A clear fills the rectangle, whatever the write masks a shader left: OpenGL's clear follows
     // the scissor and the masks instead, so both are opened for it and put back afterwards.
     GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
     GLboolean depthMask = GL_TRUE;
@@ -824,9 +831,7 @@ void Gl::ClearViewport(uint32_t buffers)
     glDepthMask(GL_TRUE);
     glStencilMask(~0u);
     glEnable(GL_SCISSOR_TEST);
-    const int32_t bottom = backBufferSize.height - static_cast<int32_t>(viewport.y + viewport.height);
-    glScissor(static_cast<GLint>(viewport.x), bottom, static_cast<GLsizei>(viewport.width),
-              static_cast<GLsizei>(viewport.height));
+    glScissor(x, bottom, width, height);
     GL_CHECK(glClear(buffers));
     glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
     if (!wasScissored)

@@ -104,6 +104,12 @@ public:
     const Viewport& GetViewport() const { return viewport; }
     // Taken as given: the render device keeps it inside the back buffer.
     void SetViewport(const Viewport& newViewport);
+    // Clears the buffers (GL_COLOR_BUFFER_BIT ...) of the bound framebuffer within the rectangle
+    // (OpenGL's pixels, rows from the bottom) with the clear values set, whatever the write masks
+    // and scissor a draw left, which stay as they were.
+    static void ClearRectangle(uint32_t buffers, int32_t x, int32_t bottom, int32_t width, int32_t height);
+    // The framebuffer object frames draw into; 0 without a device.
+    uint32_t GetBackBufferFramebuffer() const { return context != nullptr ? framebuffer : 0; }
     // The back buffer's pixels as 8-bit red, green, blue, alpha, top row first; false without a device.
     bool ReadBackBuffer(std::vector<uint8_t>& pixels, Size& size);
 

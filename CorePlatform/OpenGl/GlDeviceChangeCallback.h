@@ -15,4 +15,13 @@ public:
 
 protected:
     ~GlDeviceChangeCallback() = default;
+
+    // What a setting that needs new device objects runs: lose, destroy, create and reset, in order.
+    void RecreateDeviceObjects(Gl& gl)
+    {
+        LoseDeviceObjects(gl);
+        DestroyDeviceObjects(gl);
+        CreateDeviceObjects(gl);
+        ResetDeviceObjects(gl);
+    }
 };

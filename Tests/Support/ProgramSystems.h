@@ -24,8 +24,10 @@
 #include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Paint/Painter.h"
+#include "Core/Render/PostProcess/PostProcess.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Shadows/Shadows.h"
 #include "Core/Render/Texture/TextureAnimationSystem.h"
 #include "Core/Render/Texture/TextureRegistry.h"
 #include "Core/Sound/SoundSettings.h"
@@ -137,6 +139,8 @@ inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_renderDevice", &IsSystemSet<g_renderDevice>},
     {"g_shaderSystem", &IsSystemSet<g_shaderSystem>},
     {"g_meshResourceSystem", &IsSystemSet<g_meshResourceSystem>},
+    {"g_shadows", &IsSystemSet<g_shadows>},
+    {"g_postProcess", &IsSystemSet<g_postProcess>},
     {"g_fontSystem", &IsSystemSet<g_fontSystem>},
 };
 

@@ -77,18 +77,22 @@ void Camera::ApplyShaderParams()
     UpdateTransforms();
     if (g_shaderSystem == nullptr)
         return;
-    const float depthBiasScalar = GetDepthBiasScalar();
     for (int32_t i = 0; i < kShaderIdCount; ++i)
     {
         Shader* shader = g_shaderSystem->GetShader(static_cast<ShaderId>(i));
-        if (shader == nullptr)
-            continue;
-        shader->SetMatrix(ShaderParam::ViewTransform, viewTransform);
-        shader->SetVector3(ShaderParam::ViewPosition, basis.position);
-        shader->SetMatrix(ShaderParam::ProjectionTransform, projectionTransform);
-        shader->SetMatrix(ShaderParam::ViewProjectionTransform, viewProjectionTransform);
-        shader->SetFloat(ShaderParam::DepthBiasScalar, depthBiasScalar);
+        if (shader != nullptr)
+            ApplyShaderParams(*shader);
     }
+}
+
+void Camera::ApplyShaderParams(Shader& shader)
+{
+    UpdateTransforms();
+    shader.SetMatrix(ShaderParam::ViewTransform, viewTransform);
+    shader.SetVector3(ShaderParam::ViewPosition, basis.position);
+    shader.SetMatrix(ShaderParam::ProjectionTransform, projectionTransform);
+    shader.SetMatrix(ShaderParam::ViewProjectionTransform, viewProjectionTransform);
+    shader.SetFloat(ShaderParam::DepthBiasScalar, GetDepthBiasScalar());
 }
 
 Matrix44 Camera::GetWorldViewProjection(const Matrix44& world)

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+class Shader;
+
 class Camera
 {
 public:
@@ -41,6 +43,8 @@ public:
 
     // The view and projection as every shader of the shader system draws with them.
     void ApplyShaderParams();
+    // The same on one shader only.
+    void ApplyShaderParams(Shader& shader);
 
     Matrix44 GetWorldViewProjection(const Matrix44& world);
     // Whether the point lies ahead of the camera's position along its forward axis.

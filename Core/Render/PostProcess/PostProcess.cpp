@@ -4,6 +4,8 @@
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 
+PostProcess* g_postProcess = nullptr;
+
 PostProcess::PostProcess()
     : isAntiAliasingEnabled("IsAntiAliasingEnabled", "Render-Device", true)
     , waterQuality("WaterQuality", "PostProcess", static_cast<int32_t>(WaterQuality::Ultra))

@@ -42,3 +42,6 @@ private:
 
     bool areSettingsRegistered = false;
 };
+
+// Made by the render layer at start-up; null in a process that does not draw.
+extern PostProcess* g_postProcess;

@@ -4,6 +4,8 @@
 #include "Core/Utility/Output.h"
 #include "Core/Utility/SettingSystem.h"
 
+Shadows* g_shadows = nullptr;
+
 Shadows::Shadows()
     : shadowQuality("shadowQuality", "Render-Shadows", static_cast<int32_t>(ShadowQuality::Ultra))
 {

@@ -52,3 +52,6 @@ private:
 
     bool isSettingRegistered = false;
 };
+
+// Made by the render layer at start-up; null in a process that does not draw.
+extern Shadows* g_shadows;
