@@ -235,12 +235,13 @@ FIGURE_BONES = [
 BONE = {name: index for index, (name, _) in enumerate(FIGURE_BONES)}
 
 
-def make_figure(variant=""):
+def make_figure(variant="", name="Figure", material=None):
     """The skinned figure; variant "" is the plain file, "-Low" and "-High" its quality variants
     (fewer and more blocks over the same bones and points), so that a unit mesh of a quality without
-    a file of its own falls back to the plain one."""
+    a file of its own falls back to the plain one. name and material give the same figure another
+    look (the Frost skins' own colour map)."""
     mesh = Mesh(8.0)
-    mesh.materials.append({"diffuseMap": "banner", "matCapMap": "tile"})
+    mesh.materials.append(material or {"diffuseMap": "banner", "matCapMap": "tile"})
     mesh.bones = list(FIGURE_BONES)
 
     def whole(bone):
@@ -282,7 +283,7 @@ def make_figure(variant=""):
     mesh.points.append(("Target0", BONE["Chest"], (0.0, 1.25, 0.12)))
     mesh.points.append(("LeftHand", BONE["LeftArm"], (0.28, 0.86, 0.0)))
     mesh.points.append(("RightHand", BONE["RightArm"], (-0.28, 0.86, 0.0)))
-    mesh.write(os.path.join(MESH_FOLDER, "Figure" + variant + ".mesh"))
+    mesh.write(os.path.join(MESH_FOLDER, name + variant + ".mesh"))
 
 
 def write_animation(name, frame_time_step, should_loop, frames):
@@ -339,6 +340,7 @@ def main():
     make_shard()
     for variant in ("", "-Low", "-High"):
         make_figure(variant)
+    make_figure("", "FigureFrost", {"diffuseMap": "Frost-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
     make_idle()
     make_walk()
 

@@ -257,6 +257,15 @@ def stone_data(x, y):
     return (wet, 60, 0, 255)
 
 
+def frost(x, y):
+    """The stone's cells under rime: pale blue with white joints, the colour map of the Frost skins."""
+    cell_x, cell_y = x % 8, (y + (4 if (x // 8) % 2 else 0)) % 8
+    if cell_x == 0 or cell_y == 0:
+        return (236, 244, 252, 255)
+    shade = 150 + ((x * 7 + y * 13) % 5) * 8
+    return (shade - 40, shade, clamp_byte(shade + 50), 255)
+
+
 def default_diffuse(x, y):
     """What a material without its own diffuse map shows: a plain light grey that takes the light."""
     return (180, 180, 180, 255)
@@ -658,6 +667,7 @@ def main():
         "Stone-c.dds": dds_bytes(make_image(32, 32, stone), "DXT1", True),
         "Stone-n.dds": dds_bytes(make_image(32, 32, stone_normal), "DXT5", True),
         "Stone-d.dds": dds_bytes(make_image(32, 32, stone_data), "DXT1", False),
+        "Frost-c.dds": dds_bytes(make_image(32, 32, frost), "DXT1", True),
         "DefaultDiffuseMap.dds": dds_bytes(make_image(8, 8, default_diffuse), "DXT1", True),
         "DefaultNormalMap.dds": dds_bytes(make_image(8, 8, default_normal), "DXT5", True),
         "DefaultDataMap.dds": dds_bytes(make_image(8, 8, default_data), "DXT1", True),

@@ -4,7 +4,9 @@ skin definitions in Data/Entity/Skins.entity (listed in the entity manifest) and
 names of the skin groups in the ten string tables of Data/String.
 
 Every unit wears one skin of its own in the group "Default"; a hero has a second group, "Frost",
-with a variant look of the same skin index. Running it again rewrites all of it in place.
+with a variant look of the same skin index. Each skin names the mesh it is drawn with and the mesh
+point groups that mesh serves, and each unit gets its "render" block after its "ui" block. Running
+it again rewrites all of it in place.
 
 Usage: Tools/make-unit-skins.py [data folder, default Data]
 """
@@ -42,6 +44,70 @@ def groups_of(unit):
     return ["Default", "Frost"] if unit.startswith("Hero_") else ["Default"]
 
 
+# Units the view never draws: carriers of buffs and world abilities, waves and creep camps.
+NEVER_DRAWN_PREFIXES = ("Agent_Buff", "Agent_WorldAbility", "Wave_", "CreepCamp_", "CreepCampSpawner_")
+# Standing structures, and small things lying about or thrown, by name prefix; every other unit is a
+# walking figure.
+STRUCTURE_PREFIXES = ("Tower_", "Inhibitor_", "Keep_", "Gate_", "Shrine_", "Barracks_", "Sanctuary_",
+                      "CapturePoint_", "Checkpoint_")
+SMALL_PREFIXES = ("Pickup_", "Projectile_")
+
+# mesh: (shader type, the groups it serves as (group, ((point, radius), ...)), in group order).
+MESHES = {
+    "Figure": ("SSS", (("Target", (("Target0", 0.15),)),
+                       ("LeftHand", (("LeftHand", 0.05),)),
+                       ("RightHand", (("RightHand", 0.05),)),
+                       ("Overhead", (("Overhead", 0.0),)))),
+    "Waystone": ("SI", (("Overhead", (("Overhead", 0.0),)),)),
+    "Shard": ("SI", ()),
+}
+MESHES["FigureFrost"] = MESHES["Figure"]
+
+
+def is_drawn(unit):
+    return not unit.startswith(NEVER_DRAWN_PREFIXES)
+
+
+def mesh_of(unit, group):
+    """The mesh a unit's skin of the group is drawn with; None for a unit never drawn. A Frost figure
+    has a colour map of its own."""
+    if not is_drawn(unit):
+        return None
+    if unit.startswith(STRUCTURE_PREFIXES):
+        return "Waystone"
+    if unit.startswith(SMALL_PREFIXES):
+        return "Shard"
+    return "FigureFrost" if group == "Frost" else "Figure"
+
+
+def mesh_lines(unit, group):
+    mesh = mesh_of(unit, group)
+    if mesh is None:
+        return ["\tmesh", '\t\tmeshId ""', '\t\tshaderType ""', "\t\tmeshPointGroupCount 0",
+                "\t\tblackListedVisibleAnimatorStateCount 0"]
+    shader, groups = MESHES[mesh]
+    lines = ["\tmesh", '\t\tmeshId "%s"' % mesh, '\t\tshaderType "%s"' % shader, "\t\tshouldUseAlphaBlending false",
+             "\t\tmeshPointGroupCount %d" % len(groups)]
+    for group, points in groups:
+        lines += ["\t\tmeshPointGroup", '\t\t\tgroupId "%s"' % group, "\t\t\tmeshPointCount %d" % len(points)]
+        for point, radius in points:
+            lines += ["\t\t\tmeshPoint", '\t\t\t\tid "%s"' % point, "\t\t\t\tradius %s" % float_text(radius)]
+    # The dead stay on the ground as they dissolve: no state hides the mesh.
+    lines.append("\t\tblackListedVisibleAnimatorStateCount 0")
+    return lines
+
+
+def float_text(value):
+    text = ("%.6f" % value).rstrip("0")
+    return text + "0" if text.endswith(".") else text
+
+
+def render_lines(unit):
+    """Every unit of a kind at the same scale: equal ends draw nothing from the world's stream."""
+    return ["\trender", "\t\tvisualScaleAdjustRange", "\t\t\tmin 1.0", "\t\t\tmax 1.0",
+            "\t\tisShadowReceiver %s" % ("true" if is_drawn(unit) else "false")]
+
+
 def skins_lines(unit):
     groups = groups_of(unit)
     lines = ["\tskins", "\t\tskinGroupCount %d" % len(groups)]
@@ -56,11 +122,11 @@ def skins_lines(unit):
     return lines
 
 
-def skin_entity_lines(name):
-    return ['entityName "%s"' % name,
+def skin_entity_lines(unit, group):
+    return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
             "iSkinDef",
-            "\tignoreShareWarnings false",
+            "\tignoreShareWarnings false"] + mesh_lines(unit, group) + [
             "\tabilities",
             "\t\tblacklistedAbilityCount 0",
             "\taddons",
@@ -75,15 +141,17 @@ def skin_entity_lines(name):
 
 
 def write_units(path):
-    """Writes each unit's skins block after its structure block; answers the units in file order."""
+    """Writes each unit's render block after its ui block and its skins block after its structure
+    block; answers the units in file order."""
+    make_unit_ui.rewrite_unit_blocks(path, "render", "ui", render_lines)
     return make_unit_ui.rewrite_unit_blocks(path, "skins", "structure", skins_lines)
 
 
 def write_skins(path, units):
-    names = [skin_name(unit, group) for unit in units for group in groups_of(unit)]
-    lines = [BOM + "TXT", "versionNumber 0", "entityCount %d" % len(names)]
-    for name in names:
-        lines += skin_entity_lines(name)
+    skins = [(unit, group) for unit in units for group in groups_of(unit)]
+    lines = [BOM + "TXT", "versionNumber 0", "entityCount %d" % len(skins)]
+    for unit, group in skins:
+        lines += skin_entity_lines(unit, group)
     with open(path, "wb") as file:
         file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
 

@@ -83,6 +83,7 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_)
     , pause(*this)
     , pingLimiter(*this)
     , alerts(*this)
+    , potentiallyVisibleUnits(*this)
     , selection(std::make_unique<WorldClientSelection>(*this))
     , controlGroups(std::make_unique<WorldClientControlGroups>(*this))
     , itemHints(std::make_unique<WorldClientItemHints>(*this))
@@ -97,6 +98,8 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_)
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");
+    // A world the client does not own (a tool's, a test's) may still hold units.
+    potentiallyVisibleUnits.Clear();
     detectOverlay.Teardown();
     // The renderer draws the world's surface: it goes first.
     if (terrainRenderer != nullptr && g_terrainSystem != nullptr)
@@ -450,6 +453,7 @@ uint32_t WorldClient::RunTick(bool withEffects)
     clientWorld.ExecuteTick();
     if (mainView != nullptr)
         mainView->OnTick();
+    potentiallyVisibleUnits.Update();
     // Presentation only: the effects draw from the render stream and never touch the world.
     if (withEffects && effectSystem != nullptr)
         effectSystem->Update(kEffectStepSeconds);
@@ -793,12 +797,18 @@ void WorldClient::OnUnitReleased(Entity& unit)
     if (selection->SelectedUnit() == &unit)
         selection->Deselect();
     controlGroups->RemoveUnit(&unit);
+    potentiallyVisibleUnits.RemoveUnit(&unit);
     if (ShouldSendGameSignals())
     {
         GameSignal signal(GameSignalType::UnitRemoved);
         signal.entity = &unit;
         SendGameSignal(signal);
     }
+}
+
+void WorldClient::OnUnitCreated(Entity& unit)
+{
+    potentiallyVisibleUnits.ConsiderUnit(&unit, GetActivePlayer().TeamIndex());
 }
 
 void WorldClient::OnUnitDied(Entity& unit)
@@ -869,6 +879,7 @@ void WorldClient::Teardown(const char* context)
         clientWorld.Teardown();
     // The units' release emptied them.
     selection->AssertEmpty();
+    potentiallyVisibleUnits.Clear();
     controlGroups->AssertEmpty();
     itemHints->Clear();
     voiceChat->Reset();

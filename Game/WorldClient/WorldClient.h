@@ -19,6 +19,7 @@
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Network/Packets/SendChatDestination.h"
 #include "Game/Qor/Generated/GameRewardInfo.h"
+#include "Game/Render/PotentiallyVisibleUnits.h"
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/Terrain/TerrainMaterials.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -142,8 +143,11 @@ public:
     virtual WorldClientActivePlayer& GetActivePlayer() { return activePlayer; }
     virtual WorldClientAlerts& GetAlerts() { return alerts; }
     // The unit is leaving the world (the last step of its release): the client's one hook for it.
-    // Its alerts go, it is deselected and leaves the control groups, and UnitRemoved is raised.
+    // Its alerts go, it is deselected and leaves the control groups and the potentially visible
+    // units, and UnitRemoved is raised.
     virtual void OnUnitReleased(Entity& unit);
+    // The world has created the unit: it may show before the next build of the visible units.
+    void OnUnitCreated(Entity& unit);
     // The unit has just died: it leaves the control groups.
     virtual void OnUnitDied(Entity& unit);
     // The client's end-of-match handling, right after the world's game is over.
@@ -200,6 +204,8 @@ public:
     WorldClientRichPresence& GetRichPresence() { return *richPresence; }
     WorldClientVoiceChat& GetVoiceChat() { return *voiceChat; }
     WorldClientLobby& GetLobby() { return lobby; }
+    PotentiallyVisibleUnits& GetPotentiallyVisibleUnits() { return potentiallyVisibleUnits; }
+    const PotentiallyVisibleUnits& GetPotentiallyVisibleUnits() const { return potentiallyVisibleUnits; }
     WorldClientPause& GetPause() { return pause; }
     WorldClientNetwork& GetNetwork() { return network; }
     EventCapture& GetEventCapture() { return eventCapture; }
@@ -291,6 +297,7 @@ private:
     WorldClientPause pause;
     WorldClientPingLimiter pingLimiter;
     WorldClientAlerts alerts;
+    PotentiallyVisibleUnits potentiallyVisibleUnits;
     std::unique_ptr<WorldClientSelection> selection;
     std::unique_ptr<WorldClientControlGroups> controlGroups;
     std::unique_ptr<WorldClientItemHints> itemHints;

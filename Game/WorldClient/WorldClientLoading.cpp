@@ -164,6 +164,8 @@ bool WorldClientLoading::ReadServerState()
         world.TeardownState();
         return false;
     }
+    // A rejoining client shows the units it sees at once, not from the next third tick.
+    worldClient.GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
     return true;
 }
 

@@ -5,7 +5,7 @@
 void ISkinDef::Read(Archive& archive)
 {
     archive.ReadBool("ignoreShareWarnings", ignoreShareWarnings);
-    // "mesh".
+    archive.ReadObject("mesh", mesh);
     archive.ReadObject("abilities", abilities);
     // "animator", "dialog".
     archive.ReadObject("addons", addons);
@@ -17,6 +17,7 @@ void ISkinDef::Read(Archive& archive)
 void ISkinDef::Write(Archive& archive)
 {
     archive.WriteBool("ignoreShareWarnings", ignoreShareWarnings);
+    archive.WriteObject("mesh", mesh);
     archive.WriteObject("abilities", abilities);
     archive.WriteObject("addons", addons);
     archive.WriteObject("ui", ui);

@@ -21,7 +21,8 @@ public:
 } // namespace
 
 IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
-    : movePhysics(thisEntity, def->movePhysics, basis)
+    : mesh(*this)
+    , movePhysics(thisEntity, def->movePhysics, basis)
     , eventPhysics(thisEntity)
     , experience(*this, def->experience)
     , ownership(thisEntity)
@@ -33,6 +34,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , traits(thisEntity, *this)
     , buffs(thisEntity, def->buffs)
     , orders(thisEntity)
+    , render(*this, def->render)
     , basis(*this)
     , ai(thisEntity, *this, def->ai)
     , autoCastAi(thisEntity, *this)
@@ -58,7 +60,8 @@ IUnit::~IUnit() = default;
 
 void IUnit::Read(Archive& archive)
 {
-    // "mesh" and "render" come first.
+    archive.ReadObject("mesh", mesh);
+    archive.ReadObject("render", render);
     archive.ReadObject("movePhysics", movePhysics);
     archive.ReadObject("eventPhysics", eventPhysics);
     archive.ReadObject("experience", experience);
@@ -107,6 +110,8 @@ void IUnit::Read(Archive& archive)
 
 void IUnit::Write(Archive& archive)
 {
+    archive.WriteObject("mesh", mesh);
+    archive.WriteObject("render", render);
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("eventPhysics", eventPhysics);
     archive.WriteObject("experience", experience);
@@ -150,7 +155,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
     for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&movePhysics),   static_cast<const Checksummable*>(&eventPhysics),
+         {static_cast<const Checksummable*>(&mesh),          static_cast<const Checksummable*>(&render),
+          static_cast<const Checksummable*>(&movePhysics),   static_cast<const Checksummable*>(&eventPhysics),
           static_cast<const Checksummable*>(&experience),    static_cast<const Checksummable*>(&ownership),
           static_cast<const Checksummable*>(&detect),        static_cast<const Checksummable*>(&abilityDetect),
           static_cast<const Checksummable*>(&abilities),     static_cast<const Checksummable*>(&damage),
@@ -191,6 +197,12 @@ void IUnit::OnCreated(const CreateUnitParams*)
 {
     // Each in its profiler scope: "addons.OnCreated", "mesh.OnCreated", "effects.OnCreated",
     // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", then "waveSpawner.OnCreated".
+    // The mesh follows the skin, which the world sets once the unit exists.
+    if (!thisEntity->IsProxy() && thisEntity->World() != nullptr)
+    {
+        ProfilerScope scope("render.OnCreated");
+        render.RandomizeScale();
+    }
     if (def->waveSpawner.isWaveSpawner && !thisEntity->IsProxy())
     {
         ProfilerScope scope("waveSpawner.OnCreated");
@@ -208,7 +220,8 @@ void IUnit::OnReleased()
     abilityDetect.ClearReveals();
     // Then effects let go of the world here.
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
-    // Then the floating text and the mesh let go of the world here.
+    // Then the floating text lets go of the world here, and the mesh goes.
+    mesh.DestroyMesh();
     orders.ClearOrders();
     // Then the effect hooks and dialog let go of the world here, in this order.
     creepCamp.OnReleased();
@@ -245,7 +258,8 @@ void IUnit::ForgetRefusedState()
 void IUnit::TeardownProxy()
 {
     ASSERT(thisEntity->IsProxy());
-    // The mesh, the addons, the abilities and the dialog of the proxy go here.
+    mesh.DestroyMesh();
+    // The addons, the abilities and the dialog of the proxy go here.
 }
 
 void IUnit::OnDefChanged()
@@ -264,12 +278,17 @@ void IUnit::RestoreNonArchivableState()
     abilities.RestoreNonArchivableState();
     orders.RestoreNonArchivableState();
     buffs.RestoreNonArchivableState();
-    // The effects, mesh, render scale and effect hooks return here.
+    render.RestoreNonArchivableState();
+    mesh.RecreateMesh();
+    // The effects and effect hooks return here.
 }
 
 void IUnit::PreloadResources()
 {
-    // The skin groups' mesh, addons, animator, dialog, effects and footsteps, then the spawners',
+    // A proxy stands for every unit of its definition: it loads the meshes of every skin group.
+    if (mesh.ShouldHaveMesh())
+        mesh.LoadResources(thisEntity->IsProxy());
+    // The skin groups' addons, animator, dialog, effects and footsteps, then the spawners',
     // abilities', capture target's and meta data's resources, are preloaded here.
 }
 
@@ -352,6 +371,11 @@ const UnitRenderClock* IUnit::RenderClock() const
 {
     const World* world = thisEntity->World();
     return world != nullptr && world->GetWorldClient() != nullptr ? world->GetUnitRenderClock() : nullptr;
+}
+
+const Basis& IUnit::DrawnBasis()
+{
+    return RenderClock() != nullptr ? basis.GetRenderBasis() : basis.Basis();
 }
 
 bool IUnit::DrawsCurrentBasis() const

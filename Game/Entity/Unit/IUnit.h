@@ -37,11 +37,13 @@
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
 #include "Game/Entity/Unit/UnitGate.h"
+#include "Game/Entity/Unit/UnitMesh.h"
 #include "Game/Entity/Unit/UnitMetaData.h"
 #include "Game/Entity/Unit/UnitOrders.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
 #include "Game/Entity/Unit/UnitPickUp.h"
 #include "Game/Entity/Unit/UnitQuestOverlay.h"
+#include "Game/Entity/Unit/UnitRender.h"
 #include "Game/Entity/Unit/UnitRenderBounds.h"
 #include "Game/Entity/Unit/UnitScriptFlags.h"
 #include "Game/Entity/Unit/UnitSkins.h"
@@ -70,7 +72,8 @@ public:
     // true, "metaData".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // The sum of the simulated components' checksums, wrapping at 32 bits.
+    // The sum of the simulated components' checksums (the render state's scale adjustment among
+    // them), wrapping at 32 bits.
     void GetChecksum(int32_t& checksum) const override;
 
     // The unit entity's lifecycle, in the components' orders.
@@ -124,10 +127,14 @@ public:
     const UnitRenderClock* RenderClock() const override;
     bool DrawsCurrentBasis() const override;
     UnitBlendJob& BlendJob() override { return blendJob; }
+    // Where the view draws the unit: interpolated while a view's clock runs, else where the
+    // simulation has it (a world without a view draws nothing).
+    const ::Basis& DrawnBasis();
     void EnterGrids(PointRange& aiRange, PointRange& physicsRange) override;
     void FollowInGrids(PointRange& aiRange, PointRange& physicsRange) override;
     void LeaveGrids(const PointRange& aiRange, const PointRange& physicsRange) override;
 
+    UnitMesh mesh;
     UnitMovePhysics movePhysics;
     UnitEventPhysics eventPhysics;
     UnitExperience experience;
@@ -140,6 +147,7 @@ public:
     UnitTraits traits;
     UnitBuffs buffs;
     UnitOrders orders;
+    UnitRender render;
     UnitBasis basis;
     UnitAi ai;
     UnitAutoCastAi autoCastAi;
@@ -163,6 +171,9 @@ public:
     UnitRenderBounds renderBounds;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
+    // The number of the client's latest build of its potentially visible units that listed the
+    // unit (-2 for none); presentation only, neither archived nor summed.
+    int32_t potentiallyVisibleMark = -2;
     UnitAttributes attributes;
 
 private:

@@ -25,7 +25,7 @@ void IUnitDef::Read(Archive& archive)
     archive.ReadObject("attributes", attributes);
     archive.ReadObject("attack", attack);
     archive.ReadObject("ui", ui);
-    // "render".
+    archive.ReadObject("render", render);
     archive.ReadObject("movePhysics", movePhysics);
     archive.ReadObject("damage", damage);
     archive.ReadObject("death", death);
@@ -66,6 +66,7 @@ void IUnitDef::Write(Archive& archive)
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("attack", attack);
     archive.WriteObject("ui", ui);
+    archive.WriteObject("render", render);
     archive.WriteObject("movePhysics", movePhysics);
     archive.WriteObject("damage", damage);
     archive.WriteObject("death", death);

@@ -31,6 +31,7 @@
 #include "Game/Entity/Unit/UnitPetDef.h"
 #include "Game/Entity/Unit/UnitPickUpDef.h"
 #include "Game/Entity/Unit/UnitRenderBoundsDef.h"
+#include "Game/Entity/Unit/UnitRenderDef.h"
 #include "Game/Entity/Unit/UnitShopDef.h"
 #include "Game/Entity/Unit/UnitSkinsDef.h"
 #include "Game/Entity/Unit/UnitStructureDef.h"
@@ -69,6 +70,7 @@ public:
     UnitAttackDef attack;
     // How the interface presents units of this definition.
     UnitUserInterfaceDef ui;
+    UnitRenderDef render;
     UnitMovePhysicsDef movePhysics;
     UnitDamageDef damage;
     UnitDeathDef death;

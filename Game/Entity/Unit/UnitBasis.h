@@ -62,6 +62,8 @@ public:
     const ::Basis& GetRenderBasis();
     // Computes the render basis once per main-view frame; nothing without a world client.
     void UpdateRenderBasis();
+    // What UpdateRenderBasis computed last, whatever snapshot the blend job holds.
+    const ::Basis& LastRenderBasis() const { return renderBasis; }
 
     void AddToGrids();
     void UpdateGrids();

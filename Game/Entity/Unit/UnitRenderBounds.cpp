@@ -39,8 +39,7 @@ void UnitRenderBounds::SetBoundingRadiusOverride(float radius)
 
 const Basis& UnitRenderBounds::RenderBasis() const
 {
-    // A world without a view draws nothing: the unit stands where the simulation has it.
-    return unit.RenderClock() != nullptr ? unit.basis.GetRenderBasis() : unit.basis.Basis();
+    return unit.DrawnBasis();
 }
 
 Matrix44 UnitRenderBounds::RenderMatrix() const

@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitSkinsDef.h"
 
 namespace
@@ -234,8 +235,10 @@ const UnitSkinGroupDef* UnitSkins::SkinGroupDef() const
 
 void UnitSkins::OnSkinChanged()
 {
-    // The game view rebuilds the unit's mesh (on a proxy or a client world only), dialog, animator,
-    // effect hooks and add-ons for the new skin here; the world's state is the two indexes alone.
+    // The mesh follows the skin on a proxy or a client world only; the dialog, animator, effect
+    // hooks and add-ons follow here as they join. The world's state is the two indexes alone.
+    if (thisEntity->IUnit() != nullptr)
+        thisEntity->IUnit()->mesh.RecreateMesh();
 }
 
 const char* UnitSkins::UnitDefName() const

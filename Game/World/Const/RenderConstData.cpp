@@ -10,6 +10,8 @@ void RenderConstData::Read(Archive& archive)
     archive.ReadFloat("grassAlphaForCursorOver", grassAlphaForCursorOver);
     archive.ReadFloat("grassAlphaLerpStartDistance", grassAlphaLerpStartDistance);
     archive.ReadFloat("grassRevealPositionOffset", grassRevealPositionOffset);
+    archive.ReadInt("heroStatusOffset", heroStatusOffset);
+    archive.ReadInt("nonHeroStatusOffset", nonHeroStatusOffset);
 }
 
 void RenderConstData::Write(Archive& archive)
@@ -22,4 +24,6 @@ void RenderConstData::Write(Archive& archive)
     archive.WriteFloat("grassAlphaForCursorOver", grassAlphaForCursorOver);
     archive.WriteFloat("grassAlphaLerpStartDistance", grassAlphaLerpStartDistance);
     archive.WriteFloat("grassRevealPositionOffset", grassRevealPositionOffset);
+    archive.WriteInt("heroStatusOffset", heroStatusOffset);
+    archive.WriteInt("nonHeroStatusOffset", nonHeroStatusOffset);
 }

@@ -204,6 +204,8 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         world->Statistics().OnUnitCreated(*unit);
         if (world->GetScript() != nullptr)
             world->GetScript()->OnUnitCreated(*unit);
+        if (WorldClient* client = world->GetWorldClient(); client != nullptr)
+            client->OnUnitCreated(*unit);
     }
     // The animator flag and the order to use the definition's ability at creation come here.
     return unit;

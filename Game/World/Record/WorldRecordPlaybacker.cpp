@@ -375,6 +375,7 @@ void WorldRecordPlaybacker::ToggleActivePlayerFogOfWar()
         return;
     _showActivePlayerFogOfWar = !_showActivePlayerFogOfWar;
     _worldClient.GetDetectOverlay().OnPlaybackFogOfWarToggled();
+    _worldClient.GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
 }
 
 void WorldRecordPlaybacker::Reset()

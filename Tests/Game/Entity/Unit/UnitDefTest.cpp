@@ -50,6 +50,11 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tname \"Unit_Test_Name\"",
     "\t\tdescription \"\"",
     "\t\tshortDescription \"\"",
+    "\trender",
+    "\t\tvisualScaleAdjustRange",
+    "\t\t\tmin 0.9",
+    "\t\t\tmax 1.25",
+    "\t\tisShadowReceiver true",
     "\tmovePhysics",
     "\t\tscale 1.5",
     "\t\tboundingRadius 0.5",
@@ -226,6 +231,9 @@ TEST(UnitDefTest, TheGoldenDefinitionReadsAndWritesAlikeInTextAndBinary)
         EXPECT_TRUE(result.consumedAll);
         EXPECT_TRUE(read.iUnitDef.isInGrids);
         EXPECT_EQ(1.5f, read.iUnitDef.movePhysics.scale);
+        EXPECT_EQ(0.9f, read.iUnitDef.render.visualScaleAdjustRange.min);
+        EXPECT_EQ(1.25f, read.iUnitDef.render.visualScaleAdjustRange.max);
+        EXPECT_TRUE(read.iUnitDef.render.isShadowReceiver);
         EXPECT_EQ(UnitHealthBarType::MinionSmall, read.iUnitDef.ui.mainViewHealthBarType);
         EXPECT_EQ(std::string("Unit_Test_Name"), read.iUnitDef.ui.name.GetId());
         EXPECT_TRUE(read.iUnitDef.traits.HasStaticTrait(UnitTrait::WaveMinion));

@@ -26,7 +26,9 @@ using Strings = std::vector<std::string>;
 std::string SkinText(const char* name, const Strings& blacklist, bool ignoreShareWarnings = false)
 {
     std::string text = std::string("entityName \"") + name + "\"\r\nentityType \"Skin\"\r\niSkinDef\r\n" +
-                       "\tignoreShareWarnings " + (ignoreShareWarnings ? "true" : "false") + "\r\n\tabilities\r\n" +
+                       "\tignoreShareWarnings " + (ignoreShareWarnings ? "true" : "false") +
+                       "\r\n\tmesh\r\n\t\tmeshId \"\"\r\n\t\tshaderType \"\"\r\n\t\tmeshPointGroupCount 0\r\n"
+                       "\t\tblackListedVisibleAnimatorStateCount 0\r\n\tabilities\r\n" +
                        "\t\tblacklistedAbilityCount " + std::to_string(blacklist.size()) + "\r\n";
     for (const std::string& ability : blacklist)
         text += "\t\tblacklistedAbility \"" + ability + "\"\r\n";

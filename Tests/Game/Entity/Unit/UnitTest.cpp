@@ -69,7 +69,9 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
     EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"movePhysics",
+              (std::vector<std::string>{"mesh",
+                                        "render",
+                                        "movePhysics",
                                         "eventPhysics",
                                         "experience",
                                         "ownership",
@@ -107,21 +109,21 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
     EXPECT_EQ(
         ChecksumOf(unit),
         static_cast<int32_t>(
-            static_cast<uint32_t>(ChecksumOf(part.movePhysics)) + static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) +
-            static_cast<uint32_t>(ChecksumOf(part.gate)) + static_cast<uint32_t>(ChecksumOf(part.experience)) +
-            static_cast<uint32_t>(ChecksumOf(part.ownership)) + static_cast<uint32_t>(ChecksumOf(part.detect)) +
-            static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) + static_cast<uint32_t>(ChecksumOf(part.abilities)) +
-            static_cast<uint32_t>(ChecksumOf(part.damage)) + static_cast<uint32_t>(ChecksumOf(part.death)) +
-            static_cast<uint32_t>(ChecksumOf(part.buffs)) + static_cast<uint32_t>(ChecksumOf(part.orders)) +
-            static_cast<uint32_t>(ChecksumOf(part.attributes)) + static_cast<uint32_t>(ChecksumOf(part.basis)) +
-            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) +
-            static_cast<uint32_t>(ChecksumOf(part.captureSource)) + static_cast<uint32_t>(ChecksumOf(part.pet)) +
-            static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
-            static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
-            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds)) +
-            static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
-            static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) + static_cast<uint32_t>(ChecksumOf(part.creep)) +
-            static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
+            static_cast<uint32_t>(ChecksumOf(part.render)) + static_cast<uint32_t>(ChecksumOf(part.movePhysics)) +
+            static_cast<uint32_t>(ChecksumOf(part.eventPhysics)) + static_cast<uint32_t>(ChecksumOf(part.gate)) +
+            static_cast<uint32_t>(ChecksumOf(part.experience)) + static_cast<uint32_t>(ChecksumOf(part.ownership)) +
+            static_cast<uint32_t>(ChecksumOf(part.detect)) + static_cast<uint32_t>(ChecksumOf(part.abilityDetect)) +
+            static_cast<uint32_t>(ChecksumOf(part.abilities)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
+            static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
+            static_cast<uint32_t>(ChecksumOf(part.orders)) + static_cast<uint32_t>(ChecksumOf(part.attributes)) +
+            static_cast<uint32_t>(ChecksumOf(part.basis)) + static_cast<uint32_t>(ChecksumOf(part.ai)) +
+            static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) + static_cast<uint32_t>(ChecksumOf(part.captureSource)) +
+            static_cast<uint32_t>(ChecksumOf(part.pet)) + static_cast<uint32_t>(ChecksumOf(part.traits)) +
+            static_cast<uint32_t>(ChecksumOf(part.script)) + static_cast<uint32_t>(ChecksumOf(part.captureTarget)) +
+            static_cast<uint32_t>(ChecksumOf(part.quest)) + static_cast<uint32_t>(ChecksumOf(part.pickUp)) +
+            static_cast<uint32_t>(ChecksumOf(part.renderBounds)) + static_cast<uint32_t>(ChecksumOf(part.waveMember)) +
+            static_cast<uint32_t>(ChecksumOf(part.wave)) + static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) +
+            static_cast<uint32_t>(ChecksumOf(part.creep)) + static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
             static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner)) + static_cast<uint32_t>(ChecksumOf(part.skins))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
