@@ -2,7 +2,8 @@
 """Writes the meshes the program ships in "Data/Mesh" and the animations of its skinned figure in
 "Data/MeshAnimation", as text archives of the mesh and animation formats: a static prop (a
 waystone, a tapered block), a small chip of its stone (the shard the debris effect throws) and a
-small skinned figure (seven bones, a block for each limb, the attachment points "Overhead",
+sky dome (the inside of a hemisphere, reaching a little below the horizon, that the sky library's item
+draws around the camera) and a small skinned figure (seven bones, a block for each limb, the attachment points "Overhead",
 "Target0", "LeftHand" and "RightHand"), with an idle and a walk. Every
 number is written as the program writes it, so the program rewrites each file byte for byte. Run it
 from anywhere; the output is the same on every run, and the files are committed."""
@@ -222,6 +223,40 @@ def make_shard():
     mesh.write(os.path.join(MESH_FOLDER, "Shard.mesh"))
 
 
+# The sky dome: within the match camera's far plane (400) wherever the camera looks.
+SKY_RADIUS = 300.0
+SKY_SEGMENTS = 16
+# Elevations of the rings in degrees, from below the horizon (so no gap shows under a low camera) to
+# the ring around the zenith.
+SKY_RING_ELEVATIONS = (-15.0, 0.0, 15.0, 35.0, 60.0, 80.0, 90.0)
+
+
+def make_sky_dome():
+    """Rings of vertices from below the horizon to the zenith, normals pointing in, the texture's
+    v running from the zenith (0) to the lowest ring (1) and u once around."""
+    mesh = Mesh(1.0)
+    mesh.materials.append({"diffuseMap": "SkyDome-c"})
+    ring_width = SKY_SEGMENTS + 1
+    lowest, highest = SKY_RING_ELEVATIONS[0], SKY_RING_ELEVATIONS[-1]
+    for elevation in SKY_RING_ELEVATIONS:
+        e = math.radians(elevation)
+        for segment in range(ring_width):
+            a = 2.0 * math.pi * segment / SKY_SEGMENTS
+            direction = (math.cos(e) * math.cos(a), math.sin(e), math.cos(e) * math.sin(a))
+            position = [rounded(SKY_RADIUS * c) for c in direction]
+            normal = [rounded(-c) for c in direction]
+            tangent = [rounded(-math.sin(a)), 0.0, rounded(math.cos(a))]
+            uv = (rounded(segment / SKY_SEGMENTS), rounded((highest - elevation) / (highest - lowest)))
+            mesh.vertices.append({"p": position, "n": normal, "t": tangent, "bs": 1.0, "tc0": uv, "bw": []})
+    for ring in range(len(SKY_RING_ELEVATIONS) - 1):
+        for segment in range(SKY_SEGMENTS):
+            low = ring * ring_width + segment
+            high = low + ring_width
+            mesh.triangles.append((low, high, low + 1, 0))
+            mesh.triangles.append((low + 1, high, high + 1, 0))
+    mesh.write(os.path.join(MESH_FOLDER, "SkyDome.mesh"))
+
+
 # The figure's bones: name and joint in mesh space (Y up, the figure facing +Z).
 FIGURE_BONES = [
     ("Hips", (0.0, 0.9, 0.0)),
@@ -338,6 +373,7 @@ def main():
     os.makedirs(ANIMATION_FOLDER, exist_ok=True)
     make_waystone()
     make_shard()
+    make_sky_dome()
     for variant in ("", "-Low", "-High"):
         make_figure(variant)
     make_figure("", "FigureFrost", {"diffuseMap": "Frost-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})

@@ -266,6 +266,22 @@ def frost(x, y):
     return (shade - 40, shade, clamp_byte(shade + 50), 255)
 
 
+def sky_dome(x, y):
+    """The sky from the zenith (row 0) down past the horizon: deep blue to a pale haze, then the
+    dimmer ground haze below the horizon, the same all the way round."""
+    t = y / 63.0
+    zenith, horizon, below = (60, 110, 190), (200, 220, 235), (150, 160, 170)
+    # The horizon lies at 75 / 105 of the way down (the dome reaches 15 degrees below it).
+    split = 75.0 / 105.0
+    if t <= split:
+        f = t / split
+        a, b = zenith, horizon
+    else:
+        f = (t - split) / (1.0 - split)
+        a, b = horizon, below
+    return tuple(clamp_byte(round(a[i] + (b[i] - a[i]) * f)) for i in range(3)) + (255,)
+
+
 def default_diffuse(x, y):
     """What a material without its own diffuse map shows: a plain light grey that takes the light."""
     return (180, 180, 180, 255)
@@ -671,6 +687,7 @@ def main():
         "DefaultDiffuseMap.dds": dds_bytes(make_image(8, 8, default_diffuse), "DXT1", True),
         "DefaultNormalMap.dds": dds_bytes(make_image(8, 8, default_normal), "DXT5", True),
         "DefaultDataMap.dds": dds_bytes(make_image(8, 8, default_data), "DXT1", True),
+        "SkyDome-c.dds": dds_bytes(make_image(4, 64, sky_dome), "A8R8G8B8", False),
         "spark.dds": dds_bytes(make_image(16, 16, spark), "DXT5", False),
         **{"Terrain%s-c.dds" % m[0]: dds_bytes(make_image(TERRAIN_PERIOD, TERRAIN_PERIOD, terrain_color(m)), "A8R8G8B8", True)
            for m in TERRAIN_MATERIALS},

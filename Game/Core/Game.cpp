@@ -11,6 +11,7 @@
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/RenderDevice.h"
 #include "Core/Render/Texture/TextureSystem.h"
+#include "Core/Render/Viewport.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/String/DynamicString.h"
 #include "Core/String/FixedString.h"
@@ -37,6 +38,7 @@
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Render/MainView.h"
+#include "Game/Render/MainViewRenderParams.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -81,7 +83,7 @@ Game::Game()
 {
     // The stress test's settings come with the developer tools.
     worldServer = std::make_unique<WorldServer>(ServerLatencyOf(g_debug));
-    worldClient = std::make_unique<WorldClient>(ClientLatencyOf(g_debug), worldServer.get());
+    worldClient = std::make_unique<WorldClient>(ClientLatencyOf(g_debug), worldServer.get(), true);
     gameInputs = std::make_unique<GameInputs>(worldClient.get());
     g_gameInputs = gameInputs.get();
     // Input strings and input feedback come with their windows.
@@ -89,8 +91,7 @@ Game::Game()
     ignoreList = std::make_unique<IgnoreList>();
     // Match-making configuration, UI tips, front end, HUD, tooltip window and debug overlay come
     // with their windows, and are handed to the client world here.
-    mainView = std::make_unique<MainView>(*worldClient);
-    worldClient->SetMainView(mainView.get());
+    mainView = worldClient->GetPresentedMainView();
     gameInputs->GetTargets().mainViewCamera = &mainView->GetCamera();
     worldClient->SetHeroPreferences(heroPreferences.get());
     worldClient->SetIgnoreList(ignoreList.get());
@@ -113,16 +114,16 @@ Game::~Game()
         g_gameSettings->SetWorldClient(nullptr);
     worldClient->SetHeroPreferences(nullptr);
     worldClient->SetIgnoreList(nullptr);
-    worldClient->SetMainView(nullptr);
     gameInputs->GetTargets().mainViewCamera = nullptr;
     if (g_gameInputs == gameInputs.get())
         g_gameInputs = nullptr;
+    // The client's view goes with it.
+    mainView = nullptr;
     worldClient.reset();
     worldServer.reset();
     gameInputs.reset();
     heroPreferences.reset();
     ignoreList.reset();
-    mainView.reset();
 }
 
 void Game::OnUpdate(int32_t steps)
@@ -184,7 +185,7 @@ void Game::OnRender(const RenderParams& frame)
         {
             g_renderDevice->ClearScene(kGameSceneClearColor);
             g_renderDevice->SetRenderStatesToDefaults();
-            UpdateMainViewCamera(frame.elapsedSeconds);
+            RenderMainView(frame);
             RenderWindowTree(frame);
             g_renderDevice->EndScene();
             if (worldClient->IsPlaying() && g_textureSystem != nullptr)
@@ -217,14 +218,32 @@ void Game::UpdateSoundListener()
     g_soundSystem->Update(listener.position, listener.rotation);
 }
 
-void Game::UpdateMainViewCamera(float frameSeconds)
+void Game::RenderMainView(const RenderParams& frame)
 {
-    // The main view window draws only while the client plays a match.
-    if (!worldClient->IsPlaying())
+    // The game's client while it plays. Else the stress test's first client is drawn here, once
+    // the stress test makes its clients.
+    MainView* view = worldClient->IsPlaying() ? mainView : nullptr;
+    if (view == nullptr)
         return;
-    MainViewCamera& camera = mainView->GetCamera();
-    camera.Update(frameSeconds);
-    camera.UpdateFollow();
+    MainViewCamera& camera = view->GetCamera();
+    if (g_renderDevice != nullptr)
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        g_renderDevice->GetBackBufferSize(width, height);
+        if (camera.viewport.width != static_cast<uint32_t>(width) ||
+            camera.viewport.height != static_cast<uint32_t>(height))
+        {
+            camera.viewport = Viewport(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f);
+            camera.transformsValid = false;
+        }
+    }
+    camera.Update(frame.elapsedSeconds);
+    MainViewRenderParams params;
+    params.timeElapsed = frame.elapsedSeconds;
+    params.painter = g_painter;
+    params.cursorPosition = CursorPosition();
+    view->RenderUpdate(params);
 }
 
 void Game::RenderWindowTree(const RenderParams& frame)

@@ -145,15 +145,17 @@ private:
     // camera comes with the front end).
     const MainViewCamera* GetListenerCamera() const;
     void UpdateSoundListener();
-    // The main view window's per-frame camera steps: motion, then the follow before anything draws.
-    void UpdateMainViewCamera(float frameSeconds);
+    // What the main view window does each frame until it exists: the camera's motion, then the
+    // whole window drawn by the main view of the client that plays.
+    void RenderMainView(const RenderParams& frame);
 
     std::unique_ptr<WorldClient> worldClient;
     std::unique_ptr<WorldServer> worldServer;
     std::unique_ptr<GameInputs> gameInputs;
     // Input strings, input feedback, front end and HUD come with their windows.
     // The main view, in the main view window's place until that window wraps it.
-    std::unique_ptr<MainView> mainView;
+    // The client's own.
+    MainView* mainView = nullptr;
     // The tooltip window and debug overlay come with their windows.
     std::unique_ptr<HeroPreferences> heroPreferences;
     std::unique_ptr<IgnoreList> ignoreList;

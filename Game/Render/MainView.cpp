@@ -1,9 +1,47 @@
 #include "Game/Render/MainView.h"
 
-MainView::MainView(WorldClient& worldClient)
-    : worldClient(worldClient)
-    , camera(&worldClient, this)
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/MathLib.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
+#include "Core/Render/PostProcess/PostProcess.h"
+#include "Core/Render/Shader/Shader.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Shadows/Shadows.h"
+#include "Core/Time/RealTime.h"
+#include "Core/Utility/Output.h"
+#include "Game/Debug/Debug.h"
+#include "Game/Debug/TerrainOverlayTexture.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Render/MainViewSceneRenderer.h"
+#include "Game/Render/MainViewShadowRenderer.h"
+#include "Game/Terrain/TerrainPatchRenderParams.h"
+#include "Game/Terrain/TerrainRenderer.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClient.h"
+
+namespace
 {
+// The terrain-overlay debug modes of "EnabledTerrainOverlay".
+constexpr int32_t kOverlaySplat = 1;
+constexpr int32_t kOverlaySplatSpecular = 2;
+constexpr int32_t kOverlayGuide = 3;
+
+bool IsColorTechnique(ShaderTechnique technique)
+{
+    return technique == ShaderTechnique::Render || technique == ShaderTechnique::RenderAboveClipHeight ||
+           technique == ShaderTechnique::RenderBelowClipHeight;
+}
+
+}
+
+MainView::MainView(WorldClient& worldClient_)
+    : worldClient(worldClient_)
+    , camera(&worldClient_, this)
+{
+    Reset();
 }
 
 void MainView::Read(Archive& archive)
@@ -18,6 +56,8 @@ void MainView::Write(Archive& archive)
 
 void MainView::Update(float)
 {
+    ProfilerScope scope("MainView::Update");
+    // The floating texts advance here once they exist.
 }
 
 void MainView::OnTick()
@@ -46,4 +86,333 @@ void MainView::ResetCamera(bool shouldRefocus)
 
 void MainView::Reset()
 {
+    // The floating texts' unit list is emptied here once they exist.
+    carriedValues[0] = 0.0f;
+    carriedValues[1] = 0.0f;
+    frameCount = 0;
+    for (int32_t i = 0; i < kRenderClockCount; ++i)
+        renderClocks[i] = MainViewRenderClock();
+    lastRealTime = 0.0f;
+    hasReportedMissingRenderer = false;
+}
+
+float MainView::GetRenderTimeElapsed(int32_t clockIndex) const
+{
+    if (!ASSERT_AS(renderClocks.IsIndexValid(clockIndex), "IsIndexValid(i)"))
+        return 0.0f;
+    const MainViewRenderClock& clock = renderClocks[clockIndex];
+    return Max(clock.current - clock.previous, 0.0f);
+}
+
+float MainView::GetRenderTime(bool forHeroes) const
+{
+    return renderClocks[forHeroes ? kFastClock : kSlowClock].current;
+}
+
+float MainView::GetRenderTimeAdvance(bool forHeroes) const
+{
+    return GetRenderTimeElapsed(forHeroes ? kFastClock : kSlowClock);
+}
+
+float MainView::GetRenderTime(const Entity& unit) const
+{
+    return GetRenderTime(unit.IUnit() != nullptr && unit.IUnit()->IsHero());
+}
+
+float MainView::GetRenderTimeElapsed(const Entity& unit) const
+{
+    return GetRenderTimeAdvance(unit.IUnit() != nullptr && unit.IUnit()->IsHero());
+}
+
+void MainView::UpdateRenderClocks()
+{
+    const float now = RealTime::GetSeconds();
+    const float delta = lastRealTime > 0.0f ? now - lastRealTime : 0.0f;
+    lastRealTime = now;
+    const World* world = worldClient.GetWorld();
+    const float newestTick = world != nullptr ? static_cast<float>(world->GetTick()) * kSecondsPerTick : 0.0f;
+    const float lags[kRenderClockCount] = {kSlowClockLag, kFastClockLag};
+    for (int32_t i = 0; i < kRenderClockCount; ++i)
+    {
+        MainViewRenderClock& clock = renderClocks[i];
+        clock.previous = clock.current;
+        clock.current = Min(clock.current + delta, newestTick);
+        clock.current = Max(clock.current, newestTick - lags[i]);
+    }
+}
+
+TerrainRenderer* MainView::GetTerrainRendererOrReport()
+{
+    TerrainRenderer* terrainRenderer = worldClient.GetTerrainRenderer();
+    // Its steps are skipped; reported once a match rather than every frame.
+    if (terrainRenderer == nullptr && !hasReportedMissingRenderer)
+    {
+        hasReportedMissingRenderer = true;
+        REPORT_ERROR("MainView : the world client has no terrain renderer; the ground is not drawn");
+    }
+    return terrainRenderer;
+}
+
+void MainView::RenderUpdate(const MainViewRenderParams& params)
+{
+    ASSERT_AS(worldClient.IsGameStarted(), "worldClient->IsGameStarted()");
+    // The effects' own steps (their particles) are skipped without them.
+    ASSERT_AS(worldClient.GetEffectSystem() != nullptr, "worldClient->effectSystem != NULL");
+    if (!ASSERT_AS(worldClient.GetWorld() != nullptr, "worldClient->GetWorld() != NULL"))
+        return;
+    ++frameCount;
+    UpdateRenderClocks();
+    TerrainRenderer* terrainRenderer = GetTerrainRendererOrReport();
+    {
+        ProfilerScope scope("RenderUpdate");
+        camera.UpdateFollow();
+        if (params.isViewportTiled)
+        {
+            ASSERT_AS(!camera.isViewportTiled, "!isViewportTiled");
+            camera.isViewportTiled = true;
+            camera.tileCoord = Point{params.viewportTile[0], params.viewportTile[1]};
+            camera.tileCounts = Size{params.viewportTile[2], params.viewportTile[3]};
+            camera.transformsValid = false;
+        }
+        // The props' day or night (no state and day are day, night is night) is taken here for the
+        // props' buckets below, with the props.
+        if (terrainRenderer != nullptr)
+            terrainRenderer->BuildVisibility(visiblePatches, camera);
+        // The visible entities update here, then the heads-up display's pings, with their owners.
+        worldClient.GetDetectOverlay().UpdateOverlay(params.timeElapsed);
+        // The terrain props build their render buckets here.
+    }
+    {
+        ProfilerScope scope("ApplyShaderParams");
+        ApplyShaderParams();
+        if (terrainRenderer != nullptr)
+            terrainRenderer->Update();
+    }
+    {
+        ProfilerScope scope("RenderScene");
+        RenderScene(params);
+    }
+    {
+        ProfilerScope scope("debugRendering");
+        // The debug drawing joins here.
+    }
+    {
+        ProfilerScope scope("PostRender");
+        if (params.isViewportTiled)
+        {
+            ASSERT_AS(camera.isViewportTiled, "isViewportTiled");
+            camera.isViewportTiled = false;
+            camera.tileCoord = Point{0, 0};
+            camera.tileCounts = Size{0, 0};
+            camera.transformsValid = false;
+        }
+        // The entities' render groups are cleared and the props' buckets flushed here.
+    }
+}
+
+void MainView::ApplyShaderParams()
+{
+    World& world = *worldClient.GetWorld();
+    world.GetTerrainSurface().ApplyShaderParams();
+    worldClient.GetMapLight().ApplyShaderParams();
+    Texture* const fowTexture = worldClient.GetDetectOverlay().GetTexture();
+    const float fowAlphaMax = g_worldConst != nullptr ? g_worldConst->terrain.fogOfWarMainViewAlphaMax : 0.0f;
+    const float fowAlphaScalar = g_worldConst != nullptr ? g_worldConst->terrain.fogOfWarMainViewAlphaScalar : 0.0f;
+    const float time = static_cast<float>(world.GetTick()) * kSecondsPerTick;
+    ForEachShader([&](Shader& shader) {
+        shader.SetTexture(ShaderParam::FowTexture, fowTexture);
+        shader.SetFloat(ShaderParam::FowAlphaMax, fowAlphaMax);
+        shader.SetFloat(ShaderParam::FowAlphaScalar, fowAlphaScalar);
+        shader.SetFloat(ShaderParam::Time, time);
+    });
+    Entity* hero = worldClient.GetActivePlayer().HeroUnit();
+    Shader* grass = g_shaderSystem != nullptr ? g_shaderSystem->GetShader(ShaderId::Mesh_GrassSSS) : nullptr;
+    if (hero == nullptr || hero->IUnit() == nullptr || grass == nullptr || g_worldConst == nullptr)
+        return;
+    const Vector3 position = hero->IUnit()->basis.GetRenderBasis().position;
+    Vector3 towardCamera = camera.GetPosition() - position;
+    towardCamera.Normalize();
+    const RenderConstData& render = g_worldConst->render;
+    grass->SetVector3(ShaderParam::GrassRevealPosition, position + towardCamera * render.grassRevealPositionOffset);
+    grass->SetFloat(ShaderParam::GrassAlpha, render.grassAlphaForRevealPosition);
+    grass->SetFloat(ShaderParam::GrassAlphaLerpStartDistance, render.grassAlphaLerpStartDistance);
+}
+
+void MainView::RenderScene(const MainViewRenderParams& params)
+{
+    MainViewSceneRenderer sceneRenderer(*this, params);
+    if (g_postProcess != nullptr)
+        g_postProcess->RenderScene(sceneRenderer, camera);
+    else
+        sceneRenderer.RenderScene(ShaderTechnique::Render);
+    {
+        ProfilerScope scope("cursorAction.RenderAfterMeshes");
+        // The cursor action draws after the meshes here.
+    }
+    // Unless "cinematicModeEnabled" is on, the stencil outlines update their mask and draw here;
+    // then the pings of layer 1, the overlays, the pings of layer 2, the player names and the
+    // floating texts, each with its owner.
+}
+
+bool MainView::ShowsSky() const
+{
+    const MainViewCameraMode mode = camera.GetMode();
+    return mode == MainViewCameraMode::Unlocked || mode == MainViewCameraMode::LockedHero;
+}
+
+void MainView::RenderSky(Camera& skyCamera)
+{
+    if (ShowsSky())
+        worldClient.GetTerrainSky().Render(skyCamera);
+}
+
+void MainView::UpdateShadowMap(const MainViewRenderParams& params)
+{
+    if (g_shadows == nullptr)
+        return;
+    MainViewShadowRenderer shadowRenderer(*this, params);
+    const TerrainLight& light = worldClient.GetMapLight();
+    g_shadows->UpdateShadowMap(camera, camera.GetZoom(), light.GetLightUp(), light.GetLightDirection(), shadowRenderer);
+}
+
+void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderParams& params)
+{
+    RenderSky(camera);
+    UpdateShadowMap(params);
+    camera.ApplyShaderParams();
+    // The mesh props without grass draw here.
+    RenderTerrainSurfacePatches(technique, camera);
+    // Then the decals on the terrain, the terrain decal particles, the decals on prop surfaces, their
+    // particles, the pings under the meshes, the particles before the meshes, the cursor action, the
+    // ground billboards, the opaque units, the props with grass, the particles after the meshes and
+    // the alpha-blended units, each with its owner.
+}
+
+void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams&,
+                                   const MainViewRenderParams& params)
+{
+    UpdateShadowMap(params);
+    camera.ApplyShaderParams();
+    // The props' clip mode goes to 1 and the props without grass draw with the water description.
+    RenderTerrainSurfacePatches(technique, camera);
+    // The decals and their particles, the particles before the meshes, the cursor action, the opaque
+    // units, the props with grass (the water description again), the particles after the meshes and
+    // the alpha-blended units, the props' clip mode back to 0 after the decals.
+}
+
+void MainView::RenderScenePostWater(ShaderTechnique technique)
+{
+    camera.ApplyShaderParams();
+    // "RenderMeshProps:WithoutGrass" draws here.
+    RenderTerrainSurfacePatches(technique, camera);
+    // Then, each in its scope with its owner: "RenderTerrainDecalsOnTerrain",
+    // "RenderTerrainSurfaceDecalParticles", "RenderTerrainDecalsOnPropSurfaceForDecals",
+    // "RenderPropSurfaceDecalParticles", "PingManager::RenderBeforeMeshes", "RenderParticlesBeforeMeshes",
+    // "CursorAction::RenderBeforeMeshes", "RenderBillboards", "RenderOpaqueMeshes", "RenderMeshProps:WithGrass",
+    // "RenderParticlesAfterMeshes", "RenderAdditiveMeshes".
+}
+
+void MainView::RenderReflection(ShaderTechnique, const MeshRenderParams&, Camera& reflectionCamera)
+{
+    MainViewCamera mirrored = camera;
+    mirrored = reflectionCamera;
+    RenderSky(mirrored);
+    mirrored.ApplyShaderParams();
+    // The opaque and alpha-blended unit passes run here with heroes and other units both left out,
+    // so the reflection shows the sky only.
+}
+
+void MainView::RenderDepthPosition()
+{
+    camera.ApplyShaderParams();
+    RenderTerrainSurfacePatches(ShaderTechnique::RenderPosition, camera);
+}
+
+void MainView::RenderWater(const MeshRenderParams&)
+{
+    camera.ApplyShaderParams();
+    // The water props draw here with the water description.
+}
+
+MeshRenderParams MainView::GetWaterInfo() const
+{
+    // No clip: the water props, which find the placement nearest the camera, come later. Once they
+    // do, a placement without a bound water definition still counts as no water.
+    return MeshRenderParams();
+}
+
+float MainView::DesaturationCurve(float secondsSinceDeath, float respawnSecondsLeft)
+{
+    if (secondsSinceDeath <= 1.0f)
+        return Clamp(secondsSinceDeath, 0.0f, 1.0f);
+    return 1.0f - Clamp(1.0f - respawnSecondsLeft, 0.0f, 1.0f);
+}
+
+float MainView::GetDesaturatePercent() const
+{
+    Entity* player = worldClient.GetActivePlayer().GetPlayer();
+    Entity* hero = worldClient.GetActivePlayer().HeroUnit();
+    const World* world = worldClient.GetWorld();
+    if (player == nullptr || player->IPlayer() == nullptr || hero == nullptr || hero->IUnit() == nullptr ||
+        world == nullptr || !hero->IUnit()->death.IsDead())
+        return 0.0f;
+    const float now = static_cast<float>(world->GetTick()) * kSecondsPerTick;
+    return DesaturationCurve(now - hero->IUnit()->death.TimeOfDeath(),
+                             player->IPlayer()->avatar.GetRespawnTimeRemaining());
+}
+
+void MainView::RenderShadowBlockers(Camera& shadowCamera)
+{
+    shadowCamera.ApplyShaderParams();
+    if (TerrainRenderer* terrainRenderer = worldClient.GetTerrainRenderer())
+        terrainRenderer->BuildVisibility(shadowVisiblePatches, shadowCamera);
+    // The props without grass, the opaque units, the props with grass and the alpha-blended units
+    // block the light here, technique RenderShadowBlock.
+}
+
+void MainView::RenderShadowReceivers(const Camera&)
+{
+    const bool showsCascades = g_debug != nullptr && g_debug->GetRenderDebugSettings().showShadowCascades.GetValue();
+    const ShaderTechnique technique =
+        showsCascades ? ShaderTechnique::RenderShadowReceiveDebug : ShaderTechnique::RenderShadowReceive;
+    camera.ApplyShaderParams();
+    RenderTerrainSurfacePatches(technique, camera);
+    // The props and units receive the shadows here.
+}
+
+void MainView::RenderTerrainSurfacePatches(ShaderTechnique technique, Camera& patchCamera)
+{
+    // Also the post-water pass's scope of this name.
+    ProfilerScope scope("RenderTerrainSurfacePatches");
+    TerrainRenderer* terrainRenderer = worldClient.GetTerrainRenderer();
+    if (terrainRenderer == nullptr)
+        return;
+    TerrainPatchRenderParams patchParams;
+    patchParams.shader = g_shaderSystem != nullptr ? g_shaderSystem->GetShader(ShaderId::TerrainSurface) : nullptr;
+    patchParams.technique = technique;
+    patchParams.camera = &patchCamera;
+    patchParams.visiblePatches = &visiblePatches;
+    patchParams.guideAlpha = 1.0f;
+    if (IsColorTechnique(technique))
+    {
+        const int32_t overlay =
+            g_debug != nullptr ? g_debug->GetRenderDebugSettings().EnabledTerrainOverlay.GetValue() : 0;
+        const TerrainOverlayTexture* overlayTexture = worldClient.GetTerrainOverlayTexture();
+        if (g_meshResourceSystem != nullptr && g_meshResourceSystem->showMipMaps.GetValue())
+        {
+            patchParams.showMipMaps = true;
+            patchParams.technique = ShaderTechnique::RenderDebug;
+        }
+        else if (overlayTexture != nullptr && overlay != 0)
+        {
+            patchParams.showSplat = overlay == kOverlaySplat || overlay == kOverlaySplatSpecular;
+            patchParams.showSplatSpecularColors = overlay == kOverlaySplatSpecular;
+            patchParams.showGuide = overlay == kOverlayGuide;
+            patchParams.guideAlpha = overlayTexture->GetScale();
+            if (overlay == kOverlayGuide)
+                patchParams.debugOverlayTexture = overlayTexture->GetTexture();
+            patchParams.technique = ShaderTechnique::RenderDebug;
+        }
+    }
+    terrainRenderer->RenderPatches(patchParams);
 }

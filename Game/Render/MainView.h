@@ -1,17 +1,43 @@
 // The main view of a match: what the player sees of the client's world, through its camera. The
-// client drives it through WorldClientMainView; its state (the camera's) is saved and restored
-// with a view under the label "camera".
+// world client that is made with presentation owns it and drives it through WorldClientMainView;
+// once per frame the view window calls RenderUpdate, which prepares the frame and draws it through
+// the post-processing, water and shadow passes, which call back into the scene passes here. Its
+// state (the camera's) is saved and restored with a view under the label "camera".
+//
+// The view keeps two render clocks, which interpolate unit motion between ticks: clock 0 follows
+// the slow physics step, clock 1 (heroes) the fast one. Each runs with real time, never ahead of the
+// newest tick and never more than its lag behind it.
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Render/MeshRenderParams.h"
+#include "Core/Render/Shader/ShaderTechnique.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/FixedArray.h"
+#include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Render/MainViewCamera.h"
+#include "Game/Render/MainViewRenderClock.h"
+#include "Game/Render/MainViewRenderParams.h"
 #include "Game/WorldClient/WorldClientMainView.h"
 
+#include <cstdint>
+
+class Camera;
+class Entity;
+class TerrainRenderer;
 class WorldClient;
 
-class MainView : public WorldClientMainView, public Archivable
+class MainView : public WorldClientMainView, public Archivable, public UnitRenderClock
 {
 public:
+    static constexpr int32_t kRenderClockCount = 2;
+    static constexpr int32_t kSlowClock = 0;
+    static constexpr int32_t kFastClock = 1;
+    // How far each clock may lag the newest tick: the two step periods of the world physics.
+    static constexpr float kSlowClockLag = 0.05f;
+    static constexpr float kFastClockLag = 0.01f;
+    static constexpr float kSecondsPerTick = 0.01f;
+
     // The client must outlive the view.
     explicit MainView(WorldClient& worldClient);
     virtual ~MainView() = default;
@@ -22,7 +48,7 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
 
-    // The client's 10 ms step and tick; the view's frame passes hang here.
+    // The client's 10 ms step and tick.
     void Update(float seconds) override;
     void OnTick() override;
     void FocusCameraOnPosition(const Vector3& position) override;
@@ -30,13 +56,71 @@ public:
     // Free is Unlocked, FollowHero LockedHero.
     void SetCameraMode(CameraMode mode) override;
     void ResetCamera(bool shouldRefocus) override;
+    // Between matches: the clocks, the frame count and the carried values back to zero.
     void Reset() override;
+
+    // One frame of the match, while the client's game is started.
+    void RenderUpdate(const MainViewRenderParams& params);
+
+    // current - previous of the clock, 0 when negative; an invalid index is reported (0).
+    float GetRenderTimeElapsed(int32_t clockIndex) const;
+    // The current time of the fast clock for a hero, else of the slow clock.
+    float GetRenderTime(const Entity& unit) const;
+    float GetRenderTimeElapsed(const Entity& unit) const;
+    // What the drawing of units reads: the frame count and the clocks.
+    int32_t GetFrameCounter() const override { return frameCount; }
+    float GetRenderTime(bool forHeroes) const override;
+    float GetRenderTimeAdvance(bool forHeroes) const override;
+    const MainViewRenderClock& GetRenderClock(int32_t clockIndex) const { return renderClocks[clockIndex]; }
+    int32_t GetFrameCount() const { return frameCount; }
+
+    // The scene passes, as the scene and shadow renderers call them.
+    void RenderScenePass(ShaderTechnique technique, const MainViewRenderParams& params);
+    void RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams& water,
+                             const MainViewRenderParams& params);
+    void RenderScenePostWater(ShaderTechnique technique);
+    void RenderReflection(ShaderTechnique technique, const MeshRenderParams& water, Camera& reflectionCamera);
+    void RenderDepthPosition();
+    void RenderWater(const MeshRenderParams& water);
+    void RenderShadowBlockers(Camera& shadowCamera);
+    void RenderShadowReceivers(const Camera& viewCamera);
+    // The terrain's visible patches with the terrain shader; the debug switches turn the colour
+    // techniques into RenderDebug.
+    void RenderTerrainSurfacePatches(ShaderTechnique technique, Camera& camera);
+
+    // The water the view shows: none ("no clip") until the water props find the nearest water.
+    MeshRenderParams GetWaterInfo() const;
+    // 0 unless the local player's hero is dead: up to 1 over the first second after its death, and
+    // back to 0 over the last second before it respawns.
+    float GetDesaturatePercent() const;
+    // The desaturation of a hero dead secondsSinceDeath, respawning in respawnSecondsLeft.
+    static float DesaturationCurve(float secondsSinceDeath, float respawnSecondsLeft);
 
     WorldClient& GetWorldClient() const { return worldClient; }
     MainViewCamera& GetCamera() { return camera; }
     const MainViewCamera& GetCamera() const { return camera; }
+    const DynamicVector<int32_t>& GetVisiblePatches() const { return visiblePatches; }
 
 private:
+    void UpdateRenderClocks();
+    // The client's terrain renderer; its absence is reported once per match.
+    TerrainRenderer* GetTerrainRendererOrReport();
+    void ApplyShaderParams();
+    void RenderScene(const MainViewRenderParams& params);
+    // The camera sees the sky in the free and hero-locked modes.
+    bool ShowsSky() const;
+    void RenderSky(Camera& camera);
+    void UpdateShadowMap(const MainViewRenderParams& params);
+
     WorldClient& worldClient;
+    // Two values the view only carries, zeroed with it.
+    float carriedValues[2] = {0.0f, 0.0f};
+    FixedArray<MainViewRenderClock, kRenderClockCount> renderClocks;
+    float lastRealTime = 0.0f;
+    int32_t frameCount = 0;
     MainViewCamera camera;
+    // The entities, overlays, floating text and debug drawing join here with their owners.
+    DynamicVector<int32_t> visiblePatches;
+    DynamicVector<int32_t> shadowVisiblePatches;
+    bool hasReportedMissingRenderer = false;
 };

@@ -371,16 +371,10 @@ TerrainRayHit TerrainSurface::RayCast(const Ray& ray) const
 
 void TerrainSurface::ApplyShaderParams() const
 {
-    if (g_shaderSystem == nullptr)
-        return;
     const float rangeX = static_cast<float>(std::max(heightGrid.Width() - 1, 0));
     const float rangeZ = static_cast<float>(std::max(heightGrid.Height() - 1, 0));
-    for (int32_t i = 0; i < kShaderIdCount; ++i)
-    {
-        Shader* shader = g_shaderSystem->GetShader(static_cast<ShaderId>(i));
-        if (shader == nullptr)
-            continue;
-        shader->SetFloat(ShaderParam::WorldRangeOfPositionX, rangeX);
-        shader->SetFloat(ShaderParam::WorldRangeOfPositionZ, rangeZ);
-    }
+    ForEachShader([&](Shader& shader) {
+        shader.SetFloat(ShaderParam::WorldRangeOfPositionX, rangeX);
+        shader.SetFloat(ShaderParam::WorldRangeOfPositionZ, rangeZ);
+    });
 }

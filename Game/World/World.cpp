@@ -17,7 +17,9 @@
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainRenderer.h"
+#include "Game/Terrain/TerrainSky.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
@@ -257,6 +259,8 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         if (TerrainOverlayTexture* overlay = worldClient->GetTerrainOverlayTexture())
             overlay->Reload(worldMetaData.guideTextureName.GetBuffer());
         miniMap.LoadTerrainTexture(package);
+        ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
+        ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
         if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
         {
@@ -350,7 +354,10 @@ void World::PreLoadData(int32_t step)
         break;
     case 3:
         if (worldClient != nullptr)
+        {
+            worldClient->GetTerrainSky().PreloadMeshResources();
             worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
+        }
         break;
     case 5:
         quests.PreLoadData();

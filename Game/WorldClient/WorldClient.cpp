@@ -42,6 +42,7 @@
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorParty.h"
 #include "Game/Qor/QorRejoinGame.h"
+#include "Game/Render/MainView.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Steam/SteamUserStatsManager.h"
 #include "Game/Terrain/TerrainLibraries.h"
@@ -73,7 +74,7 @@
 #include <cstdio>
 #include <ctime>
 
-WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_)
+WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool hasPresentation)
     : latency(latency_)
     , localServer(localServer_)
     , network(*this, eventCapture, latency_)
@@ -93,6 +94,10 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_)
     , detectOverlay(*this)
     , recordPlaybacker(*this)
 {
+    if (!hasPresentation)
+        return;
+    presentedMainView = std::make_unique<MainView>(*this);
+    mainView = presentedMainView.get();
 }
 
 WorldClient::~WorldClient()
@@ -115,20 +120,30 @@ void WorldClient::CreateTerrainRenderer()
 {
     if (!ASSERT_AS(terrainRenderer == nullptr, "terrainRenderer == NULL") || g_terrainSystem == nullptr)
         return;
-    // The terrain light joins with the main view's passes; until then the ground is drawn unlit.
     terrainRenderer =
-        g_terrainSystem->CreateTerrainRenderer(EnsureWorld().GetTerrainSurface(), nullptr, terrainMaterials);
+        g_terrainSystem->CreateTerrainRenderer(EnsureWorld().GetTerrainSurface(), &terrainLight, terrainMaterials);
 }
 
 void WorldClient::AttachTerrain()
 {
-    // A process without the terrain libraries (a tool, a test) binds no material.
+    // A process without the terrain libraries (a tool, a test) binds nothing: its light stays the
+    // default one, which the day-and-night cycle then leaves alone.
+    if (g_terrainLightLibrary != nullptr)
+    {
+        terrainLight.LibraryAttach();
+        isTerrainLightAttached = true;
+    }
+    if (g_terrainSkyLibrary != nullptr)
+        terrainSky.LibraryAttach();
     if (g_terrainMaterialLibrary != nullptr)
         terrainMaterials.LibraryAttach();
 }
 
 void WorldClient::DetachTerrain()
 {
+    terrainLight.LibraryDetach();
+    isTerrainLightAttached = false;
+    terrainSky.LibraryDetach();
     terrainMaterials.LibraryDetach();
     if (terrainRenderer != nullptr)
     {
@@ -143,6 +158,7 @@ World& WorldClient::EnsureWorld()
     {
         world = std::make_unique<World>(kClientWorldName);
         world->SetWorldClient(this, &eventCapture);
+        world->SetUnitRenderClock(presentedMainView.get());
     }
     return *world;
 }
@@ -727,7 +743,7 @@ void WorldClient::LoadRenderDataStage(int32_t stage, int32_t subStep)
             g_textureSystem->ReleaseAllPoolResources();
         if (hud != nullptr)
             hud->LoadRenderData();
-        // After the terrain's light, sky, water and props, before its decals.
+        // The terrain's light and sky first, its materials after the water and props, before its decals.
         AttachTerrain();
         break;
     case 1:
@@ -899,7 +915,7 @@ void WorldClient::Teardown(const char* context)
     }
     if (terrainOverlayTexture != nullptr)
         terrainOverlayTexture->Reload(nullptr);
-    // After the terrain's props, before its decals.
+    // The terrain's light and sky first, its materials after the props, before its decals.
     DetachTerrain();
     detectOverlay.Teardown();
     if (g_textureSystem != nullptr)

@@ -21,7 +21,9 @@
 #include "Game/Qor/Generated/GameRewardInfo.h"
 #include "Game/Render/PotentiallyVisibleUnits.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainSky.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -44,6 +46,7 @@ class DebugLatency;
 class Entity;
 class HeroPreferences;
 class IgnoreList;
+class MainView;
 class Packet;
 class PlayerSlots;
 class TerrainOverlayTexture;
@@ -87,8 +90,9 @@ public:
 
     // latency is the client's simulated network delay ("Debug-ClientLatency"); localServer is the
     // host this program runs for the client's matches, if any, which the client's teardown ends too.
-    // Both must outlive the client.
-    explicit WorldClient(DebugLatency& latency, WorldServer* localServer = nullptr);
+    // Both must outlive the client. A client with presentation shows its matches: it makes its main
+    // view, which also keeps the render clocks its world's units are drawn by.
+    explicit WorldClient(DebugLatency& latency, WorldServer* localServer = nullptr, bool hasPresentation = false);
     virtual ~WorldClient();
     WorldClient(const WorldClient&) = delete;
     WorldClient& operator=(const WorldClient&) = delete;
@@ -118,7 +122,8 @@ public:
     void LoadRenderDataStage(int32_t stage, int32_t subStep);
     void SetGameRewardInfo(const Qor::GameRewardInfo& info);
 
-    // Presentation the game object hands over once; none by default.
+    // Presentation the game object hands over once; none by default. A client with presentation
+    // has its own main view.
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
@@ -157,12 +162,18 @@ public:
     virtual bool IsGameStarted() const { return isGameStarted; }
     // After the game has been left, until the teardown.
     virtual bool IsInPostGame() const { return isInPostGame; }
-    // The terrain's lighting; null while the client's terrain has none.
-    virtual WorldClientTerrainLight* GetTerrainLight() { return nullptr; }
+    // The terrain's lighting; null while the client's terrain has none (its light is not attached to
+    // a light library).
+    virtual WorldClientTerrainLight* GetTerrainLight() { return isTerrainLightAttached ? &terrainLight : nullptr; }
+    // The light of the client world's map, which the package load opens and the frame sends to the
+    // shaders.
+    TerrainLight& GetMapLight() { return terrainLight; }
+    // The sky of the client world's map, read with the package.
+    TerrainSky& GetTerrainSky() { return terrainSky; }
     // The five ground materials of the client world's map.
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
-    TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
+    virtual TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
     virtual WorldClientMatchChat& GetMatchChat() { return lineLog; }
     virtual void PlayUnitDialog(Entity& unit, UnitDialogType type);
     // The host's (or the recording's) checksum of the current tick, compared with the world's.
@@ -211,9 +222,11 @@ public:
     EventCapture& GetEventCapture() { return eventCapture; }
     QueuedCommands& GetQueuedCommands() { return queuedCommands; }
     WorldClientMainView* GetMainView() const { return mainView; }
+    // The main view a client with presentation made; null otherwise.
+    MainView* GetPresentedMainView() const { return presentedMainView.get(); }
     // The effects of the match view; null while not set up and in a process without an effect
     // registry (whose effects could name no definition).
-    EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
+    virtual EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
     TerrainOverlayTexture* GetTerrainOverlayTexture() const { return terrainOverlayTexture.get(); }
     int32_t GetLastCompleteTick() const { return lastCompleteTick; }
     void SetLastCompleteTick(int32_t tick) { lastCompleteTick = tick; }
@@ -230,9 +243,10 @@ private:
     World& EnsureWorld();
     // Once, where a terrain system exists: the renderer of the world's ground.
     void CreateTerrainRenderer();
-    // The ground's render data of a match: its materials bound and their textures taken.
+    // The terrain's render data of a match: its light and sky bound to their libraries, its
+    // materials bound and their textures taken.
     void AttachTerrain();
-    // The same given back, and the renderer emptied.
+    // The same given back in the same order, and the renderer emptied.
     void DetachTerrain();
     bool SetupOffline();
     bool SetupTryHero();
@@ -288,6 +302,8 @@ private:
     uint32_t lastTickMilliseconds = 0;
     EventCapture eventCapture;
     WorldClientLineLog lineLog;
+    // Before the world, which keeps drawing its units by the view's clocks until it goes.
+    std::unique_ptr<MainView> presentedMainView;
     std::unique_ptr<World> world;
     QueuedCommands queuedCommands;
     WorldClientNetwork network;
@@ -305,6 +321,9 @@ private:
     std::unique_ptr<WorldClientRichPresence> richPresence;
     std::unique_ptr<WorldClientVoiceChat> voiceChat;
     DetectOverlay detectOverlay;
+    TerrainLight terrainLight;
+    bool isTerrainLightAttached = false;
+    TerrainSky terrainSky;
     TerrainMaterials terrainMaterials;
     // Made at the first set-up where the render layer has a terrain system; lives as long as the client.
     TerrainRenderer* terrainRenderer = nullptr;

@@ -6,7 +6,9 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Game/Terrain/TerrainLibraries.h"
+#include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainSky.h"
 #include "Game/World/WorldPackage.h"
 
 #include <cstring>
@@ -17,13 +19,50 @@ namespace
 // The names of the library the shipped map paints with, minus one, so that a missing item is met too.
 constexpr const char* kFuzzMaterialNames[] = {"grass", "moss", "dirt", "path"};
 
-void ReadTerrainMaterials(const WorldPackage& package, TerrainMaterials& materials)
+constexpr const char* kFuzzSkyName = "HighmoorSky";
+
+void ReadItem(const WorldPackage& package, const char* itemName, Archivable& item)
 {
-    Archive* archive = package.CreateArchiveToReadIfPresent(TerrainMaterials::kItemName, 0);
+    Archive* archive = package.CreateArchiveToReadIfPresent(itemName, 0);
     if (archive == nullptr)
         return;
-    materials.Read(*archive);
+    item.Read(*archive);
     g_dataSystem->CloseDefinitionArchive(archive);
+}
+
+// The light reads nothing of its item: attached, it keeps the default light until the cycle sets one.
+void FuzzLight(const WorldPackage& package)
+{
+    TerrainLibrary<TerrainLightDef> library;
+    TerrainLibrary<TerrainLightDef>* const previous = g_terrainLightLibrary;
+    g_terrainLightLibrary = &library;
+    TerrainLight light;
+    ReadItem(package, TerrainLight::kItemName, light);
+    light.LibraryAttach();
+    FUZZ_CHECK(light.GetName()[0] == '\0');
+    light.LibraryDetach();
+    FUZZ_CHECK(library.GetCallbackCount() == 0);
+    library.Teardown();
+    g_terrainLightLibrary = previous;
+}
+
+void FuzzSky(const WorldPackage& package)
+{
+    TerrainLibrary<TerrainSkyDef> library;
+    TerrainLibrary<TerrainSkyDef>* const previous = g_terrainSkyLibrary;
+    g_terrainSkyLibrary = &library;
+    library.GetItemAt(library.NewItem()).name = kFuzzSkyName;
+    TerrainSky sky;
+    ReadItem(package, TerrainSky::kItemName, sky);
+    FUZZ_CHECK(std::strlen(sky.skyName) < size_t(sky.skyName.Capacity()));
+    sky.LibraryAttach();
+    // Bound exactly when the library holds the name; no mesh without a mesh system.
+    FUZZ_CHECK((sky.GetSkyDef() != nullptr) == (library.FindItem(sky.skyName) != nullptr));
+    FUZZ_CHECK(sky.GetMesh() == nullptr);
+    sky.LibraryDetach();
+    FUZZ_CHECK(library.GetCallbackCount() == 0 && sky.GetSkyDef() == nullptr);
+    library.Teardown();
+    g_terrainSkyLibrary = previous;
 }
 }
 
@@ -31,8 +70,14 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
     FuzzOutputScope output;
-    if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + TerrainMaterials::kItemName, data, size).empty()))
-        return;
+    for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName})
+    {
+        if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + itemName, data, size).empty()))
+            return;
+    }
+    const WorldPackage package("Fuzz");
+    FuzzLight(package);
+    FuzzSky(package);
     TerrainLibrary<TerrainMaterialDef> library;
     TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
     g_terrainMaterialLibrary = &library;
@@ -40,7 +85,7 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
         library.GetItemAt(library.NewItem()).name = name;
 
     TerrainMaterials materials;
-    ReadTerrainMaterials(WorldPackage("Fuzz"), materials);
+    ReadItem(package, TerrainMaterials::kItemName, materials);
     for (int32_t i = 0; i < TerrainMaterials::kMaterialCount; ++i)
         FUZZ_CHECK(std::strlen(materials.materials[i].materialName) <
                    size_t(TerrainMaterial().materialName.Capacity()));

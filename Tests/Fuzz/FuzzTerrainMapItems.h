@@ -1,6 +1,7 @@
 // Fuzz entry of a world package's terrain items that the client world reads: the input's bytes
-// become "terrainMaterials.terrainMaterials", which the materials read and then attach to and
-// detach from a material library of the shipped names, as a match does.
+// become each of "terrainMaterials.terrainMaterials", "terrainLight.terrainLight" and
+// "terrainSky.terrainSky", which the materials, the light and the sky read and then attach to and
+// detach from libraries of the shipped names, as a match does.
 #pragma once
 
 #include <cstddef>

@@ -16,6 +16,7 @@
 #include "Game/Command/Command.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Network/Packets/Packet.h"
+#include "Game/Terrain/WorldClientTerrainLight.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -30,7 +31,6 @@
 #include "Game/WorldClient/WorldClientNetwork.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
-#include "Game/WorldClient/WorldClientTerrainLight.h"
 #include "Game/WorldClient/WorldClientVoiceChat.h"
 #include "Support/VectorRecordingArchive.h"
 

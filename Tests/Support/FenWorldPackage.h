@@ -7,20 +7,13 @@
 #pragma once
 
 #include "Support/HeightGridBytes.h"
+#include "Support/ReadWholeFile.h"
 #include "Support/ScopedDataFolder.h"
 #include "Support/TestPaths.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
-
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // The package's own items (not the entity definitions), each through write(relativePath, bytes).
 template <typename Write>

@@ -45,3 +45,17 @@ private:
 };
 
 extern ShaderSystem* g_shaderSystem;
+
+// apply(shader) for every shader g_shaderSystem has made, in id order: the frame's parameters that
+// all shaders share. Nothing without a shader system.
+template <typename Apply>
+void ForEachShader(Apply apply)
+{
+    if (g_shaderSystem == nullptr)
+        return;
+    for (int32_t i = 0; i < kShaderIdCount; ++i)
+    {
+        if (Shader* shader = g_shaderSystem->GetShader(static_cast<ShaderId>(i)))
+            apply(*shader);
+    }
+}

@@ -7,6 +7,7 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/WorldClientTerrainLight.h"
 #include "Game/World/DayNight/WorldDayNightDef.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/Simulation/WorldSimulation.h"
@@ -14,7 +15,6 @@
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientActivePlayer.h"
-#include "Game/WorldClient/WorldClientTerrainLight.h"
 
 namespace
 {

@@ -486,6 +486,9 @@ TEST_F(GameLoopbackTest, BothWorldsRunInLockStepUnderTheGamesUpdateAndEndCleanly
     g_renderDevice = previousDevice;
     EXPECT_EQ(device.endedScenes, 1);
     EXPECT_NEAR(camera.GetYaw(), yawBefore + 1.0f, 0.01f);
+    // The frame draws the playing client's view, before the window tree.
+    EXPECT_EQ(game->GetMainView().GetFrameCount(), 1);
+    EXPECT_EQ(&game->GetMainView(), game->GetWorldClient().GetMainView());
 
     // What the worlds logged reaches the disk at a flush, before either log is closed: the files
     // end with a whole line, where the file's buffer alone would cut one.
