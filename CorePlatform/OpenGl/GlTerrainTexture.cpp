@@ -8,6 +8,7 @@
 #include "CorePlatform/OpenGl/GlResult.h"
 #include "CorePlatform/OpenGl/GlTerrainRenderer.h"
 #include "Game/Terrain/TerrainPackageItem.h"
+#include "Game/Terrain/TerrainSurface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -312,10 +312,14 @@ void Game::OnBackBufferResized(int32_t width, int32_t height)
 void Game::AddBlendJobs()
 {
     ProfilerScope scope("AddBlendJobs");
-    if (g_meshBlender == nullptr || !g_meshBlender->IsRunning())
+    const bool isBlending = g_meshBlender != nullptr && g_meshBlender->IsRunning();
+    if (isBlending)
+        g_meshBlender->BeginAddingJobs();
+    // The visible units' snapshots are drawn from next frame, with the blender or without it.
+    if (worldClient->IsPlaying() && mainView != nullptr)
+        mainView->BeginBlendJobsForVisibleUnits();
+    if (!isBlending)
         return;
-    g_meshBlender->BeginAddingJobs();
-    // The main view adds a job for every visible animated unit.
     bool animate = true;
     bool blend = true;
     bool interpolate = true;

@@ -41,6 +41,7 @@ bool IsColorTechnique(ShaderTechnique technique)
 MainView::MainView(WorldClient& worldClient_)
     : worldClient(worldClient_)
     , camera(&worldClient_, this)
+    , entities(worldClient_)
 {
     Reset();
 }
@@ -88,6 +89,7 @@ void MainView::ResetCamera(bool shouldRefocus)
 void MainView::Reset()
 {
     // The floating texts' unit list is emptied here once they exist.
+    entities.Clear();
     carriedValues[0] = 0.0f;
     carriedValues[1] = 0.0f;
     frameCount = 0;
@@ -179,7 +181,8 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
         // props' buckets below, with the props.
         if (terrainRenderer != nullptr)
             terrainRenderer->BuildVisibility(visiblePatches, camera);
-        // The visible entities update here, then the heads-up display's pings, with their owners.
+        entities.Update(frameCount, params.timeElapsed, camera, params.isCursorOverView);
+        // The heads-up display's pings update here, with their owner.
         worldClient.GetDetectOverlay().UpdateOverlay(params.timeElapsed);
         // The terrain props build their render buckets here.
     }
@@ -207,7 +210,8 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
             camera.tileCounts = Size{0, 0};
             camera.transformsValid = false;
         }
-        // The entities' render groups are cleared and the props' buckets flushed here.
+        entities.ClearRenderGroups();
+        // The props' buckets are flushed here.
     }
 }
 
@@ -315,10 +319,11 @@ void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderPa
     // The mesh props without grass draw here.
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
-    // Then the cursor action, the ground billboards, the opaque units and the props with grass, each
-    // with its owner.
+    // Then the cursor action and the ground billboards, each with its owner.
+    entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
+    // The props with grass draw here.
     RenderParticlesAfterMeshes(technique);
-    // Then the alpha-blended units, with their owner.
+    entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
 }
 
 void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams&,
@@ -401,8 +406,9 @@ void MainView::RenderShadowBlockers(Camera& shadowCamera)
     shadowCamera.ApplyShaderParams();
     if (TerrainRenderer* terrainRenderer = worldClient.GetTerrainRenderer())
         terrainRenderer->BuildVisibility(shadowVisiblePatches, shadowCamera);
-    // The props without grass, the opaque units, the props with grass and the alpha-blended units
-    // block the light here, technique RenderShadowBlock.
+    // The props without grass block the light here, and the props with grass between the units.
+    entities.RenderOpaqueMeshes(frameCount, shadowCamera, ShaderTechnique::RenderShadowBlock, true, true);
+    entities.RenderAlphaBlendMeshes(frameCount, shadowCamera, ShaderTechnique::RenderShadowBlock, true, true);
 }
 
 void MainView::RenderShadowReceivers(const Camera&)
@@ -412,7 +418,17 @@ void MainView::RenderShadowReceivers(const Camera&)
         showsCascades ? ShaderTechnique::RenderShadowReceiveDebug : ShaderTechnique::RenderShadowReceive;
     camera.ApplyShaderParams();
     RenderTerrainSurfacePatches(technique, camera);
-    // The props and units receive the shadows here.
+    // The props receive the shadows here, with their owner.
+    entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
+    entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
+}
+
+void MainView::BeginBlendJobsForVisibleUnits()
+{
+    ProfilerScope scope("BeginBlendJobsForVisibleUnits");
+    for (Entity* unit : entities.GetVisibleUnits())
+        if (IUnit* part = unit->IUnit())
+            part->blendJob.Build(*part);
 }
 
 void MainView::RenderTerrainSurfacePatches(ShaderTechnique technique, Camera& patchCamera)

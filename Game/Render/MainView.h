@@ -16,6 +16,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Render/MainViewCamera.h"
+#include "Game/Render/MainViewEntities.h"
 #include "Game/Render/MainViewRenderClock.h"
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/WorldClient/WorldClientMainView.h"
@@ -61,6 +62,8 @@ public:
 
     // One frame of the match, while the client's game is started.
     void RenderUpdate(const MainViewRenderParams& params);
+    // The game's blend-job step after a frame: the blend job of every visible unit, in list order.
+    void BeginBlendJobsForVisibleUnits();
 
     // current - previous of the clock, 0 when negative; an invalid index is reported (0).
     float GetRenderTimeElapsed(int32_t clockIndex) const;
@@ -100,6 +103,8 @@ public:
     MainViewCamera& GetCamera() { return camera; }
     const MainViewCamera& GetCamera() const { return camera; }
     const DynamicVector<int32_t>& GetVisiblePatches() const { return visiblePatches; }
+    MainViewEntities& GetEntities() { return entities; }
+    const MainViewEntities& GetEntities() const { return entities; }
 
 private:
     void UpdateRenderClocks();
@@ -124,7 +129,8 @@ private:
     float lastRealTime = 0.0f;
     int32_t frameCount = 0;
     MainViewCamera camera;
-    // The entities, overlays, floating text and debug drawing join here with their owners.
+    MainViewEntities entities;
+    // The overlays, floating text and debug drawing join here with their owners.
     DynamicVector<int32_t> visiblePatches;
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;

@@ -823,6 +823,8 @@ void WorldClient::OnUnitReleased(Entity& unit)
         selection->Deselect();
     controlGroups->RemoveUnit(&unit);
     potentiallyVisibleUnits.RemoveUnit(&unit);
+    if (presentedMainView != nullptr)
+        presentedMainView->GetEntities().RemoveUnit(&unit);
     if (ShouldSendGameSignals())
     {
         GameSignal signal(GameSignalType::UnitRemoved);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
+#include "Game/Entity/EntityList.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
@@ -85,6 +86,12 @@ public:
     {
         state = "attack";
         calls.push_back(state);
+    }
+    // The last candidate, so that a test sees the choice was the cursor action's.
+    Entity* ChooseUnit(const EntityList& candidates, bool) override
+    {
+        calls.push_back("choose");
+        return candidates.IsEmpty() ? nullptr : candidates.GetAt(candidates.Count() - 1);
     }
 
     std::string state = "default";

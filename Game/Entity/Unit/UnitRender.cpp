@@ -253,25 +253,27 @@ UnitMeshShaderType UnitRender::GetShaderType() const
     return shaderOverride != nullptr ? shaderOverride->shaderType : unit.mesh.GetShaderType();
 }
 
-FixedArray<float, kUnitMeshShaderTypeCount> UnitRender::GetShaderOverrideValues() const
+MeshTextureOverrides UnitRender::GetShaderOverrideValues() const
 {
-    FixedArray<float, kUnitMeshShaderTypeCount> values;
-    for (int32_t i = 0; i < values.Count(); ++i)
-        values[i] = 0.0f;
+    MeshTextureOverrides overrides;
     const BuffOverrideShaderDef* shaderOverride = FirstShaderOverride();
     if (shaderOverride == nullptr)
-        return values;
+        return overrides;
     switch (shaderOverride->shaderType)
     {
     case UnitMeshShaderType::MatCap:
+        overrides.matCapMap = shaderOverride->Texture0();
+        break;
     case UnitMeshShaderType::RimLight:
+        overrides.rimLightMap = shaderOverride->Texture0();
+        break;
     case UnitMeshShaderType::SurfaceBlend:
-        values[static_cast<int32_t>(shaderOverride->shaderType)] = 1.0f;
+        overrides.surfaceBlendMap = shaderOverride->Texture0();
         break;
     default:
         break;
     }
-    return values;
+    return overrides;
 }
 
 int32_t UnitRender::GetRenderGroup() const

@@ -8,6 +8,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Circle2.h"
 #include "Core/Math/Point.h"
+#include "Core/Render/Mesh/MeshTextureOverrides.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Unit/UnitEnums.h"
@@ -63,9 +64,9 @@ public:
     // The shader override type of the unit's first buff that overrides its shader, otherwise its
     // mesh's type.
     UnitMeshShaderType GetShaderType() const;
-    // Six values, all 0 but the override type's place (MatCap 2, RimLight 4, SurfaceBlend 5), which
-    // holds 1 while the first overriding buff overrides with that type.
-    FixedArray<float, kUnitMeshShaderTypeCount> GetShaderOverrideValues() const;
+    // The six texture overrides a unit's sub-meshes are prepared with: none but the first
+    // overriding buff's texture in the mat-cap, rim-light or surface-blend place of its type.
+    MeshTextureOverrides GetShaderOverrideValues() const;
     // 2 for the active player's hero standing in grass of the time of day (drawn faded so its player
     // sees it), 0 while the first overriding buff blends, 1 for a mesh that blends, -1 for none.
     int32_t GetRenderGroup() const;

@@ -1,0 +1,446 @@
+#include "Game/Render/MainViewEntities.h"
+
+#include "Core/Debug/ProfilerScope.h"
+#include "Core/Math/LineSegment3.h"
+#include "Core/Math/Matrix44.h"
+#include "Core/Math/Ray.h"
+#include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Cursor.h"
+#include "Core/Render/Mesh/Mesh.h"
+#include "Core/Render/Mesh/MeshResource.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
+#include "Core/Render/Shader/Shader.h"
+#include "Core/Render/Shader/ShaderSystem.h"
+#include "Core/Render/Shadows/Shadows.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Input/GameInputs.h"
+#include "Game/Render/MeshShaderParams.h"
+#include "Game/Render/UnitShaderValues.h"
+#include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClient.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// The groups of the opaque pass in drawing order: units 0-35, add-ons 36-71.
+constexpr int32_t kOpaqueGroupOrder[] = {0,  18, 36, 54, 1, 19, 37, 55, 2, 20, 38, 56, 3, 21, 39, 57, 4, 22,
+                                         40, 58, 23, 59, 5, 41, 24, 60, 6, 42, 25, 61, 7, 43, 26, 62, 8, 44};
+constexpr int32_t kAlphaBlendGroupOrder[] = {10, 28, 46, 64, 11, 29, 47, 65, 12, 30, 48, 66, 13, 31, 49, 67,
+                                             14, 32, 50, 68, 33, 69, 15, 51, 34, 70, 16, 52, 35, 71, 17, 53};
+constexpr int32_t kAdditiveGroupOrder[] = {27, 9, 63, 45};
+
+template <size_t N>
+constexpr int32_t CountOf(const int32_t (&)[N])
+{
+    return static_cast<int32_t>(N);
+}
+
+bool IsEntityColorTechnique(ShaderTechnique technique)
+{
+    return technique == ShaderTechnique::Render || technique == ShaderTechnique::RenderAboveClipHeight ||
+           technique == ShaderTechnique::RenderBelowClipHeight;
+}
+
+bool IsShadowTechnique(ShaderTechnique technique)
+{
+    return technique == ShaderTechnique::RenderShadowBlock || technique == ShaderTechnique::RenderShadowReceive;
+}
+
+ShadowQuality CurrentShadowQuality()
+{
+    return g_shadows != nullptr ? static_cast<ShadowQuality>(g_shadows->shadowQuality.GetValue()) : ShadowQuality::Off;
+}
+
+MeshResource* ResourceOf(const IUnit& unit)
+{
+    const Mesh* mesh = unit.mesh.GetMesh();
+    return mesh != nullptr ? mesh->GetMeshResource() : nullptr;
+}
+
+}
+
+MainViewEntities::MainViewEntities(WorldClient& worldClient_)
+    : worldClient(worldClient_)
+{
+}
+
+MainViewEntities::~MainViewEntities()
+{
+    ASSERT_AS(visibleUnits.Count() == 0, "visibleUnits.Count() == 0");
+    ASSERT_AS(stealthedAlliedUnits.Count() == 0, "stealthedAlliedUnits.Count() == 0");
+    ASSERT_AS(pickUpUnits.Count() == 0, "pickUpUnits.Count() == 0");
+    ASSERT_AS(underCursorUnit == nullptr, "underCursorUnit == NULL");
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        ASSERT_AS(groups[i].Count() == 0, "groups.At(i).Count() == 0");
+}
+
+void MainViewEntities::Update(int32_t frame, float timeElapsed, Camera& camera, bool isCursorOverView)
+{
+    ProfilerScope scope("MainViewEntities-Update");
+    visibleUnits.Clear();
+    stealthedAlliedUnits.Clear();
+    pickUpUnits.Clear();
+    BuildVisibleEntitiesLists(frame, camera);
+    underCursorUnit = GetNonCachedUnderCursorUnit(camera, isCursorOverView);
+    AdvanceVisibleUnitTimes(timeElapsed);
+    BuildRenderGroups();
+}
+
+void MainViewEntities::AddUnitIfPotentiallyVisible(int32_t frame, Camera& camera, Entity& unit)
+{
+    if (worldClient.GetPotentiallyVisibleUnits().IsUnitVisible(unit))
+        AddUnit(frame, camera, unit, false);
+}
+
+void MainViewEntities::BuildVisibleEntitiesLists(int32_t frame, Camera& camera)
+{
+    ProfilerScope scope("BuildVisibleEntitiesLists");
+    ASSERT_AS(visibleUnits.Count() == 0, "visibleUnits.Count() == 0");
+    const DynamicVector<Entity*>& candidates = worldClient.GetPotentiallyVisibleUnits().Units();
+    for (Entity* unit : candidates)
+        if (unit != nullptr)
+            AddUnit(frame, camera, *unit, false);
+    // A unit hidden so far may show through a unit the first pass showed.
+    for (Entity* unit : candidates)
+        if (unit != nullptr)
+            AddUnit(frame, camera, *unit, true);
+}
+
+void MainViewEntities::AddUnit(int32_t frame, Camera& camera, Entity& unit, bool secondPass)
+{
+    IUnit* part = unit.IUnit();
+    if (part == nullptr)
+        return;
+    UnitRender& render = part->render;
+    if (secondPass && render.GetTick() == frame && render.IsVisibleInMainView())
+        return;
+    render.UpdateVisibility(frame, camera, secondPass);
+    if (render.GetTick() != frame || !render.IsVisibleInMainView())
+        return;
+    visibleUnits.PushBack(&unit);
+    if (IsStealthedAlly(unit))
+        stealthedAlliedUnits.PushBack(&unit);
+    if (part->Def() != nullptr && part->Def()->pickUp.canBePickedUp)
+        pickUpUnits.PushBack(&unit);
+}
+
+bool MainViewEntities::IsStealthedAlly(const Entity& unit) const
+{
+    const IUnit* part = unit.IUnit();
+    if (part == nullptr || part->mesh.GetMesh() == nullptr)
+        return false;
+    // Only the local team's own stealthed units are outlined for it: an enemy in stealth is not
+    // drawn at all, and outlining every ally would say nothing.
+    return part->ownership.TeamIndex() == worldClient.GetActivePlayer().TeamIndex() &&
+           static_cast<bool>(part->traits.HasTrait(UnitTrait::Stealthed));
+}
+
+Entity* MainViewEntities::GetNonCachedUnderCursorUnit(Camera& camera, bool isCursorOverView)
+{
+    ProfilerScope scope("GetNonCachedUnderCursorUnit");
+    if (!isCursorOverView)
+        return nullptr;
+    if (g_cursor == nullptr)
+        return nullptr;
+    int32_t x = 0;
+    int32_t y = 0;
+    g_cursor->GetPositionWithHotSpot(x, y);
+    Ray ray;
+    if (!camera.GetPickRay(Point(x, y), ray))
+        return nullptr;
+    const HudUnitSelectionMode mode =
+        g_gameInputs != nullptr ? g_gameInputs->GetUnitSelectionMode() : HudUnitSelectionMode::Normal;
+    return PickUnit(visibleUnits, LineSegment3(ray.origin, ray.direction), mode, pickCandidates);
+}
+
+bool MainViewEntities::PassesSelectionMode(const Entity& unit, HudUnitSelectionMode mode)
+{
+    const IUnit* part = unit.IUnit();
+    if (part == nullptr)
+        return false;
+    const bool isHero = static_cast<bool>(part->traits.HasTrait(UnitTrait::Hero));
+    switch (mode)
+    {
+    case HudUnitSelectionMode::HeroesOnly:
+        return isHero;
+    case HudUnitSelectionMode::NonHeroNonStructureOnly:
+        return !isHero && !static_cast<bool>(part->traits.HasTrait(UnitTrait::Structure));
+    default:
+        return true;
+    }
+}
+
+void MainViewEntities::RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise,
+                                       HudUnitSelectionMode mode, DynamicVector<PickCandidate>& candidates)
+{
+    ProfilerScope scope("RayIntersection");
+    for (Entity* unit : units)
+    {
+        const IUnit* part = unit != nullptr ? unit->IUnit() : nullptr;
+        if (part == nullptr || part->Def() == nullptr || !part->Def()->ui.isSelectable || part->death.IsDead() ||
+            !PassesSelectionMode(*unit, mode))
+            continue;
+        float distance = 0.0f;
+        if (!part->mesh.DoesRayIntersectForUserInterface(ray, precise, distance))
+            continue;
+        PickCandidate candidate;
+        candidate.unit = unit;
+        // The unit definitions carry no low-pick-priority key yet, so every unit picks alike.
+        candidate.priority = 0;
+        candidate.distance = distance;
+        candidates.PushBack(candidate);
+    }
+}
+
+bool MainViewEntities::PicksBefore(const PickCandidate& lhs, const PickCandidate& rhs)
+{
+    if (lhs.priority != rhs.priority)
+        return lhs.priority < rhs.priority;
+    return lhs.distance < rhs.distance;
+}
+
+Entity* MainViewEntities::PickUnit(const EntityList& units, const LineSegment3& ray, HudUnitSelectionMode mode,
+                                   DynamicVector<PickCandidate>& candidates)
+{
+    candidates.Clear();
+    RayIntersection(units, ray, true, mode, candidates);
+    if (candidates.IsEmpty())
+        RayIntersection(units, ray, false, mode, candidates);
+    if (candidates.IsEmpty())
+        return nullptr;
+    {
+        ProfilerScope scope("Sort");
+        std::stable_sort(candidates.begin(), candidates.end(), PicksBefore);
+    }
+    CursorAction* cursorAction = g_gameInputs != nullptr ? g_gameInputs->GetTargets().cursorAction : nullptr;
+    if (cursorAction == nullptr)
+        return candidates[0].unit;
+    EntityList sorted;
+    for (const PickCandidate& candidate : candidates)
+        sorted.PushBack(candidate.unit);
+    return cursorAction->ChooseUnit(sorted, true);
+}
+
+void MainViewEntities::AdvanceVisibleUnitTimes(float timeElapsed)
+{
+    for (Entity* unit : visibleUnits)
+    {
+        IUnit* part = unit->IUnit();
+        part->render.timeVisible += timeElapsed;
+        part->render.UpdateScale(timeElapsed);
+    }
+}
+
+int32_t MainViewEntities::GetRenderGroupOfUnit(const Entity& unit)
+{
+    const IUnit* part = unit.IUnit();
+    const Mesh* mesh = part != nullptr ? part->mesh.GetMesh() : nullptr;
+    if (mesh == nullptr)
+        return -1;
+    return MainViewEntityRenderGroup::GetUnitGroup(part->render.GetShaderType(), mesh->HasBones(),
+                                                   part->death.GetDissolveFraction() > 0.0f,
+                                                   part->render.GetRenderGroup() != -1);
+}
+
+void MainViewEntities::BuildRenderGroups()
+{
+    for (Entity* unit : visibleUnits)
+    {
+        const int32_t group = GetRenderGroupOfUnit(*unit);
+        if (group == -1 || !ASSERT_AS(groups.IsIndexValid(group), "group >= 0 && group < 72"))
+            continue;
+        groups[group].PushBack(unit);
+        // The unit's add-ons join their groups here once units carry add-ons.
+    }
+    // Runs of one resource, and within one resource of one team, draw as one batch.
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        groups[i].Sort([](Entity* lhs, Entity* rhs) {
+            const MeshResource* left = ResourceOf(*lhs->IUnit());
+            const MeshResource* right = ResourceOf(*rhs->IUnit());
+            if (left != right)
+            {
+                // By file name, not by address, so that the order is the same on every run.
+                const int32_t order =
+                    std::strcmp(left != nullptr ? left->GetName() : "", right != nullptr ? right->GetName() : "");
+                if (order != 0)
+                    return order < 0;
+            }
+            return lhs->IUnit()->ownership.TeamIndex() < rhs->IUnit()->ownership.TeamIndex();
+        });
+}
+
+void MainViewEntities::ClearRenderGroups()
+{
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        groups[i].Clear();
+}
+
+void MainViewEntities::RemoveUnit(const Entity* unit)
+{
+    Entity* key = const_cast<Entity*>(unit);
+    visibleUnits.TryRemove(key);
+    stealthedAlliedUnits.TryRemove(key);
+    pickUpUnits.TryRemove(key);
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        groups[i].TryRemove(key);
+    if (underCursorUnit == unit)
+        underCursorUnit = nullptr;
+}
+
+void MainViewEntities::Clear()
+{
+    visibleUnits.Clear();
+    stealthedAlliedUnits.Clear();
+    pickUpUnits.Clear();
+    underCursorUnit = nullptr;
+    ClearRenderGroups();
+}
+
+void MainViewEntities::RenderOpaqueMeshes(int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
+                                          bool includeNonHeroes)
+{
+    ProfilerScope scope("MainViewEntities::RenderOpaqueMeshes");
+    RenderGroups(kOpaqueGroupOrder, CountOf(kOpaqueGroupOrder), frame, camera, technique, includeHeroes,
+                 includeNonHeroes);
+}
+
+void MainViewEntities::RenderAlphaBlendMeshes(int32_t frame, Camera& camera, ShaderTechnique technique,
+                                              bool includeHeroes, bool includeNonHeroes)
+{
+    {
+        ProfilerScope scope("MainViewEntities::RenderAlphaBlendMeshes");
+        RenderGroups(kAlphaBlendGroupOrder, CountOf(kAlphaBlendGroupOrder), frame, camera, technique, includeHeroes,
+                     includeNonHeroes);
+    }
+    ProfilerScope scope("MainViewEntities::RenderAdditiveMeshes");
+    RenderGroups(kAdditiveGroupOrder, CountOf(kAdditiveGroupOrder), frame, camera, technique, includeHeroes,
+                 includeNonHeroes);
+}
+
+void MainViewEntities::RenderGroups(const int32_t* order, int32_t count, int32_t frame, Camera& camera,
+                                    ShaderTechnique technique, bool includeHeroes, bool includeNonHeroes)
+{
+    for (int32_t i = 0; i < count; ++i)
+        // The add-on groups (36 and up) stay empty until units carry add-ons.
+        if (order[i] < MainViewEntityRenderGroup::kUnitGroupCount)
+            RenderGroupOfUnits(order[i], frame, camera, technique, includeHeroes, includeNonHeroes);
+}
+
+bool MainViewEntities::CastsShadowAt(ShadowQuality quality, bool isHero, bool isStructure)
+{
+    if (quality == ShadowQuality::Off)
+        return false;
+    if (isHero)
+        return AtLeastLow(quality);
+    if (isStructure)
+        return AtLeastMedium(quality);
+    return AtLeastHigh(quality);
+}
+
+bool MainViewEntities::ShouldRenderUnit(const Entity& unit, int32_t frame, Camera& camera, ShaderTechnique technique,
+                                        bool includeHeroes, bool includeNonHeroes)
+{
+    const IUnit* part = unit.IUnit();
+    if (part == nullptr || !part->blendJob.IsRenderDataValid(frame) || !part->render.IsVisibleToCamera(camera))
+        return false;
+    const bool isHero = static_cast<bool>(part->traits.HasTrait(UnitTrait::Hero));
+    const bool isIncluded = isHero ? includeHeroes : includeNonHeroes;
+    if (!isIncluded)
+        return false;
+    if (!IsShadowTechnique(technique))
+        return true;
+    return CastsShadowAt(CurrentShadowQuality(), isHero,
+                         static_cast<bool>(part->traits.HasTrait(UnitTrait::Structure)));
+}
+
+bool MainViewEntities::StartsNewBatch(const BatchKey* previous, const BatchKey& next)
+{
+    if (previous == nullptr)
+        return true;
+    const MeshTextureOverrides& a = previous->overrides;
+    const MeshTextureOverrides& b = next.overrides;
+    return previous->resource != next.resource || previous->teamIndex != next.teamIndex ||
+           a.diffuseMap != b.diffuseMap || a.normalMap != b.normalMap || a.dataMap != b.dataMap ||
+           a.matCapMap != b.matCapMap || a.rimLightMap != b.rimLightMap || a.surfaceBlendMap != b.surfaceBlendMap;
+}
+
+void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique,
+                                          bool includeHeroes, bool includeNonHeroes)
+{
+    ProfilerScope scope("RenderGroupOfUnits");
+    const EntityList& units = groups[group];
+    if (units.IsEmpty() || g_shaderSystem == nullptr)
+        return;
+    Shader* shader = g_shaderSystem->GetShader(MainViewEntityRenderGroup::GetShaderId(group));
+    if (!ASSERT_AS(shader != nullptr, "shader != NULL"))
+        return;
+    MeshShaderParams params;
+    if (g_meshResourceSystem != nullptr)
+    {
+        params.showNormals = g_meshResourceSystem->showNormals.GetValue();
+        params.showTangents = g_meshResourceSystem->showTangents.GetValue();
+        params.showWireframe = g_meshResourceSystem->showWireFrame.GetValue();
+        params.showMipMaps = g_meshResourceSystem->showMipMaps.GetValue();
+        params.customMipMapLoDBias = g_meshResourceSystem->customMipMapLoDBias.GetValue();
+    }
+    params.Apply(*shader);
+    if (IsEntityColorTechnique(technique))
+    {
+        if (params.showNormals || params.showTangents || params.showMipMaps)
+            technique = ShaderTechnique::RenderDebug;
+        else if (params.showWireframe)
+            technique = ShaderTechnique::RenderDebugWireframe;
+    }
+    shader->Start(technique);
+    int32_t maxSubMeshes = 0;
+    for (Entity* unit : units)
+        if (const MeshResource* resource = ResourceOf(*unit->IUnit()))
+            maxSubMeshes = resource->GetSubMeshCount() > maxSubMeshes ? resource->GetSubMeshCount() : maxSubMeshes;
+    for (int32_t k = 0; k < maxSubMeshes; ++k)
+    {
+        BatchKey previous;
+        bool hasBatch = false;
+        for (Entity* unit : units)
+        {
+            IUnit& part = *unit->IUnit();
+            Mesh* mesh = part.mesh.GetMesh();
+            MeshResource* resource = ResourceOf(part);
+            if (mesh == nullptr || !part.mesh.IsVisible() || resource == nullptr || resource->GetSubMeshCount() <= k ||
+                !ShouldRenderUnit(*unit, frame, camera, technique, includeHeroes, includeNonHeroes))
+                continue;
+            BatchKey key;
+            key.resource = resource;
+            key.teamIndex = part.ownership.TeamIndex();
+            key.overrides = part.render.GetShaderOverrideValues();
+            if (StartsNewBatch(hasBatch ? &previous : nullptr, key))
+            {
+                if (hasBatch)
+                    previous.resource->FinishSubMesh();
+                ProfilerScope batchScope("StartRenderingSubMesh");
+                resource->PrepareSubMesh(k, technique, shader, key.overrides);
+                previous = key;
+                hasBatch = true;
+            }
+            ProfilerScope drawScope("RenderSubMesh");
+            const UnitBlendJobRenderData& data = part.blendJob.GetRenderData(frame);
+            const Matrix44 world = data.basis.ToScaledMatrix44(data.renderScale);
+            shader->SetMatrix(ShaderParam::WorldTransform, world);
+            shader->SetMatrix(ShaderParam::WorldViewProjectionTransform, camera.GetWorldViewProjection(world));
+            const RenderConstData* render = g_worldConst != nullptr ? &g_worldConst->render : nullptr;
+            if (render != nullptr)
+                UnitShaderValues::FromUnit(*unit, part.render.GetRenderGroup(), *render).Apply(*shader);
+            mesh->SetUnSharedShaderParams(mesh->GetBlendState(), shader);
+            shader->CommitParamChanges();
+            resource->RenderSubMesh(k);
+        }
+        if (hasBatch)
+            previous.resource->FinishSubMesh();
+    }
+    shader->Stop();
+}

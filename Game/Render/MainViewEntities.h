@@ -1,0 +1,125 @@
+// Which units of the client world the main view shows this frame, and the drawing of their meshes.
+// Each frame it lists the visible units (and among them the stealthed allies and the units that
+// can be picked up), finds the unit under the cursor, and sorts the visible units into the 72
+// render groups by mesh shader, so that units sharing shader, mesh resource and state draw in one
+// batch. The scene passes of the main view call its opaque, alpha-blend and additive mesh passes
+// in every technique. Drawing and picking only: nothing simulated reads it.
+#pragma once
+
+#include "Core/Render/Mesh/MeshTextureOverrides.h"
+#include "Core/Render/RenderQuality.h"
+#include "Core/Render/Shader/ShaderTechnique.h"
+#include "Core/Type/DynamicVector.h"
+#include "Core/Type/FixedArray.h"
+#include "Game/Entity/EntityList.h"
+#include "Game/Render/MainViewEntityRenderGroup.h"
+#include "Game/Window/Hud/HudUnitSelectionMode.h"
+
+#include <cstdint>
+
+class Camera;
+class Entity;
+class MeshResource;
+class Shader;
+class WorldClient;
+struct LineSegment3;
+
+class MainViewEntities
+{
+public:
+    // The candidates under the cursor are sorted by this priority first: such units lose against
+    // any other unit, whatever the distance.
+    static constexpr int32_t kLowPickPriority = 100;
+
+    // What a run of drawn units shares; a change of any of it starts a new batch.
+    struct BatchKey
+    {
+        MeshResource* resource = nullptr;
+        int32_t teamIndex = -1;
+        MeshTextureOverrides overrides;
+    };
+
+    // A unit hit by the cursor's ray, with what the candidates are sorted by.
+    struct PickCandidate
+    {
+        Entity* unit = nullptr;
+        int32_t priority = 0;
+        float distance = 0.0f;
+    };
+
+    // Both must outlive the entities.
+    explicit MainViewEntities(WorldClient& worldClient);
+    // Emptied by now: the lists, the unit under the cursor and every group.
+    ~MainViewEntities();
+    MainViewEntities(const MainViewEntities&) = delete;
+    MainViewEntities& operator=(const MainViewEntities&) = delete;
+
+    // Once per frame: frame is the main view's frame count. The lists, the unit under the cursor,
+    // the units' time in view and scale, then the render groups.
+    void Update(int32_t frame, float timeElapsed, Camera& camera, bool isCursorOverView);
+    // A unit the client world created during the frame, when the latest build of the potentially
+    // visible units listed it.
+    void AddUnitIfPotentiallyVisible(int32_t frame, Camera& camera, Entity& unit);
+
+    // frame: the main view's frame count, which the units' blend jobs were built one before.
+    void RenderOpaqueMeshes(int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
+                            bool includeNonHeroes);
+    // The alpha-blended groups, then the additive ones.
+    void RenderAlphaBlendMeshes(int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
+                                bool includeNonHeroes);
+    // "PostRender": every group emptied.
+    void ClearRenderGroups();
+    // A unit leaving the world leaves every list at once, not only at the next frame's rebuild.
+    void RemoveUnit(const Entity* unit);
+    // The world client's teardown.
+    void Clear();
+
+    Entity* GetUnderCursorUnit() const { return underCursorUnit; }
+    const EntityList& GetVisibleUnits() const { return visibleUnits; }
+    const EntityList& GetStealthedAlliedUnits() const { return stealthedAlliedUnits; }
+    const EntityList& GetPickUpUnits() const { return pickUpUnits; }
+    const EntityList& GetGroup(int32_t group) const { return groups[group]; }
+
+    // The render group of a unit (-1 without a mesh or group).
+    static int32_t GetRenderGroupOfUnit(const Entity& unit);
+    // Whether the draw after previous (none for the first of a sub-mesh index) starts a new batch.
+    static bool StartsNewBatch(const BatchKey* previous, const BatchKey& next);
+    // Whether the shadow quality lets a unit of the kind cast and receive shadows: heroes from Low,
+    // structures from Medium, other units from High; Off lets none.
+    static bool CastsShadowAt(ShadowQuality quality, bool isHero, bool isStructure);
+    // Ascending priority, then ascending distance; a stable sort keeps equal hits in list order.
+    static bool PicksBefore(const PickCandidate& lhs, const PickCandidate& rhs);
+    // Whether the unit passes the selection mode: heroes only, or neither heroes nor structures.
+    static bool PassesSelectionMode(const Entity& unit, HudUnitSelectionMode mode);
+    // The candidates among units hit by the ray, precisely (mesh or box) or coarsely (sphere), in
+    // list order.
+    static void RayIntersection(const EntityList& units, const LineSegment3& ray, bool precise,
+                                HudUnitSelectionMode mode, DynamicVector<PickCandidate>& candidates);
+    // Precise hits first, the coarse ones only when there are none; sorted, the cursor action
+    // chooses among them, else the first is taken. Null without a hit. candidates is the caller's
+    // scratch, which keeps its capacity from frame to frame.
+    static Entity* PickUnit(const EntityList& units, const LineSegment3& ray, HudUnitSelectionMode mode,
+                            DynamicVector<PickCandidate>& candidates);
+
+private:
+    void BuildVisibleEntitiesLists(int32_t frame, Camera& camera);
+    void AddUnit(int32_t frame, Camera& camera, Entity& unit, bool secondPass);
+    bool IsStealthedAlly(const Entity& unit) const;
+    Entity* GetNonCachedUnderCursorUnit(Camera& camera, bool isCursorOverView);
+    void AdvanceVisibleUnitTimes(float timeElapsed);
+    void BuildRenderGroups();
+    void RenderGroups(const int32_t* order, int32_t count, int32_t frame, Camera& camera, ShaderTechnique technique,
+                      bool includeHeroes, bool includeNonHeroes);
+    void RenderGroupOfUnits(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
+                            bool includeNonHeroes);
+    static bool ShouldRenderUnit(const Entity& unit, int32_t frame, Camera& camera, ShaderTechnique technique,
+                                 bool includeHeroes, bool includeNonHeroes);
+
+    WorldClient& worldClient;
+    EntityList visibleUnits;
+    EntityList stealthedAlliedUnits;
+    EntityList pickUpUnits;
+    Entity* underCursorUnit = nullptr;
+    FixedArray<EntityList, MainViewEntityRenderGroup::kGroupCount> groups;
+    DynamicVector<PickCandidate> pickCandidates;
+};
