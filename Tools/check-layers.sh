@@ -47,3 +47,56 @@ if findings=$(grep -nE --include='*.h' "$game_pattern" -r Game/Terrain | grep -v
   exit 1
 fi
 echo "CorePlatform/ reads of Game only the terrain's data types."
+
+# The simulation (the world, its entities, commands and computer players) computes the same on
+# every machine, with or without a view: of the presentation folders it may include only the
+# enumerations and records it stores or reads and the interfaces through which it tells the view
+# what happened. Anything else of the view reaching it is a leak; add to this list only what is
+# one of those.
+simulation_folders=(Game/World Game/Entity Game/Command Game/AI)
+presentation_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"Game/(Render|Window|Input|Effect|WorldClient|Qor)/'
+allowed_presentation_headers=(
+  # The client, the parts of it the simulation calls, and the effects' interface.
+  'Game/WorldClient/WorldClient.h'
+  'Game/WorldClient/WorldClientActivePlayer.h'
+  'Game/WorldClient/WorldClientAlerts.h'
+  'Game/WorldClient/WorldClientLoading.h'
+  'Game/WorldClient/WorldClientMatchChat.h'
+  'Game/WorldClient/WorldClientPingLimiter.h'
+  'Game/WorldClient/WorldClientTerrainLight.h'
+  'Game/Effect/IWorldEffects.h'
+  # Enumerations.
+  'Game/Effect/WorldEffectBasisSpace.h'
+  'Game/Effect/WorldEffectClientVisibility.h'
+  'Game/Input/Feedback/InputFeedbackId.h'
+  'Game/Qor/Generated/QorEnums.h'
+  'Game/Render/MainViewFloatingTextEnums.h'
+  'Game/Render/Unit/UnitDialogType.h'
+  'Game/Render/Unit/UnitPresentationEnums.h'
+  'Game/Window/FrontEnd/FrontEndEnums.h'
+  'Game/Window/Hud/HudEnums.h'
+  'Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h'
+  'Game/Window/InfoCard/GameInfoCardEnums.h'
+  'Game/WorldClient/WorldClientAlertType.h'
+  # Records the simulation's data or messages hold.
+  'Game/Effect/PlayPointEffectParams.h'
+  'Game/Effect/PlayProjectileEffectParams.h'
+  'Game/Qor/GoodRewardsDef.h'
+  'Game/Qor/Generated/BountyPointChange.h'
+  'Game/Qor/Generated/GameRewardInfo.h'
+  'Game/Qor/Generated/HeroKit.h'
+  'Game/Qor/Generated/LastHitChallengeReport.h'
+  'Game/Qor/QorHeroKitHelper.h'
+  'Game/Qor/Resources/QorLastHitChallenges.h'
+  'Game/Render/MainViewCameraConstData.h'
+  'Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h'
+  'Game/WorldClient/WorldClientAlertData.h'
+)
+allowed=$(printf '"%s"|' "${allowed_presentation_headers[@]}" | sed 's/|$//; s/\./\\./g')
+if findings=$(grep -rnE --include='*.cpp' --include='*.h' "$presentation_pattern" "${simulation_folders[@]}" |
+              grep -vE "($allowed)"); then
+  echo "The simulation includes of the presentation only the headers listed in Tools/check-layers.sh:" >&2
+  sed 's/^/  /' <<<"$findings" >&2
+  exit 1
+fi
+echo "The simulation reads of the presentation only its enumerations, records and interfaces."

@@ -239,6 +239,41 @@ int32_t ReduceByHalfPi(double x, double& r)
     return quadrant & 3;
 }
 
+// pi/2 in four parts: the first three of 28 bits, so that q times each is exact
+// for every q below 2^25, and the rest rounded.
+constexpr double kHalfPiPart1 = 0x1.921fb54000000p+0;
+constexpr double kHalfPiPart2 = 0x1.10b4610000000p-30;
+constexpr double kHalfPiPart3 = 0x1.a626330000000p-58;
+constexpr double kHalfPiPart4 = 0x1.45c06e0e68948p-86;
+constexpr double kTwoOverPiDouble = 0x1.45f306dc9c883p-1;
+// Below this magnitude a float argument takes the short reduction.
+constexpr double kShortReductionLimit = 131072.0;
+
+// The reduction of ReduceByHalfPi for the arguments of the float functions, in
+// a few operations up to kShortReductionLimit (Cody and Waite's method, pi/2
+// taken in parts): the remainder it gives may differ from the exact one in its
+// last bit, but rounded to float the sine, cosine and tangent of every float
+// below the limit are the same as with the exact reduction — checked over every
+// one of them — so the float functions give the same bits as before and the
+// simulation's results do not move. Larger arguments take the exact reduction.
+int32_t ReduceFloatByHalfPi(double x, double& r)
+{
+    const double magnitude = IsNegative(x) ? -x : x;
+    if (magnitude <= kQuarterPiDouble || magnitude >= kShortReductionLimit)
+        return ReduceByHalfPi(x, r);
+    // x * 2/pi stays far below 2^52, where adding and taking away 1.5 * 2^52
+    // rounds it to the nearest integer.
+    const double q = (x * kTwoOverPiDouble + 0x1.8p52) - 0x1.8p52;
+    const double t = (x - q * kHalfPiPart1) - q * kHalfPiPart2;
+    // t - q * (part 3 + part 4) with the rounding errors of the last steps kept.
+    const ExactProduct p3 = MultiplyExactly(q, kHalfPiPart3);
+    const double s = t - p3.high;
+    const double back = s - t;
+    const double error = (t - (s - back)) + (-p3.high - back);
+    r = s + ((error - p3.low) - q * kHalfPiPart4);
+    return static_cast<int32_t>(static_cast<int64_t>(q) & 3);
+}
+
 // sin r and cos r for |r| <= pi/4 by their Taylor series.
 double SinKernel(double r)
 {
@@ -307,50 +342,62 @@ bool IsOddInteger(double y)
 }
 } // namespace MathKernels
 
-double CMath::Sin(double x)
+namespace MathKernels
 {
-    if (MathKernels::IsNan(x) || MathKernels::IsInfinite(x))
-        return x - x;
-    double r = 0.0;
-    switch (MathKernels::ReduceByHalfPi(x, r))
+// The sine, cosine and tangent of r + quadrant * pi/2.
+double SinOfReduced(int32_t quadrant, double r)
+{
+    switch (quadrant)
     {
     case 0:
-        return MathKernels::SinKernel(r);
+        return SinKernel(r);
     case 1:
-        return MathKernels::CosKernel(r);
+        return CosKernel(r);
     case 2:
-        return -MathKernels::SinKernel(r);
+        return -SinKernel(r);
     default:
-        return -MathKernels::CosKernel(r);
+        return -CosKernel(r);
     }
+}
+
+double CosOfReduced(int32_t quadrant, double r)
+{
+    return SinOfReduced((quadrant + 1) & 3, r);
+}
+
+double TanOfReduced(int32_t quadrant, double r)
+{
+    if ((quadrant & 1) == 0)
+        return SinKernel(r) / CosKernel(r);
+    return -CosKernel(r) / SinKernel(r);
+}
+
+using Reduction = int32_t (*)(double, double&);
+using OfReduced = double (*)(int32_t, double);
+
+double Trigonometric(double x, Reduction reduce, OfReduced ofReduced)
+{
+    if (IsNan(x) || IsInfinite(x))
+        return x - x;
+    double r = 0.0;
+    const int32_t quadrant = reduce(x, r);
+    return ofReduced(quadrant, r);
+}
+} // namespace MathKernels
+
+double CMath::Sin(double x)
+{
+    return MathKernels::Trigonometric(x, MathKernels::ReduceByHalfPi, MathKernels::SinOfReduced);
 }
 
 double CMath::Cos(double x)
 {
-    if (MathKernels::IsNan(x) || MathKernels::IsInfinite(x))
-        return x - x;
-    double r = 0.0;
-    switch (MathKernels::ReduceByHalfPi(x, r))
-    {
-    case 0:
-        return MathKernels::CosKernel(r);
-    case 1:
-        return -MathKernels::SinKernel(r);
-    case 2:
-        return -MathKernels::CosKernel(r);
-    default:
-        return MathKernels::SinKernel(r);
-    }
+    return MathKernels::Trigonometric(x, MathKernels::ReduceByHalfPi, MathKernels::CosOfReduced);
 }
 
 double CMath::Tan(double x)
 {
-    if (MathKernels::IsNan(x) || MathKernels::IsInfinite(x))
-        return x - x;
-    double r = 0.0;
-    if ((MathKernels::ReduceByHalfPi(x, r) & 1) == 0)
-        return MathKernels::SinKernel(r) / MathKernels::CosKernel(r);
-    return -MathKernels::CosKernel(r) / MathKernels::SinKernel(r);
+    return MathKernels::Trigonometric(x, MathKernels::ReduceByHalfPi, MathKernels::TanOfReduced);
 }
 
 double CMath::ASin(double x)
@@ -606,17 +653,20 @@ float ACos(float x)
 
 float Sin(float x)
 {
-    return static_cast<float>(CMath::Sin(x));
+    return static_cast<float>(
+        MathKernels::Trigonometric(x, MathKernels::ReduceFloatByHalfPi, MathKernels::SinOfReduced));
 }
 
 float Cos(float x)
 {
-    return static_cast<float>(CMath::Cos(x));
+    return static_cast<float>(
+        MathKernels::Trigonometric(x, MathKernels::ReduceFloatByHalfPi, MathKernels::CosOfReduced));
 }
 
 float Tan(float x)
 {
-    return static_cast<float>(CMath::Tan(x));
+    return static_cast<float>(
+        MathKernels::Trigonometric(x, MathKernels::ReduceFloatByHalfPi, MathKernels::TanOfReduced));
 }
 
 float ASin(float x)

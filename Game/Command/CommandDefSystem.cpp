@@ -1,5 +1,6 @@
 #include "Game/Command/CommandDefSystem.h"
 
+#include "Core/Utility/KindList.h"
 #include "Game/Command/Type/ChangeAutoAttackEnabledCommand.h"
 #include "Game/Command/Type/ChangeItemSlotButtonCommand.h"
 #include "Game/Command/Type/DropQuestItemsCommand.h"
@@ -27,40 +28,43 @@ CommandDefSystem* g_commandDefSystem = nullptr;
 
 namespace
 {
-template <typename... Kinds>
-struct CommandKinds
-{
-    static constexpr int32_t kCount = sizeof...(Kinds);
-
-    // Index i of defs holds the factory of the kind whose id is i.
-    static void CreateDefs(FixedArray<SafePtr<CommandDef>, kCommandIdCount>& defs, Pool& pool)
-    {
-        (defs[static_cast<int32_t>(Kinds::kCommandId)].Set(new CommandDefOf<Kinds>(pool)), ...);
-    }
-
-    static constexpr bool AreInIdOrder()
-    {
-        int32_t i = 0;
-        return ((static_cast<int32_t>(Kinds::kCommandId) == i++) && ...);
-    }
-};
-
+// Index i of the definitions holds the factory of the kind whose id is i: every id has one.
 using AllCommandKinds =
-    CommandKinds<IncreaseAbilityLevelCommand, PurchaseItemCommand, SellItemCommand, UndoLastShopTransactionCommand,
-                 ChangeItemSlotButtonCommand, PingCommand, ExecuteDebugActionCommand, PickUpCommand,
-                 HeroHoldPositionCommand, HeroMoveToPositionCommand, HeroMoveToTargetCommand, HeroAttackPositionCommand,
-                 HeroAttackTargetCommand, HeroUseAbilityCommand, HeroSmartCastAbilityCommand, HeroStopCommand,
-                 DropQuestItemsCommand, ChangeAutoAttackEnabledCommand, SurrenderVoteCommand,
-                 TogglePlayerHeroDisconnectedAiEnabledCommand, ExecuteTryHeroModeActionCommand,
-                 ValidateChecksumCommand>;
+    KindList<Kind<CommandId::IncreaseAbilityLevel, IncreaseAbilityLevelCommand>,
+             Kind<CommandId::PurchaseItem, PurchaseItemCommand>, Kind<CommandId::SellItem, SellItemCommand>,
+             Kind<CommandId::UndoLastShopTransaction, UndoLastShopTransactionCommand>,
+             Kind<CommandId::ChangeItemSlotButton, ChangeItemSlotButtonCommand>, Kind<CommandId::Ping, PingCommand>,
+             Kind<CommandId::ExecuteDebugAction, ExecuteDebugActionCommand>, Kind<CommandId::PickUp, PickUpCommand>,
+             Kind<CommandId::HeroHoldPosition, HeroHoldPositionCommand>,
+             Kind<CommandId::HeroMoveToPosition, HeroMoveToPositionCommand>,
+             Kind<CommandId::HeroMoveToTarget, HeroMoveToTargetCommand>,
+             Kind<CommandId::HeroAttackPosition, HeroAttackPositionCommand>,
+             Kind<CommandId::HeroAttackTarget, HeroAttackTargetCommand>,
+             Kind<CommandId::HeroUseAbility, HeroUseAbilityCommand>,
+             Kind<CommandId::HeroSmartCastAbility, HeroSmartCastAbilityCommand>,
+             Kind<CommandId::HeroStop, HeroStopCommand>, Kind<CommandId::DropQuestItems, DropQuestItemsCommand>,
+             Kind<CommandId::ChangeAutoAttackEnabled, ChangeAutoAttackEnabledCommand>,
+             Kind<CommandId::SurrenderVote, SurrenderVoteCommand>,
+             Kind<CommandId::TogglePlayerHeroDisconnectedAiEnabled, TogglePlayerHeroDisconnectedAiEnabledCommand>,
+             Kind<CommandId::TryHeroModeChange, ExecuteTryHeroModeActionCommand>,
+             Kind<CommandId::ValidateChecksum, ValidateChecksumCommand>>;
 static_assert(AllCommandKinds::kCount == kCommandIdCount, "every command kind has one factory");
-static_assert(AllCommandKinds::AreInIdOrder(), "the kinds are listed in the order of their ids");
+static_assert(AllCommandKinds::AreInValueOrder(), "the kinds are listed in the order of their ids");
+
+void CreateDefs(FixedArray<SafePtr<CommandDef>, kCommandIdCount>& defs, Pool& pool)
+{
+    AllCommandKinds::ForEachEntry([&defs, &pool]<typename Entry>(Entry*) {
+        using Command = typename Entry::Type;
+        static_assert(Command::kCommandId == Entry::kKind, "a command is listed under its own id");
+        defs[static_cast<int32_t>(Entry::kKind)].Set(new CommandDefOf<Command>(pool));
+    });
 }
+} // namespace
 
 CommandDefSystem::CommandDefSystem()
     : pool("CommandDefSystem", true)
 {
-    AllCommandKinds::CreateDefs(defs, pool);
+    CreateDefs(defs, pool);
 }
 
 CommandDefSystem::~CommandDefSystem()

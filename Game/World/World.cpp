@@ -299,9 +299,14 @@ void World::BuildNavMesh()
     navMesh.AddTowerCoverage();
 }
 
-void World::BuildGrids()
+void World::TeardownGrids()
 {
-    // The blocking, ground-material and detect grids are built in their own start-up steps.
+    unitPatchGridForPhysics.Teardown();
+    unitPatchGridForAi.Teardown();
+    detectGrid.Teardown();
+    if (navMesh.HasTowerCoverage())
+        navMesh.RemoveTowerCoverage();
+    navMesh.Teardown();
 }
 
 void World::CreateScript(const char* worldGameModeId)
@@ -474,7 +479,6 @@ void World::RunNewGameStep(int32_t step, int32_t seed, const PlayerSlots& slots,
     }
     case 2:
         BuildNavMesh();
-        BuildGrids();
         break;
     case 3:
         detectGrid.CreateBlockingStateAndGroundMaterialAndDetectGrids();
@@ -536,10 +540,7 @@ void World::Teardown()
     terrainPropSurfaceForDecals.Clear();
     terrainPropSurfaceForUI.Clear();
     miniMap.ReleaseTerrainTexture();
-    detectGrid.Teardown();
-    if (navMesh.HasTowerCoverage())
-        navMesh.RemoveTowerCoverage();
-    navMesh.Teardown();
+    TeardownGrids();
     navMeshCustomBlockedGrid.Clear();
     if (script != nullptr)
     {
@@ -794,10 +795,7 @@ bool World::RestoreNonArchivableState(const WorldChecksum& expectedChecksum, boo
     // The mesh is never archived: it is built again from the package and the units read.
     BuildNavMesh();
     if (rebuildGrids)
-    {
-        BuildGrids();
         detectGrid.CreateBlockingStateAndGroundMaterialAndDetectGrids();
-    }
     dayNight.RestoreNonArchivableState();
     entities.RestoreNonArchivableState();
     const WorldChecksum actualChecksum = CalculateChecksum(expectedChecksum.params);

@@ -290,9 +290,10 @@ private:
     bool HasGameModeRules() const;
     friend class WorldEntities;
 
+    // The unit, navigation and detection grids sized to the loaded terrain; TeardownGrids gives
+    // them back with the package.
     void SetupGrids();
-    // The navigation data a match builds from the loaded terrain and its entities.
-    void BuildGrids();
+    void TeardownGrids();
     // The navigation mesh of the package and the units, then the towers' coverage of it.
     void BuildNavMesh();
     // Opens a saved game's archive for reading; null, reported with the file's name, when the

@@ -24,9 +24,9 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
 #include "Support/TestPaths.h"
 #include "Support/TestSeats.h"
+#include "Support/TwoWorlds.h"
 #include "Support/WorldStateRecord.h"
 #include "Support/WorldTicks.h"
 
@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-class AbilityUnitWorld : public testing::Test
+class AbilityUnitWorld : public TwoWorlds
 {
 protected:
     AbilityUnitWorld()
@@ -47,25 +47,13 @@ protected:
     }
 
     explicit AbilityUnitWorld(const std::vector<std::string>& extraEntities)
-        : systems(false)
+        : TwoWorlds(false)
         , extraEntities(extraEntities)
     {
         WriteData();
         systems.Load();
         for (World* each : {&server, &client})
             StartMatch(*each);
-    }
-
-    ~AbilityUnitWorld() override
-    {
-        OutputCapture capture;
-        for (World* each : {&server, &client})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
     }
 
     static std::string AbilityText(const char* name, const char* context, const char* levelSource = "FixedLevel0")
@@ -265,10 +253,9 @@ protected:
         return params;
     }
 
-    ScopedWorldSystems systems;
     std::vector<std::string> extraEntities;
-    World server{"Server"};
-    World client{"Client"};
+    World& server = world;
+    World& client = other;
     // What the last CopyStateToClient read answered.
     RoundTrip::ReadResult readResult;
 };

@@ -8,8 +8,8 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
+#include "Support/TwoWorlds.h"
 #include "Support/WorldStateRecord.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <string>
 
-class FenMatch : public testing::Test
+class FenMatch : public TwoWorlds
 {
 protected:
     // extraEntities: the text of one more entity file, "TestEntities", listed after the shipped ones.
     explicit FenMatch(const std::string& extraEntities = std::string())
-        : systems(false)
+        : TwoWorlds(false)
     {
         WriteFenWorldPackage(systems.Data());
         if (!extraEntities.empty())
@@ -35,18 +35,6 @@ protected:
             systems.Data().Write("Entity/TestEntities.entity", extraEntities);
         }
         systems.Load();
-    }
-
-    ~FenMatch() override
-    {
-        OutputCapture capture;
-        for (World* world : {&server, &client})
-        {
-            if (world->IsStateValid())
-                world->TeardownState();
-            if (world->IsWorldLoaded())
-                world->Teardown();
-        }
     }
 
     static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
@@ -75,9 +63,8 @@ protected:
     // Loads "Fen_Open" into the client and reads the server's state into it through the binary
     // archive, as a joining client does; a report of the read or a checksum that then differs from
     // the server's fails.
-    testing::AssertionResult CopyServerStateToClient() { return CopyWorldState(server, client, "Fen_Open"); }
+    testing::AssertionResult CopyServerStateToClient() { return CopyWorldState("Fen_Open"); }
 
-    ScopedWorldSystems systems;
-    World server{"Server"};
-    World client{"Client"};
+    World& server = world;
+    World& client = other;
 };

@@ -8,10 +8,10 @@
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
-#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
 
-class FightingSteps : public ComponentSimulationSteps
+class FightingSteps : public WorldSimulationSteps
 {
 public:
     // Without a range the target is the first living unit of the other side wherever it stands;

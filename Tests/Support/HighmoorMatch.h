@@ -7,32 +7,20 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
+#include "Support/TwoWorlds.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-class HighmoorMatch : public testing::Test
+class HighmoorMatch : public TwoWorlds
 {
 protected:
     // gameModeId: one of the shipped map's game modes.
-    explicit HighmoorMatch(const char* gameModeId = "Highmoor_Open") { StartMatch(world, gameModeId); }
-
-    ~HighmoorMatch() override { TeardownWorlds(); }
-
-    // A fixture whose own members the worlds use (a client, a script's definitions) tears the
-    // worlds down in its destructor, before those members go.
-    void TeardownWorlds()
+    explicit HighmoorMatch(const char* gameModeId = "Highmoor_Open")
+        : TwoWorlds(true)
     {
-        OutputCapture capture;
-        for (World* each : {&world, &other})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
+        StartMatch(world, gameModeId);
     }
 
 public:
@@ -66,9 +54,4 @@ protected:
     {
         return world.GetDetectGrid().GetRefCount(teamIndex, x + z * world.GetDetectGrid().TileCounts().width);
     }
-
-    ScopedWorldSystems systems;
-    World world{"Server"};
-    // A second world: for comparisons, or to read a state into; loaded by the test that needs it.
-    World other{"Client"};
 };

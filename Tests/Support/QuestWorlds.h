@@ -13,8 +13,8 @@
 #include "Support/FakeWorldScript.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
 #include "Support/TestSeats.h"
+#include "Support/TwoWorlds.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-class QuestWorlds : public testing::Test
+class QuestWorlds : public TwoWorlds
 {
 protected:
     // questsText: the definitions' texts one after the other; names: the enabled quests;
@@ -32,7 +32,7 @@ protected:
     QuestWorlds(int32_t questCount, const std::string& questsText, std::initializer_list<const char*> names,
                 const std::string& worldPointsText = std::string(),
                 const std::string& worldPointGroupsText = std::string())
-        : systems(false)
+        : TwoWorlds(false)
     {
         WriteFenWorldPackage(systems.Data());
         systems.Data().Write("Entity/_EntityManifest.entityManifest",
@@ -52,17 +52,8 @@ protected:
             StartMatch(*each);
     }
 
-    ~QuestWorlds() override
-    {
-        OutputCapture capture;
-        for (World* each : {&world, &other})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
-    }
+    // The client goes before the base's worlds: they are torn down while it is there to ask.
+    ~QuestWorlds() override { TeardownWorlds(); }
 
     static EntityDefId Named(const char* name)
     {
@@ -87,11 +78,8 @@ protected:
         target.ExecuteTick();
     }
 
-    ScopedWorldSystems systems;
     // Outlives the worlds' teardown, which may still ask it.
     FakeWorldClient client;
-    World world{"Server"};
-    World other{"Client"};
 
 private:
     static void StartMatch(World& target)

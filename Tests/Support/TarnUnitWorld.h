@@ -10,9 +10,9 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
 #include "Support/TestPaths.h"
+#include "Support/TwoWorlds.h"
 #include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@
 #include <cstdint>
 #include <string>
 
-class TarnUnitWorld : public testing::Test
+class TarnUnitWorld : public TwoWorlds
 {
 protected:
     TarnUnitWorld()
-        : systems(false)
+        : TwoWorlds(false)
     {
         TarnWorld tarn;
         tarn.tiles = 32;
@@ -35,18 +35,6 @@ protected:
                              ReadWholeFile(std::string(TestPaths::DataDir()) + "/WorldConst/unit.worldConst"));
         systems.Load();
         Start(world);
-    }
-
-    ~TarnUnitWorld() override
-    {
-        OutputCapture capture;
-        for (World* each : {&world, &other})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
     }
 
 public:
@@ -92,9 +80,4 @@ public:
     static void RunTick(World& target) { RunWorldTick(target); }
 
     static WorldChecksumParams FullParams() { return WorldChecksumParams::Whole(); }
-
-protected:
-    ScopedWorldSystems systems;
-    World world{"Server"};
-    World other{"Client"};
 };

@@ -10,18 +10,18 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/OutputCapture.h"
-#include "Support/ScopedWorldSystems.h"
 #include "Support/TarnWorldPackage.h"
+#include "Support/TwoWorlds.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-class WalledTarnMatch : public testing::Test
+class WalledTarnMatch : public TwoWorlds
 {
 protected:
     explicit WalledTarnMatch(const std::vector<TarnPlacedUnit>& placed = {})
-        : systems(false)
+        : TwoWorlds(false)
     {
         TarnWorld tarn;
         for (float z : {1.0f, 3.0f, 5.0f, 7.0f, 9.0f, 10.0f, 13.0f, 15.0f, 17.0f, 19.0f, 21.0f, 23.0f})
@@ -30,18 +30,6 @@ protected:
         WriteTarnWorldPackage(systems.Data(), tarn);
         systems.Load();
         Start(world);
-    }
-
-    ~WalledTarnMatch() override
-    {
-        OutputCapture capture;
-        for (World* each : {&world, &other})
-        {
-            if (each->IsStateValid())
-                each->TeardownState();
-            if (each->IsWorldLoaded())
-                each->Teardown();
-        }
     }
 
     // Loads "Tarn_Open" into target and starts a match; the build's reports are kept out.
@@ -64,9 +52,5 @@ protected:
         return world.Entities().CreateUnit(params);
     }
 
-    ScopedWorldSystems systems;
-    // The match's world, and a second one to read its states into.
-    World world{"Server"};
-    World other{"Client"};
     NavMesh& mesh = world.GetNavMesh();
 };

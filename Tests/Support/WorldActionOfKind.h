@@ -1,5 +1,6 @@
 // World actions as a test builds them in code: of one kind, without a condition (constraint None),
-// with the kind's own atomic and its defaults; As gives that atomic as its class.
+// with the kind's own atomic and its defaults; As gives the atomic of an action, or of one of its
+// parts, as its class.
 #pragma once
 
 #include "Game/World/Action/WorldAction.h"
@@ -15,9 +16,10 @@ inline WorldAction MakeAction(WorldActionType kind)
     return action;
 }
 
-template <typename Atomic>
-Atomic& As(WorldAction& action)
+// Of a world action, constraint, entity or point operator.
+template <typename Atomic, typename Owner>
+Atomic& As(Owner& owner)
 {
-    return static_cast<Atomic&>(*action.atomic);
+    return static_cast<Atomic&>(*owner.atomic);
 }
 } // namespace WorldActionOfKind

@@ -31,9 +31,11 @@ public:
 // Loads gameModeId into into and reads from's state into it through the binary archive, as a
 // joining client does; a report of the read, a refused restore or a checksum that then differs from
 // from's fails. stateVersion: the form of the state (WorldStateVersion), as an archive of a file of
-// that form gives it; -1 for the current one, as a state handed over within a run.
+// that form gives it; -1 for the current one, as a state handed over within a run. form: the
+// archive the state goes through, binary as over the network.
 inline testing::AssertionResult CopyWorldState(World& from, World& into, const char* gameModeId,
-                                               int32_t stateVersion = -1)
+                                               int32_t stateVersion = -1,
+                                               RoundTrip::Form form = RoundTrip::Form::Binary)
 {
     {
         OutputCapture capture;
@@ -43,9 +45,9 @@ inline testing::AssertionResult CopyWorldState(World& from, World& into, const c
     // The seats are the match's, which a joining client has from its lobby, not from the state.
     into.GetPlayerSlots() = from.GetPlayerSlots();
     WorldStateRecord written(from);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written, stateVersion);
+    const std::string data = RoundTrip::Write(form, written, stateVersion);
     WorldStateRecord state(into);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state, stateVersion);
+    const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state, stateVersion);
     if (!result.IsClean() || !state.isRead)
         return testing::AssertionFailure()
                << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);

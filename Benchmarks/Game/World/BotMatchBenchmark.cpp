@@ -1,7 +1,7 @@
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/World/Entities/WorldEntities.h"
-#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldGameOver.h"
 #include "Support/CountingAllocator.h"
@@ -70,7 +70,7 @@ void RunTick(World& world)
 }
 
 // The computer players' two passes of one tick, as the simulation schedules them for Hard bots.
-void RunComputerPlayers(World& world, ComponentSimulationSteps& steps, int32_t tick)
+void RunComputerPlayers(World& world, WorldSimulationSteps& steps, int32_t tick)
 {
     World::RandModifiableScope simulating(world);
     if (tick % kHardBotPeriod == 0)
@@ -171,7 +171,7 @@ static void ComputerPlayerPasses(benchmark::State& state)
     World& world = match.Host();
     while (world.GetTick() < kWarmUpTicks)
         RunTick(world);
-    ComponentSimulationSteps steps;
+    WorldSimulationSteps steps;
     int32_t tick = world.GetTick();
     const uint64_t before = CountingAllocator::AllocationCount();
     for (auto _ : state)

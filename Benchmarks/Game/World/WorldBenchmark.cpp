@@ -135,7 +135,7 @@ namespace
 // told to deal with the nearest unit of the other side within 12 metres; a hero casts the next of
 // its special abilities that it can use on it, else attacks it, and the rest attack it. The orders
 // then walk, face, strike and cast as a player's commands would have them.
-class OrderedFightSteps : public ComponentSimulationSteps
+class OrderedFightSteps : public WorldSimulationSteps
 {
 public:
     static constexpr int32_t kOrderInterval = 25;
@@ -147,7 +147,7 @@ public:
         if (!self.death.IsDead() && self.orders.CurrentOrder() == nullptr &&
             (unit.World()->GetTick() + unit.GetId()) % kOrderInterval == 0)
             GiveOrder(unit);
-        ComponentSimulationSteps::UpdateOrders(unit);
+        WorldSimulationSteps::UpdateOrders(unit);
     }
 
     // Every hero learns the first level of each special ability, so that it has something to cast.

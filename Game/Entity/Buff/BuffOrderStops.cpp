@@ -5,8 +5,8 @@
 
 namespace
 {
-BuffOrderStops g_neutralBuffOrderStops;
-BuffOrderStops* g_buffOrderStops = &g_neutralBuffOrderStops;
+BuffOrderStops g_worldBuffOrderStops;
+BuffOrderStops* g_buffOrderStops = &g_worldBuffOrderStops;
 } // namespace
 
 void BuffOrderStops::StopOrdersFromBuff(Entity& unit, const Entity& buff)
@@ -22,5 +22,5 @@ BuffOrderStops& GetBuffOrderStops()
 
 void SetBuffOrderStops(BuffOrderStops* stops)
 {
-    g_buffOrderStops = stops != nullptr ? stops : &g_neutralBuffOrderStops;
+    g_buffOrderStops = stops != nullptr ? stops : &g_worldBuffOrderStops;
 }

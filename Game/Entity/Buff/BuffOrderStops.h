@@ -13,6 +13,6 @@ public:
     virtual void StopOrdersFromBuff(Entity& unit, const Entity& buff);
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings back the world's own, which does the work.
 BuffOrderStops& GetBuffOrderStops();
 void SetBuffOrderStops(BuffOrderStops* stops);

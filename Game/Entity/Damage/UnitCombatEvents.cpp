@@ -11,8 +11,8 @@
 
 namespace
 {
-UnitCombatEvents g_neutralEvents;
-UnitCombatEvents* g_events = &g_neutralEvents;
+UnitCombatEvents g_worldCombatEvents;
+UnitCombatEvents* g_events = &g_worldCombatEvents;
 } // namespace
 
 UnitCombatEvents& GetUnitCombatEvents()
@@ -22,7 +22,7 @@ UnitCombatEvents& GetUnitCombatEvents()
 
 void SetUnitCombatEvents(UnitCombatEvents* events)
 {
-    g_events = events != nullptr ? events : &g_neutralEvents;
+    g_events = events != nullptr ? events : &g_worldCombatEvents;
 }
 
 namespace

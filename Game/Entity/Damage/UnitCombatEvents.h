@@ -1,8 +1,8 @@
 // What unit damage and unit death tell the parts of the simulation that react to hits, heals and
 // deaths: the buffs' trigger events, the orders, the unit AI, the active quest, the hero bots and
-// the abilities. The units' buffs hear their trigger events and end with their owner; every other
-// answer starts neutral, so a part not in the program yet changes nothing, and is filled in as
-// its part joins. The program holds one instance; tests put a recording one in its place.
+// the abilities. The units' buffs hear their trigger events and end with their owner; the other
+// parts are told by this class's own operations. The program holds one instance, the world's;
+// tests put a recording one in its place.
 #pragma once
 
 #include "Game/Entity/Damage/DamageEnums.h"
@@ -84,6 +84,6 @@ public:
     virtual void OnRespawned(Entity& unit);
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings back the world's own, which does the work.
 UnitCombatEvents& GetUnitCombatEvents();
 void SetUnitCombatEvents(UnitCombatEvents* events);

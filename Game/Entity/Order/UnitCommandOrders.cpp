@@ -5,8 +5,8 @@
 
 namespace
 {
-UnitCommandOrders g_neutralOrders;
-UnitCommandOrders* g_orders = &g_neutralOrders;
+UnitCommandOrders g_worldCommandOrders;
+UnitCommandOrders* g_orders = &g_worldCommandOrders;
 } // namespace
 
 UnitCommandOrders& GetUnitCommandOrders()
@@ -16,7 +16,7 @@ UnitCommandOrders& GetUnitCommandOrders()
 
 void SetUnitCommandOrders(UnitCommandOrders* orders)
 {
-    g_orders = orders != nullptr ? orders : &g_neutralOrders;
+    g_orders = orders != nullptr ? orders : &g_worldCommandOrders;
 }
 
 void UnitCommandOrders::AddOrder(Entity& unit, const OrderParams& params)

@@ -21,6 +21,6 @@ public:
     virtual Entity* CurrentAttackTarget(const Entity& unit) const;
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings back the world's own, which does the work.
 UnitCommandOrders& GetUnitCommandOrders();
 void SetUnitCommandOrders(UnitCommandOrders* orders);

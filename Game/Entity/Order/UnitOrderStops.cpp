@@ -5,8 +5,8 @@
 
 namespace
 {
-UnitOrderStops g_neutralStops;
-UnitOrderStops* g_stops = &g_neutralStops;
+UnitOrderStops g_worldOrderStops;
+UnitOrderStops* g_stops = &g_worldOrderStops;
 } // namespace
 
 UnitOrderStops& GetUnitOrderStops()
@@ -16,7 +16,7 @@ UnitOrderStops& GetUnitOrderStops()
 
 void SetUnitOrderStops(UnitOrderStops* stops)
 {
-    g_stops = stops != nullptr ? stops : &g_neutralStops;
+    g_stops = stops != nullptr ? stops : &g_worldOrderStops;
 }
 
 void UnitOrderStops::StopAllOrders(Entity& unit)

@@ -16,6 +16,6 @@ public:
     virtual void StopAttackOrders(Entity& unit);
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings back the world's own, which does the work.
 UnitOrderStops& GetUnitOrderStops();
 void SetUnitOrderStops(UnitOrderStops* stops);

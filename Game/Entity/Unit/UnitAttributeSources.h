@@ -1,7 +1,7 @@
 // What a unit's attributes take from outside the unit's own definition, level and modifier
 // state: the defence values of its damage definition, its buffs' float and dynamic modifiers, its
 // player's items, gear, attribute bonuses and hero, and its abilities' resources and attack. The
-// program's sources (ComponentUnitAttributeSources) answer from the parts the program has and
+// program's sources (WorldUnitAttributeSources) answer from the parts the program has and
 // answer nothing for a part it does not have yet; a test puts its own sources in their place.
 #pragma once
 

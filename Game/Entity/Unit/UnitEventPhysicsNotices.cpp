@@ -5,8 +5,8 @@
 
 namespace
 {
-UnitEventPhysicsNotices g_neutralNotices;
-UnitEventPhysicsNotices* g_notices = &g_neutralNotices;
+UnitEventPhysicsNotices g_worldEventPhysicsNotices;
+UnitEventPhysicsNotices* g_notices = &g_worldEventPhysicsNotices;
 } // namespace
 
 UnitEventPhysicsNotices& GetUnitEventPhysicsNotices()
@@ -16,7 +16,7 @@ UnitEventPhysicsNotices& GetUnitEventPhysicsNotices()
 
 void SetUnitEventPhysicsNotices(UnitEventPhysicsNotices* notices)
 {
-    g_notices = notices != nullptr ? notices : &g_neutralNotices;
+    g_notices = notices != nullptr ? notices : &g_worldEventPhysicsNotices;
 }
 
 void UnitEventPhysicsNotices::StopAbilitiesDisabledByEventPhysics(Entity& unit, int32_t level)

@@ -27,6 +27,6 @@ public:
     virtual void TriggerSkillShotCollision(Entity& unit, Entity& collidedUnit);
 };
 
-// The program's instance; null brings the neutral one back.
+// The program's instance; null brings back the world's own, which does the work.
 UnitEventPhysicsNotices& GetUnitEventPhysicsNotices();
 void SetUnitEventPhysicsNotices(UnitEventPhysicsNotices* notices);

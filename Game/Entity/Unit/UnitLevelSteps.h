@@ -1,5 +1,5 @@
 // What a unit's experience sets going in the unit's other parts, its player and the presentation
-// when the unit gains levels or starts over. The program's steps (ComponentUnitLevelSteps) call
+// when the unit gains levels or starts over. The program's steps (WorldUnitLevelSteps) call
 // the parts the program has; a test puts recording steps in their place.
 #pragma once
 

@@ -76,6 +76,14 @@ void UnitPatchGrid::Setup(const Size& worldSize)
     cells.SetSize(Size(width, height));
 }
 
+void UnitPatchGrid::Teardown()
+{
+    for (int32_t i = 0; i < cells.ElementCount(); ++i)
+        ASSERT_AS(cells[i].Count() == 0, "units.Count() == 0");
+    cells.SetSize(Size(0, 0));
+    cellsChecksum = 0;
+}
+
 PointRange UnitPatchGrid::GetCircleCellRange(const Vector3& centre, float radius) const
 {
     const int32_t width = cells.Width();

@@ -36,6 +36,9 @@ public:
 
     // Cells over a map of worldSize metres, all empty.
     void Setup(const Size& worldSize);
+    // Gives the cells back; every cell must be empty by then. The grid holds none until the next
+    // Setup.
+    void Teardown();
 
     // The cells a circle covers, clipped to the grid. Positions far outside the map, and positions
     // that are not numbers, land in the edge cells.

@@ -17,7 +17,8 @@ public:
     // sound ids.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Skins are not in the program yet: a skinned set shows nothing.
+    // A skinned set is named by aliases of the unit's skin, which only the unit's effects
+    // resolve: here it shows nothing.
     void Fill(PlayProjectileEffectParams& played) const;
     // Logs "***ERROR*** <actionName> atomic has no effectAliasIds : <defName>" for a skinned set
     // without aliases and "***ERROR*** <actionName> (non-skinned) atomic has no effects or sounds :

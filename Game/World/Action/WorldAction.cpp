@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldAction.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/World/Action/AddBonusDamageAtomic.h"
@@ -44,6 +45,56 @@
 #include "Game/World/Action/TargetSet/UsePointOperatorsAtPointsInRadiusOfEntityAtomic.h"
 #include "Game/World/Action/TargetSet/UsePointOperatorsAtWorldActionVector3Atomic.h"
 #include "Game/World/Action/UpgradeSourceAbilityItemAtomic.h"
+
+namespace
+{
+// The kinds whose atomic is in the program, each with its class; the others join with the parts of
+// the world they act on.
+using WorldActionAtomicKinds = KindList<
+    Kind<WorldActionType::UseEntityOperatorsOnSingleEntity, UseEntityOperatorsOnSingleEntityAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnActorPetsEntities, UseEntityOperatorsOnActorPetsEntitiesAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnEntitiesInRadius, UseEntityOperatorsOnEntitiesInRadiusAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnEntitiesInTargetedArc, UseEntityOperatorsOnEntitiesInTargetedArcAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnEntitiesOnLineToEntity, UseEntityOperatorsOnEntitiesOnLineToEntityAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine,
+         UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnEntitiesInCreepCamp, UseEntityOperatorsOnEntitiesInCreepCampAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnEntitiesOnTeam, UseEntityOperatorsOnEntitiesOnTeamAtomic>,
+    Kind<WorldActionType::UseEntityOperatorsOnChainedEntities, UseEntityOperatorsOnChainedEntitiesAtomic>,
+    Kind<WorldActionType::UsePointOperatorsAtEntityOffsetPoint, UsePointOperatorsAtEntityOffsetPointAtomic>,
+    Kind<WorldActionType::UsePointOperatorsAtWorldActionVector3, UsePointOperatorsAtWorldActionVector3Atomic>,
+    Kind<WorldActionType::UsePointOperatorsAtPointsInRadiusOfEntity, UsePointOperatorsAtPointsInRadiusOfEntityAtomic>,
+    Kind<WorldActionType::AddBonusDamage, AddBonusDamageAtomic>,
+    Kind<WorldActionType::ChangeAbilityIsAmplified, ChangeAbilityIsAmplifiedAtomic>,
+    Kind<WorldActionType::ChangeAbilityAmplifiedLevel, ChangeAbilityAmplifiedLevelAtomic>,
+    Kind<WorldActionType::ChangeAbilityRemainingCooldown, ChangeAbilityRemainingCooldownAtomic>,
+    Kind<WorldActionType::ChangeBuffCompareUnit, ChangeBuffCompareUnitAtomic>,
+    Kind<WorldActionType::ChangeBuffCompareUnitOfParentBuff, ChangeBuffCompareUnitOfParentBuffAtomic>,
+    Kind<WorldActionType::ChangeBuffFloatValue, ChangeBuffFloatValueAtomic>,
+    Kind<WorldActionType::ChangeBuffFloatValuesOfChildBuffs, ChangeBuffFloatValuesOfChildBuffsAtomic>,
+    Kind<WorldActionType::ChangeBuffFloatValueOfParentBuff, ChangeBuffFloatValueOfParentBuffAtomic>,
+    Kind<WorldActionType::ChangeBuffVector3Value, ChangeBuffVector3ValueAtomic>,
+    Kind<WorldActionType::ChangeAbilityCharges, ChangeAbilityChargesAtomic>,
+    Kind<WorldActionType::CreateBuffAgentOffsetFromActor, CreateBuffAgentOffsetFromActorAtomic>,
+    Kind<WorldActionType::CreateEntitiesOffsetFromActor, CreateEntitiesOffsetFromActorAtomic>,
+    Kind<WorldActionType::CreateSkillshotProjectile, CreateSkillshotProjectileAtomic>,
+    Kind<WorldActionType::CreateSkillshotProjectilesInTargetedArc, CreateSkillshotProjectilesInTargetedArcAtomic>,
+    Kind<WorldActionType::MakeBuffDead, MakeBuffDeadAtomic>,
+    Kind<WorldActionType::MakeChildBuffDead, MakeChildBuffDeadAtomic>,
+    Kind<WorldActionType::PreventDamage, PreventDamageAtomic>,
+    Kind<WorldActionType::ResetBuffDuration, ResetBuffDurationAtomic>,
+    Kind<WorldActionType::SwapSourceAbility, SwapSourceAbilityAtomic>,
+    Kind<WorldActionType::UpgradeSourceAbilityItem, UpgradeSourceAbilityItemAtomic>,
+    Kind<WorldActionType::ApplyEntityTargetedBuffToSelf, ApplyEntityTargetedBuffToSelfAtomic>,
+    Kind<WorldActionType::ApplyPointTargetedBuffToSelf, ApplyPointTargetedBuffToSelfAtomic>,
+    Kind<WorldActionType::PlayBuffEffect, PlayBuffEffectAtomic>,
+    Kind<WorldActionType::StopAllBuffEffects, StopAllBuffEffectsAtomic>,
+    Kind<WorldActionType::SendTriggerToSecondaryActionBuff, SendTriggerToSecondaryActionBuffAtomic>,
+    Kind<WorldActionType::SendTriggerToWorldScript, SendTriggerToWorldScriptAtomic>,
+    Kind<WorldActionType::StartActorOrder, StartActorOrderAtomic>,
+    Kind<WorldActionType::StopOwnerOrder, StopOwnerOrderAtomic>>;
+static_assert(WorldActionAtomicKinds::AreUnique(), "each kind has one class");
+} // namespace
 
 WorldAction::WorldAction(const WorldAction& source)
 {
@@ -92,141 +143,11 @@ void WorldAction::Write(Archive& archive)
 
 void WorldAction::CreateAtomic()
 {
-    if (!ASSERT(atomic == NULL))
+    if (!ASSERT(atomic == NULL) || type == WorldActionType::Invalid)
         return;
-    switch (type)
-    {
-    case WorldActionType::Invalid:
-        return;
-    case WorldActionType::UseEntityOperatorsOnSingleEntity:
-        atomic = std::make_unique<UseEntityOperatorsOnSingleEntityAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnActorPetsEntities:
-        atomic = std::make_unique<UseEntityOperatorsOnActorPetsEntitiesAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesInRadius:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInRadiusAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesInTargetedArc:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInTargetedArcAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesOnLineToEntity:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnLineToEntityAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesInCreepCamp:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInCreepCampAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesOnTeam:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnTeamAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnChainedEntities:
-        atomic = std::make_unique<UseEntityOperatorsOnChainedEntitiesAtomic>();
-        return;
-    case WorldActionType::UsePointOperatorsAtEntityOffsetPoint:
-        atomic = std::make_unique<UsePointOperatorsAtEntityOffsetPointAtomic>();
-        return;
-    case WorldActionType::UsePointOperatorsAtWorldActionVector3:
-        atomic = std::make_unique<UsePointOperatorsAtWorldActionVector3Atomic>();
-        return;
-    case WorldActionType::UsePointOperatorsAtPointsInRadiusOfEntity:
-        atomic = std::make_unique<UsePointOperatorsAtPointsInRadiusOfEntityAtomic>();
-        return;
-    case WorldActionType::AddBonusDamage:
-        atomic = std::make_unique<AddBonusDamageAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityIsAmplified:
-        atomic = std::make_unique<ChangeAbilityIsAmplifiedAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityAmplifiedLevel:
-        atomic = std::make_unique<ChangeAbilityAmplifiedLevelAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityRemainingCooldown:
-        atomic = std::make_unique<ChangeAbilityRemainingCooldownAtomic>();
-        return;
-    case WorldActionType::ChangeBuffCompareUnit:
-        atomic = std::make_unique<ChangeBuffCompareUnitAtomic>();
-        return;
-    case WorldActionType::ChangeBuffCompareUnitOfParentBuff:
-        atomic = std::make_unique<ChangeBuffCompareUnitOfParentBuffAtomic>();
-        return;
-    case WorldActionType::ChangeBuffFloatValue:
-        atomic = std::make_unique<ChangeBuffFloatValueAtomic>();
-        return;
-    case WorldActionType::ChangeBuffFloatValuesOfChildBuffs:
-        atomic = std::make_unique<ChangeBuffFloatValuesOfChildBuffsAtomic>();
-        return;
-    case WorldActionType::ChangeBuffFloatValueOfParentBuff:
-        atomic = std::make_unique<ChangeBuffFloatValueOfParentBuffAtomic>();
-        return;
-    case WorldActionType::ChangeBuffVector3Value:
-        atomic = std::make_unique<ChangeBuffVector3ValueAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityCharges:
-        atomic = std::make_unique<ChangeAbilityChargesAtomic>();
-        return;
-    case WorldActionType::CreateBuffAgentOffsetFromActor:
-        atomic = std::make_unique<CreateBuffAgentOffsetFromActorAtomic>();
-        return;
-    case WorldActionType::CreateEntitiesOffsetFromActor:
-        atomic = std::make_unique<CreateEntitiesOffsetFromActorAtomic>();
-        return;
-    case WorldActionType::CreateSkillshotProjectile:
-        atomic = std::make_unique<CreateSkillshotProjectileAtomic>();
-        return;
-    case WorldActionType::CreateSkillshotProjectilesInTargetedArc:
-        atomic = std::make_unique<CreateSkillshotProjectilesInTargetedArcAtomic>();
-        return;
-    case WorldActionType::MakeBuffDead:
-        atomic = std::make_unique<MakeBuffDeadAtomic>();
-        return;
-    case WorldActionType::MakeChildBuffDead:
-        atomic = std::make_unique<MakeChildBuffDeadAtomic>();
-        return;
-    case WorldActionType::PreventDamage:
-        atomic = std::make_unique<PreventDamageAtomic>();
-        return;
-    case WorldActionType::ResetBuffDuration:
-        atomic = std::make_unique<ResetBuffDurationAtomic>();
-        return;
-    case WorldActionType::SwapSourceAbility:
-        atomic = std::make_unique<SwapSourceAbilityAtomic>();
-        return;
-    case WorldActionType::UpgradeSourceAbilityItem:
-        atomic = std::make_unique<UpgradeSourceAbilityItemAtomic>();
-        return;
-    case WorldActionType::ApplyEntityTargetedBuffToSelf:
-        atomic = std::make_unique<ApplyEntityTargetedBuffToSelfAtomic>();
-        return;
-    case WorldActionType::ApplyPointTargetedBuffToSelf:
-        atomic = std::make_unique<ApplyPointTargetedBuffToSelfAtomic>();
-        return;
-    case WorldActionType::PlayBuffEffect:
-        atomic = std::make_unique<PlayBuffEffectAtomic>();
-        return;
-    case WorldActionType::StopAllBuffEffects:
-        atomic = std::make_unique<StopAllBuffEffectsAtomic>();
-        return;
-    case WorldActionType::SendTriggerToSecondaryActionBuff:
-        atomic = std::make_unique<SendTriggerToSecondaryActionBuffAtomic>();
-        return;
-    case WorldActionType::SendTriggerToWorldScript:
-        atomic = std::make_unique<SendTriggerToWorldScriptAtomic>();
-        return;
-    case WorldActionType::StartActorOrder:
-        atomic = std::make_unique<StartActorOrderAtomic>();
-        return;
-    case WorldActionType::StopOwnerOrder:
-        atomic = std::make_unique<StopOwnerOrderAtomic>();
-        return;
-    default:
-        // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the
-        // program is treated as a value outside the enumeration.
-        ASSERT(false);
-        return;
-    }
+    atomic = WorldActionAtomicKinds::Create<WorldActionAtomic>(type);
+    // Outside the enumeration, or a kind whose atomic is not in the program: treated alike.
+    ASSERT_AS(atomic != nullptr, "false");
 }
 
 WorldActionResult WorldAction::Execute(const WorldActionParams& params) const

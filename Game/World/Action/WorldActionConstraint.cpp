@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldActionConstraint.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
 #include "Game/World/Action/Constraint/AbilityHasContextConstraintAtomic.h"
@@ -38,6 +39,51 @@
 #include "Game/World/Action/Constraint/RandomChanceConstraintAtomic.h"
 #include "Game/World/Action/Constraint/TimeElapsedConstraintAtomic.h"
 #include "Game/World/Action/Constraint/WorldActionValueComparisonConstraintAtomic.h"
+
+namespace
+{
+// The kinds whose test is in the program, each with its class; the others read parts of buffs, lanes
+// or quests that join later.
+using ConstraintAtomicKinds = KindList<
+    Kind<WorldActionConstraintType::None, NoneConstraintAtomic>,
+    Kind<WorldActionConstraintType::AbilityHasContext, AbilityHasContextConstraintAtomic>,
+    Kind<WorldActionConstraintType::AbilityIsBeingUsed, AbilityIsBeingUsedConstraintAtomic>,
+    Kind<WorldActionConstraintType::AbilityIsPrimaryAbility, AbilityIsPrimaryAbilityConstraintAtomic>,
+    Kind<WorldActionConstraintType::AbilityComparison, AbilityComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::AbilityLevelComparison, AbilityLevelComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::ActorComparison, ActorComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::ActorHasOrder, ActorHasOrderConstraintAtomic>,
+    Kind<WorldActionConstraintType::ActorIsInSecondActorLane, ActorIsInSecondActorLaneConstraintAtomic>,
+    Kind<WorldActionConstraintType::ActorHasPetsThatPassTargetFilter, ActorHasPetsThatPassTargetFilterConstraintAtomic>,
+    Kind<WorldActionConstraintType::ActorPassesTargetConstraint, ActorPassesTargetConstraintConstraintAtomic>,
+    Kind<WorldActionConstraintType::ActorPassesTargetFilter, ActorPassesTargetFilterConstraintAtomic>,
+    Kind<WorldActionConstraintType::AllFiniteTimeActionsDone, AllFiniteTimeActionsDoneConstraintAtomic>,
+    Kind<WorldActionConstraintType::DamageHasDamageType, DamageHasDamageTypeConstraintAtomic>,
+    Kind<WorldActionConstraintType::DamageHasSourceType, DamageHasSourceTypeConstraintAtomic>,
+    Kind<WorldActionConstraintType::DamageTriggersOnHitEffects, DamageTriggersOnHitEffectsConstraintAtomic>,
+    Kind<WorldActionConstraintType::DamageInfoHasProperty, DamageInfoHasPropertyConstraintAtomic>,
+    Kind<WorldActionConstraintType::DeathTypeComparison, DeathTypeComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::DistanceBetweenActorsComparison, DistanceBetweenActorsComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::EventPhysicsHasEventType, EventPhysicsHasEventTypeConstraintAtomic>,
+    Kind<WorldActionConstraintType::EventPhysicsHasStopType, EventPhysicsHasStopTypeConstraintAtomic>,
+    Kind<WorldActionConstraintType::ExplicitTriggerEventLabelComparison,
+         ExplicitTriggerEventLabelComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::FirstSpawnerTeamIndexComparison, FirstSpawnerTeamIndexComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::HasValidTargetsInRadius, HasValidTargetsInRadiusConstraintAtomic>,
+    Kind<WorldActionConstraintType::InDayState, InDayStateConstraintAtomic>,
+    Kind<WorldActionConstraintType::IsQuestActive, IsQuestActiveConstraintAtomic>,
+    Kind<WorldActionConstraintType::IsSourceAmplifiedAbilityUse, IsSourceAmplifiedAbilityUseConstraintAtomic>,
+    Kind<WorldActionConstraintType::IsSourceCriticalAttack, IsSourceCriticalAttackConstraintAtomic>,
+    Kind<WorldActionConstraintType::IsTriggerEventAmplifiedAbilityUse,
+         IsTriggerEventAmplifiedAbilityUseConstraintAtomic>,
+    Kind<WorldActionConstraintType::IsTriggerEventCriticalAttack, IsTriggerEventCriticalAttackConstraintAtomic>,
+    Kind<WorldActionConstraintType::RandomChance, RandomChanceConstraintAtomic>,
+    Kind<WorldActionConstraintType::TimeElapsed, TimeElapsedConstraintAtomic>,
+    Kind<WorldActionConstraintType::WorldActionValueComparison, WorldActionValueComparisonConstraintAtomic>,
+    Kind<WorldActionConstraintType::Not, NotConstraintAtomic>,
+    Kind<WorldActionConstraintType::And, AndConstraintAtomic>, Kind<WorldActionConstraintType::Or, OrConstraintAtomic>>;
+static_assert(ConstraintAtomicKinds::AreUnique(), "each kind has one class");
+} // namespace
 
 WorldActionConstraint::WorldActionConstraint(const WorldActionConstraint& source)
 {
@@ -83,88 +129,13 @@ void WorldActionConstraint::Write(Archive& archive)
 
 std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic(WorldActionConstraintType type)
 {
-    switch (type)
-    {
-    case WorldActionConstraintType::Invalid:
+    if (type == WorldActionConstraintType::Invalid)
         return nullptr;
-    case WorldActionConstraintType::None:
-        return std::make_unique<NoneConstraintAtomic>();
-    case WorldActionConstraintType::AbilityHasContext:
-        return std::make_unique<AbilityHasContextConstraintAtomic>();
-    case WorldActionConstraintType::AbilityIsBeingUsed:
-        return std::make_unique<AbilityIsBeingUsedConstraintAtomic>();
-    case WorldActionConstraintType::AbilityIsPrimaryAbility:
-        return std::make_unique<AbilityIsPrimaryAbilityConstraintAtomic>();
-    case WorldActionConstraintType::AbilityComparison:
-        return std::make_unique<AbilityComparisonConstraintAtomic>();
-    case WorldActionConstraintType::AbilityLevelComparison:
-        return std::make_unique<AbilityLevelComparisonConstraintAtomic>();
-    case WorldActionConstraintType::ActorComparison:
-        return std::make_unique<ActorComparisonConstraintAtomic>();
-    case WorldActionConstraintType::ActorHasOrder:
-        return std::make_unique<ActorHasOrderConstraintAtomic>();
-    case WorldActionConstraintType::ActorIsInSecondActorLane:
-        return std::make_unique<ActorIsInSecondActorLaneConstraintAtomic>();
-    case WorldActionConstraintType::ActorHasPetsThatPassTargetFilter:
-        return std::make_unique<ActorHasPetsThatPassTargetFilterConstraintAtomic>();
-    case WorldActionConstraintType::ActorPassesTargetConstraint:
-        return std::make_unique<ActorPassesTargetConstraintConstraintAtomic>();
-    case WorldActionConstraintType::ActorPassesTargetFilter:
-        return std::make_unique<ActorPassesTargetFilterConstraintAtomic>();
-    case WorldActionConstraintType::AllFiniteTimeActionsDone:
-        return std::make_unique<AllFiniteTimeActionsDoneConstraintAtomic>();
-    case WorldActionConstraintType::DamageHasDamageType:
-        return std::make_unique<DamageHasDamageTypeConstraintAtomic>();
-    case WorldActionConstraintType::DamageHasSourceType:
-        return std::make_unique<DamageHasSourceTypeConstraintAtomic>();
-    case WorldActionConstraintType::DamageTriggersOnHitEffects:
-        return std::make_unique<DamageTriggersOnHitEffectsConstraintAtomic>();
-    case WorldActionConstraintType::DamageInfoHasProperty:
-        return std::make_unique<DamageInfoHasPropertyConstraintAtomic>();
-    case WorldActionConstraintType::DeathTypeComparison:
-        return std::make_unique<DeathTypeComparisonConstraintAtomic>();
-    case WorldActionConstraintType::DistanceBetweenActorsComparison:
-        return std::make_unique<DistanceBetweenActorsComparisonConstraintAtomic>();
-    case WorldActionConstraintType::EventPhysicsHasEventType:
-        return std::make_unique<EventPhysicsHasEventTypeConstraintAtomic>();
-    case WorldActionConstraintType::EventPhysicsHasStopType:
-        return std::make_unique<EventPhysicsHasStopTypeConstraintAtomic>();
-    case WorldActionConstraintType::ExplicitTriggerEventLabelComparison:
-        return std::make_unique<ExplicitTriggerEventLabelComparisonConstraintAtomic>();
-    case WorldActionConstraintType::FirstSpawnerTeamIndexComparison:
-        return std::make_unique<FirstSpawnerTeamIndexComparisonConstraintAtomic>();
-    case WorldActionConstraintType::HasValidTargetsInRadius:
-        return std::make_unique<HasValidTargetsInRadiusConstraintAtomic>();
-    case WorldActionConstraintType::InDayState:
-        return std::make_unique<InDayStateConstraintAtomic>();
-    case WorldActionConstraintType::IsQuestActive:
-        return std::make_unique<IsQuestActiveConstraintAtomic>();
-    case WorldActionConstraintType::IsSourceAmplifiedAbilityUse:
-        return std::make_unique<IsSourceAmplifiedAbilityUseConstraintAtomic>();
-    case WorldActionConstraintType::IsSourceCriticalAttack:
-        return std::make_unique<IsSourceCriticalAttackConstraintAtomic>();
-    case WorldActionConstraintType::IsTriggerEventAmplifiedAbilityUse:
-        return std::make_unique<IsTriggerEventAmplifiedAbilityUseConstraintAtomic>();
-    case WorldActionConstraintType::IsTriggerEventCriticalAttack:
-        return std::make_unique<IsTriggerEventCriticalAttackConstraintAtomic>();
-    case WorldActionConstraintType::RandomChance:
-        return std::make_unique<RandomChanceConstraintAtomic>();
-    case WorldActionConstraintType::TimeElapsed:
-        return std::make_unique<TimeElapsedConstraintAtomic>();
-    case WorldActionConstraintType::WorldActionValueComparison:
-        return std::make_unique<WorldActionValueComparisonConstraintAtomic>();
-    case WorldActionConstraintType::Not:
-        return std::make_unique<NotConstraintAtomic>();
-    case WorldActionConstraintType::And:
-        return std::make_unique<AndConstraintAtomic>();
-    case WorldActionConstraintType::Or:
-        return std::make_unique<OrConstraintAtomic>();
-    default:
-        // Outside the enumeration, or a kind whose test reads parts of buffs, lanes or quests that
-        // the program does not hold yet: treated alike.
-        ASSERT(false);
-        return nullptr;
-    }
+    std::unique_ptr<WorldActionConstraintAtomic> created =
+        ConstraintAtomicKinds::Create<WorldActionConstraintAtomic>(type);
+    // Outside the enumeration, or a kind whose test is not in the program: treated alike.
+    ASSERT_AS(created != nullptr, "false");
+    return created;
 }
 
 void WorldActionConstraint::SetType(WorldActionConstraintType newType)

@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldActionEntityOperator.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/Operator/ApplyBuffOperatorAtomic.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
@@ -38,109 +39,45 @@ namespace
 {
 // The kinds whose atomic is in the program, each with its class; the others come with the buffs,
 // effects, event physics and the parts of units they act on.
-template <typename Visit>
-bool VisitKind(WorldActionEntityOperatorType type, Visit&& visit)
-{
-    using Type = WorldActionEntityOperatorType;
-    switch (type)
-    {
-    case Type::ApplyDamage:
-        visit(static_cast<ApplyDamageOperatorAtomic*>(nullptr));
-        return true;
-    case Type::GiveAssets:
-        visit(static_cast<GiveAssetsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::GiveExperience:
-        visit(static_cast<GiveExperienceOperatorAtomic*>(nullptr));
-        return true;
-    case Type::MakeDead:
-        visit(static_cast<MakeDeadOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ResetMakeDeadWhenCannotDie:
-        visit(static_cast<ResetMakeDeadWhenCannotDieOperatorAtomic*>(nullptr));
-        return true;
-    case Type::RemoveAbilityResourcePoints:
-        visit(static_cast<RemoveAbilityResourcePointsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::RestoreAbilityResourcePoints:
-        visit(static_cast<RestoreAbilityResourcePointsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::RestoreHitPoints:
-        visit(static_cast<RestoreHitPointsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SetLifetime:
-        visit(static_cast<SetLifetimeOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ChangeCaptureSourceToSecondaryEntity:
-        visit(static_cast<ChangeCaptureSourceToSecondaryEntityOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ForceRespawnCreepCampSpawner:
-        visit(static_cast<ForceRespawnCreepCampSpawnerOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SetCreepHomeBasis:
-        visit(static_cast<SetCreepHomeBasisOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SetPickUpItem:
-        visit(static_cast<SetPickUpItemOperatorAtomic*>(nullptr));
-        return true;
-    case Type::StartEventPhysics:
-        visit(static_cast<StartEventPhysicsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::StopEventPhysics:
-        visit(static_cast<StopEventPhysicsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::TeleportToFirstSpawnerSpawnPoint:
-        visit(static_cast<TeleportToFirstSpawnerSpawnPointOperatorAtomic*>(nullptr));
-        return true;
-    case Type::TeleportToSecondaryEntity:
-        visit(static_cast<TeleportToSecondaryEntityOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ApplyBuff:
-        visit(static_cast<ApplyBuffOperatorAtomic*>(nullptr));
-        return true;
-    case Type::AttemptDetectActor:
-        visit(static_cast<AttemptDetectActorOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ChangeBuffCompareUnit:
-        visit(static_cast<ChangeBuffCompareUnitOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ChangeBuffFloatValue:
-        visit(static_cast<ChangeBuffFloatValueOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ChangeAbilityCharges:
-        visit(static_cast<ChangeAbilityChargesOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ChangeOverrideRewardEarnerToSecondaryEntity:
-        visit(static_cast<ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic*>(nullptr));
-        return true;
-    case Type::ChangeAbilitySetIndex:
-        visit(static_cast<ChangeAbilitySetIndexOperatorAtomic*>(nullptr));
-        return true;
-    case Type::RemoveActiveBuffsWithTraits:
-        visit(static_cast<RemoveActiveBuffsWithTraitsOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SendTriggerToActiveQuest:
-        visit(static_cast<SendTriggerToActiveQuestOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SetPriorityAutoAttackTarget:
-        visit(static_cast<SetPriorityAutoAttackTargetOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SendExplicitTriggerToSecondaryEntity:
-        visit(static_cast<SendExplicitTriggerToSecondaryEntityOperatorAtomic*>(nullptr));
-        return true;
-    case Type::SendTriggerToSecondaryActionBuff:
-        visit(static_cast<SendTriggerToSecondaryActionBuffOperatorAtomic*>(nullptr));
-        return true;
-    case Type::PlayWorldEffect:
-        visit(static_cast<PlayWorldEffectOperatorAtomic*>(nullptr));
-        return true;
-    case Type::PlayProjectileEffectFromSecondaryEntity:
-        visit(static_cast<PlayProjectileEffectFromSecondaryEntityOperatorAtomic*>(nullptr));
-        return true;
-    default:
-        return false;
-    }
-}
+using EntityOperatorAtomicKinds = KindList<
+    Kind<WorldActionEntityOperatorType::ApplyDamage, ApplyDamageOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::GiveAssets, GiveAssetsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::GiveExperience, GiveExperienceOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::MakeDead, MakeDeadOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ResetMakeDeadWhenCannotDie, ResetMakeDeadWhenCannotDieOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::RemoveAbilityResourcePoints, RemoveAbilityResourcePointsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::RestoreAbilityResourcePoints, RestoreAbilityResourcePointsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::RestoreHitPoints, RestoreHitPointsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SetLifetime, SetLifetimeOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeCaptureSourceToSecondaryEntity,
+         ChangeCaptureSourceToSecondaryEntityOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ForceRespawnCreepCampSpawner, ForceRespawnCreepCampSpawnerOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SetCreepHomeBasis, SetCreepHomeBasisOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SetPickUpItem, SetPickUpItemOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::StartEventPhysics, StartEventPhysicsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::StopEventPhysics, StopEventPhysicsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::TeleportToFirstSpawnerSpawnPoint,
+         TeleportToFirstSpawnerSpawnPointOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::TeleportToSecondaryEntity, TeleportToSecondaryEntityOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ApplyBuff, ApplyBuffOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::AttemptDetectActor, AttemptDetectActorOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeBuffCompareUnit, ChangeBuffCompareUnitOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeBuffFloatValue, ChangeBuffFloatValueOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeAbilityCharges, ChangeAbilityChargesOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeOverrideRewardEarnerToSecondaryEntity,
+         ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeAbilitySetIndex, ChangeAbilitySetIndexOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::RemoveActiveBuffsWithTraits, RemoveActiveBuffsWithTraitsOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SendTriggerToActiveQuest, SendTriggerToActiveQuestOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SetPriorityAutoAttackTarget, SetPriorityAutoAttackTargetOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SendExplicitTriggerToSecondaryEntity,
+         SendExplicitTriggerToSecondaryEntityOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::SendTriggerToSecondaryActionBuff,
+         SendTriggerToSecondaryActionBuffOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::PlayWorldEffect, PlayWorldEffectOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::PlayProjectileEffectFromSecondaryEntity,
+         PlayProjectileEffectFromSecondaryEntityOperatorAtomic>>;
+static_assert(EntityOperatorAtomicKinds::AreUnique(), "each kind has one class");
 
 bool IsInEnumeration(WorldActionEntityOperatorType type)
 {
@@ -196,10 +133,10 @@ std::unique_ptr<WorldActionEntityOperatorAtomic> WorldActionEntityOperator::Crea
 {
     if (type == WorldActionEntityOperatorType::Invalid)
         return nullptr;
-    std::unique_ptr<WorldActionEntityOperatorAtomic> created;
-    const bool known = VisitKind(type, [&created]<typename Atomic>(Atomic*) { created = std::make_unique<Atomic>(); });
+    std::unique_ptr<WorldActionEntityOperatorAtomic> created =
+        EntityOperatorAtomicKinds::Create<WorldActionEntityOperatorAtomic>(type);
     // Outside the enumeration, or a kind whose atomic is not in the program: treated alike.
-    ASSERT_AS(known, "false");
+    ASSERT_AS(created != nullptr, "false");
     return created;
 }
 
@@ -214,9 +151,7 @@ size_t WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorType type)
 {
     if (!ASSERT_AS(IsInEnumeration(type), "false"))
         return 0;
-    size_t size = 0;
-    VisitKind(type, [&size]<typename Atomic>(Atomic*) { size = sizeof(Atomic); });
-    return size;
+    return EntityOperatorAtomicKinds::SizeOf(type);
 }
 
 WorldActionResult WorldActionEntityOperator::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,

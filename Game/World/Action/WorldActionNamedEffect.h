@@ -24,8 +24,8 @@ public:
     // with the kind of action (for example "PlayBuffEffect") and def.
     void Validate(const char* actionName, const EntityDef& def) const;
 
-    // The effect and sound to play. Skins are not in the program yet: a skinned effect plays
-    // neither.
+    // The effect and sound to play. A skinned effect is named by an alias of the unit's skin,
+    // which only the unit's effects resolve: here it plays neither.
     const EffectId* Effect() const { return isSkinned ? nullptr : &effectId; }
     SoundId* Sound() const { return isSkinned ? nullptr : &soundId; }
 

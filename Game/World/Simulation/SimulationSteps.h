@@ -1,6 +1,6 @@
 // What the simulation's passes do to each member of the lists they walk: one operation per
 // component step, so that WorldSimulation keeps only the schedule (which pass runs on which
-// tick, over which list, in which order). The program's steps are ComponentSimulationSteps;
+// tick, over which list, in which order). The program's steps are WorldSimulationSteps;
 // tests put a recording set in their place.
 #pragma once
 

@@ -7,12 +7,12 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
-#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
 
 namespace
 {
-ComponentSimulationSteps g_componentSteps;
+WorldSimulationSteps g_componentSteps;
 
 bool IsOnPeriod(int32_t tick, int32_t period)
 {

@@ -6,6 +6,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/StringHash.h"
+#include "Support/ChecksumOf.h"
 #include "Support/EveryValueRecord.h"
 #include "Support/OutputCapture.h"
 
@@ -29,13 +30,6 @@ void AppendLittleEndian(Bytes& bytes, uint64_t value, int size)
 {
     for (int i = 0; i < size; ++i)
         bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-int32_t ChecksumOf(Archive& archive)
-{
-    int32_t checksum = 0;
-    archive.GetChecksum(checksum);
-    return checksum;
 }
 
 Bytes EveryValueBytes()

@@ -317,3 +317,34 @@ TEST(DeterministicMathTest, LargeAnglesAreReducedExactly)
     }
 }
 } // namespace
+
+namespace
+{
+// The float functions reduce their arguments by a shorter route below 131072 than the double ones:
+// their results must be the double functions' rounded to float, bit for bit, so that the
+// simulation gives the results it gave with the exact reduction. Every float of that range was
+// checked once; the test walks a stride of them (both signs) and the edges of the short route.
+TEST(DeterministicMathTest, TheFloatFunctionsGiveTheDoubleOnesRoundedBitForBit)
+{
+    const auto check = [](float x) {
+        const double wide = x;
+        EXPECT_EQ(std::bit_cast<uint32_t>(Sin(x)), std::bit_cast<uint32_t>(static_cast<float>(CMath::Sin(wide)))) << x;
+        EXPECT_EQ(std::bit_cast<uint32_t>(Cos(x)), std::bit_cast<uint32_t>(static_cast<float>(CMath::Cos(wide)))) << x;
+        EXPECT_EQ(std::bit_cast<uint32_t>(Tan(x)), std::bit_cast<uint32_t>(static_cast<float>(CMath::Tan(wide)))) << x;
+    };
+    const uint32_t first = std::bit_cast<uint32_t>(0.5f);
+    const uint32_t last = std::bit_cast<uint32_t>(140000.0f);
+    for (uint32_t bits = first; bits <= last; bits += 61)
+    {
+        check(std::bit_cast<float>(bits));
+        check(-std::bit_cast<float>(bits));
+    }
+    for (const float edge : {0.78539813f, 0.78539819f, 131071.99f, 131072.0f, 131072.02f, 0.0f, -0.0f, 1e-30f})
+    {
+        check(edge);
+        check(-edge);
+    }
+    EXPECT_TRUE(std::isnan(Sin(std::numeric_limits<float>::infinity())));
+    EXPECT_TRUE(std::isnan(Cos(std::numeric_limits<float>::quiet_NaN())));
+}
+} // namespace

@@ -1,6 +1,7 @@
 #include "Core/Utility/SettingGroup.h"
 
 #include "Core/Utility/Setting.h"
+#include "Support/ChecksumOf.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
@@ -13,13 +14,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-int32_t ChecksumOf(const Checksummable& value)
-{
-    int32_t checksum = 0;
-    value.GetChecksum(checksum);
-    return checksum;
-}
 
 // Removes every setting the group still holds, so the settings can go quietly.
 void Empty(SettingGroup& group)

@@ -4,6 +4,7 @@
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/Type/StringHash.h"
 #include "Core/Utility/SettingGroup.h"
+#include "Support/ChecksumOf.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 #include "Support/ScopedSettingSystem.h"
@@ -30,13 +31,6 @@ struct SettingNameRecorder : SettingChangedCallback
 uint32_t NameTerms(const char* name, const char* groupName)
 {
     return ComputeStringHash(name) + ComputeStringHash(groupName);
-}
-
-int32_t ChecksumOf(const SettingBase& setting)
-{
-    int32_t checksum = 0;
-    setting.GetChecksum(checksum);
-    return checksum;
 }
 
 class SettingTest : public ::testing::Test

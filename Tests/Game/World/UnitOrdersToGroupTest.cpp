@@ -6,6 +6,7 @@
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Order/UnitCommandOrders.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Support/RecordingOrders.h"
 #include "Support/TarnUnitWorld.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@
 
 namespace
 {
-class UnitOrdersToGroupRecordingOrders : public UnitCommandOrders
-{
-public:
-    UnitOrdersToGroupRecordingOrders() { SetUnitCommandOrders(this); }
-    ~UnitOrdersToGroupRecordingOrders() override { SetUnitCommandOrders(nullptr); }
-    void AddOrder(Entity& unit, const OrderParams& params) override { orders.emplace_back(&unit, params); }
-
-    std::vector<std::pair<Entity*, OrderParams>> orders;
-};
-
 class UnitOrdersToGroupTest : public TarnUnitWorld
 {
 protected:
@@ -63,7 +54,7 @@ TEST_F(UnitOrdersToGroupTest, ThreeUnitsGetSpotsOfTheirOwnAndOneOrderEach)
     group.PushBack(CreateUnit("Hero_Marrowind", 0, 10.2f, 10.0f));
     group.PushBack(CreateUnit("Hero_Sedgeborn", 0, 10.0f, 10.3f));
     const RandomStream before = world.GetRandomStreamState();
-    UnitOrdersToGroupRecordingOrders recording;
+    RecordingOrders recording;
     const Vector3 destination(20.0f, 0.5f, 18.0f);
     {
         World::RandModifiableScope simulating(world);
@@ -106,7 +97,7 @@ TEST_F(UnitOrdersToGroupTest, ThreeUnitsGetSpotsOfTheirOwnAndOneOrderEach)
     otherGroup.PushBack(CreateUnit(other, "Hero_Marrowind", 0, 10.0f, 10.0f));
     otherGroup.PushBack(CreateUnit(other, "Hero_Marrowind", 0, 10.2f, 10.0f));
     otherGroup.PushBack(CreateUnit(other, "Hero_Sedgeborn", 0, 10.0f, 10.3f));
-    UnitOrdersToGroupRecordingOrders again;
+    RecordingOrders again;
     {
         World::RandModifiableScope simulating(other);
         other.OrdersToGroup().MoveGroup(otherGroup, destination, 0.75f);
@@ -119,7 +110,7 @@ TEST_F(UnitOrdersToGroupTest, ThreeUnitsGetSpotsOfTheirOwnAndOneOrderEach)
 TEST_F(UnitOrdersToGroupTest, AnEmptyGroupOrdersNothingAndDrawsNothing)
 {
     const RandomStream before = world.GetRandomStreamState();
-    UnitOrdersToGroupRecordingOrders recording;
+    RecordingOrders recording;
     {
         World::RandModifiableScope simulating(world);
         world.OrdersToGroup().MoveGroup(EntityList(), Vector3(5.0f, 0.0f, 5.0f), 1.0f);

@@ -1,6 +1,7 @@
 #include "Game/World/Action/Point/WorldActionPointOperator.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/Point/ChangeBuffFloatValuePointOperatorAtomic.h"
 #include "Game/World/Action/Point/CreateBuffAgentPointOperatorAtomic.h"
@@ -17,6 +18,25 @@ WorldActionPointOperator::WorldActionPointOperator(const WorldActionPointOperato
 {
     *this = source;
 }
+
+namespace
+{
+using PointOperatorAtomicKinds = KindList<
+    Kind<WorldActionPointOperatorType::ChangeBuffFloatValue, ChangeBuffFloatValuePointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::CreateBuffAgent, CreateBuffAgentPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::CreateSkillshotProjectile, CreateSkillshotProjectilePointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::CreateUnits, CreateUnitsPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::CreateDelayedUnitInCreepCamp, CreateDelayedUnitInCreepCampPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::PlayPointEffect, PlayPointEffectPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::PlayProjectileEffectFromEntity,
+         PlayProjectileEffectFromEntityPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::SendExplicitTriggerToSecondaryEntity,
+         SendExplicitTriggerToSecondaryEntityPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::SendTriggerToSecondaryActionBuff,
+         SendTriggerToSecondaryActionBuffPointOperatorAtomic>,
+    Kind<WorldActionPointOperatorType::TeleportEntity, TeleportEntityPointOperatorAtomic>>;
+static_assert(PointOperatorAtomicKinds::AreUnique(), "each kind has one class");
+} // namespace
 
 WorldActionPointOperator& WorldActionPointOperator::operator=(const WorldActionPointOperator& source)
 {
@@ -58,35 +78,13 @@ void WorldActionPointOperator::Write(Archive& archive)
 std::unique_ptr<WorldActionPointOperatorAtomic> WorldActionPointOperator::CreateAtomic(
     WorldActionPointOperatorType type)
 {
-    using Type = WorldActionPointOperatorType;
-    switch (type)
-    {
-    case Type::Invalid:
+    if (type == WorldActionPointOperatorType::Invalid)
         return nullptr;
-    case Type::ChangeBuffFloatValue:
-        return std::make_unique<ChangeBuffFloatValuePointOperatorAtomic>();
-    case Type::CreateBuffAgent:
-        return std::make_unique<CreateBuffAgentPointOperatorAtomic>();
-    case Type::CreateSkillshotProjectile:
-        return std::make_unique<CreateSkillshotProjectilePointOperatorAtomic>();
-    case Type::CreateUnits:
-        return std::make_unique<CreateUnitsPointOperatorAtomic>();
-    case Type::CreateDelayedUnitInCreepCamp:
-        return std::make_unique<CreateDelayedUnitInCreepCampPointOperatorAtomic>();
-    case Type::PlayPointEffect:
-        return std::make_unique<PlayPointEffectPointOperatorAtomic>();
-    case Type::PlayProjectileEffectFromEntity:
-        return std::make_unique<PlayProjectileEffectFromEntityPointOperatorAtomic>();
-    case Type::SendExplicitTriggerToSecondaryEntity:
-        return std::make_unique<SendExplicitTriggerToSecondaryEntityPointOperatorAtomic>();
-    case Type::SendTriggerToSecondaryActionBuff:
-        return std::make_unique<SendTriggerToSecondaryActionBuffPointOperatorAtomic>();
-    case Type::TeleportEntity:
-        return std::make_unique<TeleportEntityPointOperatorAtomic>();
-    default:
-        ASSERT(false);
-        return nullptr;
-    }
+    std::unique_ptr<WorldActionPointOperatorAtomic> created =
+        PointOperatorAtomicKinds::Create<WorldActionPointOperatorAtomic>(type);
+    // Outside the enumeration, or a kind whose atomic is not in the program: treated alike.
+    ASSERT_AS(created != nullptr, "false");
+    return created;
 }
 
 void WorldActionPointOperator::SetType(WorldActionPointOperatorType newType)

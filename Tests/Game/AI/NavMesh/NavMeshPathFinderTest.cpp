@@ -11,6 +11,7 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FixedTowerRange.h"
 #include "Support/NavMeshPathTriangles.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestSeats.h"
@@ -26,23 +27,6 @@
 namespace
 {
 // Every tower reaches as far as it is told.
-class FixedTowerRange : public NavMeshTowerRange
-{
-public:
-    explicit FixedTowerRange(float range_)
-        : range(range_)
-    {
-    }
-    bool FindAttackRange(const Entity&, float& out) const override
-    {
-        out = range;
-        return true;
-    }
-
-private:
-    float range;
-};
-
 // The walled Tarn with a tower of team 0 at (6, 17).
 class NavMeshPathFinderTest : public WalledTarnMatch
 {

@@ -10,6 +10,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FixedTowerRange.h"
 #include "Support/NavMeshInvariants.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedWorldSystems.h"
@@ -25,24 +26,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-// Every tower reaches as far as it is told.
-class NavMeshFixedTowerRange : public NavMeshTowerRange
-{
-public:
-    explicit NavMeshFixedTowerRange(float range)
-        : range(range)
-    {
-    }
-    bool FindAttackRange(const Entity&, float& out) const override
-    {
-        out = range;
-        return true;
-    }
-
-private:
-    float range;
-};
 
 // Loads "Tarn_Open" into world and starts a match on it.
 void StartTarnMatch(World& world)
@@ -233,7 +216,7 @@ TEST_F(NavMeshTest, TowersCoverTheTrianglesTheirRangeReachesForTheirOwnTeamOnly)
 
     const std::vector<Entity*> towers = Towers(server);
     ASSERT_EQ(towers.size(), 3u);
-    CoverTowers(mesh, NavMeshFixedTowerRange(2.0f));
+    CoverTowers(mesh, FixedTowerRange(2.0f));
     // Each triangle within range + 1 + the world-action radius of a tower of team 0 lists it, in
     // the order of the units; the tower of no team (-1) covers nothing, and team 1 has none.
     int32_t coveredByBoth = 0;
@@ -555,7 +538,7 @@ TEST(NavMeshShippedMapTest, TheShippedMapBuildsWithoutAReportLogsItsChecksumAndC
     EXPECT_TRUE(mesh.FindTriangle(Vector2(87.8f, 41.8f))->IsBlocked());
 
     // With a range each tower covers the ground around it for its own team.
-    const NavMeshFixedTowerRange range(6.0f);
+    const FixedTowerRange range(6.0f);
     mesh.RemoveTowerCoverage();
     mesh.SetTowerRange(&range);
     mesh.AddTowerCoverage();

@@ -20,6 +20,7 @@
 #include "Support/FakeWorldScript.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingOrders.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +33,6 @@ namespace
 using Strings = std::vector<std::string>;
 
 // The orders the commands hand on, and the units stopped for the stop command.
-class RecordingOrders : public UnitCommandOrders
-{
-public:
-    RecordingOrders() { SetUnitCommandOrders(this); }
-    ~RecordingOrders() override { SetUnitCommandOrders(nullptr); }
-    void AddOrder(Entity& unit, const OrderParams& params) override { orders.emplace_back(&unit, params); }
-    void StopForStopCommand(Entity& unit) override { stopped.push_back(&unit); }
-
-    std::vector<std::pair<Entity*, OrderParams>> orders;
-    std::vector<Entity*> stopped;
-};
-
 // What the pets are told to stop.
 class RecordingStops : public UnitOrderStops
 {

@@ -3,7 +3,7 @@
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
-#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/Statistic/WorldStatistics.h"
 #include "Game/World/WorldConst.h"
 #include "Support/FenUnitWorld.h"

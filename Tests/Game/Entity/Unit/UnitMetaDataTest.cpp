@@ -5,6 +5,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/WorldMetaEntity.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/ChecksumOf.h"
 #include "Support/HighmoorMatch.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,6 @@ bool UnitMetaDataIsSame(const UnitMetaData& a, const UnitMetaData& b)
            std::string(a.spawnSoundId.GetName()) == b.spawnSoundId.GetName() &&
            a.canPlayIfNotDetected == b.canPlayIfNotDetected && a.spawnMeshPointId == b.spawnMeshPointId &&
            a.visibleDuringDay == b.visibleDuringDay && a.visibleDuringNight == b.visibleDuringNight;
-}
-
-int32_t ChecksumOf(const UnitMetaData& record)
-{
-    int32_t checksum = 0;
-    record.GetChecksum(checksum);
-    return checksum;
 }
 
 class UnitMetaDataTest : public HighmoorMatch

@@ -17,6 +17,7 @@
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/BuffUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/WorldActionOfKind.h"
 #include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +41,7 @@ WorldActionEntityOperator MakeOperator(BuffOperatorsKind kind)
     return entityOperator;
 }
 
-template <typename Atomic>
-Atomic& As(WorldActionEntityOperator& entityOperator)
-{
-    return static_cast<Atomic&>(*entityOperator.atomic);
-}
+using WorldActionOfKind::As;
 
 WorldActionMathOperation BuffOperatorsOperation(MathType type, Value operand)
 {

@@ -42,6 +42,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedEntitySystems.h"
 #include "Support/WorldActionAbility.h"
+#include "Support/WorldActionOfKind.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,7 @@ using WorldActionConstraintKind = WorldActionConstraintType;
 using Actor = WorldActionActor;
 using Value = WorldActionValueType;
 
-template <typename Atomic>
-Atomic& As(WorldActionConstraint& constraint)
-{
-    return static_cast<Atomic&>(*constraint.atomic);
-}
+using WorldActionOfKind::As;
 
 // The params of one case: the entities it names and the tables of its source ability.
 class ConstraintParams

@@ -4,6 +4,7 @@
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Detect/DetectRanges.h"
 #include "Game/World/World.h"
+#include "Support/ChecksumOf.h"
 #include "Support/DetectGridMap.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
@@ -23,13 +24,6 @@ namespace
 using Strings = std::vector<std::string>;
 constexpr WorldDayNightState kDay = WorldDayNightState::Day;
 constexpr WorldDayNightState kNight = WorldDayNightState::Night;
-
-int32_t ChecksumOf(const DetectGrid& grid)
-{
-    int32_t checksum = 0;
-    grid.GetChecksum(checksum);
-    return checksum;
-}
 
 WorldPolygonInstance Material(WorldGroundMaterialType type, int32_t priority, int32_t x0, int32_t z0, int32_t x1,
                               int32_t z1)

@@ -1,6 +1,6 @@
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Player/IPlayer.h"
-#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 #include "Game/World/World.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HighmoorMatch.h"
@@ -17,7 +17,7 @@ constexpr int32_t kWarmUpPasses = 50;
 
 // One tick of the player-AI step as the simulation schedules it for Hard bots: on every 20th tick
 // each bot refreshes its nearby lists and runs its decision pass.
-void RunPlayerAiTick(World& world, ComponentSimulationSteps& steps, int32_t tick)
+void RunPlayerAiTick(World& world, WorldSimulationSteps& steps, int32_t tick)
 {
     if (tick % kHardPeriod != 0)
         return;
@@ -36,7 +36,7 @@ static void HeroBotPass(benchmark::State& state)
 {
     HighmoorMatch match;
     World& world = match.GetWorld();
-    ComponentSimulationSteps steps;
+    WorldSimulationSteps steps;
     const EntityList& players = world.Entities().Players();
     int32_t botHeroes = 0;
     for (EntityList::ConstIterator i = players.Begin(); i != players.End(); ++i)

@@ -40,11 +40,7 @@ using Link = WorldActionCreatedEntityLinkType;
 using Actor = WorldActionActor;
 using Strings = std::vector<std::string>;
 
-template <typename Atomic>
-Atomic& As(WorldActionPointOperator& op)
-{
-    return static_cast<Atomic&>(*op.atomic);
-}
+using WorldActionOfKind::As;
 
 WorldActionPointOperator MakeOperator(WorldActionPointOperatorType type)
 {

@@ -1,10 +1,10 @@
-// The program's level steps: each calls the unit part, player part or presentation that does the
+// The world's level steps: each calls the unit part, player part or presentation that does the
 // work. A step is filled in here as its part joins the program; until then it changes nothing.
 #pragma once
 
 #include "Game/Entity/Unit/UnitLevelSteps.h"
 
-class ComponentUnitLevelSteps : public UnitLevelSteps
+class WorldUnitLevelSteps : public UnitLevelSteps
 {
 public:
     void Heal(IUnit& unit, float amount) override;

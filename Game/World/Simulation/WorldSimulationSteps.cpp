@@ -1,4 +1,4 @@
-#include "Game/World/Simulation/ComponentSimulationSteps.h"
+#include "Game/World/Simulation/WorldSimulationSteps.h"
 
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Death/DeadUnit.h"
@@ -8,7 +8,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/World.h"
 
-void ComponentSimulationSteps::UpdateAbilityFast(Entity& ability)
+void WorldSimulationSteps::UpdateAbilityFast(Entity& ability)
 {
     IAbility& part = *ability.IAbility();
     if (part.Level() < 0)
@@ -21,18 +21,18 @@ void ComponentSimulationSteps::UpdateAbilityFast(Entity& ability)
     }
 }
 
-void ComponentSimulationSteps::UpdateAbilitySlow(Entity& ability)
+void WorldSimulationSteps::UpdateAbilitySlow(Entity& ability)
 {
     ability.IAbility()->UpdatePassiveAction();
 }
 
-void ComponentSimulationSteps::AllowStandardDetection(Entity& unit)
+void WorldSimulationSteps::AllowStandardDetection(Entity& unit)
 {
     if (unit.IUnit()->traits.HasTrait(UnitTrait::Minion))
         unit.IUnit()->detect.AllowStandardDetection();
 }
 
-void ComponentSimulationSteps::UpdateDetection(Entity& unit)
+void WorldSimulationSteps::UpdateDetection(Entity& unit)
 {
     UnitDetect& detect = unit.IUnit()->detect;
     detect.UpdateStandardDetection();
@@ -41,148 +41,148 @@ void ComponentSimulationSteps::UpdateDetection(Entity& unit)
     detect.UpdateGroundMaterial();
 }
 
-void ComponentSimulationSteps::UpdateDetectedState(Entity& unit)
+void WorldSimulationSteps::UpdateDetectedState(Entity& unit)
 {
     unit.IUnit()->detect.UpdateDetectedInfo();
 }
 
-void ComponentSimulationSteps::DecrementDetection(Entity& unit)
+void WorldSimulationSteps::DecrementDetection(Entity& unit)
 {
     unit.IUnit()->abilityDetect.RemoveAllReveals();
     unit.IUnit()->detect.DecrementDetection();
 }
 
-void ComponentSimulationSteps::IncrementDetection(Entity& unit)
+void WorldSimulationSteps::IncrementDetection(Entity& unit)
 {
     unit.IUnit()->detect.IncrementDetection();
     unit.IUnit()->abilityDetect.AddAllReveals();
 }
 
-void ComponentSimulationSteps::UpdateRegeneration(Entity& unit, float dt)
+void WorldSimulationSteps::UpdateRegeneration(Entity& unit, float dt)
 {
     unit.IUnit()->damage.UpdateHitPointRegeneration(dt);
     unit.IUnit()->abilities.UpdatePassiveAbilityResourceChange(dt);
 }
 
-void ComponentSimulationSteps::UpdateDeadStructures(Entity& team)
+void WorldSimulationSteps::UpdateDeadStructures(Entity& team)
 {
     team.ITeam()->UpdateDeadStructures();
 }
 
-void ComponentSimulationSteps::UpdateOrders(Entity& unit)
+void WorldSimulationSteps::UpdateOrders(Entity& unit)
 {
     unit.IUnit()->orders.UpdateOrders();
 }
 
-void ComponentSimulationSteps::UpdateUnitAi(Entity& unit)
+void WorldSimulationSteps::UpdateUnitAi(Entity& unit)
 {
     unit.IUnit()->ai.Update();
 }
 
-void ComponentSimulationSteps::UpdateNearbyUnits(Entity& unit)
+void WorldSimulationSteps::UpdateNearbyUnits(Entity& unit)
 {
     unit.IUnit()->ai.UpdateNearbyUnits();
 }
 
-void ComponentSimulationSteps::UpdateGate(Entity& unit)
+void WorldSimulationSteps::UpdateGate(Entity& unit)
 {
     unit.IUnit()->gate.Update();
 }
 
-void ComponentSimulationSteps::UpdateCreepCamp(Entity& unit)
+void WorldSimulationSteps::UpdateCreepCamp(Entity& unit)
 {
     unit.IUnit()->creepCamp.Update();
 }
 
-void ComponentSimulationSteps::UpdateCreepCampSpawner(Entity& unit)
+void WorldSimulationSteps::UpdateCreepCampSpawner(Entity& unit)
 {
     unit.IUnit()->creepCampSpawner.Update();
 }
 
-void ComponentSimulationSteps::UpdateWave(Entity& unit)
+void WorldSimulationSteps::UpdateWave(Entity& unit)
 {
     unit.IUnit()->wave.Update();
 }
 
-void ComponentSimulationSteps::UpdateWaveSpawner(Entity& unit)
+void WorldSimulationSteps::UpdateWaveSpawner(Entity& unit)
 {
     unit.IUnit()->waveSpawner.Update();
 }
 
-void ComponentSimulationSteps::ProcessPendingDamage(Entity& unit)
+void WorldSimulationSteps::ProcessPendingDamage(Entity& unit)
 {
     unit.IUnit()->damage.ProcessPendingDamage();
 }
 
-void ComponentSimulationSteps::UpdatePendingBuffs(Entity& unit)
+void WorldSimulationSteps::UpdatePendingBuffs(Entity& unit)
 {
     unit.IUnit()->buffs.UpdatePendingBuffs();
 }
 
-void ComponentSimulationSteps::UpdateActiveAndDeadBuffs(Entity& unit)
+void WorldSimulationSteps::UpdateActiveAndDeadBuffs(Entity& unit)
 {
     unit.IUnit()->buffs.UpdateActiveAndDeadBuffs();
 }
 
-void ComponentSimulationSteps::UpdateBuffs(Entity&)
+void WorldSimulationSteps::UpdateBuffs(Entity&)
 {
 }
 
-bool ComponentSimulationSteps::KillsWhenNoBuffsOwned(const Entity& unit)
+bool WorldSimulationSteps::KillsWhenNoBuffsOwned(const Entity& unit)
 {
     return unit.IUnit()->buffs.KillsWhenNoBuffsOwned();
 }
 
-void ComponentSimulationSteps::KillIfNoBuffsOwned(Entity& unit)
+void WorldSimulationSteps::KillIfNoBuffsOwned(Entity& unit)
 {
     IUnit& part = *unit.IUnit();
     if (!part.death.IsDead() && !part.buffs.OwnsAnyBuff())
         part.death.MakeDeadByType(DeathType::LifetimeExpired);
 }
 
-void ComponentSimulationSteps::UpdatePostDeath(Entity& unit)
+void WorldSimulationSteps::UpdatePostDeath(Entity& unit)
 {
     unit.IUnit()->death.UpdatePostDeath();
 }
 
-void ComponentSimulationSteps::UpdateUserInterface(Entity&)
+void WorldSimulationSteps::UpdateUserInterface(Entity&)
 {
 }
 
-void ComponentSimulationSteps::UpdateCaptureTarget(Entity& unit)
+void WorldSimulationSteps::UpdateCaptureTarget(Entity& unit)
 {
     unit.IUnit()->captureTarget.Update();
 }
 
-void ComponentSimulationSteps::UpdatePlayerItems(Entity& player)
+void WorldSimulationSteps::UpdatePlayerItems(Entity& player)
 {
     if (player.IPlayer() != nullptr)
         player.IPlayer()->items.Update();
 }
 
-void ComponentSimulationSteps::UpdateShopRange(Entity& player)
+void WorldSimulationSteps::UpdateShopRange(Entity& player)
 {
     if (player.IPlayer() != nullptr)
         player.IPlayer()->shopTransactionHistory.UpdateShopRange();
 }
 
-void ComponentSimulationSteps::UpdateShopLeftRange(Entity& player)
+void WorldSimulationSteps::UpdateShopLeftRange(Entity& player)
 {
     if (player.IPlayer() != nullptr)
         player.IPlayer()->shopTransactionHistory.UpdateClearRequest();
 }
 
-void ComponentSimulationSteps::UpdateDeadHeroes(Entity& player)
+void WorldSimulationSteps::UpdateDeadHeroes(Entity& player)
 {
     player.IPlayer()->avatar.Update();
 }
 
-void ComponentSimulationSteps::AddPassiveIncome(Entity& player, float dt)
+void WorldSimulationSteps::AddPassiveIncome(Entity& player, float dt)
 {
     player.IPlayer()->economy.AddPassiveIncome(dt);
 }
 
-PlayerAiDifficulty ComponentSimulationSteps::AiDifficultyOf(const Entity& player)
+PlayerAiDifficulty WorldSimulationSteps::AiDifficultyOf(const Entity& player)
 {
     // The hero bot keeps the difficulty of the player's seat.
     const World* world = player.World();
@@ -192,7 +192,7 @@ PlayerAiDifficulty ComponentSimulationSteps::AiDifficultyOf(const Entity& player
     return world->GetPlayerSlots().Slot(seat)._coreState._playerAiDifficulty;
 }
 
-void ComponentSimulationSteps::UpdatePlayerAi(Entity& player)
+void WorldSimulationSteps::UpdatePlayerAi(Entity& player)
 {
     IPlayer* part = player.IPlayer();
     if (part == nullptr)
@@ -206,19 +206,19 @@ void ComponentSimulationSteps::UpdatePlayerAi(Entity& player)
         bot.ReturnToSanctuary();
 }
 
-void ComponentSimulationSteps::UpdateTeamAi(Entity& team, float dt)
+void WorldSimulationSteps::UpdateTeamAi(Entity& team, float dt)
 {
     if (team.ITeam() != nullptr)
         team.ITeam()->ai.Update(dt);
 }
 
-void ComponentSimulationSteps::ProcessDeadUnit(const DeadUnit& record)
+void WorldSimulationSteps::ProcessDeadUnit(const DeadUnit& record)
 {
     if (record.deadUnit != nullptr && record.deadUnit->IUnit() != nullptr)
         record.deadUnit->IUnit()->death.ProcessDeath(record);
 }
 
-bool ComponentSimulationSteps::IsReadyForRelease(const Entity& unit)
+bool WorldSimulationSteps::IsReadyForRelease(const Entity& unit)
 {
     return unit.IUnit()->death.IsReadyForRelease();
 }

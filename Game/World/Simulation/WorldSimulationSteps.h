@@ -1,11 +1,10 @@
-// The program's simulation steps: each calls the unit, ability, player or team component that
-// does the work. A component's step is filled in here as the component joins the program; until
-// then the step leaves the member as it is.
+// The world's simulation steps: each calls the unit, ability, player or team component that does
+// the work. Tests put steps of their own in their place.
 #pragma once
 
 #include "Game/World/Simulation/SimulationSteps.h"
 
-class ComponentSimulationSteps : public SimulationSteps
+class WorldSimulationSteps : public SimulationSteps
 {
 public:
     void UpdateAbilityFast(Entity& ability) override;

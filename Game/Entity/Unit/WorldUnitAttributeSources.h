@@ -1,11 +1,11 @@
-// The program's sources of unit attributes. Buffs, items, gear, player attribute bonuses, player
+// The world's sources of unit attributes. Buffs, items, gear, player attribute bonuses, player
 // heroes, abilities, the movement speeds and the damage definition's defence values are read here as each part joins
 // the program; a part not yet in it adds nothing.
 #pragma once
 
 #include "Game/Entity/Unit/UnitAttributeSources.h"
 
-class ComponentUnitAttributeSources : public UnitAttributeSources
+class WorldUnitAttributeSources : public UnitAttributeSources
 {
 public:
     UnitDefenceValues DefenceValues(const IUnit& unit) const override;

@@ -1,4 +1,4 @@
-#include "Game/Entity/Unit/ComponentUnitLevelSteps.h"
+#include "Game/Entity/Unit/WorldUnitLevelSteps.h"
 
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
@@ -8,7 +8,7 @@
 
 namespace
 {
-ComponentUnitLevelSteps g_componentUnitLevelSteps;
+WorldUnitLevelSteps g_componentUnitLevelSteps;
 UnitLevelSteps* g_unitLevelSteps = &g_componentUnitLevelSteps;
 } // namespace
 
@@ -22,38 +22,38 @@ void SetUnitLevelSteps(UnitLevelSteps* steps)
     g_unitLevelSteps = steps != nullptr ? steps : &g_componentUnitLevelSteps;
 }
 
-void ComponentUnitLevelSteps::Heal(IUnit& unit, float amount)
+void WorldUnitLevelSteps::Heal(IUnit& unit, float amount)
 {
     PendingDamage heal;
     heal.SetHeal(*unit.ThisEntity()->World(), amount, HealContext::LevelUp, false, false);
     unit.damage.AddPendingHeal(heal);
 }
 
-void ComponentUnitLevelSteps::RestoreHitPoints(IUnit& unit)
+void WorldUnitLevelSteps::RestoreHitPoints(IUnit& unit)
 {
     unit.damage.SetCurrentHitPoints(unit.damage.MaxHitPoints(), true);
 }
 
-void ComponentUnitLevelSteps::RaiseResources(IUnit& unit, int32_t gainedLevels)
+void WorldUnitLevelSteps::RaiseResources(IUnit& unit, int32_t gainedLevels)
 {
     unit.abilities.RaiseResourcePoints(gainedLevels);
 }
 
 // The abilities' first state (their learned levels) joins with the ability levels.
-void ComponentUnitLevelSteps::ResetAbilities(IUnit&)
+void WorldUnitLevelSteps::ResetAbilities(IUnit&)
 {
 }
 
-void ComponentUnitLevelSteps::RefreshAbilities(IUnit&)
+void WorldUnitLevelSteps::RefreshAbilities(IUnit&)
 {
 }
 
-void ComponentUnitLevelSteps::TellBuffsOfLevel(IUnit& unit)
+void WorldUnitLevelSteps::TellBuffsOfLevel(IUnit& unit)
 {
     unit.buffs.TriggerCurrentSpawnerLevelUp();
 }
 
-void ComponentUnitLevelSteps::SetAvatarLevel(Entity& player, int32_t avatarLevel)
+void WorldUnitLevelSteps::SetAvatarLevel(Entity& player, int32_t avatarLevel)
 {
     if (player.World() != nullptr && player.IPlayer() != nullptr)
         player.World()->Statistics().SetPlayerValue(WorldStatisticType::AvatarLevel, player.IPlayer()->playerIndex,
@@ -62,15 +62,15 @@ void ComponentUnitLevelSteps::SetAvatarLevel(Entity& player, int32_t avatarLevel
 
 // The glyphs join with the player's items.
 
-void ComponentUnitLevelSteps::ForgetGlyphs(Entity&)
+void WorldUnitLevelSteps::ForgetGlyphs(Entity&)
 {
 }
 
 // The floating text and the effect join with the unit's presentation.
-void ComponentUnitLevelSteps::ShowExperienceText(IUnit&, float)
+void WorldUnitLevelSteps::ShowExperienceText(IUnit&, float)
 {
 }
 
-void ComponentUnitLevelSteps::PlayLevelUpEffect(IUnit&)
+void WorldUnitLevelSteps::PlayLevelUpEffect(IUnit&)
 {
 }

@@ -1,4 +1,4 @@
-#include "Game/Entity/Unit/ComponentUnitAttributeSources.h"
+#include "Game/Entity/Unit/WorldUnitAttributeSources.h"
 
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Buff/BuffFloatModifier.h"
@@ -16,7 +16,7 @@
 
 namespace
 {
-ComponentUnitAttributeSources g_componentUnitAttributeSources;
+WorldUnitAttributeSources g_componentUnitAttributeSources;
 
 // A buff's modifier entry, read with the buff's own parameters.
 class BuffModifierValue : public UnitModifierValue
@@ -55,7 +55,7 @@ bool IsPlayerHero(const IUnit& unit)
     return player != nullptr && GetUnitAttributeSources().PlayerHero(*player) == unit.ThisEntity();
 }
 
-UnitDefenceValues ComponentUnitAttributeSources::DefenceValues(const IUnit& unit) const
+UnitDefenceValues WorldUnitAttributeSources::DefenceValues(const IUnit& unit) const
 {
     const UnitDamageDef& def = unit.Def()->damage;
     UnitDefenceValues values;
@@ -72,7 +72,7 @@ UnitDefenceValues ComponentUnitAttributeSources::DefenceValues(const IUnit& unit
 }
 
 // The pet flag joins with the pet part.
-UnitMovementValues ComponentUnitAttributeSources::MovementValues(const IUnit& unit) const
+UnitMovementValues WorldUnitAttributeSources::MovementValues(const IUnit& unit) const
 {
     const UnitMovePhysicsDef& def = unit.Def()->movePhysics;
     UnitMovementValues values;
@@ -82,7 +82,7 @@ UnitMovementValues ComponentUnitAttributeSources::MovementValues(const IUnit& un
     return values;
 }
 
-void ComponentUnitAttributeSources::VisitBuffModifiers(const IUnit& unit, UnitModifierVisitor& visitor) const
+void WorldUnitAttributeSources::VisitBuffModifiers(const IUnit& unit, UnitModifierVisitor& visitor) const
 {
     for (EntityList::ConstIterator i = unit.buffs.ActiveBuffs().Begin(); i != unit.buffs.ActiveBuffs().End(); ++i)
     {
@@ -108,7 +108,7 @@ void ComponentUnitAttributeSources::VisitBuffModifiers(const IUnit& unit, UnitMo
     }
 }
 
-void ComponentUnitAttributeSources::VisitItemModifiers(const Entity& player, UnitModifierVisitor& visitor) const
+void WorldUnitAttributeSources::VisitItemModifiers(const Entity& player, UnitModifierVisitor& visitor) const
 {
     if (player.IPlayer() == nullptr)
         return;
@@ -130,39 +130,39 @@ void ComponentUnitAttributeSources::VisitItemModifiers(const Entity& player, Uni
     }
 }
 
-float ComponentUnitAttributeSources::DynamicModifierTotal(const IUnit& unit, UnitDynamicFloatModifierType type) const
+float WorldUnitAttributeSources::DynamicModifierTotal(const IUnit& unit, UnitDynamicFloatModifierType type) const
 {
     return unit.buffs.DynamicFloatModifierTotal(type);
 }
 
-Entity* ComponentUnitAttributeSources::PlayerHero(const Entity& player) const
+Entity* WorldUnitAttributeSources::PlayerHero(const Entity& player) const
 {
     return player.IPlayer() != nullptr ? player.IPlayer()->avatar.Hero() : nullptr;
 }
 
-const UnitAttributeValues* ComponentUnitAttributeSources::PlayerAttributes(const Entity& player) const
+const UnitAttributeValues* WorldUnitAttributeSources::PlayerAttributes(const Entity& player) const
 {
     return player.IPlayer() != nullptr ? &player.IPlayer()->attributes.Values() : nullptr;
 }
 
-PerLevelUnitValueQuery ComponentUnitAttributeSources::MaxResourcePointsQuery(const IUnit& unit) const
+PerLevelUnitValueQuery WorldUnitAttributeSources::MaxResourcePointsQuery(const IUnit& unit) const
 {
     return unit.abilities.MaxResourcePointsQuery(AbilityResourceType::Mana);
 }
 
-PerLevelUnitValueQuery ComponentUnitAttributeSources::ResourceRestoreRateQuery(const IUnit& unit) const
+PerLevelUnitValueQuery WorldUnitAttributeSources::ResourceRestoreRateQuery(const IUnit& unit) const
 {
     return unit.abilities.RestoreRateQuery(AbilityResourceType::Mana);
 }
 
-void ComponentUnitAttributeSources::SpecialPowerValues(const IUnit& unit, float& base, float& perLevel) const
+void WorldUnitAttributeSources::SpecialPowerValues(const IUnit& unit, float& base, float& perLevel) const
 {
     base = unit.abilities.Def().baseSpecialPower;
     perLevel = unit.abilities.Def().perLevelSpecialPower;
 }
 
 // The attack's cooldown time joins with the ability timings.
-UnitAttackAbilityValues ComponentUnitAttributeSources::AttackAbility(const IUnit& unit) const
+UnitAttackAbilityValues WorldUnitAttributeSources::AttackAbility(const IUnit& unit) const
 {
     UnitAttackAbilityValues values;
     const Entity* attack = unit.ThisEntity()->IsProxy() ? nullptr : unit.abilities.AttackAbility();
@@ -175,7 +175,7 @@ UnitAttackAbilityValues ComponentUnitAttributeSources::AttackAbility(const IUnit
 }
 
 // The abilities, interface and effects follow here as they join.
-void ComponentUnitAttributeSources::OnModifierStateChanged(IUnit& unit) const
+void WorldUnitAttributeSources::OnModifierStateChanged(IUnit& unit) const
 {
     // A lower maximum takes the hit points down with it.
     const float maxHitPoints = unit.damage.MaxHitPoints();
