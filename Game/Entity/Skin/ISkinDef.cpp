@@ -7,7 +7,8 @@ void ISkinDef::Read(Archive& archive)
     archive.ReadBool("ignoreShareWarnings", ignoreShareWarnings);
     // "mesh".
     archive.ReadObject("abilities", abilities);
-    // "animator", "dialog".
+    archive.ReadObject("animator", animator);
+    // "dialog".
     archive.ReadObject("addons", addons);
     archive.ReadObject("ui", ui);
     // "effects", "footsteps".
@@ -18,6 +19,7 @@ void ISkinDef::Write(Archive& archive)
 {
     archive.WriteBool("ignoreShareWarnings", ignoreShareWarnings);
     archive.WriteObject("abilities", abilities);
+    archive.WriteObject("animator", animator);
     archive.WriteObject("addons", addons);
     archive.WriteObject("ui", ui);
     archive.WriteObject("frontEnd", frontEnd);

@@ -1,7 +1,7 @@
 // The skin kind's definition part, archived as one object under "iSkinDef". A skin dresses the
 // unit that wears it and may take abilities away from it. Only the parts the simulation and the
-// interface data need are held here; the keys of the game view's own parts ("mesh", "animator",
-// "dialog", "effects", "footsteps") are left to the game view.
+// interface data need are held here, with the animator definition; the keys of the game view's
+// other parts ("mesh", "dialog", "effects", "footsteps") are left to the game view.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -9,13 +9,14 @@
 #include "Game/Entity/Skin/UnitSkinAbilitiesDef.h"
 #include "Game/Entity/Skin/UnitSkinFrontEndDef.h"
 #include "Game/Entity/Skin/UnitSkinUiDef.h"
+#include "Game/Entity/Unit/UnitAnimatorDef.h"
 
 class EntityDef;
 
 class ISkinDef : public Archivable
 {
 public:
-    // "ignoreShareWarnings", "abilities", "addons", "ui", "frontEnd".
+    // "ignoreShareWarnings", "abilities", "animator", "addons", "ui", "frontEnd".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Resolves the built black list and the add-ons, each missing one reported with owningDef.
@@ -25,6 +26,7 @@ public:
     // after the first do not warn about it.
     bool ignoreShareWarnings = false;
     UnitSkinAbilitiesDef abilities;
+    UnitAnimatorDef animator;
     // The add-on definitions the wearer carries.
     EntityDefIdList addons;
     UnitSkinUiDef ui;
