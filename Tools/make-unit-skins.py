@@ -122,13 +122,32 @@ def skins_lines(unit):
     return lines
 
 
+def animator_lines():
+    """The skin's animator: timing only until the skins carry animations of their own."""
+    return ["\tanimator",
+            "\t\tblendTime 0.2",
+            "\t\tfidgetMinWaitTime 6",
+            "\t\tfidgetMaxWaitTime 12",
+            "\t\tstumbleAnimationSpeed 1",
+            "\t\tlookSpeed 3",
+            '\t\tlookType "AngleToTarget"',
+            "\t\tcanLookForAbilityUse false",
+            "\t\tshouldMoveStartOnRandomFrame true",
+            "\t\tshouldMoveBlendWithIdle false",
+            "\t\tanimationTypeCount 0",
+            "\t\tmoves",
+            "\t\t\tstandardMoveCount 0",
+            "\t\t\thasAlternates false",
+            "\t\tabilityCount 0"]
+
+
 def skin_entity_lines(unit, group):
     return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
             "iSkinDef",
             "\tignoreShareWarnings false"] + mesh_lines(unit, group) + [
             "\tabilities",
-            "\t\tblacklistedAbilityCount 0",
+            "\t\tblacklistedAbilityCount 0"] + animator_lines() + [
             "\taddons",
             "\t\tidCount 0",
             "\tui",

@@ -16,11 +16,13 @@
 // are reported with these assertions by design, as are the data faults of ability definitions
 // and the gear of item definitions that names no ability or a value type outside the table, and
 // the try-hero heroes of a hero definition that name no definition, and a quest creep that waits
-// with one time only, and a unit without skins or whose skin groups do not match.
+// with one time only, and a unit without skins or whose skin groups do not match, and a skin's
+// animator entry of no animation type.
 #define ENTITY_DEFINITION_DATA_ASSERTS                                                                            \
     "def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL", "IsIndexValid(i)",           \
         "friendlyHero != NULL", "enemyHero != NULL", UnitAiDef::kWaitTimesAssertion, "skinGroupDefs.Count() > 0", \
-        "skinIndexCount > 0", "currentSkin != NULL", "blacklistedAbilities.Count() == 0", BUFF_DEFINITION_DATA_ASSERTS
+        "skinIndexCount > 0", "currentSkin != NULL", "blacklistedAbilities.Count() == 0",                         \
+        "type != UnitAnimationType::Invalid", BUFF_DEFINITION_DATA_ASSERTS
 
 namespace
 {

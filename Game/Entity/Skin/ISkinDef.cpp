@@ -7,7 +7,8 @@ void ISkinDef::Read(Archive& archive)
     archive.ReadBool("ignoreShareWarnings", ignoreShareWarnings);
     archive.ReadObject("mesh", mesh);
     archive.ReadObject("abilities", abilities);
-    // "animator", "dialog".
+    archive.ReadObject("animator", animator);
+    // "dialog".
     archive.ReadObject("addons", addons);
     archive.ReadObject("ui", ui);
     // "effects", "footsteps".
@@ -19,6 +20,7 @@ void ISkinDef::Write(Archive& archive)
     archive.WriteBool("ignoreShareWarnings", ignoreShareWarnings);
     archive.WriteObject("mesh", mesh);
     archive.WriteObject("abilities", abilities);
+    archive.WriteObject("animator", animator);
     archive.WriteObject("addons", addons);
     archive.WriteObject("ui", ui);
     archive.WriteObject("frontEnd", frontEnd);

@@ -1,7 +1,7 @@
 // The skin kind's definition part, archived as one object under "iSkinDef". A skin dresses the
 // unit that wears it and may take abilities away from it. Only the parts the simulation and the
-// interface data need are held here, with the mesh the game view draws; the keys of its other parts
-// ("animator", "dialog", "effects", "footsteps") are left to the game view.
+// interface data need are held here, with the mesh the game view draws and the animator definition;
+// the keys of its other parts ("dialog", "effects", "footsteps") are left to the game view.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -9,6 +9,7 @@
 #include "Game/Entity/Skin/UnitSkinAbilitiesDef.h"
 #include "Game/Entity/Skin/UnitSkinFrontEndDef.h"
 #include "Game/Entity/Skin/UnitSkinUiDef.h"
+#include "Game/Entity/Unit/UnitAnimatorDef.h"
 #include "Game/Entity/Unit/UnitMeshDef.h"
 
 class EntityDef;
@@ -16,7 +17,7 @@ class EntityDef;
 class ISkinDef : public Archivable
 {
 public:
-    // "ignoreShareWarnings", "mesh", "abilities", "addons", "ui", "frontEnd".
+    // "ignoreShareWarnings", "mesh", "abilities", "animator", "addons", "ui", "frontEnd".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Resolves the built black list and the add-ons, each missing one reported with owningDef.
@@ -27,6 +28,7 @@ public:
     bool ignoreShareWarnings = false;
     UnitMeshDef mesh;
     UnitSkinAbilitiesDef abilities;
+    UnitAnimatorDef animator;
     // The add-on definitions the wearer carries.
     EntityDefIdList addons;
     UnitSkinUiDef ui;

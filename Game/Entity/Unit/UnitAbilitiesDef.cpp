@@ -2,7 +2,11 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Skin/ISkin.h"
+#include "Game/Entity/Skin/ISkinDef.h"
+#include "Game/Entity/Unit/UnitEntityDef.h"
 
 namespace
 {
@@ -145,7 +149,30 @@ void UnitAbilitiesDef::ValidateAbility(const EntityDef& unitDef, int32_t index, 
     if (IsSetContext(context))
         ValidateSetLevels(unitDef, *abilityDef, index, context);
     ValidateResourceCosts(unitDef, *abilityDef);
-    // The skins' animation check joins with the skins.
+    if (ability->effectsDef.hasAnimations)
+        ValidateAnimations(unitDef, *abilityDef);
+}
+
+void UnitAbilitiesDef::ValidateAnimations(const EntityDef& unitDef, const EntityDef& abilityDef) const
+{
+    if (!ASSERT_AS(unitDef.entityType == EntityType::Unit, "entityDef->entityType == EntityType::Unit"))
+        return;
+    // A definition of the unit kind is always a unit entity definition (the entity pool makes it so).
+    const UnitSkinsDef& skins = static_cast<const UnitEntityDef&>(unitDef).iUnitDef.skins;
+    for (const UnitSkinGroupDef& group : skins.skinGroupDefs)
+    {
+        for (const EntityDefId& skinId : group._skins.ids)
+        {
+            Entity* skin = skinId.GetProxySkin();
+            if (!ASSERT_AS(skin != NULL, "skin != NULL"))
+                continue;
+            if (skin->ISkin()->Def()->animator.FindAbilityAnimations(abilityDef.entityDefId) != nullptr)
+                continue;
+            OUTPUT_PRINT("*** Warning: Ability has been marked as needing animations but found a skin that doesn't "
+                         "contain those animations. Ability:%s , Skin:%s",
+                         abilityDef.entityDefId.GetName(), skin->ToString().GetBuffer());
+        }
+    }
 }
 
 int32_t UnitAbilitiesDef::FirstSetHolding(int32_t index, AbilityContext context) const

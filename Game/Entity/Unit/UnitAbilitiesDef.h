@@ -54,6 +54,8 @@ private:
     void ValidateSetLevels(const EntityDef& unitDef, const EntityDef& abilityDef, int32_t index,
                            AbilityContext context) const;
     void ValidateResourceCosts(const EntityDef& unitDef, const EntityDef& abilityDef) const;
+    // An ability that needs animations needs an entry in the resolved animator of every skin.
+    void ValidateAnimations(const EntityDef& unitDef, const EntityDef& abilityDef) const;
     // The first set that holds the ability in a place of the context, -1 for none.
     int32_t FirstSetHolding(int32_t index, AbilityContext context) const;
     // The ability index at the same place of set 0 (the attack, or the same special or emote

@@ -25,12 +25,13 @@ void UnitSkinsDef::OnLoaded()
         return;
     for (int32_t i = 0; i < skinIndexCount; ++i)
     {
-        // The mesh, effect alias, ground-type effect alias, foot, dialog and animator tables of the
-        // skins are built and merged by the game view; the black list is the simulation's.
+        // The mesh, effect alias, ground-type effect alias, foot and dialog tables of the skins are
+        // built and merged by the game view.
         Entity* defaultSkin = skinGroupDefs[0]._skins.ids[i].GetProxySkin();
         if (defaultSkin == nullptr)
             continue;
         ISkinDef& defaultDef = *defaultSkin->ISkin()->Def();
+        BuildAnimators(i, *defaultSkin);
         UnitSkinAbilitiesDef& defaultAbilities = defaultDef.abilities;
         if (defaultAbilities.blacklistedAbilities.Count() > 0)
         {
@@ -57,6 +58,34 @@ void UnitSkinsDef::OnLoaded()
                                                  ? abilities.blacklistedAbilitiesFromData
                                                  : defaultAbilities.blacklistedAbilities;
         }
+    }
+}
+
+void UnitSkinsDef::BuildAnimators(int32_t skinIndex, Entity& defaultSkin)
+{
+    UnitAnimatorDef& defaultAnimator = defaultSkin.ISkin()->Def()->animator;
+    if (defaultAnimator.IsResolvedBuilt())
+    {
+        // Shared: built when an earlier unit definition loaded, and not merged again.
+        if (!defaultSkin.ISkin()->Def()->ignoreShareWarnings)
+            OUTPUT_PRINT("*** Warning: Skin animatorDef has already been built. This should only occur if the skin "
+                         "is shared between multiple units for placeholder purposes : %s",
+                         defaultSkin.ToString().GetBuffer());
+        return;
+    }
+    defaultAnimator.CopyResolved(defaultAnimator);
+    for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
+    {
+        const EntityDefIdList& skins = skinGroupDefs[g]._skins;
+        if (!ASSERT_AS(skins.ids.IsIndexValid(skinIndex), "IsIndexValid(i)"))
+            continue;
+        Entity* currentSkin = skins.ids[skinIndex].GetProxySkin();
+        if (!ASSERT(currentSkin != NULL))
+            continue;
+        UnitAnimatorDef& animator = currentSkin->ISkin()->Def()->animator;
+        // The same skin listed in two groups is already resolved.
+        if (&animator != &defaultAnimator && !animator.IsResolvedBuilt())
+            animator.BuildResolved(defaultAnimator, animator);
     }
 }
 

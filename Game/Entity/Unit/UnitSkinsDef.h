@@ -7,6 +7,9 @@
 #include "Core/Type/DynamicVector.h"
 #include "Game/Entity/Unit/UnitSkinGroupDef.h"
 
+#include <cstdint>
+
+class Entity;
 class EntityDef;
 class ISkinDef;
 
@@ -26,4 +29,9 @@ public:
     ISkinDef* GetFirstSkinDefOfGroup(const char* groupName) const;
 
     DynamicVector<UnitSkinGroupDef> skinGroupDefs;
+
+private:
+    // The resolved animators of skin skinIndex of every group: the first group's skin from its own
+    // data, each later group's from the first's overridden by its own.
+    void BuildAnimators(int32_t skinIndex, Entity& defaultSkin);
 };

@@ -12,6 +12,7 @@
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/OutputCapture.h"
+#include "Support/SkinEntityText.h"
 #include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +23,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-std::string SkinText(const char* name, const Strings& blacklist, bool ignoreShareWarnings = false)
-{
-    std::string text = std::string("entityName \"") + name + "\"\r\nentityType \"Skin\"\r\niSkinDef\r\n" +
-                       "\tignoreShareWarnings " + (ignoreShareWarnings ? "true" : "false") +
-                       "\r\n\tmesh\r\n\t\tmeshId \"\"\r\n\t\tshaderType \"\"\r\n\t\tmeshPointGroupCount 0\r\n"
-                       "\t\tblackListedVisibleAnimatorStateCount 0\r\n\tabilities\r\n" +
-                       "\t\tblacklistedAbilityCount " + std::to_string(blacklist.size()) + "\r\n";
-    for (const std::string& ability : blacklist)
-        text += "\t\tblacklistedAbility \"" + ability + "\"\r\n";
-    return text +
-           "\taddons\r\n\t\tidCount 0\r\n\tui\r\n\t\tinGameOverrideName \"\"\r\n\t\tinGameOverrideDesc \"\"\r\n" +
-           "\tfrontEnd\r\n\t\tambientSoundId \"\"\r\n\t\tselectedSoundId \"\"\r\n\t\tlockedInSoundId \"\"\r\n";
-}
 
 struct SkinGroup
 {
