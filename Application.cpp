@@ -23,6 +23,7 @@
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/Game.h"
+#include "Game/Core/GameAnalyze.h"
 #include "Game/Core/GameMetaData.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
@@ -403,7 +404,8 @@ void Application::Shutdown()
         g_debug->RestoreOneRunStackTraceSwitch();
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
-    // Analysis report
+    if (g_gameAnalyze != nullptr)
+        g_gameAnalyze->WriteReport();
     SendGameSignal(GameSignal(GameSignalType::ApplicationClosing));
     if (g_game != nullptr)
         g_game->SaveUserFiles();

@@ -45,6 +45,143 @@
 #include "Game/World/Action/TargetSet/UsePointOperatorsAtWorldActionVector3Atomic.h"
 #include "Game/World/Action/UpgradeSourceAbilityItemAtomic.h"
 
+namespace
+{
+// Each kind with its class, for making an action's atomic and for its size.
+template <typename Visit>
+bool VisitKind(WorldActionType type, Visit&& visit)
+{
+    switch (type)
+    {
+    case WorldActionType::UseEntityOperatorsOnSingleEntity:
+        visit(static_cast<UseEntityOperatorsOnSingleEntityAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnActorPetsEntities:
+        visit(static_cast<UseEntityOperatorsOnActorPetsEntitiesAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnEntitiesInRadius:
+        visit(static_cast<UseEntityOperatorsOnEntitiesInRadiusAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnEntitiesInTargetedArc:
+        visit(static_cast<UseEntityOperatorsOnEntitiesInTargetedArcAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnLineToEntity:
+        visit(static_cast<UseEntityOperatorsOnEntitiesOnLineToEntityAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine:
+        visit(static_cast<UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnEntitiesInCreepCamp:
+        visit(static_cast<UseEntityOperatorsOnEntitiesInCreepCampAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnEntitiesOnTeam:
+        visit(static_cast<UseEntityOperatorsOnEntitiesOnTeamAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UseEntityOperatorsOnChainedEntities:
+        visit(static_cast<UseEntityOperatorsOnChainedEntitiesAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UsePointOperatorsAtEntityOffsetPoint:
+        visit(static_cast<UsePointOperatorsAtEntityOffsetPointAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UsePointOperatorsAtWorldActionVector3:
+        visit(static_cast<UsePointOperatorsAtWorldActionVector3Atomic*>(nullptr));
+        return true;
+    case WorldActionType::UsePointOperatorsAtPointsInRadiusOfEntity:
+        visit(static_cast<UsePointOperatorsAtPointsInRadiusOfEntityAtomic*>(nullptr));
+        return true;
+    case WorldActionType::AddBonusDamage:
+        visit(static_cast<AddBonusDamageAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeAbilityIsAmplified:
+        visit(static_cast<ChangeAbilityIsAmplifiedAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeAbilityAmplifiedLevel:
+        visit(static_cast<ChangeAbilityAmplifiedLevelAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeAbilityRemainingCooldown:
+        visit(static_cast<ChangeAbilityRemainingCooldownAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeBuffCompareUnit:
+        visit(static_cast<ChangeBuffCompareUnitAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeBuffCompareUnitOfParentBuff:
+        visit(static_cast<ChangeBuffCompareUnitOfParentBuffAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeBuffFloatValue:
+        visit(static_cast<ChangeBuffFloatValueAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeBuffFloatValuesOfChildBuffs:
+        visit(static_cast<ChangeBuffFloatValuesOfChildBuffsAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeBuffFloatValueOfParentBuff:
+        visit(static_cast<ChangeBuffFloatValueOfParentBuffAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeBuffVector3Value:
+        visit(static_cast<ChangeBuffVector3ValueAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ChangeAbilityCharges:
+        visit(static_cast<ChangeAbilityChargesAtomic*>(nullptr));
+        return true;
+    case WorldActionType::CreateBuffAgentOffsetFromActor:
+        visit(static_cast<CreateBuffAgentOffsetFromActorAtomic*>(nullptr));
+        return true;
+    case WorldActionType::CreateEntitiesOffsetFromActor:
+        visit(static_cast<CreateEntitiesOffsetFromActorAtomic*>(nullptr));
+        return true;
+    case WorldActionType::CreateSkillshotProjectile:
+        visit(static_cast<CreateSkillshotProjectileAtomic*>(nullptr));
+        return true;
+    case WorldActionType::CreateSkillshotProjectilesInTargetedArc:
+        visit(static_cast<CreateSkillshotProjectilesInTargetedArcAtomic*>(nullptr));
+        return true;
+    case WorldActionType::MakeBuffDead:
+        visit(static_cast<MakeBuffDeadAtomic*>(nullptr));
+        return true;
+    case WorldActionType::MakeChildBuffDead:
+        visit(static_cast<MakeChildBuffDeadAtomic*>(nullptr));
+        return true;
+    case WorldActionType::PreventDamage:
+        visit(static_cast<PreventDamageAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ResetBuffDuration:
+        visit(static_cast<ResetBuffDurationAtomic*>(nullptr));
+        return true;
+    case WorldActionType::SwapSourceAbility:
+        visit(static_cast<SwapSourceAbilityAtomic*>(nullptr));
+        return true;
+    case WorldActionType::UpgradeSourceAbilityItem:
+        visit(static_cast<UpgradeSourceAbilityItemAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ApplyEntityTargetedBuffToSelf:
+        visit(static_cast<ApplyEntityTargetedBuffToSelfAtomic*>(nullptr));
+        return true;
+    case WorldActionType::ApplyPointTargetedBuffToSelf:
+        visit(static_cast<ApplyPointTargetedBuffToSelfAtomic*>(nullptr));
+        return true;
+    case WorldActionType::PlayBuffEffect:
+        visit(static_cast<PlayBuffEffectAtomic*>(nullptr));
+        return true;
+    case WorldActionType::StopAllBuffEffects:
+        visit(static_cast<StopAllBuffEffectsAtomic*>(nullptr));
+        return true;
+    case WorldActionType::SendTriggerToSecondaryActionBuff:
+        visit(static_cast<SendTriggerToSecondaryActionBuffAtomic*>(nullptr));
+        return true;
+    case WorldActionType::SendTriggerToWorldScript:
+        visit(static_cast<SendTriggerToWorldScriptAtomic*>(nullptr));
+        return true;
+    case WorldActionType::StartActorOrder:
+        visit(static_cast<StartActorOrderAtomic*>(nullptr));
+        return true;
+    case WorldActionType::StopOwnerOrder:
+        visit(static_cast<StopOwnerOrderAtomic*>(nullptr));
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 WorldAction::WorldAction(const WorldAction& source)
 {
     *this = source;
@@ -94,139 +231,21 @@ void WorldAction::CreateAtomic()
 {
     if (!ASSERT(atomic == NULL))
         return;
-    switch (type)
-    {
-    case WorldActionType::Invalid:
+    if (type == WorldActionType::Invalid)
         return;
-    case WorldActionType::UseEntityOperatorsOnSingleEntity:
-        atomic = std::make_unique<UseEntityOperatorsOnSingleEntityAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnActorPetsEntities:
-        atomic = std::make_unique<UseEntityOperatorsOnActorPetsEntitiesAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesInRadius:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInRadiusAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesInTargetedArc:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInTargetedArcAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesOnLineToEntity:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnLineToEntityAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesOnPerpendicularLine:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesInCreepCamp:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesInCreepCampAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnEntitiesOnTeam:
-        atomic = std::make_unique<UseEntityOperatorsOnEntitiesOnTeamAtomic>();
-        return;
-    case WorldActionType::UseEntityOperatorsOnChainedEntities:
-        atomic = std::make_unique<UseEntityOperatorsOnChainedEntitiesAtomic>();
-        return;
-    case WorldActionType::UsePointOperatorsAtEntityOffsetPoint:
-        atomic = std::make_unique<UsePointOperatorsAtEntityOffsetPointAtomic>();
-        return;
-    case WorldActionType::UsePointOperatorsAtWorldActionVector3:
-        atomic = std::make_unique<UsePointOperatorsAtWorldActionVector3Atomic>();
-        return;
-    case WorldActionType::UsePointOperatorsAtPointsInRadiusOfEntity:
-        atomic = std::make_unique<UsePointOperatorsAtPointsInRadiusOfEntityAtomic>();
-        return;
-    case WorldActionType::AddBonusDamage:
-        atomic = std::make_unique<AddBonusDamageAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityIsAmplified:
-        atomic = std::make_unique<ChangeAbilityIsAmplifiedAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityAmplifiedLevel:
-        atomic = std::make_unique<ChangeAbilityAmplifiedLevelAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityRemainingCooldown:
-        atomic = std::make_unique<ChangeAbilityRemainingCooldownAtomic>();
-        return;
-    case WorldActionType::ChangeBuffCompareUnit:
-        atomic = std::make_unique<ChangeBuffCompareUnitAtomic>();
-        return;
-    case WorldActionType::ChangeBuffCompareUnitOfParentBuff:
-        atomic = std::make_unique<ChangeBuffCompareUnitOfParentBuffAtomic>();
-        return;
-    case WorldActionType::ChangeBuffFloatValue:
-        atomic = std::make_unique<ChangeBuffFloatValueAtomic>();
-        return;
-    case WorldActionType::ChangeBuffFloatValuesOfChildBuffs:
-        atomic = std::make_unique<ChangeBuffFloatValuesOfChildBuffsAtomic>();
-        return;
-    case WorldActionType::ChangeBuffFloatValueOfParentBuff:
-        atomic = std::make_unique<ChangeBuffFloatValueOfParentBuffAtomic>();
-        return;
-    case WorldActionType::ChangeBuffVector3Value:
-        atomic = std::make_unique<ChangeBuffVector3ValueAtomic>();
-        return;
-    case WorldActionType::ChangeAbilityCharges:
-        atomic = std::make_unique<ChangeAbilityChargesAtomic>();
-        return;
-    case WorldActionType::CreateBuffAgentOffsetFromActor:
-        atomic = std::make_unique<CreateBuffAgentOffsetFromActorAtomic>();
-        return;
-    case WorldActionType::CreateEntitiesOffsetFromActor:
-        atomic = std::make_unique<CreateEntitiesOffsetFromActorAtomic>();
-        return;
-    case WorldActionType::CreateSkillshotProjectile:
-        atomic = std::make_unique<CreateSkillshotProjectileAtomic>();
-        return;
-    case WorldActionType::CreateSkillshotProjectilesInTargetedArc:
-        atomic = std::make_unique<CreateSkillshotProjectilesInTargetedArcAtomic>();
-        return;
-    case WorldActionType::MakeBuffDead:
-        atomic = std::make_unique<MakeBuffDeadAtomic>();
-        return;
-    case WorldActionType::MakeChildBuffDead:
-        atomic = std::make_unique<MakeChildBuffDeadAtomic>();
-        return;
-    case WorldActionType::PreventDamage:
-        atomic = std::make_unique<PreventDamageAtomic>();
-        return;
-    case WorldActionType::ResetBuffDuration:
-        atomic = std::make_unique<ResetBuffDurationAtomic>();
-        return;
-    case WorldActionType::SwapSourceAbility:
-        atomic = std::make_unique<SwapSourceAbilityAtomic>();
-        return;
-    case WorldActionType::UpgradeSourceAbilityItem:
-        atomic = std::make_unique<UpgradeSourceAbilityItemAtomic>();
-        return;
-    case WorldActionType::ApplyEntityTargetedBuffToSelf:
-        atomic = std::make_unique<ApplyEntityTargetedBuffToSelfAtomic>();
-        return;
-    case WorldActionType::ApplyPointTargetedBuffToSelf:
-        atomic = std::make_unique<ApplyPointTargetedBuffToSelfAtomic>();
-        return;
-    case WorldActionType::PlayBuffEffect:
-        atomic = std::make_unique<PlayBuffEffectAtomic>();
-        return;
-    case WorldActionType::StopAllBuffEffects:
-        atomic = std::make_unique<StopAllBuffEffectsAtomic>();
-        return;
-    case WorldActionType::SendTriggerToSecondaryActionBuff:
-        atomic = std::make_unique<SendTriggerToSecondaryActionBuffAtomic>();
-        return;
-    case WorldActionType::SendTriggerToWorldScript:
-        atomic = std::make_unique<SendTriggerToWorldScriptAtomic>();
-        return;
-    case WorldActionType::StartActorOrder:
-        atomic = std::make_unique<StartActorOrderAtomic>();
-        return;
-    case WorldActionType::StopOwnerOrder:
-        atomic = std::make_unique<StopOwnerOrderAtomic>();
-        return;
-    default:
-        // Each kind's atomic joins here with its own effects; a kind whose atomic is not in the
-        // program is treated as a value outside the enumeration.
-        ASSERT(false);
-        return;
-    }
+    const bool known = VisitKind(type, [this]<typename Atomic>(Atomic*) { atomic = std::make_unique<Atomic>(); });
+    // Each kind's atomic joins with its own effects; a kind whose atomic is not in the program is
+    // treated as a value outside the enumeration.
+    ASSERT_AS(known, "false");
+}
+
+size_t WorldAction::AtomicSize(WorldActionType type)
+{
+    if (!ASSERT_AS(IsEnumValueNamed(GetEnumNames(type), static_cast<int32_t>(type)), "false"))
+        return 0;
+    size_t size = 0;
+    VisitKind(type, [&size]<typename Atomic>(Atomic*) { size = sizeof(Atomic); });
+    return size;
 }
 
 WorldActionResult WorldAction::Execute(const WorldActionParams& params) const

@@ -13,6 +13,51 @@
 #include "Game/World/Action/Point/SendTriggerToSecondaryActionBuffPointOperatorAtomic.h"
 #include "Game/World/Action/Point/TeleportEntityPointOperatorAtomic.h"
 
+namespace
+{
+// Each kind with its class, for making an operator's atomic and for its size.
+template <typename Visit>
+bool VisitKind(WorldActionPointOperatorType type, Visit&& visit)
+{
+    using Type = WorldActionPointOperatorType;
+    switch (type)
+    {
+    case Type::ChangeBuffFloatValue:
+        visit(static_cast<ChangeBuffFloatValuePointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::CreateBuffAgent:
+        visit(static_cast<CreateBuffAgentPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::CreateSkillshotProjectile:
+        visit(static_cast<CreateSkillshotProjectilePointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::CreateUnits:
+        visit(static_cast<CreateUnitsPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::CreateDelayedUnitInCreepCamp:
+        visit(static_cast<CreateDelayedUnitInCreepCampPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::PlayPointEffect:
+        visit(static_cast<PlayPointEffectPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::PlayProjectileEffectFromEntity:
+        visit(static_cast<PlayProjectileEffectFromEntityPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendExplicitTriggerToSecondaryEntity:
+        visit(static_cast<SendExplicitTriggerToSecondaryEntityPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::SendTriggerToSecondaryActionBuff:
+        visit(static_cast<SendTriggerToSecondaryActionBuffPointOperatorAtomic*>(nullptr));
+        return true;
+    case Type::TeleportEntity:
+        visit(static_cast<TeleportEntityPointOperatorAtomic*>(nullptr));
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 WorldActionPointOperator::WorldActionPointOperator(const WorldActionPointOperator& source)
 {
     *this = source;
@@ -58,35 +103,21 @@ void WorldActionPointOperator::Write(Archive& archive)
 std::unique_ptr<WorldActionPointOperatorAtomic> WorldActionPointOperator::CreateAtomic(
     WorldActionPointOperatorType type)
 {
-    using Type = WorldActionPointOperatorType;
-    switch (type)
-    {
-    case Type::Invalid:
+    if (type == WorldActionPointOperatorType::Invalid)
         return nullptr;
-    case Type::ChangeBuffFloatValue:
-        return std::make_unique<ChangeBuffFloatValuePointOperatorAtomic>();
-    case Type::CreateBuffAgent:
-        return std::make_unique<CreateBuffAgentPointOperatorAtomic>();
-    case Type::CreateSkillshotProjectile:
-        return std::make_unique<CreateSkillshotProjectilePointOperatorAtomic>();
-    case Type::CreateUnits:
-        return std::make_unique<CreateUnitsPointOperatorAtomic>();
-    case Type::CreateDelayedUnitInCreepCamp:
-        return std::make_unique<CreateDelayedUnitInCreepCampPointOperatorAtomic>();
-    case Type::PlayPointEffect:
-        return std::make_unique<PlayPointEffectPointOperatorAtomic>();
-    case Type::PlayProjectileEffectFromEntity:
-        return std::make_unique<PlayProjectileEffectFromEntityPointOperatorAtomic>();
-    case Type::SendExplicitTriggerToSecondaryEntity:
-        return std::make_unique<SendExplicitTriggerToSecondaryEntityPointOperatorAtomic>();
-    case Type::SendTriggerToSecondaryActionBuff:
-        return std::make_unique<SendTriggerToSecondaryActionBuffPointOperatorAtomic>();
-    case Type::TeleportEntity:
-        return std::make_unique<TeleportEntityPointOperatorAtomic>();
-    default:
-        ASSERT(false);
-        return nullptr;
-    }
+    std::unique_ptr<WorldActionPointOperatorAtomic> created;
+    const bool known = VisitKind(type, [&created]<typename Atomic>(Atomic*) { created = std::make_unique<Atomic>(); });
+    ASSERT_AS(known, "false");
+    return created;
+}
+
+size_t WorldActionPointOperator::AtomicSize(WorldActionPointOperatorType type)
+{
+    if (!ASSERT_AS(IsEnumValueNamed(GetEnumNames(type), static_cast<int32_t>(type)), "false"))
+        return 0;
+    size_t size = 0;
+    VisitKind(type, [&size]<typename Atomic>(Atomic*) { size = sizeof(Atomic); });
+    return size;
 }
 
 void WorldActionPointOperator::SetType(WorldActionPointOperatorType newType)
