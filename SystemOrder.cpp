@@ -386,7 +386,8 @@ void RegisterSettings()
         g_gameAnalyze->RegisterSettings();
     if (ASSERT(g_soundSettings != NULL))
         g_soundSettings->RegisterSettings();
-    // Stress test
+    if (ASSERT(g_game != NULL))
+        g_game->GetStressTest().RegisterSettings();
 }
 
 void RegisterCounters()
@@ -714,7 +715,8 @@ void UnregisterSettings()
         g_gameAnalyze->UnregisterSettings();
     if (ASSERT(g_soundSettings != NULL))
         g_soundSettings->UnregisterSettings();
-    // Stress test
+    if (ASSERT(g_game != NULL))
+        g_game->GetStressTest().UnregisterSettings();
 }
 
 void DestroyGameSystems()

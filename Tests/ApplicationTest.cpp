@@ -310,7 +310,7 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
                   "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
                   "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
                   "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Effects",
-                  "Counters",       "Profiler",   "GameAnalyze",   "Sound",         "CrashReport"}));
+                  "Counters",       "Profiler",   "GameAnalyze",   "Sound",         "StressTest",   "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");

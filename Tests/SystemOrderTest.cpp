@@ -114,11 +114,12 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     // The online platform's, the render device's, the debug container's and the game's settings open their groups
     // before the counters' and the profiler's.
     const char* const groupNames[] = {
-        "User",          "User-Input", "LocalSteam",   "Render-Device",  "Render-Debug",   "Render-Textures", "Debug",
-        "Qor",           "Steam",      "WorldEffects", "ScreenShot",     "MiniMap",        "Display",         "Input",
-        "Communication", "HudScale",   "Interface",    "Network-Server", "Network-Client", "QorRegions",      "Twitch",
-        "Language",      "Hud",        "Effects",      "Counters",       "Profiler",       "GameAnalyze",     "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 28);
+        "User",           "User-Input", "LocalSteam",    "Render-Device", "Render-Debug", "Render-Textures",
+        "Debug",          "Qor",        "Steam",         "WorldEffects",  "ScreenShot",   "MiniMap",
+        "Display",        "Input",      "Communication", "HudScale",      "Interface",    "Network-Server",
+        "Network-Client", "QorRegions", "Twitch",        "Language",      "Hud",          "Effects",
+        "Counters",       "Profiler",   "GameAnalyze",   "Sound",         "StressTest"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 29);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The two dialogs' sizes open the "User" group, the error dialog's first.
