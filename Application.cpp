@@ -23,6 +23,7 @@
 #include "CorePlatform/Posix/ProgramOptions.h"
 #include "CorePlatform/Sdl/SdlMainWindow.h"
 #include "Game/Core/Game.h"
+#include "Game/Core/GameAnalyze.h"
 #include "Game/Core/GameMetaData.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
@@ -128,7 +129,8 @@ int32_t Application::Run(int32_t argCount, char** args)
         SetupCoreAndGame();
         if (!isDumpingMetaData && ASSERT(g_game != NULL))
             g_game->LoadUserFiles();
-        // Stress test
+        if (!isDumpingMetaData && commandLine.WasParsed(kRunStressOption) && ASSERT(g_game != NULL))
+            g_game->GetStressTest().Start();
         LogSetupTimes();
         if (isDumpingMetaData)
         {
@@ -403,7 +405,8 @@ void Application::Shutdown()
         g_debug->RestoreOneRunStackTraceSwitch();
     if (g_selectStringDialog != nullptr)
         g_selectStringDialog->SetWindow(nullptr);
-    // Analysis report
+    if (g_gameAnalyze != nullptr)
+        g_gameAnalyze->WriteReport();
     SendGameSignal(GameSignal(GameSignalType::ApplicationClosing));
     if (g_game != nullptr)
         g_game->SaveUserFiles();
@@ -413,7 +416,9 @@ void Application::Shutdown()
     // After the user files: no cloud file may be open any more.
     if (g_steam != nullptr)
         g_steam->Teardown();
-    // Stress test, online-service REST worker
+    if (g_game != nullptr)
+        g_game->GetStressTest().Teardown();
+    // The online-service REST worker
     TeardownCoreAndGame();
     if (g_dataSystem != nullptr)
         g_dataSystem->TeardownProvider();

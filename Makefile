@@ -24,13 +24,14 @@ build: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTU_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
+# ARGS is handed to the program (`make run ARGS=-runStress`).
 # Without a display the window opens on SDL's offscreen video driver, which still makes the
 # OpenGL context (through EGL on Mesa's software renderer) and draws every frame unseen.
 run: build
 	@mkdir -p $(PLATFORM_DIR)
 	cd $(PLATFORM_DIR) && \
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then export SDL_VIDEODRIVER=offscreen; fi && \
-	exec ../../$(RUN_DIR)/KestuClient
+	exec ../../$(RUN_DIR)/KestuClient $(ARGS)
 
 # An unformatted file, or a platform header included from Core/ or Game/, fails the tests
 # before anything is built: `make format` applies the layout. Each stage's wall and CPU time is

@@ -86,6 +86,7 @@
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/Game.h"
+#include "Game/Core/GameAnalyze.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Debug/Debug.h"
@@ -342,7 +343,8 @@ void CreateGameSystems()
     SafeAssign(&g_gameSettings, new GameSettings());
     SafeAssign(&g_soundSettings, new SoundSettings());
     SafeAssign(&g_gameSlots, new GameSlots());
-    // Meta-data list, GameAnalyze
+    // Meta-data list
+    SafeAssign(&g_gameAnalyze, new GameAnalyze());
     // ScreenLibrary
     SafeAssign(&g_qorClient, new QorClient());
     // QorRestClient
@@ -396,10 +398,12 @@ void RegisterSettings()
         g_counters->RegisterSettings();
     if (ASSERT(g_profiler != NULL))
         g_profiler->RegisterSettings();
-    // GameAnalyze
+    if (ASSERT(g_gameAnalyze != NULL))
+        g_gameAnalyze->RegisterSettings();
     if (ASSERT(g_soundSettings != NULL))
         g_soundSettings->RegisterSettings();
-    // Stress test
+    if (ASSERT(g_game != NULL))
+        g_game->GetStressTest().RegisterSettings();
 }
 
 void RegisterCounters()
@@ -423,7 +427,9 @@ void RegisterCounters()
 
 void SetupCoreAndGame()
 {
-    // 1. GameAnalyze's heap size at the start
+    // 1.
+    if (ASSERT(g_gameAnalyze != NULL))
+        g_gameAnalyze->MarkSetupStart();
     // 2.
     LockFloatingPoint();
     if (ASSERT(g_prim2D != NULL))
@@ -570,7 +576,9 @@ void SetupCoreAndGame()
     // 19.
     UnlockFloatingPoint();
     // 20. Signal wiring of QorSlots and GameSlots
-    // 21. GameAnalyze's heap size at the end
+    // 21.
+    if (ASSERT(g_gameAnalyze != NULL))
+        g_gameAnalyze->MarkSetupEnd();
     // 22.
     if (ASSERT(g_core != NULL))
         g_core->MarkGameSetup();
@@ -737,10 +745,12 @@ void UnregisterSettings()
         g_counters->UnregisterSettings();
     if (ASSERT(g_profiler != NULL))
         g_profiler->UnregisterSettings();
-    // GameAnalyze
+    if (ASSERT(g_gameAnalyze != NULL))
+        g_gameAnalyze->UnregisterSettings();
     if (ASSERT(g_soundSettings != NULL))
         g_soundSettings->UnregisterSettings();
-    // Stress test
+    if (ASSERT(g_game != NULL))
+        g_game->GetStressTest().UnregisterSettings();
 }
 
 void DestroyGameSystems()
@@ -773,7 +783,8 @@ void DestroyGameSystems()
     DestroySystem(g_gameSettings);
     DestroySystem(g_soundSettings);
     DestroySystem(g_gameSlots);
-    // Meta-data list, GameAnalyze, CursorIcons
+    DestroySystem(g_gameAnalyze);
+    // Meta-data list, CursorIcons
     DestroySystem(g_game);
     // ScreenLibrary
     DestroySystem(g_debug);

@@ -335,7 +335,9 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
                                                                 "Decal",
                                                                 "Counters",
                                                                 "Profiler",
+                                                                "GameAnalyze",
                                                                 "Sound",
+                                                                "StressTest",
                                                                 "CrashReport"}));
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");

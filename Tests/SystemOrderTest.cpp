@@ -144,8 +144,10 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
                                       "Decal",
                                       "Counters",
                                       "Profiler",
-                                      "Sound"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 31);
+                                      "GameAnalyze",
+                                      "Sound",
+                                      "StressTest"};
+    ASSERT_EQ(g_settingSystem->GroupCount(), 33);
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
     // The quality setting of the shadows and their six own.

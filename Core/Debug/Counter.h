@@ -42,6 +42,9 @@ public:
 
     float GetMin() const { return min; }
     float GetMax() const { return max; }
+    // False until an update has taken the extreme, and again after ResetMinMax.
+    bool IsMinSet() const { return !resetMin; }
+    bool IsMaxSet() const { return !resetMax; }
     // The next update starts the extremes afresh.
     void ResetMinMax()
     {

@@ -82,7 +82,6 @@ void UnlockFloatingPointAfterUpdate()
 
 Game::Game()
 {
-    // The stress test's settings come with the developer tools.
     worldServer = std::make_unique<WorldServer>(ServerLatencyOf(g_debug));
     worldClient = std::make_unique<WorldClient>(ClientLatencyOf(g_debug), worldServer.get(), true);
     gameInputs = std::make_unique<GameInputs>(worldClient.get());
@@ -160,7 +159,8 @@ void Game::OnUpdate(int32_t steps)
         worldServer->Update(steps);
         // 10. The client keeps its step figures (ticks run, ticks behind, longest tick) itself.
         worldClient->Update(steps);
-        // 11. Stress test
+        // 11.
+        UpdateStressTest(steps);
         // 12.
         if (g_qorClient != nullptr)
             g_qorClient->Update();
@@ -292,8 +292,22 @@ void Game::RenderWindowTree(const RenderParams& frame)
     g_rootWindow->SetWindowUnderCursor(g_rootWindow->FindWindowUnderCursor(cursor, *g_rootWindow));
     g_rootWindow->RenderRecursive(context, *g_rootWindow);
     g_rootWindow->SetWindowUnderCursor(nullptr);
-    // The cursor action after the windows, and the stress test's text
+    // The cursor action after the windows
+    stressTest.Render(context);
     g_painter->StopPainting();
+}
+
+void Game::UpdateStressTest(int32_t steps)
+{
+    if (!stressTest.IsRunning() || !stressTest.Update(steps))
+        return;
+    WorldServer* host = stressTest.GetServer();
+    if (host == nullptr)
+        return;
+    if (host->IsGameStarted())
+        stressTest.Rejoin();
+    else
+        host->StartGame();
 }
 
 void Game::RenderSplashScreen()

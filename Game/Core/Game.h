@@ -20,6 +20,7 @@
 #include "Core/Utility/Setting.h"
 #include "Core/Window/MouseButtonEvent.h"
 #include "Game/Core/GameSettingArchiver.h"
+#include "Game/Core/GameStressTest.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,6 +119,9 @@ public:
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
     IgnoreList& GetIgnoreList() { return *ignoreList; }
     GameSettingArchiver& GetSettingArchiver() { return settingArchiver; }
+    // The stress test, idle unless started; its first client is the one the main view may show
+    // (GameStressTest::GetFirstClient).
+    GameStressTest& GetStressTest() { return stressTest; }
     uint32_t GetRenderMilliseconds() const { return renderMilliseconds; }
     int32_t GetRenderCount() const { return renderCount; }
 
@@ -148,6 +152,9 @@ private:
     // One record of the debug update history, unless it is paused: the update's time, the renders
     // since the last update and the client world's step figures.
     void AddUpdateRecord(uint32_t updateMilliseconds) const;
+    // Every client connected: the stress test's random play once its host's game has started, else
+    // the start of that game.
+    void UpdateStressTest(int32_t steps);
     // The client world's camera while it is playing; null otherwise (the front end's listener
     // camera comes with the front end).
     const MainViewCamera* GetListenerCamera() const;
@@ -171,7 +178,7 @@ private:
     uint32_t renderMilliseconds = 0;
     int32_t renderCount = 0;
     Point lastCursorPosition;
-    // The stress test comes with the developer tools.
+    GameStressTest stressTest;
     GameSettingArchiver settingArchiver;
 };
 

@@ -89,6 +89,45 @@ constexpr uint32_t kQuestBehaviourSize =
 // their classes.
 constexpr uint32_t kMissionBehaviourSize = LargestSize<Mission, LaneMission, KillHeroMission, DefendBaseMission>();
 
+// Each kind that has a definition class, with it; false for the others.
+template <typename Visit>
+bool VisitDefClass(EntityType entityType, Visit&& visit)
+{
+    switch (entityType)
+    {
+    case EntityType::Player:
+        visit(static_cast<PlayerEntityDef*>(nullptr));
+        return true;
+    case EntityType::Order:
+    case EntityType::Team:
+        visit(static_cast<PlainEntityDef*>(nullptr));
+        return true;
+    case EntityType::Unit:
+        visit(static_cast<UnitEntityDef*>(nullptr));
+        return true;
+    case EntityType::Buff:
+        visit(static_cast<BuffEntityDef*>(nullptr));
+        return true;
+    case EntityType::Ability:
+        visit(static_cast<AbilityEntityDef*>(nullptr));
+        return true;
+    case EntityType::Item:
+        visit(static_cast<ItemEntityDef*>(nullptr));
+        return true;
+    case EntityType::Quest:
+        visit(static_cast<QuestEntityDef*>(nullptr));
+        return true;
+    case EntityType::Mission:
+        visit(static_cast<MissionEntityDef*>(nullptr));
+        return true;
+    case EntityType::Skin:
+        visit(static_cast<SkinEntityDef*>(nullptr));
+        return true;
+    default:
+        return false;
+    }
+}
+
 // An order, quest or mission behaviour of the entity, in an item of the kind's internal pool.
 template <typename Behaviour>
 Behaviour* NewBehaviour(Pool& pool, Entity* entity)
@@ -188,33 +227,36 @@ bool EntityPool::CanCreateEntity(EntityType entityType)
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
 {
-    switch (entityType)
-    {
-    case EntityType::Player:
-        return new PlayerEntityDef();
-    case EntityType::Order:
-    case EntityType::Team:
-        return new PlainEntityDef();
-    case EntityType::Unit:
-        return new UnitEntityDef();
-    case EntityType::Buff:
-        return new BuffEntityDef();
-    case EntityType::Ability:
-        return new AbilityEntityDef();
-    case EntityType::Item:
-        return new ItemEntityDef();
-    case EntityType::Quest:
-        return new QuestEntityDef();
-    case EntityType::Mission:
-        return new MissionEntityDef();
-    case EntityType::Skin:
-        return new SkinEntityDef();
-    case EntityType::Addon:
+    // An add-on has no definition class of its own.
+    if (entityType == EntityType::Addon)
         return nullptr;
-    default:
+    EntityDef* def = nullptr;
+    if (!VisitDefClass(entityType, [&def]<typename Def>(Def*) { def = new Def(); }))
         ASSERT(false);
-        return nullptr;
+    return def;
+}
+
+uint32_t EntityPool::DefSize(EntityType entityType)
+{
+    if (entityType == EntityType::Addon)
+        return 0;
+    uint32_t size = 0;
+    if (!VisitDefClass(entityType, [&size]<typename Def>(Def*) { size = static_cast<uint32_t>(sizeof(Def)); }))
+        ASSERT(false);
+    return size;
+}
+
+uint32_t EntityPool::EntitySize(EntityType entityType)
+{
+    const Pool* kindPool = GetKindPool(entityType);
+    PoolSetup setups[kPoolCount];
+    GetPoolSetups(setups);
+    for (const PoolSetup& setup : setups)
+    {
+        if (setup.pool == kindPool)
+            return setup.objectSize;
     }
+    return 0;
 }
 
 Entity* EntityPool::CreateProxy(EntityDef* def)

@@ -556,11 +556,7 @@ void World::Teardown()
         script = nullptr;
     }
     SetFileWatcherSuspended(false);
-    if (eventLog != nullptr)
-    {
-        g_fileSystem->CloseFile(eventLog);
-        eventLog = nullptr;
-    }
+    CloseEventLog();
     isWorldLoaded = false;
     loadedWorldGameModeId = "";
 }
@@ -650,6 +646,14 @@ bool World::OpenEventLog(const char* path, bool append)
     eventLog = g_fileSystem->OpenFile(path, append ? FileAccess::Append : FileAccess::Write, FileTranslation::Binary);
     OUTPUT_PRINT("World(%s) : Opened EventLog { Path:%s , Append:%s }", name, path, append ? "true" : "false");
     return eventLog != nullptr;
+}
+
+void World::CloseEventLog()
+{
+    if (eventLog == nullptr || !ASSERT(g_fileSystem != NULL))
+        return;
+    g_fileSystem->CloseFile(eventLog);
+    eventLog = nullptr;
 }
 
 void World::FlushEventLog()

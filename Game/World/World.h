@@ -163,6 +163,9 @@ public:
 
     // False for an empty path; the log is appended to or started afresh.
     bool OpenEventLog(const char* path, bool append);
+    // Closes the event log; nothing without one. A world that never loaded (a match torn down in
+    // its lobby) has its log closed by its owner's teardown, since Teardown does not run for it.
+    void CloseEventLog();
     // Hands what the event log holds to the disk; nothing without one.
     void FlushEventLog();
     // "[tick] text" into the event log; without one nothing is formatted.

@@ -910,6 +910,7 @@ void WorldClient::Teardown(const char* context)
         clientWorld.TeardownState();
     if (clientWorld.IsWorldLoaded())
         clientWorld.Teardown();
+    clientWorld.CloseEventLog();
     // The units' release emptied them.
     selection->AssertEmpty();
     potentiallyVisibleUnits.Clear();

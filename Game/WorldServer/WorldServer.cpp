@@ -457,6 +457,7 @@ void WorldServer::Teardown()
         world.TeardownState();
     if (world.IsWorldLoaded())
         world.Teardown();
+    world.CloseEventLog();
     isSetup = false;
     setupParams = WorldServerSetupParams();
     isGameStarted = false;

@@ -49,6 +49,7 @@
 #include "Game/AI/NavMesh/NavMeshListNodeFactories.h"
 #include "Game/Command/CommandDefSystem.h"
 #include "Game/Core/Game.h"
+#include "Game/Core/GameAnalyze.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Entity/Damage/PendingDamage.h"
@@ -168,6 +169,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_propSurfaceTrianglePool", &IsSystemSet<g_propSurfaceTrianglePool>},
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},
+    {"g_gameAnalyze", &IsSystemSet<g_gameAnalyze>},
     {"g_qorClient", &IsSystemSet<g_qorClient>},
     {"g_qorSlots", &IsSystemSet<g_qorSlots>},
     {"g_debug", &IsSystemSet<g_debug>},

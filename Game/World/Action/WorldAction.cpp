@@ -150,6 +150,13 @@ void WorldAction::CreateAtomic()
     ASSERT_AS(atomic != nullptr, "false");
 }
 
+size_t WorldAction::AtomicSize(WorldActionType type)
+{
+    if (!ASSERT_AS(IsEnumValueNamed(GetEnumNames(type), static_cast<int32_t>(type)), "false"))
+        return 0;
+    return WorldActionAtomicKinds::SizeOf(type);
+}
+
 WorldActionResult WorldAction::Execute(const WorldActionParams& params) const
 {
     if (constraint.Evaluate(params, nullptr, nullptr) && atomic != nullptr)

@@ -11,6 +11,7 @@
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionResult.h"
 
+#include <cstddef>
 #include <memory>
 
 class Entity;
@@ -32,6 +33,9 @@ public:
     // none; a kind outside the enumeration, or one whose atomic is not in the program, is reported
     // and leaves none.
     void CreateAtomic();
+    // The storage size of the kind's atomic, for the debug size report; 0 for a kind whose atomic
+    // is not in the program, and, reported "false", for a value outside the enumeration.
+    static size_t AtomicSize(WorldActionType type);
 
     // The atomic's result when the constraint holds (no primary, no secondary), else all zero.
     WorldActionResult Execute(const WorldActionParams& params) const;

@@ -210,7 +210,7 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
     ASSERT_EQ(1, system.GetWorldDatas().Count());
     const WorldMetaData& metaData = system.GetWorldDatas()[0].metaData;
     ASSERT_EQ(2, metaData.teams.Count());
-    ASSERT_EQ(metaData.gameModes.Count(), 5);
+    ASSERT_EQ(metaData.gameModes.Count(), 6);
     const WorldGameMode& gameMode = metaData.gameModes[0];
     const WorldGameMode& skirmish = metaData.gameModes[1];
     EXPECT_EQ(WorldScriptType::None, system.GetScriptType(gameMode.id));
@@ -218,6 +218,11 @@ TEST(WorldPackageSystemDataTest, TheShippedPackagesLoadWithoutAReportAndNameText
     EXPECT_EQ(WorldScriptType::Duel, system.GetScriptType("Highmoor_Duel"));
     EXPECT_EQ(WorldScriptType::TryHero, system.GetScriptType("Highmoor_TryHero"));
     EXPECT_EQ(WorldScriptType::LastHitChallenge, system.GetScriptType("Highmoor_LastHitChallenge"));
+    // The default mode of the LAN game and the stress test plays the skirmish rules on five seats a team.
+    const WorldGameMode* classic = system.FindGameModeRecordOrReport("Classic");
+    ASSERT_NE(classic, nullptr);
+    EXPECT_EQ(WorldScriptType::Skirmish, system.GetScriptType("Classic"));
+    EXPECT_EQ(PlayerSlotConfiguration::TwoTeams_FivePlayers, classic->playerSlotConfiguration);
     std::vector<const StringId*> ids = {&metaData.displayName, &metaData.description, &metaData.teams[0].name,
                                         &metaData.teams[1].name};
     for (int32_t i = 0; i < metaData.gameModes.Count(); ++i)

@@ -87,6 +87,13 @@ std::unique_ptr<WorldActionPointOperatorAtomic> WorldActionPointOperator::Create
     return created;
 }
 
+size_t WorldActionPointOperator::AtomicSize(WorldActionPointOperatorType type)
+{
+    if (!ASSERT_AS(IsEnumValueNamed(GetEnumNames(type), static_cast<int32_t>(type)), "false"))
+        return 0;
+    return PointOperatorAtomicKinds::SizeOf(type);
+}
+
 void WorldActionPointOperator::SetType(WorldActionPointOperatorType newType)
 {
     operatorType = newType;

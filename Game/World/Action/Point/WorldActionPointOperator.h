@@ -8,6 +8,7 @@
 #include "Game/World/Action/Point/WorldActionPointOperatorAtomic.h"
 #include "Game/World/Action/WorldActionKindEnums.h"
 
+#include <cstddef>
 #include <memory>
 
 class WorldActionPointOperator : public Archivable
@@ -25,6 +26,9 @@ public:
     // The factory: the atomic of type with its defaults; Invalid creates nothing, a value outside
     // the enumeration reports "false".
     static std::unique_ptr<WorldActionPointOperatorAtomic> CreateAtomic(WorldActionPointOperatorType type);
+    // The storage size of the kind's atomic, for the debug size report; 0 for a kind whose atomic
+    // is not in the program, and, reported "false", for a value outside the enumeration.
+    static size_t AtomicSize(WorldActionPointOperatorType type);
     // Replaces the atomic by a new one of newType with its defaults.
     void SetType(WorldActionPointOperatorType newType);
 
