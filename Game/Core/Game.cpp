@@ -245,9 +245,14 @@ void Game::UpdateSoundListener()
 
 void Game::RenderMainView(const RenderParams& frame)
 {
-    // The game's client while it plays. Else the stress test's first client is drawn here, once
-    // the stress test makes its clients.
+    // The game's client while it plays, else the stress test's first client while it plays.
     MainView* view = worldClient->IsPlaying() ? mainView : nullptr;
+    if (view == nullptr && stressTest.IsRunning())
+    {
+        const WorldClient* first = stressTest.GetFirstClient();
+        if (first != nullptr && first->IsPlaying())
+            view = first->GetPresentedMainView();
+    }
     if (view == nullptr)
         return;
     MainViewCamera& camera = view->GetCamera();
