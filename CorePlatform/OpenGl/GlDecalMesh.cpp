@@ -154,8 +154,13 @@ void GlDecalMesh::ClipPolygon(Polygon& polygon, const ClipPlane& plane)
         if ((clipped.vertices[i].position - clipped.vertices[i - 1].position).LengthSquared() <
             kDecalMergeDistanceSquared)
         {
+            // g++ 12 at -O3 takes the shift for a read of corners never stored; it reads only
+            // the stored ones, below clipped.count.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
             for (int32_t j = i; j + 1 < clipped.count; ++j)
                 clipped.vertices[j] = clipped.vertices[j + 1];
+#pragma GCC diagnostic pop
             --clipped.count;
         }
         else
