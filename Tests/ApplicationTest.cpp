@@ -304,41 +304,10 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     ObservingApplication application;
     EXPECT_EQ(RunMain(application, {}), 0);
 
-    // The shadows' and the post-processing's own settings open their groups as the objects are made.
-    EXPECT_EQ(application.groupNames, (std::vector<std::string>{"Render-Shadows",
-                                                                "Render-Device",
-                                                                "PostProcess",
-                                                                "User",
-                                                                "User-Input",
-                                                                "LocalSteam",
-                                                                "Render-Debug",
-                                                                "Render-Textures",
-                                                                "Render-Meshes",
-                                                                "Debug",
-                                                                "Qor",
-                                                                "Steam",
-                                                                "WorldEffects",
-                                                                "ScreenShot",
-                                                                "MiniMap",
-                                                                "Display",
-                                                                "Input",
-                                                                "Communication",
-                                                                "HudScale",
-                                                                "Interface",
-                                                                "Network-Server",
-                                                                "Network-Client",
-                                                                "QorRegions",
-                                                                "Twitch",
-                                                                "Language",
-                                                                "Hud",
-                                                                "Effects",
-                                                                "Decal",
-                                                                "Counters",
-                                                                "Profiler",
-                                                                "GameAnalyze",
-                                                                "Sound",
-                                                                "StressTest",
-                                                                "CrashReport"}));
+    // The crash report's group joins after the systems' own.
+    std::vector<std::string> expectedGroups = kProgramSettingGroupNames;
+    expectedGroups.push_back("CrashReport");
+    EXPECT_EQ(application.groupNames, expectedGroups);
     // Empty until set: no crash report leaves the program.
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");

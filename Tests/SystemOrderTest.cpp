@@ -111,45 +111,10 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     // memory counters, seven of the effects, the four transfer counters of each match network end and the
     // online-service client's received bytes; and the host world's two path-finder counters, which came with it.
     EXPECT_EQ(g_counters->CounterCount(), 33);
-    // The shadows' and the post-processing's own settings join as the objects are made; then the online
-    // platform's, the render device's, the debug container's and the game's settings open their groups
-    // before the counters' and the profiler's.
-    const char* const groupNames[] = {"Render-Shadows",
-                                      "Render-Device",
-                                      "PostProcess",
-                                      "User",
-                                      "User-Input",
-                                      "LocalSteam",
-                                      "Render-Debug",
-                                      "Render-Textures",
-                                      "Render-Meshes",
-                                      "Debug",
-                                      "Qor",
-                                      "Steam",
-                                      "WorldEffects",
-                                      "ScreenShot",
-                                      "MiniMap",
-                                      "Display",
-                                      "Input",
-                                      "Communication",
-                                      "HudScale",
-                                      "Interface",
-                                      "Network-Server",
-                                      "Network-Client",
-                                      "QorRegions",
-                                      "Twitch",
-                                      "Language",
-                                      "Hud",
-                                      "Effects",
-                                      "Decal",
-                                      "Counters",
-                                      "Profiler",
-                                      "GameAnalyze",
-                                      "Sound",
-                                      "StressTest"};
-    ASSERT_EQ(g_settingSystem->GroupCount(), 33);
+    std::vector<std::string> groupNames;
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
-        EXPECT_STREQ(g_settingSystem->GetGroup(i)->GetName(), groupNames[i]);
+        groupNames.push_back(g_settingSystem->GetGroup(i)->GetName());
+    EXPECT_EQ(groupNames, kProgramSettingGroupNames);
     // The quality setting of the shadows and their six own.
     EXPECT_EQ(g_settingSystem->GetGroup(0)->SettingCount(), 7);
     // The two dialogs' sizes open the "User" group, the error dialog's first.

@@ -136,6 +136,17 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
     {"g_onlinePlatform", &IsSystemSet<g_onlinePlatform>},
 };
 
+// The settings groups the program's systems open as they register their settings, in order: the
+// shadows' and the post-processing's as the objects are made; then the online platform's, the
+// render device's, the debug container's and the game's, before the counters' and the profiler's.
+inline const std::vector<std::string> kProgramSettingGroupNames = {
+    "Render-Shadows",  "Render-Device", "PostProcess", "User",          "User-Input", "LocalSteam",   "Render-Debug",
+    "Render-Textures", "Render-Meshes", "Debug",       "Qor",           "Steam",      "WorldEffects", "ScreenShot",
+    "MiniMap",         "Display",       "Input",       "Communication", "HudScale",   "Interface",    "Network-Server",
+    "Network-Client",  "QorRegions",    "Twitch",      "Language",      "Hud",        "Effects",      "Decal",
+    "Counters",        "Profiler",      "GameAnalyze", "Sound",         "StressTest",
+};
+
 // CreateRenderSystems.
 inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_renderDevice", &IsSystemSet<g_renderDevice>},
