@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 
 class Entity;
 struct Vector3;

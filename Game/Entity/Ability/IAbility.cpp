@@ -28,6 +28,7 @@
 #include "Game/Entity/Unit/UnitAi.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"

@@ -28,6 +28,7 @@
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
 #include "Game/World/Action/WorldActionCachedEntityState.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionResult.h"
 #include "Game/World/Action/WorldActionValueType.h"
 

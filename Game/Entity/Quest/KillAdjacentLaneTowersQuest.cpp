@@ -17,6 +17,7 @@
 #include "Game/Entity/Unit/UnitMetaData.h"
 #include "Game/Entity/Unit/UnitPickUp.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldAbilityUser.h"

@@ -24,6 +24,7 @@
 #include "Game/Entity/Unit/UnitAiCreepUpdate.h"
 #include "Game/Entity/Unit/UnitAiFollowerUpdate.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"

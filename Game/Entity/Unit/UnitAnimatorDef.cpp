@@ -7,6 +7,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 
 namespace
 {

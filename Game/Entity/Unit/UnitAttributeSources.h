@@ -6,81 +6,14 @@
 #pragma once
 
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
+#include "Game/Entity/Unit/UnitAttackAbilityValues.h"
+#include "Game/Entity/Unit/UnitDefenceValues.h"
 #include "Game/Entity/Unit/UnitEnums.h"
-#include "Game/Entity/Unit/UnitFloatModifierType.h"
-#include "Game/World/Action/WorldActionEnums.h"
-#include "Game/World/Action/WorldActionValueEnums.h"
+#include "Game/Entity/Unit/UnitModifierVisitor.h"
+#include "Game/Entity/Unit/UnitMovementValues.h"
 
 class Entity;
 class IUnit;
-
-// The hit-point and armour values of a unit's damage definition.
-struct UnitDefenceValues
-{
-    float baseMaxHitPoints = 0.0f;
-    float perLevelMaxHitPoints = 0.0f;
-    float baseHitPointRestoreRate = 0.0f;
-    float perLevelHitPointRestoreRate = 0.0f;
-    float basePhysicalArmor = 0.0f;
-    float perLevelPhysicalArmor = 0.0f;
-    float baseMagicArmor = 0.0f;
-    float perLevelMagicArmor = 0.0f;
-    // Switched on by the unit's AI while it rests out of combat.
-    bool hasPassiveRegeneration = false;
-};
-
-// The speed values of a unit's movement definition, and whether the unit is a pet.
-struct UnitMovementValues
-{
-    float baseMaxSpeedLinear = 0.0f;
-    float perLevelMaxSpeedLinear = 0.0f;
-    bool isPet = false;
-    // Added to the speed of a pet's hero.
-    float petParentLinearSpeedOffset = 0.0f;
-};
-
-// A unit's attack ability, when it has one.
-struct UnitAttackAbilityValues
-{
-    bool exists = false;
-    float activeRange = 0.0f;
-    // Seconds between two attacks at the plain rate.
-    float cooldownTime = 0.0f;
-};
-
-// How a buff's value-table entry for one float modifier computes its value.
-struct UnitBuffModifierEntry
-{
-    UnitFloatModifierType type = UnitFloatModifierType::Invalid;
-    WorldActionValueTransformType transformType = WorldActionValueTransformType::Fixed;
-    WorldActionActor transformActor = WorldActionActor::Null;
-    // Some ratio of the entry reads an actor other than the cached first-spawner state.
-    bool hasRatioOfLiveActor = false;
-};
-
-// The value of one entry, evaluated with its buff's world-action parameters on request.
-class UnitModifierValue
-{
-public:
-    virtual float Evaluate() const = 0;
-
-protected:
-    ~UnitModifierValue() = default;
-};
-
-// Receives the float modifiers of a unit's sources in their order.
-class UnitModifierVisitor
-{
-public:
-    // An entry of a live buff; value is evaluated only for an entry that reads no live actor.
-    virtual void OnBuffModifier(const Entity& buff, const UnitBuffModifierEntry& entry,
-                                const UnitModifierValue& value) = 0;
-    // An item's or gear piece's modifier, already multiplied by the item's stack count.
-    virtual void OnItemModifier(UnitFloatModifierType type, float value) = 0;
-
-protected:
-    ~UnitModifierVisitor() = default;
-};
 
 class UnitAttributeSources
 {

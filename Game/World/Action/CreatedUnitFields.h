@@ -9,6 +9,7 @@
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionValueEnums.h"
 #include "Game/World/Action/WorldActionValueType.h"
 

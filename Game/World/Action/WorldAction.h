@@ -9,6 +9,7 @@
 #include "Game/World/Action/WorldActionConstraint.h"
 #include "Game/World/Action/WorldActionKindEnums.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionResult.h"
 
 #include <cstddef>

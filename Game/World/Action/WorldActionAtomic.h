@@ -7,6 +7,7 @@
 #include "Core/Type/DynamicVector.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionResult.h"
 
 class EntityDef;

@@ -5,6 +5,7 @@
 
 #include "Core/Archive/Archive.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 
 class Entity;
 class EntityDef;

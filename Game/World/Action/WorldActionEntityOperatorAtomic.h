@@ -6,6 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/DynamicVector.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionResult.h"
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "Game/World/Action/WorldActionConstrainedEntityOperator.h"
 #include "Game/World/Action/WorldActionEnums.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionResult.h"
 
 #include <cstdint>

@@ -1,14 +1,6 @@
-// A question put to a world action, its constraint, operators and applied buffs, and the record the
-// first responder that knows the answer fills.
+// The questions a world action, its constraint, operators and applied buffs can be asked about
+// themselves (WorldActionPropertyQuery carries one and its answer).
 #pragma once
-
-#include "Game/Entity/Target/TargetEnums.h"
-#include "Game/World/Action/WorldActionEnums.h"
-#include "Game/World/Action/WorldActionValueType.h"
-
-#include <cstdint>
-
-class Entity;
 
 // Numbered from 1; never archived.
 enum class WorldActionProperty
@@ -27,17 +19,4 @@ enum class WorldActionProperty
     TargetFilter = 11,
     TravelSpeed = 12,
     TravelTimeSource = 13,
-};
-
-struct WorldActionPropertyQuery
-{
-    int32_t unused = -1;
-    // Set by the responder that answered; the search ends there.
-    bool found = false;
-    Entity* entity = nullptr;
-    WorldActionValueType value = WorldActionValueType::Invalid;
-    TargetFilterType secondaryValue = TargetFilterType::Invalid;
-    WorldActionTravelTimeSource travelTimeSource = WorldActionTravelTimeSource::Invalid;
-    // The damage information of a Damage answer; owned by the responder.
-    const void* extra = nullptr;
 };

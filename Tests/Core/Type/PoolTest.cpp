@@ -1,5 +1,6 @@
 #include "Core/Type/Pool.h"
 
+#include "Support/NextAllocationFails.h"
 #include "Support/OutputCapture.h"
 #include "Support/PoolRegistryScope.h"
 
@@ -328,6 +329,30 @@ TEST_F(PoolTest, AllocationFromAPoolNeverSetUpIsReportedAndServedFromTheHeap)
     pool.Release(heap);
     EXPECT_EQ(0u, pool.ObjectCount());
     EXPECT_EQ(2u, capture.Asserts().size());
+}
+
+TEST_F(PoolTest, ASetUpWhoseBlockCannotBeHadIsReportedAndLeavesThePoolEmpty)
+{
+    // The block, then the slot bitmap: either failing leaves nothing half made.
+    for (int32_t successesFirst : {0, 1})
+    {
+        capture.Clear();
+        Pool pool("TestPool", true);
+        {
+            NextAllocationFails failure(successesFirst);
+            pool.Setup(16, 4);
+        }
+        EXPECT_EQ(std::vector<std::string>{"block != NULL && bitmap != NULL"}, capture.Asserts()) << successesFirst;
+        EXPECT_EQ(0u, pool.MaxObjectCount());
+        EXPECT_FALSE(pool.IsSetup()) << successesFirst;
+
+        // Set up once memory is there again, the pool serves from its block.
+        pool.Setup(16, 4);
+        void* slot = pool.Allocate(16);
+        EXPECT_TRUE(pool.IsPtrInPool(slot));
+        pool.Release(slot);
+        EXPECT_EQ(1u, capture.Asserts().size()) << successesFirst;
+    }
 }
 
 TEST_F(PoolTest, SetUpPoolsAreRegistered)

@@ -5,6 +5,7 @@
 
 #include "Game/Entity/Target/TargetEnums.h"
 #include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 
 class Entity;
 class TargetFilter;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
-#include "Game/World/Action/WorldActionProperty.h"
+#include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionValueType.h"
 
 class Entity;
