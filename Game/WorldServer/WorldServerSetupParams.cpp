@@ -3,9 +3,9 @@
 #include "Core/Utility/Output.h"
 #include "Game/Network/Packets/PacketLogLine.h"
 #include "Game/Qor/GameRewardInfoText.h"
+#include "Game/World/Save/WorldSaveHeader.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldGameMode.h"
-#include "Game/World/WorldSaveHeader.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzFenWorld.h"
+#include "Game/World/Save/WorldSaveHeader.h"
 #include "Game/World/World.h"
-#include "Game/World/WorldSaveHeader.h"
 
 #include <string>
 

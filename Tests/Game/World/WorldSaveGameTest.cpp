@@ -1,7 +1,7 @@
 #include "Game/World/DayNight/WorldDayNightDef.h"
+#include "Game/World/Save/WorldSaveHeader.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 #include "Game/World/World.h"
-#include "Game/World/WorldSaveHeader.h"
 #include "Support/FakeWorldScript.h"
 #include "Support/FenMatch.h"
 #include "Support/FenWorldPackage.h"

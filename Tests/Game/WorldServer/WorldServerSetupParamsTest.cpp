@@ -1,8 +1,8 @@
 #include "Game/WorldServer/WorldServerSetupParams.h"
 
+#include "Game/World/Save/WorldSaveHeader.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldGameMode.h"
-#include "Game/World/WorldSaveHeader.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
 #include "Support/TestSeats.h"

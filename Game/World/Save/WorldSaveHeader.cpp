@@ -1,4 +1,4 @@
-#include "Game/World/WorldSaveHeader.h"
+#include "Game/World/Save/WorldSaveHeader.h"
 
 void WorldSaveHeader::Read(Archive& archive)
 {
