@@ -1,19 +1,19 @@
 #include "Game/Command/CommandClickFeedback.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 namespace
 {
-CommandClickFeedback g_neutralFeedback;
-CommandClickFeedback* g_feedback = &g_neutralFeedback;
+ReplaceableInstance<CommandClickFeedback> g_feedback;
 } // namespace
 
 CommandClickFeedback& GetCommandClickFeedback()
 {
-    return *g_feedback;
+    return g_feedback.Get();
 }
 
 void SetCommandClickFeedback(CommandClickFeedback* feedback)
 {
-    g_feedback = feedback != nullptr ? feedback : &g_neutralFeedback;
+    g_feedback.Set(feedback);
 }
 
 bool CommandClickFeedback::IsCinematicModeEnabled() const

@@ -1,5 +1,6 @@
 #include "Game/Entity/Ability/AbilityBuffLinks.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
@@ -7,18 +8,17 @@
 
 namespace
 {
-AbilityBuffLinks g_programLinks;
-AbilityBuffLinks* g_links = &g_programLinks;
+ReplaceableInstance<AbilityBuffLinks> g_links;
 } // namespace
 
 AbilityBuffLinks& GetAbilityBuffLinks()
 {
-    return *g_links;
+    return g_links.Get();
 }
 
 void SetAbilityBuffLinks(AbilityBuffLinks* links)
 {
-    g_links = links != nullptr ? links : &g_programLinks;
+    g_links.Set(links);
 }
 
 bool AbilityBuffLinks::IsDead(const Entity& buff) const

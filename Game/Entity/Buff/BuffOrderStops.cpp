@@ -1,12 +1,12 @@
 #include "Game/Entity/Buff/BuffOrderStops.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
 namespace
 {
-BuffOrderStops g_worldBuffOrderStops;
-BuffOrderStops* g_buffOrderStops = &g_worldBuffOrderStops;
+ReplaceableInstance<BuffOrderStops> g_buffOrderStops;
 } // namespace
 
 void BuffOrderStops::StopOrdersFromBuff(Entity& unit, const Entity& buff)
@@ -17,10 +17,10 @@ void BuffOrderStops::StopOrdersFromBuff(Entity& unit, const Entity& buff)
 
 BuffOrderStops& GetBuffOrderStops()
 {
-    return *g_buffOrderStops;
+    return g_buffOrderStops.Get();
 }
 
 void SetBuffOrderStops(BuffOrderStops* stops)
 {
-    g_buffOrderStops = stops != nullptr ? stops : &g_worldBuffOrderStops;
+    g_buffOrderStops.Set(stops);
 }

@@ -1,19 +1,19 @@
 #include "Game/Entity/Damage/DamagePresentation.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 namespace
 {
-DamagePresentation g_silentPresentation;
-DamagePresentation* g_presentation = &g_silentPresentation;
+ReplaceableInstance<DamagePresentation> g_presentation;
 } // namespace
 
 DamagePresentation& GetDamagePresentation()
 {
-    return *g_presentation;
+    return g_presentation.Get();
 }
 
 void SetDamagePresentation(DamagePresentation* presentation)
 {
-    g_presentation = presentation != nullptr ? presentation : &g_silentPresentation;
+    g_presentation.Set(presentation);
 }
 
 void DamagePresentation::AddFloatingText(Entity&, MainViewFloatingTextType, float)

@@ -1,5 +1,6 @@
 #include "Game/Entity/Damage/UnitCombatEvents.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Buff/BuffDamageEvent.h"
 #include "Game/Entity/Buff/BuffDeathEvent.h"
 #include "Game/Entity/Damage/PendingDamage.h"
@@ -11,18 +12,17 @@
 
 namespace
 {
-UnitCombatEvents g_worldCombatEvents;
-UnitCombatEvents* g_events = &g_worldCombatEvents;
+ReplaceableInstance<UnitCombatEvents> g_events;
 } // namespace
 
 UnitCombatEvents& GetUnitCombatEvents()
 {
-    return *g_events;
+    return g_events.Get();
 }
 
 void SetUnitCombatEvents(UnitCombatEvents* events)
 {
-    g_events = events != nullptr ? events : &g_worldCombatEvents;
+    g_events.Set(events);
 }
 
 namespace

@@ -1,6 +1,7 @@
 #include "Game/Entity/Item/ItemAbilities.h"
 
 #include "Core/Utility/Output.h"
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Item/IItem.h"
@@ -11,8 +12,7 @@
 namespace
 {
 // Holds no state: every world's items may go through it.
-ItemAbilities g_programItemAbilities;
-ItemAbilities* g_itemAbilities = &g_programItemAbilities;
+ReplaceableInstance<ItemAbilities> g_itemAbilities;
 
 IAbility* PartOf(Entity& ability)
 {
@@ -40,12 +40,12 @@ void ForAbilityAndSecondary(Entity& ability, Visit visit)
 
 ItemAbilities& GetItemAbilities()
 {
-    return *g_itemAbilities;
+    return g_itemAbilities.Get();
 }
 
 void SetItemAbilities(ItemAbilities* abilities)
 {
-    g_itemAbilities = abilities != nullptr ? abilities : &g_programItemAbilities;
+    g_itemAbilities.Set(abilities);
 }
 
 Entity* ItemAbilities::CreateItemAbility(Entity& item, Entity* hero)

@@ -1,22 +1,22 @@
 #include "Game/Entity/Order/UnitCommandOrders.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
 namespace
 {
-UnitCommandOrders g_worldCommandOrders;
-UnitCommandOrders* g_orders = &g_worldCommandOrders;
+ReplaceableInstance<UnitCommandOrders> g_orders;
 } // namespace
 
 UnitCommandOrders& GetUnitCommandOrders()
 {
-    return *g_orders;
+    return g_orders.Get();
 }
 
 void SetUnitCommandOrders(UnitCommandOrders* orders)
 {
-    g_orders = orders != nullptr ? orders : &g_worldCommandOrders;
+    g_orders.Set(orders);
 }
 
 void UnitCommandOrders::AddOrder(Entity& unit, const OrderParams& params)

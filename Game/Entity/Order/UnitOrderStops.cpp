@@ -1,22 +1,22 @@
 #include "Game/Entity/Order/UnitOrderStops.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
 namespace
 {
-UnitOrderStops g_worldOrderStops;
-UnitOrderStops* g_stops = &g_worldOrderStops;
+ReplaceableInstance<UnitOrderStops> g_stops;
 } // namespace
 
 UnitOrderStops& GetUnitOrderStops()
 {
-    return *g_stops;
+    return g_stops.Get();
 }
 
 void SetUnitOrderStops(UnitOrderStops* stops)
 {
-    g_stops = stops != nullptr ? stops : &g_worldOrderStops;
+    g_stops.Set(stops);
 }
 
 void UnitOrderStops::StopAllOrders(Entity& unit)

@@ -1,12 +1,12 @@
 #include "Game/Entity/Unit/UnitCaptureEvents.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
 namespace
 {
-UnitCaptureEvents g_silentCaptureEvents;
-UnitCaptureEvents* g_captureEvents = &g_silentCaptureEvents;
+ReplaceableInstance<UnitCaptureEvents> g_captureEvents;
 } // namespace
 
 void UnitCaptureEvents::OnCaptureFinished(Entity& target, Entity& source)
@@ -23,10 +23,10 @@ void UnitCaptureEvents::OnTargetCaptureFinishedByCurrentSpawner(Entity& source, 
 
 UnitCaptureEvents& GetUnitCaptureEvents()
 {
-    return *g_captureEvents;
+    return g_captureEvents.Get();
 }
 
 void SetUnitCaptureEvents(UnitCaptureEvents* events)
 {
-    g_captureEvents = events != nullptr ? events : &g_silentCaptureEvents;
+    g_captureEvents.Set(events);
 }

@@ -1,22 +1,22 @@
 #include "Game/Entity/Unit/UnitEventPhysicsNotices.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
 namespace
 {
-UnitEventPhysicsNotices g_worldEventPhysicsNotices;
-UnitEventPhysicsNotices* g_notices = &g_worldEventPhysicsNotices;
+ReplaceableInstance<UnitEventPhysicsNotices> g_notices;
 } // namespace
 
 UnitEventPhysicsNotices& GetUnitEventPhysicsNotices()
 {
-    return *g_notices;
+    return g_notices.Get();
 }
 
 void SetUnitEventPhysicsNotices(UnitEventPhysicsNotices* notices)
 {
-    g_notices = notices != nullptr ? notices : &g_worldEventPhysicsNotices;
+    g_notices.Set(notices);
 }
 
 void UnitEventPhysicsNotices::StopAbilitiesDisabledByEventPhysics(Entity& unit, int32_t level)

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/WorldUnitAttributeSources.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Buff/BuffFloatModifier.h"
 #include "Game/Entity/Buff/IBuff.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-WorldUnitAttributeSources g_componentUnitAttributeSources;
-
 // A buff's modifier entry, read with the buff's own parameters.
 class BuffModifierValue : public UnitModifierValue
 {
@@ -36,17 +35,18 @@ private:
     const WorldActionParams& params;
     WorldActionValueType valueType;
 };
-UnitAttributeSources* g_unitAttributeSources = &g_componentUnitAttributeSources;
+
+ReplaceableInstance<UnitAttributeSources, WorldUnitAttributeSources> g_unitAttributeSources;
 } // namespace
 
 UnitAttributeSources& GetUnitAttributeSources()
 {
-    return *g_unitAttributeSources;
+    return g_unitAttributeSources.Get();
 }
 
 void SetUnitAttributeSources(UnitAttributeSources* sources)
 {
-    g_unitAttributeSources = sources != nullptr ? sources : &g_componentUnitAttributeSources;
+    g_unitAttributeSources.Set(sources);
 }
 
 bool IsPlayerHero(const IUnit& unit)

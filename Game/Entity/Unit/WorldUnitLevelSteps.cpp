@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/WorldUnitLevelSteps.h"
 
+#include "Core/Utility/ReplaceableInstance.h"
 #include "Game/Entity/Damage/PendingDamage.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -8,18 +9,17 @@
 
 namespace
 {
-WorldUnitLevelSteps g_componentUnitLevelSteps;
-UnitLevelSteps* g_unitLevelSteps = &g_componentUnitLevelSteps;
+ReplaceableInstance<UnitLevelSteps, WorldUnitLevelSteps> g_unitLevelSteps;
 } // namespace
 
 UnitLevelSteps& GetUnitLevelSteps()
 {
-    return *g_unitLevelSteps;
+    return g_unitLevelSteps.Get();
 }
 
 void SetUnitLevelSteps(UnitLevelSteps* steps)
 {
-    g_unitLevelSteps = steps != nullptr ? steps : &g_componentUnitLevelSteps;
+    g_unitLevelSteps.Set(steps);
 }
 
 void WorldUnitLevelSteps::Heal(IUnit& unit, float amount)
