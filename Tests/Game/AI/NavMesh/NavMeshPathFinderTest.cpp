@@ -226,14 +226,9 @@ TEST_F(NavMeshPathFinderTest, ARestoredPathIsSearchedAgainToTheSameTriangles)
 
     OutputCapture capture;
     other.LoadWorld("Tarn_Open");
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::TextFloatBits);
     EXPECT_NE(data.find("hasPath true"), std::string::npos);
-    WorldStateRecord read(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
+    ASSERT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits, data, world));
     Entity* copy = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(nullptr, copy);
     const NavMeshPath& restored = copy->IUnit()->movePhysics.PathFollower().TrianglePath();

@@ -274,12 +274,8 @@ TEST_F(NavMeshTest, EveryWorldAndEveryLoadBuildsTheSameMesh)
     for (int32_t load = 0; load < 2; ++load)
     {
         client.TeardownState();
-        WorldStateRecord written(server);
-        const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
-        WorldStateRecord read(client);
-        RoundTrip::Read(RoundTrip::Form::Binary, data, read);
-        ASSERT_TRUE(read.isRead);
-        EXPECT_TRUE(client.RestoreNonArchivableState(read.storedChecksum, true));
+        ASSERT_TRUE(
+            ReadWorldState(client, RoundTrip::Form::Binary, WriteWorldState(server, RoundTrip::Form::Binary), server));
         EXPECT_EQ(Mesh(client).GetChecksum(), checksum);
         EXPECT_TRUE(Mesh(client).HasTowerCoverage());
     }

@@ -466,14 +466,10 @@ TEST_F(AbilityUseTest, TwoWorldsWithTheSameUsesKeepEqualChecksumsAndASaveMidUseR
     ASSERT_TRUE(strike->IsUsingAbility());
     ASSERT_FALSE(strike->useState.hasActionExecuted);
 
-    WorldStateRecord written(server);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string data = WriteWorldState(server, RoundTrip::Form::TextFloatBits);
     World reloaded{"Reloaded"};
     ASSERT_TRUE(reloaded.LoadWorld("Fen_Open"));
-    WorldStateRecord read(reloaded);
-    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(reloaded.RestoreNonArchivableState(read.storedChecksum, true));
+    EXPECT_TRUE(ReadWorldState(reloaded, RoundTrip::Form::TextFloatBits, data, server));
     // The use stops 0.3 s after its start: 30 ticks, a few of them run before the save.
     for (int32_t i = 0; i < 36; ++i)
     {

@@ -320,16 +320,9 @@ TEST_F(ShippedGearTest, TheGearsTableStandsInForItsAbilitysOwnForItsPlayerAlone)
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
 
     // The cache is not part of the state: a world read from it builds it anew.
-    WorldChecksumParams params;
-    params.includeSystems = true;
-    params.includeEntityContents = true;
-    const WorldChecksum checksum = world.CalculateChecksum(params);
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::Binary);
     ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
-    WorldStateRecord read(other);
-    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Binary, data, read).IsClean());
-    ASSERT_TRUE(other.RestoreNonArchivableState(checksum, true));
+    ASSERT_TRUE(ReadWorldState(other, RoundTrip::Form::Binary, data, world));
     Entity* copy = other.Entities().FindPlayerAtIndex(3);
     ASSERT_NE(copy, nullptr);
     const IItemDef& copiedGear = *(*copy->IPlayer()->items.gearItems.Begin())->IItem()->Def();

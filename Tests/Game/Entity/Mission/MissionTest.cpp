@@ -283,14 +283,8 @@ protected:
     {
         OutputCapture capture;
         ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
-        WorldStateRecord written(world);
-        const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-        WorldStateRecord read(other);
-        const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
-        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
-                                      << testing::PrintToString(result.asserts);
-        ASSERT_TRUE(read.isRead);
-        EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
+        EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits,
+                                   WriteWorldState(world, RoundTrip::Form::TextFloatBits), world));
     }
 
     Entity* bots[2] = {};

@@ -179,22 +179,14 @@ TEST_F(UseAbilityOrderTest, AnAttackMidUseReloadsToItsChecksumAndRunsOnAlike)
     ASSERT_NE(entity, nullptr);
     ASSERT_EQ(entity->IOrder()->Type(), OrderType::Attack);
 
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::TextFloatBits);
     {
         OutputCapture capture;
         other.TeardownState();
         other.Teardown();
         ASSERT_TRUE(other.LoadWorld("Tarn_Open"));
     }
-    WorldStateRecord read(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
-    {
-        OutputCapture capture;
-        EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    }
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits, data, world));
     const Entity* copy = other.Entities().FindEntity(entity->GetId(), EntityType::Order);
     ASSERT_NE(copy, nullptr);
     int32_t orderChecksum = 0;

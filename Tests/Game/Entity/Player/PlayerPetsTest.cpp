@@ -231,17 +231,7 @@ TEST_F(PlayerPetsTest, AReleasedPetOrFamiliarLeavesItsPlayerSoThePlayerGoesWithE
 TEST_F(PlayerPetsTest, AStateReadKeepsTheHeroThePetsAndTheFamiliarsOfEachPlayer)
 {
     ASSERT_NO_FATAL_FAILURE(FollowAndLoadTheOtherWorld());
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
-    WorldStateRecord state(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, state);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-    ASSERT_TRUE(state.isRead);
-    {
-        OutputCapture capture;
-        EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
-    }
-    EXPECT_TRUE(HaveEqualChecksums(other, world, FullParams()));
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::Binary, WriteWorldState(world, RoundTrip::Form::Binary), world));
     const WorldEntities& read = other.Entities();
     Entity* readOwner = read.FindPlayerAtIndex(2);
     Entity* readAlly = read.FindPlayerAtIndex(3);

@@ -150,13 +150,8 @@ protected:
         World reader{"Reader"};
         OutputCapture capture;
         ASSERT_TRUE(reader.LoadWorld("Fen_Open"));
-        WorldStateRecord written(world);
-        WorldStateRecord read(reader);
-        RoundTrip::Read(RoundTrip::Form::Binary, RoundTrip::Write(RoundTrip::Form::Binary, written), read);
-        ASSERT_TRUE(read.isRead);
-        EXPECT_TRUE(reader.RestoreNonArchivableState(read.storedChecksum, true))
-            << testing::PrintToString(capture.Errors());
-        EXPECT_TRUE(HaveEqualChecksums(world, reader));
+        EXPECT_TRUE(
+            ReadWorldState(reader, RoundTrip::Form::Binary, WriteWorldState(world, RoundTrip::Form::Binary), world));
         const TrollBridgeTreasureQuest& copy = Behavior(reader);
         const TrollBridgeTreasureQuest& source = Behavior(world);
         EXPECT_EQ(copy.questPhase, source.questPhase);

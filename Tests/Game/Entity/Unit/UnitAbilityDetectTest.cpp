@@ -162,18 +162,9 @@ TEST_F(UnitAbilityDetectTest, AStateLoadRegistersTheRevealsAgain)
     Entity* hero = CreateUnit("Hero_Marrowind", 0, 95.5f, 25.5f);
     world.SetTick(7);
     Reveals(hero).Reveal(enemy);
-    WorldChecksumParams params;
-    params.includeSystems = true;
-    params.includeEntityContents = true;
-    params.includeGrids = true;
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
     OutputCapture capture;
-    WorldStateRecord read(other);
-    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(HaveEqualChecksums(world, other, params));
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits,
+                               WriteWorldState(world, RoundTrip::Form::TextFloatBits), world));
     EXPECT_EQ(other.GetDetectGrid().GetRefCount(1, 100 + 25 * 128), 1);
     other.TeardownState();
     other.Teardown();

@@ -472,16 +472,10 @@ TEST_F(UnitAiCreepTest, AReturningCreepSavedAndReadFinishesItsWayAlikeInBothWorl
     UnitAiCreepRunTicks(world, 45);
     ASSERT_EQ(Ai(creep).State(), UnitAiState::ReturningToCreepStartBasis);
 
-    const WorldChecksumParams whole = WorldChecksumParams::Whole();
     OutputCapture capture;
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::Binary);
     ASSERT_TRUE(other.LoadWorld(kUnitAiCreepGameMode));
-    WorldStateRecord read(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-    ASSERT_TRUE(read.isRead);
-    ASSERT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(whole), true));
+    ASSERT_TRUE(ReadWorldState(other, RoundTrip::Form::Binary, data, world));
     const Entity* copy = other.Entities().FindEntity(creep->GetId(), EntityType::Unit);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->IUnit()->ai.State(), UnitAiState::ReturningToCreepStartBasis);
@@ -490,8 +484,7 @@ TEST_F(UnitAiCreepTest, AReturningCreepSavedAndReadFinishesItsWayAlikeInBothWorl
     {
         for (World* each : {&world, &other})
             UnitAiCreepRunTicks(*each, 1);
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(whole), other.CalculateChecksum(whole)))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other)) << "tick " << tick;
     }
     EXPECT_EQ(copy->IUnit()->ai.State(), UnitAiState::SelfOrder);
 }
@@ -538,7 +531,6 @@ TEST_F(UnitAiCreepTest, AHeroPullingTheShippedCampSeesItFightLeashAndReturnAlike
                                  OrderParams::kAttackMoveNone, Vector3());
         RunAsSimulation(*worlds[w], [&] { GetUnitCommandOrders().AddOrder(*heroes[w], away); });
     }
-    const WorldChecksumParams whole = WorldChecksumParams::Whole();
     bool fought = false;
     bool returned = false;
     bool home = false;
@@ -546,8 +538,7 @@ TEST_F(UnitAiCreepTest, AHeroPullingTheShippedCampSeesItFightLeashAndReturnAlike
     {
         for (World* each : worlds)
             UnitAiCreepRunTicks(*each, 1);
-        ASSERT_TRUE(WorldChecksum::IsEqual(world.CalculateChecksum(whole), other.CalculateChecksum(whole)))
-            << "tick " << tick;
+        ASSERT_TRUE(HaveEqualChecksums(world, other)) << "tick " << tick;
         home = returned;
         for (int32_t id : creeps)
         {

@@ -388,12 +388,8 @@ TEST_F(UnitAiHeroMinionTest, EachStateReadsIntoAnotherWorldWithTheSameChecksumAn
         RunTicks(30);
         OutputCapture capture;
         other.TeardownState();
-        WorldStateRecord written(world);
-        const std::string text = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
-        WorldStateRecord read(other);
-        EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, text, read).IsClean());
-        ASSERT_TRUE(read.isRead);
-        ASSERT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
+        ASSERT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits,
+                                   WriteWorldState(world, RoundTrip::Form::TextFloatBits), world));
         Entity* copy = other.Entities().FindEntity(thrall->GetId(), EntityType::Unit);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->IUnit()->ai.State(), Ai(thrall).State());

@@ -394,8 +394,7 @@ TEST_F(UnitAiTest, TheStateTravelsWithTheWorldAndCountsInItsChecksumButForTheTar
     EXPECT_EQ(ChecksumOf(ai), checksum);
 
     OutputCapture capture;
-    WorldStateRecord written(server);
-    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
+    const std::string text = WriteWorldState(server, RoundTrip::Form::Text);
     const std::string expectedStart = "\tai\r\n\t\t\tdisabledByStopCommand true\r\n\t\t\tstate 10\r\n"
                                       "\t\t\tshouldUnitMoveToAttack true\r\n\t\t\tpriorityAutoAttackTarget " +
                                       std::to_string(hero->GetId()) + "\r\n\t\t\tautoAttackTargetterType 0\r\n";
@@ -403,14 +402,10 @@ TEST_F(UnitAiTest, TheStateTravelsWithTheWorldAndCountsInItsChecksumButForTheTar
     for (RoundTrip::Form form : {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary})
     {
         SCOPED_TRACE(RoundTrip::FormName(form));
-        const std::string data = RoundTrip::Write(form, written);
+        const std::string data = WriteWorldState(server, form);
         World copy("Copy");
         ASSERT_TRUE(copy.LoadWorld("Fen_Open"));
-        WorldStateRecord read(copy);
-        const RoundTrip::ReadResult result = RoundTrip::Read(form, data, read);
-        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-        ASSERT_TRUE(read.isRead);
-        EXPECT_TRUE(copy.RestoreNonArchivableState(server.CalculateChecksum(FullParams()), true));
+        EXPECT_TRUE(ReadWorldState(copy, form, data, server));
         const UnitAi& restored = AiOf(copy.Entities().FindEntity(minion->GetId(), EntityType::Unit));
         EXPECT_EQ(restored.State(), UnitAiState::RunningFromDamage);
         EXPECT_TRUE(restored.disabledByStopCommand);

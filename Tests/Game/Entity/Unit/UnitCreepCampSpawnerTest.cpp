@@ -214,19 +214,12 @@ TEST_F(UnitCreepCampSpawnerTest, TheDefinitionAndTheStateRoundTrip)
 
     Entity* spawner = Spawner(world);
     RunUntil(world, spawner, 3000);
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::Binary);
     {
         OutputCapture capture;
         ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
     }
-    WorldStateRecord read(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors) << testing::PrintToString(result.asserts);
-    {
-        OutputCapture capture;
-        EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    }
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::Binary, data, world));
     Entity* copy = other.Entities().FindEntity(spawner->GetId(), EntityType::Unit);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Of(copy).SpawnCount(), 1);

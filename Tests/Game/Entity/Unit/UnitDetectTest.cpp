@@ -180,18 +180,9 @@ TEST_F(UnitDetectTest, AStateReadIntoAnotherWorldRegistersTheSameAreas)
         world.SetTick(tick);
         world.ExecuteTick();
     }
-    WorldChecksumParams params;
-    params.includeSystems = true;
-    params.includeEntityContents = true;
-    params.includeGrids = true;
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
     OutputCapture capture;
-    WorldStateRecord read(other);
-    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(HaveEqualChecksums(world, other, params));
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits,
+                               WriteWorldState(world, RoundTrip::Form::TextFloatBits), world));
     EXPECT_EQ(other.GetDetectGrid().GetRefCount(0, 104 + 25 * 128), 1);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
     other.TeardownState();

@@ -531,15 +531,10 @@ TEST_F(UnitEventPhysicsTest, RunningPhysicsTravelInTheStateAndKeepTwoWorldsEqual
         {
             ASSERT_TRUE(units[0][0]->IUnit()->eventPhysics.IsActive());
             OutputCapture capture;
-            WorldStateRecord written(world);
-            const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+            const std::string data = WriteWorldState(world, RoundTrip::Form::Binary);
             World copy("Copy");
             ASSERT_TRUE(copy.LoadWorld("Tarn_Open"));
-            WorldStateRecord read(copy);
-            const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
-            EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-            ASSERT_TRUE(read.isRead);
-            EXPECT_TRUE(copy.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), true));
+            EXPECT_TRUE(ReadWorldState(copy, RoundTrip::Form::Binary, data, world));
             EXPECT_TRUE(
                 copy.Entities().FindEntity(units[0][0]->GetId(), EntityType::Unit)->IUnit()->eventPhysics.IsActive());
             copy.TeardownState();

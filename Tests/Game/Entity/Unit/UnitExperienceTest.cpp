@@ -353,17 +353,7 @@ TEST_F(UnitExperienceTest, ASavedStateKeepsLevelsAndModifiers)
     for (RoundTrip::Form form : {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary})
     {
         SCOPED_TRACE(RoundTrip::FormName(form));
-        WorldStateRecord written(world);
-        const std::string data = RoundTrip::Write(form, written);
-        WorldStateRecord state(other);
-        const RoundTrip::ReadResult result = RoundTrip::Read(form, data, state);
-        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-        ASSERT_TRUE(state.isRead);
-        {
-            OutputCapture capture;
-            EXPECT_TRUE(other.RestoreNonArchivableState(state.storedChecksum, true));
-        }
-        EXPECT_TRUE(HaveEqualChecksums(other, world, FullParams()));
+        EXPECT_TRUE(ReadWorldState(other, form, WriteWorldState(world, form), world));
         const Entity* readHero = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
         ASSERT_NE(readHero, nullptr);
         EXPECT_EQ(readHero->IUnit()->experience.Level(), 2);

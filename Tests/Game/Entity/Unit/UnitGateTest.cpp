@@ -128,17 +128,12 @@ TEST_F(UnitGateTest, TheRelationTravelsInTheStateAndKeepsTwoWorldsEqual)
         ASSERT_TRUE(HaveEqualChecksums(world, other, FullParams())) << tick;
     }
     OutputCapture capture;
-    WorldStateRecord written(world);
-    const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
+    const std::string text = WriteWorldState(world, RoundTrip::Form::Text);
     EXPECT_NE(std::string::npos, text.find("\tgate\r\n\t\t\tisOpen true\r\n\t\t\tunitsInGate 2\r\n"));
-    const std::string data = RoundTrip::Write(RoundTrip::Form::Binary, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::Binary);
     World copy("Copy");
     ASSERT_TRUE(copy.LoadWorld("Tarn_Open"));
-    WorldStateRecord read(copy);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::Binary, data, read);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(copy.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), true));
+    EXPECT_TRUE(ReadWorldState(copy, RoundTrip::Form::Binary, data, world));
     copy.TeardownState();
     copy.Teardown();
 }

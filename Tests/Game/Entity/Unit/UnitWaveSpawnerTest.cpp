@@ -346,20 +346,12 @@ TEST_F(UnitWaveSpawnerTest, AWorldWithWavesReadsBackWithEqualChecksums)
     for (RoundTrip::Form form : {RoundTrip::Form::TextFloatBits, RoundTrip::Form::Binary})
     {
         SCOPED_TRACE(RoundTrip::FormName(form));
-        WorldStateRecord written(world);
-        const std::string data = RoundTrip::Write(form, written);
+        const std::string data = WriteWorldState(world, form);
         {
             OutputCapture capture;
             ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
         }
-        WorldStateRecord read(other);
-        const RoundTrip::ReadResult result = RoundTrip::Read(form, data, read);
-        EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors)
-                                      << testing::PrintToString(result.asserts);
-        {
-            OutputCapture capture;
-            EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-        }
+        EXPECT_TRUE(ReadWorldState(other, form, data, world));
         const Entity* copy = other.Entities().FindEntity(spawner->GetId(), EntityType::Unit);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->IUnit()->waveSpawner.Waves().IdChecksum(), Of(spawner).Waves().IdChecksum());

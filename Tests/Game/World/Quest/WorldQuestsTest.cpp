@@ -331,14 +331,10 @@ TEST_F(WorldQuestsTest, TheScheduleReadsIntoAnotherWorldWithItsChecksum)
         OutputCapture capture;
         ASSERT_TRUE(reader.LoadWorld("Fen_Open"));
     }
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::TextFloatBits);
     EXPECT_NE(data.find("\r\nquests\r\n\tcurrentQuestIndex 0\r\n"), std::string::npos);
     OutputCapture capture;
-    WorldStateRecord read(reader);
-    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(reader.RestoreNonArchivableState(read.storedChecksum, true));
+    ASSERT_TRUE(ReadWorldState(reader, RoundTrip::Form::TextFloatBits, data, world));
     WorldChecksumParams params;
     params.includeSystems = true;
     params.includeEntityContents = true;

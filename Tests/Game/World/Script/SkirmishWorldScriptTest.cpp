@@ -377,14 +377,9 @@ TEST_F(SkirmishWorldScriptTest, ASavedMatchReloadsToTheSameChecksum)
         OutputCapture capture;
         ASSERT_TRUE(other.LoadWorld(kSkirmishWorldScriptGameMode));
     }
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
     OutputCapture capture;
-    WorldStateRecord read(other);
-    EXPECT_TRUE(RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read).IsClean());
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
+    ASSERT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits,
+                               WriteWorldState(world, RoundTrip::Form::TextFloatBits), world));
     EXPECT_TRUE(ScriptOf(other).State().welcomeMajorAlertSpawned);
     ASSERT_NE(ScriptOf(other).GetAfterVictoryFocusUnit(), nullptr);
     EXPECT_EQ(ScriptOf(other).GetAfterVictoryFocusUnit()->GetId(), KeepOf(world, 1, true)->GetId());

@@ -327,8 +327,7 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::TextFloatBits);
     // The tower created after the tick waits with its attack ability among the created.
     EXPECT_NE(data.find(RoundTrip::Lines({"\tupdatableUnitsNotPlayerOwned 1", "\tid " + creepId, "\tcreatedAbilities 1",
                                           "\tid " + towerAttack})),
@@ -338,12 +337,7 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
                                           "\t\tdamageDealer " + std::to_string(hero->GetId()),
                                           "\t\tdamageDealerOwnerIndex 1"})),
               std::string::npos);
-    WorldStateRecord read(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits, data, world));
     const WorldSimulation& copy = other.Simulation();
     EXPECT_EQ(Ids(copy.UpdatableUnits()), Ids(simulation().UpdatableUnits()));
     EXPECT_EQ(Ids(copy.CreatedUnits()), Ids(simulation().CreatedUnits()));
@@ -358,7 +352,7 @@ TEST_F(WorldSimulationTest, ListsAndDeadUnitsGoWithTheWorldState)
     // The released dead unit takes its record along; an empty list is its zero flag alone.
     world.Entities().PrepareUnitRelease(creep);
     world.Entities().ReleaseEntity(creep);
-    const std::string empty = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string empty = WriteWorldState(world, RoundTrip::Form::TextFloatBits);
     EXPECT_NE(empty.find(RoundTrip::Lines({"\tisZero true", "gameOver"})), std::string::npos);
 }
 

@@ -386,16 +386,10 @@ TEST_F(UnitMovePhysicsWorldTest, TheMoveStateTravelsWithTheWorldState)
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
-    WorldStateRecord written(world);
-    const std::string data = RoundTrip::Write(RoundTrip::Form::TextFloatBits, written);
+    const std::string data = WriteWorldState(world, RoundTrip::Form::TextFloatBits);
     EXPECT_NE(data.find("doneLinearState 2"), std::string::npos);
     EXPECT_NE(data.find("doneAngularState 1"), std::string::npos);
-    WorldStateRecord read(other);
-    const RoundTrip::ReadResult result = RoundTrip::Read(RoundTrip::Form::TextFloatBits, data, read);
-    EXPECT_TRUE(result.IsClean()) << testing::PrintToString(result.errors);
-    ASSERT_TRUE(read.isRead);
-    EXPECT_TRUE(other.RestoreNonArchivableState(read.storedChecksum, true));
-    EXPECT_TRUE(HaveEqualChecksums(world, other, FullParams()));
+    EXPECT_TRUE(ReadWorldState(other, RoundTrip::Form::TextFloatBits, data, world));
     Entity* copy = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(nullptr, copy);
     const UnitMovePhysicsState& copied = MoveOf(copy).State();
