@@ -7,6 +7,7 @@
 #include "Core/File/FileSystem.h"
 #include "Core/File/MemoryStream.h"
 #include "Core/Render/Texture/TextureSystem.h"
+#include "Core/Sound/SoundId.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
@@ -801,6 +802,14 @@ void WorldClient::PlayUnitDialog(Entity& unit, UnitDialogType type)
 {
     OUTPUT_PRINT("WorldClient voice line { UnitId:%d , DialogType:%s }", static_cast<int32_t>(unit.GetId()),
                  ToString(type));
+}
+
+void WorldClient::PlaySound2d(const SoundId& sound)
+{
+    if (IsStringEmpty(sound.GetName()))
+        return;
+    SoundId playing(sound.GetName());
+    playing.PlaySound2d();
 }
 
 void WorldClient::ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point)

@@ -47,6 +47,7 @@ class Command;
 class DebugActiveHeroCombatLog;
 class DebugLatency;
 class Entity;
+class SoundId;
 class HeroPreferences;
 class IgnoreList;
 class MainView;
@@ -182,6 +183,9 @@ public:
     virtual TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
     virtual WorldClientMatchChat& GetMatchChat() { return lineLog; }
     virtual void PlayUnitDialog(Entity& unit, UnitDialogType type);
+    // A sound of the world for this client's player alone, not placed in the scene; an empty name
+    // plays nothing.
+    virtual void PlaySound2d(const SoundId& sound);
     // The host's (or the recording's) checksum of the current tick, compared with the world's.
     virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);

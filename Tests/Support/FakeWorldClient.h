@@ -13,6 +13,7 @@
 #pragma once
 
 #include "Core/Math/Vector3.h"
+#include "Core/Sound/SoundId.h"
 #include "Game/Command/Command.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Network/Packets/Packet.h"
@@ -161,6 +162,7 @@ public:
     WorldClientTerrainLight* GetTerrainLight() override { return hasTerrainLight ? this : nullptr; }
     WorldClientMatchChat& GetMatchChat() override { return *this; }
     void PlayUnitDialog(Entity& unit, UnitDialogType type) override { dialogs.push_back({&unit, type}); }
+    void PlaySound2d(const SoundId& sound) override { sounds2d.push_back(sound.GetName()); }
     void ValidateChecksum(const WorldChecksum& checksum) override { validatedChecksums.push_back(checksum); }
     void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point) override
     {
@@ -271,6 +273,8 @@ public:
     std::vector<std::string> matchMessages;
     std::vector<PlayerChat> playerChats;
     std::vector<Dialog> dialogs;
+    // The names of the 2D sounds asked for, an empty one included.
+    std::vector<std::string> sounds2d;
     std::vector<WorldChecksum> validatedChecksums;
     std::vector<Ping> pings;
     WorldClientPingLimiter pingLimiter{*this};

@@ -122,10 +122,8 @@ bool UnitPickUp::GiveItem(Entity* proxyItem, int32_t level, int32_t count, Entit
             WorldClient* client = world->GetWorldClient();
             if (client != nullptr && client->GetActivePlayer().PlayerIndex() == hero->ownership.PlayerIndex())
             {
-                const SoundId& named = pickUpUnit != nullptr ? pickUpUnit->IUnit()->Def()->pickUp.pickUpSoundId
-                                                             : proxyItem->IItem()->Def()->dropOff.pickUpSoundId;
-                SoundId sound(named.GetName());
-                sound.PlaySound2d();
+                client->PlaySound2d(pickUpUnit != nullptr ? pickUpUnit->IUnit()->Def()->pickUp.pickUpSoundId
+                                                          : proxyItem->IItem()->Def()->dropOff.pickUpSoundId);
             }
         }
     }

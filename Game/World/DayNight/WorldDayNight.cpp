@@ -132,8 +132,7 @@ void WorldDayNight::ChangeToNextState()
     const WorldDayNightStateDef* entered = CurrentStateDef();
     if (client != nullptr && entered != nullptr)
     {
-        if (!IsStringEmpty(entered->enterStateSound.GetName()))
-            entered->enterStateSound.PlaySound2d();
+        client->PlaySound2d(entered->enterStateSound);
         Entity* hero = client->GetActivePlayer().HeroUnit();
         if (hero != nullptr)
         {

@@ -12,6 +12,7 @@
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/FakeWorldClient.h"
 #include "Support/HeroPlayers.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,30 @@ TEST_F(UnitPickUpTest, ATakenPileDiesAndAHandOverLeavesTheRestBesideTheHero)
     EXPECT_STREQ(rest->Def()->entityDefId.GetName(), "Pickup_RelicShard");
     EXPECT_EQ(rest->IUnit()->pickUp.PickUpCount(), 3);
     EXPECT_EQ(rest->IUnit()->pickUp.GetItemToPickUp(), ProxyItem("Item_RelicShard"));
+}
+
+TEST_F(UnitPickUpTest, OnlyTheClientOfThePlayerWhoseHeroPicksUpHearsIt)
+{
+    FakeWorldClient client;
+    client.activePlayerIndex = hero->IUnit()->ownership.PlayerIndex();
+    world.SetWorldClient(&client, nullptr);
+    Entity* pile = ShardPile(-1, 1);
+    // The shipped pile is silent: the test names a sound for the while.
+    SoundId& sound = const_cast<IUnitDef*>(pile->IUnit()->Def())->pickUp.pickUpSoundId;
+    const SoundId kept = sound;
+    sound = SoundId("Shard_Taken");
+    for (Entity* picker : {enemyHero, hero})
+    {
+        OutputCapture capture;
+        World::RandModifiableScope simulating(world);
+        if (pile == nullptr)
+            pile = ShardPile(-1, 1);
+        pile->IUnit()->pickUp.PickUp(*picker);
+        pile = nullptr;
+    }
+    EXPECT_EQ(client.sounds2d, std::vector<std::string>{"Shard_Taken"});
+    sound = kept;
+    world.SetWorldClient(nullptr, nullptr);
 }
 
 TEST_F(UnitPickUpTest, OnlyItemsOfTheListCanBeChosen)

@@ -225,14 +225,16 @@ TEST_F(WorldDayNightTest, AMissingLightIsReportedAndLeavesTheLighting)
     EXPECT_TRUE(client.appliedLights.empty());
 }
 
-TEST_F(WorldDayNightTest, AClientsHeroCommentsOnTheChange)
+TEST_F(WorldDayNightTest, AClientHearsTheEnteredStatesSoundAndItsHeroCommentsOnTheChange)
 {
     Entity* hero = CreateUnit(world, "Hero_Marrowind", 0, 64.5f, 40.5f);
     client.heroUnit = hero;
     world.SetWorldClient(&client, nullptr);
+    def.stateDefs[1].enterStateSound = SoundId("Night_Falls");
     Start(world, 0);
     world.DayNight().ChangeToNextState();
     world.DayNight().ChangeToNextState();
+    EXPECT_EQ(client.sounds2d, Strings({"Night_Falls", ""}));
     ASSERT_EQ(client.dialogs.size(), 2u);
     EXPECT_EQ(client.dialogs[0].unit, hero);
     EXPECT_EQ(client.dialogs[0].type, UnitDialogType::DayToNight);
