@@ -151,6 +151,8 @@ void Painter::Flush()
     triangles.Clear();
     queue.Clear();
     ChangeRenderState(PainterRenderState::None);
+    if (g_prim2D != nullptr && g_prim2DTri != nullptr && g_prim2DLine != nullptr)
+        hasReportedMissingBatch = false;
 }
 
 int32_t Painter::AddText(Font* font, const char* text, float scale, const FontRect& rect, const FontStyle& style)
@@ -312,20 +314,42 @@ void Painter::RenderItem(const PaintItem& item)
     }
 }
 
-void Painter::ChangeRenderState(PainterRenderState state, float lineWidth)
+bool Painter::ChangeRenderState(PainterRenderState state, float lineWidth)
 {
     ProfilerScope scope("ChangeRenderState");
+    // Without the render device's 2D batch for the state (a process that does not draw, or a device
+    // torn down) the item is dropped: told once until every batch is back.
+    const char* missing = MissingBatchOf(state);
+    if (missing != nullptr)
+    {
+        if (!hasReportedMissingBatch)
+            ASSERT_AS(false, missing);
+        hasReportedMissingBatch = true;
+        return false;
+    }
     if (state == renderState)
-        return;
+        return true;
     StopRendering(renderState);
     renderState = state;
     StartRendering(state, lineWidth);
+    return true;
+}
+
+const char* Painter::MissingBatchOf(PainterRenderState state)
+{
+    if (state == PainterRenderState::None)
+        return nullptr;
+    if (state == PainterRenderState::Triangles2D)
+        return g_prim2DTri == nullptr ? "g_prim2DTri != NULL" : nullptr;
+    if (state == PainterRenderState::Lines2D)
+        return g_prim2DLine == nullptr ? "g_prim2DLine != NULL" : nullptr;
+    return g_prim2D == nullptr ? "g_prim2D != NULL" : nullptr;
 }
 
 void Painter::StopRendering(PainterRenderState state)
 {
     ProfilerScope scope("StopRendering");
-    if (state == PainterRenderState::None)
+    if (state == PainterRenderState::None || MissingBatchOf(state) != nullptr)
         return;
     if (state == PainterRenderState::Text || IsBrushState(state))
         g_prim2D->StopRendering();
@@ -359,7 +383,8 @@ void Painter::RenderText(const ::PaintText& item)
     ProfilerScope scope("RenderText");
     if (item.font == nullptr || item.text.empty())
         return;
-    ChangeRenderState(PainterRenderState::Text);
+    if (!ChangeRenderState(PainterRenderState::Text))
+        return;
     if (item.font->resource != nullptr)
         item.font->RenderText(item.text.c_str(), nullptr, item.scale, ToFontRect(paintRect), item.rect, item.style,
                               item.params);
@@ -370,7 +395,8 @@ void Painter::RenderText(const ::PaintText& item)
 void Painter::RenderRect(const ::PaintRect& item)
 {
     ProfilerScope scope("RenderRect");
-    ChangeRenderState(PainterRenderState::BrushNormal);
+    if (!ChangeRenderState(PainterRenderState::BrushNormal))
+        return;
     if (item.texture != nullptr)
         g_prim2D->SetTexture(item.texture);
     else
@@ -383,7 +409,8 @@ void Painter::RenderRect(const ::PaintRect& item)
 void Painter::RenderRectBorder(const ::PaintRectBorder& item)
 {
     ProfilerScope scope("RenderRectBorder");
-    ChangeRenderState(PainterRenderState::Lines2D, item.width);
+    if (!ChangeRenderState(PainterRenderState::Lines2D, item.width))
+        return;
     g_prim2DLine->SetLineWidth(item.width);
     g_prim2DLine->RenderRect(item.rect, item.color);
     if (ShouldNotifyHook())
@@ -393,7 +420,8 @@ void Painter::RenderRectBorder(const ::PaintRectBorder& item)
 void Painter::RenderLine(const PaintLine& item)
 {
     ProfilerScope scope("RenderLine");
-    ChangeRenderState(PainterRenderState::Lines2D, item.width);
+    if (!ChangeRenderState(PainterRenderState::Lines2D, item.width))
+        return;
     g_prim2DLine->SetLineWidth(item.width);
     ASSERT_AS(g_prim2DLine->IsRenderingStarted(), "isRenderingStarted");
     g_prim2DLine->Draw(item.points, item.color);
@@ -412,7 +440,8 @@ void Painter::RenderBrush(const ::PaintBrush& item)
         state = BrushState::Normal;
     else if (item.brush->GetDef(state).sameAsNormal)
         renderStateWanted = RenderStateOfSharedImage(state);
-    ChangeRenderState(renderStateWanted);
+    if (!ChangeRenderState(renderStateWanted))
+        return;
 
     BrushRenderParams params;
     params.prim2D = g_prim2D;
@@ -437,7 +466,8 @@ void Painter::RenderBrush(const ::PaintBrush& item)
 void Painter::RenderTriangle(const PaintTriangle& item)
 {
     ProfilerScope scope("RenderTriangle");
-    ChangeRenderState(PainterRenderState::Triangles2D);
+    if (!ChangeRenderState(PainterRenderState::Triangles2D))
+        return;
     if (item.texture != nullptr)
         g_prim2DTri->SetTexture(item.texture);
     else

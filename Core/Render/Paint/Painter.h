@@ -98,8 +98,11 @@ private:
     // The index after the run of batches of one type that starts at the queue's entry first.
     int32_t GetPaintBatchEndItemIndex(int32_t first) const;
     void RenderItem(const PaintItem& item);
-    // lineWidth: the width a line batch opens with, so the first line needs no restart.
-    void ChangeRenderState(PainterRenderState state, float lineWidth = 1.0f);
+    // lineWidth: the width a line batch opens with, so the first line needs no restart. False,
+    // with the state left as it was, when the state's 2D batch does not exist.
+    bool ChangeRenderState(PainterRenderState state, float lineWidth = 1.0f);
+    // The condition naming the missing 2D batch the state draws with; null when it exists.
+    static const char* MissingBatchOf(PainterRenderState state);
     void StopRendering(PainterRenderState state);
     void StartRendering(PainterRenderState state, float lineWidth);
 
@@ -115,6 +118,7 @@ private:
     PainterHook* hook = nullptr;
     bool hookEvents = false;
     bool isStarted = false;
+    bool hasReportedMissingBatch = false;
     Rect paintRect;
     PainterRenderState renderState = PainterRenderState::None;
 

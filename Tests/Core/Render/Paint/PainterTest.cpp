@@ -295,3 +295,33 @@ TEST_F(PainterTest, RectanglesAndOutlinesShareTheirBatchesAndAFullPoolStillQueue
 }
 
 } // namespace
+
+TEST_F(PainterTest, AnItemWhoseBatchIsMissingIsDroppedWithOneReportUntilEveryBatchIsBack)
+{
+    OutputCapture capture;
+    g_prim2D = nullptr;
+    for (int32_t frame = 0; frame < 2; ++frame)
+    {
+        painter->PaintRect(PaintRect(Rect(0, 0, 10, 10), Color(1.0f, 1.0f, 1.0f, 1.0f)));
+        painter->PaintRectBorder(PaintRectBorder(Rect(0, 0, 10, 10), Color(1.0f, 0.0f, 0.0f, 1.0f), 1.0f));
+        painter->Flush();
+    }
+    EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"g_prim2D != NULL"});
+    EXPECT_EQ(hook.drawn, (std::vector<std::string>{"border", "border"})) << "the outlines have their batch";
+
+    g_prim2D = &quads;
+    painter->PaintRect(PaintRect(Rect(0, 0, 10, 10), Color(1.0f, 1.0f, 1.0f, 1.0f)));
+    painter->Flush();
+    EXPECT_EQ(quads.batches.size(), 1u);
+    // Every batch was back for that frame: a later loss is told again.
+    g_prim2DTri = nullptr;
+    PaintTriangles list;
+    list.SetMaxCount(1);
+    list.Push(PaintTriangle(Triangle2(Vector2(10.0f, 0.0f), Vector2(20.0f, 30.0f), Vector2(0.0f, 30.0f)),
+                            Color(1.0f, 1.0f, 1.0f, 1.0f)));
+    painter->PaintTriangles(list);
+    painter->Flush();
+    EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"g_prim2D != NULL", "g_prim2DTri != NULL"}));
+    EXPECT_TRUE(tris.batches.empty());
+    g_prim2DTri = &tris;
+}
