@@ -97,6 +97,7 @@ void MainView::Reset()
         renderClocks[i] = MainViewRenderClock();
     lastRealTime = 0.0f;
     hasReportedMissingRenderer = false;
+    hasReportedMissingEffects = false;
 }
 
 float MainView::GetRenderTimeElapsed(int32_t clockIndex) const
@@ -159,8 +160,10 @@ TerrainRenderer* MainView::GetTerrainRendererOrReport()
 void MainView::RenderUpdate(const MainViewRenderParams& params)
 {
     ASSERT_AS(worldClient.IsGameStarted(), "worldClient->IsGameStarted()");
-    // The effects' own steps (their particles) are skipped without them.
-    ASSERT_AS(worldClient.GetEffectSystem() != nullptr, "worldClient->effectSystem != NULL");
+    // The effects' own steps (their particles) are skipped without them; reported once a match, as a
+    // headless client without effects draws every frame.
+    if (worldClient.GetEffectSystem() == nullptr && !hasReportedMissingEffects)
+        hasReportedMissingEffects = !ASSERT_AS(false, "worldClient->effectSystem != NULL");
     if (!ASSERT_AS(worldClient.GetWorld() != nullptr, "worldClient->GetWorld() != NULL"))
         return;
     ++frameCount;

@@ -134,4 +134,5 @@ private:
     DynamicVector<int32_t> visiblePatches;
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;
+    bool hasReportedMissingEffects = false;
 };

@@ -296,7 +296,7 @@ TEST_F(MainViewTest, WithoutRenderLayerPassesOrGroundRendererTheFrameStillDrawsW
     Frame(16);
     EXPECT_EQ(Strings({"BuildVisibility", "Update", "RenderPatches Render"}), log);
 
-    // No effects, no ground renderer: both reported, the ground's steps skipped, nothing called
+    // No effects, no ground renderer: both reported once, the ground's steps skipped, nothing called
     // through a null.
     log.clear();
     client.effects = nullptr;
@@ -305,7 +305,7 @@ TEST_F(MainViewTest, WithoutRenderLayerPassesOrGroundRendererTheFrameStillDrawsW
     Frame(16);
     Frame(16);
     const Strings asserts = capture.Asserts();
-    EXPECT_EQ(2, std::count(asserts.begin(), asserts.end(), "worldClient->effectSystem != NULL"));
+    EXPECT_EQ(1, std::count(asserts.begin(), asserts.end(), "worldClient->effectSystem != NULL"));
     EXPECT_EQ(1u, capture.Errors().size());
     EXPECT_EQ(Strings(), log);
     EXPECT_EQ(3, view.GetFrameCount());
