@@ -21,6 +21,7 @@
 #include "Game/World/Action/CreateEntitiesOffsetFromActorAtomic.h"
 #include "Game/World/Action/CreateSkillshotProjectileAtomic.h"
 #include "Game/World/Action/CreateSkillshotProjectilesInTargetedArcAtomic.h"
+#include "Game/World/Action/KindedAtomicRecord.h"
 #include "Game/World/Action/MakeBuffDeadAtomic.h"
 #include "Game/World/Action/MakeChildBuffDeadAtomic.h"
 #include "Game/World/Action/PlayBuffEffectAtomic.h"
@@ -123,22 +124,14 @@ void WorldAction::Read(Archive& archive)
     ReadEnum(archive, "actionType", type);
     atomic.reset();
     CreateAtomic();
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Read(archive);
-    archive.DecreaseIndent();
+    KindedAtomicRecord::ReadIndented(archive, atomic.get());
 }
 
 void WorldAction::Write(Archive& archive)
 {
     constraint.Write(archive);
     WriteEnum(archive, "actionType", type);
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Write(archive);
-    archive.DecreaseIndent();
+    KindedAtomicRecord::WriteIndented(archive, atomic.get());
 }
 
 void WorldAction::CreateAtomic()
@@ -224,7 +217,5 @@ void WorldAction::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)
 
 bool WorldAction::operator==(const WorldAction& rhs) const
 {
-    if (!(constraint == rhs.constraint) || type != rhs.type || (atomic == nullptr) != (rhs.atomic == nullptr))
-        return false;
-    return atomic == nullptr || HaveSameArchivedForm(*atomic, *rhs.atomic);
+    return constraint == rhs.constraint && type == rhs.type && KindedAtomicRecord::HaveSameAtomic(atomic, rhs.atomic);
 }

@@ -39,6 +39,7 @@
 #include "Game/World/Action/Constraint/RandomChanceConstraintAtomic.h"
 #include "Game/World/Action/Constraint/TimeElapsedConstraintAtomic.h"
 #include "Game/World/Action/Constraint/WorldActionValueComparisonConstraintAtomic.h"
+#include "Game/World/Action/KindedAtomicRecord.h"
 
 namespace
 {
@@ -95,13 +96,7 @@ WorldActionConstraint& WorldActionConstraint::operator=(const WorldActionConstra
     if (this == &source)
         return *this;
     constraintType = source.constraintType;
-    atomic.reset();
-    if (source.atomic != nullptr)
-    {
-        atomic = CreateAtomic(constraintType);
-        if (atomic != nullptr)
-            CopyArchivable(*atomic, *source.atomic);
-    }
+    atomic = KindedAtomicRecord::Copy(source.atomic, [this] { return CreateAtomic(constraintType); });
     return *this;
 }
 
@@ -110,21 +105,15 @@ void WorldActionConstraint::Read(Archive& archive)
     ReadEnum(archive, "constraintType", constraintType);
     atomic.reset();
     atomic = CreateAtomic(constraintType);
-    if (!ASSERT(atomic != NULL))
-        return;
-    archive.IncreaseIndent();
-    atomic->Read(archive);
-    archive.DecreaseIndent();
+    if (ASSERT(atomic != NULL))
+        KindedAtomicRecord::ReadIndented(archive, atomic.get());
 }
 
 void WorldActionConstraint::Write(Archive& archive)
 {
     WriteEnum(archive, "constraintType", constraintType);
-    if (!ASSERT(atomic != NULL))
-        return;
-    archive.IncreaseIndent();
-    atomic->Write(archive);
-    archive.DecreaseIndent();
+    if (ASSERT(atomic != NULL))
+        KindedAtomicRecord::WriteIndented(archive, atomic.get());
 }
 
 std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic(WorldActionConstraintType type)
@@ -175,7 +164,5 @@ void WorldActionConstraint::Validate(const EntityDef& def) const
 
 bool WorldActionConstraint::operator==(const WorldActionConstraint& rhs) const
 {
-    if (constraintType != rhs.constraintType || (atomic == nullptr) != (rhs.atomic == nullptr))
-        return false;
-    return atomic == nullptr || HaveSameArchivedForm(*atomic, *rhs.atomic);
+    return constraintType == rhs.constraintType && KindedAtomicRecord::HaveSameAtomic(atomic, rhs.atomic);
 }

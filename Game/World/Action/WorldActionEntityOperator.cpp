@@ -3,6 +3,7 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
+#include "Game/World/Action/KindedAtomicRecord.h"
 #include "Game/World/Action/Operator/ApplyBuffOperatorAtomic.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
 #include "Game/World/Action/Operator/AttemptDetectActorOperatorAtomic.h"
@@ -96,13 +97,7 @@ WorldActionEntityOperator& WorldActionEntityOperator::operator=(const WorldActio
     if (this == &source)
         return *this;
     operatorType = source.operatorType;
-    atomic.reset();
-    if (source.atomic != nullptr)
-    {
-        atomic = CreateAtomic(operatorType);
-        if (atomic != nullptr)
-            CopyArchivable(*atomic, *source.atomic);
-    }
+    atomic = KindedAtomicRecord::Copy(source.atomic, [this] { return CreateAtomic(operatorType); });
     return *this;
 }
 
@@ -111,21 +106,13 @@ void WorldActionEntityOperator::Read(Archive& archive)
     ReadEnum(archive, "operatorType", operatorType);
     atomic.reset();
     atomic = CreateAtomic(operatorType);
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Read(archive);
-    archive.DecreaseIndent();
+    KindedAtomicRecord::ReadIndented(archive, atomic.get());
 }
 
 void WorldActionEntityOperator::Write(Archive& archive)
 {
     WriteEnum(archive, "operatorType", operatorType);
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Write(archive);
-    archive.DecreaseIndent();
+    KindedAtomicRecord::WriteIndented(archive, atomic.get());
 }
 
 std::unique_ptr<WorldActionEntityOperatorAtomic> WorldActionEntityOperator::CreateAtomic(
@@ -188,7 +175,5 @@ void WorldActionEntityOperator::ValidateForTriggerEvent(int32_t triggerEvent, co
 
 bool WorldActionEntityOperator::operator==(const WorldActionEntityOperator& rhs) const
 {
-    if (operatorType != rhs.operatorType || (atomic == nullptr) != (rhs.atomic == nullptr))
-        return false;
-    return atomic == nullptr || HaveSameArchivedForm(*atomic, *rhs.atomic);
+    return operatorType == rhs.operatorType && KindedAtomicRecord::HaveSameAtomic(atomic, rhs.atomic);
 }

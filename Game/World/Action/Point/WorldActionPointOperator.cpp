@@ -3,6 +3,7 @@
 #include "Core/Archive/ArchivableImage.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
+#include "Game/World/Action/KindedAtomicRecord.h"
 #include "Game/World/Action/Point/ChangeBuffFloatValuePointOperatorAtomic.h"
 #include "Game/World/Action/Point/CreateBuffAgentPointOperatorAtomic.h"
 #include "Game/World/Action/Point/CreateDelayedUnitInCreepCampPointOperatorAtomic.h"
@@ -43,13 +44,7 @@ WorldActionPointOperator& WorldActionPointOperator::operator=(const WorldActionP
     if (this == &source)
         return *this;
     operatorType = source.operatorType;
-    atomic.reset();
-    if (source.atomic != nullptr)
-    {
-        atomic = CreateAtomic(operatorType);
-        if (atomic != nullptr)
-            CopyArchivable(*atomic, *source.atomic);
-    }
+    atomic = KindedAtomicRecord::Copy(source.atomic, [this] { return CreateAtomic(operatorType); });
     return *this;
 }
 
@@ -58,21 +53,13 @@ void WorldActionPointOperator::Read(Archive& archive)
     ReadEnum(archive, "operatorType", operatorType);
     atomic.reset();
     atomic = CreateAtomic(operatorType);
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Read(archive);
-    archive.DecreaseIndent();
+    KindedAtomicRecord::ReadIndented(archive, atomic.get());
 }
 
 void WorldActionPointOperator::Write(Archive& archive)
 {
     WriteEnum(archive, "operatorType", operatorType);
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Write(archive);
-    archive.DecreaseIndent();
+    KindedAtomicRecord::WriteIndented(archive, atomic.get());
 }
 
 std::unique_ptr<WorldActionPointOperatorAtomic> WorldActionPointOperator::CreateAtomic(
@@ -110,7 +97,5 @@ WorldActionResult WorldActionPointOperator::Apply(const WorldActionParams& param
 
 bool WorldActionPointOperator::operator==(const WorldActionPointOperator& rhs) const
 {
-    if (operatorType != rhs.operatorType || (atomic == nullptr) != (rhs.atomic == nullptr))
-        return false;
-    return atomic == nullptr || HaveSameArchivedForm(*atomic, *rhs.atomic);
+    return operatorType == rhs.operatorType && KindedAtomicRecord::HaveSameAtomic(atomic, rhs.atomic);
 }
