@@ -152,8 +152,9 @@ void Game::OnUpdate(int32_t steps)
         // 6.
         if (g_inputSystem != nullptr)
             g_inputSystem->FireQueuedCallbacks();
-        // 7. The held-input repeat, the held move command and the ping cursor controllers come with
-        // the cursor inputs.
+        // 7. The held-input repeat comes with the input repeat; the held move command and the ping
+        // cursor controllers:
+        gameInputs->UpdateCursorInputs();
         // 8. UI tips
         // 9.
         worldServer->Update(steps);

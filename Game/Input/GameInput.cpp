@@ -34,12 +34,12 @@ void GameInput::Execute()
         GameInputActions::Execute(*this, *gameInputs);
 }
 
-void GameInput::OnInput(Input&)
+void GameInput::OnInput(Input& input)
 {
-    OnInputChanged();
+    OnInputChanged(input);
 }
 
-void GameInput::OnInputChanged()
+void GameInput::OnInputChanged(const Input&)
 {
     if (!ASSERT_AS(GetInputType() == InputType::Button, "inputType == InputType::Button"))
         return;

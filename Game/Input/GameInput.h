@@ -50,8 +50,9 @@ public:
     virtual bool CanExecute() const;
     virtual void Execute();
 
-    // The input system's call on every change of a Button input: a press runs OnPressed.
-    void OnInputChanged();
+    // The input system's call on every change of a Button input (input, the one that changed): a
+    // press runs OnPressed.
+    virtual void OnInputChanged(const Input& input);
     // Execute when CanExecute allows, else "Action blocked: %s"; Unchecked inputs always execute.
     virtual void OnPressed();
 

@@ -10,6 +10,11 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
 #include "Game/Input/CameraFollowFriendlyHeroInput.h"
+#include "Game/Input/Cursor/ContextSensitiveActionCursorInput.h"
+#include "Game/Input/Cursor/HeroAttackMoveCursorInput.h"
+#include "Game/Input/Cursor/HeroAttackOnlyCursorInput.h"
+#include "Game/Input/Cursor/HeroMoveCursorInput.h"
+#include "Game/Input/Cursor/PingCursorInput.h"
 #include "Game/Input/GameInputDefaultBindings.h"
 #include "Game/Input/GameInputGroup.h"
 #include "Game/Window/Hud/Hud.h"
@@ -104,9 +109,11 @@ void SetGameInputValues(GameInput& input)
     switch (id)
     {
     case Id::ToggleAlertPing:
+    case Id::AlertPingCursor:
         input.pingType = WorldPingType::Alert;
         break;
     case Id::ToggleRetreatPing:
+    case Id::RetreatPingCursor:
         input.pingType = WorldPingType::Retreat;
         break;
     case Id::IncreaseRecordedGameSpeed:
@@ -130,6 +137,35 @@ void SetGameInputValues(GameInput& input)
     default:
         break;
     }
+}
+
+// The mouse-button inputs of the world view; null for every other id.
+std::unique_ptr<GameInput> MakeCursorInput(GameInputId id)
+{
+    using Id = GameInputId;
+    switch (id)
+    {
+    case Id::AlertPingCursor:
+    case Id::RetreatPingCursor:
+        return std::make_unique<PingCursorInput>(id);
+    case Id::ContextSensitiveActionCursor:
+        return std::make_unique<ContextSensitiveActionCursorInput>();
+    case Id::HeroMoveCursor:
+        return std::make_unique<HeroMoveCursorInput>();
+    case Id::HeroAttackMoveCursor:
+        return std::make_unique<HeroAttackMoveCursorInput>();
+    case Id::HeroAttackOnlyCursor:
+        return std::make_unique<HeroAttackOnlyCursorInput>();
+    default:
+        return nullptr;
+    }
+}
+
+bool IsCursorInputId(GameInputId id)
+{
+    using Id = GameInputId;
+    return id == Id::AlertPingCursor || id == Id::RetreatPingCursor ||
+           IsGameInputIdWithin(id, Id::ContextSensitiveActionCursor, Id::HeroAttackOnlyCursor);
 }
 
 bool ToleratesShift(GameInputId id)
@@ -183,6 +219,10 @@ GameInputs::GameInputs(WorldClient* worldClient)
         {
             inputs[i] = std::make_unique<CameraFollowFriendlyHeroInput>(
                 id, GameInputOffset(id, GameInputId::IsCameraFollowFriendlyHero0Active));
+        }
+        else if (IsCursorInputId(id))
+        {
+            inputs[i] = MakeCursorInput(id);
         }
         else
         {
@@ -263,6 +303,20 @@ CameraFollowFriendlyHeroInput* GameInputs::GetCameraFollowFriendlyHeroInput(int3
         return nullptr;
     const int32_t id = static_cast<int32_t>(GameInputId::IsCameraFollowFriendlyHero0Active) + index;
     return static_cast<CameraFollowFriendlyHeroInput*>(inputs[id].get());
+}
+
+CursorInput* GameInputs::GetCursorInput(GameInputId id) const
+{
+    if (!ASSERT_AS(IsCursorInputId(id), "IsCursorInputId(id)"))
+        return nullptr;
+    return static_cast<CursorInput*>(inputs[static_cast<int32_t>(id)].get());
+}
+
+void GameInputs::UpdateCursorInputs()
+{
+    static_cast<HeroMoveCursorInput*>(GetCursorInput(GameInputId::HeroMoveCursor))->UpdateHeldMove();
+    for (GameInputId id : {GameInputId::AlertPingCursor, GameInputId::RetreatPingCursor})
+        static_cast<PingCursorInput*>(GetCursorInput(id))->UpdateController();
 }
 
 bool GameInputs::IsInputDown(GameInputId id) const
@@ -371,8 +425,12 @@ void GameInputs::OnSignal(const GameSignal& signal)
     switch (signal.Type())
     {
     case GameSignalType::UnitRemoved:
-        // The ping and context-sensitive cursor inputs forget the unit they hold; until they
-        // exist, no input holds a unit.
+        if (signal.entity != nullptr)
+        {
+            for (GameInputId id : {GameInputId::AlertPingCursor, GameInputId::RetreatPingCursor,
+                                   GameInputId::ContextSensitiveActionCursor})
+                GetCursorInput(id)->ForgetUnit(*signal.entity);
+        }
         break;
     case GameSignalType::AbilitySetChanged:
     case GameSignalType::ActivePlayerHeroChanged:

@@ -20,6 +20,7 @@
 
 class InputSystem;
 class CameraFollowFriendlyHeroInput;
+class CursorInput;
 class WorldClient;
 
 class GameInputs : public GameSlot
@@ -58,6 +59,11 @@ public:
     // The follow input of index 0 to 4; another index asserts "false" and gives null.
     CameraFollowFriendlyHeroInput* GetCameraFollowFriendlyHeroInput(int32_t index) const;
     bool IsInputDown(GameInputId id) const;
+    // The mouse-button input of the world view of id (102, 103, 109 to 112); another id asserts and
+    // gives null.
+    CursorInput* GetCursorInput(GameInputId id) const;
+    // Every frame: the held move's next command and the ping cursors' wheels.
+    void UpdateCursorInputs();
 
     // The keys and the screen edges that strafe the camera; none while a modal dialog is open.
     CameraStrafeDirections GetCameraStrafeDirections() const;

@@ -85,6 +85,7 @@
 #include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitTrait.h"
 #include "Game/Entity/Unit/UnitTraitType.h"
+#include "Game/Input/Cursor/CursorInputEventLocation.h"
 #include "Game/Input/Feedback/InputFeedbackContextType.h"
 #include "Game/Input/Feedback/InputFeedbackId.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
@@ -474,6 +475,7 @@ const std::vector<NamedEnumTable>& EveryEnumNameTable()
         TABLE(ItemExclusivityType),
         TABLE(ItemShopSortType),
         TABLE(UseAbilityInputCastBehavoir),
+        TABLE(CursorInputEventLocation),
         TABLE(InputFeedbackContextType),
         TABLE(InputFeedbackId),
         TABLE(WorldClientAlertType),

@@ -1,18 +1,25 @@
 // Fakes of the windows and systems the game inputs act on, each recording what it was asked, and
-// a set of them handed to a GameInputs for the life of a scope.
+// a set of them handed to a GameInputs for the life of a scope. The HUD has its minimap, team hero
+// icons and ping wheels only when a test gives them.
 #pragma once
 
+#include "Core/Math/Point.h"
 #include "Game/Entity/Ability/IncreaseAbilityLevelQuery.h"
 #include "Game/Entity/EntityList.h"
+#include "Game/Input/Cursor/CursorInputEventParams.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/UserInterface/CursorAction/CursorAction.h"
 #include "Game/Window/FrontEnd/FrontEnd.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudChatManager.h"
+#include "Game/Window/Hud/HudMiniMap.h"
+#include "Game/Window/Hud/HudPingWheel.h"
+#include "Game/Window/Hud/HudTeamMemberHeroIcons.h"
 #include "Game/Window/Options/RebindKeysListBox.h"
 #include "Game/Window/UiTips/UiTipWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,86 @@ public:
 
     bool isTextEntryOpen = false;
     std::vector<int32_t> activatedChannels;
+};
+
+// A rectangle of the screen that stands for one unit and, on the minimap, one world point.
+struct FakeHudArea
+{
+    bool Contains(const Point& point) const
+    {
+        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    }
+    // The location and unit of the area for a cursor inside it, and the world point when withPoint.
+    bool Fill(const Point& cursor, CursorInputEventLocation location, bool withPoint,
+              CursorInputEventParams& params) const
+    {
+        if (!Contains(cursor))
+            return false;
+        params.SetLocation(location);
+        params.SetUnit(unit);
+        if (withPoint)
+            params.SetTerrainPosition(worldPoint);
+        return true;
+    }
+
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    Entity* unit = nullptr;
+    Vector3 worldPoint;
+};
+
+class FakeHudMiniMap : public HudMiniMap
+{
+public:
+    bool FillCursorParams(const Point& cursor, CursorInputEventParams& params) override
+    {
+        return area.Fill(cursor, CursorInputEventLocation::MiniMap, true, params);
+    }
+    bool StartPress(const Point& cursor) override
+    {
+        calls.push_back("start press");
+        isPressed = area.Contains(cursor);
+        return isPressed;
+    }
+    void ClearPress() override
+    {
+        calls.push_back("clear press");
+        isPressed = false;
+    }
+
+    FakeHudArea area;
+    bool isPressed = false;
+    std::vector<std::string> calls;
+};
+
+class FakeHudTeamMemberHeroIcons : public HudTeamMemberHeroIcons
+{
+public:
+    bool FillCursorParams(const Point& cursor, CursorInputEventParams& params) override
+    {
+        return area.Fill(cursor, CursorInputEventLocation::TeamMemberHeroIcon, false, params);
+    }
+
+    FakeHudArea area;
+};
+
+// Chooses hoveredType wherever the cursor is.
+class FakeHudPingWheel : public HudPingWheel
+{
+public:
+    void ShowAt(const Point& centre) override
+    {
+        isShown = true;
+        shownAt.push_back(centre);
+    }
+    WorldPingType HoveredPingType(const Point&) const override { return hoveredType; }
+    void Hide() override { isShown = false; }
+
+    bool isShown = false;
+    std::vector<Point> shownAt;
+    WorldPingType hoveredType = WorldPingType::Invalid;
 };
 
 class FakeHud : public Hud
@@ -47,6 +134,10 @@ public:
     }
     HudChatManager* GetChatManager() override { return &chat; }
     bool IsCameraFollowSuspended() const override { return isFollowSuspended; }
+    HudMiniMap* GetMiniMap() override { return miniMap; }
+    HudTeamMemberHeroIcons* GetTeamMemberHeroIcons() override { return heroIcons; }
+    HudPingWheel* GetAlertPingWheel() override { return alertWheel; }
+    HudPingWheel* GetRetreatPingWheel() override { return retreatWheel; }
 
     bool isVisible = true;
     bool hasClosableWindow = false;
@@ -55,6 +146,10 @@ public:
     HudUnitSelectionMode selectionMode = HudUnitSelectionMode::Normal;
     FakeHudChatManager chat;
     std::vector<std::string> calls;
+    HudMiniMap* miniMap = nullptr;
+    HudTeamMemberHeroIcons* heroIcons = nullptr;
+    HudPingWheel* alertWheel = nullptr;
+    HudPingWheel* retreatWheel = nullptr;
 };
 
 class FakeFrontEnd : public FrontEnd
@@ -87,6 +182,27 @@ public:
         state = "attack";
         calls.push_back(state);
     }
+    // A state other than the default one takes presses and releases when it says so.
+    bool OnPressed(const CursorInputEventParams&) override
+    {
+        calls.push_back("press " + state);
+        return !IsInDefaultState() && takesPresses;
+    }
+    bool OnReleased(const CursorInputEventParams&) override
+    {
+        calls.push_back("release " + state);
+        return !IsInDefaultState() && takesPresses;
+    }
+    void OnClicked(const CursorInputEventParams&) override { calls.push_back("click " + state); }
+    void ReturnToDefaultState() override
+    {
+        calls.push_back("return " + state);
+        state = "default";
+    }
+    // Each accepts the units of its list.
+    bool TryAttackUnit(Entity& unit) override { return Tried("attack", unit, attackableUnits); }
+    bool TryCaptureUnit(Entity& unit) override { return Tried("capture", unit, capturableUnits); }
+    bool TryPickUpUnit(Entity& unit) override { return Tried("pick up", unit, pickUpUnits); }
     // The last candidate, so that a test sees the choice was the cursor action's.
     Entity* ChooseUnit(const EntityList& candidates, bool) override
     {
@@ -95,7 +211,19 @@ public:
     }
 
     std::string state = "default";
+    bool takesPresses = true;
+    std::vector<Entity*> attackableUnits;
+    std::vector<Entity*> capturableUnits;
+    std::vector<Entity*> pickUpUnits;
     std::vector<std::string> calls;
+
+private:
+    bool Tried(const char* what, Entity& unit, const std::vector<Entity*>& accepted)
+    {
+        const bool accepts = std::find(accepted.begin(), accepted.end(), &unit) != accepted.end();
+        calls.push_back(std::string("try ") + what + (accepts ? " accepted" : " refused"));
+        return accepts;
+    }
 };
 
 class FakeInputFeedbackSystem : public InputFeedbackSystem

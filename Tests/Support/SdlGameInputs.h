@@ -54,6 +54,17 @@ public:
     // A mouse button (SDL_BUTTON_LEFT and its kin) going down or up.
     void PressButton(uint8_t button) { SendButton(SDL_MOUSEBUTTONDOWN, button); }
     void ReleaseButton(uint8_t button) { SendButton(SDL_MOUSEBUTTONUP, button); }
+    // The same with mod held from then on for the modifier queries.
+    void PressButton(uint8_t button, uint16_t mod)
+    {
+        SDL_SetModState(static_cast<SDL_Keymod>(mod));
+        SendButton(SDL_MOUSEBUTTONDOWN, button);
+    }
+    void ReleaseButton(uint8_t button, uint16_t mod)
+    {
+        SDL_SetModState(static_cast<SDL_Keymod>(mod));
+        SendButton(SDL_MOUSEBUTTONUP, button);
+    }
 
     GameInputs& Inputs() { return inputs; }
     SdlInputSystem& System() { return system; }

@@ -1,6 +1,7 @@
 // The in-match heads-up display as the game inputs and the main view camera reach it: its window
 // toggles, the closing of its topmost closable window, its unit selection mode, the quick glyph
-// purchase panels, its chat and the flag that suspends camera following.
+// purchase panels, its chat, the flag that suspends camera following, and the minimap, team hero
+// icons and ping wheels that the cursor inputs use.
 #pragma once
 
 #include "Game/Window/Hud/HudUnitSelectionMode.h"
@@ -8,6 +9,9 @@
 #include <cstdint>
 
 class HudChatManager;
+class HudMiniMap;
+class HudPingWheel;
+class HudTeamMemberHeroIcons;
 
 class Hud
 {
@@ -29,4 +33,9 @@ public:
     virtual HudChatManager* GetChatManager() = 0;
     // While set, the main view camera follows no hero.
     virtual bool IsCameraFollowSuspended() const = 0;
+    // Each null while the HUD has no such window.
+    virtual HudMiniMap* GetMiniMap() = 0;
+    virtual HudTeamMemberHeroIcons* GetTeamMemberHeroIcons() = 0;
+    virtual HudPingWheel* GetAlertPingWheel() = 0;
+    virtual HudPingWheel* GetRetreatPingWheel() = 0;
 };

@@ -155,6 +155,7 @@ void UserInterfaceConstData::VisitFields(Fields fields)
     fields.Float("infoCardHoverDelayResetTime", infoCardHoverDelayResetTime, 0.0f, kMaxUiSeconds);
     fields.Object("steamLeaderboardScopeNames", steamLeaderboardScopeNames);
     fields.Object("steamLeaderboardScopeDescs", steamLeaderboardScopeDescs);
+    fields.Float("holdMoveUpdateInterval", holdMoveUpdateInterval, 0.0f, kMaxUiSeconds);
 }
 
 void UserInterfaceConstData::Read(Archive& archive)

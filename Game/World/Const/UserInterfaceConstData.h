@@ -222,6 +222,8 @@ public:
     float infoCardHoverDelayResetTime = 0.0f;
     EnumIndexedArray<SteamLeaderboardScope, StringId, kSteamLeaderboardScopeCount> steamLeaderboardScopeNames;
     EnumIndexedArray<SteamLeaderboardScope, StringId, kSteamLeaderboardScopeCount> steamLeaderboardScopeDescs;
+    // Seconds of world time between the move commands sent while the move button is held.
+    float holdMoveUpdateInterval = 0.0f;
 
 private:
     template <typename Fields>

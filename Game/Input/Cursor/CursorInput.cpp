@@ -1,0 +1,118 @@
+#include "Game/Input/Cursor/CursorInput.h"
+
+#include "Core/Math/Point.h"
+#include "Core/Render/Cursor.h"
+#include "Core/Utility/Output.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Input/GameInputActions.h"
+#include "Game/Input/GameInputs.h"
+#include "Game/Render/MainView.h"
+#include "Game/Render/MainViewCamera.h"
+#include "Game/UserInterface/CursorAction/CursorAction.h"
+#include "Game/Window/Hud/Hud.h"
+#include "Game/Window/Hud/HudMiniMap.h"
+#include "Game/Window/Hud/HudTeamMemberHeroIcons.h"
+#include "Game/World/World.h"
+#include "Game/WorldClient/WorldClient.h"
+
+CursorInput::CursorInput(GameInputId id)
+    : GameInput(id, InputType::Button, Check::Match)
+{
+}
+
+void CursorInput::OnInputChanged(const Input& input)
+{
+    ASSERT_AS(&input == this, "input == this");
+    if (!IsInMatch())
+        return;
+    if (!ASSERT_AS(GetInputType() == InputType::Button, "inputType == InputType::Button"))
+        return;
+    if (IsDown())
+        OnPressed();
+    else
+        OnReleased();
+}
+
+void CursorInput::ForgetUnit(const Entity&)
+{
+}
+
+bool CursorInput::IsInMatch() const
+{
+    const GameInputs* inputs = GetGameInputs();
+    return inputs != nullptr && GameInputActions::PassesCheck(*this, *inputs);
+}
+
+Point CursorInput::GetCursorPoint()
+{
+    Point point(0, 0);
+    if (g_cursor != nullptr)
+        g_cursor->GetPosition(point.x, point.y);
+    return point;
+}
+
+float CursorInput::GetWorldSeconds() const
+{
+    WorldClient* client = GetWorldClient();
+    const World* world = client != nullptr ? client->GetWorld() : nullptr;
+    return world != nullptr ? world->GetTimeSeconds() : 0.0f;
+}
+
+void CursorInput::SendCommand(Command& command) const
+{
+    if (GetWorldClient() != nullptr)
+        GetWorldClient()->SendCommand(command);
+}
+
+CursorInputEventParams CursorInput::BuildEventParams() const
+{
+    CursorInputEventParams params;
+    if (!IsInMatch())
+        return params;
+    const GameInputTargets& targets = GetGameInputs()->GetTargets();
+    const Point cursor = GetCursorPoint();
+    HudMiniMap* miniMap = targets.hud != nullptr ? targets.hud->GetMiniMap() : nullptr;
+    if (miniMap != nullptr && miniMap->FillCursorParams(cursor, params))
+    {
+        ASSERT_AS(params.GetLocation() == CursorInputEventLocation::MiniMap,
+                  "params.GetLocation() == CursorInputEventLocation::MiniMap");
+        return params;
+    }
+    HudTeamMemberHeroIcons* heroIcons = targets.hud != nullptr ? targets.hud->GetTeamMemberHeroIcons() : nullptr;
+    if (heroIcons != nullptr && heroIcons->FillCursorParams(cursor, params))
+    {
+        ASSERT_AS(params.GetLocation() == CursorInputEventLocation::TeamMemberHeroIcon,
+                  "params.GetLocation() == CursorInputEventLocation::TeamMemberHeroIcon");
+        return params;
+    }
+    params.SetLocation(CursorInputEventLocation::MainView);
+    MainViewCamera* camera = targets.mainViewCamera;
+    MainView* view = camera != nullptr ? camera->GetMainView() : nullptr;
+    if (view == nullptr)
+        return params;
+    Entity* underCursorUnit = view->GetEntities().GetUnderCursorUnit();
+    if (underCursorUnit != nullptr && ASSERT_AS(underCursorUnit->IUnit() != NULL, "underCursorUnit->IUnit() != NULL"))
+        params.SetUnit(underCursorUnit);
+    Vector3 terrainPoint;
+    if (camera->RayCastTerrain(terrainPoint))
+        params.SetTerrainPosition(terrainPoint);
+    return params;
+}
+
+bool CursorInput::HandleCursorAction(const CursorInputEventParams& params) const
+{
+    const GameInputs* inputs = GetGameInputs();
+    CursorAction* action = inputs != nullptr ? inputs->GetTargets().cursorAction : nullptr;
+    if (action == nullptr)
+        return false;
+    if (!action->IsInDefaultState())
+    {
+        action->OnClicked(params);
+        action->ReturnToDefaultState();
+        return true;
+    }
+    Entity* unit = params.GetLiveUnit();
+    if (unit == nullptr)
+        return false;
+    return action->TryAttackUnit(*unit) || action->TryCaptureUnit(*unit) || action->TryPickUpUnit(*unit);
+}
