@@ -7,6 +7,7 @@
 
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/AbilityUnitWorld.h"
@@ -148,6 +149,16 @@ public:
     {
         Entity* buff = world.Entities().CreateEntity(Def(name), nullptr);
         buff->IBuff()->Init(SetupOf(owner, spawner, parent, startDelay));
+        return buff;
+    }
+
+    // A buff of the kind added to unit's buffs (caused by the unit itself) and made active at once,
+    // a child of parent when one is given.
+    static Entity* AddActiveBuff(World& world, Entity* unit, const char* name, Entity* parent = nullptr)
+    {
+        World::RandModifiableScope simulating(world);
+        Entity* buff = unit->IUnit()->buffs.AddBuff(Proxy(name), SetupOf(unit, unit, parent), false);
+        unit->IUnit()->buffs.UpdatePendingBuffs();
         return buff;
     }
 

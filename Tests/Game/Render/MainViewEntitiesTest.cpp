@@ -56,15 +56,6 @@ protected:
             units.push_back(unit);
         return units;
     }
-    // An active buff of the kind on unit, a child of parent when one is given.
-    Entity* ActiveBuff(Entity* unit, const char* name, Entity* parent = nullptr)
-    {
-        const BuffSetup setup = BuffUnitWorld::SetupOf(unit, unit, parent);
-        World::RandModifiableScope simulating(client);
-        Entity* buff = unit->IUnit()->buffs.AddBuff(Proxy(name), setup, false);
-        unit->IUnit()->buffs.UpdatePendingBuffs();
-        return buff;
-    }
     // What the cursor's ray along +Z through (x, y) picks among units.
     static Entity* PickAlongZ(const std::vector<Entity*>& units, float x, float y)
     {
@@ -114,7 +105,8 @@ TEST_F(MainViewEntitiesTest, AUnitShownOnlyThroughARelatedUnitIsListedAfterTheFi
     Entity* behind = UnitAt(Vector3(2.0f, 0.0f, -40.0f));
     Entity* second = UnitAt(Vector3(-1.0f, 0.0f, 2.0f));
     // The related unit's buff has a child on the second unit, which the camera sees.
-    ActiveBuff(second, "Test_Mark", ActiveBuff(related, "Test_Sight"));
+    BuffUnitWorld::AddActiveBuff(client, second, "Test_Mark",
+                                 BuffUnitWorld::AddActiveBuff(client, related, "Test_Sight"));
     fake.GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
 
     NextFrame();
