@@ -3,8 +3,10 @@
 "Data/MeshAnimation", as text archives of the mesh and animation formats: a static prop (a
 waystone, a tapered block), a small chip of its stone (the shard the debris effect throws) and a
 sky dome (the inside of a hemisphere, reaching a little below the horizon, that the sky library's item
-draws around the camera) and a small skinned figure (seven bones, a block for each limb, the attachment points "Overhead",
-"Target0", "LeftHand" and "RightHand"), with an idle and a walk. Every
+draws around the camera) and a small skinned figure (seven bones, a block for each limb), with an idle
+and a walk. Every mesh a unit wears carries each attachment point that the default mesh-point groups
+of the world constants name (all but "OverheadOverride", which a unit places by its own height), so
+that a pick from any group finds a point on it. Every
 number is written as the program writes it, so the program rewrites each file byte for byte. Run it
 from anywhere; the output is the same on every run, and the files are committed."""
 
@@ -207,11 +209,41 @@ def joint_transform(joint, rotation):
     return translation_matrix(joint, rotation)
 
 
+def block_points(low, high, overhead):
+    """The attachment points of a still block from corner low to corner high (no bone): add-ons in
+    a ring round its top, targets at its heart, the face on its front, hands at its sides, feet at
+    its foot, flairs at its top corners; overhead above it at that height."""
+    cx, cz = (low[0] + high[0]) / 2, (low[2] + high[2]) / 2
+    mid = (low[1] + high[1]) / 2
+    top = high[1]
+    hx, hz = (high[0] - low[0]) / 2, (high[2] - low[2]) / 2
+    points = [("Overhead", NO_BONE, (cx, overhead, cz))]
+    for i in range(10):
+        angle = 2 * math.pi * i / 10
+        points.append(("Addon%d" % i, NO_BONE, (cx + hx * math.cos(angle), top, cz + hz * math.sin(angle))))
+    points += [
+        ("Target0", NO_BONE, (cx, mid, cz)),
+        ("Target1", NO_BONE, (cx, (low[1] + mid) / 2, cz)),
+        ("Face", NO_BONE, (cx, (mid + top) / 2, high[2])),
+        ("LeftHand", NO_BONE, (high[0], mid, cz)),
+        ("LeftHand1", NO_BONE, (high[0], (mid + top) / 2, cz)),
+        ("RightHand", NO_BONE, (low[0], mid, cz)),
+        ("RightHand1", NO_BONE, (low[0], (mid + top) / 2, cz)),
+    ]
+    for side, x in (("Left", high[0]), ("Right", low[0])):
+        for i, z in enumerate((cz, high[2], low[2], cz)):
+            points.append(("%sFoot%s" % (side, i or ""), NO_BONE, (x, low[1], z)))
+    points.append(("CenterOfGravity", NO_BONE, (cx, mid, cz)))
+    for i, (sx, sz) in enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1))):
+        points.append(("Flair%d" % i, NO_BONE, (cx + sx * hx, top, cz + sz * hz)))
+    return [(name, bone, tuple(rounded(c) for c in position)) for name, bone, position in points]
+
+
 def make_waystone():
     mesh = Mesh(12.0)
     mesh.materials.append({"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
     mesh.add_block((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 0, lambda p: [], top_shrink=0.25)
-    mesh.points.append(("Overhead", NO_BONE, (0.0, 1.9, 0.0)))
+    mesh.points += block_points((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 1.9)
     mesh.write(os.path.join(MESH_FOLDER, "Waystone.mesh"))
 
 
@@ -220,6 +252,7 @@ def make_shard():
     mesh = Mesh(12.0)
     mesh.materials.append({"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
     mesh.add_block((-0.08, -0.06, -0.05), (0.08, 0.08, 0.05), 0, lambda p: [], top_shrink=0.6)
+    mesh.points += block_points((-0.08, -0.06, -0.05), (0.08, 0.08, 0.05), 0.2)
     mesh.write(os.path.join(MESH_FOLDER, "Shard.mesh"))
 
 
@@ -269,6 +302,44 @@ FIGURE_BONES = [
 ]
 BONE = {name: index for index, (name, _) in enumerate(FIGURE_BONES)}
 
+# The figure's attachment points: name, the bone it moves with (None for none) and its place in the
+# bind pose.
+FIGURE_POINTS = [
+    ("Overhead", None, (0.0, 2.05, 0.0)),
+    ("Target0", "Chest", (0.0, 1.25, 0.12)),
+    ("LeftHand", "LeftArm", (0.28, 0.86, 0.0)),
+    ("RightHand", "RightArm", (-0.28, 0.86, 0.0)),
+    # Add-ons: on the head, the chest, the back, the shoulders, the hips and the thighs.
+    ("Addon0", "Head", (0.0, 1.8, 0.0)),
+    ("Addon1", "Chest", (0.0, 1.3, 0.12)),
+    ("Addon2", "Chest", (0.0, 1.3, -0.12)),
+    ("Addon3", "LeftArm", (0.28, 1.48, 0.0)),
+    ("Addon4", "RightArm", (-0.28, 1.48, 0.0)),
+    ("Addon5", "Hips", (0.0, 0.95, 0.12)),
+    ("Addon6", "Hips", (0.0, 0.95, -0.12)),
+    ("Addon7", "Hips", (0.22, 0.95, 0.0)),
+    ("Addon8", "Hips", (-0.22, 0.95, 0.0)),
+    ("Addon9", "Head", (0.0, 1.65, -0.13)),
+    ("Target1", "Hips", (0.0, 1.0, 0.12)),
+    ("Face", "Head", (0.0, 1.65, 0.13)),
+    ("LeftHand1", "LeftArm", (0.28, 1.1, 0.0)),
+    ("RightHand1", "RightArm", (-0.28, 1.1, 0.0)),
+    # Feet: the sole's middle, its toe, its heel and the shin.
+    ("LeftFoot", "LeftLeg", (0.12, 0.0, 0.0)),
+    ("LeftFoot1", "LeftLeg", (0.12, 0.0, 0.07)),
+    ("LeftFoot2", "LeftLeg", (0.12, 0.0, -0.07)),
+    ("LeftFoot3", "LeftLeg", (0.12, 0.3, 0.0)),
+    ("RightFoot", "RightLeg", (-0.12, 0.0, 0.0)),
+    ("RightFoot1", "RightLeg", (-0.12, 0.0, 0.07)),
+    ("RightFoot2", "RightLeg", (-0.12, 0.0, -0.07)),
+    ("RightFoot3", "RightLeg", (-0.12, 0.3, 0.0)),
+    ("CenterOfGravity", "Hips", (0.0, 1.0, 0.0)),
+    ("Flair0", "Head", (0.0, 1.8, 0.0)),
+    ("Flair1", "LeftArm", (0.28, 1.48, 0.0)),
+    ("Flair2", "RightArm", (-0.28, 1.48, 0.0)),
+    ("Flair3", "Chest", (0.0, 1.3, -0.12)),
+]
+
 
 def make_figure(variant="", name="Figure", material=None):
     """The skinned figure; variant "" is the plain file, "-Low" and "-High" its quality variants
@@ -314,10 +385,7 @@ def make_figure(variant="", name="Figure", material=None):
         mesh.add_block((-0.33, 0.76, -0.05), (-0.23, 0.85, 0.05), 0, whole("RightArm"))
         mesh.add_block((0.04, 0.0, 0.07), (0.2, 0.08, 0.17), 0, whole("LeftLeg"))
         mesh.add_block((-0.2, 0.0, 0.07), (-0.04, 0.08, 0.17), 0, whole("RightLeg"))
-    mesh.points.append(("Overhead", NO_BONE, (0.0, 2.05, 0.0)))
-    mesh.points.append(("Target0", BONE["Chest"], (0.0, 1.25, 0.12)))
-    mesh.points.append(("LeftHand", BONE["LeftArm"], (0.28, 0.86, 0.0)))
-    mesh.points.append(("RightHand", BONE["RightArm"], (-0.28, 0.86, 0.0)))
+    mesh.points += [(name, BONE[bone] if bone else NO_BONE, position) for name, bone, position in FIGURE_POINTS]
     mesh.write(os.path.join(MESH_FOLDER, name + variant + ".mesh"))
 
 

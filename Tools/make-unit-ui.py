@@ -983,6 +983,7 @@ def ui_lines(name):
               "\t\tmainViewOverlayHeightScalar %s" % number(values.get("overlayHeight", 1.0)),
               "\t\tmainViewOverlayDepthScalar %s" % number(values.get("overlayDepth", 1.0)),
               "\t\tmainViewOverlayAlwaysVisible %s" % ("true" if values.get("overlayAlwaysVisible") else "false"),
+              "\t\thasLowPickPriority %s" % ("true" if values.get("lowPickPriority") else "false"),
               "\t\tfloatingTextYOffset %s" % number(values.get("floatingTextYOffset", 0.0)),
               "\t\tisVisibleOnMiniMap %s" % ("true" if values.get("isVisibleOnMiniMap") else "false"),
               '\t\tmainViewHealthBarType "%s"' % values.get("healthBar", ""),

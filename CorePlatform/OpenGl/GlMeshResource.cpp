@@ -302,12 +302,12 @@ float GlMeshResource::GetTextureMemorySize() const
     return SumMapSizes(diffuseMaps) + SumMapSizes(normalMaps) + SumMapSizes(dataMaps) + SumMapSizes(matCapMaps);
 }
 
-float GlMeshResource::GetResourceSizeInMegabytes() const
+int64_t GlMeshResource::GetResourceSizeInBytes() const
 {
     if (vertexArray == 0)
-        return 0.0f;
-    const double bytes = double(bufferVertexCount) * double(sizeof(GlMeshVertex)) + double(bufferFaceCount) * 6.0;
-    return static_cast<float>(bytes / 1048576.0);
+        return 0;
+    // Three 16-bit indices a face.
+    return int64_t(bufferVertexCount) * int64_t(sizeof(GlMeshVertex)) + int64_t(bufferFaceCount) * 6;
 }
 
 int32_t GlMeshResource::GetBindableMaterial(int32_t index) const

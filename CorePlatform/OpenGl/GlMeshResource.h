@@ -65,9 +65,9 @@ public:
     float GetLoadTime() const { return loadTime; }
     void EnsureTexturesLoaded();
     // The loaded maps' sizes in megabytes.
-    float GetTextureMemorySize() const;
-    // Buffer bytes in megabytes; 0 without buffers.
-    float GetResourceSizeInMegabytes() const;
+    float GetTextureMemorySize() const override;
+    // The buffers' vertex and index bytes; 0 without buffers.
+    int64_t GetResourceSizeInBytes() const override;
 
     bool HasDeviceObjects() const { return vertexArray != 0; }
     const SubMesh& GetSubMesh(int32_t index) const { return subMeshes[index]; }

@@ -4,6 +4,8 @@
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/Memory.h"
 #include "Core/File/File.h"
+#include "Core/Render/Mesh/MeshResource.h"
+#include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshResourceVertexContent.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TexturePool.h"
@@ -331,16 +333,40 @@ void GameAnalyze::WriteTextureSections(File& file)
 
 void GameAnalyze::WriteMeshSections(File& file)
 {
-    // Mesh resources do not measure their memory or their textures' yet: until they do, each
-    // table lists no resource and totals 0.
     for (int32_t i = 0; i < kMeshResourceVertexContentCount; ++i)
+        WriteMeshTable(file, static_cast<MeshResourceVertexContent>(i));
+}
+
+void GameAnalyze::WriteMeshTable(File& file, MeshResourceVertexContent content)
+{
+    const int32_t index = static_cast<int32_t>(content);
+    if (!ASSERT_AS(index >= 0 && index < kMeshResourceVertexContentCount, "false"))
+        return;
+    std::vector<const MeshResource*> resources;
+    if (g_meshResourceSystem != nullptr)
     {
-        const MeshResourceVertexContent content = static_cast<MeshResourceVertexContent>(i);
-        const FixedString<128> column("Meshes(%s)", ToString(content));
-        AnalyzeLine line("%-60s %-20s %-20s %-20s\n", column.GetBuffer(), "Size", "Vertices", "Texture Memory");
-        WriteTableHeading(file, line);
-        line.Format("\n\nTotal Mesh Size = %f Mb\n", 0.0);
-        WriteLine(file, line);
-        WriteLine(file, "\n");
+        for (int32_t i = 0; i < g_meshResourceSystem->GetResourceCount(content); ++i)
+            resources.push_back(g_meshResourceSystem->GetResource(content, i));
     }
+    std::stable_sort(resources.begin(), resources.end(), [](const MeshResource* a, const MeshResource* b) {
+        return a->GetResourceSizeInBytes() > b->GetResourceSizeInBytes();
+    });
+    const FixedString<128> column("Meshes(%s)", ToString(content));
+    AnalyzeLine line("%-60s %-20s %-20s %-20s\n", column.GetBuffer(), "Size", "Vertices", "Texture Memory");
+    WriteTableHeading(file, line);
+    double totalMegabytes = 0.0;
+    for (const MeshResource* resource : resources)
+    {
+        const double megabytes = static_cast<double>(resource->GetResourceSizeInMegabytes());
+        totalMegabytes += megabytes;
+        const FixedString<32> size("%.*f", 1, megabytes);
+        const FixedString<32> vertices("%d", resource->GetVertexCount());
+        const FixedString<32> textureMemory("%.*f", 1, static_cast<double>(resource->GetTextureMemorySize()));
+        line.Format("%-60s %-20s %-20s %-20s\n", resource->GetName(), size.GetBuffer(), vertices.GetBuffer(),
+                    textureMemory.GetBuffer());
+        WriteLine(file, line);
+    }
+    line.Format("\n\nTotal Mesh Size = %f Mb\n", totalMegabytes);
+    WriteLine(file, line);
+    WriteLine(file, "\n");
 }

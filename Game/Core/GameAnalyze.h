@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core/File/FileSystem.h"
+#include "Core/Render/Mesh/MeshResourceVertexContent.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Setting.h"
 
@@ -35,6 +36,10 @@ public:
     void WriteReport();
     // The report's text into an open file (the report's body, apart from where it goes).
     void WriteSections(File& file);
+
+    // The mesh resources of one vertex content, largest first, with their total; a content other
+    // than the three is reported and writes nothing.
+    void WriteMeshTable(File& file, MeshResourceVertexContent content);
 
     // "<megabytes, one decimal, left in 4> [<bytes, right in 5>]".
     static FixedString<64> SizeText(int64_t bytes);

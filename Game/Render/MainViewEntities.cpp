@@ -191,8 +191,7 @@ void MainViewEntities::RayIntersection(const EntityList& units, const LineSegmen
             continue;
         PickCandidate candidate;
         candidate.unit = unit;
-        // The unit definitions carry no low-pick-priority key yet, so every unit picks alike.
-        candidate.priority = 0;
+        candidate.priority = part->Def()->ui.hasLowPickPriority ? kLowPickPriority : 0;
         candidate.distance = distance;
         candidates.PushBack(candidate);
     }

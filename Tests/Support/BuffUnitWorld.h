@@ -7,6 +7,7 @@
 
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
+#include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/AbilityUnitWorld.h"
@@ -67,6 +68,8 @@ protected:
         return texts;
     }
 
+public:
+    // A plain buff kind of the name; with the helpers below, for fixtures of other bases too.
     static std::string BuffText(const char* name)
     {
         return Lines({std::string("entityName \"") + name + "\"",
@@ -117,7 +120,6 @@ protected:
         action.type = type;
         action.atomic = std::make_unique<CallbackAtomic>(std::move(callback));
     }
-
     // A fixed value of Test_Strike's tables at every level.
     static void SetValue(WorldActionValueType type, float value)
     {
@@ -126,11 +128,9 @@ protected:
         table.InitFixed(value);
     }
 
-    // A pending buff of the kind on owner, caused by spawner, at level 0.
-    static Entity* CreateBuff(World& world, const char* name, Entity* owner, Entity* spawner = nullptr,
-                              Entity* parent = nullptr, float startDelay = 0.0f)
+    // The set-up of a buff on owner caused by spawner through Test_Strike, at level 0.
+    static BuffSetup SetupOf(Entity* owner, Entity* spawner, Entity* parent = nullptr, float startDelay = 0.0f)
     {
-        Entity* buff = world.Entities().CreateEntity(Def(name), nullptr);
         BuffSetup setup;
         setup.owner = owner;
         setup.firstSpawner = spawner;
@@ -140,9 +140,29 @@ protected:
         setup.parentBuff = parent;
         setup.level = 0;
         setup.startDelay = startDelay;
-        buff->IBuff()->Init(setup);
+        return setup;
+    }
+
+    // A pending buff of the kind on owner, caused by spawner, at level 0.
+    static Entity* CreateBuff(World& world, const char* name, Entity* owner, Entity* spawner = nullptr,
+                              Entity* parent = nullptr, float startDelay = 0.0f)
+    {
+        Entity* buff = world.Entities().CreateEntity(Def(name), nullptr);
+        buff->IBuff()->Init(SetupOf(owner, spawner, parent, startDelay));
         return buff;
     }
+
+    // A buff of the kind added to unit's buffs (caused by the unit itself) and made active at once,
+    // a child of parent when one is given.
+    static Entity* AddActiveBuff(World& world, Entity* unit, const char* name, Entity* parent = nullptr)
+    {
+        World::RandModifiableScope simulating(world);
+        Entity* buff = unit->IUnit()->buffs.AddBuff(Proxy(name), SetupOf(unit, unit, parent), false);
+        unit->IUnit()->buffs.UpdatePendingBuffs();
+        return buff;
+    }
+
+protected:
     Entity* CreateBuff(const char* name, Entity* owner, Entity* spawner = nullptr, Entity* parent = nullptr,
                        float startDelay = 0.0f)
     {

@@ -1,6 +1,7 @@
 // A mesh resource without a device, for tests of what uses resources: it counts its set-ups,
 // teardowns and draws and records each sub-mesh call in order ("Prepare 0 Render", "Draw 0",
-// "Finish"), answering one sub-mesh per material of its definition.
+// "Finish"), answering one sub-mesh per material of its definition. Its geometry and texture
+// memory are what the test sets.
 #pragma once
 
 #include "Core/Render/Mesh/MeshResource.h"
@@ -43,11 +44,15 @@ public:
     }
     void FinishSubMesh() override { calls.push_back("Finish"); }
     void RenderSubMesh(int32_t index) override { calls.push_back("Draw " + std::to_string(index)); }
+    float GetTextureMemorySize() const override { return textureMegabytes; }
+    int64_t GetResourceSizeInBytes() const override { return sizeInBytes; }
 
     const TextureQualityGroup textureQualityGroup;
     bool isResourceSetup = false;
     int32_t setupCount = 0;
     int32_t teardownCount = 0;
     int32_t renderCount = 0;
+    int64_t sizeInBytes = 0;
+    float textureMegabytes = 0.0f;
     std::vector<std::string> calls;
 };

@@ -48,6 +48,11 @@ bool MeshResource::Load()
     return isLoaded;
 }
 
+float MeshResource::GetResourceSizeInMegabytes() const
+{
+    return static_cast<float>(static_cast<double>(GetResourceSizeInBytes()) / 1048576.0);
+}
+
 int32_t MeshResource::GetPointIndex(MeshPointId id) const
 {
     const int32_t value = static_cast<int32_t>(id);

@@ -41,6 +41,11 @@ public:
                                 const MeshTextureOverrides& options) = 0;
     virtual void FinishSubMesh() = 0;
     virtual void RenderSubMesh(int32_t index) = 0;
+    // The loaded material maps' memory in megabytes.
+    virtual float GetTextureMemorySize() const = 0;
+    // The bytes the device side holds for the geometry (vertices and indices); 0 while it holds none.
+    virtual int64_t GetResourceSizeInBytes() const = 0;
+    float GetResourceSizeInMegabytes() const;
 
     // Reads the file into the definition as the vertex content asks, then maps the attachment
     // points. A missing or refused file leaves the definition empty (reported by the reader).
@@ -50,6 +55,8 @@ public:
     const MeshDef* GetDef() const { return &def; }
     MeshDef* GetDef() { return &def; }
     MeshResourceVertexContent GetVertexContent() const { return vertexContent; }
+    // The vertices the file holds (known for every vertex content).
+    int32_t GetVertexCount() const { return def.vertexCount; }
     const char* GetName() const { return name; }
     const DataAddress& GetAddress() const { return address; }
     // The file's path, "???" when there is no file.

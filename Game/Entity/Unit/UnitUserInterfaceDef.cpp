@@ -58,6 +58,7 @@ void UnitUserInterfaceDef::Visit(Io& io)
     io.Float("mainViewOverlayHeightScalar", mainViewOverlayHeightScalar);
     io.Float("mainViewOverlayDepthScalar", mainViewOverlayDepthScalar);
     io.Bool("mainViewOverlayAlwaysVisible", mainViewOverlayAlwaysVisible);
+    io.Bool("hasLowPickPriority", hasLowPickPriority);
     io.Float("floatingTextYOffset", floatingTextYOffset);
     io.Bool("isVisibleOnMiniMap", isVisibleOnMiniMap);
     io.Enum("mainViewHealthBarType", mainViewHealthBarType);

@@ -74,6 +74,9 @@ public:
     float mainViewOverlayHeightScalar = 1.0f;
     float mainViewOverlayDepthScalar = 1.0f;
     bool mainViewOverlayAlwaysVisible = false;
+    // Under the cursor the unit loses against any other unit hit, whatever the distance (for units
+    // that stand over others, so that those stay pickable).
+    bool hasLowPickPriority = false;
     // Height above the unit's render position at which its floating texts start.
     float floatingTextYOffset = 0.0f;
     bool isVisibleOnMiniMap = false;

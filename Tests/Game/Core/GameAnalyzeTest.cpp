@@ -1,13 +1,15 @@
-// The analysis report on a known set of pools, counters and textures: its nine sections in order,
-// pools by allocated size, one group line per run of counters of a group, the size text, and
-// nothing at all while the setting is off.
+// The analysis report on a known set of pools, counters, textures and mesh resources: its nine
+// sections in order, pools by allocated size, one group line per run of counters of a group, the
+// mesh tables by vertex content and size, the size text, and nothing at all while the setting is off.
 #include "Game/Core/GameAnalyze.h"
 
 #include "Core/Debug/Counters.h"
 #include "Core/Debug/IntCounter.h"
+#include "Core/File/File.h"
 #include "Core/Type/Pool.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedMeshSystems.h"
 #include "Support/ScopedPlatformSystems.h"
 
 #include <gtest/gtest.h>
@@ -222,5 +224,84 @@ TEST_F(GameAnalyzeTest, EachRunOfAGroupGetsItsGroupLineAndUnsetExtremesShowZero)
     char beta[128];
     std::snprintf(beta, sizeof(beta), "%-60s %-20s %-20s\n", "   Beta", "0", "0");
     EXPECT_NE(section.find(beta), std::string::npos);
+}
+
+// A mesh file of vertexCount vertices (one triangle over the first three).
+MeshDef MeshOfVertices(int32_t vertexCount)
+{
+    MeshDef mesh;
+    mesh.materials.PushBack();
+    for (int32_t i = 0; i < vertexCount; ++i)
+        mesh.vertices.PushBack().p = Vector3(float(i), float(i % 2), 0.0f);
+    mesh.vertexCount = vertexCount;
+    MeshTriangle& triangle = mesh.triangles.PushBack();
+    triangle.v1 = 1;
+    triangle.v2 = 2;
+    return mesh;
+}
+
+std::string MeshRow(const char* name, const char* size, int32_t vertices, const char* textureMemory)
+{
+    char row[512];
+    std::snprintf(row, sizeof(row), "%-60s %-20s %-20d %-20s\n", name, size, vertices, textureMemory);
+    return row;
+}
+
+// The text of the mesh table of the content: from its heading to the end of its total's line.
+std::string MeshTable(const std::string& text, const char* content)
+{
+    const size_t start = Find(text, std::string("Meshes(") + content + ")");
+    const size_t total = text.find("Total Mesh Size", start);
+    if (start == std::string::npos || total == std::string::npos)
+        return std::string();
+    return text.substr(start, text.find('\n', total) + 1 - start);
+}
+
+TEST_F(GameAnalyzeTest, EachVertexContentListsItsMeshResourcesLargestFirst)
+{
+    ScopedMeshSystems meshes;
+    for (const auto& [name, vertexCount] : {std::pair("Rock", 3), std::pair("Tower", 40), std::pair("Hero", 12)})
+    {
+        MeshDef def = MeshOfVertices(vertexCount);
+        meshes.WriteMesh(name, def);
+    }
+    const auto load = [&](const char* name, MeshResourceVertexContent content, int64_t bytes, float textures) {
+        MeshResource* resource = meshes.resources.FindOrLoadMeshResource(
+            content, MakeTextureQualityGroup(0), name, "GameAnalyzeTest", kMeshQualityKindNone, false);
+        RecordingMeshResourceSystem::Recording(resource)->sizeInBytes = bytes;
+        RecordingMeshResourceSystem::Recording(resource)->textureMegabytes = textures;
+    };
+    // Listed in the order of loading, smallest first: the report sorts them.
+    load("Rock", MeshResourceVertexContent::ThinVertices, 524288, 0.3f);
+    load("Tower", MeshResourceVertexContent::ThinVertices, 3145728, 2.0f);
+    load("Hero", MeshResourceVertexContent::FullVertices, 1048576, 1.5f);
+    const std::string text = WriteEnabledReport();
+
+    char heading[256];
+    std::snprintf(heading, sizeof(heading), "%-60s %-20s %-20s %-20s\n", "Meshes(ThinVertices)", "Size", "Vertices",
+                  "Texture Memory");
+    const std::string thin = MeshTable(text, "ThinVertices");
+    const std::string expectedThin = std::string(heading) + std::string(std::strlen(heading), '-') + "\n" +
+                                     MeshRow("Tower", "3.0", 40, "2.0") + MeshRow("Rock", "0.5", 3, "0.3") +
+                                     "\n\nTotal Mesh Size = 3.500000 Mb\n";
+    EXPECT_EQ(thin, expectedThin);
+    const std::string full = MeshTable(text, "FullVertices");
+    EXPECT_NE(full.find(MeshRow("Hero", "1.0", 12, "1.5")), std::string::npos) << full;
+    EXPECT_NE(full.find("\n\nTotal Mesh Size = 1.000000 Mb\n"), std::string::npos) << full;
+    const std::string none = MeshTable(text, "OnlyVertexCount");
+    EXPECT_EQ(none.find("Rock"), std::string::npos) << "each content lists only its own resources";
+    EXPECT_NE(none.find("\n\nTotal Mesh Size = 0.000000 Mb\n"), std::string::npos) << none;
+}
+
+TEST_F(GameAnalyzeTest, AVertexContentOutsideTheThreeIsReportedAndWritesNoTable)
+{
+    const std::string path = platform.Folder().Path() + "/table.txt";
+    File* file = g_fileSystem->OpenFile(path.c_str(), FileAccess::Write, FileTranslation::Text);
+    ASSERT_NE(file, nullptr);
+    analyze.WriteMeshTable(*file, static_cast<MeshResourceVertexContent>(kMeshResourceVertexContentCount));
+    g_fileSystem->CloseFile(file);
+    ASSERT_EQ(capture.Asserts().size(), 1u);
+    EXPECT_EQ(capture.Asserts().front(), "false");
+    EXPECT_EQ(ReadText(path).find("Meshes("), std::string::npos);
 }
 } // namespace

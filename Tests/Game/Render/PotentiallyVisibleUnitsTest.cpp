@@ -1,11 +1,16 @@
-// The client's set of the units its player may see: who is in it, when it is rebuilt, a unit
-// offered twice and a unit leaving the world.
+// The client's set of the units its player may see: who is in it (also while a recording plays
+// back with or without its fog), when it is rebuilt, a unit offered twice and a unit leaving the
+// world.
 #include "Game/Render/PotentiallyVisibleUnits.h"
 
+#include "Core/File/FileSystem.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
+#include "Game/World/Record/WorldRecordPlaybacker.h"
+#include "Game/World/Record/WorldRecorder.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,43 @@ TEST_F(PotentiallyVisibleUnitsTest, TheRulesDecideWhoTheActiveTeamMaySee)
         client.Entities().PrepareUnitRelease(unit);
         client.Entities().ReleaseEntity(unit);
     }
+}
+
+TEST_F(PotentiallyVisibleUnitsTest, APlaybackWithoutItsFogListsEveryUnitAndSwitchingTheFogRebuildsTheSet)
+{
+    OutputCapture capture;
+    const ScopedTempFolder userFolder(true);
+    // A few ticks of the host's match, recorded, play back on the client world.
+    ASSERT_TRUE(server.StartRecording("visible.record", "1.0"));
+    for (int32_t tick = 1; tick <= 3; ++tick)
+    {
+        server.SetTick(tick);
+        RunTick(server);
+    }
+    server.GetRecorder().StopRecording();
+    FilePath folder;
+    g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
+    // A playback loads its world itself.
+    client.TeardownState();
+    client.Teardown();
+    WorldRecordPlaybacker& playbacker = fake.GetRecordPlaybacker();
+    ASSERT_TRUE(playbacker.StartPlayback((std::string(folder.GetBuffer()) + "/visible.record").c_str()))
+        << ::testing::PrintToString(capture.Errors());
+    ASSERT_FALSE(playbacker.IsShowingActivePlayerFogOfWar());
+
+    fake.activeTeamIndex = 0;
+    Entity* hidden = Unit("Test_Plain", 1, false);
+    Entity* shade = Unit("Test_Shade", 0, false);
+    EXPECT_TRUE(Set().Units().Contains(hidden)) << "no fog: every unit, a hidden enemy too";
+    EXPECT_TRUE(Set().Units().Contains(shade));
+    const int32_t before = Set().BuildTick();
+    playbacker.ToggleActivePlayerFogOfWar();
+    EXPECT_EQ(Set().BuildTick(), before + 1) << "the switch rebuilds at once";
+    EXPECT_FALSE(Set().IsUnitVisible(*hidden)) << "the active team's fog hides its hidden enemies";
+    EXPECT_FALSE(Set().IsUnitVisible(*shade));
+    playbacker.ToggleActivePlayerFogOfWar();
+    EXPECT_TRUE(Set().IsUnitVisible(*hidden));
+    playbacker.Reset();
 }
 
 TEST_F(PotentiallyVisibleUnitsTest, ABuildCoversEveryUnitInWorldOrderAndAHiddenUnitLeavesAtTheNextBuild)

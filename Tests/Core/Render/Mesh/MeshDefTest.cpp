@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,16 +100,17 @@ struct ShippedMesh
 {
     const char* path;
     int32_t boneCount;
-    std::vector<std::string> pointNames;
+    // Each a distinct MeshPointId name.
+    int32_t pointCount;
 };
 
 TEST_F(MeshDefTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
 {
     const ShippedMesh meshes[] = {
-        {"Mesh/Waystone.mesh", 0, {"Overhead"}},
-        {"Mesh/Figure.mesh", 7, {"Overhead", "Target0", "LeftHand", "RightHand"}},
-        {"Mesh/Figure-Low.mesh", 7, {"Overhead", "Target0", "LeftHand", "RightHand"}},
-        {"Mesh/Figure-High.mesh", 7, {"Overhead", "Target0", "LeftHand", "RightHand"}},
+        {"Mesh/Waystone.mesh", 0, 31},
+        {"Mesh/Figure.mesh", 7, 31},
+        {"Mesh/Figure-Low.mesh", 7, 31},
+        {"Mesh/Figure-High.mesh", 7, 31},
     };
     for (const ShippedMesh& shipped : meshes)
     {
@@ -119,11 +121,13 @@ TEST_F(MeshDefTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
         MeshDef mesh;
         ASSERT_TRUE(Load(file, mesh));
         EXPECT_EQ(shipped.boneCount, mesh.bones.Count());
-        ASSERT_EQ(int32_t(shipped.pointNames.size()), mesh.points.Count());
+        ASSERT_EQ(shipped.pointCount, mesh.points.Count());
+        std::set<MeshPointId> ids;
         for (int32_t i = 0; i < mesh.points.Count(); ++i)
         {
-            EXPECT_EQ(shipped.pointNames[size_t(i)], mesh.points[i].name.GetBuffer());
-            EXPECT_NE(MeshPointId::Invalid, FromString<MeshPointId>(mesh.points[i].name));
+            const MeshPointId id = FromString<MeshPointId>(mesh.points[i].name);
+            EXPECT_NE(MeshPointId::Invalid, id) << mesh.points[i].name.GetBuffer();
+            EXPECT_TRUE(ids.insert(id).second) << mesh.points[i].name.GetBuffer() << " twice";
         }
         EXPECT_GT(mesh.triangles.Count(), 0);
         EXPECT_EQ(mesh.vertexCount, mesh.vertices.Count());

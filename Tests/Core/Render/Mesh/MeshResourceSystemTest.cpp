@@ -281,7 +281,7 @@ TEST_F(MeshResourceSystemTest, ShippedFigureVariantsLoadByTheUnitQuality)
         figureVertexCount[quality] = def.vertexCount;
         // Every variant moves with the same skeleton and carries the same points.
         EXPECT_EQ(def.bones.Count(), 7);
-        EXPECT_EQ(def.points.Count(), 4);
+        EXPECT_EQ(def.points.Count(), 31);
         EXPECT_EQ(resource->GetPointIndex(MeshPointId::LeftHand), 2);
         EXPECT_EQ(def.thinVertices.Count(), def.vertexCount);
     }

@@ -42,6 +42,7 @@ const std::string kGolden = RoundTrip::Lines({
     "\t\tmainViewOverlayHeightScalar 1.0",
     "\t\tmainViewOverlayDepthScalar 1.0",
     "\t\tmainViewOverlayAlwaysVisible false",
+    "\t\thasLowPickPriority false",
     "\t\tfloatingTextYOffset 1.5",
     "\t\tisVisibleOnMiniMap true",
     "\t\tmainViewHealthBarType \"MinionSmall\"",

@@ -1,11 +1,16 @@
 // The skin's mesh definition and the unit's mesh part: the group table built from the world
 // constants' defaults and the skin's own groups, the picks of a group's points, the animator
-// states that hide a unit, and the cursor's ray against a unit with and without mesh picking.
+// states that hide a unit, the cursor's ray against a unit with and without mesh picking, and the
+// shipped skins' groups against the points of the shipped meshes.
 #include "Game/Entity/Unit/UnitMesh.h"
 
+#include "Core/Data/DataSystem.h"
 #include "Core/Math/LineSegment3.h"
 #include "Core/Render/Mesh/Mesh.h"
+#include "Core/Render/Mesh/MeshDef.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/Skin/ISkinDef.h"
+#include "Game/Entity/Skin/SkinEntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitMeshDef.h"
@@ -16,9 +21,11 @@
 #include "Support/MeshAnimationBuilder.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedMeshSystems.h"
+#include "Support/ScopedWorldSystems.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +134,50 @@ TEST(UnitMeshDefTest, AlphaBlendingIsReadOnlyForShadedTypesAndTheListsAreBounded
     ASSERT_FALSE(groups.errors.empty());
     EXPECT_NE(groups.errors[0].find("meshPointGroupCount exceeds the maximum allowed. 29 requested but only 28"),
               std::string::npos);
+}
+
+TEST(UnitMeshDefTest, EveryGroupOfEveryShippedSkinNamesOnlyPointsItsMeshCarries)
+{
+    ScopedWorldSystems systems;
+    OutputCapture capture;
+    int32_t drawnSkinCount = 0;
+    for (int32_t i = 0; i < g_entityDefSystem->GetDefCount(); ++i)
+    {
+        const EntityDef* entityDef = g_entityDefSystem->GetDef(i);
+        if (entityDef->entityType != EntityType::Skin)
+            continue;
+        const UnitMeshDef& def = static_cast<const SkinEntityDef*>(entityDef)->iSkinDef.mesh;
+        const char* meshName = def.meshId.GetName();
+        // The skins of units the view never draws name no mesh.
+        if (meshName[0] == '\0')
+            continue;
+        SCOPED_TRACE(std::string(entityDef->entityDefId.GetName()) + " on " + meshName);
+        ++drawnSkinCount;
+        const DataAddress address =
+            g_dataSystem->GetAddress(MeshDef::kFolder, MeshDef::kExtension, meshName, "UnitMeshDefTest", true);
+        MeshDef mesh;
+        ASSERT_TRUE(mesh.Load(address, MeshReadKind::Header));
+        std::set<std::string> points;
+        for (int32_t p = 0; p < mesh.points.Count(); ++p)
+            points.insert(mesh.points[p].name.GetBuffer());
+        for (int32_t g = 0; g < kUnitMeshPointGroupIdCount; ++g)
+        {
+            const UnitMeshPointGroupId groupId = static_cast<UnitMeshPointGroupId>(g);
+            const UnitMeshPointGroupDef* group = def.GetGroup(groupId);
+            ASSERT_NE(group, nullptr);
+            EXPECT_GT(group->meshPoints.Count(), 0) << ToString(groupId) << " picks nothing";
+            for (int32_t p = 0; p < group->meshPoints.Count(); ++p)
+            {
+                const MeshPointId id = group->meshPoints[p].id;
+                // The unit places this one at its own height, on no point of the mesh.
+                if (id == MeshPointId::OverheadOverride)
+                    continue;
+                EXPECT_EQ(points.count(ToString(id)), 1u) << ToString(groupId) << " names " << ToString(id);
+            }
+        }
+    }
+    EXPECT_GE(drawnSkinCount, 10);
+    EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors().front());
 }
 
 namespace

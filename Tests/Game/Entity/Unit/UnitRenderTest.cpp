@@ -1,6 +1,7 @@
 // A unit's render state: the scale adjustment drawn alike by every world and kept by a saved
 // state, the easing of the visual scale, and the camera passes that decide whether the main view
-// shows a unit and where its overlay and status bars stand.
+// shows a unit (by its own bounds, or through a visible unit its buffs hold) and where its overlay
+// and status bars stand.
 #include "Game/Entity/Unit/UnitRender.h"
 
 #include "Core/Render/Camera/Camera.h"
@@ -11,6 +12,7 @@
 #include "Game/World/WorldConst.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/BasisUnit.h"
+#include "Support/BuffUnitWorld.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/ExpectNearBasis.h"
 #include "Support/OutputCapture.h"
@@ -27,6 +29,7 @@ class UnitRenderTest : public ClientAbilityUnitWorld
 {
 protected:
     UnitRenderTest()
+        : ClientAbilityUnitWorld({BuffUnitWorld::BuffText("Test_Sight"), BuffUnitWorld::BuffText("Test_Mark")})
     {
         camera.viewport = Viewport(640u, 480u, 0.0f, 1.0f);
         camera.basis = Basis(Vector3(0.0f, 1.0f, -10.0f), Vector3(0.0f, 1.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f));
@@ -180,4 +183,34 @@ TEST_F(UnitRenderTest, TheBlendJobSnapshotsTheVisualScaleAndTheRenderBasisForThe
     hostUnit->IUnit()->blendJob.Build(*hostUnit->IUnit());
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"thisEntity->WorldClient() != NULL"});
     EXPECT_EQ(hostUnit->IUnit()->blendJob.GetFrame(), UnitBlendJob::kStaleFrame);
+}
+
+TEST_F(UnitRenderTest, AUnitOutsideTheCameraIsShownInTheSecondPassWhileAUnitItsBuffsHoldIsShown)
+{
+    BuffUnitWorld::BuffDef("Test_Sight").childrenCauseVisibility = true;
+    // A parent keeps its children only when it depends on them.
+    BuffUnitWorld::AddAction(BuffUnitWorld::EventGroup("Test_Sight", BuffActionTriggerEvent::OnChildBuffDead),
+                             [](const WorldActionParams&) {});
+    Entity* ahead = ShownUnit(Vector3(0.0f, 0.0f, 0.0f));
+    Entity* holder = ShownUnit(Vector3(0.0f, 0.0f, -30.0f));
+    Entity* alone = ShownUnit(Vector3(2.0f, 0.0f, -30.0f));
+    BuffUnitWorld::AddActiveBuff(client, ahead, "Test_Mark",
+                                 BuffUnitWorld::AddActiveBuff(client, holder, "Test_Sight"));
+    const auto twoPasses = [&](const std::vector<Entity*>& firstPass) {
+        ++clock.frameCounter;
+        for (Entity* unit : firstPass)
+            unit->IUnit()->render.UpdateVisibility(clock.frameCounter, camera, false);
+        for (Entity* unit : {holder, alone})
+            if (!unit->IUnit()->render.IsVisibleInMainView())
+                unit->IUnit()->render.UpdateVisibility(clock.frameCounter, camera, true);
+    };
+
+    twoPasses({ahead, holder, alone});
+    EXPECT_TRUE(holder->IUnit()->render.IsVisibleInMainView()) << "the unit its buff's child sits on is shown";
+    EXPECT_FALSE(holder->IUnit()->render.IsScreenPosValid()) << "still behind the camera";
+    EXPECT_FALSE(alone->IUnit()->render.IsVisibleInMainView());
+
+    // A unit the first pass of this frame did not show shows nothing through it.
+    twoPasses({holder, alone});
+    EXPECT_FALSE(holder->IUnit()->render.IsVisibleInMainView());
 }

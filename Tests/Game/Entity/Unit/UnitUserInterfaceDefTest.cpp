@@ -61,6 +61,7 @@ UnitUserInterfaceDef EveryFieldSet()
     def.mainViewOverlayHeightScalar = 1.5f;
     def.mainViewOverlayDepthScalar = 0.5f;
     def.mainViewOverlayAlwaysVisible = true;
+    def.hasLowPickPriority = true;
     def.floatingTextYOffset = 2.25f;
     def.isVisibleOnMiniMap = true;
     def.mainViewHealthBarType = UnitHealthBarType::HeroPet;
@@ -97,12 +98,12 @@ TEST(UnitUserInterfaceDefTest, EveryFieldTravelsThroughEveryArchiveForm)
     ExpectRoundTrip(EveryFieldSet());
 
     UnitUserInterfaceDef def = EveryFieldSet();
-    EXPECT_EQ(
-        TopLevelLabels(TextOf(def)),
-        (Strings{"miniMap", "isSelectable", "selectionRadius", "showInfoCardOnMainViewHover", "heroScreen",
-                 "rudizozovu", "toolColorForBoundingBox", "mainViewOverlayHeightScalar", "mainViewOverlayDepthScalar",
-                 "mainViewOverlayAlwaysVisible", "floatingTextYOffset", "isVisibleOnMiniMap", "mainViewHealthBarType",
-                 "hasDelayedBarPercentages", "selectionGroupId", "name", "description", "shortDescription"}));
+    EXPECT_EQ(TopLevelLabels(TextOf(def)),
+              (Strings{"miniMap", "isSelectable", "selectionRadius", "showInfoCardOnMainViewHover", "heroScreen",
+                       "rudizozovu", "toolColorForBoundingBox", "mainViewOverlayHeightScalar",
+                       "mainViewOverlayDepthScalar", "mainViewOverlayAlwaysVisible", "hasLowPickPriority",
+                       "floatingTextYOffset", "isVisibleOnMiniMap", "mainViewHealthBarType", "hasDelayedBarPercentages",
+                       "selectionGroupId", "name", "description", "shortDescription"}));
     EXPECT_EQ(
         TopLevelLabels(TextOf(def.miniMap)),
         (Strings{"iconType", "iconSize", "portraitCount", "portrait", "portrait", "hasEnemyPortraits",
@@ -126,6 +127,7 @@ TEST(UnitUserInterfaceDefTest, AFreshRecordHoldsTheDefaults)
                                              "mainViewOverlayHeightScalar 1.0",
                                              "mainViewOverlayDepthScalar 1.0",
                                              "mainViewOverlayAlwaysVisible false",
+                                             "hasLowPickPriority false",
                                              "floatingTextYOffset 0.0",
                                              "isVisibleOnMiniMap false",
                                              "mainViewHealthBarType \"\"",
