@@ -90,32 +90,24 @@ void GlOutlines::ResetDeviceObjects(Gl& owner)
     const GLuint color = owner.GetBackBufferColorRenderbuffer();
     const Size size = owner.GetBackBufferSize();
     GLint previousFramebuffer = 0;
-    GLint previousRenderbuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFramebuffer);
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &previousRenderbuffer);
     // A refused format is an answer here, not a failure to report: clear what came before.
     while (glGetError() != GL_NO_ERROR)
     {
     }
-    // The mask must match the picture it is drawn with, sample for sample.
-    GLint samples = 0;
-    if (color != 0)
-    {
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &samples);
-    }
-    glGenRenderbuffers(1, &stencilRenderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencilRenderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.width, size.height);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // The back buffer is single-sampled, and so is the mask drawn beside its picture.
+    glGenRenderbuffers(1, &stencilRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencilRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilRenderbuffer);
     if (color != 0)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilRenderbuffer);
     const bool isComplete = color != 0 && glGetError() == GL_NO_ERROR &&
                             glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
-    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(previousRenderbuffer));
     while (glGetError() != GL_NO_ERROR)
     {
     }
@@ -131,10 +123,11 @@ void GlOutlines::ResetDeviceObjects(Gl& owner)
 
 void GlOutlines::LoseDeviceObjects(Gl&)
 {
-    if (framebuffer != 0)
-        glDeleteFramebuffers(1, &framebuffer);
+    // The renderbuffer before the framebuffer that holds it, as the render targets release theirs.
     if (stencilRenderbuffer != 0)
         glDeleteRenderbuffers(1, &stencilRenderbuffer);
+    if (framebuffer != 0)
+        glDeleteFramebuffers(1, &framebuffer);
     framebuffer = 0;
     stencilRenderbuffer = 0;
     width = 0;

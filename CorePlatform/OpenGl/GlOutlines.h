@@ -1,5 +1,5 @@
 // The stencil outlines on OpenGL (stands in for D3D9Outlines): the mask lives in a DEPTH24_STENCIL8
-// renderbuffer of the back buffer's size and sample count, of its own so that the mask and the
+// renderbuffer of the back buffer's size, of its own so that the mask and the
 // outlines' depth test never touch the scene's depth. OpenGL attaches a depth-stencil buffer only
 // to a framebuffer object, so the mask's framebuffer carries the back buffer's own colour
 // renderbuffer beside it: the outlines land in the scene's picture directly. Binding that

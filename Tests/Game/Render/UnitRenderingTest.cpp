@@ -3,9 +3,11 @@
 // its data map has not yet gone, and one outside the camera is not drawn. Also every shipped mesh
 // shader and every shipped unit mesh loads on the device.
 #include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshDef.h"
 #include "Core/Render/Mesh/MeshResource.h"
+#include "Core/Render/Mesh/MeshResourceId.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/OutlineRenderer.h"
 #include "CorePlatform/OpenGl/GlMeshResource.h"
@@ -16,6 +18,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Render/MainViewEntities.h"
+#include "Game/Render/MeshShaderParams.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldConst.h"
 #include "Support/BasisUnit.h"
@@ -335,7 +338,7 @@ TEST_F(UnitRenderingTest, AUnitShowsItsColourAtItsPlaceADissolvingOneWhereItsDat
     EXPECT_EQ(drawn.RgbAt(48, 24), 0x000000u) << "u 1/4 of the way along x";
     // Nothing else is drawn: the whole unit, half the dying one, and nothing of the one away.
     EXPECT_EQ(CountNear(drawn, kUnitRgb), 16 * 16 + 8 * 16);
-    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+    EXPECT_TRUE(shaders.capture.IsClean());
 }
 
 TEST_F(UnitRenderingTest, AFadedUnitBlendsWithWhatLiesBehindIt)
@@ -352,7 +355,7 @@ TEST_F(UnitRenderingTest, AFadedUnitBlendsWithWhatLiesBehindIt)
     EXPECT_TRUE(IsNear(drawn.RgbAt(32, 24), kFadedRgb)) << std::hex << drawn.RgbAt(32, 24);
     EXPECT_EQ(CountNear(drawn, kFadedRgb), 16 * 16);
     EXPECT_EQ(drawn.RgbAt(22, 24), 0x000000u);
-    EXPECT_TRUE(shaders.capture.Errors().empty());
+    EXPECT_TRUE(shaders.capture.IsClean());
 }
 
 TEST_F(UnitRenderingTest, AStealthedAllyIsOutlinedRoundItsSilhouetteInItsColour)
@@ -389,7 +392,67 @@ TEST_F(UnitRenderingTest, AStealthedAllyIsOutlinedRoundItsSilhouetteInItsColour)
         EXPECT_EQ(drawn.RgbAt(x, 24), 0xFF00FFu) << "pixel " << x;
     EXPECT_EQ(drawn.RgbAt(20, 24), 0x000000u);
     EXPECT_EQ(drawn.RgbAt(32, 14), 0xFF00FFu) << "above the pane";
-    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+    EXPECT_TRUE(shaders.capture.IsClean());
+}
+
+TEST_F(UnitRenderingTest, ASingleUnitTakesThePlainShaderOfItsTypeForAStaticOrASkinnedMesh)
+{
+    // The shipped figure is skinned; the pane above is not.
+    shaders.data.Write("Mesh/Skinned.mesh", ReadWholeFile(std::string(TestPaths::DataDir()) + "/Mesh/Figure.mesh"));
+    Mesh* meshes[2] = {};
+    const char* names[2] = {"Figure", "Skinned"};
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        MeshResourceId id;
+        id.SetName(names[i]);
+        meshes[i] =
+            g_meshSystem->CreateMesh(id, MeshResourceVertexContent::ThinVertices, MakeTextureQualityGroup(1), 0);
+        ASSERT_NE(meshes[i], nullptr) << names[i];
+    }
+    ASSERT_FALSE(meshes[0]->HasBones());
+    ASSERT_TRUE(meshes[1]->HasBones());
+    struct Case
+    {
+        UnitMeshShaderType type;
+        bool isFaded;
+        bool isTinted;
+        ShaderId shaders[2];
+    };
+    using T = UnitMeshShaderType;
+    using S = ShaderId;
+    const Case cases[] = {
+        {T::SI, false, false, {S::Mesh_Static, S::Mesh_Skinned}},
+        {T::SI, true, false, {S::Mesh_StaticWithAlphaBlend, S::Mesh_SkinnedWithAlphaBlend}},
+        {T::SSS, false, false, {S::Mesh_StaticSSS, S::Mesh_SkinnedSSS}},
+        {T::SSS, true, false, {S::Mesh_StaticSSSWithAlphaBlend, S::Mesh_SkinnedSSSWithAlphaBlend}},
+        {T::MatCap, true, false, {S::Mesh_StaticMatCapWithAlphaBlend, S::Mesh_SkinnedMatCapWithAlphaBlend}},
+        {T::RimLight, false, false, {S::Mesh_StaticRimLight, S::Mesh_SkinnedRimLight}},
+        {T::SurfaceBlend,
+         true,
+         false,
+         {S::Mesh_StaticSurfaceBlendWithAlphaBlend, S::Mesh_SkinnedSurfaceBlendWithAlphaBlend}},
+        // Additive meshes never fade.
+        {T::Additive, true, false, {S::Mesh_StaticWithAdditive, S::Mesh_SkinnedWithAdditive}},
+        {T::SI, false, true, {S::Mesh_StaticWithColorEffect, S::Mesh_SkinnedWithColorEffect}},
+        {T::SSS,
+         true,
+         true,
+         {S::Mesh_StaticWithColorEffectWithAlphaBlend, S::Mesh_SkinnedWithColorEffectWithAlphaBlend}},
+    };
+    for (const Case& c : cases)
+    {
+        MeshShaderParams params;
+        params.hasEffectColor = c.isTinted;
+        for (int32_t i = 0; i < 2; ++i)
+            EXPECT_EQ(MainViewEntities::ChooseMeshShader(*meshes[i], c.type, params, c.isFaded), c.shaders[i])
+                << ToString(c.type) << (c.isFaded ? " faded" : "") << (c.isTinted ? " tinted" : "") << " " << names[i];
+    }
+    shaders.capture.Clear();
+    EXPECT_EQ(MainViewEntities::ChooseMeshShader(*meshes[0], T::Invalid, MeshShaderParams(), false), S::Invalid);
+    ASSERT_EQ(shaders.capture.Asserts().size(), 1u);
+    EXPECT_NE(shaders.capture.Asserts()[0].find("IsIndexValid(i)"), std::string::npos);
+    for (Mesh* mesh : meshes)
+        g_meshSystem->DestroyMesh(mesh);
 }
 
 namespace
@@ -456,7 +519,7 @@ TEST(UnitRenderingShippedTest, EveryShippedMeshShaderHasTheTechniquesOfThePasses
     }
     shaders.ReadBack();
     EXPECT_FALSE(HasCapturedPrint(shaders.capture, "does not have the desired technique"));
-    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+    EXPECT_TRUE(shaders.capture.IsClean());
 
     // Every shipped texture beside the meshes, as the data folder holds them.
     for (const auto& entry : std::filesystem::directory_iterator(std::string(TestPaths::DataDir()) + "/Texture"))
@@ -478,5 +541,5 @@ TEST(UnitRenderingShippedTest, EveryShippedMeshShaderHasTheTechniquesOfThePasses
         resource->EnsureTexturesLoaded();
         EXPECT_GT(resource->GetTextureMemorySize(), 0.0f) << "its maps were found";
     }
-    EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
+    EXPECT_TRUE(shaders.capture.IsClean());
 }
