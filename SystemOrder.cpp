@@ -26,6 +26,7 @@
 #include "Core/Render/Mesh/MeshBlender.h"
 #include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
+#include "Core/Render/Outlines/Outlines.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/PostProcess/PostProcess.h"
 #include "Core/Render/Prim/Prim2D.h"
@@ -56,6 +57,7 @@
 #include "CorePlatform/Dialog/SelectStringDialog.h"
 #include "CorePlatform/OpenGl/GlDecalMeshSystem.h"
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
+#include "CorePlatform/OpenGl/GlOutlines.h"
 #include "CorePlatform/OpenGl/GlPostProcess.h"
 #include "CorePlatform/OpenGl/GlPrim2D.h"
 #include "CorePlatform/OpenGl/GlPrim2DLine.h"
@@ -309,7 +311,7 @@ void CreateRenderSystems(RenderCallbacks* renderCallbacks)
     SafeAssign(&g_cursor, static_cast<Cursor*>(new SdlCursor(renderDevice->GetGl())));
     SafeAssign(&g_shadows, static_cast<Shadows*>(new GlShadows(renderDevice->GetGl())));
     SafeAssign(&g_postProcess, static_cast<PostProcess*>(new GlPostProcess(renderDevice->GetGl())));
-    // Outlines
+    SafeAssign(&g_outlines, static_cast<Outlines*>(new GlOutlines(renderDevice->GetGl())));
     SafeAssign(&g_fontSystem, new FontSystem());
     // The streaming-service wrapper
     SetBuffTextureSource(&g_textureSystemBuffTextureSource);
@@ -383,7 +385,8 @@ void RegisterSettings()
         g_shadows->LoadSettings();
     if (ASSERT(g_postProcess != NULL))
         g_postProcess->LoadSettings();
-    // Outlines
+    if (ASSERT(g_outlines != NULL))
+        g_outlines->LoadSettings();
     if (ASSERT(g_rootWindow != NULL))
         g_rootWindow->RegisterSettings();
     if (ASSERT(g_debug != NULL))
@@ -512,7 +515,8 @@ void SetupCoreAndGame()
         g_shadows->Setup();
     if (ASSERT(g_postProcess != NULL))
         g_postProcess->Setup();
-    // Outlines
+    if (ASSERT(g_outlines != NULL))
+        g_outlines->Setup();
     // 12.
     if (ASSERT(g_soundSystem != NULL))
         g_soundSystem->Setup();
@@ -684,7 +688,8 @@ void TeardownCoreAndGame()
         g_shadows->Teardown();
     if (ASSERT(g_postProcess != NULL))
         g_postProcess->Teardown();
-    // Outlines
+    if (ASSERT(g_outlines != NULL))
+        g_outlines->Teardown();
     if (ASSERT(g_textureSystem != NULL))
         g_textureSystem->DestroyAllTextures();
     // 10. Signal unwiring
@@ -730,7 +735,8 @@ void UnregisterSettings()
         g_shadows->UnloadSettings();
     if (ASSERT(g_postProcess != NULL))
         g_postProcess->UnloadSettings();
-    // Outlines
+    if (ASSERT(g_outlines != NULL))
+        g_outlines->UnloadSettings();
     if (ASSERT(g_rootWindow != NULL))
         g_rootWindow->UnregisterSettings();
     if (ASSERT(g_debug != NULL))
@@ -813,7 +819,7 @@ void DestroyRenderSystems()
     DestroySystem(g_meshResourceSystem);
     DestroySystem(g_shadows);
     DestroySystem(g_postProcess);
-    // Outlines
+    DestroySystem(g_outlines);
     DestroySystem(g_fontSystem);
     // The other render systems of CreateRenderSystems, in the same order
 }

@@ -123,7 +123,7 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     EXPECT_STREQ(user->GetSetting(0)->GetName(), "ErrorDialogSize");
     EXPECT_STREQ(user->GetSetting(1)->GetName(), "SelectStringDialogSize");
     // Of the debug container's switches only the four stored ones are registered.
-    EXPECT_EQ(g_settingSystem->GetGroup(9)->SettingCount(), 4);
+    EXPECT_EQ(g_settingSystem->GetGroup(10)->SettingCount(), 4);
 
     // Unregistering undoes registering: the groups stay, every setting and counter goes.
     TeardownCoreAndGame();

@@ -110,6 +110,9 @@ public:
     static void ClearRectangle(uint32_t buffers, int32_t x, int32_t bottom, int32_t width, int32_t height);
     // The framebuffer object frames draw into; 0 without a device.
     uint32_t GetBackBufferFramebuffer() const { return context != nullptr ? framebuffer : 0; }
+    // The renderbuffer the back buffer's colour is drawn into, for framebuffers of other depth and
+    // stencil over the same picture; 0 without a device.
+    uint32_t GetBackBufferColorRenderbuffer() const { return context != nullptr ? colorRenderbuffer : 0; }
     // The back buffer's pixels as 8-bit red, green, blue, alpha, top row first; false without a device.
     bool ReadBackBuffer(std::vector<uint8_t>& pixels, Size& size);
 

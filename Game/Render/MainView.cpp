@@ -4,17 +4,20 @@
 #include "Core/Effect/EffectSystem.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Render/Mesh/MeshResourceSystem.h"
+#include "Core/Render/Outlines/Outlines.h"
 #include "Core/Render/PostProcess/PostProcess.h"
 #include "Core/Render/Shader/Shader.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Shadows/Shadows.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
+#include "Game/Core/GameSettings.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Render/MainViewOutlineRenderer.h"
 #include "Game/Render/MainViewSceneRenderer.h"
 #include "Game/Render/MainViewShadowRenderer.h"
 #include "Game/Terrain/TerrainPatchRenderParams.h"
@@ -257,8 +260,13 @@ void MainView::RenderScene(const MainViewRenderParams& params)
         ProfilerScope scope("cursorAction.RenderAfterMeshes");
         // The cursor action draws after the meshes here.
     }
-    // Unless "cinematicModeEnabled" is on, the stencil outlines update their mask and draw here;
-    // then the pings of layer 1, the overlays, the pings of layer 2, the player names and the
+    if (g_outlines != nullptr && (g_gameSettings == nullptr || !g_gameSettings->cinematicModeEnabled.GetValue()))
+    {
+        MainViewOutlineRenderer outlineRenderer(*this);
+        g_outlines->UpdateOutlineMask(camera, outlineRenderer);
+        g_outlines->RenderOutlines(camera, outlineRenderer);
+    }
+    // Then the pings of layer 1, the overlays, the pings of layer 2, the player names and the
     // floating texts, each with its owner.
 }
 
@@ -424,6 +432,13 @@ void MainView::RenderShadowReceivers(const Camera&)
     // The props receive the shadows here, with their owner.
     entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
     entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
+}
+
+void MainView::RenderOutlinedUnits(Camera& outlineCamera, ShaderTechnique technique)
+{
+    entities.RenderUnderCursorUnitOutline(frameCount, outlineCamera, technique);
+    entities.RenderStealthedAlliedUnitOutlines(frameCount, outlineCamera, technique);
+    entities.RenderPickUpUnitOutlines(frameCount, outlineCamera, technique);
 }
 
 void MainView::BeginBlendJobsForVisibleUnits()

@@ -87,6 +87,9 @@ public:
     void RenderWater(const MeshRenderParams& water);
     void RenderShadowBlockers(Camera& shadowCamera);
     void RenderShadowReceivers(const Camera& viewCamera);
+    // The outline passes, with RenderOutlineMask into the mask and RenderOutline for the outlines:
+    // the unit under the cursor, the stealthed allies, then the units that can be picked up.
+    void RenderOutlinedUnits(Camera& camera, ShaderTechnique technique);
     // The terrain's visible patches with the terrain shader; the debug switches turn the colour
     // techniques into RenderDebug.
     void RenderTerrainSurfacePatches(ShaderTechnique technique, Camera& camera);

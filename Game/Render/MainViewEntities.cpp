@@ -52,6 +52,19 @@ bool IsShadowTechnique(ShaderTechnique technique)
     return technique == ShaderTechnique::RenderShadowBlock || technique == ShaderTechnique::RenderShadowReceive;
 }
 
+// The debug views replace the colour techniques: normals, tangents and mip levels draw with
+// RenderDebug, the wire frame with RenderDebugWireframe.
+ShaderTechnique DebugAdjustedTechnique(ShaderTechnique technique, const MeshShaderParams& params)
+{
+    if (!IsEntityColorTechnique(technique))
+        return technique;
+    if (params.showNormals || params.showTangents || params.showMipMaps)
+        return ShaderTechnique::RenderDebug;
+    if (params.showWireframe)
+        return ShaderTechnique::RenderDebugWireframe;
+    return technique;
+}
+
 ShadowQuality CurrentShadowQuality()
 {
     return g_shadows != nullptr ? static_cast<ShadowQuality>(g_shadows->shadowQuality.GetValue()) : ShadowQuality::Off;
@@ -389,13 +402,7 @@ void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& 
         params.customMipMapLoDBias = g_meshResourceSystem->customMipMapLoDBias.GetValue();
     }
     params.Apply(*shader);
-    if (IsEntityColorTechnique(technique))
-    {
-        if (params.showNormals || params.showTangents || params.showMipMaps)
-            technique = ShaderTechnique::RenderDebug;
-        else if (params.showWireframe)
-            technique = ShaderTechnique::RenderDebugWireframe;
-    }
+    technique = DebugAdjustedTechnique(technique, params);
     shader->Start(technique);
     int32_t maxSubMeshes = 0;
     for (Entity* unit : units)
@@ -426,20 +433,128 @@ void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& 
                 previous = key;
                 hasBatch = true;
             }
-            ProfilerScope drawScope("RenderSubMesh");
-            const UnitBlendJobRenderData& data = part.blendJob.GetRenderData(frame);
-            const Matrix44 world = data.basis.ToScaledMatrix44(data.renderScale);
-            shader->SetMatrix(ShaderParam::WorldTransform, world);
-            shader->SetMatrix(ShaderParam::WorldViewProjectionTransform, camera.GetWorldViewProjection(world));
-            const RenderConstData* render = g_worldConst != nullptr ? &g_worldConst->render : nullptr;
-            if (render != nullptr)
-                UnitShaderValues::FromUnit(*unit, part.render.GetRenderGroup(), *render).Apply(*shader);
-            mesh->SetUnSharedShaderParams(mesh->GetBlendState(), shader);
-            shader->CommitParamChanges();
-            resource->RenderSubMesh(k);
+            RenderUnitSubMesh(*unit, k, frame, camera, *shader);
         }
         if (hasBatch)
             previous.resource->FinishSubMesh();
     }
     shader->Stop();
+}
+
+void MainViewEntities::RenderUnitSubMesh(Entity& unit, int32_t subMesh, int32_t frame, Camera& camera, Shader& shader)
+{
+    ProfilerScope drawScope("RenderSubMesh");
+    IUnit& part = *unit.IUnit();
+    Mesh* mesh = part.mesh.GetMesh();
+    const UnitBlendJobRenderData& data = part.blendJob.GetRenderData(frame);
+    const Matrix44 world = data.basis.ToScaledMatrix44(data.renderScale);
+    shader.SetMatrix(ShaderParam::WorldTransform, world);
+    shader.SetMatrix(ShaderParam::WorldViewProjectionTransform, camera.GetWorldViewProjection(world));
+    const RenderConstData* render = g_worldConst != nullptr ? &g_worldConst->render : nullptr;
+    if (render != nullptr)
+        UnitShaderValues::FromUnit(unit, part.render.GetRenderGroup(), *render).Apply(shader);
+    mesh->SetUnSharedShaderParams(mesh->GetBlendState(), &shader);
+    shader.CommitParamChanges();
+    mesh->GetMeshResource()->RenderSubMesh(subMesh);
+}
+
+ShaderId MainViewEntities::ChooseMeshShader(const Mesh& mesh, UnitMeshShaderType type, const MeshShaderParams& params,
+                                            bool isAlphaBlended)
+{
+    const int32_t index = static_cast<int32_t>(type);
+    if (!ASSERT_AS(index >= 0 && index < kUnitMeshShaderTypeCount, "IsIndexValid(i)"))
+        return ShaderId::Invalid;
+    const bool isSkinned = mesh.HasBones();
+    if (params.hasEffectColor)
+    {
+        if (isSkinned)
+            return isAlphaBlended ? ShaderId::Mesh_SkinnedWithColorEffectWithAlphaBlend
+                                  : ShaderId::Mesh_SkinnedWithColorEffect;
+        return isAlphaBlended ? ShaderId::Mesh_StaticWithColorEffectWithAlphaBlend
+                              : ShaderId::Mesh_StaticWithColorEffect;
+    }
+    // A single unit draws as the living units of its kind do in the groups.
+    return MainViewEntityRenderGroup::GetShaderId(
+        MainViewEntityRenderGroup::GetUnitGroup(type, isSkinned, false, isAlphaBlended));
+}
+
+void MainViewEntities::RenderUnit(int32_t frame, Camera& camera, ShaderTechnique technique, Entity* unit,
+                                  const MeshShaderParams& params)
+{
+    if (!ASSERT_AS(unit != nullptr && unit->IUnit() != nullptr, "unit != NULL && unit->IUnit() != NULL"))
+        return;
+    IUnit& part = *unit->IUnit();
+    Mesh* mesh = part.mesh.GetMesh();
+    MeshResource* resource = ResourceOf(part);
+    if (mesh == nullptr || resource == nullptr || !part.mesh.IsVisible() || g_shaderSystem == nullptr)
+        return;
+    technique = DebugAdjustedTechnique(technique, params);
+    const ShaderId shaderId =
+        ChooseMeshShader(*mesh, part.render.GetShaderType(), params, part.render.GetRenderGroup() != -1);
+    Shader* shader = shaderId != ShaderId::Invalid ? g_shaderSystem->GetShader(shaderId) : nullptr;
+    if (shader == nullptr)
+        return;
+    params.Apply(*shader);
+    shader->Start(technique);
+    const MeshTextureOverrides overrides = part.render.GetShaderOverrideValues();
+    for (int32_t k = 0; k < resource->GetSubMeshCount(); ++k)
+    {
+        resource->PrepareSubMesh(k, technique, shader, overrides);
+        RenderUnitSubMesh(*unit, k, frame, camera, *shader);
+        resource->FinishSubMesh();
+    }
+    shader->Stop();
+    // The unit's add-on meshes follow by attachment slot, 0, 1, 2, 4, 5 then 3, once units carry
+    // add-ons.
+}
+
+void MainViewEntities::RenderOutline(Entity* unit, int32_t frame, Camera& camera, ShaderTechnique technique,
+                                     const MeshOutline& outline, const Color& color)
+{
+    if (!ASSERT_AS(unit != nullptr && unit->IUnit() != nullptr && unit->IUnit()->mesh.GetMesh() != nullptr,
+                   "unit != NULL && unit->IUnit() != NULL && unit->IUnit()->mesh.Mesh() != NULL"))
+        return;
+    const IUnit& part = *unit->IUnit();
+    // A unit that came into view this frame has no blend job yet: it is outlined from the next.
+    if (!part.blendJob.IsRenderDataValid(frame))
+        return;
+    MeshShaderParams params;
+    params.isOutline = true;
+    params.outlineWidth = outline.GetWidth(part.render.timeVisible, part.render.GetVisualScale());
+    params.outlineColor = color;
+    RenderUnit(frame, camera, technique, unit, params);
+}
+
+void MainViewEntities::RenderUnderCursorUnitOutline(int32_t frame, Camera& camera, ShaderTechnique technique)
+{
+    if (underCursorUnit == nullptr || g_worldConst == nullptr)
+        return;
+    const UserInterfaceConstData& constants = g_worldConst->userInterface;
+    RenderOutline(underCursorUnit, frame, camera, technique, constants.meshOutlineForUnderCursorUnit,
+                  constants.underCursorUnitColors.GetUnitRelationColor(underCursorUnit));
+}
+
+void MainViewEntities::RenderStealthedAlliedUnitOutlines(int32_t frame, Camera& camera, ShaderTechnique technique)
+{
+    if (g_worldConst == nullptr)
+        return;
+    const UserInterfaceConstData& constants = g_worldConst->userInterface;
+    RenderOutlines(stealthedAlliedUnits, frame, camera, technique, constants.meshOutlineForStealthedAlliedUnits,
+                   constants.friendlyHeroStealthOutlineColor);
+}
+
+void MainViewEntities::RenderPickUpUnitOutlines(int32_t frame, Camera& camera, ShaderTechnique technique)
+{
+    if (g_worldConst == nullptr)
+        return;
+    const UserInterfaceConstData& constants = g_worldConst->userInterface;
+    RenderOutlines(pickUpUnits, frame, camera, technique, constants.meshOutlineForPickUpUnits,
+                   constants.pickupUnitOutlineColor);
+}
+
+void MainViewEntities::RenderOutlines(const EntityList& units, int32_t frame, Camera& camera, ShaderTechnique technique,
+                                      const MeshOutline& outline, const Color& color)
+{
+    for (Entity* unit : units)
+        RenderOutline(unit, frame, camera, technique, outline, color);
 }

@@ -8,6 +8,7 @@
 
 #include "Core/Render/Mesh/MeshTextureOverrides.h"
 #include "Core/Render/RenderQuality.h"
+#include "Core/Render/Shader/ShaderId.h"
 #include "Core/Render/Shader/ShaderTechnique.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
@@ -19,10 +20,14 @@
 
 class Camera;
 class Entity;
+class Mesh;
+class MeshOutline;
 class MeshResource;
 class Shader;
 class WorldClient;
+struct Color;
 struct LineSegment3;
+struct MeshShaderParams;
 
 class MainViewEntities
 {
@@ -67,6 +72,23 @@ public:
     // The alpha-blended groups, then the additive ones.
     void RenderAlphaBlendMeshes(int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
                                 bool includeNonHeroes);
+    // The three pulsing outlines, each unit of its list drawn with RenderUnit and the outline on:
+    // the unit under the cursor in the colour of its relation to the local player, the stealthed
+    // allies and the units that can be picked up in their colours. A unit whose blend job was not
+    // built for this frame is left out.
+    void RenderUnderCursorUnitOutline(int32_t frame, Camera& camera, ShaderTechnique technique);
+    void RenderStealthedAlliedUnitOutlines(int32_t frame, Camera& camera, ShaderTechnique technique);
+    void RenderPickUpUnitOutlines(int32_t frame, Camera& camera, ShaderTechnique technique);
+    // One unit outside the groups, with the shader ChooseMeshShader gives its shader type and fade,
+    // every sub-mesh in order; then its add-ons. Nothing for a hidden unit or one without a mesh.
+    void RenderUnit(int32_t frame, Camera& camera, ShaderTechnique technique, Entity* unit,
+                    const MeshShaderParams& params);
+    // The shader of a single unit's mesh: the plain shader of the type (its alpha-blend variant
+    // when faded; additive meshes never fade), static or skinned as the mesh is, or the colour
+    // effect shader when the params ask for the tint. A type outside the six is reported
+    // ("IsIndexValid(i)") and gives Invalid.
+    static ShaderId ChooseMeshShader(const Mesh& mesh, UnitMeshShaderType type, const MeshShaderParams& params,
+                                     bool isAlphaBlended);
     // "PostRender": every group emptied.
     void ClearRenderGroups();
     // A unit leaving the world leaves every list at once, not only at the next frame's rebuild.
@@ -112,6 +134,13 @@ private:
                       bool includeHeroes, bool includeNonHeroes);
     void RenderGroupOfUnits(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
                             bool includeNonHeroes);
+    // One sub-mesh of a unit whose resource is prepared on the started shader: its transforms at
+    // this frame's blend job, its per-unit values, its bones.
+    static void RenderUnitSubMesh(Entity& unit, int32_t subMesh, int32_t frame, Camera& camera, Shader& shader);
+    void RenderOutline(Entity* unit, int32_t frame, Camera& camera, ShaderTechnique technique,
+                       const MeshOutline& outline, const Color& color);
+    void RenderOutlines(const EntityList& units, int32_t frame, Camera& camera, ShaderTechnique technique,
+                        const MeshOutline& outline, const Color& color);
     static bool ShouldRenderUnit(const Entity& unit, int32_t frame, Camera& camera, ShaderTechnique technique,
                                  bool includeHeroes, bool includeNonHeroes);
 

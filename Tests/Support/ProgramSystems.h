@@ -24,6 +24,7 @@
 #include "Core/Render/Mesh/MeshBlender.h"
 #include "Core/Render/Mesh/MeshResourceSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
+#include "Core/Render/Outlines/Outlines.h"
 #include "Core/Render/Paint/Painter.h"
 #include "Core/Render/PostProcess/PostProcess.h"
 #include "Core/Render/RenderDevice.h"
@@ -138,13 +139,14 @@ inline const std::vector<ProgramSystem> kPlatformSystems = {
 
 // The settings groups the program's systems open as they register their settings, in order: the
 // shadows' and the post-processing's as the objects are made; then the online platform's, the
-// render device's, the debug container's and the game's, before the counters' and the profiler's.
+// render device's, the meshes', the outlines', the debug container's and the game's, before the
+// counters' and the profiler's.
 inline const std::vector<std::string> kProgramSettingGroupNames = {
-    "Render-Shadows",  "Render-Device", "PostProcess", "User",          "User-Input", "LocalSteam",   "Render-Debug",
-    "Render-Textures", "Render-Meshes", "Debug",       "Qor",           "Steam",      "WorldEffects", "ScreenShot",
-    "MiniMap",         "Display",       "Input",       "Communication", "HudScale",   "Interface",    "Network-Server",
-    "Network-Client",  "QorRegions",    "Twitch",      "Language",      "Hud",        "Effects",      "Decal",
-    "Counters",        "Profiler",      "GameAnalyze", "Sound",         "StressTest",
+    "Render-Shadows",  "Render-Device",  "PostProcess", "User",        "User-Input",    "LocalSteam", "Render-Debug",
+    "Render-Textures", "Render-Meshes",  "Outline",     "Debug",       "Qor",           "Steam",      "WorldEffects",
+    "ScreenShot",      "MiniMap",        "Display",     "Input",       "Communication", "HudScale",   "Interface",
+    "Network-Server",  "Network-Client", "QorRegions",  "Twitch",      "Language",      "Hud",        "Effects",
+    "Decal",           "Counters",       "Profiler",    "GameAnalyze", "Sound",         "StressTest",
 };
 
 // CreateRenderSystems.
@@ -154,6 +156,7 @@ inline const std::vector<ProgramSystem> kRenderSystems = {
     {"g_meshResourceSystem", &IsSystemSet<g_meshResourceSystem>},
     {"g_shadows", &IsSystemSet<g_shadows>},
     {"g_postProcess", &IsSystemSet<g_postProcess>},
+    {"g_outlines", &IsSystemSet<g_outlines>},
     {"g_fontSystem", &IsSystemSet<g_fontSystem>},
     {"g_decalMeshSystem", &IsSystemSet<g_decalMeshSystem>},
 };

@@ -4,6 +4,7 @@
 #include "Core/Math/Vector4.h"
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Render/ShadowRenderer.h"
+#include "Support/CameraAbove.h"
 #include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedSettingSystem.h"
@@ -116,18 +117,10 @@ public:
     bool isRecording = true;
 };
 
-// Straight down on the origin from 10 above, 8 x 6 units on the 64 x 48 back buffer, +z up the screen.
+// Straight down on the origin.
 Camera GroundFromAbove()
 {
-    Camera camera;
-    camera.basis = Basis(Vector3(0.0f, 10.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1.0f));
-    camera.mode = Camera::kOrthographicMode;
-    camera.orthographicWidth = 8.0f;
-    camera.orthographicHeight = 6.0f;
-    camera.nearZ = 1.0f;
-    camera.farZ = 100.0f;
-    camera.viewport = Viewport(64, 48, 0.0f, 1.0f);
-    return camera;
+    return CameraAbove(Vector3(0.0f, 0.0f, 0.0f));
 }
 
 const Vector3 kLightUp(0.0f, 0.0f, 1.0f);
