@@ -107,12 +107,16 @@ protected:
     {
         UnitAnimationSequenceGroup& group = def->resolved.groups[static_cast<int32_t>(type)];
         group.sequences.Clear();
-        group.sequences.PushBack().animationId.SetName(animation);
+        // A slot of the vector may keep what it held before: each is made afresh.
+        UnitAnimationSequence& sequence = group.sequences.PushBack();
+        sequence = UnitAnimationSequence();
+        sequence.animationId.SetName(animation);
     }
 
     void AddMove(float threshold, float playbackSpeed, const char* animation)
     {
         UnitAnimationMoveDef& move = def->resolved.moves.standardMoves.PushBack();
+        move = UnitAnimationMoveDef();
         move.minSpeedThreshold = threshold;
         move.playbackSpeed = playbackSpeed;
         move.sequenceGroup.sequences.PushBack().animationId.SetName(animation);
@@ -445,6 +449,7 @@ TEST_F(UnitAnimatorTest, AnAbilityInUseShowsItsSequenceTimedToItsStopAndItsEndRe
     const bool keptHasAnimations = attackDef.effectsDef.hasAnimations;
     attackDef.effectsDef.hasAnimations = true;
     UnitAbilityAnimationDef& entry = def->resolved.abilities.PushBack();
+    entry = UnitAbilityAnimationDef();
     entry.abilityDefId.SetName("Test_Attack");
     entry.blendTime = 0.05f;
     entry.standard.sequences.PushBack().animationId.SetName("T_Strike");
