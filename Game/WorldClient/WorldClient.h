@@ -47,12 +47,13 @@ class Command;
 class DebugActiveHeroCombatLog;
 class DebugLatency;
 class Entity;
-class SoundId;
 class HeroPreferences;
 class IgnoreList;
+class IUnitAnimationKeyframePlayer;
 class MainView;
 class Packet;
 class PlayerSlots;
+class SoundId;
 class TerrainOverlayTexture;
 class TerrainRenderer;
 struct Vector3;
@@ -186,6 +187,9 @@ public:
     // A sound of the world for this client's player alone, not placed in the scene; an empty name
     // plays nothing.
     virtual void PlaySound2d(const SoundId& sound);
+    // What realises the key frames the units' animations pass (their point effects, ground sounds,
+    // footsteps and voice lines); none until the view's unit effects and sounds are part of it.
+    virtual IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() { return nullptr; }
     // The host's (or the recording's) checksum of the current tick, compared with the world's.
     virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);
