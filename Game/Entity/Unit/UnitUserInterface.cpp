@@ -29,14 +29,14 @@ constexpr int32_t kMaxStatusBarDivisionTriangleCount = 256;
 
 // The whole pixels of the share of width, the share taken as 0 to 1 (a share that is no number
 // as none).
-int32_t SegmentPixels(float fraction, int32_t width)
+int32_t StatusBarSegmentPixels(float fraction, int32_t width)
 {
     if (!(fraction > 0.0f) || width <= 0)
         return 0;
     return static_cast<int32_t>(std::min(fraction, 1.0f) * static_cast<float>(width));
 }
 
-void PaintStretched(Painter& painter, const Rect& rect, const Color& color, const BrushId& brush)
+void PaintStatusBarPart(Painter& painter, const Rect& rect, const Color& color, const BrushId& brush)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
@@ -45,7 +45,7 @@ void PaintStretched(Painter& painter, const Rect& rect, const Color& color, cons
 }
 
 // The painter copies the triangles it is given, so one list serves every bar.
-PaintTriangles& EmptyDivisionTriangles()
+PaintTriangles& EmptyStatusBarDivisionTriangles()
 {
     static PaintTriangles triangles;
     if (triangles.MaxCount() != kMaxStatusBarDivisionTriangleCount)
@@ -54,7 +54,7 @@ PaintTriangles& EmptyDivisionTriangles()
     return triangles;
 }
 
-float RestoreRate(const PerLevelUnitValueQuery& query)
+float StatusBarRestoreRate(const PerLevelUnitValueQuery& query)
 {
     return query.ApplyCaps(query.CalculateUncappedValueWithExtras());
 }
@@ -138,7 +138,7 @@ void UnitUserInterface::RenderHeroHealthBarPipDivisions(const UserInterfaceConst
     const float filledWidth = std::min(filledFraction, 1.0f) * static_cast<float>(width);
     const float halfLineWidth = overlay.pipLineWidth * 0.5f;
     const float bottom = static_cast<float>(area.bottom);
-    PaintTriangles& triangles = EmptyDivisionTriangles();
+    PaintTriangles& triangles = EmptyStatusBarDivisionTriangles();
     for (int32_t i = 1; i < divisionCount && triangles.Count() + 2 <= triangles.MaxCount(); ++i)
     {
         const int32_t offset = i * spacing;
@@ -174,13 +174,13 @@ void UnitUserInterface::RenderBarSegmentAreas(const UserInterfaceConstData& cons
         if (i > 0 && !(segment.fraction > 0.0f))
             continue;
         const int32_t start = i == 0 ? area.left : std::min(end + 1, area.right);
-        const int32_t right = std::min(start + SegmentPixels(segment.fraction, width), area.right);
+        const int32_t right = std::min(start + StatusBarSegmentPixels(segment.fraction, width), area.right);
         const BrushId& brush = i == kBarSegmentCount - 1 ? overlay.laggedBarBrush : overlay.barRemainingBrush;
-        PaintStretched(painter, Rect(start, area.top, right, area.bottom), segment.color, brush);
+        PaintStatusBarPart(painter, Rect(start, area.top, right, area.bottom), segment.color, brush);
         end = right;
     }
-    PaintStretched(painter, Rect(end, area.top, area.right, area.bottom), Color(1.0f, 1.0f, 1.0f, 1.0f),
-                   overlay.lostBarBrush);
+    PaintStatusBarPart(painter, Rect(end, area.top, area.right, area.bottom), Color(1.0f, 1.0f, 1.0f, 1.0f),
+                       overlay.lostBarBrush);
 }
 
 CompositeBarValues UnitUserInterface::GetCompositeHealthBarValues(const Entity* unit)
@@ -197,7 +197,8 @@ CompositeBarValues UnitUserInterface::GetCompositeHealthBarValues(const Entity* 
     values.lagged = amounts.Lagged();
     values.primaryBonus = amounts.allDamageShield;
     values.secondaryBonus = amounts.magicDamageShield;
-    values.restoreRate = RestoreRate(iUnit->attributes.GetAttributeQuery(UnitAttributeType::HitPointRestoreRate));
+    values.restoreRate =
+        StatusBarRestoreRate(iUnit->attributes.GetAttributeQuery(UnitAttributeType::HitPointRestoreRate));
     return values;
 }
 
@@ -217,7 +218,7 @@ bool UnitUserInterface::GetCompositeResourceBarValues(const Entity* unit, int32_
     values.current = iUnit.abilities.ResourcePoints(resourceType);
     values.maximum = iUnit.abilities.MaxResourcePoints(resourceType);
     values.maximumShownInText = values.maximum;
-    values.restoreRate = RestoreRate(iUnit.abilities.RestoreRateQuery(resourceType));
+    values.restoreRate = StatusBarRestoreRate(iUnit.abilities.RestoreRateQuery(resourceType));
     return true;
 }
 

@@ -36,18 +36,18 @@
 namespace
 {
 // The bar of every picture: 60 x 8 pixels in the 64 x 48 frame.
-const Rect kBarArea(2, 20, 62, 28);
-const Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
-const Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+const Rect kStatusBarArea(2, 20, 62, 28);
+const Color kStatusBarGreen(0.0f, 1.0f, 0.0f, 1.0f);
+const Color kStatusBarRed(1.0f, 0.0f, 0.0f, 1.0f);
 
-std::string BrushText(const char* id, const char* textureName)
+std::string StatusBarBrushText(const char* id, const char* textureName)
 {
     return std::string("brush\r\n\tid \"") + id + "\"\r\n\tpreLoad false\r\n\thasStretchMargins false\r\n" +
            "\tstates \"AllShared\"\r\n\tsharedState\r\n\t\ttextureName \"" + textureName +
            "\"\r\n\t\tpixelBox 0, 0, 4, 4\r\n";
 }
 
-std::string PlainTexture(uint32_t argb)
+std::string StatusBarPlainTexture(uint32_t argb)
 {
     return TextureFileBytes::AsString(TextureFileBytes::Tga(4, 4, 32, false, true, std::vector<uint32_t>(16, argb)));
 }
@@ -72,14 +72,14 @@ protected:
         g_textureSystem = &textures;
         g_prim2D = prim.get();
         g_prim2DTri = tri.get();
-        data.Write("Texture/test_bar_white.tga", PlainTexture(0xFFFFFFFFu));
-        data.Write("Texture/test_bar_grey.tga", PlainTexture(0xFF808080u));
+        data.Write("Texture/test_bar_white.tga", StatusBarPlainTexture(0xFFFFFFFFu));
+        data.Write("Texture/test_bar_grey.tga", StatusBarPlainTexture(0xFF808080u));
         data.Write("Brush/_BrushManifest.brushManifest",
                    "TXT\r\nversionNumber 0\r\nmanifestItemCount 1\r\nmanifestItem \"Test\"\r\n");
         data.Write("Brush/Test.brush", "TXT\r\nversionNumber 0\r\ntexturePool \"BrushMainView\"\r\nbrushCount 3\r\n" +
-                                           BrushText("Test_BarRemaining", "test_bar_white") +
-                                           BrushText("Test_BarLagged", "test_bar_white") +
-                                           BrushText("Test_BarLost", "test_bar_grey"));
+                                           StatusBarBrushText("Test_BarRemaining", "test_bar_white") +
+                                           StatusBarBrushText("Test_BarLagged", "test_bar_white") +
+                                           StatusBarBrushText("Test_BarLost", "test_bar_grey"));
         brushes.Setup();
         g_brushSystem = &brushes;
 
@@ -92,19 +92,19 @@ protected:
         overlay.majorPipInterval = 5;
         overlay.pipLineWidth = 2.0f;
         overlay.minorPipColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
-        overlay.majorPipColor = kRed;
+        overlay.majorPipColor = kStatusBarRed;
         constData.allDamageShieldColor = Color(0.0f, 0.0f, 1.0f, 1.0f);
         constData.magicDamageShieldColor = Color(1.0f, 0.0f, 1.0f, 1.0f);
         constData.laggedHealthColor = Color(1.0f, 1.0f, 0.0f, 1.0f);
         // The health segment takes the relation's colour, never the plain health colours.
-        constData.friendlyHealthColor = kRed;
-        constData.enemyHealthColor = kRed;
+        constData.friendlyHealthColor = kStatusBarRed;
+        constData.enemyHealthColor = kStatusBarRed;
         UnitRelationColors& relations = constData.healthBarUnitColors;
         for (Color* each : {&relations.activePlayerHero, &relations.activePlayerMinion, &relations.friendlyPlayerHero,
                             &relations.friendlyPlayerMinion, &relations.friendlyWaveMinion,
                             &relations.friendlyStaticUnit, &relations.enemyPlayerHero, &relations.enemyPlayerMinion,
                             &relations.enemyWaveMinion, &relations.enemyStaticUnit, &relations.noTeamUnit})
-            *each = kGreen;
+            *each = kStatusBarGreen;
     }
 
     ~UnitStatusBarsTest() override
@@ -157,15 +157,15 @@ protected:
         amounts.maxHitPoints = maxHitPoints;
         amounts.allDamageShield = allDamageShield;
         amounts.magicDamageShield = magicDamageShield;
-        return UnitUserInterface::GetHealthBarSegments(constData, amounts, kGreen, 1.0f);
+        return UnitUserInterface::GetHealthBarSegments(constData, amounts, kStatusBarGreen, 1.0f);
     }
 
     RenderedImage DrawHealthBarWithDivisions(float healthFraction, float maxHitPoints)
     {
         UnitUserInterface::BarSegments segments = HealthSegments(healthFraction, 1.0f, 0.0f, 0.0f);
         return DrawFrame([&] {
-            UnitUserInterface::RenderBarSegmentAreas(constData, painter, kBarArea, segments);
-            UnitUserInterface::RenderHeroHealthBarPipDivisions(constData, painter, kBarArea, maxHitPoints,
+            UnitUserInterface::RenderBarSegmentAreas(constData, painter, kStatusBarArea, segments);
+            UnitUserInterface::RenderHeroHealthBarPipDivisions(constData, painter, kStatusBarArea, maxHitPoints,
                                                                healthFraction, 0.0f, 0.0f);
         });
     }
@@ -193,7 +193,7 @@ TEST_F(UnitStatusBarsTest, ShieldsBeyondTheMissingHealthWidenTheBarSoThatEveryth
     ASSERT_TRUE(device.IsCreated());
     const UnitUserInterface::BarSegments segments = HealthSegments(60.0f, 100.0f, 30.0f, 20.0f);
     const RenderedImage image =
-        DrawFrame([&] { UnitUserInterface::RenderBarSegmentAreas(constData, painter, kBarArea, segments); });
+        DrawFrame([&] { UnitUserInterface::RenderBarSegmentAreas(constData, painter, kStatusBarArea, segments); });
     ExpectMatchesReference(image, "ShieldsBeyondMissingHealth.bmp");
 }
 
@@ -204,7 +204,7 @@ TEST_F(UnitStatusBarsTest, AUnitWithoutHitPointsShowsOnlyTheLostPart)
     ASSERT_NE(minion, nullptr);
     minion->IUnit()->damage.SetCurrentHitPoints(0.0f, false);
     const RenderedImage image =
-        DrawFrame([&] { UnitUserInterface::RenderUnitHealthBar(constData, painter, kBarArea, minion, 1.0f); });
+        DrawFrame([&] { UnitUserInterface::RenderUnitHealthBar(constData, painter, kStatusBarArea, minion, 1.0f); });
     ExpectMatchesReference(image, "NoHitPoints.bmp");
 }
 
@@ -219,7 +219,7 @@ TEST_F(UnitStatusBarsTest, AHeroWhoseMaximumIsBelowTheStrideHasNoDivisions)
     hero->IUnit()->damage.SetCurrentHitPoints(maxHitPoints, false);
     constData.mainViewHeroOverlay.minorPipHealthStride = maxHitPoints * 1.5f;
     const RenderedImage image =
-        DrawFrame([&] { UnitUserInterface::RenderUnitHealthBar(constData, painter, kBarArea, hero, 1.0f); });
+        DrawFrame([&] { UnitUserInterface::RenderUnitHealthBar(constData, painter, kStatusBarArea, hero, 1.0f); });
     ExpectMatchesReference(image, "FullHealth.bmp");
 }
 
@@ -257,7 +257,8 @@ TEST_F(UnitStatusBarsTest, SegmentsAreReportedAndNotPaintedWhileThePainterIsNotS
 {
     ASSERT_TRUE(device.IsCreated());
     OutputCapture capture;
-    UnitUserInterface::RenderBarSegmentAreas(constData, painter, kBarArea, HealthSegments(1.0f, 1.0f, 0.0f, 0.0f));
+    UnitUserInterface::RenderBarSegmentAreas(constData, painter, kStatusBarArea,
+                                             HealthSegments(1.0f, 1.0f, 0.0f, 0.0f));
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>{"isStarted"});
     EXPECT_EQ(painter.QueuedCount(), 0);
 }
