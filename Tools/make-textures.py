@@ -555,6 +555,8 @@ def status_bar_references():
             [(2, 34, STATUS_GREEN), (35, 51, (0, 0, 255, 255)), (52, 62, (255, 0, 255, 255))]),
         "NoHitPoints.bmp": status_bar_reference([(left, right, STATUS_LOST)]),
         "FullHealth.bmp": status_bar_reference([(left, right, STATUS_GREEN)]),
+        # 40 mana points of 100, tinted blue: 24 pixels.
+        "ManaBar.bmp": status_bar_reference([(2, 26, (0, 0, 255, 255)), (26, 62, STATUS_LOST)]),
         # 0.55 of 1000 hit points at 100 a division: 33 pixels filled, a division every 6.
         "Divisions.bmp": status_bar_reference([(2, 35, STATUS_GREEN), (35, 62, STATUS_LOST)],
                                               status_bar_divisions(33, 6, 10, 5)),

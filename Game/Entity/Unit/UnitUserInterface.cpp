@@ -54,6 +54,12 @@ PaintTriangles& EmptyStatusBarDivisionTriangles()
     return triangles;
 }
 
+void ScaleStatusBarOpacity(UnitUserInterface::BarSegments& segments, float alpha)
+{
+    for (int32_t i = 0; i < UnitUserInterface::kBarSegmentCount; ++i)
+        segments[i].color.a *= alpha;
+}
+
 float StatusBarRestoreRate(const PerLevelUnitValueQuery& query)
 {
     return query.ApplyCaps(query.CalculateUncappedValueWithExtras());
@@ -94,8 +100,7 @@ UnitUserInterface::BarSegments UnitUserInterface::GetHealthBarSegments(const Use
         segments[2].fraction = amounts.magicDamageShield / total;
         segments[3].fraction = amounts.Lagged() / total;
     }
-    for (int32_t i = 0; i < kBarSegmentCount; ++i)
-        segments[i].color.a *= alpha;
+    ScaleStatusBarOpacity(segments, alpha);
     return segments;
 }
 
@@ -181,6 +186,28 @@ void UnitUserInterface::RenderBarSegmentAreas(const UserInterfaceConstData& cons
     }
     PaintStatusBarPart(painter, Rect(end, area.top, area.right, area.bottom), Color(1.0f, 1.0f, 1.0f, 1.0f),
                        overlay.lostBarBrush);
+}
+
+void UnitUserInterface::RenderCompositeUnitHealthBar(const UserInterfaceConstData& constData, Painter& painter,
+                                                     const Rect& area, const Entity* unit, int32_t resourceIndex,
+                                                     float alpha)
+{
+    ProfilerScope scope("RenderCompositeUnitHealthBar");
+    CompositeBarValues values;
+    if (!GetCompositeResourceBarValues(unit, resourceIndex, values))
+        return;
+    const AbilityResourceType resourceType = unit->IUnit()->Def()->abilities.resources[resourceIndex].type;
+    const ResourceBarColorData& colors = constData.resourceBarColorDatas[static_cast<int32_t>(resourceType)];
+    BarSegments segments;
+    segments[0].color = colors.remainingColor;
+    segments[3].color = colors.laggedColor;
+    if (values.maximum > 0.0f)
+    {
+        segments[0].fraction = values.current / values.maximum;
+        segments[3].fraction = values.lagged / values.maximum;
+    }
+    ScaleStatusBarOpacity(segments, alpha);
+    RenderBarSegmentAreas(constData, painter, area, segments);
 }
 
 CompositeBarValues UnitUserInterface::GetCompositeHealthBarValues(const Entity* unit)

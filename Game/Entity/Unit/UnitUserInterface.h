@@ -73,6 +73,13 @@ public:
     static void RenderBarSegmentAreas(const UserInterfaceConstData& constData, Painter& painter, const Rect& area,
                                       const BarSegments& segments);
 
+    // The bar of the unit's resource slot in area, painted with the segment painter: the slot's
+    // points of their maximum in the resource's remaining colour, its lagging part in its lagged
+    // colour, the rest lost; alpha scales their opacity. Nothing, reported, where the slot's
+    // composite values are refused.
+    static void RenderCompositeUnitHealthBar(const UserInterfaceConstData& constData, Painter& painter,
+                                             const Rect& area, const Entity* unit, int32_t resourceIndex, float alpha);
+
     // The composite health bar of a unit that is not a hero: its hit points of the maximum plus its
     // shields, with its maximum hit points in the text and its hit-point restore rate. All 0 for no
     // unit.

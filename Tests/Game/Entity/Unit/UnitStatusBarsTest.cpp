@@ -253,6 +253,30 @@ TEST_F(UnitStatusBarsTest, AStrideWhoseDivisionCountFitsNoIntegerDrawsNoDivision
     ExpectMatchesReference(DrawHealthBarWithDivisions(1.0f, std::numeric_limits<float>::infinity()), "FullHealth.bmp");
 }
 
+// 40 mana points of 100: 24 pixels in mana's remaining colour, the rest lost; a slot the unit does
+// not have is reported and draws nothing.
+TEST_F(UnitStatusBarsTest, AResourceBarShowsTheSlotsShareInItsResourceColour)
+{
+    ASSERT_TRUE(device.IsCreated());
+    Entity* caster = ClientUnit("Test_TwoSets");
+    ASSERT_NE(caster, nullptr);
+    caster->IUnit()->abilities.SetResourcePointsAtSlot(0, 40.0f);
+    constData.resourceBarColorDatas[static_cast<int32_t>(AbilityResourceType::Mana)].remainingColor =
+        Color(0.0f, 0.0f, 1.0f, 1.0f);
+    const RenderedImage image = DrawFrame(
+        [&] { UnitUserInterface::RenderCompositeUnitHealthBar(constData, painter, kStatusBarArea, caster, 0, 1.0f); });
+    ExpectMatchesReference(image, "ManaBar.bmp");
+
+    OutputCapture capture;
+    DrawFrame([&] {
+        UnitUserInterface::RenderCompositeUnitHealthBar(constData, painter, kStatusBarArea, caster, 2, 1.0f);
+        EXPECT_EQ(painter.QueuedCount(), 0);
+    });
+    EXPECT_EQ(
+        capture.Asserts(),
+        std::vector<std::string>{"unit->IUnit()->Def()->abilities.resources.IsIndexValid(barParams.resourceIndex)"});
+}
+
 TEST_F(UnitStatusBarsTest, SegmentsAreReportedAndNotPaintedWhileThePainterIsNotStarted)
 {
     ASSERT_TRUE(device.IsCreated());
