@@ -9,7 +9,9 @@ and normal maps of the terrain's five ground materials ("Terrain<Name>-c.dds" an
 A8R8G8B8 images of 32 x 32 with their mip chains), the flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
 seven frames of 32 x 32 pixels, four to a row), and the brush animation "LoadingSpinner" (its
 manifest in "Data/BrushAnimation", ten 16 x 16 frames at 20 per second walked column first over the
-TGA "loading_spinner.tga") with the reference picture of its second frame drawn. The block
+TGA "loading_spinner.tga") with the reference picture of its second frame drawn, and the reference
+pictures of the unit status bar test (bars of plain white and grey brushes tinted by their segments'
+colours, with their division lines). The block
 compression is this script's own. Run it from anywhere; the output is the same on every run, and
 the files are committed."""
 
@@ -24,6 +26,7 @@ PACKAGE_FOLDER = os.path.join(DATA, "World", "Highmoor")
 BRUSH_FIXTURES = os.path.join(HERE, "..", "Tests", "Core", "Render", "Brush", "Fixtures")
 ANIMATION_FOLDER = os.path.join(DATA, "TextureAnimation")
 BRUSH_ANIMATION_FOLDER = os.path.join(DATA, "BrushAnimation")
+STATUS_BAR_FIXTURES = os.path.join(HERE, "..", "Tests", "Game", "Entity", "Unit", "Fixtures")
 
 # Pixels are (r, g, b, a) tuples of 0..255, rows top first.
 
@@ -506,6 +509,63 @@ def stretched_button_reference():
             return ring_colour(BUTTON_STATES["normal"], x - left, y - top, right - left, bottom - top)
         return (0, 0, 0, 255)
     return make_image(64, 48, pixel)
+# The status bar test's bar: (2, 20) - (62, 28) of a 64 x 48 black frame; the lost part's brush is
+# grey, the others white, tinted green (health), blue (all-damage shield) and magenta (magic shield).
+STATUS_BAR = (2, 20, 62, 28)
+STATUS_GREEN = (0, 255, 0, 255)
+STATUS_LOST = (128, 128, 128, 255)
+
+
+def status_bar_reference(spans, lines=()):
+    """The bar's spans (left, right, colour) across its height, then the division lines (left, right,
+    top, colour) down to its bottom, later ones over earlier ones."""
+    _, top, _, bottom = STATUS_BAR
+    image = make_image(64, 48, lambda x, y: (0, 0, 0, 255))
+    for left, right, colour in spans:
+        for y in range(top, bottom):
+            for x in range(left, right):
+                image[y][x] = colour
+    for left, right, line_top, colour in lines:
+        for y in range(line_top, bottom):
+            for x in range(left, right):
+                image[y][x] = colour
+    return image
+
+
+def status_bar_divisions(filled_pixels, spacing, count, major_interval):
+    """Two pixels wide about each division i x spacing (i from 1, below count) inside the fill: black
+    over the lower half, every major_interval-th red over the whole height."""
+    left, top, _, bottom = STATUS_BAR
+    lines = []
+    i = 1
+    while i < count and i * spacing < filled_pixels:
+        x = left + i * spacing
+        major = i % major_interval == 0
+        lines.append((x - 1, x + 1, top if major else bottom - (bottom - top) // 2,
+                      (255, 0, 0, 255) if major else (0, 0, 0, 255)))
+        i += 1
+    return lines
+
+
+def status_bar_references():
+    left, _, right, _ = STATUS_BAR
+    return {
+        # 60, 30 and 20 points of 110: 32, 16 and 10 pixels, each after a one-pixel gap.
+        "ShieldsBeyondMissingHealth.bmp": status_bar_reference(
+            [(2, 34, STATUS_GREEN), (35, 51, (0, 0, 255, 255)), (52, 62, (255, 0, 255, 255))]),
+        "NoHitPoints.bmp": status_bar_reference([(left, right, STATUS_LOST)]),
+        "FullHealth.bmp": status_bar_reference([(left, right, STATUS_GREEN)]),
+        # 40 mana points of 100, tinted blue: 24 pixels.
+        "ManaBar.bmp": status_bar_reference([(2, 26, (0, 0, 255, 255)), (26, 62, STATUS_LOST)]),
+        # 0.55 of 1000 hit points at 100 a division: 33 pixels filled, a division every 6.
+        "Divisions.bmp": status_bar_reference([(2, 35, STATUS_GREEN), (35, 62, STATUS_LOST)],
+                                              status_bar_divisions(33, 6, 10, 5)),
+        # 1000 hit points at a thousandth each: a division every pixel of the full bar.
+        "TinyStride.bmp": status_bar_reference([(left, right, STATUS_GREEN)],
+                                               status_bar_divisions(60, 1, 1000000, 5)),
+    }
+
+
 EMBER_FRAME = 32
 EMBER_COLUMNS = 4
 EMBER_FRAMES = 7
@@ -715,6 +775,8 @@ def main():
         write(os.path.join(TEXTURE_FOLDER, name), data)
     write(os.path.join(BRUSH_FIXTURES, "StretchedButton.bmp"), bmp_bytes(stretched_button_reference()))
     write(os.path.join(BRUSH_FIXTURES, "SpinnerSecondFrame.bmp"), bmp_bytes(spinner_reference()))
+    for name, image in status_bar_references().items():
+        write(os.path.join(STATUS_BAR_FIXTURES, name), bmp_bytes(image))
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
     write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
     write(os.path.join(BRUSH_ANIMATION_FOLDER, "_BrushAnimationManifest.brushAnimationManifest"),

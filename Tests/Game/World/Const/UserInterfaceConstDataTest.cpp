@@ -2,6 +2,8 @@
 // writes back the same labels in the same order, in text and in binary; and the HUD's time text.
 #include "Game/World/Const/UserInterfaceConstData.h"
 
+#include "Core/Render/Brush/BrushAnimationSystem.h"
+#include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -350,4 +352,119 @@ TEST(UserInterfaceConstDataTest, PingDecalsLoadForTheVariantsShownInTheMainViewA
     EXPECT_EQ(ring->RefCount(), 0);
     for (PingDef* variant : {&alert.atPosition, &alert.onEnemyUnit, &retreat.atPosition})
         EXPECT_FALSE(variant->mainView[0].loadedDecalTexture.IsHeld());
+}
+
+// The brushes, brush animations and textures the shipped section names are shipped: the bars, the
+// hero overlay, the minimap, the pings, the store and the voice icons all find theirs.
+TEST(UserInterfaceConstDataTest, EveryBrushAnimationAndTextureTheShippedSectionNamesIsShipped)
+{
+    PoolRegistryScope pools;
+    ScopedDataFolder data;
+    data.GetDataSystem().TeardownProvider();
+    data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
+    FakeTextureSystem textures;
+    BrushSystem brushes;
+    BrushAnimationSystem animations;
+    g_brushSystem = &brushes;
+    g_brushAnimationSystem = &animations;
+    OutputCapture capture;
+    brushes.Setup();
+    animations.Setup();
+    UserInterfaceConstData shipped;
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, ShippedBody(), shipped).IsClean());
+
+    UnitStatusBarsData& bars = shipped.mainViewNonHeroCompositeStatus;
+    for (const CompositeBarRenderData* bar : {&bars.healthBarRenderData, &bars.lifetimeBarRenderData,
+                                              &bars.captureBarRenderData, &bars.progressBarRenderData})
+        bar->LoadBrushTextures();
+    for (int32_t i = 0; i < kAbilityResourceTypeCount; ++i)
+        bars.resourceBarRenderDatas[i].LoadBrushTextures();
+    for (int32_t i = 0; i < kUnitHealthBarTypeCount; ++i)
+    {
+        bars.backdropDatas[i].underlay.LoadBrushTextures();
+        for (int32_t team = 0; team < kUnitTeamTypeCount; ++team)
+            bars.backdropDatas[i].outlineUnderlays[team].LoadBrushTextures();
+    }
+    const MainViewHeroOverlayDef& hero = shipped.mainViewHeroOverlay;
+    for (const BrushId* brush :
+         {&hero.barRemainingBrush, &hero.laggedBarBrush, &hero.lostBarBrush, &hero.targetHeroIcon})
+        EXPECT_NE(brush->GetBrush(), nullptr) << brush->GetName();
+    for (int32_t i = 0; i < MainViewHeroOverlayDef::kSpecificOverlayDataCount; ++i)
+    {
+        for (const bool isAllied : {false, true})
+        {
+            for (const bool isActivePlayer : {false, true})
+            {
+                EXPECT_NE(hero.specificOverlayDatas[i].GetUnderlayBrush(isAllied, isActivePlayer), nullptr);
+                EXPECT_NE(hero.specificOverlayDatas[i].GetUnderlayOutlineBrush(isAllied, isActivePlayer), nullptr);
+            }
+        }
+    }
+    for (int32_t level = 0; level < UserInterfaceConstData::kWarningLevelCount; ++level)
+        EXPECT_NE(shipped.GetWarningLevelOverlay(level), nullptr) << level;
+    for (int32_t i = 0; i < kUnitAttributeTypeCount; ++i)
+        EXPECT_NE(shipped.unitStatDatas[i].icon.GetBrush(), nullptr) << i;
+    for (const BrushId* brush : {&shipped.abilityLevelPipBarRenderData.underlay,
+                                 &shipped.abilityLevelPipBarRenderData.pipUnderlay,
+                                 &shipped.abilityLevelPipBarRenderData.pipIcon,
+                                 &shipped.activeHeroMiniMapPortraitUnderlay,
+                                 &shipped.friendlyHeroMiniMapPortraitUnderlay,
+                                 &shipped.enemyHeroMiniMapPortraitUnderlay,
+                                 &shipped.neutralHeroMiniMapPortraitUnderlay,
+                                 &shipped.friendlyUnitMiniMapPortraitUnderlay,
+                                 &shipped.enemyUnitMiniMapPortraitUnderlay,
+                                 &shipped.neutralUnitMiniMapPortraitUnderlay,
+                                 &shipped.friendlyTowerMiniMapPortraitUnderlay,
+                                 &shipped.enemyTowerMiniMapPortraitUnderlay,
+                                 &shipped.neutralTowerMiniMapPortraitUnderlay,
+                                 &shipped.friendlyRunestoneMiniMapPortraitUnderlay,
+                                 &shipped.enemyRunestoneMiniMapPortraitUnderlay,
+                                 &shipped.neutralRunestoneMiniMapPortraitUnderlay,
+                                 &shipped.questMiniMapFriendlyHeroGlow,
+                                 &shipped.questMiniMapEnemyHeroGlow,
+                                 &shipped.dragConsumableItemSlotUnderlay,
+                                 &shipped.dragNormalItemSlotUnderlay,
+                                 &shipped.emptyGlyphSlotOverlay,
+                                 &shipped.disabledByScriptGlyphSlotOverlay,
+                                 &shipped.emptyHeroGearSlotIcon})
+        EXPECT_NE(brush->GetBrush(), nullptr) << brush->GetName();
+    for (int32_t i = 0; i < kQorGoodTagCount; ++i)
+        EXPECT_NE(shipped.goodStoreTagDatas[i].smallIcon.GetBrush(), nullptr) << i;
+    std::vector<const BrushAnimationId*> named = {&shipped.voiceChatData.activeUserAndChattingIconAnimation,
+                                                  &shipped.voiceChatData.blockedUserAndChattingIconAnimation,
+                                                  &shipped.voiceChatData.unblockedUserAndChattingIconAnimation};
+    for (int32_t i = 0; i < kQuestObjectiveTypeCount; ++i)
+    {
+        for (const QuestMiniMapIconPair* pair :
+             {&shipped.questMiniMapDatas[i].primaryIcons, &shipped.questMiniMapDatas[i].secondaryIcons})
+        {
+            named.push_back(&pair->activeIcon);
+            named.push_back(&pair->passiveIcon);
+        }
+    }
+    for (int32_t i = 0; i < kWorldPingTypeCount; ++i)
+    {
+        for (const PingDef* ping : {&shipped.pingRenderDefs[i].atPosition, &shipped.pingRenderDefs[i].onFriendlyUnit,
+                                    &shipped.pingRenderDefs[i].onEnemyUnit})
+        {
+            if (ping->isVisibleOnMiniMap)
+                named.push_back(&ping->miniMap.animation);
+            for (int32_t layer = 0; layer < ping->mainView.Count(); ++layer)
+            {
+                ping->mainView[layer].nameUnderlay.LoadBrushTextures();
+                ping->mainView[layer].icon.LoadBrushTextures();
+            }
+        }
+    }
+    for (const BrushAnimationId* animation : named)
+        EXPECT_NE(animation->GetAnimation(), nullptr);
+    // The decals of the pings shown in the main view.
+    shipped.LoadResources();
+    shipped.ReleaseResources();
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors())
+                                   << testing::PrintToString(capture.Asserts());
+    animations.Teardown();
+    brushes.Teardown();
+    g_brushAnimationSystem = nullptr;
+    g_brushSystem = nullptr;
 }
