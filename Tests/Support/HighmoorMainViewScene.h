@@ -73,10 +73,12 @@ public:
     static constexpr ShaderId kShaders[] = {ShaderId::TerrainSurface, ShaderId::Skybox, ShaderId::PostProcessFilters,
                                             ShaderId::PostProcessFinal};
 
-    // Shadows, water and anti-aliasing as the settings say: each quality 0 switches its pass off.
+    // Shadows, water and anti-aliasing as the settings say (the defaults unless changed): each
+    // quality 0 switches its pass off.
     struct Quality
     {
         int32_t shadowQuality = 4;
+        int32_t shadowTextureSize = 2048;
         int32_t waterQuality = 4;
         bool isAntiAliasingEnabled = true;
     };
@@ -107,6 +109,7 @@ public:
         postProcess.LoadSettings();
         // As the settings files would set them, before the systems make their targets.
         shadows.shadowQuality.SetValue(quality.shadowQuality);
+        shadows.shadowTextureSize.SetValue(quality.shadowTextureSize);
         postProcess.waterQuality.SetValue(quality.waterQuality);
         postProcess.isAntiAliasingEnabled.SetValue(quality.isAntiAliasingEnabled);
         shadows.Setup();
@@ -118,6 +121,8 @@ public:
         client.world = &world;
         client.isGameStarted = true;
         world.SetWorldClient(&client, &events);
+        // The units count their frames by the view's, as the presenting client has them.
+        world.SetUnitRenderClock(&view);
         {
             OutputCapture quiet;
             world.LoadWorld(kGameModeId);

@@ -1,5 +1,6 @@
 #include "Core/Render/Bitmap24.h"
 #include "Support/HighmoorMainViewScene.h"
+#include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedTempFolder.h"
@@ -135,4 +136,18 @@ TEST_F(MainViewFrameTest, RaisedToTheHorizonTheCameraSeesTheSkyDomeOverTheGround
         // The dark ground below the horizon.
         EXPECT_LT(drawn.RgbAt(x, 45) & 0xFF, 0x60u) << x;
     }
+}
+
+TEST_F(MainViewFrameTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
+{
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    DrawFrame();
+    uint64_t own = 0;
+    systems->shaders.scoped.DrawFrame([&] {
+        // The driver's allocations for the draws are its own bookkeeping, not the frame's.
+        ScopedAllocationCount count(ScopedAllocationCount::Scope::ProgramOnly);
+        scene->Render();
+        own = count.Count();
+    });
+    EXPECT_EQ(own, 0u);
 }
