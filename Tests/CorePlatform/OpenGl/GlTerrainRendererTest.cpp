@@ -15,6 +15,7 @@
 #include "Game/World/WorldPackage.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/HeightGridBytes.h"
+#include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ShadowBlockerQuad.h"
@@ -468,4 +469,23 @@ TEST_F(GlTerrainRendererTest, TheClipHeightTechniquesKeepTheGroundOnTheirSideAnd
     EXPECT_NEAR(at[1], 10.375f, 0.01f);
     EXPECT_NEAR(at[2], 21.75f, 0.01f);
     EXPECT_TRUE(shaders.capture.IsClean());
+}
+
+TEST_F(GlTerrainRendererTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
+{
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    LoadMap(Size(40, 20), HalvedSplat(16, 16));
+    Camera camera = TopDownCamera();
+    camera.orthographicWidth = 200.0f;
+    camera.orthographicHeight = 200.0f;
+    DrawTerrain(camera);
+    uint64_t own = 0;
+    shaders.scoped.DrawFrame([&] {
+        // The driver's allocations for the draws are its own bookkeeping, not the frame's.
+        ScopedAllocationCount count(ScopedAllocationCount::Scope::ProgramOnly);
+        DrawPatches(camera, ShaderTechnique::Render);
+        own = count.Count();
+    });
+    EXPECT_EQ(visible.Count(), 6);
+    EXPECT_EQ(own, 0u);
 }
