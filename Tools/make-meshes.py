@@ -282,12 +282,15 @@ def make_sky_dome():
             tangent = [rounded(-math.sin(a)), 0.0, rounded(math.cos(a))]
             uv = (rounded(segment / SKY_SEGMENTS), rounded((highest - elevation) / (highest - lowest)))
             mesh.vertices.append({"p": position, "n": normal, "t": tangent, "bs": 1.0, "tc0": uv, "bw": []})
+    last_ring = len(SKY_RING_ELEVATIONS) - 2
     for ring in range(len(SKY_RING_ELEVATIONS) - 1):
         for segment in range(SKY_SEGMENTS):
             low = ring * ring_width + segment
             high = low + ring_width
             mesh.triangles.append((low, high, low + 1, 0))
-            mesh.triangles.append((low + 1, high, high + 1, 0))
+            # The zenith ring's vertices all stand at one point: the cap is one triangle a segment.
+            if ring != last_ring:
+                mesh.triangles.append((low + 1, high, high + 1, 0))
     mesh.write(os.path.join(MESH_FOLDER, "SkyDome.mesh"))
 
 

@@ -117,10 +117,18 @@ bool Frustrum::IsSphereVisible(const Circle& sphere) const
 
 int Frustrum::ClassifyBox(const Box& box) const
 {
+    // The box's centre and axes in the camera's frame, once for all the planes.
+    LocalBox local;
+    local.centre = basis.InverseTransformPoint(box.basis.position);
+    for (int axis = 0; axis < 3; ++axis)
+        local.axes[axis] = basis.InverseTransformPoint(basis.position + box.basis.rotation.GetRow(axis));
+    local.extents[0] = box.halfExtents.x;
+    local.extents[1] = box.halfExtents.y;
+    local.extents[2] = box.halfExtents.z;
     int result = kInside;
     for (const Plane& plane : sidePlanes)
     {
-        const int side = ClassifyBoxAgainstPlane(box, plane);
+        const int side = ClassifyBoxAgainstPlane(local, plane);
         if (side == kOutside)
             return kOutside;
         if (side == kCrossing)
@@ -129,19 +137,14 @@ int Frustrum::ClassifyBox(const Box& box) const
     return result;
 }
 
-int Frustrum::ClassifyBoxAgainstPlane(const Box& box, const Plane& plane) const
+int Frustrum::ClassifyBoxAgainstPlane(const LocalBox& box, const Plane& plane)
 {
     // The plane's normal along each of the box's axes, all in the camera's frame.
     const Vector3 normal(plane.a, plane.b, plane.c);
-    const Vector3 centre = basis.InverseTransformPoint(box.basis.position);
-    const float extents[3] = {box.halfExtents.x, box.halfExtents.y, box.halfExtents.z};
     float reach = 0.0f;
     for (int axis = 0; axis < 3; ++axis)
-    {
-        const Vector3 localAxis = basis.InverseTransformPoint(basis.position + box.basis.rotation.GetRow(axis));
-        reach += Abs(Vector3::Dot(normal, localAxis)) * extents[axis];
-    }
-    const float centreDistance = SidePlaneDistance(plane, centre);
+        reach += Abs(Vector3::Dot(normal, box.axes[axis])) * box.extents[axis];
+    const float centreDistance = SidePlaneDistance(plane, box.centre);
     const float normalLength = normal.Length();
     if (normalLength > 0.0f && (centreDistance - reach) / normalLength > 0.0f)
         return kOutside;

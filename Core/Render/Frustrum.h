@@ -55,7 +55,14 @@ public:
     const Basis& GetBasis() const { return basis; }
 
 private:
-    int ClassifyBoxAgainstPlane(const Box& box, const Plane& plane) const;
+    // A box carried into the camera's frame: its centre, its three unit axes and half extents.
+    struct LocalBox
+    {
+        Vector3 centre;
+        Vector3 axes[3];
+        float extents[3];
+    };
+    static int ClassifyBoxAgainstPlane(const LocalBox& box, const Plane& plane);
 
     bool isOrthographic = false;
     float aspectRatio = 0.0f;

@@ -154,7 +154,7 @@ void GlTerrainRenderer::DrawPatches(const int32_t* patchIndices, int32_t count)
         if (!ASSERT(patchIndex >= 0 && patchIndex < surface.GetPatchCount()))
             continue;
         const GlTerrainSurfacePatch& patch = surface.GetPatch(patchIndex);
-        const uint32_t patchIndexBuffer = surface.GetIndexBuffer(patch.tileSize);
+        const uint32_t patchIndexBuffer = patch.indexBuffer;
         if (patchIndexBuffer != setIndexBuffer)
         {
             surface.SetIndices(patchIndexBuffer);
@@ -183,8 +183,8 @@ void GlTerrainRenderer::BuildVisibility(DynamicVector<int32_t>& visiblePatches, 
         visiblePatches.PushBack(i);
     }
     std::sort(visiblePatches.Begin(), visiblePatches.End(), [this](int32_t a, int32_t b) {
-        const uint32_t bufferA = surface.GetIndexBuffer(surface.GetPatch(a).tileSize);
-        const uint32_t bufferB = surface.GetIndexBuffer(surface.GetPatch(b).tileSize);
+        const uint32_t bufferA = surface.GetPatch(a).indexBuffer;
+        const uint32_t bufferB = surface.GetPatch(b).indexBuffer;
         if (bufferA != bufferB)
             return bufferA < bufferB;
         return a < b;

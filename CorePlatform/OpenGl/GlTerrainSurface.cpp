@@ -65,6 +65,8 @@ void GlTerrainSurface::CreateBuffers()
         if (buffer != 0)
             indexBuffers.PushBack(IndexBuffer{tileSize, buffer});
     }
+    for (int32_t i = 0; i < patchCount; ++i)
+        patches[i].indexBuffer = GetIndexBuffer(patches[i].tileSize);
     if (vertexArray == 0)
     {
         GL_CHECK(glGenVertexArrays(1, &vertexArray));
@@ -78,7 +80,10 @@ void GlTerrainSurface::CreateBuffers()
 void GlTerrainSurface::DestroyBuffers()
 {
     for (int32_t i = 0; i < layout.GetPatchCount(); ++i)
+    {
         patches[i].ReleaseVertexBuffer();
+        patches[i].indexBuffer = 0;
+    }
     for (IndexBuffer& entry : indexBuffers)
         glDeleteBuffers(1, &entry.buffer);
     indexBuffers.Clear();

@@ -39,6 +39,9 @@ public:
     int32_t triCount = 0;
     // The OpenGL buffer's name, 0 for none.
     uint32_t vertexBuffer = 0;
+    // The name of the shared index buffer of its tile size while the buffers exist, else 0: kept
+    // here so that sorting and drawing the visible patches look up no buffer.
+    uint32_t indexBuffer = 0;
     Circle boundingSphere;
     Box boundingBox;
 };

@@ -270,7 +270,9 @@ void GameStressTest::CreateClient(const char* name, int32_t index, int32_t port)
 {
     DebugLatency& latency = g_debug != nullptr ? g_debug->GetClientLatency() : fallbackClientLatency;
     GameStressTestClient entry;
-    entry.worldClient = std::make_unique<WorldClient>(latency, nullptr);
+    // Only the first client is shown, and only a program that draws shows it.
+    const bool isShown = index == 0 && g_renderDevice != nullptr;
+    entry.worldClient = std::make_unique<WorldClient>(latency, nullptr, isShown);
     entry.index = index;
     FilePath eventLogPath;
     if (g_fileSystem != nullptr && g_coreApp != nullptr)
@@ -300,8 +302,7 @@ void GameStressTest::CreateClient(const char* name, int32_t index, int32_t port)
     params.ConnectionEndPoint = IpAddressAndPort(IpAddress::FromOctets(127, 0, 0, 1), port);
     params.SetWorldEventLog(eventLogPath);
     params.ShouldSendGameSignals = false;
-    // Only the first client is shown, and only a program that draws shows it.
-    params.HasEffects = index == 0 && g_renderDevice != nullptr;
+    params.HasEffects = isShown;
     entry.worldClient->Setup(params);
     clients.push_back(std::move(entry));
 }

@@ -16,6 +16,8 @@ namespace
 // The sky is drawn whole, in full detail: it is one mesh that fills the view.
 constexpr MeshResourceVertexContent kSkyVertexContent = MeshResourceVertexContent::OnlyVertexCount;
 constexpr int32_t kSkyMeshQualityKind = 0;
+// A mesh's maps take a mesh material's groups; this one no texture-quality setting reduces.
+constexpr TextureQualityGroup kSkyTextureQualityGroup = MakeTextureQualityGroup(19);
 }
 
 TerrainSky::~TerrainSky()
@@ -67,8 +69,7 @@ void TerrainSky::Bind()
     skyDef = g_terrainSkyLibrary != nullptr ? g_terrainSkyLibrary->GetItem(skyName) : nullptr;
     if (skyDef == nullptr || skyDef->meshName.IsEmpty() || g_meshSystem == nullptr)
         return;
-    mesh =
-        g_meshSystem->CreateMesh(skyDef->meshName, kSkyVertexContent, MakeTextureQualityGroup(0), kSkyMeshQualityKind);
+    mesh = g_meshSystem->CreateMesh(skyDef->meshName, kSkyVertexContent, kSkyTextureQualityGroup, kSkyMeshQualityKind);
 }
 
 void TerrainSky::DestroyMesh()
@@ -81,7 +82,7 @@ void TerrainSky::DestroyMesh()
 void TerrainSky::PreloadMeshResources()
 {
     if (skyDef != nullptr)
-        skyDef->meshName.GetMeshResource(kSkyVertexContent, MakeTextureQualityGroup(0), kSkyMeshQualityKind, true);
+        skyDef->meshName.GetMeshResource(kSkyVertexContent, kSkyTextureQualityGroup, kSkyMeshQualityKind, true);
 }
 
 void TerrainSky::Render(Camera& camera) const

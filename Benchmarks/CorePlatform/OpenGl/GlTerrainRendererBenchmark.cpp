@@ -5,17 +5,15 @@
 // Goals, on an idle 8-thread machine: at most 40 ms a frame (TerrainRender), BuildVisibility at most
 // 10 us (TerrainBuildVisibility), no allocation of the terrain's own per frame. The
 // TerrainAllocationsPerFrame counter takes in the OpenGL driver's allocations within the draw calls
-// too (Mesa's llvmpipe makes about three a patch); culling, the materials' and the shader's
-// parameters allocate nothing. The terrain fills most of the screen at eleven texture reads
-// a pixel, so lost culling or a per-frame upload shows as a multiple of the goal.
+// too: traced, every one of them is made inside Mesa's swrast_dri.so (about three a patch drawn),
+// and GlTerrainRendererTest shows that culling, the materials' and the shader's parameters and the
+// draws themselves allocate nothing of the program's own. The terrain fills most of the screen at
+// twelve texture reads a pixel, so lost culling or a per-frame upload shows as a multiple of the goal.
 #include "CorePlatform/OpenGl/GlTerrainRenderer.h"
 
 #include "Core/Data/DataSystem.h"
 #include "Core/Math/Basis.h"
 #include "Core/Render/Camera/Camera.h"
-#include "Core/Render/RenderCallbacks.h"
-#include "Core/Render/RenderDeviceOptions.h"
-#include "Core/Render/RenderDeviceWindowType.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
@@ -26,6 +24,7 @@
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPackage.h"
 #include "Support/CountingAllocator.h"
+#include "Support/HeadlessBenchFrames.h"
 #include "Support/HeadlessGlDevice.h"
 #include "Support/PoolRegistryScope.h"
 #include "Support/TestPaths.h"
@@ -35,7 +34,6 @@
 #include <cmath>
 #include <cstdint>
 #include <epoxy/gl.h>
-#include <functional>
 #include <memory>
 
 namespace
@@ -44,30 +42,6 @@ constexpr int32_t kTerrainBenchWidth = 1280;
 constexpr int32_t kTerrainBenchHeight = 720;
 constexpr float kTerrainBenchEyeHeight = 30.0f;
 constexpr float kTerrainBenchPitchDegrees = 55.0f;
-
-// Each frame draws what the benchmark hands it.
-class TerrainBenchCallbacks : public RenderCallbacks
-{
-public:
-    void OnRender(const RenderParams&) override
-    {
-        if (draw)
-            draw();
-    }
-    void OnResize(int32_t, int32_t) override {}
-    void AfterPresent() override {}
-
-    std::function<void()> draw;
-};
-
-RenderDeviceOptions TerrainBenchWindow()
-{
-    RenderDeviceOptions options;
-    options.windowType = static_cast<int32_t>(RenderDeviceWindowType::Normal);
-    options.windowSize = Size(kTerrainBenchWidth, kTerrainBenchHeight);
-    options.shouldFitWindowIntoDesktop = false;
-    return options;
-}
 
 // The shipped data folder, Highmoor's terrain and its materials on a headless device of the size.
 class HighmoorTerrainScene
@@ -172,8 +146,8 @@ public:
     PoolRegistryScope pools;
     PosixFileSystem fileSystem;
     DataSystem dataSystem;
-    TerrainBenchCallbacks callbacks;
-    HeadlessGlDevice scoped{&callbacks, TerrainBenchWindow()};
+    HeadlessBenchCallbacks callbacks;
+    HeadlessGlDevice scoped{&callbacks, HeadlessBenchWindow(Size(kTerrainBenchWidth, kTerrainBenchHeight))};
     std::unique_ptr<GlShaderSystem> shaders;
     std::unique_ptr<GlTextureSystem> textures;
     TerrainLibrary<TerrainMaterialDef> library;
@@ -202,20 +176,11 @@ void TerrainRender(benchmark::State& state)
         state.SkipWithError("no OpenGL device");
         return;
     }
-    uint64_t allocations = 0;
-    // The first frames make the programs' and textures' device state.
-    for (int32_t i = 0; i < 3; ++i)
-        scene.DrawFrame(allocations);
-    allocations = 0;
-    int64_t frames = 0;
-    for (auto _ : state)
-    {
-        scene.DrawFrame(allocations);
-        ++frames;
-    }
+    const double allocationsPerFrame =
+        TimeFramesCountingAllocations(state, [&](uint64_t& allocations) { scene.DrawFrame(allocations); });
     state.counters["VisiblePatches"] = double(scene.visible.Count());
     state.counters["Patches"] = double(scene.renderer->GetPatchCount());
-    state.counters["TerrainAllocationsPerFrame"] = frames > 0 ? double(allocations) / double(frames) : 0.0;
+    state.counters["TerrainAllocationsPerFrame"] = allocationsPerFrame;
 }
 BENCHMARK(TerrainRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

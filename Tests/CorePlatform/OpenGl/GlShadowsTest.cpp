@@ -8,6 +8,7 @@
 #include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedSettingSystem.h"
+#include "Support/ShadowBlockerQuad.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +19,12 @@
 
 namespace
 {
-// A flat quad over x and z from 0 to 1 at y 0, placed by WorldTransform: the block pass writes its
-// depth as the light sees it, the receive pass 1 where it is lit and 0 where a caster is nearer the
-// light, and the plain pass shows the ground grey, darker where the receive texture says shadow.
-const std::string kShadowQuadVertex =
-    "#version 330 core\n"
-    "uniform mat4 WorldTransform;\n"
-    "uniform mat4 ViewProjectionTransform;\n"
-    "out vec4 worldPosition;\n"
-    "out float lightDepth;\n"
-    "void main()\n"
-    "{\n"
-    "    const vec2 corners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0),\n"
-    "                                    vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));\n"
-    "    worldPosition = WorldTransform * vec4(corners[gl_VertexID].x, 0.0,\n"
-    "                                          corners[gl_VertexID].y, 1.0);\n"
-    "    gl_Position = ViewProjectionTransform * worldPosition;\n"
-    "    lightDepth = gl_Position.z / gl_Position.w;\n"
-    "    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n"
-    "}\n";
-const std::string kShadowQuadStates = "    CullMode NONE\n    AlphaBlendEnable FALSE\n";
+// The block pass writes the quad's depth as the light sees it, the receive pass 1 where it is lit
+// and 0 where a caster is nearer the light, and the plain pass shows the ground grey, darker where
+// the receive texture says shadow.
 const std::string kShadowSceneEffect =
-    GlShaderTexts::Technique("RenderShadowBlock", kShadowQuadVertex,
-                             GlShaderTexts::Fragment("in float lightDepth;\n", "vec4(lightDepth, 0.0, 0.0, 1.0)"),
-                             kShadowQuadStates) +
-    GlShaderTexts::Technique("RenderShadowReceive", kShadowQuadVertex,
+    ShadowBlockerQuad::kBlockTechnique +
+    GlShaderTexts::Technique("RenderShadowReceive", ShadowBlockerQuad::kVertex,
                              "#version 330 core\n"
                              "uniform mat4 ShadowTextureTransform;\n"
                              "uniform sampler2D ShadowBlockTexture;\n"
@@ -55,27 +37,15 @@ const std::string kShadowSceneEffect =
                              "    float caster = texture(ShadowBlockTexture, vec2(p.x, 1.0 - p.y) / p.w).r;\n"
                              "    outColor = vec4(vec3(p.z / p.w > caster ? 0.0 : 1.0), 1.0);\n"
                              "}\n",
-                             kShadowQuadStates) +
-    GlShaderTexts::Technique("Render", kShadowQuadVertex,
+                             ShadowBlockerQuad::kStates) +
+    GlShaderTexts::Technique("Render", ShadowBlockerQuad::kVertex,
                              GlShaderTexts::Fragment("uniform sampler2D ShadowReceiveTexture;\n",
                                                      "vec4(vec3(0.25 + 0.5 * texture(ShadowReceiveTexture, "
                                                      "gl_FragCoord.xy / vec2(textureSize(ShadowReceiveTexture, "
                                                      "0))).r), 1.0)"),
-                             kShadowQuadStates);
+                             ShadowBlockerQuad::kStates);
 // Any shader but the terrain's takes the mesh transform.
 constexpr ShaderId kSceneShader = ShaderId::Skybox;
-
-Matrix44 QuadPlacement(float x, float y, float z, float width, float depth)
-{
-    Matrix44 m;
-    m.SetIdentity();
-    m.m[0][0] = width;
-    m.m[2][2] = depth;
-    m.m[3][0] = x;
-    m.m[3][1] = y;
-    m.m[3][2] = z;
-    return m;
-}
 
 // Draws one caster, a quad one unit above the ground over x -3 to -1 and z 0.5 to 2.5, and the
 // ground under the whole view as receiver.
@@ -91,7 +61,8 @@ public:
     {
         if (isRecording)
             calls.push_back("RenderShadowBlockers");
-        Draw(shadowCamera, ShaderTechnique::RenderShadowBlock, QuadPlacement(-3.0f, 1.0f, 0.5f, 2.0f, 2.0f));
+        Draw(shadowCamera, ShaderTechnique::RenderShadowBlock,
+             ShadowBlockerQuad::Placement(-3.0f, 1.0f, 0.5f, 2.0f, 2.0f));
     }
     void RenderShadowReceivers(const Camera& viewCamera) override
     {
@@ -103,13 +74,9 @@ public:
 
     void Draw(Camera& camera, ShaderTechnique technique, const Matrix44& placement)
     {
-        camera.ApplyShaderParams();
-        shader.SetMatrix(ShaderParam::WorldTransform, placement);
-        shader.Start(technique);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        shader.Stop();
+        ShadowBlockerQuad::Draw(shader, camera, technique, placement);
     }
-    static Matrix44 Ground() { return QuadPlacement(-5.0f, 0.0f, -4.0f, 10.0f, 8.0f); }
+    static Matrix44 Ground() { return ShadowBlockerQuad::Placement(-5.0f, 0.0f, -4.0f, 10.0f, 8.0f); }
 
     Shader& shader;
     std::vector<std::string> calls;

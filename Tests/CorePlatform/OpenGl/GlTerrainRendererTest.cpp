@@ -2,7 +2,10 @@
 
 #include "Core/Math/Basis.h"
 #include "Core/Render/Camera/Camera.h"
+#include "Core/Render/ShadowRenderer.h"
 #include "Core/Render/Texture/TextureImage.h"
+#include "CorePlatform/OpenGl/GlRenderTarget.h"
+#include "CorePlatform/OpenGl/GlShadows.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
 #include "Game/Terrain/TerrainLibraries.h"
@@ -12,7 +15,10 @@
 #include "Game/World/WorldPackage.h"
 #include "Support/FenWorldPackage.h"
 #include "Support/HeightGridBytes.h"
+#include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
+#include "Support/ScopedSettingSystem.h"
+#include "Support/ShadowBlockerQuad.h"
 #include "Support/TestPaths.h"
 #include "Support/TextureFileBytes.h"
 
@@ -21,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -117,15 +124,16 @@ protected:
                                                                                     std::vector<uint32_t>(16, color))));
     }
 
-    // A flat map of the tile counts with its splat item, loaded into a new renderer.
-    void LoadMap(const Size& tileCounts, const std::string& splat)
+    // A map of the tile counts with its splat item, loaded into a new renderer: flat at height 1,
+    // or of the heights given ((width + 1) x (height + 1), in hundredths).
+    void LoadMap(const Size& tileCounts, const std::string& splat, std::vector<uint16_t> heights = {})
     {
+        if (heights.empty())
+            heights.assign(size_t((tileCounts.width + 1) * (tileCounts.height + 1)), uint16_t(100));
         shaders.data.Write("World/Fen/terrainSurface.terrainSurface",
                            "TXT\r\nversionNumber 0\r\ntileCounts " + std::to_string(tileCounts.width) + ", " +
                                std::to_string(tileCounts.height) + "\r\nminCameraY 1\r\n");
-        shaders.data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid",
-                           HeightGridBytes(std::vector<uint16_t>(
-                               size_t((tileCounts.width + 1) * (tileCounts.height + 1)), uint16_t(100))));
+        shaders.data.Write("World/Fen/terrainHeightGrid.terrainHeightGrid", HeightGridBytes(heights));
         shaders.data.Write("World/Fen/terrainSplat.terrainSplat", splat);
         surface.LoadProperties(package);
         surface.LoadHeightGrid(surface.GetTileCounts(), package);
@@ -151,15 +159,18 @@ protected:
 
     RenderedImage DrawTerrain(Camera& camera, ShaderTechnique technique = ShaderTechnique::Render)
     {
-        return shaders.scoped.DrawFrame([&] {
-            renderer->BuildVisibility(visible, camera);
-            TerrainPatchRenderParams params;
-            params.shader = shader;
-            params.technique = technique;
-            params.camera = &camera;
-            params.visiblePatches = &visible;
-            renderer->RenderPatches(params);
-        });
+        return shaders.scoped.DrawFrame([&] { DrawPatches(camera, technique); });
+    }
+
+    void DrawPatches(Camera& camera, ShaderTechnique technique)
+    {
+        renderer->BuildVisibility(visible, camera);
+        TerrainPatchRenderParams params;
+        params.shader = shader;
+        params.technique = technique;
+        params.camera = &camera;
+        params.visiblePatches = &visible;
+        renderer->RenderPatches(params);
     }
 
     ScopedGlShaders shaders;
@@ -335,4 +346,146 @@ TEST_F(GlTerrainRendererTest, TheDebugTechniqueShowsNoMipMapsAndTheTerrainBlocks
     ASSERT_FALSE(shaders.capture.Errors().empty());
     EXPECT_NE(shaders.capture.Errors()[0].find("compileInMeshDebugTextures needed to show MipMaps"), std::string::npos);
     EXPECT_FALSE(shader->IsStarted());
+}
+
+namespace
+{
+// A quad three units over the ground as the one caster, the terrain as the receiver.
+class BlockerOverTerrain : public ShadowRenderer
+{
+public:
+    BlockerOverTerrain(Shader& blocker_, GLuint vertexArray_,
+                       const std::function<void(Camera&, ShaderTechnique)>& drawTerrain_)
+        : blocker(blocker_)
+        , vertexArray(vertexArray_)
+        , drawTerrain(drawTerrain_)
+    {
+    }
+
+    void RenderShadowBlockers(Camera& shadowCamera) override
+    {
+        // The quad's vertices come from gl_VertexID, with an empty vertex array: the terrain binds none.
+        glBindVertexArray(vertexArray);
+        ShadowBlockerQuad::Draw(blocker, shadowCamera, ShaderTechnique::RenderShadowBlock,
+                                ShadowBlockerQuad::Placement(4.0f, 4.0f, 16.0f, 8.0f, 8.0f));
+    }
+    void RenderShadowReceivers(const Camera& viewCamera) override
+    {
+        Camera camera = viewCamera;
+        drawTerrain(camera, technique);
+    }
+
+    Shader& blocker;
+    GLuint vertexArray;
+    std::function<void(Camera&, ShaderTechnique)> drawTerrain;
+    ShaderTechnique technique = ShaderTechnique::RenderShadowReceive;
+};
+}
+
+TEST_F(GlTerrainRendererTest, ABlockersShadowDarkensTheLitGroundUnderItAndTheDebugViewTintsTheCoveredGround)
+{
+    ScopedSettingSystem settings;
+    shaders.WriteEffect(ShaderId::Skybox, ShadowBlockerQuad::kBlockTechnique);
+    shaders.system->CreateShaderById(ShaderId::Skybox);
+    LoadMap(Size(32, 32), HalvedSplat(16, 16));
+    GlShadows shadows(shaders.scoped.GetGl());
+    shadows.LoadSettings();
+    shadows.shadowTextureSize.SetValue(256);
+    shadows.Setup();
+    // Half the light from the sun straight above, half all round.
+    shader->SetVector3(ShaderParam::LightDirection, Vector3(0.0f, -1.0f, 0.0f));
+    shader->SetColor(ShaderParam::AmbientLightColor, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    shader->SetColor(ShaderParam::DiffuseLightColor, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    // 20 over the ground, so the shadow's slice of 5 to 40 holds the ground; x runs right at two
+    // pixels a unit, z up the screen from 4 at the bottom row.
+    Camera camera = TopDownCamera();
+    camera.basis =
+        Basis(surface.GetCenter() + Vector3(0.0f, 20.0f, 0.0f), surface.GetCenter(), Vector3(0.0f, 0.0f, 1.0f));
+    BlockerOverTerrain blocker(shaders.Get(ShaderId::Skybox), shaders.vertexArray,
+                               [&](Camera& view, ShaderTechnique technique) { DrawPatches(view, technique); });
+    const auto drawShadowed = [&] {
+        return shaders.scoped.DrawFrame([&] {
+            shadows.UpdateShadowMap(camera, 1.0f, Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, -1.0f, 0.0f), blocker);
+            DrawPatches(camera, ShaderTechnique::Render);
+        });
+    };
+    const RenderedImage drawn = drawShadowed();
+    ASSERT_TRUE(shadows.HasShadowTextures());
+    const uint32_t red = kTerrainRed & 0xFFFFFF;
+    const uint32_t halfLitRed = (red >> 1) & 0x7F7F7F;
+    // The blocker covers x 4 to 12 and z 16 to 24: pixels 8 to 23 across, 8 to 23 down.
+    EXPECT_EQ(drawn.RgbAt(16, 16), halfLitRed);
+    EXPECT_EQ(drawn.RgbAt(16, 40), red) << "the shadow stands upside down";
+    EXPECT_EQ(drawn.RgbAt(6, 16), red);
+    EXPECT_EQ(drawn.RgbAt(26, 16), red);
+    EXPECT_EQ(drawn.RgbAt(48, 16), kTerrainBlue & 0xFFFFFF) << "the shadow stands mirrored";
+
+    blocker.technique = ShaderTechnique::RenderShadowReceiveDebug;
+    const RenderedImage debug = drawShadowed();
+    EXPECT_EQ(debug.RgbAt(16, 16), halfLitRed);
+    // Lit ground inside the slice gets all the sun's red and half its green and blue.
+    const uint32_t r = kTerrainRed >> 16 & 0xFF, g = kTerrainRed >> 8 & 0xFF, b = kTerrainRed & 0xFF;
+    EXPECT_EQ(debug.RgbAt(16, 40), r << 16 | (g * 3 / 4) << 8 | (b * 3 / 4));
+    shadows.Teardown();
+    shadows.UnloadSettings();
+    EXPECT_TRUE(shaders.capture.IsClean());
+}
+
+TEST_F(GlTerrainRendererTest, TheClipHeightTechniquesKeepTheGroundOnTheirSideAndThePositionTechniqueWritesItsPlace)
+{
+    // A ramp from height 0 at x 0 up to 16 at x 32.
+    std::vector<uint16_t> heights;
+    for (int32_t z = 0; z <= 32; ++z)
+        for (int32_t x = 0; x <= 32; ++x)
+            heights.push_back(uint16_t(x * 50));
+    LoadMap(Size(32, 32), HalvedSplat(16, 16), heights);
+    Camera camera = TopDownCamera();
+    shader->SetFloat(ShaderParam::ClipHeight, 4.0f);
+    const RenderedImage above = DrawTerrain(camera, ShaderTechnique::RenderAboveClipHeight);
+    const RenderedImage below = DrawTerrain(camera, ShaderTechnique::RenderBelowClipHeight);
+    // Height 4 lies at x 8, pixel 16 across.
+    EXPECT_EQ(above.RgbAt(12, 24), 0u);
+    EXPECT_EQ(above.RgbAt(20, 24), kTerrainRed & 0xFFFFFF);
+    EXPECT_EQ(below.RgbAt(12, 24), kTerrainRed & 0xFFFFFF);
+    EXPECT_EQ(below.RgbAt(20, 24), 0u);
+    EXPECT_EQ(below.RgbAt(56, 24), 0u);
+
+    GlRenderTarget positions;
+    ASSERT_TRUE(positions.Create(Size(64, 48), GL_RGBA32F, true));
+    std::vector<float> texels(64 * 48 * 4);
+    shaders.scoped.DrawFrame([&] {
+        GLint backBuffer = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &backBuffer);
+        positions.Bind();
+        positions.Clear(0);
+        DrawPatches(camera, ShaderTechnique::RenderPosition);
+        glReadPixels(0, 0, 64, 48, GL_RGBA, GL_FLOAT, texels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(backBuffer));
+    });
+    positions.Release();
+    // Pixel (41, 12) from the top, row 35 from the bottom, shows the ground at (20.75, 10.375, 21.75).
+    const float* at = &texels[(35 * 64 + 41) * 4];
+    EXPECT_NEAR(at[0], 20.75f, 0.01f);
+    EXPECT_NEAR(at[1], 10.375f, 0.01f);
+    EXPECT_NEAR(at[2], 21.75f, 0.01f);
+    EXPECT_TRUE(shaders.capture.IsClean());
+}
+
+TEST_F(GlTerrainRendererTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
+{
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    LoadMap(Size(40, 20), HalvedSplat(16, 16));
+    Camera camera = TopDownCamera();
+    camera.orthographicWidth = 200.0f;
+    camera.orthographicHeight = 200.0f;
+    DrawTerrain(camera);
+    uint64_t own = 0;
+    shaders.scoped.DrawFrame([&] {
+        // The driver's allocations for the draws are its own bookkeeping, not the frame's.
+        ScopedAllocationCount count(ScopedAllocationCount::Scope::ProgramOnly);
+        DrawPatches(camera, ShaderTechnique::Render);
+        own = count.Count();
+    });
+    EXPECT_EQ(visible.Count(), 6);
+    EXPECT_EQ(own, 0u);
 }

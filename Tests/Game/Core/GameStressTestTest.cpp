@@ -6,11 +6,15 @@
 // its playback runs in the optimised build (GameStressTestMatchTest).
 #include "Game/Core/GameStressTest.h"
 
+#include "Core/Render/RenderParams.h"
 #include "Core/Type/EnumNames.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Render/MainView.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
+#include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 #include "Support/ChildProcess.h"
+#include "Support/FakeRenderDevice.h"
 #include "Support/StressTestGame.h"
 #include "Support/TestENetHost.h"
 #include "Support/TestPaths.h"
@@ -175,6 +179,51 @@ TEST_F(GameStressTestTest, WithoutClientsTheFirstFrameStartsTheHostsGameWithTenC
     EXPECT_GT(stress.GetServer()->GetServerWorld().GetTick(), 0);
     stress.Teardown();
     EXPECT_EQ(stress.GetServer(), nullptr);
+}
+
+namespace
+{
+// A device whose every scene begins, with a back buffer of 64 x 48.
+class SmallSceneRenderDevice : public FakeRenderDevice
+{
+public:
+    bool BeginScene() override { return true; }
+    void GetBackBufferSize(int32_t& width, int32_t& height) const override
+    {
+        width = 64;
+        height = 48;
+    }
+};
+}
+
+TEST_F(GameStressTestTest, WhileTheGamesOwnClientDoesNotPlayAFrameDrawsTheFirstStressClientsView)
+{
+    // A program that draws shows its first client.
+    SmallSceneRenderDevice device;
+    RenderDevice* previousDevice = g_renderDevice;
+    g_renderDevice = &device;
+    stress.clientCount.SetValue(1);
+    stress.Start();
+    ASSERT_TRUE(stress.IsRunning());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            game.Frame(5);
+            return stress.GetFirstClient() != nullptr && stress.GetFirstClient()->IsPlaying();
+        },
+        60s));
+    MainView* view = stress.GetFirstClient()->GetPresentedMainView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(game.game->GetWorldClient().IsPlaying());
+    const int32_t framesBefore = view->GetFrameCount();
+    RenderParams frame;
+    frame.elapsedSeconds = 0.02f;
+    game.game->OnRender(frame);
+    EXPECT_EQ(view->GetFrameCount(), framesBefore + 1);
+    EXPECT_EQ(view->GetCamera().viewport.width, 64u);
+    EXPECT_EQ(view->GetCamera().viewport.height, 48u);
+    EXPECT_EQ(game.game->GetMainView().GetFrameCount(), 0);
+    stress.Teardown();
+    g_renderDevice = previousDevice;
 }
 
 TEST_F(GameStressTestTest, AHostThatCannotListenStopsTheTestAndTheGameRunsOn)

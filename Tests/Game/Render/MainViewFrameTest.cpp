@@ -1,174 +1,153 @@
-#include "Core/Effect/EffectSystem.h"
 #include "Core/Render/Bitmap24.h"
-#include "CorePlatform/OpenGl/GlTerrainSystem.h"
-#include "CorePlatform/OpenGl/GlTextureSystem.h"
-#include "Game/Debug/EventCapture.h"
-#include "Game/Render/MainView.h"
-#include "Game/Terrain/TerrainLibraries.h"
-#include "Game/Terrain/TerrainRenderer.h"
-#include "Game/World/World.h"
-#include "Support/FakeWorldClient.h"
-#include "Support/HighmoorMatch.h"
-#include "Support/OutputCapture.h"
+#include "Support/HighmoorMainViewScene.h"
+#include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
+#include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
 #include "Support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
-// The client of a drawn match: its effects and its ground renderer on the device.
-class FrameWorldClient : public FakeWorldClient
-{
-public:
-    TerrainRenderer* GetTerrainRenderer() const override { return renderer; }
-    EffectSystem* GetEffectSystem() const override { return const_cast<EffectSystem*>(&effects); }
-
-    TerrainRenderer* renderer = nullptr;
-    EffectSystem effects;
-};
-
-template <typename T>
-class ScopedLibrary
-{
-public:
-    explicit ScopedLibrary(TerrainLibrary<T>*& global_)
-        : global(global_)
-        , previous(global_)
-    {
-        global = &library;
-        library.Setup();
-    }
-    ~ScopedLibrary()
-    {
-        library.Teardown();
-        global = previous;
-    }
-    ScopedLibrary(const ScopedLibrary&) = delete;
-    ScopedLibrary& operator=(const ScopedLibrary&) = delete;
-
-    TerrainLibrary<T> library;
-
-private:
-    TerrainLibrary<T>*& global;
-    TerrainLibrary<T>* previous;
-};
-
 std::string FixturePath(const char* name)
 {
     return std::string(TestPaths::SourceDir()) + "/Tests/Game/Render/Fixtures/" + name;
 }
 
-// Highmoor as the match client shows it: the shipped map, its materials, splat and light on the
-// device's terrain renderer, drawn by the main view from the match camera into the 64 x 48 back
-// buffer.
+// Everything a frame needs, made once for the suite: the device with every shader the program
+// ships, the shipped data and the started match.
+struct FrameSystems
+{
+    FrameSystems()
+        : previousShaders(g_shaderSystem)
+    {
+        if (!shaders.IsCreated())
+            return;
+        std::vector<ShaderId> shipped;
+        for (int32_t i = 0; i < kShaderIdCount; ++i)
+            if (shaders.WriteShippedEffect(static_cast<ShaderId>(i)))
+                shipped.push_back(static_cast<ShaderId>(i));
+        shaders.SetupWith(ShaderId::TerrainSurface);
+        for (ShaderId id : shipped)
+            shaders.system->CreateShaderById(id);
+        g_shaderSystem = shaders.system.get();
+        scene = std::make_unique<HighmoorMainViewScene>(shaders.scoped.GetGl(), Viewport(64, 48, 0.0f, 1.0f),
+                                                        HighmoorMainViewScene::Quality());
+    }
+    ~FrameSystems()
+    {
+        scene.reset();
+        g_shaderSystem = previousShaders;
+    }
+    FrameSystems(const FrameSystems&) = delete;
+    FrameSystems& operator=(const FrameSystems&) = delete;
+
+    ShaderSystem* previousShaders;
+    ScopedGlShaders shaders;
+    ScopedWorldSystems systems;
+    ScopedSettingSystem settings;
+    ScopedTempFolder userFolder{true};
+    std::unique_ptr<HighmoorMainViewScene> scene;
+};
+
+// Highmoor drawn by the main view from the match camera into the 64 x 48 back buffer, with the
+// sky, the shadows and the post-processing at their default settings.
 class MainViewFrameTest : public testing::Test
 {
 protected:
-    MainViewFrameTest()
-        : previousShaders(g_shaderSystem)
-        , previousTextures(g_textureSystem)
+    static void SetUpTestSuite() { systems = new FrameSystems(); }
+    static void TearDownTestSuite()
     {
-    }
-
-    ~MainViewFrameTest() override
-    {
-        OutputCapture capture;
-        client.GetMapLight().LibraryDetach();
-        client.GetTerrainMaterials().LibraryDetach();
-        if (renderer != nullptr)
-        {
-            renderer->DestroyPatches();
-            renderer->ReleaseSplatTexture();
-            terrainSystem->DestroyTerrainRenderer(renderer);
-        }
-        if (world.IsStateValid())
-            world.TeardownState();
-        if (world.IsWorldLoaded())
-            world.Teardown();
-        if (terrainSystem != nullptr)
-            terrainSystem->Teardown();
-        if (textures != nullptr)
-        {
-            textures->Teardown();
-            textures->DestroyAllTextures();
-        }
-        g_textureSystem = previousTextures;
-        g_shaderSystem = previousShaders;
+        delete systems;
+        systems = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(shaders.IsCreated());
-        ASSERT_TRUE(shaders.WriteShippedEffect(ShaderId::TerrainSurface));
-        shaders.SetupWith(ShaderId::TerrainSurface);
-        g_shaderSystem = shaders.system.get();
-        // The shipped data from here on: the map, its libraries and textures.
-        textures = std::make_unique<GlTextureSystem>(shaders.scoped.GetGl());
-        g_textureSystem = textures.get();
-        textures->Setup();
-        terrainSystem = std::make_unique<GlTerrainSystem>(shaders.scoped.GetGl());
-        terrainSystem->Setup();
-        renderer = terrainSystem->CreateTerrainRenderer(world.GetTerrainSurface(), &client.GetMapLight(),
-                                                        client.GetTerrainMaterials());
-        client.renderer = renderer;
-        client.world = &world;
-        client.isGameStarted = true;
-        world.SetWorldClient(&client, &events);
-        HighmoorMatch::StartMatch(world);
-        client.GetMapLight().LibraryAttach();
-        client.GetTerrainMaterials().LibraryAttach();
-        client.GetTerrainMaterials().EnsureTexturesLoaded();
-        // Noon, as the day begins.
-        client.GetMapLight().ApplyLight("Noon", "Noon", 0.0f);
-        MainViewCamera& camera = view.GetCamera();
-        camera.viewport = Viewport(64, 48, 0.0f, 1.0f);
-        view.SetCameraMode(WorldClientMainView::CameraMode::Free);
-        view.ResetCamera(true);
+        ASSERT_NE(systems->scene, nullptr);
+        scene = systems->scene.get();
+        MainViewCamera& camera = scene->view.GetCamera();
+        camera.ApplyMode(true);
     }
 
-    ScopedGlShaders shaders;
-    ScopedWorldSystems systems;
-    ScopedTempFolder userFolder{true};
-    ScopedLibrary<TerrainMaterialDef> materials{g_terrainMaterialLibrary};
-    ScopedLibrary<TerrainLightDef> lights{g_terrainLightLibrary};
-    std::unique_ptr<GlTextureSystem> textures;
-    std::unique_ptr<GlTerrainSystem> terrainSystem;
-    TerrainRenderer* renderer = nullptr;
-    EventCapture events;
-    FrameWorldClient client;
-    World world{"Client"};
-    MainView view{client};
+    RenderedImage DrawFrame()
+    {
+        return systems->shaders.scoped.DrawFrame([&] { scene->Render(); });
+    }
 
-private:
-    ShaderSystem* previousShaders;
-    TextureSystem* previousTextures;
+    static FrameSystems* systems;
+    HighmoorMainViewScene* scene = nullptr;
 };
+FrameSystems* MainViewFrameTest::systems = nullptr;
+
+// The picture drawn, to look at beside the reference; outside the test's folders, which go with the test.
+std::string SaveDrawn(const RenderedImage& drawn, const char* name)
+{
+    Bitmap24 picture;
+    picture.Create(drawn.size.width, drawn.size.height);
+    picture.CopyRgba(drawn.pixels.data(), drawn.size, 0, 0);
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    picture.Save(path.c_str());
+    return path;
+}
 }
 
 TEST_F(MainViewFrameTest, HighmoorIsDrawnWithItsLightFromTheMatchCamera)
 {
-    ASSERT_GT(renderer->GetPatchCount(), 0);
-    const RenderedImage drawn = shaders.scoped.DrawFrame([&] { view.RenderUpdate(MainViewRenderParams()); });
-    EXPECT_GT(view.GetVisiblePatches().Count(), 0);
+    ASSERT_GT(scene->renderer->GetPatchCount(), 0);
+    ASSERT_TRUE(scene->shadows.HasShadowTextures());
+    const RenderedImage drawn = DrawFrame();
+    EXPECT_GT(scene->view.GetVisiblePatches().Count(), 0);
     const RenderedImage reference = RenderedImage::LoadBmp(FixturePath("HighmoorFromTheMatchCamera.bmp"));
     const std::string differences = drawn.Differences(reference, 4);
     if (!differences.empty())
+        ADD_FAILURE() << differences << "; drawn: " << SaveDrawn(drawn, "HighmoorFromTheMatchCamera-drawn.bmp");
+}
+
+TEST_F(MainViewFrameTest, RaisedToTheHorizonTheCameraSeesTheSkyDomeOverTheGround)
+{
+    ASSERT_NE(scene->client.GetTerrainSky().GetMesh(), nullptr);
+    // The dome and its texture loaded without a report.
+    const OutputCapture& capture = systems->shaders.capture;
+    EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
+    EXPECT_EQ(std::count(capture.Asserts().begin(), capture.Asserts().end(),
+                         "TextureQualityGroup::IsMeshDiffuseGroup(textureQualityGroup)"),
+              0);
+    MainViewCamera& camera = scene->view.GetCamera();
+    // Five degrees down: the horizon crosses the middle of the view.
+    camera.SetYawPitchZoom(camera.GetYaw(), 5.0f, camera.GetZoom());
+    const RenderedImage drawn = DrawFrame();
+    for (int32_t x = 0; x < 64; x += 9)
     {
-        // The picture drawn, to look at beside the reference.
-        Bitmap24 picture;
-        picture.Create(drawn.size.width, drawn.size.height);
-        picture.CopyRgba(drawn.pixels.data(), drawn.size, 0, 0);
-        // Outside the test's folders, which go with the test.
-        const std::string path =
-            (std::filesystem::temp_directory_path() / "HighmoorFromTheMatchCamera-drawn.bmp").string();
-        picture.Save(path.c_str());
-        ADD_FAILURE() << differences << "; drawn: " << path;
+        // The dome's pale blue haze, textured: the untextured dome would be white.
+        const uint32_t sky = drawn.RgbAt(x, 2);
+        const uint32_t red = sky >> 16 & 0xFF;
+        const uint32_t blue = sky & 0xFF;
+        EXPECT_GT(blue, red + 16) << x << " " << SaveDrawn(drawn, "HighmoorSky-drawn.bmp");
+        EXPECT_GT(red, 0x80u) << x;
+        // The dark ground below the horizon.
+        EXPECT_LT(drawn.RgbAt(x, 45) & 0xFF, 0x60u) << x;
     }
+}
+
+TEST_F(MainViewFrameTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
+{
+    ASSERT_TRUE(ScopedAllocationCount::IsAvailable()) << "counting needs the sanitized build";
+    DrawFrame();
+    uint64_t own = 0;
+    systems->shaders.scoped.DrawFrame([&] {
+        // The driver's allocations for the draws are its own bookkeeping, not the frame's.
+        ScopedAllocationCount count(ScopedAllocationCount::Scope::ProgramOnly);
+        scene->Render();
+        own = count.Count();
+    });
+    EXPECT_EQ(own, 0u);
 }

@@ -1,0 +1,135 @@
+// A frame of the match as its main view draws it on OpenGL: Highmoor started in a client world, seen
+// from the match camera with its light and sky, on the headless device (Mesa's llvmpipe), each frame
+// finished before the next.
+//
+// Goals, on an idle 8-thread machine:
+// - MainViewFrame/WithoutShadowsWaterOrAntiAliasing: into 1280 x 720 with "shadowQuality" 0,
+//   "WaterQuality" 0 and "IsAntiAliasingEnabled" off, at most 50 ms a frame;
+// - MainViewFrame/AtDefaultSettings: into 1280 x 720 at the default settings (shadows, water and
+//   anti-aliasing on), at most 120 ms a frame;
+// - MainViewFrame/IntoSmallTarget: the default settings into 64 x 48 with a shadow map of 64 x 64,
+//   where the pixels cost next to nothing and the frame's CPU side shows, at most 2 ms a frame;
+// - each: no allocation per frame. The AllocationsPerFrame counter counts every malloc-family call
+//   made inside the main view's RenderUpdate, the OpenGL driver's within the draw calls included.
+#include "CorePlatform/OpenGl/GlShaderSystem.h"
+#include "Support/CountingAllocator.h"
+#include "Support/HeadlessBenchFrames.h"
+#include "Support/HeadlessGlDevice.h"
+#include "Support/HighmoorMainViewScene.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedSettingSystem.h"
+#include "Support/ScopedTempFolder.h"
+#include "Support/ScopedWorldSystems.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <epoxy/gl.h>
+#include <memory>
+
+namespace
+{
+// The shipped data, a headless device of the size with the scene's shaders, and the scene.
+class MainViewBench
+{
+public:
+    MainViewBench(const Size& size, const HighmoorMainViewScene::Quality& quality)
+        : previousShaders(g_shaderSystem)
+        , device(&callbacks, HeadlessBenchWindow(size))
+    {
+        if (!device.IsCreated())
+            return;
+        shaders = std::make_unique<GlShaderSystem>(device.Device());
+        g_shaderSystem = shaders.get();
+        shaders->Setup();
+        for (ShaderId id : HighmoorMainViewScene::kShaders)
+            shaders->CreateShaderById(id);
+        scene = std::make_unique<HighmoorMainViewScene>(
+            device.GetGl(), Viewport(uint32_t(size.width), uint32_t(size.height), 0.0f, 1.0f), quality);
+    }
+
+    ~MainViewBench()
+    {
+        scene.reset();
+        if (shaders != nullptr)
+            shaders->Teardown();
+        shaders.reset();
+        g_shaderSystem = previousShaders;
+    }
+
+    MainViewBench(const MainViewBench&) = delete;
+    MainViewBench& operator=(const MainViewBench&) = delete;
+
+    bool IsReady() const { return scene != nullptr; }
+
+    // One frame, finished on the device; the allocations made inside the main view's frame are
+    // added to allocations.
+    void DrawFrame(uint64_t& allocations)
+    {
+        callbacks.draw = [&] {
+            if (!device.Device().BeginScene())
+                return;
+            device.Device().ClearScene(Color(0.0f, 0.0f, 0.0f, 1.0f));
+            const uint64_t before = CountingAllocator::AllocationCount();
+            scene->Render();
+            allocations += CountingAllocator::AllocationCount() - before;
+            device.Device().EndScene();
+        };
+        device.Device().Render(false);
+        glFinish();
+    }
+
+private:
+    ShaderSystem* previousShaders;
+
+public:
+    PoolRegistryScope pools;
+    ScopedTempFolder userFolder{true};
+    ScopedWorldSystems systems;
+    ScopedSettingSystem settings;
+    HeadlessBenchCallbacks callbacks;
+    HeadlessGlDevice device;
+    std::unique_ptr<GlShaderSystem> shaders;
+    std::unique_ptr<HighmoorMainViewScene> scene;
+};
+
+HighmoorMainViewScene::Quality Off()
+{
+    HighmoorMainViewScene::Quality off;
+    off.shadowQuality = 0;
+    off.waterQuality = 0;
+    off.isAntiAliasingEnabled = false;
+    return off;
+}
+
+// The default settings with a shadow map as small as the target, whose texels cost nothing either.
+HighmoorMainViewScene::Quality SmallShadowMap()
+{
+    HighmoorMainViewScene::Quality small;
+    small.shadowTextureSize = 64;
+    return small;
+}
+
+void MainViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Quality quality)
+{
+    MainViewBench bench(size, quality);
+    if (!bench.IsReady())
+    {
+        state.SkipWithError("no OpenGL device");
+        return;
+    }
+    const double allocationsPerFrame =
+        TimeFramesCountingAllocations(state, [&](uint64_t& allocations) { bench.DrawFrame(allocations); });
+    state.counters["VisiblePatches"] = double(bench.scene->view.GetVisiblePatches().Count());
+    state.counters["AllocationsPerFrame"] = allocationsPerFrame;
+}
+BENCHMARK_CAPTURE(MainViewFrame, WithoutShadowsWaterOrAntiAliasing, Size(1280, 720), Off())
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(MainViewFrame, AtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality())
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(MainViewFrame, IntoSmallTarget, Size(64, 48), SmallShadowMap())
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+}
