@@ -732,6 +732,8 @@ def section_text():
     scopes = ["GlobalHighest", "GlobalAroundSelf", "Friends"]
     name_table(s, "steamLeaderboardScopeNames", scopes, lambda key: "Leaderboard_Scope_Name_" + key)
     name_table(s, "steamLeaderboardScopeDescs", scopes, none)
+    # A held move button sends the move again at this cadence, in world seconds.
+    s("holdMoveUpdateInterval", "0.25")
     return s.text()
 
 

@@ -226,7 +226,25 @@ protected:
                                  {kEarlyDissolveArgb, kEarlyDissolveArgb, kLateDissolveArgb, kLateDissolveArgb});
         shaders.data.Write("Texture/Figure-d.dds", TextureFileBytes::AsString(TextureFileBytes::DdsOfPixels(
                                                        RenderFormat::A8R8G8B8, 4, 4, dissolveOrder)));
+        // The units' animators pose them with the shipped animations.
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(TestPaths::DataDir()) + "/MeshAnimation"))
+            shaders.data.Write("MeshAnimation/" + entry.path().filename().string(),
+                               ReadWholeFile(entry.path().string()));
         meshSystems = std::make_unique<ScopedGlMeshSystems>(shaders.scoped.GetGl());
+    }
+
+    // The test's pane stands in for the figure's mesh without its skeleton, so the figure's
+    // animations are told not to fit it; any other report fails.
+    testing::AssertionResult IsCleanButForThePanesBones() const
+    {
+        for (const std::string& error : shaders.capture.Errors())
+            if (error.rfind("Mismatched bones:\n\nMesh ", 0) != 0 ||
+                error.find("/Mesh/Figure.mesh\nhas 0 bones") == std::string::npos)
+                return testing::AssertionFailure() << error;
+        if (!shaders.capture.Asserts().empty())
+            return testing::AssertionFailure() << testing::PrintToString(shaders.capture.Asserts());
+        return testing::AssertionSuccess();
     }
 
     Entity* UnitAt(float x, float z, int32_t teamIndex = -1)
@@ -338,7 +356,7 @@ TEST_F(UnitRenderingTest, AUnitShowsItsColourAtItsPlaceADissolvingOneWhereItsDat
     EXPECT_EQ(drawn.RgbAt(48, 24), 0x000000u) << "u 1/4 of the way along x";
     // Nothing else is drawn: the whole unit, half the dying one, and nothing of the one away.
     EXPECT_EQ(CountNear(drawn, kUnitRgb), 16 * 16 + 8 * 16);
-    EXPECT_TRUE(shaders.capture.IsClean());
+    EXPECT_TRUE(IsCleanButForThePanesBones());
 }
 
 TEST_F(UnitRenderingTest, AFadedUnitBlendsWithWhatLiesBehindIt)
@@ -355,7 +373,7 @@ TEST_F(UnitRenderingTest, AFadedUnitBlendsWithWhatLiesBehindIt)
     EXPECT_TRUE(IsNear(drawn.RgbAt(32, 24), kFadedRgb)) << std::hex << drawn.RgbAt(32, 24);
     EXPECT_EQ(CountNear(drawn, kFadedRgb), 16 * 16);
     EXPECT_EQ(drawn.RgbAt(22, 24), 0x000000u);
-    EXPECT_TRUE(shaders.capture.IsClean());
+    EXPECT_TRUE(IsCleanButForThePanesBones());
 }
 
 TEST_F(UnitRenderingTest, AStealthedAllyIsOutlinedRoundItsSilhouetteInItsColour)
@@ -392,7 +410,7 @@ TEST_F(UnitRenderingTest, AStealthedAllyIsOutlinedRoundItsSilhouetteInItsColour)
         EXPECT_EQ(drawn.RgbAt(x, 24), 0xFF00FFu) << "pixel " << x;
     EXPECT_EQ(drawn.RgbAt(20, 24), 0x000000u);
     EXPECT_EQ(drawn.RgbAt(32, 14), 0xFF00FFu) << "above the pane";
-    EXPECT_TRUE(shaders.capture.IsClean());
+    EXPECT_TRUE(IsCleanButForThePanesBones());
 }
 
 TEST_F(UnitRenderingTest, ASingleUnitTakesThePlainShaderOfItsTypeForAStaticOrASkinnedMesh)
