@@ -4,7 +4,9 @@
 ("terrainHeightGrid.terrainHeightGrid": (width + 1) x (height + 1) unsigned
 16-bit little-endian heights in steps of 0.01, row z = 0 first), the five
 ground materials it is painted with ("terrainMaterials.terrainMaterials", names
-of the material library "Data/Terrain/Material.terrainLibrary"), the splat
+of the material library "Data/Terrain/Material.terrainLibrary"), the water
+look of its ponds ("terrainWater.terrainWater", a name of the water library
+"Data/Terrain/Water.terrainLibrary"), the splat
 that weighs them ("terrainSplat.terrainSplat", a 256 x 256 A8R8G8B8 DDS image
 whose first row lies along the far edge, z = 128: path on the lanes, stone in
 the bases, dirt at the pond, moss in the jungle, grass elsewhere, all from the
@@ -216,6 +218,14 @@ def segment_distance(px, pz, a, b):
     return math.hypot(px - (ax + t * dx), pz - (az + t * dz))
 
 
+# The item of the water library that the ponds' water planes are drawn with.
+WATER_NAME = "HighmoorPond"
+
+
+def write_water(folder):
+    write_text_item(folder, "terrainWater.terrainWater", ['waterName "%s"' % WATER_NAME])
+
+
 def write_materials(folder):
     lines = ["TXT", "versionNumber 0", "colorTextureScale %r" % COLOR_TEXTURE_SCALE,
              "materialCount %d" % len(GROUND_MATERIALS)]
@@ -275,5 +285,6 @@ if __name__ == "__main__":
     write_properties(output)
     write_height_grid(output)
     write_materials(output)
+    write_water(output)
     write_splat(output)
     write_prop_triangles(output)

@@ -376,9 +376,11 @@ void MainView::RenderWater(const MeshRenderParams&)
 
 MeshRenderParams MainView::GetWaterInfo() const
 {
-    // No clip: the water props, which find the placement nearest the camera, come later. Once they
-    // do, a placement without a bound water definition still counts as no water.
-    return MeshRenderParams();
+    // The water placement nearest the camera is the props' to find; until the props are drawn no
+    // placement carries water, and the map's water is described by none: no clip.
+    const void* nearestWaterPlacement = nullptr;
+    const float waterHeight = -1.0f;
+    return worldClient.GetTerrainWater().DescribeWater(nearestWaterPlacement, waterHeight);
 }
 
 float MainView::DesaturationCurve(float secondsSinceDeath, float respawnSecondsLeft)

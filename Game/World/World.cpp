@@ -20,6 +20,7 @@
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainRenderer.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Script/CreateWorldScript.h"
 #include "Game/World/Script/WorldScript.h"
@@ -259,6 +260,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         if (TerrainOverlayTexture* overlay = worldClient->GetTerrainOverlayTexture())
             overlay->Reload(worldMetaData.guideTextureName.GetBuffer());
         miniMap.LoadTerrainTexture(package);
+        ReadPackageItem(package, TerrainWater::kItemName, kPackageItemVersion, worldClient->GetTerrainWater());
         ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
         ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
@@ -349,6 +351,9 @@ void World::PreLoadData(int32_t step)
             g_worldConst->ValidateEntityDefIds();
         break;
     case 1:
+        if (worldClient != nullptr)
+            worldClient->GetTerrainWater().PreloadTextures();
+        break;
     case 2:
     case 4:
         break;

@@ -136,6 +136,8 @@ void WorldClient::AttachTerrain()
     }
     if (g_terrainSkyLibrary != nullptr)
         terrainSky.LibraryAttach();
+    if (g_terrainWaterLibrary != nullptr)
+        terrainWater.LibraryAttach();
     if (g_terrainMaterialLibrary != nullptr)
         terrainMaterials.LibraryAttach();
 }
@@ -145,6 +147,7 @@ void WorldClient::DetachTerrain()
     terrainLight.LibraryDetach();
     isTerrainLightAttached = false;
     terrainSky.LibraryDetach();
+    terrainWater.LibraryDetach();
     terrainMaterials.LibraryDetach();
     if (terrainRenderer != nullptr)
     {

@@ -26,6 +26,7 @@
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -176,6 +177,9 @@ public:
     TerrainLight& GetMapLight() { return terrainLight; }
     // The sky of the client world's map, read with the package.
     TerrainSky& GetTerrainSky() { return terrainSky; }
+    // The water look of the client world's map, read with the package.
+    TerrainWater& GetTerrainWater() { return terrainWater; }
+    const TerrainWater& GetTerrainWater() const { return terrainWater; }
     // The five ground materials of the client world's map.
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
@@ -331,6 +335,7 @@ private:
     TerrainLight terrainLight;
     bool isTerrainLightAttached = false;
     TerrainSky terrainSky;
+    TerrainWater terrainWater;
     TerrainMaterials terrainMaterials;
     // Made at the first set-up where the render layer has a terrain system; lives as long as the client.
     TerrainRenderer* terrainRenderer = nullptr;

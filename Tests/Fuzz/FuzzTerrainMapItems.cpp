@@ -9,6 +9,7 @@
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/WorldPackage.h"
 
 #include <cstring>
@@ -20,6 +21,7 @@ namespace
 constexpr const char* kFuzzMaterialNames[] = {"grass", "moss", "dirt", "path"};
 
 constexpr const char* kFuzzSkyName = "HighmoorSky";
+constexpr const char* kFuzzWaterName = "HighmoorPond";
 
 void ReadItem(const WorldPackage& package, const char* itemName, Archivable& item)
 {
@@ -46,23 +48,46 @@ void FuzzLight(const WorldPackage& package)
     g_terrainLightLibrary = previous;
 }
 
+// An object that names one item of its library: read, attached to a library holding only the
+// shipped name, and detached. name, def and isUnloaded answer the object's name, its bound
+// definition and whether it holds nothing made from it (no mesh or texture without their systems).
+template <typename Def, typename Object, typename Name, typename BoundDef, typename IsUnloaded>
+void FuzzNamingObject(const WorldPackage& package, TerrainLibrary<Def>*& global, const char* shippedName,
+                      Object& object, Name name, BoundDef def, IsUnloaded isUnloaded)
+{
+    TerrainLibrary<Def> library;
+    TerrainLibrary<Def>* const previous = global;
+    global = &library;
+    library.GetItemAt(library.NewItem()).name = shippedName;
+    ReadItem(package, Object::kItemName, object);
+    FUZZ_CHECK(std::strlen(name()) < size_t(name().Capacity()));
+    object.LibraryAttach();
+    // Bound exactly when the library holds the name.
+    FUZZ_CHECK((def() != nullptr) == (library.FindItem(name()) != nullptr));
+    FUZZ_CHECK(isUnloaded());
+    object.LibraryDetach();
+    FUZZ_CHECK(library.GetCallbackCount() == 0 && def() == nullptr && isUnloaded());
+    library.Teardown();
+    global = previous;
+}
+
 void FuzzSky(const WorldPackage& package)
 {
-    TerrainLibrary<TerrainSkyDef> library;
-    TerrainLibrary<TerrainSkyDef>* const previous = g_terrainSkyLibrary;
-    g_terrainSkyLibrary = &library;
-    library.GetItemAt(library.NewItem()).name = kFuzzSkyName;
     TerrainSky sky;
-    ReadItem(package, TerrainSky::kItemName, sky);
-    FUZZ_CHECK(std::strlen(sky.skyName) < size_t(sky.skyName.Capacity()));
-    sky.LibraryAttach();
-    // Bound exactly when the library holds the name; no mesh without a mesh system.
-    FUZZ_CHECK((sky.GetSkyDef() != nullptr) == (library.FindItem(sky.skyName) != nullptr));
-    FUZZ_CHECK(sky.GetMesh() == nullptr);
-    sky.LibraryDetach();
-    FUZZ_CHECK(library.GetCallbackCount() == 0 && sky.GetSkyDef() == nullptr);
-    library.Teardown();
-    g_terrainSkyLibrary = previous;
+    FuzzNamingObject(
+        package, g_terrainSkyLibrary, kFuzzSkyName, sky, [&]() -> FixedString<256>& { return sky.skyName; },
+        [&] { return sky.GetSkyDef(); }, [&] { return sky.GetMesh() == nullptr; });
+}
+
+void FuzzWater(const WorldPackage& package)
+{
+    TerrainWater water;
+    FuzzNamingObject(
+        package, g_terrainWaterLibrary, kFuzzWaterName, water, [&]() -> FixedString<256>& { return water.waterName; },
+        [&] { return water.GetWaterDef(); },
+        [&] { return water.GetHeightMapTexture() == nullptr && water.GetNormalMapTexture() == nullptr; });
+    // Detached, the water forgets its name.
+    FUZZ_CHECK(water.waterName[0] == '\0');
 }
 }
 
@@ -70,7 +95,8 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
     FuzzOutputScope output;
-    for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName})
+    for (const char* itemName :
+         {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName, TerrainWater::kItemName})
     {
         if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + itemName, data, size).empty()))
             return;
@@ -78,6 +104,7 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
     const WorldPackage package("Fuzz");
     FuzzLight(package);
     FuzzSky(package);
+    FuzzWater(package);
     TerrainLibrary<TerrainMaterialDef> library;
     TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
     g_terrainMaterialLibrary = &library;
