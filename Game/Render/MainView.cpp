@@ -17,6 +17,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/MainViewSceneRenderer.h"
 #include "Game/Render/MainViewShadowRenderer.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainPatchRenderParams.h"
 #include "Game/Terrain/TerrainRenderer.h"
 #include "Game/World/World.h"
@@ -274,14 +275,26 @@ void MainView::RenderSky(Camera& skyCamera)
 void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique)
 {
     EffectSystem* effects = worldClient.GetEffectSystem();
-    if (effects == nullptr)
-        return;
-    // The terrain decals draw before their particles, with their owner.
+    TerrainDecals* terrainDecals = worldClient.GetTerrainDecals();
+    // The map's decals on the ground, then the particles' decals over them; the same on the prop
+    // surfaces.
+    if (terrainDecals != nullptr)
+    {
+        ProfilerScope scope("RenderTerrainDecalsOnTerrain");
+        terrainDecals->RenderStaticInstances(camera, visiblePatches, technique, false);
+    }
+    if (effects != nullptr)
     {
         ProfilerScope scope("RenderTerrainSurfaceDecalParticles");
         effects->RenderTerrainSurfaceDecalParticles(technique);
     }
-    // So do the decals on the prop surfaces.
+    if (terrainDecals != nullptr)
+    {
+        ProfilerScope scope("RenderTerrainDecalsOnPropSurfaceForDecals");
+        terrainDecals->RenderStaticInstances(camera, visiblePatches, technique, true);
+    }
+    if (effects == nullptr)
+        return;
     {
         ProfilerScope scope("RenderPropSurfaceDecalParticles");
         effects->RenderPropSurfaceDecalParticles(technique);

@@ -17,6 +17,7 @@
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainRenderer.h"
 #include "Game/Terrain/TerrainSky.h"
@@ -264,6 +265,11 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
         ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
+        if (TerrainDecals* decals = worldClient->GetTerrainDecals())
+        {
+            ReadPackageItem(package, TerrainDecals::kItemName, kPackageItemVersion, *decals);
+            decals->SetTileVisitGridSize(tileCounts);
+        }
         if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
         {
             terrainRenderer->CreatePatches();
@@ -362,6 +368,8 @@ void World::PreLoadData(int32_t step)
         {
             worldClient->GetTerrainSky().PreloadMeshResources();
             worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
+            if (TerrainDecals* decals = worldClient->GetTerrainDecals())
+                decals->PreloadTextures();
         }
         break;
     case 5:

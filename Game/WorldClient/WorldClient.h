@@ -53,8 +53,10 @@ class IgnoreList;
 class MainView;
 class Packet;
 class PlayerSlots;
+class TerrainDecals;
 class TerrainOverlayTexture;
 class TerrainRenderer;
+class TerrainSubPatches;
 struct Vector3;
 class World;
 class WorldChecksum;
@@ -180,6 +182,11 @@ public:
     // The water look of the client world's map, read with the package.
     TerrainWater& GetTerrainWater() { return terrainWater; }
     const TerrainWater& GetTerrainWater() const { return terrainWater; }
+    // The static decals of the client world's map; made with the world, whose surfaces they lie on.
+    TerrainDecals* GetTerrainDecals() const { return terrainDecals.get(); }
+    // The 2 x 2 quarters of the renderer's patches that the decals and props are filed into; made
+    // with the world.
+    TerrainSubPatches* GetTerrainSubPatches() const { return terrainSubPatches.get(); }
     // The five ground materials of the client world's map.
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
@@ -341,6 +348,8 @@ private:
     TerrainRenderer* terrainRenderer = nullptr;
     WorldRecordPlaybacker recordPlaybacker;
     std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
+    std::unique_ptr<TerrainDecals> terrainDecals;
+    std::unique_ptr<TerrainSubPatches> terrainSubPatches;
     // The two outside interfaces the effect system draws its mesh and decal particles with.
     MainViewParticleMeshRenderer particleMeshRenderer;
     MainViewDecalMeshBuilder decalMeshBuilder{*this};

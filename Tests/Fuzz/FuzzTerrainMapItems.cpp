@@ -5,12 +5,16 @@
 #include "Core/String/StringLib.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainSurface.h"
 #include "Game/Terrain/TerrainWater.h"
 #include "Game/World/WorldPackage.h"
+#include "Support/RecordingDecalMeshSystem.h"
 
 #include <cstring>
 #include <string>
@@ -22,6 +26,8 @@ constexpr const char* kFuzzMaterialNames[] = {"grass", "moss", "dirt", "path"};
 
 constexpr const char* kFuzzSkyName = "HighmoorSky";
 constexpr const char* kFuzzWaterName = "HighmoorPond";
+// The lane marking's uid; the shipped scorch mark's is left out, so that a missing uid is met too.
+constexpr int32_t kFuzzDecalUid = 0;
 
 void ReadItem(const WorldPackage& package, const char* itemName, Archivable& item)
 {
@@ -89,14 +95,61 @@ void FuzzWater(const WorldPackage& package)
     // Detached, the water forgets its name.
     FUZZ_CHECK(water.waterName[0] == '\0');
 }
+
+// The placements are read, bound and their meshes built over a small flat map, where a size or a
+// position of any extent gathers at most the map's tiles.
+void FuzzDecals(FuzzDataRoot& root, const WorldPackage& package)
+{
+    TerrainLibrary<TerrainDecalDef> library;
+    TerrainLibrary<TerrainDecalDef>* const previous = g_terrainDecalLibrary;
+    g_terrainDecalLibrary = &library;
+    library.GetItemAt(library.NewItem()).uid = kFuzzDecalUid;
+    RecordingDecalMeshSystem meshes;
+    // The map's properties give it its tiles; every height is 0 without a height grid.
+    const std::string properties = "TXT\r\nversionNumber 0\r\ntileCounts 8, 8\r\nminCameraY 1\r\n";
+    FUZZ_CHECK(!root.Write("World/FuzzDecalMap/terrainSurface.terrainSurface",
+                           reinterpret_cast<const uint8_t*>(properties.data()), properties.size())
+                    .empty());
+    const WorldPackage map("FuzzDecalMap");
+    TerrainSurface surface;
+    surface.LoadProperties(map);
+    surface.LoadHeightGrid(surface.GetTileCounts(), map);
+    FUZZ_CHECK(surface.GetTileCounts() == Size(8, 8));
+    TerrainPropSurface propSurface(surface);
+    propSurface.SetSize(surface.GetTileCounts());
+    {
+        TerrainDecals decals(surface, propSurface);
+        decals.SetTileVisitGridSize(surface.GetTileCounts());
+        ReadItem(package, TerrainDecals::kItemName, decals);
+        int32_t counted = 0;
+        for (const TerrainDecal& decal : decals.GetDecals())
+            counted += decal.count;
+        FUZZ_CHECK(counted == decals.GetStaticInstances().Count());
+        for (const TerrainDecalInstance& placement : decals.GetStaticInstances())
+            FUZZ_CHECK(decals.GetDecals().IsIndexValid(placement.decalIndex) && placement.owner == &decals);
+        decals.LibraryAttach();
+        for (const TerrainDecal& decal : decals.GetDecals())
+            FUZZ_CHECK((decal.Def() != nullptr) == (decal.defUid == kFuzzDecalUid) && decal.diffuseTexture == nullptr);
+        decals.CacheInstances();
+        for (const std::unique_ptr<RecordingDecalMesh>& mesh : meshes.meshes)
+            FUZZ_CHECK(mesh->TriangleCount() <= 2 * 8 * 8);
+        decals.LibraryDetach();
+        FUZZ_CHECK(library.GetCallbackCount() == 0 && decals.GetStaticInstances().Count() == 0);
+        FUZZ_CHECK(meshes.GetDecalMeshCount() == 0);
+        decals.SetTileVisitGridSize(Size(0, 0));
+    }
+    propSurface.Clear();
+    library.Teardown();
+    g_terrainDecalLibrary = previous;
+}
 }
 
 void FuzzTerrainMapItems(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
     FuzzOutputScope output;
-    for (const char* itemName :
-         {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName, TerrainWater::kItemName})
+    for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName,
+                                 TerrainWater::kItemName, TerrainDecals::kItemName})
     {
         if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + itemName, data, size).empty()))
             return;
@@ -105,6 +158,7 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
     FuzzLight(package);
     FuzzSky(package);
     FuzzWater(package);
+    FuzzDecals(root, package);
     TerrainLibrary<TerrainMaterialDef> library;
     TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
     g_terrainMaterialLibrary = &library;
