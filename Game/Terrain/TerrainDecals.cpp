@@ -125,16 +125,15 @@ void TerrainDecals::Read(Archive& archive)
         int32_t defUid = -1;
         TerrainDecalInstanceRecord record(placement, defUid);
         archive.ReadObject("instance", record);
+        // The placement the archive broke off in gets no entry: it is not kept.
+        if (archive.HasFailed())
+            return;
         placement.owner = this;
         placement.decalIndex = FindOrAddDecal(defUid);
         decals[placement.decalIndex].count += 1;
     });
-    // The placement the archive broke off in is not kept.
     if (readCount < staticInstances.Count())
-    {
-        decals[staticInstances[staticInstances.Count() - 1].decalIndex].count -= 1;
         staticInstances.PopBack();
-    }
     areCachesStale = true;
 }
 

@@ -357,6 +357,7 @@ TEST_F(TerrainDecalsTest, ACountBeyondTheItemsBytesIsRefusedBeforeAnythingIsMade
     const std::string item = DecalItem({{7, 4.0f, 4.0f}, {3, 12.0f, 4.0f}});
     RoundTrip::Read(RoundTrip::Form::Text, item.substr(0, item.size() - 40), decals);
     ASSERT_EQ(1, decals.GetStaticInstances().Count());
+    ASSERT_EQ(1, decals.GetDecals().Count());
     EXPECT_EQ(1, decals.GetDecals()[0].count);
 }
 
