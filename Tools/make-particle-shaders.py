@@ -34,6 +34,8 @@ DECALS = {
     "Decal_AdditiveZDisabled": ("Ground decals that add their light over everything drawn before them, unlit.",
                                 BLEND_ADDITIVE, False, False),
     "Decal_AdditiveNoLighting": ("Ground decals that add their light, unlit.", BLEND_ADDITIVE, True, False),
+    "Decal_Terrain": ("The map's own decals (lane markings, scorch marks) on the ground and the prop surfaces,\n"
+                      "# blended by their alpha and lit by the terrain light.", BLEND_NORMAL, True, True),
 }
 
 TECHNIQUES = ["Render", "RenderDebug", "RenderDebugWireframe", "RenderAboveClipHeight", "RenderBelowClipHeight"]

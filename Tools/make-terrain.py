@@ -4,7 +4,10 @@
 ("terrainHeightGrid.terrainHeightGrid": (width + 1) x (height + 1) unsigned
 16-bit little-endian heights in steps of 0.01, row z = 0 first), the five
 ground materials it is painted with ("terrainMaterials.terrainMaterials", names
-of the material library "Data/Terrain/Material.terrainLibrary"), the splat
+of the material library "Data/Terrain/Material.terrainLibrary"), the water
+look of its ponds ("terrainWater.terrainWater", a name of the water library
+"Data/Terrain/Water.terrainLibrary"), its decals ("terrainDecals.terrainDecals":
+dashed lane markings and a scorch mark on the bridge's deck), the splat
 that weighs them ("terrainSplat.terrainSplat", a 256 x 256 A8R8G8B8 DDS image
 whose first row lies along the far edge, z = 128: path on the lanes, stone in
 the bases, dirt at the pond, moss in the jungle, grass elsewhere, all from the
@@ -216,6 +219,69 @@ def segment_distance(px, pz, a, b):
     return math.hypot(px - (ax + t * dx), pz - (az + t * dz))
 
 
+# The item of the water library that the ponds' water planes are drawn with.
+WATER_NAME = "HighmoorPond"
+
+
+def write_water(folder):
+    write_text_item(folder, "terrainWater.terrainWater", ['waterName "%s"' % WATER_NAME])
+
+
+# The map's decals, uids of the decal library "Data/Terrain/Decal.terrainLibrary": dashes of lane
+# marking along each lane outside the bases, and a scorch mark on the bridge's deck, laid on the
+# prop surface as well as on the valley floor under it.
+LANE_MARKING_UID = 0
+SCORCH_UID = 1
+DASH_LENGTH = 3.0
+DASH_STEP = 8.0
+DASH_WIDTH = 0.6
+# Dashes follow the rolling ground: tiles merge only where their corners lie within this many
+# degrees of a merged rectangle's first corner.
+DASH_CONSOLIDATION_ANGLE = 4.0
+SCORCH_SIZE = 3.0
+
+
+def decal_instance(uid, x, z, along, width, height, angle, on_props):
+    """The lines of one placement: its width across and its height along the unit direction along."""
+    ax, az = along
+    # Rows: across (width), up, along (height).
+    rows = [(az, 0.0, -ax), (0.0, 1.0, 0.0), (ax, 0.0, az)]
+    lines = ["instance", "\tdefUid %d" % uid, "\tposition %s, %s" % (number(x), number(z)), "\trotation"]
+    lines += ["\t\t%s" % ", ".join(number(c) for c in row) for row in rows]
+    lines += ["\twidth %s" % number(width), "\theight %s" % number(height), "\tdepth 1.0",
+              "\tmaxConsolidationAngle %s" % number(angle), "\trenderOnPropSurface %s" % ("true" if on_props else "false")]
+    return lines
+
+
+def lane_dashes(places):
+    """(x, z, direction) of each dash, along each lane from team 0's base to team 1's."""
+    dashes = []
+    bases = (places.BASE, places.mirrored(*places.BASE))
+    for lane in places.LANES:
+        marks = [places.BASE] + list(lane.marks) + [places.mirrored(*places.BASE)]
+        for (ax, az), (bx, bz) in zip(marks, marks[1:]):
+            length = math.hypot(bx - ax, bz - az)
+            if length == 0:
+                continue
+            direction = ((bx - ax) / length, (bz - az) / length)
+            along = DASH_STEP / 2.0
+            while along < length:
+                x, z = ax + direction[0] * along, az + direction[1] * along
+                if all(math.hypot(x - cx, z - cz) > BASE_RADIUS for cx, cz in bases):
+                    dashes.append((x, z, direction))
+                along += DASH_STEP
+    return dashes
+
+
+def write_decals(folder):
+    instances = [decal_instance(LANE_MARKING_UID, x, z, direction, DASH_WIDTH, DASH_LENGTH, DASH_CONSOLIDATION_ANGLE,
+                                False) for x, z, direction in lane_dashes(world_places())]
+    instances.append(decal_instance(SCORCH_UID, BRIDGE_CENTER[0], BRIDGE_CENTER[1], BRIDGE_AXIS, SCORCH_SIZE,
+                                    SCORCH_SIZE, 90.0, True))
+    lines = ["instanceCount %d" % len(instances)] + [line for instance in instances for line in instance]
+    write_text_item(folder, "terrainDecals.terrainDecals", lines)
+
+
 def write_materials(folder):
     lines = ["TXT", "versionNumber 0", "colorTextureScale %r" % COLOR_TEXTURE_SCALE,
              "materialCount %d" % len(GROUND_MATERIALS)]
@@ -275,5 +341,7 @@ if __name__ == "__main__":
     write_properties(output)
     write_height_grid(output)
     write_materials(output)
+    write_water(output)
+    write_decals(output)
     write_splat(output)
     write_prop_triangles(output)

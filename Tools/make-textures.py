@@ -6,7 +6,9 @@ map of the world package Highmoor ("worldMiniMap.worldMiniMap", a 24-bit TGA sha
 package's height grid), the images of the brushes (front-end buttons in five states, a HUD frame),
 the reference picture of the stretched button that the brush drawing test compares with, the colour
 and normal maps of the terrain's five ground materials ("Terrain<Name>-c.dds" and "-n.dds", tileable
-A8R8G8B8 images of 32 x 32 with their mip chains), the flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
+A8R8G8B8 images of 32 x 32 with their mip chains), the water's height and normal maps ("Water-h.dds", "Water-n.dds", tileable A8R8G8B8 images of
+64 x 64), the diffuse maps of the map's decals ("DecalLaneMarking-c.dds", "DecalScorch-c.dds",
+A8R8G8B8 with alpha), the flip-book "ember" ("Data/TextureAnimation/ember.textureAnimation" over the 32-bit TGA "ember.tga":
 seven frames of 32 x 32 pixels, four to a row), and the brush animation "LoadingSpinner" (its
 manifest in "Data/BrushAnimation", ten 16 x 16 frames at 20 per second walked column first over the
 TGA "loading_spinner.tga") with the reference picture of its second frame drawn, and the reference
@@ -343,6 +345,50 @@ def terrain_normal(material):
         return (clamp_byte(128 + 127 * nx / length), clamp_byte(128 + 127 * ny / length),
                 clamp_byte(128 + 127 * nz / length), 255)
     return pixel
+
+
+# The water's waves: a height map of swells whose periods divide the image, so that it tiles, and
+# the normal map of the same swells. The water shaders scroll both along the wind.
+WATER_PERIOD = 64
+
+
+def water_wave(x, y):
+    t = 2.0 * math.pi / WATER_PERIOD
+    return 0.5 + (math.sin(t * 2 * x) * math.cos(t * y) + 0.5 * math.sin(t * (3 * x + 2 * y))) / 3.0
+
+
+def water_height(x, y):
+    level = clamp_byte(255 * water_wave(x, y))
+    return (level, level, level, 255)
+
+
+def water_normal(x, y):
+    dx = water_wave(x + 1, y) - water_wave(x - 1, y)
+    dy = water_wave(x, y + 1) - water_wave(x, y - 1)
+    nx, ny, nz = -dx * 4.0, -dy * 4.0, 1.0
+    length = math.sqrt(nx * nx + ny * ny + nz * nz)
+    return (clamp_byte(128 + 127 * nx / length), clamp_byte(128 + 127 * ny / length),
+            clamp_byte(128 + 127 * nz / length), 255)
+
+
+# The map's decals: the lane marking, a dashed white stripe along the texture's v axis with soft
+# sides, and the scorch mark, a dark blot that fades out towards its rim. Both are seen through
+# their alpha.
+DECAL_SIZE = 32
+
+
+def lane_marking(x, y):
+    across = abs((x + 0.5) / DECAL_SIZE - 0.5) * 2.0
+    side = max(0.0, min(1.0, (0.6 - across) / 0.2))
+    dash = 1.0 if (y // 8) % 2 == 0 else 0.35
+    return (236, 230, 208, clamp_byte(255 * side * dash))
+
+
+def scorch_mark(x, y):
+    distance = math.hypot((x + 0.5) / DECAL_SIZE - 0.5, (y + 0.5) / DECAL_SIZE - 0.5) * 2.0
+    fade = max(0.0, min(1.0, 1.0 - distance))
+    grain = 0.85 + 0.15 * math.sin(x * 1.7 + y * 2.3)
+    return (clamp_byte(40 * grain), clamp_byte(30 * grain), clamp_byte(24 * grain), clamp_byte(230 * fade * fade))
 
 
 def spark(x, y):
@@ -753,6 +799,10 @@ def main():
            for m in TERRAIN_MATERIALS},
         **{"Terrain%s-n.dds" % m[0]: dds_bytes(make_image(TERRAIN_PERIOD, TERRAIN_PERIOD, terrain_normal(m)), "A8R8G8B8",
                                                 True) for m in TERRAIN_MATERIALS},
+        "Water-h.dds": dds_bytes(make_image(WATER_PERIOD, WATER_PERIOD, water_height), "A8R8G8B8", True),
+        "Water-n.dds": dds_bytes(make_image(WATER_PERIOD, WATER_PERIOD, water_normal), "A8R8G8B8", True),
+        "DecalLaneMarking-c.dds": dds_bytes(make_image(DECAL_SIZE, DECAL_SIZE, lane_marking), "A8R8G8B8", True),
+        "DecalScorch-c.dds": dds_bytes(make_image(DECAL_SIZE, DECAL_SIZE, scorch_mark), "A8R8G8B8", True),
         "banner.dds": dds_bytes(make_image(16, 16, banner), "A8R8G8B8", True),
         "tile.dds": dds_bytes(make_image(8, 8, tile), "X8R8G8B8", False),
         "panel.tga": tga_bytes(make_image(16, 16, panel), 24, False, False),

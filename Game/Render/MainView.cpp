@@ -20,6 +20,7 @@
 #include "Game/Render/MainViewOutlineRenderer.h"
 #include "Game/Render/MainViewSceneRenderer.h"
 #include "Game/Render/MainViewShadowRenderer.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainPatchRenderParams.h"
 #include "Game/Terrain/TerrainRenderer.h"
 #include "Game/World/World.h"
@@ -285,14 +286,26 @@ void MainView::RenderSky(Camera& skyCamera)
 void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique)
 {
     EffectSystem* effects = worldClient.GetEffectSystem();
-    if (effects == nullptr)
-        return;
-    // The terrain decals draw before their particles, with their owner.
+    TerrainDecals* terrainDecals = worldClient.GetTerrainDecals();
+    // The map's decals on the ground, then the particles' decals over them; the same on the prop
+    // surfaces.
+    if (terrainDecals != nullptr)
+    {
+        ProfilerScope scope("RenderTerrainDecalsOnTerrain");
+        terrainDecals->RenderStaticInstances(camera, visiblePatches, technique, false);
+    }
+    if (effects != nullptr)
     {
         ProfilerScope scope("RenderTerrainSurfaceDecalParticles");
         effects->RenderTerrainSurfaceDecalParticles(technique);
     }
-    // So do the decals on the prop surfaces.
+    if (terrainDecals != nullptr)
+    {
+        ProfilerScope scope("RenderTerrainDecalsOnPropSurfaceForDecals");
+        terrainDecals->RenderStaticInstances(camera, visiblePatches, technique, true);
+    }
+    if (effects == nullptr)
+        return;
     {
         ProfilerScope scope("RenderPropSurfaceDecalParticles");
         effects->RenderPropSurfaceDecalParticles(technique);
@@ -387,9 +400,11 @@ void MainView::RenderWater(const MeshRenderParams&)
 
 MeshRenderParams MainView::GetWaterInfo() const
 {
-    // No clip: the water props, which find the placement nearest the camera, come later. Once they
-    // do, a placement without a bound water definition still counts as no water.
-    return MeshRenderParams();
+    // The water placement nearest the camera is the props' to find; until the props are drawn no
+    // placement carries water, and the map's water is described by none: no clip.
+    const void* nearestWaterPlacement = nullptr;
+    const float waterHeight = -1.0f;
+    return worldClient.GetTerrainWater().DescribeWater(nearestWaterPlacement, waterHeight);
 }
 
 float MainView::DesaturationCurve(float secondsSinceDeath, float respawnSecondsLeft)

@@ -1,7 +1,9 @@
 #include "Game/Render/MainViewDecalMeshBuilder.h"
 
+#include "Core/Math/Vector2.h"
 #include "Core/Render/Decal/DecalMesh.h"
 #include "Game/Terrain/BuildDecalMeshFromPropTriangles.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
@@ -13,9 +15,17 @@ MainViewDecalMeshBuilder::MainViewDecalMeshBuilder(WorldClient& worldClient_)
 void MainViewDecalMeshBuilder::BuildDecalMesh(DecalMesh& mesh)
 {
     World* world = worldClient.GetWorld();
-    if (world == nullptr || !mesh.renderOnPropSurface)
+    TerrainDecals* terrainDecals = worldClient.GetTerrainDecals();
+    if (world == nullptr || (!mesh.renderOnPropSurface && terrainDecals == nullptr))
     {
         mesh.ClearTriangles();
+        return;
+    }
+    // A dynamic decal lies flat on the ground within a unit of it, merging only tiles of one height.
+    if (!mesh.renderOnPropSurface)
+    {
+        terrainDecals->BuildMesh(&mesh, Vector2(mesh.position.x, mesh.position.z), mesh.width, mesh.height, 1.0f,
+                                 mesh.rotation, 0.0f, mesh.uvRect);
         return;
     }
     BuildDecalMeshFromPropTriangles(world->GetTerrainPropSurfaceForDecals(), &mesh, mesh.width, mesh.height,

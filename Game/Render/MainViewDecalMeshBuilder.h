@@ -12,8 +12,8 @@ public:
     // The client must outlive the builder; its world may come and go.
     explicit MainViewDecalMeshBuilder(WorldClient& worldClient);
 
-    // Without a world the mesh is left empty, and so is a decal on the terrain, whose triangles
-    // the terrain decals do not hand out yet.
+    // On the terrain through the terrain decals' mesh building (depth 1, only equal heights
+    // merged); without a world the mesh is left empty.
     void BuildDecalMesh(DecalMesh& mesh) override;
 
 private:

@@ -140,6 +140,11 @@ bool TerrainSurface::IsHeightCoordValid(const Point& heightCoord) const
     return IsGridCoordValid(heightGrid.GetSize(), heightCoord);
 }
 
+bool TerrainSurface::IsTileCoordValid(const Point& tileCoord) const
+{
+    return IsGridCoordValid(_tileCounts, tileCoord);
+}
+
 float TerrainSurface::GetGridHeight(const Point& heightCoord) const
 {
     if (!ASSERT(IsHeightCoordValid(heightCoord)))

@@ -53,6 +53,8 @@ public:
     const Size& GetHeightGridSize() const { return heightGrid.GetSize(); }
 
     bool IsHeightCoordValid(const Point& heightCoord) const;
+    // Whether the tile lies on the surface: 0 .. width - 1 by 0 .. height - 1.
+    bool IsTileCoordValid(const Point& tileCoord) const;
     // The height at a tile corner; a corner outside the grid is reported and gives 0.
     float GetGridHeight(const Point& heightCoord) const;
     // The height at a ground position, on the tile's two triangles split from (x + 1, z) to

@@ -17,9 +17,11 @@
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainRenderer.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Save/WorldSaveHeader.h"
 #include "Game/World/Script/CreateWorldScript.h"
@@ -259,9 +261,15 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         if (TerrainOverlayTexture* overlay = worldClient->GetTerrainOverlayTexture())
             overlay->Reload(worldMetaData.guideTextureName.GetBuffer());
         miniMap.LoadTerrainTexture(package);
+        ReadPackageItem(package, TerrainWater::kItemName, kPackageItemVersion, worldClient->GetTerrainWater());
         ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
         ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
+        if (TerrainDecals* decals = worldClient->GetTerrainDecals())
+        {
+            ReadPackageItem(package, TerrainDecals::kItemName, kPackageItemVersion, *decals);
+            decals->SetTileVisitGridSize(tileCounts);
+        }
         if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
         {
             terrainRenderer->CreatePatches();
@@ -349,6 +357,9 @@ void World::PreLoadData(int32_t step)
             g_worldConst->ValidateEntityDefIds();
         break;
     case 1:
+        if (worldClient != nullptr)
+            worldClient->GetTerrainWater().PreloadTextures();
+        break;
     case 2:
     case 4:
         break;
@@ -357,6 +368,8 @@ void World::PreLoadData(int32_t step)
         {
             worldClient->GetTerrainSky().PreloadMeshResources();
             worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
+            if (TerrainDecals* decals = worldClient->GetTerrainDecals())
+                decals->PreloadTextures();
         }
         break;
     case 5:

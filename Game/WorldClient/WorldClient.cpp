@@ -47,8 +47,10 @@
 #include "Game/Render/MainView.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Steam/SteamUserStatsManager.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainRenderer.h"
+#include "Game/Terrain/TerrainSubPatches.h"
 #include "Game/Terrain/TerrainSystem.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -108,6 +110,14 @@ WorldClient::~WorldClient()
     // A world the client does not own (a tool's, a test's) may still hold units.
     potentiallyVisibleUnits.Clear();
     detectOverlay.Teardown();
+    // A world read without a match (a tool's, a test's) leaves its decals to go here.
+    if (terrainDecals != nullptr)
+    {
+        terrainDecals->LibraryDetach();
+        terrainDecals->DetachRenderer();
+    }
+    if (terrainSubPatches != nullptr)
+        terrainSubPatches->Teardown();
     // The renderer draws the world's surface: it goes first.
     if (terrainRenderer != nullptr && g_terrainSystem != nullptr)
     {
@@ -128,6 +138,12 @@ void WorldClient::CreateTerrainRenderer()
 
 void WorldClient::AttachTerrain()
 {
+    // The placements are filed into the quarters of the renderer's patches.
+    if (terrainRenderer != nullptr && terrainDecals != nullptr && terrainSubPatches != nullptr)
+    {
+        terrainDecals->AttachRenderer(*terrainRenderer, *terrainSubPatches);
+        terrainSubPatches->Setup(*terrainRenderer);
+    }
     // A process without the terrain libraries (a tool, a test) binds nothing: its light stays the
     // default one, which the day-and-night cycle then leaves alone.
     if (g_terrainLightLibrary != nullptr)
@@ -137,8 +153,12 @@ void WorldClient::AttachTerrain()
     }
     if (g_terrainSkyLibrary != nullptr)
         terrainSky.LibraryAttach();
+    if (g_terrainWaterLibrary != nullptr)
+        terrainWater.LibraryAttach();
     if (g_terrainMaterialLibrary != nullptr)
         terrainMaterials.LibraryAttach();
+    if (terrainDecals != nullptr)
+        terrainDecals->LibraryAttach();
 }
 
 void WorldClient::DetachTerrain()
@@ -146,7 +166,16 @@ void WorldClient::DetachTerrain()
     terrainLight.LibraryDetach();
     isTerrainLightAttached = false;
     terrainSky.LibraryDetach();
+    terrainWater.LibraryDetach();
     terrainMaterials.LibraryDetach();
+    if (terrainDecals != nullptr)
+    {
+        terrainDecals->LibraryDetach();
+        terrainDecals->SetTileVisitGridSize(Size(0, 0));
+        terrainDecals->DetachRenderer();
+    }
+    if (terrainSubPatches != nullptr)
+        terrainSubPatches->Teardown();
     if (terrainRenderer != nullptr)
     {
         terrainRenderer->DestroyPatches();
@@ -167,6 +196,10 @@ World& WorldClient::EnsureWorld()
         world = std::make_unique<World>(kClientWorldName);
         world->SetWorldClient(this, &eventCapture);
         world->SetUnitRenderClock(presentedMainView.get());
+        terrainDecals =
+            std::make_unique<TerrainDecals>(world->GetTerrainSurface(), world->GetTerrainPropSurfaceForDecals());
+        terrainSubPatches = std::make_unique<TerrainSubPatches>(world->GetTerrainSurface(),
+                                                                &terrainDecals->GetInstanceNodeFactory(), nullptr);
     }
     return *world;
 }

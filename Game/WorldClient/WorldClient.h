@@ -26,6 +26,7 @@
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/Detect/DetectOverlay.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
@@ -54,8 +55,10 @@ class MainView;
 class Packet;
 class PlayerSlots;
 class SoundId;
+class TerrainDecals;
 class TerrainOverlayTexture;
 class TerrainRenderer;
+class TerrainSubPatches;
 struct Vector3;
 class World;
 class WorldChecksum;
@@ -178,6 +181,14 @@ public:
     TerrainLight& GetMapLight() { return terrainLight; }
     // The sky of the client world's map, read with the package.
     TerrainSky& GetTerrainSky() { return terrainSky; }
+    // The water look of the client world's map, read with the package.
+    TerrainWater& GetTerrainWater() { return terrainWater; }
+    const TerrainWater& GetTerrainWater() const { return terrainWater; }
+    // The static decals of the client world's map; made with the world, whose surfaces they lie on.
+    TerrainDecals* GetTerrainDecals() const { return terrainDecals.get(); }
+    // The 2 x 2 quarters of the renderer's patches that the decals and props are filed into; made
+    // with the world.
+    TerrainSubPatches* GetTerrainSubPatches() const { return terrainSubPatches.get(); }
     // The five ground materials of the client world's map.
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
@@ -339,11 +350,14 @@ private:
     TerrainLight terrainLight;
     bool isTerrainLightAttached = false;
     TerrainSky terrainSky;
+    TerrainWater terrainWater;
     TerrainMaterials terrainMaterials;
     // Made at the first set-up where the render layer has a terrain system; lives as long as the client.
     TerrainRenderer* terrainRenderer = nullptr;
     WorldRecordPlaybacker recordPlaybacker;
     std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
+    std::unique_ptr<TerrainDecals> terrainDecals;
+    std::unique_ptr<TerrainSubPatches> terrainSubPatches;
     // The two outside interfaces the effect system draws its mesh and decal particles with.
     MainViewParticleMeshRenderer particleMeshRenderer;
     MainViewDecalMeshBuilder decalMeshBuilder{*this};

@@ -5,11 +5,16 @@
 #include "Core/String/StringLib.h"
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
+#include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/Terrain/TerrainSky.h"
+#include "Game/Terrain/TerrainSurface.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Game/World/WorldPackage.h"
+#include "Support/RecordingDecalMeshSystem.h"
 
 #include <cstring>
 #include <string>
@@ -20,6 +25,9 @@ namespace
 constexpr const char* kFuzzMaterialNames[] = {"grass", "moss", "dirt", "path"};
 
 constexpr const char* kFuzzSkyName = "HighmoorSky";
+constexpr const char* kFuzzWaterName = "HighmoorPond";
+// The lane marking's uid; the shipped scorch mark's is left out, so that a missing uid is met too.
+constexpr int32_t kFuzzDecalUid = 0;
 
 void ReadItem(const WorldPackage& package, const char* itemName, Archivable& item)
 {
@@ -46,23 +54,93 @@ void FuzzLight(const WorldPackage& package)
     g_terrainLightLibrary = previous;
 }
 
+// An object that names one item of its library: read, attached to a library holding only the
+// shipped name, and detached. name, def and isUnloaded answer the object's name, its bound
+// definition and whether it holds nothing made from it (no mesh or texture without their systems).
+template <typename Def, typename Object, typename Name, typename BoundDef, typename IsUnloaded>
+void FuzzNamingObject(const WorldPackage& package, TerrainLibrary<Def>*& global, const char* shippedName,
+                      Object& object, Name name, BoundDef def, IsUnloaded isUnloaded)
+{
+    TerrainLibrary<Def> library;
+    TerrainLibrary<Def>* const previous = global;
+    global = &library;
+    library.GetItemAt(library.NewItem()).name = shippedName;
+    ReadItem(package, Object::kItemName, object);
+    FUZZ_CHECK(std::strlen(name()) < size_t(name().Capacity()));
+    object.LibraryAttach();
+    // Bound exactly when the library holds the name.
+    FUZZ_CHECK((def() != nullptr) == (library.FindItem(name()) != nullptr));
+    FUZZ_CHECK(isUnloaded());
+    object.LibraryDetach();
+    FUZZ_CHECK(library.GetCallbackCount() == 0 && def() == nullptr && isUnloaded());
+    library.Teardown();
+    global = previous;
+}
+
 void FuzzSky(const WorldPackage& package)
 {
-    TerrainLibrary<TerrainSkyDef> library;
-    TerrainLibrary<TerrainSkyDef>* const previous = g_terrainSkyLibrary;
-    g_terrainSkyLibrary = &library;
-    library.GetItemAt(library.NewItem()).name = kFuzzSkyName;
     TerrainSky sky;
-    ReadItem(package, TerrainSky::kItemName, sky);
-    FUZZ_CHECK(std::strlen(sky.skyName) < size_t(sky.skyName.Capacity()));
-    sky.LibraryAttach();
-    // Bound exactly when the library holds the name; no mesh without a mesh system.
-    FUZZ_CHECK((sky.GetSkyDef() != nullptr) == (library.FindItem(sky.skyName) != nullptr));
-    FUZZ_CHECK(sky.GetMesh() == nullptr);
-    sky.LibraryDetach();
-    FUZZ_CHECK(library.GetCallbackCount() == 0 && sky.GetSkyDef() == nullptr);
+    FuzzNamingObject(
+        package, g_terrainSkyLibrary, kFuzzSkyName, sky, [&]() -> FixedString<256>& { return sky.skyName; },
+        [&] { return sky.GetSkyDef(); }, [&] { return sky.GetMesh() == nullptr; });
+}
+
+void FuzzWater(const WorldPackage& package)
+{
+    TerrainWater water;
+    FuzzNamingObject(
+        package, g_terrainWaterLibrary, kFuzzWaterName, water, [&]() -> FixedString<256>& { return water.waterName; },
+        [&] { return water.GetWaterDef(); },
+        [&] { return water.GetHeightMapTexture() == nullptr && water.GetNormalMapTexture() == nullptr; });
+    // Detached, the water forgets its name.
+    FUZZ_CHECK(water.waterName[0] == '\0');
+}
+
+// The placements are read, bound and their meshes built over a small flat map, where a size or a
+// position of any extent gathers at most the map's tiles.
+void FuzzDecals(FuzzDataRoot& root, const WorldPackage& package)
+{
+    TerrainLibrary<TerrainDecalDef> library;
+    TerrainLibrary<TerrainDecalDef>* const previous = g_terrainDecalLibrary;
+    g_terrainDecalLibrary = &library;
+    library.GetItemAt(library.NewItem()).uid = kFuzzDecalUid;
+    RecordingDecalMeshSystem meshes;
+    // The map's properties give it its tiles; every height is 0 without a height grid.
+    const std::string properties = "TXT\r\nversionNumber 0\r\ntileCounts 8, 8\r\nminCameraY 1\r\n";
+    FUZZ_CHECK(!root.Write("World/FuzzDecalMap/terrainSurface.terrainSurface",
+                           reinterpret_cast<const uint8_t*>(properties.data()), properties.size())
+                    .empty());
+    const WorldPackage map("FuzzDecalMap");
+    TerrainSurface surface;
+    surface.LoadProperties(map);
+    surface.LoadHeightGrid(surface.GetTileCounts(), map);
+    FUZZ_CHECK(surface.GetTileCounts() == Size(8, 8));
+    TerrainPropSurface propSurface(surface);
+    propSurface.SetSize(surface.GetTileCounts());
+    {
+        TerrainDecals decals(surface, propSurface);
+        decals.SetTileVisitGridSize(surface.GetTileCounts());
+        ReadItem(package, TerrainDecals::kItemName, decals);
+        int32_t counted = 0;
+        for (const TerrainDecal& decal : decals.GetDecals())
+            counted += decal.count;
+        FUZZ_CHECK(counted == decals.GetStaticInstances().Count());
+        for (const TerrainDecalInstance& placement : decals.GetStaticInstances())
+            FUZZ_CHECK(decals.GetDecals().IsIndexValid(placement.decalIndex) && placement.owner == &decals);
+        decals.LibraryAttach();
+        for (const TerrainDecal& decal : decals.GetDecals())
+            FUZZ_CHECK((decal.Def() != nullptr) == (decal.defUid == kFuzzDecalUid) && decal.diffuseTexture == nullptr);
+        decals.CacheInstances();
+        for (const std::unique_ptr<RecordingDecalMesh>& mesh : meshes.meshes)
+            FUZZ_CHECK(mesh->TriangleCount() <= 2 * 8 * 8);
+        decals.LibraryDetach();
+        FUZZ_CHECK(library.GetCallbackCount() == 0 && decals.GetStaticInstances().Count() == 0);
+        FUZZ_CHECK(meshes.GetDecalMeshCount() == 0);
+        decals.SetTileVisitGridSize(Size(0, 0));
+    }
+    propSurface.Clear();
     library.Teardown();
-    g_terrainSkyLibrary = previous;
+    g_terrainDecalLibrary = previous;
 }
 }
 
@@ -70,7 +148,8 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
     FuzzOutputScope output;
-    for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName})
+    for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName,
+                                 TerrainWater::kItemName, TerrainDecals::kItemName})
     {
         if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + itemName, data, size).empty()))
             return;
@@ -78,6 +157,8 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
     const WorldPackage package("Fuzz");
     FuzzLight(package);
     FuzzSky(package);
+    FuzzWater(package);
+    FuzzDecals(root, package);
     TerrainLibrary<TerrainMaterialDef> library;
     TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
     g_terrainMaterialLibrary = &library;

@@ -171,6 +171,15 @@ public:
 
     static FakeTexture& Fake(Texture* texture) { return *static_cast<FakeTexture*>(texture); }
 
+    // The references held on every live texture together.
+    int32_t HeldReferences() const
+    {
+        int32_t count = 0;
+        for (const std::unique_ptr<FakeTexture>& texture : liveTextures)
+            count += texture->RefCount();
+        return count;
+    }
+
     // The live textures, in the order they were made.
     std::vector<std::unique_ptr<FakeTexture>> liveTextures;
     int32_t destroyCount = 0;

@@ -6,12 +6,12 @@
 
 #include "Core/Render/Shader/ShaderTechnique.h"
 #include "Game/Terrain/TerrainPatchRenderParams.h"
-#include "Game/Terrain/TerrainRenderer.h"
+#include "Support/InertTerrainRenderer.h"
 
 #include <string>
 #include <vector>
 
-class RecordingTerrainRenderer final : public TerrainRenderer
+class RecordingTerrainRenderer final : public InertTerrainRenderer
 {
 public:
     explicit RecordingTerrainRenderer(std::vector<std::string>& log_)
@@ -26,7 +26,6 @@ public:
         log.push_back(std::string("RenderPatches ") + ToString(params.technique));
         lastParams = params;
     }
-    void SaveSnapshot(const char*, const Size&) override {}
     int32_t GetPatchCount() const override { return static_cast<int32_t>(visible.size()); }
     void BuildVisibility(DynamicVector<int32_t>& visiblePatches, Camera&) override
     {
@@ -44,16 +43,6 @@ public:
     Circle GetPatchBoundingSphere(int32_t) const override { return Circle(); }
     Box GetPatchBoundingBox(int32_t) const override { return Box(); }
     void Update() override { log.push_back("Update"); }
-    void CreateEmptySplatTexture() override {}
-    void ReleaseSplatTexture() override {}
-    void LoadSplatTexture(const WorldPackage&) override {}
-    void SaveSplatTexture(const WorldPackage&) override {}
-    bool IsEditable() const override { return false; }
-    void SetEditable(bool) override {}
-    void PaintSplat(const Vector3&, float, float, float, int32_t) override {}
-    void CommitSplatEdits() override {}
-    void UpdatePatchHeights(const Point&, const Point&) override {}
-    void OnHeightChangingFinished() override {}
 
     std::vector<int32_t> visible{0, 1, 2};
     TerrainPatchRenderParams lastParams;

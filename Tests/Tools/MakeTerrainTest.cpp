@@ -23,11 +23,15 @@ TEST(MakeTerrainTest, TheGeneratorWritesEveryTerrainItemOfHighmoorAsCommitted)
     std::set<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(output.Path())))
         written.insert(entry.path().filename().string());
-    const std::set<std::string> expected = {
-        "terrainSurface.terrainSurface",         "terrainHeightGrid.terrainHeightGrid",
-        "terrainMaterials.terrainMaterials",     "terrainSplat.terrainSplat",
-        "propTrianglesForPhysics.propTriangles", "propTrianglesForDecals.propTriangles",
-        "propTrianglesForUI.propTriangles"};
+    const std::set<std::string> expected = {"terrainSurface.terrainSurface",
+                                            "terrainHeightGrid.terrainHeightGrid",
+                                            "terrainMaterials.terrainMaterials",
+                                            "terrainSplat.terrainSplat",
+                                            "propTrianglesForPhysics.propTriangles",
+                                            "propTrianglesForDecals.propTriangles",
+                                            "propTrianglesForUI.propTriangles",
+                                            "terrainWater.terrainWater",
+                                            "terrainDecals.terrainDecals"};
     EXPECT_EQ(written, expected);
     for (const std::string& name : expected)
     {

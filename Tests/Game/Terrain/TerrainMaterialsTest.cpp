@@ -55,13 +55,7 @@ protected:
         readErrors = result.errors;
     }
 
-    int32_t HeldReferences() const
-    {
-        int32_t count = 0;
-        for (const std::unique_ptr<FakeTexture>& texture : textures.liveTextures)
-            count += texture->RefCount();
-        return count;
-    }
+    int32_t HeldReferences() const { return textures.HeldReferences(); }
 
     PoolRegistryScope pools;
     ScopedDataFolder data;

@@ -8,6 +8,7 @@
 #include "Core/Render/Decal/DecalMeshRenderParams.h"
 #include "Core/Render/Decal/DecalMeshSystem.h"
 #include "Support/EffectDefBuilder.h"
+#include "Support/InertDecalMeshSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPrim3D.h"
 #include "Support/RecordingShaderSystem.h"
@@ -203,7 +204,7 @@ public:
     int32_t drawCount = 0;
 };
 
-class CountingDecalMeshSystem final : public DecalMeshSystem
+class CountingDecalMeshSystem final : public InertDecalMeshSystem
 {
 public:
     CountingDecalMeshSystem()
@@ -213,13 +214,6 @@ public:
     }
     ~CountingDecalMeshSystem() override { g_decalMeshSystem = previous; }
 
-    void LoadSettings() override {}
-    void SaveSettings() override {}
-    void RegisterCounters() override {}
-    void UnregisterCounters() override {}
-    void Setup() override {}
-    void Teardown() override {}
-    void Update() override {}
     DecalMesh* CreateDecalMesh(const char* context) override
     {
         ++meshCount;
@@ -247,7 +241,6 @@ public:
         if (activeShader != nullptr && mesh != nullptr)
             ++static_cast<CountingDecalMesh*>(mesh)->drawCount;
     }
-    void RenderAllTriangles(Camera&, const Color&) override {}
     int32_t GetDecalMeshCount() const override { return meshCount; }
 
     DecalMeshSystem* previous;

@@ -1,0 +1,21 @@
+// The splat texture and height editing of a terrain renderer, doing nothing: the base of the
+// device-free renderers of tests, which only lay out, cull or record patches.
+#pragma once
+
+#include "Game/Terrain/TerrainRenderer.h"
+
+class InertTerrainRenderer : public TerrainRenderer
+{
+public:
+    void SaveSnapshot(const char*, const Size&) override {}
+    void CreateEmptySplatTexture() override {}
+    void ReleaseSplatTexture() override {}
+    void LoadSplatTexture(const WorldPackage&) override {}
+    void SaveSplatTexture(const WorldPackage&) override {}
+    bool IsEditable() const override { return false; }
+    void SetEditable(bool) override {}
+    void PaintSplat(const Vector3&, float, float, float, int32_t) override {}
+    void CommitSplatEdits() override {}
+    void UpdatePatchHeights(const Point&, const Point&) override {}
+    void OnHeightChangingFinished() override {}
+};
