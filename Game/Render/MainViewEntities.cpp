@@ -41,12 +41,6 @@ constexpr int32_t CountOf(const int32_t (&)[N])
     return static_cast<int32_t>(N);
 }
 
-bool IsEntityColorTechnique(ShaderTechnique technique)
-{
-    return technique == ShaderTechnique::Render || technique == ShaderTechnique::RenderAboveClipHeight ||
-           technique == ShaderTechnique::RenderBelowClipHeight;
-}
-
 bool IsShadowTechnique(ShaderTechnique technique)
 {
     return technique == ShaderTechnique::RenderShadowBlock || technique == ShaderTechnique::RenderShadowReceive;
@@ -380,23 +374,9 @@ void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& 
     Shader* shader = g_shaderSystem->GetShader(MainViewEntityRenderGroup::GetShaderId(group));
     if (!ASSERT_AS(shader != nullptr, "shader != NULL"))
         return;
-    MeshShaderParams params;
-    if (g_meshResourceSystem != nullptr)
-    {
-        params.showNormals = g_meshResourceSystem->showNormals.GetValue();
-        params.showTangents = g_meshResourceSystem->showTangents.GetValue();
-        params.showWireframe = g_meshResourceSystem->showWireFrame.GetValue();
-        params.showMipMaps = g_meshResourceSystem->showMipMaps.GetValue();
-        params.customMipMapLoDBias = g_meshResourceSystem->customMipMapLoDBias.GetValue();
-    }
+    const MeshShaderParams params = MeshShaderParams::FromMeshSettings();
     params.Apply(*shader);
-    if (IsEntityColorTechnique(technique))
-    {
-        if (params.showNormals || params.showTangents || params.showMipMaps)
-            technique = ShaderTechnique::RenderDebug;
-        else if (params.showWireframe)
-            technique = ShaderTechnique::RenderDebugWireframe;
-    }
+    technique = params.GetDrawTechnique(technique);
     shader->Start(technique);
     int32_t maxSubMeshes = 0;
     for (Entity* unit : units)

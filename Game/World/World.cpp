@@ -261,6 +261,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         miniMap.LoadTerrainTexture(package);
         ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
         ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
+        ReadPackageItem(package, TerrainProps::kItemName, kPackageItemVersion, worldClient->GetTerrainProps());
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
         if (TerrainRenderer* terrainRenderer = worldClient->GetTerrainRenderer())
         {
@@ -355,6 +356,7 @@ void World::PreLoadData(int32_t step)
     case 3:
         if (worldClient != nullptr)
         {
+            worldClient->GetTerrainProps().PreloadMeshResources();
             worldClient->GetTerrainSky().PreloadMeshResources();
             worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
         }

@@ -48,6 +48,7 @@
 #include "Game/Steam/SteamUserStatsManager.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainRenderer.h"
+#include "Game/Terrain/TerrainSubPatches.h"
 #include "Game/Terrain/TerrainSystem.h"
 #include "Game/World/Commands/QueuedCommand.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
@@ -97,6 +98,9 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
 {
     if (!hasPresentation)
         return;
+    // Only a client that shows its matches draws props, whose buckets and sub-patch listings take
+    // nodes from it.
+    terrainProps.SetupNodeFactory();
     presentedMainView = std::make_unique<MainView>(*this);
     mainView = presentedMainView.get();
 }
@@ -115,6 +119,9 @@ WorldClient::~WorldClient()
         g_terrainSystem->DestroyTerrainRenderer(terrainRenderer);
     }
     terrainRenderer = nullptr;
+    // The sub-patches' listings give their nodes back before the props' factory goes.
+    terrainSubPatches.reset();
+    terrainProps.TeardownNodeFactory();
 }
 
 void WorldClient::CreateTerrainRenderer()
@@ -127,6 +134,9 @@ void WorldClient::CreateTerrainRenderer()
 
 void WorldClient::AttachTerrain()
 {
+    if (terrainRenderer != nullptr && terrainSubPatches != nullptr)
+        terrainSubPatches->Setup(*terrainRenderer);
+    terrainProps.SetTerrainRenderer(terrainRenderer);
     // A process without the terrain libraries (a tool, a test) binds nothing: its light stays the
     // default one, which the day-and-night cycle then leaves alone.
     if (g_terrainLightLibrary != nullptr)
@@ -136,6 +146,8 @@ void WorldClient::AttachTerrain()
     }
     if (g_terrainSkyLibrary != nullptr)
         terrainSky.LibraryAttach();
+    if (g_terrainPropLibrary != nullptr)
+        terrainProps.LibraryAttach();
     if (g_terrainMaterialLibrary != nullptr)
         terrainMaterials.LibraryAttach();
 }
@@ -145,7 +157,12 @@ void WorldClient::DetachTerrain()
     terrainLight.LibraryDetach();
     isTerrainLightAttached = false;
     terrainSky.LibraryDetach();
+    terrainProps.SetTerrainRenderer(nullptr);
+    // Also the placements the package load read when no attach followed.
+    terrainProps.LibraryDetach();
     terrainMaterials.LibraryDetach();
+    if (terrainSubPatches != nullptr)
+        terrainSubPatches->Teardown();
     if (terrainRenderer != nullptr)
     {
         terrainRenderer->DestroyPatches();
@@ -166,6 +183,10 @@ World& WorldClient::EnsureWorld()
         world = std::make_unique<World>(kClientWorldName);
         world->SetWorldClient(this, &eventCapture);
         world->SetUnitRenderClock(presentedMainView.get());
+        terrainProps.SetTerrainSurface(&world->GetTerrainSurface());
+        terrainSubPatches =
+            std::make_unique<TerrainSubPatches>(world->GetTerrainSurface(), nullptr, &terrainProps.GetNodeFactory());
+        terrainProps.SetSubPatches(terrainSubPatches.get());
     }
     return *world;
 }

@@ -25,6 +25,7 @@
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainProps.h"
 #include "Game/Terrain/TerrainSky.h"
 #include "Game/World/Commands/QueuedCommands.h"
 #include "Game/World/Detect/DetectOverlay.h"
@@ -54,6 +55,7 @@ class Packet;
 class PlayerSlots;
 class TerrainOverlayTexture;
 class TerrainRenderer;
+class TerrainSubPatches;
 struct Vector3;
 class World;
 class WorldChecksum;
@@ -176,6 +178,10 @@ public:
     TerrainLight& GetMapLight() { return terrainLight; }
     // The sky of the client world's map, read with the package.
     TerrainSky& GetTerrainSky() { return terrainSky; }
+    // The props of the client world's map, read with the package.
+    virtual TerrainProps& GetTerrainProps() { return terrainProps; }
+    // The quarters of the terrain's patches the props are filed into; null until the world exists.
+    TerrainSubPatches* GetTerrainSubPatches() const { return terrainSubPatches.get(); }
     // The five ground materials of the client world's map.
     virtual TerrainMaterials& GetTerrainMaterials() { return terrainMaterials; }
     // The renderer of the client world's ground; null in a process that does not draw.
@@ -249,7 +255,8 @@ private:
     World& EnsureWorld();
     // Once, where a terrain system exists: the renderer of the world's ground.
     void CreateTerrainRenderer();
-    // The terrain's render data of a match: its light and sky bound to their libraries, its
+    // The terrain's render data of a match: the sub-patches laid out over the renderer's patches,
+    // its light and sky bound to their libraries, its props bound with their meshes made, its
     // materials bound and their textures taken.
     void AttachTerrain();
     // The same given back in the same order, and the renderer emptied.
@@ -332,6 +339,10 @@ private:
     bool isTerrainLightAttached = false;
     TerrainSky terrainSky;
     TerrainMaterials terrainMaterials;
+    // Before the sub-patches, whose prop lists take their nodes from the props' node factory.
+    TerrainProps terrainProps;
+    // Made with the world, whose surface they split.
+    std::unique_ptr<TerrainSubPatches> terrainSubPatches;
     // Made at the first set-up where the render layer has a terrain system; lives as long as the client.
     TerrainRenderer* terrainRenderer = nullptr;
     WorldRecordPlaybacker recordPlaybacker;

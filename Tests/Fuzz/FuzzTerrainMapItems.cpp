@@ -8,6 +8,7 @@
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainProps.h"
 #include "Game/Terrain/TerrainSky.h"
 #include "Game/World/WorldPackage.h"
 
@@ -46,6 +47,37 @@ void FuzzLight(const WorldPackage& package)
     g_terrainLightLibrary = previous;
 }
 
+// Placements bound to entries whose counts add up to them, attached to a library that holds one of
+// the shipped uids.
+void FuzzProps(const WorldPackage& package)
+{
+    TerrainLibrary<TerrainPropDef> library;
+    TerrainLibrary<TerrainPropDef>* const previous = g_terrainPropLibrary;
+    g_terrainPropLibrary = &library;
+    TerrainPropDef& pine = library.GetItemAt(library.NewItem());
+    pine.name = "Pine";
+    pine.renderMeshId.SetName("PropPine");
+    TerrainProps props;
+    ReadItem(package, TerrainProps::kItemName, props);
+    int32_t counted = 0;
+    for (const TerrainProp& prop : props.GetProps())
+    {
+        FUZZ_CHECK(prop.count > 0);
+        counted += prop.count;
+    }
+    FUZZ_CHECK(counted == props.GetStaticInstances().Count());
+    for (const PropInstance& placement : props.GetStaticInstances())
+        FUZZ_CHECK(props.GetProp(placement.propIndex) != nullptr);
+    props.LibraryAttach();
+    // No mesh without a mesh system.
+    for (const TerrainProp& prop : props.GetProps())
+        FUZZ_CHECK(prop.renderMesh == nullptr && (prop.def != nullptr) == (prop.propDefUid == pine.uid));
+    props.LibraryDetach();
+    FUZZ_CHECK(library.GetCallbackCount() == 0 && props.GetProps().Count() == 0);
+    library.Teardown();
+    g_terrainPropLibrary = previous;
+}
+
 void FuzzSky(const WorldPackage& package)
 {
     TerrainLibrary<TerrainSkyDef> library;
@@ -70,7 +102,8 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
     FuzzOutputScope output;
-    for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName})
+    for (const char* itemName :
+         {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName, TerrainProps::kItemName})
     {
         if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + itemName, data, size).empty()))
             return;
@@ -78,6 +111,7 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
     const WorldPackage package("Fuzz");
     FuzzLight(package);
     FuzzSky(package);
+    FuzzProps(package);
     TerrainLibrary<TerrainMaterialDef> library;
     TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
     g_terrainMaterialLibrary = &library;

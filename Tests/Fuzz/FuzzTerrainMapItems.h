@@ -1,7 +1,8 @@
 // Fuzz entry of a world package's terrain items that the client world reads: the input's bytes
 // become each of "terrainMaterials.terrainMaterials", "terrainLight.terrainLight" and
-// "terrainSky.terrainSky", which the materials, the light and the sky read and then attach to and
-// detach from libraries of the shipped names, as a match does.
+// "terrainSky.terrainSky" and "terrainProps.terrainProps", which the materials, the light, the sky
+// and the props read and then attach to and detach from libraries of the shipped names, as a match
+// does.
 #pragma once
 
 #include <cstddef>

@@ -23,15 +23,21 @@ TEST(MakeTerrainTest, TheGeneratorWritesEveryTerrainItemOfHighmoorAsCommitted)
     std::set<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(output.Path())))
         written.insert(entry.path().filename().string());
-    const std::set<std::string> expected = {
-        "terrainSurface.terrainSurface",         "terrainHeightGrid.terrainHeightGrid",
-        "terrainMaterials.terrainMaterials",     "terrainSplat.terrainSplat",
-        "propTrianglesForPhysics.propTriangles", "propTrianglesForDecals.propTriangles",
-        "propTrianglesForUI.propTriangles"};
+    const std::set<std::string> expected = {"terrainSurface.terrainSurface",
+                                            "terrainHeightGrid.terrainHeightGrid",
+                                            "terrainMaterials.terrainMaterials",
+                                            "terrainSplat.terrainSplat",
+                                            "propTrianglesForPhysics.propTriangles",
+                                            "propTrianglesForDecals.propTriangles",
+                                            "propTrianglesForUI.propTriangles",
+                                            "terrainProps.terrainProps",
+                                            "PropBridge.mesh"};
     EXPECT_EQ(written, expected);
     for (const std::string& name : expected)
     {
-        const std::string committed = ReadWholeFile(std::string(TestPaths::DataDir()) + "/World/Highmoor/" + name);
+        // The bridge's mesh is committed with the other meshes.
+        const std::string folder = name == "PropBridge.mesh" ? "/Mesh/" : "/World/Highmoor/";
+        const std::string committed = ReadWholeFile(std::string(TestPaths::DataDir()) + folder + name);
         EXPECT_FALSE(committed.empty()) << name;
         EXPECT_TRUE(ReadWholeFile(output.Path() + "/" + name) == committed) << name << " differs";
     }
