@@ -98,9 +98,6 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
 {
     if (!hasPresentation)
         return;
-    // Only a client that shows its matches draws props, whose buckets and sub-patch listings take
-    // nodes from it.
-    terrainProps.SetupNodeFactory();
     presentedMainView = std::make_unique<MainView>(*this);
     mainView = presentedMainView.get();
 }
@@ -217,6 +214,10 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     World& clientWorld = EnsureWorld();
     if (terrainRenderer == nullptr && g_terrainSystem != nullptr)
         CreateTerrainRenderer();
+    // Only a client that shows its matches draws props, whose buckets and sub-patch listings take
+    // their nodes from this factory.
+    if (presentedMainView != nullptr)
+        terrainProps.SetupNodeFactory();
     if (g_effectDefSystem != nullptr && effectSystem == nullptr)
     {
         effectSystem = std::make_unique<EffectSystem>();
@@ -956,6 +957,8 @@ void WorldClient::Teardown(const char* context)
         terrainOverlayTexture->Reload(nullptr);
     // The terrain's light and sky first, its materials after the props, before its decals.
     DetachTerrain();
+    // The props and the sub-patches gave their nodes back.
+    terrainProps.TeardownNodeFactory();
     detectOverlay.Teardown();
     if (g_textureSystem != nullptr)
         g_textureSystem->ReleaseAllPoolResources();
