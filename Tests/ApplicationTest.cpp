@@ -312,10 +312,10 @@ TEST_F(ApplicationTest, SystemsAreRegisteredBeforeTheRenderDeviceAndTheCrashRepo
     EXPECT_EQ(application.apiKey, "");
     EXPECT_EQ(application.serviceAddress, "");
     // The render device's frame rate, the shader system's three, the decal mesh system's six, the five
-    // memory counters, seven of the effects, the four transfer counters of each match network end and
-    // the online-service client's received bytes; and the host world's two path-finder counters, which
-    // came with it.
-    EXPECT_EQ(application.counterCount, 33);
+    // memory counters, seven of the effects, the four transfer counters of each match network end, the
+    // client's two of its drawn props, the online-service client's received bytes; and the host world's
+    // two path-finder counters, which came with it.
+    EXPECT_EQ(application.counterCount, 35);
     EXPECT_TRUE(application.isCrashHandlerInstalled);
     EXPECT_TRUE(application.isUserFolderKnown);
     EXPECT_EQ(SystemsLeftSet(), std::vector<std::string>{});

@@ -108,9 +108,10 @@ TEST(SystemOrderTest, EachStepFillsItsOwnSystemsAndTeardownEmptiesThemInReverse)
     RegisterSettings();
     RegisterCounters();
     // The render device's frame rate, the shader system's three, the decal mesh system's six, the five
-    // memory counters, seven of the effects, the four transfer counters of each match network end and the
-    // online-service client's received bytes; and the host world's two path-finder counters, which came with it.
-    EXPECT_EQ(g_counters->CounterCount(), 33);
+    // memory counters, seven of the effects, the four transfer counters of each match network end, the
+    // client's two of its drawn props, the online-service client's received bytes; and the host world's two
+    // path-finder counters, which came with it.
+    EXPECT_EQ(g_counters->CounterCount(), 35);
     std::vector<std::string> groupNames;
     for (int32_t i = 0; i < g_settingSystem->GroupCount(); ++i)
         groupNames.push_back(g_settingSystem->GetGroup(i)->GetName());

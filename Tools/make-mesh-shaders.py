@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the effect files of the unit and add-on mesh shaders into "Data/Shader": the 36 shaders the
-main view's render groups draw with and the four colour-effect shaders of single units, each with
+main view's render groups draw with, the four colour-effect shaders of single units and the three
+shaders of the shipped terrain props (Mesh_Tree, Mesh_Foliage, Mesh_GrassSSS), each with
 the ten techniques the scene passes start (Render, RenderDebug, RenderDebugWireframe,
 RenderOutlineMask, RenderOutline, RenderShadowBlock, RenderShadowReceive, RenderPosition,
 RenderAboveClipHeight, RenderBelowClipHeight). Every program comes from the one vertex and one
@@ -289,10 +290,24 @@ def shader_names():
             yield base + suffix, skinned, features
 
 
+# The shaders the shipped terrain props name (Data/Terrain/Prop.terrainLibrary): lit as the static
+# mesh of the same light wrap. They take no WindFactor: the props stand still.
+PROP_SHADERS = [
+    ("Mesh_Tree", []),
+    ("Mesh_Foliage", []),
+    ("Mesh_GrassSSS", ["SSS"]),
+]
+
+
+def prop_shader_names():
+    for name, features in PROP_SHADERS:
+        yield name, False, features
+
+
 def main():
     os.makedirs(SHADER_FOLDER, exist_ok=True)
     os.makedirs(CORPUS_FOLDER, exist_ok=True)
-    for name, skinned, features in shader_names():
+    for name, skinned, features in list(shader_names()) + list(prop_shader_names()):
         text = effect_text(name, skinned, features)
         for folder, file_name in ((SHADER_FOLDER, name + ".fxo"), (CORPUS_FOLDER, name)):
             with open(os.path.join(folder, file_name), "w", newline="\n") as stream:

@@ -393,6 +393,79 @@ def make_figure(variant="", name="Figure", material=None):
     mesh.write(os.path.join(MESH_FOLDER, name + variant + ".mesh"))
 
 
+# The props the maps place (Data/Terrain/Prop.terrainLibrary): feet at the origin, y up. The bridge's
+# mesh comes from make-terrain.py, which holds its geometry.
+BARK = {"diffuseMap": "TerrainDirt-c", "normalMap": "TerrainDirt-n"}
+NEEDLES = {"diffuseMap": "TerrainMoss-c", "normalMap": "TerrainMoss-n"}
+LEAVES = {"diffuseMap": "TerrainGrass-c", "normalMap": "TerrainGrass-n"}
+STONE = {"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"}
+
+
+def no_bones(position):
+    return []
+
+
+def make_pine():
+    """A trunk and three tapering tiers of needles, each tier narrower than the one below."""
+    mesh = Mesh(4.0)
+    mesh.materials += [BARK, NEEDLES]
+    mesh.add_block((-0.15, 0.0, -0.15), (0.15, 1.2, 0.15), 0, no_bones)
+    for low, high, half in ((1.0, 2.2, 1.1), (2.0, 3.1, 0.8), (2.9, 3.9, 0.5)):
+        mesh.add_block((-half, low, -half), (half, high, half), 1, no_bones, top_shrink=0.8)
+    mesh.write(os.path.join(MESH_FOLDER, "PropPine.mesh"))
+
+
+def make_oak():
+    """A trunk under a broad crown of two blocks of leaves."""
+    mesh = Mesh(4.0)
+    mesh.materials += [BARK, LEAVES]
+    mesh.add_block((-0.2, 0.0, -0.2), (0.2, 1.6, 0.2), 0, no_bones)
+    mesh.add_block((-1.3, 1.4, -1.1), (1.3, 2.6, 1.1), 1, no_bones, top_shrink=0.3)
+    mesh.add_block((-0.8, 2.5, -0.8), (0.9, 3.2, 0.7), 1, no_bones, top_shrink=0.4)
+    mesh.write(os.path.join(MESH_FOLDER, "PropOak.mesh"))
+
+
+def make_boulder():
+    """A low, wide stone with a smaller one leaning on it."""
+    mesh = Mesh(16.0)
+    mesh.materials.append(STONE)
+    mesh.add_block((-0.9, 0.0, -0.7), (0.9, 0.8, 0.7), 0, no_bones, top_shrink=0.35)
+    mesh.add_block((0.5, 0.0, 0.2), (1.2, 0.45, 0.9), 0, no_bones, top_shrink=0.4)
+    mesh.write(os.path.join(MESH_FOLDER, "PropBoulder.mesh"))
+
+
+def make_grass_tuft():
+    """Three thin crossed blades of grass, wider at the root."""
+    mesh = Mesh(1.0)
+    mesh.materials.append(LEAVES)
+    mesh.add_block((-0.35, 0.0, -0.02), (0.35, 0.5, 0.02), 0, no_bones, top_shrink=0.5)
+    mesh.add_block((-0.02, 0.0, -0.35), (0.02, 0.45, 0.35), 0, no_bones, top_shrink=0.5)
+    mesh.add_block((-0.2, 0.0, -0.2), (0.2, 0.6, 0.2), 0, no_bones, top_shrink=0.7)
+    mesh.write(os.path.join(MESH_FOLDER, "PropGrassTuft.mesh"))
+
+
+WATER_PLANE_HALF_SIZE = 8.0
+
+
+def make_water_plane():
+    """One square facing up, the surface of a pond; the water shader brings its own maps."""
+    mesh = Mesh(64.0)
+    mesh.materials.append({})
+    h = WATER_PLANE_HALF_SIZE
+    for x, z, u, v in ((-h, -h, 0.0, 1.0), (h, -h, 1.0, 1.0), (h, h, 1.0, 0.0), (-h, h, 0.0, 0.0)):
+        mesh.vertices.append({"p": [x, 0.0, z], "n": (0, 1, 0), "t": (1, 0, 0), "bs": 1.0, "tc0": (u, v), "bw": []})
+    mesh.triangles += [(0, 2, 1, 0), (0, 3, 2, 0)]
+    mesh.write(os.path.join(MESH_FOLDER, "PropWaterPlane.mesh"))
+
+
+def make_props():
+    make_pine()
+    make_oak()
+    make_boulder()
+    make_grass_tuft()
+    make_water_plane()
+
+
 def write_animation(name, frame_time_step, should_loop, frames):
     """frames: for each key frame, the rotation of each bone about its joint, by bone name (bones
     left out keep their bind pose)."""
@@ -510,6 +583,7 @@ def main():
     make_idle()
     make_walk()
     make_unit_animations()
+    make_props()
 
 
 if __name__ == "__main__":

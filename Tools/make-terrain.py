@@ -14,6 +14,10 @@ the bases, dirt at the pond, moss in the jungle, grass elsewhere, all from the
 places of make-world-places.py) and the triangles of its walkable props, one
 text archive per use: the bridge across the valley at the troll's bridge.
 Physics and decals take its upward faces, the user interface also its sides.
+It also writes the map's props ("terrainProps.terrainProps": trees, boulders
+and grass tufts in the jungle, the bridge, the water of the two ponds, by the
+uids of "Data/Terrain/Prop.terrainLibrary") and the bridge's mesh
+("Data/Mesh/PropBridge.mesh", or into the output folder when one is given).
 
 Usage: make-terrain.py [output folder], by default the package's own folder.
 Run it from anywhere; the output is the same on every run, and the files are
@@ -336,8 +340,158 @@ def write_splat(folder):
         item.write(splat_dds(pixels))
 
 
+def meshes_module():
+    loader_source = importlib.util.spec_from_file_location("meshes", os.path.join(HERE, "make-meshes.py"))
+    module = importlib.util.module_from_spec(loader_source)
+    loader_source.loader.exec_module(module)
+    return module
+
+
+def grid_height(x, z):
+    """The height the program reads at a whole tile corner: the stored 0.01 steps as a float."""
+    stored = max(0, min(65535, int(round(height_at(float(x), float(z)) * 100.0))))
+    return struct.unpack("<f", struct.pack("<f", stored * struct.unpack("<f", struct.pack("<f", 0.01))[0]))[0]
+
+
+BRIDGE_MATERIAL = {"diffuseMap": "TerrainPath-c", "normalMap": "TerrainPath-n"}
+BRIDGE_TEXTURE_SCALE = 0.25
+
+
+def bridge_undersides():
+    """The faces under the deck that close it between the lower edges of its sides."""
+    faces = []
+    profile = bridge_profile()
+    for (along0, height0), (along1, height1) in zip(profile, profile[1:]):
+        tangent = normalise(subtract(bridge_point(along1, 0.0, height1), bridge_point(along0, 0.0, height0)))
+        inner = BRIDGE_HALF_WIDTH - SIDE_UNDERCUT
+        a = bridge_point(along0, -inner, height0 - SIDE_DEPTH)
+        b = bridge_point(along0, inner, height0 - SIDE_DEPTH)
+        c = bridge_point(along1, inner, height1 - SIDE_DEPTH)
+        d = bridge_point(along1, -inner, height1 - SIDE_DEPTH)
+        down = quad(a, b, c, d, tangent)
+        faces += down if down[0][3][1] < 0.0 else quad(a, d, c, b, tangent)
+    return faces
+
+
+def write_bridge_mesh(folder):
+    """The bridge as a prop mesh, "PropBridge.mesh": the faces the prop surfaces hold and their
+    undersides, about the placement at the bridge's centre on the ground."""
+    meshes = meshes_module()
+    tops, sides = bridge_faces()
+    origin = (BRIDGE_CENTER[0], grid_height(*BRIDGE_CENTER), BRIDGE_CENTER[1])
+    mesh = meshes.Mesh(8.0)
+    mesh.materials.append(BRIDGE_MATERIAL)
+    for face in tops + sides + bridge_undersides():
+        base = len(mesh.vertices)
+        for corner in face[0:3]:
+            position = [round(c - o, DECIMALS) for c, o in zip(corner, origin)]
+            uv = (round(corner[0] * BRIDGE_TEXTURE_SCALE, DECIMALS), round(corner[2] * BRIDGE_TEXTURE_SCALE, DECIMALS))
+            mesh.vertices.append({"p": position, "n": [round(c, DECIMALS) for c in face[3]],
+                                  "t": [round(c, DECIMALS) for c in face[6]], "bs": 1.0, "tc0": uv, "bw": []})
+        mesh.triangles.append((base, base + 1, base + 2, 0))
+    mesh.write(os.path.join(folder, "PropBridge.mesh"))
+
+
+# The prop library's uids (Data/Terrain/Prop.terrainLibrary) and their render meshes.
+PINE = (0, "PropPine")
+OAK = (1, "PropOak")
+BOULDER = (2, "PropBoulder")
+GRASS_TUFT = (3, "PropGrassTuft")
+BRIDGE = (4, "PropBridge")
+POND_WATER = (5, "PropWaterPlane")
+# Props keep this far from the places of play (camps, quests, the shop) and from the lanes' edges.
+PLACE_CLEARANCE = 6.0
+TREE_LANE_CLEARANCE = 2.5
+BRIDGE_CLEARANCE = 12.0
+# The water's surface stands this far above the ground at a pond's middle.
+POND_WATER_DEPTH = 0.12
+
+
+class Stream:
+    """A small linear congruential stream, so the placements are the same on every run."""
+
+    def __init__(self, seed):
+        self.state = seed
+
+    def next(self):
+        self.state = (self.state * 1103515245 + 12345) % 2147483648
+        return self.state / 2147483648.0
+
+
+def named_places(places):
+    spots = [places.CAMP, places.POND, places.TROLL, places.HILL, places.VERIC_DEN, places.FAE_WELL,
+             places.GRYPHON_NEST, places.GRYPHON_LANDING, places.GRYPHON_HARE_WARREN, places.GRYPHON_GOAT_CRAG,
+             places.SHOP, places.SANCTUARY, places.GATE]
+    spots += [places.across_mid(*spot) for spot in spots]
+    return spots + [places.mirrored(*spot) for spot in spots]
+
+
+def is_jungle_spot(places, x, z, lane_clearance):
+    lanes = [[places.BASE] + list(lane.marks) + [places.mirrored(*places.BASE)] for lane in places.LANES]
+    inset = places.SIDE_LANE_INSET
+    if not (inset < x < TILES - inset and inset < z < TILES - inset):
+        return False
+    lane_distance = min(segment_distance(x, z, a, b) for marks in lanes for a, b in zip(marks, marks[1:]))
+    if lane_distance < JUNGLE_LANE_DISTANCE + lane_clearance:
+        return False
+    if min(math.hypot(x - bx, z - bz) for bx, bz in BASES) < BASE_RADIUS + BASE_SLOPE:
+        return False
+    bridge_ends = (BRIDGE_CENTER, places.mirrored(*BRIDGE_CENTER))
+    if min(math.hypot(x - bx, z - bz) for bx, bz in bridge_ends) < BRIDGE_CLEARANCE:
+        return False
+    return min(math.hypot(x - px, z - pz) for px, pz in named_places(places)) >= PLACE_CLEARANCE
+
+
+def scattered(places, stream, step, lane_clearance):
+    """Spots on a jittered grid over team 0's half of the map, each with its mirror on team 1's."""
+    spots = []
+    for gz in range(0, TILES, step):
+        for gx in range(0, TILES, step):
+            x = round(gx + step * stream.next(), 2)
+            z = round(gz + step * stream.next(), 2)
+            if x + z < TILES and is_jungle_spot(places, x, z, lane_clearance):
+                spots.append((x, z, stream.next()))
+    return spots + [(round(TILES - x, 2), round(TILES - z, 2), turn) for x, z, turn in spots]
+
+
+def placement_lines(meshes, prop, x, z, turn=0.0, scale=1.0, water_height=None):
+    uid, mesh_name = prop
+    angle = 2.0 * math.pi * turn
+    c, s = math.cos(angle), math.sin(angle)
+    rows = ((c, 0.0, -s), (0.0, 1.0, 0.0), (s, 0.0, c))
+    text = meshes.float_text
+    lines = ["instance", "\tpropDefUid %d" % uid, '\tmeshName "%s"' % mesh_name,
+             "\tposition %s, %s" % (text(x), text(z)), "\trotation"]
+    lines += ["\t\t" + ", ".join(text(v) for v in row) for row in rows]
+    lines += ["\tscale %s" % text(scale), "\tyOffset 0.0", "\tvisibleDuringDay true", "\tvisibleDuringNight true"]
+    if water_height is None:
+        return lines + ["\trenderWithWater false"]
+    return lines + ["\trenderWithWater true", "\twaterHeight %s" % text(water_height)]
+
+
+def write_props(folder):
+    """Trees and boulders in the jungle, grass tufts among them, the bridge and the two ponds' water."""
+    places = world_places()
+    meshes = meshes_module()
+    stream = Stream(20261230)
+    instances = []
+    for x, z, draw in scattered(places, stream, 8, TREE_LANE_CLEARANCE):
+        prop = PINE if draw < 0.5 else OAK if draw < 0.9 else BOULDER
+        instances.append(placement_lines(meshes, prop, x, z, draw * 7.0 % 1.0, round(0.85 + 0.4 * draw, 2)))
+    for x, z, draw in scattered(places, stream, 9, 0.5):
+        instances.append(placement_lines(meshes, GRASS_TUFT, x, z, draw, round(0.9 + 0.5 * draw, 2)))
+    instances.append(placement_lines(meshes, BRIDGE, *BRIDGE_CENTER))
+    for pond in (places.POND, places.mirrored(*places.POND)):
+        instances.append(placement_lines(meshes, POND_WATER, float(pond[0]), float(pond[1]),
+                                         water_height=round(grid_height(*pond) + POND_WATER_DEPTH, 2)))
+    write_text_item(folder, "terrainProps.terrainProps",
+                    ["instanceCount %d" % len(instances)] + [line for lines in instances for line in lines])
+
+
 if __name__ == "__main__":
     output = sys.argv[1] if len(sys.argv) > 1 else PACKAGE_FOLDER
+    # The bridge's mesh belongs with the other meshes, or, for a folder given, in it with the items.
+    mesh_output = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "Data", "Mesh")
     write_properties(output)
     write_height_grid(output)
     write_materials(output)
@@ -345,3 +499,5 @@ if __name__ == "__main__":
     write_decals(output)
     write_splat(output)
     write_prop_triangles(output)
+    write_bridge_mesh(mesh_output)
+    write_props(output)

@@ -27,6 +27,7 @@ struct FieldReader
     }
     void Vector2(const char* label, ::Vector2& value) { archive.ReadVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.ReadVector3(label, value); }
+    void Matrix33(const char* label, ::Matrix33& value) { archive.ReadMatrix33(label, value); }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
@@ -61,6 +62,7 @@ struct FieldWriter
     void Int(const char* label, int32_t& value, int32_t, int32_t) { archive.WriteInt(label, value); }
     void Vector2(const char* label, ::Vector2& value) { archive.WriteVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
+    void Matrix33(const char* label, ::Matrix33& value) { archive.WriteMatrix33(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.WriteSize(label, value); }

@@ -401,12 +401,15 @@ void Game::RegisterCounters()
     worldClient->GetNetwork().GetCounters().Register();
     // The host world's: the two of its world come with them; then its network's four.
     worldServer->GetNetwork().GetCounters().Register();
+    // The drawn props of the client's map: "Prop Meshes" and "Prop Mesh Batches".
+    worldClient->GetTerrainProps().RegisterCounters();
 }
 
 void Game::UnregisterCounters()
 {
     worldClient->GetNetwork().GetCounters().Unregister();
     worldServer->GetNetwork().GetCounters().Unregister();
+    worldClient->GetTerrainProps().UnregisterCounters();
 }
 
 void Game::LoadUserFiles()

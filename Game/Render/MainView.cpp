@@ -34,10 +34,14 @@ constexpr int32_t kOverlaySplat = 1;
 constexpr int32_t kOverlaySplatSpecular = 2;
 constexpr int32_t kOverlayGuide = 3;
 
-bool IsColorTechnique(ShaderTechnique technique)
+// The props show their day placements with no day-and-night state and by day, their night ones by
+// night.
+bool IsDayForProps(WorldDayNightState state)
 {
-    return technique == ShaderTechnique::Render || technique == ShaderTechnique::RenderAboveClipHeight ||
-           technique == ShaderTechnique::RenderBelowClipHeight;
+    if (state == WorldDayNightState::Invalid || state == WorldDayNightState::Day)
+        return true;
+    ASSERT_AS(state == WorldDayNightState::Night, "false");
+    return false;
 }
 
 }
@@ -184,14 +188,13 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
             camera.tileCounts = Size{params.viewportTile[2], params.viewportTile[3]};
             camera.transformsValid = false;
         }
-        // The props' day or night (no state and day are day, night is night) is taken here for the
-        // props' buckets below, with the props.
+        const bool isDay = IsDayForProps(worldClient.GetWorld()->GetDayNightState());
         if (terrainRenderer != nullptr)
             terrainRenderer->BuildVisibility(visiblePatches, camera);
         entities.Update(frameCount, params.timeElapsed, camera, params.isCursorOverView);
         // The heads-up display's pings update here, with their owner.
         worldClient.GetDetectOverlay().UpdateOverlay(params.timeElapsed);
-        // The terrain props build their render buckets here.
+        worldClient.GetTerrainProps().BuildRenderBuckets(camera, visiblePatches, isDay);
     }
     {
         ProfilerScope scope("ApplyShaderParams");
@@ -218,7 +221,7 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
             camera.transformsValid = false;
         }
         entities.ClearRenderGroups();
-        // The props' buckets are flushed here.
+        worldClient.GetTerrainProps().FlushRenderBuckets();
     }
 }
 
@@ -340,38 +343,57 @@ void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderPa
     RenderSky(camera);
     UpdateShadowMap(params);
     camera.ApplyShaderParams();
-    // The mesh props without grass draw here.
+    TerrainProps& props = worldClient.GetTerrainProps();
+    props.RenderMeshProps(technique, MeshRenderParams(), camera, false);
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
     // Then the cursor action and the ground billboards, each with its owner.
     entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
-    // The props with grass draw here.
+    props.RenderMeshProps(technique, MeshRenderParams(), camera, true);
     RenderParticlesAfterMeshes(technique);
     entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
 }
 
-void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams&,
+void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams& water,
                                    const MainViewRenderParams& params)
 {
     UpdateShadowMap(params);
     camera.ApplyShaderParams();
-    // The props' clip mode goes to 1 and the props without grass draw with the water description.
+    TerrainProps& props = worldClient.GetTerrainProps();
+    // Below the water only what reaches down to it.
+    props.SetClipMode(TerrainPropRenderer::kClipKeepReachingDown);
+    {
+        ProfilerScope scope("RenderMeshProps:NoGrass");
+        props.RenderMeshProps(technique, water, camera, false);
+    }
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
-    // Then the cursor action, the opaque units and the props with grass (the water description
-    // again), each with its owner.
+    props.SetClipMode(TerrainPropRenderer::kClipNone);
+    // Then the cursor action and the opaque units, each with its owner.
+    {
+        ProfilerScope scope("RenderMeshProps:Grass");
+        props.RenderMeshProps(technique, water, camera, true);
+    }
     RenderParticlesAfterMeshes(technique);
-    // Then the alpha-blended units; the props' clip mode goes back to 0 after the decals.
+    // Then the alpha-blended units, with their owner.
 }
 
 void MainView::RenderScenePostWater(ShaderTechnique technique)
 {
     camera.ApplyShaderParams();
-    // "RenderMeshProps:WithoutGrass" draws here.
+    TerrainProps& props = worldClient.GetTerrainProps();
+    {
+        ProfilerScope scope("RenderMeshProps:WithoutGrass");
+        props.RenderMeshProps(technique, MeshRenderParams(), camera, false);
+    }
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
     // Then, each in its scope with its owner: "CursorAction::RenderBeforeMeshes", "RenderBillboards",
-    // "RenderOpaqueMeshes", "RenderMeshProps:WithGrass".
+    // "RenderOpaqueMeshes".
+    {
+        ProfilerScope scope("RenderMeshProps:WithGrass");
+        props.RenderMeshProps(technique, MeshRenderParams(), camera, true);
+    }
     RenderParticlesAfterMeshes(technique);
     // Then "RenderAdditiveMeshes", with its owner.
 }
@@ -392,19 +414,20 @@ void MainView::RenderDepthPosition()
     RenderTerrainSurfacePatches(ShaderTechnique::RenderPosition, camera);
 }
 
-void MainView::RenderWater(const MeshRenderParams&)
+void MainView::RenderWater(const MeshRenderParams& water)
 {
     camera.ApplyShaderParams();
-    // The water props draw here with the water description.
+    worldClient.GetTerrainProps().RenderWaterProps(camera, water);
 }
 
 MeshRenderParams MainView::GetWaterInfo() const
 {
-    // The water placement nearest the camera is the props' to find; until the props are drawn no
-    // placement carries water, and the map's water is described by none: no clip.
-    const void* nearestWaterPlacement = nullptr;
-    const float waterHeight = -1.0f;
-    return worldClient.GetTerrainWater().DescribeWater(nearestWaterPlacement, waterHeight);
+    // The placement nearest the camera that renders with water decides the clip height; the map's
+    // water definition and its two textures describe it (no definition bound: no water).
+    const PropInstance* nearest = worldClient.GetTerrainProps().FindNearestWaterProp(camera);
+    if (nearest == nullptr)
+        return MeshRenderParams();
+    return worldClient.GetTerrainWater().DescribeWater(nearest, nearest->waterHeight);
 }
 
 float MainView::DesaturationCurve(float secondsSinceDeath, float respawnSecondsLeft)
@@ -432,8 +455,10 @@ void MainView::RenderShadowBlockers(Camera& shadowCamera)
     shadowCamera.ApplyShaderParams();
     if (TerrainRenderer* terrainRenderer = worldClient.GetTerrainRenderer())
         terrainRenderer->BuildVisibility(shadowVisiblePatches, shadowCamera);
-    // The props without grass block the light here, and the props with grass between the units.
+    TerrainProps& props = worldClient.GetTerrainProps();
+    props.RenderMeshProps(ShaderTechnique::RenderShadowBlock, MeshRenderParams(), shadowCamera, false);
     entities.RenderOpaqueMeshes(frameCount, shadowCamera, ShaderTechnique::RenderShadowBlock, true, true);
+    props.RenderMeshProps(ShaderTechnique::RenderShadowBlock, MeshRenderParams(), shadowCamera, true);
     entities.RenderAlphaBlendMeshes(frameCount, shadowCamera, ShaderTechnique::RenderShadowBlock, true, true);
 }
 
@@ -444,8 +469,10 @@ void MainView::RenderShadowReceivers(const Camera&)
         showsCascades ? ShaderTechnique::RenderShadowReceiveDebug : ShaderTechnique::RenderShadowReceive;
     camera.ApplyShaderParams();
     RenderTerrainSurfacePatches(technique, camera);
-    // The props receive the shadows here, with their owner.
+    TerrainProps& props = worldClient.GetTerrainProps();
+    props.RenderMeshProps(technique, MeshRenderParams(), camera, false);
     entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
+    props.RenderMeshProps(technique, MeshRenderParams(), camera, true);
     entities.RenderAlphaBlendMeshes(frameCount, camera, technique, true, true);
 }
 
@@ -477,7 +504,7 @@ void MainView::RenderTerrainSurfacePatches(ShaderTechnique technique, Camera& pa
     patchParams.camera = &patchCamera;
     patchParams.visiblePatches = &visiblePatches;
     patchParams.guideAlpha = 1.0f;
-    if (IsColorTechnique(technique))
+    if (IsSceneColorTechnique(technique))
     {
         const int32_t overlay =
             g_debug != nullptr ? g_debug->GetRenderDebugSettings().EnabledTerrainOverlay.GetValue() : 0;

@@ -41,28 +41,9 @@ constexpr int32_t CountOf(const int32_t (&)[N])
     return static_cast<int32_t>(N);
 }
 
-bool IsEntityColorTechnique(ShaderTechnique technique)
-{
-    return technique == ShaderTechnique::Render || technique == ShaderTechnique::RenderAboveClipHeight ||
-           technique == ShaderTechnique::RenderBelowClipHeight;
-}
-
 bool IsShadowTechnique(ShaderTechnique technique)
 {
     return technique == ShaderTechnique::RenderShadowBlock || technique == ShaderTechnique::RenderShadowReceive;
-}
-
-// The debug views replace the colour techniques: normals, tangents and mip levels draw with
-// RenderDebug, the wire frame with RenderDebugWireframe.
-ShaderTechnique DebugAdjustedTechnique(ShaderTechnique technique, const MeshShaderParams& params)
-{
-    if (!IsEntityColorTechnique(technique))
-        return technique;
-    if (params.showNormals || params.showTangents || params.showMipMaps)
-        return ShaderTechnique::RenderDebug;
-    if (params.showWireframe)
-        return ShaderTechnique::RenderDebugWireframe;
-    return technique;
 }
 
 ShadowQuality CurrentShadowQuality()
@@ -392,17 +373,9 @@ void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& 
     Shader* shader = g_shaderSystem->GetShader(MainViewEntityRenderGroup::GetShaderId(group));
     if (!ASSERT_AS(shader != nullptr, "shader != NULL"))
         return;
-    MeshShaderParams params;
-    if (g_meshResourceSystem != nullptr)
-    {
-        params.showNormals = g_meshResourceSystem->showNormals.GetValue();
-        params.showTangents = g_meshResourceSystem->showTangents.GetValue();
-        params.showWireframe = g_meshResourceSystem->showWireFrame.GetValue();
-        params.showMipMaps = g_meshResourceSystem->showMipMaps.GetValue();
-        params.customMipMapLoDBias = g_meshResourceSystem->customMipMapLoDBias.GetValue();
-    }
+    const MeshShaderParams params = MeshShaderParams::FromMeshSettings();
     params.Apply(*shader);
-    technique = DebugAdjustedTechnique(technique, params);
+    technique = params.GetDrawTechnique(technique);
     shader->Start(technique);
     int32_t maxSubMeshes = 0;
     for (Entity* unit : units)
@@ -488,7 +461,7 @@ void MainViewEntities::RenderUnit(int32_t frame, Camera& camera, ShaderTechnique
     MeshResource* resource = ResourceOf(part);
     if (mesh == nullptr || resource == nullptr || !part.mesh.IsVisible() || g_shaderSystem == nullptr)
         return;
-    technique = DebugAdjustedTechnique(technique, params);
+    technique = params.GetDrawTechnique(technique);
     const ShaderId shaderId =
         ChooseMeshShader(*mesh, part.render.GetShaderType(), params, part.render.GetRenderGroup() != -1);
     Shader* shader = shaderId != ShaderId::Invalid ? g_shaderSystem->GetShader(shaderId) : nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Render/Color.h"
+#include "Core/Render/Shader/ShaderTechnique.h"
 
 class Shader;
 
@@ -12,6 +13,12 @@ struct MeshShaderParams
     // The outline and the tint only when asked for; the debug switches and the bias always.
     // "compileInMeshDebugTextures needed to show MipMaps" is logged while showMipMaps is on.
     void Apply(Shader& shader) const;
+    // The "Render-Meshes" debug switches and bias (the defaults without a mesh resource system), no
+    // outline and no tint.
+    static MeshShaderParams FromMeshSettings();
+    // The technique a scene colour pass draws with: RenderDebug while normals, tangents or mip maps
+    // are shown, else RenderDebugWireframe with the wire frame on; other techniques stay.
+    ShaderTechnique GetDrawTechnique(ShaderTechnique technique) const;
 
     bool showNormals = false;
     bool showTangents = false;

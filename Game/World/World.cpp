@@ -264,6 +264,7 @@ void World::LoadWorldPackage(const WorldPackage& package, const char* worldGameM
         ReadPackageItem(package, TerrainWater::kItemName, kPackageItemVersion, worldClient->GetTerrainWater());
         ReadPackageItem(package, TerrainLight::kItemName, kPackageItemVersion, worldClient->GetMapLight());
         ReadPackageItem(package, TerrainSky::kItemName, kPackageItemVersion, worldClient->GetTerrainSky());
+        ReadPackageItem(package, TerrainProps::kItemName, kPackageItemVersion, worldClient->GetTerrainProps());
         ReadPackageItem(package, TerrainMaterials::kItemName, kPackageItemVersion, worldClient->GetTerrainMaterials());
         if (TerrainDecals* decals = worldClient->GetTerrainDecals())
         {
@@ -366,6 +367,7 @@ void World::PreLoadData(int32_t step)
     case 3:
         if (worldClient != nullptr)
         {
+            worldClient->GetTerrainProps().PreloadMeshResources();
             worldClient->GetTerrainSky().PreloadMeshResources();
             worldClient->GetTerrainMaterials().EnsureTexturesLoaded();
             if (TerrainDecals* decals = worldClient->GetTerrainDecals())

@@ -126,6 +126,9 @@ WorldClient::~WorldClient()
         g_terrainSystem->DestroyTerrainRenderer(terrainRenderer);
     }
     terrainRenderer = nullptr;
+    // The sub-patches' listings give their nodes back before the props' factory goes.
+    terrainSubPatches.reset();
+    terrainProps.TeardownNodeFactory();
 }
 
 void WorldClient::CreateTerrainRenderer()
@@ -139,11 +142,13 @@ void WorldClient::CreateTerrainRenderer()
 void WorldClient::AttachTerrain()
 {
     // The placements are filed into the quarters of the renderer's patches.
-    if (terrainRenderer != nullptr && terrainDecals != nullptr && terrainSubPatches != nullptr)
+    if (terrainRenderer != nullptr && terrainSubPatches != nullptr)
     {
-        terrainDecals->AttachRenderer(*terrainRenderer, *terrainSubPatches);
+        if (terrainDecals != nullptr)
+            terrainDecals->AttachRenderer(*terrainRenderer, *terrainSubPatches);
         terrainSubPatches->Setup(*terrainRenderer);
     }
+    terrainProps.SetTerrainRenderer(terrainRenderer);
     // A process without the terrain libraries (a tool, a test) binds nothing: its light stays the
     // default one, which the day-and-night cycle then leaves alone.
     if (g_terrainLightLibrary != nullptr)
@@ -155,6 +160,8 @@ void WorldClient::AttachTerrain()
         terrainSky.LibraryAttach();
     if (g_terrainWaterLibrary != nullptr)
         terrainWater.LibraryAttach();
+    if (g_terrainPropLibrary != nullptr)
+        terrainProps.LibraryAttach();
     if (g_terrainMaterialLibrary != nullptr)
         terrainMaterials.LibraryAttach();
     if (terrainDecals != nullptr)
@@ -167,6 +174,9 @@ void WorldClient::DetachTerrain()
     isTerrainLightAttached = false;
     terrainSky.LibraryDetach();
     terrainWater.LibraryDetach();
+    terrainProps.SetTerrainRenderer(nullptr);
+    // Also the placements the package load read when no attach followed.
+    terrainProps.LibraryDetach();
     terrainMaterials.LibraryDetach();
     if (terrainDecals != nullptr)
     {
@@ -198,8 +208,10 @@ World& WorldClient::EnsureWorld()
         world->SetUnitRenderClock(presentedMainView.get());
         terrainDecals =
             std::make_unique<TerrainDecals>(world->GetTerrainSurface(), world->GetTerrainPropSurfaceForDecals());
-        terrainSubPatches = std::make_unique<TerrainSubPatches>(world->GetTerrainSurface(),
-                                                                &terrainDecals->GetInstanceNodeFactory(), nullptr);
+        terrainProps.SetTerrainSurface(&world->GetTerrainSurface());
+        terrainSubPatches = std::make_unique<TerrainSubPatches>(
+            world->GetTerrainSurface(), &terrainDecals->GetInstanceNodeFactory(), &terrainProps.GetNodeFactory());
+        terrainProps.SetSubPatches(terrainSubPatches.get());
     }
     return *world;
 }
@@ -230,6 +242,10 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     World& clientWorld = EnsureWorld();
     if (terrainRenderer == nullptr && g_terrainSystem != nullptr)
         CreateTerrainRenderer();
+    // Only a client that shows its matches draws props, whose buckets and sub-patch listings take
+    // their nodes from this factory.
+    if (presentedMainView != nullptr)
+        terrainProps.SetupNodeFactory();
     if (g_effectDefSystem != nullptr && effectSystem == nullptr)
     {
         effectSystem = std::make_unique<EffectSystem>();
@@ -977,6 +993,8 @@ void WorldClient::Teardown(const char* context)
         terrainOverlayTexture->Reload(nullptr);
     // The terrain's light and sky first, its materials after the props, before its decals.
     DetachTerrain();
+    // The props and the sub-patches gave their nodes back.
+    terrainProps.TeardownNodeFactory();
     detectOverlay.Teardown();
     if (g_textureSystem != nullptr)
         g_textureSystem->ReleaseAllPoolResources();

@@ -25,6 +25,7 @@
 #include "Game/Render/Unit/UnitDialogType.h"
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
+#include "Game/Terrain/TerrainProps.h"
 #include "Game/Terrain/TerrainSky.h"
 #include "Game/Terrain/TerrainWater.h"
 #include "Game/World/Commands/QueuedCommands.h"
@@ -186,6 +187,8 @@ public:
     const TerrainWater& GetTerrainWater() const { return terrainWater; }
     // The static decals of the client world's map; made with the world, whose surfaces they lie on.
     TerrainDecals* GetTerrainDecals() const { return terrainDecals.get(); }
+    // The props of the client world's map, read with the package.
+    virtual TerrainProps& GetTerrainProps() { return terrainProps; }
     // The 2 x 2 quarters of the renderer's patches that the decals and props are filed into; made
     // with the world.
     TerrainSubPatches* GetTerrainSubPatches() const { return terrainSubPatches.get(); }
@@ -268,7 +271,8 @@ private:
     World& EnsureWorld();
     // Once, where a terrain system exists: the renderer of the world's ground.
     void CreateTerrainRenderer();
-    // The terrain's render data of a match: its light and sky bound to their libraries, its
+    // The terrain's render data of a match: the sub-patches laid out over the renderer's patches,
+    // its light and sky bound to their libraries, its props bound with their meshes made, its
     // materials bound and their textures taken.
     void AttachTerrain();
     // The same given back in the same order, and the renderer emptied.
@@ -352,11 +356,15 @@ private:
     TerrainSky terrainSky;
     TerrainWater terrainWater;
     TerrainMaterials terrainMaterials;
+    // Before the sub-patches, whose prop lists take their nodes from the props' node factory.
+    TerrainProps terrainProps;
     // Made at the first set-up where the render layer has a terrain system; lives as long as the client.
     TerrainRenderer* terrainRenderer = nullptr;
     WorldRecordPlaybacker recordPlaybacker;
     std::unique_ptr<TerrainOverlayTexture> terrainOverlayTexture;
     std::unique_ptr<TerrainDecals> terrainDecals;
+    // Made with the world, whose surface they split; after the decals and props, whose node factories
+    // their lists take their nodes from.
     std::unique_ptr<TerrainSubPatches> terrainSubPatches;
     // The two outside interfaces the effect system draws its mesh and decal particles with.
     MainViewParticleMeshRenderer particleMeshRenderer;

@@ -10,6 +10,7 @@
 #include "Game/Terrain/TerrainLight.h"
 #include "Game/Terrain/TerrainMaterials.h"
 #include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/Terrain/TerrainProps.h"
 #include "Game/Terrain/TerrainSky.h"
 #include "Game/Terrain/TerrainSurface.h"
 #include "Game/Terrain/TerrainWater.h"
@@ -75,6 +76,37 @@ void FuzzNamingObject(const WorldPackage& package, TerrainLibrary<Def>*& global,
     FUZZ_CHECK(library.GetCallbackCount() == 0 && def() == nullptr && isUnloaded());
     library.Teardown();
     global = previous;
+}
+
+// Placements bound to entries whose counts add up to them, attached to a library that holds one of
+// the shipped uids.
+void FuzzProps(const WorldPackage& package)
+{
+    TerrainLibrary<TerrainPropDef> library;
+    TerrainLibrary<TerrainPropDef>* const previous = g_terrainPropLibrary;
+    g_terrainPropLibrary = &library;
+    TerrainPropDef& pine = library.GetItemAt(library.NewItem());
+    pine.name = "Pine";
+    pine.renderMeshId.SetName("PropPine");
+    TerrainProps props;
+    ReadItem(package, TerrainProps::kItemName, props);
+    int32_t counted = 0;
+    for (const TerrainProp& prop : props.GetProps())
+    {
+        FUZZ_CHECK(prop.count > 0);
+        counted += prop.count;
+    }
+    FUZZ_CHECK(counted == props.GetStaticInstances().Count());
+    for (const PropInstance& placement : props.GetStaticInstances())
+        FUZZ_CHECK(props.GetProp(placement.propIndex) != nullptr);
+    props.LibraryAttach();
+    // No mesh without a mesh system.
+    for (const TerrainProp& prop : props.GetProps())
+        FUZZ_CHECK(prop.renderMesh == nullptr && (prop.def != nullptr) == (prop.propDefUid == pine.uid));
+    props.LibraryDetach();
+    FUZZ_CHECK(library.GetCallbackCount() == 0 && props.GetProps().Count() == 0);
+    library.Teardown();
+    g_terrainPropLibrary = previous;
 }
 
 void FuzzSky(const WorldPackage& package)
@@ -149,7 +181,7 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
     FuzzDataRoot root;
     FuzzOutputScope output;
     for (const char* itemName : {TerrainMaterials::kItemName, TerrainLight::kItemName, TerrainSky::kItemName,
-                                 TerrainWater::kItemName, TerrainDecals::kItemName})
+                                 TerrainWater::kItemName, TerrainDecals::kItemName, TerrainProps::kItemName})
     {
         if (!FUZZ_CHECK(!root.Write(std::string("World/Fuzz/") + itemName, data, size).empty()))
             return;
@@ -159,6 +191,7 @@ void FuzzTerrainMapItems(const uint8_t* data, size_t size)
     FuzzSky(package);
     FuzzWater(package);
     FuzzDecals(root, package);
+    FuzzProps(package);
     TerrainLibrary<TerrainMaterialDef> library;
     TerrainLibrary<TerrainMaterialDef>* const previous = g_terrainMaterialLibrary;
     g_terrainMaterialLibrary = &library;

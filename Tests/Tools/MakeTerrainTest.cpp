@@ -31,11 +31,15 @@ TEST(MakeTerrainTest, TheGeneratorWritesEveryTerrainItemOfHighmoorAsCommitted)
                                             "propTrianglesForDecals.propTriangles",
                                             "propTrianglesForUI.propTriangles",
                                             "terrainWater.terrainWater",
-                                            "terrainDecals.terrainDecals"};
+                                            "terrainDecals.terrainDecals",
+                                            "terrainProps.terrainProps",
+                                            "PropBridge.mesh"};
     EXPECT_EQ(written, expected);
     for (const std::string& name : expected)
     {
-        const std::string committed = ReadWholeFile(std::string(TestPaths::DataDir()) + "/World/Highmoor/" + name);
+        // The bridge's mesh is committed with the other meshes.
+        const std::string folder = name == "PropBridge.mesh" ? "/Mesh/" : "/World/Highmoor/";
+        const std::string committed = ReadWholeFile(std::string(TestPaths::DataDir()) + folder + name);
         EXPECT_FALSE(committed.empty()) << name;
         EXPECT_TRUE(ReadWholeFile(output.Path() + "/" + name) == committed) << name << " differs";
     }

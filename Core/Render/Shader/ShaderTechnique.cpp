@@ -83,3 +83,9 @@ ShaderTechniqueMapping MapShaderTechniques(const std::vector<std::string>& effec
     }
     return mapping;
 }
+
+bool IsSceneColorTechnique(ShaderTechnique technique)
+{
+    return technique == ShaderTechnique::Render || technique == ShaderTechnique::RenderAboveClipHeight ||
+           technique == ShaderTechnique::RenderBelowClipHeight;
+}

@@ -27,6 +27,10 @@
 DEFINE_LISTED_ENUM(ShaderTechnique, kShaderTechniqueCount, SHADER_TECHNIQUE_VALUES, kEnumInvalidUnnamed,
                    kEnumUnnamedIsEmpty)
 
+// Render and the two clip-height passes: the techniques that draw the scene's colours, which the
+// debug views replace.
+bool IsSceneColorTechnique(ShaderTechnique technique);
+
 // The name that fills the technique when the effect lacks its own name; a value outside the
 // table is reported and gives an empty text.
 const char* GetShaderTechniqueFallbackName(ShaderTechnique technique);

@@ -364,11 +364,15 @@ TEST_F(GameTest, TheClientsTransferCountersComeBeforeTheHostsFour)
     ASSERT_EQ(core.counters.CounterCount(), 2);
     EXPECT_STREQ(core.counters.GetCounter(0)->GetGroup(), "NavMesh");
     game.RegisterCounters();
-    ASSERT_EQ(core.counters.CounterCount(), 10);
+    ASSERT_EQ(core.counters.CounterCount(), 12);
     for (int32_t i = 2; i < 10; ++i)
         EXPECT_STREQ(core.counters.GetCounter(i)->GetGroup(), i < 6 ? "Network.Client" : "Network.Server") << i;
     EXPECT_STREQ(core.counters.GetCounter(6)->GetName(), "Sent Bytes /sec");
     EXPECT_STREQ(core.counters.GetCounter(9)->GetName(), "Received Packets /sec");
+    // Then the client's drawn props.
+    EXPECT_STREQ(core.counters.GetCounter(10)->GetName(), "Prop Meshes");
+    EXPECT_STREQ(core.counters.GetCounter(11)->GetName(), "Prop Mesh Batches");
+    EXPECT_STREQ(core.counters.GetCounter(11)->GetGroup(), "Rendering");
     game.UnregisterCounters();
     EXPECT_EQ(core.counters.CounterCount(), 2);
     EXPECT_TRUE(output.IsClean());
