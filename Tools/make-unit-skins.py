@@ -241,6 +241,18 @@ def write_ability_animation_flags(path, animated):
         file.write("\r\n".join(lines).encode("utf-8"))
 
 
+def effects_lines(unit, group):
+    """The skin's effects: its scale, no flair effects and no aliases of its own."""
+    return ["\teffects",
+            "\t\teffectRenderScale 1",
+            '\t\tdefenseType ""',
+            "\t\tflairEffectDefCount 0",
+            "\t\taliasTable",
+            "\t\t\taliasCount 0",
+            "\t\tgroundTypeAliasTable",
+            "\t\t\taliasCount 0"]
+
+
 def skin_entity_lines(unit, group, facts):
     return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
@@ -252,7 +264,7 @@ def skin_entity_lines(unit, group, facts):
             "\t\tidCount 0",
             "\tui",
             '\t\tinGameOverrideName ""',
-            '\t\tinGameOverrideDesc ""',
+            '\t\tinGameOverrideDesc ""'] + effects_lines(unit, group) + [
             "\tfrontEnd",
             '\t\tambientSoundId ""',
             '\t\tselectedSoundId ""',

@@ -1,5 +1,5 @@
 // The text of a skin entity for test entity files: no mesh, its black list, whether it ignores
-// sharing and its animator (EmptyAnimatorLines when not given).
+// sharing, its animator (EmptyAnimatorLines when not given) and its effects (EmptyEffectsLines).
 #pragma once
 
 #include <string>
@@ -15,8 +15,16 @@ inline std::string EmptyAnimatorLines()
            "\t\t\tstandardMoveCount 0\r\n\t\t\thasAlternates false\r\n\t\tabilityCount 0\r\n";
 }
 
+// Effects without flair effects or aliases. Lines end in CR LF.
+inline std::string EmptyEffectsLines()
+{
+    return "\teffects\r\n\t\teffectRenderScale 1\r\n\t\tdefenseType \"\"\r\n\t\tflairEffectDefCount 0\r\n"
+           "\t\taliasTable\r\n\t\t\taliasCount 0\r\n\t\tgroundTypeAliasTable\r\n\t\t\taliasCount 0\r\n";
+}
+
 inline std::string SkinText(const char* name, const std::vector<std::string>& blacklist,
-                            bool ignoreShareWarnings = false, const std::string& animatorLines = EmptyAnimatorLines())
+                            bool ignoreShareWarnings = false, const std::string& animatorLines = EmptyAnimatorLines(),
+                            const std::string& effectsLines = EmptyEffectsLines())
 {
     std::string text = std::string("entityName \"") + name + "\"\r\nentityType \"Skin\"\r\niSkinDef\r\n" +
                        "\tignoreShareWarnings " + (ignoreShareWarnings ? "true" : "false") +
@@ -27,5 +35,6 @@ inline std::string SkinText(const char* name, const std::vector<std::string>& bl
         text += "\t\tblacklistedAbility \"" + ability + "\"\r\n";
     return text + animatorLines +
            "\taddons\r\n\t\tidCount 0\r\n\tui\r\n\t\tinGameOverrideName \"\"\r\n\t\tinGameOverrideDesc \"\"\r\n" +
+           effectsLines +
            "\tfrontEnd\r\n\t\tambientSoundId \"\"\r\n\t\tselectedSoundId \"\"\r\n\t\tlockedInSoundId \"\"\r\n";
 }

@@ -11,7 +11,8 @@ void ISkinDef::Read(Archive& archive)
     // "dialog".
     archive.ReadObject("addons", addons);
     archive.ReadObject("ui", ui);
-    // "effects", "footsteps".
+    archive.ReadObject("effects", effects);
+    // "footsteps".
     archive.ReadObject("frontEnd", frontEnd);
 }
 
@@ -23,6 +24,7 @@ void ISkinDef::Write(Archive& archive)
     archive.WriteObject("animator", animator);
     archive.WriteObject("addons", addons);
     archive.WriteObject("ui", ui);
+    archive.WriteObject("effects", effects);
     archive.WriteObject("frontEnd", frontEnd);
 }
 
@@ -31,5 +33,6 @@ void ISkinDef::Validate(const EntityDef& owningDef) const
     for (const EntityDefId& ability : abilities.blacklistedAbilities)
         ability.ResolveOrFailForDef(&owningDef);
     EntityDefId::ResolveAllForDef(addons.ids, &owningDef);
-    // The animator definition and the flair and foot limits are checked with the game view's parts.
+    effects.Validate();
+    // The animator definition and the foot limits are checked with the game view's parts.
 }

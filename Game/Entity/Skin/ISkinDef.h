@@ -1,7 +1,7 @@
 // The skin kind's definition part, archived as one object under "iSkinDef". A skin dresses the
 // unit that wears it and may take abilities away from it. Only the parts the simulation and the
-// interface data need are held here, with the mesh the game view draws and the animator definition;
-// the keys of its other parts ("dialog", "effects", "footsteps") are left to the game view.
+// interface data need are held here, with the mesh the game view draws, the animator definition and
+// the effects; the keys of its other parts ("dialog", "footsteps") are left to the game view.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -10,6 +10,7 @@
 #include "Game/Entity/Skin/UnitSkinFrontEndDef.h"
 #include "Game/Entity/Skin/UnitSkinUiDef.h"
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
+#include "Game/Entity/Unit/UnitEffectsDef.h"
 #include "Game/Entity/Unit/UnitMeshDef.h"
 
 class EntityDef;
@@ -17,7 +18,7 @@ class EntityDef;
 class ISkinDef : public Archivable
 {
 public:
-    // "ignoreShareWarnings", "mesh", "abilities", "animator", "addons", "ui", "frontEnd".
+    // "ignoreShareWarnings", "mesh", "abilities", "animator", "addons", "ui", "effects", "frontEnd".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Resolves the built black list and the add-ons, each missing one reported with owningDef.
@@ -32,5 +33,6 @@ public:
     // The add-on definitions the wearer carries.
     EntityDefIdList addons;
     UnitSkinUiDef ui;
+    UnitEffectsDef effects;
     UnitSkinFrontEndDef frontEnd;
 };

@@ -25,12 +25,15 @@ void UnitSkinsDef::OnLoaded()
         return;
     for (int32_t i = 0; i < skinIndexCount; ++i)
     {
-        // The mesh, effect alias, ground-type effect alias, foot and dialog tables of the skins are
-        // built and merged by the game view.
+        // The mesh, foot and dialog tables of the skins are built and merged by the game view.
         Entity* defaultSkin = skinGroupDefs[0]._skins.ids[i].GetProxySkin();
         if (defaultSkin == nullptr)
             continue;
         ISkinDef& defaultDef = *defaultSkin->ISkin()->Def();
+        BuildEffectAliasTables(i, *defaultSkin, &UnitEffectsDef::builtAliasTable, &UnitEffectsDef::aliasTable,
+                               "EffectAliasTable");
+        BuildEffectAliasTables(i, *defaultSkin, &UnitEffectsDef::builtGroundTypeAliasTable,
+                               &UnitEffectsDef::groundTypeAliasTable, "GroundTypeEffectAliasTable");
         BuildAnimators(i, *defaultSkin);
         UnitSkinAbilitiesDef& defaultAbilities = defaultDef.abilities;
         if (defaultAbilities.blacklistedAbilities.Count() > 0)
@@ -45,11 +48,8 @@ void UnitSkinsDef::OnLoaded()
         defaultAbilities.blacklistedAbilities = defaultAbilities.blacklistedAbilitiesFromData;
         for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
         {
-            const EntityDefIdList& skins = skinGroupDefs[g]._skins;
-            if (!ASSERT_AS(skins.ids.IsIndexValid(i), "IsIndexValid(i)"))
-                continue;
-            Entity* currentSkin = skins.ids[i].GetProxySkin();
-            if (!ASSERT(currentSkin != NULL))
+            Entity* currentSkin = LaterGroupSkin(g, i);
+            if (currentSkin == nullptr)
                 continue;
             UnitSkinAbilitiesDef& abilities = currentSkin->ISkin()->Def()->abilities;
             if (!ASSERT_AS(abilities.blacklistedAbilities.Count() == 0, "blacklistedAbilities.Count() == 0"))
@@ -58,6 +58,34 @@ void UnitSkinsDef::OnLoaded()
                                                  ? abilities.blacklistedAbilitiesFromData
                                                  : defaultAbilities.blacklistedAbilities;
         }
+    }
+}
+
+template <typename Table>
+void UnitSkinsDef::BuildEffectAliasTables(int32_t skinIndex, Entity& defaultSkin, Table UnitEffectsDef::*builtTable,
+                                          Table UnitEffectsDef::*dataTable, const char* tableName)
+{
+    ISkinDef& defaultDef = *defaultSkin.ISkin()->Def();
+    Table& defaultBuilt = defaultDef.effects.*builtTable;
+    if (defaultBuilt.Version() > 0)
+    {
+        // Shared: built when an earlier unit definition loaded, and not merged again.
+        if (!defaultDef.ignoreShareWarnings)
+            OUTPUT_PRINT("*** Warning: Skin %s has already been built. This should only occur if the skin is shared "
+                         "between multiple units for placeholder purposes : %s",
+                         tableName, defaultSkin.ToString().GetBuffer());
+        return;
+    }
+    defaultBuilt.Build(defaultDef.effects.*dataTable, Table{});
+    for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
+    {
+        Entity* currentSkin = LaterGroupSkin(g, skinIndex);
+        if (currentSkin == nullptr)
+            continue;
+        UnitEffectsDef& effects = currentSkin->ISkin()->Def()->effects;
+        // The same skin listed in two groups is already built.
+        if ((effects.*builtTable).Version() == 0)
+            (effects.*builtTable).Build(defaultBuilt, effects.*dataTable);
     }
 }
 
@@ -76,17 +104,25 @@ void UnitSkinsDef::BuildAnimators(int32_t skinIndex, Entity& defaultSkin)
     defaultAnimator.CopyResolved(defaultAnimator);
     for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
     {
-        const EntityDefIdList& skins = skinGroupDefs[g]._skins;
-        if (!ASSERT_AS(skins.ids.IsIndexValid(skinIndex), "IsIndexValid(i)"))
-            continue;
-        Entity* currentSkin = skins.ids[skinIndex].GetProxySkin();
-        if (!ASSERT(currentSkin != NULL))
+        Entity* currentSkin = LaterGroupSkin(g, skinIndex);
+        if (currentSkin == nullptr)
             continue;
         UnitAnimatorDef& animator = currentSkin->ISkin()->Def()->animator;
         // The same skin listed in two groups is already resolved.
         if (&animator != &defaultAnimator && !animator.IsResolvedBuilt())
             animator.BuildResolved(defaultAnimator, animator);
     }
+}
+
+Entity* UnitSkinsDef::LaterGroupSkin(int32_t groupIndex, int32_t skinIndex) const
+{
+    const EntityDefIdList& skins = skinGroupDefs[groupIndex]._skins;
+    if (!ASSERT_AS(skins.ids.IsIndexValid(skinIndex), "IsIndexValid(i)"))
+        return nullptr;
+    Entity* currentSkin = skins.ids[skinIndex].GetProxySkin();
+    if (!ASSERT(currentSkin != NULL))
+        return nullptr;
+    return currentSkin;
 }
 
 void UnitSkinsDef::Validate(const EntityDef* entityDef) const

@@ -12,6 +12,7 @@
 class Entity;
 class EntityDef;
 class ISkinDef;
+class UnitEffectsDef;
 
 class UnitSkinsDef : public Archivable
 {
@@ -31,7 +32,16 @@ public:
     DynamicVector<UnitSkinGroupDef> skinGroupDefs;
 
 private:
+    // Skin skinIndex of a group after the first, which every group must have; null (asserted) when
+    // it has none.
+    Entity* LaterGroupSkin(int32_t groupIndex, int32_t skinIndex) const;
     // The resolved animators of skin skinIndex of every group: the first group's skin from its own
     // data, each later group's from the first's overridden by its own.
     void BuildAnimators(int32_t skinIndex, Entity& defaultSkin);
+    // The built effect alias tables of skin skinIndex of every group: the first group's skin from
+    // its own tables, each later group's from the first's overridden by its own. The members pick one of
+    // the two kinds out of a skin's effects (built and as read); tableName goes into the shared skin's warning.
+    template <typename Table>
+    void BuildEffectAliasTables(int32_t skinIndex, Entity& defaultSkin, Table UnitEffectsDef::*builtTable,
+                                Table UnitEffectsDef::*dataTable, const char* tableName);
 };

@@ -114,13 +114,14 @@ TEST_F(UnitSkinsTest, EachSkinOfALaterGroupTakesTheBlackListOfItsIndexInTheFirst
 
 TEST_F(UnitSkinsTest, ASharedSkinWarnsWhenAnotherUnitLoadsUnlessItIgnoresSharing)
 {
-    const std::string warning =
-        "*** Warning: Skin abilitiesDef has already been built. This should only occur if "
-        "the skin is shared between multiple units for placeholder purposes : Skin-T-Default0\n";
+    const std::string tail = " has already been built. This should only occur if "
+                             "the skin is shared between multiple units for placeholder purposes : Skin-T-Default0\n";
     {
         OutputCapture capture;
         UnitDef("Test_Sharing").skins.OnLoaded();
-        EXPECT_EQ(capture.Prints(), Strings{warning});
+        EXPECT_EQ(capture.Prints(), (Strings{"*** Warning: Skin EffectAliasTable" + tail,
+                                             "*** Warning: Skin GroundTypeEffectAliasTable" + tail,
+                                             "*** Warning: Skin abilitiesDef" + tail}));
         EXPECT_TRUE(capture.Asserts().empty());
     }
     {

@@ -1,0 +1,32 @@
+// The effect aliases a skin's abilities, buffs and world actions name: a unit's default table, a skin's overrides, or
+// the merged table of a skin that is built from the two once the definitions are loaded.
+#pragma once
+
+#include "Core/Archive/Archive.h"
+#include "Core/Type/DynamicVector.h"
+#include "Game/Entity/Unit/UnitEffectAlias.h"
+
+#include <cstdint>
+
+class UnitEffectAliasTable : public Archivable
+{
+public:
+    // "aliasCount"/"alias"; the version is not archived.
+    void Read(Archive& archive) override;
+    void Write(Archive& archive) override;
+
+    // Builds this (empty) table from the default table's aliases, each replaced by the override
+    // table's alias of the same name; overrides without a default are reported and dropped. The
+    // version grows, so references resolved into the table resolve again.
+    void Build(const UnitEffectAliasTable& defaultTable, const UnitEffectAliasTable& overrideTable);
+    // The first alias named exactly name, or null.
+    const UnitEffectAlias* Find(const char* name) const;
+    void PreloadResources();
+
+    int32_t Version() const { return version; }
+
+    DynamicVector<UnitEffectAlias> aliases;
+
+private:
+    int32_t version = 0;
+};
