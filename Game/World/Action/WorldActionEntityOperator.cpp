@@ -39,8 +39,7 @@
 
 namespace
 {
-// The kinds whose atomic is in the program, each with its class; the others come with the buffs,
-// effects, event physics and the parts of units they act on.
+// Every kind with its atomic class.
 using EntityOperatorAtomicKinds = KindList<
     Kind<WorldActionEntityOperatorType::ApplyDamage, ApplyDamageOperatorAtomic>,
     Kind<WorldActionEntityOperatorType::GiveAssets, GiveAssetsOperatorAtomic>,
