@@ -2,6 +2,7 @@
 // sharing, its animator (EmptyAnimatorLines when not given) and its effects (EmptyEffectsLines).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,32 @@ inline std::string SkinText(const char* name, const std::vector<std::string>& bl
            "\taddons\r\n\t\tidCount 0\r\n\tui\r\n\t\tinGameOverrideName \"\"\r\n\t\tinGameOverrideDesc \"\"\r\n" +
            effectsLines +
            "\tfrontEnd\r\n\t\tambientSoundId \"\"\r\n\t\tselectedSoundId \"\"\r\n\t\tlockedInSoundId \"\"\r\n";
+}
+
+// A named skin group of a unit and the ids of its skins.
+struct SkinGroupText
+{
+    std::string name;
+    std::vector<std::string> skins;
+};
+
+// unitText (a unit entity whose "skins" record precedes "captureSource") wearing the given skin
+// groups instead.
+inline std::string WithSkinGroups(std::string unitText, const std::vector<SkinGroupText>& groups)
+{
+    std::string skins = "\tskins\r\n\t\tskinGroupCount " + std::to_string(groups.size()) + "\r\n";
+    for (const SkinGroupText& group : groups)
+    {
+        skins += "\t\tskinGroup\r\n\t\t\tgroupName \"" + group.name + "\"\r\n\t\t\tui\r\n\t\t\t\tname \"\"\r\n";
+        for (const char* brush :
+             {"storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon", "selectionIcon", "overviewPainting"})
+            skins += std::string("\t\t\t\t") + brush + " \"\"\r\n";
+        skins += "\t\t\tskins\r\n\t\t\t\tidCount " + std::to_string(group.skins.size()) + "\r\n";
+        for (const std::string& skin : group.skins)
+            skins += "\t\t\t\tid \"" + skin + "\"\r\n";
+    }
+    const size_t begin = unitText.find("\r\n\tskins\r\n") + 2;
+    const size_t end = unitText.find("\tcaptureSource\r\n");
+    unitText.replace(begin, end - begin, skins);
+    return unitText;
 }

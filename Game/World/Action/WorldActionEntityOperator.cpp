@@ -13,11 +13,13 @@
 #include "Game/World/Action/Operator/ChangeBuffFloatValueOperatorAtomic.h"
 #include "Game/World/Action/Operator/ChangeCaptureSourceToSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/Operator/ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/ChangeSkinIndexOperatorAtomic.h"
 #include "Game/World/Action/Operator/ForceRespawnCreepCampSpawnerOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
 #include "Game/World/Action/Operator/PlayProjectileEffectFromSecondaryEntityOperatorAtomic.h"
+#include "Game/World/Action/Operator/PlayUnitDialogOperatorAtomic.h"
 #include "Game/World/Action/Operator/PlayWorldEffectOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveActiveBuffsWithTraitsOperatorAtomic.h"
@@ -38,8 +40,7 @@
 
 namespace
 {
-// The kinds whose atomic is in the program, each with its class; the others come with the buffs,
-// effects, event physics and the parts of units they act on.
+// Every kind with its atomic class.
 using EntityOperatorAtomicKinds = KindList<
     Kind<WorldActionEntityOperatorType::ApplyDamage, ApplyDamageOperatorAtomic>,
     Kind<WorldActionEntityOperatorType::GiveAssets, GiveAssetsOperatorAtomic>,
@@ -68,6 +69,8 @@ using EntityOperatorAtomicKinds = KindList<
     Kind<WorldActionEntityOperatorType::ChangeOverrideRewardEarnerToSecondaryEntity,
          ChangeOverrideRewardEarnerToSecondaryEntityOperatorAtomic>,
     Kind<WorldActionEntityOperatorType::ChangeAbilitySetIndex, ChangeAbilitySetIndexOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::ChangeSkinIndex, ChangeSkinIndexOperatorAtomic>,
+    Kind<WorldActionEntityOperatorType::PlayUnitDialog, PlayUnitDialogOperatorAtomic>,
     Kind<WorldActionEntityOperatorType::RemoveActiveBuffsWithTraits, RemoveActiveBuffsWithTraitsOperatorAtomic>,
     Kind<WorldActionEntityOperatorType::SendTriggerToActiveQuest, SendTriggerToActiveQuestOperatorAtomic>,
     Kind<WorldActionEntityOperatorType::SetPriorityAutoAttackTarget, SetPriorityAutoAttackTargetOperatorAtomic>,

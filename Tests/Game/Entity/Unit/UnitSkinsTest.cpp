@@ -24,11 +24,7 @@ namespace
 {
 using Strings = std::vector<std::string>;
 
-struct SkinGroup
-{
-    std::string name;
-    Strings skins;
-};
+using SkinGroup = SkinGroupText;
 
 class UnitSkinsTest : public AbilityUnitWorld
 {
@@ -42,22 +38,7 @@ protected:
     static std::string SkinnedUnitText(const char* name, const std::string& abilitiesLines,
                                        const std::vector<SkinGroup>& groups)
     {
-        std::string text = UnitText(name, abilitiesLines);
-        std::string skins = "\tskins\r\n\t\tskinGroupCount " + std::to_string(groups.size()) + "\r\n";
-        for (const SkinGroup& group : groups)
-        {
-            skins += "\t\tskinGroup\r\n\t\t\tgroupName \"" + group.name + "\"\r\n\t\t\tui\r\n\t\t\t\tname \"\"\r\n";
-            for (const char* brush :
-                 {"storeIcon", "smallWideIcon", "largeWideIcon", "overviewIcon", "selectionIcon", "overviewPainting"})
-                skins += std::string("\t\t\t\t") + brush + " \"\"\r\n";
-            skins += "\t\t\tskins\r\n\t\t\t\tidCount " + std::to_string(group.skins.size()) + "\r\n";
-            for (const std::string& skin : group.skins)
-                skins += "\t\t\t\tid \"" + skin + "\"\r\n";
-        }
-        const size_t begin = text.find("\r\n\tskins\r\n") + 2;
-        const size_t end = text.find("\tcaptureSource\r\n");
-        text.replace(begin, end - begin, skins);
-        return text;
+        return WithSkinGroups(UnitText(name, abilitiesLines), groups);
     }
 
     // Test_Skinned wears two groups of two skins; Test_Sharing, loaded after it, shares its first

@@ -7,6 +7,7 @@
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
+#include "Game/World/Action/Operator/PlayUnitDialogOperatorAtomic.h"
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
@@ -102,8 +103,6 @@ TEST(WorldActionEntityOperatorRecordTest, AKindWithoutAnAtomicOrAnOverlongListLe
          false,
          {"Invalid Enum String found: Unknown"},
          {}},
-        // A kind whose atomic the program does not hold is treated as one outside the enumeration.
-        {{"operatorType \"PlayUnitDialog\""}, WorldActionEntityOperatorKind::PlayUnitDialog, false, {}, {"false"}},
         {{OverlongDamage()},
          WorldActionEntityOperatorKind::ApplyDamage,
          true,
@@ -137,7 +136,8 @@ TEST(WorldActionEntityOperatorRecordTest, TheSizeReportKnowsTheAtomicsInTheProgr
     OutputCapture capture;
     EXPECT_EQ(WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorKind::ApplyDamage),
               sizeof(ApplyDamageOperatorAtomic));
-    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorKind::PlayUnitDialog), 0u);
+    EXPECT_EQ(WorldActionEntityOperator::AtomicSize(WorldActionEntityOperatorKind::PlayUnitDialog),
+              sizeof(PlayUnitDialogOperatorAtomic));
     EXPECT_TRUE(capture.Asserts().empty());
     EXPECT_EQ(WorldActionEntityOperator::AtomicSize(static_cast<WorldActionEntityOperatorKind>(33)), 0u);
     EXPECT_EQ(capture.Asserts(), Strings{"false"});

@@ -1,0 +1,25 @@
+#include "Game/World/Action/Operator/ChangeSkinIndexOperatorAtomic.h"
+
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Action/Operator/OperatorTargets.h"
+
+void ChangeSkinIndexOperatorAtomic::Read(Archive& archive)
+{
+    archive.ReadInt("newSkinIndex", newSkinIndex);
+}
+
+void ChangeSkinIndexOperatorAtomic::Write(Archive& archive)
+{
+    archive.WriteInt("newSkinIndex", newSkinIndex);
+}
+
+WorldActionResult ChangeSkinIndexOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*, float, float,
+                                                       float) const
+{
+    IUnit* unit = OperatorTargets::UnitOf(primary);
+    // The skin is world state: every world switches it alike; a skin outside the group is
+    // reported by the skins and changes nothing.
+    if (unit != nullptr)
+        unit->skins.SetSkinIndex(newSkinIndex);
+    return WorldActionResult();
+}
