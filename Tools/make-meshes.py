@@ -3,10 +3,11 @@
 "Data/MeshAnimation", as text archives of the mesh and animation formats: a static prop (a
 waystone, a tapered block), a small chip of its stone (the shard the debris effect throws) and a
 sky dome (the inside of a hemisphere, reaching a little below the horizon, that the sky library's item
-draws around the camera) and a small skinned figure (seven bones, a block for each limb), with an idle
-and a walk. Every mesh a unit wears carries each attachment point that the default mesh-point groups
-of the world constants name (all but "OverheadOverride", which a unit places by its own height), so
-that a pick from any group finds a point on it. Every
+draws around the camera) and a small skinned figure (seven bones, a block for each limb), with an idle,
+a walk and the animations units play besides (an attack, a cast, a spawn, a fidget and a death). Every
+mesh a unit wears carries each attachment point that the default mesh-point groups of the world
+constants name (all but "OverheadOverride", which a unit places by its own height), so that a pick
+from any group finds a point on it. Every
 number is written as the program writes it, so the program rewrites each file byte for byte. Run it
 from anywhere; the output is the same on every run, and the files are committed."""
 
@@ -392,6 +393,14 @@ def make_figure(variant="", name="Figure", material=None):
 def write_animation(name, frame_time_step, should_loop, frames):
     """frames: for each key frame, the rotation of each bone about its joint, by bone name (bones
     left out keep their bind pose)."""
+    identity = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+    write_key_frames(name, frame_time_step, should_loop,
+                     [[joint_transform(joint, rotations.get(bone, identity)) for bone, joint in FIGURE_BONES]
+                      for rotations in frames])
+
+
+def write_key_frames(name, frame_time_step, should_loop, frames):
+    """frames: for each key frame, the transform of each bone of the figure, in bone order."""
     archive = TextArchive()
     archive.floats("frameTimeStep", [frame_time_step])
     archive.bool("shouldLoop", should_loop)
@@ -399,12 +408,11 @@ def write_animation(name, frame_time_step, should_loop, frames):
     for bone, _ in FIGURE_BONES:
         archive.string("boneName", bone)
     archive.int("keyFramesCount", len(frames))
-    for rotations in frames:
+    for transforms in frames:
         archive.begin("keyFrame")
         archive.int("boneCount", len(FIGURE_BONES))
-        for bone, joint in FIGURE_BONES:
-            rotation = rotations.get(bone, ((1, 0, 0), (0, 1, 0), (0, 0, 1)))
-            archive.matrix("bone", joint_transform(joint, rotation))
+        for transform in transforms:
+            archive.matrix("bone", transform)
         archive.end()
     archive.write(os.path.join(ANIMATION_FOLDER, name + ".meshAnimation"))
 
@@ -436,6 +444,57 @@ def make_walk():
     write_animation("FigureWalk", 0.1, True, frames)
 
 
+def rotated_point(point, rotation):
+    """point turned by rotation, for rows as vectors on the left."""
+    return tuple(sum(point[k] * rotation[k][axis] for k in range(3)) for axis in range(3))
+
+
+def rotation_about_y(angle):
+    c, s = math.cos(angle), math.sin(angle)
+    return ((c, 0, -s), (0, 1, 0), (s, 0, c))
+
+
+def write_whole_figure_animation(name, frame_time_step, should_loop, poses):
+    """poses: for each key frame, (rotation of the whole figure about its feet, its drop, and the
+    rotations of single bones about their joints after it, by bone name)."""
+    identity = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+    frames = []
+    for whole, drop, rotations in poses:
+        transforms = []
+        for bone, joint in FIGURE_BONES:
+            rotation = tuple(rotated_point(row, whole) for row in rotations.get(bone, identity))
+            position = rotated_point(joint, whole)
+            transforms.append(translation_matrix((position[0], position[1] - drop, position[2]), rotation))
+        frames.append(transforms)
+    write_key_frames(name, frame_time_step, should_loop, frames)
+
+
+def make_unit_animations():
+    """The figure's animations beside its idle and walk, each played once: an attack (the right arm
+    swings down from overhead), a cast (both arms rise and fall), a spawn (it straightens up from a
+    crouch), a fidget for heroes (a look to either side) and a death (it topples backwards onto the
+    ground and stays there)."""
+    upright = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+    swing = (0.0, -1.2, -2.2, -0.9, 0.2, 0.0)
+    write_animation("FigureAttack", 0.1, False,
+                    [{"RightArm": rotation_about_x(angle), "Chest": rotation_about_y(0.15 * angle)}
+                     for angle in swing])
+    lift = (0.0, 0.9, 1.8, 2.2, 1.2, 0.0)
+    write_animation("FigureCast", 0.1, False,
+                    [{"LeftArm": rotation_about_z(angle), "RightArm": rotation_about_z(-angle),
+                      "Head": rotation_about_x(-0.1 * angle)} for angle in lift])
+    crouch = (1.0, 0.8, 0.55, 0.3, 0.1, 0.0)
+    write_whole_figure_animation("FigureSpawn", 0.1, False,
+                                 [(upright, 0.35 * share, {"Chest": rotation_about_x(0.6 * share),
+                                                          "Head": rotation_about_x(-0.3 * share)})
+                                  for share in crouch])
+    look = (0.0, 0.4, 0.6, 0.4, 0.0, -0.4, -0.6, -0.4, 0.0)
+    write_animation("FigureFidget", 0.15, False, [{"Head": rotation_about_y(angle)} for angle in look])
+    fall = (0.0, 0.15, 0.45, 0.85, 1.25, 1.45, 1.5, 1.5)
+    write_whole_figure_animation("FigureDeath", 0.1, False,
+                                 [(rotation_about_x(-angle), 0.0, {}) for angle in fall])
+
+
 def main():
     os.makedirs(MESH_FOLDER, exist_ok=True)
     os.makedirs(ANIMATION_FOLDER, exist_ok=True)
@@ -447,6 +506,7 @@ def main():
     make_figure("", "FigureFrost", {"diffuseMap": "Frost-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
     make_idle()
     make_walk()
+    make_unit_animations()
 
 
 if __name__ == "__main__":

@@ -5,8 +5,9 @@ names of the skin groups in the ten string tables of Data/String.
 
 Every unit wears one skin of its own in the group "Default"; a hero has a second group, "Frost",
 with a variant look of the same skin index. Each skin names the mesh it is drawn with and the mesh
-point groups that mesh serves, and each unit gets its "render" block after its "ui" block. Running
-it again rewrites all of it in place.
+point groups that mesh serves and the animator that animates it, and each unit gets its "render"
+block after its "ui" block; an ability animates ("hasAnimations" in Data/Entity/Abilities.entity)
+when a figure shows it. Running it again rewrites all of it in place.
 
 Usage: Tools/make-unit-skins.py [data folder, default Data]
 """
@@ -122,32 +123,131 @@ def skins_lines(unit):
     return lines
 
 
-def animator_lines():
-    """The skin's animator: timing only until the skins carry animations of their own."""
-    return ["\tanimator",
-            "\t\tblendTime 0.2",
-            "\t\tfidgetMinWaitTime 6",
-            "\t\tfidgetMaxWaitTime 12",
-            "\t\tstumbleAnimationSpeed 1",
-            "\t\tlookSpeed 3",
-            '\t\tlookType "AngleToTarget"',
-            "\t\tcanLookForAbilityUse false",
-            "\t\tshouldMoveStartOnRandomFrame true",
-            "\t\tshouldMoveBlendWithIdle false",
-            "\t\tanimationTypeCount 0",
-            "\t\tmoves",
-            "\t\t\tstandardMoveCount 0",
-            "\t\t\thasAlternates false",
-            "\t\tabilityCount 0"]
+ANIMATION = "MeshAnimation/%s.meshAnimation"
 
 
-def skin_entity_lines(unit, group):
+def animation_lines(indent, animations):
+    """A sequence group of one sequence per animation, without key frames."""
+    lines = ["%ssequenceCount %d" % (indent, len(animations))]
+    for animation in animations:
+        lines += ["%ssequence" % indent,
+                  '%s\tanimationId "%s"' % (indent, ANIMATION % animation),
+                  "%s\teffectCount 0" % indent,
+                  "%s\tgroundEffectCount 0" % indent,
+                  "%s\tfootstepCount 0" % indent,
+                  "%s\tunitDialogCount 0" % indent]
+    return lines
+
+
+def is_figure(unit):
+    return mesh_of(unit, "Default") == "Figure"
+
+
+def animated_abilities(unit, facts):
+    """The abilities a figure shows in use: every ability it has; none for a unit that is no figure."""
+    return list(facts[unit][0]) if is_figure(unit) else []
+
+
+def animator_lines(unit, facts):
+    """The skin's animator. A figure idles, spawns, dies, walks at its own speed (a hero fidgets too)
+    and swings for its attacks and casts for its other abilities; a standing structure, a small
+    thing or a unit never drawn has no skeleton to animate and keeps the timing only."""
+    abilities, speed = facts[unit]
+    types = []
+    moves = []
+    entries = []
+    if is_figure(unit):
+        types = [("Idle", "FigureIdle"), ("Spawn", "FigureSpawn"), ("Death", "FigureDeath")]
+        if unit.startswith("Hero_"):
+            types.insert(1, ("Fidget", "FigureFidget"))
+        # The walk plays at its authored pace at the unit's own speed.
+        if speed > 0.0:
+            moves = [speed]
+        entries = animated_abilities(unit, facts)
+    # Types in the order of their enumeration.
+    order = ("Idle", "Fidget", "Spawn", "Death")
+    types.sort(key=lambda entry: order.index(entry[0]))
+    lines = ["\tanimator",
+             "\t\tblendTime 0.2",
+             "\t\tfidgetMinWaitTime 6",
+             "\t\tfidgetMaxWaitTime 12",
+             "\t\tstumbleAnimationSpeed 1",
+             "\t\tlookSpeed 3",
+             '\t\tlookType "AngleToTarget"',
+             "\t\tcanLookForAbilityUse false",
+             "\t\tshouldMoveStartOnRandomFrame true",
+             "\t\tshouldMoveBlendWithIdle false",
+             "\t\tanimationTypeCount %d" % len(types)]
+    for animation_type, animation in types:
+        lines += ['\t\ttype "%s"' % animation_type] + animation_lines("\t\t", [animation])
+    lines += ["\t\tmoves", "\t\t\tstandardMoveCount %d" % len(moves)]
+    for playback_speed in moves:
+        lines += ["\t\t\tmove",
+                  "\t\t\t\tminSpeedThreshold 0.0",
+                  "\t\t\t\tplaybackSpeed %s" % float_text(playback_speed),
+                  "\t\t\t\tsequenceGroup"] + animation_lines("\t\t\t\t\t", ["FigureWalk"])
+    lines += ["\t\t\thasAlternates false", "\t\tabilityCount %d" % len(entries)]
+    for ability in entries:
+        animation = "FigureAttack" if ability.startswith("Ability_Attack_") else "FigureCast"
+        lines += ["\t\tability",
+                  '\t\t\tabilityDefId "%s"' % ability,
+                  "\t\t\tblendTime 0.1",
+                  "\t\t\tstandard"] + animation_lines("\t\t\t\t", [animation]) + [
+                  "\t\t\thasNonStandard false"]
+    if types and any(animation_type == "Spawn" for animation_type, _ in types):
+        lines += ['\t\tspawnEffect ""', '\t\tspawnMeshPoint "Invalid"', '\t\tspawnSoundId ""']
+    return lines
+
+
+def unit_animation_facts(path):
+    """Each unit's abilities, in its list's order, and its base linear speed, by unit name."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8-sig").split("\r\n")
+    facts = {}
+    name = None
+    in_abilities = False
+    for line in lines:
+        match = re.match(r'entityName "(.*)"$', line)
+        if match:
+            name = match.group(1)
+            facts[name] = ([], 0.0)
+            continue
+        if name is None:
+            continue
+        if line.startswith("\t") and not line.startswith("\t\t"):
+            in_abilities = line == "\tabilities"
+        match = re.match(r'\t\tability "(.*)"$', line)
+        if in_abilities and match:
+            facts[name][0].append(match.group(1))
+        match = re.match(r"\t\tbaseMaxSpeedLinear (.*)$", line)
+        if match:
+            facts[name] = (facts[name][0], float(match.group(1)))
+    return facts
+
+
+def write_ability_animation_flags(path, animated):
+    """An ability animates ("hasAnimations") exactly when a figure shows it, so that every skin of a
+    unit whose ability animates carries its animations."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8").split("\r\n")
+    name = None
+    for i, line in enumerate(lines):
+        match = re.match(r'entityName "(.*)"$', line)
+        if match:
+            name = match.group(1)
+        if re.match(r"\t\thasAnimations (true|false)$", line):
+            lines[i] = "\t\thasAnimations %s" % ("true" if name in animated else "false")
+    with open(path, "wb") as file:
+        file.write("\r\n".join(lines).encode("utf-8"))
+
+
+def skin_entity_lines(unit, group, facts):
     return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
             "iSkinDef",
             "\tignoreShareWarnings false"] + mesh_lines(unit, group) + [
             "\tabilities",
-            "\t\tblacklistedAbilityCount 0"] + animator_lines() + [
+            "\t\tblacklistedAbilityCount 0"] + animator_lines(unit, facts) + [
             "\taddons",
             "\t\tidCount 0",
             "\tui",
@@ -166,11 +266,11 @@ def write_units(path):
     return make_unit_ui.rewrite_unit_blocks(path, "skins", "structure", skins_lines)
 
 
-def write_skins(path, units):
+def write_skins(path, units, facts):
     skins = [(unit, group) for unit in units for group in groups_of(unit)]
     lines = [BOM + "TXT", "versionNumber 0", "entityCount %d" % len(skins)]
     for unit, group in skins:
-        lines += skin_entity_lines(unit, group)
+        lines += skin_entity_lines(unit, group, facts)
     with open(path, "wb") as file:
         file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
 
@@ -192,7 +292,10 @@ def main():
     for values in GROUP_TEXTS.values():
         assert len(values) == len(make_unit_ui.LANGUAGES), values[0]
     units = write_units(os.path.join(data, "Entity", "Units.entity"))
-    write_skins(os.path.join(data, "Entity", "Skins.entity"), units)
+    facts = unit_animation_facts(os.path.join(data, "Entity", "Units.entity"))
+    write_skins(os.path.join(data, "Entity", "Skins.entity"), units, facts)
+    write_ability_animation_flags(os.path.join(data, "Entity", "Abilities.entity"),
+                                  {ability for unit in units for ability in animated_abilities(unit, facts)})
     write_manifest(os.path.join(data, "Entity", "_EntityManifest.entityManifest"))
     for index, language in enumerate(make_unit_ui.LANGUAGES):
         make_unit_ui.write_strings(os.path.join(data, "String", language + ".string"),

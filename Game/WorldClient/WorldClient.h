@@ -49,6 +49,7 @@ class DebugLatency;
 class Entity;
 class HeroPreferences;
 class IgnoreList;
+class IUnitAnimationKeyframePlayer;
 class MainView;
 class Packet;
 class PlayerSlots;
@@ -182,6 +183,9 @@ public:
     virtual TerrainRenderer* GetTerrainRenderer() const { return terrainRenderer; }
     virtual WorldClientMatchChat& GetMatchChat() { return lineLog; }
     virtual void PlayUnitDialog(Entity& unit, UnitDialogType type);
+    // What realises the key frames the units' animations pass (their point effects, ground sounds,
+    // footsteps and voice lines); none until the view's unit effects and sounds are part of it.
+    virtual IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() { return nullptr; }
     // The host's (or the recording's) checksum of the current tick, compared with the world's.
     virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);

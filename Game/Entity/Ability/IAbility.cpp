@@ -143,8 +143,10 @@ void IAbility::RestoreNonArchivableState()
                      thisEntity->ToString().GetBuffer(), secondaryAbility->ToString().GetBuffer());
         secondaryAbility = nullptr;
     }
-    // The start and execute effect hooks bind to the owner again, and a running use shows its
-    // animation again, once the unit's effects and animator are part of the view.
+    // The start and execute effect hooks bind to the owner again once the unit's effects are part
+    // of the view; a running use shows its animation again.
+    if (useState.isUsingAbility)
+        StartOwnerAnimation();
 }
 
 void IAbility::ForgetReferences()
@@ -171,7 +173,10 @@ void IAbility::ClearOwnerUnit(const Entity* expectedOwner)
 {
     ASSERT_AS(ownerUnit == expectedOwner || ownerUnit == NULL, "ownerUnit == expectedOwnerUnit || ownerUnit == NULL");
     if (ownerUnit != nullptr && ownerUnit->IUnit() != nullptr)
+    {
         ownerUnit->IUnit()->buffs.MakeDeadOnSourceAbilityDetached(ownerUnit, thisEntity);
+        ownerUnit->IUnit()->animator.ForgetAbility(thisEntity);
+    }
     ownerUnit = nullptr;
 }
 
@@ -903,7 +908,7 @@ void IAbility::StartUse(Entity* targetEntity, const Vector3& targetPosition)
         const float variance = def->activeCooldownTimeMaxVariance;
         useState.cooldownRateVariance = world->GetRandomStream().FloatInRange(-variance, variance);
     }
-    // The start effects and the owner's ability animation play here once the view presents them.
+    PlayStartEffects();
     if (Level() >= 0)
     {
         UpdateProgress(false);
@@ -1120,7 +1125,8 @@ void IAbility::StopUse(bool notifyOrders, bool finished)
         if (!ASSERT_AS(useState.watchedBuff == NULL, "useState.watchedBuff == NULL"))
             useState.watchedBuff = nullptr;
     }
-    // The effect hooks and the owner's ability animation end here once the view presents them.
+    // The effect hooks end here once the view presents them.
+    StopOwnerAnimation(finished);
     if (notifyOrders)
         MarkOwnerOrdersChanged();
     if (finished && parentItem != nullptr && parentItem->IItem() != nullptr)
@@ -1128,6 +1134,27 @@ void IAbility::StopUse(bool notifyOrders, bool finished)
     IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
     if (owner != nullptr && owner->abilities.DynamicAbility() == thisEntity)
         owner->death.MakeDeadByType(DeathType::LifetimeExpired);
+}
+
+void IAbility::PlayStartEffects()
+{
+    // The definition's start effect aliases and the spawn effect hook join here with the view's
+    // world effects.
+    StartOwnerAnimation();
+}
+
+void IAbility::StartOwnerAnimation()
+{
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    if (owner != nullptr && def != nullptr && def->effectsDef.hasAnimations)
+        owner->animator.StartAbilityAnimation(thisEntity);
+}
+
+void IAbility::StopOwnerAnimation(bool shouldFinish)
+{
+    IUnit* owner = ownerUnit != nullptr ? ownerUnit->IUnit() : nullptr;
+    if (owner != nullptr && def != nullptr && def->effectsDef.hasAnimations)
+        owner->animator.StopAbilityAnimation(thisEntity, shouldFinish);
 }
 
 void IAbility::MarkOwnerOrdersChanged() const

@@ -285,6 +285,12 @@ private:
     bool HasValidNearbyUnit(const Vector3& point) const;
     // A hero owner's orders are looked at again at the next orders step.
     void MarkOwnerOrdersChanged() const;
+    // What shows a use's start: the owner's ability animation when the definition has animations.
+    void PlayStartEffects();
+    // The owner's animator shows the running use, or ends its animation (shouldFinish lets a
+    // sequence that does not loop play out). Presentation only: nothing simulated changes.
+    void StartOwnerAnimation();
+    void StopOwnerAnimation(bool shouldFinish);
     // The buff-related steps shared by a death and a release.
     void LetGoOfBuff(const Entity* buff);
     // The value of a table at level for player's tables, with the owner as source; 0 without a

@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
+#include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 
@@ -24,6 +25,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     : mesh(*this)
     , movePhysics(thisEntity, def->movePhysics, basis)
     , eventPhysics(thisEntity)
+    , animator(*this)
     , experience(*this, def->experience)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
@@ -193,11 +195,16 @@ UnitMetaData& IUnit::CreateMetaData()
     return *metaData;
 }
 
-void IUnit::OnCreated(const CreateUnitParams*)
+void IUnit::OnCreated(const CreateUnitParams* params)
 {
     // Each in its profiler scope: "addons.OnCreated", "mesh.OnCreated", "effects.OnCreated",
     // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", then "waveSpawner.OnCreated".
     // The mesh follows the skin, which the world sets once the unit exists.
+    if (params != nullptr && !thisEntity->IsProxy())
+    {
+        ProfilerScope scope("animator.OnCreated");
+        animator.SetShouldPlaySpawn(params->animatorFlag);
+    }
     if (!thisEntity->IsProxy() && thisEntity->World() != nullptr)
     {
         ProfilerScope scope("render.OnCreated");
@@ -220,7 +227,9 @@ void IUnit::OnReleased()
     abilityDetect.ClearReveals();
     // Then effects let go of the world here.
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
-    // Then the floating text lets go of the world here, and the mesh goes.
+    // Then the floating text lets go of the world here, and the mesh goes with the animation that
+    // played on it.
+    animator.Reset();
     mesh.DestroyMesh();
     orders.ClearOrders();
     // Then the effect hooks and dialog let go of the world here, in this order.
@@ -231,6 +240,8 @@ void IUnit::OnReleased()
 
 void IUnit::ForgetUnits()
 {
+    // The ability whose animation plays goes with the units.
+    animator.Reset();
     death.ForgetUnits();
     // Pending damage names its dealers.
     damage.ClearPendingDamage();
@@ -258,13 +269,15 @@ void IUnit::ForgetRefusedState()
 void IUnit::TeardownProxy()
 {
     ASSERT(thisEntity->IsProxy());
+    animator.Reset();
     mesh.DestroyMesh();
     // The addons, the abilities and the dialog of the proxy go here.
 }
 
 void IUnit::OnDefChanged()
 {
-    // The skins re-apply the definition and the animator drops its state here.
+    // The skins re-apply the definition here.
+    animator.Reset();
     movePhysics.ComputeBoundingRadii();
 }
 
@@ -279,6 +292,8 @@ void IUnit::RestoreNonArchivableState()
     orders.RestoreNonArchivableState();
     buffs.RestoreNonArchivableState();
     render.RestoreNonArchivableState();
+    // The abilities in use, restored after the units, show their animations again.
+    animator.Reset();
     mesh.RecreateMesh();
     // The effects and effect hooks return here.
 }

@@ -21,6 +21,7 @@
 #include "Game/Entity/Unit/UnitAbilities.h"
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
 #include "Game/Entity/Unit/UnitAi.h"
+#include "Game/Entity/Unit/UnitAnimator.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
 #include "Game/Entity/Unit/UnitAutoCastAi.h"
 #include "Game/Entity/Unit/UnitBasis.h"
@@ -137,6 +138,7 @@ public:
     UnitMesh mesh;
     UnitMovePhysics movePhysics;
     UnitEventPhysics eventPhysics;
+    UnitAnimator animator;
     UnitExperience experience;
     UnitOwnership ownership;
     UnitDetect detect;

@@ -11,7 +11,7 @@ void UnitBlendJob::Build(IUnit& unit)
     const UnitRenderClock* clock = unit.RenderClock();
     if (!ASSERT_AS(clock != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
-    // The animator's update for the frame comes first once the animator joins the unit.
+    unit.animator.UpdateForFrame();
     if (Mesh* mesh = unit.mesh.GetMesh(); mesh != nullptr)
     {
         // A job of an earlier frame still held means its results were never collected.

@@ -15,8 +15,8 @@ public:
     static constexpr int32_t kStaleFrame = -2;
 
     // On the main thread, for a unit of a frame the main view shows, before the frame's jobs go to
-    // the blender: a skinned mesh is handed to the blender (the job it gives kept in the mesh),
-    // then the snapshot of the unit's visual scale and freshly computed render basis is stored for
+    // the blender: the animator poses the unit for the frame, a skinned mesh is handed to the blender (the job it gives
+    // kept in the mesh), then the snapshot of the unit's visual scale and freshly computed render basis is stored for
     // the main view's frame. Only in a world with a view ("thisEntity->WorldClient() != NULL").
     void Build(IUnit& unit);
 

@@ -36,6 +36,8 @@ public:
     bool IsCurrentlyBeingCaptured() const { return captureSource != nullptr; }
     Entity* CaptureSource() const { return captureSource; }
     float CapturePercentage() const { return capturePercentage; }
+    // World seconds at which the current capture began.
+    float SlowCaptureStartTime() const { return slowCaptureStartTime; }
     int32_t CapturingTeamIndex() const { return capturingTeamIndex; }
 
 private:

@@ -235,10 +235,14 @@ const UnitSkinGroupDef* UnitSkins::SkinGroupDef() const
 
 void UnitSkins::OnSkinChanged()
 {
-    // The mesh follows the skin on a proxy or a client world only; the dialog, animator, effect
-    // hooks and add-ons follow here as they join. The world's state is the two indexes alone.
+    // The mesh follows the skin on a proxy or a client world only, and the animator starts afresh
+    // on it; the dialog, effect hooks and add-ons follow here as they join. The world's state is
+    // the two indexes alone.
     if (thisEntity->IUnit() != nullptr)
+    {
         thisEntity->IUnit()->mesh.RecreateMesh();
+        thisEntity->IUnit()->animator.OnSkinChanged();
+    }
 }
 
 const char* UnitSkins::UnitDefName() const

@@ -8,6 +8,7 @@
 #include "Support/FakeUnitAttributeSources.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/RunAsSimulation.h"
+#include "Support/UncappedMoveSpeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -150,16 +151,8 @@ TEST_F(AiHelperEstimateTest, AFightIsWonOnlyByOutlivingTheOtherSideStrictly)
 
 TEST_F(AiHelperEstimateTest, ApproachingAddsTheWalkBeyondTheAttackersReach)
 {
-    // The fen world's constants leave speeds no room; these let 4 stand as it is.
-    const UnitConstData saved = g_worldConst->unit;
-    g_worldConst->unit.maxMoveSpeedLowSoftCapThreshold = 100.0f;
-    g_worldConst->unit.maxMoveSpeedHighSoftCapThreshold = 100.0f;
-    g_worldConst->unit.minMoveSpeedSoftCapThreshold = 0.0f;
-    struct Restore
-    {
-        const UnitConstData& saved;
-        ~Restore() { g_worldConst->unit = saved; }
-    } restore{saved};
+    // The attacker's speed of 4 as it is.
+    const UncappedMoveSpeeds uncapped;
     const float killTime = AiHelper::TimeToKill(ListOf({target}), ListOf({attacker}));
     const float speed = Value(attacker, A::MaxLinearSpeed);
     ASSERT_GT(speed, 0.0f);
