@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the meshes the program ships in "Data/Mesh" and the animations of its skinned figure in
 "Data/MeshAnimation", as text archives of the mesh and animation formats: a static prop (a
-waystone, a tapered block), a small chip of its stone (the shard the debris effect throws) and a
+waystone, a tapered block on one bone at its foot, so that a structure wearing it idles, and sinks
+and tilts as it dies), a small chip of its stone (the shard the debris effect throws) and a
 sky dome (the inside of a hemisphere, reaching a little below the horizon, that the sky library's item
 draws around the camera) and a small skinned figure (seven bones, a block for each limb), with an idle,
 a walk and the animations units play besides (an attack, a cast, a spawn, a fidget and a death). Every
@@ -240,11 +241,18 @@ def block_points(low, high, overhead):
     return [(name, bone, tuple(rounded(c) for c in position)) for name, bone, position in points]
 
 
+# The waystone's one bone, at its foot: the whole stone moves with it.
+WAYSTONE_BONES = [("Root", (0.0, 0.0, 0.0))]
+
+
 def make_waystone():
     mesh = Mesh(12.0)
     mesh.materials.append({"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
-    mesh.add_block((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 0, lambda p: [], top_shrink=0.25)
-    mesh.points += block_points((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 1.9)
+    mesh.bones = list(WAYSTONE_BONES)
+    mesh.add_block((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 0, lambda p: [(0, 1.0)], top_shrink=0.25)
+    # Its points go with the stone, so that what hangs on a structure sinks with it.
+    mesh.points += [(name, 0, position)
+                    for name, _, position in block_points((-0.4, 0.0, -0.3), (0.4, 1.6, 0.3), 1.9)]
     mesh.write(os.path.join(MESH_FOLDER, "Waystone.mesh"))
 
 
@@ -475,18 +483,20 @@ def write_animation(name, frame_time_step, should_loop, frames):
                       for rotations in frames])
 
 
-def write_key_frames(name, frame_time_step, should_loop, frames):
-    """frames: for each key frame, the transform of each bone of the figure, in bone order."""
+def write_key_frames(name, frame_time_step, should_loop, frames, bones=None):
+    """frames: for each key frame, the transform of each bone (of the figure unless bones names
+    others), in bone order."""
+    bones = FIGURE_BONES if bones is None else bones
     archive = TextArchive()
     archive.floats("frameTimeStep", [frame_time_step])
     archive.bool("shouldLoop", should_loop)
-    archive.int("boneNameCount", len(FIGURE_BONES))
-    for bone, _ in FIGURE_BONES:
+    archive.int("boneNameCount", len(bones))
+    for bone, _ in bones:
         archive.string("boneName", bone)
     archive.int("keyFramesCount", len(frames))
     for transforms in frames:
         archive.begin("keyFrame")
-        archive.int("boneCount", len(FIGURE_BONES))
+        archive.int("boneCount", len(bones))
         for transform in transforms:
             archive.matrix("bone", transform)
         archive.end()
@@ -571,6 +581,18 @@ def make_unit_animations():
                                  [(rotation_about_x(-angle), 0.0, {}) for angle in fall])
 
 
+def make_structure_animations():
+    """The waystone's animations: an idle that holds it still (a structure does not sway) and a death
+    in which it tilts back and sinks into the ground, played once and held there."""
+    root = WAYSTONE_BONES[0][1]
+    upright = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+    write_key_frames("StructureIdle", 1.0, True, [[translation_matrix(root, upright)]] * 2, WAYSTONE_BONES)
+    sink = (0.0, 0.05, 0.15, 0.3, 0.5, 0.75, 1.05, 1.4, 1.7, 1.8)
+    write_key_frames("StructureDeath", 0.15, False,
+                     [[translation_matrix((root[0], root[1] - depth, root[2]), rotation_about_x(-0.2 * depth))]
+                      for depth in sink], WAYSTONE_BONES)
+
+
 def main():
     os.makedirs(MESH_FOLDER, exist_ok=True)
     os.makedirs(ANIMATION_FOLDER, exist_ok=True)
@@ -584,6 +606,7 @@ def main():
     make_walk()
     make_unit_animations()
     make_props()
+    make_structure_animations()
 
 
 if __name__ == "__main__":

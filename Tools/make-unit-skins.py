@@ -143,6 +143,10 @@ def is_figure(unit):
     return mesh_of(unit, "Default") == "Figure"
 
 
+def is_structure(unit):
+    return mesh_of(unit, "Default") == "Waystone"
+
+
 def animated_abilities(unit, facts):
     """The abilities a figure shows in use: every ability it has; none for a unit that is no figure."""
     return list(facts[unit][0]) if is_figure(unit) else []
@@ -150,8 +154,9 @@ def animated_abilities(unit, facts):
 
 def animator_lines(unit, facts):
     """The skin's animator. A figure idles, spawns, dies, walks at its own speed (a hero fidgets too)
-    and swings for its attacks and casts for its other abilities; a standing structure, a small
-    thing or a unit never drawn has no skeleton to animate and keeps the timing only."""
+    and swings for its attacks and casts for its other abilities; a standing structure idles and
+    sinks as it dies, showing no ability; a small thing or a unit never drawn has no skeleton to
+    animate and keeps the timing only."""
     abilities, speed = facts[unit]
     types = []
     moves = []
@@ -164,6 +169,8 @@ def animator_lines(unit, facts):
         if speed > 0.0:
             moves = [speed]
         entries = animated_abilities(unit, facts)
+    elif is_structure(unit):
+        types = [("Idle", "StructureIdle"), ("Death", "StructureDeath")]
     # Types in the order of their enumeration.
     order = ("Idle", "Fidget", "Spawn", "Death")
     types.sort(key=lambda entry: order.index(entry[0]))

@@ -107,7 +107,7 @@ struct ShippedMesh
 TEST_F(MeshDefTest, ShippedMeshesReadBackTheSameInBothFormsAndEveryReadKind)
 {
     const ShippedMesh meshes[] = {
-        {"Mesh/Waystone.mesh", 0, 31},
+        {"Mesh/Waystone.mesh", 1, 31},
         {"Mesh/Figure.mesh", 7, 31},
         {"Mesh/Figure-Low.mesh", 7, 31},
         {"Mesh/Figure-High.mesh", 7, 31},

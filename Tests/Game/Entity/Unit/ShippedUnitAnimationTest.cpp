@@ -1,6 +1,7 @@
 // The shipped skins' animators on the shipped meshes and animations: every drawn unit's skins name
 // animations that load and carry an entry for each of the unit's abilities that animate, and a
-// hero, a minion and a creep each idle, walk, attack and die through their states.
+// hero, a minion and a creep each idle, walk, attack and die through their states, and a structure
+// idles and dies through its own.
 #include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshAnimation.h"
 #include "Game/Entity/Ability/IAbility.h"
@@ -70,6 +71,19 @@ protected:
         return animation != nullptr ? animation->GetName() : "";
     }
 
+    // A render frame of a tenth of a second after time, which it moves on.
+    static void RenderFrame(UnitAnimator& animator, float& time)
+    {
+        time += 0.1f;
+        animator.RenderUpdate(time, 0.1f, 1.0f);
+    }
+
+    void Kill(IUnit& part)
+    {
+        World::RandModifiableScope simulating(client);
+        part.death.MakeDeadByType(DeathType::LifetimeExpired);
+    }
+
     ScopedMeshSystems meshes;
     TestClock clock;
 };
@@ -129,10 +143,7 @@ TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
         UnitAnimator& animator = part.animator;
         ASSERT_NE(part.mesh.GetMesh(), nullptr);
         float time = client.GetTimeSeconds();
-        const auto frame = [&] {
-            time += 0.1f;
-            animator.RenderUpdate(time, 0.1f, 1.0f);
-        };
+        const auto frame = [&] { RenderFrame(animator, time); };
         frame();
         EXPECT_EQ(animator.GetState(), UnitAnimatorState::Idle);
         EXPECT_EQ(Playing(unit), "FigureIdle");
@@ -151,13 +162,30 @@ TEST_F(ShippedUnitAnimationTest, AHeroAMinionAndACreepIdleWalkAttackAndDie)
         EXPECT_EQ(Playing(unit), "FigureAttack");
         animator.StopAbilityAnimation(attack, false);
 
-        {
-            World::RandModifiableScope simulating(client);
-            part.death.MakeDeadByType(DeathType::LifetimeExpired);
-        }
+        Kill(part);
         frame();
         EXPECT_EQ(animator.GetState(), UnitAnimatorState::Death);
         EXPECT_EQ(Playing(unit), "FigureDeath");
         EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
     }
+}
+
+TEST_F(ShippedUnitAnimationTest, AStructureIdlesAndSinksAsItDies)
+{
+    OutputCapture capture;
+    Entity* unit = CreateUnit(client, "Tower_Highmoor");
+    IUnit& part = *unit->IUnit();
+    UnitAnimator& animator = part.animator;
+    ASSERT_NE(part.mesh.GetMesh(), nullptr);
+    float time = client.GetTimeSeconds();
+    const auto frame = [&] { RenderFrame(animator, time); };
+    frame();
+    EXPECT_EQ(animator.GetState(), UnitAnimatorState::Idle);
+    EXPECT_EQ(Playing(unit), "StructureIdle");
+
+    Kill(part);
+    frame();
+    EXPECT_EQ(animator.GetState(), UnitAnimatorState::Death);
+    EXPECT_EQ(Playing(unit), "StructureDeath");
+    EXPECT_TRUE(capture.IsClean()) << (capture.Errors().empty() ? "" : capture.Errors()[0]);
 }
