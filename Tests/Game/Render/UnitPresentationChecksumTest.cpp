@@ -57,6 +57,7 @@ TEST(UnitPresentationChecksumTest, AClientWorldPresentingItsUnitsKeepsTheChecksu
     Camera camera;
     camera.viewport = Viewport(640u, 360u, 0.0f, 1.0f);
     int32_t framesShowingUnits = 0;
+    int32_t posedUnitFrames = 0;
     HeadlessMatch::Difference presented;
     {
         MainViewEntities entities(client);
@@ -71,6 +72,13 @@ TEST(UnitPresentationChecksumTest, AClientWorldPresentingItsUnitsKeepsTheChecksu
             FollowFirstHero(clientWorld, camera);
             entities.Update(clock.frameCounter, kPresentationFrameSeconds, camera, false);
             framesShowingUnits += entities.GetVisibleUnits().IsEmpty() ? 0 : 1;
+            // The visible units' blend jobs, as each drawn frame begins them: the animator poses
+            // the meshes, the render bases and scales are taken for the frame.
+            for (Entity* unit : entities.GetVisibleUnits())
+            {
+                unit->IUnit()->blendJob.Build(*unit->IUnit());
+                posedUnitFrames += unit->IUnit()->blendJob.GetFrame() == clock.frameCounter ? 1 : 0;
+            }
             entities.ClearRenderGroups();
             const int32_t tick = clientWorld.GetTick();
             if (match.Differs(tick, clientWorld.CalculateChecksum(match.ChecksumParamsAt(tick)), tick == before,
@@ -82,6 +90,7 @@ TEST(UnitPresentationChecksumTest, AClientWorldPresentingItsUnitsKeepsTheChecksu
     EXPECT_EQ(presented.tick, -1) << "the presenting client parts from the host at this tick";
     EXPECT_GT(systems.meshes.GetCreatedMeshCount(), 10) << "the client's units wear meshes";
     EXPECT_GT(framesShowingUnits, kPresentationTicks / 2) << "the camera saw units";
+    EXPECT_GT(posedUnitFrames, framesShowingUnits) << "the seen units' blend jobs ran";
     match.ResetClient();
     clientWorld.SetUnitRenderClock(nullptr);
 }
