@@ -4,6 +4,7 @@
 #include "Core/Math/Basis.h"
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Render/MeshRenderParams.h"
+#include "Core/Render/RenderQuality.h"
 #include "Core/Render/SceneRenderer.h"
 #include "Core/Render/Shader/Shader.h"
 #include "Core/Render/Shader/ShaderSystem.h"
@@ -21,19 +22,10 @@ GlWater::GlWater(Gl& gl_)
 
 ShaderId GlWater::GetWaterShaderId(int32_t waterQuality)
 {
-    switch (waterQuality)
-    {
-    case 1:
-        return ShaderId::WaterLow;
-    case 2:
-        return ShaderId::WaterMedium;
-    case 3:
-        return ShaderId::WaterHigh;
-    case 4:
-        return ShaderId::WaterUltra;
-    default:
+    // A setting outside the levels draws no water, as Off does, without a report each frame.
+    if (waterQuality < 0 || waterQuality >= kWaterQualityCount)
         return ShaderId::Invalid;
-    }
+    return ShaderIdFor(static_cast<WaterQuality>(waterQuality));
 }
 
 void GlWater::MirrorCamera(const Camera& camera, float clipHeight, Camera& mirrored)
