@@ -751,8 +751,19 @@ brushAtlas\r
 
 
 BRUSH_ANIMATION_NAMES = ["LoadingSpinner"] + list(ALERT_ANIMATIONS)
-SPINNER_MANIFEST = "\ufeffTXT\r\nversionNumber 0\r\nmanifestItemCount %d\r\n" % len(BRUSH_ANIMATION_NAMES) + "".join(
-    'manifestItem "%s"\r\n' % name for name in BRUSH_ANIMATION_NAMES)
+def brush_animation_manifest(path):
+    """The manifest with this script's animations first and, after them, the ones other generators
+    listed (the user-interface section's), so that running this script again loses none of them."""
+    items = list(BRUSH_ANIMATION_NAMES)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8-sig", newline="") as f:
+            for line in f.read().split("\r\n"):
+                if line.startswith('manifestItem "') and line.endswith('"'):
+                    name = line[len('manifestItem "'):-1]
+                    if name not in items:
+                        items.append(name)
+    return "\ufeffTXT\r\nversionNumber 0\r\nmanifestItemCount %d\r\n" % len(items) + "".join(
+        'manifestItem "%s"\r\n' % name for name in items)
 
 
 SPINNER_ANIMATION = """\ufeffTXT\r
@@ -829,8 +840,8 @@ def main():
         write(os.path.join(STATUS_BAR_FIXTURES, name), bmp_bytes(image))
     write(os.path.join(TEXTURE_FOLDER, "textureRegistry.textureRegistry"), REGISTRY.encode("utf-8"))
     write(os.path.join(ANIMATION_FOLDER, "ember.textureAnimation"), EMBER_ANIMATION.encode("utf-8"))
-    write(os.path.join(BRUSH_ANIMATION_FOLDER, "_BrushAnimationManifest.brushAnimationManifest"),
-          SPINNER_MANIFEST.encode("utf-8"))
+    animation_manifest = os.path.join(BRUSH_ANIMATION_FOLDER, "_BrushAnimationManifest.brushAnimationManifest")
+    write(animation_manifest, brush_animation_manifest(animation_manifest).encode("utf-8"))
     write(os.path.join(BRUSH_ANIMATION_FOLDER, "LoadingSpinner.brushAnimation"), SPINNER_ANIMATION.encode("utf-8"))
     for name, (texture_name, frames_per_second) in ALERT_ANIMATIONS.items():
         write(os.path.join(BRUSH_ANIMATION_FOLDER, name + ".brushAnimation"),

@@ -14,8 +14,8 @@ The names are read back from the written section by the labels that hold them, s
 the section below gets its brush on the next run. Texts (StringId), fonts, sounds and effects the
 section names are checked against the data, every text in each of the ten string tables, and
 reported when missing, as is a string table whose "stringCount" is not its number of texts; the
-run then fails. Run it from anywhere, after make-textures.py (which writes the brush animation
-manifest anew with its own animations); the output is the same on every run, and the files are
+run then fails. Run it from anywhere, before or after make-textures.py (which keeps the animations
+this script lists in the manifest); the output is the same on every run, and the files are
 committed.
 
 Usage: Tools/make-user-interface.py [data folder, default Data; the fuzz corpus is written only
