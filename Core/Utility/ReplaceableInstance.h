@@ -11,6 +11,7 @@ public:
 
 private:
     ProgramBehaviour program;
-    // Null while the program's own serves: constant-initialised, so no start-up order matters.
+    // Null while the program's own serves. Replacing it from another file's static set-up is not
+    // supported: this object's own set-up may run after it.
     Behaviour* replacement = nullptr;
 };

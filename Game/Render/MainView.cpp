@@ -171,7 +171,10 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
     // The effects' own steps (their particles) are skipped without them; reported once a match, as a
     // headless client without effects draws every frame.
     if (worldClient.GetEffectSystem() == nullptr && !hasReportedMissingEffects)
-        hasReportedMissingEffects = !ASSERT_AS(false, "worldClient->effectSystem != NULL");
+    {
+        ASSERT_AS(false, "worldClient->effectSystem != NULL");
+        hasReportedMissingEffects = true;
+    }
     if (!ASSERT_AS(worldClient.GetWorld() != nullptr, "worldClient->GetWorld() != NULL"))
         return;
     ++frameCount;
