@@ -119,6 +119,13 @@ const char* WorldPackage::CopyItemToTemp(FilePath& out, const char* itemName) co
         return out;
     FilePath tempFolder;
     g_fileSystem->GetUserFilePath(tempFolder, kTempFolderName);
+    // Without a user folder the bare file name would land in whatever folder the program runs in.
+    if (tempFolder.IsEmpty())
+    {
+        REPORT_ERROR("Failed to copy world package item %s: there is no temporary folder", itemName);
+        g_dataSystem->CloseStream(stream);
+        return out;
+    }
     FilePath fileName;
     g_fileSystem->GetFileNameNoPath(fileName, itemName);
     FilePath target;

@@ -27,6 +27,7 @@
 #include "Support/HeadlessBenchFrames.h"
 #include "Support/HeadlessGlDevice.h"
 #include "Support/PoolRegistryScope.h"
+#include "Support/ScopedTempFolder.h"
 #include "Support/TestPaths.h"
 
 #include <benchmark/benchmark.h>
@@ -144,6 +145,8 @@ public:
     }
 
     PoolRegistryScope pools;
+    // The splat texture is copied out of the package into the user folder's temporary folder.
+    ScopedTempFolder userFolder{true};
     PosixFileSystem fileSystem;
     DataSystem dataSystem;
     HeadlessBenchCallbacks callbacks;

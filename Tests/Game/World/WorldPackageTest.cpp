@@ -160,6 +160,25 @@ TEST_F(WorldPackageTest, AMissingItemGivesNoFilePathAndLeavesNoFile)
     EXPECT_TRUE(FilesIn(TempFolder()).empty());
 }
 
+TEST_F(WorldPackageTest, WithoutAUserFolderADataItemIsNotCopiedIntoTheWorkingFolder)
+{
+    data.Write("World/Fen/terrainProps.terrainProps", kItemBytes);
+    ScopedTempFolder workingFolder;
+    ASSERT_TRUE(workingFolder.IsValid());
+    const fs::path previousWorkingFolder = fs::current_path();
+    fs::current_path(workingFolder.Path());
+    UserFilePathInfo* previousInfo = g_userFilePathInfo;
+    g_userFilePathInfo = nullptr;
+    OutputCapture capture;
+    FilePath path;
+    const std::string answer = WorldPackage("Fen").GetItemFilePath(path, "terrainProps.terrainProps");
+    g_userFilePathInfo = previousInfo;
+    fs::current_path(previousWorkingFolder);
+    EXPECT_EQ("", answer);
+    EXPECT_TRUE(FilesIn(workingFolder.Path()).empty());
+    EXPECT_EQ(1u, capture.Errors().size()) << Reports(capture);
+}
+
 TEST_F(WorldPackageTest, ACopyThatCannotBePutInPlaceGivesNoFilePathAndLeavesNoPartialFile)
 {
     data.Write("World/Fen/terrainProps.terrainProps", kItemBytes);
