@@ -360,6 +360,9 @@ void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderPa
 void MainView::RenderScenePreWater(ShaderTechnique technique, const MeshRenderParams& water,
                                    const MainViewRenderParams& params)
 {
+    // The water path clears the target before this pass and the reflection's sky stays in its own
+    // target: without the sky here no sky would show on a map with water.
+    RenderSky(camera);
     UpdateShadowMap(params);
     camera.ApplyShaderParams();
     TerrainProps& props = worldClient.GetTerrainProps();

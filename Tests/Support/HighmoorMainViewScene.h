@@ -1,13 +1,13 @@
-// Highmoor as a match client shows it, for the main view's frame test and benchmark: the shipped map
-// started in a client world, its materials, splat, light ("Noon", as the day begins) and sky on the
-// device's terrain renderer and mesh resources, the shadows and the post-processing at the settings
-// they are given, and the main view with the match camera over the back buffer. The caller owns the
-// device, its shader system (made with the shaders listed in kShaders) and the shipped data folder,
-// the world and entity layers and a setting system; each global the scene sets is restored after.
-// Main thread only.
+// Highmoor as a match client shows it, for the main view's frame test and benchmark: a host starts the
+// shipped map and a presenting client joins it from the host's state, loading the map's materials,
+// splat, light ("Noon", as the day begins), sky, water, props and decals onto the device's terrain
+// renderer and mesh resources as a joining player's client does; the shadows and the post-processing
+// at the settings they are given, and the client's main view with the match camera over the back
+// buffer. The caller owns the device, its shader system (made with every shipped shader) and the
+// shipped data folder, the world and entity layers, a user folder and a setting system; each
+// global the scene sets is restored after. Main thread only.
 #pragma once
 
-#include "Core/Effect/EffectSystem.h"
 #include "Core/Render/Mesh/MeshAnimationSystem.h"
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Render/Viewport.h"
@@ -16,28 +16,21 @@
 #include "CorePlatform/OpenGl/GlShadows.h"
 #include "CorePlatform/OpenGl/GlTerrainSystem.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
-#include "Game/Debug/EventCapture.h"
+#include "Game/Network/Packets/SetupWorldWithServerStatePacket.h"
 #include "Game/Render/MainView.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainRenderer.h"
+#include "Game/Terrain/TerrainSystem.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
-#include "Support/FakeWorldClient.h"
+#include "Game/WorldClient/WorldClientSetupParams.h"
+#include "Support/MatchPacketSystems.h"
 #include "Support/OutputCapture.h"
+#include "Support/ScopedCommandSystems.h"
+#include "Support/TestWorldClient.h"
 
 #include <memory>
-
-// The client of a drawn match: its effects and its ground renderer on the device.
-class FrameWorldClient : public FakeWorldClient
-{
-public:
-    TerrainRenderer* GetTerrainRenderer() const override { return renderer; }
-    EffectSystem* GetEffectSystem() const override { return const_cast<EffectSystem*>(&effects); }
-
-    TerrainRenderer* renderer = nullptr;
-    EffectSystem effects;
-};
 
 // A terrain library of the shipped data as the global of its kind while the scope lives.
 template <typename T>
@@ -69,10 +62,6 @@ private:
 class HighmoorMainViewScene
 {
 public:
-    // The shaders a frame of the scene draws with.
-    static constexpr ShaderId kShaders[] = {ShaderId::TerrainSurface, ShaderId::Skybox, ShaderId::PostProcessFilters,
-                                            ShaderId::PostProcessFinal};
-
     // Shadows, water and anti-aliasing as the settings say (the defaults unless changed): each
     // quality 0 switches its pass off.
     struct Quality
@@ -90,6 +79,7 @@ public:
         , previousMeshes(g_meshSystem)
         , previousShadows(g_shadows)
         , previousPostProcess(g_postProcess)
+        , previousTerrainSystem(g_terrainSystem)
         , textures(gl)
         , meshResources(gl)
         , shadows(gl)
@@ -114,52 +104,40 @@ public:
         postProcess.isAntiAliasingEnabled.SetValue(quality.isAntiAliasingEnabled);
         shadows.Setup();
         postProcess.Setup();
+        g_terrainSystem = &terrainSystem;
         terrainSystem.Setup();
-        renderer = terrainSystem.CreateTerrainRenderer(world.GetTerrainSurface(), &client.GetMapLight(),
-                                                       client.GetTerrainMaterials());
-        client.renderer = renderer;
-        client.world = &world;
-        client.isGameStarted = true;
-        world.SetWorldClient(&client, &events);
-        // The units count their frames by the view's, as the presenting client has them.
-        world.SetUnitRenderClock(&view);
+        client = std::make_unique<TestWorldClient>(nullptr, true);
         {
             OutputCapture quiet;
-            world.LoadWorld(kGameModeId);
+            host.LoadWorld(kGameModeId);
             PlayerSlots seats;
             seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-            world.StartNewGame(31, seats, DebugWorldState(), kGameModeId);
+            host.StartNewGame(31, seats, DebugWorldState(), kGameModeId);
+            JoinHost();
         }
-        client.GetMapLight().LibraryAttach();
-        client.GetTerrainSky().LibraryAttach();
-        // As the client's loading preloads them: the sky's textures made now, not at their first draw.
-        client.GetTerrainSky().PreloadMeshResources();
-        client.GetTerrainMaterials().LibraryAttach();
-        client.GetTerrainMaterials().EnsureTexturesLoaded();
-        client.GetMapLight().ApplyLight("Noon", "Noon", 0.0f);
-        MainViewCamera& camera = view.GetCamera();
+        renderer = client->GetTerrainRenderer();
+        client->GetMapLight().ApplyLight("Noon", "Noon", 0.0f);
+        view = client->GetPresentedMainView();
+        MainViewCamera& camera = view->GetCamera();
         camera.viewport = viewport;
-        view.SetCameraMode(WorldClientMainView::CameraMode::Free);
-        view.ResetCamera(true);
+        view->SetCameraMode(WorldClientMainView::CameraMode::Free);
+        view->ResetCamera(true);
     }
 
     ~HighmoorMainViewScene()
     {
-        OutputCapture quiet;
-        client.GetTerrainSky().LibraryDetach();
-        client.GetMapLight().LibraryDetach();
-        client.GetTerrainMaterials().LibraryDetach();
-        if (renderer != nullptr)
         {
-            renderer->DestroyPatches();
-            renderer->ReleaseSplatTexture();
-            terrainSystem.DestroyTerrainRenderer(renderer);
+            OutputCapture quiet;
+            // The client's terrain renderer goes back to the terrain system it came from.
+            client->Teardown("HighmoorMainViewScene");
+            client.reset();
+            if (host.IsStateValid())
+                host.TeardownState();
+            if (host.IsWorldLoaded())
+                host.Teardown();
         }
-        if (world.IsStateValid())
-            world.TeardownState();
-        if (world.IsWorldLoaded())
-            world.Teardown();
         terrainSystem.Teardown();
+        g_terrainSystem = previousTerrainSystem;
         postProcess.Teardown();
         postProcess.UnloadSettings();
         shadows.Teardown();
@@ -181,7 +159,7 @@ public:
     HighmoorMainViewScene& operator=(const HighmoorMainViewScene&) = delete;
 
     // One frame of the main view, inside the device's scene.
-    void Render() { view.RenderUpdate(MainViewRenderParams()); }
+    void Render() { view->RenderUpdate(MainViewRenderParams()); }
 
     static constexpr const char* kGameModeId = "Highmoor_Open";
 
@@ -192,11 +170,35 @@ private:
     MeshSystem* previousMeshes;
     Shadows* previousShadows;
     PostProcess* previousPostProcess;
+    TerrainSystem* previousTerrainSystem;
+
+    // The client joins as a player's does, from the host's state; with the loading skipped it loads
+    // within a few frames and no step.
+    void JoinHost()
+    {
+        WorldClientSetupParams params;
+        params.SetupType = WorldClientSetupType::Tool;
+        params.ShouldSendGameSignals = false;
+        client->Setup(params);
+        SetupWorldWithServerStatePacket state;
+        state.SetWritableWorld(&host);
+        state.worldGameModeId = host.GetLoadedWorldGameModeId();
+        state.shouldSkipLoading = true;
+        PooledPacket received = packets.Receive(packets.Frame(state));
+        if (received == nullptr)
+            return;
+        client->HandlePacket(*received);
+        for (int32_t frame = 0; frame < 40 && client->IsSetup() && !client->IsGameStarted(); ++frame)
+            client->Update(0);
+    }
 
 public:
     ScopedTerrainLibrary<TerrainMaterialDef> materials{g_terrainMaterialLibrary};
     ScopedTerrainLibrary<TerrainLightDef> lights{g_terrainLightLibrary};
     ScopedTerrainLibrary<TerrainSkyDef> skies{g_terrainSkyLibrary};
+    ScopedTerrainLibrary<TerrainWaterDef> waters{g_terrainWaterLibrary};
+    ScopedTerrainLibrary<TerrainPropDef> props{g_terrainPropLibrary};
+    ScopedTerrainLibrary<TerrainDecalDef> decals{g_terrainDecalLibrary};
     GlTextureSystem textures;
     MeshAnimationSystem animations;
     GlMeshResourceSystem meshResources;
@@ -204,9 +206,10 @@ public:
     GlShadows shadows;
     GlPostProcess postProcess;
     GlTerrainSystem terrainSystem;
+    ScopedCommandSystems commands{ScopedCommandSystems::OverExistingEntitySystems};
+    MatchPacketEnd packets;
+    World host{"Server"};
+    std::unique_ptr<TestWorldClient> client;
     TerrainRenderer* renderer = nullptr;
-    EventCapture events;
-    FrameWorldClient client;
-    World world{"Client"};
-    MainView view{client};
+    MainView* view = nullptr;
 };

@@ -55,9 +55,10 @@ public:
         WorldChecksum checksum;
     };
 
-    // localServer: the host this client's teardown ends, if any.
-    explicit TestWorldClient(WorldServer* localServer = nullptr)
-        : WorldClient(testLatency, localServer)
+    // localServer: the host this client's teardown ends, if any; hasPresentation: the client draws
+    // its matches with a main view of its own.
+    explicit TestWorldClient(WorldServer* localServer = nullptr, bool hasPresentation = false)
+        : WorldClient(testLatency, localServer, hasPresentation)
     {
     }
     ~TestWorldClient() override { Teardown("TestWorldClient destroyed"); }

@@ -1,17 +1,21 @@
-// A frame of the match as its main view draws it on OpenGL: Highmoor started in a client world, seen
-// from the match camera with its light and sky, on the headless device (Mesa's llvmpipe), each frame
-// finished before the next.
+// A frame of the match as its main view draws it on OpenGL: Highmoor joined by a presenting client,
+// seen from the match camera with its light, sky, water, props and decals, on the headless device
+// (Mesa's llvmpipe), each frame finished before the next.
 //
 // Goals, on an idle 8-thread machine:
 // - MainViewFrame/WithoutShadowsWaterOrAntiAliasing: into 1280 x 720 with "shadowQuality" 0,
 //   "WaterQuality" 0 and "IsAntiAliasingEnabled" off, at most 50 ms a frame;
 // - MainViewFrame/AtDefaultSettings: into 1280 x 720 at the default settings (shadows, water and
 //   anti-aliasing on), at most 120 ms a frame;
+// - MainViewFrame/PondInViewAtDefaultSettings: the default settings with a pond in view (the water's
+//   two further terrain passes), at most 200 ms a frame;
 // - MainViewFrame/IntoSmallTarget: the default settings into 64 x 48 with a shadow map of 64 x 64,
 //   where the pixels cost next to nothing and the frame's CPU side shows, at most 2 ms a frame;
 // - each: no allocation per frame. The AllocationsPerFrame counter counts every malloc-family call
 //   made inside the main view's RenderUpdate, the OpenGL driver's within the draw calls included.
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
+#include "Game/Terrain/PropInstance.h"
+#include "Game/Terrain/TerrainProps.h"
 #include "Support/CountingAllocator.h"
 #include "Support/HeadlessBenchFrames.h"
 #include "Support/HeadlessGlDevice.h"
@@ -20,12 +24,15 @@
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
+#include "Support/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <epoxy/gl.h>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -42,8 +49,13 @@ public:
         shaders = std::make_unique<GlShaderSystem>(device.Device());
         g_shaderSystem = shaders.get();
         shaders->Setup();
-        for (ShaderId id : HighmoorMainViewScene::kShaders)
-            shaders->CreateShaderById(id);
+        // Every shader the program ships, as the program makes them at its start.
+        for (int32_t i = 0; i < kShaderIdCount; ++i)
+        {
+            const ShaderId id = static_cast<ShaderId>(i);
+            if (std::filesystem::exists(std::string(TestPaths::DataDir()) + "/Shader/" + ToString(id) + ".fxo"))
+                shaders->CreateShaderById(id);
+        }
         scene = std::make_unique<HighmoorMainViewScene>(
             device.GetGl(), Viewport(uint32_t(size.width), uint32_t(size.height), 0.0f, 1.0f), quality);
     }
@@ -110,7 +122,15 @@ HighmoorMainViewScene::Quality SmallShadowMap()
     return small;
 }
 
-void MainViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Quality quality)
+enum class MainViewBenchView
+{
+    MatchCamera,
+    // Over the map's first water placement: the frame takes the water path.
+    Pond,
+};
+
+void MainViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Quality quality,
+                   MainViewBenchView view = MainViewBenchView::MatchCamera)
 {
     MainViewBench bench(size, quality);
     if (!bench.IsReady())
@@ -118,15 +138,29 @@ void MainViewFrame(benchmark::State& state, Size size, HighmoorMainViewScene::Qu
         state.SkipWithError("no OpenGL device");
         return;
     }
+    if (view == MainViewBenchView::Pond)
+    {
+        for (const PropInstance& placement : bench.scene->client->GetTerrainProps().GetStaticInstances())
+            if (placement.renderWithWater)
+            {
+                bench.scene->view->GetCamera().SetFocusPosition(
+                    Vector3(placement.position.x, 0.0f, placement.position.y));
+                break;
+            }
+    }
     const double allocationsPerFrame =
         TimeFramesCountingAllocations(state, [&](uint64_t& allocations) { bench.DrawFrame(allocations); });
-    state.counters["VisiblePatches"] = double(bench.scene->view.GetVisiblePatches().Count());
+    state.counters["VisiblePatches"] = double(bench.scene->view->GetVisiblePatches().Count());
     state.counters["AllocationsPerFrame"] = allocationsPerFrame;
 }
 BENCHMARK_CAPTURE(MainViewFrame, WithoutShadowsWaterOrAntiAliasing, Size(1280, 720), Off())
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(MainViewFrame, AtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality())
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(MainViewFrame, PondInViewAtDefaultSettings, Size(1280, 720), HighmoorMainViewScene::Quality(),
+                  MainViewBenchView::Pond)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(MainViewFrame, IntoSmallTarget, Size(64, 48), SmallShadowMap())

@@ -1,4 +1,8 @@
 #include "Core/Render/Bitmap24.h"
+#include "Game/Terrain/PropInstance.h"
+#include "Game/Terrain/TerrainDecals.h"
+#include "Game/Terrain/TerrainProps.h"
+#include "Game/Terrain/TerrainWater.h"
 #include "Support/HighmoorMainViewScene.h"
 #include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
@@ -58,8 +62,9 @@ struct FrameSystems
     std::unique_ptr<HighmoorMainViewScene> scene;
 };
 
-// Highmoor drawn by the main view from the match camera into the 64 x 48 back buffer, with the
-// sky, the shadows and the post-processing at their default settings.
+// Highmoor drawn by the main view of a joined client from the match camera into the 64 x 48 back
+// buffer, with the sky, water, props and decals, the shadows and the post-processing at their
+// default settings.
 class MainViewFrameTest : public testing::Test
 {
 protected:
@@ -74,7 +79,7 @@ protected:
     {
         ASSERT_NE(systems->scene, nullptr);
         scene = systems->scene.get();
-        MainViewCamera& camera = scene->view.GetCamera();
+        MainViewCamera& camera = scene->view->GetCamera();
         camera.ApplyMode(true);
     }
 
@@ -105,7 +110,7 @@ TEST_F(MainViewFrameTest, HighmoorIsDrawnWithItsLightFromTheMatchCamera)
     ASSERT_GT(scene->renderer->GetPatchCount(), 0);
     ASSERT_TRUE(scene->shadows.HasShadowTextures());
     const RenderedImage drawn = DrawFrame();
-    EXPECT_GT(scene->view.GetVisiblePatches().Count(), 0);
+    EXPECT_GT(scene->view->GetVisiblePatches().Count(), 0);
     const RenderedImage reference = RenderedImage::LoadBmp(FixturePath("HighmoorFromTheMatchCamera.bmp"));
     const std::string differences = drawn.Differences(reference, 4);
     if (!differences.empty())
@@ -114,14 +119,14 @@ TEST_F(MainViewFrameTest, HighmoorIsDrawnWithItsLightFromTheMatchCamera)
 
 TEST_F(MainViewFrameTest, RaisedToTheHorizonTheCameraSeesTheSkyDomeOverTheGround)
 {
-    ASSERT_NE(scene->client.GetTerrainSky().GetMesh(), nullptr);
+    ASSERT_NE(scene->client->GetTerrainSky().GetMesh(), nullptr);
     // The dome and its texture loaded without a report.
     const OutputCapture& capture = systems->shaders.capture;
     EXPECT_TRUE(capture.Errors().empty()) << testing::PrintToString(capture.Errors());
     EXPECT_EQ(std::count(capture.Asserts().begin(), capture.Asserts().end(),
                          "TextureQualityGroup::IsMeshDiffuseGroup(textureQualityGroup)"),
               0);
-    MainViewCamera& camera = scene->view.GetCamera();
+    MainViewCamera& camera = scene->view->GetCamera();
     // Five degrees down: the horizon crosses the middle of the view.
     camera.SetYawPitchZoom(camera.GetYaw(), 5.0f, camera.GetZoom());
     const RenderedImage drawn = DrawFrame();
@@ -150,4 +155,34 @@ TEST_F(MainViewFrameTest, AFrameAfterTheFirstAllocatesNothingOfItsOwn)
         own = count.Count();
     });
     EXPECT_EQ(own, 0u);
+}
+
+TEST_F(MainViewFrameTest, AboveAPondTheWaterIsDrawnAmongTheProps)
+{
+    // The joined client read the map's props, decals and water and bound them to its libraries.
+    TestWorldClient& client = *scene->client;
+    ASSERT_NE(client.GetTerrainWater().GetWaterDef(), nullptr);
+    ASSERT_NE(client.GetTerrainDecals(), nullptr);
+    EXPECT_GT(client.GetTerrainDecals()->GetStaticInstances().Count(), 0);
+    const PropInstance* pond = nullptr;
+    for (const PropInstance& placement : client.GetTerrainProps().GetStaticInstances())
+        if (placement.renderWithWater && pond == nullptr)
+            pond = &placement;
+    ASSERT_NE(pond, nullptr);
+    MainViewCamera& camera = scene->view->GetCamera();
+    camera.SetFocusPosition(Vector3(pond->position.x, 0.0f, pond->position.y));
+    const RenderedImage drawn = DrawFrame();
+    // The ground and the trees about the pond are green and brown; the water under the sky's
+    // reflection is blue-grey, where the ground lies below its surface (a few dozen pixels).
+    int32_t waterPixels = 0;
+    for (int32_t y = 0; y < 48; ++y)
+        for (int32_t x = 0; x < 64; ++x)
+        {
+            const uint32_t rgb = drawn.RgbAt(x, y);
+            const uint32_t red = rgb >> 16 & 0xFF;
+            const uint32_t green = rgb >> 8 & 0xFF;
+            const uint32_t blue = rgb & 0xFF;
+            waterPixels += blue > red + 16 && blue > green ? 1 : 0;
+        }
+    EXPECT_GE(waterPixels, 40) << SaveDrawn(drawn, "HighmoorPond-drawn.bmp");
 }
