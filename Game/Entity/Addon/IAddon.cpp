@@ -56,6 +56,7 @@ const AddonAnimationMapEntry* AddonMapEntryOf(const AddonMeshDef& meshDef, const
 IAddon::IAddon(Entity* thisEntity_, const IAddonDef* def_)
     : thisEntity(thisEntity_)
     , def(def_)
+    , flairHook(EntityType::Addon)
 {
 }
 
@@ -64,6 +65,7 @@ IAddon::~IAddon()
     ASSERT_AS(ownerUnit == nullptr, "ownerUnit == NULL");
     ASSERT_AS(meshes.Count() == 0, "meshes.Count() == 0");
     ASSERT_AS(meshStates.Count() == 0, "meshStates.Count() == 0");
+    StopFlair();
 }
 
 void IAddon::Read(Archive& archive)
@@ -116,12 +118,14 @@ void IAddon::RestoreNonArchivableState()
 void IAddon::OnReleased()
 {
     worldEffects = nullptr;
+    StopFlair();
     DestroyMeshes();
 }
 
 void IAddon::TeardownProxy()
 {
     ASSERT_AS(thisEntity->IsProxy(), "thisEntity->IsProxy()");
+    StopFlair();
     DestroyMeshes();
 }
 
@@ -401,4 +405,38 @@ void IAddon::SetWorldEffects(IWorldEffects* effects)
 {
     ProfilerScope scope("SetWorldEffects");
     worldEffects = effects;
+    if (effects != nullptr)
+        StartFlair();
+    else
+        StopFlair();
+}
+
+void IAddon::StartFlair()
+{
+    if (def == nullptr || !def->flairDef.HasEffectOrSound())
+        return;
+    const AddonFlairDef& flair = def->flairDef;
+    // The flair sits on a point of its mesh: without that mesh there is nowhere to put it.
+    if (!def->meshes.IsIndexValid(flair.meshIndex) || def->meshes[flair.meshIndex].meshName.IsEmpty())
+    {
+        REPORT_ERROR("Addon %s: its flair's meshIndex %d names no mesh; the flair is not started.",
+                     thisEntity->ToString().GetBuffer(), flair.meshIndex);
+        return;
+    }
+    // Where no mesh was made (no mesh system) the flair has no point to sit on either.
+    if (!meshes.IsIndexValid(flair.meshIndex) || meshes[flair.meshIndex] == nullptr)
+        return;
+    if (flairHook.GetOwnerEntity() == nullptr)
+        flairHook.SetOwnerEntity(thisEntity);
+    flairHook.SetAddonMeshIndex(flair.meshIndex);
+    flairHook.Start(&flair.effectId, &flair.soundId, flair.canPlayIfNotDetected, flair.attachPoint, nullptr,
+                    MeshPointId::Invalid, false);
+}
+
+void IAddon::StopFlair()
+{
+    if (flairHook.GetOwnerEntity() == nullptr)
+        return;
+    flairHook.DetachEffect();
+    flairHook.ClearOwnerEntity(thisEntity);
 }

@@ -11,6 +11,7 @@
 #include "Core/Math/Circle.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
+#include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Addon/AddonBlendValues.h"
 #include "Game/Entity/Addon/AddonMeshState.h"
 #include "Game/Entity/Addon/IAddonDef.h"
@@ -30,7 +31,7 @@ class IAddon : public Archivable, public Checksummable
 public:
     IAddon(Entity* thisEntity, const IAddonDef* def);
     // The owner was cleared and the meshes destroyed by now ("ownerUnit == NULL",
-    // "meshes.Count() == 0", "meshStates.Count() == 0").
+    // "meshes.Count() == 0", "meshStates.Count() == 0"); the flair stops.
     virtual ~IAddon();
     IAddon(const IAddon&) = delete;
     IAddon& operator=(const IAddon&) = delete;
@@ -95,8 +96,12 @@ public:
 
     // Each mesh's blend state becomes a job of the running mesh blender.
     void StartMeshBlending();
-    // The view's effects the flair runs in (null for none).
+    // The view's effects the flair runs in: the flair starts on its mesh's point (null stops it).
+    // A flair without effect and sound starts nothing; one whose "meshIndex" names no mesh, or a
+    // slot without a mesh name, is reported and not started.
     void SetWorldEffects(IWorldEffects* effects);
+    // The owner's add-on list refreshes it once per client tick.
+    EntityEffectHook& FlairHook() { return flairHook; }
 
     const IAddonDef* Def() const { return def; }
     Entity* ThisEntity() const { return thisEntity; }
@@ -118,6 +123,9 @@ private:
     void ClearAnimation(int32_t meshIndex);
     // The key frames the mesh's sequences passed while it advanced from before.
     void PlayPassedKeyframes(const Mesh& mesh, const MeshAnimationState (&before)[2]);
+    void StartFlair();
+    // The flair's effect is let go and the hook unbound.
+    void StopFlair();
 
     Entity* thisEntity;
     const IAddonDef* def;
@@ -126,4 +134,5 @@ private:
     FixedVector<AddonMeshState, IAddonDef::kMaxMeshCount> meshStates;
     bool isVisible = true;
     IWorldEffects* worldEffects = nullptr;
+    EntityEffectHook flairHook;
 };

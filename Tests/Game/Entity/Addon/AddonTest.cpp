@@ -1,18 +1,22 @@
 // Add-on entities on a client world with real meshes: which meshes are made and where (an empty
 // slot, none on a host world, none for an unknown definition), the basis of each behaviour as the
 // owner moves, a turning mesh paused and resumed at the same angle, the sequences synced to the
-// owner's animations or to its PlayAddonAnimations trait, picking, and the owner read back from a
-// world state with the meshes made again.
+// owner's animations or to its PlayAddonAnimations trait, picking, the owner read back from a
+// world state with the meshes made again, and the flair: started on its mesh's point where the
+// world has a view, reported and not started on no mesh, nothing without effect and sound.
 #include "Core/Math/LineSegment3.h"
 #include "Core/Render/Mesh/Mesh.h"
 #include "Core/Render/Mesh/MeshAnimation.h"
 #include "Core/Render/Mesh/MeshAnimationId.h"
+#include "Core/Render/Mesh/MeshDef.h"
+#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Addon/AddonEntityDef.h"
 #include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/BasisUnit.h"
 #include "Support/ClientAbilityUnitWorld.h"
+#include "Support/EffectUnitWorld.h"
 #include "Support/ExpectNearBasis.h"
 #include "Support/MeshAnimationBuilder.h"
 #include "Support/MeshFileBytes.h"
@@ -446,4 +450,141 @@ TEST_F(AddonTest, TheOwnerIsWorldStateAndARestoredAddonMakesItsMeshesAgain)
     EXPECT_NE(read->IAddon()->Meshes()[1], nullptr) << "the client makes the meshes the host never had";
     EXPECT_STREQ(PrimaryName(read->IAddon()->Meshes()[1]), "T_BannerRest");
     EXPECT_TRUE(HaveEqualChecksums(server, client, FullParams()));
+}
+
+namespace
+{
+// The view's effects as the add-on sees them: only that they are there.
+class AddonFlairViewEffects : public IWorldEffects
+{
+public:
+    bool IsVisible(const WorldEffectClientVisibility&) const override { return true; }
+    void PlayPointEffect(const PlayPointEffectParams&) override {}
+    void PlayProjectileEffect(const PlayProjectileEffectParams&) override {}
+    void PlayBuffEffect(const Entity&, const PlayPointEffectParams&, bool) override {}
+    void StopBuffEffects(const Entity&) override {}
+};
+
+// An add-on of one mesh (or an empty slot) whose flair runs "Test_Glow" on the mesh's point.
+std::string AddonFlairDef(const char* name, const char* meshName, int32_t meshIndex, const char* point,
+                          const char* effect = "Test_Glow")
+{
+    const std::vector<std::string> lines = {std::string("entityName \"") + name + "\"",
+                                            "entityType \"Addon\"",
+                                            "iAddonDef",
+                                            std::string("\tname \"") + name + "\"",
+                                            "\tmeshCount 1",
+                                            "\tmesh",
+                                            std::string("\t\tmeshName \"") + meshName + "\"",
+                                            "\t\tmeshPointAttachment \"Target0\"",
+                                            "\t\tisCheckedWhenPicking false",
+                                            "\t\tshaderType \"Additive\"",
+                                            "\t\tanimationBehavior \"UseUnitAnimations\"",
+                                            "\t\tbasisBehaviour \"SyncToUnit\"",
+                                            "\tflairDef",
+                                            std::string("\t\teffectId \"") + effect + "\"",
+                                            "\t\tsoundId \"\"",
+                                            "\t\tcanPlayIfNotDetected false",
+                                            "\t\tmeshIndex " + std::to_string(meshIndex),
+                                            std::string("\t\tattachPoint \"") + point + "\"",
+                                            "\tblackListedVisibleAnimatorStateCount 0"};
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+const Vector3 kAddonFlairTip(0.0f, -1.0f, 0.0f);
+
+class AddonFlairTest : public EffectUnitWorld
+{
+protected:
+    AddonFlairTest()
+        : EffectUnitWorld({AddonFlairDef("Test_GlowBlade", "T_GlowBlade", 0, "Flair0"),
+                           AddonFlairDef("Test_PointlessFlair", "T_GlowBlade", 0, "Flair3"),
+                           AddonFlairDef("Test_FarFlair", "T_GlowBlade", 3, "Flair0"),
+                           AddonFlairDef("Test_SlotFlair", "", 0, "Flair0"),
+                           AddonFlairDef("Test_NoFlair", "T_GlowBlade", 7, "Flair0", "")})
+    {
+        MeshDef blade;
+        blade.materials.PushBack();
+        MeshAnimationBuilder::AddPoint(blade, "Flair0", kMeshNoBone, kAddonFlairTip);
+        meshes.WriteMesh("T_GlowBlade", blade);
+    }
+
+    ~AddonFlairTest() override
+    {
+        // The add-ons let their effects go before the effect system does.
+        if (client.IsStateValid())
+            client.TeardownState();
+        client.SetWorldEffects(nullptr);
+    }
+
+    Entity* CreateAddon(const char* name, Entity* owner)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        World::RandModifiableScope simulating(client);
+        return client.Entities().CreateAddon(id, owner);
+    }
+
+    AddonFlairViewEffects view;
+};
+} // namespace
+
+TEST_F(AddonFlairTest, TheFlairStartsOnItsMeshPointOnlyWhereTheWorldHasAView)
+{
+    Entity* unit = CreatePresentedUnit("Test_Plain");
+    See(unit, true);
+    Entity* unseen = CreateAddon("Test_GlowBlade", unit);
+    EXPECT_EQ(unseen->IAddon()->FlairHook().GetOwnerEntity(), nullptr) << "no view, no flair";
+
+    client.SetWorldEffects(&view);
+    Entity* addon = CreateAddon("Test_GlowBlade", unit);
+    EntityEffectHook& hook = addon->IAddon()->FlairHook();
+    EXPECT_EQ(hook.GetOwnerEntity(), addon);
+    ASSERT_NE(hook.GetEffect(), nullptr);
+    const float scale = unit->IUnit()->render.GetVisualScale();
+    const Basis mesh = addon->IAddon()->GetMeshBasis(0);
+    ExpectVectorNear(hook.GetBasis().position, mesh.TransformPoint(kAddonFlairTip * scale), 1e-4f);
+
+    // The view handed over later starts the add-on made before it.
+    unseen->IAddon()->SetWorldEffects(&view);
+    EXPECT_NE(unseen->IAddon()->FlairHook().GetEffect(), nullptr);
+    unseen->IAddon()->SetWorldEffects(nullptr);
+    EXPECT_EQ(unseen->IAddon()->FlairHook().GetOwnerEntity(), nullptr);
+    EXPECT_EQ(unseen->IAddon()->FlairHook().GetEffect(), nullptr);
+
+    addon->IAddon()->ClearOwnerUnit();
+    client.Entities().ReleaseEntity(addon);
+    EXPECT_TRUE(output.Asserts().empty()) << output.Asserts().front();
+}
+
+TEST_F(AddonFlairTest, AFlairOnNoMeshIsReportedAndOneOfNothingStartsNothing)
+{
+    Entity* unit = CreatePresentedUnit("Test_Plain");
+    See(unit, true);
+    client.SetWorldEffects(&view);
+    output.Clear();
+    Entity* far = CreateAddon("Test_FarFlair", unit);
+    Entity* slot = CreateAddon("Test_SlotFlair", unit);
+    Entity* none = CreateAddon("Test_NoFlair", unit);
+    for (Entity* each : {far, slot, none})
+    {
+        ASSERT_NE(each, nullptr);
+        EXPECT_EQ(each->IAddon()->FlairHook().GetOwnerEntity(), nullptr) << each->ToString().GetBuffer();
+    }
+    EXPECT_EQ(output.Errors(),
+              (std::vector<std::string>{"Addon " + std::string(far->ToString().GetBuffer()) +
+                                            ": its flair's meshIndex 3 names no mesh; the flair is not started.",
+                                        "Addon " + std::string(slot->ToString().GetBuffer()) +
+                                            ": its flair's meshIndex 0 names no mesh; the flair is not started."}));
+
+    // A point the flair's mesh lacks: the hook reports it and the effect sits at the identity.
+    Entity* pointless = CreateAddon("Test_PointlessFlair", unit);
+    output.Clear();
+    const Basis basis = pointless->IAddon()->FlairHook().GetBasis();
+    ExpectVectorNear(basis.position, Vector3(), 0.0f);
+    EXPECT_EQ(output.Errors(), std::vector<std::string>{"MeshPointId::Flair3 does not exist, requested from addon "
+                                                        "Test_PointlessFlair by effect Test_Glow."});
 }
