@@ -80,6 +80,9 @@ allowed_presentation_headers=(
   'Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h'
   'Game/Window/InfoCard/GameInfoCardEnums.h'
   'Game/WorldClient/WorldClientAlertType.h'
+  # The presentation state an entity kind keeps beside its world state: an add-on's flair hook,
+  # which exists, like the add-on's meshes, only where a view shows it.
+  'Game/Effect/EntityEffectHook.h'
   # Records the simulation's data or messages hold.
   'Game/Effect/PlayPointEffectParams.h'
   'Game/Effect/PlayProjectileEffectParams.h'

@@ -487,6 +487,29 @@ EFFECTS = {
     "Looping_Aura": LOOPING_AURA,
 }
 
+# The glint that runs along the tip of an add-on blade for as long as it is worn: a soft light held
+# on the tip and a spark now and then.
+BLADE_GLINT = {
+    "zoom": 4.0,
+    "emitters": [
+        {"id": 0, "name": "Glow", "type": "Point", "node": 0,
+         "emit": {"rate0": (8.0, 8.0)},
+         "particle": {"areAttachedToEmitter": True, "duration": (0.3, 0.4), "color": "bfcfefff",
+                      "width": (0.12, 0.16), "textureName0": "soft_glow",
+                      "shaderIdForBillboard": "Billboard_AdditiveZDisabled"}},
+        {"id": 1, "name": "Sparkle", "type": "Point", "node": 0,
+         "emit": {"rate0": (2.0, 3.0)},
+         "particle": {"duration": (0.3, 0.3), "color": "ffefffff", "width": (0.06, 0.08),
+                      "textureAnimationName": "spark_burst", "textureAnimationFps": (12.0, 12.0),
+                      "textureAnimationFirstFrame": "Random", "textureAnimationNextFrame": "SequentialNoLoop"}},
+    ],
+    "nodes": [{"id": 0, "name": "Tip"}],
+    "modifiers": [
+        {"id": 0, "name": "Fade", "type": "Alpha", "kind": dict(FADE_OUT, changeRate=(3.0, 3.0)), "emitters": [0, 1]},
+    ],
+}
+EFFECTS["Blade_Glint"] = BLADE_GLINT
+
 
 # Textures ------------------------------------------------------------------------------------
 

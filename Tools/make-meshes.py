@@ -593,6 +593,74 @@ def make_structure_animations():
                       for depth in sink], WAYSTONE_BONES)
 
 
+# Add-ons (Data/Entity/Addons.entity): meshes a skin hangs on its wearer. Each has its own bones,
+# its origin where it attaches to the wearer's point, and its own flair points.
+
+# Marrowind's bone blade, held at the right hand: its grip at the origin, its edge hanging down.
+BLADE_BONES = [("Grip", (0.0, 0.0, 0.0))]
+
+
+def make_bone_blade():
+    mesh = Mesh(24.0)
+    mesh.materials.append({"diffuseMap": "Stone-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
+    mesh.bones = list(BLADE_BONES)
+    grip = lambda p: [(0, 1.0)]
+    mesh.add_block((-0.03, -0.1, -0.03), (0.03, 0.08, 0.03), 0, grip)
+    mesh.add_block((-0.12, -0.14, -0.04), (0.12, -0.1, 0.04), 0, grip)
+    mesh.add_block((-0.04, -0.9, -0.015), (0.04, -0.14, 0.015), 0, grip, top_shrink=0.0)
+    mesh.points += [("Flair0", 0, (0.0, -0.9, 0.0)), ("Flair1", 0, (0.0, -0.5, 0.0))]
+    mesh.write(os.path.join(MESH_FOLDER, "BoneBlade.mesh"))
+
+
+# The banners worn on the back: a pole from the origin up and a cloth hung from its top, which
+# bends at its own joint.
+BANNER_BONES = [("Pole", (0.0, 0.0, 0.0)), ("Cloth", (0.0, 0.75, 0.0))]
+
+
+def make_banner(name, material):
+    mesh = Mesh(6.0)
+    mesh.materials.append(material)
+    mesh.bones = list(BANNER_BONES)
+    mesh.add_block((-0.015, 0.0, -0.015), (0.015, 0.8, 0.015), 0, lambda p: [(0, 1.0)])
+
+    def cloth(p):
+        # The cloth's foot swings with its joint, its top stays on the pole.
+        share = min(1.0, max(0.0, (0.75 - p[1]) / 0.45))
+        return [(1, rounded(share)), (0, rounded(1 - share))]
+
+    mesh.add_block((0.015, 0.3, -0.005), (0.35, 0.75, 0.005), 0, cloth)
+    mesh.points += [("Flair0", 0, (0.0, 0.8, 0.0)), ("Flair1", 1, (0.35, 0.3, 0.0))]
+    mesh.write(os.path.join(MESH_FOLDER, name + ".mesh"))
+
+
+def make_addon_animations():
+    """The blade at rest, swung with the wearer's attack and swaying with its walk; the banner's
+    cloth hanging still or waving."""
+    still = ((1, 0, 0), (0, 1, 0), (0, 0, 1))
+    grip = BLADE_BONES[0][1]
+    write_key_frames("BoneBladeIdle", 0.5, True, [[translation_matrix(grip, still)]] * 2, BLADE_BONES)
+    swing = (0.0, 0.3, 0.8, 0.4, 0.1, 0.0)
+    write_key_frames("BoneBladeSwing", 0.1, False,
+                     [[translation_matrix(grip, rotation_about_x(angle))] for angle in swing], BLADE_BONES)
+    sway = [0.15 * math.sin(2 * math.pi * i / 8) for i in range(8)]
+    write_key_frames("BoneBladeMove", 0.1, True,
+                     [[translation_matrix(grip, rotation_about_z(angle))] for angle in sway], BLADE_BONES)
+    pole, joint = BANNER_BONES[0][1], BANNER_BONES[1][1]
+    write_key_frames("BannerRest", 1.0, True,
+                     [[translation_matrix(pole, still), translation_matrix(joint, still)]] * 2, BANNER_BONES)
+    wave = [0.35 * math.sin(2 * math.pi * i / 10) for i in range(10)]
+    write_key_frames("BannerWave", 0.1, True,
+                     [[translation_matrix(pole, still), translation_matrix(joint, rotation_about_y(angle))]
+                      for angle in wave], BANNER_BONES)
+
+
+def make_addons():
+    make_bone_blade()
+    make_banner("BannerRed", {"diffuseMap": "banner", "matCapMap": "tile"})
+    make_banner("BannerBlue", {"diffuseMap": "Frost-c", "normalMap": "Stone-n", "data0Map": "Stone-d"})
+    make_addon_animations()
+
+
 def main():
     os.makedirs(MESH_FOLDER, exist_ok=True)
     os.makedirs(ANIMATION_FOLDER, exist_ok=True)
@@ -607,6 +675,7 @@ def main():
     make_unit_animations()
     make_props()
     make_structure_animations()
+    make_addons()
 
 
 if __name__ == "__main__":

@@ -260,6 +260,14 @@ def effects_lines(unit, group):
             "\t\t\taliasCount 0"]
 
 
+# The add-ons a skin always carries (Data/Entity/Addons.entity), by skin.
+SKIN_ADDONS = {("Hero_Marrowind", "Default"): ["Addon_Marrowind_BoneBlade"]}
+
+
+def addons_lines(unit, group):
+    addons = SKIN_ADDONS.get((unit, group), [])
+    return ["\taddons", "\t\tidCount %d" % len(addons)] + ['\t\tid "%s"' % addon for addon in addons]
+
 def skin_entity_lines(unit, group, facts):
     return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
@@ -267,8 +275,7 @@ def skin_entity_lines(unit, group, facts):
             "\tignoreShareWarnings false"] + mesh_lines(unit, group) + [
             "\tabilities",
             "\t\tblacklistedAbilityCount 0"] + animator_lines(unit, facts) + [
-            "\taddons",
-            "\t\tidCount 0",
+            ] + addons_lines(unit, group) + [
             "\tui",
             '\t\tinGameOverrideName ""',
             '\t\tinGameOverrideDesc ""'] + effects_lines(unit, group) + [

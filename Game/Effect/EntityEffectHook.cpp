@@ -14,6 +14,7 @@
 #include "Core/Sound/SoundInstance.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Skin/ISkinDef.h"
@@ -285,15 +286,24 @@ Basis EntityEffectHook::GetUnitBasis(Entity& entity, MeshPointId pointId) const
     return Basis::Combine(unit->mesh.GetMeshPoint(pointId, unit->render.GetVisualScale()), render);
 }
 
-Basis EntityEffectHook::GetAddonBasis(Entity& entity, MeshPointId) const
+Basis EntityEffectHook::GetAddonBasis(Entity& entity, MeshPointId pointId) const
 {
-    if (!ASSERT_AS(entity.IAddon() != nullptr, "entity->IAddon() != NULL"))
+    const IAddon* addon = entity.IAddon();
+    if (!ASSERT_AS(addon != nullptr, "entity->IAddon() != NULL") ||
+        !ASSERT_AS(addon->Meshes().IsIndexValid(addonMeshIndex), "IsIndexValid(i)"))
         return Basis();
-    // ADD-ON OWNERS: the add-on's mesh addonMeshIndex gives the basis here (its mesh point, at its
-    // owner unit's render scale, combined with the mesh's basis; "MeshPointId::%s does not exist,
-    // requested from addon %s by effect %s." when the mesh lacks it) once add-ons supply their mesh
-    // bases. Until then an add-on's effect sits at the identity basis.
-    return Basis();
+    const Mesh* mesh = addon->Meshes()[addonMeshIndex];
+    const Entity* ownerUnit = addon->OwnerUnit();
+    if (mesh == nullptr || ownerUnit == nullptr || !mesh->HasPoint(pointId))
+    {
+        REPORT_ERROR("MeshPointId::%s does not exist, requested from addon %s by effect %s.", NameOrEmpty(pointId),
+                     HookOwnerDefName(entity), HookedEffectName(effectId));
+        return Basis();
+    }
+    Basis point;
+    mesh->GetPointBasis(pointId, point);
+    point.position = point.position * ownerUnit->IUnit()->render.GetVisualScale();
+    return Basis::Combine(point, addon->GetMeshBasis(addonMeshIndex));
 }
 
 Entity* EntityEffectHook::OwnerUnit() const
@@ -302,8 +312,9 @@ Entity* EntityEffectHook::OwnerUnit() const
         return nullptr;
     if (ownerEntityType == EntityType::Addon)
     {
-        // ADD-ON OWNERS: the add-on's owner unit is answered here once add-ons name it.
-        return nullptr;
+        const IAddon* addon = _ownerEntity->IAddon();
+        Entity* unit = addon != nullptr ? addon->OwnerUnit() : nullptr;
+        return unit != nullptr && unit->IUnit() != nullptr ? unit : nullptr;
     }
     return _ownerEntity->IUnit() != nullptr ? _ownerEntity : nullptr;
 }

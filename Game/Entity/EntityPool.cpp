@@ -3,6 +3,8 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/AbilityEntity.h"
 #include "Game/Entity/Ability/AbilityEntityDef.h"
+#include "Game/Entity/Addon/AddonEntity.h"
+#include "Game/Entity/Addon/AddonEntityDef.h"
 #include "Game/Entity/Buff/BuffEntity.h"
 #include "Game/Entity/Buff/BuffEntityDef.h"
 #include "Game/Entity/Entity.h"
@@ -61,10 +63,7 @@ EntityPool* g_entityPool = nullptr;
 
 namespace
 {
-// A pool's slots take the largest class of its kind. Kinds whose classes are not in the program
-// yet reserve the base entity's size until they join.
-constexpr uint32_t kBaseEntitySize = sizeof(Entity);
-
+// A pool's slots take the largest class of its kind.
 template <typename A, typename... Rest>
 constexpr uint32_t LargestSize()
 {
@@ -110,6 +109,9 @@ bool VisitDefClass(EntityType entityType, Visit&& visit)
         return true;
     case EntityType::Ability:
         visit(static_cast<AbilityEntityDef*>(nullptr));
+        return true;
+    case EntityType::Addon:
+        visit(static_cast<AddonEntityDef*>(nullptr));
         return true;
     case EntityType::Item:
         visit(static_cast<ItemEntityDef*>(nullptr));
@@ -167,7 +169,7 @@ void EntityPool::GetPoolSetups(PoolSetup (&setups)[kPoolCount])
         {&orderPool, 2400, sizeof(OrderEntity)},
         {&internalOrderPool, 2400, kOrderBehaviourSize},
         {&abilityPool, 3600, sizeof(AbilityEntity)},
-        {&addonPool, 6000, kBaseEntitySize},
+        {&addonPool, 6000, sizeof(AddonEntity)},
         {&itemPool, 448, sizeof(ItemEntity)},
         {&teamPool, 4, sizeof(TeamEntity)},
         {&questPool, 30, sizeof(QuestEntity)},
@@ -207,6 +209,7 @@ bool EntityPool::CanCreateDef(EntityType entityType)
     case EntityType::Buff:
     case EntityType::Order:
     case EntityType::Ability:
+    case EntityType::Addon:
     case EntityType::Item:
     case EntityType::Skin:
     case EntityType::Team:
@@ -221,15 +224,13 @@ bool EntityPool::CanCreateDef(EntityType entityType)
 bool EntityPool::CanCreateEntity(EntityType entityType)
 {
     return entityType == EntityType::Player || entityType == EntityType::Unit || entityType == EntityType::Buff ||
-           entityType == EntityType::Order || entityType == EntityType::Ability || entityType == EntityType::Item ||
-           entityType == EntityType::Team || entityType == EntityType::Quest || entityType == EntityType::Mission;
+           entityType == EntityType::Order || entityType == EntityType::Ability || entityType == EntityType::Addon ||
+           entityType == EntityType::Item || entityType == EntityType::Team || entityType == EntityType::Quest ||
+           entityType == EntityType::Mission;
 }
 
 EntityDef* EntityPool::CreateDef(EntityType entityType)
 {
-    // An add-on has no definition class of its own.
-    if (entityType == EntityType::Addon)
-        return nullptr;
     EntityDef* def = nullptr;
     if (!VisitDefClass(entityType, [&def]<typename Def>(Def*) { def = new Def(); }))
         ASSERT(false);
@@ -238,8 +239,6 @@ EntityDef* EntityPool::CreateDef(EntityType entityType)
 
 uint32_t EntityPool::DefSize(EntityType entityType)
 {
-    if (entityType == EntityType::Addon)
-        return 0;
     uint32_t size = 0;
     if (!VisitDefClass(entityType, [&size]<typename Def>(Def*) { size = static_cast<uint32_t>(sizeof(Def)); }))
         ASSERT(false);
@@ -277,6 +276,8 @@ Entity* EntityPool::CreateProxy(EntityDef* def)
         return new OrderEntity(def);
     case EntityType::Ability:
         return new AbilityEntity(static_cast<AbilityEntityDef*>(def));
+    case EntityType::Addon:
+        return new AddonEntity(static_cast<AddonEntityDef*>(def));
     case EntityType::Item:
         return new ItemEntity(static_cast<ItemEntityDef*>(def));
     case EntityType::Skin:
@@ -351,6 +352,13 @@ Entity* EntityPool::CreateEntity(EntityDef* def)
         if (!ASSERT(memory != NULL))
             return nullptr;
         return new (memory) AbilityEntity(static_cast<AbilityEntityDef*>(def));
+    }
+    case EntityType::Addon:
+    {
+        void* memory = addonPool.Allocate(sizeof(AddonEntity));
+        if (!ASSERT(memory != NULL))
+            return nullptr;
+        return new (memory) AddonEntity(static_cast<AddonEntityDef*>(def));
     }
     case EntityType::Item:
     {

@@ -49,9 +49,9 @@ public:
     // A new, empty definition of the kind from the heap; null for a kind that cannot be made (a
     // value outside the enumeration is reported).
     EntityDef* CreateDef(EntityType entityType);
-    // For the debug size report: the bytes of a definition of the kind (0 for an add-on, which has
-    // none; a value outside the enumeration is reported), and the bytes each entity of the kind
-    // takes in its pool (0 for a kind without one).
+    // For the debug size report: the bytes of a definition of the kind (a value outside the
+    // enumeration is reported), and the bytes each entity of the kind takes in its pool (0 for a
+    // kind without one).
     static uint32_t DefSize(EntityType entityType);
     uint32_t EntitySize(EntityType entityType);
     // The proxy entity of def from the heap (id -1, no world); null for a kind without an entity

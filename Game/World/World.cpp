@@ -527,6 +527,7 @@ void World::TeardownState()
     entities.ReleaseMissionsOfNoTeam();
     entities.ReleaseAllBuffs();
     entities.ReleaseAllAbilities();
+    entities.ReleaseAllAddons();
     entities.ReleaseAllUnits();
     entities.ReleaseAllPlayers();
     entities.ReleaseAllTeams();

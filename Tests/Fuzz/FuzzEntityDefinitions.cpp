@@ -17,12 +17,14 @@
 // and the gear of item definitions that names no ability or a value type outside the table, and
 // the try-hero heroes of a hero definition that name no definition, and a quest creep that waits
 // with one time only, and a unit without skins or whose skin groups do not match, and a skin's
-// animator entry of no animation type, and a skin with more flair effects than its wearer has room for.
+// animator entry of no animation type, a skin with more flair effects than its wearer has room for,
+// and an add-on whose meshes are not all shaded alike.
 #define ENTITY_DEFINITION_DATA_ASSERTS                                                                            \
     "def != NULL", "entityType == def->entityType", "ability.ProxyEntity() != NULL", "IsIndexValid(i)",           \
         "friendlyHero != NULL", "enemyHero != NULL", UnitAiDef::kWaitTimesAssertion, "skinGroupDefs.Count() > 0", \
         "skinIndexCount > 0", "currentSkin != NULL", "blacklistedAbilities.Count() == 0",                         \
-        "type != UnitAnimationType::Invalid", "flairDefs.Count() <= MaxFlairCount", BUFF_DEFINITION_DATA_ASSERTS
+        "type != UnitAnimationType::Invalid", "flairDefs.Count() <= MaxFlairCount",                               \
+        "meshes.At(i).shaderType == shaderType", BUFF_DEFINITION_DATA_ASSERTS
 
 namespace
 {

@@ -15,6 +15,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitAnimationKeyframePlayer.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Entity/Unit/UnitAnimationKeyframesPassed.h"
 #include "Game/Entity/Unit/UnitAnimationSequence.h"
 #include "Game/Entity/Unit/UnitAnimationSequenceGroup.h"
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
@@ -887,15 +888,7 @@ void UnitAnimator::PlayKeyframes(const UnitAnimationSequence& sequence, const Me
     IUnitAnimationKeyframePlayer* player = client != nullptr ? client->GetUnitAnimationKeyframePlayer() : nullptr;
     if (player == nullptr)
         return;
-    Entity& entity = *unit.ThisEntity();
-    if (to >= from)
-    {
-        sequence.PlayKeyframes(entity, from, to, *player);
-        return;
-    }
-    // A loop went round: the frames to its end, then those from its start.
-    sequence.PlayKeyframes(entity, from, animation.keyFrames.Count(), *player);
-    sequence.PlayKeyframes(entity, 0, to, *player);
+    PlayKeyframesPassed(sequence, *unit.ThisEntity(), from, to, animation.keyFrames.Count(), *player);
 }
 
 bool UnitAnimator::IsCurrentSequencePlaying() const

@@ -13,18 +13,21 @@ void UnitBlendJob::Build(IUnit& unit)
         return;
     unit.animator.UpdateForFrame();
     if (Mesh* mesh = unit.mesh.GetMesh(); mesh != nullptr)
-    {
-        // A job of an earlier frame still held means its results were never collected.
-        if (ASSERT_AS(mesh->GetBlenderRenderState() == nullptr, "blenderRenderState == NULL") && mesh->HasBones() &&
-            g_meshBlender != nullptr && g_meshBlender->IsRunning())
-            mesh->SetBlenderRenderState(g_meshBlender->AddJob(mesh));
-    }
+        AddMeshJob(*mesh);
     // The add-ons prepare their own blend work here once they join the unit.
     UnitBlendJobRenderData data;
     data.renderScale = unit.render.GetVisualScale();
     unit.basis.UpdateRenderBasis();
     data.basis = unit.basis.LastRenderBasis();
     Store(clock->GetFrameCounter(), data);
+}
+
+void UnitBlendJob::AddMeshJob(Mesh& mesh)
+{
+    // A job of an earlier frame still held means its results were never collected.
+    if (ASSERT_AS(mesh.GetBlenderRenderState() == nullptr, "blenderRenderState == NULL") && mesh.HasBones() &&
+        g_meshBlender != nullptr && g_meshBlender->IsRunning())
+        mesh.SetBlenderRenderState(g_meshBlender->AddJob(&mesh));
 }
 
 void UnitBlendJob::Store(int32_t frameCounter, const UnitBlendJobRenderData& data)

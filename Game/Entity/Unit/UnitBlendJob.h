@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class IUnit;
+class Mesh;
 
 class UnitBlendJob
 {
@@ -19,6 +20,10 @@ public:
     // kept in the mesh), then the snapshot of the unit's visual scale and freshly computed render basis is stored for
     // the main view's frame. Only in a world with a view ("thisEntity->WorldClient() != NULL").
     void Build(IUnit& unit);
+    // A skinned mesh (the unit's or an add-on's) becomes a job of the running blender, kept as the
+    // mesh's blenderRenderState; a job of an earlier frame still held is reported
+    // ("blenderRenderState == NULL") and no second one is made.
+    static void AddMeshJob(Mesh& mesh);
 
     // Keeps the snapshot built for the main view's frame frameCounter.
     void Store(int32_t frameCounter, const UnitBlendJobRenderData& data);

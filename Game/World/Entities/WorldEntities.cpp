@@ -10,6 +10,7 @@
 #include "Game/Core/GameSlots.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -65,6 +66,14 @@ void WorldEntities::Reset()
 
 Entity* WorldEntities::CreateEntity(EntityDef* def, const CreateUnitParams* params)
 {
+    Entity* entity = AllocateEntity(def);
+    if (entity != nullptr)
+        AnnounceEntity(entity, params);
+    return entity;
+}
+
+Entity* WorldEntities::AllocateEntity(EntityDef* def)
+{
     ProfilerScope scope("CreateEntity");
     ASSERT(!isInReadContent);
     if (!ASSERT(def != NULL) || !ASSERT(g_entityPool != NULL))
@@ -73,15 +82,18 @@ Entity* WorldEntities::CreateEntity(EntityDef* def, const CreateUnitParams* para
     Entity* entity = g_entityPool->CreateEntity(def);
     if (entity == nullptr)
         return nullptr;
-    const int32_t id = nextEntityId;
-    entity->SetId(id);
+    entity->SetId(nextEntityId);
     entity->SetWorld(world);
     ++nextEntityId;
     ++entityCount;
-    entity->OnCreated(params);
-    ListOf(def->entityType).PushBack(entity);
-    world->LogEvent("Entity created { Def:%s , Id:%d }", def->entityDefId.GetName(), id);
     return entity;
+}
+
+void WorldEntities::AnnounceEntity(Entity* entity, const CreateUnitParams* params)
+{
+    entity->OnCreated(params);
+    ListOf(entity->Def()->entityType).PushBack(entity);
+    world->LogEvent("Entity created { Def:%s , Id:%d }", entity->Def()->entityDefId.GetName(), entity->GetId());
 }
 
 void WorldEntities::ReleaseEntity(Entity* entity)
@@ -600,6 +612,35 @@ Entity* WorldEntities::CreateMission(const EntityDefId& missionDefId, Entity* te
     mission->IMission()->CreateMission();
     mission->IMission()->_team = team;
     return mission;
+}
+
+Entity* WorldEntities::CreateAddon(const EntityDefId& addonDefId, Entity* ownerUnit)
+{
+    if (!ASSERT_AS(ownerUnit != nullptr, "ownerUnit != NULL"))
+        return nullptr;
+    EntityDef* def = addonDefId.EntityDef();
+    if (!ASSERT_AS(def != nullptr, "addonDefId.IsValid()"))
+        return nullptr;
+    if (!ASSERT_AS(def->entityType == EntityType::Addon, "addon != NULL && addon->IAddon() != NULL"))
+        return nullptr;
+    Entity* addon = AllocateEntity(def);
+    if (!ASSERT_AS(addon != NULL && addon->IAddon() != NULL, "addon != NULL && addon->IAddon() != NULL"))
+        return nullptr;
+    // The owner comes first: the meshes made as the add-on is announced are of the owner's quality.
+    addon->IAddon()->SetOwnerUnit(ownerUnit);
+    AnnounceEntity(addon, nullptr);
+    return addon;
+}
+
+void WorldEntities::ReleaseAllAddons()
+{
+    const EntityList& addons = EntitiesOfType(EntityType::Addon);
+    while (!addons.IsEmpty())
+    {
+        Entity* addon = addons.First();
+        addon->IAddon()->ClearOwnerUnit();
+        ReleaseEntity(addon);
+    }
 }
 
 void WorldEntities::ReleaseAllTeams()

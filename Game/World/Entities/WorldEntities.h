@@ -105,6 +105,13 @@ public:
     // names no definition (reported) or one of another kind.
     Entity* CreateMission(const EntityDefId& missionDefId, Entity* team);
     void ReleaseAllTeams();
+    // An add-on of the definition owned by ownerUnit, which it follows from its creation on (its
+    // meshes are made for that owner). Null, reported, without an owner or for an id that names no
+    // add-on definition.
+    Entity* CreateAddon(const EntityDefId& addonDefId, Entity* ownerUnit);
+    // With a whole state: every add-on lets go of its owner and is released, while the owners
+    // still stand.
+    void ReleaseAllAddons();
     // Every mission no team's AI keeps (one of a refused state read, whose teams forgot theirs, or
     // one made outside the AI): released before the units, whose recruits it lets go.
     void ReleaseMissionsOfNoTeam();
@@ -213,6 +220,10 @@ private:
     void SetupBounding(IUnit& unit, const CreateUnitParams& params);
     // Creation step "SetupOwnership": the player's side wins over the given team.
     void SetupOwnership(Entity* unit, const CreateUnitParams& params);
+    // CreateEntity's two halves: an entity from the pool with the next id and this world, then
+    // OnCreated and its entry in the kind's list.
+    Entity* AllocateEntity(EntityDef* def);
+    void AnnounceEntity(Entity* entity, const CreateUnitParams* params);
     // One entity of a state read; false when the state was refused.
     bool ReadEntity(Archive& archive, int32_t& previousId);
 

@@ -101,9 +101,9 @@ TEST_F(EntityDefSystemTest, BadEntitiesAreReportedAndSkippedWhileEveryValidOneLo
     WriteManifest({"Mixed"});
     const std::string path = WriteEntities(
         "Mixed", {kPlayer, EntityLines("player", "Player", {"iPlayerDef"}), kTeam, EntityLines(longName, "Order"),
-                  EntityLines("Sapling", "Addon", {"iAddonDef", "\thitPoints 100"}), kOrder,
+                  EntityLines("Sapling", "Sprout", {"iSproutDef", "\thitPoints 100"}), kOrder,
                   EntityLines("Mystery", "Gizmo", {"iGizmoDef", "\tsize 3", "\tentityName \"Inner\""}),
-                  EntityLines("Last", "Addon", {"iAddonDef"})});
+                  EntityLines("Last", "Widget", {"iWidgetDef"})});
     OutputCapture capture;
     defSystem().Setup();
 
@@ -114,18 +114,19 @@ TEST_F(EntityDefSystemTest, BadEntitiesAreReportedAndSkippedWhileEveryValidOneLo
             "Duplicate Entity name found in EntityGroup.\n\nEntity: player\nExisting: Player\nDuplicate: " + path +
                 "(8)\n",
             "EntityDefId is too long: " + longName,
-            "Entity definition of an unknown kind skipped.\n\nEntity: Sapling\nEntityType: Addon\nLocation: " + path +
+            path + "(15) : Invalid Enum String found: Sprout",
+            "Entity definition of an unknown kind skipped.\n\nEntity: Sapling\nEntityType: Invalid\nLocation: " + path +
                 "(15)",
             path + "(21) : Invalid Enum String found: Gizmo",
             "Entity definition of an unknown kind skipped.\n\nEntity: Mystery\nEntityType: Invalid\nLocation: " + path +
                 "(21)",
-            "Entity definition of an unknown kind skipped.\n\nEntity: Last\nEntityType: Addon\nLocation: " + path +
+            path + "(26) : Invalid Enum String found: Widget",
+            "Entity definition of an unknown kind skipped.\n\nEntity: Last\nEntityType: Invalid\nLocation: " + path +
                 "(26)",
         }));
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"def != NULL", "def != NULL", "def != NULL"}));
     EXPECT_EQ(defSystem().GetSingleDef(EntityType::Player), defSystem().GetDef(0));
     EXPECT_EQ(defSystem().GetSingleDef(EntityType::Team), defSystem().GetDef(1));
-    EXPECT_EQ(defSystem().GetSingleDef(EntityType::Addon), nullptr);
     EXPECT_EQ(slots.Types(), std::vector<GameSignalType>{GameSignalType::EntityDefsLoaded});
 
     EntityDef* player = defSystem().GetDef(0);

@@ -134,10 +134,8 @@ TEST(EntityPoolTest, ProxiesAndKindsWithoutAnEntityAreRefused)
     ScopedEntitySystems systems;
     OutputCapture capture;
     EXPECT_EQ(systems.Pool().CreateDef(EntityType::Invalid), nullptr);
-    // Add-ons have no entity class yet.
-    PlainEntityDef addon;
-    addon.entityType = EntityType::Addon;
-    EXPECT_EQ(systems.Pool().CreateEntity(&addon), nullptr);
+    PlainEntityDef invalid;
+    EXPECT_EQ(systems.Pool().CreateEntity(&invalid), nullptr);
     EXPECT_EQ(capture.Asserts(), (std::vector<std::string>{"false", "false"}));
 
     // A skin is only ever the proxy of its definition: no world entity is made of it.
