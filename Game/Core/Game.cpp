@@ -431,6 +431,8 @@ void Game::LoadUserFiles()
     // The match-making configuration, the online-service client's stream rater, game rater and
     // account tutorials, the chat layout, the input bindings and the UI tip registry come with
     // their owners.
+    // The ability keys follow the casting preferences as loaded.
+    gameInputs->SyncInputsToPreferences();
 }
 
 void Game::SaveUserFiles()
