@@ -11,6 +11,8 @@
 #include "Support/FakeGameInputTargets.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
+#include "Support/PoolRegistryScope.h"
+#include "Support/ScopedStringSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -224,4 +226,29 @@ TEST_F(InputFeedbackSystemTest, TheVoiceLineNeedsAHero)
     ASSERT_EQ(1u, client.dialogs.size());
     EXPECT_EQ(&ability, client.dialogs[0].unit);
     EXPECT_EQ(UnitDialogType::UseAbilityFailedNotEnoughMana, client.dialogs[0].type);
+}
+
+TEST_F(InputFeedbackSystemTest, TheMessageTakesTheCallersTextAndTheClientShowsOneIdAsABracket)
+{
+    PoolRegistryScope pools;
+    ScopedStringSystem strings;
+    strings.LoadTable({{"Feedback_Buff", "Target must be under {0}"}, {"Feedback_Ping", "Wait a moment"}});
+    feedback.GetDef().At(Id::TargetConstraintFailedHasBuffs).string.SetId("Feedback_Buff");
+    feedback.GetDef().At(Id::SendPingFailed).string.SetId("Feedback_Ping");
+    feedback.BeginFeedback();
+    feedback.AddFeedback(Id::TargetConstraintFailedHasBuffs, "Frost");
+    feedback.EndFeedback("Test");
+    EXPECT_STREQ("Target must be under Frost", feedback.GetLastText());
+
+    // Without a feedback system the client shows nothing; with one, a bracket of the one id.
+    EXPECT_EQ(nullptr, client.GetInputFeedbackSystem());
+    client.WorldClient::ShowInputFeedback(Id::SendPingFailed);
+    EXPECT_EQ(Id::TargetConstraintFailedHasBuffs, feedback.GetLastId());
+    client.SetInputFeedbackSystem(&feedback);
+    client.WorldClient::ShowInputFeedback(Id::SendPingFailed);
+    EXPECT_EQ(Id::SendPingFailed, feedback.GetLastId());
+    EXPECT_STREQ("Wait a moment", feedback.GetLastText());
+    // Every parameter the texts use was given.
+    EXPECT_TRUE(capture.Errors().empty());
+    client.SetInputFeedbackSystem(nullptr);
 }
