@@ -63,6 +63,10 @@ def main():
     write_bank("alert_structure", [sequence([880.0, 660.0], 0.12, 0.4)])
     write_bank("alert_capture", [sequence([523.25, 783.99], 0.12, 0.4)])
     write_bank("alert_quest", [sequence([783.99, 1046.5, 1318.5], 0.1, 0.35)])
+    # The input feedback's sounds: a low double buzz for a refused action, a soft tick for a changed
+    # selection mode.
+    write_bank("feedback_refused", [sequence([196.0, 174.61], 0.08, 0.35)])
+    write_bank("feedback_mode", [tone([1320.0], 0.05, 0.35, decay=30.0, release=0.01)])
     write_bank("warden_ready", [sequence([440.0, 554.37, 659.25], 0.16, 0.45)])
     # Whole cycles of every partial and of the swell over 2 s, so the loop is seamless.
     wind = tone([110.0, 165.0], 2.0, 0.3, attack=0.0, release=0.0)

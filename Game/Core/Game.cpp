@@ -35,6 +35,7 @@
 #include "Game/Debug/DebugOverlayWindow.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
@@ -86,7 +87,10 @@ Game::Game()
     worldClient = std::make_unique<WorldClient>(ClientLatencyOf(g_debug), worldServer.get(), true);
     gameInputs = std::make_unique<GameInputs>(worldClient.get());
     g_gameInputs = gameInputs.get();
-    // Input strings and input feedback come with their windows.
+    inputFeedbackSystem = std::make_unique<InputFeedbackSystem>(worldClient.get());
+    gameInputs->GetTargets().inputFeedbackSystem = inputFeedbackSystem.get();
+    worldClient->SetInputFeedbackSystem(inputFeedbackSystem.get());
+    // Input strings come with their window.
     heroPreferences = std::make_unique<HeroPreferences>();
     ignoreList = std::make_unique<IgnoreList>();
     // Match-making configuration, UI tips, front end, HUD, tooltip window and debug overlay come
@@ -120,6 +124,8 @@ Game::~Game()
     worldClient->SetHeroPreferences(nullptr);
     worldClient->SetIgnoreList(nullptr);
     gameInputs->GetTargets().mainViewCamera = nullptr;
+    gameInputs->GetTargets().inputFeedbackSystem = nullptr;
+    worldClient->SetInputFeedbackSystem(nullptr);
     if (g_gameInputs == gameInputs.get())
         g_gameInputs = nullptr;
     // The client's view goes with it.
@@ -127,6 +133,7 @@ Game::~Game()
     worldClient.reset();
     worldServer.reset();
     gameInputs.reset();
+    inputFeedbackSystem.reset();
     heroPreferences.reset();
     ignoreList.reset();
     debugOverlay.reset();
@@ -355,17 +362,22 @@ void Game::AddBlendJobs()
 
 void Game::RegisterWindowDefs()
 {
-    // The front end's, the HUD's, "MainView", "GameInfoCard", "GameInputStrings", "InputFeedback",
-    // "UiTips" and the screen widgets' definitions come with their windows.
-    if (ASSERT(g_windowDefSystem != NULL))
-        g_windowDefSystem->LoadAllDefs();
+    if (!ASSERT(g_windowDefSystem != NULL))
+        return;
+    g_windowDefSystem->RegisterDef(&inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
+    // The front end's, the HUD's, "MainView", "GameInfoCard", "GameInputStrings", "UiTips" and the
+    // screen widgets' definitions come with their windows.
+    g_windowDefSystem->LoadAllDefs();
 }
 
 void Game::UnregisterWindowDefs()
 {
-    // The registrations of RegisterWindowDefs, undone in the same order, come with their windows.
-    if (ASSERT(g_windowDefSystem != NULL))
-        g_windowDefSystem->Teardown();
+    if (!ASSERT(g_windowDefSystem != NULL))
+        return;
+    g_windowDefSystem->UnregisterDef(&inputFeedbackSystem->GetDef());
+    // The other registrations of RegisterWindowDefs, undone in the same order, come with their
+    // windows.
+    g_windowDefSystem->Teardown();
 }
 
 void Game::AttachWindows()
@@ -419,6 +431,8 @@ void Game::LoadUserFiles()
     // The match-making configuration, the online-service client's stream rater, game rater and
     // account tutorials, the chat layout, the input bindings and the UI tip registry come with
     // their owners.
+    // The ability keys follow the casting preferences as loaded.
+    gameInputs->SyncInputsToPreferences();
 }
 
 void Game::SaveUserFiles()

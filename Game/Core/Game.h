@@ -32,6 +32,7 @@ class HeroPreferences;
 class MainView;
 class MainViewCamera;
 class IgnoreList;
+class InputFeedbackSystem;
 class WorldClient;
 class WorldServer;
 template <typename T>
@@ -114,6 +115,7 @@ public:
     WorldServer& GetWorldServer() { return *worldServer; }
     // Set up in the start-up order, once the input system exists.
     GameInputs& GetGameInputs() { return *gameInputs; }
+    InputFeedbackSystem& GetInputFeedbackSystem() { return *inputFeedbackSystem; }
     MainView& GetMainView() { return *mainView; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
@@ -166,7 +168,9 @@ private:
     std::unique_ptr<WorldClient> worldClient;
     std::unique_ptr<WorldServer> worldServer;
     std::unique_ptr<GameInputs> gameInputs;
-    // Input strings, input feedback, front end and HUD come with their windows.
+    // The client's; its definition is read with the window definitions.
+    std::unique_ptr<InputFeedbackSystem> inputFeedbackSystem;
+    // Input strings, front end and HUD come with their windows.
     // The main view, in the main view window's place until that window wraps it.
     // The client's own.
     MainView* mainView = nullptr;

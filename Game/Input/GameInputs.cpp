@@ -17,6 +17,7 @@
 #include "Game/Input/Cursor/PingCursorInput.h"
 #include "Game/Input/GameInputDefaultBindings.h"
 #include "Game/Input/GameInputGroup.h"
+#include "Game/Input/UseAbilityInput.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudChatManager.h"
 #include "Game/Window/Options/RebindKeysListBox.h"
@@ -161,6 +162,52 @@ std::unique_ptr<GameInput> MakeCursorInput(GameInputId id)
     }
 }
 
+// The ability keys: their behaviour, where their ability comes from and its slot; null for every
+// other id.
+std::unique_ptr<UseAbilityInput> MakeUseAbilityInput(GameInputId id)
+{
+    using Id = GameInputId;
+    using Behavoir = UseAbilityInputCastBehavoir;
+    using Source = UseAbilityInput::Source;
+    struct Range
+    {
+        Id first;
+        Id last;
+        Behavoir castBehavoir;
+        Source source;
+    };
+    static constexpr Range kRanges[] = {
+        {Id::UseSpecialAbility0, Id::UseSpecialAbility3, Behavoir::Preference, Source::SpecialAbility},
+        {Id::UseRecallAbility, Id::UseRecallAbility, Behavoir::Normal, Source::RecallAbility},
+        {Id::SmartCastSpecialAbility0, Id::SmartCastSpecialAbility3, Behavoir::Smart, Source::SpecialAbility},
+        {Id::QuickCastSpecialAbility0, Id::QuickCastSpecialAbility3, Behavoir::Quick, Source::SpecialAbility},
+        {Id::UseItemAbility0, Id::UseItemAbility7, Behavoir::Preference, Source::ItemButton},
+        {Id::SmartCastItemAbility0, Id::SmartCastItemAbility7, Behavoir::Smart, Source::ItemButton},
+        {Id::QuickCastItemAbility0, Id::QuickCastItemAbility7, Behavoir::Quick, Source::ItemButton},
+        {Id::UseQuestItemAbility, Id::UseQuestItemAbility, Behavoir::Preference, Source::QuestItem},
+        {Id::SmartCastQuestItemAbility, Id::SmartCastQuestItemAbility, Behavoir::Smart, Source::QuestItem},
+        {Id::QuickCastQuestItemAbility, Id::QuickCastQuestItemAbility, Behavoir::Quick, Source::QuestItem},
+        {Id::UseQuestRewardItemAbility, Id::UseQuestRewardItemAbility, Behavoir::Preference, Source::QuestRewardItem},
+        {Id::SmartCastQuestRewardItemAbility, Id::SmartCastQuestRewardItemAbility, Behavoir::Smart,
+         Source::QuestRewardItem},
+        {Id::QuickCastQuestRewardItemAbility, Id::QuickCastQuestRewardItemAbility, Behavoir::Quick,
+         Source::QuestRewardItem},
+        {Id::UseGlyphAbility0, Id::UseGlyphAbility1, Behavoir::Preference, Source::GlyphButton},
+        {Id::SmartCastGlyphAbility0, Id::SmartCastGlyphAbility1, Behavoir::Smart, Source::GlyphButton},
+        {Id::QuickCastGlyphAbility0, Id::QuickCastGlyphAbility1, Behavoir::Quick, Source::GlyphButton},
+    };
+    for (const Range& range : kRanges)
+    {
+        if (!IsGameInputIdWithin(id, range.first, range.last))
+            continue;
+        const bool hasIndex = range.source == Source::SpecialAbility || range.source == Source::ItemButton ||
+                              range.source == Source::GlyphButton;
+        return std::make_unique<UseAbilityInput>(id, range.castBehavoir, range.source,
+                                                 hasIndex ? GameInputOffset(id, range.first) : -1);
+    }
+    return nullptr;
+}
+
 bool IsCursorInputId(GameInputId id)
 {
     using Id = GameInputId;
@@ -209,6 +256,7 @@ void SetupGameInputDefaults(GameInput& input, GameInputs& owner)
 
 GameInputs::GameInputs(WorldClient* worldClient)
     : worldClient(worldClient)
+    , preferences(*this)
 {
     for (int32_t i = 0; i < kGameInputIdCount; ++i)
     {
@@ -223,6 +271,11 @@ GameInputs::GameInputs(WorldClient* worldClient)
         else if (IsCursorInputId(id))
         {
             inputs[i] = MakeCursorInput(id);
+        }
+        else if (std::unique_ptr<UseAbilityInput> abilityInput = MakeUseAbilityInput(id))
+        {
+            abilityInputs[i] = abilityInput.get();
+            inputs[i] = std::move(abilityInput);
         }
         else
         {
@@ -256,8 +309,27 @@ GameInputs::~GameInputs()
 
 void GameInputs::OnPreferencesChanged()
 {
+    SyncInputsToPreferences();
     if (targets.rebindKeysListBox != nullptr)
         targets.rebindKeysListBox->SyncGroups();
+}
+
+void GameInputs::SyncInputsToPreferences()
+{
+    OUTPUT_PRINT("GameInputs::SyncInputsToPreferences...");
+    for (UseAbilityInput* abilityInput : abilityInputs)
+    {
+        if (abilityInput != nullptr && abilityInput->GetCastBehavoir() == UseAbilityInputCastBehavoir::Preference)
+            abilityInput->SyncToPreferences(preferences);
+    }
+}
+
+UseAbilityInput* GameInputs::GetUseAbilityInput(GameInputId id) const
+{
+    const int32_t index = static_cast<int32_t>(id);
+    if (!ASSERT_AS(inputMap.IsIndexValid(index), "inputMap.IsIndexValid(id)"))
+        return nullptr;
+    return abilityInputs[index];
 }
 
 void GameInputs::Setup()
@@ -435,7 +507,7 @@ void GameInputs::OnSignal(const GameSignal& signal)
     case GameSignalType::AbilitySetChanged:
     case GameSignalType::ActivePlayerHeroChanged:
     case GameSignalType::PlayerItemsChanged:
-        OnPreferencesChanged();
+        SyncInputsToPreferences();
         break;
     default:
         ASSERT(false);

@@ -11,6 +11,7 @@
 #include "Core/Type/FixedVector.h"
 #include "Game/Core/GameSlot.h"
 #include "Game/Input/GameInput.h"
+#include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputTargets.h"
 #include "Game/Window/Hud/HudUnitSelectionMode.h"
 
@@ -21,6 +22,7 @@
 class InputSystem;
 class CameraFollowFriendlyHeroInput;
 class CursorInput;
+class UseAbilityInput;
 class WorldClient;
 
 class GameInputs : public GameSlot
@@ -45,8 +47,16 @@ public:
     GameInputs(const GameInputs&) = delete;
     GameInputs& operator=(const GameInputs&) = delete;
 
-    // Runs after the casting preferences changed: refreshes the options' key-binding list.
+    // Runs after the casting preferences changed: the inputs follow them, then the options'
+    // key-binding list is refreshed.
     virtual void OnPreferencesChanged();
+    // "GameInputs::SyncInputsToPreferences...", then every Preference ability input takes the
+    // preferences of the ability now in its slot.
+    void SyncInputsToPreferences();
+    GameInputPreferences& GetPreferences() { return preferences; }
+    const GameInputPreferences& GetPreferences() const { return preferences; }
+    // The ability input of id; null for any other input.
+    UseAbilityInput* GetUseAbilityInput(GameInputId id) const;
 
     // Gives every input its default bindings and world client, then reports each id left without
     // ("SetupInput not called for %s").
@@ -89,9 +99,12 @@ public:
 private:
     WorldClient* worldClient;
     GameInputTargets targets;
+    GameInputPreferences preferences;
     FixedArray<GameInput*, kGameInputIdCount> inputMap;
     FixedVector<GameInputId, kGameInputIdCount> debugInputIds;
     std::array<std::unique_ptr<GameInput>, kGameInputIdCount> inputs;
+    // The ability inputs among them by id, null elsewhere; owned by inputs.
+    std::array<UseAbilityInput*, kGameInputIdCount> abilityInputs{};
     bool isSlotRegistered = false;
     // Where the inputs were registered, which they leave when they go.
     InputSystem* registeredInputSystem = nullptr;

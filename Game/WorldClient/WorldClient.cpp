@@ -25,6 +25,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitOwnership.h"
+#include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Network/Packets/AddCommandsAckPacket.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
@@ -871,7 +872,17 @@ void WorldClient::ReceivePing(Entity& player, WorldPingType type, Entity* unit, 
 
 void WorldClient::ShowInputFeedback(InputFeedbackId id)
 {
-    OUTPUT_PRINT("WorldClient input feedback { Id:%s }", ToString(id));
+    if (inputFeedbackSystem == nullptr)
+        return;
+    inputFeedbackSystem->BeginFeedback();
+    inputFeedbackSystem->AddFeedback(id, nullptr);
+    inputFeedbackSystem->EndFeedback(ToString(id));
+}
+
+void WorldClient::ShowUseAbilityFeedback(const UseAbilityQuery& query)
+{
+    if (inputFeedbackSystem != nullptr)
+        inputFeedbackSystem->UseAbility(query);
 }
 
 void WorldClient::OnUnitReleased(Entity& unit)
@@ -980,6 +991,8 @@ void WorldClient::Teardown(const char* context)
     lobby.Reset();
     pingLimiter.Teardown();
     alerts.Reset();
+    if (inputFeedbackSystem != nullptr)
+        inputFeedbackSystem->Reset();
     if (mainView != nullptr)
         mainView->Reset();
     loading.Reset();

@@ -51,6 +51,7 @@ class DebugLatency;
 class Entity;
 class HeroPreferences;
 class IgnoreList;
+class InputFeedbackSystem;
 class IUnitAnimationKeyframePlayer;
 class MainView;
 class Packet;
@@ -60,6 +61,7 @@ class TerrainDecals;
 class TerrainOverlayTexture;
 class TerrainRenderer;
 class TerrainSubPatches;
+class UseAbilityQuery;
 struct Vector3;
 class World;
 class WorldChecksum;
@@ -136,6 +138,10 @@ public:
     void SetMainView(WorldClientMainView* view);
     void SetHud(WorldClientHud* newHud);
     void SetHeroPreferences(HeroPreferences* preferences) { heroPreferences = preferences; }
+    // The game object's; reset at every teardown. Not owned.
+    void SetInputFeedbackSystem(InputFeedbackSystem* system) { inputFeedbackSystem = system; }
+    // Null without one (a client of no game object).
+    InputFeedbackSystem* GetInputFeedbackSystem() const { return inputFeedbackSystem; }
     // The user's ignore list, which received chat is checked against; none by default.
     void SetIgnoreList(IgnoreList* list) { ignoreList = list; }
     // The active hero's combat-log recorder, attached to the world's combat log for each match and
@@ -208,7 +214,10 @@ public:
     virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);
     virtual WorldClientPingLimiter& GetPingLimiter() { return pingLimiter; }
+    // One bracket of the one id, under the id's name; nothing without an input feedback system.
     virtual void ShowInputFeedback(InputFeedbackId id);
+    // Why the active hero's use was refused, told through the input feedback system.
+    virtual void ShowUseAbilityFeedback(const UseAbilityQuery& query);
     // A command of the local player: to the host online, to the next tick offline.
     virtual void SendCommand(Command& command);
     // A recorded match is about to play: the lobby takes the recorded seats, state None.
@@ -312,6 +321,7 @@ private:
     WorldClientMainView* mainView = nullptr;
     WorldClientHud* hud = nullptr;
     HeroPreferences* heroPreferences = nullptr;
+    InputFeedbackSystem* inputFeedbackSystem = nullptr;
     IgnoreList* ignoreList = nullptr;
     DebugActiveHeroCombatLog* combatLogRecorder = nullptr;
     bool isSetup = false;

@@ -9,6 +9,7 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzRecordArchives.h"
+#include "Game/Input/Feedback/InputFeedbackDef.h"
 
 #include <cstring>
 
@@ -82,6 +83,26 @@ void CheckFade(const DisplayFadeDef& fade)
         FUZZ_CHECK(alpha != alpha || (alpha >= 0.0f && alpha <= 1.0f));
     }
 }
+// Every entry of the feedback definition is there and keeps its fields through a rewrite.
+void CheckFeedback(InputFeedbackDef& feedback)
+{
+    InputFeedbackDef reread;
+    if (!CheckBinaryReread([&](Archive& archive) { feedback.Write(archive); },
+                           [&](Archive& archive) { reread.Read(archive); }))
+        return;
+    for (int32_t i = 0; i < kInputFeedbackIdCount; ++i)
+    {
+        const InputFeedbackId id = static_cast<InputFeedbackId>(i);
+        const InputFeedbackEntry* entry = feedback.GetEntry(id);
+        const InputFeedbackEntry* again = reread.GetEntry(id);
+        if (!FUZZ_CHECK(entry != nullptr && again != nullptr))
+            return;
+        FUZZ_CHECK(entry->context == again->context);
+        FUZZ_CHECK(std::strcmp(entry->string.GetId(), again->string.GetId()) == 0);
+        FUZZ_CHECK(std::strcmp(entry->sound.GetName(), again->sound.GetName()) == 0);
+        FUZZ_CHECK(entry->unitDialogType == again->unitDialogType);
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -95,6 +116,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     WindowDefSystem defs;
     defs.RegisterDef(&first, "FuzzSet");
     defs.RegisterDef(&second, "FuzzSet");
+    // The same bytes as the input feedback's definition.
+    InputFeedbackDef feedback;
+    defs.RegisterDef(&feedback, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -102,6 +126,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     if (first.layout.isValid)
         CheckLayout(first.layout);
     CheckFade(first.fade);
+    CheckFeedback(feedback);
+    defs.UnregisterDef(&feedback);
     defs.UnregisterDef(&first);
     defs.UnregisterDef(&second);
     defs.Teardown();

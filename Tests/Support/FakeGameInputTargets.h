@@ -182,6 +182,18 @@ public:
         state = "attack";
         calls.push_back(state);
     }
+    void EnterAbilityTargetingState(Entity& ability, bool shouldMoveToWithinRange) override
+    {
+        state = "targeting";
+        targetedAbility = &ability;
+        calls.push_back(std::string("target ") + (shouldMoveToWithinRange ? "moving" : "standing"));
+    }
+    void UseAbilityAt(Entity& ability, bool, const CursorInputEventParams&) override
+    {
+        usedAbilities.push_back(&ability);
+        calls.push_back("use at cursor");
+    }
+    Entity* TargetedAbility() const override { return state == "targeting" ? targetedAbility : nullptr; }
     // A state other than the default one takes presses and releases when it says so.
     bool OnPressed(const CursorInputEventParams&) override
     {
@@ -216,6 +228,9 @@ public:
     std::vector<Entity*> capturableUnits;
     std::vector<Entity*> pickUpUnits;
     std::vector<std::string> calls;
+    // The ability of the targeting state, and each one used at the cursor.
+    Entity* targetedAbility = nullptr;
+    std::vector<Entity*> usedAbilities;
 
 private:
     bool Tried(const char* what, Entity& unit, const std::vector<Entity*>& accepted)

@@ -36,6 +36,11 @@ bool IncreaseAbilityLevelQuery::CanIncrease() const
            HasUnspentAbilityPoints();
 }
 
+bool IncreaseAbilityLevelQuery::IsAtMaxLevel() const
+{
+    return ability == nullptr || CurrentLevel() >= LevelCount() - 1;
+}
+
 bool IncreaseAbilityLevelQuery::CanIncreaseForOwnerLevel() const
 {
     if (ability == nullptr)

@@ -20,6 +20,8 @@ public:
     // definition whose table lacks the next level is logged and refuses.
     bool CanIncreaseForOwnerLevel() const;
     bool HasUnspentAbilityPoints() const;
+    // The level is at least the level count minus 1; true without an ability.
+    bool IsAtMaxLevel() const;
 
     const Entity* Ability() const { return ability; }
 

@@ -19,6 +19,8 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
 
 #include <limits>
 
@@ -265,11 +267,27 @@ void UseAbilityFSM::OnEnter(State entering)
     case State::WaitForDetection:
         startWaitingForDetectionTime = order.WorldTime();
         break;
+    case State::CannotUse:
+        ShowCannotUseFeedback();
+        break;
     default:
-        // The refusal shown to the player on entering CannotUse waits for the client's input
-        // feedback.
         break;
     }
+}
+
+void UseAbilityFSM::ShowCannotUseFeedback() const
+{
+    // Only the client's own hero is told why, and never for its attacks, which simply wait.
+    const IAbility* part = AbilityPart();
+    const Entity* owner = order.OrderOwner();
+    World* world = owner != nullptr ? owner->World() : nullptr;
+    WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    if (part == nullptr || part->Def() == nullptr || part->Def()->context == AbilityContext::Attack ||
+        client == nullptr || client->GetActivePlayer().HeroUnit() != owner)
+        return;
+    UseAbilityQuery query;
+    part->CreateUseAbilityQuery(false, query);
+    client->ShowUseAbilityFeedback(query);
 }
 
 void UseAbilityFSM::EnterUseAbility()

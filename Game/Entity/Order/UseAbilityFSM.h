@@ -108,6 +108,8 @@ private:
     void OnExit(State leaving);
     void OnEnter(State entering);
     void EnterUseAbility();
+    // On entering CannotUse in a client's world: the active hero's refused use, told to its player.
+    void ShowCannotUseFeedback() const;
     // The ability's part, or null.
     IAbility* AbilityPart() const;
     bool DoesOwnerTrackTarget() const;

@@ -21,6 +21,12 @@ public:
     // Asserts "_pingType != WorldPingType::Invalid".
     virtual void EnterPingState(WorldPingType pingType) = 0;
     virtual void EnterAttackState() = 0;
+    // Targeting with the cursor for the ability (its owner walks into range when told to).
+    virtual void EnterAbilityTargetingState(Entity& ability, bool shouldMoveToWithinRange) = 0;
+    // The ability used at once where the params say the cursor points.
+    virtual void UseAbilityAt(Entity& ability, bool shouldMoveToWithinRange, const CursorInputEventParams& params) = 0;
+    // The ability the targeting state aims; null in every other state.
+    virtual Entity* TargetedAbility() const = 0;
     // The current state's press and release at the cursor: whether the state took them.
     virtual bool OnPressed(const CursorInputEventParams& params) = 0;
     virtual bool OnReleased(const CursorInputEventParams& params) = 0;

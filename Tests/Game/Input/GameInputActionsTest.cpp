@@ -7,11 +7,11 @@
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/WorldConst.h"
 #include "Game/WorldClient/WorldClientSelection.h"
-#include "Support/FakeGameInputTargets.h"
 #include "Support/FakeRenderDevice.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FenMatch.h"
 #include "Support/HeroPlayers.h"
+#include "Support/HighmoorHeroInputs.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedTestClock.h"
@@ -50,42 +50,15 @@ private:
     RenderDevice* previous;
 };
 
-// One Highmoor match with a hero for the suite; each test has its own client and inputs.
-class GameInputActionsTest : public testing::Test
+// Each test has its own client and inputs on the suite's match.
+class GameInputActionsTest : public HighmoorHeroInputs
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SharedHighmoorWorld::Start();
-        player = AddHeroPlayer(SharedHighmoorWorld::Get(), 3, 0);
-    }
-
-    static void TearDownTestSuite() { SharedHighmoorWorld::Stop(); }
-
-    GameInputActionsTest()
-    {
-        client.world = &SharedHighmoorWorld::Get();
-        client.isGameStarted = true;
-    }
-
-    void SeatHero()
-    {
-        client.activePlayerIndex = 3;
-        client.activeTeamIndex = 0;
-        client.heroUnit = player->IPlayer()->avatar.Hero();
-    }
-
     bool Printed(const std::string& line) const
     {
         const std::vector<std::string> lines = capture.PrintedLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-
-    static inline Entity* player = nullptr;
-    OutputCapture capture;
-    FakeWorldClient client;
-    SdlGameInputs sdl{&client};
-    FakeGameInputTargets targets{sdl.Inputs()};
 };
 } // namespace
 

@@ -334,7 +334,7 @@ TEST_F(GameInputsTest, SetupTwiceAsserts)
     EXPECT_EQ(input, Inputs().GetInput(GameInputId::HeroStop));
 }
 
-TEST(GameInputsSignalTest, PreferenceSignalsRefreshTheBindingListAndOthersAssert)
+TEST(GameInputsSignalTest, PreferenceSignalsSyncTheAbilityInputsAndOthersAssert)
 {
     OutputCapture capture;
     GameSlots slots;
@@ -347,7 +347,12 @@ TEST(GameInputsSignalTest, PreferenceSignalsRefreshTheBindingListAndOthersAssert
         for (GameSignalType type : {GameSignalType::AbilitySetChanged, GameSignalType::ActivePlayerHeroChanged,
                                     GameSignalType::PlayerItemsChanged, GameSignalType::UnitRemoved})
             slots.SendSignal(GameSignal(type));
-        EXPECT_EQ(3, targets.rebindKeysListBox.syncCount);
+        const std::vector<std::string> lines = capture.PrintedLines();
+        EXPECT_EQ(3, std::count(lines.begin(), lines.end(), "GameInputs::SyncInputsToPreferences..."));
+        // The binding list is refreshed only when the preferences themselves change.
+        EXPECT_EQ(0, targets.rebindKeysListBox.syncCount);
+        inputs.GetPreferences().SetShouldQuickCastOnKeyUp(true);
+        EXPECT_EQ(1, targets.rebindKeysListBox.syncCount);
         EXPECT_TRUE(capture.IsClean());
         inputs.OnSignal(GameSignal(GameSignalType::GameStarted));
         EXPECT_EQ(std::vector<std::string>{"false"}, capture.Asserts());

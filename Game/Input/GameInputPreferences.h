@@ -1,0 +1,37 @@
+// The player's casting preferences: per ability definition how its Preference keys cast and
+// whether a use walks into range, and whether a quick cast waits for the key's release. Every
+// change tells the game inputs, which bring their Preference inputs in line.
+#pragma once
+
+#include "Core/Type/UnorderedMap.h"
+#include "Game/Input/UseAbilityInputCastBehavoir.h"
+
+#include <cstdint>
+
+class EntityDefId;
+class GameInputs;
+
+class GameInputPreferences
+{
+public:
+    explicit GameInputPreferences(GameInputs& owner);
+
+    // The stored behaviour; else Quick when the definition casts quickly by default, Normal
+    // otherwise (also when the id names no ability).
+    UseAbilityInputCastBehavoir GetCastBehavoir(const EntityDefId& abilityDefId) const;
+    // Preference asserts and is not stored.
+    void SetCastBehavoir(const EntityDefId& abilityDefId, UseAbilityInputCastBehavoir castBehavoir);
+    // The stored flag, else the definition's default (true, asserted, when the id names no ability).
+    bool ShouldMoveWithinRange(const EntityDefId& abilityDefId) const;
+    // Flips the stored flag, or stores the opposite of the default.
+    void ToggleShouldMoveWithinRange(const EntityDefId& abilityDefId);
+    bool ShouldQuickCastOnKeyUp() const { return shouldQuickCastOnKeyUp; }
+    void SetShouldQuickCastOnKeyUp(bool value);
+
+private:
+    GameInputs& owner;
+    bool shouldQuickCastOnKeyUp = false;
+    // By definition index; never Preference. Read only by key, never iterated into world state.
+    UnorderedMap<int32_t, UseAbilityInputCastBehavoir> abilityCastBehavoirs;
+    UnorderedMap<int32_t, bool> shouldMoveWithinRanges;
+};

@@ -1,0 +1,46 @@
+// One Highmoor match for a suite with a hero of player 3 on team 0; each test has its own client,
+// game inputs on the SDL input system and their targets. The client shows the world of a started
+// game and seats nobody until a test calls SeatHero.
+#pragma once
+
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Player/IPlayer.h"
+#include "Support/FakeGameInputTargets.h"
+#include "Support/FakeWorldClient.h"
+#include "Support/HeroPlayers.h"
+#include "Support/OutputCapture.h"
+#include "Support/SdlGameInputs.h"
+#include "Support/SharedHighmoorWorld.h"
+
+#include <gtest/gtest.h>
+
+class HighmoorHeroInputs : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedHighmoorWorld::Start();
+        player = AddHeroPlayer(SharedHighmoorWorld::Get(), 3, 0);
+    }
+
+    static void TearDownTestSuite() { SharedHighmoorWorld::Stop(); }
+
+    HighmoorHeroInputs()
+    {
+        client.world = &SharedHighmoorWorld::Get();
+        client.isGameStarted = true;
+    }
+
+    void SeatHero()
+    {
+        client.activePlayerIndex = 3;
+        client.activeTeamIndex = 0;
+        client.heroUnit = player->IPlayer()->avatar.Hero();
+    }
+
+    static inline Entity* player = nullptr;
+    OutputCapture capture;
+    FakeWorldClient client;
+    SdlGameInputs sdl{&client};
+    FakeGameInputTargets targets{sdl.Inputs()};
+};
