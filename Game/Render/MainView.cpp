@@ -50,6 +50,7 @@ MainView::MainView(WorldClient& worldClient_)
     : worldClient(worldClient_)
     , camera(&worldClient_, this)
     , entities(worldClient_)
+    , overlays(worldClient_, *this)
 {
     Reset();
 }
@@ -273,8 +274,11 @@ void MainView::RenderScene(const MainViewRenderParams& params)
         g_outlines->UpdateOutlineMask(camera, outlineRenderer);
         g_outlines->RenderOutlines(camera, outlineRenderer);
     }
-    // Then the pings of layer 1, the overlays, the pings of layer 2, the player names and the
-    // floating texts, each with its owner.
+    // The pings of layer 1 draw before the overlays and those of layer 2 before the names, with
+    // their owner.
+    overlays.RenderOverlays(params);
+    overlays.RenderPlayerNames();
+    // Then the floating texts, with their owner.
 }
 
 bool MainView::ShowsSky() const
