@@ -51,6 +51,7 @@ MainView::MainView(WorldClient& worldClient_)
     , camera(&worldClient_, this)
     , entities(worldClient_)
     , overlays(worldClient_, *this)
+    , floatingText(*this)
 {
     Reset();
 }
@@ -65,10 +66,10 @@ void MainView::Write(Archive& archive)
     archive.WriteObject("camera", camera.State());
 }
 
-void MainView::Update(float)
+void MainView::Update(float seconds)
 {
     ProfilerScope scope("MainView::Update");
-    // The floating texts advance here once they exist.
+    floatingText.Update(seconds);
 }
 
 void MainView::OnTick()
@@ -97,7 +98,8 @@ void MainView::ResetCamera(bool shouldRefocus)
 
 void MainView::Reset()
 {
-    // The floating texts' unit list is emptied here once they exist.
+    ASSERT_AS(floatingText.GetUnitsWithFloatingText().Count() == 0, "unitsWithFloatingText.Count() == 0");
+    floatingText.Clear();
     entities.Clear();
     carriedValues[0] = 0.0f;
     carriedValues[1] = 0.0f;
@@ -278,7 +280,8 @@ void MainView::RenderScene(const MainViewRenderParams& params)
     // their owner.
     overlays.RenderOverlays(params);
     overlays.RenderPlayerNames();
-    // Then the floating texts, with their owner.
+    if (params.painter != nullptr)
+        floatingText.Render(camera, *params.painter);
 }
 
 bool MainView::ShowsSky() const

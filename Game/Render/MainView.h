@@ -17,6 +17,7 @@
 #include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Render/MainViewCamera.h"
 #include "Game/Render/MainViewEntities.h"
+#include "Game/Render/MainViewFloatingText.h"
 #include "Game/Render/MainViewOverlays.h"
 #include "Game/Render/MainViewRenderClock.h"
 #include "Game/Render/MainViewRenderParams.h"
@@ -110,6 +111,7 @@ public:
     MainViewEntities& GetEntities() { return entities; }
     const MainViewEntities& GetEntities() const { return entities; }
     MainViewOverlays& GetOverlays() { return overlays; }
+    MainViewFloatingText& GetFloatingText() { return floatingText; }
 
 private:
     void UpdateRenderClocks();
@@ -136,7 +138,8 @@ private:
     MainViewCamera camera;
     MainViewEntities entities;
     MainViewOverlays overlays;
-    // The floating text and debug drawing join here with their owners.
+    MainViewFloatingText floatingText;
+    // The debug drawing joins here with its owner.
     DynamicVector<int32_t> visiblePatches;
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;
