@@ -106,6 +106,7 @@
 #include "Game/Network/PacketPool.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorSlots.h"
+#include "Game/Render/MainViewFloatingText.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainSystem.h"
@@ -340,7 +341,7 @@ void CreateGameSystems()
     SafeAssign(&g_assistingUnitDataListNodeFactory, CreateAssistingUnitDataListNodeFactory());
     SafeAssign(&g_playerChangeLogEntryListNodeFactory, CreatePlayerChangeLogEntryListNodeFactory());
     SafeAssign(&g_worldActionTargetListNodeFactory, CreateWorldActionTargetListNodeFactory());
-    // Floating-text pool
+    SafeAssign(&g_mainViewFloatingTextInstanceListNodeFactory, CreateMainViewFloatingTextInstanceListNodeFactory());
     SafeAssign(&g_propSurfaceTrianglePool, CreatePropSurfaceTrianglePool());
     SafeAssign(&g_gameSettings, new GameSettings());
     SafeAssign(&g_soundSettings, new SoundSettings());
@@ -784,7 +785,7 @@ void DestroyGameSystems()
     DestroySystem(g_assistingUnitDataListNodeFactory);
     DestroySystem(g_playerChangeLogEntryListNodeFactory);
     DestroySystem(g_worldActionTargetListNodeFactory);
-    // Floating-text pool
+    DestroySystem(g_mainViewFloatingTextInstanceListNodeFactory);
     DestroySystem(g_propSurfaceTrianglePool);
     DestroySystem(g_gameSettings);
     DestroySystem(g_soundSettings);

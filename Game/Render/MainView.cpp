@@ -50,6 +50,8 @@ MainView::MainView(WorldClient& worldClient_)
     : worldClient(worldClient_)
     , camera(&worldClient_, this)
     , entities(worldClient_)
+    , overlays(worldClient_, *this)
+    , floatingText(*this)
 {
     Reset();
 }
@@ -64,10 +66,10 @@ void MainView::Write(Archive& archive)
     archive.WriteObject("camera", camera.State());
 }
 
-void MainView::Update(float)
+void MainView::Update(float seconds)
 {
     ProfilerScope scope("MainView::Update");
-    // The floating texts advance here once they exist.
+    floatingText.Update(seconds);
 }
 
 void MainView::OnTick()
@@ -96,7 +98,8 @@ void MainView::ResetCamera(bool shouldRefocus)
 
 void MainView::Reset()
 {
-    // The floating texts' unit list is emptied here once they exist.
+    ASSERT_AS(floatingText.GetUnitsWithFloatingText().Count() == 0, "unitsWithFloatingText.Count() == 0");
+    floatingText.Clear();
     entities.Clear();
     carriedValues[0] = 0.0f;
     carriedValues[1] = 0.0f;
@@ -273,8 +276,12 @@ void MainView::RenderScene(const MainViewRenderParams& params)
         g_outlines->UpdateOutlineMask(camera, outlineRenderer);
         g_outlines->RenderOutlines(camera, outlineRenderer);
     }
-    // Then the pings of layer 1, the overlays, the pings of layer 2, the player names and the
-    // floating texts, each with its owner.
+    // The pings of layer 1 draw before the overlays and those of layer 2 before the names, with
+    // their owner.
+    overlays.RenderOverlays(params);
+    overlays.RenderPlayerNames();
+    if (params.painter != nullptr)
+        floatingText.Render(camera, *params.painter);
 }
 
 bool MainView::ShowsSky() const

@@ -17,6 +17,8 @@
 #include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Render/MainViewCamera.h"
 #include "Game/Render/MainViewEntities.h"
+#include "Game/Render/MainViewFloatingText.h"
+#include "Game/Render/MainViewOverlays.h"
 #include "Game/Render/MainViewRenderClock.h"
 #include "Game/Render/MainViewRenderParams.h"
 #include "Game/WorldClient/WorldClientMainView.h"
@@ -108,6 +110,8 @@ public:
     const DynamicVector<int32_t>& GetVisiblePatches() const { return visiblePatches; }
     MainViewEntities& GetEntities() { return entities; }
     const MainViewEntities& GetEntities() const { return entities; }
+    MainViewOverlays& GetOverlays() { return overlays; }
+    MainViewFloatingText& GetFloatingText() { return floatingText; }
 
 private:
     void UpdateRenderClocks();
@@ -133,7 +137,9 @@ private:
     int32_t frameCount = 0;
     MainViewCamera camera;
     MainViewEntities entities;
-    // The overlays, floating text and debug drawing join here with their owners.
+    MainViewOverlays overlays;
+    MainViewFloatingText floatingText;
+    // The debug drawing joins here with its owner.
     DynamicVector<int32_t> visiblePatches;
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;

@@ -893,7 +893,10 @@ void WorldClient::OnUnitReleased(Entity& unit)
     controlGroups->RemoveUnit(&unit);
     potentiallyVisibleUnits.RemoveUnit(&unit);
     if (presentedMainView != nullptr)
+    {
         presentedMainView->GetEntities().RemoveUnit(&unit);
+        presentedMainView->GetFloatingText().RemoveUnitInstances(&unit);
+    }
     if (ShouldSendGameSignals())
     {
         GameSignal signal(GameSignalType::UnitRemoved);

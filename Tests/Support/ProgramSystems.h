@@ -64,6 +64,7 @@
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorSlots.h"
+#include "Game/Render/MainViewFloatingText.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
@@ -180,6 +181,7 @@ inline const std::vector<ProgramSystem> kGameSystems = {
     {"g_assistingUnitDataListNodeFactory", &IsSystemSet<g_assistingUnitDataListNodeFactory>},
     {"g_playerChangeLogEntryListNodeFactory", &IsSystemSet<g_playerChangeLogEntryListNodeFactory>},
     {"g_worldActionTargetListNodeFactory", &IsSystemSet<g_worldActionTargetListNodeFactory>},
+    {"g_mainViewFloatingTextInstanceListNodeFactory", &IsSystemSet<g_mainViewFloatingTextInstanceListNodeFactory>},
     {"g_propSurfaceTrianglePool", &IsSystemSet<g_propSurfaceTrianglePool>},
     {"g_gameSettings", &IsSystemSet<g_gameSettings>},
     {"g_soundSettings", &IsSystemSet<g_soundSettings>},

@@ -53,6 +53,9 @@ public:
     bool IsReadyForRelease() const;
 
     bool HasFiniteLifetime() const { return totalLifetime > 0.0f; }
+    // Seconds of world time: the whole lifetime given, and when it runs out.
+    float TotalLifetime() const { return totalLifetime; }
+    float ExpectedTimeOfDeath() const { return expectedTimeOfDeath; }
     float GetLifetimeRemainingFraction() const;
     // A lifetime of seconds from now.
     void SetLifetime(float seconds);

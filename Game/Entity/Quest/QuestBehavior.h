@@ -19,7 +19,9 @@ class Entity;
 class EntityDefId;
 class IQuest;
 class MajorAlertDef;
+class Painter;
 struct Matrix33;
+struct Rect;
 class StringId;
 struct Vector3;
 class World;
@@ -87,6 +89,11 @@ public:
     virtual void OnUnitDamaged(Entity*, Entity&) {}
     // While the world preloads its data.
     virtual void PreLoadData() {}
+    // The quest's marks in the main view: over a hero's status overlay within its area (layout and
+    // text scales of the root window), and over a unit the quest marks for its overlay. The types
+    // mark nothing of their own.
+    virtual void RenderHeroOverlay(Entity&, Painter&, const Rect&, float, float) const {}
+    virtual void RenderUnitOverlay(Entity&, Painter&, float) const {}
 
     // Sums with 32-bit wrap-around, as the checksums of the types' fields do.
     static void AddToChecksum(int32_t& checksum, uint32_t value)

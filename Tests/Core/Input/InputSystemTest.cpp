@@ -9,6 +9,7 @@
 #include "Core/Input/InputMappingRequestCallback.h"
 #include "Core/Input/InputPressedCallback.h"
 #include "Core/Input/KeyEvent.h"
+#include "Support/HeldModifiersInputSystem.h"
 #include "Support/NamedInput.h"
 #include "Support/OutputCapture.h"
 
@@ -19,19 +20,7 @@
 
 namespace
 {
-class TestInputSystem : public InputSystem
-{
-public:
-    void Setup() override {}
-    void Teardown() override {}
-    bool HandleWindowMessage(const SDL_Event&) override { return false; }
-    void GetModifiers(InputModifiers& modifiers) const override { modifiers = held; }
-    bool IsAltDown() const override { return held.HasAlt(); }
-    bool IsCtrlDown() const override { return held.HasCtrl(); }
-    bool IsShiftDown() const override { return held.HasShift(); }
-
-    InputModifiers held;
-};
+using TestInputSystem = HeldModifiersInputSystem;
 
 // Notes what it was told, in order.
 class RecordingCallback : public InputCallback
