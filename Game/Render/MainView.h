@@ -16,6 +16,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Render/MainViewCamera.h"
+#include "Game/Render/MainViewDebugRendering.h"
 #include "Game/Render/MainViewEntities.h"
 #include "Game/Render/MainViewRenderClock.h"
 #include "Game/Render/MainViewRenderParams.h"
@@ -123,6 +124,8 @@ private:
     // after the opaque meshes. Nothing without an effect system.
     void RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique);
     void RenderParticlesAfterMeshes(ShaderTechnique technique);
+    // The client's ground markers; nothing on a client without them.
+    void RenderBillboards();
     void UpdateShadowMap(const MainViewRenderParams& params);
 
     WorldClient& worldClient;
@@ -133,7 +136,8 @@ private:
     int32_t frameCount = 0;
     MainViewCamera camera;
     MainViewEntities entities;
-    // The overlays, floating text and debug drawing join here with their owners.
+    MainViewDebugRendering debugRendering;
+    // The overlays and floating text join here with their owners.
     DynamicVector<int32_t> visiblePatches;
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;
