@@ -65,6 +65,7 @@ void UserInterfaceBillboards::LoadTextures()
 {
     if (g_textureSystem == nullptr || g_worldConst == nullptr)
         return;
+    areTexturesLoaded = true;
     const UserInterfaceBillboardDef& def = g_worldConst->userInterface.billboards;
     for (int32_t i = 0; i < kUserInterfaceBillboardTypeCount; ++i)
     {
@@ -78,6 +79,7 @@ void UserInterfaceBillboards::LoadTextures()
 
 void UserInterfaceBillboards::ReleaseTextures()
 {
+    areTexturesLoaded = false;
     for (int32_t i = 0; i < kUserInterfaceBillboardTypeCount; ++i)
     {
         if (textures[i] != nullptr && g_textureSystem != nullptr)
@@ -88,7 +90,7 @@ void UserInterfaceBillboards::ReleaseTextures()
 
 void UserInterfaceBillboards::OnSignal(const GameSignal& signal)
 {
-    if (signal.Type() != GameSignalType::WorldConstLoaded)
+    if (signal.Type() != GameSignalType::WorldConstLoaded || !areTexturesLoaded)
         return;
     ReleaseTextures();
     LoadTextures();

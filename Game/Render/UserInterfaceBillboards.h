@@ -54,7 +54,8 @@ public:
     void LoadTextures();
     // Every loaded texture given back; the slots empty.
     void ReleaseTextures();
-    // The world constants were loaded again: the textures they name are loaded again.
+    // The world constants were loaded again: the textures they name are loaded again, while the
+    // client holds them (the constants' first load, before any match, leaves them to its set-up).
     void OnSignal(const GameSignal& signal) override;
 
     // One quad of width x height (along x and z before the turn) centred on (x, z), turned about
@@ -94,6 +95,8 @@ private:
 
     WorldClient& worldClient;
     bool isSlotRegistered = false;
+    // Between LoadTextures and ReleaseTextures.
+    bool areTexturesLoaded = false;
     FixedArray<Texture*, kUserInterfaceBillboardTypeCount> textures;
     OrderBillboard orderBillboard;
     UserInterfaceBillboardMarkers* cursorActionMarkers = nullptr;

@@ -206,7 +206,12 @@ TEST_F(UserInterfaceBillboardsTest, TheWorldConstantsLoadedAgainLoadTheTexturesT
         OutputCapture capture;
         UserInterfaceBillboards watching(fake);
         def().textureNames[static_cast<int32_t>(UserInterfaceBillboardType::UnitSelected)] = "Ring_A";
+        // The constants' first load comes before the client loads its textures: it loads none, so
+        // that the client's own load finds its slots empty.
+        SendGameSignal(GameSignal(GameSignalType::WorldConstLoaded));
+        EXPECT_EQ(textures.HeldReferences(), 0);
         watching.LoadTextures();
+        EXPECT_TRUE(capture.Asserts().empty()) << ::testing::PrintToString(capture.Asserts());
         ASSERT_NE(watching.GetTexture(UserInterfaceBillboardType::UnitSelected), nullptr);
         EXPECT_STREQ(watching.GetTexture(UserInterfaceBillboardType::UnitSelected)->GetName(), "Ring_A");
 
