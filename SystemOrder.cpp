@@ -107,6 +107,7 @@
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorSlots.h"
 #include "Game/Render/MainViewFloatingText.h"
+#include "Game/Render/SplashScreen.h"
 #include "Game/Terrain/PropSurfaceTriangle.h"
 #include "Game/Terrain/TerrainLibraries.h"
 #include "Game/Terrain/TerrainSystem.h"
@@ -356,7 +357,7 @@ void CreateGameSystems()
     SafeAssign(&g_debug, new Debug());
     SafeAssign(&g_game, new Game());
     SafeAssign(&g_musicSystem, new MusicSystem());
-    // SplashScreen
+    SafeAssign(&g_splashScreen, new SplashScreen());
     // Pool set-ups, command definitions
     WireGameListeners();
 }
@@ -448,7 +449,9 @@ void SetupCoreAndGame()
         OUTPUT_PRINT("Setup:TextureSystem");
         g_textureSystem->Setup();
     }
-    // 3. SplashScreen
+    // 3.
+    if (ASSERT(g_splashScreen != NULL))
+        g_splashScreen->Setup();
     // 4.
     UnlockFloatingPoint();
     // The forced first frame: the splash screen, as the game is not set up yet.
@@ -597,7 +600,9 @@ void TeardownCoreAndGame()
         g_game->GetWorldServer().Teardown();
         g_game->GetWorldClient().Teardown("TeardownCoreAndGame");
     }
-    // 2. SplashScreen texture
+    // 2.
+    if (ASSERT(g_splashScreen != NULL))
+        g_splashScreen->Teardown();
     if (ASSERT(g_worldPackageSystem != NULL))
         g_worldPackageSystem->Teardown();
     if (ASSERT(g_entityDefSystem != NULL))
@@ -798,7 +803,7 @@ void DestroyGameSystems()
     DestroySystem(g_musicSystem);
     DestroySystem(g_entityListNodeFactory);
     DestroySystem(g_packetPool);
-    // SplashScreen
+    DestroySystem(g_splashScreen);
 }
 
 void DestroyRenderSystems()

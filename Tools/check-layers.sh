@@ -65,6 +65,7 @@ allowed_presentation_headers=(
   'Game/WorldClient/WorldClientPingLimiter.h'
   'Game/WorldClient/WorldClientVoiceChat.h'
   'Game/Effect/IWorldEffects.h'
+  'Game/Render/UserInterfaceOrderBillboards.h'
   # Enumerations.
   'Game/Effect/WorldEffectBasisSpace.h'
   'Game/Effect/WorldEffectClientVisibility.h'

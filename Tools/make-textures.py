@@ -432,6 +432,21 @@ CURSOR_RIM = (48, 48, 56, 255)
 CURSOR_BODY = (250, 250, 240, 255)
 
 
+SPLASH_SIZE = (128, 72)
+
+
+def splash_backdrop(x, y):
+    """A dusk over rolling hills, 16:9: a sky going from deep blue to amber at the horizon, and
+    dark hills whose crest rises and falls across the width."""
+    width, height = SPLASH_SIZE
+    crest = height * 0.62 + 6.0 * math.sin(x * 2.0 * math.pi / width) + 3.0 * math.sin(x * 6.0 * math.pi / width)
+    if y >= crest:
+        shade = (y - crest) / max(1.0, height - crest)
+        return (clamp_byte(40 - 20 * shade), clamp_byte(52 - 24 * shade), clamp_byte(38 - 18 * shade), 255)
+    t = y / crest
+    return (clamp_byte(30 + 200 * t), clamp_byte(40 + 110 * t), clamp_byte(110 - 40 * t), 255)
+
+
 def cursor_shape(inside):
     """The pixel of a cursor whose body is where inside(x, y) holds, ringed by a one-pixel rim."""
     def pixel(x, y):
@@ -823,6 +838,7 @@ def main():
         "cursorHand.tga": tga_bytes(make_image(32, 32, cursor_shape(hand_inside)), 32, True, False),
         "cursorTarget.tga": tga_bytes(make_image(32, 32, cursor_shape(target_inside)), 32, False, True),
         "loading_spinner.tga": tga_bytes(spinner_sheet(), 32, False, True),
+        "SplashScreen_Backdrop.tga": tga_bytes(make_image(*SPLASH_SIZE, splash_backdrop), 24, False, True),
     }
     for name, colour in ALERT_KINDS.items():
         images[name + ".tga"] = tga_bytes(alert_sheet(colour, True), 32, False, True)

@@ -41,6 +41,7 @@
 #include "Game/Qor/QorClient.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewRenderParams.h"
+#include "Game/Render/SplashScreen.h"
 #include "Game/Steam/Steam.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -325,7 +326,8 @@ void Game::UpdateStressTest(int32_t steps)
 
 void Game::RenderSplashScreen()
 {
-    // The splash screen comes with its own window definition.
+    if (g_splashScreen != nullptr)
+        g_splashScreen->Render();
 }
 
 void Game::OnBackBufferResized(int32_t width, int32_t height)

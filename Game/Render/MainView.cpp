@@ -20,6 +20,7 @@
 #include "Game/Render/MainViewOutlineRenderer.h"
 #include "Game/Render/MainViewSceneRenderer.h"
 #include "Game/Render/MainViewShadowRenderer.h"
+#include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainPatchRenderParams.h"
 #include "Game/Terrain/TerrainRenderer.h"
@@ -52,6 +53,7 @@ MainView::MainView(WorldClient& worldClient_)
     , entities(worldClient_)
     , overlays(worldClient_, *this)
     , floatingText(*this)
+    , debugRendering(*this)
 {
     Reset();
 }
@@ -214,7 +216,7 @@ void MainView::RenderUpdate(const MainViewRenderParams& params)
     }
     {
         ProfilerScope scope("debugRendering");
-        // The debug drawing joins here.
+        debugRendering.Render(camera);
     }
     {
         ProfilerScope scope("PostRender");
@@ -330,6 +332,12 @@ void MainView::RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique tech
     }
 }
 
+void MainView::RenderBillboards()
+{
+    if (UserInterfaceBillboards* billboards = worldClient.GetUserInterfaceBillboards())
+        billboards->Render();
+}
+
 void MainView::RenderParticlesAfterMeshes(ShaderTechnique technique)
 {
     EffectSystem* effects = worldClient.GetEffectSystem();
@@ -357,7 +365,8 @@ void MainView::RenderScenePass(ShaderTechnique technique, const MainViewRenderPa
     props.RenderMeshProps(technique, MeshRenderParams(), camera, false);
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
-    // Then the cursor action and the ground billboards, each with its owner.
+    // The cursor action draws before the meshes here, with its owner.
+    RenderBillboards();
     entities.RenderOpaqueMeshes(frameCount, camera, technique, true, true);
     props.RenderMeshProps(technique, MeshRenderParams(), camera, true);
     RenderParticlesAfterMeshes(technique);
@@ -401,8 +410,12 @@ void MainView::RenderScenePostWater(ShaderTechnique technique)
     }
     RenderTerrainSurfacePatches(technique, camera);
     RenderDecalParticlesAndParticlesBeforeMeshes(technique);
-    // Then, each in its scope with its owner: "CursorAction::RenderBeforeMeshes", "RenderBillboards",
-    // "RenderOpaqueMeshes".
+    // "CursorAction::RenderBeforeMeshes" draws here, with its owner.
+    {
+        ProfilerScope scope("RenderBillboards");
+        RenderBillboards();
+    }
+    // Then "RenderOpaqueMeshes", with its owner.
     {
         ProfilerScope scope("RenderMeshProps:WithGrass");
         props.RenderMeshProps(technique, MeshRenderParams(), camera, true);

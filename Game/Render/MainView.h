@@ -16,6 +16,7 @@
 #include "Core/Type/FixedArray.h"
 #include "Game/Entity/Unit/UnitRenderClock.h"
 #include "Game/Render/MainViewCamera.h"
+#include "Game/Render/MainViewDebugRendering.h"
 #include "Game/Render/MainViewEntities.h"
 #include "Game/Render/MainViewFloatingText.h"
 #include "Game/Render/MainViewOverlays.h"
@@ -127,6 +128,8 @@ private:
     // after the opaque meshes. Nothing without an effect system.
     void RenderDecalParticlesAndParticlesBeforeMeshes(ShaderTechnique technique);
     void RenderParticlesAfterMeshes(ShaderTechnique technique);
+    // The client's ground markers; nothing on a client without them.
+    void RenderBillboards();
     void UpdateShadowMap(const MainViewRenderParams& params);
 
     WorldClient& worldClient;
@@ -139,7 +142,7 @@ private:
     MainViewEntities entities;
     MainViewOverlays overlays;
     MainViewFloatingText floatingText;
-    // The debug drawing joins here with its owner.
+    MainViewDebugRendering debugRendering;
     DynamicVector<int32_t> visiblePatches;
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;

@@ -46,6 +46,7 @@
 #include "Game/Qor/QorParty.h"
 #include "Game/Qor/QorRejoinGame.h"
 #include "Game/Render/MainView.h"
+#include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
 #include "Game/Steam/SteamUserStatsManager.h"
 #include "Game/Terrain/TerrainDecals.h"
@@ -103,11 +104,19 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
         return;
     presentedMainView = std::make_unique<MainView>(*this);
     mainView = presentedMainView.get();
+    userInterfaceBillboards = std::make_unique<UserInterfaceBillboards>(*this);
+}
+
+UserInterfaceOrderBillboards* WorldClient::GetOrderBillboards() const
+{
+    return GetUserInterfaceBillboards();
 }
 
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");
+    if (userInterfaceBillboards != nullptr)
+        userInterfaceBillboards->ReleaseTextures();
     // A world the client does not own (a tool's, a test's) may still hold units.
     potentiallyVisibleUnits.Clear();
     detectOverlay.Teardown();
@@ -247,6 +256,8 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
     // their nodes from this factory.
     if (presentedMainView != nullptr)
         terrainProps.SetupNodeFactory();
+    if (userInterfaceBillboards != nullptr)
+        userInterfaceBillboards->LoadTextures();
     if (g_effectDefSystem != nullptr && effectSystem == nullptr)
     {
         effectSystem = std::make_unique<EffectSystem>();
@@ -1012,6 +1023,8 @@ void WorldClient::Teardown(const char* context)
     // The props and the sub-patches gave their nodes back.
     terrainProps.TeardownNodeFactory();
     detectOverlay.Teardown();
+    if (userInterfaceBillboards != nullptr)
+        userInterfaceBillboards->ReleaseTextures();
     if (g_textureSystem != nullptr)
         g_textureSystem->ReleaseAllPoolResources();
     recordPlaybacker.Reset();

@@ -62,6 +62,8 @@ class TerrainOverlayTexture;
 class TerrainRenderer;
 class TerrainSubPatches;
 class UseAbilityQuery;
+class UserInterfaceBillboards;
+class UserInterfaceOrderBillboards;
 struct Vector3;
 class World;
 class WorldChecksum;
@@ -261,6 +263,10 @@ public:
     WorldClientMainView* GetMainView() const { return mainView; }
     // The main view a client with presentation made; null otherwise.
     MainView* GetPresentedMainView() const { return presentedMainView.get(); }
+    // The ground markers of a client with presentation; null otherwise.
+    virtual UserInterfaceBillboards* GetUserInterfaceBillboards() const { return userInterfaceBillboards.get(); }
+    // The same as the orders reach it.
+    UserInterfaceOrderBillboards* GetOrderBillboards() const;
     // The effects of the match view; null while not set up and in a process without an effect
     // registry (whose effects could name no definition).
     virtual EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
@@ -344,6 +350,7 @@ private:
     WorldClientLineLog lineLog;
     // Before the world, which keeps drawing its units by the view's clocks until it goes.
     std::unique_ptr<MainView> presentedMainView;
+    std::unique_ptr<UserInterfaceBillboards> userInterfaceBillboards;
     std::unique_ptr<World> world;
     QueuedCommands queuedCommands;
     WorldClientNetwork network;

@@ -10,6 +10,7 @@
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzRecordArchives.h"
 #include "Game/Input/Feedback/InputFeedbackDef.h"
+#include "Game/Render/SplashScreen.h"
 
 #include <cstring>
 
@@ -131,4 +132,13 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     defs.UnregisterDef(&first);
     defs.UnregisterDef(&second);
     defs.Teardown();
+
+    // The same bytes as the splash screen's definition: whatever they hold, the name stays a
+    // terminated text within its buffer.
+    if (!FUZZ_CHECK(!root.Write("Window/SplashScreen.window", data, size).empty()))
+        return;
+    SplashScreen::BackdropTextureName name;
+    name = "Unchanged";
+    SplashScreen::LoadDefinition(name);
+    FUZZ_CHECK(std::strlen(name.GetBuffer()) <= static_cast<size_t>(SplashScreen::kMaxBackdropTextureNameLength));
 }

@@ -6,12 +6,31 @@
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Render/UserInterfaceOrderBillboards.h"
+#include "Game/World/World.h"
+#include "Game/WorldClient/WorldClient.h"
 
 namespace
 {
 const IAbility* PartOf(const Entity* ability)
 {
     return ability != nullptr ? ability->IAbility() : nullptr;
+}
+
+// The ground markers of the client whose world the unit is in; null on the host's world and on a
+// client that draws nothing.
+UserInterfaceOrderBillboards* BillboardsOf(const Entity* unit)
+{
+    const World* world = unit != nullptr ? unit->World() : nullptr;
+    const WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+    return client != nullptr ? client->GetOrderBillboards() : nullptr;
+}
+
+bool IsPointTargeted(const Entity* ability)
+{
+    const IAbility* part = PartOf(ability);
+    return part != nullptr && part->HasActiveAction() &&
+           part->ActiveTargettingType() == WorldActionTargetingType::PointTarget;
 }
 } // namespace
 
@@ -134,6 +153,13 @@ void UseAbilityOrder::OnAbilityRemoved(const Entity* entity)
 void UseAbilityOrder::OnStart()
 {
     useAbilityFSM.Start(params.ability);
+    UserInterfaceOrderBillboards* billboards = BillboardsOf(OrderOwner());
+    if (billboards == nullptr || !IsPointTargeted(params.ability))
+        return;
+    Entity* target = nullptr;
+    Vector3 point;
+    if (UseAbilityFSM::ResolveTarget(params.ability, *this, target, point))
+        billboards->ShowOrderBillboard(*OrderOwner(), *params.ability, point);
 }
 
 bool UseAbilityOrder::OnOrderUpdate()
@@ -149,6 +175,9 @@ bool UseAbilityOrder::OnOrderUpdate()
 void UseAbilityOrder::OnStop()
 {
     useAbilityFSM.Stop();
+    UserInterfaceOrderBillboards* billboards = BillboardsOf(OrderOwner());
+    if (billboards != nullptr && IsPointTargeted(params.ability))
+        billboards->FadeOrderBillboard(*OrderOwner());
 }
 
 void UseAbilityOrder::ResetState()

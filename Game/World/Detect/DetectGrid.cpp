@@ -2,11 +2,15 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Prim/Prim3DTri.h"
+#include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Time/RealTime.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/Detect/DayNightIndex.h"
 #include "Game/World/Detect/DetectGridGrassWriter.h"
 #include "Game/World/Detect/DetectGridGroundMaterialWriter.h"
@@ -558,6 +562,53 @@ void DetectGrid::GetDebugViewTiles(DetectGridDebugView view, int32_t teamIndex, 
         if (isDrawn)
             tiles.PushBack(Point::FromGridIndex(tileCounts, i));
     }
+}
+
+void DetectGrid::RenderDebug(DetectGridDebugView view, int32_t teamIndex, const Vector3& position,
+                             const Color& color) const
+{
+    if (g_prim3DTri == nullptr)
+        return;
+    // One colour per ground material, in the order of their values.
+    static const Color kMaterialColors[kWorldGroundMaterialTypeCount] = {
+        Color(0.55f, 0.40f, 0.25f, 0.35f), Color(0.05f, 0.35f, 0.10f, 0.35f), Color(0.30f, 0.80f, 0.20f, 0.35f),
+        Color(0.45f, 0.60f, 0.30f, 0.35f), Color(0.35f, 0.25f, 0.15f, 0.35f), Color(0.10f, 0.20f, 0.45f, 0.35f),
+        Color(0.85f, 0.75f, 0.50f, 0.35f), Color(0.40f, 0.70f, 0.90f, 0.35f), Color(0.60f, 0.90f, 0.40f, 0.35f),
+        Color(0.60f, 0.60f, 0.60f, 0.35f), Color(0.10f, 0.30f, 0.90f, 0.35f), Color(0.60f, 0.40f, 0.20f, 0.35f)};
+    DynamicVector<Point> tiles;
+    GetDebugViewTiles(view, teamIndex, position, tiles);
+    const bool isStarted = !g_prim3DTri->IsRendering();
+    if (isStarted)
+        g_prim3DTri->StartRendering(g_shaderSystem != nullptr ? g_shaderSystem->GetShader(ShaderId::Prim3DTri)
+                                                              : nullptr,
+                                    ShaderTechnique::Render);
+    const WorldDayNightState state = CurrentDayNightState();
+    const TerrainSurface* surface = world != nullptr ? &world->GetTerrainSurface() : nullptr;
+    // Lifted off the ground so that the quads do not flicker into it.
+    constexpr float kLift = 0.05f;
+    for (const Point& tile : tiles)
+    {
+        Color tileColor = color;
+        if (view == DetectGridDebugView::showDetectGridGroundMaterialType && IsInside(tile))
+        {
+            const int32_t material = static_cast<int32_t>(GetGroundMaterial(tile.x + tile.y * tileCounts.width, state));
+            if (material >= 0 && material < kWorldGroundMaterialTypeCount)
+                tileColor = kMaterialColors[material];
+        }
+        Vector3 corners[4];
+        const float xs[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+        const float zs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+        for (int32_t k = 0; k < 4; ++k)
+        {
+            const float x = static_cast<float>(tile.x) + xs[k];
+            const float z = static_cast<float>(tile.y) + zs[k];
+            corners[k] = Vector3(x, (surface != nullptr ? surface->GetHeight(x, z) : 0.0f) + kLift, z);
+        }
+        g_prim3DTri->AddTriangle(corners[0], corners[1], corners[2], tileColor);
+        g_prim3DTri->AddTriangle(corners[0], corners[2], corners[3], tileColor);
+    }
+    if (isStarted)
+        g_prim3DTri->StopRendering();
 }
 
 void DetectGrid::Read(Archive&)

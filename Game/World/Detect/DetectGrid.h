@@ -33,6 +33,8 @@ class IUnit;
 class World;
 class WorldPolygons;
 
+struct Color;
+
 class DetectGrid : public Archivable, public Checksummable
 {
 public:
@@ -110,6 +112,10 @@ public:
     // vision bitmap of the tile under position centred on it (none when that tile has none).
     void GetDebugViewTiles(DetectGridDebugView view, int32_t teamIndex, const Vector3& position,
                            DynamicVector<Point>& tiles) const;
+    // Those tiles as quads on the terrain in the started 3D triangle batch (started and stopped
+    // here when it is not), in color; the ground-material view colours each tile by its material.
+    // Presentation only.
+    void RenderDebug(DetectGridDebugView view, int32_t teamIndex, const Vector3& position, const Color& color) const;
 
     // Nothing: the grid is rebuilt, not read.
     void Read(Archive& archive) override;

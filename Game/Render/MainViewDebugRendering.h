@@ -1,0 +1,42 @@
+// The developers' diagnostic drawings in the main view, after the scene and before its post-render
+// step: each is switched by a boolean of the "Render-Debug" settings, tested in a fixed order,
+// and with every switch off nothing is drawn and no batch is started. It draws the camera's
+// targets, the selected unit's bounds, bases and mesh information, the same for the visible
+// units, the terrain's patches and sub-patches, the prop surfaces, the particles' and decals'
+// triangles, the shadow textures, the outline mask and the client's detection grid. The
+// movement, collision, order, lane, navigation and patch-grid drawings have their places here and
+// draw nothing yet. Only the client's own world is drawn: a client joined to a host elsewhere has
+// no host world, so the host grid's drawings are left out.
+#pragma once
+
+class Camera;
+class Entity;
+class MainView;
+class RenderDebugSettings;
+
+class MainViewDebugRendering
+{
+public:
+    // The view must outlive the drawing.
+    explicit MainViewDebugRendering(MainView& mainView);
+
+    // Once per frame; nothing without the debug settings or a world.
+    void Render(Camera& camera);
+
+private:
+    void RenderCameraTargets(Camera& camera);
+    void RenderSelectedUnit(const RenderDebugSettings& settings, Entity* unit, Camera& camera);
+    void RenderUnitMeshInfo(const RenderDebugSettings& settings, Entity& unit, Camera& camera);
+    void RenderVisibleUnits(const RenderDebugSettings& settings, Camera& camera);
+    void RenderTerrainPatches(const RenderDebugSettings& settings, Camera& camera);
+    void RenderEffectsAndDecals(const RenderDebugSettings& settings, Camera& camera);
+    void RenderShadowTextures();
+    void RenderDetectGrid(const RenderDebugSettings& settings);
+    // The render bounds of the unit as a sphere or a box, one batch each.
+    static void RenderBoundingSphere(Entity& unit, Camera& camera);
+    static void RenderBoundingBox(Entity& unit, Camera& camera);
+    static void RenderBasis(Entity& unit, Camera& camera, bool interpolated);
+    static void RenderWorldActionCircle(Entity& unit, Camera& camera);
+
+    MainView& mainView;
+};
