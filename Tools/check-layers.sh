@@ -81,9 +81,6 @@ allowed_presentation_headers=(
   'Game/Window/Hud/MajorAlertsWindow/MajorAlertType.h'
   'Game/Window/InfoCard/GameInfoCardEnums.h'
   'Game/WorldClient/WorldClientAlertType.h'
-  # The presentation state an entity kind keeps beside its world state: an add-on's flair hook,
-  # which exists, like the add-on's meshes, only where a view shows it.
-  'Game/Effect/EntityEffectHook.h'
   # Records the simulation's data or messages hold.
   'Game/Effect/PlayPointEffectParams.h'
   'Game/Effect/PlayProjectileEffectParams.h'
@@ -102,8 +99,8 @@ allowed_presentation_headers=(
   'Game/Window/Hud/PingRenderDef.h'
   'Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h'
   'Game/WorldClient/WorldClientAlertData.h'
-  # The effect hooks that abilities, buffs and the unit animator carry to show their effects on
-  # their owners; never archived or summed.
+  # The effect hooks that abilities, buffs, the unit animator and add-ons carry to show their
+  # effects on their owners; never archived or summed.
   'Game/Effect/EntityEffectHook.h'
   'Game/Effect/EntityEffectHookPair.h'
 )
