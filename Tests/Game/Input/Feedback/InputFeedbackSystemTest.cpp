@@ -23,7 +23,7 @@
 
 namespace
 {
-using Id = InputFeedbackId;
+using FeedbackId = InputFeedbackId;
 
 class InputFeedbackSystemTest : public testing::Test
 {
@@ -87,7 +87,7 @@ TEST_F(InputFeedbackSystemTest, UseAbilityShowsTheFirstRefusalInPrecedence)
     {
         const char* name;
         std::function<void(UseAbilityQuery&)> refuse;
-        Id expected;
+        FeedbackId expected;
     };
     const Case cases[] = {
         {"cooldown before mana",
@@ -95,36 +95,36 @@ TEST_F(InputFeedbackSystemTest, UseAbilityShowsTheFirstRefusalInPrecedence)
              q.cooldownRemainingPercentage = 0.4f;
              q.resourceChecks.PushBack(ShortOf(AbilityResourceType::Mana));
          },
-         Id::UseAbilityFailedCooldownNotExpired},
+         FeedbackId::UseAbilityFailedCooldownNotExpired},
         {"dead before cooldown",
          [](UseAbilityQuery& q) {
              q.ownerUnitIsAlive = false;
              q.cooldownRemainingPercentage = 0.4f;
          },
-         Id::UseAbilityFailedOwnerIsDead},
+         FeedbackId::UseAbilityFailedOwnerIsDead},
         {"mana alone", [](UseAbilityQuery& q) { q.resourceChecks.PushBack(ShortOf(AbilityResourceType::Mana)); },
-         Id::UseAbilityFailedNotEnoughMana},
+         FeedbackId::UseAbilityFailedNotEnoughMana},
         {"the first short resource",
          [](UseAbilityQuery& q) {
              q.resourceChecks.PushBack(ShortOf(AbilityResourceType::Rage));
              q.resourceChecks.PushBack(ShortOf(AbilityResourceType::Mana));
          },
-         Id::UseAbilityFailedNotEnoughRage},
+         FeedbackId::UseAbilityFailedNotEnoughRage},
         {"a special in use before the charges",
          [](UseAbilityQuery& q) {
              q.isUsingAbility = true;
              q.hasEnoughCharges = false;
          },
-         Id::UseAbilityFailedAlreadyUsingAbilitySpecial},
+         FeedbackId::UseAbilityFailedAlreadyUsingAbilitySpecial},
         {"a constraint's own feedback",
          [](UseAbilityQuery& q) {
              q.requiresValidUseConstraint = true;
-             q.failedUseConstraintFeedbackId = Id::UseAbilityFailedValidUseConstraintEnemyHeroInRange;
+             q.failedUseConstraintFeedbackId = FeedbackId::UseAbilityFailedValidUseConstraintEnemyHeroInRange;
          },
-         Id::UseAbilityFailedValidUseConstraintEnemyHeroInRange},
+         FeedbackId::UseAbilityFailedValidUseConstraintEnemyHeroInRange},
         {"a constraint without one", [](UseAbilityQuery& q) { q.requiresValidUseConstraint = true; },
-         Id::UseAbilityFailedValidUseConstraintGeneric},
-        {"game over", [](UseAbilityQuery& q) { q.isGameOver = true; }, Id::UseAbilityFailedGameIsOver},
+         FeedbackId::UseAbilityFailedValidUseConstraintGeneric},
+        {"game over", [](UseAbilityQuery& q) { q.isGameOver = true; }, FeedbackId::UseAbilityFailedGameIsOver},
     };
     for (const Case& each : cases)
     {
@@ -141,7 +141,7 @@ TEST_F(InputFeedbackSystemTest, AnAttackAlreadyInUseHasNoFeedbackOfItsOwn)
     UseAbilityQuery query = UsableQuery();
     query.isUsingAbility = true;
     feedback.UseAbility(query);
-    EXPECT_EQ(Id::Invalid, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::Invalid, feedback.GetLastId());
     EXPECT_TRUE(Printed("*** Warning: No Input Feedback added for 'UseAbility'."));
 }
 
@@ -151,7 +151,7 @@ TEST_F(InputFeedbackSystemTest, PurchaseShowsTheFirstRefusalInPrecedence)
     {
         const char* name;
         std::function<void(PurchaseItemQuery&)> refuse;
-        Id expected;
+        FeedbackId expected;
     };
     const Case cases[] = {
         {"shop before gold",
@@ -159,16 +159,17 @@ TEST_F(InputFeedbackSystemTest, PurchaseShowsTheFirstRefusalInPrecedence)
              q.shopRange.isValid = false;
              q.cost.price = Assets(900.0f);
          },
-         Id::PurchaseFailedNotNearShop},
-        {"gold alone", [](PurchaseItemQuery& q) { q.cost.price = Assets(900.0f); }, Id::PurchaseFailedNotEnoughGold},
+         FeedbackId::PurchaseFailedNotNearShop},
+        {"gold alone", [](PurchaseItemQuery& q) { q.cost.price = Assets(900.0f); },
+         FeedbackId::PurchaseFailedNotEnoughGold},
         {"no slot before the shop",
          [](PurchaseItemQuery& q) {
              q.slotIndex = -1;
              q.shopRange.isValid = false;
          },
-         Id::PurchaseItemFailedNoFreeNormalItemSlot},
+         FeedbackId::PurchaseItemFailedNoFreeNormalItemSlot},
         {"an exclusive one owned", [](PurchaseItemQuery& q) { q.exclusivity.conflictingExclusivityType = 2; },
-         Id::PurchaseItemFailedAlreadyOwnExclusiveOnStruckSlow},
+         FeedbackId::PurchaseItemFailedAlreadyOwnExclusiveOnStruckSlow},
     };
     for (const Case& each : cases)
     {
@@ -187,38 +188,38 @@ TEST_F(InputFeedbackSystemTest, TogglingTheHeroOnlySelectionModeTwiceGoesThereAn
     inputs.GetTargets().inputFeedbackSystem = &feedback;
     GameInput& toggle = *inputs.GetInput(GameInputId::ToggleSelectHeroOnlyMode);
     GameInputActions::Execute(toggle, inputs);
-    EXPECT_EQ(Id::UnitSelectionModeSetToHeroesOnly, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::UnitSelectionModeSetToHeroesOnly, feedback.GetLastId());
     GameInputActions::Execute(toggle, inputs);
-    EXPECT_EQ(Id::UnitSelectionModeSetToNormal, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::UnitSelectionModeSetToNormal, feedback.GetLastId());
     EXPECT_EQ(HudUnitSelectionMode::Normal, targets.hud.GetUnitSelectionMode());
 }
 
 TEST_F(InputFeedbackSystemTest, ABracketShowsItsFirstIdAndAnEmptyOneWarns)
 {
     feedback.BeginFeedback();
-    feedback.AddFeedback(Id::SendPingFailed, nullptr);
-    feedback.AddFeedback(Id::DropItemsFailed, nullptr);
+    feedback.AddFeedback(FeedbackId::SendPingFailed, nullptr);
+    feedback.AddFeedback(FeedbackId::DropItemsFailed, nullptr);
     feedback.EndFeedback("Test");
-    EXPECT_EQ(Id::SendPingFailed, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::SendPingFailed, feedback.GetLastId());
 
     feedback.BeginFeedback();
     feedback.EndFeedback("Nothing");
     EXPECT_TRUE(Printed("*** Warning: No Input Feedback added for 'Nothing'."));
     // The last feedback stays shown.
-    EXPECT_EQ(Id::SendPingFailed, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::SendPingFailed, feedback.GetLastId());
 
     feedback.Reset();
-    EXPECT_EQ(Id::Invalid, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::Invalid, feedback.GetLastId());
 }
 
 TEST_F(InputFeedbackSystemTest, TheVoiceLineNeedsAHero)
 {
-    feedback.GetDef().At(Id::UseAbilityFailedNotEnoughMana).unitDialogType =
+    feedback.GetDef().At(FeedbackId::UseAbilityFailedNotEnoughMana).unitDialogType =
         UnitDialogType::UseAbilityFailedNotEnoughMana;
     UseAbilityQuery query = UsableQuery();
     query.resourceChecks.PushBack(ShortOf(AbilityResourceType::Mana));
     feedback.UseAbility(query);
-    EXPECT_EQ(Id::UseAbilityFailedNotEnoughMana, feedback.GetLastId());
+    EXPECT_EQ(FeedbackId::UseAbilityFailedNotEnoughMana, feedback.GetLastId());
     EXPECT_TRUE(client.dialogs.empty());
 
     client.heroUnit = &ability;
@@ -233,20 +234,20 @@ TEST_F(InputFeedbackSystemTest, TheMessageTakesTheCallersTextAndTheClientShowsOn
     PoolRegistryScope pools;
     ScopedStringSystem strings;
     strings.LoadTable({{"Feedback_Buff", "Target must be under {0}"}, {"Feedback_Ping", "Wait a moment"}});
-    feedback.GetDef().At(Id::TargetConstraintFailedHasBuffs).string.SetId("Feedback_Buff");
-    feedback.GetDef().At(Id::SendPingFailed).string.SetId("Feedback_Ping");
+    feedback.GetDef().At(FeedbackId::TargetConstraintFailedHasBuffs).string.SetId("Feedback_Buff");
+    feedback.GetDef().At(FeedbackId::SendPingFailed).string.SetId("Feedback_Ping");
     feedback.BeginFeedback();
-    feedback.AddFeedback(Id::TargetConstraintFailedHasBuffs, "Frost");
+    feedback.AddFeedback(FeedbackId::TargetConstraintFailedHasBuffs, "Frost");
     feedback.EndFeedback("Test");
     EXPECT_STREQ("Target must be under Frost", feedback.GetLastText());
 
     // Without a feedback system the client shows nothing; with one, a bracket of the one id.
     EXPECT_EQ(nullptr, client.GetInputFeedbackSystem());
-    client.WorldClient::ShowInputFeedback(Id::SendPingFailed);
-    EXPECT_EQ(Id::TargetConstraintFailedHasBuffs, feedback.GetLastId());
+    client.WorldClient::ShowInputFeedback(FeedbackId::SendPingFailed);
+    EXPECT_EQ(FeedbackId::TargetConstraintFailedHasBuffs, feedback.GetLastId());
     client.SetInputFeedbackSystem(&feedback);
-    client.WorldClient::ShowInputFeedback(Id::SendPingFailed);
-    EXPECT_EQ(Id::SendPingFailed, feedback.GetLastId());
+    client.WorldClient::ShowInputFeedback(FeedbackId::SendPingFailed);
+    EXPECT_EQ(FeedbackId::SendPingFailed, feedback.GetLastId());
     EXPECT_STREQ("Wait a moment", feedback.GetLastText());
     // Every parameter the texts use was given.
     EXPECT_TRUE(capture.Errors().empty());
