@@ -65,6 +65,8 @@ allowed_presentation_headers=(
   'Game/WorldClient/WorldClientPingLimiter.h'
   'Game/WorldClient/WorldClientVoiceChat.h'
   'Game/Effect/IWorldEffects.h'
+  # The hook on which a unit's own parts show their effects.
+  'Game/Effect/EntityEffectHook.h'
   # Enumerations.
   'Game/Effect/WorldEffectBasisSpace.h'
   'Game/Effect/WorldEffectClientVisibility.h'

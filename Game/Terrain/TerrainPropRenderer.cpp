@@ -15,6 +15,7 @@
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Utility/Output.h"
 #include "Game/Render/MeshShaderParams.h"
+#include "Game/Terrain/TerrainPropDef.h"
 #include "Game/Terrain/TerrainProps.h"
 #include "Game/Terrain/TerrainSubPatches.h"
 #include "Game/Terrain/TerrainSurface.h"
