@@ -81,6 +81,9 @@ void UnitEffects::Update()
 {
     if (!ASSERT_AS(IsInClientWorld(), "thisEntity->WorldClient() != NULL"))
         return;
+    // A unit that has not been created into its world, or has left it, has no hook bound.
+    if (Hook(UnitStatusEffectType::Stunned).GetOwnerEntity() == nullptr)
+        return;
     for (EntityEffectHook& hook : flairHooks)
         hook.Update();
     for (int32_t i = 0; i < statusHooks.Count(); ++i)
