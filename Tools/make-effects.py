@@ -511,6 +511,132 @@ BLADE_GLINT = {
 EFFECTS["Blade_Glint"] = BLADE_GLINT
 
 
+# Unit effects --------------------------------------------------------------------------------
+# What a unit wears by itself: a marker for each status (stunned, silenced, rooted, feared, hasted,
+# slowed, healing reduced, being revealed, a tower's target), the sparks that gather and burst when
+# a hero casts (and their frosted twins for the Frost skins) and a skin's flair. A marker shows for
+# as long as its owner keeps it (no emitter runs out) and fades once the owner lets it go.
+
+
+def marker(color, kind, width=0.3):
+    """A looping marker of one colour: "orbit" (sparks circling the node), "pulse" (a glow that
+    swells again and again), "rise" (motes drifting up), "fall" (drops sinking), "ground" (rings
+    spreading on the ground) or "streak" (ribbons trailing behind)."""
+    particle = {"color": color, "width": (width, width), "textureName0": "soft_glow"}
+    emitter = {"id": 0, "name": kind.capitalize(), "node": 0, "emit": {"rate0": (8.0, 8.0), "fadeInTime": 0.2},
+               "particle": particle}
+    node = {"id": 0, "name": "Marker"}
+    modifiers = [{"id": 0, "name": "Fade", "type": "Alpha", "kind": dict(FADE_OUT, changeRate=(1.5, 2.0)),
+                  "timeContext": "After", "time": (0.3, 0.3), "emitters": [0]}]
+    if kind == "orbit":
+        emitter.update(type="Ring", shape={"useEdge": True, "radiusX": (0.35, 0.35), "radiusY": (0.35, 0.35),
+                                           "tangentialVelocity": (2.0, 2.0), "angleRangeBehavior": "SequenceLoop",
+                                           "angleRangeSequenceSize": 5})
+        particle.update(areAttachedToEmitter=True, duration=(0.6, 0.6), textureName0="",
+                        textureAnimationName="spark_burst", textureAnimationFps=(8.0, 8.0))
+        node["rotation"] = Z_UP
+    elif kind == "pulse":
+        emitter.update(type="Point")
+        emitter["emit"]["rate0"] = (2.0, 2.0)
+        particle.update(areAttachedToEmitter=True, duration=(0.5, 0.5),
+                        shaderIdForBillboard="Billboard_AdditiveZDisabled")
+        modifiers.append({"id": 1, "name": "Swell", "type": "Size",
+                          "kind": {"widthChangeRate": (1.0, 1.0), "heightChangeRate": (1.0, 1.0),
+                                   "stopWidth": (width * 2.0, width * 2.0), "stopHeight": (width * 2.0, width * 2.0)},
+                          "emitters": [0]})
+    elif kind == "rise":
+        emitter.update(type="Plane", shape={"rangeX": (-0.3, 0.3), "rangeY": (-0.3, 0.3),
+                                            "planeNormalVelocity": (0.5, 0.9)})
+        particle.update(duration=(0.8, 1.1))
+        node["rotation"] = Z_UP
+    elif kind == "fall":
+        emitter.update(type="Plane", shape={"rangeX": (-0.3, 0.3), "rangeY": (-0.3, 0.3)})
+        particle.update(duration=(0.6, 0.8), mass=(1.0, 1.0))
+        node["rotation"] = Z_UP
+        modifiers.append({"id": 1, "name": "Sink", "type": "Push", "kind": {"forceDirectionVector": (0.0, -2.0, 0.0)},
+                          "emitters": [0]})
+    elif kind == "ground":
+        emitter.update(type="Point")
+        emitter["emit"]["rate0"] = (1.0, 1.0)
+        particle.update(areAttachedToEmitter=True, duration=(1.0, 1.0), type="Decal", textureName0="ground_ring",
+                        shaderIdForDecal="Decal_Additive")
+        modifiers.append({"id": 1, "name": "Widen", "type": "Size",
+                          "kind": {"widthChangeRate": (0.6, 0.6), "heightChangeRate": (0.6, 0.6),
+                                   "stopWidth": (width * 1.5, width * 1.5), "stopHeight": (width * 1.5, width * 1.5)},
+                          "emitters": [0]})
+    elif kind == "streak":
+        emitter.update(type="Ring", shape={"radiusX": (0.25, 0.25), "radiusY": (0.25, 0.25)})
+        emitter["emit"]["rate0"] = (30.0, 30.0)
+        particle.update(duration=(0.3, 0.3), type="Trail", textureName0="trail_streak")
+        node["rotation"] = Z_UP
+    else:
+        raise ValueError("unknown marker kind " + kind)
+    return {"zoom": 4.0, "emitters": [emitter], "nodes": [node], "modifiers": modifiers}
+
+
+def cast_gather(color):
+    """Sparks drawn in to the caster's hand as a cast begins."""
+    return {
+        "zoom": 3.0,
+        "emitters": [
+            {"id": 0, "name": "Drawn", "type": "Sphere", "node": 0,
+             "shape": {"radiusX": (0.5, 0.5), "radiusY": (0.5, 0.5), "radiusZ": (0.5, 0.5),
+                       "radialVelocity": (-1.2, -1.0)},
+             "emit": {"duration": (0.3, 0.3), "rate0": (50.0, 50.0)},
+             "particle": {"duration": (0.4, 0.4), "color": color, "width": (0.12, 0.18),
+                          "textureAnimationName": "spark_burst", "textureAnimationFps": (10.0, 10.0)}},
+        ],
+        "nodes": [{"id": 0, "name": "Hand"}],
+        "modifiers": [
+            {"id": 0, "name": "Fade", "type": "Alpha", "kind": dict(FADE_OUT, changeRate=(2.5, 2.5)),
+             "timeContext": "After", "time": (0.2, 0.2), "emitters": [0]},
+        ],
+    }
+
+
+def cast_release(color):
+    """A flash and a ring of sparks bursting from the caster as the cast goes off."""
+    return {
+        "zoom": 4.0,
+        "emitters": [
+            {"id": 0, "name": "Burst", "type": "Ring", "node": 0,
+             "shape": {"useEdge": True, "radiusX": (0.2, 0.2), "radiusY": (0.2, 0.2), "radialVelocity": (2.5, 3.5),
+                       "angleRangeBehavior": "SequenceLoop", "angleRangeSequenceSize": 12},
+             "emit": burst(12.0, 12.0),
+             "particle": {"duration": (0.4, 0.5), "color": color, "width": (0.15, 0.2), "textureName0": "soft_glow"}},
+            {"id": 1, "name": "Flash", "type": "Point", "node": 0,
+             "emit": burst(1.0, 1.0),
+             "particle": {"duration": (0.2, 0.2), "color": color, "width": (0.7, 0.7), "textureName0": "soft_glow",
+                          "shaderIdForBillboard": "Billboard_AdditiveZDisabled", "renderLayer": 1}},
+        ],
+        "nodes": [{"id": 0, "name": "Release", "rotation": Z_UP}],
+        "modifiers": [
+            {"id": 0, "name": "Fade", "type": "Alpha", "kind": dict(FADE_OUT, changeRate=(2.5, 3.0)),
+             "emitters": [0, 1]},
+        ],
+    }
+
+
+UNIT_EFFECTS = {
+    "Status_Stunned": marker("ffffef5f", "orbit", 0.15),
+    "Status_Silenced": marker("ffbf7fff", "pulse", 0.35),
+    "Status_Rooted": marker("ff7fbf3f", "ground", 1.2),
+    "Status_Feared": marker("ff8f3fbf", "rise", 0.2),
+    "Status_Hasted": marker("ff9fefff", "streak", 0.08),
+    "Status_Slowed": marker("ff5f8fff", "fall", 0.12),
+    "Status_HealingReduced": marker("ffff3f3f", "fall", 0.1),
+    "Status_Revealed": marker("ffffaf3f", "pulse", 0.25),
+    "Status_TowerTargetHero": marker("ffff2f2f", "ground", 1.4),
+    "Status_TowerTargetOther": marker("ffff9f2f", "pulse", 0.3),
+    "Cast_Gather": cast_gather("ffffdf7f"),
+    "Cast_Release": cast_release("ffffcf5f"),
+    "Cast_Gather_Frost": cast_gather("ffbfefff"),
+    "Cast_Release_Frost": cast_release("ff7fcfff"),
+    "Flair_Ember_Wisps": marker("ffff7f2f", "rise", 0.1),
+}
+EFFECTS.update(UNIT_EFFECTS)
+
+
 # Textures ------------------------------------------------------------------------------------
 
 SPARK_FRAME = 32

@@ -52,6 +52,25 @@ def write_bank(name, channels):
         bank.writeframes(bytes(frames))
 
 
+def write_unit_effect_banks():
+    """The sounds of what a unit wears by itself: each status as it comes on, a level gained, a
+    tower taking aim, and a hero's cast as it gathers and goes off (with a colder twin for Frost)."""
+    write_bank("status_stunned", [sequence([1046.5, 1174.7, 1046.5], 0.06, 0.3)])
+    write_bank("status_silenced", [tone([392.0, 466.2], 0.25, 0.35, decay=6.0)])
+    write_bank("status_rooted", [tone([98.0, 147.0], 0.35, 0.5, decay=8.0)])
+    write_bank("status_feared", [sequence([311.1, 277.2, 233.1], 0.1, 0.3)])
+    write_bank("status_hasted", [sequence([659.3, 880.0, 1174.7], 0.05, 0.3)])
+    write_bank("status_slowed", [sequence([440.0, 349.2, 261.6], 0.09, 0.3)])
+    write_bank("status_healing_reduced", [tone([207.7, 220.0], 0.3, 0.35, decay=5.0)])
+    write_bank("status_revealed", [tone([1318.5], 0.2, 0.25, decay=10.0)])
+    write_bank("tower_target_hero", [sequence([987.8, 987.8], 0.1, 0.45)])
+    write_bank("tower_target_other", [tone([740.0], 0.08, 0.2, decay=20.0)])
+    write_bank("hero_level_up", [sequence([523.25, 659.25, 783.99, 1046.5], 0.1, 0.4)])
+    write_bank("cast_gather", [tone([330.0, 495.0], 0.3, 0.3, attack=0.2, release=0.05)])
+    write_bank("cast_release", [tone([220.0, 330.0, 441.0], 0.3, 0.5, decay=10.0)])
+    write_bank("cast_release_frost", [tone([1760.0, 2217.5], 0.3, 0.3, decay=10.0)])
+
+
 def main():
     os.makedirs(SOUND_FOLDER, exist_ok=True)
     write_bank("ui_click", [tone([1800.0], 0.06, 0.5, decay=40.0, release=0.01)])
@@ -79,6 +98,7 @@ def main():
     left = sequence([146.83, 174.61, 220.0, 174.61] * 4, 0.25, 0.3)
     right = sequence([220.0, 261.63, 329.63, 261.63] * 4, 0.25, 0.3)
     write_bank("music_match", [left, right])
+    write_unit_effect_banks()
 
 
 if __name__ == "__main__":

@@ -232,9 +232,8 @@ def unit_animation_facts(path):
     return facts
 
 
-def write_ability_animation_flags(path, animated):
-    """An ability animates ("hasAnimations") exactly when a figure shows it, so that every skin of a
-    unit whose ability animates carries its animations."""
+def rewrite_entity_lines(path, rewrite):
+    """Rewrites each line of an entity file as rewrite(entity name, line) answers it."""
     with open(path, "rb") as file:
         lines = file.read().decode("utf-8").split("\r\n")
     name = None
@@ -242,22 +241,94 @@ def write_ability_animation_flags(path, animated):
         match = re.match(r'entityName "(.*)"$', line)
         if match:
             name = match.group(1)
-        if re.match(r"\t\thasAnimations (true|false)$", line):
-            lines[i] = "\t\thasAnimations %s" % ("true" if name in animated else "false")
+        lines[i] = rewrite(name, line)
     with open(path, "wb") as file:
         file.write("\r\n".join(lines).encode("utf-8"))
 
 
-def effects_lines(unit, group):
-    """The skin's effects: its scale, no flair effects and no aliases of its own."""
-    return ["\teffects",
-            "\t\teffectRenderScale 1",
-            '\t\tdefenseType ""',
-            "\t\tflairEffectDefCount 0",
-            "\t\taliasTable",
-            "\t\t\taliasCount 0",
-            "\t\tgroundTypeAliasTable",
-            "\t\t\taliasCount 0"]
+def write_ability_animation_flags(path, animated):
+    """An ability animates ("hasAnimations") exactly when a figure shows it, so that every skin of a
+    unit whose ability animates carries its animations."""
+    def rewrite(name, line):
+        if re.match(r"\t\thasAnimations (true|false)$", line):
+            return "\t\thasAnimations %s" % ("true" if name in animated else "false")
+        return line
+    rewrite_entity_lines(path, rewrite)
+
+
+# The effects a hero's casts show, per skin group: (effect, sound) as a cast starts and as it goes off.
+CAST_EFFECTS = {
+    "Default": {"Start": ("Cast_Gather", "cast_gather"), "Execute": ("Cast_Release", "cast_release")},
+    "Frost": {"Start": ("Cast_Gather_Frost", "cast_gather"), "Execute": ("Cast_Release_Frost", "cast_release_frost")},
+}
+# The flair effects a skin wears (effect, sound, attach point), by skin name.
+FLAIRS = {
+    skin_name("Hero_Emberlyn", "Default"): [("Flair_Ember_Wisps", "", "RightHand")],
+}
+
+
+def hero_abilities(unit, facts):
+    """The abilities that are a hero's own (its spells and its own attack), in its list's order; none
+    for a unit that is no hero."""
+    if not unit.startswith("Hero_"):
+        return []
+    own = unit[len("Hero_"):]
+    return [ability for ability in facts[unit][0]
+            if ability.startswith("Ability_%s_" % own) or ability == "Ability_Attack_" + own]
+
+
+def cast_alias(ability, moment):
+    """The effect alias an ability names for a moment of its use ("Start" or "Execute")."""
+    return "%s_%s" % (ability[len("Ability_"):], moment)
+
+
+def alias_lines(name, effect, sound):
+    return ["\t\t\talias",
+            '\t\t\t\tname "%s"' % name,
+            "\t\t\t\tcanPlayIfNotDetected false",
+            "\t\t\t\teffectLevelCount 1",
+            "\t\t\t\teffectLevel",
+            '\t\t\t\t\teffectId "%s"' % effect,
+            "\t\t\t\t\tminLevel 0",
+            "\t\t\t\tsoundLevelCount 1",
+            "\t\t\t\tsoundLevels",
+            '\t\t\t\t\tsoundId "%s"' % sound,
+            "\t\t\t\t\tminLevel 0"]
+
+
+def effects_lines(unit, group, facts):
+    """The skin's effects: its scale, its flair effects, and for a hero an alias for the start and
+    the execution of each of its own abilities; the Frost skin overrides each of them."""
+    flairs = FLAIRS.get(skin_name(unit, group), [])
+    lines = ["\teffects",
+             "\t\teffectRenderScale 1",
+             '\t\tdefenseType ""',
+             "\t\tflairEffectDefCount %d" % len(flairs)]
+    for effect, sound, point in flairs:
+        lines += ["\t\tflairEffectDef",
+                  '\t\t\teffectId "%s"' % effect,
+                  '\t\t\tsoundId "%s"' % sound,
+                  "\t\t\tcanPlayIfNotDetected false",
+                  '\t\t\tattachPoint "%s"' % point]
+    abilities = hero_abilities(unit, facts)
+    lines += ["\t\taliasTable", "\t\t\taliasCount %d" % (2 * len(abilities))]
+    for ability in abilities:
+        for moment, (effect, sound) in CAST_EFFECTS[group].items():
+            lines += alias_lines(cast_alias(ability, moment), effect, sound)
+    return lines + ["\t\tgroundTypeAliasTable",
+                    "\t\t\taliasCount 0"]
+
+
+def write_ability_effect_aliases(path, abilities):
+    """A hero's own ability names the aliases of its start and its execution; every other ability
+    names none."""
+    def rewrite(name, line):
+        for moment in ("Start", "Execute"):
+            if re.match(r'\t\t%sEffectAliasId ".*"$' % moment.lower(), line):
+                alias = cast_alias(name, moment) if name in abilities else ""
+                return '\t\t%sEffectAliasId "%s"' % (moment.lower(), alias)
+        return line
+    rewrite_entity_lines(path, rewrite)
 
 
 # The add-ons a skin always carries (Data/Entity/Addons.entity), by skin.
@@ -278,7 +349,7 @@ def skin_entity_lines(unit, group, facts):
             ] + addons_lines(unit, group) + [
             "\tui",
             '\t\tinGameOverrideName ""',
-            '\t\tinGameOverrideDesc ""'] + effects_lines(unit, group) + [
+            '\t\tinGameOverrideDesc ""'] + effects_lines(unit, group, facts) + [
             "\tfrontEnd",
             '\t\tambientSoundId ""',
             '\t\tselectedSoundId ""',
@@ -322,6 +393,8 @@ def main():
     write_skins(os.path.join(data, "Entity", "Skins.entity"), units, facts)
     write_ability_animation_flags(os.path.join(data, "Entity", "Abilities.entity"),
                                   {ability for unit in units for ability in animated_abilities(unit, facts)})
+    write_ability_effect_aliases(os.path.join(data, "Entity", "Abilities.entity"),
+                                 {ability for unit in units for ability in hero_abilities(unit, facts)})
     write_manifest(os.path.join(data, "Entity", "_EntityManifest.entityManifest"))
     for index, language in enumerate(make_unit_ui.LANGUAGES):
         make_unit_ui.write_strings(os.path.join(data, "String", language + ".string"),

@@ -14,6 +14,7 @@
 #include "Core/Sound/SoundInstance.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/Utility/Output.h"
+#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -242,10 +243,7 @@ float EntityEffectHook::GetRenderScale()
 {
     Entity* unit = OwnerUnit();
     const IUnit* owner = unit != nullptr ? unit->IUnit() : nullptr;
-    if (owner == nullptr)
-        return 1.0f;
-    const ISkinDef* skin = owner->skins.GetCurrentSkinDef();
-    return owner->render.GetVisualScale() * (skin != nullptr ? skin->effects.effectRenderScale : 1.0f);
+    return owner != nullptr ? owner->effects.GetEffectRenderScale() : 1.0f;
 }
 
 void EntityEffectHook::OnEffectRemoved(Effect&)
@@ -350,7 +348,12 @@ EffectSystem* EntityEffectHook::FindEffectSystem() const
     // The effects of an owner in a match run in its client's view. A proxy's viewer hands its own
     // effect system to the unit's effects, which answer here once they join the unit.
     const WorldClient* client = HookOwnerClient(_ownerEntity);
-    return client != nullptr ? client->GetEffectSystem() : nullptr;
+    if (client != nullptr)
+        return client->GetEffectSystem();
+    const Entity* unit = OwnerUnit();
+    const IWorldEffects* viewer =
+        unit != nullptr && unit->IUnit() != nullptr ? unit->IUnit()->effects.GetWorldEffects() : nullptr;
+    return viewer != nullptr ? viewer->GetEffectSystem() : nullptr;
 }
 
 int32_t EntityEffectHook::CurrentFrameCount() const

@@ -26,7 +26,12 @@ public:
     // A kept spawn sound fades out over this when its effect ends or the hook lets go.
     static constexpr float kSpawnSoundFadeSeconds = 0.5f;
 
-    explicit EntityEffectHook(EntityType ownerType = EntityType::Unit);
+    // Of a unit, as most owners' hooks are (and as fixed arrays of hooks are built).
+    EntityEffectHook()
+        : EntityEffectHook(EntityType::Unit)
+    {
+    }
+    explicit EntityEffectHook(EntityType ownerType);
     // The owner has unbound the hook by now ("ownerEntity == NULL", "spawnSoundInstance == NULL").
     ~EntityEffectHook() override;
 

@@ -2,6 +2,7 @@
 // nothing here feeds back into the simulation. A world without a view has none and plays nothing.
 #pragma once
 
+class EffectSystem;
 class Entity;
 class PlayPointEffectParams;
 class PlayProjectileEffectParams;
@@ -25,4 +26,6 @@ public:
     // it run out; canPlayIfNotDetected shows it on an owner the client does not detect.
     virtual void PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected) = 0;
     virtual void StopBuffEffects(const Entity& buff) = 0;
+    // Where the effects run; a front-end viewer hands its own to the proxies it shows.
+    virtual EffectSystem* GetEffectSystem() const { return nullptr; }
 };

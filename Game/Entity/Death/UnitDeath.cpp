@@ -129,6 +129,7 @@ void UnitDeath::MakeDead(DeathType type, Entity* damageDealer, int32_t damageDea
             world.Simulation().AddDeadUnit(thisEntity, type, damageDealer, damageDealerOwnerIndex, damageInfo,
                                            proxyRootSourceAbility, proxySourceAbility);
             thisEntity->IUnit()->eventPhysics.Stop(UnitEventPhysicsStopType::MadeDead);
+            thisEntity->IUnit()->effects.StopAllEffects();
             Entity* wave = thisEntity->IUnit()->waveMember.Wave();
             if (wave != nullptr)
                 wave->IUnit()->wave.RemoveUnit(thisEntity);
@@ -434,6 +435,7 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
         unit.basis.SetBasis(basis, true);
     }
     events.OnCurrentSpawnerRespawn(*thisEntity);
+    unit.effects.CancelCleanUp();
     GetDamagePresentation().RestartEffects(*thisEntity);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitMadeAlive(*thisEntity);

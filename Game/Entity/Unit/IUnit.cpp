@@ -3,6 +3,7 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/String/SearchText.h"
 #include "Core/Utility/Output.h"
+#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
@@ -26,6 +27,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , movePhysics(thisEntity, def->movePhysics, basis)
     , eventPhysics(thisEntity)
     , animator(*this)
+    , effects(thisEntity)
     , experience(*this, def->experience)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
@@ -207,6 +209,10 @@ void IUnit::OnCreated(const CreateUnitParams* params)
             animator.SetShouldPlaySpawn(params->animatorFlag);
         animator.OnCreated();
     }
+    {
+        ProfilerScope scope("effects.OnCreated");
+        effects.OnCreated();
+    }
     if (!thisEntity->IsProxy() && thisEntity->World() != nullptr)
     {
         ProfilerScope scope("render.OnCreated");
@@ -227,7 +233,7 @@ void IUnit::OnReleased()
     damage.ClearPendingDamage();
     detect.Release();
     abilityDetect.ClearReveals();
-    // Then effects let go of the world here.
+    effects.OnReleased();
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
     // Then the floating text lets go of the world here, and the mesh goes with the animation that
     // played on it.
@@ -274,6 +280,7 @@ void IUnit::TeardownProxy()
     ASSERT(thisEntity->IsProxy());
     animator.Reset();
     mesh.DestroyMesh();
+    effects.OnReleased();
     // The addons, the abilities and the dialog of the proxy go here.
 }
 
@@ -298,7 +305,13 @@ void IUnit::RestoreNonArchivableState()
     // The abilities in use, restored after the units, show their animations again.
     animator.Reset();
     mesh.RecreateMesh();
-    // The effects and the capture target's effect hook return here.
+    // Nothing of the effects is archived: they are built again from the definitions, and the
+    // statuses show again at their next change.
+    effects.OnReleased();
+    effects.OnCreated();
+    effects.SetWorldEffects(IWorldEffects::Of(thisEntity->World()));
+    effects.SetupMetaEffect();
+    // The capture target's effect hook returns here.
     animator.RestoreNonArchivableState();
 }
 
@@ -307,7 +320,10 @@ void IUnit::PreloadResources()
     // A proxy stands for every unit of its definition: it loads the meshes of every skin group.
     if (mesh.ShouldHaveMesh())
         mesh.LoadResources(thisEntity->IsProxy());
-    // The skin groups' addons, animator, dialog, effects and footsteps, then the spawners',
+    // A unit that wears no skin yet has no group to preload.
+    if (thisEntity->IsProxy() || skins.SkinGroupIndex() != -1)
+        effects.PreloadResources(!thisEntity->IsProxy());
+    // The skin groups' addons, animator, dialog and footsteps, then the spawners',
     // abilities', capture target's and meta data's resources, are preloaded here.
 }
 
@@ -316,8 +332,9 @@ void IUnit::UpdateVisiblePresentation()
     const World* world = thisEntity->World();
     if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
-    // Addons and effects update what shows here, before the buffs', the abilities' and, after the
-    // capture target's, the animator's effect hooks.
+    effects.Update();
+    // Addons update what shows here, before the buffs', the abilities' and, after the capture
+    // target's, the animator's effect hooks.
     buffs.UpdateEffectHooks();
     abilities.UpdateEffectHooks();
     animator.UpdateEffectHook();
@@ -349,6 +366,7 @@ FixedString<kEntityTextCapacity> IUnit::DescribeUnit() const
 // joins the unit.
 void IUnit::OnTraitCountCrossedZero()
 {
+    effects.OnTraitsChanged();
 }
 void IUnit::StopUsingAttackAbility(UnitTrait reason)
 {

@@ -34,6 +34,7 @@
 #include "Game/Entity/Unit/UnitCreepCamp.h"
 #include "Game/Entity/Unit/UnitCreepCampSpawner.h"
 #include "Game/Entity/Unit/UnitDetect.h"
+#include "Game/Entity/Unit/UnitEffects.h"
 #include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
@@ -139,6 +140,8 @@ public:
     UnitMovePhysics movePhysics;
     UnitEventPhysics eventPhysics;
     UnitAnimator animator;
+    // Presentation only: neither archived nor summed.
+    UnitEffects effects;
     UnitExperience experience;
     UnitOwnership ownership;
     UnitDetect detect;

@@ -355,6 +355,7 @@ void UnitAttributes::RecalculateModifierState()
     accumulator.Finish(g_worldConst->unit.lesserStackedSlowReductionScalar, next);
     modifierState = next;
     sources.OnModifierStateChanged(unit);
+    unit.effects.OnAttributesChanged();
 }
 
 void UnitAttributes::Read(Archive& archive)

@@ -236,12 +236,14 @@ const UnitSkinGroupDef* UnitSkins::SkinGroupDef() const
 void UnitSkins::OnSkinChanged()
 {
     // The mesh follows the skin on a proxy or a client world only, and the animator starts afresh
-    // on it; the dialog, effect hooks and add-ons follow here as they join. The world's state is
+    // on it, and the effects wear the new skin's flairs; the dialog and add-ons follow here as they
+    // join. The world's state is
     // the two indexes alone.
     if (thisEntity->IUnit() != nullptr)
     {
         thisEntity->IUnit()->mesh.RecreateMesh();
         thisEntity->IUnit()->animator.OnSkinChanged();
+        thisEntity->IUnit()->effects.OnSkinChanged();
     }
 }
 

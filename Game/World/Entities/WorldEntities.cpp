@@ -8,6 +8,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
+#include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Addon/IAddon.h"
@@ -184,7 +185,7 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         part.experience.SetLevel(params.level, false);
     if (params.extraAbility != nullptr && ASSERT(params.extraAbility->Def() != NULL))
         part.abilities.SetDynamicAbility(CreateAbility(params.extraAbility->Def(), nullptr, unit));
-    // The meta effect is set up here.
+    part.effects.SetupMetaEffect();
     part.ai.SetupAi();
     if (params.postDeathBehavior != UnitPostDeathBehavior::Invalid)
         part.death.SetPostDeathBehavior(params.postDeathBehavior);
@@ -200,7 +201,9 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
         const char* metaGroupName = params.metaEntity != nullptr ? params.metaEntity->skinGroupName.GetBuffer() : "";
         part.skins.SetSkinWithGroupName(metaGroupName[0] != '\0' ? metaGroupName : params.skinGroupName.GetName());
     }
-    // On a client world, the world effects and add-ons are set up here.
+    if (world->GetWorldClient() != nullptr)
+        part.effects.SetWorldEffects(IWorldEffects::Of(world));
+    // On a client world, the add-ons are set up here.
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
     part.abilities.ResetResourcePoints();

@@ -100,7 +100,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
                 EXPECT_TRUE(dataSystem.GetAddress("Sound", ".fsb", fileName, def.id, true).IsValid());
         }
     }
-    EXPECT_EQ(soundCount, 12);
+    EXPECT_EQ(soundCount, 26);
     EXPECT_TRUE(capture.IsClean());
 
     dataSystem.TeardownProvider();

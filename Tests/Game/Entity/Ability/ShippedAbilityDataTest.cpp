@@ -11,6 +11,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
+#include "Game/World/Action/Operator/PlayProjectileEffectFromSecondaryEntityOperatorAtomic.h"
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Entities/WorldEntities.h"
@@ -83,7 +84,8 @@ TEST(ShippedAbilityDataTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
     EXPECT_EQ(capture.Errors(), std::vector<std::string>());
     EXPECT_EQ(capture.Asserts(), std::vector<std::string>());
 
-    // Each attack strikes its target within a range, with damage.
+    // Each attack strikes its target within a range, with damage; a missile shows its flight from
+    // the attacker to the target and its hit.
     for (const char* name : kAttacks)
     {
         SCOPED_TRACE(name);
@@ -93,8 +95,16 @@ TEST(ShippedAbilityDataTest, EveryShippedAbilityLoadsAndValidatesWithoutAReport)
         const auto& single = static_cast<const UseEntityOperatorsOnSingleEntityAtomic&>(*attack.activeAction.atomic);
         EXPECT_EQ(single.primaryActor, WorldActionActor::Target);
         EXPECT_TRUE(single.range.hasRange);
-        ASSERT_EQ(single.operators.entries.Count(), 1);
+        const bool isMissile = std::string(name) != "Ability_Attack_Melee";
+        ASSERT_EQ(single.operators.entries.Count(), isMissile ? 2 : 1);
         EXPECT_EQ(single.operators.entries[0].entityOperator.operatorType, WorldActionEntityOperatorType::ApplyDamage);
+        if (!isMissile)
+            continue;
+        const WorldActionEntityOperator& flight = single.operators.entries[1].entityOperator;
+        ASSERT_EQ(flight.operatorType, WorldActionEntityOperatorType::PlayProjectileEffectFromSecondaryEntity);
+        const auto& played = static_cast<const PlayProjectileEffectFromSecondaryEntityOperatorAtomic&>(*flight.atomic);
+        EXPECT_STREQ(played.effects.travelEffectId.GetName(), "Trailing_Projectile");
+        EXPECT_STREQ(played.effects.hitEffectId.GetName(), "Hit_Spark");
     }
 }
 
