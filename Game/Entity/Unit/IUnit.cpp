@@ -27,8 +27,10 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , eventPhysics(thisEntity)
     , animator(*this)
     , experience(*this, def->experience)
+    , footsteps(*this)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
+    , dialog(*this)
     , abilityDetect(thisEntity)
     , abilities(thisEntity, *this, def->abilities)
     , damage(thisEntity, def->damage)
@@ -210,6 +212,7 @@ void IUnit::OnCreated(const CreateUnitParams* params)
         ProfilerScope scope("render.OnCreated");
         render.RandomizeScale();
     }
+    dialog.Setup();
     if (def->waveSpawner.isWaveSpawner && !thisEntity->IsProxy())
     {
         ProfilerScope scope("waveSpawner.OnCreated");
@@ -232,7 +235,8 @@ void IUnit::OnReleased()
     animator.Reset();
     mesh.DestroyMesh();
     orders.ClearOrders();
-    // Then the effect hooks and dialog let go of the world here, in this order.
+    // Then the effect hooks let go of the world here, then the dialog.
+    dialog.ResetStates();
     creepCamp.OnReleased();
     creepCampSpawner.OnReleased();
     abilities.ReleaseAbilities();
@@ -271,7 +275,8 @@ void IUnit::TeardownProxy()
     ASSERT(thisEntity->IsProxy());
     animator.Reset();
     mesh.DestroyMesh();
-    // The addons, the abilities and the dialog of the proxy go here.
+    // The addons and the abilities of the proxy go here.
+    dialog.ResetStates();
 }
 
 void IUnit::OnDefChanged()
@@ -304,7 +309,14 @@ void IUnit::PreloadResources()
     if (mesh.ShouldHaveMesh())
         mesh.LoadResources(thisEntity->IsProxy());
     // The skin groups' addons, animator, dialog, effects and footsteps, then the spawners',
-    // abilities', capture target's and meta data's resources, are preloaded here.
+    // abilities', capture target's and meta data's resources, are preloaded here. A unit the world
+    // has not dressed yet has no group to load.
+    const bool allSkinGroups = thisEntity->IsProxy();
+    if (allSkinGroups || skins.SkinGroupIndex() != -1)
+    {
+        dialog.PreloadResources(!allSkinGroups);
+        footsteps.PreloadResources(!allSkinGroups);
+    }
 }
 
 void IUnit::UpdateVisiblePresentation()
