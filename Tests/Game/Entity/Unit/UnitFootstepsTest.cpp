@@ -8,6 +8,7 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAnimationFootstepKeyframe.h"
+#include "Game/WorldClient/WorldClientUnitKeyframePlayer.h"
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeSoundSystem.h"
@@ -245,4 +246,14 @@ TEST_F(UnitFootstepsTest, FeetBuiltForAnEarlierUnitWarnWhenTheSkinLoadsAgain)
               prints.end());
     // Nothing is built twice.
     EXPECT_EQ(Proxy("Test_Feet")->IUnit()->Def()->skins.GetFirstSkinDefOfGroup("Frost")->footsteps.footDefs.Count(), 2);
+}
+
+TEST_F(UnitFootstepsTest, TheClientWorldsKeyFramePlayerSoundsTheStep)
+{
+    Entity* unit = UnitOnGround(WorldGroundMaterialType::Grass);
+    WorldClientUnitKeyframePlayer player;
+    player.PlayFootstep(*unit, Step(UnitFootType::Right, UnitFootStepType::Walk));
+    ASSERT_EQ(effects.played.size(), 1u);
+    EXPECT_EQ(effects.played[0].sound, "step_right");
+    EXPECT_EQ(effects.played[0].sourcePoint, UnitMeshPointGroupId::RightFoot);
 }
