@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the game's sound banks: short tones as 16-bit PCM WAV files under
-Data/Sound with the ".fsb" extension the sound definitions name. Run it from
-anywhere; the output is the same on every run, and the files are committed."""
+Data/Sound with the ".fsb" extension the sound definitions name, and the set of
+the units' footstep and voice-line definitions (Data/Sound/Unit.sound, listed in
+the sound manifest). Run it from anywhere; the output is the same on every run,
+and the files are committed."""
 
 import math
 import os
@@ -71,6 +73,84 @@ def write_unit_effect_banks():
     write_bank("cast_release_frost", [tone([1760.0, 2217.5], 0.3, 0.3, decay=10.0)])
 
 
+def noise_burst(seed, seconds, amplitude, decay, smoothing):
+    """A short thud of filtered noise from a fixed-seed generator, so every run writes the same bytes."""
+    state = seed
+    value = 0.0
+    samples = []
+    for i in range(int(seconds * RATE)):
+        state = (state * 1103515245 + 12345) % 2147483648
+        white = state / 1073741824.0 - 1.0
+        value += (white - value) * smoothing
+        t = i / RATE
+        samples.append(value * amplitude * envelope(t, seconds, 0.002, 0.02) * math.exp(-decay * t))
+    return samples
+
+
+# Footsteps: (sound id, bank, noise seed, smoothing); soft ground is duller than stone. "step_dirt"
+# sounds where a foot has no sound of the ground's own.
+FOOTSTEP_SOUNDS = (
+    ("step_dirt", "step_dirt", 11, 0.25),
+    ("step_grass", "step_grass", 23, 0.12),
+    ("step_path", "step_path", 37, 0.3),
+    ("step_stone", "step_stone", 41, 0.6),
+    ("step_water", "step_water", 53, 0.08),
+)
+
+# The heroes' voice lines: (sound id, bank, notes, type); a hero's own lines are heard by its player
+# alone, its death by everyone who sees it.
+VOICE_SOUNDS = (
+    ("vo_hero_selected", "vo_hero_selected", (392.0, 493.88), "VoiceSolo"),
+    ("vo_hero_move", "vo_hero_move", (329.63, 392.0), "VoiceSolo"),
+    ("vo_hero_attack", "vo_hero_attack", (293.66, 220.0), "VoiceSolo"),
+    ("vo_hero_death", "vo_hero_death", (261.63, 196.0, 146.83), "VoiceGroup"),
+    ("vo_hero_no_mana", "vo_hero_no_mana", (246.94, 246.94), "VoiceSolo"),
+    ("vo_hero_cooldown", "vo_hero_cooldown", (220.0, 233.08), "VoiceSolo"),
+)
+
+
+def sound_def_lines(sound_id, sound_type, start_volume, max_instances, is3d, fade, banks):
+    lines = ["soundDef",
+             '\tid "%s"' % sound_id,
+             '\ttype "%s"' % sound_type,
+             "\tstartVolume %s" % start_volume,
+             "\tmaxInstances %d" % max_instances,
+             "\tminRestartTime 0.0",
+             "\tis3d %s" % ("true" if is3d else "false")]
+    if is3d:
+        lines += ["\tstartFadeDistance %s" % fade[0], "\tstopFadeDistance %s" % fade[1]]
+    lines += ["\tfileNameCount %d" % len(banks)] + ['\tfileName "%s"' % bank for bank in banks]
+    return lines
+
+
+def write_unit_sounds():
+    """The footstep and voice-line banks, their definitions and the set's place in the manifest."""
+    for _, bank, seed, smoothing in FOOTSTEP_SOUNDS:
+        write_bank(bank, [noise_burst(seed, 0.09, 0.5, 30.0, smoothing)])
+    for _, bank, notes, _ in VOICE_SOUNDS:
+        write_bank(bank, [sequence(list(notes), 0.14, 0.4)])
+    lines = ["\ufeffTXT", "versionNumber 0",
+             "soundDefCount %d" % (len(FOOTSTEP_SOUNDS) + len(VOICE_SOUNDS))]
+    for sound_id, bank, _, _ in FOOTSTEP_SOUNDS:
+        lines += sound_def_lines(sound_id, "Effect", "0.5", 16, True, ("3.0", "40.0"), [bank])
+    for sound_id, bank, _, sound_type in VOICE_SOUNDS:
+        is3d = sound_type == "VoiceGroup"
+        lines += sound_def_lines(sound_id, sound_type, "1.0", 4, is3d, ("5.0", "60.0"), [bank])
+    with open(os.path.join(SOUND_FOLDER, "Unit.sound"), "wb") as file:
+        file.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    manifest_path = os.path.join(SOUND_FOLDER, "_SoundManifest.soundManifest")
+    with open(manifest_path, "rb") as file:
+        manifest = file.read().decode("utf-8").split("\r\n")
+    if 'manifestItem "Unit"' not in manifest:
+        last = max(i for i, line in enumerate(manifest) if line.startswith("manifestItem "))
+        manifest.insert(last + 1, 'manifestItem "Unit"')
+    count = sum(1 for line in manifest if line.startswith("manifestItem "))
+    manifest = ["manifestItemCount %d" % count if line.startswith("manifestItemCount ") else line
+                for line in manifest]
+    with open(manifest_path, "wb") as file:
+        file.write("\r\n".join(manifest).encode("utf-8"))
+
+
 def main():
     os.makedirs(SOUND_FOLDER, exist_ok=True)
     write_bank("ui_click", [tone([1800.0], 0.06, 0.5, decay=40.0, release=0.01)])
@@ -99,6 +179,7 @@ def main():
     right = sequence([220.0, 261.63, 329.63, 261.63] * 4, 0.25, 0.3)
     write_bank("music_match", [left, right])
     write_unit_effect_banks()
+    write_unit_sounds()
 
 
 if __name__ == "__main__":

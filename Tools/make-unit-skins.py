@@ -126,15 +126,30 @@ def skins_lines(unit):
 ANIMATION = "MeshAnimation/%s.meshAnimation"
 
 
+# The walk's footsteps: (key frame, foot); each foot is planted where its leg swings furthest
+# forward (FigureWalk's eight frames, Tools/make-meshes.py).
+WALK_FOOTSTEPS = ((2, "Left"), (6, "Right"))
+
+
+def footstep_keyframe_lines(indent, animation):
+    steps = WALK_FOOTSTEPS if animation == "FigureWalk" else ()
+    lines = ["%s\tfootstepCount %d" % (indent, len(steps))]
+    for key_frame, foot in steps:
+        lines += ["%s\tfootstep" % indent,
+                  "%s\t\tkeyFrame %d" % (indent, key_frame),
+                  '%s\t\tfootType "%s"' % (indent, foot),
+                  '%s\t\tfootstepType "Walk"' % indent]
+    return lines
+
+
 def animation_lines(indent, animations):
-    """A sequence group of one sequence per animation, without key frames."""
+    """A sequence group of one sequence per animation; only the walk has key frames, its footsteps."""
     lines = ["%ssequenceCount %d" % (indent, len(animations))]
     for animation in animations:
         lines += ["%ssequence" % indent,
                   '%s\tanimationId "%s"' % (indent, ANIMATION % animation),
                   "%s\teffectCount 0" % indent,
-                  "%s\tgroundEffectCount 0" % indent,
-                  "%s\tfootstepCount 0" % indent,
+                  "%s\tgroundEffectCount 0" % indent] + footstep_keyframe_lines(indent, animation) + [
                   "%s\tunitDialogCount 0" % indent]
     return lines
 
@@ -339,17 +354,72 @@ def addons_lines(unit, group):
     addons = SKIN_ADDONS.get((unit, group), [])
     return ["\taddons", "\t\tidCount %d" % len(addons)] + ['\t\tid "%s"' % addon for addon in addons]
 
+# A hero's voice lines by kind, in the kinds' order: (kind, least seconds between two, sound).
+# The sounds are Tools/make-sound-banks.py's.
+HERO_VOICE_LINES = (
+    ("Selected", 2.0, "vo_hero_selected"),
+    ("MoveCommand", 4.0, "vo_hero_move"),
+    ("AttackCommand", 4.0, "vo_hero_attack"),
+    ("Death", 0.0, "vo_hero_death"),
+    ("UseAbilityFailedNotEnoughMana", 3.0, "vo_hero_no_mana"),
+    ("UseAbilityFailedCooldownNotExpired", 3.0, "vo_hero_cooldown"),
+)
+
+
+def dialog_lines(unit, group):
+    """The skin's voice lines: a hero's default skin speaks one line of each kind; its other skins
+    speak the default's, which loading merges in; no other unit speaks."""
+    kinds = HERO_VOICE_LINES if unit.startswith("Hero_") and group == "Default" else ()
+    lines = ["\tdialog", "\t\tdialogTypeCount %d" % len(kinds)]
+    for kind, restart, sound in kinds:
+        lines += ['\t\tdialogType "%s"' % kind,
+                  "\t\tdialogTypeDef",
+                  "\t\t\tminRestartTime %s" % float_text(restart),
+                  "\t\t\tsoundDefCount 1",
+                  "\t\t\tsoundDef",
+                  "\t\t\t\tplayChanceWeight 1.0",
+                  '\t\t\t\tsoundId "%s"' % sound,
+                  "\t\t\thasSpecialCaseDialog false"]
+    return lines
+
+
+# The ground materials of Highmoor and the footstep sound of each (Tools/make-sound-banks.py);
+# every other material sounds the default step.
+FOOTSTEP_GROUND_SOUNDS = {"Grass": "step_grass", "Path": "step_path", "ShallowWater": "step_water",
+                          "Stone": "step_stone"}
+GROUND_MATERIALS = ("Dirt", "Forest", "Grass", "Moss", "Mud", "NightGrass", "Path", "ShallowWater", "ShortGrass",
+                    "Stone", "Water", "Wood")
+FOOTSTEP_TYPES = ("Walk", "Jog", "Run", "Scuff")
+
+
+def footsteps_lines(unit, group):
+    """The skin's feet: a walking figure's default skin has a left and a right foot sounding the
+    ground it treads at every pace, at the unit itself; its other skins keep those feet."""
+    feet = ("Left", "Right") if is_figure(unit) and group == "Default" else ()
+    lines = ["\tfootsteps", "\t\tfootDefCount %d" % len(feet)]
+    for foot in feet:
+        lines += ["\t\tfootDef", '\t\t\tfootType "%s"' % foot, "\t\t\tfootstepTypeDatas"]
+        for step in FOOTSTEP_TYPES:
+            lines += ["\t\t\t\t%s" % step,
+                      '\t\t\t\t\tattachPoint ""',
+                      '\t\t\t\t\tdefaultSound "step_dirt"',
+                      "\t\t\t\t\tsoundIdsPerGroundMaterial"]
+            lines += ['\t\t\t\t\t\t%s "%s"' % (material, FOOTSTEP_GROUND_SOUNDS.get(material, ""))
+                      for material in GROUND_MATERIALS]
+    return lines
+
+
 def skin_entity_lines(unit, group, facts):
     return ['entityName "%s"' % skin_name(unit, group),
             'entityType "Skin"',
             "iSkinDef",
             "\tignoreShareWarnings false"] + mesh_lines(unit, group) + [
             "\tabilities",
-            "\t\tblacklistedAbilityCount 0"] + animator_lines(unit, facts) + [
+            "\t\tblacklistedAbilityCount 0"] + animator_lines(unit, facts) + dialog_lines(unit, group) + [
             ] + addons_lines(unit, group) + [
             "\tui",
             '\t\tinGameOverrideName ""',
-            '\t\tinGameOverrideDesc ""'] + effects_lines(unit, group, facts) + [
+            '\t\tinGameOverrideDesc ""'] + effects_lines(unit, group, facts) + footsteps_lines(unit, group) + [
             "\tfrontEnd",
             '\t\tambientSoundId ""',
             '\t\tselectedSoundId ""',

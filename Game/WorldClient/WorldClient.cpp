@@ -861,8 +861,11 @@ void WorldClient::CreateTerrainOverlayTexture()
 
 void WorldClient::PlayUnitDialog(Entity& unit, UnitDialogType type)
 {
-    OUTPUT_PRINT("WorldClient voice line { UnitId:%d , DialogType:%s }", static_cast<int32_t>(unit.GetId()),
-                 ToString(type));
+    if (unit.IUnit() == nullptr)
+        return;
+    PlayUnitDialogParams params;
+    params.dialogType = type;
+    unit.IUnit()->dialog.PlayDialog(params);
 }
 
 void WorldClient::PlaySound2d(const SoundId& sound)

@@ -41,6 +41,7 @@
 #include "Game/WorldClient/WorldClientPause.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 #include "Game/WorldClient/WorldClientSetupParams.h"
+#include "Game/WorldClient/WorldClientUnitKeyframePlayer.h"
 
 #include <cstdint>
 #include <memory>
@@ -210,8 +211,8 @@ public:
     // plays nothing.
     virtual void PlaySound2d(const SoundId& sound);
     // What realises the key frames the units' animations pass (their point effects, ground sounds,
-    // footsteps and voice lines); none until the view's unit effects and sounds are part of it.
-    virtual IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() { return nullptr; }
+    // footsteps and voice lines).
+    virtual IUnitAnimationKeyframePlayer* GetUnitAnimationKeyframePlayer() { return &unitKeyframePlayer; }
     // The host's (or the recording's) checksum of the current tick, compared with the world's.
     virtual void ValidateChecksum(const WorldChecksum& serverChecksum);
     virtual void ReceivePing(Entity& player, WorldPingType type, Entity* unit, const Vector3& point);
@@ -359,6 +360,7 @@ private:
     WorldClientLobby lobby;
     WorldClientPause pause;
     WorldClientPingLimiter pingLimiter;
+    WorldClientUnitKeyframePlayer unitKeyframePlayer;
     WorldClientAlerts alerts;
     PotentiallyVisibleUnits potentiallyVisibleUnits;
     std::unique_ptr<WorldClientSelection> selection;

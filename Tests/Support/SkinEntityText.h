@@ -1,5 +1,6 @@
 // The text of a skin entity for test entity files: no mesh, its black list, whether it ignores
-// sharing, its animator (EmptyAnimatorLines when not given) and its effects (EmptyEffectsLines).
+// sharing, its animator (EmptyAnimatorLines when not given), its effects (EmptyEffectsLines) and its
+// feet (EmptyFootstepsLines) and its voice lines (EmptyDialogLines).
 #pragma once
 
 #include <cstddef>
@@ -23,9 +24,23 @@ inline std::string EmptyEffectsLines()
            "\t\taliasTable\r\n\t\t\taliasCount 0\r\n\t\tgroundTypeAliasTable\r\n\t\t\taliasCount 0\r\n";
 }
 
+// No foot definitions. Lines end in CR LF.
+inline std::string EmptyFootstepsLines()
+{
+    return "\tfootsteps\r\n\t\tfootDefCount 0\r\n";
+}
+
+// No voice lines. Lines end in CR LF.
+inline std::string EmptyDialogLines()
+{
+    return "\tdialog\r\n\t\tdialogTypeCount 0\r\n";
+}
+
 inline std::string SkinText(const char* name, const std::vector<std::string>& blacklist,
                             bool ignoreShareWarnings = false, const std::string& animatorLines = EmptyAnimatorLines(),
-                            const std::string& effectsLines = EmptyEffectsLines())
+                            const std::string& effectsLines = EmptyEffectsLines(),
+                            const std::string& footstepsLines = EmptyFootstepsLines(),
+                            const std::string& dialogLines = EmptyDialogLines())
 {
     std::string text = std::string("entityName \"") + name + "\"\r\nentityType \"Skin\"\r\niSkinDef\r\n" +
                        "\tignoreShareWarnings " + (ignoreShareWarnings ? "true" : "false") +
@@ -34,9 +49,9 @@ inline std::string SkinText(const char* name, const std::vector<std::string>& bl
                        "\t\tblacklistedAbilityCount " + std::to_string(blacklist.size()) + "\r\n";
     for (const std::string& ability : blacklist)
         text += "\t\tblacklistedAbility \"" + ability + "\"\r\n";
-    return text + animatorLines +
+    return text + animatorLines + dialogLines +
            "\taddons\r\n\t\tidCount 0\r\n\tui\r\n\t\tinGameOverrideName \"\"\r\n\t\tinGameOverrideDesc \"\"\r\n" +
-           effectsLines +
+           effectsLines + footstepsLines +
            "\tfrontEnd\r\n\t\tambientSoundId \"\"\r\n\t\tselectedSoundId \"\"\r\n\t\tlockedInSoundId \"\"\r\n";
 }
 

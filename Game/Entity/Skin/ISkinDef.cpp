@@ -8,11 +8,11 @@ void ISkinDef::Read(Archive& archive)
     archive.ReadObject("mesh", mesh);
     archive.ReadObject("abilities", abilities);
     archive.ReadObject("animator", animator);
-    // "dialog".
+    archive.ReadObject("dialog", dialog);
     archive.ReadObject("addons", addons);
     archive.ReadObject("ui", ui);
     archive.ReadObject("effects", effects);
-    // "footsteps".
+    archive.ReadObject("footsteps", footsteps);
     archive.ReadObject("frontEnd", frontEnd);
 }
 
@@ -22,9 +22,11 @@ void ISkinDef::Write(Archive& archive)
     archive.WriteObject("mesh", mesh);
     archive.WriteObject("abilities", abilities);
     archive.WriteObject("animator", animator);
+    archive.WriteObject("dialog", dialog);
     archive.WriteObject("addons", addons);
     archive.WriteObject("ui", ui);
     archive.WriteObject("effects", effects);
+    archive.WriteObject("footsteps", footsteps);
     archive.WriteObject("frontEnd", frontEnd);
 }
 

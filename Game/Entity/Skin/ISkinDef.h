@@ -1,7 +1,7 @@
 // The skin kind's definition part, archived as one object under "iSkinDef". A skin dresses the
 // unit that wears it and may take abilities away from it. Only the parts the simulation and the
-// interface data need are held here, with the mesh the game view draws, the animator definition and
-// the effects; the keys of its other parts ("dialog", "footsteps") are left to the game view.
+// interface data need are held here, with what the game view presents: the mesh it draws, the
+// animator definition, the voice lines, the effects and the footsteps.
 #pragma once
 
 #include "Core/Archive/Archive.h"
@@ -10,7 +10,10 @@
 #include "Game/Entity/Skin/UnitSkinFrontEndDef.h"
 #include "Game/Entity/Skin/UnitSkinUiDef.h"
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
+#include "Game/Entity/Unit/UnitDialogDef.h"
+#include "Game/Entity/Unit/UnitDialogTable.h"
 #include "Game/Entity/Unit/UnitEffectsDef.h"
+#include "Game/Entity/Unit/UnitFootstepsDef.h"
 #include "Game/Entity/Unit/UnitMeshDef.h"
 
 class EntityDef;
@@ -18,7 +21,8 @@ class EntityDef;
 class ISkinDef : public Archivable
 {
 public:
-    // "ignoreShareWarnings", "mesh", "abilities", "animator", "addons", "ui", "effects", "frontEnd".
+    // "ignoreShareWarnings", "mesh", "abilities", "animator", "dialog", "addons", "ui", "effects",
+    // "footsteps", "frontEnd".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Resolves the built black list and the add-ons, each missing one reported with owningDef.
@@ -30,9 +34,13 @@ public:
     UnitMeshDef mesh;
     UnitSkinAbilitiesDef abilities;
     UnitAnimatorDef animator;
+    UnitDialogDef dialog;
+    // The voice lines in effect, built from dialog (and the first group's skin) once loaded.
+    UnitDialogTable dialogTable;
     // The add-on definitions the wearer carries.
     EntityDefIdList addons;
     UnitSkinUiDef ui;
     UnitEffectsDef effects;
+    UnitFootstepsDef footsteps;
     UnitSkinFrontEndDef frontEnd;
 };

@@ -29,8 +29,10 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , animator(*this)
     , effects(thisEntity)
     , experience(*this, def->experience)
+    , footsteps(*this)
     , ownership(thisEntity)
     , detect(thisEntity, def->detect)
+    , dialog(*this)
     , abilityDetect(thisEntity)
     , abilities(thisEntity, *this, def->abilities)
     , damage(thisEntity, def->damage)
@@ -218,6 +220,7 @@ void IUnit::OnCreated(const CreateUnitParams* params)
         ProfilerScope scope("render.OnCreated");
         render.RandomizeScale();
     }
+    dialog.Setup();
     if (def->waveSpawner.isWaveSpawner && !thisEntity->IsProxy())
     {
         ProfilerScope scope("waveSpawner.OnCreated");
@@ -240,8 +243,9 @@ void IUnit::OnReleased()
     animator.Reset();
     mesh.DestroyMesh();
     orders.ClearOrders();
-    // Then the capture target's effect hook lets go here, before the animator's; the dialog follows.
+    // Then the capture target's effect hook lets go here, before the animator's; then the dialog.
     animator.OnReleased();
+    dialog.ResetStates();
     creepCamp.OnReleased();
     creepCampSpawner.OnReleased();
     abilities.ReleaseAbilities();
@@ -281,7 +285,8 @@ void IUnit::TeardownProxy()
     animator.Reset();
     mesh.DestroyMesh();
     effects.OnReleased();
-    // The addons, the abilities and the dialog of the proxy go here.
+    // The addons and the abilities of the proxy go here.
+    dialog.ResetStates();
 }
 
 void IUnit::OnDefChanged()
@@ -320,11 +325,16 @@ void IUnit::PreloadResources()
     // A proxy stands for every unit of its definition: it loads the meshes of every skin group.
     if (mesh.ShouldHaveMesh())
         mesh.LoadResources(thisEntity->IsProxy());
-    // A unit that wears no skin yet has no group to preload.
-    if (thisEntity->IsProxy() || skins.SkinGroupIndex() != -1)
-        effects.PreloadResources(!thisEntity->IsProxy());
-    // The skin groups' addons, animator, dialog and footsteps, then the spawners',
-    // abilities', capture target's and meta data's resources, are preloaded here.
+    // The skin groups' addons and animator, then the spawners', abilities', capture target's and
+    // meta data's resources, are preloaded here. A unit the world has not dressed yet has no group
+    // to load.
+    const bool allSkinGroups = thisEntity->IsProxy();
+    if (allSkinGroups || skins.SkinGroupIndex() != -1)
+    {
+        dialog.PreloadResources(!allSkinGroups);
+        effects.PreloadResources(!allSkinGroups);
+        footsteps.PreloadResources(!allSkinGroups);
+    }
 }
 
 void IUnit::UpdateVisiblePresentation()

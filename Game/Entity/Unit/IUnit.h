@@ -34,10 +34,12 @@
 #include "Game/Entity/Unit/UnitCreepCamp.h"
 #include "Game/Entity/Unit/UnitCreepCampSpawner.h"
 #include "Game/Entity/Unit/UnitDetect.h"
+#include "Game/Entity/Unit/UnitDialog.h"
 #include "Game/Entity/Unit/UnitEffects.h"
 #include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
+#include "Game/Entity/Unit/UnitFootsteps.h"
 #include "Game/Entity/Unit/UnitGate.h"
 #include "Game/Entity/Unit/UnitMesh.h"
 #include "Game/Entity/Unit/UnitMetaData.h"
@@ -143,8 +145,10 @@ public:
     // Presentation only: neither archived nor summed.
     UnitEffects effects;
     UnitExperience experience;
+    UnitFootsteps footsteps;
     UnitOwnership ownership;
     UnitDetect detect;
+    UnitDialog dialog;
     UnitAbilityDetect abilityDetect;
     UnitAbilities abilities;
     UnitDamage damage;

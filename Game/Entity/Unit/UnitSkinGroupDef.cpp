@@ -5,6 +5,7 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Skin/ISkinDef.h"
+#include "Game/Entity/Unit/UnitDialog.h"
 
 void UnitSkinGroupDef::Read(Archive& archive)
 {
@@ -32,8 +33,10 @@ void UnitSkinGroupDef::Validate(const EntityDef* entityDef) const
         Entity* skin = id.IsValid() ? id.GetProxyEntity() : nullptr;
         if (!ASSERT_AS(skin != NULL && skin->ISkin() != NULL, "skin != NULL && skin->ISkin() != NULL"))
             continue;
-        skin->ISkin()->Def()->abilities.ValidateForUnit(skin, entityDef->proxyEntity);
-        // The skin's animator and dialog are checked against the unit with the game view's parts.
+        ISkinDef& skinDef = *skin->ISkin()->Def();
+        skinDef.abilities.ValidateForUnit(skin, entityDef->proxyEntity);
+        // The skin's animator is checked against the unit with the game view's parts.
+        UnitDialog::Validate(skinDef.dialog, *entityDef);
     }
 }
 

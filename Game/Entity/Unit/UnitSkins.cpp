@@ -233,15 +233,37 @@ const UnitSkinGroupDef* UnitSkins::SkinGroupDef() const
     return def.skinGroupDefs.IsIndexValid(skinGroupIndex) ? &def.skinGroupDefs[skinGroupIndex] : nullptr;
 }
 
+void UnitSkins::ForEachSkinDef(bool currentSkinGroupOnly, const std::function<void(ISkinDef&)>& visit) const
+{
+    if (currentSkinGroupOnly)
+    {
+        if (!ASSERT_AS(skinGroupIndex != -1, "skinGroupIndex != -1"))
+            return;
+        if (!ASSERT_AS(def.skinGroupDefs.IsIndexValid(skinGroupIndex), "skinGroupDefs.IsIndexValid(skinGroupIndex)"))
+            return;
+    }
+    for (int32_t group = 0; group < def.skinGroupDefs.Count(); ++group)
+    {
+        if (currentSkinGroupOnly && group != skinGroupIndex)
+            continue;
+        for (int32_t skin = 0; skin < def.skinGroupDefs[group]._skins.ids.Count(); ++skin)
+        {
+            ISkinDef* skinDef = GetSkinDef(def, group, skin);
+            if (skinDef != nullptr)
+                visit(*skinDef);
+        }
+    }
+}
+
 void UnitSkins::OnSkinChanged()
 {
-    // The mesh follows the skin on a proxy or a client world only, and the animator starts afresh
-    // on it, and the effects wear the new skin's flairs; the dialog and add-ons follow here as they
-    // join. The world's state is
-    // the two indexes alone.
+    // The mesh follows the skin on a proxy or a client world only, the voice lines are the new
+    // skin's, the animator starts afresh on it and the effects wear the new skin's flairs; the
+    // add-ons follow here as they join. The world's state is the two indexes alone.
     if (thisEntity->IUnit() != nullptr)
     {
         thisEntity->IUnit()->mesh.RecreateMesh();
+        thisEntity->IUnit()->dialog.Setup();
         thisEntity->IUnit()->animator.OnSkinChanged();
         thisEntity->IUnit()->effects.OnSkinChanged();
     }

@@ -8,6 +8,7 @@
 #include "Game/Entity/EntityDefId.h"
 
 #include <cstdint>
+#include <functional>
 
 class Entity;
 class ISkinDef;
@@ -61,6 +62,10 @@ public:
     bool SetSkinWithGroupNameAndSkinIndex(const char* groupName, int32_t skinIndex);
     // A definition's proxy wears its first skin the first time its looks are asked for.
     void ApplyDefaultSkinToProxy();
+    // Every skin definition of the current group, or of every group, in order, for the preloads of
+    // the presentation parts. Without a current group only the whole set can be visited: asking for
+    // the current group is reported and visits nothing.
+    void ForEachSkinDef(bool currentSkinGroupOnly, const std::function<void(ISkinDef&)>& visit) const;
 
     int32_t SkinGroupIndex() const { return skinGroupIndex; }
     int32_t SkinIndex() const { return skinIndex; }

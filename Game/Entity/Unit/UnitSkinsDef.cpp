@@ -25,7 +25,6 @@ void UnitSkinsDef::OnLoaded()
         return;
     for (int32_t i = 0; i < skinIndexCount; ++i)
     {
-        // The mesh, foot and dialog tables of the skins are built and merged by the game view.
         Entity* defaultSkin = skinGroupDefs[0]._skins.ids[i].GetProxySkin();
         if (defaultSkin == nullptr)
             continue;
@@ -34,6 +33,8 @@ void UnitSkinsDef::OnLoaded()
                                "EffectAliasTable");
         BuildEffectAliasTables(i, *defaultSkin, &UnitEffectsDef::builtGroundTypeAliasTable,
                                &UnitEffectsDef::groundTypeAliasTable, "GroundTypeEffectAliasTable");
+        BuildFootDefs(i, *defaultSkin);
+        BuildDialogTables(i, *defaultSkin);
         BuildAnimators(i, *defaultSkin);
         UnitSkinAbilitiesDef& defaultAbilities = defaultDef.abilities;
         if (defaultAbilities.blacklistedAbilities.Count() > 0)
@@ -86,6 +87,57 @@ void UnitSkinsDef::BuildEffectAliasTables(int32_t skinIndex, Entity& defaultSkin
         // The same skin listed in two groups is already built.
         if ((effects.*builtTable).Version() == 0)
             (effects.*builtTable).Build(defaultBuilt, effects.*dataTable);
+    }
+}
+
+void UnitSkinsDef::BuildFootDefs(int32_t skinIndex, Entity& defaultSkin)
+{
+    ISkinDef& defaultDef = *defaultSkin.ISkin()->Def();
+    UnitFootstepsDef& defaultFeet = defaultDef.footsteps;
+    if (defaultFeet.footDefs.Count() > 0)
+    {
+        // Shared: built when an earlier unit definition loaded, and not merged again.
+        if (!defaultDef.ignoreShareWarnings)
+            OUTPUT_PRINT("*** Warning: Skin FootDefs vector has already been built. This should only occur if the "
+                         "skin is shared between multiple units for placeholder purposes : %s",
+                         defaultSkin.ToString().GetBuffer());
+        return;
+    }
+    defaultFeet.CopyFootDefs(defaultFeet.footDefsFromData);
+    for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
+    {
+        Entity* currentSkin = LaterGroupSkin(g, skinIndex);
+        if (currentSkin == nullptr)
+            continue;
+        UnitFootstepsDef& feet = currentSkin->ISkin()->Def()->footsteps;
+        // The same skin listed in two groups is already built.
+        if (&feet != &defaultFeet && feet.footDefs.Count() == 0)
+            feet.BuildFootDefs(defaultFeet.footDefs, feet.footDefsFromData);
+    }
+}
+
+void UnitSkinsDef::BuildDialogTables(int32_t skinIndex, Entity& defaultSkin)
+{
+    ISkinDef& defaultDef = *defaultSkin.ISkin()->Def();
+    if (!defaultDef.dialogTable.IsEmpty())
+    {
+        // Shared: built when an earlier unit definition loaded, and not merged again.
+        if (!defaultDef.ignoreShareWarnings)
+            OUTPUT_PRINT("*** Warning: Skin dialog has already been built. This should only occur if the skin is "
+                         "shared between multiple units for placeholder purposes : %s",
+                         defaultSkin.ToString().GetBuffer());
+        return;
+    }
+    defaultDef.dialogTable.BuildFromDef(&defaultDef.dialog);
+    for (int32_t g = 1; g < skinGroupDefs.Count(); ++g)
+    {
+        Entity* currentSkin = LaterGroupSkin(g, skinIndex);
+        if (currentSkin == nullptr)
+            continue;
+        ISkinDef& skinDef = *currentSkin->ISkin()->Def();
+        // The same skin listed in two groups is already built.
+        if (&skinDef != &defaultDef && skinDef.dialogTable.IsEmpty())
+            skinDef.dialogTable.BuildMerged(&defaultDef.dialogTable, &skinDef.dialog);
     }
 }
 

@@ -38,6 +38,12 @@ private:
     // The resolved animators of skin skinIndex of every group: the first group's skin from its own
     // data, each later group's from the first's overridden by its own.
     void BuildAnimators(int32_t skinIndex, Entity& defaultSkin);
+    // The effective feet of skin skinIndex of every group: the first group's skin's from its own
+    // data, each later group's from the first's overridden foot by foot by its own.
+    void BuildFootDefs(int32_t skinIndex, Entity& defaultSkin);
+    // The voice lines in effect of skin skinIndex of every group: the first group's skin's its
+    // own, each later group's its own kinds over the first's.
+    void BuildDialogTables(int32_t skinIndex, Entity& defaultSkin);
     // The built effect alias tables of skin skinIndex of every group: the first group's skin from
     // its own tables, each later group's from the first's overridden by its own. The members pick one of
     // the two kinds out of a skin's effects (built and as read); tableName goes into the shared skin's warning.

@@ -79,7 +79,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
 
     DataManifest manifest;
     manifest.Load("Sound", ".soundManifest", "_SoundManifest", "test");
-    ASSERT_EQ(manifest.GetItems().Count(), 3);
+    ASSERT_EQ(manifest.GetItems().Count(), 4);
     int32_t soundCount = 0;
     for (const DataManifest::Item& item : manifest.GetItems())
     {
@@ -100,7 +100,7 @@ TEST(SoundDefSetTest, ShippedSoundDataReadsCleanlyAndNamesBanksThatExist)
                 EXPECT_TRUE(dataSystem.GetAddress("Sound", ".fsb", fileName, def.id, true).IsValid());
         }
     }
-    EXPECT_EQ(soundCount, 26);
+    EXPECT_EQ(soundCount, 37);
     EXPECT_TRUE(capture.IsClean());
 
     dataSystem.TeardownProvider();

@@ -100,9 +100,10 @@ TEST_F(UnitSkinsTest, ASharedSkinWarnsWhenAnotherUnitLoadsUnlessItIgnoresSharing
     {
         OutputCapture capture;
         UnitDef("Test_Sharing").skins.OnLoaded();
-        EXPECT_EQ(capture.Prints(), (Strings{"*** Warning: Skin EffectAliasTable" + tail,
-                                             "*** Warning: Skin GroundTypeEffectAliasTable" + tail,
-                                             "*** Warning: Skin abilitiesDef" + tail}));
+        EXPECT_EQ(
+            capture.Prints(),
+            (Strings{"*** Warning: Skin EffectAliasTable" + tail, "*** Warning: Skin GroundTypeEffectAliasTable" + tail,
+                     "*** Warning: Skin dialog" + tail, "*** Warning: Skin abilitiesDef" + tail}));
         EXPECT_TRUE(capture.Asserts().empty());
     }
     {
