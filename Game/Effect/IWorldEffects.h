@@ -25,4 +25,7 @@ public:
     // it run out; canPlayIfNotDetected shows it on an owner the client does not detect.
     virtual void PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected) = 0;
     virtual void StopBuffEffects(const Entity& buff) = 0;
+    // The entity is about to leave the world: nothing shown may refer to it afterwards. Nothing
+    // to do for a view that keeps no effect on entities.
+    virtual void ReleaseEntity(const Entity&) {}
 };
