@@ -98,6 +98,10 @@ allowed_presentation_headers=(
   'Game/Window/Hud/PingRenderDef.h'
   'Game/Window/Hud/MajorAlertsWindow/MajorAlertDef.h'
   'Game/WorldClient/WorldClientAlertData.h'
+  # The effect hooks that abilities, buffs and the unit animator carry to show their effects on
+  # their owners; never archived or summed.
+  'Game/Effect/EntityEffectHook.h'
+  'Game/Effect/EntityEffectHookPair.h'
 )
 allowed=$(printf '"%s"|' "${allowed_presentation_headers[@]}" | sed 's/|$//; s/\./\\./g')
 if findings=$(grep -rnE --include='*.cpp' --include='*.h' "$presentation_pattern" "${simulation_folders[@]}" |

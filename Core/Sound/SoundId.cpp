@@ -48,7 +48,7 @@ void SoundId::FromString(const char* text)
     SetName(text);
 }
 
-SoundDef* SoundId::GetSoundDef()
+SoundDef* SoundId::GetSoundDef() const
 {
     if (g_soundSystem != nullptr && cachedGeneration != g_soundSystem->GetGeneration())
     {

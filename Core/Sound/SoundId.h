@@ -39,13 +39,14 @@ public:
     // The definition named, looked up again whenever the sound system's definitions
     // changed; null for an empty or unknown name. Without a sound system the cache
     // is answered as it stands.
-    SoundDef* GetSoundDef();
-    bool IsValid() { return GetSoundDef() != nullptr; }
+    SoundDef* GetSoundDef() const;
+    bool IsValid() const { return GetSoundDef() != nullptr; }
     // Plays the definition in 2D with default parameters; null when refused.
     SoundInstance* PlaySound2d();
 
 private:
     DynamicString name;
-    uint32_t cachedGeneration = kNoGeneration;
-    SoundDef* cachedSoundDef = nullptr;
+    // A cache only: a lookup leaves the name, and so the id's value, as it was.
+    mutable uint32_t cachedGeneration = kNoGeneration;
+    mutable SoundDef* cachedSoundDef = nullptr;
 };

@@ -169,6 +169,10 @@ public:
         pings.push_back({&player, type, unit, point});
     }
     WorldClientPingLimiter& GetPingLimiter() override { return pingLimiter; }
+    EffectSystem* GetEffectSystem() const override
+    {
+        return viewEffects != nullptr ? viewEffects : WorldClient::GetEffectSystem();
+    }
     void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
     void SendCommand(Command& command) override
     {
@@ -261,6 +265,8 @@ public:
     int32_t activeTeamIndex = -1;
     // The active player's hero; none unless a test gives one.
     Entity* heroUnit = nullptr;
+    // The effects of the view a test gives; the client's own (none before a set-up) otherwise.
+    EffectSystem* viewEffects = nullptr;
     // The units the active player's side sees.
     std::vector<const Entity*> detectedUnits;
     // Whether the terrain has lighting, and the lights of its library.

@@ -26,6 +26,7 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAi.h"
+#include "Game/Entity/Unit/UnitEffectAlias.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
@@ -144,14 +145,18 @@ void IAbility::RestoreNonArchivableState()
                      thisEntity->ToString().GetBuffer(), secondaryAbility->ToString().GetBuffer());
         secondaryAbility = nullptr;
     }
-    // The start and execute effect hooks bind to the owner again once the unit's effects are part
-    // of the view; a running use shows its animation again.
+    if (ownerUnit != nullptr && startEffectHook.GetOwnerEntity() != ownerUnit)
+    {
+        UnbindEffectHooks();
+        BindEffectHooks(ownerUnit);
+    }
     if (useState.isUsingAbility)
         StartOwnerAnimation();
 }
 
 void IAbility::ForgetReferences()
 {
+    UnbindEffectHooks();
     ownerUnit = nullptr;
     parentItem = nullptr;
     primaryAbility = nullptr;
@@ -168,6 +173,7 @@ void IAbility::SetOwnerUnit(Entity* unit)
     if (!ASSERT_AS(unit != NULL, "_ownerUnit != NULL"))
         return;
     ownerUnit = unit;
+    BindEffectHooks(unit);
 }
 
 void IAbility::ClearOwnerUnit(const Entity* expectedOwner)
@@ -178,6 +184,7 @@ void IAbility::ClearOwnerUnit(const Entity* expectedOwner)
         ownerUnit->IUnit()->buffs.MakeDeadOnSourceAbilityDetached(ownerUnit, thisEntity);
         ownerUnit->IUnit()->animator.ForgetAbility(thisEntity);
     }
+    UnbindEffectHooks();
     ownerUnit = nullptr;
 }
 
@@ -909,7 +916,7 @@ void IAbility::StartUse(Entity* targetEntity, const Vector3& targetPosition)
         const float variance = def->activeCooldownTimeMaxVariance;
         useState.cooldownRateVariance = world->GetRandomStream().FloatInRange(-variance, variance);
     }
-    PlayStartEffects();
+    PlayStartEffects(useState.isCriticalAttack);
     if (Level() >= 0)
     {
         UpdateProgress(false);
@@ -988,8 +995,11 @@ void IAbility::UpdateUse()
                 --charges;
             const World* world = thisEntity->World();
             lastExecuteTime = world != nullptr ? world->GetTimeSeconds() : 0.0f;
+            const bool isCritical = useState.isCriticalAttack;
             ExecuteActiveAction();
-            // The execute effects play here once the view presents them.
+            if (IsPresented())
+                PlayEffectAlias(def->effectsDef.executeEffectAliasId, def->effectsDef.executeCriticalEffectAliasId,
+                                executeEffectHook, isCritical);
         }
     }
     if (def->stopUseType == AbilityStopUseType::OnStopTimeElapsed && !useState.hasCommitCompleted &&
@@ -1126,8 +1136,16 @@ void IAbility::StopUse(bool notifyOrders, bool finished)
         if (!ASSERT_AS(useState.watchedBuff == NULL, "useState.watchedBuff == NULL"))
             useState.watchedBuff = nullptr;
     }
-    // The effect hooks end here once the view presents them.
+    const bool isPresented = IsPresented();
+    if (isPresented)
+    {
+        startEffectHook.timeScale = 1.0f;
+        executeEffectHook.timeScale = 1.0f;
+    }
     StopOwnerAnimation(finished);
+    // The start effects run out with the use.
+    if (isPresented && ownerUnit != nullptr)
+        startEffectHook.StartCleanUp();
     if (notifyOrders)
         MarkOwnerOrdersChanged();
     if (finished && parentItem != nullptr && parentItem->IItem() != nullptr)
@@ -1137,11 +1155,62 @@ void IAbility::StopUse(bool notifyOrders, bool finished)
         owner->death.MakeDeadByType(DeathType::LifetimeExpired);
 }
 
-void IAbility::PlayStartEffects()
+void IAbility::PlayStartEffects(bool isCritical)
 {
-    // The definition's start effect aliases and the spawn effect hook join here with the view's
-    // world effects.
+    const bool isPresented = IsPresented() && ownerUnit != nullptr;
+    if (isPresented)
+        PlayEffectAlias(def->effectsDef.startEffectAliasId, def->effectsDef.startCriticalEffectAliasId, startEffectHook,
+                        isCritical);
     StartOwnerAnimation();
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (isPresented && owner != nullptr && def->effectsDef.hasAnimations)
+    {
+        startEffectHook.timeScale = owner->animator.GetAbilityAnimationSpeed();
+        executeEffectHook.timeScale = startEffectHook.timeScale;
+    }
+}
+
+void IAbility::PlayEffectAlias(UnitEffectAliasId& alias, UnitEffectAliasId& criticalAlias, EntityEffectHook& hook,
+                               bool isCritical)
+{
+    UnitEffectAliasId& chosen = isCritical && criticalAlias.HasName() ? criticalAlias : alias;
+    if (chosen.IsEmpty())
+        return;
+    const IUnit* owner = UnitOf(ownerUnit);
+    if (!ASSERT_AS(owner != nullptr, "ownerUnit != NULL"))
+        return;
+    const UnitEffectAlias* resolved = chosen.Resolve(owner->skins.GetCurrentSkinDefIndex(), true);
+    if (resolved == nullptr)
+        return;
+    const int32_t level = Level();
+    hook.Start(resolved->GetEffectForLevel(level), resolved->GetSoundForLevel(level), resolved->canPlayIfNotDetected,
+               MeshPointId::Invalid, nullptr, MeshPointId::Invalid, false);
+}
+
+bool IAbility::IsPresented() const
+{
+    const World* world = thisEntity->World();
+    return world != nullptr && world->GetWorldClient() != nullptr;
+}
+
+void IAbility::BindEffectHooks(Entity* owner)
+{
+    startEffectHook.SetOwnerEntity(owner);
+    executeEffectHook.SetOwnerEntity(owner);
+}
+
+void IAbility::UnbindEffectHooks()
+{
+    startEffectHook.ClearOwnerEntity(startEffectHook.GetOwnerEntity());
+    executeEffectHook.ClearOwnerEntity(executeEffectHook.GetOwnerEntity());
+}
+
+void IAbility::UpdateEffectHooks()
+{
+    if (startEffectHook.GetOwnerEntity() == nullptr)
+        return;
+    startEffectHook.Update();
+    executeEffectHook.Update();
 }
 
 void IAbility::StartOwnerAnimation()

@@ -11,6 +11,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Time/TimeProgress.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Ability/AbilityResourceCheck.h"
@@ -28,6 +29,7 @@ class Entity;
 class EntityList;
 class IAbilityDef;
 class IUnit;
+class UnitEffectAliasId;
 class UseAbilityQuery;
 class WorldActionParams;
 class WorldActionValueTable;
@@ -59,13 +61,15 @@ public:
     // A new ability is ready: both cooldowns complete, progress measured from now.
     void OnCreated();
     // After a state was read: a primary or secondary link that the other ability does not return
-    // is reported and cleared. The effect hooks and the owner's animation return with the view.
+    // is reported and cleared. The effect hooks bind to the owner again and a running use shows its
+    // animation again.
     void RestoreNonArchivableState();
     // Lets go of every reference without touching the entities: the world tears a whole state
     // down.
     void ForgetReferences();
 
-    // Binding. Each asserts that the slot was empty and the new reference is set.
+    // Binding. Each asserts that the slot was empty and the new reference is set. The owner also
+    // carries the effect hooks.
     void SetOwnerUnit(Entity* unit);
     // The owner must be expectedOwner or none.
     void ClearOwnerUnit(const Entity* expectedOwner);
@@ -268,6 +272,13 @@ public:
     Entity* activeCooldownResetBuff = nullptr;
     // Seconds of world time.
     float lastExecuteTime = 0.0f;
+    // The start and the execute effects on the owner, bound to it while it owns the ability;
+    // presentation only, never archived.
+    EntityEffectHook startEffectHook;
+    EntityEffectHook executeEffectHook;
+
+    // Once per shown frame of the owner: both effect hooks.
+    void UpdateEffectHooks();
 
 private:
     void SetSecondaryAbility(Entity* secondary);
@@ -285,8 +296,18 @@ private:
     bool HasValidNearbyUnit(const Vector3& point) const;
     // A hero owner's orders are looked at again at the next orders step.
     void MarkOwnerOrdersChanged() const;
-    // What shows a use's start: the owner's ability animation when the definition has animations.
-    void PlayStartEffects();
+    // What shows a use's start: on a presented world the start alias (its critical one for a
+    // critical use) on the start hook; the owner's ability animation when the definition has
+    // animations, whose speed both hooks then play at.
+    void PlayStartEffects(bool isCritical);
+    // The critical alias when isCritical and named, else alias, resolved for the owner's current
+    // skin at the ability's level and started on hook; an empty alias plays nothing.
+    void PlayEffectAlias(UnitEffectAliasId& alias, UnitEffectAliasId& criticalAlias, EntityEffectHook& hook,
+                         bool isCritical);
+    // A world with a view shows effects.
+    bool IsPresented() const;
+    void BindEffectHooks(Entity* owner);
+    void UnbindEffectHooks();
     // The owner's animator shows the running use, or ends its animation (shouldFinish lets a
     // sequence that does not loop play out). Presentation only: nothing simulated changes.
     void StartOwnerAnimation();

@@ -196,7 +196,8 @@ void IBuff::Init(const BuffSetup& setup)
         def->overrideShader.LoadTexture();
     if (setup.parentBuff != nullptr && setup.parentBuff->IBuff() != nullptr)
         SetParentBuff(setup.parentBuff);
-    // The effect hooks bind to the owner once the unit's effects are part of the view.
+    if (buffOwner != nullptr)
+        effectHooks.SetOwnerEntity(buffOwner);
 
     WorldActionParams params;
     CreateWorldActionParams(params);
@@ -312,6 +313,7 @@ void IBuff::Release()
     if (sourceAbility != nullptr && sourceAbility->IAbility() != nullptr)
         sourceAbility->IAbility()->OnBuffReleased(thisEntity);
     sourceAbility = nullptr;
+    effectHooks.ClearOwnerEntity(buffOwner);
     if (buffOwner != nullptr && buffOwner->IUnit() != nullptr)
         buffOwner->IUnit()->detect.OnBuffRemoved(thisEntity);
     buffOwner = nullptr;
@@ -337,6 +339,7 @@ void IBuff::UnlinkFamily()
 
 void IBuff::ForgetReferences()
 {
+    effectHooks.ClearOwnerEntity(effectHooks.first.GetOwnerEntity());
     parentBuff = nullptr;
     childBuffs.Clear();
     firstSpawner = nullptr;
@@ -365,6 +368,7 @@ void IBuff::OnEntityRemoved(const Entity* entity)
         target = nullptr;
     if (buffCompareUnit == entity)
         buffCompareUnit = nullptr;
+    effectHooks.ForgetEntity(entity);
 }
 
 void IBuff::RestoreNonArchivableState()
@@ -386,7 +390,11 @@ void IBuff::RestoreNonArchivableState()
                      thisEntity->ToString().GetBuffer(), (*i)->ToString().GetBuffer());
         i = childBuffs.Erase(i);
     }
-    // The effect hooks bind to the owner again once the unit's effects are part of the view.
+    if (buffOwner != nullptr && effectHooks.first.GetOwnerEntity() != buffOwner)
+    {
+        effectHooks.ClearOwnerEntity(effectHooks.first.GetOwnerEntity());
+        effectHooks.SetOwnerEntity(buffOwner);
+    }
 }
 
 bool IBuff::IsCleanUpDue() const

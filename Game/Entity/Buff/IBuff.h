@@ -15,6 +15,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
+#include "Game/Effect/EntityEffectHookPair.h"
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/BuffDamageEvent.h"
@@ -238,6 +239,8 @@ public:
     int32_t Level() const { return level; }
     int32_t TimeActionCount(int32_t i) const { return timeActionCounts[i]; }
     Entity* Owner() const { return buffOwner; }
+    // The hooks the buff's effects play on, bound to the owner from the set-up to the release.
+    EntityEffectHookPair& EffectHooks() { return effectHooks; }
     Entity* ParentBuff() const { return parentBuff; }
     const EntityList& ChildBuffs() const { return childBuffs; }
     Entity* FirstSpawner() const { return firstSpawner; }
@@ -287,6 +290,8 @@ private:
     Entity* sourceAbility = nullptr;
     Entity* proxySourceAbility = nullptr;
     Entity* buffOwner = nullptr;
+    // Presentation only, never archived.
+    EntityEffectHookPair effectHooks;
     Entity* target = nullptr;
     float startTime = -1.0f;
     float deadStartTime = 0.0f;

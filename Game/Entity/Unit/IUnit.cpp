@@ -200,10 +200,12 @@ void IUnit::OnCreated(const CreateUnitParams* params)
     // Each in its profiler scope: "addons.OnCreated", "mesh.OnCreated", "effects.OnCreated",
     // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", then "waveSpawner.OnCreated".
     // The mesh follows the skin, which the world sets once the unit exists.
-    if (params != nullptr && !thisEntity->IsProxy())
+    if (!thisEntity->IsProxy())
     {
         ProfilerScope scope("animator.OnCreated");
-        animator.SetShouldPlaySpawn(params->animatorFlag);
+        if (params != nullptr)
+            animator.SetShouldPlaySpawn(params->animatorFlag);
+        animator.OnCreated();
     }
     if (!thisEntity->IsProxy() && thisEntity->World() != nullptr)
     {
@@ -232,7 +234,8 @@ void IUnit::OnReleased()
     animator.Reset();
     mesh.DestroyMesh();
     orders.ClearOrders();
-    // Then the effect hooks and dialog let go of the world here, in this order.
+    // Then the capture target's effect hook lets go here, before the animator's; the dialog follows.
+    animator.OnReleased();
     creepCamp.OnReleased();
     creepCampSpawner.OnReleased();
     abilities.ReleaseAbilities();
@@ -295,7 +298,8 @@ void IUnit::RestoreNonArchivableState()
     // The abilities in use, restored after the units, show their animations again.
     animator.Reset();
     mesh.RecreateMesh();
-    // The effects and effect hooks return here.
+    // The effects and the capture target's effect hook return here.
+    animator.RestoreNonArchivableState();
 }
 
 void IUnit::PreloadResources()
@@ -312,7 +316,11 @@ void IUnit::UpdateVisiblePresentation()
     const World* world = thisEntity->World();
     if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
-    // Addons, effects, buffs, abilities and the two effect hooks update what shows here.
+    // Addons and effects update what shows here, before the buffs', the abilities' and, after the
+    // capture target's, the animator's effect hooks.
+    buffs.UpdateEffectHooks();
+    abilities.UpdateEffectHooks();
+    animator.UpdateEffectHook();
 }
 
 const UnitTraitSet& IUnit::StaticTraits() const

@@ -212,6 +212,18 @@ void UnitAbilities::ForgetAbilities()
     dynamicAbility = nullptr;
 }
 
+void UnitAbilities::UpdateEffectHooks()
+{
+    for (Entity* ability : abilities)
+    {
+        if (ability == nullptr)
+            continue;
+        ability->IAbility()->UpdateEffectHooks();
+        if (Entity* secondary = ability->IAbility()->SecondaryAbility(); secondary != nullptr)
+            secondary->IAbility()->UpdateEffectHooks();
+    }
+}
+
 void UnitAbilities::RestoreNonArchivableState()
 {
     FixedVector<Entity*, UnitAbilitiesDef::kMaxAbilityCount + 2> seen;

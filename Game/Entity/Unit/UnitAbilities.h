@@ -56,6 +56,9 @@ public:
     // ability's secondary or that another slot already names is reported and cleared, so that
     // every ability is released once.
     void RestoreNonArchivableState();
+    // Once per shown frame of the unit: the start and execute effect hooks of every ability slot,
+    // then those of its secondary ability.
+    void UpdateEffectHooks();
 
     // Lookups; null for an index of -1 or outside the lists unless an assertion is named.
     Entity* AbilityAt(int32_t index) const;

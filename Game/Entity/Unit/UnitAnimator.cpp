@@ -676,11 +676,50 @@ bool UnitAnimator::SetState(UnitAnimatorState newState)
     if (newState == UnitAnimatorState::Idle)
         ResetFidgetTimer();
     shouldPlaySpawn = false;
-    // Entering Spawn starts the skin's spawn effect on the spawn hook, and leaving it ends it, once
-    // the unit's effect hooks are part of the view.
+    if (newState == UnitAnimatorState::Spawn)
+        StartSpawnEffect();
+    else if (previousState == UnitAnimatorState::Spawn)
+        spawnEffectHook.StartCleanUp();
     unit.mesh.OnAnimatorStateChanged(newState);
     // The add-ons learn the state for their mesh visibility here once they join the unit.
     return true;
+}
+
+void UnitAnimator::OnCreated()
+{
+    spawnEffectHook.SetOwnerEntity(unit.ThisEntity());
+}
+
+void UnitAnimator::OnReleased()
+{
+    spawnEffectHook.ClearOwnerEntity(unit.ThisEntity());
+}
+
+void UnitAnimator::RestoreNonArchivableState()
+{
+    if (spawnEffectHook.GetOwnerEntity() == nullptr)
+        spawnEffectHook.SetOwnerEntity(unit.ThisEntity());
+}
+
+void UnitAnimator::UpdateEffectHook()
+{
+    if (spawnEffectHook.GetOwnerEntity() != nullptr)
+        spawnEffectHook.Update();
+}
+
+void UnitAnimator::StartSpawnEffect()
+{
+    const UnitAnimatorDef* def = GetAnimatorDef();
+    const World* world = unit.ThisEntity()->World();
+    // Only a presented unit shows it, and only such a unit may pick a point from the program's
+    // random stream.
+    if (def == nullptr || spawnEffectHook.GetOwnerEntity() == nullptr || world == nullptr ||
+        world->GetWorldClient() == nullptr)
+        return;
+    const MeshPointId point = def->spawnMeshPoint != UnitMeshPointGroupId::Invalid && unit.mesh.GetMesh() != nullptr
+                                  ? unit.mesh.PickGroupMeshPoint(def->spawnMeshPoint).id
+                                  : MeshPointId::Invalid;
+    spawnEffectHook.Start(&def->spawnEffect, &def->spawnSoundId, false, point, nullptr, MeshPointId::Invalid, false);
 }
 
 void UnitAnimator::ResetFidgetTimer()

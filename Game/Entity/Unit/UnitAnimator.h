@@ -6,6 +6,7 @@
 // and only for a unit a view draws. It animates with the resolved animator of the current skin.
 #pragma once
 
+#include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Unit/UnitAnimatorEnums.h"
 #include "Game/Render/Unit/UnitPresentationEnums.h"
 
@@ -55,6 +56,13 @@ public:
     void Reset();
     // The skin changed: the next frame picks a state afresh, and a fidget waits anew.
     void OnSkinChanged();
+    // The unit entered its world: the spawn effect hook binds to it. It lets go when the unit
+    // leaves, and binds again after a state was read.
+    void OnCreated();
+    void OnReleased();
+    void RestoreNonArchivableState();
+    // Once per shown frame of the unit: the spawn effect hook.
+    void UpdateEffectHook();
     // The world created the unit with its spawn flag: Spawn plays once.
     void SetShouldPlaySpawn(bool shouldPlay) { shouldPlaySpawn = shouldPlay; }
     void ResetFidgetTimer();
@@ -79,6 +87,7 @@ public:
     float GetMovePlaybackSpeed() const { return movePlaybackSpeed; }
     float GetAbilityAnimationSpeed() const { return abilityAnimationSpeed; }
     const Entity* GetAbility() const { return ability; }
+    const EntityEffectHook& GetSpawnEffectHook() const { return spawnEffectHook; }
     const UnitAnimationSequence* GetAbilitySequence() const { return abilitySequence; }
     int32_t GetJumpPhase() const { return jumpPhase; }
     int32_t GetTravelPhase() const { return travelPhase; }
@@ -111,6 +120,8 @@ private:
     bool UpdateMove(float dt);
     bool UpdateFidget(float dt);
     bool UpdateSpawn(float dt);
+    // The skin's spawn effect and sound on the spawn hook, at a point of its spawn group.
+    void StartSpawnEffect();
     bool UpdateIdle(float dt);
     // The travel of a knockback or fall: speedMode 0 plays at rate 1, 1 fits the travel, 2 follows
     // the event's speed.
@@ -155,5 +166,7 @@ private:
     // The get-up a travel's recovery waits to start.
     const UnitAnimationSequence* pendingGetUp = nullptr;
     float lastPlaybackSpeed = 1.0f;
+    // Carries the skin's spawn effect while the unit is in Spawn.
+    EntityEffectHook spawnEffectHook;
     bool reportedDivisors[static_cast<int32_t>(Divisor::Count)] = {};
 };

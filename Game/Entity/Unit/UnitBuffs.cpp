@@ -731,7 +731,6 @@ void UnitBuffs::UpdateSubLists(Entity* buff, bool add)
 
 void UnitBuffs::ReleaseBuffEntity(Entity* buff)
 {
-    // The effect hooks let go of the owner here once buffs present themselves.
     buff->IBuff()->Release();
     World* world = buff->World();
     if (ASSERT(world != NULL))
@@ -934,6 +933,19 @@ void UnitBuffs::DropBadEntries(EntityList& list, const char* key, const EntityLi
                      thisEntity->ToString().GetBuffer(), key,
                      entry != nullptr ? entry->ToString().GetBuffer() : "none");
         i = list.Erase(i);
+    }
+}
+
+void UnitBuffs::UpdateEffectHooks()
+{
+    for (const EntityList* list : {&activeBuffs, &deadBuffs})
+    {
+        for (EntityList::ConstIterator i = list->Begin(); i != list->End(); ++i)
+        {
+            EntityEffectHookPair& hooks = (*i)->IBuff()->EffectHooks();
+            if (hooks.first.GetOwnerEntity() != nullptr)
+                hooks.Update();
+        }
     }
 }
 

@@ -110,6 +110,8 @@ public:
     // a sub-list without being active is reported and dropped; a reward earner that is not a unit
     // is reported and cleared.
     void RestoreNonArchivableState();
+    // Once per shown frame of the unit: the effect hooks of every active and dead buff.
+    void UpdateEffectHooks();
 
     // Sets the earner when none is set, or clears it when one is (asserted).
     void SetOverrideDeathRewardEarner(Entity* unit);

@@ -116,9 +116,8 @@ void UnitEffectAliasId::PreloadResources(const Entity* unit, const Entity* user)
         }
         for (int32_t level = kAliasIdPreloadTopLevel; level >= 0; --level)
         {
-            // The definitions are resolved for the sound system; the alias itself stays unchanged.
             if (const SoundId* sound = GetSoundId(skinDefIndex, level))
-                const_cast<SoundId*>(sound)->GetSoundDef();
+                sound->GetSoundDef();
         }
     }
 }

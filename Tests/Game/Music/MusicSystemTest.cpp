@@ -4,10 +4,10 @@
 #include "Core/Sound/SoundInstance.h"
 #include "Core/Sound/SoundSettings.h"
 #include "Game/World/Script/WorldScript.h"
-#include "Support/FakeSoundSystem.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/FenMatch.h"
 #include "Support/OutputCapture.h"
+#include "Support/RecordingSoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,63 +18,6 @@
 namespace
 {
 using Strings = std::vector<std::string>;
-
-// An instance that keeps the fades it was asked for; it fades until the test lets it go.
-class RecordingSoundInstance : public SoundInstance
-{
-public:
-    void Update() override {}
-    float GetVolume() override { return 1.0f; }
-    void SetVolume(float) override {}
-    void OnVolumeChanged(SoundVolumeCategory) override {}
-    bool IsPlaying() override { return true; }
-    bool IsFading() override { return isFading; }
-    void StartFade(float targetFraction, float duration) override
-    {
-        fades.push_back({targetFraction, duration});
-        isFading = true;
-    }
-
-    struct Fade
-    {
-        float targetFraction;
-        float duration;
-    };
-    std::vector<Fade> fades;
-    bool isFading = false;
-};
-
-// A sound system whose 2D plays succeed with recording instances, which it lets go as the real
-// one does: telling the instance's callback first.
-class MusicSoundSystem : public FakeSoundSystem
-{
-public:
-    SoundInstance* PlaySound2d(const PlaySoundParams& params) override
-    {
-        FakeSoundSystem::PlaySound2d(params);
-        played.push_back(params);
-        instances.push_back(std::make_unique<RecordingSoundInstance>());
-        // Played with a fade-in: it fades until the fade is done.
-        instances.back()->isFading = params.fadeIn;
-        return instances.back().get();
-    }
-    void StopSound(SoundInstance* instance) override
-    {
-        FakeSoundSystem::StopSound(instance);
-        stopped.push_back(instance);
-    }
-
-    void Release(SoundInstance* instance)
-    {
-        if (instance->callback != nullptr)
-            instance->callback->OnSoundFinished(instance);
-    }
-    const char* PlayedName(size_t i) const { return played[i].def != nullptr ? played[i].def->id.GetBuffer() : ""; }
-
-    std::vector<PlaySoundParams> played;
-    std::vector<SoundInstance*> stopped;
-    std::vector<std::unique_ptr<RecordingSoundInstance>> instances;
-};
 
 // A game mode's script whose track a test sets.
 class MusicWorldScript : public WorldScript
@@ -143,7 +86,7 @@ protected:
     SoundSettings settings;
     SoundSettings* previousSettings;
     SoundSystem* previousSystem;
-    MusicSoundSystem sounds;
+    RecordingSoundSystem sounds;
     FakeWorldClient worldClient;
     MusicWorldScript* script = nullptr;
     MusicSystem music;
