@@ -19,6 +19,8 @@
 #include "Game/Debug/DebugActiveHeroCombatLog.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/TerrainOverlayTexture.h"
+#include "Game/Effect/IWorldEffects.h"
+#include "Game/Effect/WorldEffects.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -107,6 +109,8 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");
+    if (world != nullptr)
+        world->SetWorldEffects(nullptr);
     // A world the client does not own (a tool's, a test's) may still hold units.
     potentiallyVisibleUnits.Clear();
     detectOverlay.Teardown();
@@ -251,6 +255,17 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
         effectSystem = std::make_unique<EffectSystem>();
         effectSystem->Setup(&decalMeshBuilder, &particleMeshRenderer);
     }
+    // Only a client that shows its matches shows their world effects; the world of one that does
+    // not plays none.
+    if (worldEffects == nullptr && presentedMainView != nullptr)
+    {
+        worldEffects = std::make_unique<WorldEffects>(this);
+        worldEffects->SetupPoolsFromSettings();
+        worldEffects->SetViewCamera(&presentedMainView->GetCamera());
+        clientWorld.SetWorldEffects(worldEffects.get());
+    }
+    if (worldEffects != nullptr)
+        worldEffects->SetEffectSystem(effectSystem.get());
     if (!params.WorldEventLogFileName.IsEmpty())
         clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);
     if (combatLogRecorder != nullptr)
@@ -529,7 +544,11 @@ uint32_t WorldClient::RunTick(bool withEffects)
     if (mainView != nullptr)
         mainView->OnTick();
     potentiallyVisibleUnits.Update();
-    // Presentation only: the effects draw from the render stream and never touch the world.
+    // Presentation only: the effects draw from the render stream and never touch the world. The
+    // world effects keep match time on every tick, so that what the world asked for in a seek
+    // runs out rather than piling up.
+    if (worldEffects != nullptr)
+        worldEffects->Update();
     if (withEffects && effectSystem != nullptr)
         effectSystem->Update(kEffectStepSeconds);
     activePlayer.UpdateLastDetectedStateOfOtherPlayers();
@@ -876,6 +895,9 @@ void WorldClient::ShowInputFeedback(InputFeedbackId id)
 
 void WorldClient::OnUnitReleased(Entity& unit)
 {
+    // Effects placed on the unit stay where it was.
+    if (IWorldEffects* effects = IWorldEffects::Of(GetWorld()); effects != nullptr)
+        effects->ReleaseEntity(unit);
     GetAlerts().RemoveAlertsOfUnit(&unit);
     if (selection->SelectedUnit() == &unit)
         selection->Deselect();
@@ -952,6 +974,8 @@ void WorldClient::Teardown(const char* context)
         g_qorRejoinGame->OnWorldClientTeardown(setupParams, !clientWorld.GetGameOver().IsGameOver());
     network.Disconnect();
     // The effects go before the units and places their hooks belong to.
+    if (worldEffects != nullptr)
+        worldEffects->Clear();
     if (effectSystem != nullptr)
         effectSystem->GetParticleEffectSystem().RemoveAllEffects();
     activePlayer.SetActivePlayer(-1, false);
@@ -1020,6 +1044,8 @@ void WorldClient::Teardown(const char* context)
     if (localServer != nullptr)
         localServer->Teardown();
     eventCapture.Close();
+    if (worldEffects != nullptr)
+        worldEffects->SetEffectSystem(nullptr);
     if (effectSystem != nullptr)
     {
         effectSystem->Teardown();

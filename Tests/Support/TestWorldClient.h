@@ -55,9 +55,10 @@ public:
         WorldChecksum checksum;
     };
 
-    // localServer: the host this client's teardown ends, if any.
-    explicit TestWorldClient(WorldServer* localServer = nullptr)
-        : WorldClient(testLatency, localServer)
+    // localServer: the host this client's teardown ends, if any. A client with presentation makes
+    // its main view, as the game's client does.
+    explicit TestWorldClient(WorldServer* localServer = nullptr, bool hasPresentation = false)
+        : WorldClient(testLatency, localServer, hasPresentation)
     {
     }
     ~TestWorldClient() override { Teardown("TestWorldClient destroyed"); }
