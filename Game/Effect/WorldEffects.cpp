@@ -6,10 +6,12 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Effect/EntityEffectHookPair.h"
 #include "Game/Effect/PlayPointEffectParams.h"
 #include "Game/Effect/PlayProjectileEffectParams.h"
 #include "Game/Effect/PointEffectParams.h"
 #include "Game/Effect/ProjectileEffectParams.h"
+#include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -269,12 +271,31 @@ void WorldEffects::PlayProjectileEffect(const PlayProjectileEffectParams& params
     CreateProjectileEffect(projectile);
 }
 
-void WorldEffects::PlayBuffEffect(const Entity&, const PlayPointEffectParams&, bool)
+void WorldEffects::PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected)
 {
+    // The hooks are the buff's presentation, which the view drives.
+    IBuff* ibuff = const_cast<Entity&>(buff).IBuff();
+    if (disabled || !ASSERT_AS(ibuff != nullptr, "buff->IBuff() != NULL"))
+        return;
+    ibuff->EffectHooks().Start(params.effect, params.sound, canPlayIfNotDetected,
+                               GroupMeshPointOf(params.sourceEntity, params.sourcePoint), params.targetEntity,
+                               GroupMeshPointOf(params.targetEntity, params.targetPoint), false);
 }
 
-void WorldEffects::StopBuffEffects(const Entity&)
+void WorldEffects::StopBuffEffects(const Entity& buff)
 {
+    IBuff* ibuff = const_cast<Entity&>(buff).IBuff();
+    if (!disabled && ibuff != nullptr)
+        ibuff->EffectHooks().StartCleanUp();
+}
+
+MeshPointId WorldEffects::GroupMeshPointOf(const Entity* entity, UnitMeshPointGroupId groupId)
+{
+    const IUnit* unit = entity != nullptr ? entity->IUnit() : nullptr;
+    if (unit == nullptr || groupId == UnitMeshPointGroupId::Invalid || unit->skins.GetCurrentSkinDef() == nullptr ||
+        unit->mesh.GetMesh() == nullptr)
+        return MeshPointId::Invalid;
+    return unit->mesh.PickGroupMeshPoint(groupId).id;
 }
 
 float WorldEffects::GetEffectRenderScale(Entity& unit)

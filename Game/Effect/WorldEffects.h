@@ -65,7 +65,10 @@ public:
     bool IsVisible(const WorldEffectClientVisibility& visibility) const override;
     void PlayPointEffect(const PlayPointEffectParams& params) override;
     void PlayProjectileEffect(const PlayProjectileEffectParams& params) override;
+    // On the buff's pair of hooks, at the mesh points of the groups asked for; a sound that
+    // belongs to the run fades with it.
     void PlayBuffEffect(const Entity& buff, const PlayPointEffectParams& params, bool canPlayIfNotDetected) override;
+    // Both of the buff's hooks wind down.
     void StopBuffEffects(const Entity& buff) override;
 
     // The scale of effects that scale with the unit they are on.
@@ -86,6 +89,8 @@ private:
     // Whether the active player's team sees the tile under position; false off the grid.
     bool IsPositionSeen(const Vector3& position) const;
     bool IsUnitPotentiallyVisible(const Entity* entity) const;
+    // One mesh point of the unit's group; Invalid (the unit itself) without one.
+    static MeshPointId GroupMeshPointOf(const Entity* entity, UnitMeshPointGroupId groupId);
 
     WorldClient* worldClient;
     EffectSystem* effectSystem = nullptr;
