@@ -28,4 +28,7 @@ public:
     virtual void StopBuffEffects(const Entity& buff) = 0;
     // Where the effects run; a front-end viewer hands its own to the proxies it shows.
     virtual EffectSystem* GetEffectSystem() const { return nullptr; }
+    // The entity is about to leave the world: nothing shown may refer to it afterwards. Nothing
+    // to do for a view that keeps no effect on entities.
+    virtual void ReleaseEntity(const Entity&) {}
 };

@@ -75,6 +75,16 @@ void WorldEffectBasis::SetRotationFromDirection(const Vector3& direction)
     rotation.SetFromForwardAndUp(horizontal, up);
 }
 
+void WorldEffectBasis::FreezeIfOn(const Entity& leaving)
+{
+    if (entity != &leaving)
+        return;
+    const Basis world = GetWorldBasis();
+    ASSERT_AS(world.position.IsFinite(), "position.IsFinite()");
+    Set(world.position, WorldEffectBasisSpace::World, WorldEffectBasisSpace::World, world.rotation, nullptr,
+        MeshPointId::Invalid);
+}
+
 void WorldEffectBasis::CheckInvariants() const
 {
     ASSERT_AS(_position.IsFinite(), "_position.IsFinite()");
@@ -186,7 +196,8 @@ MeshPointId WorldEffectBasis::GetMeshPointGroupPosition(Entity& unit, UnitMeshPo
 {
     position = Vector3();
     IUnit* iunit = unit.IUnit();
-    if (iunit == nullptr || iunit->skins.GetCurrentSkinDef() == nullptr)
+    // No group is the unit itself.
+    if (iunit == nullptr || iunit->skins.GetCurrentSkinDef() == nullptr || groupId == UnitMeshPointGroupId::Invalid)
         return MeshPointId::Invalid;
     Vector3 offset;
     const UnitMeshPointDef point = iunit->mesh.PickGroupMeshPointOffset(groupId, RenderScaleOf(*iunit), offset);

@@ -31,6 +31,9 @@ public:
     // A world rotation looking along the horizontal part of direction, up the world's up axis;
     // along +X when that part is too short to give a heading.
     void SetRotationFromDirection(const Vector3& direction);
+    // A placement on the entity becomes a world placement where it resolves now, so that it stays
+    // there once the entity has left the world.
+    void FreezeIfOn(const Entity& leaving);
 
     // Resolved now: an entity's basis is read at each call.
     Basis GetWorldBasis() const;

@@ -19,6 +19,8 @@
 #include "Game/Debug/DebugActiveHeroCombatLog.h"
 #include "Game/Debug/DebugLatency.h"
 #include "Game/Debug/TerrainOverlayTexture.h"
+#include "Game/Effect/IWorldEffects.h"
+#include "Game/Effect/WorldEffects.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -117,6 +119,8 @@ WorldClient::~WorldClient()
     Teardown("WorldClient destroyed");
     if (userInterfaceBillboards != nullptr)
         userInterfaceBillboards->ReleaseTextures();
+    if (world != nullptr)
+        world->SetWorldEffects(nullptr);
     // A world the client does not own (a tool's, a test's) may still hold units.
     potentiallyVisibleUnits.Clear();
     detectOverlay.Teardown();
@@ -263,6 +267,17 @@ void WorldClient::Setup(const WorldClientSetupParams& params)
         effectSystem = std::make_unique<EffectSystem>();
         effectSystem->Setup(&decalMeshBuilder, &particleMeshRenderer);
     }
+    // Only a client that shows its matches shows their world effects; the world of one that does
+    // not plays none.
+    if (worldEffects == nullptr && presentedMainView != nullptr)
+    {
+        worldEffects = std::make_unique<WorldEffects>(this);
+        worldEffects->SetupPoolsFromSettings();
+        worldEffects->SetViewCamera(&presentedMainView->GetCamera());
+        clientWorld.SetWorldEffects(worldEffects.get());
+    }
+    if (worldEffects != nullptr)
+        worldEffects->SetEffectSystem(effectSystem.get());
     if (!params.WorldEventLogFileName.IsEmpty())
         clientWorld.OpenEventLog(params.WorldEventLogFileName.GetBuffer(), params.WorldEventLogFileShouldAppend);
     if (combatLogRecorder != nullptr)
@@ -541,7 +556,11 @@ uint32_t WorldClient::RunTick(bool withEffects)
     if (mainView != nullptr)
         mainView->OnTick();
     potentiallyVisibleUnits.Update();
-    // Presentation only: the effects draw from the render stream and never touch the world.
+    // Presentation only: the effects draw from the render stream and never touch the world. The
+    // world effects keep match time on every tick, so that what the world asked for in a seek
+    // runs out rather than piling up.
+    if (worldEffects != nullptr)
+        worldEffects->Update();
     if (withEffects && effectSystem != nullptr)
         effectSystem->Update(kEffectStepSeconds);
     activePlayer.UpdateLastDetectedStateOfOtherPlayers();
@@ -901,6 +920,9 @@ void WorldClient::ShowUseAbilityFeedback(const UseAbilityQuery& query)
 
 void WorldClient::OnUnitReleased(Entity& unit)
 {
+    // Effects placed on the unit stay where it was.
+    if (IWorldEffects* effects = IWorldEffects::Of(GetWorld()); effects != nullptr)
+        effects->ReleaseEntity(unit);
     GetAlerts().RemoveAlertsOfUnit(&unit);
     if (selection->SelectedUnit() == &unit)
         selection->Deselect();
@@ -980,6 +1002,8 @@ void WorldClient::Teardown(const char* context)
         g_qorRejoinGame->OnWorldClientTeardown(setupParams, !clientWorld.GetGameOver().IsGameOver());
     network.Disconnect();
     // The effects go before the units and places their hooks belong to.
+    if (worldEffects != nullptr)
+        worldEffects->Clear();
     if (effectSystem != nullptr)
         effectSystem->GetParticleEffectSystem().RemoveAllEffects();
     activePlayer.SetActivePlayer(-1, false);
@@ -1052,6 +1076,8 @@ void WorldClient::Teardown(const char* context)
     if (localServer != nullptr)
         localServer->Teardown();
     eventCapture.Close();
+    if (worldEffects != nullptr)
+        worldEffects->SetEffectSystem(nullptr);
     if (effectSystem != nullptr)
     {
         effectSystem->Teardown();

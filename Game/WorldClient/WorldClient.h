@@ -78,6 +78,7 @@ class WorldClientItemHints;
 class WorldClientRichPresence;
 class WorldClientSelection;
 class WorldClientVoiceChat;
+class WorldEffects;
 class WorldServer;
 class WorldRecordPlaybackerSnapshots;
 
@@ -271,6 +272,9 @@ public:
     // The effects of the match view; null while not set up and in a process without an effect
     // registry (whose effects could name no definition).
     virtual EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
+    // The world effects of the client's world, made with its first set-up when the client shows
+    // its matches; null before and without presentation.
+    WorldEffects* GetWorldEffects() const { return worldEffects.get(); }
     TerrainOverlayTexture* GetTerrainOverlayTexture() const { return terrainOverlayTexture.get(); }
     int32_t GetLastCompleteTick() const { return lastCompleteTick; }
     void SetLastCompleteTick(int32_t tick) { lastCompleteTick = tick; }
@@ -389,4 +393,6 @@ private:
     MainViewParticleMeshRenderer particleMeshRenderer;
     MainViewDecalMeshBuilder decalMeshBuilder{*this};
     std::unique_ptr<EffectSystem> effectSystem;
+    // Its effects run on the effect system of each match.
+    std::unique_ptr<WorldEffects> worldEffects;
 };

@@ -4,6 +4,8 @@
 
 #include "Core/File/FileSystem.h"
 #include "Game/Command/Type/HeroStopCommand.h"
+#include "Game/Effect/PointEffectParams.h"
+#include "Game/Effect/WorldEffects.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -315,6 +317,50 @@ TEST_F(WorldClientTest, TeardownFromEachSetUpStateLeavesNothingBehind)
         EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
         EXPECT_EQ(CountLinesStartingWith(capture, "WorldClient Teardown complete"), 1);
     }
+}
+
+// The world of a client that shows its matches shows its world effects: made with the first set-up,
+// advanced by every tick, told of a unit that leaves, emptied when the match is torn down. A
+// client that draws nothing has none.
+TEST_F(WorldClientTest, TheWorldEffectsOfAShowingClientRunWithItsTicksAndGoWithItsMatch)
+{
+    OutputCapture capture;
+    client.Setup(TryHeroParams());
+    EXPECT_EQ(client.GetWorldEffects(), nullptr);
+    EXPECT_EQ(client.GetWorld()->GetWorldEffects(), nullptr);
+    client.Teardown("test");
+
+    TestWorldClient shown(nullptr, true);
+    shown.Setup(TryHeroParams());
+    WorldEffects* effects = shown.GetWorldEffects();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(shown.GetWorld()->GetWorldEffects(), effects);
+    for (int32_t frame = 0; frame < kFrameBudget && !shown.IsGameStarted(); ++frame)
+        shown.Update(1);
+    ASSERT_TRUE(shown.IsGameStarted());
+    effects->CreatePointEffect(PointEffectParams(nullptr, nullptr, WorldEffectBasis()));
+    shown.Update(1);
+    EXPECT_EQ(effects->GetPointEffects().Count(), 0) << "an effect of nothing ends at the tick that starts it";
+
+    Entity* hero = shown.GetActivePlayer().HeroUnit();
+    ASSERT_NE(hero, nullptr);
+    WorldEffectBasis onHero;
+    onHero.SetEntity(hero);
+    PointEffectParams waiting(nullptr, nullptr, onHero);
+    waiting.delay = 60.0f;
+    effects->CreatePointEffect(waiting);
+    const Vector3 where = hero->IUnit()->basis.GetRenderBasis().position;
+    shown.OnUnitReleased(*hero);
+    const WorldEffectBasis& frozen = effects->GetPointEffects().Begin()->GetPlacement();
+    EXPECT_EQ(frozen.PositionSpace(), WorldEffectBasisSpace::World);
+    EXPECT_EQ(frozen.GetEntity(), nullptr);
+    EXPECT_FLOAT_EQ(frozen.Position().x, where.x);
+    EXPECT_FLOAT_EQ(frozen.Position().z, where.z);
+
+    shown.Teardown("test");
+    EXPECT_EQ(effects->GetPointEffects().Count(), 0);
+    EXPECT_EQ(shown.GetWorldEffects(), effects) << "kept for the next match";
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 
 // The host's packets that do not fit the client's state are logged and dropped, never asserted on.
