@@ -301,5 +301,5 @@ MeshPointId WorldEffects::GroupMeshPointOf(const Entity* entity, UnitMeshPointGr
 float WorldEffects::GetEffectRenderScale(Entity& unit)
 {
     const IUnit* iunit = unit.IUnit();
-    return iunit != nullptr ? iunit->render.GetVisualScale() : 1.0f;
+    return iunit != nullptr ? iunit->effects.GetEffectRenderScale() : 1.0f;
 }
