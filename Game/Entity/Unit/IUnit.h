@@ -53,6 +53,7 @@
 #include "Game/Entity/Unit/UnitSkins.h"
 #include "Game/Entity/Unit/UnitTraits.h"
 #include "Game/Entity/Unit/UnitTraitsOwner.h"
+#include "Game/Entity/Unit/UnitUserInterface.h"
 #include "Game/Entity/Unit/UnitWave.h"
 #include "Game/Entity/Unit/UnitWaveMember.h"
 #include "Game/Entity/Unit/UnitWaveSpawner.h"
@@ -178,6 +179,8 @@ public:
     UnitQuestOverlay quest;
     UnitPickUp pickUp;
     UnitRenderBounds renderBounds;
+    // What the views draw of the unit; neither archived nor summed.
+    UnitUserInterface ui;
     // Copied from the creation parameters for the mesh part; not archived.
     float meshValue = 0.0f;
     // The number of the client's latest build of its potentially visible units that listed the

@@ -9,13 +9,19 @@
 #include "Core/Render/Paint/PaintBrush.h"
 #include "Core/Render/Paint/PaintTriangles.h"
 #include "Core/Render/Paint/Painter.h"
+#include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/AbilityEnums.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/UnitFloatModifierType.h"
+#include "Game/Entity/Unit/UnitMiniMapPortraitDef.h"
+#include "Game/Entity/Unit/UnitRelationColors.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +70,181 @@ float StatusBarRestoreRate(const PerLevelUnitValueQuery& query)
 {
     return query.ApplyCaps(query.CalculateUncappedValueWithExtras());
 }
+// The portrait's brush: an animated one at the real time's frame, looping without end.
+Brush* MiniMapPortraitBrush(const UnitMiniMapPortraitDef& portrait)
+{
+    if (portrait.isAnimated)
+        return portrait.animatedIcon.GetFrameBrush(RealTime::GetSeconds());
+    return portrait.icon.GetBrush();
+}
 } // namespace
+
+UnitUserInterface::UnitUserInterface(Entity* thisEntity, const UnitUserInterfaceDef& def)
+    : thisEntity(thisEntity)
+    , def(&def)
+{
+    for (int32_t i = 0; i < UnitAbilitiesDef::kMaxResourceCount; ++i)
+        delayedResourceValues[i] = 0.0f;
+}
+
+float UnitUserInterface::DrainShield(float& delayedValue, float maximum, float current, float budget)
+{
+    if (!(maximum > 0.0f))
+    {
+        delayedValue = 0.0f;
+        return budget;
+    }
+    const float drain = std::min(budget, delayedValue - current);
+    if (drain > 0.0f)
+    {
+        delayedValue -= drain;
+        return budget - drain;
+    }
+    delayedValue = current;
+    return budget;
+}
+
+void UnitUserInterface::UpdateDelayedBars()
+{
+    if (!def->hasDelayedBarPercentages)
+        return;
+    const IUnit* iUnit = thisEntity->IUnit();
+    if (iUnit == nullptr)
+        return;
+    const uint32_t now = RealTime::GetMilliseconds();
+    // The first update lets every value catch up at once, as an unbounded time since creation would.
+    float rate = std::numeric_limits<float>::max();
+    if (hasUpdatedDelayedBars)
+    {
+        const uint32_t elapsedMilliseconds = now - lastDelayedBarUpdateMilliseconds;
+        if (elapsedMilliseconds == 0)
+            return;
+        rate =
+            static_cast<float>(elapsedMilliseconds) / 1000.0f * g_worldConst->userInterface.delayPercentageChangeRate;
+    }
+    const UnitModifierState& modifiers = iUnit->attributes.ModifierState();
+    // A rate of the maximum that overflows still drains everything.
+    const float total = GetBarTotalMaximum();
+    float budget = hasUpdatedDelayedBars ? total * rate : std::numeric_limits<float>::max();
+    budget = DrainShield(delayedShieldAllDamageTypes, modifiers[UnitFloatModifierType::MaxShieldAllDamageTypesAdditive],
+                         modifiers[UnitFloatModifierType::CurrentShieldAllDamageTypesAdditive], budget);
+    if (budget > 0.0f)
+        budget = DrainShield(delayedShieldMagicDamage, modifiers[UnitFloatModifierType::MaxShieldMagicDamageAdditive],
+                             modifiers[UnitFloatModifierType::CurrentShieldMagicDamageAdditive], budget);
+    const float hitPoints = iUnit->damage.CurrentHitPoints();
+    if (!(delayedHitPoints > hitPoints))
+        delayedHitPoints = hitPoints;
+    else if (budget > 0.0f)
+        delayedHitPoints -= std::min(delayedHitPoints - hitPoints, budget);
+    const UnitAbilitiesDef& abilities = iUnit->Def()->abilities;
+    for (int32_t i = 0; i < UnitAbilitiesDef::kMaxResourceCount; ++i)
+    {
+        const bool inDef = abilities.resources.IsIndexValid(i);
+        const float current = inDef ? iUnit->abilities.ResourcePoints(abilities.resources[i].type) : 0.0f;
+        const float maximum = inDef ? iUnit->abilities.MaxResourcePoints(abilities.resources[i].type) : 0.0f;
+        const float amount = hasUpdatedDelayedBars ? maximum * rate : std::numeric_limits<float>::max();
+        const float drain = std::min(delayedResourceValues[i] - current, amount);
+        if (drain > 0.0f)
+            delayedResourceValues[i] -= drain;
+        else
+            delayedResourceValues[i] = current;
+    }
+    lastDelayedBarUpdateMilliseconds = now;
+    hasUpdatedDelayedBars = true;
+}
+
+void UnitUserInterface::OnFloatModifiersRecomputed()
+{
+    if (!def->hasDelayedBarPercentages)
+        return;
+    const IUnit* iUnit = thisEntity->IUnit();
+    if (iUnit == nullptr)
+        return;
+    delayedHitPoints = std::min(delayedHitPoints, iUnit->damage.MaxHitPoints());
+    // Lowered as health is rather than cleared, which would make every resource bar drop and refill.
+    const UnitAbilitiesDef& abilities = iUnit->Def()->abilities;
+    for (int32_t i = 0; i < abilities.resources.Count(); ++i)
+        delayedResourceValues[i] =
+            std::min(delayedResourceValues[i], iUnit->abilities.MaxResourcePoints(abilities.resources[i].type));
+}
+
+float UnitUserInterface::GetDelayedResourceValue(AbilityResourceType resourceType) const
+{
+    ASSERT_AS(def->hasDelayedBarPercentages, "def->hasDelayedBarPercentages");
+    const IUnit* iUnit = thisEntity->IUnit();
+    if (iUnit != nullptr && iUnit->Def()->abilities.UsesResourceType(resourceType))
+        return delayedResourceValues[iUnit->Def()->abilities.ResourceIndex(resourceType)];
+    ASSERT_AS(false, "thisEntity->IUnit()->abilities.Def()->UsesResourceType(resourceType)");
+    return 0.0f;
+}
+
+float UnitUserInterface::GetBarTotalMaximum() const
+{
+    const IUnit* iUnit = thisEntity->IUnit();
+    if (iUnit == nullptr)
+        return 0.0f;
+    const UnitModifierState& modifiers = iUnit->attributes.ModifierState();
+    return iUnit->damage.MaxHitPoints() + modifiers[UnitFloatModifierType::MaxShieldAllDamageTypesAdditive] +
+           modifiers[UnitFloatModifierType::MaxShieldMagicDamageAdditive];
+}
+
+const UnitMiniMapPortraitDef* UnitUserInterface::FindPortrait(
+    const UnitUserInterfaceDef::MiniMapDef::Portraits& portraits, float hitPointFraction)
+{
+    if (portraits.Count() == 0)
+        return nullptr;
+    for (int32_t i = 0; i < portraits.Count(); ++i)
+        if (!(portraits[i].maxHealthPercentageThreshold < hitPointFraction))
+            return &portraits[i];
+    return &portraits[portraits.Count() - 1];
+}
+
+Brush* UnitUserInterface::GetMiniMapIcon() const
+{
+    const IUnit* iUnit = thisEntity->IUnit();
+    const UnitUserInterfaceDef::MiniMapDef& miniMapDef = def->miniMap;
+    ASSERT_AS(miniMapDef.iconType != UnitUserInterfaceDef::MiniMapIconType::PixelBox,
+              "miniMapDef.iconType != UnitUserInterfaceDef::MiniMapIconType::PixelBox");
+    Brush* portraitIcon = nullptr;
+    if (iUnit != nullptr)
+    {
+        if (miniMapDef.iconType == UnitUserInterfaceDef::MiniMapIconType::DynamicPortrait && iUnit->death.IsDead())
+            portraitIcon = miniMapDef.deadPortrait.GetBrush();
+        else
+        {
+            World* world = thisEntity->World();
+            WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
+            const int32_t activePlayerIndex = client != nullptr ? client->GetActivePlayer().PlayerIndex() : -1;
+            const int32_t activeTeamIndex =
+                client != nullptr && activePlayerIndex != -1 ? client->GetActivePlayer().TeamIndex() : -1;
+            if (miniMapDef.hasActivePlayerPortrait && iUnit->ownership.PlayerIndex() == activePlayerIndex)
+                portraitIcon = miniMapDef.activePlayerPortrait.GetBrush();
+            else
+            {
+                const bool ownList = !miniMapDef.hasEnemyPortraits || iUnit->ownership.TeamIndex() == activeTeamIndex;
+                const UnitMiniMapPortraitDef* portrait = FindPortrait(
+                    ownList ? miniMapDef.portraits : miniMapDef.enemyPortraits, iUnit->damage.GetHitPointFraction());
+                if (portrait != nullptr)
+                    portraitIcon = MiniMapPortraitBrush(*portrait);
+            }
+        }
+    }
+    ASSERT_AS(portraitIcon != nullptr, "portraitIcon != NULL");
+    return portraitIcon;
+}
+
+const Color& UnitUserInterface::GetRelationColor(const UnitRelationColors& colors) const
+{
+    return colors.GetUnitRelationColor(thisEntity);
+}
+
+Vector3 UnitUserInterface::GetFloatingTextPosition() const
+{
+    ::IUnit* iUnit = thisEntity->IUnit();
+    if (iUnit == nullptr)
+        return Vector3();
+    return iUnit->basis.GetRenderBasis().position + Vector3(0.0f, def->floatingTextYOffset, 0.0f);
+}
 
 UnitUserInterface::HealthBarAmounts UnitUserInterface::GetHealthBarAmounts(const Entity* unit)
 {
@@ -77,7 +257,10 @@ UnitUserInterface::HealthBarAmounts UnitUserInterface::GetHealthBarAmounts(const
     amounts.maxHitPoints = iUnit->damage.MaxHitPoints();
     amounts.allDamageShield = modifiers[UnitFloatModifierType::CurrentShieldAllDamageTypesAdditive];
     amounts.magicDamageShield = modifiers[UnitFloatModifierType::CurrentShieldMagicDamageAdditive];
-    // The lagging parts stay 0: no unit keeps delayed values of its bars yet.
+    // What the delayed values still hold above the current ones is the lagging part.
+    amounts.laggedHitPoints = std::max(iUnit->ui.DelayedHitPoints() - amounts.hitPoints, 0.0f);
+    amounts.laggedAllDamageShield = std::max(iUnit->ui.DelayedShieldAllDamageTypes() - amounts.allDamageShield, 0.0f);
+    amounts.laggedMagicDamageShield = std::max(iUnit->ui.DelayedShieldMagicDamage() - amounts.magicDamageShield, 0.0f);
     return amounts;
 }
 
@@ -245,6 +428,8 @@ bool UnitUserInterface::GetCompositeResourceBarValues(const Entity* unit, int32_
     values.current = iUnit.abilities.ResourcePoints(resourceType);
     values.maximum = iUnit.abilities.MaxResourcePoints(resourceType);
     values.maximumShownInText = values.maximum;
+    if (iUnit.Def()->ui.hasDelayedBarPercentages)
+        values.lagged = std::max(iUnit.ui.GetDelayedResourceValue(resourceType) - values.current, 0.0f);
     values.restoreRate = StatusBarRestoreRate(iUnit.abilities.RestoreRateQuery(resourceType));
     return true;
 }

@@ -4,24 +4,65 @@
 // other units. The colours, brushes and layouts come from the user-interface constants. Called
 // while the painter is started, on the main thread.
 //
-// The lagging parts (what a bar lost a moment ago and drains away) come from delayed values kept
-// per unit; no unit keeps them yet, so every lagging part is 0.
+// Each unit keeps one as its member ui: the delayed values of its bars (the lagging parts, what a
+// bar lost a moment ago and drains away in real time), its mini-map portrait, its relation colour
+// and where its floating texts start. Nothing of it is archived or summed: only views read it.
 #pragma once
 
 #include "Core/Math/Rect.h"
+#include "Core/Math/Vector3.h"
 #include "Core/Render/Color.h"
 #include "Core/Type/FixedArray.h"
+#include "Game/Entity/Ability/AbilityEnums.h"
+#include "Game/Entity/Unit/UnitAbilitiesDef.h"
+#include "Game/Entity/Unit/UnitUserInterfaceDef.h"
 #include "Game/UserInterface/CompositeBarValues.h"
 
 #include <cstdint>
 
+class Brush;
 class Entity;
 class Painter;
+class UnitMiniMapPortraitDef;
+class UnitRelationColors;
 class UserInterfaceConstData;
 
 class UnitUserInterface
 {
 public:
+    UnitUserInterface(Entity* thisEntity, const UnitUserInterfaceDef& def);
+
+    // Drains the delayed values towards the current ones at the constants'
+    // "delayPercentageChangeRate" of the bar's maximum per second of real time: the shields first,
+    // then health, each resource slot by its own maximum. A gain shows at once. Only for a
+    // definition with delayed bars; the first update sets every value to the current one.
+    void UpdateDelayedBars();
+    // After the unit's modifier totals change: delayed values above their new maxima come down.
+    void OnFloatModifiersRecomputed();
+
+    float DelayedHitPoints() const { return delayedHitPoints; }
+    float DelayedShieldAllDamageTypes() const { return delayedShieldAllDamageTypes; }
+    float DelayedShieldMagicDamage() const { return delayedShieldMagicDamage; }
+    // The delayed value of the resource's slot; 0, reported, for a type the unit does not use.
+    float GetDelayedResourceValue(AbilityResourceType resourceType) const;
+    // Maximum hit points plus both shields' maxima.
+    float GetBarTotalMaximum() const;
+    // The portrait for the unit's health, relation and death; null, reported, when none results.
+    Brush* GetMiniMapIcon() const;
+    const Color& GetRelationColor(const UnitRelationColors& colors) const;
+    // The unit's drawn position raised by the definition's "floatingTextYOffset".
+    Vector3 GetFloatingTextPosition() const;
+
+    // One drain of a delayed shield value towards the shield's current value with budget; answers
+    // the budget left. No shield (maximum not positive) has no delayed value.
+    static float DrainShield(float& delayedValue, float maximum, float current, float budget);
+    // The first portrait whose threshold is not below the fraction, else the last; null for none.
+    static const UnitMiniMapPortraitDef* FindPortrait(const UnitUserInterfaceDef::MiniMapDef::Portraits& portraits,
+                                                      float hitPointFraction);
+
+    // Written and compared by the main view's under-cursor picking.
+    float mainViewPickValue = -1.0f;
+
     // A segment of a bar: its tint and its share of the bar's width.
     struct BarSegment
     {
@@ -93,4 +134,16 @@ public:
                               CompositeBarValues& values);
     // A bar at 1 of 1.
     static CompositeBarValues GetFullBarValues();
+
+private:
+    Entity* thisEntity;
+    const UnitUserInterfaceDef* def;
+    // The millisecond clock at the last update, compared by unsigned difference so the clock's
+    // wrap-around does not stop the bars.
+    uint32_t lastDelayedBarUpdateMilliseconds = 0;
+    bool hasUpdatedDelayedBars = false;
+    float delayedHitPoints = 0.0f;
+    FixedArray<float, UnitAbilitiesDef::kMaxResourceCount> delayedResourceValues;
+    float delayedShieldAllDamageTypes = 0.0f;
+    float delayedShieldMagicDamage = 0.0f;
 };

@@ -182,4 +182,5 @@ void WorldUnitAttributeSources::OnModifierStateChanged(IUnit& unit) const
     if (unit.damage.CurrentHitPoints() > maxHitPoints)
         unit.damage.SetCurrentHitPoints(maxHitPoints, true);
     unit.abilities.ClampResourcePoints();
+    unit.ui.OnFloatModifiersRecomputed();
 }

@@ -145,8 +145,13 @@ void WorldSimulationSteps::UpdatePostDeath(Entity& unit)
     unit.IUnit()->death.UpdatePostDeath();
 }
 
-void WorldSimulationSteps::UpdateUserInterface(Entity&)
+void WorldSimulationSteps::UpdateUserInterface(Entity& unit)
 {
+    // Real time drives the delayed bars: only a world that is drawn keeps them, so the host's
+    // simulation never reads the clock.
+    World* world = unit.World();
+    if (world != nullptr && world->GetWorldClient() != nullptr && unit.IUnit() != nullptr)
+        unit.IUnit()->ui.UpdateDelayedBars();
 }
 
 void WorldSimulationSteps::UpdateCaptureTarget(Entity& unit)
