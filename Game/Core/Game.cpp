@@ -431,9 +431,9 @@ void Game::LoadUserFiles()
     heroPreferences->Load();
     ignoreList->Load();
     // The match-making configuration, the online-service client's stream rater, game rater and
-    // account tutorials, the chat layout, the input bindings and the UI tip registry come with
-    // their owners.
-    // The ability keys follow the casting preferences as loaded.
+    // account tutorials, the chat layout and the UI tip registry come with their owners.
+    // The ability keys follow the casting preferences as loaded (also without a file).
+    gameInputs->LoadMappings();
     gameInputs->SyncInputsToPreferences();
 }
 
@@ -450,7 +450,8 @@ void Game::SaveUserFiles()
         ignoreList->isChanged = false;
     }
     // The match-making configuration, the stream rater, the game rater and the account tutorials
-    // when changed; the chat layout, the input bindings and the UI tip registry always.
+    // when changed; the chat layout and the UI tip registry always.
+    gameInputs->SaveMappings();
 }
 
 void Game::OnCharacterTyped(const CharacterEvent& characterEvent)

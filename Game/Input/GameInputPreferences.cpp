@@ -4,7 +4,9 @@
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
+#include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "Game/Input/GameInputs.h"
 
 namespace
@@ -13,6 +15,53 @@ const IAbilityDef* AbilityDefOf(const EntityDefId& abilityDefId)
 {
     const Entity* proxy = abilityDefId.GetProxyAbility();
     return proxy != nullptr && proxy->IAbility() != nullptr ? proxy->IAbility()->Def() : nullptr;
+}
+
+const RapidJsonHelper::Context kPreferencesContext{"GameInputPreferences"};
+
+// The definition index of the entry's "abilityName", or -1 after the report of a name that is
+// empty, defines nothing or is already in map.
+template <typename T>
+int32_t ReadAbilityIndex(const rapidjson::Value& entry, const UnorderedMap<int32_t, T>& map)
+{
+    const char* name = RapidJsonHelper::GetString(kPreferencesContext, entry, "abilityName");
+    EntityDefId id;
+    if (name[0] != '\0')
+        id.SetName(name);
+    if (name[0] == '\0' || !id.IsValid())
+    {
+        OUTPUT_PRINT("GameInputPreferences::LoadFromJson : AbilityName is not valid : %s", name);
+        return -1;
+    }
+    if (map.HasKey(id.Index()))
+    {
+        OUTPUT_PRINT("GameInputPreferences::LoadFromJson : Ignoring duplicate AbilityName : %s", name);
+        return -1;
+    }
+    return id.Index();
+}
+
+// The objects of the preferences' list name, each handed to read; other elements are reported.
+template <typename Read>
+void ForEachListEntry(rapidjson::Value& preferences, const char* name, Read read)
+{
+    rapidjson::Value list;
+    RapidJsonHelper::GetArray(kPreferencesContext, preferences, name, list);
+    for (const rapidjson::Value& entry : list.GetArray())
+    {
+        if (entry.IsObject())
+            read(entry);
+        else
+            RapidJsonHelper::LogError(kPreferencesContext, "array element is not an Object");
+    }
+}
+
+// The name the definition of index is known by; empty when the data no longer defines it.
+const char* AbilityNameOf(int32_t index)
+{
+    if (g_entityDefSystem == nullptr || !g_entityDefSystem->IsEntityDefIndexValid(index))
+        return "";
+    return g_entityDefSystem->GetDef(index)->entityDefId.GetName();
 }
 } // namespace
 
@@ -69,4 +118,68 @@ void GameInputPreferences::SetShouldQuickCastOnKeyUp(bool value)
 {
     shouldQuickCastOnKeyUp = value;
     owner.OnPreferencesChanged();
+}
+
+void GameInputPreferences::ReadCastBehavoirs(rapidjson::Value& preferences)
+{
+    abilityCastBehavoirs.Clear();
+    ForEachListEntry(preferences, "abilityCastBehavoirs", [this](const rapidjson::Value& entry) {
+        const int32_t index = ReadAbilityIndex(entry, abilityCastBehavoirs);
+        if (index == -1)
+            return;
+        const char* text = RapidJsonHelper::GetString(kPreferencesContext, entry, "castBehavoir");
+        UseAbilityInputCastBehavoir castBehavoir = FromString<UseAbilityInputCastBehavoir>(text);
+        if (castBehavoir == UseAbilityInputCastBehavoir::Invalid)
+        {
+            RapidJsonHelper::LogError(kPreferencesContext, "'%s' is not a valid enum value for '%s'", text,
+                                      "castBehavoir");
+            castBehavoir = UseAbilityInputCastBehavoir::Normal;
+        }
+        if (castBehavoir == UseAbilityInputCastBehavoir::Preference)
+        {
+            OUTPUT_PRINT("GameInputPreferences::LoadFromJson : Ignoring CastBehavoir::Preference : %s",
+                         AbilityNameOf(index));
+            return;
+        }
+        abilityCastBehavoirs.Add(index, castBehavoir);
+    });
+}
+
+void GameInputPreferences::ReadMoveWithinRanges(rapidjson::Value& preferences)
+{
+    shouldMoveWithinRanges.Clear();
+    ForEachListEntry(preferences, "shouldMoveWithinRanges", [this](const rapidjson::Value& entry) {
+        const int32_t index = ReadAbilityIndex(entry, shouldMoveWithinRanges);
+        if (index != -1)
+            shouldMoveWithinRanges.Add(index,
+                                       RapidJsonHelper::GetBool(kPreferencesContext, entry, "shouldMoveWithinRange"));
+    });
+}
+
+void GameInputPreferences::WriteCastBehavoirs(rapidjson::Value& preferences,
+                                              RapidJsonHelper::Allocator& allocator) const
+{
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const auto& [index, castBehavoir] : abilityCastBehavoirs)
+    {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        RapidJsonHelper::AddString(entry, allocator, "abilityName", AbilityNameOf(index));
+        RapidJsonHelper::AddString(entry, allocator, "castBehavoir", NameOrEmpty(castBehavoir));
+        list.PushBack(entry, allocator);
+    }
+    RapidJsonHelper::AddValue(preferences, allocator, "abilityCastBehavoirs", list);
+}
+
+void GameInputPreferences::WriteMoveWithinRanges(rapidjson::Value& preferences,
+                                                 RapidJsonHelper::Allocator& allocator) const
+{
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const auto& [index, shouldMove] : shouldMoveWithinRanges)
+    {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        RapidJsonHelper::AddString(entry, allocator, "abilityName", AbilityNameOf(index));
+        entry.AddMember("shouldMoveWithinRange", shouldMove, allocator);
+        list.PushBack(entry, allocator);
+    }
+    RapidJsonHelper::AddValue(preferences, allocator, "shouldMoveWithinRanges", list);
 }

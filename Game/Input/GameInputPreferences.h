@@ -3,6 +3,7 @@
 // change tells the game inputs, which bring their Preference inputs in line.
 #pragma once
 
+#include "Core/Json/RapidJsonHelper.h"
 #include "Core/Type/UnorderedMap.h"
 #include "Game/Input/UseAbilityInputCastBehavoir.h"
 
@@ -27,6 +28,14 @@ public:
     void ToggleShouldMoveWithinRange(const EntityDefId& abilityDefId);
     bool ShouldQuickCastOnKeyUp() const { return shouldQuickCastOnKeyUp; }
     void SetShouldQuickCastOnKeyUp(bool value);
+
+    // The "abilityCastBehavoirs" and "shouldMoveWithinRanges" lists of the bindings file: each read
+    // clears its map and keeps the first entry of every ability the data defines; each write emits
+    // every stored entry by definition name.
+    void ReadCastBehavoirs(rapidjson::Value& preferences);
+    void ReadMoveWithinRanges(rapidjson::Value& preferences);
+    void WriteCastBehavoirs(rapidjson::Value& preferences, RapidJsonHelper::Allocator& allocator) const;
+    void WriteMoveWithinRanges(rapidjson::Value& preferences, RapidJsonHelper::Allocator& allocator) const;
 
 private:
     GameInputs& owner;

@@ -17,7 +17,9 @@
 #include "Game/Input/Cursor/PingCursorInput.h"
 #include "Game/Input/GameInputDefaultBindings.h"
 #include "Game/Input/GameInputGroup.h"
+#include "Game/Input/InputBindingsFile.h"
 #include "Game/Input/UseAbilityInput.h"
+#include "Game/Steam/SteamCloudText.h"
 #include "Game/Window/Hud/Hud.h"
 #include "Game/Window/Hud/HudChatManager.h"
 #include "Game/Window/Options/RebindKeysListBox.h"
@@ -512,5 +514,27 @@ void GameInputs::OnSignal(const GameSignal& signal)
     default:
         ASSERT(false);
         break;
+    }
+}
+
+void GameInputs::LoadMappings()
+{
+    DynamicString text;
+    ReadSteamCloudText(InputBindingsFile::kFileName, text);
+    InputBindingsFile::Apply(*this, text);
+}
+
+void GameInputs::SaveMappings() const
+{
+    WriteSteamCloudText(InputBindingsFile::kFileName, InputBindingsFile::ToJson(*this));
+}
+
+void GameInputs::ValidateMappings() const
+{
+    for (const std::unique_ptr<GameInput>& input : inputs)
+    {
+        if (input != nullptr)
+            ASSERT_AS(input->Mappings().DoesMatchInputType(input->GetInputType()),
+                      "mappings.DoesMatchInputType(inputType)");
     }
 }

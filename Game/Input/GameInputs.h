@@ -55,6 +55,12 @@ public:
     void SyncInputsToPreferences();
     GameInputPreferences& GetPreferences() { return preferences; }
     const GameInputPreferences& GetPreferences() const { return preferences; }
+    // "input.json" of the cloud (InputBindingsFile): read once the user's files load, written when
+    // they are saved. A missing file leaves every default.
+    void LoadMappings();
+    void SaveMappings() const;
+    // Asserts "mappings.DoesMatchInputType(inputType)" for each input.
+    void ValidateMappings() const;
     // The ability input of id; null for any other input.
     UseAbilityInput* GetUseAbilityInput(GameInputId id) const;
 

@@ -21,6 +21,7 @@
 #include "Game/Debug/Debug.h"
 #include "Game/Debug/DebugOverlayWindow.h"
 #include "Game/Input/GameInputs.h"
+#include "Game/Input/InputBindingsFile.h"
 #include "Game/Render/MainView.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -383,7 +384,8 @@ TEST_F(GameTest, UserFilesAreSavedOnlyWhenChangedAndLoadBack)
     MemoryOnlinePlatform platform;
     ScopedSteam steam{platform};
     game.SaveUserFiles();
-    EXPECT_TRUE(platform.files.empty()) << "nothing changed, nothing written";
+    ASSERT_EQ(platform.files.size(), 1u) << "nothing changed: only the bindings, which are always written";
+    EXPECT_EQ(platform.files.count(InputBindingsFile::kFileName), 1u);
 
     game.GetHeroPreferences().FindOrAdd("Hero_Tessa").heroKitIndex = 2;
     game.GetHeroPreferences().isChanged = true;

@@ -28,7 +28,7 @@ using Disjoin = UnitEventPhysicsDisjoinType;
 using Collision = UnitEventPhysicsCollisionType;
 using CollideWith = UnitEventPhysicsCollideWithType;
 
-std::string Id(const Entity& unit)
+std::string UnitIdText(const Entity& unit)
 {
     return std::to_string(unit.GetId());
 }
@@ -39,17 +39,17 @@ class RecordingNotices : public UnitEventPhysicsNotices
 public:
     void StopAbilitiesDisabledByEventPhysics(Entity& unit, int32_t level) override
     {
-        calls.push_back("stop abilities " + Id(unit) + " from " + std::to_string(level));
+        calls.push_back("stop abilities " + UnitIdText(unit) + " from " + std::to_string(level));
     }
     void TriggerEventPhysicsStopped(Entity& unit, EventType eventType, StopType stopType, int32_t buffId) override
     {
-        calls.push_back("stopped " + Id(unit) + " " + ToString(eventType) + " " + ToString(stopType) + " buff " +
-                        std::to_string(buffId));
+        calls.push_back("stopped " + UnitIdText(unit) + " " + ToString(eventType) + " " + ToString(stopType) +
+                        " buff " + std::to_string(buffId));
     }
-    void TriggerEventPhysicsTravelDone(Entity& unit) override { calls.push_back("travel done " + Id(unit)); }
+    void TriggerEventPhysicsTravelDone(Entity& unit) override { calls.push_back("travel done " + UnitIdText(unit)); }
     void TriggerSkillShotCollision(Entity& unit, Entity& collided) override
     {
-        calls.push_back("skill shot " + Id(unit) + " hit " + Id(collided));
+        calls.push_back("skill shot " + UnitIdText(unit) + " hit " + UnitIdText(collided));
     }
 
     Strings calls;
@@ -179,10 +179,10 @@ TEST_F(UnitEventPhysicsTest, AStartStopsTheRunningPhysicsAndIsLogged)
     StartPhysics(unit, UnitEventPhysicsParams::Blink(nullptr, 42, 0.0f, 0.0f, Vector3(12.0f, 0.0f, 10.0f),
                                                      UnitEventPhysicsFacing::InTravelDirection, Disjoin::Never));
     EXPECT_EQ(EventType::Blink, PhysicsOf(unit).GetParams().eventType);
-    EXPECT_EQ(
-        (Strings{"stop abilities " + Id(*unit) + " from 2", "stopped " + Id(*unit) + " Trap NewPhysicsStarted buff 41",
-                 "stop abilities " + Id(*unit) + " from -1"}),
-        notices.calls);
+    EXPECT_EQ((Strings{"stop abilities " + UnitIdText(*unit) + " from 2",
+                       "stopped " + UnitIdText(*unit) + " Trap NewPhysicsStarted buff 41",
+                       "stop abilities " + UnitIdText(*unit) + " from -1"}),
+              notices.calls);
     // The world's event log goes to the output on a world that logs: its lines are kept either way.
     int32_t checksum = 0;
     PhysicsOf(unit).GetChecksum(checksum);
@@ -211,7 +211,7 @@ TEST_F(UnitEventPhysicsTest, AStopFromAForeignBuffIsPrintedAndIgnored)
     PhysicsOf(unit).Stop(StopType::WorldActionBuffDead, 7);
     EXPECT_FALSE(PhysicsOf(unit).IsActive());
     EXPECT_FALSE(world.Physics().EventPhysicsUnits().Contains(unit));
-    EXPECT_EQ("stopped " + Id(*unit) + " Trap WorldActionBuffDead buff 7", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*unit) + " Trap WorldActionBuffDead buff 7", notices.calls.back());
     // Stopping what is not running does nothing.
     notices.calls.clear();
     PhysicsOf(unit).Stop(StopType::WorldActionBuffDead, 7);
@@ -230,7 +230,7 @@ TEST_F(UnitEventPhysicsTest, TravelsArriveWithoutOvershooting)
     EXPECT_FALSE(PhysicsOf(unit).IsActive());
     EXPECT_NEAR(11.0f, PositionOf(unit).x, 0.01f);
     EXPECT_LE(PositionOf(unit).x, 11.0f);
-    EXPECT_EQ("stopped " + Id(*unit) + " TravelInDirection ArrivedAtDestination buff 1", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*unit) + " TravelInDirection ArrivedAtDestination buff 1", notices.calls.back());
 
     // To a point 1.03 away at 1 per tick: the second step would pass it and lands on it.
     StartPhysics(unit, UnitEventPhysicsParams::TravelToPoint(
@@ -240,7 +240,7 @@ TEST_F(UnitEventPhysicsTest, TravelsArriveWithoutOvershooting)
     const Vector3 target = PhysicsOf(unit).GetParams().stopPosition;
     EXPECT_EQ(2, UpdateUntilStopped(unit));
     EXPECT_TRUE(PositionOf(unit).IsEqual(target));
-    EXPECT_EQ("stopped " + Id(*unit) + " TravelToPoint ArrivedAtDestination buff 2", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*unit) + " TravelToPoint ArrivedAtDestination buff 2", notices.calls.back());
 }
 
 TEST_F(UnitEventPhysicsTest, AJumpFollowsItsBezierAndEndsAfterItsStopDelay)
@@ -260,8 +260,8 @@ TEST_F(UnitEventPhysicsTest, AJumpFollowsItsBezierAndEndsAfterItsStopDelay)
     const int32_t updates = UpdateUntilStopped(unit);
     EXPECT_TRUE(PositionOf(unit).IsEqual(Vector3(12.0f, 0.0f, 6.0f)));
     EXPECT_NEAR((0.1f + travelTime + 0.2f) * 100.0f, 15.0f + updates, 1.5f);
-    EXPECT_EQ((Strings{"stop abilities " + Id(*unit) + " from -1", "travel done " + Id(*unit),
-                       "stopped " + Id(*unit) + " Jump TotalTimeElapsed buff 3"}),
+    EXPECT_EQ((Strings{"stop abilities " + UnitIdText(*unit) + " from -1", "travel done " + UnitIdText(*unit),
+                       "stopped " + UnitIdText(*unit) + " Jump TotalTimeElapsed buff 3"}),
               notices.calls);
 }
 
@@ -360,7 +360,7 @@ TEST_F(UnitEventPhysicsTest, ALostTargetOrParentEndsThePhysicsWithoutReadingIt)
     EXPECT_GT(PositionOf(unit).x, 6.0f);
     Release(world, target);
     EXPECT_EQ(1, UpdateUntilStopped(unit));
-    EXPECT_EQ("stopped " + Id(*unit) + " TravelToEntity TargetIsInvalid buff 9", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*unit) + " TravelToEntity TargetIsInvalid buff 9", notices.calls.back());
 
     Entity* parent = CreateUnit("Hero_Marrowind", 0, 4.0f, 4.0f);
     UnitEventPhysicsParams mimic;
@@ -374,7 +374,7 @@ TEST_F(UnitEventPhysicsTest, ALostTargetOrParentEndsThePhysicsWithoutReadingIt)
     EXPECT_NEAR(0.0f, Vector3::Distance(before + Vector3(1.0f, 0.0f, 0.0f), PositionOf(unit)), 1e-5f);
     Release(world, parent);
     EXPECT_EQ(1, UpdateUntilStopped(unit));
-    EXPECT_EQ("stopped " + Id(*unit) + " Mimic ParentIsInvalid buff -1", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*unit) + " Mimic ParentIsInvalid buff -1", notices.calls.back());
 }
 
 TEST_F(UnitEventPhysicsTest, AStoppedMimicFollowsOnceMoreUnlessReleased)
@@ -417,7 +417,7 @@ TEST_F(UnitEventPhysicsTest, ASourceThatDisjoinsStopsThePhysicsOfOthersButNotIts
     EXPECT_FALSE(PhysicsOf(held).IsActive());
     EXPECT_TRUE(PhysicsOf(caster).IsActive());
     EXPECT_TRUE(PhysicsOf(caster).State().hasDisjoined);
-    EXPECT_EQ("stopped " + Id(*held) + " Trap TargetDisjoined buff -1", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*held) + " Trap TargetDisjoined buff -1", notices.calls.back());
 }
 
 TEST_F(UnitEventPhysicsTest, EachSkillShotHitIsToldOnce)
@@ -444,9 +444,9 @@ TEST_F(UnitEventPhysicsTest, EachSkillShotHitIsToldOnce)
     physics.AddCollidedUnit(first, false);
     physics.AddCollidedUnit(second, false);
     world.Physics().Update();
-    EXPECT_EQ(
-        (Strings{"skill shot " + Id(*shot) + " hit " + Id(*first), "skill shot " + Id(*shot) + " hit " + Id(*second)}),
-        notices.calls);
+    EXPECT_EQ((Strings{"skill shot " + UnitIdText(*shot) + " hit " + UnitIdText(*first),
+                       "skill shot " + UnitIdText(*shot) + " hit " + UnitIdText(*second)}),
+              notices.calls);
     EXPECT_EQ(2, physics.PreviousCollidedUnits(false).Count());
     EXPECT_TRUE(physics.CurrentCollidedUnits(false).IsEmpty());
 }
@@ -467,11 +467,11 @@ TEST_F(UnitEventPhysicsTest, DeathAndReleaseStopThePhysics)
         unit->IUnit()->death.MakeDeadByType(DeathType::LifetimeExpired);
     }
     EXPECT_FALSE(PhysicsOf(unit).IsActive());
-    EXPECT_EQ("stopped " + Id(*unit) + " Levitate MadeDead buff -1", notices.calls.back());
+    EXPECT_EQ("stopped " + UnitIdText(*unit) + " Levitate MadeDead buff -1", notices.calls.back());
 
     Entity* other = CreateUnit("Minion_Fenguard", 0, 8.0f, 6.0f);
     StartPhysics(other, levitate);
-    const std::string otherId = Id(*other);
+    const std::string otherId = UnitIdText(*other);
     Release(world, other);
     EXPECT_EQ("stopped " + otherId + " Levitate Released buff -1", notices.calls.back());
     EXPECT_TRUE(world.Physics().EventPhysicsUnits().IsEmpty());
