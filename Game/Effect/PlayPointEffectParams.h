@@ -16,7 +16,8 @@ class PlayPointEffectParams
 {
 public:
     // No source or target entity, the position (0, 0, 0), no placements, time 0.
-    PlayPointEffectParams(const EffectId* effect, SoundId* sound, const WorldEffectClientVisibility& clientVisibility)
+    PlayPointEffectParams(const EffectId* effect, const SoundId* sound,
+                          const WorldEffectClientVisibility& clientVisibility)
         : effect(effect)
         , sound(sound)
         , clientVisibility(clientVisibility)
@@ -25,7 +26,7 @@ public:
 
     // Either may be null.
     const EffectId* effect;
-    SoundId* sound;
+    const SoundId* sound;
     WorldEffectClientVisibility clientVisibility;
     Entity* sourceEntity = nullptr;
     UnitMeshPointGroupId sourcePoint = UnitMeshPointGroupId::Invalid;

@@ -11,7 +11,7 @@ class PointEffectParams
 {
 public:
     // No beam end, started at the first update, alive while its effect runs.
-    PointEffectParams(const EffectId* effectId, SoundId* soundId, const WorldEffectBasis& basis)
+    PointEffectParams(const EffectId* effectId, const SoundId* soundId, const WorldEffectBasis& basis)
         : effectId(effectId)
         , soundId(soundId)
         , basis(basis)
@@ -19,7 +19,7 @@ public:
     }
 
     const EffectId* effectId;
-    SoundId* soundId;
+    const SoundId* soundId;
     WorldEffectBasis basis;
     WorldEffectBasis beamEndBasis;
     // Seconds after creation before the start; -1 starts at the first update.

@@ -9,7 +9,7 @@
 #include "Core/Sound/SoundSystem.h"
 #include "Game/Effect/WorldEffects.h"
 
-void WorldEffect::Initialise(WorldEffects& owner, const EffectId* effect, SoundId* sound, float startDelay)
+void WorldEffect::Initialise(WorldEffects& owner, const EffectId* effect, const SoundId* sound, float startDelay)
 {
     worldEffects = &owner;
     effectId = effect;

@@ -19,7 +19,7 @@ public:
     static constexpr float kNotStarted = -1.0f;
 
     // Ready to be updated; created at the owner's current time.
-    void Initialise(WorldEffects& owner, const EffectId* effect, SoundId* sound, float startDelay);
+    void Initialise(WorldEffects& owner, const EffectId* effect, const SoundId* sound, float startDelay);
 
     // Starts the effect once its delay has passed; whether it is still alive.
     virtual bool Update();
@@ -43,7 +43,7 @@ private:
 
     WorldEffects* worldEffects = nullptr;
     const EffectId* effectId = nullptr;
-    SoundId* soundId = nullptr;
+    const SoundId* soundId = nullptr;
     float creationTime = 0.0f;
     float delay = -1.0f;
     float startTime = kNotStarted;

@@ -4,6 +4,18 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAnimationDialogKeyframe.h"
 
+void WorldClientUnitKeyframePlayer::PlayEffect(Entity& unit, const UnitAnimationEffectKeyframe& keyframe)
+{
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->effects.PlayKeyframeEffect(keyframe);
+}
+
+void WorldClientUnitKeyframePlayer::PlayGroundEffect(Entity& unit, const UnitAnimationGroundEffectKeyframe& keyframe)
+{
+    if (unit.IUnit() != nullptr)
+        unit.IUnit()->effects.PlayKeyframeGroundEffect(keyframe);
+}
+
 void WorldClientUnitKeyframePlayer::PlayFootstep(Entity& unit, const UnitAnimationFootstepKeyframe& keyframe)
 {
     if (unit.IUnit() != nullptr)

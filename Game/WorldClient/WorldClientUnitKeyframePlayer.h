@@ -1,6 +1,6 @@
 // Realises for a client world the unit animation key frames its units' components present: a
-// footstep sounds at the foot and a voice line is spoken. Point effects and ground sounds are the
-// unit effects', and play nothing here.
+// point effect or a ground sound through the unit's effects, a footstep at the foot and a voice
+// line spoken.
 #pragma once
 
 #include "Game/Entity/Unit/IUnitAnimationKeyframePlayer.h"
@@ -8,8 +8,8 @@
 class WorldClientUnitKeyframePlayer : public IUnitAnimationKeyframePlayer
 {
 public:
-    void PlayEffect(Entity&, const UnitAnimationEffectKeyframe&) override {}
-    void PlayGroundEffect(Entity&, const UnitAnimationGroundEffectKeyframe&) override {}
+    void PlayEffect(Entity& unit, const UnitAnimationEffectKeyframe& keyframe) override;
+    void PlayGroundEffect(Entity& unit, const UnitAnimationGroundEffectKeyframe& keyframe) override;
     void PlayFootstep(Entity& unit, const UnitAnimationFootstepKeyframe& keyframe) override;
     void PlayDialog(Entity& unit, const UnitAnimationDialogKeyframe& keyframe) override;
 };

@@ -3,6 +3,8 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Sound/SoundId.h"
 #include "Core/Utility/Output.h"
+#include "Game/Effect/IWorldEffects.h"
+#include "Game/Effect/PlayPointEffectParams.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Order/OrderTargetLink.h"
@@ -10,6 +12,9 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
+#include "Game/Entity/Unit/UnitAnimationEffectKeyframe.h"
+#include "Game/Entity/Unit/UnitAnimationGroundEffectKeyframe.h"
+#include "Game/Entity/Unit/UnitGroundTypeEffectAlias.h"
 #include "Game/World/Const/UnitConstData.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -193,6 +198,49 @@ void UnitEffects::SetupMetaEffect()
         hook.CreateParticleEffectState();
     hook.Start(&placement.effectId, &placement.spawnSoundId, placement.canPlayIfNotDetected, placement.spawnMeshPointId,
                nullptr, MeshPointId::Invalid, false);
+}
+
+void UnitEffects::PlayKeyframeEffect(const UnitAnimationEffectKeyframe& keyframe)
+{
+    const bool hasEffect = keyframe.effectId.IsValid();
+    const bool hasSound = keyframe.soundId.IsValid();
+    if (KeyframeEffects() == nullptr || (!hasEffect && !hasSound))
+        return;
+    PlayKeyframePointEffect(hasEffect ? &keyframe.effectId : nullptr, hasSound ? &keyframe.soundId : nullptr,
+                            keyframe.spawnPoint);
+}
+
+void UnitEffects::PlayKeyframeGroundEffect(const UnitAnimationGroundEffectKeyframe& keyframe)
+{
+    const UnitEffectsDef* def = CurrentEffectsDef();
+    if (KeyframeEffects() == nullptr || def == nullptr)
+        return;
+    const UnitGroundTypeEffectAlias* alias = def->builtGroundTypeAliasTable.Find(keyframe.effectAliasName);
+    if (alias == nullptr)
+        return;
+    // A front-end proxy stands on no map.
+    const WorldGroundMaterialType material =
+        thisEntity->IsProxy() ? WorldGroundMaterialType::Stone : thisEntity->IUnit()->detect.GroundMaterialAtPosition();
+    if (const SoundId* sound = alias->SoundFor(material))
+        PlayKeyframePointEffect(nullptr, sound, keyframe.spawnPoint);
+}
+
+void UnitEffects::PlayKeyframePointEffect(const EffectId* effect, const SoundId* sound, UnitMeshPointGroupId point)
+{
+    // Seen, as the unit, by whoever sees the unit.
+    PlayPointEffectParams params(effect, sound,
+                                 WorldEffectClientVisibility(WorldEffectClientVisibilityType::Everyone, -1));
+    params.sourceEntity = thisEntity;
+    params.sourcePoint = point;
+    params.sourceSpace = WorldEffectBasisSpace::Entity;
+    KeyframeEffects()->PlayPointEffect(params);
+}
+
+IWorldEffects* UnitEffects::KeyframeEffects() const
+{
+    // A proxy has its viewer's alone; a unit of a client world plays through its world's, as its
+    // footsteps do.
+    return worldEffects != nullptr ? worldEffects : IWorldEffects::Of(thisEntity->World());
 }
 
 float UnitEffects::GetEffectRenderScale() const

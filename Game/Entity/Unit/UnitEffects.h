@@ -10,10 +10,15 @@
 #include "Core/Type/FixedVector.h"
 #include "Game/Effect/EntityEffectHook.h"
 #include "Game/Entity/Unit/UnitEffectsDef.h"
+#include "Game/Entity/Unit/UnitMeshPointGroupId.h"
 #include "Game/Entity/Unit/UnitStatusEffectType.h"
 
 class Entity;
+class EffectId;
 class IWorldEffects;
+class SoundId;
+class UnitAnimationEffectKeyframe;
+class UnitAnimationGroundEffectKeyframe;
 class UnitConstEffect;
 
 class UnitEffects
@@ -54,6 +59,13 @@ public:
     // The effect of a placed unit's placement record, resumable from its saved state.
     void SetupMetaEffect();
 
+    // An animation key frame's effect and sound, once, on the unit or at the key frame's mesh point
+    // group; nothing without world effects (the viewer's for a proxy, else the world's).
+    void PlayKeyframeEffect(const UnitAnimationEffectKeyframe& keyframe);
+    // The sound a key frame names through the current skin's ground-type aliases, for the ground
+    // under the unit ("Stone" for a proxy), once at the key frame's group.
+    void PlayKeyframeGroundEffect(const UnitAnimationGroundEffectKeyframe& keyframe);
+
     // The unit's render scale times its current skin's effect render scale.
     float GetEffectRenderScale() const;
     // The effect resources of the current skin group's skins (of every group's when
@@ -74,6 +86,8 @@ private:
 
     bool IsInClientWorld() const;
     const UnitEffectsDef* CurrentEffectsDef() const;
+    void PlayKeyframePointEffect(const EffectId* effect, const SoundId* sound, UnitMeshPointGroupId point);
+    IWorldEffects* KeyframeEffects() const;
     void CreateFlairEffects();
     void StopFlairEffects();
     void StartFlair(EntityEffectHook& hook, const FlairEffectDef& flair);

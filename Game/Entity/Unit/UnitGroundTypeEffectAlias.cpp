@@ -20,3 +20,11 @@ void UnitGroundTypeEffectAlias::PreloadResources()
     for (int32_t i = 0; i < kWorldGroundMaterialTypeCount; ++i)
         soundIdsPerGroundMaterial[i].GetSoundDef();
 }
+
+const SoundId* UnitGroundTypeEffectAlias::SoundFor(WorldGroundMaterialType material) const
+{
+    const int32_t index = static_cast<int32_t>(material);
+    if (index >= 0 && index < kWorldGroundMaterialTypeCount && soundIdsPerGroundMaterial[index].IsValid())
+        return &soundIdsPerGroundMaterial[index];
+    return defaultSoundId.IsValid() ? &defaultSoundId : nullptr;
+}

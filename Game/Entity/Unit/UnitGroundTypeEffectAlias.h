@@ -19,6 +19,8 @@ public:
 
     // Resolves the default sound and every material's.
     void PreloadResources();
+    // The material's sound, else the default sound; null when neither names a sound.
+    const SoundId* SoundFor(WorldGroundMaterialType material) const;
 
     DynamicString name;
     // When no ground material applies.

@@ -7,7 +7,10 @@
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitAnimationEffectKeyframe.h"
 #include "Game/Entity/Unit/UnitAnimationFootstepKeyframe.h"
+#include "Game/Entity/Unit/UnitAnimationGroundEffectKeyframe.h"
+#include "Game/Entity/Unit/UnitGroundTypeEffectAlias.h"
 #include "Game/WorldClient/WorldClientUnitKeyframePlayer.h"
 #include "Support/AbilityUnitWorld.h"
 #include "Support/ArchiveRoundTrip.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -256,4 +260,39 @@ TEST_F(UnitFootstepsTest, TheClientWorldsKeyFramePlayerSoundsTheStep)
     ASSERT_EQ(effects.played.size(), 1u);
     EXPECT_EQ(effects.played[0].sound, "step_right");
     EXPECT_EQ(effects.played[0].sourcePoint, UnitMeshPointGroupId::RightFoot);
+}
+
+TEST_F(UnitFootstepsTest, TheKeyFramePlayerPlaysEffectKeyFramesAndGroundSoundsThroughTheUnitsEffects)
+{
+    Entity* unit = UnitOnGround(WorldGroundMaterialType::Grass);
+    // The skin's ground-type alias: grass has a sound of its own, every other ground the default.
+    UnitGroundTypeEffectAlias& alias =
+        unit->IUnit()->skins.GetCurrentSkinDef()->effects.builtGroundTypeAliasTable.aliases.PushBack();
+    alias.name.Append("Land");
+    alias.defaultSoundId.SetName("step_default");
+    alias.soundIdsPerGroundMaterial[static_cast<int32_t>(WorldGroundMaterialType::Grass)].SetName("step_grass");
+    WorldClientUnitKeyframePlayer player;
+
+    UnitAnimationGroundEffectKeyframe ground;
+    std::snprintf(ground.effectAliasName, sizeof(ground.effectAliasName), "%s", "Land");
+    ground.spawnPoint = UnitMeshPointGroupId::LeftFoot;
+    player.PlayGroundEffect(*unit, ground);
+    std::snprintf(ground.effectAliasName, sizeof(ground.effectAliasName), "%s", "Missing");
+    player.PlayGroundEffect(*unit, ground);
+    ASSERT_EQ(effects.played.size(), 1u) << "an alias the skin lacks sounds nothing";
+    EXPECT_FALSE(effects.played[0].hasEffect);
+    EXPECT_EQ(effects.played[0].sound, "step_grass");
+    EXPECT_EQ(effects.played[0].sourcePoint, UnitMeshPointGroupId::LeftFoot);
+
+    UnitAnimationEffectKeyframe point;
+    point.soundId.SetName("step_stone");
+    point.spawnPoint = UnitMeshPointGroupId::RightFoot;
+    player.PlayEffect(*unit, point);
+    // Neither an effect nor a sound: nothing to play.
+    player.PlayEffect(*unit, UnitAnimationEffectKeyframe());
+    ASSERT_EQ(effects.played.size(), 2u);
+    EXPECT_EQ(effects.played[1].sound, "step_stone");
+    EXPECT_EQ(effects.played[1].sourceEntity, unit);
+    EXPECT_EQ(effects.played[1].sourcePoint, UnitMeshPointGroupId::RightFoot);
+    EXPECT_EQ(effects.played[1].sourceSpace, WorldEffectBasisSpace::Entity);
 }
