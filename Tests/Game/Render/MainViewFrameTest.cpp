@@ -4,6 +4,7 @@
 #include "Game/Terrain/TerrainProps.h"
 #include "Game/Terrain/TerrainWater.h"
 #include "Support/HighmoorMainViewScene.h"
+#include "Support/RecordingProfiler.h"
 #include "Support/ScopedAllocationCount.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedSettingSystem.h"
@@ -185,4 +186,19 @@ TEST_F(MainViewFrameTest, AboveAPondTheWaterIsDrawnAmongTheProps)
             waterPixels += blue > red + 16 && blue > green ? 1 : 0;
         }
     EXPECT_GE(waterPixels, 40) << SaveDrawn(drawn, "HighmoorPond-drawn.bmp");
+}
+
+TEST_F(MainViewFrameTest, AJoiningClientAttachesItsTerrainObjectsInTheirOrder)
+{
+    // The scene is made again while the profiler records, so that the joining client's loading is seen.
+    systems->scene.reset();
+    RecordingProfiler profiler;
+    ASSERT_TRUE(profiler.IsConnected());
+    systems->scene = std::make_unique<HighmoorMainViewScene>(
+        systems->shaders.scoped.GetGl(), Viewport(64, 48, 0.0f, 1.0f), HighmoorMainViewScene::Quality());
+    // The decals go last, after the props whose surfaces they may lie on.
+    EXPECT_EQ(profiler.ZonesEndingIn("::LibraryAttach"),
+              (std::vector<std::string>{"TerrainLight::LibraryAttach", "TerrainSky::LibraryAttach",
+                                        "TerrainWater::LibraryAttach", "TerrainProps::LibraryAttach",
+                                        "TerrainMaterials::LibraryAttach", "TerrainDecals::LibraryAttach"}));
 }
