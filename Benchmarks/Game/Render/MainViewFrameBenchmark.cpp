@@ -10,7 +10,13 @@
 // - MainViewFrame/PondInViewAtDefaultSettings: the default settings with a pond in view (the water's
 //   two further terrain passes), at most 200 ms a frame;
 // - MainViewFrame/IntoSmallTarget: the default settings into 64 x 48 with a shadow map of 64 x 64,
-//   where the pixels cost next to nothing and the frame's CPU side shows, at most 2 ms a frame;
+//   where the pixels cost next to nothing; llvmpipe still shades every vertex on the calling thread,
+//   so this is the device's geometry work as much as the program's (no goal of its own);
+// - MainViewFrame/IntoSmallTargetOnNoOpDriver: the same frame with Mesa's no-op driver
+//   (GALLIUM_NOOP=1), which takes every call and does none of the device's work, so that what is
+//   left is the frame's CPU side, the program's and the driver's own bookkeeping: at most 2 ms a
+//   frame. Mesa reads the switch once per process: `make bench` runs this case in a process of its
+//   own, and it is registered only there;
 // - each: no allocation per frame. The AllocationsPerFrame counter counts every malloc-family call
 //   made inside the main view's RenderUpdate, the OpenGL driver's within the draw calls included.
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
@@ -29,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <epoxy/gl.h>
 #include <filesystem>
 #include <memory>
@@ -166,4 +173,11 @@ BENCHMARK_CAPTURE(MainViewFrame, PondInViewAtDefaultSettings, Size(1280, 720), H
 BENCHMARK_CAPTURE(MainViewFrame, IntoSmallTarget, Size(64, 48), SmallShadowMap())
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+[[maybe_unused]] const bool g_isNoOpDriverCaseRegistered =
+    std::getenv("GALLIUM_NOOP") != nullptr &&
+    benchmark::RegisterBenchmark("MainViewFrame/IntoSmallTargetOnNoOpDriver",
+                                 [](benchmark::State& state) { MainViewFrame(state, Size(64, 48), SmallShadowMap()); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0) != nullptr;
 }
