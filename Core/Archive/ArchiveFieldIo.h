@@ -5,7 +5,10 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
+#include "Core/String/DynamicString.h"
+#include "Core/Type/DynamicVector.h"
 #include "Core/Type/EnumNames.h"
+#include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 
 #include <cstdint>
@@ -15,6 +18,7 @@ struct FieldReader
     Archive& archive;
     void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
+    void Int(const char* label, int32_t& value, const IntFormat& format) { archive.ReadInt(label, value, format); }
     void Float(const char* label, float& value) { archive.ReadFloat(label, value); }
     // Finite and within [minimum, maximum], or refused with the archive's location (Archive::ReadFloatInRange).
     void Float(const char* label, float& value, float minimum, float maximum)
@@ -27,11 +31,16 @@ struct FieldReader
     }
     void Vector2(const char* label, ::Vector2& value) { archive.ReadVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.ReadVector3(label, value); }
+    void Vector3(const char* label, ::Vector3& value, float minimum, float maximum)
+    {
+        archive.ReadVector3InRange(label, value, minimum, maximum);
+    }
     void Matrix33(const char* label, ::Matrix33& value) { archive.ReadMatrix33(label, value); }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
     void String(const char* label, char* buffer, int32_t bufferSize) { archive.ReadString(label, buffer, bufferSize); }
+    void String(const char* label, DynamicString& value) { archive.ReadString(label, value); }
     template <typename E>
     void Enum(const char* label, E& value)
     {
@@ -39,10 +48,32 @@ struct FieldReader
     }
     void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
     void Field(const char* label, ArchivableField& value) { archive.ReadField(label, value); }
+    template <typename E>
+    void EnumNumber(const char* label, E& value)
+    {
+        ReadEnumNumber(archive, label, value);
+    }
+    // A record whose own Read and Write carry its fields in line, not as an object of its own.
+    template <typename T>
+    void Inline(T& value)
+    {
+        value.Read(archive);
+    }
     template <typename T, int N>
-    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
+    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount = false)
     {
         ReadFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+    template <typename T>
+    void DynamicList(const char* countLabel, const char* itemLabel, DynamicVector<T>& list,
+                     const ElementCountOptions& options = ElementCountOptions{})
+    {
+        ReadDynamicVector(archive, countLabel, itemLabel, list, options);
+    }
+    template <typename T, int N>
+    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+    {
+        ReadFixedArray(archive, countLabel, itemLabel, array);
     }
     // Keeps the first N of a longer list (ReadFixedVectorKeepingFirst).
     template <typename T, int N>
@@ -57,16 +88,19 @@ struct FieldWriter
     Archive& archive;
     void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
+    void Int(const char* label, int32_t& value, const IntFormat& format) { archive.WriteInt(label, value, format); }
     void Float(const char* label, float& value) { archive.WriteFloat(label, value); }
     void Float(const char* label, float& value, float, float) { archive.WriteFloat(label, value); }
     void Int(const char* label, int32_t& value, int32_t, int32_t) { archive.WriteInt(label, value); }
     void Vector2(const char* label, ::Vector2& value) { archive.WriteVector2(label, value); }
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
+    void Vector3(const char* label, ::Vector3& value, float, float) { archive.WriteVector3(label, value); }
     void Matrix33(const char* label, ::Matrix33& value) { archive.WriteMatrix33(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.WriteSize(label, value); }
     void String(const char* label, char* buffer, int32_t bufferSize) { archive.WriteString(label, buffer, bufferSize); }
+    void String(const char* label, DynamicString& value) { archive.WriteString(label, value); }
     template <typename E>
     void Enum(const char* label, E& value)
     {
@@ -74,10 +108,31 @@ struct FieldWriter
     }
     void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
     void Field(const char* label, ArchivableField& value) { archive.WriteField(label, value); }
+    template <typename E>
+    void EnumNumber(const char* label, E& value)
+    {
+        WriteEnumNumber(archive, label, value);
+    }
+    template <typename T>
+    void Inline(T& value)
+    {
+        value.Write(archive);
+    }
     template <typename T, int N>
-    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount)
+    void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount = false)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, boundedCount);
+    }
+    template <typename T>
+    void DynamicList(const char* countLabel, const char* itemLabel, DynamicVector<T>& list,
+                     const ElementCountOptions& options = ElementCountOptions{})
+    {
+        WriteDynamicVector(archive, countLabel, itemLabel, list, options);
+    }
+    template <typename T, int N>
+    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+    {
+        WriteFixedArray(archive, countLabel, itemLabel, array);
     }
     template <typename T, int N>
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
@@ -85,3 +140,17 @@ struct FieldWriter
         WriteFixedVector(archive, countLabel, itemLabel, list, false);
     }
 };
+
+// Defines Class::Read and Class::Write, both through the one field list of the class's
+// template <typename Io> void Visit(Io& io).
+#define DEFINE_READ_WRITE_THROUGH_VISIT(Class) \
+    void Class::Read(Archive& archive)         \
+    {                                          \
+        FieldReader reader{archive};           \
+        Visit(reader);                         \
+    }                                          \
+    void Class::Write(Archive& archive)        \
+    {                                          \
+        FieldWriter writer{archive};           \
+        Visit(writer);                         \
+    }

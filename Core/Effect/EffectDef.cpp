@@ -1,5 +1,6 @@
 #include "Core/Effect/EffectDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Data/DataSystem.h"
 #include "Core/Effect/EffectDefSystem.h"
 #include "Core/Utility/Output.h"
@@ -10,32 +11,21 @@ EffectDef::EffectDef(const char* _name, const DataAddress& _address)
 {
 }
 
-void EffectDef::Read(Archive& archive)
-{
-    archive.ReadFloat("editorCameraZoomDistance", editorCameraZoomDistance);
-    ReadEnum(archive, "effectType", effectType);
-    archive.ReadBool("hasDynamicScale", hasDynamicScale);
-    archive.ReadBool("simulateIfNotVisible", simulateIfNotVisible);
-    if (effectType != EffectType::Particle)
-    {
-        ASSERT(false);
-        return;
-    }
-    particleEffectDef.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(EffectDef)
 
-void EffectDef::Write(Archive& archive)
+template <typename Io>
+void EffectDef::Visit(Io& io)
 {
-    archive.WriteFloat("editorCameraZoomDistance", editorCameraZoomDistance);
-    WriteEnum(archive, "effectType", effectType);
-    archive.WriteBool("hasDynamicScale", hasDynamicScale);
-    archive.WriteBool("simulateIfNotVisible", simulateIfNotVisible);
+    io.Float("editorCameraZoomDistance", editorCameraZoomDistance);
+    io.Enum("effectType", effectType);
+    io.Bool("hasDynamicScale", hasDynamicScale);
+    io.Bool("simulateIfNotVisible", simulateIfNotVisible);
     if (effectType != EffectType::Particle)
     {
         ASSERT(false);
         return;
     }
-    particleEffectDef.Write(archive);
+    io.Inline(particleEffectDef);
 }
 
 void EffectDef::Load()

@@ -50,4 +50,8 @@ public:
     FixedString<256> name;
     DataAddress address;
     ParticleEffectDef particleEffectDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Core/Input/InputMapping.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
@@ -72,41 +73,23 @@ const char* InputMapping::ToString(FixedString<256>& out) const
     return out;
 }
 
-void InputMapping::Read(Archive& archive)
-{
-    ReadEnum(archive, "device", device);
-    archive.ReadField("modifiers", modifiers);
-    switch (device)
-    {
-    case InputDeviceType::MouseButton:
-        ReadEnum(archive, "mouseButton", mouseButton);
-        break;
-    case InputDeviceType::MouseAxis:
-        ReadEnum(archive, "mouseAxis", mouseAxis);
-        break;
-    case InputDeviceType::Keyboard:
-        ReadEnum(archive, "key", key);
-        break;
-    default:
-        ASSERT(false);
-        break;
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(InputMapping)
 
-void InputMapping::Write(Archive& archive)
+template <typename Io>
+void InputMapping::Visit(Io& io)
 {
-    WriteEnum(archive, "device", device);
-    archive.WriteField("modifiers", modifiers);
+    io.Enum("device", device);
+    io.Field("modifiers", modifiers);
     switch (device)
     {
     case InputDeviceType::MouseButton:
-        WriteEnum(archive, "mouseButton", mouseButton);
+        io.Enum("mouseButton", mouseButton);
         break;
     case InputDeviceType::MouseAxis:
-        WriteEnum(archive, "mouseAxis", mouseAxis);
+        io.Enum("mouseAxis", mouseAxis);
         break;
     case InputDeviceType::Keyboard:
-        WriteEnum(archive, "key", key);
+        io.Enum("key", key);
         break;
     default:
         ASSERT(false);

@@ -44,4 +44,8 @@ public:
     KeyboardKey key = KeyboardKey::Invalid;
     MouseButton mouseButton = MouseButton::Invalid;
     MouseAxis mouseAxis = MouseAxis::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Core/Input/InputMappingList.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -66,14 +67,12 @@ bool InputMappingList::DoesMatchInputType(InputType inputType) const
     return true;
 }
 
-void InputMappingList::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "mappingCount", "mapping", mappings, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(InputMappingList)
 
-void InputMappingList::Write(Archive& archive)
+template <typename Io>
+void InputMappingList::Visit(Io& io)
 {
-    WriteFixedVector(archive, "mappingCount", "mapping", mappings, true);
+    io.List("mappingCount", "mapping", mappings, true);
 }
 
 bool InputMappingList::operator==(const InputMappingList& other) const

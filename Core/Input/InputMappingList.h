@@ -45,4 +45,7 @@ public:
 
 private:
     FixedVector<InputMapping, kMaxMappings> mappings;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

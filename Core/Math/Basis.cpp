@@ -1,5 +1,6 @@
 #include "Core/Math/Basis.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix44.h"
 #include "Core/Math/Quaternion.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -56,16 +57,13 @@ void Basis::AssertRotationFinite() const
     ASSERT(rotation.IsFinite());
 }
 
-void Basis::Read(Archive& archive)
-{
-    archive.ReadVector3("position", position);
-    archive.ReadMatrix33("rotation", rotation);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Basis)
 
-void Basis::Write(Archive& archive)
+template <typename Io>
+void Basis::Visit(Io& io)
 {
-    archive.WriteVector3("position", position);
-    archive.WriteMatrix33("rotation", rotation);
+    io.Vector3("position", position);
+    io.Matrix33("rotation", rotation);
 }
 
 void Basis::GetChecksum(int32_t& checksum) const

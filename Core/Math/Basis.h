@@ -69,4 +69,7 @@ public:
 private:
     void AssertValid() const;
     void AssertRotationFinite() const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Core/Math/Circle.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/LineSegment3.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
@@ -11,16 +12,13 @@ constexpr float kGapDirectionMinLength = 0.01f;
 
 }
 
-void Circle::Read(Archive& archive)
-{
-    archive.ReadVector3("position", position);
-    archive.ReadFloat("radius", radius);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Circle)
 
-void Circle::Write(Archive& archive)
+template <typename Io>
+void Circle::Visit(Io& io)
 {
-    archive.WriteVector3("position", position);
-    archive.WriteFloat("radius", radius);
+    io.Vector3("position", position);
+    io.Float("radius", radius);
 }
 
 void Circle::GetChecksum(int32_t& checksum) const

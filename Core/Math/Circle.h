@@ -45,4 +45,8 @@ public:
 
     Vector3 position;
     float radius = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

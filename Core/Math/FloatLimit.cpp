@@ -1,20 +1,18 @@
 #include "Core/Math/FloatLimit.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Reflect/ReflectionValueList.h"
 #include "Core/String/StringLib.h"
 
 #include <cstring>
 
-void FloatLimit::Read(Archive& archive)
-{
-    archive.ReadBool("isInfinite", isInfinite);
-    archive.ReadObject("limit", limit);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(FloatLimit)
 
-void FloatLimit::Write(Archive& archive)
+template <typename Io>
+void FloatLimit::Visit(Io& io)
 {
-    archive.WriteBool("isInfinite", isInfinite);
-    archive.WriteObject("limit", limit);
+    io.Bool("isInfinite", isInfinite);
+    io.Object("limit", limit);
 }
 
 FloatRangeText FloatLimit::ToString() const

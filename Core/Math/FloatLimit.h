@@ -31,4 +31,8 @@ public:
 
     bool isInfinite = false;
     FloatRange limit;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

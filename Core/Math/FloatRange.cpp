@@ -1,5 +1,6 @@
 #include "Core/Math/FloatRange.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Reflect/ReflectionValue.h"
 #include "Core/Reflect/ReflectionValueList.h"
@@ -7,16 +8,13 @@
 #include "Core/String/StringTokenize.h"
 #include "Core/Type/Float.h"
 
-void FloatRange::Read(Archive& archive)
-{
-    archive.ReadFloat("min", min);
-    archive.ReadFloat("max", max);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(FloatRange)
 
-void FloatRange::Write(Archive& archive)
+template <typename Io>
+void FloatRange::Visit(Io& io)
 {
-    archive.WriteFloat("min", min);
-    archive.WriteFloat("max", max);
+    io.Float("min", min);
+    io.Float("max", max);
 }
 
 float FloatRange::Random(RandomStream& stream) const

@@ -52,4 +52,8 @@ public:
 
     float min = 0.0f;
     float max = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

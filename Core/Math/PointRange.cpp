@@ -1,5 +1,6 @@
 #include "Core/Math/PointRange.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -48,16 +49,13 @@ PointRange PointRange::FromCorners(const Point& maxCorner, const Point& minCorne
     return PointRange(minCorner, Size(maxCorner.x - minCorner.x + 1, maxCorner.y - minCorner.y + 1));
 }
 
-void PointRange::Read(Archive& archive)
-{
-    archive.ReadPoint("anchor", anchor);
-    archive.ReadSize("size", size);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PointRange)
 
-void PointRange::Write(Archive& archive)
+template <typename Io>
+void PointRange::Visit(Io& io)
 {
-    archive.WritePoint("anchor", anchor);
-    archive.WriteSize("size", size);
+    io.Point("anchor", anchor);
+    io.Size("size", size);
 }
 
 void PointRange::GetChecksum(int32_t& checksum) const

@@ -49,4 +49,7 @@ public:
 
 private:
     void AssertSize() const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,16 @@
 #include "Core/Math/Polygon2.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/LineSegment2.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 
-void Polygon2::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "vertexCount", "vertex", vertices);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(Polygon2)
 
-void Polygon2::Write(Archive& archive)
+template <typename Io>
+void Polygon2::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "vertexCount", "vertex", vertices);
+    io.DynamicList("vertexCount", "vertex", vertices);
 }
 
 bool Polygon2::Contains(const Vector2& p) const

@@ -33,4 +33,8 @@ public:
     int32_t FindEar() const;
 
     DynamicVector<Vector2> vertices;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,31 +1,25 @@
 #include "Core/Render/Uv.h"
 
-void Uv::Read(Archive& archive)
+#include "Core/Archive/ArchiveFieldIo.h"
+
+DEFINE_READ_WRITE_THROUGH_VISIT(Uv)
+
+template <typename Io>
+void Uv::Visit(Io& io)
 {
-    archive.ReadFloat("u", u);
-    archive.ReadFloat("v", v);
+    io.Float("u", u);
+    io.Float("v", v);
 }
 
-void Uv::Write(Archive& archive)
-{
-    archive.WriteFloat("u", u);
-    archive.WriteFloat("v", v);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UvRect)
 
-void UvRect::Read(Archive& archive)
+template <typename Io>
+void UvRect::Visit(Io& io)
 {
-    archive.ReadFloat("leftU", leftU);
-    archive.ReadFloat("topV", topV);
-    archive.ReadFloat("rightU", rightU);
-    archive.ReadFloat("bottomV", bottomV);
-}
-
-void UvRect::Write(Archive& archive)
-{
-    archive.WriteFloat("leftU", leftU);
-    archive.WriteFloat("topV", topV);
-    archive.WriteFloat("rightU", rightU);
-    archive.WriteFloat("bottomV", bottomV);
+    io.Float("leftU", leftU);
+    io.Float("topV", topV);
+    io.Float("rightU", rightU);
+    io.Float("bottomV", bottomV);
 }
 
 void Uv::GetChecksum(int32_t& checksum) const

@@ -26,6 +26,10 @@ struct Uv : public Archivable, public Checksummable
 
     float u = 0.0f;
     float v = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 struct UvRect : public Archivable, public Checksummable
@@ -52,6 +56,10 @@ struct UvRect : public Archivable, public Checksummable
     float topV = 0.0f;
     float rightU = 1.0f;
     float bottomV = 1.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // The corners top-left, top-right, bottom-right, bottom-left.

@@ -1,5 +1,6 @@
 #include "Core/Utility/ExeVersion.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
@@ -8,20 +9,15 @@
 #include <filesystem>
 #include <system_error>
 
-void ExeVersion::Read(Archive& archive)
-{
-    archive.ReadInt("majorVersion", majorVersion);
-    archive.ReadInt("minorVersion", minorVersion);
-    archive.ReadInt("releaseVersion", releaseVersion);
-    archive.ReadInt("buildVersion", buildVersion);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ExeVersion)
 
-void ExeVersion::Write(Archive& archive)
+template <typename Io>
+void ExeVersion::Visit(Io& io)
 {
-    archive.WriteInt("majorVersion", majorVersion);
-    archive.WriteInt("minorVersion", minorVersion);
-    archive.WriteInt("releaseVersion", releaseVersion);
-    archive.WriteInt("buildVersion", buildVersion);
+    io.Int("majorVersion", majorVersion);
+    io.Int("minorVersion", minorVersion);
+    io.Int("releaseVersion", releaseVersion);
+    io.Int("buildVersion", buildVersion);
 }
 
 FixedString<256> ExeVersion::ToString() const

@@ -23,6 +23,10 @@ public:
     // Exactly four decimal parts separated by "."; false on any other text.
     // Parts already read keep their new values when a later part fails.
     bool FromString(const char* text);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // The version named by the working directory's parent folder, for a program

@@ -1,5 +1,6 @@
 #include "Core/Utility/SettingGroup.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Core/Utility/Setting.h"
 
@@ -16,16 +17,13 @@ SettingGroup::~SettingGroup()
         setting->group = nullptr;
 }
 
-void SettingGroup::Read(Archive& archive)
-{
-    for (SettingBase* setting : settings)
-        archive.ReadField(setting->GetName(), *setting);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SettingGroup)
 
-void SettingGroup::Write(Archive& archive)
+template <typename Io>
+void SettingGroup::Visit(Io& io)
 {
     for (SettingBase* setting : settings)
-        archive.WriteField(setting->GetName(), *setting);
+        io.Field(setting->GetName(), *setting);
 }
 
 void SettingGroup::AddValues(ReflectionValueList& list)

@@ -49,4 +49,7 @@ private:
     FixedString<65> name;
     DynamicVector<SettingBase*> settings;
     bool hasChanged = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

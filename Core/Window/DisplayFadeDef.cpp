@@ -1,15 +1,14 @@
 #include "Core/Window/DisplayFadeDef.h"
 
-void DisplayFadeDef::Read(Archive& archive)
-{
-    archive.ReadFloat("displayDuration", displayDuration);
-    archive.ReadFloat("fadeDuration", fadeDuration);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DisplayFadeDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DisplayFadeDef)
+
+template <typename Io>
+void DisplayFadeDef::Visit(Io& io)
 {
-    archive.WriteFloat("displayDuration", displayDuration);
-    archive.WriteFloat("fadeDuration", fadeDuration);
+    io.Float("displayDuration", displayDuration);
+    io.Float("fadeDuration", fadeDuration);
 }
 
 float DisplayFadeDef::Alpha(float elapsedSeconds) const

@@ -15,4 +15,8 @@ public:
 
     float displayDuration = 0.0f;
     float fadeDuration = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

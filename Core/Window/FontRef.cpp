@@ -1,13 +1,12 @@
 #include "Core/Window/FontRef.h"
 
-void FontRef::Read(Archive& archive)
-{
-    archive.ReadField("fontId", fontId);
-    archive.ReadObject("fontStyle", fontStyle);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void FontRef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(FontRef)
+
+template <typename Io>
+void FontRef::Visit(Io& io)
 {
-    archive.WriteField("fontId", fontId);
-    archive.WriteObject("fontStyle", fontStyle);
+    io.Field("fontId", fontId);
+    io.Object("fontStyle", fontStyle);
 }

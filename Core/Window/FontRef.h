@@ -14,4 +14,8 @@ public:
 
     FontId fontId;
     FontStyle fontStyle;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

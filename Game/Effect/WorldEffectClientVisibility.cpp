@@ -1,19 +1,16 @@
 #include "Game/Effect/WorldEffectClientVisibility.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void WorldEffectClientVisibility::Read(Archive& archive)
-{
-    ReadEnumNumber(archive, "type", type);
-    if (type != WorldEffectClientVisibilityType::Everyone)
-        archive.ReadInt("index", index);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldEffectClientVisibility)
 
-void WorldEffectClientVisibility::Write(Archive& archive)
+template <typename Io>
+void WorldEffectClientVisibility::Visit(Io& io)
 {
-    WriteEnumNumber(archive, "type", type);
+    io.EnumNumber("type", type);
     if (type != WorldEffectClientVisibilityType::Everyone)
-        archive.WriteInt("index", index);
+        io.Int("index", index);
 }
 
 void WorldEffectClientVisibility::GetChecksum(int32_t& checksum) const

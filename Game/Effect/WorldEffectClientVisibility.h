@@ -41,4 +41,8 @@ public:
 
     WorldEffectClientVisibilityType type = WorldEffectClientVisibilityType::Invalid;
     int32_t index = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Terrain/TerrainMaterial.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TexturePoolType.h"
 #include "Core/Render/Texture/TextureQualityGroup.h"
@@ -29,14 +30,12 @@ void ReleaseTerrainMaterialTexture(Texture*& texture)
 }
 }
 
-void TerrainMaterial::Read(Archive& archive)
-{
-    archive.ReadString("materialName", materialName.GetBuffer(), materialName.Capacity());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainMaterial)
 
-void TerrainMaterial::Write(Archive& archive)
+template <typename Io>
+void TerrainMaterial::Visit(Io& io)
 {
-    archive.WriteString("materialName", materialName.GetBuffer(), materialName.Capacity());
+    io.String("materialName", materialName.GetBuffer(), materialName.Capacity());
 }
 
 void TerrainMaterial::LoadTextures()

@@ -31,4 +31,8 @@ public:
     const TerrainMaterialDef* materialDef = nullptr;
     Texture* colorTexture = nullptr;
     Texture* normalTexture = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

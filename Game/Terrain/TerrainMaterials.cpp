@@ -1,5 +1,6 @@
 #include "Game/Terrain/TerrainMaterials.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Vector2.h"
 #include "Core/Render/Mesh/MeshResourceSystem.h"
@@ -38,16 +39,13 @@ TerrainMaterials::~TerrainMaterials()
     }
 }
 
-void TerrainMaterials::Read(Archive& archive)
-{
-    archive.ReadFloat("colorTextureScale", colorTextureScale);
-    ReadFixedArray(archive, "materialCount", "material", materials);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainMaterials)
 
-void TerrainMaterials::Write(Archive& archive)
+template <typename Io>
+void TerrainMaterials::Visit(Io& io)
 {
-    archive.WriteFloat("colorTextureScale", colorTextureScale);
-    WriteFixedArray(archive, "materialCount", "material", materials);
+    io.Float("colorTextureScale", colorTextureScale);
+    io.Array("materialCount", "material", materials);
 }
 
 void TerrainMaterials::LibraryAttach()

@@ -55,4 +55,7 @@ private:
 
     // Whether the slot's missing item was reported since it was last bound.
     FixedArray<bool, kMaterialCount> hasReportedMissingDef;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

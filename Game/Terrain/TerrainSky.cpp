@@ -1,5 +1,6 @@
 #include "Game/Terrain/TerrainSky.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/Matrix44.h"
@@ -26,14 +27,12 @@ TerrainSky::~TerrainSky()
     ASSERT_AS(mesh == nullptr, "mesh == NULL");
 }
 
-void TerrainSky::Read(Archive& archive)
-{
-    archive.ReadString("skyName", skyName.GetBuffer(), skyName.Capacity());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainSky)
 
-void TerrainSky::Write(Archive& archive)
+template <typename Io>
+void TerrainSky::Visit(Io& io)
 {
-    archive.WriteString("skyName", skyName.GetBuffer(), skyName.Capacity());
+    io.String("skyName", skyName.GetBuffer(), skyName.Capacity());
 }
 
 void TerrainSky::LibraryAttach()

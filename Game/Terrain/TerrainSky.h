@@ -49,4 +49,7 @@ private:
 
     const TerrainSkyDef* skyDef = nullptr;
     Mesh* mesh = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Terrain/TerrainWater.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TextureSystem.h"
@@ -15,14 +16,12 @@ TerrainWater::~TerrainWater()
     resources.Release();
 }
 
-void TerrainWater::Read(Archive& archive)
-{
-    archive.ReadString("waterName", waterName.GetBuffer(), waterName.Capacity());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainWater)
 
-void TerrainWater::Write(Archive& archive)
+template <typename Io>
+void TerrainWater::Visit(Io& io)
 {
-    archive.WriteString("waterName", waterName.GetBuffer(), waterName.Capacity());
+    io.String("waterName", waterName.GetBuffer(), waterName.Capacity());
 }
 
 void TerrainWater::LibraryAttach()

@@ -56,4 +56,7 @@ private:
 
     const TerrainWaterDef* waterDef = nullptr;
     WaterResources resources;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/World/WorldChecksumParams.h"
 
-void WorldChecksumParams::Read(Archive& archive)
-{
-    archive.ReadBool("includeSystems", includeSystems);
-    archive.ReadBool("includeEntityContents", includeEntityContents);
-    archive.ReadBool("includeGrids", includeGrids);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldChecksumParams::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldChecksumParams)
+
+template <typename Io>
+void WorldChecksumParams::Visit(Io& io)
 {
-    archive.WriteBool("includeSystems", includeSystems);
-    archive.WriteBool("includeEntityContents", includeEntityContents);
-    archive.WriteBool("includeGrids", includeGrids);
+    io.Bool("includeSystems", includeSystems);
+    io.Bool("includeEntityContents", includeEntityContents);
+    io.Bool("includeGrids", includeGrids);
 }

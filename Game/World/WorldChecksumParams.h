@@ -28,4 +28,8 @@ public:
     bool includeSystems = false;
     bool includeEntityContents = false;
     bool includeGrids = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

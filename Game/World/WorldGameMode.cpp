@@ -1,19 +1,15 @@
 #include "Game/World/WorldGameMode.h"
 
-void WorldGameMode::Read(Archive& archive)
-{
-    archive.ReadString("id", id.GetBuffer(), kIdCapacity);
-    archive.ReadField("displayName", displayName);
-    ReadEnum(archive, "playerSlotConfiguration", playerSlotConfiguration);
-    ReadEnum(archive, "scriptType", scriptType);
-    ReadEnum(archive, "aiDifficulty", aiDifficulty);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldGameMode::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldGameMode)
+
+template <typename Io>
+void WorldGameMode::Visit(Io& io)
 {
-    archive.WriteString("id", id.GetBuffer(), kIdCapacity);
-    archive.WriteField("displayName", displayName);
-    WriteEnum(archive, "playerSlotConfiguration", playerSlotConfiguration);
-    WriteEnum(archive, "scriptType", scriptType);
-    WriteEnum(archive, "aiDifficulty", aiDifficulty);
+    io.String("id", id.GetBuffer(), kIdCapacity);
+    io.Field("displayName", displayName);
+    io.Enum("playerSlotConfiguration", playerSlotConfiguration);
+    io.Enum("scriptType", scriptType);
+    io.Enum("aiDifficulty", aiDifficulty);
 }

@@ -26,4 +26,8 @@ public:
     PlayerSlotConfiguration playerSlotConfiguration = PlayerSlotConfiguration::Invalid;
     WorldScriptType scriptType = WorldScriptType::Invalid;
     PlayerAiDifficulty aiDifficulty = PlayerAiDifficulty::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/WorldGameOver.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -49,20 +50,15 @@ void WorldGameOver::Reset()
     gameOverTick = -1;
 }
 
-void WorldGameOver::Read(Archive& archive)
-{
-    archive.ReadBool("isGameOver", isGameOver);
-    archive.ReadInt("winningTeamIndex", winningTeamIndex);
-    archive.ReadInt("gameOverTick", gameOverTick);
-    ReadEnum(archive, "gameOverType", gameOverType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldGameOver)
 
-void WorldGameOver::Write(Archive& archive)
+template <typename Io>
+void WorldGameOver::Visit(Io& io)
 {
-    archive.WriteBool("isGameOver", isGameOver);
-    archive.WriteInt("winningTeamIndex", winningTeamIndex);
-    archive.WriteInt("gameOverTick", gameOverTick);
-    WriteEnum(archive, "gameOverType", gameOverType);
+    io.Bool("isGameOver", isGameOver);
+    io.Int("winningTeamIndex", winningTeamIndex);
+    io.Int("gameOverTick", gameOverTick);
+    io.Enum("gameOverType", gameOverType);
 }
 
 void WorldGameOver::GetChecksum(int32_t& checksum) const

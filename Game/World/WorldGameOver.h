@@ -42,4 +42,7 @@ private:
     int32_t winningTeamIndex = -1;
     WorldGameOverType gameOverType = WorldGameOverType::Invalid;
     int32_t gameOverTick = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,33 +1,23 @@
 #include "Game/World/WorldMetaData.h"
 
-void WorldMetaData::Read(Archive& archive)
-{
-    archive.ReadField("displayName", displayName);
-    archive.ReadField("description", description);
-    archive.ReadField("smallIcon", smallIcon);
-    archive.ReadField("largeIcon", largeIcon);
-    ReadFixedVector(archive, "teams", "teamData", teams, true);
-    archive.ReadFloat("skirtWidth", skirtWidth);
-    archive.ReadPoint("cameraSkirtBottomLeft", cameraSkirtBottomLeft);
-    archive.ReadPoint("cameraSkirtTopRight", cameraSkirtTopRight);
-    archive.ReadString("guideTextureName", guideTextureName.GetBuffer(), kGuideTextureNameCapacity);
-    ReadEnum(archive, "defaultGroundMaterial", defaultGroundMaterial);
-    ReadDynamicVector(archive, "gameModeCount", "gameMode", gameModes);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldMetaData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldMetaData)
+
+template <typename Io>
+void WorldMetaData::Visit(Io& io)
 {
-    archive.WriteField("displayName", displayName);
-    archive.WriteField("description", description);
-    archive.WriteField("smallIcon", smallIcon);
-    archive.WriteField("largeIcon", largeIcon);
-    WriteFixedVector(archive, "teams", "teamData", teams, true);
-    archive.WriteFloat("skirtWidth", skirtWidth);
-    archive.WritePoint("cameraSkirtBottomLeft", cameraSkirtBottomLeft);
-    archive.WritePoint("cameraSkirtTopRight", cameraSkirtTopRight);
-    archive.WriteString("guideTextureName", guideTextureName.GetBuffer(), kGuideTextureNameCapacity);
-    WriteEnum(archive, "defaultGroundMaterial", defaultGroundMaterial);
-    WriteDynamicVector(archive, "gameModeCount", "gameMode", gameModes);
+    io.Field("displayName", displayName);
+    io.Field("description", description);
+    io.Field("smallIcon", smallIcon);
+    io.Field("largeIcon", largeIcon);
+    io.List("teams", "teamData", teams, true);
+    io.Float("skirtWidth", skirtWidth);
+    io.Point("cameraSkirtBottomLeft", cameraSkirtBottomLeft);
+    io.Point("cameraSkirtTopRight", cameraSkirtTopRight);
+    io.String("guideTextureName", guideTextureName.GetBuffer(), kGuideTextureNameCapacity);
+    io.Enum("defaultGroundMaterial", defaultGroundMaterial);
+    io.DynamicList("gameModeCount", "gameMode", gameModes);
 }
 
 void WorldMetaData::Clear()

@@ -47,4 +47,8 @@ public:
     FixedString<kGuideTextureNameCapacity> guideTextureName;
     WorldGroundMaterialType defaultGroundMaterial = WorldGroundMaterialType::Invalid;
     DynamicVector<WorldGameMode> gameModes;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

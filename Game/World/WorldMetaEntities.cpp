@@ -1,15 +1,14 @@
 #include "Game/World/WorldMetaEntities.h"
 
-void WorldMetaEntities::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "metaEntityCount", "metaEntity", metaEntities);
-    archive.ReadInt("nextUid", nextUid);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldMetaEntities::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldMetaEntities)
+
+template <typename Io>
+void WorldMetaEntities::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "metaEntityCount", "metaEntity", metaEntities);
-    archive.WriteInt("nextUid", nextUid);
+    io.DynamicList("metaEntityCount", "metaEntity", metaEntities);
+    io.Int("nextUid", nextUid);
 }
 
 void WorldMetaEntities::Clear()

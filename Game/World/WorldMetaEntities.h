@@ -21,4 +21,8 @@ public:
 
     DynamicVector<WorldMetaEntity> metaEntities;
     int32_t nextUid = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

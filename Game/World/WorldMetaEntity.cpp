@@ -1,56 +1,36 @@
 #include "Game/World/WorldMetaEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Basis.h"
 #include "Core/String/StringLib.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/World.h"
 
-void WorldMetaEntity::Read(Archive& archive)
-{
-    archive.ReadInt("uid", uid);
-    archive.ReadField("entityDefId", entityDefId);
-    archive.ReadField("effectId", effectId);
-    archive.ReadField("soundId", soundId);
-    archive.ReadBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    archive.ReadFloat("boundingRadiusOverride", boundingRadiusOverride);
-    archive.ReadInt("teamIndex", teamIndex);
-    archive.ReadInt("laneIndex", laneIndex);
-    archive.ReadVector2("position", position);
-    archive.ReadMatrix33("rotation", rotation);
-    archive.ReadFloat("yOffset", yOffset);
-    archive.ReadBool("visibleDuringDay", visibleDuringDay);
-    archive.ReadBool("visibleDuringNight", visibleDuringNight);
-    archive.ReadString("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
-    archive.ReadString("anchorPointName", anchorPointName.GetBuffer(), kTextCapacity);
-    archive.ReadString("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
-    archive.ReadFloat("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
-    archive.ReadString("scriptLabel", scriptLabel.GetBuffer(), kTextCapacity);
-    archive.ReadString("questLabel", questLabel.GetBuffer(), kTextCapacity);
-    ReadDynamicVector(archive, "whiteListedGameModeIdCount", "whiteListedGameModeId", whiteListedGameModeId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldMetaEntity)
 
-void WorldMetaEntity::Write(Archive& archive)
+template <typename Io>
+void WorldMetaEntity::Visit(Io& io)
 {
-    archive.WriteInt("uid", uid);
-    archive.WriteField("entityDefId", entityDefId);
-    archive.WriteField("effectId", effectId);
-    archive.WriteField("soundId", soundId);
-    archive.WriteBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    archive.WriteFloat("boundingRadiusOverride", boundingRadiusOverride);
-    archive.WriteInt("teamIndex", teamIndex);
-    archive.WriteInt("laneIndex", laneIndex);
-    archive.WriteVector2("position", position);
-    archive.WriteMatrix33("rotation", rotation);
-    archive.WriteFloat("yOffset", yOffset);
-    archive.WriteBool("visibleDuringDay", visibleDuringDay);
-    archive.WriteBool("visibleDuringNight", visibleDuringNight);
-    archive.WriteString("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
-    archive.WriteString("anchorPointName", anchorPointName.GetBuffer(), kTextCapacity);
-    archive.WriteString("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
-    archive.WriteFloat("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
-    archive.WriteString("scriptLabel", scriptLabel.GetBuffer(), kTextCapacity);
-    archive.WriteString("questLabel", questLabel.GetBuffer(), kTextCapacity);
-    WriteDynamicVector(archive, "whiteListedGameModeIdCount", "whiteListedGameModeId", whiteListedGameModeId);
+    io.Int("uid", uid);
+    io.Field("entityDefId", entityDefId);
+    io.Field("effectId", effectId);
+    io.Field("soundId", soundId);
+    io.Bool("canPlayIfNotDetected", canPlayIfNotDetected);
+    io.Float("boundingRadiusOverride", boundingRadiusOverride);
+    io.Int("teamIndex", teamIndex);
+    io.Int("laneIndex", laneIndex);
+    io.Vector2("position", position);
+    io.Matrix33("rotation", rotation);
+    io.Float("yOffset", yOffset);
+    io.Bool("visibleDuringDay", visibleDuringDay);
+    io.Bool("visibleDuringNight", visibleDuringNight);
+    io.String("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
+    io.String("anchorPointName", anchorPointName.GetBuffer(), kTextCapacity);
+    io.String("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
+    io.Float("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
+    io.String("scriptLabel", scriptLabel.GetBuffer(), kTextCapacity);
+    io.String("questLabel", questLabel.GetBuffer(), kTextCapacity);
+    io.DynamicList("whiteListedGameModeIdCount", "whiteListedGameModeId", whiteListedGameModeId);
 }
 
 namespace

@@ -58,4 +58,8 @@ public:
     Text scriptLabel;
     Text questLabel;
     DynamicVector<Text> whiteListedGameModeId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

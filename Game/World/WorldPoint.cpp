@@ -1,23 +1,17 @@
 #include "Game/World/WorldPoint.h"
 
-void WorldPoint::Read(Archive& archive)
-{
-    archive.ReadString("name", name.GetBuffer(), kNameCapacity);
-    archive.ReadVector2("position", position);
-    archive.ReadMatrix33("rotation", rotation);
-    archive.ReadFloat("gridSpacing", gridSpacing);
-    archive.ReadInt("pointType", pointType);
-    archive.ReadInt("ownerTeam", ownerTeam);
-    archive.ReadSize("footprint", footprint);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldPoint::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPoint)
+
+template <typename Io>
+void WorldPoint::Visit(Io& io)
 {
-    archive.WriteString("name", name.GetBuffer(), kNameCapacity);
-    archive.WriteVector2("position", position);
-    archive.WriteMatrix33("rotation", rotation);
-    archive.WriteFloat("gridSpacing", gridSpacing);
-    archive.WriteInt("pointType", pointType);
-    archive.WriteInt("ownerTeam", ownerTeam);
-    archive.WriteSize("footprint", footprint);
+    io.String("name", name.GetBuffer(), kNameCapacity);
+    io.Vector2("position", position);
+    io.Matrix33("rotation", rotation);
+    io.Float("gridSpacing", gridSpacing);
+    io.Int("pointType", pointType);
+    io.Int("ownerTeam", ownerTeam);
+    io.Size("footprint", footprint);
 }

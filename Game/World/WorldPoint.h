@@ -31,4 +31,8 @@ public:
     int32_t ownerTeam = 0;
     // The size of the area the point stands for.
     Size footprint;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/WorldPointGroup.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void WorldPointGroup::Read(Archive& archive)
-{
-    archive.ReadString("name", name.GetBuffer(), kNameCapacity);
-    ReadFixedVector(archive, "pointNameCount", "pointName", pointNames, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPointGroup)
 
-void WorldPointGroup::Write(Archive& archive)
+template <typename Io>
+void WorldPointGroup::Visit(Io& io)
 {
-    archive.WriteString("name", name.GetBuffer(), kNameCapacity);
-    WriteFixedVector(archive, "pointNameCount", "pointName", pointNames, true);
+    io.String("name", name.GetBuffer(), kNameCapacity);
+    io.List("pointNameCount", "pointName", pointNames, true);
 }
 
 const char* WorldPointGroup::GetPointName(int32_t index) const

@@ -25,4 +25,8 @@ public:
 
     Name name;
     FixedVector<Name, kMaxPointNameCount> pointNames;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/World/WorldPointGroups.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/WorldNames.h"
 
-void WorldPointGroups::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "groupCount", "group", groups);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPointGroups)
 
-void WorldPointGroups::Write(Archive& archive)
+template <typename Io>
+void WorldPointGroups::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "groupCount", "group", groups);
+    io.DynamicList("groupCount", "group", groups);
 }
 
 int32_t WorldPointGroups::FindGroupIndex(const char* name) const

@@ -31,4 +31,7 @@ public:
 
 private:
     DynamicVector<WorldPointGroup> groups;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

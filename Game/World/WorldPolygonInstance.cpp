@@ -1,29 +1,21 @@
 #include "Game/World/WorldPolygonInstance.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Reflect/ReflectionValueList.h"
 
-void WorldPolygonInstance::Read(Archive& archive)
-{
-    archive.ReadString("scriptName", scriptName.GetBuffer(), kScriptNameCapacity);
-    archive.ReadVector2("position", position);
-    archive.ReadFloat("scale", scale);
-    archive.ReadFloat("yaw", yaw);
-    archive.ReadBool("blocksLineOfSight", blocksLineOfSight);
-    ReadEnum(archive, "groundMaterialType", groundMaterialType);
-    archive.ReadInt("priorityIndex", priorityIndex);
-    archive.ReadObject("polygon", polygon);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPolygonInstance)
 
-void WorldPolygonInstance::Write(Archive& archive)
+template <typename Io>
+void WorldPolygonInstance::Visit(Io& io)
 {
-    archive.WriteString("scriptName", scriptName.GetBuffer(), kScriptNameCapacity);
-    archive.WriteVector2("position", position);
-    archive.WriteFloat("scale", scale);
-    archive.WriteFloat("yaw", yaw);
-    archive.WriteBool("blocksLineOfSight", blocksLineOfSight);
-    WriteEnum(archive, "groundMaterialType", groundMaterialType);
-    archive.WriteInt("priorityIndex", priorityIndex);
-    archive.WriteObject("polygon", polygon);
+    io.String("scriptName", scriptName.GetBuffer(), kScriptNameCapacity);
+    io.Vector2("position", position);
+    io.Float("scale", scale);
+    io.Float("yaw", yaw);
+    io.Bool("blocksLineOfSight", blocksLineOfSight);
+    io.Enum("groundMaterialType", groundMaterialType);
+    io.Int("priorityIndex", priorityIndex);
+    io.Object("polygon", polygon);
 }
 
 void WorldPolygonInstance::AddValues(ReflectionValueList& list)

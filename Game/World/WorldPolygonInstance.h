@@ -40,4 +40,8 @@ public:
     Polygon2 polygon;
     // Of GroundMaterial polygons the higher priority is laid later and wins.
     int32_t priorityIndex = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/WorldPolygons.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 
 namespace
@@ -15,20 +16,15 @@ ListLabel ListLabelOf(WorldPolygonType type)
 }
 } // namespace
 
-void WorldPolygons::Read(Archive& archive)
-{
-    archive.ReadInt("minPriorityIndex", minPriorityIndex);
-    archive.ReadInt("maxPriorityIndex", maxPriorityIndex);
-    for (int32_t i = 0; i < kWorldPolygonTypeCount; ++i)
-        archive.ReadObject(ListLabelOf(static_cast<WorldPolygonType>(i)), instanceLists[i]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPolygons)
 
-void WorldPolygons::Write(Archive& archive)
+template <typename Io>
+void WorldPolygons::Visit(Io& io)
 {
-    archive.WriteInt("minPriorityIndex", minPriorityIndex);
-    archive.WriteInt("maxPriorityIndex", maxPriorityIndex);
+    io.Int("minPriorityIndex", minPriorityIndex);
+    io.Int("maxPriorityIndex", maxPriorityIndex);
     for (int32_t i = 0; i < kWorldPolygonTypeCount; ++i)
-        archive.WriteObject(ListLabelOf(static_cast<WorldPolygonType>(i)), instanceLists[i]);
+        io.Object(ListLabelOf(static_cast<WorldPolygonType>(i)), instanceLists[i]);
 }
 
 void WorldPolygons::Clear()

@@ -33,4 +33,7 @@ public:
 
 private:
     FixedArray<WorldPolygonInstances, kWorldPolygonTypeCount> instanceLists;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

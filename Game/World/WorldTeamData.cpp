@@ -1,15 +1,13 @@
 #include "Game/World/WorldTeamData.h"
 
-void WorldTeamData::Read(Archive& archive)
-{
-    archive.ReadField("name", name);
-    archive.ReadField("icon", icon);
-    archive.ReadColor("textColor", textColor);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldTeamData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldTeamData)
+
+template <typename Io>
+void WorldTeamData::Visit(Io& io)
 {
-    archive.WriteField("name", name);
-    archive.WriteField("icon", icon);
-    archive.WriteColor("textColor", textColor);
+    io.Field("name", name);
+    io.Field("icon", icon);
+    io.Color("textColor", textColor);
 }

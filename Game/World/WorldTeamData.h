@@ -15,4 +15,8 @@ public:
     StringId name;
     BrushId icon;
     Color textColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -12,14 +12,12 @@ namespace
 constexpr float kDragStopSpeedSquared = 0.001f;
 }
 
-void DragModifierImpl::Read(Archive& archive)
-{
-    archive.ReadFloat("coefficient", coefficient);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DragModifierImpl)
 
-void DragModifierImpl::Write(Archive& archive)
+template <typename Io>
+void DragModifierImpl::Visit(Io& io)
 {
-    archive.WriteFloat("coefficient", coefficient);
+    io.Float("coefficient", coefficient);
 }
 
 void DragModifierImpl::InitData(float[kDataCount], RandomStream&) const

@@ -18,4 +18,8 @@ public:
     void AddValues(ReflectionValueList& list) override;
 
     float coefficient = 1.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

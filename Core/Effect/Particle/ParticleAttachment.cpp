@@ -1,13 +1,12 @@
 #include "Core/Effect/Particle/ParticleAttachment.h"
 
-void ParticleAttachment::Read(Archive& archive)
-{
-    archive.ReadInt("attacherId", attacherId);
-    archive.ReadInt("attacheeId", attacheeId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ParticleAttachment::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleAttachment)
+
+template <typename Io>
+void ParticleAttachment::Visit(Io& io)
 {
-    archive.WriteInt("attacherId", attacherId);
-    archive.WriteInt("attacheeId", attacheeId);
+    io.Int("attacherId", attacherId);
+    io.Int("attacheeId", attacheeId);
 }

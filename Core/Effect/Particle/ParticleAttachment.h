@@ -17,4 +17,8 @@ public:
     int32_t attacherId = -1;
     // The node or the emitter it is attached to.
     int32_t attacheeId = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

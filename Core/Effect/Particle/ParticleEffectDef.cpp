@@ -1,5 +1,6 @@
 #include "Core/Effect/Particle/ParticleEffectDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Utility/Output.h"
 
@@ -19,36 +20,22 @@ int32_t FindIndexOfId(const DynamicVector<T>& items, int32_t id)
 }
 }
 
-void ParticleEffectDef::Read(Archive& archive)
-{
-    archive.ReadInt("nextNodeId", nextNodeId);
-    archive.ReadInt("nextEmitterId", nextEmitterId);
-    archive.ReadInt("nextModifierId", nextModifierId);
-    ReadDynamicVector(archive, "emitterCount", "emitter", emitters);
-    ReadDynamicVector(archive, "nodeCount", "node", nodes);
-    ReadDynamicVector(archive, "modifierCount", "modifier", modifiers);
-    ReadDynamicVector(archive, "emitterNodeAttachmentCount", "emitterNodeAttachment", emitterNodeAttachments);
-    ReadDynamicVector(archive, "modifierEmitterAttachmentCount", "modifierEmitterAttachment",
-                      modifierEmitterAttachments);
-    archive.ReadBool("hasDefaultEffectState", hasDefaultEffectState);
-    if (hasDefaultEffectState)
-        archive.ReadObject("defaultEffectState", defaultEffectState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleEffectDef)
 
-void ParticleEffectDef::Write(Archive& archive)
+template <typename Io>
+void ParticleEffectDef::Visit(Io& io)
 {
-    archive.WriteInt("nextNodeId", nextNodeId);
-    archive.WriteInt("nextEmitterId", nextEmitterId);
-    archive.WriteInt("nextModifierId", nextModifierId);
-    WriteDynamicVector(archive, "emitterCount", "emitter", emitters);
-    WriteDynamicVector(archive, "nodeCount", "node", nodes);
-    WriteDynamicVector(archive, "modifierCount", "modifier", modifiers);
-    WriteDynamicVector(archive, "emitterNodeAttachmentCount", "emitterNodeAttachment", emitterNodeAttachments);
-    WriteDynamicVector(archive, "modifierEmitterAttachmentCount", "modifierEmitterAttachment",
-                       modifierEmitterAttachments);
-    archive.WriteBool("hasDefaultEffectState", hasDefaultEffectState);
+    io.Int("nextNodeId", nextNodeId);
+    io.Int("nextEmitterId", nextEmitterId);
+    io.Int("nextModifierId", nextModifierId);
+    io.DynamicList("emitterCount", "emitter", emitters);
+    io.DynamicList("nodeCount", "node", nodes);
+    io.DynamicList("modifierCount", "modifier", modifiers);
+    io.DynamicList("emitterNodeAttachmentCount", "emitterNodeAttachment", emitterNodeAttachments);
+    io.DynamicList("modifierEmitterAttachmentCount", "modifierEmitterAttachment", modifierEmitterAttachments);
+    io.Bool("hasDefaultEffectState", hasDefaultEffectState);
     if (hasDefaultEffectState)
-        archive.WriteObject("defaultEffectState", defaultEffectState);
+        io.Object("defaultEffectState", defaultEffectState);
 }
 
 int32_t ParticleEffectDef::FindEmitterIndex(int32_t id) const

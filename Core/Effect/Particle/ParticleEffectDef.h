@@ -61,4 +61,7 @@ private:
     // The record of the emitter-node attachment, its modifiers found; false when an id is missing.
     bool BuildEmitterNodeRecord(const ParticleAttachment& attachment, ParticleEmitterNodeRecord& record) const;
     void DrawNodeStartDelays();
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,15 @@
 #include "Core/Effect/Particle/ParticleModifierState.h"
 
-void ParticleModifierState::Read(Archive& archive)
-{
-    archive.ReadFloat("startDelay", startDelay);
-    archive.ReadFloat("durationLimit", durationLimit);
-    archive.ReadFloat("maxParticleCountLimit", maxParticleCountLimit);
-    archive.ReadFloat("modifyParticleTime", modifyParticleTime);
-    archive.ReadFloat("modifyParticleRepeatDelayTime", modifyParticleRepeatDelayTime);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ParticleModifierState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleModifierState)
+
+template <typename Io>
+void ParticleModifierState::Visit(Io& io)
 {
-    archive.WriteFloat("startDelay", startDelay);
-    archive.WriteFloat("durationLimit", durationLimit);
-    archive.WriteFloat("maxParticleCountLimit", maxParticleCountLimit);
-    archive.WriteFloat("modifyParticleTime", modifyParticleTime);
-    archive.WriteFloat("modifyParticleRepeatDelayTime", modifyParticleRepeatDelayTime);
+    io.Float("startDelay", startDelay);
+    io.Float("durationLimit", durationLimit);
+    io.Float("maxParticleCountLimit", maxParticleCountLimit);
+    io.Float("modifyParticleTime", modifyParticleTime);
+    io.Float("modifyParticleRepeatDelayTime", modifyParticleRepeatDelayTime);
 }

@@ -17,4 +17,8 @@ public:
     float maxParticleCountLimit = 0.0f;
     float modifyParticleTime = 0.0f;
     float modifyParticleRepeatDelayTime = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

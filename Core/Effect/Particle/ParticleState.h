@@ -39,4 +39,8 @@ public:
     Color color = Color(1.0f, 1.0f, 1.0f, 1.0f);
     UvRect textureCoords;
     int32_t textureAnimationFrame = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -11,14 +11,4 @@ void StretchMargins::Visit(Io& io)
     io.Int("bottom", bottom);
 }
 
-void StretchMargins::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void StretchMargins::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(StretchMargins)

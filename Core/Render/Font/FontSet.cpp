@@ -1,11 +1,11 @@
 #include "Core/Render/Font/FontSet.h"
 
-void FontSet::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "fontCount", "font", fonts);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void FontSet::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(FontSet)
+
+template <typename Io>
+void FontSet::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "fontCount", "font", fonts);
+    io.DynamicList("fontCount", "font", fonts);
 }

@@ -20,4 +20,8 @@ public:
 
     DataAddress address;
     DynamicVector<Font> fonts;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,7 @@
 #include "Game/AI/NavMesh/NavMeshCustomBlockedTile.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 void NavMeshCustomBlockedTile::TriangleState::Read(Archive& archive)
 {
     archive.ReadBool("blocked", blocked);
@@ -10,12 +12,10 @@ void NavMeshCustomBlockedTile::TriangleState::Write(Archive& archive)
     archive.WriteBool("blocked", blocked);
 }
 
-void NavMeshCustomBlockedTile::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "tileTriangleStates", "tileTriangleState", tileTriangleStates);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshCustomBlockedTile)
 
-void NavMeshCustomBlockedTile::Write(Archive& archive)
+template <typename Io>
+void NavMeshCustomBlockedTile::Visit(Io& io)
 {
-    WriteFixedArray(archive, "tileTriangleStates", "tileTriangleState", tileTriangleStates);
+    io.Array("tileTriangleStates", "tileTriangleState", tileTriangleStates);
 }

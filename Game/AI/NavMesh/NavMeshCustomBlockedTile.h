@@ -31,4 +31,8 @@ public:
     bool IsBlocked(int32_t triangle) const { return tileTriangleStates[triangle].blocked; }
 
     FixedArray<TriangleState, kTriangleCount> tileTriangleStates;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,13 @@
 #include "Game/AI/NavMesh/NavMeshFunnelPathNode.h"
 
-void NavMeshFunnelPathNode::Read(Archive& archive)
-{
-    archive.ReadVector2("position", position);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void NavMeshFunnelPathNode::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshFunnelPathNode)
+
+template <typename Io>
+void NavMeshFunnelPathNode::Visit(Io& io)
 {
-    archive.WriteVector2("position", position);
+    io.Vector2("position", position);
 }
 
 void NavMeshFunnelPathNode::GetChecksum(int32_t& checksum) const

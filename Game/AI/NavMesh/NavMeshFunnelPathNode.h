@@ -24,6 +24,10 @@ public:
     void GetChecksum(int32_t& checksum) const override;
 
     Vector2 position;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // Nodes from "NavMeshFunnelPathPoolListNodeFactory".

@@ -1,5 +1,6 @@
 #include "Game/AI/NavMesh/NavMeshPathFollower.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
 #include "Game/AI/NavMesh/NavMesh.h"
@@ -148,16 +149,13 @@ bool NavMeshPathFollower::IsOnLastSegment() const
     return transitInfo.funnelPath.Count() < 2;
 }
 
-void NavMeshPathFollower::Read(Archive& archive)
-{
-    archive.ReadObject("trianglePath", trianglePath);
-    archive.ReadObject("transitInfo", transitInfo);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(NavMeshPathFollower)
 
-void NavMeshPathFollower::Write(Archive& archive)
+template <typename Io>
+void NavMeshPathFollower::Visit(Io& io)
 {
-    archive.WriteObject("trianglePath", trianglePath);
-    archive.WriteObject("transitInfo", transitInfo);
+    io.Object("trianglePath", trianglePath);
+    io.Object("transitInfo", transitInfo);
 }
 
 void NavMeshPathFollower::GetChecksum(int32_t& checksum) const

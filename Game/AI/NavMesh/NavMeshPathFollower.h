@@ -57,4 +57,7 @@ private:
     NavMeshTransitInfo transitInfo;
     Vector3 finalDestination;
     Vector2 funnelGoal;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,17 @@
 #include "Game/Command/Type/HeroAttackPositionCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
 
-void HeroAttackPositionCommand::Read(Archive& archive)
-{
-    archive.ReadFloatInRange("x", x, -kMaxCoordinate, kMaxCoordinate);
-    archive.ReadFloatInRange("z", z, -kMaxCoordinate, kMaxCoordinate);
-    archive.ReadBool("isInputTypeHold", isInputTypeHold);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroAttackPositionCommand)
 
-void HeroAttackPositionCommand::Write(Archive& archive)
+template <typename Io>
+void HeroAttackPositionCommand::Visit(Io& io)
 {
-    archive.WriteFloat("x", x);
-    archive.WriteFloat("z", z);
-    archive.WriteBool("isInputTypeHold", isInputTypeHold);
+    io.Float("x", x, -kMaxCoordinate, kMaxCoordinate);
+    io.Float("z", z, -kMaxCoordinate, kMaxCoordinate);
+    io.Bool("isInputTypeHold", isInputTypeHold);
 }
 
 void HeroAttackPositionCommand::Execute(World& world, int32_t playerIndex)

@@ -26,4 +26,8 @@ public:
     float x = 0.0f;
     float z = 0.0f;
     bool isInputTypeHold = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

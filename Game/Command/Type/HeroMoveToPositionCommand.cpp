@@ -1,23 +1,20 @@
 #include "Game/Command/Type/HeroMoveToPositionCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/World/World.h"
 
-void HeroMoveToPositionCommand::Read(Archive& archive)
-{
-    archive.ReadFloatInRange("x", x, -kMaxCoordinate, kMaxCoordinate);
-    archive.ReadFloatInRange("z", z, -kMaxCoordinate, kMaxCoordinate);
-    archive.ReadBool("isInputTypeHold", isInputTypeHold);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroMoveToPositionCommand)
 
-void HeroMoveToPositionCommand::Write(Archive& archive)
+template <typename Io>
+void HeroMoveToPositionCommand::Visit(Io& io)
 {
-    archive.WriteFloat("x", x);
-    archive.WriteFloat("z", z);
-    archive.WriteBool("isInputTypeHold", isInputTypeHold);
+    io.Float("x", x, -kMaxCoordinate, kMaxCoordinate);
+    io.Float("z", z, -kMaxCoordinate, kMaxCoordinate);
+    io.Bool("isInputTypeHold", isInputTypeHold);
 }
 
 void HeroMoveToPositionCommand::Execute(World& world, int32_t playerIndex)

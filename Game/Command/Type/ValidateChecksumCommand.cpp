@@ -1,16 +1,15 @@
 #include "Game/Command/Type/ValidateChecksumCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
-void ValidateChecksumCommand::Read(Archive& archive)
-{
-    archive.ReadObject("checksum", checksum);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ValidateChecksumCommand)
 
-void ValidateChecksumCommand::Write(Archive& archive)
+template <typename Io>
+void ValidateChecksumCommand::Visit(Io& io)
 {
-    archive.WriteObject("checksum", checksum);
+    io.Object("checksum", checksum);
 }
 
 void ValidateChecksumCommand::Execute(World& world, int32_t)

@@ -20,4 +20,8 @@ public:
     void Execute(World& world, int32_t playerIndex) override;
 
     WorldChecksum checksum;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

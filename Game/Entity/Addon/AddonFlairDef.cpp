@@ -12,17 +12,7 @@ void AddonFlairDef::Visit(Io& io)
     io.Enum("attachPoint", attachPoint);
 }
 
-void AddonFlairDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void AddonFlairDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonFlairDef)
 
 bool AddonFlairDef::HasEffectOrSound() const
 {

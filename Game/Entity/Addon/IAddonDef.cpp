@@ -14,17 +14,7 @@ void IAddonDef::Visit(Io& io)
     io.List("blackListedVisibleAnimatorStateCount", "state", blackListedVisibleAnimatorStates, false);
 }
 
-void IAddonDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void IAddonDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IAddonDef)
 
 void IAddonDef::Validate() const
 {

@@ -1,13 +1,12 @@
 #include "Game/Entity/Buff/BuffDynamicFloatModifier.h"
 
-void BuffDynamicFloatModifier::Read(Archive& archive)
-{
-    ReadEnum(archive, "dynamicModifierType", dynamicModifierType);
-    ReadEnum(archive, "value", value);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void BuffDynamicFloatModifier::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffDynamicFloatModifier)
+
+template <typename Io>
+void BuffDynamicFloatModifier::Visit(Io& io)
 {
-    WriteEnum(archive, "dynamicModifierType", dynamicModifierType);
-    WriteEnum(archive, "value", value);
+    io.Enum("dynamicModifierType", dynamicModifierType);
+    io.Enum("value", value);
 }

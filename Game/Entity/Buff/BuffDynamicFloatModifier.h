@@ -20,4 +20,8 @@ public:
 
     UnitDynamicFloatModifierType dynamicModifierType = UnitDynamicFloatModifierType::Invalid;
     WorldActionValueType value = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

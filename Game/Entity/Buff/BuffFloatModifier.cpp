@@ -1,13 +1,12 @@
 #include "Game/Entity/Buff/BuffFloatModifier.h"
 
-void BuffFloatModifier::Read(Archive& archive)
-{
-    ReadEnum(archive, "modifierType", modifierType);
-    ReadEnum(archive, "value", value);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void BuffFloatModifier::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffFloatModifier)
+
+template <typename Io>
+void BuffFloatModifier::Visit(Io& io)
 {
-    WriteEnum(archive, "modifierType", modifierType);
-    WriteEnum(archive, "value", value);
+    io.Enum("modifierType", modifierType);
+    io.Enum("value", value);
 }

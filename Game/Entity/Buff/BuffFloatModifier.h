@@ -20,4 +20,8 @@ public:
 
     UnitFloatModifierType modifierType = UnitFloatModifierType::Invalid;
     WorldActionValueType value = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -36,17 +36,7 @@ BuffOverrideShaderDef::~BuffOverrideShaderDef()
     ASSERT_AS(texture0 == nullptr, "texture0 == NULL");
 }
 
-void BuffOverrideShaderDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void BuffOverrideShaderDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffOverrideShaderDef)
 
 template <typename Io>
 void BuffOverrideShaderDef::Visit(Io& io)

@@ -14,17 +14,7 @@ bool ShowsFloatValueNumber(BuffNumberType type)
 }
 } // namespace
 
-void BuffUiDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void BuffUiDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffUiDef)
 
 template <typename Io>
 void BuffUiDef::Visit(Io& io)

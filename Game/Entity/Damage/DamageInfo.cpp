@@ -1,35 +1,24 @@
 #include "Game/Entity/Damage/DamageInfo.h"
 
-void DamageInfo::Read(Archive& archive)
-{
-    ReadEnum(archive, "attackType", attackType);
-    ReadEnum(archive, "damageType", damageType);
-    ReadEnum(archive, "damageTimeType", damageTimeType);
-    ReadEnum(archive, "damageSourceType", damageSourceType);
-    archive.ReadBool("isAreaOfEffect", isAreaOfEffect);
-    archive.ReadBool("triggersAttackDamageVamp", triggersAttackDamageVamp);
-    ReadEnum(archive, "abilityDamageVampLevel", abilityDamageVampLevel);
-    ReadFixedVector(archive, "damageTraitCount", "trait", damageTraits);
-    archive.ReadBool("canBeDodged", canBeDodged);
-    archive.ReadBool("canBeCriticalDamage", canBeCriticalDamage);
-    archive.ReadBool("triggersOnHitEffects", triggersOnHitEffects);
-    archive.ReadBool("triggersSpellEffects", triggersSpellEffects);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DamageInfo::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageInfo)
+
+template <typename Io>
+void DamageInfo::Visit(Io& io)
 {
-    WriteEnum(archive, "attackType", attackType);
-    WriteEnum(archive, "damageType", damageType);
-    WriteEnum(archive, "damageTimeType", damageTimeType);
-    WriteEnum(archive, "damageSourceType", damageSourceType);
-    archive.WriteBool("isAreaOfEffect", isAreaOfEffect);
-    archive.WriteBool("triggersAttackDamageVamp", triggersAttackDamageVamp);
-    WriteEnum(archive, "abilityDamageVampLevel", abilityDamageVampLevel);
-    WriteFixedVector(archive, "damageTraitCount", "trait", damageTraits);
-    archive.WriteBool("canBeDodged", canBeDodged);
-    archive.WriteBool("canBeCriticalDamage", canBeCriticalDamage);
-    archive.WriteBool("triggersOnHitEffects", triggersOnHitEffects);
-    archive.WriteBool("triggersSpellEffects", triggersSpellEffects);
+    io.Enum("attackType", attackType);
+    io.Enum("damageType", damageType);
+    io.Enum("damageTimeType", damageTimeType);
+    io.Enum("damageSourceType", damageSourceType);
+    io.Bool("isAreaOfEffect", isAreaOfEffect);
+    io.Bool("triggersAttackDamageVamp", triggersAttackDamageVamp);
+    io.Enum("abilityDamageVampLevel", abilityDamageVampLevel);
+    io.List("damageTraitCount", "trait", damageTraits);
+    io.Bool("canBeDodged", canBeDodged);
+    io.Bool("canBeCriticalDamage", canBeCriticalDamage);
+    io.Bool("triggersOnHitEffects", triggersOnHitEffects);
+    io.Bool("triggersSpellEffects", triggersSpellEffects);
 }
 
 void DamageInfo::GetChecksum(int32_t& checksum) const

@@ -34,4 +34,8 @@ public:
     bool canBeCriticalDamage = false;
     bool triggersOnHitEffects = false;
     bool triggersSpellEffects = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,31 +1,21 @@
 #include "Game/Entity/Damage/UnitDamageDef.h"
 
-void UnitDamageDef::Read(Archive& archive)
-{
-    archive.ReadFloat("baseMaxHitPoints", baseMaxHitPoints);
-    archive.ReadFloat("perLevelMaxHitPoints", perLevelMaxHitPoints);
-    archive.ReadFloat("baseHitPointRestoreRate", baseHitPointRestoreRate);
-    archive.ReadFloat("perLevelHitPointRestoreRate", perLevelHitPointRestoreRate);
-    archive.ReadFloat("basePhysicalArmor", basePhysicalArmor);
-    archive.ReadFloat("perLevelPhysicalArmor", perLevelPhysicalArmor);
-    archive.ReadFloat("baseMagicArmor", baseMagicArmor);
-    archive.ReadFloat("perLevelMagicArmor", perLevelMagicArmor);
-    archive.ReadFloat("baseDodgeChance", baseDodgeChance);
-    ReadEnum(archive, "underAttackAlertType", underAttackAlertType);
-    ReadEnum(archive, "damageResponderType", damageResponderType);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitDamageDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDamageDef)
+
+template <typename Io>
+void UnitDamageDef::Visit(Io& io)
 {
-    archive.WriteFloat("baseMaxHitPoints", baseMaxHitPoints);
-    archive.WriteFloat("perLevelMaxHitPoints", perLevelMaxHitPoints);
-    archive.WriteFloat("baseHitPointRestoreRate", baseHitPointRestoreRate);
-    archive.WriteFloat("perLevelHitPointRestoreRate", perLevelHitPointRestoreRate);
-    archive.WriteFloat("basePhysicalArmor", basePhysicalArmor);
-    archive.WriteFloat("perLevelPhysicalArmor", perLevelPhysicalArmor);
-    archive.WriteFloat("baseMagicArmor", baseMagicArmor);
-    archive.WriteFloat("perLevelMagicArmor", perLevelMagicArmor);
-    archive.WriteFloat("baseDodgeChance", baseDodgeChance);
-    WriteEnum(archive, "underAttackAlertType", underAttackAlertType);
-    WriteEnum(archive, "damageResponderType", damageResponderType);
+    io.Float("baseMaxHitPoints", baseMaxHitPoints);
+    io.Float("perLevelMaxHitPoints", perLevelMaxHitPoints);
+    io.Float("baseHitPointRestoreRate", baseHitPointRestoreRate);
+    io.Float("perLevelHitPointRestoreRate", perLevelHitPointRestoreRate);
+    io.Float("basePhysicalArmor", basePhysicalArmor);
+    io.Float("perLevelPhysicalArmor", perLevelPhysicalArmor);
+    io.Float("baseMagicArmor", baseMagicArmor);
+    io.Float("perLevelMagicArmor", perLevelMagicArmor);
+    io.Float("baseDodgeChance", baseDodgeChance);
+    io.Enum("underAttackAlertType", underAttackAlertType);
+    io.Enum("damageResponderType", damageResponderType);
 }

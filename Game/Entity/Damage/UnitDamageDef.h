@@ -26,4 +26,8 @@ public:
     float baseDodgeChance = 0.0f;
     WorldClientAlertType underAttackAlertType = WorldClientAlertType::Invalid;
     DamageResponderType damageResponderType = DamageResponderType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,47 +1,30 @@
 #include "Game/Entity/Death/UnitDeathDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitDeathDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "deathRewardRange", deathRewardRange);
-    ReadEnum(archive, "deathRewardDistribution", deathRewardDistribution);
-    archive.ReadFloat("baseUnitExperienceRewardOnDeath", baseUnitExperienceRewardOnDeath);
-    archive.ReadFloat("perLevelUnitExperienceRewardOnDeath", perLevelUnitExperienceRewardOnDeath);
-    archive.ReadField("minBaseAssetsRewardOnDeath", minBaseAssetsRewardOnDeath);
-    archive.ReadField("maxBaseAssetsRewardOnDeath", maxBaseAssetsRewardOnDeath);
-    archive.ReadField("perLevelAssetsRewardOnDeath", perLevelAssetsRewardOnDeath);
-    archive.ReadFloat("timeVisibleAfterDeath", timeVisibleAfterDeath);
-    archive.ReadBool("dissolvesOnDeath", dissolvesOnDeath);
-    archive.ReadField("deathSpawnEntity", deathSpawnEntity);
-    ReadEnum(archive, "postDeathBehavior", postDeathBehavior);
-    archive.ReadBool("triggersGameEvent", triggersGameEvent);
-    if (!triggersGameEvent)
-        return;
-    ReadEnum(archive, "gameEventType", gameEventType);
-    ReadEnum(archive, "gameEventVisibilityBehaviour", gameEventVisibilityBehaviour);
-    archive.ReadBool("gameEventShowsAssisters", gameEventShowsAssisters);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDeathDef)
 
-void UnitDeathDef::Write(Archive& archive)
+template <typename Io>
+void UnitDeathDef::Visit(Io& io)
 {
-    WriteEnum(archive, "deathRewardRange", deathRewardRange);
-    WriteEnum(archive, "deathRewardDistribution", deathRewardDistribution);
-    archive.WriteFloat("baseUnitExperienceRewardOnDeath", baseUnitExperienceRewardOnDeath);
-    archive.WriteFloat("perLevelUnitExperienceRewardOnDeath", perLevelUnitExperienceRewardOnDeath);
-    archive.WriteField("minBaseAssetsRewardOnDeath", minBaseAssetsRewardOnDeath);
-    archive.WriteField("maxBaseAssetsRewardOnDeath", maxBaseAssetsRewardOnDeath);
-    archive.WriteField("perLevelAssetsRewardOnDeath", perLevelAssetsRewardOnDeath);
-    archive.WriteFloat("timeVisibleAfterDeath", timeVisibleAfterDeath);
-    archive.WriteBool("dissolvesOnDeath", dissolvesOnDeath);
-    archive.WriteField("deathSpawnEntity", deathSpawnEntity);
-    WriteEnum(archive, "postDeathBehavior", postDeathBehavior);
-    archive.WriteBool("triggersGameEvent", triggersGameEvent);
+    io.Enum("deathRewardRange", deathRewardRange);
+    io.Enum("deathRewardDistribution", deathRewardDistribution);
+    io.Float("baseUnitExperienceRewardOnDeath", baseUnitExperienceRewardOnDeath);
+    io.Float("perLevelUnitExperienceRewardOnDeath", perLevelUnitExperienceRewardOnDeath);
+    io.Field("minBaseAssetsRewardOnDeath", minBaseAssetsRewardOnDeath);
+    io.Field("maxBaseAssetsRewardOnDeath", maxBaseAssetsRewardOnDeath);
+    io.Field("perLevelAssetsRewardOnDeath", perLevelAssetsRewardOnDeath);
+    io.Float("timeVisibleAfterDeath", timeVisibleAfterDeath);
+    io.Bool("dissolvesOnDeath", dissolvesOnDeath);
+    io.Field("deathSpawnEntity", deathSpawnEntity);
+    io.Enum("postDeathBehavior", postDeathBehavior);
+    io.Bool("triggersGameEvent", triggersGameEvent);
     if (!triggersGameEvent)
         return;
-    WriteEnum(archive, "gameEventType", gameEventType);
-    WriteEnum(archive, "gameEventVisibilityBehaviour", gameEventVisibilityBehaviour);
-    archive.WriteBool("gameEventShowsAssisters", gameEventShowsAssisters);
+    io.Enum("gameEventType", gameEventType);
+    io.Enum("gameEventVisibilityBehaviour", gameEventVisibilityBehaviour);
+    io.Bool("gameEventShowsAssisters", gameEventShowsAssisters);
 }
 
 void UnitDeathDef::Validate(const char* defName, bool isHero) const

@@ -37,4 +37,8 @@ public:
     GameEventLogEventType gameEventType = GameEventLogEventType::Invalid;
     GameEventVisibilityBehaviour gameEventVisibilityBehaviour = GameEventVisibilityBehaviour::Invalid;
     bool gameEventShowsAssisters = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

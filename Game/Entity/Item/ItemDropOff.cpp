@@ -1,34 +1,24 @@
 #include "Game/Entity/Item/ItemDropOff.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 
-void ItemDropOff::Read(Archive& archive)
-{
-    archive.ReadBool("canBeDroppedOff", canBeDroppedOff);
-    if (!canBeDroppedOff)
-        return;
-    archive.ReadBool("canManuallyDrop", canManuallyDrop);
-    archive.ReadField("unitToCreate", unitToCreate);
-    archive.ReadInt("maxDropOffCount", maxDropOffCount);
-    archive.ReadInt("addAbilityChargeDropOffThreshold", addAbilityChargeDropOffThreshold);
-    archive.ReadFloat("dropPercentageOnDeath", dropPercentageOnDeath);
-    archive.ReadField("dropOffSoundId", dropOffSoundId);
-    archive.ReadField("pickUpSoundId", pickUpSoundId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemDropOff)
 
-void ItemDropOff::Write(Archive& archive)
+template <typename Io>
+void ItemDropOff::Visit(Io& io)
 {
-    archive.WriteBool("canBeDroppedOff", canBeDroppedOff);
+    io.Bool("canBeDroppedOff", canBeDroppedOff);
     if (!canBeDroppedOff)
         return;
-    archive.WriteBool("canManuallyDrop", canManuallyDrop);
-    archive.WriteField("unitToCreate", unitToCreate);
-    archive.WriteInt("maxDropOffCount", maxDropOffCount);
-    archive.WriteInt("addAbilityChargeDropOffThreshold", addAbilityChargeDropOffThreshold);
-    archive.WriteFloat("dropPercentageOnDeath", dropPercentageOnDeath);
-    archive.WriteField("dropOffSoundId", dropOffSoundId);
-    archive.WriteField("pickUpSoundId", pickUpSoundId);
+    io.Bool("canManuallyDrop", canManuallyDrop);
+    io.Field("unitToCreate", unitToCreate);
+    io.Int("maxDropOffCount", maxDropOffCount);
+    io.Int("addAbilityChargeDropOffThreshold", addAbilityChargeDropOffThreshold);
+    io.Float("dropPercentageOnDeath", dropPercentageOnDeath);
+    io.Field("dropOffSoundId", dropOffSoundId);
+    io.Field("pickUpSoundId", pickUpSoundId);
 }
 
 void ItemDropOff::Validate(const char* itemName) const

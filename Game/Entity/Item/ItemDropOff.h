@@ -36,4 +36,8 @@ public:
     float dropPercentageOnDeath = -1.0f;
     SoundId dropOffSoundId;
     SoundId pickUpSoundId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

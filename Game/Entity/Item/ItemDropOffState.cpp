@@ -1,5 +1,6 @@
 #include "Game/Entity/Item/ItemDropOffState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
@@ -24,16 +25,13 @@ ItemDropOffState::ItemDropOffState(const ItemDropOff* def, Entity* item)
 {
 }
 
-void ItemDropOffState::Read(Archive& archive)
-{
-    archive.ReadInt("dropOffTeamIndex", dropOffTeamIndex);
-    archive.ReadInt("dropOffCount", dropOffCount);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemDropOffState)
 
-void ItemDropOffState::Write(Archive& archive)
+template <typename Io>
+void ItemDropOffState::Visit(Io& io)
 {
-    archive.WriteInt("dropOffTeamIndex", dropOffTeamIndex);
-    archive.WriteInt("dropOffCount", dropOffCount);
+    io.Int("dropOffTeamIndex", dropOffTeamIndex);
+    io.Int("dropOffCount", dropOffCount);
 }
 
 void ItemDropOffState::GetChecksum(int32_t& checksum) const

@@ -41,4 +41,7 @@ private:
 
     const ItemDropOff* def;
     Entity* item;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Item/ItemEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Item/ItemEntityDef.h"
 
 ItemEntity::ItemEntity(ItemEntityDef* def)
@@ -10,14 +11,12 @@ ItemEntity::ItemEntity(ItemEntityDef* def)
 
 ItemEntity::~ItemEntity() = default;
 
-void ItemEntity::Read(Archive& archive)
-{
-    item.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemEntity)
 
-void ItemEntity::Write(Archive& archive)
+template <typename Io>
+void ItemEntity::Visit(Io& io)
 {
-    item.Write(archive);
+    io.Inline(item);
 }
 
 void ItemEntity::GetChecksum(int32_t& checksum) const

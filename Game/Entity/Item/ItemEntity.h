@@ -21,4 +21,7 @@ public:
 
 private:
     ::IItem item;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

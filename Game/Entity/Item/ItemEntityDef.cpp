@@ -1,13 +1,13 @@
 #include "Game/Entity/Item/ItemEntityDef.h"
 
-void ItemEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iItemDef", iItemDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ItemEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemEntityDef)
+
+template <typename Io>
+void ItemEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iItemDef", iItemDef);
+    io.Object("iItemDef", iItemDef);
 }
 
 void ItemEntityDef::OnLoaded()

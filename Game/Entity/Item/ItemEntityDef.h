@@ -14,4 +14,8 @@ public:
     void Validate(const EntityDef* requestingDef) override;
 
     IItemDef iItemDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

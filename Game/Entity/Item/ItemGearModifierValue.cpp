@@ -1,13 +1,12 @@
 #include "Game/Entity/Item/ItemGearModifierValue.h"
 
-void ItemGearModifierValue::Read(Archive& archive)
-{
-    ReadEnum(archive, "valueType", valueType);
-    archive.ReadObject("valueTable", valueTable);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ItemGearModifierValue::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemGearModifierValue)
+
+template <typename Io>
+void ItemGearModifierValue::Visit(Io& io)
 {
-    WriteEnum(archive, "valueType", valueType);
-    archive.WriteObject("valueTable", valueTable);
+    io.Enum("valueType", valueType);
+    io.Object("valueTable", valueTable);
 }

@@ -15,4 +15,8 @@ public:
 
     WorldActionValueType valueType = WorldActionValueType::Invalid;
     WorldActionValueTable valueTable;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

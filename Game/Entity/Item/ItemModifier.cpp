@@ -1,15 +1,13 @@
 #include "Game/Entity/Item/ItemModifier.h"
 
-void ItemModifier::Read(Archive& archive)
-{
-    ReadEnum(archive, "modifierType", modifierType);
-    archive.ReadObject("modifierValue", modifierValue);
-    archive.ReadObject("infoCardFormat", infoCardFormat);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ItemModifier::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemModifier)
+
+template <typename Io>
+void ItemModifier::Visit(Io& io)
 {
-    WriteEnum(archive, "modifierType", modifierType);
-    archive.WriteObject("modifierValue", modifierValue);
-    archive.WriteObject("infoCardFormat", infoCardFormat);
+    io.Enum("modifierType", modifierType);
+    io.Object("modifierValue", modifierValue);
+    io.Object("infoCardFormat", infoCardFormat);
 }

@@ -17,4 +17,8 @@ public:
     UnitFloatModifierType modifierType = UnitFloatModifierType::Invalid;
     WorldActionValueTable modifierValue;
     ItemModifierInfoCardFormat infoCardFormat;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

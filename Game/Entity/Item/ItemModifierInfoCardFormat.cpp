@@ -1,15 +1,13 @@
 #include "Game/Entity/Item/ItemModifierInfoCardFormat.h"
 
-void ItemModifierInfoCardFormat::Read(Archive& archive)
-{
-    ReadEnum(archive, "valueFormat", valueFormat);
-    ReadEnum(archive, "ratioFormat", ratioFormat);
-    archive.ReadField("label", label);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ItemModifierInfoCardFormat::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemModifierInfoCardFormat)
+
+template <typename Io>
+void ItemModifierInfoCardFormat::Visit(Io& io)
 {
-    WriteEnum(archive, "valueFormat", valueFormat);
-    WriteEnum(archive, "ratioFormat", ratioFormat);
-    archive.WriteField("label", label);
+    io.Enum("valueFormat", valueFormat);
+    io.Enum("ratioFormat", ratioFormat);
+    io.Field("label", label);
 }

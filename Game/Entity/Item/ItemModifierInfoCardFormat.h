@@ -16,4 +16,8 @@ public:
     FloatFormat valueFormat = FloatFormat::Invalid;
     FloatFormat ratioFormat = FloatFormat::Invalid;
     StringId label;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,16 @@
 #include "Game/Entity/Item/ItemShopSortTrait.h"
 
-void ItemShopSortTrait::Read(Archive& archive)
-{
-    ReadEnum(archive, "itemTrait", itemTrait);
-    ReadEnum(archive, "sortType", sortType);
-    if (sortType == ItemShopSortType::ItemModifier)
-        ReadEnum(archive, "itemModifier", itemModifier);
-    else if (sortType == ItemShopSortType::OverrideValue)
-        archive.ReadFloat("overrideValue", overrideValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ItemShopSortTrait::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemShopSortTrait)
+
+template <typename Io>
+void ItemShopSortTrait::Visit(Io& io)
 {
-    WriteEnum(archive, "itemTrait", itemTrait);
-    WriteEnum(archive, "sortType", sortType);
+    io.Enum("itemTrait", itemTrait);
+    io.Enum("sortType", sortType);
     if (sortType == ItemShopSortType::ItemModifier)
-        WriteEnum(archive, "itemModifier", itemModifier);
+        io.Enum("itemModifier", itemModifier);
     else if (sortType == ItemShopSortType::OverrideValue)
-        archive.WriteFloat("overrideValue", overrideValue);
+        io.Float("overrideValue", overrideValue);
 }

@@ -18,4 +18,8 @@ public:
     ItemShopSortType sortType = ItemShopSortType::Invalid;
     UnitFloatModifierType itemModifier = UnitFloatModifierType::Invalid;
     float overrideValue = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Mission/IMissionDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -23,22 +24,16 @@ constexpr const char* kRecordKeys[kMissionTypeCount] = {
 };
 } // namespace
 
-void IMissionDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "missionType", _missionType);
-    const char* key = nullptr;
-    Archivable* record = TypeRecord(key);
-    if (record != nullptr)
-        archive.ReadObject(key, *record);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IMissionDef)
 
-void IMissionDef::Write(Archive& archive)
+template <typename Io>
+void IMissionDef::Visit(Io& io)
 {
-    WriteEnum(archive, "missionType", _missionType);
+    io.Enum("missionType", _missionType);
     const char* key = nullptr;
     Archivable* record = TypeRecord(key);
     if (record != nullptr)
-        archive.WriteObject(key, *record);
+        io.Object(key, *record);
 }
 
 void IMissionDef::Validate(const EntityDef* requestingDef) const

@@ -43,4 +43,7 @@ public:
 private:
     // The record of the def's type and its key; null for a type outside the enumeration, reported.
     Archivable* TypeRecord(const char*& key);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

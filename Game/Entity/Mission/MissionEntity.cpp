@@ -1,5 +1,6 @@
 #include "Game/Entity/Mission/MissionEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Mission/Mission.h"
 #include "Game/Entity/Mission/MissionEntityDef.h"
@@ -12,14 +13,12 @@ MissionEntity::MissionEntity(MissionEntityDef* def)
 
 MissionEntity::~MissionEntity() = default;
 
-void MissionEntity::Read(Archive& archive)
-{
-    mission.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MissionEntity)
 
-void MissionEntity::Write(Archive& archive)
+template <typename Io>
+void MissionEntity::Visit(Io& io)
 {
-    mission.Write(archive);
+    io.Inline(mission);
 }
 
 void MissionEntity::GetChecksum(int32_t& checksum) const

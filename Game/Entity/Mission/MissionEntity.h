@@ -22,4 +22,7 @@ public:
 
 private:
     ::IMission mission;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

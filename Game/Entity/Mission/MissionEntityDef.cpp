@@ -1,13 +1,13 @@
 #include "Game/Entity/Mission/MissionEntityDef.h"
 
-void MissionEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iMissionDef", iMissionDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MissionEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MissionEntityDef)
+
+template <typename Io>
+void MissionEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iMissionDef", iMissionDef);
+    io.Object("iMissionDef", iMissionDef);
 }
 
 void MissionEntityDef::Validate(const EntityDef* requestingDef)

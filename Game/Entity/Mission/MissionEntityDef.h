@@ -12,4 +12,8 @@ public:
     void Validate(const EntityDef* requestingDef) override;
 
     IMissionDef iMissionDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

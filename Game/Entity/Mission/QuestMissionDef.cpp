@@ -1,13 +1,13 @@
 #include "Game/Entity/Mission/QuestMissionDef.h"
 
-void QuestMissionDef::Read(Archive& archive)
-{
-    archive.ReadField("questDefId", questDefId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void QuestMissionDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestMissionDef)
+
+template <typename Io>
+void QuestMissionDef::Visit(Io& io)
 {
-    archive.WriteField("questDefId", questDefId);
+    io.Field("questDefId", questDefId);
 }
 
 void QuestMissionDef::Validate(const EntityDef* requestingDef) const

@@ -17,4 +17,8 @@ public:
     void Validate(const EntityDef* requestingDef) const;
 
     EntityDefId questDefId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,7 @@
 #include "Game/Entity/Order/OrderEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 OrderEntity::OrderEntity(EntityDef* def)
     : Entity(def)
     , order(this)
@@ -8,14 +10,12 @@ OrderEntity::OrderEntity(EntityDef* def)
 
 OrderEntity::~OrderEntity() = default;
 
-void OrderEntity::Read(Archive& archive)
-{
-    order.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(OrderEntity)
 
-void OrderEntity::Write(Archive& archive)
+template <typename Io>
+void OrderEntity::Visit(Io& io)
 {
-    order.Write(archive);
+    io.Inline(order);
 }
 
 void OrderEntity::GetChecksum(int32_t& checksum) const

@@ -21,4 +21,7 @@ public:
 
 private:
     ::IOrder order;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

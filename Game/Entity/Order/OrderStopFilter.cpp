@@ -1,13 +1,12 @@
 #include "Game/Entity/Order/OrderStopFilter.h"
 
-void OrderStopFilter::Read(Archive& archive)
-{
-    archive.ReadBool("preserveMoveOrder", preserveMoveOrder);
-    archive.ReadBool("preserveAttackOrder", preserveAttackOrder);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void OrderStopFilter::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(OrderStopFilter)
+
+template <typename Io>
+void OrderStopFilter::Visit(Io& io)
 {
-    archive.WriteBool("preserveMoveOrder", preserveMoveOrder);
-    archive.WriteBool("preserveAttackOrder", preserveAttackOrder);
+    io.Bool("preserveMoveOrder", preserveMoveOrder);
+    io.Bool("preserveAttackOrder", preserveAttackOrder);
 }

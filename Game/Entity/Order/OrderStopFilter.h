@@ -25,4 +25,8 @@ public:
 
     bool preserveMoveOrder = false;
     bool preserveAttackOrder = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

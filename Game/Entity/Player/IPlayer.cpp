@@ -1,5 +1,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
     : economy(thisEntity)
     , ai(thisEntity)
@@ -21,42 +23,26 @@ IPlayer::IPlayer(Entity* thisEntity, IPlayerDef* def)
 
 IPlayer::~IPlayer() = default;
 
-void IPlayer::Read(Archive& archive)
-{
-    archive.ReadString("name", name);
-    archive.ReadInt("teamIndex", teamIndex);
-    archive.ReadInt("playerIndex", playerIndex);
-    archive.ReadInt("playerIndexOnTeam", playerIndexOnTeam);
-    archive.ReadObject("economy", economy);
-    archive.ReadObject("ai", ai);
-    archive.ReadObject("avatar", avatar);
-    archive.ReadObject("attributes", attributes);
-    archive.ReadObject("items", items);
-    archive.ReadObject("units", units);
-    archive.ReadObject("pets", pets);
-    archive.ReadObject("familiars", familiars);
-    archive.ReadObject("changeLog", changeLog);
-    archive.ReadObject("gameRewardState", gameRewardState);
-    archive.ReadObject("shopTransactionHistory", shopTransactionHistory);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IPlayer)
 
-void IPlayer::Write(Archive& archive)
+template <typename Io>
+void IPlayer::Visit(Io& io)
 {
-    archive.WriteString("name", name);
-    archive.WriteInt("teamIndex", teamIndex);
-    archive.WriteInt("playerIndex", playerIndex);
-    archive.WriteInt("playerIndexOnTeam", playerIndexOnTeam);
-    archive.WriteObject("economy", economy);
-    archive.WriteObject("ai", ai);
-    archive.WriteObject("avatar", avatar);
-    archive.WriteObject("attributes", attributes);
-    archive.WriteObject("items", items);
-    archive.WriteObject("units", units);
-    archive.WriteObject("pets", pets);
-    archive.WriteObject("familiars", familiars);
-    archive.WriteObject("changeLog", changeLog);
-    archive.WriteObject("gameRewardState", gameRewardState);
-    archive.WriteObject("shopTransactionHistory", shopTransactionHistory);
+    io.String("name", name);
+    io.Int("teamIndex", teamIndex);
+    io.Int("playerIndex", playerIndex);
+    io.Int("playerIndexOnTeam", playerIndexOnTeam);
+    io.Object("economy", economy);
+    io.Object("ai", ai);
+    io.Object("avatar", avatar);
+    io.Object("attributes", attributes);
+    io.Object("items", items);
+    io.Object("units", units);
+    io.Object("pets", pets);
+    io.Object("familiars", familiars);
+    io.Object("changeLog", changeLog);
+    io.Object("gameRewardState", gameRewardState);
+    io.Object("shopTransactionHistory", shopTransactionHistory);
 }
 
 void IPlayer::GetChecksum(int32_t& checksum) const

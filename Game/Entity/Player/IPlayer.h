@@ -73,4 +73,7 @@ public:
 private:
     Entity* thisEntity;
     IPlayerDef* def;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

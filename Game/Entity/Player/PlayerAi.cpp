@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerAi.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -11,20 +12,15 @@ PlayerAi::PlayerAi(Entity* thisEntity)
 {
 }
 
-void PlayerAi::Read(Archive& archive)
-{
-    archive.ReadObject("heroAi2", heroAi2);
-    archive.ReadBool("heroAiEnabled", heroAiEnabled);
-    archive.ReadBool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
-    archive.ReadBool("unitAiEnabled", unitAiEnabled);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerAi)
 
-void PlayerAi::Write(Archive& archive)
+template <typename Io>
+void PlayerAi::Visit(Io& io)
 {
-    archive.WriteObject("heroAi2", heroAi2);
-    archive.WriteBool("heroAiEnabled", heroAiEnabled);
-    archive.WriteBool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
-    archive.WriteBool("unitAiEnabled", unitAiEnabled);
+    io.Object("heroAi2", heroAi2);
+    io.Bool("heroAiEnabled", heroAiEnabled);
+    io.Bool("heroDisconnectedAiEnabled", heroDisconnectedAiEnabled);
+    io.Bool("unitAiEnabled", unitAiEnabled);
 }
 
 void PlayerAi::GetChecksum(int32_t& checksum) const

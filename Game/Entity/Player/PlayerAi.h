@@ -48,4 +48,7 @@ private:
     bool heroAiEnabled = false;
     bool heroDisconnectedAiEnabled = false;
     bool unitAiEnabled = true;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerAttributes.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/World/WorldConst.h"
 
@@ -8,18 +9,14 @@ PlayerAttributes::PlayerAttributes(Entity* thisEntity)
 {
 }
 
-void PlayerAttributes::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "attributePointCount", "attributePoint", attributePoints);
-    archive.ReadInt("lowLevelPlayerPoints", lowLevelPlayerPoints);
-    ReadFixedArray(archive, "attributeValueCount", "attributeValue", attributeValues);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerAttributes)
 
-void PlayerAttributes::Write(Archive& archive)
+template <typename Io>
+void PlayerAttributes::Visit(Io& io)
 {
-    WriteFixedArray(archive, "attributePointCount", "attributePoint", attributePoints);
-    archive.WriteInt("lowLevelPlayerPoints", lowLevelPlayerPoints);
-    WriteFixedArray(archive, "attributeValueCount", "attributeValue", attributeValues);
+    io.Array("attributePointCount", "attributePoint", attributePoints);
+    io.Int("lowLevelPlayerPoints", lowLevelPlayerPoints);
+    io.Array("attributeValueCount", "attributeValue", attributeValues);
 }
 
 void PlayerAttributes::GetChecksum(int32_t& checksum) const

@@ -41,4 +41,7 @@ private:
     AttributePoints attributePoints;
     int32_t lowLevelPlayerPoints = 0;
     UnitAttributeValues attributeValues;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerBountyPointChanges.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -12,14 +13,12 @@ PlayerBountyPointChanges::PlayerBountyPointChanges(Entity* thisEntity)
 {
 }
 
-void PlayerBountyPointChanges::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "changeCount", "change", changes);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerBountyPointChanges)
 
-void PlayerBountyPointChanges::Write(Archive& archive)
+template <typename Io>
+void PlayerBountyPointChanges::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "changeCount", "change", changes);
+    io.DynamicList("changeCount", "change", changes);
 }
 
 void PlayerBountyPointChanges::GetChecksum(int32_t& checksum) const

@@ -40,4 +40,7 @@ private:
 
     Entity* thisEntity;
     DynamicVector<Qor::BountyPointChange> changes;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

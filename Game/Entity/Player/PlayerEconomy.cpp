@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerEconomy.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -12,14 +13,12 @@ PlayerEconomy::PlayerEconomy(Entity* thisEntity)
 {
 }
 
-void PlayerEconomy::Read(Archive& archive)
-{
-    archive.ReadField("assets", assets);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerEconomy)
 
-void PlayerEconomy::Write(Archive& archive)
+template <typename Io>
+void PlayerEconomy::Visit(Io& io)
 {
-    archive.WriteField("assets", assets);
+    io.Field("assets", assets);
 }
 
 void PlayerEconomy::GetChecksum(int32_t& checksum) const

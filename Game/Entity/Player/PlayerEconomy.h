@@ -48,4 +48,7 @@ private:
 
     Entity* thisEntity;
     Assets assets;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Player/PlayerEntityDef.h"
 
 PlayerEntity::PlayerEntity(PlayerEntityDef* def)
@@ -10,14 +11,12 @@ PlayerEntity::PlayerEntity(PlayerEntityDef* def)
 
 PlayerEntity::~PlayerEntity() = default;
 
-void PlayerEntity::Read(Archive& archive)
-{
-    player.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerEntity)
 
-void PlayerEntity::Write(Archive& archive)
+template <typename Io>
+void PlayerEntity::Visit(Io& io)
 {
-    player.Write(archive);
+    io.Inline(player);
 }
 
 void PlayerEntity::RestoreNonArchivableState()

@@ -26,4 +26,7 @@ public:
 
 private:
     ::IPlayer player;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

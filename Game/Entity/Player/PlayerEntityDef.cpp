@@ -1,11 +1,11 @@
 #include "Game/Entity/Player/PlayerEntityDef.h"
 
-void PlayerEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iPlayerDef", iPlayerDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerEntityDef)
+
+template <typename Io>
+void PlayerEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iPlayerDef", iPlayerDef);
+    io.Object("iPlayerDef", iPlayerDef);
 }

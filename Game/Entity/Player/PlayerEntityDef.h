@@ -11,4 +11,8 @@ public:
     void Write(Archive& archive) override;
 
     IPlayerDef iPlayerDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

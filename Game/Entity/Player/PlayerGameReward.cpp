@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerGameReward.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/StringHash.h"
 #include "Game/Qor/Generated/QorEnums.h"
 
@@ -9,18 +10,14 @@ namespace
 constexpr IntFormat kGoodTypeFormat{IntFormatType::Range, -1, Qor::kGoodTypeCount - 1, -1};
 }
 
-void PlayerGameReward::Read(Archive& archive)
-{
-    archive.ReadInt("goodType", goodType, kGoodTypeFormat);
-    archive.ReadString("goodName", goodName.GetBuffer(), GoodName::kCapacity);
-    archive.ReadInt("quantity", quantity);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerGameReward)
 
-void PlayerGameReward::Write(Archive& archive)
+template <typename Io>
+void PlayerGameReward::Visit(Io& io)
 {
-    archive.WriteInt("goodType", goodType, kGoodTypeFormat);
-    archive.WriteString("goodName", goodName.GetBuffer(), GoodName::kCapacity);
-    archive.WriteInt("quantity", quantity);
+    io.Int("goodType", goodType, kGoodTypeFormat);
+    io.String("goodName", goodName.GetBuffer(), GoodName::kCapacity);
+    io.Int("quantity", quantity);
 }
 
 void PlayerGameReward::GetChecksum(int32_t& checksum) const

@@ -31,4 +31,8 @@ public:
     int32_t goodType = -1;
     GoodName goodName;
     int32_t quantity = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerGameRewardState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -14,22 +15,16 @@ PlayerGameRewardState::PlayerGameRewardState(Entity* thisEntity)
 {
 }
 
-void PlayerGameRewardState::Read(Archive& archive)
-{
-    archive.ReadInt("initialRewardPoints", initialRewardPoints);
-    archive.ReadInt("rewardPointsFromWin", rewardPointsFromWin);
-    archive.ReadInt("rewardPointsFromLoss", rewardPointsFromLoss);
-    archive.ReadInt("rewardPointsOverTime", rewardPointsOverTime);
-    archive.ReadObject("reward", reward);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerGameRewardState)
 
-void PlayerGameRewardState::Write(Archive& archive)
+template <typename Io>
+void PlayerGameRewardState::Visit(Io& io)
 {
-    archive.WriteInt("initialRewardPoints", initialRewardPoints);
-    archive.WriteInt("rewardPointsFromWin", rewardPointsFromWin);
-    archive.WriteInt("rewardPointsFromLoss", rewardPointsFromLoss);
-    archive.WriteInt("rewardPointsOverTime", rewardPointsOverTime);
-    archive.WriteObject("reward", reward);
+    io.Int("initialRewardPoints", initialRewardPoints);
+    io.Int("rewardPointsFromWin", rewardPointsFromWin);
+    io.Int("rewardPointsFromLoss", rewardPointsFromLoss);
+    io.Int("rewardPointsOverTime", rewardPointsOverTime);
+    io.Object("reward", reward);
 }
 
 void PlayerGameRewardState::GetChecksum(int32_t& checksum) const

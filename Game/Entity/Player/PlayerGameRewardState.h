@@ -58,4 +58,7 @@ private:
     int32_t rewardPointsFromLoss = 0;
     int32_t rewardPointsOverTime = 0;
     PlayerGameReward reward;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

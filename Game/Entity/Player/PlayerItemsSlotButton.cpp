@@ -1,15 +1,14 @@
 #include "Game/Entity/Player/PlayerItemsSlotButton.h"
 
-void PlayerItemsSlotButton::Read(Archive& archive)
-{
-    archive.ReadInt("itemIndex", itemIndex);
-    archive.ReadBool("isConsumable", isConsumable);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerItemsSlotButton::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerItemsSlotButton)
+
+template <typename Io>
+void PlayerItemsSlotButton::Visit(Io& io)
 {
-    archive.WriteInt("itemIndex", itemIndex);
-    archive.WriteBool("isConsumable", isConsumable);
+    io.Int("itemIndex", itemIndex);
+    io.Bool("isConsumable", isConsumable);
 }
 
 void PlayerItemsSlotButton::GetChecksum(int32_t& checksum) const

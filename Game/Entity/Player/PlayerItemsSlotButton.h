@@ -25,4 +25,8 @@ public:
 
     int32_t itemIndex = -1;
     bool isConsumable = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

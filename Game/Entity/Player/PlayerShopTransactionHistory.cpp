@@ -1,5 +1,6 @@
 #include "Game/Entity/Player/PlayerShopTransactionHistory.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -9,18 +10,14 @@ PlayerShopTransactionHistory::PlayerShopTransactionHistory(Entity* thisEntity)
 {
 }
 
-void PlayerShopTransactionHistory::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "shopTransactionCount", "shopTransactions", transactions);
-    archive.ReadBool("wasInRangeOfShop", wasInRangeOfShop);
-    archive.ReadBool("shouldClearTransactions", shouldClearTransactions);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerShopTransactionHistory)
 
-void PlayerShopTransactionHistory::Write(Archive& archive)
+template <typename Io>
+void PlayerShopTransactionHistory::Visit(Io& io)
 {
-    WriteFixedVector(archive, "shopTransactionCount", "shopTransactions", transactions);
-    archive.WriteBool("wasInRangeOfShop", wasInRangeOfShop);
-    archive.WriteBool("shouldClearTransactions", shouldClearTransactions);
+    io.List("shopTransactionCount", "shopTransactions", transactions);
+    io.Bool("wasInRangeOfShop", wasInRangeOfShop);
+    io.Bool("shouldClearTransactions", shouldClearTransactions);
 }
 
 void PlayerShopTransactionHistory::GetChecksum(int32_t& checksum) const

@@ -54,4 +54,7 @@ private:
     FixedVector<PlayerShopTransaction, kMaxTransactions> transactions;
     bool wasInRangeOfShop = false;
     bool shouldClearTransactions = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,27 +1,19 @@
 #include "Game/Entity/Quest/CaptureFaeWellQuestDef.h"
 
-void CaptureFaeWellQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("capturePointsInstruction", capturePointsInstruction);
-    archive.ReadString("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
-    archive.ReadField("capturePointDefId", capturePointDefId);
-    archive.ReadField("pointCapturedRewardAbilityDefId", pointCapturedRewardAbilityDefId);
-    archive.ReadField("pointCapturedDisablePointAbilityDefId", pointCapturedDisablePointAbilityDefId);
-    archive.ReadString("pointResetLabel", pointResetLabel.GetBuffer(), kNameCapacity);
-    archive.ReadInt("victoryCaptureCount", victoryCaptureCount);
-    archive.ReadField("rewardItemDefId", rewardItemDefId);
-    archive.ReadField("teamSummaryValueFormat", teamSummaryValueFormat);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void CaptureFaeWellQuestDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(CaptureFaeWellQuestDef)
+
+template <typename Io>
+void CaptureFaeWellQuestDef::Visit(Io& io)
 {
-    archive.WriteField("capturePointsInstruction", capturePointsInstruction);
-    archive.WriteString("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
-    archive.WriteField("capturePointDefId", capturePointDefId);
-    archive.WriteField("pointCapturedRewardAbilityDefId", pointCapturedRewardAbilityDefId);
-    archive.WriteField("pointCapturedDisablePointAbilityDefId", pointCapturedDisablePointAbilityDefId);
-    archive.WriteString("pointResetLabel", pointResetLabel.GetBuffer(), kNameCapacity);
-    archive.WriteInt("victoryCaptureCount", victoryCaptureCount);
-    archive.WriteField("rewardItemDefId", rewardItemDefId);
-    archive.WriteField("teamSummaryValueFormat", teamSummaryValueFormat);
+    io.Field("capturePointsInstruction", capturePointsInstruction);
+    io.String("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
+    io.Field("capturePointDefId", capturePointDefId);
+    io.Field("pointCapturedRewardAbilityDefId", pointCapturedRewardAbilityDefId);
+    io.Field("pointCapturedDisablePointAbilityDefId", pointCapturedDisablePointAbilityDefId);
+    io.String("pointResetLabel", pointResetLabel.GetBuffer(), kNameCapacity);
+    io.Int("victoryCaptureCount", victoryCaptureCount);
+    io.Field("rewardItemDefId", rewardItemDefId);
+    io.Field("teamSummaryValueFormat", teamSummaryValueFormat);
 }

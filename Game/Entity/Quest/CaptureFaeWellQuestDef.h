@@ -31,4 +31,8 @@ public:
     EntityDefId rewardItemDefId;
     // Takes the side's captures as its one parameter.
     StringId teamSummaryValueFormat;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

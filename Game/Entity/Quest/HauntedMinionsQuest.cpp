@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/HauntedMinionsQuest.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
@@ -34,16 +35,13 @@ HauntedMinionsQuest::~HauntedMinionsQuest()
                   "laneStates.At(i).spawnedObjectiveUnits.Count() == 0");
 }
 
-void HauntedMinionsQuest::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "teamStateCount", "teamState", teamStates);
-    ReadFixedArray(archive, "laneStateCount", "laneState", laneStates);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HauntedMinionsQuest)
 
-void HauntedMinionsQuest::Write(Archive& archive)
+template <typename Io>
+void HauntedMinionsQuest::Visit(Io& io)
 {
-    WriteFixedArray(archive, "teamStateCount", "teamState", teamStates);
-    WriteFixedArray(archive, "laneStateCount", "laneState", laneStates);
+    io.Array("teamStateCount", "teamState", teamStates);
+    io.Array("laneStateCount", "laneState", laneStates);
 }
 
 void HauntedMinionsQuest::GetChecksum(int32_t& checksum) const

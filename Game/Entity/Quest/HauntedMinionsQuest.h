@@ -54,4 +54,7 @@ private:
     const HauntedMinionsQuestDef& Def() const;
     void SpawnGhost(const Entity& minion);
     void CountKill(Entity* killingPlayer);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,25 +1,18 @@
 #include "Game/Entity/Quest/HauntedMinionsQuestDef.h"
 
-void HauntedMinionsQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("killGhostInstruction", killGhostInstruction);
-    archive.ReadInt("victoryKillCount", victoryKillCount);
-    archive.ReadField("objectiveUnitDefId", objectiveUnitDefId);
-    archive.ReadFloat("objectiveUnitSpawnChance", objectiveUnitSpawnChance);
-    archive.ReadFloat("minObjectiveUnitSpawnIntervalPerLane", minObjectiveUnitSpawnIntervalPerLane);
-    archive.ReadInt("maxObjectiveUnitCountPerLane", maxObjectiveUnitCountPerLane);
-    archive.ReadFloat("unitInLaneTolerance", unitInLaneTolerance);
-    archive.ReadField("rewardItemDefId", rewardItemDefId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void HauntedMinionsQuestDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(HauntedMinionsQuestDef)
+
+template <typename Io>
+void HauntedMinionsQuestDef::Visit(Io& io)
 {
-    archive.WriteField("killGhostInstruction", killGhostInstruction);
-    archive.WriteInt("victoryKillCount", victoryKillCount);
-    archive.WriteField("objectiveUnitDefId", objectiveUnitDefId);
-    archive.WriteFloat("objectiveUnitSpawnChance", objectiveUnitSpawnChance);
-    archive.WriteFloat("minObjectiveUnitSpawnIntervalPerLane", minObjectiveUnitSpawnIntervalPerLane);
-    archive.WriteInt("maxObjectiveUnitCountPerLane", maxObjectiveUnitCountPerLane);
-    archive.WriteFloat("unitInLaneTolerance", unitInLaneTolerance);
-    archive.WriteField("rewardItemDefId", rewardItemDefId);
+    io.Field("killGhostInstruction", killGhostInstruction);
+    io.Int("victoryKillCount", victoryKillCount);
+    io.Field("objectiveUnitDefId", objectiveUnitDefId);
+    io.Float("objectiveUnitSpawnChance", objectiveUnitSpawnChance);
+    io.Float("minObjectiveUnitSpawnIntervalPerLane", minObjectiveUnitSpawnIntervalPerLane);
+    io.Int("maxObjectiveUnitCountPerLane", maxObjectiveUnitCountPerLane);
+    io.Float("unitInLaneTolerance", unitInLaneTolerance);
+    io.Field("rewardItemDefId", rewardItemDefId);
 }

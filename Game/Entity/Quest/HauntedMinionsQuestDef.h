@@ -25,4 +25,8 @@ public:
     int32_t maxObjectiveUnitCountPerLane = 0;
     float unitInLaneTolerance = 0.0f;
     EntityDefId rewardItemDefId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/HeavenEscortQuest.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/String/StringLib.h"
 #include "Core/Type/ContainerChecksum.h"
@@ -59,14 +60,12 @@ HeavenEscortQuest::HeavenEscortQuest(Entity* thisEntity)
 {
 }
 
-void HeavenEscortQuest::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "teamStateCount", "teamState", teamState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeavenEscortQuest)
 
-void HeavenEscortQuest::Write(Archive& archive)
+template <typename Io>
+void HeavenEscortQuest::Visit(Io& io)
 {
-    WriteFixedArray(archive, "teamStateCount", "teamState", teamState);
+    io.Array("teamStateCount", "teamState", teamState);
 }
 
 void HeavenEscortQuest::GetChecksum(int32_t& checksum) const

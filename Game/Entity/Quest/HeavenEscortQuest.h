@@ -61,4 +61,7 @@ private:
     void CompleteEscort(int32_t teamIndex, int32_t escortIndex);
     // The world's draw of a destination in the group; -1 for a missing or empty group.
     int32_t DrawDestination(int32_t pointCount);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -53,4 +53,8 @@ public:
     float maxDistanceToBeaconCarrierWhileUsingDestinationAbility = 0.0f;
     EntityDefId completedEscortRewardAbilityDefId;
     StringId questFinishedRewardDesc;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/IQuestDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -45,52 +46,31 @@ const char* TypeRecordKey(QuestType type)
 }
 } // namespace
 
-void IQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("name", name);
-    archive.ReadField("desc", desc);
-    archive.ReadObject("questIcons", questIcons);
-    archive.ReadField("objectiveSummaryIcon", objectiveSummaryIcon);
-    archive.ReadField("rewardSummaryIcon", rewardSummaryIcon);
-    archive.ReadField("startSoundId", startSoundId);
-    archive.ReadField("successSoundId", successSoundId);
-    archive.ReadField("failureSoundId", failureSoundId);
-    archive.ReadField("expiredSoundId", expiredSoundId);
-    archive.ReadInt("minWorldQuestIndex", minWorldQuestIndex);
-    archive.ReadInt("maxWorldQuestIndex", maxWorldQuestIndex);
-    archive.ReadBool("triggersMajorAlerts", triggersMajorAlerts);
-    archive.ReadFloat("timeLimit", timeLimit);
-    archive.ReadField("assetReward", assetReward);
-    archive.ReadField("missionDefId", missionDefId);
-    ReadEnum(archive, "questType", questType);
-    ReadFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
-    const char* key = TypeRecordKey(questType);
-    if (key != nullptr)
-        archive.ReadObject(key, *TypeRecord());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IQuestDef)
 
-void IQuestDef::Write(Archive& archive)
+template <typename Io>
+void IQuestDef::Visit(Io& io)
 {
-    archive.WriteField("name", name);
-    archive.WriteField("desc", desc);
-    archive.WriteObject("questIcons", questIcons);
-    archive.WriteField("objectiveSummaryIcon", objectiveSummaryIcon);
-    archive.WriteField("rewardSummaryIcon", rewardSummaryIcon);
-    archive.WriteField("startSoundId", startSoundId);
-    archive.WriteField("successSoundId", successSoundId);
-    archive.WriteField("failureSoundId", failureSoundId);
-    archive.WriteField("expiredSoundId", expiredSoundId);
-    archive.WriteInt("minWorldQuestIndex", minWorldQuestIndex);
-    archive.WriteInt("maxWorldQuestIndex", maxWorldQuestIndex);
-    archive.WriteBool("triggersMajorAlerts", triggersMajorAlerts);
-    archive.WriteFloat("timeLimit", timeLimit);
-    archive.WriteField("assetReward", assetReward);
-    archive.WriteField("missionDefId", missionDefId);
-    WriteEnum(archive, "questType", questType);
-    WriteFixedVector(archive, "lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
+    io.Field("name", name);
+    io.Field("desc", desc);
+    io.Object("questIcons", questIcons);
+    io.Field("objectiveSummaryIcon", objectiveSummaryIcon);
+    io.Field("rewardSummaryIcon", rewardSummaryIcon);
+    io.Field("startSoundId", startSoundId);
+    io.Field("successSoundId", successSoundId);
+    io.Field("failureSoundId", failureSoundId);
+    io.Field("expiredSoundId", expiredSoundId);
+    io.Int("minWorldQuestIndex", minWorldQuestIndex);
+    io.Int("maxWorldQuestIndex", maxWorldQuestIndex);
+    io.Bool("triggersMajorAlerts", triggersMajorAlerts);
+    io.Float("timeLimit", timeLimit);
+    io.Field("assetReward", assetReward);
+    io.Field("missionDefId", missionDefId);
+    io.Enum("questType", questType);
+    io.List("lockedOutQuestCount", "lockedOutQuest", lockedOutQuest);
     const char* key = TypeRecordKey(questType);
     if (key != nullptr)
-        archive.WriteObject(key, *TypeRecord());
+        io.Object(key, *TypeRecord());
 }
 
 Archivable* IQuestDef::TypeRecord()

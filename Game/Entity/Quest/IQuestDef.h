@@ -92,4 +92,7 @@ public:
 private:
     // The record of the quest's type under its key; null for a type without a record of its own.
     Archivable* TypeRecord();
+
+    template <typename Io>
+    void Visit(Io& io);
 };

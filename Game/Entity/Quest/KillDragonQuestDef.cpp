@@ -1,29 +1,21 @@
 #include "Game/Entity/Quest/KillDragonQuestDef.h"
 
-void KillDragonQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("collectPetsInstruction", collectPetsInstruction);
-    archive.ReadField("killDragonInstruction", killDragonInstruction);
-    archive.ReadField("dragonDefId", dragonDefId);
-    archive.ReadString("dragonSpawnPointName", dragonSpawnPointName.GetBuffer(), kNameCapacity);
-    archive.ReadField("heroPetDefId", heroPetDefId);
-    archive.ReadInt("maxHeroPetCount", maxHeroPetCount);
-    archive.ReadFloat("petAssignmentRange", petAssignmentRange);
-    archive.ReadField("rewardItem", rewardItem);
-    archive.ReadBool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void KillDragonQuestDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(KillDragonQuestDef)
+
+template <typename Io>
+void KillDragonQuestDef::Visit(Io& io)
 {
-    archive.WriteField("collectPetsInstruction", collectPetsInstruction);
-    archive.WriteField("killDragonInstruction", killDragonInstruction);
-    archive.WriteField("dragonDefId", dragonDefId);
-    archive.WriteString("dragonSpawnPointName", dragonSpawnPointName.GetBuffer(), kNameCapacity);
-    archive.WriteField("heroPetDefId", heroPetDefId);
-    archive.WriteInt("maxHeroPetCount", maxHeroPetCount);
-    archive.WriteFloat("petAssignmentRange", petAssignmentRange);
-    archive.WriteField("rewardItem", rewardItem);
-    archive.WriteBool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
+    io.Field("collectPetsInstruction", collectPetsInstruction);
+    io.Field("killDragonInstruction", killDragonInstruction);
+    io.Field("dragonDefId", dragonDefId);
+    io.String("dragonSpawnPointName", dragonSpawnPointName.GetBuffer(), kNameCapacity);
+    io.Field("heroPetDefId", heroPetDefId);
+    io.Int("maxHeroPetCount", maxHeroPetCount);
+    io.Float("petAssignmentRange", petAssignmentRange);
+    io.Field("rewardItem", rewardItem);
+    io.Bool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
 }
 
 void KillDragonQuestDef::Validate(const EntityDef* requestingDef) const

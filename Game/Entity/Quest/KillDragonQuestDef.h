@@ -33,4 +33,8 @@ public:
     float petAssignmentRange = 0.0f;
     EntityDefId rewardItem;
     bool showObjectiveSummaryHealthAsPercentage = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/KillLaneTowersQuestDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 namespace
@@ -14,58 +15,34 @@ TowerLabelKey TowerLabelsKey(int32_t teamIndex, int32_t laneIndex)
 }
 } // namespace
 
-void KillLaneTowersQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("attackDefendTowersInstruction", attackDefendTowersInstruction);
-    archive.ReadField("woodImpsSiegeKitInstruction", woodImpsSiegeKitInstruction);
-    for (int32_t team = 0; team < kTeamCount; ++team)
-        for (int32_t lane = 0; lane < kLaneCount; ++lane)
-            archive.ReadObject(TowerLabelsKey(team, lane).GetBuffer(), orderedTowerLabels[team * kLaneCount + lane]);
-    archive.ReadField("friendlyLowestHealthMiniMapOverlay", friendlyLowestHealthMiniMapOverlay);
-    archive.ReadField("enemyLowestHealthMiniMapOverlay", enemyLowestHealthMiniMapOverlay);
-    archive.ReadPoint("miniMapOverlaySize", miniMapOverlaySize);
-    archive.ReadField("towerPassiveDefenseBonusAbilityDefId", towerPassiveDefenseBonusAbilityDefId);
-    archive.ReadField("lowestTowerRewardTriggerAbilityDefId", lowestTowerRewardTriggerAbilityDefId);
-    archive.ReadField("nearLowestTowerRewardAbilityDefId", nearLowestTowerRewardAbilityDefId);
-    archive.ReadField("advancedSiegeUnitDefId", advancedSiegeUnitDefId);
-    archive.ReadField("advancedSiegeKitItemDefId", advancedSiegeKitItemDefId);
-    archive.ReadField("advancedSiegeKitUnitDefId", advancedSiegeKitUnitDefId);
-    archive.ReadField("woodImpCreepCampSpawnerOverlay", woodImpCreepCampSpawnerOverlay);
-    ReadFixedVector(archive, "woodImpCreepCampSpawnerLabelCount", "label", woodImpCreepCampSpawnerLabels);
-    ReadFixedVector(archive, "woodImpDropOffDefCount", "woodImpDropOffDef", woodImpDropOffDefs);
-    archive.ReadField("perPlayerValueIcon", perPlayerValueIcon);
-    archive.ReadObject("otherHeroMainViewOverlay", otherHeroMainViewOverlay);
-    archive.ReadObject("activeHeroMainViewOverlay", activeHeroMainViewOverlay);
-    archive.ReadField("rewardItemDefId", rewardItemDefId);
-    archive.ReadBool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
-    archive.ReadField("teamSummaryValueFormat", teamSummaryValueFormat);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(KillLaneTowersQuestDef)
 
-void KillLaneTowersQuestDef::Write(Archive& archive)
+template <typename Io>
+void KillLaneTowersQuestDef::Visit(Io& io)
 {
-    archive.WriteField("attackDefendTowersInstruction", attackDefendTowersInstruction);
-    archive.WriteField("woodImpsSiegeKitInstruction", woodImpsSiegeKitInstruction);
+    io.Field("attackDefendTowersInstruction", attackDefendTowersInstruction);
+    io.Field("woodImpsSiegeKitInstruction", woodImpsSiegeKitInstruction);
     for (int32_t team = 0; team < kTeamCount; ++team)
         for (int32_t lane = 0; lane < kLaneCount; ++lane)
-            archive.WriteObject(TowerLabelsKey(team, lane).GetBuffer(), orderedTowerLabels[team * kLaneCount + lane]);
-    archive.WriteField("friendlyLowestHealthMiniMapOverlay", friendlyLowestHealthMiniMapOverlay);
-    archive.WriteField("enemyLowestHealthMiniMapOverlay", enemyLowestHealthMiniMapOverlay);
-    archive.WritePoint("miniMapOverlaySize", miniMapOverlaySize);
-    archive.WriteField("towerPassiveDefenseBonusAbilityDefId", towerPassiveDefenseBonusAbilityDefId);
-    archive.WriteField("lowestTowerRewardTriggerAbilityDefId", lowestTowerRewardTriggerAbilityDefId);
-    archive.WriteField("nearLowestTowerRewardAbilityDefId", nearLowestTowerRewardAbilityDefId);
-    archive.WriteField("advancedSiegeUnitDefId", advancedSiegeUnitDefId);
-    archive.WriteField("advancedSiegeKitItemDefId", advancedSiegeKitItemDefId);
-    archive.WriteField("advancedSiegeKitUnitDefId", advancedSiegeKitUnitDefId);
-    archive.WriteField("woodImpCreepCampSpawnerOverlay", woodImpCreepCampSpawnerOverlay);
-    WriteFixedVector(archive, "woodImpCreepCampSpawnerLabelCount", "label", woodImpCreepCampSpawnerLabels);
-    WriteFixedVector(archive, "woodImpDropOffDefCount", "woodImpDropOffDef", woodImpDropOffDefs);
-    archive.WriteField("perPlayerValueIcon", perPlayerValueIcon);
-    archive.WriteObject("otherHeroMainViewOverlay", otherHeroMainViewOverlay);
-    archive.WriteObject("activeHeroMainViewOverlay", activeHeroMainViewOverlay);
-    archive.WriteField("rewardItemDefId", rewardItemDefId);
-    archive.WriteBool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
-    archive.WriteField("teamSummaryValueFormat", teamSummaryValueFormat);
+            io.Object(TowerLabelsKey(team, lane).GetBuffer(), orderedTowerLabels[team * kLaneCount + lane]);
+    io.Field("friendlyLowestHealthMiniMapOverlay", friendlyLowestHealthMiniMapOverlay);
+    io.Field("enemyLowestHealthMiniMapOverlay", enemyLowestHealthMiniMapOverlay);
+    io.Point("miniMapOverlaySize", miniMapOverlaySize);
+    io.Field("towerPassiveDefenseBonusAbilityDefId", towerPassiveDefenseBonusAbilityDefId);
+    io.Field("lowestTowerRewardTriggerAbilityDefId", lowestTowerRewardTriggerAbilityDefId);
+    io.Field("nearLowestTowerRewardAbilityDefId", nearLowestTowerRewardAbilityDefId);
+    io.Field("advancedSiegeUnitDefId", advancedSiegeUnitDefId);
+    io.Field("advancedSiegeKitItemDefId", advancedSiegeKitItemDefId);
+    io.Field("advancedSiegeKitUnitDefId", advancedSiegeKitUnitDefId);
+    io.Field("woodImpCreepCampSpawnerOverlay", woodImpCreepCampSpawnerOverlay);
+    io.List("woodImpCreepCampSpawnerLabelCount", "label", woodImpCreepCampSpawnerLabels);
+    io.List("woodImpDropOffDefCount", "woodImpDropOffDef", woodImpDropOffDefs);
+    io.Field("perPlayerValueIcon", perPlayerValueIcon);
+    io.Object("otherHeroMainViewOverlay", otherHeroMainViewOverlay);
+    io.Object("activeHeroMainViewOverlay", activeHeroMainViewOverlay);
+    io.Field("rewardItemDefId", rewardItemDefId);
+    io.Bool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
+    io.Field("teamSummaryValueFormat", teamSummaryValueFormat);
 }
 
 void KillLaneTowersQuestDef::Validate(const EntityDef* requestingDef) const

@@ -64,4 +64,8 @@ public:
     EntityDefId rewardItemDefId;
     bool showObjectiveSummaryHealthAsPercentage = false;
     StringId teamSummaryValueFormat;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

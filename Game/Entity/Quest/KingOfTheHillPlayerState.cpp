@@ -1,17 +1,15 @@
 #include "Game/Entity/Quest/KingOfTheHillPlayerState.h"
 
-void KingOfTheHillPlayerState::Read(Archive& archive)
-{
-    archive.ReadBool("isOnHill", isOnHill);
-    archive.ReadField("assetsEarned", assetsEarned);
-    archive.ReadFloat("experienceEarned", experienceEarned);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void KingOfTheHillPlayerState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(KingOfTheHillPlayerState)
+
+template <typename Io>
+void KingOfTheHillPlayerState::Visit(Io& io)
 {
-    archive.WriteBool("isOnHill", isOnHill);
-    archive.WriteField("assetsEarned", assetsEarned);
-    archive.WriteFloat("experienceEarned", experienceEarned);
+    io.Bool("isOnHill", isOnHill);
+    io.Field("assetsEarned", assetsEarned);
+    io.Float("experienceEarned", experienceEarned);
 }
 
 void KingOfTheHillPlayerState::GetChecksum(int32_t& checksum) const

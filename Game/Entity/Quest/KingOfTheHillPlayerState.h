@@ -19,4 +19,8 @@ public:
     bool isOnHill = false;
     Assets assetsEarned;
     float experienceEarned = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,45 +1,27 @@
 #include "Game/Entity/Quest/KingOfTheHillQuestDef.h"
 
-void KingOfTheHillQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("stayOnHillInstruction", stayOnHillInstruction);
-    archive.ReadField("assaultOverlay", assaultOverlay);
-    archive.ReadField("defendOverlay", defendOverlay);
-    archive.ReadString("hillPointName", hillPointName.GetBuffer(), kNameCapacity);
-    archive.ReadField("valkrynDefId", valkrynDefId);
-    archive.ReadString("stoneEyeSpawnPointGroupName", stoneEyeSpawnPointGroupName.GetBuffer(), kNameCapacity);
-    archive.ReadField("stoneEyeDefId", stoneEyeDefId);
-    archive.ReadFloat("hillRadius", hillRadius);
-    archive.ReadObject("heroOverlayIconLayout", heroOverlayIconLayout);
-    archive.ReadField("isOnHillIcon", isOnHillIcon);
-    ReadFixedArray(archive, "perPlayerDifferencePointRateCount", "perPlayerDifferencePointRate",
-                   perPlayerDifferencePointRate);
-    archive.ReadFloat("pointThreshold", pointThreshold);
-    archive.ReadFloat("playerGoldRate", playerGoldRate);
-    archive.ReadFloat("playerGoldThreshold", playerGoldThreshold);
-    archive.ReadFloat("playerExperienceRate", playerExperienceRate);
-    archive.ReadFloat("playerExperienceThreshold", playerExperienceThreshold);
-    archive.ReadField("rewardItemDefId", rewardItemDefId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void KingOfTheHillQuestDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(KingOfTheHillQuestDef)
+
+template <typename Io>
+void KingOfTheHillQuestDef::Visit(Io& io)
 {
-    archive.WriteField("stayOnHillInstruction", stayOnHillInstruction);
-    archive.WriteField("assaultOverlay", assaultOverlay);
-    archive.WriteField("defendOverlay", defendOverlay);
-    archive.WriteString("hillPointName", hillPointName.GetBuffer(), kNameCapacity);
-    archive.WriteField("valkrynDefId", valkrynDefId);
-    archive.WriteString("stoneEyeSpawnPointGroupName", stoneEyeSpawnPointGroupName.GetBuffer(), kNameCapacity);
-    archive.WriteField("stoneEyeDefId", stoneEyeDefId);
-    archive.WriteFloat("hillRadius", hillRadius);
-    archive.WriteObject("heroOverlayIconLayout", heroOverlayIconLayout);
-    archive.WriteField("isOnHillIcon", isOnHillIcon);
-    WriteFixedArray(archive, "perPlayerDifferencePointRateCount", "perPlayerDifferencePointRate",
-                    perPlayerDifferencePointRate);
-    archive.WriteFloat("pointThreshold", pointThreshold);
-    archive.WriteFloat("playerGoldRate", playerGoldRate);
-    archive.WriteFloat("playerGoldThreshold", playerGoldThreshold);
-    archive.WriteFloat("playerExperienceRate", playerExperienceRate);
-    archive.WriteFloat("playerExperienceThreshold", playerExperienceThreshold);
-    archive.WriteField("rewardItemDefId", rewardItemDefId);
+    io.Field("stayOnHillInstruction", stayOnHillInstruction);
+    io.Field("assaultOverlay", assaultOverlay);
+    io.Field("defendOverlay", defendOverlay);
+    io.String("hillPointName", hillPointName.GetBuffer(), kNameCapacity);
+    io.Field("valkrynDefId", valkrynDefId);
+    io.String("stoneEyeSpawnPointGroupName", stoneEyeSpawnPointGroupName.GetBuffer(), kNameCapacity);
+    io.Field("stoneEyeDefId", stoneEyeDefId);
+    io.Float("hillRadius", hillRadius);
+    io.Object("heroOverlayIconLayout", heroOverlayIconLayout);
+    io.Field("isOnHillIcon", isOnHillIcon);
+    io.Array("perPlayerDifferencePointRateCount", "perPlayerDifferencePointRate", perPlayerDifferencePointRate);
+    io.Float("pointThreshold", pointThreshold);
+    io.Float("playerGoldRate", playerGoldRate);
+    io.Float("playerGoldThreshold", playerGoldThreshold);
+    io.Float("playerExperienceRate", playerExperienceRate);
+    io.Float("playerExperienceThreshold", playerExperienceThreshold);
+    io.Field("rewardItemDefId", rewardItemDefId);
 }

@@ -44,4 +44,8 @@ public:
     float playerExperienceRate = 0.0f;
     float playerExperienceThreshold = 0.0f;
     EntityDefId rewardItemDefId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

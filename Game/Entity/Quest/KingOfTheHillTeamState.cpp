@@ -1,15 +1,14 @@
 #include "Game/Entity/Quest/KingOfTheHillTeamState.h"
 
-void KingOfTheHillTeamState::Read(Archive& archive)
-{
-    archive.ReadFloat("score", score);
-    archive.ReadInt("playerCountOnHill", playerCountOnHill);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void KingOfTheHillTeamState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(KingOfTheHillTeamState)
+
+template <typename Io>
+void KingOfTheHillTeamState::Visit(Io& io)
 {
-    archive.WriteFloat("score", score);
-    archive.WriteInt("playerCountOnHill", playerCountOnHill);
+    io.Float("score", score);
+    io.Int("playerCountOnHill", playerCountOnHill);
 }
 
 void KingOfTheHillTeamState::GetChecksum(int32_t& checksum) const

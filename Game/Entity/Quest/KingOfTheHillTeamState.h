@@ -16,4 +16,8 @@ public:
 
     float score = 0.0f;
     int32_t playerCountOnHill = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -43,4 +43,8 @@ public:
     // Takes the energy as its one parameter.
     StringId teamSummaryValueFormat;
     MajorAlertDef enemyCapturedFriendlyPointAlert;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,11 +1,11 @@
 #include "Game/Entity/Quest/OrderedTowerLabels.h"
 
-void OrderedTowerLabels::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "towerLabelCount", "towerLabel", towerLabels);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void OrderedTowerLabels::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(OrderedTowerLabels)
+
+template <typename Io>
+void OrderedTowerLabels::Visit(Io& io)
 {
-    WriteFixedVector(archive, "towerLabelCount", "towerLabel", towerLabels);
+    io.List("towerLabelCount", "towerLabel", towerLabels);
 }

@@ -21,4 +21,8 @@ public:
     void Write(Archive& archive) override;
 
     FixedVector<Label, kMaxLabelCount> towerLabels;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

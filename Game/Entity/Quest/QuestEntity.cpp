@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/QuestEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityPool.h"
 #include "Game/Entity/Quest/IQuestDef.h"
@@ -13,14 +14,12 @@ QuestEntity::QuestEntity(QuestEntityDef* def)
 
 QuestEntity::~QuestEntity() = default;
 
-void QuestEntity::Read(Archive& archive)
-{
-    quest.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestEntity)
 
-void QuestEntity::Write(Archive& archive)
+template <typename Io>
+void QuestEntity::Visit(Io& io)
 {
-    quest.Write(archive);
+    io.Inline(quest);
 }
 
 void QuestEntity::GetChecksum(int32_t& checksum) const

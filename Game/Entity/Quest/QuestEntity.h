@@ -22,4 +22,7 @@ public:
 
 private:
     ::IQuest quest;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

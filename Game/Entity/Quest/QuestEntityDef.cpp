@@ -1,9 +1,6 @@
 #include "Game/Entity/Quest/QuestEntityDef.h"
 
-void QuestEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iQuestDef", iQuestDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
 void QuestEntityDef::Validate(const EntityDef* requestingDef)
 {
@@ -11,7 +8,10 @@ void QuestEntityDef::Validate(const EntityDef* requestingDef)
     iQuestDef.Validate(this);
 }
 
-void QuestEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestEntityDef)
+
+template <typename Io>
+void QuestEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iQuestDef", iQuestDef);
+    io.Object("iQuestDef", iQuestDef);
 }

@@ -1,25 +1,18 @@
 #include "Game/Entity/Quest/QuestHeroOverlayLayout.h"
 
-void QuestHeroOverlayLayout::Read(Archive& archive)
-{
-    archive.ReadObject("layout", layout);
-    archive.ReadField("underlay", underlay);
-    archive.ReadObject("iconLayout", iconLayout);
-    archive.ReadObject("textLayout", textLayout);
-    archive.ReadField("textFormat", textFormat);
-    archive.ReadField("textFont", textFont);
-    archive.ReadColor("normalTextColor", normalTextColor);
-    archive.ReadColor("maxCountTextColor", maxCountTextColor);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void QuestHeroOverlayLayout::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestHeroOverlayLayout)
+
+template <typename Io>
+void QuestHeroOverlayLayout::Visit(Io& io)
 {
-    archive.WriteObject("layout", layout);
-    archive.WriteField("underlay", underlay);
-    archive.WriteObject("iconLayout", iconLayout);
-    archive.WriteObject("textLayout", textLayout);
-    archive.WriteField("textFormat", textFormat);
-    archive.WriteField("textFont", textFont);
-    archive.WriteColor("normalTextColor", normalTextColor);
-    archive.WriteColor("maxCountTextColor", maxCountTextColor);
+    io.Object("layout", layout);
+    io.Field("underlay", underlay);
+    io.Object("iconLayout", iconLayout);
+    io.Object("textLayout", textLayout);
+    io.Field("textFormat", textFormat);
+    io.Field("textFont", textFont);
+    io.Color("normalTextColor", normalTextColor);
+    io.Color("maxCountTextColor", maxCountTextColor);
 }

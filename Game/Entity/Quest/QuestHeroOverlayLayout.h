@@ -28,4 +28,8 @@ public:
     FontId textFont;
     Color normalTextColor;
     Color maxCountTextColor;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,16 @@
 #include "Game/Entity/Quest/RaiseGryphonCritterDef.h"
 
-void RaiseGryphonCritterDef::Read(Archive& archive)
-{
-    archive.ReadField("unitDefId", unitDefId);
-    archive.ReadInt("maxAliveCount", maxAliveCount);
-    archive.ReadInt("initialSpawnCount", initialSpawnCount);
-    archive.ReadFloat("timeBetweenSpawns", timeBetweenSpawns);
-    archive.ReadInt("foodValue", foodValue);
-    archive.ReadString("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void RaiseGryphonCritterDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(RaiseGryphonCritterDef)
+
+template <typename Io>
+void RaiseGryphonCritterDef::Visit(Io& io)
 {
-    archive.WriteField("unitDefId", unitDefId);
-    archive.WriteInt("maxAliveCount", maxAliveCount);
-    archive.WriteInt("initialSpawnCount", initialSpawnCount);
-    archive.WriteFloat("timeBetweenSpawns", timeBetweenSpawns);
-    archive.WriteInt("foodValue", foodValue);
-    archive.WriteString("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
+    io.Field("unitDefId", unitDefId);
+    io.Int("maxAliveCount", maxAliveCount);
+    io.Int("initialSpawnCount", initialSpawnCount);
+    io.Float("timeBetweenSpawns", timeBetweenSpawns);
+    io.Int("foodValue", foodValue);
+    io.String("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
 }

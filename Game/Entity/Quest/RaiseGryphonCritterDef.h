@@ -27,4 +27,8 @@ public:
     float timeBetweenSpawns = 0.0f;
     int32_t foodValue = 0;
     FixedString<kNameCapacity> spawnPointGroupName;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,69 +1,41 @@
 #include "Game/Entity/Quest/RaiseGryphonQuestDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void RaiseGryphonQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("killCrittersInstruction", killCrittersInstruction);
-    archive.ReadField("returnFoodInstruction", returnFoodInstruction);
-    archive.ReadField("killEnemyHeroesInstruction", killEnemyHeroesInstruction);
-    ReadFixedVector(archive, "critterDefCount", "critterDef", critterDef);
-    ReadFixedArray(archive, "dropOffPointNameCount", "dropOffPointName", dropOffPointName);
-    archive.ReadField("initialDropOffGryphonDefId", initialDropOffGryphonDefId);
-    archive.ReadField("finalDropOffGryphonDefId", finalDropOffGryphonDefId);
-    archive.ReadField("friendlyDropOffGryphonOverlay", friendlyDropOffGryphonOverlay);
-    archive.ReadField("enemyDropOffGryphonOverlay", enemyDropOffGryphonOverlay);
-    archive.ReadField("dropOffGryphonResizeAbilityDefId", dropOffGryphonResizeAbilityDefId);
-    archive.ReadField("dropOffGryphonResizeBuffDefId", dropOffGryphonResizeBuffDefId);
-    archive.ReadFloat("goldPerFoodDropOff", goldPerFoodDropOff);
-    archive.ReadFloat("experiencePerFoodDropOff", experiencePerFoodDropOff);
-    archive.ReadInt("dropOffGryphonResizeBuffFloatValueIndex", dropOffGryphonResizeBuffFloatValueIndex);
-    archive.ReadFloat("minGryphonSizeScalar", minGryphonSizeScalar);
-    archive.ReadInt("transitionThresholdFood", transitionThresholdFood);
-    archive.ReadInt("completionThresholdFood", completionThresholdFood);
-    archive.ReadInt("participantThresholdFood", participantThresholdFood);
-    archive.ReadField("rewardGryphonEntityDefId", rewardGryphonEntityDefId);
-    archive.ReadField("perPlayerValueIcon", perPlayerValueIcon);
-    archive.ReadObject("otherHeroMainViewOverlay", otherHeroMainViewOverlay);
-    archive.ReadObject("activeHeroMainViewOverlay", activeHeroMainViewOverlay);
-    archive.ReadField("gryphonFoodUnit", gryphonFoodUnit);
-    archive.ReadField("gryphonFoodItem", gryphonFoodItem);
-    archive.ReadField("damageCritterVisionAbilityDefId", damageCritterVisionAbilityDefId);
-    ReadFixedArray(archive, "landingPointNamesCount", "landingPointName", landingPointName);
-    archive.ReadField("teamSummaryValueFormat", teamSummaryValueFormat);
-    archive.ReadField("questFinishedRewardDesc", questFinishedRewardDesc);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RaiseGryphonQuestDef)
 
-void RaiseGryphonQuestDef::Write(Archive& archive)
+template <typename Io>
+void RaiseGryphonQuestDef::Visit(Io& io)
 {
-    archive.WriteField("killCrittersInstruction", killCrittersInstruction);
-    archive.WriteField("returnFoodInstruction", returnFoodInstruction);
-    archive.WriteField("killEnemyHeroesInstruction", killEnemyHeroesInstruction);
-    WriteFixedVector(archive, "critterDefCount", "critterDef", critterDef);
-    WriteFixedArray(archive, "dropOffPointNameCount", "dropOffPointName", dropOffPointName);
-    archive.WriteField("initialDropOffGryphonDefId", initialDropOffGryphonDefId);
-    archive.WriteField("finalDropOffGryphonDefId", finalDropOffGryphonDefId);
-    archive.WriteField("friendlyDropOffGryphonOverlay", friendlyDropOffGryphonOverlay);
-    archive.WriteField("enemyDropOffGryphonOverlay", enemyDropOffGryphonOverlay);
-    archive.WriteField("dropOffGryphonResizeAbilityDefId", dropOffGryphonResizeAbilityDefId);
-    archive.WriteField("dropOffGryphonResizeBuffDefId", dropOffGryphonResizeBuffDefId);
-    archive.WriteFloat("goldPerFoodDropOff", goldPerFoodDropOff);
-    archive.WriteFloat("experiencePerFoodDropOff", experiencePerFoodDropOff);
-    archive.WriteInt("dropOffGryphonResizeBuffFloatValueIndex", dropOffGryphonResizeBuffFloatValueIndex);
-    archive.WriteFloat("minGryphonSizeScalar", minGryphonSizeScalar);
-    archive.WriteInt("transitionThresholdFood", transitionThresholdFood);
-    archive.WriteInt("completionThresholdFood", completionThresholdFood);
-    archive.WriteInt("participantThresholdFood", participantThresholdFood);
-    archive.WriteField("rewardGryphonEntityDefId", rewardGryphonEntityDefId);
-    archive.WriteField("perPlayerValueIcon", perPlayerValueIcon);
-    archive.WriteObject("otherHeroMainViewOverlay", otherHeroMainViewOverlay);
-    archive.WriteObject("activeHeroMainViewOverlay", activeHeroMainViewOverlay);
-    archive.WriteField("gryphonFoodUnit", gryphonFoodUnit);
-    archive.WriteField("gryphonFoodItem", gryphonFoodItem);
-    archive.WriteField("damageCritterVisionAbilityDefId", damageCritterVisionAbilityDefId);
-    WriteFixedArray(archive, "landingPointNamesCount", "landingPointName", landingPointName);
-    archive.WriteField("teamSummaryValueFormat", teamSummaryValueFormat);
-    archive.WriteField("questFinishedRewardDesc", questFinishedRewardDesc);
+    io.Field("killCrittersInstruction", killCrittersInstruction);
+    io.Field("returnFoodInstruction", returnFoodInstruction);
+    io.Field("killEnemyHeroesInstruction", killEnemyHeroesInstruction);
+    io.List("critterDefCount", "critterDef", critterDef);
+    io.Array("dropOffPointNameCount", "dropOffPointName", dropOffPointName);
+    io.Field("initialDropOffGryphonDefId", initialDropOffGryphonDefId);
+    io.Field("finalDropOffGryphonDefId", finalDropOffGryphonDefId);
+    io.Field("friendlyDropOffGryphonOverlay", friendlyDropOffGryphonOverlay);
+    io.Field("enemyDropOffGryphonOverlay", enemyDropOffGryphonOverlay);
+    io.Field("dropOffGryphonResizeAbilityDefId", dropOffGryphonResizeAbilityDefId);
+    io.Field("dropOffGryphonResizeBuffDefId", dropOffGryphonResizeBuffDefId);
+    io.Float("goldPerFoodDropOff", goldPerFoodDropOff);
+    io.Float("experiencePerFoodDropOff", experiencePerFoodDropOff);
+    io.Int("dropOffGryphonResizeBuffFloatValueIndex", dropOffGryphonResizeBuffFloatValueIndex);
+    io.Float("minGryphonSizeScalar", minGryphonSizeScalar);
+    io.Int("transitionThresholdFood", transitionThresholdFood);
+    io.Int("completionThresholdFood", completionThresholdFood);
+    io.Int("participantThresholdFood", participantThresholdFood);
+    io.Field("rewardGryphonEntityDefId", rewardGryphonEntityDefId);
+    io.Field("perPlayerValueIcon", perPlayerValueIcon);
+    io.Object("otherHeroMainViewOverlay", otherHeroMainViewOverlay);
+    io.Object("activeHeroMainViewOverlay", activeHeroMainViewOverlay);
+    io.Field("gryphonFoodUnit", gryphonFoodUnit);
+    io.Field("gryphonFoodItem", gryphonFoodItem);
+    io.Field("damageCritterVisionAbilityDefId", damageCritterVisionAbilityDefId);
+    io.Array("landingPointNamesCount", "landingPointName", landingPointName);
+    io.Field("teamSummaryValueFormat", teamSummaryValueFormat);
+    io.Field("questFinishedRewardDesc", questFinishedRewardDesc);
 }
 
 void RaiseGryphonQuestDef::Validate(const EntityDef* requestingDef) const

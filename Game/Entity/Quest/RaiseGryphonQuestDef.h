@@ -66,4 +66,8 @@ public:
     FixedArray<PointName, kTeamCount> landingPointName;
     StringId teamSummaryValueFormat;
     StringId questFinishedRewardDesc;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

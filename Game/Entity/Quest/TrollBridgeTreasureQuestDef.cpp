@@ -1,67 +1,40 @@
 #include "Game/Entity/Quest/TrollBridgeTreasureQuestDef.h"
 
-void TrollBridgeTreasureQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("killTrollInstruction", killTrollInstruction);
-    archive.ReadField("pickUpTreasureInstruction", pickUpTreasureInstruction);
-    archive.ReadField("returnTreasureToMerchantInstruction", returnTreasureToMerchantInstruction);
-    archive.ReadField("killEnemyTreasureBearerInstruction", killEnemyTreasureBearerInstruction);
-    archive.ReadField("spawnUnitDefId", spawnUnitDefId);
-    archive.ReadString("spawnPointName", spawnPointName.GetBuffer(), kPointNameCapacity);
-    archive.ReadString("dropOffPointName", dropOffPointName.GetBuffer(), kPointNameCapacity);
-    archive.ReadField("dropOffUnitDefId", dropOffUnitDefId);
-    archive.ReadField("friendlyDropOffActiveOverlay", friendlyDropOffActiveOverlay);
-    archive.ReadField("enemyDropOffActiveOverlay", enemyDropOffActiveOverlay);
-    archive.ReadField("dropOffInactiveOverlay", dropOffInactiveOverlay);
-    archive.ReadField("trollOverlay", trollOverlay);
-    archive.ReadField("treasureOverlay", treasureOverlay);
-    archive.ReadField("friendlyTreasureBearerOverlay", friendlyTreasureBearerOverlay);
-    archive.ReadField("enemyTreasureBearerOverlay", enemyTreasureBearerOverlay);
-    archive.ReadField("trollSummaryIcon", trollSummaryIcon);
-    archive.ReadField("treasureSummaryIcon", treasureSummaryIcon);
-    archive.ReadField("friendlyTreasureBearerSummaryIcon", friendlyTreasureBearerSummaryIcon);
-    archive.ReadField("enemyTreasureBearerSummaryIcon", enemyTreasureBearerSummaryIcon);
-    archive.ReadVector2("treasureSpawnOffsetPosition", treasureSpawnOffsetPosition);
-    archive.ReadFloat("treasureSpawnOffsetAngle", treasureSpawnOffsetAngle);
-    archive.ReadField("treasureItem", treasureItem);
-    archive.ReadField("treasureUnit", treasureUnit);
-    archive.ReadField("killerTeamOnTrollDeathAbility", killerTeamOnTrollDeathAbility);
-    archive.ReadBool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
-    archive.ReadObject("trollSpawnedAlert", trollSpawnedAlert);
-    archive.ReadObject("treasureItemDroppedAlert", treasureItemDroppedAlert);
-    archive.ReadObject("treasureItemPickedUpAlert", treasureItemPickedUpAlert);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void TrollBridgeTreasureQuestDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TrollBridgeTreasureQuestDef)
+
+template <typename Io>
+void TrollBridgeTreasureQuestDef::Visit(Io& io)
 {
-    archive.WriteField("killTrollInstruction", killTrollInstruction);
-    archive.WriteField("pickUpTreasureInstruction", pickUpTreasureInstruction);
-    archive.WriteField("returnTreasureToMerchantInstruction", returnTreasureToMerchantInstruction);
-    archive.WriteField("killEnemyTreasureBearerInstruction", killEnemyTreasureBearerInstruction);
-    archive.WriteField("spawnUnitDefId", spawnUnitDefId);
-    archive.WriteString("spawnPointName", spawnPointName.GetBuffer(), kPointNameCapacity);
-    archive.WriteString("dropOffPointName", dropOffPointName.GetBuffer(), kPointNameCapacity);
-    archive.WriteField("dropOffUnitDefId", dropOffUnitDefId);
-    archive.WriteField("friendlyDropOffActiveOverlay", friendlyDropOffActiveOverlay);
-    archive.WriteField("enemyDropOffActiveOverlay", enemyDropOffActiveOverlay);
-    archive.WriteField("dropOffInactiveOverlay", dropOffInactiveOverlay);
-    archive.WriteField("trollOverlay", trollOverlay);
-    archive.WriteField("treasureOverlay", treasureOverlay);
-    archive.WriteField("friendlyTreasureBearerOverlay", friendlyTreasureBearerOverlay);
-    archive.WriteField("enemyTreasureBearerOverlay", enemyTreasureBearerOverlay);
-    archive.WriteField("trollSummaryIcon", trollSummaryIcon);
-    archive.WriteField("treasureSummaryIcon", treasureSummaryIcon);
-    archive.WriteField("friendlyTreasureBearerSummaryIcon", friendlyTreasureBearerSummaryIcon);
-    archive.WriteField("enemyTreasureBearerSummaryIcon", enemyTreasureBearerSummaryIcon);
-    archive.WriteVector2("treasureSpawnOffsetPosition", treasureSpawnOffsetPosition);
-    archive.WriteFloat("treasureSpawnOffsetAngle", treasureSpawnOffsetAngle);
-    archive.WriteField("treasureItem", treasureItem);
-    archive.WriteField("treasureUnit", treasureUnit);
-    archive.WriteField("killerTeamOnTrollDeathAbility", killerTeamOnTrollDeathAbility);
-    archive.WriteBool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
-    archive.WriteObject("trollSpawnedAlert", trollSpawnedAlert);
-    archive.WriteObject("treasureItemDroppedAlert", treasureItemDroppedAlert);
-    archive.WriteObject("treasureItemPickedUpAlert", treasureItemPickedUpAlert);
+    io.Field("killTrollInstruction", killTrollInstruction);
+    io.Field("pickUpTreasureInstruction", pickUpTreasureInstruction);
+    io.Field("returnTreasureToMerchantInstruction", returnTreasureToMerchantInstruction);
+    io.Field("killEnemyTreasureBearerInstruction", killEnemyTreasureBearerInstruction);
+    io.Field("spawnUnitDefId", spawnUnitDefId);
+    io.String("spawnPointName", spawnPointName.GetBuffer(), kPointNameCapacity);
+    io.String("dropOffPointName", dropOffPointName.GetBuffer(), kPointNameCapacity);
+    io.Field("dropOffUnitDefId", dropOffUnitDefId);
+    io.Field("friendlyDropOffActiveOverlay", friendlyDropOffActiveOverlay);
+    io.Field("enemyDropOffActiveOverlay", enemyDropOffActiveOverlay);
+    io.Field("dropOffInactiveOverlay", dropOffInactiveOverlay);
+    io.Field("trollOverlay", trollOverlay);
+    io.Field("treasureOverlay", treasureOverlay);
+    io.Field("friendlyTreasureBearerOverlay", friendlyTreasureBearerOverlay);
+    io.Field("enemyTreasureBearerOverlay", enemyTreasureBearerOverlay);
+    io.Field("trollSummaryIcon", trollSummaryIcon);
+    io.Field("treasureSummaryIcon", treasureSummaryIcon);
+    io.Field("friendlyTreasureBearerSummaryIcon", friendlyTreasureBearerSummaryIcon);
+    io.Field("enemyTreasureBearerSummaryIcon", enemyTreasureBearerSummaryIcon);
+    io.Vector2("treasureSpawnOffsetPosition", treasureSpawnOffsetPosition);
+    io.Float("treasureSpawnOffsetAngle", treasureSpawnOffsetAngle);
+    io.Field("treasureItem", treasureItem);
+    io.Field("treasureUnit", treasureUnit);
+    io.Field("killerTeamOnTrollDeathAbility", killerTeamOnTrollDeathAbility);
+    io.Bool("showObjectiveSummaryHealthAsPercentage", showObjectiveSummaryHealthAsPercentage);
+    io.Object("trollSpawnedAlert", trollSpawnedAlert);
+    io.Object("treasureItemDroppedAlert", treasureItemDroppedAlert);
+    io.Object("treasureItemPickedUpAlert", treasureItemPickedUpAlert);
 }
 
 void TrollBridgeTreasureQuestDef::Validate(const EntityDef* requestingDef) const

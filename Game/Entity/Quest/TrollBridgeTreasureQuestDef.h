@@ -56,4 +56,8 @@ public:
     MajorAlertDef trollSpawnedAlert;
     MajorAlertDef treasureItemDroppedAlert;
     MajorAlertDef treasureItemPickedUpAlert;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

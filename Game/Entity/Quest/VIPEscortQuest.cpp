@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/VIPEscortQuest.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -25,14 +26,12 @@ VIPEscortQuest::VIPEscortQuest(Entity* thisEntity)
 {
 }
 
-void VIPEscortQuest::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "teamStateCount", "teamState", teamState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(VIPEscortQuest)
 
-void VIPEscortQuest::Write(Archive& archive)
+template <typename Io>
+void VIPEscortQuest::Visit(Io& io)
 {
-    WriteFixedArray(archive, "teamStateCount", "teamState", teamState);
+    io.Array("teamStateCount", "teamState", teamState);
 }
 
 void VIPEscortQuest::GetChecksum(int32_t& checksum) const

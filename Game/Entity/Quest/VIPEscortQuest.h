@@ -56,4 +56,7 @@ private:
     void CompleteCheckpoint(int32_t teamIndex, Entity& capturer);
     // The active player's side; -1 without one.
     const VIPEscortTeamState* ActiveTeamState() const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -53,4 +53,8 @@ public:
     MajorAlertDef enemyPlayerCheckpointCompleteAlert;
     MajorAlertDef activePlayerQuestCompleteAlert;
     MajorAlertDef otherPlayerQuestCompleteAlert;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

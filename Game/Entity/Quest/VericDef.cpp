@@ -1,15 +1,13 @@
 #include "Game/Entity/Quest/VericDef.h"
 
-void VericDef::Read(Archive& archive)
-{
-    archive.ReadField("unitDefId", unitDefId);
-    archive.ReadInt("count", count);
-    archive.ReadInt("peltValue", peltValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void VericDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(VericDef)
+
+template <typename Io>
+void VericDef::Visit(Io& io)
 {
-    archive.WriteField("unitDefId", unitDefId);
-    archive.WriteInt("count", count);
-    archive.WriteInt("peltValue", peltValue);
+    io.Field("unitDefId", unitDefId);
+    io.Int("count", count);
+    io.Int("peltValue", peltValue);
 }

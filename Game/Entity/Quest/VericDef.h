@@ -18,4 +18,8 @@ public:
     // Must be set: -1 until it is.
     int32_t count = -1;
     int32_t peltValue = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,15 @@
 #include "Game/Entity/Quest/VericPlagueOverlayDef.h"
 
-void VericPlagueOverlayDef::Read(Archive& archive)
-{
-    archive.ReadObject("layout", layout);
-    archive.ReadField("underlay", underlay);
-    archive.ReadObject("iconLayout", iconLayout);
-    archive.ReadObject("textLayout", textLayout);
-    archive.ReadField("textFont", textFont);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void VericPlagueOverlayDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(VericPlagueOverlayDef)
+
+template <typename Io>
+void VericPlagueOverlayDef::Visit(Io& io)
 {
-    archive.WriteObject("layout", layout);
-    archive.WriteField("underlay", underlay);
-    archive.WriteObject("iconLayout", iconLayout);
-    archive.WriteObject("textLayout", textLayout);
-    archive.WriteField("textFont", textFont);
+    io.Object("layout", layout);
+    io.Field("underlay", underlay);
+    io.Object("iconLayout", iconLayout);
+    io.Object("textLayout", textLayout);
+    io.Field("textFont", textFont);
 }

@@ -21,4 +21,8 @@ public:
     WindowLayout iconLayout;
     WindowLayout textLayout;
     FontId textFont;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,43 +1,28 @@
 #include "Game/Entity/Quest/VericPlagueQuestDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void VericPlagueQuestDef::Read(Archive& archive)
-{
-    archive.ReadField("killVericsInstruction", killVericsInstruction);
-    archive.ReadField("killEnemyHeroesInstruction", killEnemyHeroesInstruction);
-    ReadFixedVector(archive, "vericDefsCount", "vericDef", vericDefs);
-    archive.ReadString("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
-    archive.ReadFloat("timeBetweenSpawns", timeBetweenSpawns);
-    archive.ReadInt("maxAliveVericCount", maxAliveVericCount);
-    archive.ReadInt("victoryThresholdPelts", victoryThresholdPelts);
-    archive.ReadInt("participantThresholdPelts", participantThresholdPelts);
-    archive.ReadField("spawnOverlay", spawnOverlay);
-    archive.ReadField("rewardItem", rewardItem);
-    archive.ReadField("perPlayerValueIcon", perPlayerValueIcon);
-    archive.ReadObject("mainViewOverlay", mainViewOverlay);
-    archive.ReadField("peltUnit", peltUnit);
-    archive.ReadField("peltItem", peltItem);
-    archive.ReadField("teamSummaryValueFormat", teamSummaryValueFormat);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(VericPlagueQuestDef)
 
-void VericPlagueQuestDef::Write(Archive& archive)
+template <typename Io>
+void VericPlagueQuestDef::Visit(Io& io)
 {
-    archive.WriteField("killVericsInstruction", killVericsInstruction);
-    archive.WriteField("killEnemyHeroesInstruction", killEnemyHeroesInstruction);
-    WriteFixedVector(archive, "vericDefsCount", "vericDef", vericDefs);
-    archive.WriteString("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
-    archive.WriteFloat("timeBetweenSpawns", timeBetweenSpawns);
-    archive.WriteInt("maxAliveVericCount", maxAliveVericCount);
-    archive.WriteInt("victoryThresholdPelts", victoryThresholdPelts);
-    archive.WriteInt("participantThresholdPelts", participantThresholdPelts);
-    archive.WriteField("spawnOverlay", spawnOverlay);
-    archive.WriteField("rewardItem", rewardItem);
-    archive.WriteField("perPlayerValueIcon", perPlayerValueIcon);
-    archive.WriteObject("mainViewOverlay", mainViewOverlay);
-    archive.WriteField("peltUnit", peltUnit);
-    archive.WriteField("peltItem", peltItem);
-    archive.WriteField("teamSummaryValueFormat", teamSummaryValueFormat);
+    io.Field("killVericsInstruction", killVericsInstruction);
+    io.Field("killEnemyHeroesInstruction", killEnemyHeroesInstruction);
+    io.List("vericDefsCount", "vericDef", vericDefs);
+    io.String("spawnPointGroupName", spawnPointGroupName.GetBuffer(), kNameCapacity);
+    io.Float("timeBetweenSpawns", timeBetweenSpawns);
+    io.Int("maxAliveVericCount", maxAliveVericCount);
+    io.Int("victoryThresholdPelts", victoryThresholdPelts);
+    io.Int("participantThresholdPelts", participantThresholdPelts);
+    io.Field("spawnOverlay", spawnOverlay);
+    io.Field("rewardItem", rewardItem);
+    io.Field("perPlayerValueIcon", perPlayerValueIcon);
+    io.Object("mainViewOverlay", mainViewOverlay);
+    io.Field("peltUnit", peltUnit);
+    io.Field("peltItem", peltItem);
+    io.Field("teamSummaryValueFormat", teamSummaryValueFormat);
 }
 
 void VericPlagueQuestDef::Validate(const EntityDef* requestingDef) const

@@ -45,4 +45,8 @@ public:
     EntityDefId peltUnit;
     EntityDefId peltItem;
     StringId teamSummaryValueFormat;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/Entity/Quest/WoodImpDropOffDef.h"
 
-void WoodImpDropOffDef::Read(Archive& archive)
-{
-    archive.ReadField("unitDefId", unitDefId);
-    archive.ReadInt("dropOffValue", dropOffValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WoodImpDropOffDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WoodImpDropOffDef)
+
+template <typename Io>
+void WoodImpDropOffDef::Visit(Io& io)
 {
-    archive.WriteField("unitDefId", unitDefId);
-    archive.WriteInt("dropOffValue", dropOffValue);
+    io.Field("unitDefId", unitDefId);
+    io.Int("dropOffValue", dropOffValue);
 }

@@ -15,4 +15,8 @@ public:
 
     EntityDefId unitDefId;
     int32_t dropOffValue = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

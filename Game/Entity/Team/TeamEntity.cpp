@@ -1,5 +1,7 @@
 #include "Game/Entity/Team/TeamEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 TeamEntity::TeamEntity(EntityDef* def)
     : Entity(def)
     , team(this)
@@ -13,14 +15,12 @@ void TeamEntity::OnReleased()
     team.ai.ReleaseMissions();
 }
 
-void TeamEntity::Read(Archive& archive)
-{
-    team.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TeamEntity)
 
-void TeamEntity::Write(Archive& archive)
+template <typename Io>
+void TeamEntity::Visit(Io& io)
 {
-    team.Write(archive);
+    io.Inline(team);
 }
 
 void TeamEntity::GetChecksum(int32_t& checksum) const

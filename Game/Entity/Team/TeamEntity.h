@@ -23,4 +23,7 @@ public:
 
 private:
     ::ITeam team;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

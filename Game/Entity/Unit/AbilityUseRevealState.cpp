@@ -1,17 +1,15 @@
 #include "Game/Entity/Unit/AbilityUseRevealState.h"
 
-void AbilityUseRevealState::Read(Archive& archive)
-{
-    archive.ReadBool("isActive", isActive);
-    archive.ReadPoint("position", position);
-    archive.ReadFloat("timeOfCreation", timeOfCreation);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AbilityUseRevealState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityUseRevealState)
+
+template <typename Io>
+void AbilityUseRevealState::Visit(Io& io)
 {
-    archive.WriteBool("isActive", isActive);
-    archive.WritePoint("position", position);
-    archive.WriteFloat("timeOfCreation", timeOfCreation);
+    io.Bool("isActive", isActive);
+    io.Point("position", position);
+    io.Float("timeOfCreation", timeOfCreation);
 }
 
 void AbilityUseRevealState::GetChecksum(int32_t& checksum) const

@@ -25,4 +25,8 @@ public:
     Point position;
     // World seconds; -1 while no reveal runs.
     float timeOfCreation = -1.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/Entity/Unit/FootstepTypeData.h"
 
-void FootstepTypeData::Read(Archive& archive)
-{
-    ReadEnum(archive, "attachPoint", attachPoint);
-    archive.ReadField("defaultSound", defaultSound);
-    archive.ReadObject("soundIdsPerGroundMaterial", soundIdsPerGroundMaterial);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void FootstepTypeData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(FootstepTypeData)
+
+template <typename Io>
+void FootstepTypeData::Visit(Io& io)
 {
-    WriteEnum(archive, "attachPoint", attachPoint);
-    archive.WriteField("defaultSound", defaultSound);
-    archive.WriteObject("soundIdsPerGroundMaterial", soundIdsPerGroundMaterial);
+    io.Enum("attachPoint", attachPoint);
+    io.Field("defaultSound", defaultSound);
+    io.Object("soundIdsPerGroundMaterial", soundIdsPerGroundMaterial);
 }
 
 SoundId* FootstepTypeData::SoundFor(WorldGroundMaterialType material)

@@ -26,4 +26,8 @@ public:
     UnitMeshPointGroupId attachPoint = UnitMeshPointGroupId::Invalid;
     SoundId defaultSound;
     SoundsPerGroundMaterial soundIdsPerGroundMaterial;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

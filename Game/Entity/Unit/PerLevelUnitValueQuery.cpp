@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 PerLevelUnitValueQuery& PerLevelUnitValueQuery::SetFromUnitValues(float base, float perLevel, int32_t unitLevel,
@@ -106,60 +107,35 @@ float PerLevelUnitValueQuery::CalculateBonusValue() const
     return static_cast<float>(static_cast<double>(ApplyCaps(CalculateUncappedValue())) - LevelledValue());
 }
 
-void PerLevelUnitValueQuery::Read(Archive& archive)
-{
-    archive.ReadFloat("baseValue", baseValue);
-    archive.ReadFloat("perLevelValue", perLevelValue);
-    archive.ReadInt("level", level);
-    archive.ReadFloat("additiveFromUnitAttributes", additiveFromUnitAttributes);
-    archive.ReadFloat("scalarFromUnitAttributes", scalarFromUnitAttributes);
-    archive.ReadFloat("additiveFromDynamicBuffs", additiveFromDynamicBuffs);
-    archive.ReadFloat("scalarFromDynamicBuffs", scalarFromDynamicBuffs);
-    archive.ReadFloat("additiveFromPlayerAttributes", additiveFromPlayerAttributes);
-    archive.ReadFloat("additiveReductionFromUnitAttributes", additiveReductionFromUnitAttributes);
-    archive.ReadFloat("scalarReductionFromUnitAttributes", scalarReductionFromUnitAttributes);
-    archive.ReadFloat("additiveValueFromUnitAttributesForUI", additiveValueFromUnitAttributesForUI);
-    archive.ReadFloat("scalarReductionValueFromUnitAttributesForUI", scalarReductionValueFromUnitAttributesForUI);
-    archive.ReadBool("hasMaxValueHardCap", hasMaxValueHardCap);
-    archive.ReadFloat("maxValueHardCap", maxValueHardCap);
-    archive.ReadBool("hasSoftCaps", hasSoftCaps);
-    if (!hasSoftCaps)
-        return;
-    archive.ReadFloat("maxValueSoftCapHighThreshold", maxValueSoftCapHighThreshold);
-    archive.ReadFloat("maxValueSoftCapHighBase", maxValueSoftCapHighBase);
-    archive.ReadFloat("maxValueSoftCapHighMultiplier", maxValueSoftCapHighMultiplier);
-    archive.ReadFloat("maxValueSoftCapLowThreshold", maxValueSoftCapLowThreshold);
-    archive.ReadFloat("maxValueSoftCapLowMultiplier", maxValueSoftCapLowMultiplier);
-    archive.ReadFloat("minValueSoftCapThreshold", minValueSoftCapThreshold);
-    archive.ReadFloat("minValueSoftCapMultiplier", minValueSoftCapMultiplier);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PerLevelUnitValueQuery)
 
-void PerLevelUnitValueQuery::Write(Archive& archive)
+template <typename Io>
+void PerLevelUnitValueQuery::Visit(Io& io)
 {
-    archive.WriteFloat("baseValue", baseValue);
-    archive.WriteFloat("perLevelValue", perLevelValue);
-    archive.WriteInt("level", level);
-    archive.WriteFloat("additiveFromUnitAttributes", additiveFromUnitAttributes);
-    archive.WriteFloat("scalarFromUnitAttributes", scalarFromUnitAttributes);
-    archive.WriteFloat("additiveFromDynamicBuffs", additiveFromDynamicBuffs);
-    archive.WriteFloat("scalarFromDynamicBuffs", scalarFromDynamicBuffs);
-    archive.WriteFloat("additiveFromPlayerAttributes", additiveFromPlayerAttributes);
-    archive.WriteFloat("additiveReductionFromUnitAttributes", additiveReductionFromUnitAttributes);
-    archive.WriteFloat("scalarReductionFromUnitAttributes", scalarReductionFromUnitAttributes);
-    archive.WriteFloat("additiveValueFromUnitAttributesForUI", additiveValueFromUnitAttributesForUI);
-    archive.WriteFloat("scalarReductionValueFromUnitAttributesForUI", scalarReductionValueFromUnitAttributesForUI);
-    archive.WriteBool("hasMaxValueHardCap", hasMaxValueHardCap);
-    archive.WriteFloat("maxValueHardCap", maxValueHardCap);
-    archive.WriteBool("hasSoftCaps", hasSoftCaps);
+    io.Float("baseValue", baseValue);
+    io.Float("perLevelValue", perLevelValue);
+    io.Int("level", level);
+    io.Float("additiveFromUnitAttributes", additiveFromUnitAttributes);
+    io.Float("scalarFromUnitAttributes", scalarFromUnitAttributes);
+    io.Float("additiveFromDynamicBuffs", additiveFromDynamicBuffs);
+    io.Float("scalarFromDynamicBuffs", scalarFromDynamicBuffs);
+    io.Float("additiveFromPlayerAttributes", additiveFromPlayerAttributes);
+    io.Float("additiveReductionFromUnitAttributes", additiveReductionFromUnitAttributes);
+    io.Float("scalarReductionFromUnitAttributes", scalarReductionFromUnitAttributes);
+    io.Float("additiveValueFromUnitAttributesForUI", additiveValueFromUnitAttributesForUI);
+    io.Float("scalarReductionValueFromUnitAttributesForUI", scalarReductionValueFromUnitAttributesForUI);
+    io.Bool("hasMaxValueHardCap", hasMaxValueHardCap);
+    io.Float("maxValueHardCap", maxValueHardCap);
+    io.Bool("hasSoftCaps", hasSoftCaps);
     if (!hasSoftCaps)
         return;
-    archive.WriteFloat("maxValueSoftCapHighThreshold", maxValueSoftCapHighThreshold);
-    archive.WriteFloat("maxValueSoftCapHighBase", maxValueSoftCapHighBase);
-    archive.WriteFloat("maxValueSoftCapHighMultiplier", maxValueSoftCapHighMultiplier);
-    archive.WriteFloat("maxValueSoftCapLowThreshold", maxValueSoftCapLowThreshold);
-    archive.WriteFloat("maxValueSoftCapLowMultiplier", maxValueSoftCapLowMultiplier);
-    archive.WriteFloat("minValueSoftCapThreshold", minValueSoftCapThreshold);
-    archive.WriteFloat("minValueSoftCapMultiplier", minValueSoftCapMultiplier);
+    io.Float("maxValueSoftCapHighThreshold", maxValueSoftCapHighThreshold);
+    io.Float("maxValueSoftCapHighBase", maxValueSoftCapHighBase);
+    io.Float("maxValueSoftCapHighMultiplier", maxValueSoftCapHighMultiplier);
+    io.Float("maxValueSoftCapLowThreshold", maxValueSoftCapLowThreshold);
+    io.Float("maxValueSoftCapLowMultiplier", maxValueSoftCapLowMultiplier);
+    io.Float("minValueSoftCapThreshold", minValueSoftCapThreshold);
+    io.Float("minValueSoftCapMultiplier", minValueSoftCapMultiplier);
 }
 
 void PerLevelUnitValueQuery::GetChecksum(int32_t& checksum) const

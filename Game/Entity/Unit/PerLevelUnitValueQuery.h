@@ -90,4 +90,7 @@ public:
 private:
     float LevelledValue() const;
     float Calculate(float extraAdditive, float extraScalarReduction) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

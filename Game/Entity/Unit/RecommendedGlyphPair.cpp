@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/RecommendedGlyphPair.h"
 
-void RecommendedGlyphPair::Read(Archive& archive)
-{
-    archive.ReadField("firstGlyph", firstGlyph);
-    archive.ReadField("secondGlyph", secondGlyph);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void RecommendedGlyphPair::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(RecommendedGlyphPair)
+
+template <typename Io>
+void RecommendedGlyphPair::Visit(Io& io)
 {
-    archive.WriteField("firstGlyph", firstGlyph);
-    archive.WriteField("secondGlyph", secondGlyph);
+    io.Field("firstGlyph", firstGlyph);
+    io.Field("secondGlyph", secondGlyph);
 }

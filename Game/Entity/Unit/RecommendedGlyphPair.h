@@ -13,4 +13,8 @@ public:
 
     EntityDefId firstGlyph;
     EntityDefId secondGlyph;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitAbilitiesDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
@@ -36,30 +37,20 @@ const int32_t* SlotsOf(const UnitAbilitySetDef& set, AbilityContext context, int
 }
 } // namespace
 
-void UnitAbilitiesDef::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "abilityCount", "ability", abilities);
-    ReadFixedVector(archive, "abilitySetCount", "abilitySet", abilitySets);
-    ReadFixedVector(archive, "captureIndexCount", "captureIndex", captureIndices);
-    archive.ReadInt("spawnIndex", spawnIndex);
-    archive.ReadInt("buffRewardIndex", buffRewardIndex);
-    archive.ReadBool("hasRecall", hasRecall);
-    archive.ReadFloat("baseSpecialPower", baseSpecialPower);
-    archive.ReadFloat("perLevelSpecialPower", perLevelSpecialPower);
-    ReadFixedVector(archive, "resourceCount", "resource", resources);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAbilitiesDef)
 
-void UnitAbilitiesDef::Write(Archive& archive)
+template <typename Io>
+void UnitAbilitiesDef::Visit(Io& io)
 {
-    WriteFixedVector(archive, "abilityCount", "ability", abilities);
-    WriteFixedVector(archive, "abilitySetCount", "abilitySet", abilitySets);
-    WriteFixedVector(archive, "captureIndexCount", "captureIndex", captureIndices);
-    archive.WriteInt("spawnIndex", spawnIndex);
-    archive.WriteInt("buffRewardIndex", buffRewardIndex);
-    archive.WriteBool("hasRecall", hasRecall);
-    archive.WriteFloat("baseSpecialPower", baseSpecialPower);
-    archive.WriteFloat("perLevelSpecialPower", perLevelSpecialPower);
-    WriteFixedVector(archive, "resourceCount", "resource", resources);
+    io.List("abilityCount", "ability", abilities);
+    io.List("abilitySetCount", "abilitySet", abilitySets);
+    io.List("captureIndexCount", "captureIndex", captureIndices);
+    io.Int("spawnIndex", spawnIndex);
+    io.Int("buffRewardIndex", buffRewardIndex);
+    io.Bool("hasRecall", hasRecall);
+    io.Float("baseSpecialPower", baseSpecialPower);
+    io.Float("perLevelSpecialPower", perLevelSpecialPower);
+    io.List("resourceCount", "resource", resources);
 }
 
 bool UnitAbilitiesDef::UsesResourceType(AbilityResourceType type) const

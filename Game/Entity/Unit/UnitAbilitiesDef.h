@@ -61,4 +61,7 @@ private:
     // The ability index at the same place of set 0 (the attack, or the same special or emote
     // slot); -1 when set 0 has none there.
     int32_t DefaultSetIndexAtPlaceOf(int32_t index, AbilityContext context) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -13,14 +14,12 @@ UnitAbilityDetect::UnitAbilityDetect(Entity* thisEntity)
 {
 }
 
-void UnitAbilityDetect::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "StateByTeam", "state", stateByTeam);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAbilityDetect)
 
-void UnitAbilityDetect::Write(Archive& archive)
+template <typename Io>
+void UnitAbilityDetect::Visit(Io& io)
 {
-    WriteFixedArray(archive, "StateByTeam", "state", stateByTeam);
+    io.Array("StateByTeam", "state", stateByTeam);
 }
 
 void UnitAbilityDetect::GetChecksum(int32_t& checksum) const

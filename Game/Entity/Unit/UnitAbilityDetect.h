@@ -51,4 +51,7 @@ private:
 
     Entity* thisEntity;
     FixedArray<AbilityUseRevealState, kSideCount> stateByTeam;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

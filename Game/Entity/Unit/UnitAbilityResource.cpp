@@ -1,19 +1,15 @@
 #include "Game/Entity/Unit/UnitAbilityResource.h"
 
-void UnitAbilityResource::Read(Archive& archive)
-{
-    ReadEnum(archive, "type", type);
-    archive.ReadFloat("baseMaxPoints", baseMaxPoints);
-    archive.ReadFloat("perLevelMaxPoints", perLevelMaxPoints);
-    archive.ReadFloat("basePointRestoreRate", basePointRestoreRate);
-    archive.ReadFloat("perLevelPointRestoreRate", perLevelPointRestoreRate);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitAbilityResource::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAbilityResource)
+
+template <typename Io>
+void UnitAbilityResource::Visit(Io& io)
 {
-    WriteEnum(archive, "type", type);
-    archive.WriteFloat("baseMaxPoints", baseMaxPoints);
-    archive.WriteFloat("perLevelMaxPoints", perLevelMaxPoints);
-    archive.WriteFloat("basePointRestoreRate", basePointRestoreRate);
-    archive.WriteFloat("perLevelPointRestoreRate", perLevelPointRestoreRate);
+    io.Enum("type", type);
+    io.Float("baseMaxPoints", baseMaxPoints);
+    io.Float("perLevelMaxPoints", perLevelMaxPoints);
+    io.Float("basePointRestoreRate", basePointRestoreRate);
+    io.Float("perLevelPointRestoreRate", perLevelPointRestoreRate);
 }

@@ -20,4 +20,8 @@ public:
     // Points per second.
     float basePointRestoreRate = 0.0f;
     float perLevelPointRestoreRate = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

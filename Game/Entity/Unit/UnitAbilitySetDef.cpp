@@ -1,17 +1,14 @@
 #include "Game/Entity/Unit/UnitAbilitySetDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void UnitAbilitySetDef::Read(Archive& archive)
-{
-    archive.ReadInt("attackIndex", attackIndex);
-    ReadFixedVector(archive, "specialCount", "special", specials);
-    ReadFixedVector(archive, "emoteCount", "emote", emotes);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAbilitySetDef)
 
-void UnitAbilitySetDef::Write(Archive& archive)
+template <typename Io>
+void UnitAbilitySetDef::Visit(Io& io)
 {
-    archive.WriteInt("attackIndex", attackIndex);
-    WriteFixedVector(archive, "specialCount", "special", specials);
-    WriteFixedVector(archive, "emoteCount", "emote", emotes);
+    io.Int("attackIndex", attackIndex);
+    io.List("specialCount", "special", specials);
+    io.List("emoteCount", "emote", emotes);
 }

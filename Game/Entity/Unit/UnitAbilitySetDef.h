@@ -21,4 +21,8 @@ public:
     int32_t attackIndex = -1;
     FixedVector<int32_t, kMaxSpecialCount> specials;
     FixedVector<int32_t, kMaxEmoteCount> emotes;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/Entity/Unit/UnitAnimationMoveDef.h"
 
-void UnitAnimationMoveDef::Read(Archive& archive)
-{
-    archive.ReadFloat("minSpeedThreshold", minSpeedThreshold);
-    archive.ReadFloat("playbackSpeed", playbackSpeed);
-    archive.ReadObject("sequenceGroup", sequenceGroup);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitAnimationMoveDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationMoveDef)
+
+template <typename Io>
+void UnitAnimationMoveDef::Visit(Io& io)
 {
-    archive.WriteFloat("minSpeedThreshold", minSpeedThreshold);
-    archive.WriteFloat("playbackSpeed", playbackSpeed);
-    archive.WriteObject("sequenceGroup", sequenceGroup);
+    io.Float("minSpeedThreshold", minSpeedThreshold);
+    io.Float("playbackSpeed", playbackSpeed);
+    io.Object("sequenceGroup", sequenceGroup);
 }

@@ -15,4 +15,8 @@ public:
     float minSpeedThreshold = 0.0f;
     float playbackSpeed = 1.0f;
     UnitAnimationSequenceGroup sequenceGroup;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

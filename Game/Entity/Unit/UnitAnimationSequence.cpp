@@ -1,26 +1,21 @@
 #include "Game/Entity/Unit/UnitAnimationSequence.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Entity/Unit/IUnitAnimationKeyframePlayer.h"
 #include "Game/Entity/Unit/UnitAnimationEffectKeyframes.h"
 #include "Game/Entity/Unit/UnitAnimationKeyframeRange.h"
 
-void UnitAnimationSequence::Read(Archive& archive)
-{
-    archive.ReadField("animationId", animationId);
-    ReadDynamicVector(archive, "effectCount", "effect", effects);
-    ReadDynamicVector(archive, "groundEffectCount", "groundEffect", groundEffects);
-    ReadDynamicVector(archive, "footstepCount", "footstep", footsteps);
-    ReadDynamicVector(archive, "unitDialogCount", "unitDialog", unitDialogs);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationSequence)
 
-void UnitAnimationSequence::Write(Archive& archive)
+template <typename Io>
+void UnitAnimationSequence::Visit(Io& io)
 {
-    archive.WriteField("animationId", animationId);
-    WriteDynamicVector(archive, "effectCount", "effect", effects);
-    WriteDynamicVector(archive, "groundEffectCount", "groundEffect", groundEffects);
-    WriteDynamicVector(archive, "footstepCount", "footstep", footsteps);
-    WriteDynamicVector(archive, "unitDialogCount", "unitDialog", unitDialogs);
+    io.Field("animationId", animationId);
+    io.DynamicList("effectCount", "effect", effects);
+    io.DynamicList("groundEffectCount", "groundEffect", groundEffects);
+    io.DynamicList("footstepCount", "footstep", footsteps);
+    io.DynamicList("unitDialogCount", "unitDialog", unitDialogs);
 }
 
 void UnitAnimationSequence::PlayKeyframes(Entity& unit, int32_t from, int32_t to,

@@ -35,4 +35,8 @@ public:
     DynamicVector<UnitAnimationGroundEffectKeyframe> groundEffects;
     DynamicVector<UnitAnimationFootstepKeyframe> footsteps;
     DynamicVector<UnitAnimationDialogKeyframe> unitDialogs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/Entity/Unit/UnitAnimationSequenceGroup.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Utility/Output.h"
 
-void UnitAnimationSequenceGroup::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "sequenceCount", "sequence", sequences);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAnimationSequenceGroup)
 
-void UnitAnimationSequenceGroup::Write(Archive& archive)
+template <typename Io>
+void UnitAnimationSequenceGroup::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "sequenceCount", "sequence", sequences);
+    io.DynamicList("sequenceCount", "sequence", sequences);
 }
 
 const UnitAnimationSequence* UnitAnimationSequenceGroup::GetRandomSequence() const

@@ -23,4 +23,8 @@ public:
     void RefreshResources();
 
     DynamicVector<UnitAnimationSequence> sequences;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,15 @@
 #include "Game/Entity/Unit/UnitAttackDef.h"
 
-void UnitAttackDef::Read(Archive& archive)
-{
-    archive.ReadFloat("baseAttackPower", baseAttackPower);
-    archive.ReadFloat("perLevelAttackPower", perLevelAttackPower);
-    archive.ReadFloat("perLevelAttackCooldownRateScalar", perLevelAttackCooldownRateScalar);
-    archive.ReadFloat("baseAttackCriticalChance", baseAttackCriticalChance);
-    archive.ReadBool("showAttackTargetEffect", showAttackTargetEffect);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitAttackDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAttackDef)
+
+template <typename Io>
+void UnitAttackDef::Visit(Io& io)
 {
-    archive.WriteFloat("baseAttackPower", baseAttackPower);
-    archive.WriteFloat("perLevelAttackPower", perLevelAttackPower);
-    archive.WriteFloat("perLevelAttackCooldownRateScalar", perLevelAttackCooldownRateScalar);
-    archive.WriteFloat("baseAttackCriticalChance", baseAttackCriticalChance);
-    archive.WriteBool("showAttackTargetEffect", showAttackTargetEffect);
+    io.Float("baseAttackPower", baseAttackPower);
+    io.Float("perLevelAttackPower", perLevelAttackPower);
+    io.Float("perLevelAttackCooldownRateScalar", perLevelAttackCooldownRateScalar);
+    io.Float("baseAttackCriticalChance", baseAttackCriticalChance);
+    io.Bool("showAttackTargetEffect", showAttackTargetEffect);
 }

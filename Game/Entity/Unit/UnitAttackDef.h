@@ -17,4 +17,8 @@ public:
     float baseAttackCriticalChance = 0.0f;
     // For the presentation: the unit's attack target is marked.
     bool showAttackTargetEffect = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitAttributes.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/Assets.h"
@@ -358,14 +359,12 @@ void UnitAttributes::RecalculateModifierState()
     unit.effects.OnAttributesChanged();
 }
 
-void UnitAttributes::Read(Archive& archive)
-{
-    archive.ReadObject("unitModifierState", modifierState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAttributes)
 
-void UnitAttributes::Write(Archive& archive)
+template <typename Io>
+void UnitAttributes::Visit(Io& io)
 {
-    archive.WriteObject("unitModifierState", modifierState);
+    io.Object("unitModifierState", modifierState);
 }
 
 void UnitAttributes::GetChecksum(int32_t& checksum) const

@@ -64,4 +64,7 @@ private:
     IUnit& unit;
     const UnitAttributesDef& def;
     UnitModifierState modifierState;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

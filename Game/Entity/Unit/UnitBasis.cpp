@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitBasis.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix33.h"
@@ -264,32 +265,21 @@ void UnitBasis::RemoveFromGrids()
     isInGrids = false;
 }
 
-void UnitBasis::Read(Archive& archive)
-{
-    archive.ReadObject("initialBasis", initialBasis);
-    archive.ReadObject("prevBasis", prevBasis);
-    ReadFixedVector(archive, "basisHistory", "basisTick", basisHistory, true);
-    archive.ReadInt("basisChangedTick", basisChangedTick);
-    archive.ReadInt("positionChangedTick", positionChangedTick);
-    archive.ReadInt("lastTeleportTick", lastTeleportTick);
-    archive.ReadObject("unitPatchGridRangeForAi", unitPatchGridRangeForAi);
-    archive.ReadObject("unitPatchGridRangeForPhysics", unitPatchGridRangeForPhysics);
-    archive.ReadVector3("linearVelocity", linearVelocity);
-    archive.ReadFloat("angularSpeed", angularSpeed);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitBasis)
 
-void UnitBasis::Write(Archive& archive)
+template <typename Io>
+void UnitBasis::Visit(Io& io)
 {
-    archive.WriteObject("initialBasis", initialBasis);
-    archive.WriteObject("prevBasis", prevBasis);
-    WriteFixedVector(archive, "basisHistory", "basisTick", basisHistory, true);
-    archive.WriteInt("basisChangedTick", basisChangedTick);
-    archive.WriteInt("positionChangedTick", positionChangedTick);
-    archive.WriteInt("lastTeleportTick", lastTeleportTick);
-    archive.WriteObject("unitPatchGridRangeForAi", unitPatchGridRangeForAi);
-    archive.WriteObject("unitPatchGridRangeForPhysics", unitPatchGridRangeForPhysics);
-    archive.WriteVector3("linearVelocity", linearVelocity);
-    archive.WriteFloat("angularSpeed", angularSpeed);
+    io.Object("initialBasis", initialBasis);
+    io.Object("prevBasis", prevBasis);
+    io.List("basisHistory", "basisTick", basisHistory, true);
+    io.Int("basisChangedTick", basisChangedTick);
+    io.Int("positionChangedTick", positionChangedTick);
+    io.Int("lastTeleportTick", lastTeleportTick);
+    io.Object("unitPatchGridRangeForAi", unitPatchGridRangeForAi);
+    io.Object("unitPatchGridRangeForPhysics", unitPatchGridRangeForPhysics);
+    io.Vector3("linearVelocity", linearVelocity);
+    io.Float("angularSpeed", angularSpeed);
 }
 
 void UnitBasis::GetChecksum(int32_t& checksum) const

@@ -113,4 +113,7 @@ private:
     bool isInGrids = false;
     int32_t basisChangedCount = 0;
     FixedArray<int32_t, 2> unitPatchGridQueryIds;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/Entity/Unit/UnitBasisHistoryEntry.h"
 
-void UnitBasisHistoryEntry::Read(Archive& archive)
-{
-    archive.ReadObject("basis", basis);
-    archive.ReadBool("teleport", teleport);
-    archive.ReadInt("tick", tick);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitBasisHistoryEntry::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitBasisHistoryEntry)
+
+template <typename Io>
+void UnitBasisHistoryEntry::Visit(Io& io)
 {
-    archive.WriteObject("basis", basis);
-    archive.WriteBool("teleport", teleport);
-    archive.WriteInt("tick", tick);
+    io.Object("basis", basis);
+    io.Bool("teleport", teleport);
+    io.Int("tick", tick);
 }
 
 void UnitBasisHistoryEntry::GetChecksum(int32_t& checksum) const

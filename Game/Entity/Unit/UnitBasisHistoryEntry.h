@@ -33,4 +33,8 @@ public:
     bool teleport = false;
     // -1 for a proxy's basis.
     int32_t tick = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,43 +1,27 @@
 #include "Game/Entity/Unit/UnitCaptureTargetDef.h"
 
-void UnitCaptureTargetDef::Read(Archive& archive)
-{
-    archive.ReadBool("isCaptureTarget", isCaptureTarget);
-    if (!isCaptureTarget)
-        return;
-    archive.ReadInt("captureSourceCaptureAbilityIndex", captureSourceCaptureAbilityIndex);
-    archive.ReadField("captureSourceRequiredQuestItem", captureSourceRequiredQuestItem);
-    ReadEnum(archive, "failedRequiredQuestItemFeedbackId", failedRequiredQuestItemFeedbackId);
-    archive.ReadObject("targetFilter", targetFilter);
-    archive.ReadFloat("slowCaptureRateTime", slowCaptureRateTime);
-    archive.ReadFloat("normalCaptureRateTime", normalCaptureRateTime);
-    archive.ReadObject("captureProgressEffect", captureProgressEffect);
-    archive.ReadField("captureCompletedEffectId", captureCompletedEffectId);
-    archive.ReadField("captureCompletedSoundId", captureCompletedSoundId);
-    archive.ReadBool("hasProgressDecay", hasProgressDecay);
-    archive.ReadFloat("decayTime", decayTime);
-    archive.ReadBool("captureGivesReward", captureGivesReward);
-    archive.ReadField("captureCompletedAssetReward", captureCompletedAssetReward);
-    archive.ReadFloat("captureCompletedExperienceReward", captureCompletedExperienceReward);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitCaptureTargetDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitCaptureTargetDef)
+
+template <typename Io>
+void UnitCaptureTargetDef::Visit(Io& io)
 {
-    archive.WriteBool("isCaptureTarget", isCaptureTarget);
+    io.Bool("isCaptureTarget", isCaptureTarget);
     if (!isCaptureTarget)
         return;
-    archive.WriteInt("captureSourceCaptureAbilityIndex", captureSourceCaptureAbilityIndex);
-    archive.WriteField("captureSourceRequiredQuestItem", captureSourceRequiredQuestItem);
-    WriteEnum(archive, "failedRequiredQuestItemFeedbackId", failedRequiredQuestItemFeedbackId);
-    archive.WriteObject("targetFilter", targetFilter);
-    archive.WriteFloat("slowCaptureRateTime", slowCaptureRateTime);
-    archive.WriteFloat("normalCaptureRateTime", normalCaptureRateTime);
-    archive.WriteObject("captureProgressEffect", captureProgressEffect);
-    archive.WriteField("captureCompletedEffectId", captureCompletedEffectId);
-    archive.WriteField("captureCompletedSoundId", captureCompletedSoundId);
-    archive.WriteBool("hasProgressDecay", hasProgressDecay);
-    archive.WriteFloat("decayTime", decayTime);
-    archive.WriteBool("captureGivesReward", captureGivesReward);
-    archive.WriteField("captureCompletedAssetReward", captureCompletedAssetReward);
-    archive.WriteFloat("captureCompletedExperienceReward", captureCompletedExperienceReward);
+    io.Int("captureSourceCaptureAbilityIndex", captureSourceCaptureAbilityIndex);
+    io.Field("captureSourceRequiredQuestItem", captureSourceRequiredQuestItem);
+    io.Enum("failedRequiredQuestItemFeedbackId", failedRequiredQuestItemFeedbackId);
+    io.Object("targetFilter", targetFilter);
+    io.Float("slowCaptureRateTime", slowCaptureRateTime);
+    io.Float("normalCaptureRateTime", normalCaptureRateTime);
+    io.Object("captureProgressEffect", captureProgressEffect);
+    io.Field("captureCompletedEffectId", captureCompletedEffectId);
+    io.Field("captureCompletedSoundId", captureCompletedSoundId);
+    io.Bool("hasProgressDecay", hasProgressDecay);
+    io.Float("decayTime", decayTime);
+    io.Bool("captureGivesReward", captureGivesReward);
+    io.Field("captureCompletedAssetReward", captureCompletedAssetReward);
+    io.Float("captureCompletedExperienceReward", captureCompletedExperienceReward);
 }

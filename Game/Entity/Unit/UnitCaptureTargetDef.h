@@ -41,4 +41,8 @@ public:
     // Gold for the capturer's player and experience for the capturer.
     Assets captureCompletedAssetReward;
     float captureCompletedExperienceReward = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

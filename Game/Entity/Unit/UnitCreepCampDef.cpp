@@ -1,27 +1,20 @@
 #include "Game/Entity/Unit/UnitCreepCampDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitCreepCampDef::Read(Archive& archive)
-{
-    archive.ReadBool("isCreepCamp", isCreepCamp);
-    if (!isCreepCamp)
-        return;
-    ReadEnum(archive, "dayAggroCondition", dayAggroCondition);
-    ReadEnum(archive, "nightAggroCondition", nightAggroCondition);
-    ReadFixedVector(archive, "unitDefCount", "unitDef", unitDefs, true);
-    ReadFixedVector(archive, "overflowUnitOffsetCount", "offset", overflowUnitOffsets, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitCreepCampDef)
 
-void UnitCreepCampDef::Write(Archive& archive)
+template <typename Io>
+void UnitCreepCampDef::Visit(Io& io)
 {
-    archive.WriteBool("isCreepCamp", isCreepCamp);
+    io.Bool("isCreepCamp", isCreepCamp);
     if (!isCreepCamp)
         return;
-    WriteEnum(archive, "dayAggroCondition", dayAggroCondition);
-    WriteEnum(archive, "nightAggroCondition", nightAggroCondition);
-    WriteFixedVector(archive, "unitDefCount", "unitDef", unitDefs, true);
-    WriteFixedVector(archive, "overflowUnitOffsetCount", "offset", overflowUnitOffsets, true);
+    io.Enum("dayAggroCondition", dayAggroCondition);
+    io.Enum("nightAggroCondition", nightAggroCondition);
+    io.List("unitDefCount", "unitDef", unitDefs, true);
+    io.List("overflowUnitOffsetCount", "offset", overflowUnitOffsets, true);
 }
 
 void UnitCreepCampDef::ResolveUnitDefs(const EntityDef* requestingDef) const

@@ -37,4 +37,8 @@ public:
     FixedVector<UnitCreepCampUnitDef, kMaxUnitDefCount> unitDefs;
     // In the camp's frame, as the creeps' offsets.
     FixedVector<Vector2, kMaxOverflowUnitOffsetCount> overflowUnitOffsets;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

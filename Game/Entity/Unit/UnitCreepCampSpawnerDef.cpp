@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitCreepCampSpawnerDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/Entity.h"
@@ -19,36 +20,22 @@ bool NamesOtherThanCamp(const EntityDefId& id)
 }
 } // namespace
 
-void UnitCreepCampSpawnerDef::Read(Archive& archive)
-{
-    archive.ReadBool("isCreepCampSpawner", isCreepCampSpawner);
-    if (!isCreepCampSpawner)
-        return;
-    archive.ReadField("creepCampDef", creepCampDef);
-    archive.ReadObject("baitedCreepCampDefs", baitedCreepCampDefs);
-    archive.ReadFloatInRange("initialSpawnTime", initialSpawnTime, -DefinitionLimits::kMaxSeconds,
-                             DefinitionLimits::kMaxSeconds);
-    archive.ReadBool("doesInfinitelyRespawn", doesInfinitelyRespawn);
-    if (doesInfinitelyRespawn)
-        archive.ReadFloatInRange("respawnTime", respawnTime, -DefinitionLimits::kMaxSeconds,
-                                 DefinitionLimits::kMaxSeconds);
-    ReadFixedVector(archive, "cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
-    ReadFixedVector(archive, "canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitCreepCampSpawnerDef)
 
-void UnitCreepCampSpawnerDef::Write(Archive& archive)
+template <typename Io>
+void UnitCreepCampSpawnerDef::Visit(Io& io)
 {
-    archive.WriteBool("isCreepCampSpawner", isCreepCampSpawner);
+    io.Bool("isCreepCampSpawner", isCreepCampSpawner);
     if (!isCreepCampSpawner)
         return;
-    archive.WriteField("creepCampDef", creepCampDef);
-    archive.WriteObject("baitedCreepCampDefs", baitedCreepCampDefs);
-    archive.WriteFloat("initialSpawnTime", initialSpawnTime);
-    archive.WriteBool("doesInfinitelyRespawn", doesInfinitelyRespawn);
+    io.Field("creepCampDef", creepCampDef);
+    io.Object("baitedCreepCampDefs", baitedCreepCampDefs);
+    io.Float("initialSpawnTime", initialSpawnTime, -DefinitionLimits::kMaxSeconds, DefinitionLimits::kMaxSeconds);
+    io.Bool("doesInfinitelyRespawn", doesInfinitelyRespawn);
     if (doesInfinitelyRespawn)
-        archive.WriteFloat("respawnTime", respawnTime);
-    WriteFixedVector(archive, "cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
-    WriteFixedVector(archive, "canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
+        io.Float("respawnTime", respawnTime, -DefinitionLimits::kMaxSeconds, DefinitionLimits::kMaxSeconds);
+    io.List("cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
+    io.List("canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
 }
 
 void UnitCreepCampSpawnerDef::Validate(const EntityDef* owner) const

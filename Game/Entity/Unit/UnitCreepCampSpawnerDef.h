@@ -40,4 +40,8 @@ public:
     QuestTypes cannotSpawnWhenTheseQuestsActive;
     // When not empty, the only quests during which the spawner may spawn.
     QuestTypes canOnlySpawnWhenTheseQuestsActive;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

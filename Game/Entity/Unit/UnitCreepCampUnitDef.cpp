@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitCreepCampUnitDef.h"
 
-void UnitCreepCampUnitDef::Read(Archive& archive)
-{
-    archive.ReadField("id", id);
-    archive.ReadVector2("offset", offset);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitCreepCampUnitDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitCreepCampUnitDef)
+
+template <typename Io>
+void UnitCreepCampUnitDef::Visit(Io& io)
 {
-    archive.WriteField("id", id);
-    archive.WriteVector2("offset", offset);
+    io.Field("id", id);
+    io.Vector2("offset", offset);
 }

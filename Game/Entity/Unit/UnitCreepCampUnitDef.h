@@ -15,4 +15,8 @@ public:
     EntityDefId id;
     // Metres in the camp's own frame: x along its first rotation axis, y along its third.
     Vector2 offset;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,16 @@
 #include "Game/Entity/Unit/UnitDetectedState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 
-void UnitDetectedState::Read(Archive& archive)
-{
-    archive.ReadBool("isDetected", isDetected);
-    archive.ReadVector3("lastDetectedPosition", lastDetectedPosition);
-    archive.ReadFloat("lastDetectedTime", lastDetectedTime);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDetectedState)
 
-void UnitDetectedState::Write(Archive& archive)
+template <typename Io>
+void UnitDetectedState::Visit(Io& io)
 {
-    archive.WriteBool("isDetected", isDetected);
-    archive.WriteVector3("lastDetectedPosition", lastDetectedPosition);
-    archive.WriteFloat("lastDetectedTime", lastDetectedTime);
+    io.Bool("isDetected", isDetected);
+    io.Vector3("lastDetectedPosition", lastDetectedPosition);
+    io.Float("lastDetectedTime", lastDetectedTime);
 }
 
 void UnitDetectedState::GetChecksum(int32_t& checksum) const

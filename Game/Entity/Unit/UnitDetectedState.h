@@ -20,4 +20,8 @@ public:
     Vector3 lastDetectedPosition;
     // World seconds of the last update in which the side saw the unit; below 0 while it never has.
     float lastDetectedTime = -1.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,17 @@
 #include "Game/Entity/Unit/UnitDialogConstraintBelongsToFaction.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 
-void UnitDialogConstraintBelongsToFaction::Read(Archive& archive)
-{
-    ReadEnum(archive, "faction", faction);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogConstraintBelongsToFaction)
 
-void UnitDialogConstraintBelongsToFaction::Write(Archive& archive)
+template <typename Io>
+void UnitDialogConstraintBelongsToFaction::Visit(Io& io)
 {
-    WriteEnum(archive, "faction", faction);
+    io.Enum("faction", faction);
 }
 
 bool UnitDialogConstraintBelongsToFaction::IsSatisfied(const Entity* other, const Entity*) const

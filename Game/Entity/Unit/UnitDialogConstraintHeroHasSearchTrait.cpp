@@ -1,18 +1,17 @@
 #include "Game/Entity/Unit/UnitDialogConstraintHeroHasSearchTrait.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 
-void UnitDialogConstraintHeroHasSearchTrait::Read(Archive& archive)
-{
-    ReadEnum(archive, "searchTrait", searchTrait);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogConstraintHeroHasSearchTrait)
 
-void UnitDialogConstraintHeroHasSearchTrait::Write(Archive& archive)
+template <typename Io>
+void UnitDialogConstraintHeroHasSearchTrait::Visit(Io& io)
 {
-    WriteEnum(archive, "searchTrait", searchTrait);
+    io.Enum("searchTrait", searchTrait);
 }
 
 bool UnitDialogConstraintHeroHasSearchTrait::IsSatisfied(const Entity* other, const Entity*) const

@@ -14,4 +14,8 @@ public:
     std::unique_ptr<UnitDialogConstraintAtomic> Clone() const override;
 
     UnitSearchTrait searchTrait = UnitSearchTrait::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

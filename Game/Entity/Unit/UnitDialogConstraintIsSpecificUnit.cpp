@@ -1,17 +1,16 @@
 #include "Game/Entity/Unit/UnitDialogConstraintIsSpecificUnit.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 
-void UnitDialogConstraintIsSpecificUnit::Read(Archive& archive)
-{
-    archive.ReadField("unitDefId", unitDefId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogConstraintIsSpecificUnit)
 
-void UnitDialogConstraintIsSpecificUnit::Write(Archive& archive)
+template <typename Io>
+void UnitDialogConstraintIsSpecificUnit::Visit(Io& io)
 {
-    archive.WriteField("unitDefId", unitDefId);
+    io.Field("unitDefId", unitDefId);
 }
 
 bool UnitDialogConstraintIsSpecificUnit::IsSatisfied(const Entity* other, const Entity*) const

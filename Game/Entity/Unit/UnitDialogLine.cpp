@@ -1,18 +1,16 @@
 #include "Game/Entity/Unit/UnitDialogLine.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Sound/SoundDef.h"
 #include "Core/Utility/Output.h"
 
-void UnitDialogLine::Read(Archive& archive)
-{
-    archive.ReadFloat("playChanceWeight", playChanceWeight);
-    archive.ReadField("soundId", soundId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogLine)
 
-void UnitDialogLine::Write(Archive& archive)
+template <typename Io>
+void UnitDialogLine::Visit(Io& io)
 {
-    archive.WriteFloat("playChanceWeight", playChanceWeight);
-    archive.WriteField("soundId", soundId);
+    io.Float("playChanceWeight", playChanceWeight);
+    io.Field("soundId", soundId);
 }
 
 void UnitDialogLine::Validate(bool isHero)

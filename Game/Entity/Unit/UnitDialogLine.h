@@ -19,4 +19,8 @@ public:
 
     float playChanceWeight = 1.0f;
     SoundId soundId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,16 @@
 #include "Game/Entity/Unit/UnitDialogSpecialCase.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitDialogSpecialCase::Read(Archive& archive)
-{
-    archive.ReadObject("playConstraint", playConstraint);
-    archive.ReadFloat("percentChanceToPlay", percentChanceToPlay);
-    ReadDynamicVector(archive, "soundDefCount", "soundDef", soundDefs);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogSpecialCase)
 
-void UnitDialogSpecialCase::Write(Archive& archive)
+template <typename Io>
+void UnitDialogSpecialCase::Visit(Io& io)
 {
-    archive.WriteObject("playConstraint", playConstraint);
-    archive.WriteFloat("percentChanceToPlay", percentChanceToPlay);
-    WriteDynamicVector(archive, "soundDefCount", "soundDef", soundDefs);
+    io.Object("playConstraint", playConstraint);
+    io.Float("percentChanceToPlay", percentChanceToPlay);
+    io.DynamicList("soundDefCount", "soundDef", soundDefs);
 }
 
 void UnitDialogSpecialCase::Validate(bool isHero)

@@ -19,4 +19,8 @@ public:
     // In (0, 1].
     float percentChanceToPlay = 1.0f;
     DynamicVector<UnitDialogLine> soundDefs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,7 @@
 #include "Game/Entity/Unit/UnitEffectAlias.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 namespace
 {
 // The index of the step in force at level (see GetEffectForLevel), -1 without steps.
@@ -20,20 +22,15 @@ int32_t FindAliasLevelStep(const FixedVector<Step, N>& steps, int32_t level)
 constexpr int32_t kAliasPreloadTopLevel = 3;
 } // namespace
 
-void UnitEffectAlias::Read(Archive& archive)
-{
-    archive.ReadString("name", name);
-    archive.ReadBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    ReadFixedVector(archive, "effectLevelCount", "effectLevel", effectLevels);
-    ReadFixedVector(archive, "soundLevelCount", "soundLevels", soundLevels);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEffectAlias)
 
-void UnitEffectAlias::Write(Archive& archive)
+template <typename Io>
+void UnitEffectAlias::Visit(Io& io)
 {
-    archive.WriteString("name", name);
-    archive.WriteBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    WriteFixedVector(archive, "effectLevelCount", "effectLevel", effectLevels);
-    WriteFixedVector(archive, "soundLevelCount", "soundLevels", soundLevels);
+    io.String("name", name);
+    io.Bool("canPlayIfNotDetected", canPlayIfNotDetected);
+    io.List("effectLevelCount", "effectLevel", effectLevels);
+    io.List("soundLevelCount", "soundLevels", soundLevels);
 }
 
 const EffectId* UnitEffectAlias::GetEffectForLevel(int32_t level) const

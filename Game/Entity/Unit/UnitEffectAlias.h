@@ -32,4 +32,8 @@ public:
     bool canPlayIfNotDetected = false;
     FixedVector<UnitEffectLevel, kMaxLevelCount> effectLevels;
     FixedVector<UnitSoundLevel, kMaxLevelCount> soundLevels;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

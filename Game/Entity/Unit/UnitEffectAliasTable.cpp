@@ -1,15 +1,14 @@
 #include "Game/Entity/Unit/UnitEffectAliasTable.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/UnitAliasTableMerge.h"
 
-void UnitEffectAliasTable::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "aliasCount", "alias", aliases);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEffectAliasTable)
 
-void UnitEffectAliasTable::Write(Archive& archive)
+template <typename Io>
+void UnitEffectAliasTable::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "aliasCount", "alias", aliases);
+    io.DynamicList("aliasCount", "alias", aliases);
 }
 
 void UnitEffectAliasTable::Build(const UnitEffectAliasTable& defaultTable, const UnitEffectAliasTable& overrideTable)

@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitEffectLevel.h"
 
-void UnitEffectLevel::Read(Archive& archive)
-{
-    archive.ReadField("effectId", effectId);
-    archive.ReadInt("minLevel", minLevel);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitEffectLevel::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEffectLevel)
+
+template <typename Io>
+void UnitEffectLevel::Visit(Io& io)
 {
-    archive.WriteField("effectId", effectId);
-    archive.WriteInt("minLevel", minLevel);
+    io.Field("effectId", effectId);
+    io.Int("minLevel", minLevel);
 }

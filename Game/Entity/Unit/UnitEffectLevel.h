@@ -15,4 +15,8 @@ public:
 
     EffectId effectId;
     int32_t minLevel = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,23 +1,18 @@
 #include "Game/Entity/Unit/UnitEffectsDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitEffectsDef::Read(Archive& archive)
-{
-    archive.ReadFloat("effectRenderScale", effectRenderScale);
-    ReadEnum(archive, "defenseType", defenseType);
-    ReadDynamicVector(archive, "flairEffectDefCount", "flairEffectDef", flairDefs);
-    archive.ReadObject("aliasTable", aliasTable);
-    archive.ReadObject("groundTypeAliasTable", groundTypeAliasTable);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEffectsDef)
 
-void UnitEffectsDef::Write(Archive& archive)
+template <typename Io>
+void UnitEffectsDef::Visit(Io& io)
 {
-    archive.WriteFloat("effectRenderScale", effectRenderScale);
-    WriteEnum(archive, "defenseType", defenseType);
-    WriteDynamicVector(archive, "flairEffectDefCount", "flairEffectDef", flairDefs);
-    archive.WriteObject("aliasTable", aliasTable);
-    archive.WriteObject("groundTypeAliasTable", groundTypeAliasTable);
+    io.Float("effectRenderScale", effectRenderScale);
+    io.Enum("defenseType", defenseType);
+    io.DynamicList("flairEffectDefCount", "flairEffectDef", flairDefs);
+    io.Object("aliasTable", aliasTable);
+    io.Object("groundTypeAliasTable", groundTypeAliasTable);
 }
 
 void UnitEffectsDef::Validate() const

@@ -37,4 +37,8 @@ public:
 
     UnitEffectAliasTable builtAliasTable;
     UnitGroundTypeEffectAliasTable builtGroundTypeAliasTable;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/UnitEntityDef.h"
 
 UnitEntity::UnitEntity(UnitEntityDef* def)
@@ -10,14 +11,12 @@ UnitEntity::UnitEntity(UnitEntityDef* def)
 
 UnitEntity::~UnitEntity() = default;
 
-void UnitEntity::Read(Archive& archive)
-{
-    unit.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEntity)
 
-void UnitEntity::Write(Archive& archive)
+template <typename Io>
+void UnitEntity::Visit(Io& io)
 {
-    unit.Write(archive);
+    io.Inline(unit);
 }
 
 void UnitEntity::OnCreated(const CreateUnitParams* params)

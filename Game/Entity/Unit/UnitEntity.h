@@ -27,4 +27,7 @@ public:
 
 private:
     ::IUnit unit;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

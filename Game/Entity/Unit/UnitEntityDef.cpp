@@ -1,13 +1,13 @@
 #include "Game/Entity/Unit/UnitEntityDef.h"
 
-void UnitEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iUnitDef", iUnitDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEntityDef)
+
+template <typename Io>
+void UnitEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iUnitDef", iUnitDef);
+    io.Object("iUnitDef", iUnitDef);
 }
 
 void UnitEntityDef::OnLoaded()

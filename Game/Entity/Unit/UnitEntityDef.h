@@ -13,4 +13,8 @@ public:
     void Validate(const EntityDef* requestingDef) override;
 
     IUnitDef iUnitDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

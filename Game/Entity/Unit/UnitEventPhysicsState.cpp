@@ -1,35 +1,24 @@
 #include "Game/Entity/Unit/UnitEventPhysicsState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 
-void UnitEventPhysicsState::Read(Archive& archive)
-{
-    archive.ReadFloat("startTime", startTime);
-    archive.ReadFloat("travelTime", travelTime);
-    archive.ReadVector3("startPosition", startPosition);
-    archive.ReadVector3("midPosition", midPosition);
-    archive.ReadVector3("stopPosition", stopPosition);
-    archive.ReadVector3("parentOffset", parentOffset);
-    archive.ReadFloat("distanceFromParent", distanceFromParent);
-    archive.ReadBool("xzTranslationLocked", xzTranslationLocked);
-    archive.ReadBool("isTravelFinished", isTravelFinished);
-    archive.ReadObject("prevBasis", prevBasis);
-    archive.ReadBool("hasDisjoined", hasDisjoined);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitEventPhysicsState)
 
-void UnitEventPhysicsState::Write(Archive& archive)
+template <typename Io>
+void UnitEventPhysicsState::Visit(Io& io)
 {
-    archive.WriteFloat("startTime", startTime);
-    archive.WriteFloat("travelTime", travelTime);
-    archive.WriteVector3("startPosition", startPosition);
-    archive.WriteVector3("midPosition", midPosition);
-    archive.WriteVector3("stopPosition", stopPosition);
-    archive.WriteVector3("parentOffset", parentOffset);
-    archive.WriteFloat("distanceFromParent", distanceFromParent);
-    archive.WriteBool("xzTranslationLocked", xzTranslationLocked);
-    archive.WriteBool("isTravelFinished", isTravelFinished);
-    archive.WriteObject("prevBasis", prevBasis);
-    archive.WriteBool("hasDisjoined", hasDisjoined);
+    io.Float("startTime", startTime);
+    io.Float("travelTime", travelTime);
+    io.Vector3("startPosition", startPosition);
+    io.Vector3("midPosition", midPosition);
+    io.Vector3("stopPosition", stopPosition);
+    io.Vector3("parentOffset", parentOffset);
+    io.Float("distanceFromParent", distanceFromParent);
+    io.Bool("xzTranslationLocked", xzTranslationLocked);
+    io.Bool("isTravelFinished", isTravelFinished);
+    io.Object("prevBasis", prevBasis);
+    io.Bool("hasDisjoined", hasDisjoined);
 }
 
 void UnitEventPhysicsState::GetChecksum(int32_t& checksum) const

@@ -29,4 +29,8 @@ public:
     // The unit's basis as the current tick began.
     Basis prevBasis;
     bool hasDisjoined = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitFootDef.h"
 
-void UnitFootDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "footType", footType);
-    archive.ReadObject("footstepTypeDatas", footstepTypeDatas);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitFootDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitFootDef)
+
+template <typename Io>
+void UnitFootDef::Visit(Io& io)
 {
-    WriteEnum(archive, "footType", footType);
-    archive.WriteObject("footstepTypeDatas", footstepTypeDatas);
+    io.Enum("footType", footType);
+    io.Object("footstepTypeDatas", footstepTypeDatas);
 }

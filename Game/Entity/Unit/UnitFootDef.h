@@ -18,4 +18,8 @@ public:
 
     UnitFootType footType = UnitFootType::Invalid;
     StepTypeDatas footstepTypeDatas;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/Entity/Unit/UnitGroundTypeEffectAlias.h"
 
-void UnitGroundTypeEffectAlias::Read(Archive& archive)
-{
-    archive.ReadString("name", name);
-    archive.ReadField("defaultSoundId", defaultSoundId);
-    archive.ReadObject("soundIdsPerGroundMaterial", soundIdsPerGroundMaterial);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitGroundTypeEffectAlias::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitGroundTypeEffectAlias)
+
+template <typename Io>
+void UnitGroundTypeEffectAlias::Visit(Io& io)
 {
-    archive.WriteString("name", name);
-    archive.WriteField("defaultSoundId", defaultSoundId);
-    archive.WriteObject("soundIdsPerGroundMaterial", soundIdsPerGroundMaterial);
+    io.String("name", name);
+    io.Field("defaultSoundId", defaultSoundId);
+    io.Object("soundIdsPerGroundMaterial", soundIdsPerGroundMaterial);
 }
 
 void UnitGroundTypeEffectAlias::PreloadResources()

@@ -26,4 +26,8 @@ public:
     // When no ground material applies.
     SoundId defaultSoundId;
     SoundsPerGroundMaterial soundIdsPerGroundMaterial;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/Entity/Unit/UnitGroundTypeEffectAliasTable.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/UnitAliasTableMerge.h"
 
-void UnitGroundTypeEffectAliasTable::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "aliasCount", "alias", aliases);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitGroundTypeEffectAliasTable)
 
-void UnitGroundTypeEffectAliasTable::Write(Archive& archive)
+template <typename Io>
+void UnitGroundTypeEffectAliasTable::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "aliasCount", "alias", aliases);
+    io.DynamicList("aliasCount", "alias", aliases);
 }
 
 void UnitGroundTypeEffectAliasTable::Build(const UnitGroundTypeEffectAliasTable& defaultTable,

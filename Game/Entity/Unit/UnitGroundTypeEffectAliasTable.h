@@ -29,4 +29,7 @@ public:
 
 private:
     int32_t version = 0;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,17 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitHeroPanelViewportDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitHeroPanelViewportDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitHeroPanelViewportDef)
 
 template <typename Io>
 void UnitHeroPanelViewportDef::Visit(Io& io)

@@ -17,17 +17,7 @@ Label LabelOf(int32_t value, const char* suffix)
 }
 } // namespace
 
-void UnitHeroScreenDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitHeroScreenDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitHeroScreenDef)
 
 template <typename Io>
 void UnitHeroScreenDef::Visit(Io& io)

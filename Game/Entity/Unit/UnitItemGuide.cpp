@@ -1,21 +1,19 @@
 #include "Game/Entity/Unit/UnitItemGuide.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 
-void UnitItemGuide::Read(Archive& archive)
-{
-    archive.ReadField("guideName", guideName);
-    ReadFixedVector(archive, "itemCount", "item", items, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitItemGuide)
 
-void UnitItemGuide::Write(Archive& archive)
+template <typename Io>
+void UnitItemGuide::Visit(Io& io)
 {
-    archive.WriteField("guideName", guideName);
-    WriteFixedVector(archive, "itemCount", "item", items, true);
+    io.Field("guideName", guideName);
+    io.List("itemCount", "item", items, true);
 }
 
 void UnitItemGuide::ToStrings(DynamicVector<DynamicString>& out) const

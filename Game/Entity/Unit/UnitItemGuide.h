@@ -29,4 +29,8 @@ public:
 
     StringId guideName;
     FixedVector<EntityDefId, kMaxItemCount> items;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

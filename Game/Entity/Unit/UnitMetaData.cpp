@@ -1,40 +1,27 @@
 #include "Game/Entity/Unit/UnitMetaData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/StringHash.h"
 #include "Game/World/WorldMetaEntity.h"
 
-void UnitMetaData::Read(Archive& archive)
-{
-    archive.ReadString("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
-    archive.ReadString("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
-    archive.ReadFloat("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
-    archive.ReadInt("laneIndex", laneIndex);
-    archive.ReadString("scriptLabel", scriptLabel.GetBuffer(), kTextCapacity);
-    archive.ReadString("questLabel", questLabel.GetBuffer(), kTextCapacity);
-    archive.ReadBool("hasQuestLabel", hasQuestLabel);
-    archive.ReadField("effectId", effectId);
-    archive.ReadField("spawnSoundId", spawnSoundId);
-    archive.ReadBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    ReadEnum(archive, "spawnMeshPointId", spawnMeshPointId);
-    archive.ReadBool("visibleDuringDay", visibleDuringDay);
-    archive.ReadBool("visibleDuringNight", visibleDuringNight);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitMetaData)
 
-void UnitMetaData::Write(Archive& archive)
+template <typename Io>
+void UnitMetaData::Visit(Io& io)
 {
-    archive.WriteString("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
-    archive.WriteString("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
-    archive.WriteFloat("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
-    archive.WriteInt("laneIndex", laneIndex);
-    archive.WriteString("scriptLabel", scriptLabel.GetBuffer(), kTextCapacity);
-    archive.WriteString("questLabel", questLabel.GetBuffer(), kTextCapacity);
-    archive.WriteBool("hasQuestLabel", hasQuestLabel);
-    archive.WriteField("effectId", effectId);
-    archive.WriteField("spawnSoundId", spawnSoundId);
-    archive.WriteBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    WriteEnum(archive, "spawnMeshPointId", spawnMeshPointId);
-    archive.WriteBool("visibleDuringDay", visibleDuringDay);
-    archive.WriteBool("visibleDuringNight", visibleDuringNight);
+    io.String("pointGroupName", pointGroupName.GetBuffer(), kTextCapacity);
+    io.String("skinGroupName", skinGroupName.GetBuffer(), kTextCapacity);
+    io.Float("unitSpawnerSkinGroupNameUsePercentage", unitSpawnerSkinGroupNameUsePercentage);
+    io.Int("laneIndex", laneIndex);
+    io.String("scriptLabel", scriptLabel.GetBuffer(), kTextCapacity);
+    io.String("questLabel", questLabel.GetBuffer(), kTextCapacity);
+    io.Bool("hasQuestLabel", hasQuestLabel);
+    io.Field("effectId", effectId);
+    io.Field("spawnSoundId", spawnSoundId);
+    io.Bool("canPlayIfNotDetected", canPlayIfNotDetected);
+    io.Enum("spawnMeshPointId", spawnMeshPointId);
+    io.Bool("visibleDuringDay", visibleDuringDay);
+    io.Bool("visibleDuringNight", visibleDuringNight);
 }
 
 void UnitMetaData::GetChecksum(int32_t& checksum) const

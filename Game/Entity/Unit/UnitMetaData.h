@@ -48,4 +48,8 @@ public:
     MeshPointId spawnMeshPointId = MeshPointId::Invalid;
     bool visibleDuringDay = true;
     bool visibleDuringNight = true;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,17 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitMiniMapPortraitDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitMiniMapPortraitDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitMiniMapPortraitDef)
 
 template <typename Io>
 void UnitMiniMapPortraitDef::Visit(Io& io)

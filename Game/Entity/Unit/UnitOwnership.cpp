@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitOwnership.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -35,14 +36,12 @@ UnitOwnership::UnitOwnership(Entity* thisEntity)
 {
 }
 
-void UnitOwnership::Read(Archive& archive)
-{
-    ownership.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitOwnership)
 
-void UnitOwnership::Write(Archive& archive)
+template <typename Io>
+void UnitOwnership::Visit(Io& io)
 {
-    ownership.Write(archive);
+    io.Inline(ownership);
 }
 
 void UnitOwnership::GetChecksum(int32_t& checksum) const

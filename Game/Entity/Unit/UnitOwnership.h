@@ -65,4 +65,7 @@ public:
 private:
     Entity* thisEntity;
     Ownership ownership;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitPickUp.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -24,18 +25,14 @@ UnitPickUp::UnitPickUp(Entity* thisEntity, const UnitPickUpDef& def)
 {
 }
 
-void UnitPickUp::Read(Archive& archive)
-{
-    archive.ReadInt("pickUpItemIndex", pickUpItemIndex);
-    archive.ReadInt("pickUpItemLevel", pickUpItemLevel);
-    archive.ReadInt("pickUpCount", pickUpCount);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitPickUp)
 
-void UnitPickUp::Write(Archive& archive)
+template <typename Io>
+void UnitPickUp::Visit(Io& io)
 {
-    archive.WriteInt("pickUpItemIndex", pickUpItemIndex);
-    archive.WriteInt("pickUpItemLevel", pickUpItemLevel);
-    archive.WriteInt("pickUpCount", pickUpCount);
+    io.Int("pickUpItemIndex", pickUpItemIndex);
+    io.Int("pickUpItemLevel", pickUpItemLevel);
+    io.Int("pickUpCount", pickUpCount);
 }
 
 void UnitPickUp::GetChecksum(int32_t& checksum) const

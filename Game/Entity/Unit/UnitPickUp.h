@@ -54,4 +54,7 @@ private:
     int32_t pickUpItemIndex = 0;
     int32_t pickUpItemLevel = 0;
     int32_t pickUpCount = 0;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,17 @@
 #include "Game/Entity/Unit/UnitPickUpDef.h"
 
-void UnitPickUpDef::Read(Archive& archive)
-{
-    archive.ReadBool("canBePickedUp", canBePickedUp);
-    if (!canBePickedUp)
-        return;
-    archive.ReadObject("pickUpItemVector", pickUpItemVector);
-    archive.ReadField("pickUpSoundId", pickUpSoundId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitPickUpDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitPickUpDef)
+
+template <typename Io>
+void UnitPickUpDef::Visit(Io& io)
 {
-    archive.WriteBool("canBePickedUp", canBePickedUp);
+    io.Bool("canBePickedUp", canBePickedUp);
     if (!canBePickedUp)
         return;
-    archive.WriteObject("pickUpItemVector", pickUpItemVector);
-    archive.WriteField("pickUpSoundId", pickUpSoundId);
+    io.Object("pickUpItemVector", pickUpItemVector);
+    io.Field("pickUpSoundId", pickUpSoundId);
 }
 
 void UnitPickUpDef::Validate(const EntityDef* requestingDef) const

@@ -22,4 +22,8 @@ public:
     EntityDefIdList pickUpItemVector;
     // Played to the picking player when the item is handed over.
     SoundId pickUpSoundId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

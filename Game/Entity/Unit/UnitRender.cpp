@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitRender.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Box.h"
 #include "Core/Math/Circle.h"
@@ -27,14 +28,12 @@ UnitRender::UnitRender(IUnit& unit_, const UnitRenderDef& def_)
 {
 }
 
-void UnitRender::Read(Archive& archive)
-{
-    archive.ReadFloat("scaleAdjust", scaleAdjust);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitRender)
 
-void UnitRender::Write(Archive& archive)
+template <typename Io>
+void UnitRender::Visit(Io& io)
 {
-    archive.WriteFloat("scaleAdjust", scaleAdjust);
+    io.Float("scaleAdjust", scaleAdjust);
 }
 
 void UnitRender::GetChecksum(int32_t& checksum) const

@@ -112,4 +112,7 @@ private:
     bool isVisibleInMainView = false;
     float scaleAdjust = 1.0f;
     float visualScale = 1.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitRenderBounds.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/LineSegment3.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix44.h"
@@ -15,14 +16,12 @@ UnitRenderBounds::UnitRenderBounds(IUnit& unit, const UnitRenderBoundsDef& def)
 {
 }
 
-void UnitRenderBounds::Read(Archive& archive)
-{
-    archive.ReadFloat("boundingRadiusOverride", boundingRadiusOverride);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitRenderBounds)
 
-void UnitRenderBounds::Write(Archive& archive)
+template <typename Io>
+void UnitRenderBounds::Visit(Io& io)
 {
-    archive.WriteFloat("boundingRadiusOverride", boundingRadiusOverride);
+    io.Float("boundingRadiusOverride", boundingRadiusOverride);
 }
 
 void UnitRenderBounds::GetChecksum(int32_t& checksum) const

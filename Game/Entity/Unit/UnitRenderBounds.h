@@ -44,4 +44,7 @@ private:
     const UnitRenderBoundsDef& def;
     // Below 0: none.
     float boundingRadiusOverride = -1.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitRenderDef.h"
 
-void UnitRenderDef::Read(Archive& archive)
-{
-    archive.ReadObject("visualScaleAdjustRange", visualScaleAdjustRange);
-    archive.ReadBool("isShadowReceiver", isShadowReceiver);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitRenderDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitRenderDef)
+
+template <typename Io>
+void UnitRenderDef::Visit(Io& io)
 {
-    archive.WriteObject("visualScaleAdjustRange", visualScaleAdjustRange);
-    archive.WriteBool("isShadowReceiver", isShadowReceiver);
+    io.Object("visualScaleAdjustRange", visualScaleAdjustRange);
+    io.Bool("isShadowReceiver", isShadowReceiver);
 }

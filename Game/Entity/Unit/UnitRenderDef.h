@@ -15,4 +15,8 @@ public:
     // Equal ends draw nothing from the world's stream.
     FloatRange visualScaleAdjustRange{1.0f, 1.0f};
     bool isShadowReceiver = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,17 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitRudizozovuLinkDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitRudizozovuLinkDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitRudizozovuLinkDef)
 
 template <typename Io>
 void UnitRudizozovuLinkDef::Visit(Io& io)

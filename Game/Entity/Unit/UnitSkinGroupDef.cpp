@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitSkinGroupDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -7,18 +8,14 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/UnitDialog.h"
 
-void UnitSkinGroupDef::Read(Archive& archive)
-{
-    archive.ReadString("groupName", groupName.GetBuffer(), groupName.Capacity());
-    archive.ReadObject("ui", ui);
-    archive.ReadObject("skins", _skins);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkinGroupDef)
 
-void UnitSkinGroupDef::Write(Archive& archive)
+template <typename Io>
+void UnitSkinGroupDef::Visit(Io& io)
 {
-    archive.WriteString("groupName", groupName.GetBuffer(), groupName.Capacity());
-    archive.WriteObject("ui", ui);
-    archive.WriteObject("skins", _skins);
+    io.String("groupName", groupName.GetBuffer(), groupName.Capacity());
+    io.Object("ui", ui);
+    io.Object("skins", _skins);
 }
 
 void UnitSkinGroupDef::Validate(const EntityDef* entityDef) const

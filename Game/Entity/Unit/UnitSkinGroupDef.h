@@ -34,4 +34,8 @@ public:
     UnitSkinGroupUiDef ui;
     // By skin index.
     EntityDefIdList _skins;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,17 +2,7 @@
 
 #include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitSkinGroupUiDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitSkinGroupUiDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkinGroupUiDef)
 
 template <typename Io>
 void UnitSkinGroupUiDef::Visit(Io& io)

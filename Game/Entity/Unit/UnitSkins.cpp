@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitSkins.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
@@ -19,16 +20,13 @@ UnitSkins::UnitSkins(Entity* thisEntity, const UnitSkinsDef& def)
 {
 }
 
-void UnitSkins::Read(Archive& archive)
-{
-    archive.ReadInt("skinGroupIndex", skinGroupIndex);
-    archive.ReadInt("skinIndex", skinIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkins)
 
-void UnitSkins::Write(Archive& archive)
+template <typename Io>
+void UnitSkins::Visit(Io& io)
 {
-    archive.WriteInt("skinGroupIndex", skinGroupIndex);
-    archive.WriteInt("skinIndex", skinIndex);
+    io.Int("skinGroupIndex", skinGroupIndex);
+    io.Int("skinIndex", skinIndex);
 }
 
 void UnitSkins::GetChecksum(int32_t& checksum) const

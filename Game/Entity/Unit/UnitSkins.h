@@ -80,4 +80,7 @@ private:
     const UnitSkinsDef& def;
     int32_t skinGroupIndex = -1;
     int32_t skinIndex = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,18 @@
 #include "Game/Entity/Unit/UnitSkinsDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Skin/ISkin.h"
 #include "Game/Entity/Skin/ISkinDef.h"
 
-void UnitSkinsDef::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "skinGroupCount", "skinGroup", skinGroupDefs);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkinsDef)
 
-void UnitSkinsDef::Write(Archive& archive)
+template <typename Io>
+void UnitSkinsDef::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "skinGroupCount", "skinGroup", skinGroupDefs);
+    io.DynamicList("skinGroupCount", "skinGroup", skinGroupDefs);
 }
 
 void UnitSkinsDef::OnLoaded()

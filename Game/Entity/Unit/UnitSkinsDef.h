@@ -50,4 +50,7 @@ private:
     template <typename Table>
     void BuildEffectAliasTables(int32_t skinIndex, Entity& defaultSkin, Table UnitEffectsDef::*builtTable,
                                 Table UnitEffectsDef::*dataTable, const char* tableName);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

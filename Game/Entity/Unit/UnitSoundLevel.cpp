@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitSoundLevel.h"
 
-void UnitSoundLevel::Read(Archive& archive)
-{
-    archive.ReadField("soundId", soundId);
-    archive.ReadInt("minLevel", minLevel);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitSoundLevel::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSoundLevel)
+
+template <typename Io>
+void UnitSoundLevel::Visit(Io& io)
 {
-    archive.WriteField("soundId", soundId);
-    archive.WriteInt("minLevel", minLevel);
+    io.Field("soundId", soundId);
+    io.Int("minLevel", minLevel);
 }

@@ -15,4 +15,8 @@ public:
 
     SoundId soundId;
     int32_t minLevel = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

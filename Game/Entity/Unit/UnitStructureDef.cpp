@@ -1,19 +1,15 @@
 #include "Game/Entity/Unit/UnitStructureDef.h"
 
-void UnitStructureDef::Read(Archive& archive)
-{
-    archive.ReadBool("isStructure", isStructure);
-    if (!isStructure)
-        return;
-    archive.ReadBool("isLaneInhibitor", isLaneInhibitor);
-    archive.ReadBool("isTower", isTower);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitStructureDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitStructureDef)
+
+template <typename Io>
+void UnitStructureDef::Visit(Io& io)
 {
-    archive.WriteBool("isStructure", isStructure);
+    io.Bool("isStructure", isStructure);
     if (!isStructure)
         return;
-    archive.WriteBool("isLaneInhibitor", isLaneInhibitor);
-    archive.WriteBool("isTower", isTower);
+    io.Bool("isLaneInhibitor", isLaneInhibitor);
+    io.Bool("isTower", isTower);
 }

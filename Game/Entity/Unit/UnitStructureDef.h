@@ -14,4 +14,8 @@ public:
     bool isStructure = false;
     bool isLaneInhibitor = false;
     bool isTower = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -33,17 +33,7 @@ void UnitUserInterfaceDef::MiniMapDef::Visit(Io& io)
         io.Field("deadPortrait", deadPortrait);
 }
 
-void UnitUserInterfaceDef::Read(Archive& archive)
-{
-    FieldReader reader{archive};
-    Visit(reader);
-}
-
-void UnitUserInterfaceDef::Write(Archive& archive)
-{
-    FieldWriter writer{archive};
-    Visit(writer);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitUserInterfaceDef)
 
 template <typename Io>
 void UnitUserInterfaceDef::Visit(Io& io)

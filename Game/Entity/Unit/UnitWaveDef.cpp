@@ -1,17 +1,15 @@
 #include "Game/Entity/Unit/UnitWaveDef.h"
 
-void UnitWaveDef::Read(Archive& archive)
-{
-    archive.ReadBool("isWave", isWave);
-    if (isWave)
-        ReadFixedVector(archive, "unitDefCount", "unitDef", unitDefs, true);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitWaveDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveDef)
+
+template <typename Io>
+void UnitWaveDef::Visit(Io& io)
 {
-    archive.WriteBool("isWave", isWave);
+    io.Bool("isWave", isWave);
     if (isWave)
-        WriteFixedVector(archive, "unitDefCount", "unitDef", unitDefs, true);
+        io.List("unitDefCount", "unitDef", unitDefs, true);
 }
 
 void UnitWaveDef::Validate(const EntityDef* requestingDef) const

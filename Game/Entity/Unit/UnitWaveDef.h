@@ -23,4 +23,8 @@ public:
 
     bool isWave = false;
     FixedVector<UnitWaveUnitDef, kMaxUnitDefCount> unitDefs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

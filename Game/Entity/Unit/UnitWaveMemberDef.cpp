@@ -1,11 +1,11 @@
 #include "Game/Entity/Unit/UnitWaveMemberDef.h"
 
-void UnitWaveMemberDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "waveMemberBehavior", waveMemberBehavior);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitWaveMemberDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveMemberDef)
+
+template <typename Io>
+void UnitWaveMemberDef::Visit(Io& io)
 {
-    WriteEnum(archive, "waveMemberBehavior", waveMemberBehavior);
+    io.Enum("waveMemberBehavior", waveMemberBehavior);
 }

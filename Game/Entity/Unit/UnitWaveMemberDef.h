@@ -12,4 +12,8 @@ public:
     void Write(Archive& archive) override;
 
     UnitWaveMemberBehavior waveMemberBehavior = UnitWaveMemberBehavior::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,22 +1,19 @@
 #include "Game/Entity/Unit/UnitWaveSpawnerDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 
-void UnitWaveSpawnerDef::Read(Archive& archive)
-{
-    archive.ReadBool("isWaveSpawner", isWaveSpawner);
-    if (isWaveSpawner)
-        ReadFixedVector(archive, "waveDefCount", "waveDef", waveDefs, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveSpawnerDef)
 
-void UnitWaveSpawnerDef::Write(Archive& archive)
+template <typename Io>
+void UnitWaveSpawnerDef::Visit(Io& io)
 {
-    archive.WriteBool("isWaveSpawner", isWaveSpawner);
+    io.Bool("isWaveSpawner", isWaveSpawner);
     if (isWaveSpawner)
-        WriteFixedVector(archive, "waveDefCount", "waveDef", waveDefs, true);
+        io.List("waveDefCount", "waveDef", waveDefs, true);
 }
 
 bool UnitWaveSpawnerDef::Validate(const char* defName) const

@@ -23,4 +23,8 @@ public:
 
     bool isWaveSpawner = false;
     FixedVector<UnitWaveSpawnerWaveDef, kMaxWaveDefCount> waveDefs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

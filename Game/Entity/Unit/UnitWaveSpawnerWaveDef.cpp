@@ -1,37 +1,24 @@
 #include "Game/Entity/Unit/UnitWaveSpawnerWaveDef.h"
 
-void UnitWaveSpawnerWaveDef::Read(Archive& archive)
-{
-    archive.ReadField("waveDefId", waveDefId);
-    archive.ReadFloatInRange("initialSpawnTime", initialSpawnTime, -kMaxSeconds, kMaxSeconds);
-    archive.ReadFloatInRange("respawnTime", respawnTime, -kMaxSeconds, kMaxSeconds);
-    archive.ReadInt("startingLevel", startingLevel);
-    archive.ReadInt("maxSpawnCount", maxSpawnCount);
-    archive.ReadBool("canSpawnWhenLaneInhibitorIsActive", canSpawnWhenLaneInhibitorIsActive);
-    archive.ReadBool("canSpawnWhenLaneInhibitorIsInactive", canSpawnWhenLaneInhibitorIsInactive);
-    archive.ReadBool("canSpawnDuringDay", canSpawnDuringDay);
-    archive.ReadBool("canSpawnDuringNight", canSpawnDuringNight);
-    ReadFixedVector(archive, "cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
-    ReadFixedVector(archive, "canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
-    ReadFixedVector(archive, "canOnlySpawnWhenTheseQuestsWonCount", "questType", canOnlySpawnWhenTheseQuestsWon);
-    ReadEnum(archive, "skipSpawnWhenThisQuestWon", skipSpawnWhenThisQuestWon);
-    archive.ReadInt("skipSpawnCount", skipSpawnCount);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitWaveSpawnerWaveDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveSpawnerWaveDef)
+
+template <typename Io>
+void UnitWaveSpawnerWaveDef::Visit(Io& io)
 {
-    archive.WriteField("waveDefId", waveDefId);
-    archive.WriteFloat("initialSpawnTime", initialSpawnTime);
-    archive.WriteFloat("respawnTime", respawnTime);
-    archive.WriteInt("startingLevel", startingLevel);
-    archive.WriteInt("maxSpawnCount", maxSpawnCount);
-    archive.WriteBool("canSpawnWhenLaneInhibitorIsActive", canSpawnWhenLaneInhibitorIsActive);
-    archive.WriteBool("canSpawnWhenLaneInhibitorIsInactive", canSpawnWhenLaneInhibitorIsInactive);
-    archive.WriteBool("canSpawnDuringDay", canSpawnDuringDay);
-    archive.WriteBool("canSpawnDuringNight", canSpawnDuringNight);
-    WriteFixedVector(archive, "cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
-    WriteFixedVector(archive, "canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
-    WriteFixedVector(archive, "canOnlySpawnWhenTheseQuestsWonCount", "questType", canOnlySpawnWhenTheseQuestsWon);
-    WriteEnum(archive, "skipSpawnWhenThisQuestWon", skipSpawnWhenThisQuestWon);
-    archive.WriteInt("skipSpawnCount", skipSpawnCount);
+    io.Field("waveDefId", waveDefId);
+    io.Float("initialSpawnTime", initialSpawnTime, -kMaxSeconds, kMaxSeconds);
+    io.Float("respawnTime", respawnTime, -kMaxSeconds, kMaxSeconds);
+    io.Int("startingLevel", startingLevel);
+    io.Int("maxSpawnCount", maxSpawnCount);
+    io.Bool("canSpawnWhenLaneInhibitorIsActive", canSpawnWhenLaneInhibitorIsActive);
+    io.Bool("canSpawnWhenLaneInhibitorIsInactive", canSpawnWhenLaneInhibitorIsInactive);
+    io.Bool("canSpawnDuringDay", canSpawnDuringDay);
+    io.Bool("canSpawnDuringNight", canSpawnDuringNight);
+    io.List("cannotSpawnWhenTheseQuestsActiveCount", "questType", cannotSpawnWhenTheseQuestsActive);
+    io.List("canOnlySpawnWhenTheseQuestsActiveCount", "questType", canOnlySpawnWhenTheseQuestsActive);
+    io.List("canOnlySpawnWhenTheseQuestsWonCount", "questType", canOnlySpawnWhenTheseQuestsWon);
+    io.Enum("skipSpawnWhenThisQuestWon", skipSpawnWhenThisQuestWon);
+    io.Int("skipSpawnCount", skipSpawnCount);
 }

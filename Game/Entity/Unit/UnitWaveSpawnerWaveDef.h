@@ -42,4 +42,8 @@ public:
     QuestType skipSpawnWhenThisQuestWon = QuestType::Invalid;
     // How many due times the won quest suppresses.
     int32_t skipSpawnCount = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

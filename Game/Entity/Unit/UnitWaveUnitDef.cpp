@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitWaveUnitDef.h"
 
-void UnitWaveUnitDef::Read(Archive& archive)
-{
-    archive.ReadField("defaultUnitDefId", defaultUnitDefId);
-    archive.ReadVector2("offset", offset);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitWaveUnitDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveUnitDef)
+
+template <typename Io>
+void UnitWaveUnitDef::Visit(Io& io)
 {
-    archive.WriteField("defaultUnitDefId", defaultUnitDefId);
-    archive.WriteVector2("offset", offset);
+    io.Field("defaultUnitDefId", defaultUnitDefId);
+    io.Vector2("offset", offset);
 }

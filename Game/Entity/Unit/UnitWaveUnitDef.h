@@ -15,4 +15,8 @@ public:
     EntityDefId defaultUnitDefId;
     // Relative to the wave in its own frame: x sideways, y forward (the world's third axis).
     Vector2 offset;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Action/AddBonusDamageAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void AddBonusDamageAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "damageValue", damageValue);
-    archive.ReadBool("addDamageBeforeCriticalStrike", addDamageBeforeCriticalStrike);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AddBonusDamageAtomic)
 
-void AddBonusDamageAtomic::Write(Archive& archive)
+template <typename Io>
+void AddBonusDamageAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "damageValue", damageValue);
-    archive.WriteBool("addDamageBeforeCriticalStrike", addDamageBeforeCriticalStrike);
+    io.Enum("damageValue", damageValue);
+    io.Bool("addDamageBeforeCriticalStrike", addDamageBeforeCriticalStrike);
 }
 
 WorldActionResult AddBonusDamageAtomic::Execute(const WorldActionParams& params)

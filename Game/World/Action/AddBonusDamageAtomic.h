@@ -15,4 +15,8 @@ public:
 
     WorldActionValueType damageValue = static_cast<WorldActionValueType>(0);
     bool addDamageBeforeCriticalStrike = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/ChangeAbilityAmplifiedLevelAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -7,18 +8,14 @@
 #include "Game/World/Action/WorldActionMathOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeAbilityAmplifiedLevelAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("changedAbility", changedAbility);
-    ReadEnum(archive, "amplifiedLevelValue", amplifiedLevelValue);
-    archive.ReadInt("amplifiedUseIndex", amplifiedUseIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAbilityAmplifiedLevelAtomic)
 
-void ChangeAbilityAmplifiedLevelAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeAbilityAmplifiedLevelAtomic::Visit(Io& io)
 {
-    archive.WriteObject("changedAbility", changedAbility);
-    WriteEnum(archive, "amplifiedLevelValue", amplifiedLevelValue);
-    archive.WriteInt("amplifiedUseIndex", amplifiedUseIndex);
+    io.Object("changedAbility", changedAbility);
+    io.Enum("amplifiedLevelValue", amplifiedLevelValue);
+    io.Int("amplifiedUseIndex", amplifiedUseIndex);
 }
 
 WorldActionResult ChangeAbilityAmplifiedLevelAtomic::Execute(const WorldActionParams& params)

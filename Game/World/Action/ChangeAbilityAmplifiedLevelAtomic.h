@@ -21,4 +21,8 @@ public:
     WorldActionValueType amplifiedLevelValue = WorldActionValueType::Invalid;
     // 0, 1 or 2; another index changes nothing.
     int32_t amplifiedUseIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

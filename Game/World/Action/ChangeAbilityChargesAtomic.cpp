@@ -1,5 +1,6 @@
 #include "Game/World/Action/ChangeAbilityChargesAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -7,16 +8,13 @@
 #include "Game/World/Action/WorldActionMathOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeAbilityChargesAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("ability", ability);
-    operations.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAbilityChargesAtomic)
 
-void ChangeAbilityChargesAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeAbilityChargesAtomic::Visit(Io& io)
 {
-    archive.WriteObject("ability", ability);
-    operations.Write(archive);
+    io.Object("ability", ability);
+    io.Inline(operations);
 }
 
 WorldActionResult ChangeAbilityChargesAtomic::Execute(const WorldActionParams& params)

@@ -17,4 +17,8 @@ public:
 
     WorldActionAbilities ability;
     WorldActionMathOperationList operations;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

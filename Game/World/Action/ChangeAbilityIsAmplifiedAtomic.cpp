@@ -1,5 +1,6 @@
 #include "Game/World/Action/ChangeAbilityIsAmplifiedAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -7,18 +8,14 @@
 #include "Game/World/Action/WorldActionMathOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeAbilityIsAmplifiedAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("changedAbility", changedAbility);
-    archive.ReadBool("isAmplified", isAmplified);
-    archive.ReadInt("amplifiedUseIndex", amplifiedUseIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAbilityIsAmplifiedAtomic)
 
-void ChangeAbilityIsAmplifiedAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeAbilityIsAmplifiedAtomic::Visit(Io& io)
 {
-    archive.WriteObject("changedAbility", changedAbility);
-    archive.WriteBool("isAmplified", isAmplified);
-    archive.WriteInt("amplifiedUseIndex", amplifiedUseIndex);
+    io.Object("changedAbility", changedAbility);
+    io.Bool("isAmplified", isAmplified);
+    io.Int("amplifiedUseIndex", amplifiedUseIndex);
 }
 
 WorldActionResult ChangeAbilityIsAmplifiedAtomic::Execute(const WorldActionParams& params)

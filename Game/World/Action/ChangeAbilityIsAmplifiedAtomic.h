@@ -20,4 +20,8 @@ public:
     bool isAmplified = false;
     // 0, 1 or 2; another index changes nothing.
     int32_t amplifiedUseIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/ChangeAbilityRemainingCooldownAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -7,20 +8,15 @@
 #include "Game/World/Action/WorldActionMathOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeAbilityRemainingCooldownAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("changedAbility", changedAbility);
-    archive.ReadBool("changeActiveNotPassiveCooldown", changeActiveNotPassiveCooldown);
-    ReadEnum(archive, "changeType", changeType);
-    ReadEnum(archive, "reductionValue", reductionValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAbilityRemainingCooldownAtomic)
 
-void ChangeAbilityRemainingCooldownAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeAbilityRemainingCooldownAtomic::Visit(Io& io)
 {
-    archive.WriteObject("changedAbility", changedAbility);
-    archive.WriteBool("changeActiveNotPassiveCooldown", changeActiveNotPassiveCooldown);
-    WriteEnum(archive, "changeType", changeType);
-    WriteEnum(archive, "reductionValue", reductionValue);
+    io.Object("changedAbility", changedAbility);
+    io.Bool("changeActiveNotPassiveCooldown", changeActiveNotPassiveCooldown);
+    io.Enum("changeType", changeType);
+    io.Enum("reductionValue", reductionValue);
 }
 
 WorldActionResult ChangeAbilityRemainingCooldownAtomic::Execute(const WorldActionParams& params)

@@ -20,4 +20,8 @@ public:
     bool changeActiveNotPassiveCooldown = true;
     AbilityCooldownReductionType changeType = AbilityCooldownReductionType::Invalid;
     WorldActionValueType reductionValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

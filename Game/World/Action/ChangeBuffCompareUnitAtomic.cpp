@@ -1,17 +1,16 @@
 #include "Game/World/Action/ChangeBuffCompareUnitAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffCompareUnitAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actor", actor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffCompareUnitAtomic)
 
-void ChangeBuffCompareUnitAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffCompareUnitAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actor", actor);
+    io.Enum("actor", actor);
 }
 
 WorldActionResult ChangeBuffCompareUnitAtomic::Execute(const WorldActionParams& params)

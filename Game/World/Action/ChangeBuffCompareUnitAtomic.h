@@ -19,4 +19,8 @@ public:
 protected:
     // An actor other than Null that names no unit changes nothing.
     void ChangeCompareUnit(const WorldActionParams& params, Entity* buff) const;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

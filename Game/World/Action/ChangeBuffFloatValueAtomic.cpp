@@ -1,15 +1,14 @@
 #include "Game/World/Action/ChangeBuffFloatValueAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffFloatValueAtomic::Read(Archive& archive)
-{
-    change.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffFloatValueAtomic)
 
-void ChangeBuffFloatValueAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffFloatValueAtomic::Visit(Io& io)
 {
-    change.Write(archive);
+    io.Inline(change);
 }
 
 WorldActionResult ChangeBuffFloatValueAtomic::Execute(const WorldActionParams& params)

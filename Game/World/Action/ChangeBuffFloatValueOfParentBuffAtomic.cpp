@@ -1,17 +1,16 @@
 #include "Game/World/Action/ChangeBuffFloatValueOfParentBuffAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffFloatValueOfParentBuffAtomic::Read(Archive& archive)
-{
-    change.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffFloatValueOfParentBuffAtomic)
 
-void ChangeBuffFloatValueOfParentBuffAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffFloatValueOfParentBuffAtomic::Visit(Io& io)
 {
-    change.Write(archive);
+    io.Inline(change);
 }
 
 WorldActionResult ChangeBuffFloatValueOfParentBuffAtomic::Execute(const WorldActionParams& params)

@@ -14,4 +14,8 @@ public:
     WorldActionResult Execute(const WorldActionParams& params) override;
 
     BuffFloatValueChange change;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,16 @@
 #include "Game/World/Action/ChangeBuffFloatValuesOfChildBuffsAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/SelectChildBuffs.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffFloatValuesOfChildBuffsAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "childBuffType", childBuffType);
-    change.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffFloatValuesOfChildBuffsAtomic)
 
-void ChangeBuffFloatValuesOfChildBuffsAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffFloatValuesOfChildBuffsAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "childBuffType", childBuffType);
-    change.Write(archive);
+    io.Enum("childBuffType", childBuffType);
+    io.Inline(change);
 }
 
 WorldActionResult ChangeBuffFloatValuesOfChildBuffsAtomic::Execute(const WorldActionParams& params)

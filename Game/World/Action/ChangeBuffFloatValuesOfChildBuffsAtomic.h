@@ -15,4 +15,8 @@ public:
 
     WorldActionChildBuffType childBuffType = WorldActionChildBuffType::Invalid;
     BuffFloatValueChange change;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

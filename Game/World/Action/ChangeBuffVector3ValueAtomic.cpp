@@ -1,17 +1,16 @@
 #include "Game/World/Action/ChangeBuffVector3ValueAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffVector3ValueAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "newVector3Value", newVector3Value);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffVector3ValueAtomic)
 
-void ChangeBuffVector3ValueAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffVector3ValueAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "newVector3Value", newVector3Value);
+    io.Enum("newVector3Value", newVector3Value);
 }
 
 WorldActionResult ChangeBuffVector3ValueAtomic::Execute(const WorldActionParams& params)

@@ -13,4 +13,8 @@ public:
     WorldActionResult Execute(const WorldActionParams& params) override;
 
     WorldActionVector3ValueType newVector3Value = WorldActionVector3ValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

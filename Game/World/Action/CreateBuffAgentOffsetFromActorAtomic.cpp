@@ -1,5 +1,6 @@
 #include "Game/World/Action/CreateBuffAgentOffsetFromActorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -11,22 +12,16 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 
-void CreateBuffAgentOffsetFromActorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actor", actor);
-    ReadEnum(archive, "buffAgentOverrideRadiusValue", buffAgentOverrideRadiusValue);
-    archive.ReadField("buff", buff);
-    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
-    archive.ReadVector2("offsetInEntitySpace", offsetInEntitySpace);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateBuffAgentOffsetFromActorAtomic)
 
-void CreateBuffAgentOffsetFromActorAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateBuffAgentOffsetFromActorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actor", actor);
-    WriteEnum(archive, "buffAgentOverrideRadiusValue", buffAgentOverrideRadiusValue);
-    archive.WriteField("buff", buff);
-    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
-    archive.WriteVector2("offsetInEntitySpace", offsetInEntitySpace);
+    io.Enum("actor", actor);
+    io.Enum("buffAgentOverrideRadiusValue", buffAgentOverrideRadiusValue);
+    io.Field("buff", buff);
+    io.Bool("copyParentBuffValues", copyParentBuffValues);
+    io.Vector2("offsetInEntitySpace", offsetInEntitySpace);
 }
 
 void CreateBuffAgentOffsetFromActorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)

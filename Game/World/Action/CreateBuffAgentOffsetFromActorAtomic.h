@@ -26,4 +26,8 @@ public:
     EntityDefId buff;
     bool copyParentBuffValues = false;
     Vector2 offsetInEntitySpace;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/CreateEntitiesOffsetFromActorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -24,22 +25,16 @@ bool IsClearOf(const WorldActionTargetList& created, const Vector3& point, float
 }
 } // namespace
 
-void CreateEntitiesOffsetFromActorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actor", actor);
-    archive.ReadVector2("minOffsetInEntitySpace", minOffsetInEntitySpace);
-    archive.ReadVector2("maxOffsetInEntitySpace", maxOffsetInEntitySpace);
-    archive.ReadFloat("minInterEntitySpacing", minInterEntitySpacing);
-    unit.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateEntitiesOffsetFromActorAtomic)
 
-void CreateEntitiesOffsetFromActorAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateEntitiesOffsetFromActorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actor", actor);
-    archive.WriteVector2("minOffsetInEntitySpace", minOffsetInEntitySpace);
-    archive.WriteVector2("maxOffsetInEntitySpace", maxOffsetInEntitySpace);
-    archive.WriteFloat("minInterEntitySpacing", minInterEntitySpacing);
-    unit.Write(archive);
+    io.Enum("actor", actor);
+    io.Vector2("minOffsetInEntitySpace", minOffsetInEntitySpace);
+    io.Vector2("maxOffsetInEntitySpace", maxOffsetInEntitySpace);
+    io.Float("minInterEntitySpacing", minInterEntitySpacing);
+    io.Inline(unit);
 }
 
 void CreateEntitiesOffsetFromActorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)

@@ -31,4 +31,8 @@ public:
     Vector2 maxOffsetInEntitySpace;
     float minInterEntitySpacing = 0.0f;
     CreatedUnitFields unit;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/CreatedUnitFields.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -9,34 +10,22 @@
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Entities/CreateUnitParams.h"
 
-void CreatedUnitFields::Read(Archive& archive)
-{
-    archive.ReadField("unitTypeToCreate", unitTypeToCreate);
-    ReadEnum(archive, "unitOwnerActor", unitOwnerActor);
-    archive.ReadBool("useActionLevelAsUnitLevel", useActionLevelAsUnitLevel);
-    ReadEnum(archive, "unitCountValue", unitCountValue);
-    ReadEnum(archive, "spawnOrientationForwardValue", spawnOrientationForwardValue);
-    ReadEnum(archive, "unitLifetimeValue", unitLifetimeValue);
-    archive.ReadField("buffOnCreatedUnit", buffOnCreatedUnit);
-    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
-    ReadEnum(archive, "createdUnitLinkType", createdUnitLinkType);
-    ReadEnum(archive, "skinGroupInheritanceActor", skinGroupInheritanceActor);
-    ReadEnum(archive, "creationCallbackActor", creationCallbackActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreatedUnitFields)
 
-void CreatedUnitFields::Write(Archive& archive)
+template <typename Io>
+void CreatedUnitFields::Visit(Io& io)
 {
-    archive.WriteField("unitTypeToCreate", unitTypeToCreate);
-    WriteEnum(archive, "unitOwnerActor", unitOwnerActor);
-    archive.WriteBool("useActionLevelAsUnitLevel", useActionLevelAsUnitLevel);
-    WriteEnum(archive, "unitCountValue", unitCountValue);
-    WriteEnum(archive, "spawnOrientationForwardValue", spawnOrientationForwardValue);
-    WriteEnum(archive, "unitLifetimeValue", unitLifetimeValue);
-    archive.WriteField("buffOnCreatedUnit", buffOnCreatedUnit);
-    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
-    WriteEnum(archive, "createdUnitLinkType", createdUnitLinkType);
-    WriteEnum(archive, "skinGroupInheritanceActor", skinGroupInheritanceActor);
-    WriteEnum(archive, "creationCallbackActor", creationCallbackActor);
+    io.Field("unitTypeToCreate", unitTypeToCreate);
+    io.Enum("unitOwnerActor", unitOwnerActor);
+    io.Bool("useActionLevelAsUnitLevel", useActionLevelAsUnitLevel);
+    io.Enum("unitCountValue", unitCountValue);
+    io.Enum("spawnOrientationForwardValue", spawnOrientationForwardValue);
+    io.Enum("unitLifetimeValue", unitLifetimeValue);
+    io.Field("buffOnCreatedUnit", buffOnCreatedUnit);
+    io.Bool("copyParentBuffValues", copyParentBuffValues);
+    io.Enum("createdUnitLinkType", createdUnitLinkType);
+    io.Enum("skinGroupInheritanceActor", skinGroupInheritanceActor);
+    io.Enum("creationCallbackActor", creationCallbackActor);
 }
 
 CreateUnitParams CreatedUnitFields::MakeParams(const WorldActionParams& params, const Vector3& point,

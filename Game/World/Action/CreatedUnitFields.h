@@ -56,4 +56,8 @@ public:
     WorldActionCreatedEntityLinkType createdUnitLinkType = WorldActionCreatedEntityLinkType::Invalid;
     WorldActionActor skinGroupInheritanceActor = WorldActionActor::Invalid;
     WorldActionActor creationCallbackActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

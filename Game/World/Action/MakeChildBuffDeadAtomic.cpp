@@ -1,18 +1,17 @@
 #include "Game/World/Action/MakeChildBuffDeadAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/SelectChildBuffs.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void MakeChildBuffDeadAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "childBuffType", childBuffType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MakeChildBuffDeadAtomic)
 
-void MakeChildBuffDeadAtomic::Write(Archive& archive)
+template <typename Io>
+void MakeChildBuffDeadAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "childBuffType", childBuffType);
+    io.Enum("childBuffType", childBuffType);
 }
 
 WorldActionResult MakeChildBuffDeadAtomic::Execute(const WorldActionParams& params)

@@ -13,4 +13,8 @@ public:
     WorldActionResult Execute(const WorldActionParams& params) override;
 
     WorldActionChildBuffType childBuffType = WorldActionChildBuffType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/PlayBuffEffectAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/PlayPointEffectParams.h"
@@ -21,26 +22,18 @@ Ownership BuffOwnership(const IBuff& buff)
 }
 }
 
-void PlayBuffEffectAtomic::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "effectDataCount", "effectData", effectData, true);
-    ReadEnum(archive, "spawnPoint", spawnPoint);
-    archive.ReadBool("hasDestinationActor", hasDestinationActor);
-    if (!hasDestinationActor)
-        return;
-    ReadEnum(archive, "destinationActor", destinationActor);
-    ReadEnum(archive, "destinationPoint", destinationPoint);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayBuffEffectAtomic)
 
-void PlayBuffEffectAtomic::Write(Archive& archive)
+template <typename Io>
+void PlayBuffEffectAtomic::Visit(Io& io)
 {
-    WriteFixedVector(archive, "effectDataCount", "effectData", effectData, true);
-    WriteEnum(archive, "spawnPoint", spawnPoint);
-    archive.WriteBool("hasDestinationActor", hasDestinationActor);
+    io.List("effectDataCount", "effectData", effectData, true);
+    io.Enum("spawnPoint", spawnPoint);
+    io.Bool("hasDestinationActor", hasDestinationActor);
     if (!hasDestinationActor)
         return;
-    WriteEnum(archive, "destinationActor", destinationActor);
-    WriteEnum(archive, "destinationPoint", destinationPoint);
+    io.Enum("destinationActor", destinationActor);
+    io.Enum("destinationPoint", destinationPoint);
 }
 
 WorldActionResult PlayBuffEffectAtomic::Execute(const WorldActionParams& params)

@@ -26,4 +26,8 @@ public:
     bool hasDestinationActor = false;
     WorldActionActor destinationActor = WorldActionActor::Invalid;
     UnitMeshPointGroupId destinationPoint = UnitMeshPointGroupId::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

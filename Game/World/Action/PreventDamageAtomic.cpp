@@ -1,5 +1,6 @@
 #include "Game/World/Action/PreventDamageAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/BuffActionTriggerEvent.h"
 #include "Game/Entity/Buff/IBuff.h"
@@ -7,16 +8,13 @@
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void PreventDamageAtomic::Read(Archive& archive)
-{
-    archive.ReadInt("buffFloatValueIndexReducedByDamagePrevented", buffFloatValueIndexReducedByDamagePrevented);
-    ReadEnum(archive, "damagePreventedValue", damagePreventedValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PreventDamageAtomic)
 
-void PreventDamageAtomic::Write(Archive& archive)
+template <typename Io>
+void PreventDamageAtomic::Visit(Io& io)
 {
-    archive.WriteInt("buffFloatValueIndexReducedByDamagePrevented", buffFloatValueIndexReducedByDamagePrevented);
-    WriteEnum(archive, "damagePreventedValue", damagePreventedValue);
+    io.Int("buffFloatValueIndexReducedByDamagePrevented", buffFloatValueIndexReducedByDamagePrevented);
+    io.Enum("damagePreventedValue", damagePreventedValue);
 }
 
 WorldActionResult PreventDamageAtomic::Execute(const WorldActionParams& params)

@@ -20,4 +20,8 @@ public:
 
     int32_t buffFloatValueIndexReducedByDamagePrevented = -1;
     WorldActionValueType damagePreventedValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,44 +1,29 @@
 #include "Game/World/Action/ProjectileEffectSet.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/PlayProjectileEffectParams.h"
 
-void ProjectileEffectSet::Read(Archive& archive)
-{
-    archive.ReadBool("isSkinned", isSkinned);
-    if (isSkinned)
-    {
-        archive.ReadBool("useAmplifiedLevel", useAmplifiedLevel);
-        archive.ReadField("spawnEffectAliasId", spawnEffectAliasId);
-        archive.ReadField("travelEffectAliasId", travelEffectAliasId);
-        archive.ReadField("hitEffectAliasId", hitEffectAliasId);
-        return;
-    }
-    archive.ReadField("spawnEffectId", spawnEffectId);
-    archive.ReadField("spawnSoundId", spawnSoundId);
-    archive.ReadField("travelEffectId", travelEffectId);
-    archive.ReadField("travelSoundId", travelSoundId);
-    archive.ReadField("hitEffectId", hitEffectId);
-    archive.ReadField("hitSoundId", hitSoundId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ProjectileEffectSet)
 
-void ProjectileEffectSet::Write(Archive& archive)
+template <typename Io>
+void ProjectileEffectSet::Visit(Io& io)
 {
-    archive.WriteBool("isSkinned", isSkinned);
+    io.Bool("isSkinned", isSkinned);
     if (isSkinned)
     {
-        archive.WriteBool("useAmplifiedLevel", useAmplifiedLevel);
-        archive.WriteField("spawnEffectAliasId", spawnEffectAliasId);
-        archive.WriteField("travelEffectAliasId", travelEffectAliasId);
-        archive.WriteField("hitEffectAliasId", hitEffectAliasId);
+        io.Bool("useAmplifiedLevel", useAmplifiedLevel);
+        io.Field("spawnEffectAliasId", spawnEffectAliasId);
+        io.Field("travelEffectAliasId", travelEffectAliasId);
+        io.Field("hitEffectAliasId", hitEffectAliasId);
         return;
     }
-    archive.WriteField("spawnEffectId", spawnEffectId);
-    archive.WriteField("spawnSoundId", spawnSoundId);
-    archive.WriteField("travelEffectId", travelEffectId);
-    archive.WriteField("travelSoundId", travelSoundId);
-    archive.WriteField("hitEffectId", hitEffectId);
-    archive.WriteField("hitSoundId", hitSoundId);
+    io.Field("spawnEffectId", spawnEffectId);
+    io.Field("spawnSoundId", spawnSoundId);
+    io.Field("travelEffectId", travelEffectId);
+    io.Field("travelSoundId", travelSoundId);
+    io.Field("hitEffectId", hitEffectId);
+    io.Field("hitSoundId", hitSoundId);
 }
 
 void ProjectileEffectSet::Fill(PlayProjectileEffectParams& played) const

@@ -37,4 +37,8 @@ public:
     mutable SoundId travelSoundId;
     EffectId hitEffectId;
     mutable SoundId hitSoundId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,19 @@
 #include "Game/World/Action/SendTriggerToWorldScriptAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
-void SendTriggerToWorldScriptAtomic::Read(Archive& archive)
-{
-    archive.ReadString("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
-    ReadEnum(archive, "triggerValue", triggerValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SendTriggerToWorldScriptAtomic)
 
-void SendTriggerToWorldScriptAtomic::Write(Archive& archive)
+template <typename Io>
+void SendTriggerToWorldScriptAtomic::Visit(Io& io)
 {
-    archive.WriteString("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
-    WriteEnum(archive, "triggerValue", triggerValue);
+    io.String("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
+    io.Enum("triggerValue", triggerValue);
 }
 
 WorldActionResult SendTriggerToWorldScriptAtomic::Execute(const WorldActionParams& params)

@@ -18,4 +18,8 @@ public:
 
     FixedString<kMaxLabelLength + 1> triggerLabel;
     WorldActionValueType triggerValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

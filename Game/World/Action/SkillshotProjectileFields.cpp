@@ -1,5 +1,6 @@
 #include "Game/World/Action/SkillshotProjectileFields.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -10,48 +11,29 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void SkillshotProjectileFields::Read(Archive& archive)
-{
-    archive.ReadField("projectile", projectile);
-    ReadEnum(archive, "projectileSpawnOrientationForwardValue", projectileSpawnOrientationForwardValue);
-    ReadEnum(archive, "boundsType", boundsType);
-    if (boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius)
-    {
-        ReadEnum(archive, "projectileBoundingRadiusValue", projectileBoundingRadiusValue);
-    }
-    else if (boundsType == WorldActionCreatedEntityBoundsType::BoundingBox)
-    {
-        ReadEnum(archive, "halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
-        ReadEnum(archive, "halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
-    }
-    else
-    {
-        ASSERT_AS(boundsType == WorldActionCreatedEntityBoundsType::EntityDefined, "false");
-    }
-    archive.ReadField("buffOnProjectile", buffOnProjectile);
-    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SkillshotProjectileFields)
 
-void SkillshotProjectileFields::Write(Archive& archive)
+template <typename Io>
+void SkillshotProjectileFields::Visit(Io& io)
 {
-    archive.WriteField("projectile", projectile);
-    WriteEnum(archive, "projectileSpawnOrientationForwardValue", projectileSpawnOrientationForwardValue);
-    WriteEnum(archive, "boundsType", boundsType);
+    io.Field("projectile", projectile);
+    io.Enum("projectileSpawnOrientationForwardValue", projectileSpawnOrientationForwardValue);
+    io.Enum("boundsType", boundsType);
     if (boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius)
     {
-        WriteEnum(archive, "projectileBoundingRadiusValue", projectileBoundingRadiusValue);
+        io.Enum("projectileBoundingRadiusValue", projectileBoundingRadiusValue);
     }
     else if (boundsType == WorldActionCreatedEntityBoundsType::BoundingBox)
     {
-        WriteEnum(archive, "halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
-        WriteEnum(archive, "halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
+        io.Enum("halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
+        io.Enum("halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
     }
     else
     {
         ASSERT_AS(boundsType == WorldActionCreatedEntityBoundsType::EntityDefined, "false");
     }
-    archive.WriteField("buffOnProjectile", buffOnProjectile);
-    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
+    io.Field("buffOnProjectile", buffOnProjectile);
+    io.Bool("copyParentBuffValues", copyParentBuffValues);
 }
 
 bool SkillshotProjectileFields::Launch(const WorldActionParams& params, const Vector3& spawnPoint,

@@ -47,4 +47,8 @@ public:
     WorldActionValueType halfBoundingBoxLengthValue = WorldActionValueType::Invalid;
     EntityDefId buffOnProjectile;
     bool copyParentBuffValues = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

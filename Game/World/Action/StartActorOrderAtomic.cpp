@@ -1,5 +1,6 @@
 #include "Game/World/Action/StartActorOrderAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
@@ -25,52 +26,31 @@ const Vector3& ActorPositionOf(const Entity& unit)
 }
 }
 
-void StartActorOrderAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "orderType", orderType);
-    archive.ReadBool("isQueued", isQueued);
-    archive.ReadBool("shouldAddInFront", shouldAddInFront);
-    archive.ReadBool("stopOrderWhenBuffRemoved", stopOrderWhenBuffRemoved);
-    ReadEnum(archive, "orderSourceTypeToBuildAs", orderSourceTypeToBuildAs);
-    ReadEnum(archive, "orderSourceActor", orderSourceActor);
-    if (HasTargetActor(orderType))
-    {
-        ReadEnum(archive, "orderTargetActor", orderTargetActor);
-        archive.ReadBool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
-    }
-    else if (orderType == StartActorOrderType::MoveTowardsWorldActionVector3)
-        ReadEnum(archive, "orderTargetPosition", orderTargetPosition);
-    else if (orderType == StartActorOrderType::MoveInRandomDirections)
-    {
-        ReadEnum(archive, "leashRangeValue", leashRangeValue);
-        ReadEnum(archive, "newDirectionIntervalValue", newDirectionIntervalValue);
-    }
-    else if (orderType == StartActorOrderType::AttemptUseAbility)
-        archive.ReadObject("abilityToUse", abilityToUse);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(StartActorOrderAtomic)
 
-void StartActorOrderAtomic::Write(Archive& archive)
+template <typename Io>
+void StartActorOrderAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "orderType", orderType);
-    archive.WriteBool("isQueued", isQueued);
-    archive.WriteBool("shouldAddInFront", shouldAddInFront);
-    archive.WriteBool("stopOrderWhenBuffRemoved", stopOrderWhenBuffRemoved);
-    WriteEnum(archive, "orderSourceTypeToBuildAs", orderSourceTypeToBuildAs);
-    WriteEnum(archive, "orderSourceActor", orderSourceActor);
+    io.Enum("orderType", orderType);
+    io.Bool("isQueued", isQueued);
+    io.Bool("shouldAddInFront", shouldAddInFront);
+    io.Bool("stopOrderWhenBuffRemoved", stopOrderWhenBuffRemoved);
+    io.Enum("orderSourceTypeToBuildAs", orderSourceTypeToBuildAs);
+    io.Enum("orderSourceActor", orderSourceActor);
     if (HasTargetActor(orderType))
     {
-        WriteEnum(archive, "orderTargetActor", orderTargetActor);
-        archive.WriteBool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
+        io.Enum("orderTargetActor", orderTargetActor);
+        io.Bool("canMoveToUndetectedTargets", canMoveToUndetectedTargets);
     }
     else if (orderType == StartActorOrderType::MoveTowardsWorldActionVector3)
-        WriteEnum(archive, "orderTargetPosition", orderTargetPosition);
+        io.Enum("orderTargetPosition", orderTargetPosition);
     else if (orderType == StartActorOrderType::MoveInRandomDirections)
     {
-        WriteEnum(archive, "leashRangeValue", leashRangeValue);
-        WriteEnum(archive, "newDirectionIntervalValue", newDirectionIntervalValue);
+        io.Enum("leashRangeValue", leashRangeValue);
+        io.Enum("newDirectionIntervalValue", newDirectionIntervalValue);
     }
     else if (orderType == StartActorOrderType::AttemptUseAbility)
-        archive.WriteObject("abilityToUse", abilityToUse);
+        io.Object("abilityToUse", abilityToUse);
 }
 
 WorldActionResult StartActorOrderAtomic::Execute(const WorldActionParams& params)

@@ -43,4 +43,7 @@ private:
     // Fills order for unit by the order type; false when no order is to be given.
     bool FillOrder(const WorldActionParams& params, Entity& unit, OrderParams& order) const;
     bool FillUseAbility(const WorldActionParams& params, Entity& unit, OrderParams& order) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,17 @@
 #include "Game/World/Action/SwapSourceAbilityAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void SwapSourceAbilityAtomic::Read(Archive& archive)
-{
-    archive.ReadBool("isSwappedToSecondaryAbility", isSwappedToSecondaryAbility);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SwapSourceAbilityAtomic)
 
-void SwapSourceAbilityAtomic::Write(Archive& archive)
+template <typename Io>
+void SwapSourceAbilityAtomic::Visit(Io& io)
 {
-    archive.WriteBool("isSwappedToSecondaryAbility", isSwappedToSecondaryAbility);
+    io.Bool("isSwappedToSecondaryAbility", isSwappedToSecondaryAbility);
 }
 
 WorldActionResult SwapSourceAbilityAtomic::Execute(const WorldActionParams& params)

@@ -13,4 +13,8 @@ public:
     WorldActionResult Execute(const WorldActionParams& params) override;
 
     bool isSwappedToSecondaryAbility = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

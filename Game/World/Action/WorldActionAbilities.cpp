@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionAbilities.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
@@ -98,22 +99,16 @@ void WorldActionAbilities::Resolve(const WorldActionParams& params, EntityList& 
     }
 }
 
-void WorldActionAbilities::Read(Archive& archive)
-{
-    ReadEnum(archive, "abilityType", abilityType);
-    if (HasActor(abilityType))
-        ReadEnum(archive, "actorWithAbilities", actorWithAbilities);
-    if (abilityType == WorldActionAbilitiesType::SpecialAbilityAtIndex)
-        archive.ReadInt("abilityIndex", abilityIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionAbilities)
 
-void WorldActionAbilities::Write(Archive& archive)
+template <typename Io>
+void WorldActionAbilities::Visit(Io& io)
 {
-    WriteEnum(archive, "abilityType", abilityType);
+    io.Enum("abilityType", abilityType);
     if (HasActor(abilityType))
-        WriteEnum(archive, "actorWithAbilities", actorWithAbilities);
+        io.Enum("actorWithAbilities", actorWithAbilities);
     if (abilityType == WorldActionAbilitiesType::SpecialAbilityAtIndex)
-        archive.WriteInt("abilityIndex", abilityIndex);
+        io.Int("abilityIndex", abilityIndex);
 }
 
 bool WorldActionAbilities::operator==(const WorldActionAbilities& rhs) const

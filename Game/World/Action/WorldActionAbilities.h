@@ -31,4 +31,8 @@ public:
     WorldActionAbilitiesType abilityType = WorldActionAbilitiesType::Invalid;
     WorldActionActor actorWithAbilities = WorldActionActor::Invalid;
     int32_t abilityIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

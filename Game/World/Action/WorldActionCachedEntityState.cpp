@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionCachedEntityState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -207,38 +208,24 @@ float WorldActionCachedEntityState::GetCurrentResourcePoints(AbilityResourceType
     return state != nullptr ? state->currentPoints : 0.0f;
 }
 
-void WorldActionCachedEntityState::Read(Archive& archive)
-{
-    archive.ReadInt("unitExperienceLevel", unitExperienceLevel);
-    archive.ReadFloat("totalMaxHitPoints", totalMaxHitPoints);
-    archive.ReadFloat("bonusMaxHitPoints", bonusMaxHitPoints);
-    archive.ReadFloat("currentHitPoints", currentHitPoints);
-    ReadFixedArray(archive, "abilityResourceStateCount", "resourceState", resourceStates);
-    archive.ReadFloat("totalAttackPower", totalAttackPower);
-    archive.ReadFloat("bonusAttackPower", bonusAttackPower);
-    archive.ReadFloat("totalSpecialPower", totalSpecialPower);
-    archive.ReadFloat("bonusSpecialPower", bonusSpecialPower);
-    archive.ReadFloat("totalPhysicalArmor", totalPhysicalArmor);
-    archive.ReadFloat("bonusPhysicalArmor", bonusPhysicalArmor);
-    archive.ReadFloat("totalMagicArmor", totalMagicArmor);
-    archive.ReadFloat("bonusMagicArmor", bonusMagicArmor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionCachedEntityState)
 
-void WorldActionCachedEntityState::Write(Archive& archive)
+template <typename Io>
+void WorldActionCachedEntityState::Visit(Io& io)
 {
-    archive.WriteInt("unitExperienceLevel", unitExperienceLevel);
-    archive.WriteFloat("totalMaxHitPoints", totalMaxHitPoints);
-    archive.WriteFloat("bonusMaxHitPoints", bonusMaxHitPoints);
-    archive.WriteFloat("currentHitPoints", currentHitPoints);
-    WriteFixedArray(archive, "abilityResourceStateCount", "resourceState", resourceStates);
-    archive.WriteFloat("totalAttackPower", totalAttackPower);
-    archive.WriteFloat("bonusAttackPower", bonusAttackPower);
-    archive.WriteFloat("totalSpecialPower", totalSpecialPower);
-    archive.WriteFloat("bonusSpecialPower", bonusSpecialPower);
-    archive.WriteFloat("totalPhysicalArmor", totalPhysicalArmor);
-    archive.WriteFloat("bonusPhysicalArmor", bonusPhysicalArmor);
-    archive.WriteFloat("totalMagicArmor", totalMagicArmor);
-    archive.WriteFloat("bonusMagicArmor", bonusMagicArmor);
+    io.Int("unitExperienceLevel", unitExperienceLevel);
+    io.Float("totalMaxHitPoints", totalMaxHitPoints);
+    io.Float("bonusMaxHitPoints", bonusMaxHitPoints);
+    io.Float("currentHitPoints", currentHitPoints);
+    io.Array("abilityResourceStateCount", "resourceState", resourceStates);
+    io.Float("totalAttackPower", totalAttackPower);
+    io.Float("bonusAttackPower", bonusAttackPower);
+    io.Float("totalSpecialPower", totalSpecialPower);
+    io.Float("bonusSpecialPower", bonusSpecialPower);
+    io.Float("totalPhysicalArmor", totalPhysicalArmor);
+    io.Float("bonusPhysicalArmor", bonusPhysicalArmor);
+    io.Float("totalMagicArmor", totalMagicArmor);
+    io.Float("bonusMagicArmor", bonusMagicArmor);
 }
 
 void WorldActionCachedEntityState::GetChecksum(int32_t& checksum) const

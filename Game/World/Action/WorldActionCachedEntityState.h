@@ -78,4 +78,7 @@ public:
 
 private:
     const WorldActionCachedResourceState* FindResourceState(AbilityResourceType type) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,16 @@
 #include "Game/World/Action/WorldActionCachedResourceState.h"
 
-void WorldActionCachedResourceState::Read(Archive& archive)
-{
-    ReadEnum(archive, "type", type);
-    archive.ReadFloat("totalMaxPoints", totalMaxPoints);
-    archive.ReadFloat("bonusMaxPoints", bonusMaxPoints);
-    archive.ReadFloat("currentPoints", currentPoints);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionCachedResourceState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionCachedResourceState)
+
+template <typename Io>
+void WorldActionCachedResourceState::Visit(Io& io)
 {
-    WriteEnum(archive, "type", type);
-    archive.WriteFloat("totalMaxPoints", totalMaxPoints);
-    archive.WriteFloat("bonusMaxPoints", bonusMaxPoints);
-    archive.WriteFloat("currentPoints", currentPoints);
+    io.Enum("type", type);
+    io.Float("totalMaxPoints", totalMaxPoints);
+    io.Float("bonusMaxPoints", bonusMaxPoints);
+    io.Float("currentPoints", currentPoints);
 }
 
 void WorldActionCachedResourceState::GetChecksum(int32_t& checksum) const

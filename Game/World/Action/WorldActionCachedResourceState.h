@@ -21,4 +21,8 @@ public:
     float totalMaxPoints = 0.0f;
     float bonusMaxPoints = 0.0f;
     float currentPoints = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/World/Action/WorldActionConstrainedEntityOperator.h"
 
-void WorldActionConstrainedEntityOperator::Read(Archive& archive)
-{
-    constraint.Read(archive);
-    entityOperator.Read(archive);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionConstrainedEntityOperator::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionConstrainedEntityOperator)
+
+template <typename Io>
+void WorldActionConstrainedEntityOperator::Visit(Io& io)
 {
-    constraint.Write(archive);
-    entityOperator.Write(archive);
+    io.Inline(constraint);
+    io.Inline(entityOperator);
 }
 
 bool WorldActionConstrainedEntityOperator::operator==(const WorldActionConstrainedEntityOperator& rhs) const

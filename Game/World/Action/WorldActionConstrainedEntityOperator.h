@@ -17,4 +17,8 @@ public:
 
     WorldActionConstraint constraint;
     WorldActionEntityOperator entityOperator;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Action/WorldActionEffectData.h"
 
-void WorldActionEffectData::Read(Archive& archive)
-{
-    effect.Read(archive);
-    archive.ReadBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    ReadEnum(archive, "visibility", visibility);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionEffectData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionEffectData)
+
+template <typename Io>
+void WorldActionEffectData::Visit(Io& io)
 {
-    effect.Write(archive);
-    archive.WriteBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    WriteEnum(archive, "visibility", visibility);
+    io.Inline(effect);
+    io.Bool("canPlayIfNotDetected", canPlayIfNotDetected);
+    io.Enum("visibility", visibility);
 }
 
 void WorldActionEffectData::GetChecksum(int32_t& checksum) const

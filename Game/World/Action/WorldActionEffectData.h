@@ -19,4 +19,8 @@ public:
     WorldActionNamedEffect effect;
     bool canPlayIfNotDetected = false;
     WorldActionEffectVisibility visibility = WorldActionEffectVisibility::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

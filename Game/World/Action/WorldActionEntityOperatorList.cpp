@@ -1,16 +1,15 @@
 #include "Game/World/Action/WorldActionEntityOperatorList.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 
-void WorldActionEntityOperatorList::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "entityOperatorCount", "entityOperator", entries, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionEntityOperatorList)
 
-void WorldActionEntityOperatorList::Write(Archive& archive)
+template <typename Io>
+void WorldActionEntityOperatorList::Visit(Io& io)
 {
-    WriteFixedVector(archive, "entityOperatorCount", "entityOperator", entries, true);
+    io.List("entityOperatorCount", "entityOperator", entries, true);
 }
 
 bool WorldActionEntityOperatorList::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,

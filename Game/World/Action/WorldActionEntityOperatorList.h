@@ -42,4 +42,8 @@ public:
     void ValidateTravelTime(WorldActionTravelTimeSource source, const EntityDef& def) const;
 
     FixedVector<WorldActionConstrainedEntityOperator, kMaxCount> entries;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

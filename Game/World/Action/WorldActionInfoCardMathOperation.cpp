@@ -1,15 +1,14 @@
 #include "Game/World/Action/WorldActionInfoCardMathOperation.h"
 
-void WorldActionInfoCardMathOperation::Read(Archive& archive)
-{
-    ReadEnum(archive, "operatorType", operatorType);
-    ReadEnum(archive, "operandValue", operandValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionInfoCardMathOperation::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionInfoCardMathOperation)
+
+template <typename Io>
+void WorldActionInfoCardMathOperation::Visit(Io& io)
 {
-    WriteEnum(archive, "operatorType", operatorType);
-    WriteEnum(archive, "operandValue", operandValue);
+    io.Enum("operatorType", operatorType);
+    io.Enum("operandValue", operandValue);
 }
 
 bool WorldActionInfoCardMathOperation::operator==(const WorldActionInfoCardMathOperation& rhs) const

@@ -16,4 +16,8 @@ public:
 
     WorldActionInfoCardMathOperatorType operatorType = WorldActionInfoCardMathOperatorType::Invalid;
     WorldActionValueType operandValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

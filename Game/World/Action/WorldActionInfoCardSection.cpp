@@ -1,15 +1,13 @@
 #include "Game/World/Action/WorldActionInfoCardSection.h"
 
-void WorldActionInfoCardSection::Read(Archive& archive)
-{
-    archive.ReadField("description", description);
-    archive.ReadInt("sectionVisibleMinimumLevel", sectionVisibleMinimumLevel);
-    ReadDynamicVector(archive, "infoCardValueCount", "infoCardValue", infoCardValues);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionInfoCardSection::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionInfoCardSection)
+
+template <typename Io>
+void WorldActionInfoCardSection::Visit(Io& io)
 {
-    archive.WriteField("description", description);
-    archive.WriteInt("sectionVisibleMinimumLevel", sectionVisibleMinimumLevel);
-    WriteDynamicVector(archive, "infoCardValueCount", "infoCardValue", infoCardValues);
+    io.Field("description", description);
+    io.Int("sectionVisibleMinimumLevel", sectionVisibleMinimumLevel);
+    io.DynamicList("infoCardValueCount", "infoCardValue", infoCardValues);
 }

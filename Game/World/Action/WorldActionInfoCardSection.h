@@ -19,4 +19,8 @@ public:
     StringId description;
     int32_t sectionVisibleMinimumLevel = 0;
     DynamicVector<WorldActionInfoCardValue> infoCardValues;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,23 +1,17 @@
 #include "Game/World/Action/WorldActionInfoCardValue.h"
 
-void WorldActionInfoCardValue::Read(Archive& archive)
-{
-    ReadEnum(archive, "valueType", valueType);
-    ReadDynamicVector(archive, "compoundOperatorCount", "compoundOperator", compoundOperators);
-    ReadEnum(archive, "valueFormat", valueFormat);
-    ReadEnum(archive, "rawRatioFormat", rawRatioFormat);
-    ReadEnum(archive, "calculatedRatioFormat", calculatedRatioFormat);
-    archive.ReadField("label", label);
-    archive.ReadInt("formatVisibleMinimumLevel", formatVisibleMinimumLevel);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldActionInfoCardValue::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionInfoCardValue)
+
+template <typename Io>
+void WorldActionInfoCardValue::Visit(Io& io)
 {
-    WriteEnum(archive, "valueType", valueType);
-    WriteDynamicVector(archive, "compoundOperatorCount", "compoundOperator", compoundOperators);
-    WriteEnum(archive, "valueFormat", valueFormat);
-    WriteEnum(archive, "rawRatioFormat", rawRatioFormat);
-    WriteEnum(archive, "calculatedRatioFormat", calculatedRatioFormat);
-    archive.WriteField("label", label);
-    archive.WriteInt("formatVisibleMinimumLevel", formatVisibleMinimumLevel);
+    io.Enum("valueType", valueType);
+    io.DynamicList("compoundOperatorCount", "compoundOperator", compoundOperators);
+    io.Enum("valueFormat", valueFormat);
+    io.Enum("rawRatioFormat", rawRatioFormat);
+    io.Enum("calculatedRatioFormat", calculatedRatioFormat);
+    io.Field("label", label);
+    io.Int("formatVisibleMinimumLevel", formatVisibleMinimumLevel);
 }

@@ -26,4 +26,8 @@ public:
     FloatFormat calculatedRatioFormat = FloatFormat::Invalid;
     StringId label;
     int32_t formatVisibleMinimumLevel = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

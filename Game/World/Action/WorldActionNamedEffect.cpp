@@ -1,33 +1,24 @@
 #include "Game/World/Action/WorldActionNamedEffect.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/StringHash.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 
-void WorldActionNamedEffect::Read(Archive& archive)
-{
-    archive.ReadBool("isSkinned", isSkinned);
-    if (isSkinned)
-    {
-        archive.ReadBool("useAmplifiedLevel", useAmplifiedLevel);
-        archive.ReadField("effectAliasId", effectAliasId);
-        return;
-    }
-    archive.ReadField("effectId", effectId);
-    archive.ReadField("soundId", soundId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionNamedEffect)
 
-void WorldActionNamedEffect::Write(Archive& archive)
+template <typename Io>
+void WorldActionNamedEffect::Visit(Io& io)
 {
-    archive.WriteBool("isSkinned", isSkinned);
+    io.Bool("isSkinned", isSkinned);
     if (isSkinned)
     {
-        archive.WriteBool("useAmplifiedLevel", useAmplifiedLevel);
-        archive.WriteField("effectAliasId", effectAliasId);
+        io.Bool("useAmplifiedLevel", useAmplifiedLevel);
+        io.Field("effectAliasId", effectAliasId);
         return;
     }
-    archive.WriteField("effectId", effectId);
-    archive.WriteField("soundId", soundId);
+    io.Field("effectId", effectId);
+    io.Field("soundId", soundId);
 }
 
 uint32_t WorldActionNamedEffect::ChecksumTerm() const

@@ -35,4 +35,8 @@ public:
     EffectId effectId;
     // Caches its definition as it is looked up.
     mutable SoundId soundId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionTargetSort.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Utility/Output.h"
@@ -111,18 +112,14 @@ void WorldActionTargetSort::Sort(const Entity* explicitUnit, const WorldActionPa
     }
 }
 
-void WorldActionTargetSort::Read(Archive& archive)
-{
-    ReadEnum(archive, "sortType", sortType);
-    if (sortType == WorldActionTargetSortType::ClosestToActor)
-        ReadEnum(archive, "contextActor", contextActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionTargetSort)
 
-void WorldActionTargetSort::Write(Archive& archive)
+template <typename Io>
+void WorldActionTargetSort::Visit(Io& io)
 {
-    WriteEnum(archive, "sortType", sortType);
+    io.Enum("sortType", sortType);
     if (sortType == WorldActionTargetSortType::ClosestToActor)
-        WriteEnum(archive, "contextActor", contextActor);
+        io.Enum("contextActor", contextActor);
 }
 
 bool WorldActionTargetSort::operator==(const WorldActionTargetSort& rhs) const

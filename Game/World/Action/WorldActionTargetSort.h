@@ -27,4 +27,8 @@ public:
 
     WorldActionTargetSortType sortType = WorldActionTargetSortType::Invalid;
     WorldActionActor contextActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,24 +1,19 @@
 #include "Game/World/Action/WorldActionTravelTime.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void WorldActionTravelTime::Read(Archive& archive)
-{
-    ReadEnum(archive, "travelTimeSource", travelTimeSource);
-    if (travelTimeSource == WorldActionTravelTimeSource::ExplicitTime)
-        ReadEnum(archive, "explicitTravelTimeValue", explicitTravelTimeValue);
-    else if (travelTimeSource == WorldActionTravelTimeSource::SpeedAndDistance)
-        ReadEnum(archive, "travelSpeedValue", travelSpeedValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionTravelTime)
 
-void WorldActionTravelTime::Write(Archive& archive)
+template <typename Io>
+void WorldActionTravelTime::Visit(Io& io)
 {
-    WriteEnum(archive, "travelTimeSource", travelTimeSource);
+    io.Enum("travelTimeSource", travelTimeSource);
     if (travelTimeSource == WorldActionTravelTimeSource::ExplicitTime)
-        WriteEnum(archive, "explicitTravelTimeValue", explicitTravelTimeValue);
+        io.Enum("explicitTravelTimeValue", explicitTravelTimeValue);
     else if (travelTimeSource == WorldActionTravelTimeSource::SpeedAndDistance)
-        WriteEnum(archive, "travelSpeedValue", travelSpeedValue);
+        io.Enum("travelSpeedValue", travelSpeedValue);
 }
 
 float WorldActionTravelTime::Compute(const WorldActionParams& params, float distance) const

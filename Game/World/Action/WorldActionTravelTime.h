@@ -26,4 +26,8 @@ public:
     WorldActionTravelTimeSource travelTimeSource = WorldActionTravelTimeSource::Invalid;
     WorldActionValueType explicitTravelTimeValue = WorldActionValueType::Invalid;
     WorldActionValueType travelSpeedValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

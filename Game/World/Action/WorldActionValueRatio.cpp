@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionValueRatio.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -119,18 +120,14 @@ float WorldActionValueRatio::GetBonus(const WorldActionParams& params, Entity* p
     return ratioValues.values[params.level] * quantity;
 }
 
-void WorldActionValueRatio::Read(Archive& archive)
-{
-    ReadEnum(archive, "ratioType", ratioType);
-    ratioValues.Read(archive);
-    ReadEnum(archive, "ratioActor", ratioActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionValueRatio)
 
-void WorldActionValueRatio::Write(Archive& archive)
+template <typename Io>
+void WorldActionValueRatio::Visit(Io& io)
 {
-    WriteEnum(archive, "ratioType", ratioType);
-    ratioValues.Write(archive);
-    WriteEnum(archive, "ratioActor", ratioActor);
+    io.Enum("ratioType", ratioType);
+    io.Inline(ratioValues);
+    io.Enum("ratioActor", ratioActor);
 }
 
 bool WorldActionValueRatio::operator==(const WorldActionValueRatio& rhs) const

@@ -38,4 +38,7 @@ public:
 
 private:
     float GetQuantity(const WorldActionParams& params, Entity* primary, Entity* secondary) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

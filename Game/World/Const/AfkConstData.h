@@ -25,4 +25,8 @@ public:
     int32_t baseAfkPointAllowance = 0;
     float afkPointAllowanceIncrementTime = 0.0f;
     int32_t maxAfkPointAllowance = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

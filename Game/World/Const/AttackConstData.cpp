@@ -1,19 +1,15 @@
 #include "Game/World/Const/AttackConstData.h"
 
-void AttackConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("baseAttackCriticalDamagePercent", baseAttackCriticalDamagePercent);
-    archive.ReadFloat("minAttackCooldownTime", minAttackCooldownTime);
-    archive.ReadFloat("multiKillTimeThreshold", multiKillTimeThreshold);
-    archive.ReadInt("multiKillMinAlertTriggerAmount", multiKillMinAlertTriggerAmount);
-    archive.ReadInt("killStreakMinAlertTriggerAmount", killStreakMinAlertTriggerAmount);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AttackConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AttackConstData)
+
+template <typename Io>
+void AttackConstData::Visit(Io& io)
 {
-    archive.WriteFloat("baseAttackCriticalDamagePercent", baseAttackCriticalDamagePercent);
-    archive.WriteFloat("minAttackCooldownTime", minAttackCooldownTime);
-    archive.WriteFloat("multiKillTimeThreshold", multiKillTimeThreshold);
-    archive.WriteInt("multiKillMinAlertTriggerAmount", multiKillMinAlertTriggerAmount);
-    archive.WriteInt("killStreakMinAlertTriggerAmount", killStreakMinAlertTriggerAmount);
+    io.Float("baseAttackCriticalDamagePercent", baseAttackCriticalDamagePercent);
+    io.Float("minAttackCooldownTime", minAttackCooldownTime);
+    io.Float("multiKillTimeThreshold", multiKillTimeThreshold);
+    io.Int("multiKillMinAlertTriggerAmount", multiKillMinAlertTriggerAmount);
+    io.Int("killStreakMinAlertTriggerAmount", killStreakMinAlertTriggerAmount);
 }

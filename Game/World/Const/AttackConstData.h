@@ -20,4 +20,8 @@ public:
     float multiKillTimeThreshold = 0.0f;
     int32_t multiKillMinAlertTriggerAmount = 0;
     int32_t killStreakMinAlertTriggerAmount = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Const/BuffConstData.h"
 
-void BuffConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("finishedBuffCleanUpDuration", finishedBuffCleanUpDuration);
-    archive.ReadFloat("maxTenacityHardCap", maxTenacityHardCap);
-    archive.ReadField("creepCampSpawnDisablingBuff", creepCampSpawnDisablingBuff);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void BuffConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffConstData)
+
+template <typename Io>
+void BuffConstData::Visit(Io& io)
 {
-    archive.WriteFloat("finishedBuffCleanUpDuration", finishedBuffCleanUpDuration);
-    archive.WriteFloat("maxTenacityHardCap", maxTenacityHardCap);
-    archive.WriteField("creepCampSpawnDisablingBuff", creepCampSpawnDisablingBuff);
+    io.Float("finishedBuffCleanUpDuration", finishedBuffCleanUpDuration);
+    io.Float("maxTenacityHardCap", maxTenacityHardCap);
+    io.Field("creepCampSpawnDisablingBuff", creepCampSpawnDisablingBuff);
 }
 
 void BuffConstData::ValidateEntityDefIds(const char* requestedBy)

@@ -16,4 +16,8 @@ public:
     float finishedBuffCleanUpDuration = 0.0f;
     float maxTenacityHardCap = 0.0f;
     EntityDefId creepCampSpawnDisablingBuff;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

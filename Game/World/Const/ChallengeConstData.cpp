@@ -1,13 +1,13 @@
 #include "Game/World/Const/ChallengeConstData.h"
 
-void ChallengeConstData::Read(Archive& archive)
-{
-    archive.ReadObject("lastHitChallenge", lastHitChallenge);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ChallengeConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ChallengeConstData)
+
+template <typename Io>
+void ChallengeConstData::Visit(Io& io)
 {
-    archive.WriteObject("lastHitChallenge", lastHitChallenge);
+    io.Object("lastHitChallenge", lastHitChallenge);
 }
 
 void ChallengeConstData::ValidateEntityDefIds(const char* requestedBy)

@@ -13,4 +13,8 @@ public:
     void ValidateEntityDefIds(const char* requestedBy) override;
 
     LastHitChallengeData lastHitChallenge;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

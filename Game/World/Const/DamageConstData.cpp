@@ -1,31 +1,22 @@
 #include "Game/World/Const/DamageConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 
-void DamageConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("hitPointPercentageIncreasePerArmorPoint", hitPointPercentageIncreasePerArmorPoint);
-    archive.ReadFloat("recentlyInCombatTimeThreshold", recentlyInCombatTimeThreshold);
-    archive.ReadFloat("lastUnitToDamageTimeThreshold", lastUnitToDamageTimeThreshold);
-    archive.ReadFloat("lastUnitToDamageRangeThreshold", lastUnitToDamageRangeThreshold);
-    archive.ReadObject("abilityDamageVampLevels", abilityDamageVampLevels);
-    archive.ReadFloat("creepPassiveRegenerationBonus", creepPassiveRegenerationBonus);
-    archive.ReadObject("unitTraitDamageReductionScalars", unitTraitDamageReductionScalars);
-    archive.ReadObject("damageResponsesPerResponder", damageResponsesPerResponder);
-    archive.ReadObject("defenseResponsesPerResponder", defenseResponsesPerResponder);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageConstData)
 
-void DamageConstData::Write(Archive& archive)
+template <typename Io>
+void DamageConstData::Visit(Io& io)
 {
-    archive.WriteFloat("hitPointPercentageIncreasePerArmorPoint", hitPointPercentageIncreasePerArmorPoint);
-    archive.WriteFloat("recentlyInCombatTimeThreshold", recentlyInCombatTimeThreshold);
-    archive.WriteFloat("lastUnitToDamageTimeThreshold", lastUnitToDamageTimeThreshold);
-    archive.WriteFloat("lastUnitToDamageRangeThreshold", lastUnitToDamageRangeThreshold);
-    archive.WriteObject("abilityDamageVampLevels", abilityDamageVampLevels);
-    archive.WriteFloat("creepPassiveRegenerationBonus", creepPassiveRegenerationBonus);
-    archive.WriteObject("unitTraitDamageReductionScalars", unitTraitDamageReductionScalars);
-    archive.WriteObject("damageResponsesPerResponder", damageResponsesPerResponder);
-    archive.WriteObject("defenseResponsesPerResponder", defenseResponsesPerResponder);
+    io.Float("hitPointPercentageIncreasePerArmorPoint", hitPointPercentageIncreasePerArmorPoint);
+    io.Float("recentlyInCombatTimeThreshold", recentlyInCombatTimeThreshold);
+    io.Float("lastUnitToDamageTimeThreshold", lastUnitToDamageTimeThreshold);
+    io.Float("lastUnitToDamageRangeThreshold", lastUnitToDamageRangeThreshold);
+    io.Object("abilityDamageVampLevels", abilityDamageVampLevels);
+    io.Float("creepPassiveRegenerationBonus", creepPassiveRegenerationBonus);
+    io.Object("unitTraitDamageReductionScalars", unitTraitDamageReductionScalars);
+    io.Object("damageResponsesPerResponder", damageResponsesPerResponder);
+    io.Object("defenseResponsesPerResponder", defenseResponsesPerResponder);
 }
 
 float DamageConstData::GetArmorDamageScalar(float armor) const

@@ -40,4 +40,8 @@ public:
     EnumIndexedArray<DamageResponderType, DamageResponseList, kDamageResponderTypeCount> damageResponsesPerResponder;
     EnumIndexedArray<DefenseResponderType, DefenseResponseList, kDefenseResponderTypeCount>
         defenseResponsesPerResponder;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

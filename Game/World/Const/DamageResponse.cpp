@@ -1,27 +1,19 @@
 #include "Game/World/Const/DamageResponse.h"
 
-void DamageResponse::Read(Archive& archive)
-{
-    archive.ReadField("effectId", effectId);
-    archive.ReadField("soundId", soundId);
-    ReadEnum(archive, "spawnPoint", spawnPoint);
-    archive.ReadFloat("chanceToCreateEffect", chanceToCreateEffect);
-    archive.ReadFloat("minHitPointsPercentage", minHitPointsPercentage);
-    archive.ReadFloat("maxHitPointsPercentage", maxHitPointsPercentage);
-    archive.ReadFloat("minDamageAmount", minDamageAmount);
-    archive.ReadFloat("maxDamageAmount", maxDamageAmount);
-    archive.ReadBool("mustBeCriticalDamage", mustBeCriticalDamage);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DamageResponse::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageResponse)
+
+template <typename Io>
+void DamageResponse::Visit(Io& io)
 {
-    archive.WriteField("effectId", effectId);
-    archive.WriteField("soundId", soundId);
-    WriteEnum(archive, "spawnPoint", spawnPoint);
-    archive.WriteFloat("chanceToCreateEffect", chanceToCreateEffect);
-    archive.WriteFloat("minHitPointsPercentage", minHitPointsPercentage);
-    archive.WriteFloat("maxHitPointsPercentage", maxHitPointsPercentage);
-    archive.WriteFloat("minDamageAmount", minDamageAmount);
-    archive.WriteFloat("maxDamageAmount", maxDamageAmount);
-    archive.WriteBool("mustBeCriticalDamage", mustBeCriticalDamage);
+    io.Field("effectId", effectId);
+    io.Field("soundId", soundId);
+    io.Enum("spawnPoint", spawnPoint);
+    io.Float("chanceToCreateEffect", chanceToCreateEffect);
+    io.Float("minHitPointsPercentage", minHitPointsPercentage);
+    io.Float("maxHitPointsPercentage", maxHitPointsPercentage);
+    io.Float("minDamageAmount", minDamageAmount);
+    io.Float("maxDamageAmount", maxDamageAmount);
+    io.Bool("mustBeCriticalDamage", mustBeCriticalDamage);
 }

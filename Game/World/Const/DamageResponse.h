@@ -22,4 +22,8 @@ public:
     float minDamageAmount = 0.0f;
     float maxDamageAmount = 0.0f;
     bool mustBeCriticalDamage = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,11 +1,11 @@
 #include "Game/World/Const/DamageResponseList.h"
 
-void DamageResponseList::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "damageResponseCount", "damageResponse", responses, true);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DamageResponseList::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageResponseList)
+
+template <typename Io>
+void DamageResponseList::Visit(Io& io)
 {
-    WriteFixedVector(archive, "damageResponseCount", "damageResponse", responses, true);
+    io.List("damageResponseCount", "damageResponse", responses, true);
 }

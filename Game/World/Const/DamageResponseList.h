@@ -15,4 +15,8 @@ public:
     void Write(Archive& archive) override;
 
     FixedVector<DamageResponse, kMaxResponseCount> responses;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Const/DayNightConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 
 namespace
@@ -12,16 +13,13 @@ FixedString<64> LabelOf(int32_t state)
 }
 } // namespace
 
-void DayNightConstData::Read(Archive& archive)
-{
-    for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-        archive.ReadObject(LabelOf(state), stateData[state]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DayNightConstData)
 
-void DayNightConstData::Write(Archive& archive)
+template <typename Io>
+void DayNightConstData::Visit(Io& io)
 {
     for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-        archive.WriteObject(LabelOf(state), stateData[state]);
+        io.Object(LabelOf(state), stateData[state]);
 }
 
 void DayNightConstData::Reset()

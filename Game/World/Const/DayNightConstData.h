@@ -18,4 +18,8 @@ public:
     const DayNightStateData* FindStateData(WorldDayNightState state) const;
 
     FixedArray<DayNightStateData, kWorldDayNightStateCount> stateData;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

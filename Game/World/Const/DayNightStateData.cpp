@@ -1,17 +1,14 @@
 #include "Game/World/Const/DayNightStateData.h"
 
-void DayNightStateData::Read(Archive& archive)
-{
-    archive.ReadField("icon", icon);
-    archive.ReadField("gameLengthWindowUnderlay", gameLengthWindowUnderlay);
-    archive.ReadField("name", name);
-    archive.ReadField("desc", desc);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DayNightStateData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DayNightStateData)
+
+template <typename Io>
+void DayNightStateData::Visit(Io& io)
 {
-    archive.WriteField("icon", icon);
-    archive.WriteField("gameLengthWindowUnderlay", gameLengthWindowUnderlay);
-    archive.WriteField("name", name);
-    archive.WriteField("desc", desc);
+    io.Field("icon", icon);
+    io.Field("gameLengthWindowUnderlay", gameLengthWindowUnderlay);
+    io.Field("name", name);
+    io.Field("desc", desc);
 }

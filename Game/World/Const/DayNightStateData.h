@@ -17,4 +17,8 @@ public:
     BrushId gameLengthWindowUnderlay;
     StringId name;
     StringId desc;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/World/Const/DefaultMeshPointGroup.h"
 
-void DefaultMeshPointGroup::Read(Archive& archive)
-{
-    ReadEnum(archive, "groupId", groupId);
-    ReadDynamicVector(archive, "meshPointCount", "meshPoint", meshPoints);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DefaultMeshPointGroup::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DefaultMeshPointGroup)
+
+template <typename Io>
+void DefaultMeshPointGroup::Visit(Io& io)
 {
-    WriteEnum(archive, "groupId", groupId);
-    WriteDynamicVector(archive, "meshPointCount", "meshPoint", meshPoints);
+    io.Enum("groupId", groupId);
+    io.DynamicList("meshPointCount", "meshPoint", meshPoints);
 }

@@ -15,4 +15,8 @@ public:
 
     UnitMeshPointGroupId groupId = UnitMeshPointGroupId::Invalid;
     DynamicVector<MeshPointId> meshPoints;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

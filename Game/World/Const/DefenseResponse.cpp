@@ -1,15 +1,13 @@
 #include "Game/World/Const/DefenseResponse.h"
 
-void DefenseResponse::Read(Archive& archive)
-{
-    archive.ReadField("soundId", soundId);
-    archive.ReadFloat("minDamagePercentage", minDamagePercentage);
-    archive.ReadFloat("maxDamagePercentage", maxDamagePercentage);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DefenseResponse::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DefenseResponse)
+
+template <typename Io>
+void DefenseResponse::Visit(Io& io)
 {
-    archive.WriteField("soundId", soundId);
-    archive.WriteFloat("minDamagePercentage", minDamagePercentage);
-    archive.WriteFloat("maxDamagePercentage", maxDamagePercentage);
+    io.Field("soundId", soundId);
+    io.Float("minDamagePercentage", minDamagePercentage);
+    io.Float("maxDamagePercentage", maxDamagePercentage);
 }

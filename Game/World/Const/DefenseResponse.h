@@ -14,4 +14,8 @@ public:
     SoundId soundId;
     float minDamagePercentage = 0.0f;
     float maxDamagePercentage = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

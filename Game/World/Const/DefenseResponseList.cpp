@@ -1,11 +1,11 @@
 #include "Game/World/Const/DefenseResponseList.h"
 
-void DefenseResponseList::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "defenseResponseCount", "defenseResponse", responses, true);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void DefenseResponseList::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(DefenseResponseList)
+
+template <typename Io>
+void DefenseResponseList::Visit(Io& io)
 {
-    WriteFixedVector(archive, "defenseResponseCount", "defenseResponse", responses, true);
+    io.List("defenseResponseCount", "defenseResponse", responses, true);
 }

@@ -1,19 +1,15 @@
 #include "Game/World/Const/EconomyConstData.h"
 
-void EconomyConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("shopRange", shopRange);
-    archive.ReadFloat("localAssetsRewardRange", localAssetsRewardRange);
-    archive.ReadFloat("heroKillAssistIncomeScalar", heroKillAssistIncomeScalar);
-    archive.ReadFloat("minionKillAssistIncomeScalar", minionKillAssistIncomeScalar);
-    archive.ReadFloat("capturePointAssistIncomeScalar", capturePointAssistIncomeScalar);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void EconomyConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(EconomyConstData)
+
+template <typename Io>
+void EconomyConstData::Visit(Io& io)
 {
-    archive.WriteFloat("shopRange", shopRange);
-    archive.WriteFloat("localAssetsRewardRange", localAssetsRewardRange);
-    archive.WriteFloat("heroKillAssistIncomeScalar", heroKillAssistIncomeScalar);
-    archive.WriteFloat("minionKillAssistIncomeScalar", minionKillAssistIncomeScalar);
-    archive.WriteFloat("capturePointAssistIncomeScalar", capturePointAssistIncomeScalar);
+    io.Float("shopRange", shopRange);
+    io.Float("localAssetsRewardRange", localAssetsRewardRange);
+    io.Float("heroKillAssistIncomeScalar", heroKillAssistIncomeScalar);
+    io.Float("minionKillAssistIncomeScalar", minionKillAssistIncomeScalar);
+    io.Float("capturePointAssistIncomeScalar", capturePointAssistIncomeScalar);
 }

@@ -17,4 +17,8 @@ public:
     float heroKillAssistIncomeScalar = 0.0f;
     float minionKillAssistIncomeScalar = 0.0f;
     float capturePointAssistIncomeScalar = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

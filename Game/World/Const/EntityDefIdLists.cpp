@@ -1,13 +1,12 @@
 #include "Game/World/Const/EntityDefIdLists.h"
 
-void EntityDefIdLists::Read(Archive& archive)
-{
-    archive.ReadObject("normalEntities", normalEntities);
-    archive.ReadObject("devBuildAddedEntities", devBuildAddedEntities);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void EntityDefIdLists::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(EntityDefIdLists)
+
+template <typename Io>
+void EntityDefIdLists::Visit(Io& io)
 {
-    archive.WriteObject("normalEntities", normalEntities);
-    archive.WriteObject("devBuildAddedEntities", devBuildAddedEntities);
+    io.Object("normalEntities", normalEntities);
+    io.Object("devBuildAddedEntities", devBuildAddedEntities);
 }

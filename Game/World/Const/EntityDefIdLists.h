@@ -13,4 +13,8 @@ public:
 
     EntityDefIdList normalEntities;
     EntityDefIdList devBuildAddedEntities;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,29 +1,20 @@
 #include "Game/World/Const/ExperienceConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void ExperienceConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("localExperienceRewardRange", localExperienceRewardRange);
-    archive.ReadFloat("maxLastHeroAffectTime", maxLastHeroAffectTime);
-    ReadFixedArray(archive, "experienceLevelThesholdCount", "experienceLevelTheshold", experienceLevelTheshold);
-    ReadFixedArray(archive, "glyphPointsPerExperienceLevelsCount", "glyphPointsPerExperienceLevel",
-                   glyphPointsPerExperienceLevel);
-    archive.ReadFloat("heroKillScalarOnNextExperienceLevelDelta", heroKillScalarOnNextExperienceLevelDelta);
-    archive.ReadFloat("experienceScalarForLevelDeltaPerLevel", experienceScalarForLevelDeltaPerLevel);
-    archive.ReadFloat("groupExperienceBonusScalar", groupExperienceBonusScalar);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ExperienceConstData)
 
-void ExperienceConstData::Write(Archive& archive)
+template <typename Io>
+void ExperienceConstData::Visit(Io& io)
 {
-    archive.WriteFloat("localExperienceRewardRange", localExperienceRewardRange);
-    archive.WriteFloat("maxLastHeroAffectTime", maxLastHeroAffectTime);
-    WriteFixedArray(archive, "experienceLevelThesholdCount", "experienceLevelTheshold", experienceLevelTheshold);
-    WriteFixedArray(archive, "glyphPointsPerExperienceLevelsCount", "glyphPointsPerExperienceLevel",
-                    glyphPointsPerExperienceLevel);
-    archive.WriteFloat("heroKillScalarOnNextExperienceLevelDelta", heroKillScalarOnNextExperienceLevelDelta);
-    archive.WriteFloat("experienceScalarForLevelDeltaPerLevel", experienceScalarForLevelDeltaPerLevel);
-    archive.WriteFloat("groupExperienceBonusScalar", groupExperienceBonusScalar);
+    io.Float("localExperienceRewardRange", localExperienceRewardRange);
+    io.Float("maxLastHeroAffectTime", maxLastHeroAffectTime);
+    io.Array("experienceLevelThesholdCount", "experienceLevelTheshold", experienceLevelTheshold);
+    io.Array("glyphPointsPerExperienceLevelsCount", "glyphPointsPerExperienceLevel", glyphPointsPerExperienceLevel);
+    io.Float("heroKillScalarOnNextExperienceLevelDelta", heroKillScalarOnNextExperienceLevelDelta);
+    io.Float("experienceScalarForLevelDeltaPerLevel", experienceScalarForLevelDeltaPerLevel);
+    io.Float("groupExperienceBonusScalar", groupExperienceBonusScalar);
 }
 
 int32_t ExperienceConstData::GetGlyphPointsBetweenLevels(int32_t oldLevel, int32_t newLevel) const

@@ -30,4 +30,8 @@ public:
     float heroKillScalarOnNextExperienceLevelDelta = 0.0f;
     float experienceScalarForLevelDeltaPerLevel = 0.0f;
     float groupExperienceBonusScalar = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

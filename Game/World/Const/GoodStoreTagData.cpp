@@ -1,13 +1,12 @@
 #include "Game/World/Const/GoodStoreTagData.h"
 
-void GoodStoreTagData::Read(Archive& archive)
-{
-    archive.ReadField("smallIcon", smallIcon);
-    archive.ReadField("text", text);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void GoodStoreTagData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodStoreTagData)
+
+template <typename Io>
+void GoodStoreTagData::Visit(Io& io)
 {
-    archive.WriteField("smallIcon", smallIcon);
-    archive.WriteField("text", text);
+    io.Field("smallIcon", smallIcon);
+    io.Field("text", text);
 }

@@ -14,4 +14,8 @@ public:
 
     BrushId smallIcon;
     StringId text;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

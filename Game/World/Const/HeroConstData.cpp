@@ -1,55 +1,34 @@
 #include "Game/World/Const/HeroConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void HeroConstData::Read(Archive& archive)
-{
-    archive.ReadInt("startingGlyphPoints", startingGlyphPoints);
-    archive.ReadFloat("assistTimeThreshold", assistTimeThreshold);
-    archive.ReadFloat("deathSummaryHistoryThreshold", deathSummaryHistoryThreshold);
-    archive.ReadInt("dominationAmountThreshold", dominationAmountThreshold);
-    archive.ReadFloat("teamTargetHeroTimeThreshold", teamTargetHeroTimeThreshold);
-    archive.ReadFloat("teamTargetHeroFadeDuration", teamTargetHeroFadeDuration);
-    archive.ReadInt("attributeRatingMax", attributeRatingMax);
-    archive.ReadObject("attributeRatingIcons", attributeRatingIcons);
-    archive.ReadInt("maxHeroesPerLobbyPage", maxHeroesPerLobbyPage);
-    archive.ReadFloat("debugSpecialAbilityDebugTimeScalar", debugSpecialAbilityDebugTimeScalar);
-    archive.ReadFloat("debugAttackAbilityDebugTimeScalar", debugAttackAbilityDebugTimeScalar);
-    archive.ReadField("traitRatingIcon", traitRatingIcon);
-    archive.ReadObject("attackTypeDatas", attackTypeDatas);
-    archive.ReadObject("attackRangeTypeStrings", attackRangeTypeStrings);
-    archive.ReadObject("attackDamageTypeStrings", attackDamageTypeStrings);
-    archive.ReadField("attackTypeDamageRatingText", attackTypeDamageRatingText);
-    archive.ReadObject("strengthTypeDatas", strengthTypeDatas);
-    archive.ReadField("strengthTypeDamageRatingText", strengthTypeDamageRatingText);
-    archive.ReadObject("searchTraitStrings", searchTraitStrings);
-    archive.ReadObject("factionSearchStrings", factionSearchStrings);
-    ReadDynamicVector(archive, "heroCount", "hero", hero);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroConstData)
 
-void HeroConstData::Write(Archive& archive)
+template <typename Io>
+void HeroConstData::Visit(Io& io)
 {
-    archive.WriteInt("startingGlyphPoints", startingGlyphPoints);
-    archive.WriteFloat("assistTimeThreshold", assistTimeThreshold);
-    archive.WriteFloat("deathSummaryHistoryThreshold", deathSummaryHistoryThreshold);
-    archive.WriteInt("dominationAmountThreshold", dominationAmountThreshold);
-    archive.WriteFloat("teamTargetHeroTimeThreshold", teamTargetHeroTimeThreshold);
-    archive.WriteFloat("teamTargetHeroFadeDuration", teamTargetHeroFadeDuration);
-    archive.WriteInt("attributeRatingMax", attributeRatingMax);
-    archive.WriteObject("attributeRatingIcons", attributeRatingIcons);
-    archive.WriteInt("maxHeroesPerLobbyPage", maxHeroesPerLobbyPage);
-    archive.WriteFloat("debugSpecialAbilityDebugTimeScalar", debugSpecialAbilityDebugTimeScalar);
-    archive.WriteFloat("debugAttackAbilityDebugTimeScalar", debugAttackAbilityDebugTimeScalar);
-    archive.WriteField("traitRatingIcon", traitRatingIcon);
-    archive.WriteObject("attackTypeDatas", attackTypeDatas);
-    archive.WriteObject("attackRangeTypeStrings", attackRangeTypeStrings);
-    archive.WriteObject("attackDamageTypeStrings", attackDamageTypeStrings);
-    archive.WriteField("attackTypeDamageRatingText", attackTypeDamageRatingText);
-    archive.WriteObject("strengthTypeDatas", strengthTypeDatas);
-    archive.WriteField("strengthTypeDamageRatingText", strengthTypeDamageRatingText);
-    archive.WriteObject("searchTraitStrings", searchTraitStrings);
-    archive.WriteObject("factionSearchStrings", factionSearchStrings);
-    WriteDynamicVector(archive, "heroCount", "hero", hero);
+    io.Int("startingGlyphPoints", startingGlyphPoints);
+    io.Float("assistTimeThreshold", assistTimeThreshold);
+    io.Float("deathSummaryHistoryThreshold", deathSummaryHistoryThreshold);
+    io.Int("dominationAmountThreshold", dominationAmountThreshold);
+    io.Float("teamTargetHeroTimeThreshold", teamTargetHeroTimeThreshold);
+    io.Float("teamTargetHeroFadeDuration", teamTargetHeroFadeDuration);
+    io.Int("attributeRatingMax", attributeRatingMax);
+    io.Object("attributeRatingIcons", attributeRatingIcons);
+    io.Int("maxHeroesPerLobbyPage", maxHeroesPerLobbyPage);
+    io.Float("debugSpecialAbilityDebugTimeScalar", debugSpecialAbilityDebugTimeScalar);
+    io.Float("debugAttackAbilityDebugTimeScalar", debugAttackAbilityDebugTimeScalar);
+    io.Field("traitRatingIcon", traitRatingIcon);
+    io.Object("attackTypeDatas", attackTypeDatas);
+    io.Object("attackRangeTypeStrings", attackRangeTypeStrings);
+    io.Object("attackDamageTypeStrings", attackDamageTypeStrings);
+    io.Field("attackTypeDamageRatingText", attackTypeDamageRatingText);
+    io.Object("strengthTypeDatas", strengthTypeDatas);
+    io.Field("strengthTypeDamageRatingText", strengthTypeDamageRatingText);
+    io.Object("searchTraitStrings", searchTraitStrings);
+    io.Object("factionSearchStrings", factionSearchStrings);
+    io.DynamicList("heroCount", "hero", hero);
 }
 
 void HeroConstData::ValidateEntityDefIds(const char* requestedBy)

@@ -59,4 +59,8 @@ public:
     EnumIndexedArray<UnitSearchTrait, StringIdList, kUnitSearchTraitCount> searchTraitStrings;
     EnumIndexedArray<UnitFactionType, StringIdList, kUnitFactionTypeCount> factionSearchStrings;
     DynamicVector<HeroEntry> hero;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/World/Const/HeroEntry.h"
 
-void HeroEntry::Read(Archive& archive)
-{
-    archive.ReadField("id", id);
-    archive.ReadBool("isPreRelease", isPreRelease);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void HeroEntry::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroEntry)
+
+template <typename Io>
+void HeroEntry::Visit(Io& io)
 {
-    archive.WriteField("id", id);
-    archive.WriteBool("isPreRelease", isPreRelease);
+    io.Field("id", id);
+    io.Bool("isPreRelease", isPreRelease);
 }

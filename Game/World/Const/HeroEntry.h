@@ -13,4 +13,8 @@ public:
 
     EntityDefId id;
     bool isPreRelease = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

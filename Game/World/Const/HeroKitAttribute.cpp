@@ -1,23 +1,17 @@
 #include "Game/World/Const/HeroKitAttribute.h"
 
-void HeroKitAttribute::Read(Archive& archive)
-{
-    ReadEnum(archive, "type", type);
-    ReadEnum(archive, "barType", barType);
-    archive.ReadFloat("normalPointValue", normalPointValue);
-    archive.ReadFloat("weakPenaltyPointValue", weakPenaltyPointValue);
-    archive.ReadFloat("strongPenaltyPointValue", strongPenaltyPointValue);
-    archive.ReadFloat("lowLevelPlayerPointValue", lowLevelPlayerPointValue);
-    ReadEnum(archive, "infoCardValueFormat", infoCardValueFormat);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void HeroKitAttribute::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroKitAttribute)
+
+template <typename Io>
+void HeroKitAttribute::Visit(Io& io)
 {
-    WriteEnum(archive, "type", type);
-    WriteEnum(archive, "barType", barType);
-    archive.WriteFloat("normalPointValue", normalPointValue);
-    archive.WriteFloat("weakPenaltyPointValue", weakPenaltyPointValue);
-    archive.WriteFloat("strongPenaltyPointValue", strongPenaltyPointValue);
-    archive.WriteFloat("lowLevelPlayerPointValue", lowLevelPlayerPointValue);
-    WriteEnum(archive, "infoCardValueFormat", infoCardValueFormat);
+    io.Enum("type", type);
+    io.Enum("barType", barType);
+    io.Float("normalPointValue", normalPointValue);
+    io.Float("weakPenaltyPointValue", weakPenaltyPointValue);
+    io.Float("strongPenaltyPointValue", strongPenaltyPointValue);
+    io.Float("lowLevelPlayerPointValue", lowLevelPlayerPointValue);
+    io.Enum("infoCardValueFormat", infoCardValueFormat);
 }

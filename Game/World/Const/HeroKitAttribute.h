@@ -21,4 +21,8 @@ public:
     float strongPenaltyPointValue = 0.0f;
     float lowLevelPlayerPointValue = 0.0f;
     FloatFormat infoCardValueFormat = FloatFormat::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/World/Const/HeroKitAttributePipValue.h"
 
-void HeroKitAttributePipValue::Read(Archive& archive)
-{
-    archive.ReadInt("maxPoints", maxPoints);
-    archive.ReadInt("pipValue", pipValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void HeroKitAttributePipValue::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroKitAttributePipValue)
+
+template <typename Io>
+void HeroKitAttributePipValue::Visit(Io& io)
 {
-    archive.WriteInt("maxPoints", maxPoints);
-    archive.WriteInt("pipValue", pipValue);
+    io.Int("maxPoints", maxPoints);
+    io.Int("pipValue", pipValue);
 }

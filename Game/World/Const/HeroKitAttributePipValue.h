@@ -13,4 +13,8 @@ public:
 
     int32_t maxPoints = 0;
     int32_t pipValue = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,31 +1,22 @@
 #include "Game/World/Const/HeroKitsConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void HeroKitsConstData::Read(Archive& archive)
-{
-    archive.ReadInt("accountLevelsPerGearPoint", accountLevelsPerGearPoint);
-    archive.ReadInt("totalMaxGearPoints", totalMaxGearPoints);
-    archive.ReadInt("totalMaxAttributePoints", totalMaxAttributePoints);
-    archive.ReadInt("weakPenaltyPointThreshold", weakPenaltyPointThreshold);
-    archive.ReadInt("strongPenaltyPointThreshold", strongPenaltyPointThreshold);
-    ReadDynamicVector(archive, "attributePipValueCount", "attributePipValue", attributePipValue);
-    archive.ReadInt("totalMaxAttributePipValue", totalMaxAttributePipValue);
-    ReadFixedArray(archive, "attributeCount", "attribute", attribute);
-    ReadDynamicVector(archive, "offlineHeroKitCount", "offlineHeroKit", offlineHeroKit);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroKitsConstData)
 
-void HeroKitsConstData::Write(Archive& archive)
+template <typename Io>
+void HeroKitsConstData::Visit(Io& io)
 {
-    archive.WriteInt("accountLevelsPerGearPoint", accountLevelsPerGearPoint);
-    archive.WriteInt("totalMaxGearPoints", totalMaxGearPoints);
-    archive.WriteInt("totalMaxAttributePoints", totalMaxAttributePoints);
-    archive.WriteInt("weakPenaltyPointThreshold", weakPenaltyPointThreshold);
-    archive.WriteInt("strongPenaltyPointThreshold", strongPenaltyPointThreshold);
-    WriteDynamicVector(archive, "attributePipValueCount", "attributePipValue", attributePipValue);
-    archive.WriteInt("totalMaxAttributePipValue", totalMaxAttributePipValue);
-    WriteFixedArray(archive, "attributeCount", "attribute", attribute);
-    WriteDynamicVector(archive, "offlineHeroKitCount", "offlineHeroKit", offlineHeroKit);
+    io.Int("accountLevelsPerGearPoint", accountLevelsPerGearPoint);
+    io.Int("totalMaxGearPoints", totalMaxGearPoints);
+    io.Int("totalMaxAttributePoints", totalMaxAttributePoints);
+    io.Int("weakPenaltyPointThreshold", weakPenaltyPointThreshold);
+    io.Int("strongPenaltyPointThreshold", strongPenaltyPointThreshold);
+    io.DynamicList("attributePipValueCount", "attributePipValue", attributePipValue);
+    io.Int("totalMaxAttributePipValue", totalMaxAttributePipValue);
+    io.Array("attributeCount", "attribute", attribute);
+    io.DynamicList("offlineHeroKitCount", "offlineHeroKit", offlineHeroKit);
 }
 
 int32_t HeroKitsConstData::FindAttributeIndex(UnitAttributeType type) const

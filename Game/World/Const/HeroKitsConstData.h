@@ -43,4 +43,8 @@ public:
     int32_t totalMaxAttributePipValue = 0;
     FixedArray<HeroKitAttribute, kAttributeCount> attribute;
     DynamicVector<OfflineHeroKit> offlineHeroKit;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,16 @@
 #include "Game/World/Const/HeroTypeData.h"
 
-void HeroTypeData::Read(Archive& archive)
-{
-    archive.ReadField("icon", icon);
-    archive.ReadField("nameString", nameString);
-    ReadEnum(archive, "labelColor", labelColor);
-    archive.ReadField("quickDescString", quickDescString);
-    archive.ReadField("descString", descString);
-    archive.ReadObject("searchTerms", searchTerms);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void HeroTypeData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroTypeData)
+
+template <typename Io>
+void HeroTypeData::Visit(Io& io)
 {
-    archive.WriteField("icon", icon);
-    archive.WriteField("nameString", nameString);
-    WriteEnum(archive, "labelColor", labelColor);
-    archive.WriteField("quickDescString", quickDescString);
-    archive.WriteField("descString", descString);
-    archive.WriteObject("searchTerms", searchTerms);
+    io.Field("icon", icon);
+    io.Field("nameString", nameString);
+    io.Enum("labelColor", labelColor);
+    io.Field("quickDescString", quickDescString);
+    io.Field("descString", descString);
+    io.Object("searchTerms", searchTerms);
 }

@@ -20,4 +20,8 @@ public:
     StringId quickDescString;
     StringId descString;
     StringIdList searchTerms;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

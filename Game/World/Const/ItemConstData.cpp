@@ -1,25 +1,19 @@
 #include "Game/World/Const/ItemConstData.h"
 
-void ItemConstData::Read(Archive& archive)
-{
-    archive.ReadObject("itemTraitGroupStrings", itemTraitGroupStrings);
-    archive.ReadObject("itemTraitStrings", itemTraitStrings);
-    archive.ReadObject("itemSearchTraitStrings", itemSearchTraitStrings);
-    archive.ReadObject("scriptItems", scriptItems);
-    archive.ReadObject("frontEndItems", frontEndItems);
-    archive.ReadObject("orderedBaseGlyphs", orderedBaseGlyphs);
-    archive.ReadObject("scriptEnabledBaseGlyphs", scriptEnabledBaseGlyphs);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ItemConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ItemConstData)
+
+template <typename Io>
+void ItemConstData::Visit(Io& io)
 {
-    archive.WriteObject("itemTraitGroupStrings", itemTraitGroupStrings);
-    archive.WriteObject("itemTraitStrings", itemTraitStrings);
-    archive.WriteObject("itemSearchTraitStrings", itemSearchTraitStrings);
-    archive.WriteObject("scriptItems", scriptItems);
-    archive.WriteObject("frontEndItems", frontEndItems);
-    archive.WriteObject("orderedBaseGlyphs", orderedBaseGlyphs);
-    archive.WriteObject("scriptEnabledBaseGlyphs", scriptEnabledBaseGlyphs);
+    io.Object("itemTraitGroupStrings", itemTraitGroupStrings);
+    io.Object("itemTraitStrings", itemTraitStrings);
+    io.Object("itemSearchTraitStrings", itemSearchTraitStrings);
+    io.Object("scriptItems", scriptItems);
+    io.Object("frontEndItems", frontEndItems);
+    io.Object("orderedBaseGlyphs", orderedBaseGlyphs);
+    io.Object("scriptEnabledBaseGlyphs", scriptEnabledBaseGlyphs);
 }
 
 void ItemConstData::ValidateEntityDefIds(const char* requestedBy)

@@ -34,4 +34,8 @@ public:
     ScriptEntityDefIdLists frontEndItems;
     EntityDefIdList orderedBaseGlyphs;
     ScriptEntityDefIdLists scriptEnabledBaseGlyphs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

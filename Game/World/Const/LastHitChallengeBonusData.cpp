@@ -1,19 +1,15 @@
 #include "Game/World/Const/LastHitChallengeBonusData.h"
 
-void LastHitChallengeBonusData::Read(Archive& archive)
-{
-    ReadEnum(archive, "bonusType", bonusType);
-    archive.ReadField("name", name);
-    archive.ReadInt("basePoints", basePoints);
-    archive.ReadInt("pointsSizeScalar", pointsSizeScalar);
-    archive.ReadFloat("duration", duration);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LastHitChallengeBonusData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeBonusData)
+
+template <typename Io>
+void LastHitChallengeBonusData::Visit(Io& io)
 {
-    WriteEnum(archive, "bonusType", bonusType);
-    archive.WriteField("name", name);
-    archive.WriteInt("basePoints", basePoints);
-    archive.WriteInt("pointsSizeScalar", pointsSizeScalar);
-    archive.WriteFloat("duration", duration);
+    io.Enum("bonusType", bonusType);
+    io.Field("name", name);
+    io.Int("basePoints", basePoints);
+    io.Int("pointsSizeScalar", pointsSizeScalar);
+    io.Float("duration", duration);
 }

@@ -20,4 +20,8 @@ public:
     int32_t pointsSizeScalar = 0;
     // Seconds.
     float duration = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,14 @@
 #include "Game/World/Const/LastHitChallengeData.h"
 
-void LastHitChallengeData::Read(Archive& archive)
-{
-    archive.ReadString("gameModeId", gameModeId.GetBuffer(), WorldGameMode::kIdCapacity);
-    ReadFixedArray(archive, "unitLastHitDataCount", "unitLastHitData", unitLastHitData);
-    ReadFixedArray(archive, "bonusDataCount", "bonusData", bonusData);
-    archive.ReadInt("pointsForFirstBlood", pointsForFirstBlood);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LastHitChallengeData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeData)
+
+template <typename Io>
+void LastHitChallengeData::Visit(Io& io)
 {
-    archive.WriteString("gameModeId", gameModeId.GetBuffer(), WorldGameMode::kIdCapacity);
-    WriteFixedArray(archive, "unitLastHitDataCount", "unitLastHitData", unitLastHitData);
-    WriteFixedArray(archive, "bonusDataCount", "bonusData", bonusData);
-    archive.WriteInt("pointsForFirstBlood", pointsForFirstBlood);
+    io.String("gameModeId", gameModeId.GetBuffer(), WorldGameMode::kIdCapacity);
+    io.Array("unitLastHitDataCount", "unitLastHitData", unitLastHitData);
+    io.Array("bonusDataCount", "bonusData", bonusData);
+    io.Int("pointsForFirstBlood", pointsForFirstBlood);
 }

@@ -23,4 +23,8 @@ public:
     FixedArray<LastHitChallengeUnitData, kUnitCount> unitLastHitData;
     FixedArray<LastHitChallengeBonusData, kBonusCount> bonusData;
     int32_t pointsForFirstBlood = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,14 @@
 #include "Game/World/Const/LastHitChallengeUnitData.h"
 
-void LastHitChallengeUnitData::Read(Archive& archive)
-{
-    archive.ReadField("unitDef", unitDef);
-    archive.ReadField("unitName", unitName);
-    archive.ReadField("statisticIcon", statisticIcon);
-    archive.ReadInt("pointValue", pointValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LastHitChallengeUnitData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeUnitData)
+
+template <typename Io>
+void LastHitChallengeUnitData::Visit(Io& io)
 {
-    archive.WriteField("unitDef", unitDef);
-    archive.WriteField("unitName", unitName);
-    archive.WriteField("statisticIcon", statisticIcon);
-    archive.WriteInt("pointValue", pointValue);
+    io.Field("unitDef", unitDef);
+    io.Field("unitName", unitName);
+    io.Field("statisticIcon", statisticIcon);
+    io.Int("pointValue", pointValue);
 }

@@ -19,4 +19,8 @@ public:
     StringId unitName;
     BrushId statisticIcon;
     int32_t pointValue = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

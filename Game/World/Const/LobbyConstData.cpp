@@ -1,25 +1,18 @@
 #include "Game/World/Const/LobbyConstData.h"
 
-void LobbyConstData::Read(Archive& archive)
-{
-    archive.ReadField("defaultBotPortraitIcon", defaultBotPortraitIcon);
-    archive.ReadFloat("allPickCountdownTime", allPickCountdownTime);
-    archive.ReadField("startAllPickCountdownSoundId", startAllPickCountdownSoundId);
-    archive.ReadFloat("startGameCountdownTime", startGameCountdownTime);
-    archive.ReadField("startGameCountdownSoundId", startGameCountdownSoundId);
-    archive.ReadField("stopStartGameCountdownSoundId", stopStartGameCountdownSoundId);
-    archive.ReadField("heroViewportPedestalId", heroViewportPedestalId);
-    ReadDynamicVector(archive, "validCustomGameWorldGameModeIdCount", "worldGameModeId", worldGameModeId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LobbyConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LobbyConstData)
+
+template <typename Io>
+void LobbyConstData::Visit(Io& io)
 {
-    archive.WriteField("defaultBotPortraitIcon", defaultBotPortraitIcon);
-    archive.WriteFloat("allPickCountdownTime", allPickCountdownTime);
-    archive.WriteField("startAllPickCountdownSoundId", startAllPickCountdownSoundId);
-    archive.WriteFloat("startGameCountdownTime", startGameCountdownTime);
-    archive.WriteField("startGameCountdownSoundId", startGameCountdownSoundId);
-    archive.WriteField("stopStartGameCountdownSoundId", stopStartGameCountdownSoundId);
-    archive.WriteField("heroViewportPedestalId", heroViewportPedestalId);
-    WriteDynamicVector(archive, "validCustomGameWorldGameModeIdCount", "worldGameModeId", worldGameModeId);
+    io.Field("defaultBotPortraitIcon", defaultBotPortraitIcon);
+    io.Float("allPickCountdownTime", allPickCountdownTime);
+    io.Field("startAllPickCountdownSoundId", startAllPickCountdownSoundId);
+    io.Float("startGameCountdownTime", startGameCountdownTime);
+    io.Field("startGameCountdownSoundId", startGameCountdownSoundId);
+    io.Field("stopStartGameCountdownSoundId", stopStartGameCountdownSoundId);
+    io.Field("heroViewportPedestalId", heroViewportPedestalId);
+    io.DynamicList("validCustomGameWorldGameModeIdCount", "worldGameModeId", worldGameModeId);
 }

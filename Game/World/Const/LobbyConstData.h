@@ -27,4 +27,8 @@ public:
     EntityDefId heroViewportPedestalId;
     // GameModeIds, under "validCustomGameWorldGameModeIdCount" and "worldGameModeId".
     DynamicVector<WorldGameMode::Id> worldGameModeId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/World/Const/MainViewNonHeroStatus.h"
 
-void MainViewNonHeroStatus::Read(Archive& archive)
-{
-    archive.ReadSize("captureBarOffset", captureBarOffset);
-    archive.ReadPoint("captureBarSize", captureBarSize);
-    archive.ReadInt("pingIconYOffset", pingIconYOffset);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MainViewNonHeroStatus::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MainViewNonHeroStatus)
+
+template <typename Io>
+void MainViewNonHeroStatus::Visit(Io& io)
 {
-    archive.WriteSize("captureBarOffset", captureBarOffset);
-    archive.WritePoint("captureBarSize", captureBarSize);
-    archive.WriteInt("pingIconYOffset", pingIconYOffset);
+    io.Size("captureBarOffset", captureBarOffset);
+    io.Point("captureBarSize", captureBarSize);
+    io.Int("pingIconYOffset", pingIconYOffset);
 }

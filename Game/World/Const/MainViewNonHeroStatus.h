@@ -18,4 +18,8 @@ public:
     Size captureBarOffset;
     Point captureBarSize;
     int32_t pingIconYOffset = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

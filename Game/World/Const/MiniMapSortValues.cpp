@@ -1,21 +1,17 @@
 #include "Game/World/Const/MiniMapSortValues.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void MiniMapSortValues::Read(Archive& archive)
-{
-    archive.ReadInt("ActivePlayer", ActivePlayer);
-    archive.ReadInt("Friendly", Friendly);
-    archive.ReadInt("Enemy", Enemy);
-    archive.ReadInt("Neutral", Neutral);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MiniMapSortValues)
 
-void MiniMapSortValues::Write(Archive& archive)
+template <typename Io>
+void MiniMapSortValues::Visit(Io& io)
 {
-    archive.WriteInt("ActivePlayer", ActivePlayer);
-    archive.WriteInt("Friendly", Friendly);
-    archive.WriteInt("Enemy", Enemy);
-    archive.WriteInt("Neutral", Neutral);
+    io.Int("ActivePlayer", ActivePlayer);
+    io.Int("Friendly", Friendly);
+    io.Int("Enemy", Enemy);
+    io.Int("Neutral", Neutral);
 }
 
 int32_t MiniMapSortValues::GetValue(int32_t relation) const

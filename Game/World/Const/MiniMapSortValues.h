@@ -20,4 +20,8 @@ public:
     int32_t Friendly = 0;
     int32_t Enemy = 0;
     int32_t Neutral = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,11 +1,11 @@
 #include "Game/World/Const/MusicConstData.h"
 
-void MusicConstData::Read(Archive& archive)
-{
-    archive.ReadField("frontEndMusicId", frontEndMusicId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MusicConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MusicConstData)
+
+template <typename Io>
+void MusicConstData::Visit(Io& io)
 {
-    archive.WriteField("frontEndMusicId", frontEndMusicId);
+    io.Field("frontEndMusicId", frontEndMusicId);
 }

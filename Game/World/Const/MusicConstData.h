@@ -11,4 +11,8 @@ public:
     void Write(Archive& archive) override;
 
     SoundId frontEndMusicId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

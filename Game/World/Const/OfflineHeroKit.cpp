@@ -1,13 +1,12 @@
 #include "Game/World/Const/OfflineHeroKit.h"
 
-void OfflineHeroKit::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "attributePointCount", "attributePoint", attributePoint);
-    ReadDynamicVector(archive, "gearNameCount", "gearName", gearName);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void OfflineHeroKit::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(OfflineHeroKit)
+
+template <typename Io>
+void OfflineHeroKit::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "attributePointCount", "attributePoint", attributePoint);
-    WriteDynamicVector(archive, "gearNameCount", "gearName", gearName);
+    io.DynamicList("attributePointCount", "attributePoint", attributePoint);
+    io.DynamicList("gearNameCount", "gearName", gearName);
 }

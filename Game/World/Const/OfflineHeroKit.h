@@ -18,4 +18,8 @@ public:
 
     DynamicVector<int32_t> attributePoint;
     DynamicVector<GearName> gearName;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

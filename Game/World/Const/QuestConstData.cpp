@@ -1,13 +1,13 @@
 #include "Game/World/Const/QuestConstData.h"
 
-void QuestConstData::Read(Archive& archive)
-{
-    archive.ReadObject("enabledQuests", enabledQuests);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void QuestConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestConstData)
+
+template <typename Io>
+void QuestConstData::Visit(Io& io)
 {
-    archive.WriteObject("enabledQuests", enabledQuests);
+    io.Object("enabledQuests", enabledQuests);
 }
 
 void QuestConstData::ValidateEntityDefIds(const char* requestedBy)

@@ -1,13 +1,12 @@
 #include "Game/World/Const/QuestMiniMapIconPair.h"
 
-void QuestMiniMapIconPair::Read(Archive& archive)
-{
-    archive.ReadField("activeIcon", activeIcon);
-    archive.ReadField("passiveIcon", passiveIcon);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void QuestMiniMapIconPair::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestMiniMapIconPair)
+
+template <typename Io>
+void QuestMiniMapIconPair::Visit(Io& io)
 {
-    archive.WriteField("activeIcon", activeIcon);
-    archive.WriteField("passiveIcon", passiveIcon);
+    io.Field("activeIcon", activeIcon);
+    io.Field("passiveIcon", passiveIcon);
 }

@@ -13,4 +13,8 @@ public:
 
     BrushAnimationId activeIcon;
     BrushAnimationId passiveIcon;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Const/QuestMiniMapIcons.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Time/RealTime.h"
 
-void QuestMiniMapIcons::Read(Archive& archive)
-{
-    archive.ReadObject("primaryIcons", primaryIcons);
-    archive.ReadObject("secondaryIcons", secondaryIcons);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(QuestMiniMapIcons)
 
-void QuestMiniMapIcons::Write(Archive& archive)
+template <typename Io>
+void QuestMiniMapIcons::Visit(Io& io)
 {
-    archive.WriteObject("primaryIcons", primaryIcons);
-    archive.WriteObject("secondaryIcons", secondaryIcons);
+    io.Object("primaryIcons", primaryIcons);
+    io.Object("secondaryIcons", secondaryIcons);
 }
 
 Brush* QuestMiniMapIcons::GetIconFrame(const QuestMiniMapIconPair& pair, bool isActive)

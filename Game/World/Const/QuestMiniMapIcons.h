@@ -20,4 +20,8 @@ public:
 
     QuestMiniMapIconPair primaryIcons;
     QuestMiniMapIconPair secondaryIcons;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,29 +1,20 @@
 #include "Game/World/Const/RenderConstData.h"
 
-void RenderConstData::Read(Archive& archive)
-{
-    archive.ReadColor("clearColor", clearColor);
-    archive.ReadFloat("deathDissolveTime", deathDissolveTime);
-    archive.ReadFloat("scaleRate", scaleRate);
-    archive.ReadFloat("grassHeroMaxAlpha", grassHeroMaxAlpha);
-    archive.ReadFloat("grassAlphaForRevealPosition", grassAlphaForRevealPosition);
-    archive.ReadFloat("grassAlphaForCursorOver", grassAlphaForCursorOver);
-    archive.ReadFloat("grassAlphaLerpStartDistance", grassAlphaLerpStartDistance);
-    archive.ReadFloat("grassRevealPositionOffset", grassRevealPositionOffset);
-    archive.ReadInt("heroStatusOffset", heroStatusOffset);
-    archive.ReadInt("nonHeroStatusOffset", nonHeroStatusOffset);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void RenderConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(RenderConstData)
+
+template <typename Io>
+void RenderConstData::Visit(Io& io)
 {
-    archive.WriteColor("clearColor", clearColor);
-    archive.WriteFloat("deathDissolveTime", deathDissolveTime);
-    archive.WriteFloat("scaleRate", scaleRate);
-    archive.WriteFloat("grassHeroMaxAlpha", grassHeroMaxAlpha);
-    archive.WriteFloat("grassAlphaForRevealPosition", grassAlphaForRevealPosition);
-    archive.WriteFloat("grassAlphaForCursorOver", grassAlphaForCursorOver);
-    archive.WriteFloat("grassAlphaLerpStartDistance", grassAlphaLerpStartDistance);
-    archive.WriteFloat("grassRevealPositionOffset", grassRevealPositionOffset);
-    archive.WriteInt("heroStatusOffset", heroStatusOffset);
-    archive.WriteInt("nonHeroStatusOffset", nonHeroStatusOffset);
+    io.Color("clearColor", clearColor);
+    io.Float("deathDissolveTime", deathDissolveTime);
+    io.Float("scaleRate", scaleRate);
+    io.Float("grassHeroMaxAlpha", grassHeroMaxAlpha);
+    io.Float("grassAlphaForRevealPosition", grassAlphaForRevealPosition);
+    io.Float("grassAlphaForCursorOver", grassAlphaForCursorOver);
+    io.Float("grassAlphaLerpStartDistance", grassAlphaLerpStartDistance);
+    io.Float("grassRevealPositionOffset", grassRevealPositionOffset);
+    io.Int("heroStatusOffset", heroStatusOffset);
+    io.Int("nonHeroStatusOffset", nonHeroStatusOffset);
 }

@@ -26,4 +26,8 @@ public:
     // Pixels the status bars of heroes, and of other units, stand above their overlay anchor.
     int32_t heroStatusOffset = 0;
     int32_t nonHeroStatusOffset = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/World/Const/ResourceBarColorData.h"
 
-void ResourceBarColorData::Read(Archive& archive)
-{
-    archive.ReadColor("remainingColor", remainingColor);
-    archive.ReadColor("laggedColor", laggedColor);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void ResourceBarColorData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(ResourceBarColorData)
+
+template <typename Io>
+void ResourceBarColorData::Visit(Io& io)
 {
-    archive.WriteColor("remainingColor", remainingColor);
-    archive.WriteColor("laggedColor", laggedColor);
+    io.Color("remainingColor", remainingColor);
+    io.Color("laggedColor", laggedColor);
 }

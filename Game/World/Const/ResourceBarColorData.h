@@ -13,4 +13,8 @@ public:
 
     Color remainingColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     Color laggedColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/World/Const/SettingsConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
-void SettingsConstData::Read(Archive& archive)
-{
-    archive.ReadField("defaultLanPlayerName", defaultLanPlayerName);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SettingsConstData)
 
-void SettingsConstData::Write(Archive& archive)
+template <typename Io>
+void SettingsConstData::Visit(Io& io)
 {
-    archive.WriteField("defaultLanPlayerName", defaultLanPlayerName);
+    io.Field("defaultLanPlayerName", defaultLanPlayerName);
 }
 
 void SettingsConstData::OnRead()

@@ -26,4 +26,7 @@ public:
 
 private:
     Setting<SettingString>* localPlayerName = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

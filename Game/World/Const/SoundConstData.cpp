@@ -1,11 +1,11 @@
 #include "Game/World/Const/SoundConstData.h"
 
-void SoundConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("frontEndOverrideVolumeScalar", frontEndOverrideVolumeScalar);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void SoundConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(SoundConstData)
+
+template <typename Io>
+void SoundConstData::Visit(Io& io)
 {
-    archive.WriteFloat("frontEndOverrideVolumeScalar", frontEndOverrideVolumeScalar);
+    io.Float("frontEndOverrideVolumeScalar", frontEndOverrideVolumeScalar);
 }

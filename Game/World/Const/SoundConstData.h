@@ -11,4 +11,8 @@ public:
     void Write(Archive& archive) override;
 
     float frontEndOverrideVolumeScalar = 1.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/World/Const/SteamStatsConstData.h"
 
-void SteamStatsConstData::Read(Archive& archive)
-{
-    archive.ReadString("winStatId", winStatId.GetBuffer(), kStatIdCapacity);
-    archive.ReadString("lossStatId", lossStatId.GetBuffer(), kStatIdCapacity);
-    archive.ReadString("bountyCompletedStatId", bountyCompletedStatId.GetBuffer(), kStatIdCapacity);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void SteamStatsConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(SteamStatsConstData)
+
+template <typename Io>
+void SteamStatsConstData::Visit(Io& io)
 {
-    archive.WriteString("winStatId", winStatId.GetBuffer(), kStatIdCapacity);
-    archive.WriteString("lossStatId", lossStatId.GetBuffer(), kStatIdCapacity);
-    archive.WriteString("bountyCompletedStatId", bountyCompletedStatId.GetBuffer(), kStatIdCapacity);
+    io.String("winStatId", winStatId.GetBuffer(), kStatIdCapacity);
+    io.String("lossStatId", lossStatId.GetBuffer(), kStatIdCapacity);
+    io.String("bountyCompletedStatId", bountyCompletedStatId.GetBuffer(), kStatIdCapacity);
 }

@@ -19,4 +19,8 @@ public:
     StatId winStatId;
     StatId lossStatId;
     StatId bountyCompletedStatId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,25 +1,21 @@
 #include "Game/World/Const/TerrainConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 TerrainConstData::TerrainConstData()
 {
     for (int32_t i = 0; i < groundMaterialColors.Count(); ++i)
         groundMaterialColors[i] = Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-void TerrainConstData::Read(Archive& archive)
-{
-    archive.ReadFloat("fogOfWarBaseAlpha", fogOfWarBaseAlpha);
-    archive.ReadFloat("fogOfWarMainViewAlphaMax", fogOfWarMainViewAlphaMax);
-    archive.ReadFloat("fogOfWarMainViewAlphaScalar", fogOfWarMainViewAlphaScalar);
-    archive.ReadFloat("fogOfWarFadeRate", fogOfWarFadeRate);
-    archive.ReadObject("groundMaterialColors", groundMaterialColors);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TerrainConstData)
 
-void TerrainConstData::Write(Archive& archive)
+template <typename Io>
+void TerrainConstData::Visit(Io& io)
 {
-    archive.WriteFloat("fogOfWarBaseAlpha", fogOfWarBaseAlpha);
-    archive.WriteFloat("fogOfWarMainViewAlphaMax", fogOfWarMainViewAlphaMax);
-    archive.WriteFloat("fogOfWarMainViewAlphaScalar", fogOfWarMainViewAlphaScalar);
-    archive.WriteFloat("fogOfWarFadeRate", fogOfWarFadeRate);
-    archive.WriteObject("groundMaterialColors", groundMaterialColors);
+    io.Float("fogOfWarBaseAlpha", fogOfWarBaseAlpha);
+    io.Float("fogOfWarMainViewAlphaMax", fogOfWarMainViewAlphaMax);
+    io.Float("fogOfWarMainViewAlphaScalar", fogOfWarMainViewAlphaScalar);
+    io.Float("fogOfWarFadeRate", fogOfWarFadeRate);
+    io.Object("groundMaterialColors", groundMaterialColors);
 }

@@ -21,4 +21,8 @@ public:
     float fogOfWarFadeRate = -1.0f;
     // White until read.
     EnumIndexedArray<WorldGroundMaterialType, Color, kWorldGroundMaterialTypeCount> groundMaterialColors;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,11 +1,11 @@
 #include "Game/World/Const/TutorialConstData.h"
 
-void TutorialConstData::Read(Archive& archive)
-{
-    archive.ReadObject("worldGameModeIds", worldGameModeIds);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void TutorialConstData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TutorialConstData)
+
+template <typename Io>
+void TutorialConstData::Visit(Io& io)
 {
-    archive.WriteObject("worldGameModeIds", worldGameModeIds);
+    io.Object("worldGameModeIds", worldGameModeIds);
 }

@@ -13,4 +13,8 @@ public:
     void Write(Archive& archive) override;
 
     EnumIndexedArray<Qor::TutorialType, WorldGameMode::Id, Qor::kTutorialTypeCount> worldGameModeIds;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

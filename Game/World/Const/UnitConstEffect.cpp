@@ -1,17 +1,14 @@
 #include "Game/World/Const/UnitConstEffect.h"
 
-void UnitConstEffect::Read(Archive& archive)
-{
-    archive.ReadField("effectId", effectId);
-    archive.ReadField("soundId", soundId);
-    archive.ReadBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    ReadEnum(archive, "attachPoint", attachPoint);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitConstEffect::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitConstEffect)
+
+template <typename Io>
+void UnitConstEffect::Visit(Io& io)
 {
-    archive.WriteField("effectId", effectId);
-    archive.WriteField("soundId", soundId);
-    archive.WriteBool("canPlayIfNotDetected", canPlayIfNotDetected);
-    WriteEnum(archive, "attachPoint", attachPoint);
+    io.Field("effectId", effectId);
+    io.Field("soundId", soundId);
+    io.Bool("canPlayIfNotDetected", canPlayIfNotDetected);
+    io.Enum("attachPoint", attachPoint);
 }

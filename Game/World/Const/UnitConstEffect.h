@@ -18,4 +18,8 @@ public:
     SoundId soundId;
     bool canPlayIfNotDetected = false;
     MeshPointId attachPoint = MeshPointId::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/World/Const/UnitTraitDamageReduction.h"
 
-void UnitTraitDamageReduction::Read(Archive& archive)
-{
-    ReadEnum(archive, "targetTrait", targetTrait);
-    archive.ReadFloat("damageReductionScalar", damageReductionScalar);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitTraitDamageReduction::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitTraitDamageReduction)
+
+template <typename Io>
+void UnitTraitDamageReduction::Visit(Io& io)
 {
-    WriteEnum(archive, "targetTrait", targetTrait);
-    archive.WriteFloat("damageReductionScalar", damageReductionScalar);
+    io.Enum("targetTrait", targetTrait);
+    io.Float("damageReductionScalar", damageReductionScalar);
 }

@@ -13,4 +13,8 @@ public:
 
     UnitTrait targetTrait = UnitTrait::Invalid;
     float damageReductionScalar = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,17 @@
 #include "Game/World/Const/VoiceChatIcons.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Time/RealTime.h"
 #include "Game/WorldClient/WorldClientVoiceChat.h"
 
-void VoiceChatIcons::Read(Archive& archive)
-{
-    archive.ReadField("activeUserAndChattingIconAnimation", activeUserAndChattingIconAnimation);
-    archive.ReadField("blockedUserAndChattingIconAnimation", blockedUserAndChattingIconAnimation);
-    archive.ReadField("unblockedUserAndChattingIconAnimation", unblockedUserAndChattingIconAnimation);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(VoiceChatIcons)
 
-void VoiceChatIcons::Write(Archive& archive)
+template <typename Io>
+void VoiceChatIcons::Visit(Io& io)
 {
-    archive.WriteField("activeUserAndChattingIconAnimation", activeUserAndChattingIconAnimation);
-    archive.WriteField("blockedUserAndChattingIconAnimation", blockedUserAndChattingIconAnimation);
-    archive.WriteField("unblockedUserAndChattingIconAnimation", unblockedUserAndChattingIconAnimation);
+    io.Field("activeUserAndChattingIconAnimation", activeUserAndChattingIconAnimation);
+    io.Field("blockedUserAndChattingIconAnimation", blockedUserAndChattingIconAnimation);
+    io.Field("unblockedUserAndChattingIconAnimation", unblockedUserAndChattingIconAnimation);
 }
 
 Brush* VoiceChatIcons::GetChattingIconBrush(WorldClientVoiceChat& voiceChat, bool isLocalPlayer,

@@ -26,4 +26,8 @@ public:
     BrushAnimationId activeUserAndChattingIconAnimation;
     BrushAnimationId blockedUserAndChattingIconAnimation;
     BrushAnimationId unblockedUserAndChattingIconAnimation;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,25 +1,18 @@
 #include "Game/World/Const/WorldStatisticData.h"
 
-void WorldStatisticData::Read(Archive& archive)
-{
-    archive.ReadField("name", name);
-    archive.ReadField("shortName", shortName);
-    archive.ReadField("teamDescription", teamDescription);
-    archive.ReadField("playerDescription", playerDescription);
-    archive.ReadField("icon", icon);
-    archive.ReadField("barBrush", barBrush);
-    ReadEnum(archive, "teamStatisticBehaviour", teamStatisticBehaviour);
-    ReadFixedVector(archive, "subStatisticCount", "subStatistic", subStatistic);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldStatisticData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldStatisticData)
+
+template <typename Io>
+void WorldStatisticData::Visit(Io& io)
 {
-    archive.WriteField("name", name);
-    archive.WriteField("shortName", shortName);
-    archive.WriteField("teamDescription", teamDescription);
-    archive.WriteField("playerDescription", playerDescription);
-    archive.WriteField("icon", icon);
-    archive.WriteField("barBrush", barBrush);
-    WriteEnum(archive, "teamStatisticBehaviour", teamStatisticBehaviour);
-    WriteFixedVector(archive, "subStatisticCount", "subStatistic", subStatistic);
+    io.Field("name", name);
+    io.Field("shortName", shortName);
+    io.Field("teamDescription", teamDescription);
+    io.Field("playerDescription", playerDescription);
+    io.Field("icon", icon);
+    io.Field("barBrush", barBrush);
+    io.Enum("teamStatisticBehaviour", teamStatisticBehaviour);
+    io.List("subStatisticCount", "subStatistic", subStatistic);
 }

@@ -31,4 +31,8 @@ public:
     // Whether a team shows the total of its players or their best.
     TeamStatisticBehaviour teamStatisticBehaviour = TeamStatisticBehaviour::Invalid;
     FixedVector<WorldStatisticType, kMaxSubStatisticCount> subStatistic;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

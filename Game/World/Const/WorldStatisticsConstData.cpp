@@ -1,15 +1,14 @@
 #include "Game/World/Const/WorldStatisticsConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void WorldStatisticsConstData::Read(Archive& archive)
-{
-    archive.ReadObject("statistics", statistics);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldStatisticsConstData)
 
-void WorldStatisticsConstData::Write(Archive& archive)
+template <typename Io>
+void WorldStatisticsConstData::Visit(Io& io)
 {
-    archive.WriteObject("statistics", statistics);
+    io.Object("statistics", statistics);
 }
 
 void WorldStatisticsConstData::Reset()

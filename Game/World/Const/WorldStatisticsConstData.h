@@ -34,4 +34,7 @@ private:
         Done,
     };
     void BreakCyclesFrom(int32_t statistic, VisitState* states, const char* context);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/DayNight/WorldDayNight.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/String/StringLib.h"
 #include "Core/Time/RealTime.h"
@@ -30,18 +31,14 @@ WorldDayNight::WorldDayNight(World* world)
 {
 }
 
-void WorldDayNight::Read(Archive& archive)
-{
-    ReadEnum(archive, "state", state);
-    archive.ReadFloat("nextStateTime", nextStateTime);
-    archive.ReadBool("wasWarningRendered", wasWarningRendered);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldDayNight)
 
-void WorldDayNight::Write(Archive& archive)
+template <typename Io>
+void WorldDayNight::Visit(Io& io)
 {
-    WriteEnum(archive, "state", state);
-    archive.WriteFloat("nextStateTime", nextStateTime);
-    archive.WriteBool("wasWarningRendered", wasWarningRendered);
+    io.Enum("state", state);
+    io.Float("nextStateTime", nextStateTime);
+    io.Bool("wasWarningRendered", wasWarningRendered);
 }
 
 void WorldDayNight::GetChecksum(int32_t& checksum) const

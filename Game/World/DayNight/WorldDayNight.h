@@ -84,4 +84,7 @@ private:
     float nextStateTime = 0.0f;
     // Whether the next state has been announced.
     bool wasWarningRendered = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

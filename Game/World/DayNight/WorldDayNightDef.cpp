@@ -1,5 +1,6 @@
 #include "Game/World/DayNight/WorldDayNightDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 
 namespace
@@ -14,20 +15,15 @@ StateDefLabel DayNightStateLabelOf(int32_t state)
 }
 } // namespace
 
-void WorldDayNightDef::Read(Archive& archive)
-{
-    for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-        archive.ReadObject(DayNightStateLabelOf(state), stateDefs[state]);
-    ReadEnum(archive, "initialState", initialState);
-    archive.ReadFloat("initialProgressInState", initialProgressInState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldDayNightDef)
 
-void WorldDayNightDef::Write(Archive& archive)
+template <typename Io>
+void WorldDayNightDef::Visit(Io& io)
 {
     for (int32_t state = 0; state < kWorldDayNightStateCount; ++state)
-        archive.WriteObject(DayNightStateLabelOf(state), stateDefs[state]);
-    WriteEnum(archive, "initialState", initialState);
-    archive.WriteFloat("initialProgressInState", initialProgressInState);
+        io.Object(DayNightStateLabelOf(state), stateDefs[state]);
+    io.Enum("initialState", initialState);
+    io.Float("initialProgressInState", initialProgressInState);
 }
 
 const WorldDayNightStateDef* WorldDayNightDef::FindStateDef(WorldDayNightState state) const

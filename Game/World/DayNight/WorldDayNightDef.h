@@ -22,4 +22,8 @@ public:
     WorldDayNightState initialState = WorldDayNightState::Invalid;
     // The fraction of the initial state already over when a game starts.
     float initialProgressInState = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

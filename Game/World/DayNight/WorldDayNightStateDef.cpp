@@ -1,33 +1,22 @@
 #include "Game/World/DayNight/WorldDayNightStateDef.h"
 
-void WorldDayNightStateDef::Read(Archive& archive)
-{
-    archive.ReadFloat("duration", duration);
-    archive.ReadFloat("transitionDuration", transitionDuration);
-    archive.ReadBool("hasWarningMajorAlert", hasWarningMajorAlert);
-    if (hasWarningMajorAlert)
-    {
-        archive.ReadFloat("warningLeadTime", warningLeadTime);
-        archive.ReadObject("warningMajorAlert", warningMajorAlert);
-    }
-    archive.ReadField("enterStateSound", enterStateSound);
-    archive.ReadString("lightName", lightName.GetBuffer(), kLightNameCapacity);
-    archive.ReadFloat("detectionRangeScalar", detectionRangeScalar);
-    ReadEnum(archive, "nextState", nextState);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldDayNightStateDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldDayNightStateDef)
+
+template <typename Io>
+void WorldDayNightStateDef::Visit(Io& io)
 {
-    archive.WriteFloat("duration", duration);
-    archive.WriteFloat("transitionDuration", transitionDuration);
-    archive.WriteBool("hasWarningMajorAlert", hasWarningMajorAlert);
+    io.Float("duration", duration);
+    io.Float("transitionDuration", transitionDuration);
+    io.Bool("hasWarningMajorAlert", hasWarningMajorAlert);
     if (hasWarningMajorAlert)
     {
-        archive.WriteFloat("warningLeadTime", warningLeadTime);
-        archive.WriteObject("warningMajorAlert", warningMajorAlert);
+        io.Float("warningLeadTime", warningLeadTime);
+        io.Object("warningMajorAlert", warningMajorAlert);
     }
-    archive.WriteField("enterStateSound", enterStateSound);
-    archive.WriteString("lightName", lightName.GetBuffer(), kLightNameCapacity);
-    archive.WriteFloat("detectionRangeScalar", detectionRangeScalar);
-    WriteEnum(archive, "nextState", nextState);
+    io.Field("enterStateSound", enterStateSound);
+    io.String("lightName", lightName.GetBuffer(), kLightNameCapacity);
+    io.Float("detectionRangeScalar", detectionRangeScalar);
+    io.Enum("nextState", nextState);
 }

@@ -36,4 +36,8 @@ public:
     // The factor on detection ranges while the state lasts.
     float detectionRangeScalar = 0.0f;
     WorldDayNightState nextState = WorldDayNightState::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,11 +1,11 @@
 #include "Game/World/Goods/GoodBundle.h"
 
-void GoodBundle::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "itemCount", "item", item);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void GoodBundle::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodBundle)
+
+template <typename Io>
+void GoodBundle::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "itemCount", "item", item);
+    io.DynamicList("itemCount", "item", item);
 }

@@ -14,4 +14,8 @@ public:
     bool IsComplete() const { return item.Count() > 0; }
 
     DynamicVector<GoodBundleItem> item;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Goods/GoodLibrary.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -64,14 +65,12 @@ GoodText LowerCased(const char* text)
 }
 } // namespace
 
-void GoodLibrary::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "goodCount", "good", good);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodLibrary)
 
-void GoodLibrary::Write(Archive& archive)
+template <typename Io>
+void GoodLibrary::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "goodCount", "good", good);
+    io.DynamicList("goodCount", "good", good);
 }
 
 void GoodLibrary::Reset()

@@ -67,4 +67,7 @@ private:
     const GoodDef* FindGoodOfSection(Qor::GoodType goodType, const char* goodName) const;
     // The definition id the good names, when the name fits one; else empty, reported.
     static EntityDefId MakeGoodDefId(const char* goodName, Qor::GoodType goodType);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

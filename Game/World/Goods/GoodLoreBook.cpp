@@ -1,15 +1,13 @@
 #include "Game/World/Goods/GoodLoreBook.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodLoreBook::Read(Archive& archive)
-{
-    archive.ReadInt("experienceFromCrafting", experienceFromCrafting);
-    ReadDynamicVector(archive, "lorePageNameCount", "lorePageName", lorePageName);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodLoreBook)
 
-void GoodLoreBook::Write(Archive& archive)
+template <typename Io>
+void GoodLoreBook::Visit(Io& io)
 {
-    archive.WriteInt("experienceFromCrafting", experienceFromCrafting);
-    WriteDynamicVector(archive, "lorePageNameCount", "lorePageName", lorePageName);
+    io.Int("experienceFromCrafting", experienceFromCrafting);
+    io.DynamicList("lorePageNameCount", "lorePageName", lorePageName);
 }

@@ -16,4 +16,8 @@ public:
 
     int32_t experienceFromCrafting = 0;
     DynamicVector<GoodText> lorePageName;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

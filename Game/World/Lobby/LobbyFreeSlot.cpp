@@ -1,13 +1,13 @@
 #include "Game/World/Lobby/LobbyFreeSlot.h"
 
-void LobbyFreeSlot::Read(Archive& archive)
-{
-    archive.ReadObject("playerDetails", playerDetails);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LobbyFreeSlot::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LobbyFreeSlot)
+
+template <typename Io>
+void LobbyFreeSlot::Visit(Io& io)
 {
-    archive.WriteObject("playerDetails", playerDetails);
+    io.Object("playerDetails", playerDetails);
 }
 
 FixedString<512> LobbyFreeSlot::ToText() const

@@ -20,4 +20,8 @@ public:
 
     PlayerSlotHumanDetails playerDetails;
     int32_t socketUid = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

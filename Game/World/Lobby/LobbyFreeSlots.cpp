@@ -1,13 +1,13 @@
 #include "Game/World/Lobby/LobbyFreeSlots.h"
 
-void LobbyFreeSlots::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "count", "slot", *this, true);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LobbyFreeSlots::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LobbyFreeSlots)
+
+template <typename Io>
+void LobbyFreeSlots::Visit(Io& io)
 {
-    WriteFixedVector(archive, "count", "slot", *this, true);
+    io.List("count", "slot", *this, true);
 }
 
 int32_t LobbyFreeSlots::FindBySocketUid(int32_t socketUid) const

@@ -19,4 +19,8 @@ public:
     // The first free slot of the socket or the account, -1 for none.
     int32_t FindBySocketUid(int32_t socketUid) const;
     int32_t FindByAccountId(int64_t accountId) const;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/World/Lore/LoreBookLibrary.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
-void LoreBookLibrary::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "loreBookCount", "loreBook", loreBook);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LoreBookLibrary)
 
-void LoreBookLibrary::Write(Archive& archive)
+template <typename Io>
+void LoreBookLibrary::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "loreBookCount", "loreBook", loreBook);
+    io.DynamicList("loreBookCount", "loreBook", loreBook);
 }
 
 void LoreBookLibrary::Reset()

@@ -20,4 +20,8 @@ public:
     int32_t FindLoreBookIndex(const char* name) const;
 
     DynamicVector<LoreBook> loreBook;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/PlayerSlots/PlayerSlot.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -38,22 +39,16 @@ const char* BoolText(bool value)
 }
 }
 
-void PlayerSlot::Read(Archive& archive)
-{
-    archive.ReadObject("coreState", _coreState);
-    archive.ReadObject("humanLoadState", _humanLoadState);
-    archive.ReadObject("humanPlayState", _humanPlayState);
-    archive.ReadObject("heroState", _heroState);
-    archive.ReadObject("serverState", _serverState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlot)
 
-void PlayerSlot::Write(Archive& archive)
+template <typename Io>
+void PlayerSlot::Visit(Io& io)
 {
-    archive.WriteObject("coreState", _coreState);
-    archive.WriteObject("humanLoadState", _humanLoadState);
-    archive.WriteObject("humanPlayState", _humanPlayState);
-    archive.WriteObject("heroState", _heroState);
-    archive.WriteObject("serverState", _serverState);
+    io.Object("coreState", _coreState);
+    io.Object("humanLoadState", _humanLoadState);
+    io.Object("humanPlayState", _humanPlayState);
+    io.Object("heroState", _heroState);
+    io.Object("serverState", _serverState);
 }
 
 void PlayerSlot::SetSocket(int32_t socketUid)

@@ -85,4 +85,8 @@ public:
     PlayerSlotHumanPlayState _humanPlayState;
     PlayerSlotHeroState _heroState;
     PlayerSlotServerState _serverState;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

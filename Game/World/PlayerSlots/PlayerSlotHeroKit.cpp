@@ -1,5 +1,6 @@
 #include "Game/World/PlayerSlots/PlayerSlotHeroKit.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Qor/Generated/HeroKit.h"
 #include "Game/World/Const/OfflineHeroKit.h"
@@ -8,16 +9,13 @@
 #include <algorithm>
 #include <climits>
 
-void PlayerSlotHeroKit::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "attributePointCount", "attributePoint", _attributePoints);
-    ReadFixedArray(archive, "gearCount", "gear", _gearDefIds);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotHeroKit)
 
-void PlayerSlotHeroKit::Write(Archive& archive)
+template <typename Io>
+void PlayerSlotHeroKit::Visit(Io& io)
 {
-    WriteFixedArray(archive, "attributePointCount", "attributePoint", _attributePoints);
-    WriteFixedArray(archive, "gearCount", "gear", _gearDefIds);
+    io.Array("attributePointCount", "attributePoint", _attributePoints);
+    io.Array("gearCount", "gear", _gearDefIds);
 }
 
 void PlayerSlotHeroKit::ArchiveGearByIndex()

@@ -45,4 +45,8 @@ public:
     // Points per hero attribute; an empty gear id is an empty gear place.
     FixedArray<int32_t, kAttributePointCount> _attributePoints;
     FixedArray<EntityDefId, kGearCount> _gearDefIds;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

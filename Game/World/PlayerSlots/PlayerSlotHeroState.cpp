@@ -1,21 +1,17 @@
 #include "Game/World/PlayerSlots/PlayerSlotHeroState.h"
 
-void PlayerSlotHeroState::Read(Archive& archive)
-{
-    archive.ReadBool("isLocked", _isLocked);
-    archive.ReadField("heroDefId", _heroDefId);
-    archive.ReadField("heroSkinDefId", _heroSkinDefId);
-    archive.ReadField("familiarItemDefId", _familiarItemDefId);
-    archive.ReadObject("heroKit", _heroKit);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerSlotHeroState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotHeroState)
+
+template <typename Io>
+void PlayerSlotHeroState::Visit(Io& io)
 {
-    archive.WriteBool("isLocked", _isLocked);
-    archive.WriteField("heroDefId", _heroDefId);
-    archive.WriteField("heroSkinDefId", _heroSkinDefId);
-    archive.WriteField("familiarItemDefId", _familiarItemDefId);
-    archive.WriteObject("heroKit", _heroKit);
+    io.Bool("isLocked", _isLocked);
+    io.Field("heroDefId", _heroDefId);
+    io.Field("heroSkinDefId", _heroSkinDefId);
+    io.Field("familiarItemDefId", _familiarItemDefId);
+    io.Object("heroKit", _heroKit);
 }
 
 FixedString<512> PlayerSlotHeroState::ToText() const

@@ -21,4 +21,8 @@ struct PlayerSlotHeroState : Archivable
     EntityDefId _heroSkinDefId;
     EntityDefId _familiarItemDefId;
     PlayerSlotHeroKit _heroKit;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/World/PlayerSlots/PlayerSlotHumanLoadState.h"
 
-void PlayerSlotHumanLoadState::Read(Archive& archive)
-{
-    archive.ReadInt("worldTick", worldTick);
-    archive.ReadFloat("worldLoadProgress", worldLoadProgress);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerSlotHumanLoadState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotHumanLoadState)
+
+template <typename Io>
+void PlayerSlotHumanLoadState::Visit(Io& io)
 {
-    archive.WriteInt("worldTick", worldTick);
-    archive.WriteFloat("worldLoadProgress", worldLoadProgress);
+    io.Int("worldTick", worldTick);
+    io.Float("worldLoadProgress", worldLoadProgress);
 }
 
 FixedString<512> PlayerSlotHumanLoadState::ToText() const

@@ -15,4 +15,8 @@ struct PlayerSlotHumanLoadState : Archivable
 
     int32_t worldTick = -1;
     float worldLoadProgress = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

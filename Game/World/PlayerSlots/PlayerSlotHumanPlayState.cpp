@@ -1,17 +1,15 @@
 #include "Game/World/PlayerSlots/PlayerSlotHumanPlayState.h"
 
-void PlayerSlotHumanPlayState::Read(Archive& archive)
-{
-    ReadEnumNumber(archive, "quitGameReason", quitGameReason);
-    archive.ReadInt("disconnectCount", disconnectCount);
-    archive.ReadBool("isAfk", isAfk);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerSlotHumanPlayState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotHumanPlayState)
+
+template <typename Io>
+void PlayerSlotHumanPlayState::Visit(Io& io)
 {
-    WriteEnumNumber(archive, "quitGameReason", quitGameReason);
-    archive.WriteInt("disconnectCount", disconnectCount);
-    archive.WriteBool("isAfk", isAfk);
+    io.EnumNumber("quitGameReason", quitGameReason);
+    io.Int("disconnectCount", disconnectCount);
+    io.Bool("isAfk", isAfk);
 }
 
 FixedString<512> PlayerSlotHumanPlayState::ToText() const

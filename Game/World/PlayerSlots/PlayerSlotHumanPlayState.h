@@ -17,4 +17,8 @@ struct PlayerSlotHumanPlayState : Archivable
     QuitGameReason quitGameReason = QuitGameReason::Invalid;
     int32_t disconnectCount = 0;
     bool isAfk = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/World/PlayerSlots/PlayerSlotServerState.h"
 
-void PlayerSlotServerState::Read(Archive& archive)
-{
-    archive.ReadBool("hasSocket", _hasSocket);
-    archive.ReadInt("socketUid", _socketUid);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PlayerSlotServerState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotServerState)
+
+template <typename Io>
+void PlayerSlotServerState::Visit(Io& io)
 {
-    archive.WriteBool("hasSocket", _hasSocket);
-    archive.WriteInt("socketUid", _socketUid);
+    io.Bool("hasSocket", _hasSocket);
+    io.Int("socketUid", _socketUid);
 }
 
 FixedString<512> PlayerSlotServerState::ToText() const

@@ -16,4 +16,8 @@ struct PlayerSlotServerState : Archivable
 
     bool _hasSocket = false;
     int32_t _socketUid = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

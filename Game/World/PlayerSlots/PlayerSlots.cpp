@@ -1,5 +1,6 @@
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -56,14 +57,12 @@ int32_t GetSeatRuns(PlayerSlotConfiguration configuration, SeatRun (&runs)[kMaxR
 }
 }
 
-void PlayerSlots::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "slotCount", "slot", slots, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlots)
 
-void PlayerSlots::Write(Archive& archive)
+template <typename Io>
+void PlayerSlots::Visit(Io& io)
 {
-    WriteFixedVector(archive, "slotCount", "slot", slots, true);
+    io.List("slotCount", "slot", slots, true);
 }
 
 void PlayerSlots::Setup(PlayerSlotConfiguration configuration, PlayerAiDifficulty aiDifficulty)

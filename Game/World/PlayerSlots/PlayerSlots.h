@@ -80,4 +80,7 @@ public:
 
 private:
     FixedVector<PlayerSlot, kMaxSlotCount> slots;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,15 @@
 #include "Game/World/Save/WorldSaveHeader.h"
 
-void WorldSaveHeader::Read(Archive& archive)
-{
-    archive.ReadObject("playerSlots", playerSlots);
-    archive.ReadString("worldGameModeId", worldGameModeId.GetBuffer(), kGameModeIdCapacity);
-    archive.ReadInt("tick", tick);
-    archive.ReadObject("checksum", checksum);
-    archive.ReadObject("exeVersionInfo", exeVersionInfo);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldSaveHeader::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldSaveHeader)
+
+template <typename Io>
+void WorldSaveHeader::Visit(Io& io)
 {
-    archive.WriteObject("playerSlots", playerSlots);
-    archive.WriteString("worldGameModeId", worldGameModeId.GetBuffer(), kGameModeIdCapacity);
-    archive.WriteInt("tick", tick);
-    archive.WriteObject("checksum", checksum);
-    archive.WriteObject("exeVersionInfo", exeVersionInfo);
+    io.Object("playerSlots", playerSlots);
+    io.String("worldGameModeId", worldGameModeId.GetBuffer(), kGameModeIdCapacity);
+    io.Int("tick", tick);
+    io.Object("checksum", checksum);
+    io.Object("exeVersionInfo", exeVersionInfo);
 }

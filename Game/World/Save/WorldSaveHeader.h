@@ -24,4 +24,8 @@ public:
     int32_t tick = -1;
     WorldChecksum checksum;
     ExeVersion exeVersionInfo;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

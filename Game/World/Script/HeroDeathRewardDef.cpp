@@ -1,25 +1,18 @@
 #include "Game/World/Script/HeroDeathRewardDef.h"
 
-void HeroDeathRewardDef::Read(Archive& archive)
-{
-    archive.ReadFloat("minBaseHeroKillReward", minBaseHeroKillReward);
-    archive.ReadFloat("minBaseHeroKillRewardTimeThreshold", minBaseHeroKillRewardTimeThreshold);
-    archive.ReadFloat("maxBasedHeroKillReward", maxBasedHeroKillReward);
-    archive.ReadFloat("maxBaseHeroKillRewardTimeThreshold", maxBaseHeroKillRewardTimeThreshold);
-    archive.ReadFloat("heroKillStreakAssetRewardScalarPerKill", heroKillStreakAssetRewardScalarPerKill);
-    archive.ReadFloat("maxHeroKillReward", maxHeroKillReward);
-    archive.ReadFloat("heroDeathStreakAssetRewardScalarPerDeath", heroDeathStreakAssetRewardScalarPerDeath);
-    archive.ReadFloat("minHeroKillReward", minHeroKillReward);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void HeroDeathRewardDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroDeathRewardDef)
+
+template <typename Io>
+void HeroDeathRewardDef::Visit(Io& io)
 {
-    archive.WriteFloat("minBaseHeroKillReward", minBaseHeroKillReward);
-    archive.WriteFloat("minBaseHeroKillRewardTimeThreshold", minBaseHeroKillRewardTimeThreshold);
-    archive.WriteFloat("maxBasedHeroKillReward", maxBasedHeroKillReward);
-    archive.WriteFloat("maxBaseHeroKillRewardTimeThreshold", maxBaseHeroKillRewardTimeThreshold);
-    archive.WriteFloat("heroKillStreakAssetRewardScalarPerKill", heroKillStreakAssetRewardScalarPerKill);
-    archive.WriteFloat("maxHeroKillReward", maxHeroKillReward);
-    archive.WriteFloat("heroDeathStreakAssetRewardScalarPerDeath", heroDeathStreakAssetRewardScalarPerDeath);
-    archive.WriteFloat("minHeroKillReward", minHeroKillReward);
+    io.Float("minBaseHeroKillReward", minBaseHeroKillReward);
+    io.Float("minBaseHeroKillRewardTimeThreshold", minBaseHeroKillRewardTimeThreshold);
+    io.Float("maxBasedHeroKillReward", maxBasedHeroKillReward);
+    io.Float("maxBaseHeroKillRewardTimeThreshold", maxBaseHeroKillRewardTimeThreshold);
+    io.Float("heroKillStreakAssetRewardScalarPerKill", heroKillStreakAssetRewardScalarPerKill);
+    io.Float("maxHeroKillReward", maxHeroKillReward);
+    io.Float("heroDeathStreakAssetRewardScalarPerDeath", heroDeathStreakAssetRewardScalarPerDeath);
+    io.Float("minHeroKillReward", minHeroKillReward);
 }

@@ -23,4 +23,8 @@ public:
     float maxHeroKillReward = 0.0f;
     float heroDeathStreakAssetRewardScalarPerDeath = 0.0f;
     float minHeroKillReward = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,15 @@
 #include "Game/World/Script/LastHitChallengeMultiplierDef.h"
 
-void LastHitChallengeMultiplierDef::Read(Archive& archive)
-{
-    archive.ReadInt("lastHitThreshold", lastHitThreshold);
-    archive.ReadInt("multiplierValue", multiplierValue);
-    archive.ReadField("acquiredMultiplierEffectId", acquiredMultiplierEffectId);
-    archive.ReadField("acquiredMultiplierSoundId", acquiredMultiplierSoundId);
-    archive.ReadObject("majorAlertDef", majorAlertDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LastHitChallengeMultiplierDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeMultiplierDef)
+
+template <typename Io>
+void LastHitChallengeMultiplierDef::Visit(Io& io)
 {
-    archive.WriteInt("lastHitThreshold", lastHitThreshold);
-    archive.WriteInt("multiplierValue", multiplierValue);
-    archive.WriteField("acquiredMultiplierEffectId", acquiredMultiplierEffectId);
-    archive.WriteField("acquiredMultiplierSoundId", acquiredMultiplierSoundId);
-    archive.WriteObject("majorAlertDef", majorAlertDef);
+    io.Int("lastHitThreshold", lastHitThreshold);
+    io.Int("multiplierValue", multiplierValue);
+    io.Field("acquiredMultiplierEffectId", acquiredMultiplierEffectId);
+    io.Field("acquiredMultiplierSoundId", acquiredMultiplierSoundId);
+    io.Object("majorAlertDef", majorAlertDef);
 }

@@ -22,4 +22,8 @@ public:
     EffectId acquiredMultiplierEffectId;
     SoundId acquiredMultiplierSoundId;
     MajorAlertDef majorAlertDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

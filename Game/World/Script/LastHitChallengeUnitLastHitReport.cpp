@@ -1,17 +1,15 @@
 #include "Game/World/Script/LastHitChallengeUnitLastHitReport.h"
 
-void LastHitChallengeUnitLastHitReport::Read(Archive& archive)
-{
-    archive.ReadInt("lastHitCount", lastHitCount);
-    archive.ReadInt("spawnCount", spawnCount);
-    archive.ReadInt("pointsEarned", pointsEarned);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void LastHitChallengeUnitLastHitReport::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(LastHitChallengeUnitLastHitReport)
+
+template <typename Io>
+void LastHitChallengeUnitLastHitReport::Visit(Io& io)
 {
-    archive.WriteInt("lastHitCount", lastHitCount);
-    archive.WriteInt("spawnCount", spawnCount);
-    archive.WriteInt("pointsEarned", pointsEarned);
+    io.Int("lastHitCount", lastHitCount);
+    io.Int("spawnCount", spawnCount);
+    io.Int("pointsEarned", pointsEarned);
 }
 
 void LastHitChallengeUnitLastHitReport::GetChecksum(int32_t& checksum) const

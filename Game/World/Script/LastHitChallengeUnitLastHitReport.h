@@ -19,4 +19,8 @@ public:
     int32_t lastHitCount = 0;
     int32_t spawnCount = 0;
     int32_t pointsEarned = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

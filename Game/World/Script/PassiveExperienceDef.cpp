@@ -1,13 +1,12 @@
 #include "Game/World/Script/PassiveExperienceDef.h"
 
-void PassiveExperienceDef::Read(Archive& archive)
-{
-    archive.ReadFloat("passiveExperienceRate", passiveExperienceRate);
-    archive.ReadFloat("passiveExperienceStartTime", passiveExperienceStartTime);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PassiveExperienceDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PassiveExperienceDef)
+
+template <typename Io>
+void PassiveExperienceDef::Visit(Io& io)
 {
-    archive.WriteFloat("passiveExperienceRate", passiveExperienceRate);
-    archive.WriteFloat("passiveExperienceStartTime", passiveExperienceStartTime);
+    io.Float("passiveExperienceRate", passiveExperienceRate);
+    io.Float("passiveExperienceStartTime", passiveExperienceStartTime);
 }

@@ -14,4 +14,8 @@ public:
     float passiveExperienceRate = 0.0f;
     // Seconds of game time; the start itself counts as started.
     float passiveExperienceStartTime = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/World/Script/PassiveIncomeDef.h"
 
-void PassiveIncomeDef::Read(Archive& archive)
-{
-    archive.ReadField("startingAssets", startingAssets);
-    archive.ReadField("passiveIncomeRate", passiveIncomeRate);
-    archive.ReadFloat("passiveIncomeStartTime", passiveIncomeStartTime);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PassiveIncomeDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PassiveIncomeDef)
+
+template <typename Io>
+void PassiveIncomeDef::Visit(Io& io)
 {
-    archive.WriteField("startingAssets", startingAssets);
-    archive.WriteField("passiveIncomeRate", passiveIncomeRate);
-    archive.WriteFloat("passiveIncomeStartTime", passiveIncomeStartTime);
+    io.Field("startingAssets", startingAssets);
+    io.Field("passiveIncomeRate", passiveIncomeRate);
+    io.Float("passiveIncomeStartTime", passiveIncomeStartTime);
 }

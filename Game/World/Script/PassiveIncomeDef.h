@@ -16,4 +16,8 @@ public:
     Assets passiveIncomeRate;
     // Seconds of game time; the start itself counts as started.
     float passiveIncomeStartTime = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Script/TryHeroWorldScriptState.h"
 
-void TryHeroWorldScriptState::Read(Archive& archive)
-{
-    archive.ReadBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.ReadBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    archive.ReadFloat("humanPlayerOwnedItemsMaxValue", humanPlayerOwnedItemsMaxValue);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void TryHeroWorldScriptState::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TryHeroWorldScriptState)
+
+template <typename Io>
+void TryHeroWorldScriptState::Visit(Io& io)
 {
-    archive.WriteBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.WriteBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    archive.WriteFloat("humanPlayerOwnedItemsMaxValue", humanPlayerOwnedItemsMaxValue);
+    io.Bool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
+    io.Bool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
+    io.Float("humanPlayerOwnedItemsMaxValue", humanPlayerOwnedItemsMaxValue);
 }
 
 void TryHeroWorldScriptState::GetChecksum(int32_t& checksum) const

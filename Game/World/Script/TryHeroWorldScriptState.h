@@ -17,4 +17,8 @@ public:
     bool welcomeMajorAlertSpawned = false;
     bool minionSpawnMajorAlertSpawned = false;
     float humanPlayerOwnedItemsMaxValue = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

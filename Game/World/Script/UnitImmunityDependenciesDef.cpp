@@ -1,5 +1,6 @@
 #include "Game/World/Script/UnitImmunityDependenciesDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 #include "Core/Type/ArchiveElement.h"
 
@@ -15,14 +16,11 @@ CountLabel TeamCountLabel(int32_t teamIndex)
 }
 }
 
-void UnitImmunityDependenciesDef::Read(Archive& archive)
-{
-    for (int32_t team = 0; team < kTeamCount; ++team)
-        ReadFixedVector(archive, TeamCountLabel(team), "immunityDependency", teams[team]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitImmunityDependenciesDef)
 
-void UnitImmunityDependenciesDef::Write(Archive& archive)
+template <typename Io>
+void UnitImmunityDependenciesDef::Visit(Io& io)
 {
     for (int32_t team = 0; team < kTeamCount; ++team)
-        WriteFixedVector(archive, TeamCountLabel(team), "immunityDependency", teams[team]);
+        io.List(TeamCountLabel(team), "immunityDependency", teams[team]);
 }

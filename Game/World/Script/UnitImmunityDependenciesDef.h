@@ -21,4 +21,8 @@ public:
     void Write(Archive& archive) override;
 
     FixedArray<Dependencies, kTeamCount> teams;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,14 @@
 #include "Game/World/Script/UnitImmunityDependency.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void UnitImmunityDependency::Read(Archive& archive)
-{
-    archive.ReadString("dependentUnitLabel", dependentUnitLabel.GetBuffer(), kLabelCapacity);
-    ReadFixedVector(archive, "allDeadPrerequisiteUnitLabelCount", "unitLabel", allDeadPrerequisiteUnitLabels);
-    ReadFixedVector(archive, "anyDeadPrerequisiteUnitLabelCount", "unitLabel", anyDeadPrerequisiteUnitLabels);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitImmunityDependency)
 
-void UnitImmunityDependency::Write(Archive& archive)
+template <typename Io>
+void UnitImmunityDependency::Visit(Io& io)
 {
-    archive.WriteString("dependentUnitLabel", dependentUnitLabel.GetBuffer(), kLabelCapacity);
-    WriteFixedVector(archive, "allDeadPrerequisiteUnitLabelCount", "unitLabel", allDeadPrerequisiteUnitLabels);
-    WriteFixedVector(archive, "anyDeadPrerequisiteUnitLabelCount", "unitLabel", anyDeadPrerequisiteUnitLabels);
+    io.String("dependentUnitLabel", dependentUnitLabel.GetBuffer(), kLabelCapacity);
+    io.List("allDeadPrerequisiteUnitLabelCount", "unitLabel", allDeadPrerequisiteUnitLabels);
+    io.List("anyDeadPrerequisiteUnitLabelCount", "unitLabel", anyDeadPrerequisiteUnitLabels);
 }

@@ -24,4 +24,8 @@ public:
     Label dependentUnitLabel;
     Labels allDeadPrerequisiteUnitLabels;
     Labels anyDeadPrerequisiteUnitLabels;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -45,4 +45,8 @@ public:
     WorldGameOverType gameOverType = WorldGameOverType::Invalid;
     DuelScoreRenderType scoreWindowRenderType = DuelScoreRenderType::Invalid;
     MajorAlertDef warningAlertDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,16 @@
 #include "Game/World/Script/WorldScriptQuestsDef.h"
 
-void WorldScriptQuestsDef::Read(Archive& archive)
-{
-    archive.ReadFloat("timeDelayForFirstQuestStart", timeDelayForFirstQuestStart);
-    archive.ReadFloat("timeDelayBetweenQuests", timeDelayBetweenQuests);
-    archive.ReadInt("initialQuestCount", initialQuestCount);
-    archive.ReadField("questVictoryAbility", questVictoryAbility);
-    archive.ReadBool("isQuestOrderRandom", isQuestOrderRandom);
-    archive.ReadObject("availableQuests", availableQuests);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void WorldScriptQuestsDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldScriptQuestsDef)
+
+template <typename Io>
+void WorldScriptQuestsDef::Visit(Io& io)
 {
-    archive.WriteFloat("timeDelayForFirstQuestStart", timeDelayForFirstQuestStart);
-    archive.WriteFloat("timeDelayBetweenQuests", timeDelayBetweenQuests);
-    archive.WriteInt("initialQuestCount", initialQuestCount);
-    archive.WriteField("questVictoryAbility", questVictoryAbility);
-    archive.WriteBool("isQuestOrderRandom", isQuestOrderRandom);
-    archive.WriteObject("availableQuests", availableQuests);
+    io.Float("timeDelayForFirstQuestStart", timeDelayForFirstQuestStart);
+    io.Float("timeDelayBetweenQuests", timeDelayBetweenQuests);
+    io.Int("initialQuestCount", initialQuestCount);
+    io.Field("questVictoryAbility", questVictoryAbility);
+    io.Bool("isQuestOrderRandom", isQuestOrderRandom);
+    io.Object("availableQuests", availableQuests);
 }

@@ -23,4 +23,8 @@ public:
     EntityDefId questVictoryAbility;
     bool isQuestOrderRandom = false;
     EntityDefIdList availableQuests;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

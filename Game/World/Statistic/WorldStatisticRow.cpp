@@ -1,19 +1,17 @@
 #include "Game/World/Statistic/WorldStatisticRow.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/WorldConst.h"
 
-void WorldStatisticRow::Read(Archive& archive)
-{
-    for (int32_t i = 0; i < kWorldStatisticTypeCount; ++i)
-        archive.ReadFloat("value", values[i]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldStatisticRow)
 
-void WorldStatisticRow::Write(Archive& archive)
+template <typename Io>
+void WorldStatisticRow::Visit(Io& io)
 {
     for (int32_t i = 0; i < kWorldStatisticTypeCount; ++i)
-        archive.WriteFloat("value", values[i]);
+        io.Float("value", values[i]);
 }
 
 uint32_t WorldStatisticRow::GetChecksum() const

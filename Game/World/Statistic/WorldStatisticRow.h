@@ -37,4 +37,7 @@ private:
     float Evaluate(int32_t statistic, float* sums, Evaluation* states) const;
 
     FixedArray<float, kWorldStatisticTypeCount> values;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Statistic/WorldStatisticValues.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void WorldStatisticValues::Read(Archive& archive)
-{
-    for (int32_t i = 0; i < kPlayerCount; ++i)
-        archive.ReadObject("playerValues", valuesPerPlayer[i]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldStatisticValues)
 
-void WorldStatisticValues::Write(Archive& archive)
+template <typename Io>
+void WorldStatisticValues::Visit(Io& io)
 {
     for (int32_t i = 0; i < kPlayerCount; ++i)
-        archive.WriteObject("playerValues", valuesPerPlayer[i]);
+        io.Object("playerValues", valuesPerPlayer[i]);
 }
 
 uint32_t WorldStatisticValues::GetChecksum() const

@@ -27,4 +27,7 @@ public:
 
 private:
     FixedArray<WorldStatisticRow, kPlayerCount> valuesPerPlayer;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Statistic/WorldStatistics.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/Entity/Damage/UnitCombatValues.h"
@@ -75,18 +76,14 @@ WorldStatistics::WorldStatistics(World* world)
 {
 }
 
-void WorldStatistics::Read(Archive& archive)
-{
-    archive.ReadObject("playerValues", playerValues);
-    archive.ReadObject("minValues", minValues);
-    archive.ReadObject("maxValues", maxValues);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldStatistics)
 
-void WorldStatistics::Write(Archive& archive)
+template <typename Io>
+void WorldStatistics::Visit(Io& io)
 {
-    archive.WriteObject("playerValues", playerValues);
-    archive.WriteObject("minValues", minValues);
-    archive.WriteObject("maxValues", maxValues);
+    io.Object("playerValues", playerValues);
+    io.Object("minValues", minValues);
+    io.Object("maxValues", maxValues);
 }
 
 void WorldStatistics::GetChecksum(int32_t& checksum) const

@@ -68,4 +68,7 @@ private:
     WorldStatisticValues playerValues;
     WorldStatisticRow minValues;
     WorldStatisticRow maxValues;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

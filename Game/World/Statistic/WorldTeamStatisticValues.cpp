@@ -1,23 +1,18 @@
 #include "Game/World/Statistic/WorldTeamStatisticValues.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/WorldConst.h"
 
-void WorldTeamStatisticValues::Read(Archive& archive)
-{
-    for (int32_t statistic = 0; statistic < kWorldStatisticTypeCount; ++statistic)
-    {
-        for (int32_t team = 0; team < kTeamCount; ++team)
-            archive.ReadFloat("value", valuesPerTeam[team][static_cast<WorldStatisticType>(statistic)]);
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldTeamStatisticValues)
 
-void WorldTeamStatisticValues::Write(Archive& archive)
+template <typename Io>
+void WorldTeamStatisticValues::Visit(Io& io)
 {
     for (int32_t statistic = 0; statistic < kWorldStatisticTypeCount; ++statistic)
     {
         for (int32_t team = 0; team < kTeamCount; ++team)
-            archive.WriteFloat("value", valuesPerTeam[team][static_cast<WorldStatisticType>(statistic)]);
+            io.Float("value", valuesPerTeam[team][static_cast<WorldStatisticType>(statistic)]);
     }
 }
 

@@ -27,4 +27,7 @@ public:
 
 private:
     FixedArray<WorldStatisticRow, kTeamCount> valuesPerTeam;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

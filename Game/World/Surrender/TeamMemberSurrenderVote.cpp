@@ -1,15 +1,14 @@
 #include "Game/World/Surrender/TeamMemberSurrenderVote.h"
 
-void TeamMemberSurrenderVote::Read(Archive& archive)
-{
-    archive.ReadInt("playerIndexOnTeam", playerIndexOnTeam);
-    archive.ReadBool("desiresSurrender", desiresSurrender);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void TeamMemberSurrenderVote::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TeamMemberSurrenderVote)
+
+template <typename Io>
+void TeamMemberSurrenderVote::Visit(Io& io)
 {
-    archive.WriteInt("playerIndexOnTeam", playerIndexOnTeam);
-    archive.WriteBool("desiresSurrender", desiresSurrender);
+    io.Int("playerIndexOnTeam", playerIndexOnTeam);
+    io.Bool("desiresSurrender", desiresSurrender);
 }
 
 void TeamMemberSurrenderVote::GetChecksum(int32_t& checksum) const

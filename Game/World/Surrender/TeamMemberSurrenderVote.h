@@ -22,4 +22,8 @@ public:
 
     int32_t playerIndexOnTeam = -1;
     bool desiresSurrender = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

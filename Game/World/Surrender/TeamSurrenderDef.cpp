@@ -1,19 +1,15 @@
 #include "Game/World/Surrender/TeamSurrenderDef.h"
 
-void TeamSurrenderDef::Read(Archive& archive)
-{
-    archive.ReadFloat("initialSurrenderVoteDisableDuration", initialSurrenderVoteDisableDuration);
-    archive.ReadFloat("surrenderRevoteDisableDuration", surrenderRevoteDisableDuration);
-    archive.ReadFloat("surrenderVoteDuration", surrenderVoteDuration);
-    archive.ReadFloat("votePercentageNeededForSuccess", votePercentageNeededForSuccess);
-    archive.ReadFloat("victoryAfterVoteSuccessDelay", victoryAfterVoteSuccessDelay);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void TeamSurrenderDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(TeamSurrenderDef)
+
+template <typename Io>
+void TeamSurrenderDef::Visit(Io& io)
 {
-    archive.WriteFloat("initialSurrenderVoteDisableDuration", initialSurrenderVoteDisableDuration);
-    archive.WriteFloat("surrenderRevoteDisableDuration", surrenderRevoteDisableDuration);
-    archive.WriteFloat("surrenderVoteDuration", surrenderVoteDuration);
-    archive.WriteFloat("votePercentageNeededForSuccess", votePercentageNeededForSuccess);
-    archive.WriteFloat("victoryAfterVoteSuccessDelay", victoryAfterVoteSuccessDelay);
+    io.Float("initialSurrenderVoteDisableDuration", initialSurrenderVoteDisableDuration);
+    io.Float("surrenderRevoteDisableDuration", surrenderRevoteDisableDuration);
+    io.Float("surrenderVoteDuration", surrenderVoteDuration);
+    io.Float("votePercentageNeededForSuccess", votePercentageNeededForSuccess);
+    io.Float("victoryAfterVoteSuccessDelay", victoryAfterVoteSuccessDelay);
 }

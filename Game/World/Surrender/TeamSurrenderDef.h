@@ -20,4 +20,8 @@ public:
     // 0 to 1: the share of yes votes among the counted voters needed to succeed.
     float votePercentageNeededForSuccess = 0.0f;
     float victoryAfterVoteSuccessDelay = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Surrender/WorldSurrender.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Script/WorldScript.h"
@@ -15,16 +16,13 @@ WorldSurrender::WorldSurrender(World* world)
         teamSurrenders[teamIndex].Setup(world, this, teamIndex);
 }
 
-void WorldSurrender::Read(Archive& archive)
-{
-    archive.ReadFloat("initialVoteDisabledTime", initialVoteDisabledTime);
-    ReadFixedArray(archive, "teamSurrenderCount", "teamSurrender", teamSurrenders);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldSurrender)
 
-void WorldSurrender::Write(Archive& archive)
+template <typename Io>
+void WorldSurrender::Visit(Io& io)
 {
-    archive.WriteFloat("initialVoteDisabledTime", initialVoteDisabledTime);
-    WriteFixedArray(archive, "teamSurrenderCount", "teamSurrender", teamSurrenders);
+    io.Float("initialVoteDisabledTime", initialVoteDisabledTime);
+    io.Array("teamSurrenderCount", "teamSurrender", teamSurrenders);
 }
 
 void WorldSurrender::GetChecksum(int32_t& checksum) const

@@ -61,4 +61,7 @@ private:
     World* world;
     float initialVoteDisabledTime = -1.0f;
     FixedArray<WorldTeamSurrender, kTeamCount> teamSurrenders;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

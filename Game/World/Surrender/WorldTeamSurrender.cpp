@@ -1,5 +1,6 @@
 #include "Game/World/Surrender/WorldTeamSurrender.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/Surrender/TeamSurrenderDef.h"
@@ -21,24 +22,17 @@ void WorldTeamSurrender::Setup(World* ownerWorld, WorldSurrender* ownerSurrender
     teamIndex = index;
 }
 
-void WorldTeamSurrender::Read(Archive& archive)
-{
-    archive.ReadInt("validVotingPlayerCount", validVotingPlayerCount);
-    archive.ReadFloat("nextVoteAllowedTime", nextVoteAllowedTime);
-    archive.ReadFloat("voteBeginTime", voteBeginTime);
-    archive.ReadFloat("voteSuccessTime", voteSuccessTime);
-    archive.ReadBool("didVoteSucceed", didVoteSucceed);
-    ReadFixedArray(archive, "teamMemberVoteCount", "teamMemberVotes", teamMemberVotes);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldTeamSurrender)
 
-void WorldTeamSurrender::Write(Archive& archive)
+template <typename Io>
+void WorldTeamSurrender::Visit(Io& io)
 {
-    archive.WriteInt("validVotingPlayerCount", validVotingPlayerCount);
-    archive.WriteFloat("nextVoteAllowedTime", nextVoteAllowedTime);
-    archive.WriteFloat("voteBeginTime", voteBeginTime);
-    archive.WriteFloat("voteSuccessTime", voteSuccessTime);
-    archive.WriteBool("didVoteSucceed", didVoteSucceed);
-    WriteFixedArray(archive, "teamMemberVoteCount", "teamMemberVotes", teamMemberVotes);
+    io.Int("validVotingPlayerCount", validVotingPlayerCount);
+    io.Float("nextVoteAllowedTime", nextVoteAllowedTime);
+    io.Float("voteBeginTime", voteBeginTime);
+    io.Float("voteSuccessTime", voteSuccessTime);
+    io.Bool("didVoteSucceed", didVoteSucceed);
+    io.Array("teamMemberVoteCount", "teamMemberVotes", teamMemberVotes);
 }
 
 void WorldTeamSurrender::GetChecksum(int32_t& checksum) const

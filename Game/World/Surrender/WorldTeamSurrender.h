@@ -83,4 +83,7 @@ private:
     float voteSuccessTime = -1.0f;
     bool didVoteSucceed = false;
     FixedArray<TeamMemberSurrenderVote, kMemberVoteCount> teamMemberVotes;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,17 @@
 #include "Game/Entity/Target/Constraint/AbilityResourcePointsComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void AbilityResourcePointsComparisonConstraintAtomic::Read(Archive& archive)
-{
-    comparison.Read(archive);
-    ReadEnum(archive, "resourceType", resourceType);
-    ReadEnum(archive, "resourceValue", resourceValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityResourcePointsComparisonConstraintAtomic)
 
-void AbilityResourcePointsComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void AbilityResourcePointsComparisonConstraintAtomic::Visit(Io& io)
 {
-    comparison.Write(archive);
-    WriteEnum(archive, "resourceType", resourceType);
-    WriteEnum(archive, "resourceValue", resourceValue);
+    io.Inline(comparison);
+    io.Enum("resourceType", resourceType);
+    io.Enum("resourceValue", resourceValue);
 }
 
 TargetConstraintResult AbilityResourcePointsComparisonConstraintAtomic::IsSatisfied(const WorldActionParams& params,

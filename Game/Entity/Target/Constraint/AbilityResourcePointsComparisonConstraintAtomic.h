@@ -19,4 +19,8 @@ public:
     PointsComparison comparison;
     AbilityResourceType resourceType = AbilityResourceType::Invalid;
     WorldActionValueType resourceValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,18 @@
 #include "Game/Entity/Target/Constraint/BuffWithTraitsConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
-void BuffWithTraitsConstraintAtomic::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
-    ReadFixedVector(archive, "unitTraitCount", "unitTrait", unitTraits);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffWithTraitsConstraintAtomic)
 
-void BuffWithTraitsConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void BuffWithTraitsConstraintAtomic::Visit(Io& io)
 {
-    WriteFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
-    WriteFixedVector(archive, "unitTraitCount", "unitTrait", unitTraits);
+    io.List("buffTraitCount", "buffTrait", buffTraits);
+    io.List("unitTraitCount", "unitTrait", unitTraits);
 }
 
 TargetConstraintResult BuffWithTraitsConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

@@ -1,15 +1,14 @@
 #include "Game/Entity/Target/Constraint/EventPhysicsConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 
-void EventPhysicsConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "eventPhysicsType", eventPhysicsType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(EventPhysicsConstraintAtomic)
 
-void EventPhysicsConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void EventPhysicsConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "eventPhysicsType", eventPhysicsType);
+    io.Enum("eventPhysicsType", eventPhysicsType);
 }
 
 TargetConstraintResult EventPhysicsConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

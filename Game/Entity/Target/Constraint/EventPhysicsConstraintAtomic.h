@@ -15,4 +15,8 @@ public:
                                        Entity* targetter) const override;
 
     UnitEventPhysicsEventType eventPhysicsType = UnitEventPhysicsEventType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,16 @@
 #include "Game/Entity/Target/Constraint/HitPointsComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void HitPointsComparisonConstraintAtomic::Read(Archive& archive)
-{
-    comparison.Read(archive);
-    ReadEnum(archive, "compareValue", compareValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HitPointsComparisonConstraintAtomic)
 
-void HitPointsComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void HitPointsComparisonConstraintAtomic::Visit(Io& io)
 {
-    comparison.Write(archive);
-    WriteEnum(archive, "compareValue", compareValue);
+    io.Inline(comparison);
+    io.Enum("compareValue", compareValue);
 }
 
 TargetConstraintResult HitPointsComparisonConstraintAtomic::IsSatisfied(const WorldActionParams& params,

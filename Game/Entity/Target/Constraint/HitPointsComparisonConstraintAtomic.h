@@ -17,4 +17,8 @@ public:
 
     PointsComparison comparison;
     WorldActionValueType compareValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/Entity/Target/Constraint/IndexConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 
-void IndexConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadInt(label, index);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IndexConstraintAtomic)
 
-void IndexConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void IndexConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteInt(label, index);
+    io.Int(label, index);
 }
 
 TargetConstraintResult IndexConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

@@ -27,4 +27,7 @@ public:
 private:
     TargetConstraintType kind;
     const char* label;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

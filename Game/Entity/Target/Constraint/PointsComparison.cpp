@@ -1,19 +1,17 @@
 #include "Game/Entity/Target/Constraint/PointsComparison.h"
 
 #include "Core/Archive/Archive.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/Float.h"
 #include "Core/Utility/Output.h"
 
-void PointsComparison::Read(Archive& archive)
-{
-    ReadEnum(archive, "comparisonOperator", comparisonOperator);
-    ReadEnum(archive, "comparisonOperandType", comparisonOperandType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PointsComparison)
 
-void PointsComparison::Write(Archive& archive)
+template <typename Io>
+void PointsComparison::Visit(Io& io)
 {
-    WriteEnum(archive, "comparisonOperator", comparisonOperator);
-    WriteEnum(archive, "comparisonOperandType", comparisonOperandType);
+    io.Enum("comparisonOperator", comparisonOperator);
+    io.Enum("comparisonOperandType", comparisonOperandType);
 }
 
 TargetConstraintResult PointsComparison::Evaluate(float amount, float fraction, float compareValue,

@@ -30,4 +30,8 @@ public:
 
     ComparisonOperator comparisonOperator = ComparisonOperator::Invalid;
     ComparisonOperandType comparisonOperandType = ComparisonOperandType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,16 @@
 #include "Game/Entity/Target/Constraint/SkinGroupNameConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitSkinGroupDef.h"
 
-void SkinGroupNameConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadString("skinGroupName", skinGroupName.GetBuffer(), skinGroupName.Capacity());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SkinGroupNameConstraintAtomic)
 
-void SkinGroupNameConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void SkinGroupNameConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteString("skinGroupName", skinGroupName.GetBuffer(), skinGroupName.Capacity());
+    io.String("skinGroupName", skinGroupName.GetBuffer(), skinGroupName.Capacity());
 }
 
 TargetConstraintResult SkinGroupNameConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

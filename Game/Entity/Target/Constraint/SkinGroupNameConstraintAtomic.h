@@ -17,4 +17,8 @@ public:
                                        Entity* targetter) const override;
 
     FixedString<kMaxNameLength + 1> skinGroupName;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

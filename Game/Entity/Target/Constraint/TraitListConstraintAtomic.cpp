@@ -1,17 +1,15 @@
 #include "Game/Entity/Target/Constraint/TraitListConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 
-void TraitListConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadBool("includeSuppression", includeSuppression);
-    ReadFixedVector(archive, "traitCount", "trait", traits);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TraitListConstraintAtomic)
 
-void TraitListConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void TraitListConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteBool("includeSuppression", includeSuppression);
-    WriteFixedVector(archive, "traitCount", "trait", traits);
+    io.Bool("includeSuppression", includeSuppression);
+    io.List("traitCount", "trait", traits);
 }
 
 TargetConstraintResult TraitListConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

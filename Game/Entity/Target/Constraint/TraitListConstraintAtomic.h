@@ -38,4 +38,7 @@ private:
     InputFeedbackId FailureFeedback(UnitTrait decidingTrait) const;
 
     TraitListRule rule;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

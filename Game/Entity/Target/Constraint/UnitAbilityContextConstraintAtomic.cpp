@@ -1,19 +1,18 @@
 #include "Game/Entity/Target/Constraint/UnitAbilityContextConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 
-void UnitAbilityContextConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "context", context);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAbilityContextConstraintAtomic)
 
-void UnitAbilityContextConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void UnitAbilityContextConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "context", context);
+    io.Enum("context", context);
 }
 
 TargetConstraintResult UnitAbilityContextConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

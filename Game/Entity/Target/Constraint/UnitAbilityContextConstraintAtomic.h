@@ -21,4 +21,7 @@ public:
 
 private:
     InputFeedbackId FailureFeedback() const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,25 +1,19 @@
 #include "Game/Entity/Unit/Hero/UnitHeroDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitHeroDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "attackType", attackType);
-    archive.ReadInt("damageRating", damageRating);
-    ReadFixedVector(archive, "strengthCount", "strength", strengths, true);
-    archive.ReadObject("tryHero", tryHero);
-    archive.ReadObject("steamStats", steamStats);
-    archive.ReadObject("aiHeroKit", aiHeroKit);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitHeroDef)
 
-void UnitHeroDef::Write(Archive& archive)
+template <typename Io>
+void UnitHeroDef::Visit(Io& io)
 {
-    WriteEnum(archive, "attackType", attackType);
-    archive.WriteInt("damageRating", damageRating);
-    WriteFixedVector(archive, "strengthCount", "strength", strengths, true);
-    archive.WriteObject("tryHero", tryHero);
-    archive.WriteObject("steamStats", steamStats);
-    archive.WriteObject("aiHeroKit", aiHeroKit);
+    io.Enum("attackType", attackType);
+    io.Int("damageRating", damageRating);
+    io.List("strengthCount", "strength", strengths, true);
+    io.Object("tryHero", tryHero);
+    io.Object("steamStats", steamStats);
+    io.Object("aiHeroKit", aiHeroKit);
 }
 
 void UnitHeroDef::Validate(const char* defName) const

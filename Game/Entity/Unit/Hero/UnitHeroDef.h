@@ -42,4 +42,8 @@ public:
     UnitHeroTryHeroDef tryHero;
     UnitHeroSteamStatsDef steamStats;
     PlayerSlotHeroKit aiHeroKit;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

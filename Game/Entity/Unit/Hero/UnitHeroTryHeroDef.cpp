@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/Hero/UnitHeroTryHeroDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -7,22 +8,16 @@
 #include "Game/World/WorldMetaData.h"
 #include "Game/World/WorldPackageSystem.h"
 
-void UnitHeroTryHeroDef::Read(Archive& archive)
-{
-    archive.ReadString("worldName", worldName.GetBuffer(), kTextCapacity);
-    archive.ReadBool("hasAlly", hasAlly);
-    if (hasAlly)
-        archive.ReadField("friendlyHeroDefId", friendlyHeroDefId);
-    archive.ReadField("enemyHeroDefId", enemyHeroDefId);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitHeroTryHeroDef)
 
-void UnitHeroTryHeroDef::Write(Archive& archive)
+template <typename Io>
+void UnitHeroTryHeroDef::Visit(Io& io)
 {
-    archive.WriteString("worldName", worldName.GetBuffer(), kTextCapacity);
-    archive.WriteBool("hasAlly", hasAlly);
+    io.String("worldName", worldName.GetBuffer(), kTextCapacity);
+    io.Bool("hasAlly", hasAlly);
     if (hasAlly)
-        archive.WriteField("friendlyHeroDefId", friendlyHeroDefId);
-    archive.WriteField("enemyHeroDefId", enemyHeroDefId);
+        io.Field("friendlyHeroDefId", friendlyHeroDefId);
+    io.Field("enemyHeroDefId", enemyHeroDefId);
 }
 
 namespace

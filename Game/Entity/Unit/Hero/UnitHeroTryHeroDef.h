@@ -26,4 +26,8 @@ public:
     bool hasAlly = false;
     EntityDefId friendlyHeroDefId;
     EntityDefId enemyHeroDefId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

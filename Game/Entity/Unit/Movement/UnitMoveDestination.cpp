@@ -1,17 +1,15 @@
 #include "Game/Entity/Unit/Movement/UnitMoveDestination.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 
-void UnitMoveDestination::Read(Archive& archive)
-{
-    archive.ReadVector3("position", position);
-    archive.ReadVector3("forward", forward);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitMoveDestination)
 
-void UnitMoveDestination::Write(Archive& archive)
+template <typename Io>
+void UnitMoveDestination::Visit(Io& io)
 {
-    archive.WriteVector3("position", position);
-    archive.WriteVector3("forward", forward);
+    io.Vector3("position", position);
+    io.Vector3("forward", forward);
 }
 
 void UnitMoveDestination::GetChecksum(int32_t& checksum) const

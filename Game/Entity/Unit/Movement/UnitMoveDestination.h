@@ -16,4 +16,8 @@ public:
 
     Vector3 position;
     Vector3 forward;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,17 @@
 #include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Action/Constraint/AbilityConstraintTerms.h"
 
-void AbilityComparisonConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("abilityA", abilityA);
-    archive.ReadObject("abilityB", abilityB);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityComparisonConstraintAtomic)
 
-void AbilityComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void AbilityComparisonConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteObject("abilityA", abilityA);
-    archive.WriteObject("abilityB", abilityB);
+    io.Object("abilityA", abilityA);
+    io.Object("abilityB", abilityB);
 }
 
 bool AbilityComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

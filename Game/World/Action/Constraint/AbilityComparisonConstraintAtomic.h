@@ -18,4 +18,8 @@ public:
 
     WorldActionAbilities abilityA;
     WorldActionAbilities abilityB;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,18 @@
 #include "Game/World/Action/Constraint/AbilityHasContextConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/Constraint/AbilityConstraintTerms.h"
 
-void AbilityHasContextConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("ability", ability);
-    ReadEnum(archive, "abilityContext", abilityContext);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityHasContextConstraintAtomic)
 
-void AbilityHasContextConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void AbilityHasContextConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteObject("ability", ability);
-    WriteEnum(archive, "abilityContext", abilityContext);
+    io.Object("ability", ability);
+    io.Enum("abilityContext", abilityContext);
 }
 
 bool AbilityHasContextConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

@@ -18,4 +18,8 @@ public:
 
     WorldActionAbilities ability;
     AbilityContext abilityContext = AbilityContext::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Constraint/AbilityLevelComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
@@ -7,18 +8,14 @@
 #include "Game/World/Action/Constraint/ValueCountsChildBuffs.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void AbilityLevelComparisonConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("ability", ability);
-    ReadEnum(archive, "operatorType", operatorType);
-    ReadEnum(archive, "value", value);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityLevelComparisonConstraintAtomic)
 
-void AbilityLevelComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void AbilityLevelComparisonConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteObject("ability", ability);
-    WriteEnum(archive, "operatorType", operatorType);
-    WriteEnum(archive, "value", value);
+    io.Object("ability", ability);
+    io.Enum("operatorType", operatorType);
+    io.Enum("value", value);
 }
 
 bool AbilityLevelComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

@@ -23,4 +23,8 @@ public:
     WorldActionAbilities ability;
     ComparisonOperator operatorType = ComparisonOperator::Invalid;
     WorldActionValueType value = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Action/Constraint/ActorComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ActorComparisonConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actorA", actorA);
-    ReadEnum(archive, "actorB", actorB);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ActorComparisonConstraintAtomic)
 
-void ActorComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ActorComparisonConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actorA", actorA);
-    WriteEnum(archive, "actorB", actorB);
+    io.Enum("actorA", actorA);
+    io.Enum("actorB", actorB);
 }
 
 bool ActorComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

@@ -16,4 +16,8 @@ public:
 
     WorldActionActor actorA = WorldActionActor::Invalid;
     WorldActionActor actorB = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,18 @@
 #include "Game/World/Action/Constraint/ActorHasOrderConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Order/IOrder.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ActorHasOrderConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actor", actor);
-    ReadEnum(archive, "orderType", orderType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ActorHasOrderConstraintAtomic)
 
-void ActorHasOrderConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ActorHasOrderConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actor", actor);
-    WriteEnum(archive, "orderType", orderType);
+    io.Enum("actor", actor);
+    io.Enum("orderType", orderType);
 }
 
 bool ActorHasOrderConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary, Entity* secondary) const

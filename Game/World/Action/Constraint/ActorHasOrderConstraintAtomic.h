@@ -17,4 +17,8 @@ public:
 
     WorldActionActor actor = WorldActionActor::Invalid;
     OrderType orderType = OrderType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

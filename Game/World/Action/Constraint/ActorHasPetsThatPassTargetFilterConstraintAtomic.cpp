@@ -1,21 +1,19 @@
 #include "Game/World/Action/Constraint/ActorHasPetsThatPassTargetFilterConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Constraint/SourceAbilityTargetFilter.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ActorHasPetsThatPassTargetFilterConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "petsOwnerActor", petsOwnerActor);
-    ReadEnum(archive, "targetFilterValue", targetFilterValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ActorHasPetsThatPassTargetFilterConstraintAtomic)
 
-void ActorHasPetsThatPassTargetFilterConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ActorHasPetsThatPassTargetFilterConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "petsOwnerActor", petsOwnerActor);
-    WriteEnum(archive, "targetFilterValue", targetFilterValue);
+    io.Enum("petsOwnerActor", petsOwnerActor);
+    io.Enum("targetFilterValue", targetFilterValue);
 }
 
 bool ActorHasPetsThatPassTargetFilterConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

@@ -21,4 +21,8 @@ public:
 
     WorldActionActor petsOwnerActor = WorldActionActor::Invalid;
     TargetFilterType targetFilterValue = TargetFilterType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,18 @@
 #include "Game/World/Action/Constraint/ActorIsInSecondActorLaneConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/AI/AiHelper.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ActorIsInSecondActorLaneConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "firstActor", firstActor);
-    ReadEnum(archive, "secondActor", secondActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ActorIsInSecondActorLaneConstraintAtomic)
 
-void ActorIsInSecondActorLaneConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ActorIsInSecondActorLaneConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "firstActor", firstActor);
-    WriteEnum(archive, "secondActor", secondActor);
+    io.Enum("firstActor", firstActor);
+    io.Enum("secondActor", secondActor);
 }
 
 bool ActorIsInSecondActorLaneConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

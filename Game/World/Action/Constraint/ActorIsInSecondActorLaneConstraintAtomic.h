@@ -18,4 +18,8 @@ public:
 
     WorldActionActor firstActor = WorldActionActor::Invalid;
     WorldActionActor secondActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

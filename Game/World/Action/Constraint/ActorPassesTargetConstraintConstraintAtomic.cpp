@@ -1,17 +1,15 @@
 #include "Game/World/Action/Constraint/ActorPassesTargetConstraintConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ActorPassesTargetConstraintConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actor", actor);
-    archive.ReadObject("targetConstraint", targetConstraint);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ActorPassesTargetConstraintConstraintAtomic)
 
-void ActorPassesTargetConstraintConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ActorPassesTargetConstraintConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actor", actor);
-    archive.WriteObject("targetConstraint", targetConstraint);
+    io.Enum("actor", actor);
+    io.Object("targetConstraint", targetConstraint);
 }
 
 bool ActorPassesTargetConstraintConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

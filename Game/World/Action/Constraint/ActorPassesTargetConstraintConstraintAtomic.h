@@ -19,4 +19,8 @@ public:
 
     WorldActionActor actor = WorldActionActor::Invalid;
     TargetConstraint targetConstraint;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

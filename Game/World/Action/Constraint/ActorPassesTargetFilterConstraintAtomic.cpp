@@ -1,18 +1,16 @@
 #include "Game/World/Action/Constraint/ActorPassesTargetFilterConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/Constraint/SourceAbilityTargetFilter.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ActorPassesTargetFilterConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "actor", actor);
-    ReadEnum(archive, "targetFilterValue", targetFilterValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ActorPassesTargetFilterConstraintAtomic)
 
-void ActorPassesTargetFilterConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void ActorPassesTargetFilterConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "actor", actor);
-    WriteEnum(archive, "targetFilterValue", targetFilterValue);
+    io.Enum("actor", actor);
+    io.Enum("targetFilterValue", targetFilterValue);
 }
 
 bool ActorPassesTargetFilterConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

@@ -19,4 +19,8 @@ public:
 
     WorldActionActor actor = WorldActionActor::Invalid;
     TargetFilterType targetFilterValue = TargetFilterType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

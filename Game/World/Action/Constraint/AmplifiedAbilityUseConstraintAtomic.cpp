@@ -1,13 +1,13 @@
 #include "Game/World/Action/Constraint/AmplifiedAbilityUseConstraintAtomic.h"
 
-void AmplifiedAbilityUseConstraintAtomic::Read(Archive& archive)
-{
-    archive.ReadInt("amplifiedUseIndex", amplifiedUseIndex);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AmplifiedAbilityUseConstraintAtomic::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AmplifiedAbilityUseConstraintAtomic)
+
+template <typename Io>
+void AmplifiedAbilityUseConstraintAtomic::Visit(Io& io)
 {
-    archive.WriteInt("amplifiedUseIndex", amplifiedUseIndex);
+    io.Int("amplifiedUseIndex", amplifiedUseIndex);
 }
 
 bool AmplifiedAbilityUseConstraintAtomic::IsAmplified(const AbilityAmplifiedUseStates& states) const

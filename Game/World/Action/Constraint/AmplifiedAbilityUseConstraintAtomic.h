@@ -20,4 +20,8 @@ public:
 
 protected:
     bool IsAmplified(const AbilityAmplifiedUseStates& states) const;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

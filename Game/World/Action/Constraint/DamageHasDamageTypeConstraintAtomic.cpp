@@ -1,16 +1,15 @@
 #include "Game/World/Action/Constraint/DamageHasDamageTypeConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void DamageHasDamageTypeConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "damageType", damageType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageHasDamageTypeConstraintAtomic)
 
-void DamageHasDamageTypeConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void DamageHasDamageTypeConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "damageType", damageType);
+    io.Enum("damageType", damageType);
 }
 
 bool DamageHasDamageTypeConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

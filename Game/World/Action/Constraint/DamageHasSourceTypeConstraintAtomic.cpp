@@ -1,16 +1,15 @@
 #include "Game/World/Action/Constraint/DamageHasSourceTypeConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Damage/DamageInfo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void DamageHasSourceTypeConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "sourceType", sourceType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DamageHasSourceTypeConstraintAtomic)
 
-void DamageHasSourceTypeConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void DamageHasSourceTypeConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "sourceType", sourceType);
+    io.Enum("sourceType", sourceType);
 }
 
 bool DamageHasSourceTypeConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

@@ -14,4 +14,8 @@ public:
     bool IsValidForAbilityConstraint() const override { return false; }
 
     DamageSourceType sourceType = DamageSourceType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/World/Action/Constraint/DeathTypeComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void DeathTypeComparisonConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "deathType", deathType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DeathTypeComparisonConstraintAtomic)
 
-void DeathTypeComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void DeathTypeComparisonConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "deathType", deathType);
+    io.Enum("deathType", deathType);
 }
 
 bool DeathTypeComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

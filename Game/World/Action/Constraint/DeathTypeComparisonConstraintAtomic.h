@@ -14,4 +14,8 @@ public:
     bool IsValidForAbilityConstraint() const override { return false; }
 
     DeathType deathType = DeathType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,24 +1,20 @@
 #include "Game/World/Action/Constraint/DistanceBetweenActorsComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/WorldPhysics.h"
 
-void DistanceBetweenActorsComparisonConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "firstActor", firstActor);
-    ReadEnum(archive, "secondActor", secondActor);
-    ReadEnum(archive, "operatorType", operatorType);
-    ReadEnum(archive, "compareValue", compareValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DistanceBetweenActorsComparisonConstraintAtomic)
 
-void DistanceBetweenActorsComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void DistanceBetweenActorsComparisonConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "firstActor", firstActor);
-    WriteEnum(archive, "secondActor", secondActor);
-    WriteEnum(archive, "operatorType", operatorType);
-    WriteEnum(archive, "compareValue", compareValue);
+    io.Enum("firstActor", firstActor);
+    io.Enum("secondActor", secondActor);
+    io.Enum("operatorType", operatorType);
+    io.Enum("compareValue", compareValue);
 }
 
 bool DistanceBetweenActorsComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

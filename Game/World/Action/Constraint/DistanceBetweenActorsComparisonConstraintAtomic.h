@@ -20,4 +20,8 @@ public:
     WorldActionActor secondActor = WorldActionActor::Invalid;
     ComparisonOperator operatorType = ComparisonOperator::Invalid;
     WorldActionValueType compareValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/World/Action/Constraint/EventPhysicsHasEventTypeConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void EventPhysicsHasEventTypeConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "eventType", eventType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(EventPhysicsHasEventTypeConstraintAtomic)
 
-void EventPhysicsHasEventTypeConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void EventPhysicsHasEventTypeConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "eventType", eventType);
+    io.Enum("eventType", eventType);
 }
 
 bool EventPhysicsHasEventTypeConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

@@ -14,4 +14,8 @@ public:
     bool IsValidForAbilityConstraint() const override { return false; }
 
     UnitEventPhysicsEventType eventType = UnitEventPhysicsEventType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

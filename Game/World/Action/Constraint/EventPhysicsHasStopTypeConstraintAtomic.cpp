@@ -1,15 +1,14 @@
 #include "Game/World/Action/Constraint/EventPhysicsHasStopTypeConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void EventPhysicsHasStopTypeConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "stopType", stopType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(EventPhysicsHasStopTypeConstraintAtomic)
 
-void EventPhysicsHasStopTypeConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void EventPhysicsHasStopTypeConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "stopType", stopType);
+    io.Enum("stopType", stopType);
 }
 
 bool EventPhysicsHasStopTypeConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

@@ -14,4 +14,8 @@ public:
     bool IsValidForAbilityConstraint() const override { return false; }
 
     UnitEventPhysicsStopType stopType = UnitEventPhysicsStopType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

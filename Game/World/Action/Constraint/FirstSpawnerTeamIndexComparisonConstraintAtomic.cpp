@@ -1,19 +1,17 @@
 #include "Game/World/Action/Constraint/FirstSpawnerTeamIndexComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void FirstSpawnerTeamIndexComparisonConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "compareValue", compareValue);
-    archive.ReadBool("useCachedTeamIndex", useCachedTeamIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(FirstSpawnerTeamIndexComparisonConstraintAtomic)
 
-void FirstSpawnerTeamIndexComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void FirstSpawnerTeamIndexComparisonConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "compareValue", compareValue);
-    archive.WriteBool("useCachedTeamIndex", useCachedTeamIndex);
+    io.Enum("compareValue", compareValue);
+    io.Bool("useCachedTeamIndex", useCachedTeamIndex);
 }
 
 bool FirstSpawnerTeamIndexComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

@@ -16,4 +16,8 @@ public:
 
     WorldActionValueType compareValue = WorldActionValueType::Invalid;
     bool useCachedTeamIndex = true;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Constraint/HasValidTargetsInRadiusConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
@@ -8,20 +9,15 @@
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
 
-void HasValidTargetsInRadiusConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "originActor", originActor);
-    ReadEnum(archive, "targetFilterValue", targetFilterValue);
-    ReadEnum(archive, "radiusValue", radiusValue);
-    ReadEnum(archive, "targetCountValue", targetCountValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HasValidTargetsInRadiusConstraintAtomic)
 
-void HasValidTargetsInRadiusConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void HasValidTargetsInRadiusConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "originActor", originActor);
-    WriteEnum(archive, "targetFilterValue", targetFilterValue);
-    WriteEnum(archive, "radiusValue", radiusValue);
-    WriteEnum(archive, "targetCountValue", targetCountValue);
+    io.Enum("originActor", originActor);
+    io.Enum("targetFilterValue", targetFilterValue);
+    io.Enum("radiusValue", radiusValue);
+    io.Enum("targetCountValue", targetCountValue);
 }
 
 bool HasValidTargetsInRadiusConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

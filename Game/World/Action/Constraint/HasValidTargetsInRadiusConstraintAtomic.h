@@ -24,4 +24,8 @@ public:
     TargetFilterType targetFilterValue = TargetFilterType::Invalid;
     WorldActionValueType radiusValue = WorldActionValueType::Invalid;
     WorldActionValueType targetCountValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,16 @@
 #include "Game/World/Action/Constraint/RandomChanceConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
 
-void RandomChanceConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "executionChanceValue", executionChanceValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RandomChanceConstraintAtomic)
 
-void RandomChanceConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void RandomChanceConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "executionChanceValue", executionChanceValue);
+    io.Enum("executionChanceValue", executionChanceValue);
 }
 
 bool RandomChanceConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary, Entity* secondary) const

@@ -18,4 +18,8 @@ public:
     bool IsValidForAbilityConstraint() const override { return false; }
 
     WorldActionValueType executionChanceValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Constraint/TimeElapsedConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
@@ -7,16 +8,13 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void TimeElapsedConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "durationValue", durationValue);
-    ReadEnum(archive, "ownerConstrainingTrait", ownerConstrainingTrait);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TimeElapsedConstraintAtomic)
 
-void TimeElapsedConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void TimeElapsedConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "durationValue", durationValue);
-    WriteEnum(archive, "ownerConstrainingTrait", ownerConstrainingTrait);
+    io.Enum("durationValue", durationValue);
+    io.Enum("ownerConstrainingTrait", ownerConstrainingTrait);
 }
 
 bool TimeElapsedConstraintAtomic::Evaluate(const WorldActionParams& params, Entity*, Entity*) const

@@ -20,4 +20,8 @@ public:
 
     WorldActionValueType durationValue = WorldActionValueType::Invalid;
     UnitTrait ownerConstrainingTrait = UnitTrait::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,17 @@
 #include "Game/World/Action/Constraint/WorldActionValueComparisonConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/Constraint/ValueCountsChildBuffs.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void WorldActionValueComparisonConstraintAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "firstValue", firstValue);
-    ReadEnum(archive, "operatorType", operatorType);
-    ReadEnum(archive, "secondValue", secondValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionValueComparisonConstraintAtomic)
 
-void WorldActionValueComparisonConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void WorldActionValueComparisonConstraintAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "firstValue", firstValue);
-    WriteEnum(archive, "operatorType", operatorType);
-    WriteEnum(archive, "secondValue", secondValue);
+    io.Enum("firstValue", firstValue);
+    io.Enum("operatorType", operatorType);
+    io.Enum("secondValue", secondValue);
 }
 
 bool WorldActionValueComparisonConstraintAtomic::Evaluate(const WorldActionParams& params, Entity* primary,

@@ -20,4 +20,8 @@ public:
     WorldActionValueType firstValue = WorldActionValueType::Invalid;
     ComparisonOperator operatorType = ComparisonOperator::Invalid;
     WorldActionValueType secondValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

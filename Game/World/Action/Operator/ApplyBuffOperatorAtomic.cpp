@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/ApplyBuffOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Buff/IBuffDef.h"
@@ -10,18 +11,14 @@
 #include "Game/World/Action/WorldActionBuffApplication.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ApplyBuffOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadField("buff", buff);
-    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
-    ReadEnum(archive, "overrideOwnershipActor", overrideOwnershipActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ApplyBuffOperatorAtomic)
 
-void ApplyBuffOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ApplyBuffOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteField("buff", buff);
-    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
-    WriteEnum(archive, "overrideOwnershipActor", overrideOwnershipActor);
+    io.Field("buff", buff);
+    io.Bool("copyParentBuffValues", copyParentBuffValues);
+    io.Enum("overrideOwnershipActor", overrideOwnershipActor);
 }
 
 void ApplyBuffOperatorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)

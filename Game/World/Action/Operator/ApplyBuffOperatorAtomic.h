@@ -25,4 +25,8 @@ public:
     EntityDefId buff;
     bool copyParentBuffValues = false;
     WorldActionActor overrideOwnershipActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

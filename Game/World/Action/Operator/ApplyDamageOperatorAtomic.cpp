@@ -1,25 +1,21 @@
 #include "Game/World/Action/Operator/ApplyDamageOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ApplyDamageOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "damageDealerActor", damageDealerActor);
-    archive.ReadObject("damageInfo", damageInfo);
-    ReadFixedVector(archive, "valueTypeCount", "valueType", valueTypes);
-    ReadEnum(archive, "overrideDamageForAi", overrideDamageForAi);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ApplyDamageOperatorAtomic)
 
-void ApplyDamageOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ApplyDamageOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "damageDealerActor", damageDealerActor);
-    archive.WriteObject("damageInfo", damageInfo);
-    WriteFixedVector(archive, "valueTypeCount", "valueType", valueTypes);
-    WriteEnum(archive, "overrideDamageForAi", overrideDamageForAi);
+    io.Enum("damageDealerActor", damageDealerActor);
+    io.Object("damageInfo", damageInfo);
+    io.List("valueTypeCount", "valueType", valueTypes);
+    io.Enum("overrideDamageForAi", overrideDamageForAi);
 }
 
 WorldActionResult ApplyDamageOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,

@@ -27,4 +27,8 @@ public:
     DamageInfo damageInfo;
     FixedVector<WorldActionValueType, kMaxValueTypeCount> valueTypes;
     WorldActionValueType overrideDamageForAi = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,17 @@
 #include "Game/World/Action/Operator/AttemptDetectActorOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void AttemptDetectActorOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "detectedActor", detectedActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AttemptDetectActorOperatorAtomic)
 
-void AttemptDetectActorOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void AttemptDetectActorOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "detectedActor", detectedActor);
+    io.Enum("detectedActor", detectedActor);
 }
 
 WorldActionResult AttemptDetectActorOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

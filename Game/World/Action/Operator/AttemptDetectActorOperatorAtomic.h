@@ -14,4 +14,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     WorldActionActor detectedActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,19 +1,17 @@
 #include "Game/World/Action/Operator/ChangeAbilityChargesOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/World/Action/ChangedAbilities.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeAbilityChargesOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadObject("ability", ability);
-    operations.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAbilityChargesOperatorAtomic)
 
-void ChangeAbilityChargesOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeAbilityChargesOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteObject("ability", ability);
-    operations.Write(archive);
+    io.Object("ability", ability);
+    io.Inline(operations);
 }
 
 WorldActionResult ChangeAbilityChargesOperatorAtomic::Apply(const WorldActionParams& params, Entity*, Entity*, float,

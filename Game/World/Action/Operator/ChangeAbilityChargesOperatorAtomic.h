@@ -18,4 +18,8 @@ public:
 
     WorldActionAbilities ability;
     WorldActionMathOperationList operations;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/World/Action/Operator/ChangeAbilitySetIndexOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 
-void ChangeAbilitySetIndexOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadInt("newSetIndex", newSetIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAbilitySetIndexOperatorAtomic)
 
-void ChangeAbilitySetIndexOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeAbilitySetIndexOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteInt("newSetIndex", newSetIndex);
+    io.Int("newSetIndex", newSetIndex);
 }
 
 WorldActionResult ChangeAbilitySetIndexOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*, float,

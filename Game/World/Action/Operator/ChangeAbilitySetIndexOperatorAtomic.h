@@ -16,4 +16,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     int32_t newSetIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

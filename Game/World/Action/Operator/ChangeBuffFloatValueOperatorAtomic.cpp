@@ -1,15 +1,14 @@
 #include "Game/World/Action/Operator/ChangeBuffFloatValueOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffFloatValueOperatorAtomic::Read(Archive& archive)
-{
-    change.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffFloatValueOperatorAtomic)
 
-void ChangeBuffFloatValueOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffFloatValueOperatorAtomic::Visit(Io& io)
 {
-    change.Write(archive);
+    io.Inline(change);
 }
 
 WorldActionResult ChangeBuffFloatValueOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

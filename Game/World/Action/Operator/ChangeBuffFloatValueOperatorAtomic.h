@@ -17,4 +17,8 @@ public:
     void ValidateForTriggerEvent(int32_t triggerEvent, const EntityDef& def) const override;
 
     BuffFloatValueChange change;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/World/Action/Operator/ChangeSkinIndexOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 
-void ChangeSkinIndexOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadInt("newSkinIndex", newSkinIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeSkinIndexOperatorAtomic)
 
-void ChangeSkinIndexOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeSkinIndexOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteInt("newSkinIndex", newSkinIndex);
+    io.Int("newSkinIndex", newSkinIndex);
 }
 
 WorldActionResult ChangeSkinIndexOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*, float, float,

@@ -16,4 +16,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     int32_t newSkinIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

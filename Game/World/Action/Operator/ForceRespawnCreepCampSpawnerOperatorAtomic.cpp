@@ -1,18 +1,17 @@
 #include "Game/World/Action/Operator/ForceRespawnCreepCampSpawnerOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ForceRespawnCreepCampSpawnerOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "baitIndexValue", baitIndexValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ForceRespawnCreepCampSpawnerOperatorAtomic)
 
-void ForceRespawnCreepCampSpawnerOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ForceRespawnCreepCampSpawnerOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "baitIndexValue", baitIndexValue);
+    io.Enum("baitIndexValue", baitIndexValue);
 }
 
 WorldActionResult ForceRespawnCreepCampSpawnerOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

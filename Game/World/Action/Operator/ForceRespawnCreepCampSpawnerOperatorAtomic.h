@@ -15,4 +15,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     WorldActionValueType baitIndexValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/GiveAssetsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/Assets.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -8,18 +9,14 @@
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
-void GiveAssetsOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "goldValue", goldValue);
-    ReadEnum(archive, "visualsContextActor", visualsContextActor);
-    archive.ReadBool("playGoldOnDeathEffect", playGoldOnDeathEffect);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GiveAssetsOperatorAtomic)
 
-void GiveAssetsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void GiveAssetsOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "goldValue", goldValue);
-    WriteEnum(archive, "visualsContextActor", visualsContextActor);
-    archive.WriteBool("playGoldOnDeathEffect", playGoldOnDeathEffect);
+    io.Enum("goldValue", goldValue);
+    io.Enum("visualsContextActor", visualsContextActor);
+    io.Bool("playGoldOnDeathEffect", playGoldOnDeathEffect);
 }
 
 WorldActionResult GiveAssetsOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,

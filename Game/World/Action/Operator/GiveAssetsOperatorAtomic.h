@@ -19,4 +19,8 @@ public:
     WorldActionValueType goldValue = WorldActionValueType::Invalid;
     WorldActionActor visualsContextActor = WorldActionActor::Invalid;
     bool playGoldOnDeathEffect = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

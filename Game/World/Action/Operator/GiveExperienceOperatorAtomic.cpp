@@ -1,17 +1,16 @@
 #include "Game/World/Action/Operator/GiveExperienceOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void GiveExperienceOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "experienceValue", experienceValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GiveExperienceOperatorAtomic)
 
-void GiveExperienceOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void GiveExperienceOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "experienceValue", experienceValue);
+    io.Enum("experienceValue", experienceValue);
 }
 
 WorldActionResult GiveExperienceOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

@@ -14,4 +14,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     WorldActionValueType experienceValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

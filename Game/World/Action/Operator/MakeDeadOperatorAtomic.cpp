@@ -1,17 +1,16 @@
 #include "Game/World/Action/Operator/MakeDeadOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void MakeDeadOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadBool("overridesCannotDie", overridesCannotDie);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MakeDeadOperatorAtomic)
 
-void MakeDeadOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void MakeDeadOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteBool("overridesCannotDie", overridesCannotDie);
+    io.Bool("overridesCannotDie", overridesCannotDie);
 }
 
 WorldActionResult MakeDeadOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity*, float,

@@ -14,4 +14,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     bool overridesCannotDie = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

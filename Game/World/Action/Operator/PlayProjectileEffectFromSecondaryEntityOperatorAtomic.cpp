@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/PlayProjectileEffectFromSecondaryEntityOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/PlayProjectileEffectParams.h"
@@ -8,24 +9,17 @@
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
-    ReadEnum(archive, "sourceAttachmentType", sourceAttachmentType);
-    ReadEnum(archive, "destinationSpawnPoint", destinationSpawnPoint);
-    effects.Read(archive);
-    archive.ReadFloat("travelEffectInitialAngle", travelEffectInitialAngle);
-    ReadEnum(archive, "effectVisibility", effectVisibility);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayProjectileEffectFromSecondaryEntityOperatorAtomic)
 
-void PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
-    WriteEnum(archive, "sourceAttachmentType", sourceAttachmentType);
-    WriteEnum(archive, "destinationSpawnPoint", destinationSpawnPoint);
-    effects.Write(archive);
-    archive.WriteFloat("travelEffectInitialAngle", travelEffectInitialAngle);
-    WriteEnum(archive, "effectVisibility", effectVisibility);
+    io.Enum("sourceSpawnPoint", sourceSpawnPoint);
+    io.Enum("sourceAttachmentType", sourceAttachmentType);
+    io.Enum("destinationSpawnPoint", destinationSpawnPoint);
+    io.Inline(effects);
+    io.Float("travelEffectInitialAngle", travelEffectInitialAngle);
+    io.Enum("effectVisibility", effectVisibility);
 }
 
 WorldActionResult PlayProjectileEffectFromSecondaryEntityOperatorAtomic::Apply(const WorldActionParams& params,

@@ -1,21 +1,19 @@
 #include "Game/World/Action/Operator/PlayUnitDialogOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
 
-void PlayUnitDialogOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "dialogActor", dialogActor);
-    ReadEnum(archive, "dialogType", dialogType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayUnitDialogOperatorAtomic)
 
-void PlayUnitDialogOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void PlayUnitDialogOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "dialogActor", dialogActor);
-    WriteEnum(archive, "dialogType", dialogType);
+    io.Enum("dialogActor", dialogActor);
+    io.Enum("dialogType", dialogType);
 }
 
 WorldActionResult PlayUnitDialogOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

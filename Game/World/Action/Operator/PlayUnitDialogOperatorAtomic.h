@@ -17,4 +17,8 @@ public:
 
     WorldActionActor dialogActor = WorldActionActor::Invalid;
     UnitDialogType dialogType = UnitDialogType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/PlayWorldEffectOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/PlayPointEffectParams.h"
@@ -8,34 +9,22 @@
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void PlayWorldEffectOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "spawnPoint", spawnPoint);
-    effect.Read(archive);
-    ReadEnum(archive, "spawnAttachmentType", spawnAttachmentType);
-    archive.ReadBool("hasDestination", hasDestination);
-    if (hasDestination)
-    {
-        ReadEnum(archive, "destinationPoint", destinationPoint);
-        ReadEnum(archive, "destinationAttachmentType", destinationAttachmentType);
-    }
-    archive.ReadBool("useTravelDelayAsLifeTime", useTravelDelayAsLifeTime);
-    ReadEnum(archive, "effectVisibility", effectVisibility);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayWorldEffectOperatorAtomic)
 
-void PlayWorldEffectOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void PlayWorldEffectOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "spawnPoint", spawnPoint);
-    effect.Write(archive);
-    WriteEnum(archive, "spawnAttachmentType", spawnAttachmentType);
-    archive.WriteBool("hasDestination", hasDestination);
+    io.Enum("spawnPoint", spawnPoint);
+    io.Inline(effect);
+    io.Enum("spawnAttachmentType", spawnAttachmentType);
+    io.Bool("hasDestination", hasDestination);
     if (hasDestination)
     {
-        WriteEnum(archive, "destinationPoint", destinationPoint);
-        WriteEnum(archive, "destinationAttachmentType", destinationAttachmentType);
+        io.Enum("destinationPoint", destinationPoint);
+        io.Enum("destinationAttachmentType", destinationAttachmentType);
     }
-    archive.WriteBool("useTravelDelayAsLifeTime", useTravelDelayAsLifeTime);
-    WriteEnum(archive, "effectVisibility", effectVisibility);
+    io.Bool("useTravelDelayAsLifeTime", useTravelDelayAsLifeTime);
+    io.Enum("effectVisibility", effectVisibility);
 }
 
 WorldActionResult PlayWorldEffectOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

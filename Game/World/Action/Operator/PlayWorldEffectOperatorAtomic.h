@@ -29,4 +29,8 @@ public:
     WorldEffectBasisSpace destinationAttachmentType = WorldEffectBasisSpace::Invalid;
     bool useTravelDelayAsLifeTime = false;
     WorldActionEffectVisibility effectVisibility = WorldActionEffectVisibility::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

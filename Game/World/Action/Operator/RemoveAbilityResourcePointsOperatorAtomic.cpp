@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/RemoveAbilityResourcePointsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Damage/UnitCombatValues.h"
 #include "Game/Entity/Entity.h"
@@ -18,28 +19,19 @@ bool IsDrainableType(AbilityResourceType type)
 }
 } // namespace
 
-void RemoveAbilityResourcePointsOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "removedResourceType", removedResourceType);
-    ReadEnum(archive, "resourceRemovedValue", resourceRemovedValue);
-    ReadEnum(archive, "damageDealtPerResourceRemovedValue", damageDealtPerResourceRemovedValue);
-    if (damageDealtPerResourceRemovedValue != WorldActionValueType::Invalid)
-        archive.ReadObject("damageInfo", damageInfo);
-    ReadEnum(archive, "hitPointsGainedPerResourceRemovedValue", hitPointsGainedPerResourceRemovedValue);
-    ReadEnum(archive, "resourceGainedType", resourceGainedType);
-    ReadEnum(archive, "resourceGainedPerResourceRemovedValue", resourceGainedPerResourceRemovedValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RemoveAbilityResourcePointsOperatorAtomic)
 
-void RemoveAbilityResourcePointsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void RemoveAbilityResourcePointsOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "removedResourceType", removedResourceType);
-    WriteEnum(archive, "resourceRemovedValue", resourceRemovedValue);
-    WriteEnum(archive, "damageDealtPerResourceRemovedValue", damageDealtPerResourceRemovedValue);
+    io.Enum("removedResourceType", removedResourceType);
+    io.Enum("resourceRemovedValue", resourceRemovedValue);
+    io.Enum("damageDealtPerResourceRemovedValue", damageDealtPerResourceRemovedValue);
     if (damageDealtPerResourceRemovedValue != WorldActionValueType::Invalid)
-        archive.WriteObject("damageInfo", damageInfo);
-    WriteEnum(archive, "hitPointsGainedPerResourceRemovedValue", hitPointsGainedPerResourceRemovedValue);
-    WriteEnum(archive, "resourceGainedType", resourceGainedType);
-    WriteEnum(archive, "resourceGainedPerResourceRemovedValue", resourceGainedPerResourceRemovedValue);
+        io.Object("damageInfo", damageInfo);
+    io.Enum("hitPointsGainedPerResourceRemovedValue", hitPointsGainedPerResourceRemovedValue);
+    io.Enum("resourceGainedType", resourceGainedType);
+    io.Enum("resourceGainedPerResourceRemovedValue", resourceGainedPerResourceRemovedValue);
 }
 
 WorldActionResult RemoveAbilityResourcePointsOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

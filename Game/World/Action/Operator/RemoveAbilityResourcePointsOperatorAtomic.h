@@ -35,4 +35,7 @@ private:
     // The secondary's heal of amount, scaled by the first spawner's healing given and the
     // secondary's healing received.
     static void HealSecondary(const WorldActionParams& params, Entity& secondary, float amount, float arrivalDelay);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

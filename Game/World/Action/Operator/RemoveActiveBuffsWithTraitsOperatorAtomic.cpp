@@ -1,19 +1,17 @@
 #include "Game/World/Action/Operator/RemoveActiveBuffsWithTraitsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 
-void RemoveActiveBuffsWithTraitsOperatorAtomic::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
-    ReadFixedVector(archive, "unitTraitCount", "unitTrait", unitTraits);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RemoveActiveBuffsWithTraitsOperatorAtomic)
 
-void RemoveActiveBuffsWithTraitsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void RemoveActiveBuffsWithTraitsOperatorAtomic::Visit(Io& io)
 {
-    WriteFixedVector(archive, "buffTraitCount", "buffTrait", buffTraits);
-    WriteFixedVector(archive, "unitTraitCount", "unitTrait", unitTraits);
+    io.List("buffTraitCount", "buffTrait", buffTraits);
+    io.List("unitTraitCount", "unitTrait", unitTraits);
 }
 
 WorldActionResult RemoveActiveBuffsWithTraitsOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*,

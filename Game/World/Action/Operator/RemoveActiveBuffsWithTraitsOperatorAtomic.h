@@ -23,4 +23,8 @@ public:
 
     FixedVector<BuffTrait, kMaxBuffTraitCount> buffTraits;
     FixedVector<UnitTrait, kMaxUnitTraitCount> unitTraits;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/RestoreAbilityResourcePointsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -7,16 +8,13 @@
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void RestoreAbilityResourcePointsOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "resourceType", resourceType);
-    ReadEnum(archive, "restoreValue", restoreValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RestoreAbilityResourcePointsOperatorAtomic)
 
-void RestoreAbilityResourcePointsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void RestoreAbilityResourcePointsOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "resourceType", resourceType);
-    WriteEnum(archive, "restoreValue", restoreValue);
+    io.Enum("resourceType", resourceType);
+    io.Enum("restoreValue", restoreValue);
 }
 
 WorldActionResult RestoreAbilityResourcePointsOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

@@ -19,4 +19,8 @@ public:
 
     AbilityResourceType resourceType = AbilityResourceType::Invalid;
     WorldActionValueType restoreValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,22 +1,19 @@
 #include "Game/World/Action/Operator/RestoreHitPointsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void RestoreHitPointsOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "restoreValue", restoreValue);
-    archive.ReadBool("isModifiedByHealingGiven", isModifiedByHealingGiven);
-    archive.ReadBool("isModifiedByHealingReceived", isModifiedByHealingReceived);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RestoreHitPointsOperatorAtomic)
 
-void RestoreHitPointsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void RestoreHitPointsOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "restoreValue", restoreValue);
-    archive.WriteBool("isModifiedByHealingGiven", isModifiedByHealingGiven);
-    archive.WriteBool("isModifiedByHealingReceived", isModifiedByHealingReceived);
+    io.Enum("restoreValue", restoreValue);
+    io.Bool("isModifiedByHealingGiven", isModifiedByHealingGiven);
+    io.Bool("isModifiedByHealingReceived", isModifiedByHealingReceived);
 }
 
 WorldActionResult RestoreHitPointsOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

@@ -19,4 +19,8 @@ public:
     WorldActionValueType restoreValue = WorldActionValueType::Invalid;
     bool isModifiedByHealingGiven = false;
     bool isModifiedByHealingReceived = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

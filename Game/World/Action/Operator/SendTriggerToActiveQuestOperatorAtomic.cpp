@@ -1,21 +1,19 @@
 #include "Game/World/Action/Operator/SendTriggerToActiveQuestOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
 
-void SendTriggerToActiveQuestOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadString("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
-    ReadEnum(archive, "triggerValue", triggerValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SendTriggerToActiveQuestOperatorAtomic)
 
-void SendTriggerToActiveQuestOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void SendTriggerToActiveQuestOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteString("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
-    WriteEnum(archive, "triggerValue", triggerValue);
+    io.String("triggerLabel", triggerLabel.GetBuffer(), triggerLabel.Capacity());
+    io.Enum("triggerValue", triggerValue);
 }
 
 WorldActionResult SendTriggerToActiveQuestOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

@@ -1,18 +1,17 @@
 #include "Game/World/Action/Operator/SetCreepHomeBasisOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionVector3Result.h"
 
-void SetCreepHomeBasisOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "positionValue", positionValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SetCreepHomeBasisOperatorAtomic)
 
-void SetCreepHomeBasisOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void SetCreepHomeBasisOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "positionValue", positionValue);
+    io.Enum("positionValue", positionValue);
 }
 
 WorldActionResult SetCreepHomeBasisOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

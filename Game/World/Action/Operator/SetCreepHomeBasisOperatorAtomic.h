@@ -15,4 +15,8 @@ public:
                             float delayTime, float travelTime) const override;
 
     WorldActionVector3ValueType positionValue = WorldActionVector3ValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,16 @@
 #include "Game/World/Action/Operator/SetLifetimeOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void SetLifetimeOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "lifetimeValue", lifetimeValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SetLifetimeOperatorAtomic)
 
-void SetLifetimeOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void SetLifetimeOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "lifetimeValue", lifetimeValue);
+    io.Enum("lifetimeValue", lifetimeValue);
 }
 
 WorldActionResult SetLifetimeOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity* secondary,

@@ -1,19 +1,18 @@
 #include "Game/World/Action/Operator/SetPickUpItemOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/Operator/OperatorTargets.h"
 
-void SetPickUpItemOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadField("pickUpItem", pickUpItem);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SetPickUpItemOperatorAtomic)
 
-void SetPickUpItemOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void SetPickUpItemOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteField("pickUpItem", pickUpItem);
+    io.Field("pickUpItem", pickUpItem);
 }
 
 WorldActionResult SetPickUpItemOperatorAtomic::Apply(const WorldActionParams&, Entity* primary, Entity*, float,

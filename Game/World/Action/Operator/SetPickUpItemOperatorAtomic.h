@@ -16,4 +16,8 @@ public:
     void Validate(const EntityDef& requestingDef) const override;
 
     EntityDefId pickUpItem;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/StopEventPhysicsOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
@@ -7,16 +8,13 @@
 #include "Game/World/Action/Operator/OperatorTargets.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void StopEventPhysicsOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "eventType", eventType);
-    ReadEnum(archive, "stopType", stopType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(StopEventPhysicsOperatorAtomic)
 
-void StopEventPhysicsOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void StopEventPhysicsOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "eventType", eventType);
-    WriteEnum(archive, "stopType", stopType);
+    io.Enum("eventType", eventType);
+    io.Enum("stopType", stopType);
 }
 
 WorldActionResult StopEventPhysicsOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary, Entity*,

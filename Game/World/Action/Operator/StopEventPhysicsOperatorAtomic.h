@@ -18,4 +18,8 @@ public:
 
     UnitEventPhysicsEventType eventType = UnitEventPhysicsEventType::Invalid;
     UnitEventPhysicsStopType stopType = UnitEventPhysicsStopType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

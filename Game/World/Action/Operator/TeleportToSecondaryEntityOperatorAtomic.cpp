@@ -1,5 +1,6 @@
 #include "Game/World/Action/Operator/TeleportToSecondaryEntityOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Basis.h"
 #include "Core/Math/MathLib.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -9,20 +10,15 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
 
-void TeleportToSecondaryEntityOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadFloat("arrivalOffset", arrivalOffset);
-    archive.ReadBool("includeCollisionRadiiInOffset", includeCollisionRadiiInOffset);
-    archive.ReadBool("faceArrivalTarget", faceArrivalTarget);
-    archive.ReadBool("causesDisjoin", causesDisjoin);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TeleportToSecondaryEntityOperatorAtomic)
 
-void TeleportToSecondaryEntityOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void TeleportToSecondaryEntityOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteFloat("arrivalOffset", arrivalOffset);
-    archive.WriteBool("includeCollisionRadiiInOffset", includeCollisionRadiiInOffset);
-    archive.WriteBool("faceArrivalTarget", faceArrivalTarget);
-    archive.WriteBool("causesDisjoin", causesDisjoin);
+    io.Float("arrivalOffset", arrivalOffset);
+    io.Bool("includeCollisionRadiiInOffset", includeCollisionRadiiInOffset);
+    io.Bool("faceArrivalTarget", faceArrivalTarget);
+    io.Bool("causesDisjoin", causesDisjoin);
 }
 
 WorldActionResult TeleportToSecondaryEntityOperatorAtomic::Apply(const WorldActionParams& params, Entity* primary,

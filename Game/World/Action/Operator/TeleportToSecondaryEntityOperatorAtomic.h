@@ -17,4 +17,8 @@ public:
     bool includeCollisionRadiiInOffset = false;
     bool faceArrivalTarget = false;
     bool causesDisjoin = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,14 @@
 #include "Game/World/Action/Point/ChangeBuffFloatValuePointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ChangeBuffFloatValuePointOperatorAtomic::Read(Archive& archive)
-{
-    change.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeBuffFloatValuePointOperatorAtomic)
 
-void ChangeBuffFloatValuePointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void ChangeBuffFloatValuePointOperatorAtomic::Visit(Io& io)
 {
-    change.Write(archive);
+    io.Inline(change);
 }
 
 WorldActionResult ChangeBuffFloatValuePointOperatorAtomic::Apply(const WorldActionParams& params, const Vector3&,

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Point/CreateBuffAgentPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -11,20 +12,15 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
 
-void CreateBuffAgentPointOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "buffAgentOverrideRadiusValue", buffAgentOverrideRadiusValue);
-    archive.ReadField("buff", buff);
-    ReadEnum(archive, "ownerActor", ownerActor);
-    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateBuffAgentPointOperatorAtomic)
 
-void CreateBuffAgentPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateBuffAgentPointOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "buffAgentOverrideRadiusValue", buffAgentOverrideRadiusValue);
-    archive.WriteField("buff", buff);
-    WriteEnum(archive, "ownerActor", ownerActor);
-    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
+    io.Enum("buffAgentOverrideRadiusValue", buffAgentOverrideRadiusValue);
+    io.Field("buff", buff);
+    io.Enum("ownerActor", ownerActor);
+    io.Bool("copyParentBuffValues", copyParentBuffValues);
 }
 
 void CreateBuffAgentPointOperatorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)

@@ -25,4 +25,8 @@ public:
     EntityDefId buff;
     WorldActionActor ownerActor = WorldActionActor::Invalid;
     bool copyParentBuffValues = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,19 @@
 #include "Game/World/Action/Point/CreateDelayedUnitInCreepCampPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/CreatedEntities.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
 
-void CreateDelayedUnitInCreepCampPointOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadField("unitTypeToCreate", unitTypeToCreate);
-    ReadEnum(archive, "creepCampMemberActor", creepCampMemberActor);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateDelayedUnitInCreepCampPointOperatorAtomic)
 
-void CreateDelayedUnitInCreepCampPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateDelayedUnitInCreepCampPointOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteField("unitTypeToCreate", unitTypeToCreate);
-    WriteEnum(archive, "creepCampMemberActor", creepCampMemberActor);
+    io.Field("unitTypeToCreate", unitTypeToCreate);
+    io.Enum("creepCampMemberActor", creepCampMemberActor);
 }
 
 WorldActionResult CreateDelayedUnitInCreepCampPointOperatorAtomic::Apply(const WorldActionParams& params,

@@ -17,4 +17,8 @@ public:
 
     EntityDefId unitTypeToCreate;
     WorldActionActor creepCampMemberActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/World/Action/Point/CreateSkillshotProjectilePointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void CreateSkillshotProjectilePointOperatorAtomic::Read(Archive& archive)
-{
-    projectile.Read(archive);
-    archive.ReadFloat("overheadOverrideOffset", overheadOverrideOffset);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateSkillshotProjectilePointOperatorAtomic)
 
-void CreateSkillshotProjectilePointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateSkillshotProjectilePointOperatorAtomic::Visit(Io& io)
 {
-    projectile.Write(archive);
-    archive.WriteFloat("overheadOverrideOffset", overheadOverrideOffset);
+    io.Inline(projectile);
+    io.Float("overheadOverrideOffset", overheadOverrideOffset);
 }
 
 void CreateSkillshotProjectilePointOperatorAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)

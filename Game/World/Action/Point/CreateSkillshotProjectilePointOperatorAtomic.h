@@ -23,4 +23,8 @@ public:
     SkillshotProjectileFields projectile;
     // Read and written; units in this program draw their overhead display at their definition's offset.
     float overheadOverrideOffset = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

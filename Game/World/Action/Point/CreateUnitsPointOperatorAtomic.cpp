@@ -1,5 +1,6 @@
 #include "Game/World/Action/Point/CreateUnitsPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/CreatedEntities.h"
 #include "Game/World/Action/WorldActionParams.h"
@@ -7,33 +8,21 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void CreateUnitsPointOperatorAtomic::Read(Archive& archive)
-{
-    unit.Read(archive);
-    ReadEnum(archive, "boundsType", boundsType);
-    if (boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius)
-    {
-        ReadEnum(archive, "boundingRadiusValue", boundingRadiusValue);
-    }
-    else if (boundsType == WorldActionCreatedEntityBoundsType::BoundingBox)
-    {
-        ReadEnum(archive, "halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
-        ReadEnum(archive, "halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateUnitsPointOperatorAtomic)
 
-void CreateUnitsPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateUnitsPointOperatorAtomic::Visit(Io& io)
 {
-    unit.Write(archive);
-    WriteEnum(archive, "boundsType", boundsType);
+    io.Inline(unit);
+    io.Enum("boundsType", boundsType);
     if (boundsType == WorldActionCreatedEntityBoundsType::BoundingRadius)
     {
-        WriteEnum(archive, "boundingRadiusValue", boundingRadiusValue);
+        io.Enum("boundingRadiusValue", boundingRadiusValue);
     }
     else if (boundsType == WorldActionCreatedEntityBoundsType::BoundingBox)
     {
-        WriteEnum(archive, "halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
-        WriteEnum(archive, "halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
+        io.Enum("halfBoundingBoxWidthValue", halfBoundingBoxWidthValue);
+        io.Enum("halfBoundingBoxLengthValue", halfBoundingBoxLengthValue);
     }
 }
 

@@ -26,4 +26,8 @@ public:
     WorldActionValueType boundingRadiusValue = WorldActionValueType::Invalid;
     WorldActionValueType halfBoundingBoxWidthValue = WorldActionValueType::Invalid;
     WorldActionValueType halfBoundingBoxLengthValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

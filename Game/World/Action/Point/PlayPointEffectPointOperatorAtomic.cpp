@@ -1,5 +1,6 @@
 #include "Game/World/Action/Point/PlayPointEffectPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/PlayPointEffectParams.h"
@@ -7,18 +8,14 @@
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void PlayPointEffectPointOperatorAtomic::Read(Archive& archive)
-{
-    effect.Read(archive);
-    archive.ReadBool("useTravelDelayAsLifeTime", useTravelDelayAsLifeTime);
-    ReadEnum(archive, "effectVisibility", effectVisibility);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayPointEffectPointOperatorAtomic)
 
-void PlayPointEffectPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void PlayPointEffectPointOperatorAtomic::Visit(Io& io)
 {
-    effect.Write(archive);
-    archive.WriteBool("useTravelDelayAsLifeTime", useTravelDelayAsLifeTime);
-    WriteEnum(archive, "effectVisibility", effectVisibility);
+    io.Inline(effect);
+    io.Bool("useTravelDelayAsLifeTime", useTravelDelayAsLifeTime);
+    io.Enum("effectVisibility", effectVisibility);
 }
 
 WorldActionResult PlayPointEffectPointOperatorAtomic::Apply(const WorldActionParams& params, const Vector3& point,

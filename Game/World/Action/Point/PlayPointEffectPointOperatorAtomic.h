@@ -20,4 +20,8 @@ public:
     WorldActionNamedEffect effect;
     bool useTravelDelayAsLifeTime = false;
     WorldActionEffectVisibility effectVisibility = WorldActionEffectVisibility::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

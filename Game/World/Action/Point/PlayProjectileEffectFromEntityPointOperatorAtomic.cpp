@@ -1,5 +1,6 @@
 #include "Game/World/Action/Point/PlayProjectileEffectFromEntityPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/PlayProjectileEffectParams.h"
@@ -8,22 +9,16 @@
 #include "Game/World/Action/WorldActionEffectVisibility.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void PlayProjectileEffectFromEntityPointOperatorAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
-    ReadEnum(archive, "sourceAttachmentType", sourceAttachmentType);
-    effects.Read(archive);
-    archive.ReadFloat("travelEffectInitialAngle", travelEffectInitialAngle);
-    ReadEnum(archive, "effectVisibility", effectVisibility);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayProjectileEffectFromEntityPointOperatorAtomic)
 
-void PlayProjectileEffectFromEntityPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void PlayProjectileEffectFromEntityPointOperatorAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "sourceSpawnPoint", sourceSpawnPoint);
-    WriteEnum(archive, "sourceAttachmentType", sourceAttachmentType);
-    effects.Write(archive);
-    archive.WriteFloat("travelEffectInitialAngle", travelEffectInitialAngle);
-    WriteEnum(archive, "effectVisibility", effectVisibility);
+    io.Enum("sourceSpawnPoint", sourceSpawnPoint);
+    io.Enum("sourceAttachmentType", sourceAttachmentType);
+    io.Inline(effects);
+    io.Float("travelEffectInitialAngle", travelEffectInitialAngle);
+    io.Enum("effectVisibility", effectVisibility);
 }
 
 WorldActionResult PlayProjectileEffectFromEntityPointOperatorAtomic::Apply(const WorldActionParams& params,

@@ -31,4 +31,8 @@ public:
     // Degrees.
     float travelEffectInitialAngle = 0.0f;
     WorldActionEffectVisibility effectVisibility = WorldActionEffectVisibility::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/Point/TeleportEntityPointOperatorAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Basis.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -9,18 +10,14 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
 
-void TeleportEntityPointOperatorAtomic::Read(Archive& archive)
-{
-    archive.ReadBool("faceTravelDirection", faceTravelDirection);
-    archive.ReadBool("constrainAlongTravelDirection", constrainAlongTravelDirection);
-    archive.ReadBool("causesDisjoin", causesDisjoin);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TeleportEntityPointOperatorAtomic)
 
-void TeleportEntityPointOperatorAtomic::Write(Archive& archive)
+template <typename Io>
+void TeleportEntityPointOperatorAtomic::Visit(Io& io)
 {
-    archive.WriteBool("faceTravelDirection", faceTravelDirection);
-    archive.WriteBool("constrainAlongTravelDirection", constrainAlongTravelDirection);
-    archive.WriteBool("causesDisjoin", causesDisjoin);
+    io.Bool("faceTravelDirection", faceTravelDirection);
+    io.Bool("constrainAlongTravelDirection", constrainAlongTravelDirection);
+    io.Bool("causesDisjoin", causesDisjoin);
 }
 
 WorldActionResult TeleportEntityPointOperatorAtomic::Apply(const WorldActionParams& params, const Vector3& point,

@@ -18,4 +18,8 @@ public:
     bool faceTravelDirection = false;
     bool constrainAlongTravelDirection = false;
     bool causesDisjoin = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,16 +1,15 @@
 #include "Game/World/Action/Point/WorldActionPointOperatorList.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 
-void WorldActionPointOperatorList::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "pointOperatorCount", "pointOperator", entries, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionPointOperatorList)
 
-void WorldActionPointOperatorList::Write(Archive& archive)
+template <typename Io>
+void WorldActionPointOperatorList::Visit(Io& io)
 {
-    WriteFixedVector(archive, "pointOperatorCount", "pointOperator", entries, true);
+    io.List("pointOperatorCount", "pointOperator", entries, true);
 }
 
 void WorldActionPointOperatorList::Apply(const WorldActionParams& params, const Vector3& point, Entity* entity,

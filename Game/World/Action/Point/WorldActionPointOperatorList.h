@@ -33,4 +33,8 @@ public:
     void ValidateTravelTime(WorldActionTravelTimeSource source, const EntityDef& def) const;
 
     FixedVector<WorldActionPointOperator, kMaxCount> entries;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,23 +1,18 @@
 #include "Game/World/Action/TargetSet/RadiusLerp.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/TargetSet/WorldActionLerp.h"
 
-void RadiusLerp::Read(Archive& archive)
-{
-    archive.ReadBool("shouldLerpOverRadius", shouldLerpOverRadius);
-    if (!shouldLerpOverRadius)
-        return;
-    ReadEnum(archive, "minRadiusLerpValue", minRadiusLerpValue);
-    ReadEnum(archive, "maxRadiusLerpValue", maxRadiusLerpValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RadiusLerp)
 
-void RadiusLerp::Write(Archive& archive)
+template <typename Io>
+void RadiusLerp::Visit(Io& io)
 {
-    archive.WriteBool("shouldLerpOverRadius", shouldLerpOverRadius);
+    io.Bool("shouldLerpOverRadius", shouldLerpOverRadius);
     if (!shouldLerpOverRadius)
         return;
-    WriteEnum(archive, "minRadiusLerpValue", minRadiusLerpValue);
-    WriteEnum(archive, "maxRadiusLerpValue", maxRadiusLerpValue);
+    io.Enum("minRadiusLerpValue", minRadiusLerpValue);
+    io.Enum("maxRadiusLerpValue", maxRadiusLerpValue);
 }
 
 float RadiusLerp::Scale(const WorldActionParams& params, Entity* primary, Entity* secondary, float distance,

@@ -22,4 +22,8 @@ public:
     bool shouldLerpOverRadius = false;
     WorldActionValueType minRadiusLerpValue = WorldActionValueType::Invalid;
     WorldActionValueType maxRadiusLerpValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

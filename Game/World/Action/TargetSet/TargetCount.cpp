@@ -1,18 +1,16 @@
 #include "Game/World/Action/TargetSet/TargetCount.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void TargetCount::Read(Archive& archive)
-{
-    ReadEnum(archive, "maxTargetCountValue", maxTargetCountValue);
-    archive.ReadObject("targetSortAlgorithm", targetSortAlgorithm);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TargetCount)
 
-void TargetCount::Write(Archive& archive)
+template <typename Io>
+void TargetCount::Visit(Io& io)
 {
-    WriteEnum(archive, "maxTargetCountValue", maxTargetCountValue);
-    archive.WriteObject("targetSortAlgorithm", targetSortAlgorithm);
+    io.Enum("maxTargetCountValue", maxTargetCountValue);
+    io.Object("targetSortAlgorithm", targetSortAlgorithm);
 }
 
 int32_t TargetCount::Prepare(const WorldActionParams& params, SortRule rule, const Entity* context,

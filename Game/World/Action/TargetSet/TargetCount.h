@@ -34,4 +34,8 @@ public:
 
     WorldActionValueType maxTargetCountValue = WorldActionValueType::Invalid;
     WorldActionTargetSort targetSortAlgorithm;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,32 +1,23 @@
 #include "Game/World/Action/TargetSet/TargetRange.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/TargetSet/WorldActionLerp.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void TargetRange::Read(Archive& archive)
-{
-    archive.ReadBool("hasRange", hasRange);
-    if (!hasRange)
-        return;
-    ReadEnum(archive, "rangeValue", rangeValue);
-    archive.ReadBool("shouldLerpOverRange", shouldLerpOverRange);
-    if (!shouldLerpOverRange)
-        return;
-    ReadEnum(archive, "minRangeLerpValue", minRangeLerpValue);
-    ReadEnum(archive, "maxRangeLerpValue", maxRangeLerpValue);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TargetRange)
 
-void TargetRange::Write(Archive& archive)
+template <typename Io>
+void TargetRange::Visit(Io& io)
 {
-    archive.WriteBool("hasRange", hasRange);
+    io.Bool("hasRange", hasRange);
     if (!hasRange)
         return;
-    WriteEnum(archive, "rangeValue", rangeValue);
-    archive.WriteBool("shouldLerpOverRange", shouldLerpOverRange);
+    io.Enum("rangeValue", rangeValue);
+    io.Bool("shouldLerpOverRange", shouldLerpOverRange);
     if (!shouldLerpOverRange)
         return;
-    WriteEnum(archive, "minRangeLerpValue", minRangeLerpValue);
-    WriteEnum(archive, "maxRangeLerpValue", maxRangeLerpValue);
+    io.Enum("minRangeLerpValue", minRangeLerpValue);
+    io.Enum("maxRangeLerpValue", maxRangeLerpValue);
 }
 
 float TargetRange::Scale(const WorldActionParams& params, Entity* primary, Entity* secondary, float along) const

@@ -26,4 +26,8 @@ public:
     bool shouldLerpOverRange = false;
     WorldActionValueType minRangeLerpValue = WorldActionValueType::Invalid;
     WorldActionValueType maxRangeLerpValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

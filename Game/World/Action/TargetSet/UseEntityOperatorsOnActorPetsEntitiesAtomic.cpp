@@ -1,24 +1,20 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnActorPetsEntitiesAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void UseEntityOperatorsOnActorPetsEntitiesAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "petsOwnerActor", petsOwnerActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    count.Read(archive);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnActorPetsEntitiesAtomic)
 
-void UseEntityOperatorsOnActorPetsEntitiesAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnActorPetsEntitiesAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "petsOwnerActor", petsOwnerActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    count.Write(archive);
-    operators.Write(archive);
+    io.Enum("petsOwnerActor", petsOwnerActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Inline(count);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnActorPetsEntitiesAtomic::Execute(const WorldActionParams& params)

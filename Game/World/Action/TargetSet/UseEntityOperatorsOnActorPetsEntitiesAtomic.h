@@ -17,4 +17,8 @@ public:
     WorldActionActor petsOwnerActor = WorldActionActor::Invalid;
     WorldActionActor secondaryActor = WorldActionActor::Invalid;
     TargetCount count;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

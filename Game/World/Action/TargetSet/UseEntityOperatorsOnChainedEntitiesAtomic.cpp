@@ -1,5 +1,6 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnChainedEntitiesAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
@@ -8,28 +9,19 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void UseEntityOperatorsOnChainedEntitiesAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "firstSourceActor", firstSourceActor);
-    ReadEnum(archive, "firstDestinationActor", firstDestinationActor);
-    ReadEnum(archive, "chainTargetFilterValue", chainTargetFilterValue);
-    travelTime.Read(archive);
-    archive.ReadFloat("chainDelay", chainDelay);
-    ReadEnum(archive, "chainRangeValue", chainRangeValue);
-    count.Read(archive);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnChainedEntitiesAtomic)
 
-void UseEntityOperatorsOnChainedEntitiesAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnChainedEntitiesAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "firstSourceActor", firstSourceActor);
-    WriteEnum(archive, "firstDestinationActor", firstDestinationActor);
-    WriteEnum(archive, "chainTargetFilterValue", chainTargetFilterValue);
-    travelTime.Write(archive);
-    archive.WriteFloat("chainDelay", chainDelay);
-    WriteEnum(archive, "chainRangeValue", chainRangeValue);
-    count.Write(archive);
-    operators.Write(archive);
+    io.Enum("firstSourceActor", firstSourceActor);
+    io.Enum("firstDestinationActor", firstDestinationActor);
+    io.Enum("chainTargetFilterValue", chainTargetFilterValue);
+    io.Inline(travelTime);
+    io.Float("chainDelay", chainDelay);
+    io.Enum("chainRangeValue", chainRangeValue);
+    io.Inline(count);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnChainedEntitiesAtomic::Execute(const WorldActionParams& params)

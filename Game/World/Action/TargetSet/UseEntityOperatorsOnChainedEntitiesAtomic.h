@@ -30,4 +30,8 @@ public:
     float chainDelay = 0.0f;
     WorldActionValueType chainRangeValue = WorldActionValueType::Invalid;
     TargetCount count;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

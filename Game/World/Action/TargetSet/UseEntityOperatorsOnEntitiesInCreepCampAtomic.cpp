@@ -1,21 +1,18 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInCreepCampAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void UseEntityOperatorsOnEntitiesInCreepCampAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "creepCampSpawnerActor", creepCampSpawnerActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnEntitiesInCreepCampAtomic)
 
-void UseEntityOperatorsOnEntitiesInCreepCampAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnEntitiesInCreepCampAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "creepCampSpawnerActor", creepCampSpawnerActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    operators.Write(archive);
+    io.Enum("creepCampSpawnerActor", creepCampSpawnerActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnEntitiesInCreepCampAtomic::Execute(const WorldActionParams& params)

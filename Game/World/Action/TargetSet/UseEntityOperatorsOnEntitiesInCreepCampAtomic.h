@@ -18,4 +18,8 @@ public:
 
     WorldActionActor creepCampSpawnerActor = WorldActionActor::Invalid;
     WorldActionActor secondaryActor = WorldActionActor::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

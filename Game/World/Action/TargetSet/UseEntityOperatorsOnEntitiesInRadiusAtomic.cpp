@@ -1,29 +1,21 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInRadiusAtomic.h"
 
-void UseEntityOperatorsOnEntitiesInRadiusAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "radiusOriginActor", radiusOriginActor);
-    archive.ReadBool("attemptAffectRadiusOrigin", attemptAffectRadiusOrigin);
-    archive.ReadBool("attemptAffectTargetActor", attemptAffectTargetActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    ReadEnum(archive, "radiusValue", radiusValue);
-    lerp.Read(archive);
-    travelTime.Read(archive);
-    count.Read(archive);
-    operators.Read(archive);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UseEntityOperatorsOnEntitiesInRadiusAtomic::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnEntitiesInRadiusAtomic)
+
+template <typename Io>
+void UseEntityOperatorsOnEntitiesInRadiusAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "radiusOriginActor", radiusOriginActor);
-    archive.WriteBool("attemptAffectRadiusOrigin", attemptAffectRadiusOrigin);
-    archive.WriteBool("attemptAffectTargetActor", attemptAffectTargetActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    WriteEnum(archive, "radiusValue", radiusValue);
-    lerp.Write(archive);
-    travelTime.Write(archive);
-    count.Write(archive);
-    operators.Write(archive);
+    io.Enum("radiusOriginActor", radiusOriginActor);
+    io.Bool("attemptAffectRadiusOrigin", attemptAffectRadiusOrigin);
+    io.Bool("attemptAffectTargetActor", attemptAffectTargetActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Enum("radiusValue", radiusValue);
+    io.Inline(lerp);
+    io.Inline(travelTime);
+    io.Inline(count);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnEntitiesInRadiusAtomic::Execute(const WorldActionParams& params)

@@ -17,4 +17,8 @@ public:
     WorldActionActor radiusOriginActor = WorldActionActor::Invalid;
     bool attemptAffectRadiusOrigin = false;
     bool attemptAffectTargetActor = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesInTargetedArcAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Circle2.h"
 
 namespace
@@ -12,30 +13,20 @@ Vector2 ArcGround(const Vector3& v)
 }
 }
 
-void UseEntityOperatorsOnEntitiesInTargetedArcAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "targetingType", targetingType);
-    ReadEnum(archive, "arcTargetDirectionValue", arcTargetDirectionValue);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    ReadEnum(archive, "angleOfEffectValue", angleOfEffectValue);
-    ReadEnum(archive, "radiusValue", radiusValue);
-    lerp.Read(archive);
-    travelTime.Read(archive);
-    count.Read(archive);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnEntitiesInTargetedArcAtomic)
 
-void UseEntityOperatorsOnEntitiesInTargetedArcAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnEntitiesInTargetedArcAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "targetingType", targetingType);
-    WriteEnum(archive, "arcTargetDirectionValue", arcTargetDirectionValue);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    WriteEnum(archive, "angleOfEffectValue", angleOfEffectValue);
-    WriteEnum(archive, "radiusValue", radiusValue);
-    lerp.Write(archive);
-    travelTime.Write(archive);
-    count.Write(archive);
-    operators.Write(archive);
+    io.Enum("targetingType", targetingType);
+    io.Enum("arcTargetDirectionValue", arcTargetDirectionValue);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Enum("angleOfEffectValue", angleOfEffectValue);
+    io.Enum("radiusValue", radiusValue);
+    io.Inline(lerp);
+    io.Inline(travelTime);
+    io.Inline(count);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnEntitiesInTargetedArcAtomic::Execute(const WorldActionParams& params)

@@ -19,4 +19,8 @@ public:
     WorldActionVector3ValueType arcTargetDirectionValue = WorldActionVector3ValueType::Invalid;
     // Degrees: the whole opening of the sector.
     WorldActionValueType angleOfEffectValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,30 +1,23 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnLineToEntityAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/LineSegment2.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void UseEntityOperatorsOnEntitiesOnLineToEntityAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "endLineActor", endLineActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Read(archive);
-    if (endLineActor == WorldActionActor::Target)
-        range.Read(archive);
-    ReadEnum(archive, "lineHalfWidthValue", lineHalfWidthValue);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnEntitiesOnLineToEntityAtomic)
 
-void UseEntityOperatorsOnEntitiesOnLineToEntityAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnEntitiesOnLineToEntityAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "endLineActor", endLineActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Write(archive);
+    io.Enum("endLineActor", endLineActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Inline(travelTime);
     if (endLineActor == WorldActionActor::Target)
-        range.Write(archive);
-    WriteEnum(archive, "lineHalfWidthValue", lineHalfWidthValue);
-    operators.Write(archive);
+        io.Inline(range);
+    io.Enum("lineHalfWidthValue", lineHalfWidthValue);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnEntitiesOnLineToEntityAtomic::Execute(const WorldActionParams& params)

@@ -23,4 +23,8 @@ public:
     // Only for the Target.
     TargetRange range;
     WorldActionValueType lineHalfWidthValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,30 +1,23 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/LineSegment2.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "lineOrientationActor", lineOrientationActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    archive.ReadBool("hasRange", hasRange);
-    ReadEnum(archive, "rangeValue", rangeValue);
-    ReadEnum(archive, "lineHalfLengthValue", lineHalfLengthValue);
-    ReadEnum(archive, "lineHalfWidthValue", lineHalfWidthValue);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic)
 
-void UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "lineOrientationActor", lineOrientationActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    archive.WriteBool("hasRange", hasRange);
-    WriteEnum(archive, "rangeValue", rangeValue);
-    WriteEnum(archive, "lineHalfLengthValue", lineHalfLengthValue);
-    WriteEnum(archive, "lineHalfWidthValue", lineHalfWidthValue);
-    operators.Write(archive);
+    io.Enum("lineOrientationActor", lineOrientationActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Bool("hasRange", hasRange);
+    io.Enum("rangeValue", rangeValue);
+    io.Enum("lineHalfLengthValue", lineHalfLengthValue);
+    io.Enum("lineHalfWidthValue", lineHalfWidthValue);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnEntitiesOnPerpendicularLineAtomic::Execute(const WorldActionParams& params)

@@ -23,4 +23,8 @@ public:
     WorldActionValueType rangeValue = WorldActionValueType::Invalid;
     WorldActionValueType lineHalfLengthValue = WorldActionValueType::Invalid;
     WorldActionValueType lineHalfWidthValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,31 +1,24 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnEntitiesOnTeamAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/World.h"
 
-void UseEntityOperatorsOnEntitiesOnTeamAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "teamContextActor", teamContextActor);
-    ReadEnum(archive, "teamType", teamType);
-    archive.ReadBool("onlyAffectHeroes", onlyAffectHeroes);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Read(archive);
-    count.Read(archive);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnEntitiesOnTeamAtomic)
 
-void UseEntityOperatorsOnEntitiesOnTeamAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnEntitiesOnTeamAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "teamContextActor", teamContextActor);
-    WriteEnum(archive, "teamType", teamType);
-    archive.WriteBool("onlyAffectHeroes", onlyAffectHeroes);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Write(archive);
-    count.Write(archive);
-    operators.Write(archive);
+    io.Enum("teamContextActor", teamContextActor);
+    io.Enum("teamType", teamType);
+    io.Bool("onlyAffectHeroes", onlyAffectHeroes);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Inline(travelTime);
+    io.Inline(count);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnEntitiesOnTeamAtomic::Execute(const WorldActionParams& params)

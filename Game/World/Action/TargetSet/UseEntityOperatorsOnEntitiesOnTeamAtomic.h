@@ -25,4 +25,8 @@ public:
     WorldActionActor secondaryActor = WorldActionActor::Invalid;
     WorldActionTravelTime travelTime;
     TargetCount count;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

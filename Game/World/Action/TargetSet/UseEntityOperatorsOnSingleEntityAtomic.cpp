@@ -1,26 +1,20 @@
 #include "Game/World/Action/TargetSet/UseEntityOperatorsOnSingleEntityAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void UseEntityOperatorsOnSingleEntityAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "primaryActor", primaryActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Read(archive);
-    if (primaryActor == WorldActionActor::Target)
-        range.Read(archive);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UseEntityOperatorsOnSingleEntityAtomic)
 
-void UseEntityOperatorsOnSingleEntityAtomic::Write(Archive& archive)
+template <typename Io>
+void UseEntityOperatorsOnSingleEntityAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "primaryActor", primaryActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Write(archive);
+    io.Enum("primaryActor", primaryActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Inline(travelTime);
     if (primaryActor == WorldActionActor::Target)
-        range.Write(archive);
-    operators.Write(archive);
+        io.Inline(range);
+    io.Inline(operators);
 }
 
 WorldActionResult UseEntityOperatorsOnSingleEntityAtomic::Execute(const WorldActionParams& params)

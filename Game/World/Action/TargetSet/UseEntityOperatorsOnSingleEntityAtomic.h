@@ -23,4 +23,8 @@ public:
     WorldActionTravelTime travelTime;
     // Only for the Target.
     TargetRange range;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

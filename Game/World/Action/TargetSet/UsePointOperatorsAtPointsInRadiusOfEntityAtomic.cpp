@@ -1,5 +1,6 @@
 #include "Game/World/Action/TargetSet/UsePointOperatorsAtPointsInRadiusOfEntityAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix33.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -12,26 +13,18 @@ namespace
 constexpr float kFullTurn = 6.2831855f;
 }
 
-void UsePointOperatorsAtPointsInRadiusOfEntityAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "radiusOriginActor", radiusOriginActor);
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    ReadEnum(archive, "pointCountValue", pointCountValue);
-    ReadEnum(archive, "directionToFirstPointValue", directionToFirstPointValue);
-    travelTime.Read(archive);
-    ReadEnum(archive, "radiusValue", radiusValue);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UsePointOperatorsAtPointsInRadiusOfEntityAtomic)
 
-void UsePointOperatorsAtPointsInRadiusOfEntityAtomic::Write(Archive& archive)
+template <typename Io>
+void UsePointOperatorsAtPointsInRadiusOfEntityAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "radiusOriginActor", radiusOriginActor);
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    WriteEnum(archive, "pointCountValue", pointCountValue);
-    WriteEnum(archive, "directionToFirstPointValue", directionToFirstPointValue);
-    travelTime.Write(archive);
-    WriteEnum(archive, "radiusValue", radiusValue);
-    operators.Write(archive);
+    io.Enum("radiusOriginActor", radiusOriginActor);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Enum("pointCountValue", pointCountValue);
+    io.Enum("directionToFirstPointValue", directionToFirstPointValue);
+    io.Inline(travelTime);
+    io.Enum("radiusValue", radiusValue);
+    io.Inline(operators);
 }
 
 WorldActionResult UsePointOperatorsAtPointsInRadiusOfEntityAtomic::Execute(const WorldActionParams& params)

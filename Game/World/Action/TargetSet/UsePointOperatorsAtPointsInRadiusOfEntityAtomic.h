@@ -24,4 +24,8 @@ public:
     WorldActionValueType pointCountValue = WorldActionValueType::Invalid;
     WorldActionVector3ValueType directionToFirstPointValue = WorldActionVector3ValueType::Invalid;
     WorldActionValueType radiusValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
