@@ -66,17 +66,6 @@ void Basis::Visit(Io& io)
     io.Matrix33("rotation", rotation);
 }
 
-void Basis::GetChecksum(int32_t& checksum) const
-{
-    const float positionFloats[3] = {position.x, position.y, position.z};
-    float rotationFloats[9];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            rotationFloats[3 * r + c] = rotation.m[r][c];
-    const uint32_t sum = ComputeFletcher32(positionFloats, 3) + ComputeFletcher32(rotationFloats, 9);
-    checksum = static_cast<int32_t>(sum);
-}
-
 void Basis::SetRotation(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21,
                         float m22)
 {

@@ -29,8 +29,18 @@ public:
     // Archive form: Vector3 "position", then Matrix33 "rotation".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Fletcher-32 of the three position floats plus that of the nine rotation floats.
-    void GetChecksum(int32_t& checksum) const override;
+    // Fletcher-32 of the three position floats plus that of the nine rotation floats. Inline: a world
+    // checksum sums the bases of every unit and of their histories.
+    void GetChecksum(int32_t& checksum) const override
+    {
+        const float positionFloats[3] = {position.x, position.y, position.z};
+        float rotationFloats[9];
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                rotationFloats[3 * r + c] = rotation.m[r][c];
+        const uint32_t sum = ComputeFletcher32(positionFloats, 3) + ComputeFletcher32(rotationFloats, 9);
+        checksum = static_cast<int32_t>(sum);
+    }
 
     // Copies the rows and orthonormalises them, keeping row 0's direction.
     void SetRotation(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21, float m22);

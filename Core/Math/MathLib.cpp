@@ -586,11 +586,6 @@ float Max(float a, float b)
     return a > b ? a : b;
 }
 
-float Floor(float x)
-{
-    return static_cast<float>(CMath::Floor(x));
-}
-
 float Ceil(float x)
 {
     return static_cast<float>(CMath::Ceil(x));
@@ -613,7 +608,7 @@ float RoundToDecimalPlaces(float x, int32_t places)
     return static_cast<float>(r / k);
 }
 
-float Sqrt(float x)
+float SqrtOfNegative(float x)
 {
     errno = 0;
     const double result = CMath::Sqrt(x);

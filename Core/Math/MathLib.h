@@ -10,6 +10,7 @@
 // never decides a bit of the world.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Default tolerance of IsEqual and of the unit-length and parallel tests.
@@ -53,7 +54,11 @@ float Clamp(float value, float bound0, float bound1);
 float Min(float a, float b);
 float Max(float a, float b);
 
-float Floor(float x);
+// Inline, as Sqrt below: the world's tick asks for them on every unit's move.
+inline float Floor(float x)
+{
+    return static_cast<float>(std::floor(static_cast<double>(x)));
+}
 float Ceil(float x);
 // Halves round upward, also for negative values: -2.5 gives -2.
 float Round(float x);
@@ -65,11 +70,19 @@ inline float Rounded(double value)
     return static_cast<float>(value);
 }
 
-// Sqrt and FMod clear errno, call the library and assert that errno stayed 0;
-// a negative Sqrt argument reports and yields NaN. Pow asserts on a domain
-// error, pole or overflow of finite operands, Log on an argument that is not
-// positive.
-float Sqrt(float x);
+// A negative Sqrt argument reports and yields NaN; FMod clears errno, calls the library and
+// asserts that errno stayed 0. Pow asserts on a domain error, pole or overflow of finite
+// operands, Log on an argument that is not positive.
+float SqrtOfNegative(float x);
+// Inline, since the tick takes thousands of lengths and distances: the square root of any other
+// argument than a negative one (NaN and -0 included) is the instruction's exact result and leaves
+// errno alone, so only a negative argument takes the reporting call.
+inline float Sqrt(float x)
+{
+    if (x < 0.0f)
+        return SqrtOfNegative(x);
+    return static_cast<float>(std::sqrt(static_cast<double>(x)));
+}
 float Pow(float x, float y);
 float Log(float x);
 float FMod(float x, float y);

@@ -160,36 +160,23 @@ void IUnit::Write(Archive& archive)
 
 void IUnit::GetChecksum(int32_t& checksum) const
 {
-    uint32_t sum = 0;
-    for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&mesh),          static_cast<const Checksummable*>(&render),
-          static_cast<const Checksummable*>(&movePhysics),   static_cast<const Checksummable*>(&eventPhysics),
-          static_cast<const Checksummable*>(&experience),    static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&detect),        static_cast<const Checksummable*>(&abilityDetect),
-          static_cast<const Checksummable*>(&abilities),     static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death),         static_cast<const Checksummable*>(&buffs),
-          static_cast<const Checksummable*>(&traits),        static_cast<const Checksummable*>(&orders),
-          static_cast<const Checksummable*>(&basis),         static_cast<const Checksummable*>(&ai),
-          static_cast<const Checksummable*>(&autoCastAi),    static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&creep),
-          static_cast<const Checksummable*>(&creepCamp),     static_cast<const Checksummable*>(&creepCampSpawner),
-          static_cast<const Checksummable*>(&skins),         static_cast<const Checksummable*>(&captureSource),
-          static_cast<const Checksummable*>(&captureTarget), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&waveMember),    static_cast<const Checksummable*>(&wave),
-          static_cast<const Checksummable*>(&waveSpawner),   static_cast<const Checksummable*>(&quest),
-          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
-          static_cast<const Checksummable*>(&attributes)})
-    {
+    // Each component is called by name rather than through a list of Checksummable pointers: the
+    // calls then go straight to the members' own classes, without a virtual dispatch each, which
+    // a full world checksum makes for every component of every unit.
+    const auto partOf = [](const auto& component) {
         int32_t part = 0;
-        component->GetChecksum(part);
-        sum += static_cast<uint32_t>(part);
-    }
+        component.GetChecksum(part);
+        return static_cast<uint32_t>(part);
+    };
+    uint32_t sum = partOf(mesh) + partOf(render) + partOf(movePhysics) + partOf(eventPhysics) + partOf(experience) +
+                   partOf(ownership) + partOf(detect) + partOf(abilityDetect) + partOf(abilities) + partOf(damage) +
+                   partOf(death) + partOf(buffs) + partOf(traits) + partOf(orders) + partOf(basis) + partOf(ai) +
+                   partOf(autoCastAi) + partOf(gate) + partOf(script) + partOf(creep) + partOf(creepCamp) +
+                   partOf(creepCampSpawner) + partOf(skins) + partOf(captureSource) + partOf(captureTarget) +
+                   partOf(pet) + partOf(waveMember) + partOf(wave) + partOf(waveSpawner) + partOf(quest) +
+                   partOf(pickUp) + partOf(renderBounds) + partOf(attributes);
     if (metaData)
-    {
-        int32_t part = 0;
-        metaData->GetChecksum(part);
-        sum += static_cast<uint32_t>(part);
-    }
+        sum += partOf(*metaData);
     checksum = static_cast<int32_t>(sum);
 }
 

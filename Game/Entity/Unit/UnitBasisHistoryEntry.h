@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class UnitBasisHistoryEntry : public Archivable, public Checksummable
+// Final, with its checksum inline, so that a unit's history sums without a call per entry.
+class UnitBasisHistoryEntry final : public Archivable, public Checksummable
 {
 public:
     UnitBasisHistoryEntry() = default;
@@ -23,7 +24,13 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The basis checksum, plus 1 for a teleport, plus the tick; overwrites the argument.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        int32_t basisChecksum = 0;
+        basis.GetChecksum(basisChecksum);
+        checksum = static_cast<int32_t>(static_cast<uint32_t>(basisChecksum) + (teleport ? 1u : 0u) +
+                                        static_cast<uint32_t>(tick));
+    }
 
     // The world time of the tick, as the world's timers form it.
     float TimeSeconds() const { return static_cast<float>(tick) * 0.01f; }

@@ -4,6 +4,7 @@
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 
+#include <cstdint>
 #include <cstring>
 
 void UnitModifierState::Read(Archive& archive)
@@ -43,14 +44,27 @@ void UnitModifierState::GetChecksum(int32_t& checksum) const
     // The container rule's term for value i is i + (i + 1) x F(value); a value of all zero bits has
     // F = 0xFFFFFFFF, so its term is -1, which is also -1 + (i + 1) x (F + 1) for any value. Most of
     // a unit's values are zero: they are summed as -1 each, and only the others are folded.
-    uint32_t sum = 0u - static_cast<uint32_t>(values.Count());
-    for (int32_t i = 0; i < values.Count(); ++i)
-    {
+    // The values are tested two at a time, so that a pair of zeros costs one test.
+    const auto addValue = [this](uint32_t& sum, int32_t i) {
         uint32_t bits = 0;
         std::memcpy(&bits, &values[i], sizeof(bits));
         if (bits != 0)
             sum += static_cast<uint32_t>(i + 1) * (ComputeFletcher32(static_cast<int32_t>(bits)) + 1u);
+    };
+    const int32_t count = values.Count();
+    uint32_t sum = 0u - static_cast<uint32_t>(count);
+    int32_t i = 0;
+    for (; i + 1 < count; i += 2)
+    {
+        uint64_t pair = 0;
+        std::memcpy(&pair, &values[i], sizeof(pair));
+        if (pair == 0)
+            continue;
+        addValue(sum, i);
+        addValue(sum, i + 1);
     }
+    if (i < count)
+        addValue(sum, i);
     sum += hasMovementModifierFromBuffs ? 1u : 0u;
     checksum = static_cast<int32_t>(sum);
 }

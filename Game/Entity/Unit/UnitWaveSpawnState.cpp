@@ -1,6 +1,5 @@
 #include "Game/Entity/Unit/UnitWaveSpawnState.h"
 
-#include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 
 void UnitWaveSpawnState::Read(Archive& archive)
@@ -26,10 +25,4 @@ void UnitWaveSpawnState::Write(Archive& archive)
     archive.WriteInt("attemptedSpawnCount", attemptedSpawnCount);
     archive.WriteInt("actualSpawnCount", actualSpawnCount);
     archive.WriteInt("skipSpawnCount", skipSpawnCount);
-}
-
-void UnitWaveSpawnState::GetChecksum(int32_t& checksum) const
-{
-    checksum = static_cast<int32_t>(ElementChecksum(nextRespawnTime) + static_cast<uint32_t>(attemptedSpawnCount) +
-                                    static_cast<uint32_t>(actualSpawnCount));
 }

@@ -7,14 +7,20 @@
 
 #include <cstdint>
 
-class UnitWaveSpawnState : public Archivable, public Checksummable
+// Final, with its checksum inline: every unit sums its twelve states, spawner or not.
+class UnitWaveSpawnState final : public Archivable, public Checksummable
 {
 public:
     // "nextRespawnTime", "attemptedSpawnCount", "actualSpawnCount", "skipSpawnCount".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // Fletcher-32 of nextRespawnTime plus the attempted and actual counts; the skip count stays out.
-    void GetChecksum(int32_t& checksum) const override;
+    void GetChecksum(int32_t& checksum) const override
+    {
+        checksum =
+            static_cast<int32_t>(ComputeFletcher32(nextRespawnTime) + static_cast<uint32_t>(attemptedSpawnCount) +
+                                 static_cast<uint32_t>(actualSpawnCount));
+    }
 
     // Seconds of world time.
     float nextRespawnTime = 0.0f;
