@@ -73,11 +73,15 @@ void FuzzEntityDefinitions(const uint8_t* data, size_t size)
     const int32_t defCount = defSystem.GetDefCount();
     const int32_t checksum = defSystem.GetCombinedChecksum();
 
-    // The same file gives the same definitions and checksum again.
-    defSystem.DestroyDefs();
-    defSystem.Setup();
-    FUZZ_CHECK(defSystem.GetDefCount() == defCount);
-    FUZZ_CHECK(defSystem.GetCombinedChecksum() == checksum);
+    // The same file gives the same definitions and checksum again. Reading the file is nearly all
+    // an input costs, so only the inputs that ask read it twice.
+    if ((options & 2) != 0)
+    {
+        defSystem.DestroyDefs();
+        defSystem.Setup();
+        FUZZ_CHECK(defSystem.GetDefCount() == defCount);
+        FUZZ_CHECK(defSystem.GetCombinedChecksum() == checksum);
+    }
 
     if ((options & 1) != 0)
     {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@ struct RenderedImage
     Size size;
     // Red, green, blue, alpha per pixel, top row first.
     std::vector<uint8_t> pixels;
+
+    // The picture as a 24-bit BMP file of the name in the temporary folder, to look at beside its
+    // reference (or to become one); its path, or why it was not written.
+    std::string SaveToTemp(const std::string& name) const
+    {
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), size.width,
+                                                               size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* rgb = rgba != nullptr ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+        const bool isSaved = rgb != nullptr && SDL_SaveBMP(rgb, path.c_str()) == 0;
+        SDL_FreeSurface(rgb);
+        SDL_FreeSurface(rgba);
+        return isSaved ? path : "not saved: " + std::string(SDL_GetError());
+    }
 
     static RenderedImage ReadBack(Gl& gl)
     {

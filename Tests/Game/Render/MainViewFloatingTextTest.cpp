@@ -16,6 +16,7 @@
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPainter.h"
+#include "Support/ScopedFloatingTextPool.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,6 @@
 namespace
 {
 constexpr float kStep = 0.01f;
-
-// The instance pool installed before the view that takes its nodes from it.
-struct ScopedFloatingTextPool
-{
-    ScopedFloatingTextPool()
-        : previous(g_mainViewFloatingTextInstanceListNodeFactory)
-        , factory(CreateMainViewFloatingTextInstanceListNodeFactory())
-    {
-        g_mainViewFloatingTextInstanceListNodeFactory = factory.get();
-    }
-    ~ScopedFloatingTextPool() { g_mainViewFloatingTextInstanceListNodeFactory = previous; }
-
-    ListNodeFactory* previous;
-    std::unique_ptr<ListNodeFactory> factory;
-};
 
 // Units of the client world before the view's camera and one kind of text of fixed values, rising
 // straight up at 100 screen units a second for a second, fading over its last half second.

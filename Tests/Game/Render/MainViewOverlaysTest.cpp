@@ -22,6 +22,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/RecordingPainter.h"
 #include "Support/ScopedMeshSystems.h"
+#include "Support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,33 @@ TEST_F(MainViewOverlaysTest, AVisibleUnitGetsAnOverlayByDetectionTraitModifiersC
             unit->IUnit()->traits.RemoveDynamicTrait(UnitTrait::HideMainViewOverlays);
     }
     def.ui.mainViewOverlayAlwaysVisible = false;
+}
+
+TEST_F(MainViewOverlaysTest, AnUndetectedUnitGetsAnOverlayWhileARecordingPlaysBackWithoutTheActivePlayersFog)
+{
+    OutputCapture capture;
+    const ScopedTempFolder userFolder(true);
+    ASSERT_TRUE(StartPlaybackOfHostTicks("overlays.record", 3)) << ::testing::PrintToString(capture.Errors());
+    WorldRecordPlaybacker& playbacker = fake.GetRecordPlaybacker();
+    Entity* unit = UnitAt(0.0f);
+    fake.detectedUnits.clear();
+    struct Case
+    {
+        const char* what;
+        bool showsActivePlayersFog;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the whole match shown", false, true},
+        {"the active player's fog shown", true, false},
+    };
+    for (const Case& each : cases)
+    {
+        if (playbacker.IsShowingActivePlayerFogOfWar() != each.showsActivePlayersFog)
+            playbacker.ToggleActivePlayerFogOfWar();
+        EXPECT_EQ(view.GetOverlays().ShouldRenderOverlayOfVisibleUnit(*unit), each.expected) << each.what;
+    }
+    playbacker.Reset();
 }
 
 TEST_F(MainViewOverlaysTest, AHerosOverlayShowsItsPartsAndNameByTheDisplayBehaviour)

@@ -3,11 +3,9 @@
 // world.
 #include "Game/Render/PotentiallyVisibleUnits.h"
 
-#include "Core/File/FileSystem.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
-#include "Game/World/Record/WorldRecorder.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTempFolder.h"
@@ -91,22 +89,9 @@ TEST_F(PotentiallyVisibleUnitsTest, APlaybackWithoutItsFogListsEveryUnitAndSwitc
 {
     OutputCapture capture;
     const ScopedTempFolder userFolder(true);
-    // A few ticks of the host's match, recorded, play back on the client world.
-    ASSERT_TRUE(server.StartRecording("visible.record", "1.0"));
-    for (int32_t tick = 1; tick <= 3; ++tick)
-    {
-        server.SetTick(tick);
-        RunTick(server);
-    }
-    server.GetRecorder().StopRecording();
-    FilePath folder;
-    g_fileSystem->GetUserFilePath(folder, WorldRecorder::kRecordFolderName);
-    // A playback loads its world itself.
-    client.TeardownState();
-    client.Teardown();
+    // A few ticks of the host's match play back on the client world.
+    ASSERT_TRUE(StartPlaybackOfHostTicks("visible.record", 3)) << ::testing::PrintToString(capture.Errors());
     WorldRecordPlaybacker& playbacker = fake.GetRecordPlaybacker();
-    ASSERT_TRUE(playbacker.StartPlayback((std::string(folder.GetBuffer()) + "/visible.record").c_str()))
-        << ::testing::PrintToString(capture.Errors());
     ASSERT_FALSE(playbacker.IsShowingActivePlayerFogOfWar());
 
     fake.activeTeamIndex = 0;
