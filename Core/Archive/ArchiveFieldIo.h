@@ -6,6 +6,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/EnumNames.h"
+#include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 
 #include <cstdint>
@@ -50,6 +51,12 @@ struct FieldReader
     {
         ReadFixedVectorKeepingFirst(archive, countLabel, itemLabel, list);
     }
+    // Exactly N under the count, or reported and left as it was (ReadFixedArray).
+    template <typename T, int N>
+    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+    {
+        ReadFixedArray(archive, countLabel, itemLabel, array);
+    }
 };
 
 struct FieldWriter
@@ -83,5 +90,10 @@ struct FieldWriter
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, false);
+    }
+    template <typename T, int N>
+    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+    {
+        WriteFixedArray(archive, countLabel, itemLabel, array);
     }
 };
