@@ -81,6 +81,12 @@ struct FieldReader
     {
         ReadFixedVectorKeepingFirst(archive, countLabel, itemLabel, list);
     }
+    // Exactly N under the count, or reported and left as it was (ReadFixedArray).
+    template <typename T, int N>
+    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+    {
+        ReadFixedArray(archive, countLabel, itemLabel, array);
+    }
 };
 
 struct FieldWriter
@@ -138,6 +144,11 @@ struct FieldWriter
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, false);
+    }
+    template <typename T, int N>
+    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
+    {
+        WriteFixedArray(archive, countLabel, itemLabel, array);
     }
 };
 

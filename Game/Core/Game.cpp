@@ -36,6 +36,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Input/Feedback/InputFeedbackSystem.h"
+#include "Game/Input/GameInputStrings.h"
 #include "Game/Input/GameInputs.h"
 #include "Game/Music/MusicSystem.h"
 #include "Game/Qor/QorClient.h"
@@ -91,7 +92,7 @@ Game::Game()
     inputFeedbackSystem = std::make_unique<InputFeedbackSystem>(worldClient.get());
     gameInputs->GetTargets().inputFeedbackSystem = inputFeedbackSystem.get();
     worldClient->SetInputFeedbackSystem(inputFeedbackSystem.get());
-    // Input strings come with their window.
+    gameInputStrings = std::make_unique<GameInputStrings>();
     heroPreferences = std::make_unique<HeroPreferences>();
     ignoreList = std::make_unique<IgnoreList>();
     // Match-making configuration, UI tips, front end, HUD, tooltip window and debug overlay come
@@ -135,6 +136,7 @@ Game::~Game()
     worldServer.reset();
     gameInputs.reset();
     inputFeedbackSystem.reset();
+    gameInputStrings.reset();
     heroPreferences.reset();
     ignoreList.reset();
     debugOverlay.reset();
@@ -366,9 +368,10 @@ void Game::RegisterWindowDefs()
 {
     if (!ASSERT(g_windowDefSystem != NULL))
         return;
+    g_windowDefSystem->RegisterDef(gameInputStrings.get(), GameInputStrings::kSetName);
     g_windowDefSystem->RegisterDef(&inputFeedbackSystem->GetDef(), InputFeedbackDef::kSetName);
-    // The front end's, the HUD's, "MainView", "GameInfoCard", "GameInputStrings", "UiTips" and the
-    // screen widgets' definitions come with their windows.
+    // The front end's, the HUD's, "MainView", "GameInfoCard", "UiTips" and the screen widgets'
+    // definitions come with their windows.
     g_windowDefSystem->LoadAllDefs();
 }
 
@@ -376,6 +379,7 @@ void Game::UnregisterWindowDefs()
 {
     if (!ASSERT(g_windowDefSystem != NULL))
         return;
+    g_windowDefSystem->UnregisterDef(gameInputStrings.get());
     g_windowDefSystem->UnregisterDef(&inputFeedbackSystem->GetDef());
     // The other registrations of RegisterWindowDefs, undone in the same order, come with their
     // windows.

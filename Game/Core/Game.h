@@ -28,6 +28,7 @@
 class DebugOverlayWindow;
 class DynamicString;
 class GameInputs;
+class GameInputStrings;
 class HeroPreferences;
 class MainView;
 class MainViewCamera;
@@ -116,6 +117,7 @@ public:
     // Set up in the start-up order, once the input system exists.
     GameInputs& GetGameInputs() { return *gameInputs; }
     InputFeedbackSystem& GetInputFeedbackSystem() { return *inputFeedbackSystem; }
+    GameInputStrings& GetGameInputStrings() { return *gameInputStrings; }
     MainView& GetMainView() { return *mainView; }
     DebugOverlayWindow& GetDebugOverlay() { return *debugOverlay; }
     HeroPreferences& GetHeroPreferences() { return *heroPreferences; }
@@ -170,7 +172,9 @@ private:
     std::unique_ptr<GameInputs> gameInputs;
     // The client's; its definition is read with the window definitions.
     std::unique_ptr<InputFeedbackSystem> inputFeedbackSystem;
-    // Input strings, front end and HUD come with their windows.
+    // Read with the window definitions.
+    std::unique_ptr<GameInputStrings> gameInputStrings;
+    // Front end and HUD come with their windows.
     // The main view, in the main view window's place until that window wraps it.
     // The client's own.
     MainView* mainView = nullptr;

@@ -10,6 +10,7 @@
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzRecordArchives.h"
 #include "Game/Input/Feedback/InputFeedbackDef.h"
+#include "Game/Input/GameInputStrings.h"
 #include "Game/Render/SplashScreen.h"
 
 #include <cstring>
@@ -104,6 +105,41 @@ void CheckFeedback(InputFeedbackDef& feedback)
         FUZZ_CHECK(entry->unitDialogType == again->unitDialogType);
     }
 }
+
+// The input strings keep every id through a rewrite, and whatever they hold, every binding has a
+// terminated text without an assertion: each key, button and axis under each modifier combination.
+void CheckInputStrings(GameInputStrings& strings)
+{
+    GameInputStrings reread;
+    if (CheckBinaryReread([&](Archive& archive) { strings.Write(archive); },
+                          [&](Archive& archive) { reread.Read(archive); }))
+    {
+        FUZZ_CHECK(std::strcmp(strings.noMappingText.GetId(), reread.noMappingText.GetId()) == 0);
+        for (int32_t i = 0; i < kGameInputIdCount; ++i)
+            FUZZ_CHECK(std::strcmp(strings.gameInputObjectStrings[i].desc.GetId(),
+                                   reread.gameInputObjectStrings[i].desc.GetId()) == 0);
+        for (int32_t i = 0; i < kKeyboardKeyCount; ++i)
+            FUZZ_CHECK(std::strcmp(strings.keyboardKeyStrings[i].GetId(), reread.keyboardKeyStrings[i].GetId()) == 0);
+    }
+    const int32_t valueCounts[] = {kMouseButtonCount, kMouseAxisCount, kKeyboardKeyCount};
+    DynamicString text;
+    for (int32_t modifiers = InputModifiers::Invalid; modifiers < InputModifiers::kCount; ++modifiers)
+    {
+        for (int32_t device = 0; device < kInputDeviceTypeCount; ++device)
+        {
+            for (int32_t value = 0; value < valueCounts[device]; ++value)
+            {
+                InputMapping mapping;
+                mapping.modifiers = InputModifiers(static_cast<InputModifiers::Value>(modifiers));
+                mapping.device = static_cast<InputDeviceType>(device);
+                mapping.mouseButton = static_cast<MouseButton>(value);
+                mapping.mouseAxis = static_cast<MouseAxis>(value);
+                mapping.key = static_cast<KeyboardKey>(value);
+                FUZZ_CHECK(std::strlen(strings.GetMappingText(mapping, text)) == std::strlen(text.GetBuffer()));
+            }
+        }
+    }
+}
 } // namespace
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
@@ -120,6 +156,9 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
     // The same bytes as the input feedback's definition.
     InputFeedbackDef feedback;
     defs.RegisterDef(&feedback, "FuzzSet");
+    // And as the input strings.
+    GameInputStrings inputStrings;
+    defs.RegisterDef(&inputStrings, "FuzzSet");
     defs.LoadAllDefs();
     FUZZ_CHECK(first.layout == second.layout);
     FUZZ_CHECK(std::strcmp(first.font.fontId.GetName(), second.font.fontId.GetName()) == 0);
@@ -128,6 +167,8 @@ void FuzzWindowDefinitions(const uint8_t* data, size_t size)
         CheckLayout(first.layout);
     CheckFade(first.fade);
     CheckFeedback(feedback);
+    CheckInputStrings(inputStrings);
+    defs.UnregisterDef(&inputStrings);
     defs.UnregisterDef(&feedback);
     defs.UnregisterDef(&first);
     defs.UnregisterDef(&second);
