@@ -70,6 +70,7 @@ struct FieldReader
     {
         ReadDynamicVector(archive, countLabel, itemLabel, list, options);
     }
+    // Exactly N under the count, or reported and left as it was (ReadFixedArray).
     template <typename T, int N>
     void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
     {
@@ -80,12 +81,6 @@ struct FieldReader
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
     {
         ReadFixedVectorKeepingFirst(archive, countLabel, itemLabel, list);
-    }
-    // Exactly N under the count, or reported and left as it was (ReadFixedArray).
-    template <typename T, int N>
-    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
-    {
-        ReadFixedArray(archive, countLabel, itemLabel, array);
     }
 };
 
@@ -144,11 +139,6 @@ struct FieldWriter
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, false);
-    }
-    template <typename T, int N>
-    void Array(const char* countLabel, const char* itemLabel, FixedArray<T, N>& array)
-    {
-        WriteFixedArray(archive, countLabel, itemLabel, array);
     }
 };
 
