@@ -3,6 +3,7 @@
 #include "Game/WorldClient/WorldClient.h"
 
 #include "Core/File/FileSystem.h"
+#include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/Type/HeroStopCommand.h"
 #include "Game/Effect/PointEffectParams.h"
 #include "Game/Effect/WorldEffects.h"
@@ -16,6 +17,7 @@
 #include "Game/Network/Packets/JoinGameReplyPacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
+#include "Game/Render/GameViewCommandClickFeedback.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
@@ -360,6 +362,25 @@ TEST_F(WorldClientTest, TheWorldEffectsOfAShowingClientRunWithItsTicksAndGoWithI
     shown.Teardown("test");
     EXPECT_EQ(effects->GetPointEffects().Count(), 0);
     EXPECT_EQ(shown.GetWorldEffects(), effects) << "kept for the next match";
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+// The view of a client that shows its matches answers the commands' click feedback from its making
+// to its end, through every match; a client that draws nothing leaves the neutral one.
+TEST_F(WorldClientTest, AShowingClientsViewAnswersClicksWhileItLives)
+{
+    OutputCapture capture;
+    CommandClickFeedback& neutralClicks = GetCommandClickFeedback();
+    ASSERT_EQ(dynamic_cast<GameViewCommandClickFeedback*>(&neutralClicks), nullptr);
+    {
+        TestWorldClient shown(nullptr, true);
+        EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr);
+        shown.Setup(TryHeroParams());
+        shown.Teardown("test");
+        EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr)
+            << "kept for the next match";
+    }
+    EXPECT_EQ(&GetCommandClickFeedback(), &neutralClicks);
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 
