@@ -22,6 +22,7 @@
 #include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/WorldEffects.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -49,6 +50,7 @@
 #include "Game/Qor/QorParty.h"
 #include "Game/Qor/QorRejoinGame.h"
 #include "Game/Render/GameViewCommandClickFeedback.h"
+#include "Game/Render/GameViewDamagePresentation.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
@@ -111,6 +113,8 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
     userInterfaceBillboards = std::make_unique<UserInterfaceBillboards>(*this);
     clickFeedback = std::make_unique<GameViewCommandClickFeedback>(*this);
     SetCommandClickFeedback(clickFeedback.get());
+    damagePresentation = std::make_unique<GameViewDamagePresentation>(*this);
+    SetDamagePresentation(damagePresentation.get());
 }
 
 UserInterfaceOrderBillboards* WorldClient::GetOrderBillboards() const
@@ -121,9 +125,11 @@ UserInterfaceOrderBillboards* WorldClient::GetOrderBillboards() const
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");
-    // The neutral one comes back, unless another client's view has taken over since.
+    // The neutral ones come back, unless another client's view has taken over since.
     if (clickFeedback != nullptr && &GetCommandClickFeedback() == clickFeedback.get())
         SetCommandClickFeedback(nullptr);
+    if (damagePresentation != nullptr && &GetDamagePresentation() == damagePresentation.get())
+        SetDamagePresentation(nullptr);
     if (userInterfaceBillboards != nullptr)
         userInterfaceBillboards->ReleaseTextures();
     if (world != nullptr)

@@ -72,6 +72,7 @@ class WorldClientHud;
 class WorldClientMainView;
 class EffectSystem;
 class GameViewCommandClickFeedback;
+class GameViewDamagePresentation;
 class WorldClientTerrainLight;
 class WorldClientControlGroups;
 class WorldClientGamePerformance;
@@ -356,8 +357,9 @@ private:
     WorldClientLineLog lineLog;
     // Before the world, which keeps drawing its units by the view's clocks until it goes.
     std::unique_ptr<MainView> presentedMainView;
-    // What the commands show through while this client's view is the program's.
+    // What the commands and the damage show through while this client's view is the program's.
     std::unique_ptr<GameViewCommandClickFeedback> clickFeedback;
+    std::unique_ptr<GameViewDamagePresentation> damagePresentation;
     std::unique_ptr<UserInterfaceBillboards> userInterfaceBillboards;
     std::unique_ptr<World> world;
     QueuedCommands queuedCommands;

@@ -7,6 +7,7 @@
 #include "Game/Command/Type/HeroStopCommand.h"
 #include "Game/Effect/PointEffectParams.h"
 #include "Game/Effect/WorldEffects.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -18,6 +19,7 @@
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
 #include "Game/Render/GameViewCommandClickFeedback.h"
+#include "Game/Render/GameViewDamagePresentation.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
@@ -365,22 +367,28 @@ TEST_F(WorldClientTest, TheWorldEffectsOfAShowingClientRunWithItsTicksAndGoWithI
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 
-// The view of a client that shows its matches answers the commands' click feedback from its making
-// to its end, through every match; a client that draws nothing leaves the neutral one.
-TEST_F(WorldClientTest, AShowingClientsViewAnswersClicksWhileItLives)
+// The view of a client that shows its matches answers the commands' click feedback and the damage
+// presentation from its making to its end, through every match; a client that draws nothing leaves
+// the neutral ones.
+TEST_F(WorldClientTest, AShowingClientsViewAnswersClicksAndDamageWhileItLives)
 {
     OutputCapture capture;
     CommandClickFeedback& neutralClicks = GetCommandClickFeedback();
+    DamagePresentation& neutralDamage = GetDamagePresentation();
     ASSERT_EQ(dynamic_cast<GameViewCommandClickFeedback*>(&neutralClicks), nullptr);
+    ASSERT_EQ(dynamic_cast<GameViewDamagePresentation*>(&neutralDamage), nullptr);
     {
         TestWorldClient shown(nullptr, true);
         EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr);
+        EXPECT_NE(dynamic_cast<GameViewDamagePresentation*>(&GetDamagePresentation()), nullptr);
         shown.Setup(TryHeroParams());
         shown.Teardown("test");
         EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr)
             << "kept for the next match";
+        EXPECT_NE(dynamic_cast<GameViewDamagePresentation*>(&GetDamagePresentation()), nullptr);
     }
     EXPECT_EQ(&GetCommandClickFeedback(), &neutralClicks);
+    EXPECT_EQ(&GetDamagePresentation(), &neutralDamage);
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 
