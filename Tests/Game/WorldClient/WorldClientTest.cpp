@@ -13,6 +13,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
 #include "Game/Network/Packets/JoinGameReplyPacket.h"
@@ -24,6 +25,7 @@
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldPlayers.h"
+#include "Support/FakeSoundSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/TestWorldClient.h"
@@ -369,7 +371,7 @@ TEST_F(WorldClientTest, TheWorldEffectsOfAShowingClientRunWithItsTicksAndGoWithI
 
 // The view of a client that shows its matches answers the commands' click feedback and the damage
 // presentation from its making to its end, through every match; a client that draws nothing leaves
-// the neutral ones.
+// the neutral ones. The input feedback a match showed goes with its teardown.
 TEST_F(WorldClientTest, AShowingClientsViewAnswersClicksAndDamageWhileItLives)
 {
     OutputCapture capture;
@@ -377,18 +379,29 @@ TEST_F(WorldClientTest, AShowingClientsViewAnswersClicksAndDamageWhileItLives)
     DamagePresentation& neutralDamage = GetDamagePresentation();
     ASSERT_EQ(dynamic_cast<GameViewCommandClickFeedback*>(&neutralClicks), nullptr);
     ASSERT_EQ(dynamic_cast<GameViewDamagePresentation*>(&neutralDamage), nullptr);
+    // The feedback's sound is played.
+    FakeSoundSystem sounds;
+    SoundSystem* previousSounds = g_soundSystem;
+    g_soundSystem = &sounds;
     {
         TestWorldClient shown(nullptr, true);
         EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr);
         EXPECT_NE(dynamic_cast<GameViewDamagePresentation*>(&GetDamagePresentation()), nullptr);
+        InputFeedbackSystem feedback(&shown);
+        shown.SetInputFeedbackSystem(&feedback);
         shown.Setup(TryHeroParams());
+        shown.ShowInputFeedback(InputFeedbackId::SendPingFailed);
+        EXPECT_EQ(feedback.GetLastId(), InputFeedbackId::SendPingFailed);
         shown.Teardown("test");
+        EXPECT_EQ(feedback.GetLastId(), InputFeedbackId::Invalid) << "reset with the match";
         EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr)
             << "kept for the next match";
         EXPECT_NE(dynamic_cast<GameViewDamagePresentation*>(&GetDamagePresentation()), nullptr);
+        shown.SetInputFeedbackSystem(nullptr);
     }
     EXPECT_EQ(&GetCommandClickFeedback(), &neutralClicks);
     EXPECT_EQ(&GetDamagePresentation(), &neutralDamage);
+    g_soundSystem = previousSounds;
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 
