@@ -283,8 +283,8 @@ public:
 
     // Range and target decals: while the ability is aimed or its button is under the cursor, its
     // reach and where it would land, drawn on the client's ground through decals, each coloured by
-    // whether the use would be allowed, in range and at a valid point. Presentation only; every
-    // call builds one params record and one use query on the stack and allocates nothing.
+    // whether the use would be allowed, in range and at a valid point. Presentation only; each
+    // record drawn builds its params and its use query on the stack, and nothing is allocated.
     //
     // At the current level (nothing without one): the active action's decal record, then the
     // passive action's, each unless its shape is unset. isTargeting: the cursor aims the ability,
