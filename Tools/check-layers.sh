@@ -66,6 +66,7 @@ allowed_presentation_headers=(
   'Game/WorldClient/WorldClientVoiceChat.h'
   'Game/Effect/IWorldEffects.h'
   'Game/Render/UserInterfaceOrderBillboards.h'
+  'Game/Render/UserInterfaceAbilityDecals.h'
   # Enumerations.
   'Game/Effect/WorldEffectBasisSpace.h'
   'Game/Effect/WorldEffectClientVisibility.h'
@@ -74,6 +75,7 @@ allowed_presentation_headers=(
   'Game/Qor/Resources/QorResourceEnums.h'
   'Game/Qor/RestModels/QorStoreEnums.h'
   'Game/Render/MainViewFloatingTextEnums.h'
+  'Game/Render/UserInterfaceBillboardType.h'
   'Game/Render/Unit/UnitDialogType.h'
   'Game/Render/Unit/UnitPresentationEnums.h'
   'Game/Window/FrontEnd/FrontEndEnums.h'

@@ -2,6 +2,7 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/Basis.h"
+#include "Core/Math/Circle.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Render/Prim/Prim3DTri.h"
@@ -16,6 +17,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboardMarkers.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
@@ -141,6 +143,30 @@ UserInterfaceBillboardType UserInterfaceBillboards::GetArcType(float degrees)
     std::snprintf(text, sizeof(text), "%.0f", static_cast<double>(Floor(degrees)));
     OUTPUT_PRINT("No ability arc billboard for %s degrees.", text);
     return UserInterfaceBillboardType::AbilityArc90;
+}
+
+bool UserInterfaceBillboards::RayCastTerrain(Vector3& out)
+{
+    MainView* view = worldClient.GetPresentedMainView();
+    return view != nullptr && view->GetCamera().RayCastTerrain(out);
+}
+
+bool UserInterfaceBillboards::CursorOnPlane(Vector3& out, float height)
+{
+    MainView* view = worldClient.GetPresentedMainView();
+    return view != nullptr && view->GetCamera().CursorOnPlane(out, height);
+}
+
+Entity* UserInterfaceBillboards::GetUnderCursorUnit()
+{
+    MainView* view = worldClient.GetPresentedMainView();
+    return view != nullptr ? view->GetEntities().GetUnderCursorUnit() : nullptr;
+}
+
+bool UserInterfaceBillboards::IsSphereInMainView(const Circle& sphere)
+{
+    const MainView* view = worldClient.GetPresentedMainView();
+    return view != nullptr && view->GetCamera().frustrum.IsSphereVisible(sphere);
 }
 
 void UserInterfaceBillboards::ShowOrderBillboard(const Entity& unit, const Entity& ability, const Vector3& point)

@@ -1,16 +1,16 @@
 // The flat textured markers on the ground of the main view: the ring under the selected unit, the
 // marker at the target point of a point-targeted ability order (which fades once the order ends),
 // and, drawn by their owners through this class, the range circles, target areas, arcs and lines
-// of an ability being aimed. One texture per marker kind, named by the user-interface constants'
-// "billboards" record; every marker is one quad of the 3D triangle batch, lying flat at the height
-// of the ground under its centre. Presentation only: it reads the client's world and never
-// changes it.
+// of an ability being aimed, which it places by the main view's cursor and camera. One texture per marker kind, named
+// by the user-interface constants' "billboards" record; every marker is one quad of the 3D triangle batch, lying flat
+// at the height of the ground under its centre. Presentation only: it reads the client's world and never changes it.
 #pragma once
 
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Color.h"
 #include "Core/Type/FixedArray.h"
 #include "Game/Core/GameSlot.h"
+#include "Game/Render/UserInterfaceAbilityDecals.h"
 #include "Game/Render/UserInterfaceBillboardType.h"
 #include "Game/Render/UserInterfaceOrderBillboards.h"
 
@@ -19,7 +19,7 @@ class Texture;
 class UserInterfaceBillboardMarkers;
 class WorldClient;
 
-class UserInterfaceBillboards : public GameSlot, public UserInterfaceOrderBillboards
+class UserInterfaceBillboards : public GameSlot, public UserInterfaceOrderBillboards, public UserInterfaceAbilityDecals
 {
 public:
     static constexpr const char* kTextureRequester = "UserInterfaceBillboard";
@@ -65,10 +65,18 @@ public:
                         const Color& color);
     // The same with the texture of a marker kind; another kind is reported and draws nothing.
     void DrawBillboard(UserInterfaceBillboardType type, float x, float z, float width, float height, float rotation,
-                       const Color& color);
+                       const Color& color) override;
     // The arc marker of the angle in degrees: 45, 60, 90, 120 or 180 within 0.5; another angle is
     // logged and takes the 90-degree arc.
     static UserInterfaceBillboardType GetArcType(float degrees);
+    UserInterfaceBillboardType ArcBillboardType(float degrees) override { return GetArcType(degrees); }
+
+    // The cursor and the camera of the client's presented main view; without one the cursor meets
+    // nothing, is over no unit, and no sphere is in view.
+    bool RayCastTerrain(Vector3& out) override;
+    bool CursorOnPlane(Vector3& out, float height) override;
+    Entity* GetUnderCursorUnit() override;
+    bool IsSphereInMainView(const Circle& sphere) override;
 
     // The marker shows at the point with the radius of the ability's active action at its current
     // level, for a unit of the active player whose ability answers a radius.

@@ -16,6 +16,8 @@
 
 struct Prim3DTriangleList
 {
+    // The batch's first texture when the list was drawn.
+    Texture* texture = nullptr;
     std::vector<Prim3DTriVertex> vertices;
     std::vector<uint16_t> indices;
 };
@@ -35,6 +37,7 @@ protected:
         EXPECT_LE(writer.VertexCount(), kMaxVertexCount);
         EXPECT_LE(writer.IndexCount(), kMaxIndexCount);
         Prim3DTriangleList list;
+        list.texture = GetActiveTexture0();
         list.vertices.resize(size_t(writer.VertexCount()));
         list.indices.resize(size_t(writer.IndexCount()));
         writer.Write(list.vertices.data(), list.indices.data());

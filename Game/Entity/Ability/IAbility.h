@@ -31,6 +31,7 @@ class IAbilityDef;
 class IUnit;
 class UnitEffectAliasId;
 class UseAbilityQuery;
+class UserInterfaceAbilityDecals;
 class WorldActionParams;
 class WorldActionValueTable;
 enum class WorldActionProperty;
@@ -280,6 +281,33 @@ public:
     // Once per shown frame of the owner: both effect hooks.
     void UpdateEffectHooks();
 
+    // Range and target decals: while the ability is aimed or its button is under the cursor, its
+    // reach and where it would land, drawn on the client's ground through decals, each coloured by
+    // whether the use would be allowed, in range and at a valid point. Presentation only; each
+    // record drawn builds its params and its use query on the stack, and nothing is allocated.
+    //
+    // At the current level (nothing without one): the active action's decal record, then the
+    // passive action's, each unless its shape is unset. isTargeting: the cursor aims the ability,
+    // so the target shapes follow it; ignoreUseState: the use state (cooldown, costs, a running
+    // use) does not make the caller's circles not allowed; keepPointBeyondRange: a target point
+    // beyond the range stays there instead of being brought back onto it.
+    void RenderRangeDecals(UserInterfaceAbilityDecals& decals, bool isTargeting, bool ignoreUseState,
+                           bool keepPointBeyondRange) const;
+    // One action's record at level.
+    void RenderActionDecal(UserInterfaceAbilityDecals& decals, bool isActive, int32_t level, bool isTargeting,
+                           bool ignoreUseState, bool keepPointBeyondRange) const;
+    // A circle of diameter 2 x (the owner's radius + range) around the owner, normal while the
+    // active use query passes with ignoreUseState, else not allowed. Nothing without an owner.
+    void RenderOwnerRangeCircle(UserInterfaceAbilityDecals& decals, float range, bool ignoreUseState) const;
+    // With pointTargetRequiresValidNearbyUnit: a circle of diameter 2 x (validNearbyUnitRange + the
+    // unit's radius) around every unit of the owner's team whose bounding sphere, or that sphere
+    // grown by validNearbyUnitRange, is in the main view; normal while the active use query passes.
+    void RenderValidNearbyUnitCircles(UserInterfaceAbilityDecals& decals) const;
+    // point moved onto the circle of radius distance + extra around origin on the ground plane,
+    // keeping its direction from the origin and its height; a point right above the origin has no
+    // direction and stays.
+    static Vector3 ClampPointToDistance(const Vector3& origin, const Vector3& point, float distance, float extra);
+
 private:
     void SetSecondaryAbility(Entity* secondary);
     void ClearSecondaryAbility(Entity* secondary);
@@ -327,6 +355,10 @@ private:
     // The use's costs at the execute moment: Health as damage the owner deals itself, any other
     // resource from its points.
     void PayUseCosts();
+    // The same with the active use query already built for the call.
+    void RenderOwnerRangeCircle(UserInterfaceAbilityDecals& decals, float range, bool ignoreUseState,
+                                const UseAbilityQuery& query) const;
+    void RenderValidNearbyUnitCircles(UserInterfaceAbilityDecals& decals, const UseAbilityQuery& query) const;
     // The owner's traits and scripted movement, for the active use query.
     void FillDisablingOfOwner(const IUnit& owner, UseAbilityQuery& query) const;
 

@@ -1,8 +1,9 @@
 // The ground markers of the main view: the arc marker an ability's angle takes, the order marker's
 // fade after its order ends (also with no fade time), which units' orders show one, the selection
-// ring, and the textures loaded again when the world constants are.
+// ring, the textures loaded again when the world constants are, and the cursor of no main view.
 #include "Game/Render/UserInterfaceBillboards.h"
 
+#include "Core/Math/Circle.h"
 #include "Core/Render/Color.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Game/Core/GameSignal.h"
@@ -228,5 +229,14 @@ TEST_F(UserInterfaceBillboardsTest, TheWorldConstantsLoadedAgainLoadTheTexturesT
         EXPECT_EQ(watching.GetTexture(UserInterfaceBillboardType::UnitSelected), nullptr);
     }
     g_gameSlots = previousSlots;
+}
+TEST_F(UserInterfaceBillboardsTest, WithoutAMainViewTheCursorMeetsNothingAndNoSphereIsInView)
+{
+    ASSERT_EQ(fake.GetPresentedMainView(), nullptr);
+    Vector3 point(1.0f, 2.0f, 3.0f);
+    EXPECT_FALSE(billboards.RayCastTerrain(point));
+    EXPECT_FALSE(billboards.CursorOnPlane(point, 0.0f));
+    EXPECT_EQ(billboards.GetUnderCursorUnit(), nullptr);
+    EXPECT_FALSE(billboards.IsSphereInMainView(Circle(Vector3(), 100.0f)));
 }
 } // namespace

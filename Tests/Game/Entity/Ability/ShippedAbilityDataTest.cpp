@@ -6,6 +6,7 @@
 #include "Game/Entity/Ability/IAbilityDef.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/EntityDefId.h"
+#include "Game/Entity/EntityDefSystem.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -146,6 +148,57 @@ TEST(ShippedAbilityDataTest, EveryHeroSpecialIsAutoCastInAFightWithAHero)
             EXPECT_TRUE(HasConditions(def, AutoCastStance::KillQuestMinions));
         }
     }
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+}
+
+// Aiming a special with the cursor shows where it lands: an enemy target by a circle at it, a
+// point by a circle brought back onto the range, a direction by a line of the missile's width.
+TEST(ShippedAbilityDataTest, EverySpecialAimedWithTheCursorShowsTheDecalOfItsTargeting)
+{
+    ScopedWorldSystems systems(false);
+    systems.Data().GetDataSystem().SetupFileSystem(TestPaths::DataDir());
+    OutputCapture capture;
+    systems.EntitySystems().Constants().Setup();
+    EntityDefSystem& defs = systems.EntitySystems().DefSystem();
+    defs.Setup();
+    std::vector<AbilityUiDecal> shown;
+    for (int32_t i = 0; i < defs.GetDefCount(); ++i)
+    {
+        const IAbilityDef* ability = IAbilityDef::FromDef(defs.GetDef(i));
+        if (ability == nullptr || ability->context != AbilityContext::Special ||
+            ability->activeAction.atomic == nullptr)
+            continue;
+        const AbilityUiDecalDef& decal = ability->activeActionUiDecal;
+        SCOPED_TRACE(defs.GetDef(i)->entityDefId.GetName());
+        WorldActionValueType size = WorldActionValueType::Invalid;
+        switch (ability->activeAction.TargetingType())
+        {
+        case WorldActionTargetingType::EntityTarget:
+            EXPECT_EQ(decal.decalType, AbilityUiDecal::RangeAndEntityRadius);
+            size = decal.radiusValue;
+            break;
+        case WorldActionTargetingType::PointTarget:
+            EXPECT_EQ(decal.decalType, AbilityUiDecal::RangeAndPointRadius);
+            size = decal.radiusValue;
+            break;
+        case WorldActionTargetingType::DirectionTarget:
+            EXPECT_EQ(decal.decalType, AbilityUiDecal::FixedLengthTargetedLine);
+            size = decal.lineHalfWidthValue;
+            break;
+        default:
+            continue;
+        }
+        shown.push_back(decal.decalType);
+        for (WorldActionValueType measure : {decal.rangeValue, size})
+        {
+            const WorldActionValueTable* table = ability->ValueTable(measure);
+            ASSERT_NE(table, nullptr) << ToString(measure);
+            EXPECT_GT(table->GetFixedValue(0, 0.0f), 0.0f) << ToString(measure);
+        }
+    }
+    for (AbilityUiDecal shape : {AbilityUiDecal::RangeAndEntityRadius, AbilityUiDecal::RangeAndPointRadius,
+                                 AbilityUiDecal::FixedLengthTargetedLine})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), shape), shown.end()) << ToString(shape);
     EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
 }
 
