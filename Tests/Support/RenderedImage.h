@@ -4,11 +4,13 @@
 #pragma once
 
 #include "Core/Math/Size.h"
+#include "Core/Render/Bitmap24.h"
 #include "CorePlatform/OpenGl/Gl.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,18 @@ struct RenderedImage
             }
         }
         return std::string();
+    }
+
+    // The picture as a BMP of that name in the temporary folder, to look at beside a reference
+    // (outside the test's folders, which go with the test); its path.
+    std::string SaveToTempFolder(const std::string& name) const
+    {
+        Bitmap24 picture;
+        picture.Create(size.width, size.height);
+        picture.CopyRgba(pixels.data(), size, 0, 0);
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        picture.Save(path.c_str());
+        return path;
     }
 
 private:

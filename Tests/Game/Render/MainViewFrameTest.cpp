@@ -1,4 +1,3 @@
-#include "Core/Render/Bitmap24.h"
 #include "Game/Terrain/PropInstance.h"
 #include "Game/Terrain/TerrainDecals.h"
 #include "Game/Terrain/TerrainProps.h"
@@ -14,10 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -35,13 +32,7 @@ struct FrameSystems
     {
         if (!shaders.IsCreated())
             return;
-        std::vector<ShaderId> shipped;
-        for (int32_t i = 0; i < kShaderIdCount; ++i)
-            if (shaders.WriteShippedEffect(static_cast<ShaderId>(i)))
-                shipped.push_back(static_cast<ShaderId>(i));
-        shaders.SetupWith(ShaderId::TerrainSurface);
-        for (ShaderId id : shipped)
-            shaders.system->CreateShaderById(id);
+        shaders.SetupWithEveryShippedShader();
         g_shaderSystem = shaders.system.get();
         scene = std::make_unique<HighmoorMainViewScene>(shaders.scoped.GetGl(), Viewport(64, 48, 0.0f, 1.0f),
                                                         HighmoorMainViewScene::Quality());
@@ -93,16 +84,6 @@ protected:
 };
 FrameSystems* MainViewFrameTest::systems = nullptr;
 
-// The picture drawn, to look at beside the reference; outside the test's folders, which go with the test.
-std::string SaveDrawn(const RenderedImage& drawn, const char* name)
-{
-    Bitmap24 picture;
-    picture.Create(drawn.size.width, drawn.size.height);
-    picture.CopyRgba(drawn.pixels.data(), drawn.size, 0, 0);
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
-    picture.Save(path.c_str());
-    return path;
-}
 }
 
 TEST_F(MainViewFrameTest, HighmoorIsDrawnWithItsLightFromTheMatchCamera)
@@ -114,7 +95,7 @@ TEST_F(MainViewFrameTest, HighmoorIsDrawnWithItsLightFromTheMatchCamera)
     const RenderedImage reference = RenderedImage::LoadBmp(FixturePath("HighmoorFromTheMatchCamera.bmp"));
     const std::string differences = drawn.Differences(reference, 4);
     if (!differences.empty())
-        ADD_FAILURE() << differences << "; drawn: " << SaveDrawn(drawn, "HighmoorFromTheMatchCamera-drawn.bmp");
+        ADD_FAILURE() << differences << "; drawn: " << drawn.SaveToTempFolder("HighmoorFromTheMatchCamera-drawn.bmp");
 }
 
 TEST_F(MainViewFrameTest, RaisedToTheHorizonTheCameraSeesTheSkyDomeOverTheGround)
@@ -136,7 +117,7 @@ TEST_F(MainViewFrameTest, RaisedToTheHorizonTheCameraSeesTheSkyDomeOverTheGround
         const uint32_t sky = drawn.RgbAt(x, 2);
         const uint32_t red = sky >> 16 & 0xFF;
         const uint32_t blue = sky & 0xFF;
-        EXPECT_GT(blue, red + 16) << x << " " << SaveDrawn(drawn, "HighmoorSky-drawn.bmp");
+        EXPECT_GT(blue, red + 16) << x << " " << drawn.SaveToTempFolder("HighmoorSky-drawn.bmp");
         EXPECT_GT(red, 0x80u) << x;
         // The dark ground below the horizon.
         EXPECT_LT(drawn.RgbAt(x, 45) & 0xFF, 0x60u) << x;
@@ -184,5 +165,5 @@ TEST_F(MainViewFrameTest, AboveAPondTheWaterIsDrawnAmongTheProps)
             const uint32_t blue = rgb & 0xFF;
             waterPixels += blue > red + 16 && blue > green ? 1 : 0;
         }
-    EXPECT_GE(waterPixels, 40) << SaveDrawn(drawn, "HighmoorPond-drawn.bmp");
+    EXPECT_GE(waterPixels, 40) << drawn.SaveToTempFolder("HighmoorPond-drawn.bmp");
 }
