@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlDynamicBufferStorage.h"
 #include "CorePlatform/OpenGl/GlDynamicIndexBuffer.h"
 #include "CorePlatform/OpenGl/GlResult.h"
@@ -117,6 +118,7 @@ public:
         const uintptr_t firstIndexByte = uintptr_t(indexStartOffset) * sizeof(IndexT);
         GL_CHECK(glDrawElementsBaseVertex(GL_TRIANGLES, indexCount, indexBuffer.kIndexType,
                                           reinterpret_cast<const void*>(firstIndexByte), vertexStartOffset));
+        GlDrawCounts::CountDraw();
         glBindVertexArray(0);
     }
 

@@ -9,6 +9,7 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlMeshVertex.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 
@@ -394,4 +395,5 @@ void GlMeshResource::RenderSubMesh(int32_t index)
     GL_CHECK(glDrawRangeElements(GL_TRIANGLES, GLuint(run.vertexStart), GLuint(run.vertexStart + run.vertexCount - 1),
                                  GLsizei(run.faceCount * 3), GL_UNSIGNED_SHORT,
                                  reinterpret_cast<const void*>(uintptr_t(run.faceStart) * 3 * sizeof(uint16_t))));
+    GlDrawCounts::CountDraw();
 }

@@ -11,6 +11,7 @@
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 
 #include <algorithm>
@@ -306,5 +307,6 @@ void GlPostProcess::DrawFullScreenQuad()
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previousArray);
     GL_CHECK(glBindVertexArray(fullScreenVertexArray));
     GL_CHECK(glDrawArrays(GL_TRIANGLE_STRIP, 0, 4));
+    GlDrawCounts::CountDraw();
     glBindVertexArray(static_cast<GLuint>(previousArray));
 }

@@ -3,6 +3,7 @@
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 
 GlPrim3DLine::GlPrim3DLine(Gl& gl_)
@@ -63,6 +64,7 @@ void GlPrim3DLine::DrawPending()
     {
         vertexBuffer.Bind();
         GL_CHECK(glDrawArrays(GL_LINES, vertexBuffer.vertexStartOffset, vertexBuffer.verticesUsedCount));
+        GlDrawCounts::CountDraw();
         glBindVertexArray(0);
     }
     vertexBuffer.vertexStartOffset += vertexBuffer.verticesUsedCount;

@@ -3,6 +3,7 @@
 #include "Core/Render/Prim/Prim3DUnitShape.h"
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlPrim3DVertices.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 
@@ -111,5 +112,6 @@ void GlPrim3DMesh::DrawShape(Prim3DShape shape)
         return;
     GL_CHECK(glBindVertexArray(meshInfo.vertexArray));
     GL_CHECK(glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(meshInfo.indexCount), GL_UNSIGNED_SHORT, nullptr, 0));
+    GlDrawCounts::CountDraw();
     glBindVertexArray(0);
 }

@@ -13,6 +13,7 @@
 #include "Core/Utility/Output.h"
 #include "CorePlatform/OpenGl/Gl.h"
 #include "CorePlatform/OpenGl/GlDeviceTexture.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 #include "CorePlatform/OpenGl/GlShaderSystem.h"
 
@@ -405,6 +406,7 @@ void GlShader::StartWithFlags()
         return;
     isStarted = true;
     system.OnShaderStarted();
+    GlDrawCounts::SetStartedShader(GetId());
     CommitParamChanges();
     BeginPass(0);
 }
@@ -418,6 +420,7 @@ void GlShader::Stop()
     ASSERT(!hasChangesToCommit);
     isStarted = false;
     system.OnShaderStopped();
+    GlDrawCounts::SetStartedShader(ShaderId::Invalid);
 }
 
 void GlShader::BeginPass(int32_t pass)

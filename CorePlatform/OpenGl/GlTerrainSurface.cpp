@@ -2,6 +2,7 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
+#include "CorePlatform/OpenGl/GlDrawCounts.h"
 #include "CorePlatform/OpenGl/GlResult.h"
 #include "CorePlatform/OpenGl/GlVertexAttribute.h"
 #include "Game/Terrain/TerrainSurface.h"
@@ -151,6 +152,7 @@ void GlTerrainSurface::RenderPatch(const GlTerrainSurfacePatch& patch)
         glVertexAttribPointer(attribute.location, attribute.componentCount, attribute.type, GL_FALSE,
                               GLsizei(patch.vertexSize), reinterpret_cast<const void*>(uintptr_t(attribute.offset)));
     GL_CHECK(glDrawElements(GL_TRIANGLES, GLsizei(patch.triCount * 3), GL_UNSIGNED_SHORT, nullptr));
+    GlDrawCounts::CountDraw();
 }
 
 void GlTerrainSurface::UpdatePatchHeights(const Point& firstTile, const Point& lastTile)

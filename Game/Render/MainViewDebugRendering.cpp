@@ -48,6 +48,9 @@ const Color kDebugGreen(0.0f, 0.5f, 0.0f, 1.0f);
 const Color kDebugClientBlocking(1.0f, 0.3f, 0.3f, 0.25f);
 const Color kDebugClientDetected(0.0f, 0.59f, 1.0f, 0.25f);
 const Color kDebugGroundMaterial(1.0f, 1.0f, 1.0f, 0.25f);
+// The two unit patch grids, told apart where both show.
+constexpr ColorId kDebugPhysicsGridColor = ColorId::Yellow;
+constexpr ColorId kDebugAiGridColor = ColorId::SkyBlue;
 // The shadow textures' frames: the block texture above the root's bottom-left corner, the receive
 // texture at the top left.
 constexpr int32_t kDebugShadowTextureSize = 400;
@@ -102,12 +105,14 @@ void MainViewDebugRendering::Render(Camera& camera)
     if (Entity* selected = client.GetSelection().SelectedUnit())
         RenderSelectedUnit(settings, selected, camera);
     RenderVisibleUnits(settings, camera);
-    // "showUnitPatchGridForPhysics" and "showUnitPatchGridForAi" draw here once the patch grids
-    // draw themselves.
+    const World& world = *client.GetWorld();
+    if (settings.showUnitPatchGridForPhysics.GetValue())
+        world.UnitPatchGridForPhysics().RenderDebug(world.GetTerrainSurface(), camera, kDebugPhysicsGridColor);
+    if (settings.showUnitPatchGridForAi.GetValue())
+        world.UnitPatchGridForAi().RenderDebug(world.GetTerrainSurface(), camera, kDebugAiGridColor);
     RenderTerrainPatches(settings, camera);
     // "showNavMesh", "showNavMeshCustomBlockerGrid", "showReferenceGrids" and
     // "showNavTrianglePatchGrid" draw here once the navigation draws itself.
-    const World& world = *client.GetWorld();
     if (settings.showPropSurfaceForPhysics.GetValue())
         world.GetTerrainPropSurfaceForPhysics().RenderDebug(kDebugRed);
     if (settings.showPropSurfaceForDecals.GetValue())

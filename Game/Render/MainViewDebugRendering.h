@@ -3,9 +3,9 @@
 // and with every switch off nothing is drawn and no batch is started. It draws the camera's
 // targets, the selected unit's bounds, bases and mesh information, the same for the visible
 // units, the terrain's patches and sub-patches, the prop surfaces, the particles' and decals'
-// triangles, the shadow textures, the outline mask and the client's detection grid. The
-// movement, collision, order, lane, navigation and patch-grid drawings have their places here and
-// draw nothing yet. Only the client's own world is drawn: a client joined to a host elsewhere has
+// triangles, the shadow textures, the outline mask, the client's detection grid and its two unit
+// patch grids. The movement, collision, order, lane and navigation drawings have their places here
+// and draw nothing yet. Only the client's own world is drawn: a client joined to a host elsewhere has
 // no host world, so the host grid's drawings are left out.
 #pragma once
 

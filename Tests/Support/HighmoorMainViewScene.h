@@ -31,6 +31,7 @@
 #include "Support/TestWorldClient.h"
 
 #include <memory>
+#include <string>
 
 // A terrain library of the shipped data as the global of its kind while the scope lives.
 template <typename T>
@@ -72,7 +73,10 @@ public:
         bool isAntiAliasingEnabled = true;
     };
 
-    HighmoorMainViewScene(Gl& gl, const Viewport& viewport, const Quality& quality)
+    // With a recording's path the client plays it back, as a watched recorded match, instead of
+    // joining the host, which then stays unloaded.
+    HighmoorMainViewScene(Gl& gl, const Viewport& viewport, const Quality& quality,
+                          const std::string& recordingPath = std::string())
         : previousTextures(g_textureSystem)
         , previousAnimations(g_meshAnimationSystem)
         , previousMeshResources(g_meshResourceSystem)
@@ -109,11 +113,16 @@ public:
         client = std::make_unique<TestWorldClient>(nullptr, true);
         {
             OutputCapture quiet;
-            host.LoadWorld(kGameModeId);
-            PlayerSlots seats;
-            seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
-            host.StartNewGame(31, seats, DebugWorldState(), kGameModeId);
-            JoinHost();
+            if (recordingPath.empty())
+            {
+                host.LoadWorld(kGameModeId);
+                PlayerSlots seats;
+                seats.Setup(PlayerSlotConfiguration::TwoTeams_OnePlayer, PlayerAiDifficulty::Hard);
+                host.StartNewGame(31, seats, DebugWorldState(), kGameModeId);
+                JoinHost();
+            }
+            else
+                WatchRecording(recordingPath);
         }
         renderer = client->GetTerrainRenderer();
         client->GetMapLight().ApplyLight("Noon", "Noon", 0.0f);
@@ -190,6 +199,16 @@ private:
         client->HandlePacket(*received);
         for (int32_t frame = 0; frame < 40 && client->IsSetup() && !client->IsGameStarted(); ++frame)
             client->Update(0);
+    }
+
+    // The client starts the recorded match at once, its render data loaded with it.
+    void WatchRecording(const std::string& path)
+    {
+        WorldClientSetupParams params;
+        params.SetupType = WorldClientSetupType::WatchRecordedGame;
+        params.ShouldSendGameSignals = false;
+        params.setupFileName = path.c_str();
+        client->Setup(params);
     }
 
 public:

@@ -1,10 +1,11 @@
-// The device sides of the 3D triangle and shape batches for tests: each keeps what its batcher
-// hands over (the triangle lists, and every shape with the transform and colour its shader was
-// given), and a camera looking down +z into a 640 x 480 view.
+// The device sides of the 3D triangle, shape and line batches for tests: each keeps what its
+// batcher hands over (the triangle lists, every shape with the transform and colour its shader was
+// given, the lines), and a camera looking down +z into a 640 x 480 view.
 #pragma once
 
 #include "Core/Math/Basis.h"
 #include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Prim/Prim3DLine.h"
 #include "Core/Render/Prim/Prim3DMesh.h"
 #include "Core/Render/Prim/Prim3DTri.h"
 #include "Support/RecordingShaderSystem.h"
@@ -50,6 +51,19 @@ struct Prim3DShapeDraw
     Prim3DShape shape;
     Matrix44 worldViewProjection;
     Color color;
+};
+
+// Each flush's lines, in order.
+class RecordingPrim3DLine final : public Prim3DLine
+{
+public:
+    void Setup() override {}
+    void Teardown() override {}
+
+    std::vector<std::vector<Line>> draws;
+
+protected:
+    void RenderBuffers(const Lines& lines) override { draws.emplace_back(lines.begin(), lines.end()); }
 };
 
 class RecordingPrim3DMesh final : public Prim3DMesh

@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace GlShaderTexts
 {
@@ -72,7 +73,9 @@ inline bool HasCapturedPrint(const OutputCapture& capture, const std::string& te
 class ScopedGlShaders
 {
 public:
-    ScopedGlShaders()
+    // The device's window as the options say (the 64 x 48 Normal window unless asked otherwise).
+    explicit ScopedGlShaders(const RenderDeviceOptions& options = SmallNormalWindow())
+        : scoped(options)
     {
         if (!scoped.IsCreated())
             return;
@@ -120,6 +123,17 @@ public:
         system->Setup();
         system->CreateShaderById(id);
         return Get(id);
+    }
+    // Set up with every shader the program ships made, as the program makes them at its start.
+    void SetupWithEveryShippedShader()
+    {
+        std::vector<ShaderId> shipped;
+        for (int32_t i = 0; i < kShaderIdCount; ++i)
+            if (WriteShippedEffect(static_cast<ShaderId>(i)))
+                shipped.push_back(static_cast<ShaderId>(i));
+        SetupWith(ShaderId::TerrainSurface);
+        for (ShaderId id : shipped)
+            system->CreateShaderById(id);
     }
     GlShader& Get(ShaderId id) { return *static_cast<GlShader*>(system->GetShader(id)); }
 

@@ -30,16 +30,14 @@
 #include "Support/ScopedSettingSystem.h"
 #include "Support/ScopedTempFolder.h"
 #include "Support/ScopedWorldSystems.h"
-#include "Support/TestPaths.h"
+#include "Support/ShippedBenchShaders.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <epoxy/gl.h>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 namespace
 {
@@ -53,16 +51,7 @@ public:
     {
         if (!device.IsCreated())
             return;
-        shaders = std::make_unique<GlShaderSystem>(device.Device());
-        g_shaderSystem = shaders.get();
-        shaders->Setup();
-        // Every shader the program ships, as the program makes them at its start.
-        for (int32_t i = 0; i < kShaderIdCount; ++i)
-        {
-            const ShaderId id = static_cast<ShaderId>(i);
-            if (std::filesystem::exists(std::string(TestPaths::DataDir()) + "/Shader/" + ToString(id) + ".fxo"))
-                shaders->CreateShaderById(id);
-        }
+        shaders = CreateShippedBenchShaders(device.Device());
         scene = std::make_unique<HighmoorMainViewScene>(
             device.GetGl(), Viewport(uint32_t(size.width), uint32_t(size.height), 0.0f, 1.0f), quality);
     }

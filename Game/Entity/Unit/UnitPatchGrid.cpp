@@ -2,10 +2,19 @@
 
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
+#include "Core/Math/Point.h"
+#include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Color.h"
+#include "Core/Render/Font/DebugTextLabel.h"
+#include "Core/Render/Font/Font.h"
+#include "Core/Render/Font/FontSystem.h"
+#include "Core/Render/Prim/Prim3DLine.h"
+#include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Terrain/TerrainSurface.h"
 #include "Game/World/WorldPhysics.h"
 
 namespace
@@ -42,6 +51,9 @@ int32_t ClampedCellBound(int64_t bound, int32_t count)
 {
     return static_cast<int32_t>(bound < 0 ? 0 : bound > count ? count : bound);
 }
+
+// The count boxes' backing: black at half opacity.
+constexpr float kPatchGridCountBackingOpacity = 0.5f;
 
 bool operator==(const PointRange& a, const PointRange& b)
 {
@@ -278,4 +290,59 @@ void UnitPatchGrid::GetUnitsWithinRange(EntityList& out, UnitBoundingType expect
 void UnitPatchGrid::GetChecksum(int32_t& checksum) const
 {
     checksum = static_cast<int32_t>(cellsChecksum);
+}
+
+void UnitPatchGrid::RenderDebug(const TerrainSurface& ground, Camera& camera, ColorId lineColor) const
+{
+    const int32_t width = cells.Width();
+    const int32_t height = cells.Height();
+    if (Font* font = g_fontSystem != nullptr ? g_fontSystem->DebugFont() : nullptr)
+        RenderDebugCounts(*font, ground, camera);
+    if (g_prim3DLine == nullptr)
+        return;
+    const Color color = Color::FromColorId(lineColor);
+    const bool isStarted = !g_prim3DLine->IsRendering();
+    if (isStarted)
+        g_prim3DLine->StartRendering(camera);
+    const auto corner = [&](int32_t x, int32_t z) {
+        const float cornerX = static_cast<float>(x) * cellSize;
+        const float cornerZ = static_cast<float>(z) * cellSize;
+        return Vector3(cornerX, ground.GetHeight(cornerX, cornerZ), cornerZ);
+    };
+    for (int32_t z = 0; z < height; ++z)
+    {
+        for (int32_t x = 0; x < width; ++x)
+        {
+            const Vector3 corners[4] = {corner(x, z), corner(x + 1, z), corner(x + 1, z + 1), corner(x, z + 1)};
+            for (int32_t side = 0; side < 4; ++side)
+                g_prim3DLine->AddLine(corners[side], corners[(side + 1) % 4], color, color);
+        }
+    }
+    if (isStarted)
+        g_prim3DLine->StopRendering();
+}
+
+void UnitPatchGrid::RenderDebugCounts(Font& font, const TerrainSurface& ground, Camera& camera) const
+{
+    const int32_t width = cells.Width();
+    const int32_t height = cells.Height();
+    const Color white(1.0f, 1.0f, 1.0f, 1.0f);
+    const int32_t rowHeight = static_cast<int32_t>(font.GetLineHeight(1.0f));
+    for (int32_t z = 0; z < height; ++z)
+    {
+        for (int32_t x = 0; x < width; ++x)
+        {
+            const int32_t count = CellUnits(x, z).Count();
+            if (count == 0)
+                continue;
+            const float centreX = static_cast<float>(x) * cellSize + halfCell;
+            const float centreZ = static_cast<float>(z) * cellSize + halfCell;
+            Vector3 pixel;
+            if (!camera.WorldToScreen(Vector3(centreX, ground.GetHeight(centreX, centreZ), centreZ), pixel))
+                continue;
+            const FixedString<16> text("%d", count);
+            RenderDebugTextLabel(font, Point(static_cast<int32_t>(pixel.x), static_cast<int32_t>(pixel.y)), rowHeight,
+                                 text, white, kPatchGridCountBackingOpacity);
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "Core/Math/PointRange.h"
 #include "Core/Math/Size.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Render/ColorId.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicGrid.h"
 #include "Game/Entity/EntityList.h"
@@ -16,7 +17,10 @@
 
 #include <cstdint>
 
+class Camera;
+class Font;
 class IUnit;
+class TerrainSurface;
 
 class UnitPatchGrid : public Checksummable
 {
@@ -65,6 +69,12 @@ public:
     // that the world's checksum need not walk every cell of the map.
     void GetChecksum(int32_t& checksum) const override;
 
+    // The developers' view of the grid: the unit count of every occupied cell, white in the debug
+    // font over a half-transparent black box at the cell centre's place on the screen, then every
+    // cell's outline in lineColor, its corners on the ground. No counts without the debug font, no
+    // outlines without the line batch.
+    void RenderDebug(const TerrainSurface& ground, Camera& camera, ColorId lineColor) const;
+
     int32_t Kind() const { return kind; }
     UnitBoundingType BoundingType() const { return boundingType; }
     float CellSize() const { return cellSize; }
@@ -73,6 +83,7 @@ public:
     const EntityList& CellUnits(int32_t x, int32_t z) const;
 
 private:
+    void RenderDebugCounts(Font& font, const TerrainSurface& ground, Camera& camera) const;
     bool IsCellInGrid(int32_t x, int32_t z) const;
     EntityList* Cell(int32_t x, int32_t z);
     float CellCentreDistance(const Vector3& p, int32_t x, int32_t z) const;

@@ -1,13 +1,16 @@
 // The main view's debug drawings: with every switch off nothing is drawn and no batch starts; a
 // switch on draws (so the first case can fail); a client whose host is elsewhere (no host world)
-// draws its own detection grid without an assertion.
+// draws its own detection grid without an assertion; each unit patch grid draws its cells' outlines
+// in its own colour.
 #include "Game/Render/MainViewDebugRendering.h"
 
 #include "Core/Render/Camera/Camera.h"
+#include "Core/Render/Color.h"
 #include "Core/Render/Shader/ShaderId.h"
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Game/Debug/Debug.h"
 #include "Game/Debug/RenderDebugSettings.h"
+#include "Game/Entity/Unit/UnitPatchGrid.h"
 #include "Game/Render/MainView.h"
 #include "Game/WorldClient/WorldClientSelection.h"
 #include "Support/ClientAbilityUnitWorld.h"
@@ -16,6 +19,8 @@
 #include "Support/RecordingShaderSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -26,14 +31,17 @@ protected:
         : previousDebug(g_debug)
         , previousTri(g_prim3DTri)
         , previousMesh(g_prim3DMesh)
+        , previousLine(g_prim3DLine)
     {
         g_debug = &debug;
         g_prim3DTri = &tri;
         g_prim3DMesh = &mesh;
+        g_prim3DLine = &line;
     }
     ~MainViewDebugRenderingTest() override
     {
         fake.GetSelection().SetSelectedUnit(nullptr);
+        g_prim3DLine = previousLine;
         g_prim3DMesh = previousMesh;
         g_prim3DTri = previousTri;
         g_debug = previousDebug;
@@ -56,8 +64,10 @@ protected:
     Debug* previousDebug;
     Prim3DTri* previousTri;
     Prim3DMesh* previousMesh;
+    Prim3DLine* previousLine;
     RecordingShaderSystem shaders;
     RecordingPrim3DTri tri;
+    RecordingPrim3DLine line;
     RecordingPrim3DMesh mesh{*static_cast<RecordingShader*>(shaders.GetShader(ShaderId::Prim3DMesh))};
     MainView view{fake};
     MainViewDebugRendering rendering{view};
@@ -73,6 +83,7 @@ TEST_F(MainViewDebugRenderingTest, WithEverySwitchOffNothingIsDrawnAndNoBatchSta
     EXPECT_EQ(ShaderStarts(), 0);
     EXPECT_TRUE(tri.draws.empty());
     EXPECT_TRUE(mesh.draws.empty());
+    EXPECT_TRUE(line.draws.empty());
     EXPECT_TRUE(capture.IsClean()) << ::testing::PrintToString(capture.Asserts());
 
     // The same frame with one selected-unit drawing on draws it, in a batch of its own.
@@ -94,5 +105,36 @@ TEST_F(MainViewDebugRenderingTest, AClientWithoutAHostWorldDrawsItsOwnDetectionG
     rendering.Render(camera);
     EXPECT_TRUE(capture.Asserts().empty()) << ::testing::PrintToString(capture.Asserts());
     EXPECT_FALSE(tri.draws.empty()) << "the map's blocked border at least";
+}
+
+TEST_F(MainViewDebugRenderingTest, EachUnitPatchGridDrawsEveryCellsOutlineInItsOwnColour)
+{
+    const struct
+    {
+        bool showsPhysics;
+        const UnitPatchGrid& grid;
+        ColorId color;
+    } cases[] = {{true, client.UnitPatchGridForPhysics(), ColorId::Yellow},
+                 {false, client.UnitPatchGridForAi(), ColorId::SkyBlue}};
+    for (const auto& c : cases)
+    {
+        Settings().showUnitPatchGridForPhysics.SetValue(c.showsPhysics);
+        Settings().showUnitPatchGridForAi.SetValue(!c.showsPhysics);
+        line.draws.clear();
+        OutputCapture capture;
+        rendering.Render(camera);
+        std::vector<Prim3DLine::Line> drawn;
+        for (const std::vector<Prim3DLine::Line>& flush : line.draws)
+            drawn.insert(drawn.end(), flush.begin(), flush.end());
+        const Size cells = c.grid.GetSize();
+        ASSERT_GT(cells.width * cells.height, 0);
+        ASSERT_EQ(drawn.size(), size_t(cells.width) * size_t(cells.height) * 4) << ToString(c.color);
+        const uint32_t expected = Color::ToArgb32(Color::FromColorId(c.color));
+        EXPECT_EQ(Color::ToArgb32(drawn.front().startColor), expected);
+        EXPECT_EQ(Color::ToArgb32(drawn.back().endColor), expected);
+        // The far corner of the last cell lies on the grid's far edge.
+        EXPECT_FLOAT_EQ(drawn.back().start.z, float(cells.height) * c.grid.CellSize());
+        EXPECT_TRUE(capture.Asserts().empty()) << ::testing::PrintToString(capture.Asserts());
+    }
 }
 } // namespace

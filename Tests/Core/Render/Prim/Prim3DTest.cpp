@@ -20,19 +20,6 @@ namespace
 const Color kPrim3DRed(1.0f, 0.0f, 0.0f, 1.0f);
 const Color kPrim3DBlue(0.0f, 0.0f, 1.0f, 1.0f);
 
-// The device sides: what each batcher hands over, kept for the test.
-class RecordingPrim3DLine final : public Prim3DLine
-{
-public:
-    void Setup() override {}
-    void Teardown() override {}
-
-    std::vector<std::vector<Line>> draws;
-
-protected:
-    void RenderBuffers(const Lines& lines) override { draws.emplace_back(lines.begin(), lines.end()); }
-};
-
 // The world transform behind a draw's world-view-projection.
 Matrix44 Prim3DWorldOf(const Prim3DShapeDraw& draw, Camera& camera)
 {
