@@ -5,10 +5,12 @@
 // unit's release, and nothing at all on a world without a client.
 #include "Game/Entity/Unit/UnitFloatingText.h"
 
+#include "Core/Math/MathLib.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -26,6 +28,7 @@
 #include "Support/OutputCapture.h"
 #include "Support/ScopedStringSystem.h"
 #include "Support/SharedHighmoorWorld.h"
+#include "Support/WorldTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -150,11 +153,12 @@ protected:
     }
 
     // A unit of the team (and of the player, if any) at the place, released after the test.
-    Entity* Unit(int32_t teamIndex, int32_t playerIndex = -1, const char* name = "Minion_Fenguard")
+    Entity* Unit(int32_t teamIndex, int32_t playerIndex = -1, const char* name = "Minion_Fenguard",
+                 const Vector3& offset = Vector3())
     {
         EntityDefId id;
         id.SetName(name);
-        CreateUnitParams params(id.GetProxyUnit(), kFloatingTextPlace, Matrix33());
+        CreateUnitParams params(id.GetProxyUnit(), kFloatingTextPlace + offset, Matrix33());
         params.teamIndex = teamIndex;
         params.playerIndex = playerIndex;
         Entity* unit = nullptr;
@@ -181,6 +185,17 @@ protected:
             World().SetTick(World().GetTick() + 1);
             FloatingText().Update(kFloatingTextStep);
         }
+    }
+
+    // A frame drawing the units given, then a tick of the world's simulation and the floating
+    // text's step.
+    void FightFrame(const std::vector<Entity*>& drawn)
+    {
+        ++presentation->clock.frameCounter;
+        for (Entity* unit : drawn)
+            unit->IUnit()->render.UpdateVisibility(presentation->clock.frameCounter, camera, false);
+        RunWorldTick(World());
+        FloatingText().Update(kFloatingTextStep);
     }
 
     // The texts rising from the unit, in order.
@@ -477,4 +492,38 @@ TEST_F(UnitFloatingTextTest, NothingGathersOnAWorldWithoutAClient)
     EXPECT_FALSE(IsGathering(unit, MainViewFloatingTextType::PhysicalDamage));
     EXPECT_FALSE(IsGathering(unit, MainViewFloatingTextType::Miss));
     EXPECT_TRUE(FloatingText().GetUnitsWithFloatingText().IsEmpty());
+}
+
+namespace
+{
+class ForwardingPresentation : public DamagePresentation
+{
+public:
+    void AddFloatingText(Entity& unit, MainViewFloatingTextType type, float value) override
+    {
+        unit.IUnit()->floatingText.ShowValue(type, value);
+    }
+};
+} // namespace
+
+TEST_F(UnitFloatingTextTest, AFightOnTheMapRaisesTheDamageNumbersOfTheActivePlayersUnit)
+{
+    ForwardingPresentation shown;
+    SetDamagePresentation(&shown);
+    // The enemy minion goes for the active player's one beside it.
+    Entity* own = Unit(0, kActivePlayerIndex);
+    Entity* enemy = Unit(1, -1, "Minion_Fenguard", Vector3(1.5f, 0.0f, 0.0f));
+    const float startHitPoints = own->IUnit()->damage.CurrentHitPoints();
+    for (int32_t tick = 0; tick < 1000 && TextsOver(own).empty(); ++tick)
+        FightFrame({own, enemy});
+    SetDamagePresentation(nullptr);
+
+    // The first number is everything the unit lost in its throttle time.
+    ASSERT_EQ(TextsOver(own).size(), 1u);
+    const MainViewFloatingTextInstance& number = *FloatingText().GetInstances().Begin();
+    EXPECT_EQ(number.type, MainViewFloatingTextType::PhysicalDamage);
+    const float lost = startHitPoints - own->IUnit()->damage.CurrentHitPoints();
+    EXPECT_GT(lost, 0.0f);
+    EXPECT_EQ(TextsOver(own)[0], std::to_string(static_cast<int32_t>(Floor(lost + 0.5f))));
+    EXPECT_TRUE(TextsOver(enemy).empty()) << "nothing of the active player hit it";
 }
