@@ -10,10 +10,12 @@
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Game/Core/GameSettings.h"
+#include "Game/Entity/Buff/IBuff.h"
 #include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitEventPhysicsParams.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewFloatingText.h"
 #include "Game/Render/MainViewFloatingTextData.h"
@@ -456,6 +458,48 @@ TEST_F(UnitFloatingTextTest, ASimulationReportShowsItsKind)
     Frame({hero}, 100);
     EXPECT_EQ(FloatingText().GetInstances().Count(), 3);
     EXPECT_FALSE(TextOf(hero).HasNewFloatingTextData());
+}
+
+TEST_F(UnitFloatingTextTest, ARefusedKnockbackOrLevitationAndAShruggedOffSlowShowImmune)
+{
+    struct RefusedCase
+    {
+        UnitTrait trait;
+        UnitEventPhysicsEventType type;
+        bool showsImmune;
+    };
+    const RefusedCase cases[] = {
+        {UnitTrait::CannotBeDisplacedDynamic, UnitEventPhysicsEventType::Knockback, true},
+        {UnitTrait::CannotBeRootedDynamic, UnitEventPhysicsEventType::Levitate, true},
+        {UnitTrait::CannotBeDisplacedDynamic, UnitEventPhysicsEventType::Jump, false},
+    };
+    for (const RefusedCase& c : cases)
+    {
+        Entity* unit = Unit(1);
+        UnitEventPhysicsParams params;
+        params.eventType = c.type;
+        {
+            ::World::RandModifiableScope simulating(World());
+            unit->IUnit()->traits.AddDynamicTrait(c.trait);
+            unit->IUnit()->eventPhysics.Start(params);
+        }
+        EXPECT_FALSE(unit->IUnit()->eventPhysics.IsActive()) << ToString(c.type);
+        EXPECT_EQ(IsGathering(unit, MainViewFloatingTextType::Immune), c.showsImmune) << ToString(c.type);
+    }
+
+    Entity* unslowed = Unit(1);
+    EntityDefId slow;
+    slow.SetName("Buff_Slow");
+    BuffSetup setup;
+    setup.owner = unslowed;
+    {
+        OutputCapture quiet;
+        ::World::RandModifiableScope simulating(World());
+        unslowed->IUnit()->traits.AddDynamicTrait(UnitTrait::CannotBeSlowedDynamic);
+        unslowed->IUnit()->buffs.AddBuff(slow.GetProxyEntity(), setup, false);
+        unslowed->IUnit()->buffs.UpdatePendingBuffs();
+    }
+    EXPECT_TRUE(IsGathering(unslowed, MainViewFloatingTextType::Immune));
 }
 
 TEST_F(UnitFloatingTextTest, AReleasedUnitLeavesTheListAndTakesItsTexts)
