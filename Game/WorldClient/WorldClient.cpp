@@ -11,6 +11,7 @@
 #include "Core/Time/RealTime.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
+#include "Game/Command/CommandClickFeedback.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Core/GameSignal.h"
 #include "Game/Core/GameSlots.h"
@@ -21,6 +22,7 @@
 #include "Game/Debug/TerrainOverlayTexture.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Effect/WorldEffects.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
@@ -47,6 +49,8 @@
 #include "Game/Qor/QorClient.h"
 #include "Game/Qor/QorParty.h"
 #include "Game/Qor/QorRejoinGame.h"
+#include "Game/Render/GameViewCommandClickFeedback.h"
+#include "Game/Render/GameViewDamagePresentation.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/UserInterfaceBillboards.h"
 #include "Game/Steam/Steam.h"
@@ -107,6 +111,10 @@ WorldClient::WorldClient(DebugLatency& latency_, WorldServer* localServer_, bool
     presentedMainView = std::make_unique<MainView>(*this);
     mainView = presentedMainView.get();
     userInterfaceBillboards = std::make_unique<UserInterfaceBillboards>(*this);
+    clickFeedback = std::make_unique<GameViewCommandClickFeedback>(*this);
+    SetCommandClickFeedback(clickFeedback.get());
+    damagePresentation = std::make_unique<GameViewDamagePresentation>(*this);
+    SetDamagePresentation(damagePresentation.get());
 }
 
 UserInterfaceOrderBillboards* WorldClient::GetOrderBillboards() const
@@ -122,6 +130,11 @@ WorldClientFloatingText* WorldClient::GetFloatingText() const
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");
+    // The neutral ones come back, unless another client's view has taken over since.
+    if (clickFeedback != nullptr && &GetCommandClickFeedback() == clickFeedback.get())
+        SetCommandClickFeedback(nullptr);
+    if (damagePresentation != nullptr && &GetDamagePresentation() == damagePresentation.get())
+        SetDamagePresentation(nullptr);
     if (userInterfaceBillboards != nullptr)
         userInterfaceBillboards->ReleaseTextures();
     if (world != nullptr)

@@ -72,6 +72,8 @@ class WorldClientFloatingText;
 class WorldClientHud;
 class WorldClientMainView;
 class EffectSystem;
+class GameViewCommandClickFeedback;
+class GameViewDamagePresentation;
 class WorldClientTerrainLight;
 class WorldClientControlGroups;
 class WorldClientGamePerformance;
@@ -277,7 +279,7 @@ public:
     virtual EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
     // The world effects of the client's world, made with its first set-up when the client shows
     // its matches; null before and without presentation.
-    WorldEffects* GetWorldEffects() const { return worldEffects.get(); }
+    virtual WorldEffects* GetWorldEffects() const { return worldEffects.get(); }
     TerrainOverlayTexture* GetTerrainOverlayTexture() const { return terrainOverlayTexture.get(); }
     int32_t GetLastCompleteTick() const { return lastCompleteTick; }
     void SetLastCompleteTick(int32_t tick) { lastCompleteTick = tick; }
@@ -358,6 +360,9 @@ private:
     WorldClientLineLog lineLog;
     // Before the world, which keeps drawing its units by the view's clocks until it goes.
     std::unique_ptr<MainView> presentedMainView;
+    // What the commands and the damage show through while this client's view is the program's.
+    std::unique_ptr<GameViewCommandClickFeedback> clickFeedback;
+    std::unique_ptr<GameViewDamagePresentation> damagePresentation;
     std::unique_ptr<UserInterfaceBillboards> userInterfaceBillboards;
     std::unique_ptr<World> world;
     QueuedCommands queuedCommands;

@@ -3,7 +3,8 @@
 // looping "Test_Glow", the client's effect system, a recording sound system with the 3D sound
 // "spawn_3d" and the 2D sound "spawn_2d", a frame clock for the client world, and the program
 // clock held still. The client's active side sees no unit until a test says so (See); the units
-// made by CreatePresentedUnit are potentially visible.
+// made by CreatePresentedUnit are potentially visible. The game view's damage presentation of the
+// fake client is the program's while the fixture lives.
 #pragma once
 
 #include "Core/Effect/EffectDef.h"
@@ -11,6 +12,7 @@
 #include "Core/Effect/EffectSystem.h"
 #include "Core/Render/Mesh/MeshDef.h"
 #include "Core/Sound/SoundSettings.h"
+#include "Game/Render/GameViewDamagePresentation.h"
 #include "Support/BasisUnit.h"
 #include "Support/ClientAbilityUnitWorld.h"
 #include "Support/EffectDefBuilder.h"
@@ -51,11 +53,13 @@ protected:
         effects.Setup(nullptr, nullptr);
         fake.viewEffects = &effects;
         client.SetUnitRenderClock(&frames);
+        SetDamagePresentation(&presentation);
     }
 
     // The effects go before the units they show on.
     ~EffectUnitWorld() override
     {
+        SetDamagePresentation(nullptr);
         effects.Teardown();
         registry.UnloadAll();
         g_effectDefSystem = previousRegistry;
@@ -96,6 +100,7 @@ protected:
     EffectDefSystem registry;
     EffectSystem effects;
     TestClock frames;
+    GameViewDamagePresentation presentation{fake};
 
 private:
     void WriteSounds()

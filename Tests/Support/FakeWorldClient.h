@@ -173,6 +173,7 @@ public:
     {
         return viewEffects != nullptr ? viewEffects : WorldClient::GetEffectSystem();
     }
+    WorldEffects* GetWorldEffects() const override { return shownWorldEffects; }
     void ShowInputFeedback(InputFeedbackId id) override { inputFeedbacks.push_back(id); }
     void SendCommand(Command& command) override
     {
@@ -267,6 +268,8 @@ public:
     Entity* heroUnit = nullptr;
     // The effects of the view a test gives; the client's own (none before a set-up) otherwise.
     EffectSystem* viewEffects = nullptr;
+    // The world effects of the view a test gives; none otherwise.
+    WorldEffects* shownWorldEffects = nullptr;
     // The units the active player's side sees.
     std::vector<const Entity*> detectedUnits;
     // Whether the terrain has lighting, and the lights of its library.

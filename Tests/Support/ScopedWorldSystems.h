@@ -23,6 +23,8 @@ public:
         g_worldPackageSystem = &packageSystem;
         if (loadShippedData)
         {
+            // The shipped data takes the place of the scoped folder's empty root.
+            data.GetDataSystem().TeardownProvider();
             data.GetDataSystem().SetupFileSystem(TestPaths::DataDir());
             Load();
         }

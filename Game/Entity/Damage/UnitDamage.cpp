@@ -189,7 +189,6 @@ void UnitDamage::ProcessPendingDamage()
     if (!unit.death.IsDead())
     {
         GetDamagePresentation().RefreshAttackTargetEffect(*thisEntity);
-        unit.effects.UpdateTowerAttackTargetEffect();
         ProfilerScope scope("ProcessPendingDamage");
         for (PendingDamageList::Iterator i = pendingDamageList.Begin();
              i != pendingDamageList.End() && !unit.death.IsDead();)

@@ -435,7 +435,6 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
         unit.basis.SetBasis(basis, true);
     }
     events.OnCurrentSpawnerRespawn(*thisEntity);
-    unit.effects.CancelCleanUp();
     GetDamagePresentation().RestartEffects(*thisEntity);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitMadeAlive(*thisEntity);

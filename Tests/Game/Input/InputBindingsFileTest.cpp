@@ -1,13 +1,16 @@
 #include "Game/Input/InputBindingsFile.h"
 
 #include "Core/Input/InputMapping.h"
+#include "Game/Entity/EntityDefId.h"
 #include "Game/Input/GameInput.h"
+#include "Game/Input/GameInputPreferences.h"
 #include "Game/Input/GameInputs.h"
 #include "Support/FakeGameInputTargets.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/MemoryOnlinePlatform.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedSteam.h"
+#include "Support/ScopedWorldSystems.h"
 #include "Support/SdlGameInputs.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +143,78 @@ TEST_F(InputBindingsFileTest, BrokenDocumentsChangeNothingAndNeverAssert)
     }
     EXPECT_TRUE(Logged("not an Array"));
     EXPECT_TRUE(Logged("array element is not an Object"));
+}
+
+namespace
+{
+// The shipped definitions, whose abilities the preference lists name.
+class InputBindingsFilePreferencesTest : public InputBindingsFileTest
+{
+protected:
+    static EntityDefId Ability(const char* name)
+    {
+        EntityDefId id;
+        id.SetName(name);
+        return id;
+    }
+    GameInputPreferences& Preferences() { return Inputs().GetPreferences(); }
+
+    ScopedWorldSystems systems;
+    // Bone Lance casts normally and Leap stays where it is by default; the Mending glyph casts quickly.
+    const EntityDefId lance = Ability("Ability_Marrowind_BoneLance");
+    const EntityDefId leap = Ability("Ability_Marrowind_Leap");
+    const EntityDefId mending = Ability("Ability_Glyph_Mending");
+};
+} // namespace
+
+TEST_F(InputBindingsFilePreferencesTest, ThePreferenceListsKeepShippedAbilitiesByName)
+{
+    ASSERT_EQ(Preferences().GetCastBehavoir(mending), UseAbilityInputCastBehavoir::Quick);
+    Preferences().SetCastBehavoir(lance, UseAbilityInputCastBehavoir::Smart);
+    Preferences().SetCastBehavoir(mending, UseAbilityInputCastBehavoir::Normal);
+    Preferences().ToggleShouldMoveWithinRange(leap);
+    Preferences().SetShouldQuickCastOnKeyUp(true);
+    const std::string saved = Compact(Saved());
+    for (const char* entry : {R"({"abilityName":"Ability_Marrowind_BoneLance","castBehavoir":"Smart"})",
+                              R"({"abilityName":"Ability_Glyph_Mending","castBehavoir":"Normal"})",
+                              R"("shouldMoveWithinRanges":[{"abilityName":"Ability_Marrowind_Leap",)"
+                              R"("shouldMoveWithinRange":true}])"})
+        EXPECT_NE(saved.find(entry), std::string::npos) << entry;
+
+    // A file without preferences gives every ability its default again; the saved one brings them back.
+    Load(R"({"inputMappings":[],"preferences":{"shouldQuickCastOnKeyUp":false,)"
+         R"("abilityCastBehavoirs":[],"shouldMoveWithinRanges":[]}})");
+    EXPECT_EQ(Preferences().GetCastBehavoir(lance), UseAbilityInputCastBehavoir::Normal);
+    EXPECT_EQ(Preferences().GetCastBehavoir(mending), UseAbilityInputCastBehavoir::Quick);
+    EXPECT_FALSE(Preferences().ShouldMoveWithinRange(leap));
+    Load(saved);
+    EXPECT_EQ(Preferences().GetCastBehavoir(lance), UseAbilityInputCastBehavoir::Smart);
+    EXPECT_EQ(Preferences().GetCastBehavoir(mending), UseAbilityInputCastBehavoir::Normal);
+    EXPECT_TRUE(Preferences().ShouldMoveWithinRange(leap));
+    EXPECT_TRUE(Preferences().ShouldQuickCastOnKeyUp());
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+    EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+}
+
+TEST_F(InputBindingsFilePreferencesTest, EntriesOfNoAbilityRepeatedOrOfPreferenceAreSkippedAndBadBehavioursNormal)
+{
+    Load(R"({"inputMappings":[],"preferences":{"shouldQuickCastOnKeyUp":false,"abilityCastBehavoirs":[)"
+         R"({"abilityName":"Ability_Nope","castBehavoir":"Quick"},)"
+         R"({"abilityName":"Ability_Marrowind_BoneLance","castBehavoir":"Smart"},)"
+         R"({"abilityName":"Ability_Marrowind_BoneLance","castBehavoir":"Quick"},)"
+         R"({"abilityName":"Ability_Marrowind_Leap","castBehavoir":"Preference"},)"
+         R"({"abilityName":"Ability_Glyph_Mending","castBehavoir":"Sideways"}],)"
+         R"("shouldMoveWithinRanges":[{"abilityName":"","shouldMoveWithinRange":false},)"
+         R"({"abilityName":"Ability_Marrowind_Leap","shouldMoveWithinRange":true}]}})");
+    EXPECT_TRUE(Logged("GameInputPreferences::LoadFromJson : AbilityName is not valid : Ability_Nope"));
+    EXPECT_TRUE(Logged("GameInputPreferences::LoadFromJson : Ignoring duplicate AbilityName : "
+                       "Ability_Marrowind_BoneLance"));
+    EXPECT_TRUE(Logged("GameInputPreferences::LoadFromJson : Ignoring CastBehavoir::Preference : "
+                       "Ability_Marrowind_Leap"));
+    EXPECT_TRUE(Logged("'Sideways' is not a valid enum value for 'castBehavoir'"));
+    EXPECT_EQ(Preferences().GetCastBehavoir(lance), UseAbilityInputCastBehavoir::Smart) << "the first entry holds";
+    EXPECT_EQ(Preferences().GetCastBehavoir(leap), UseAbilityInputCastBehavoir::Normal);
+    EXPECT_EQ(Preferences().GetCastBehavoir(mending), UseAbilityInputCastBehavoir::Normal);
+    EXPECT_TRUE(Preferences().ShouldMoveWithinRange(leap));
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }

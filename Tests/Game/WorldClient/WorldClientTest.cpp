@@ -3,23 +3,29 @@
 #include "Game/WorldClient/WorldClient.h"
 
 #include "Core/File/FileSystem.h"
+#include "Game/Command/CommandClickFeedback.h"
 #include "Game/Command/Type/HeroStopCommand.h"
 #include "Game/Effect/PointEffectParams.h"
 #include "Game/Effect/WorldEffects.h"
+#include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/Network/Packets/AddCommandsPacket.h"
 #include "Game/Network/Packets/ChangePlayerGameRewardStatePacket.h"
 #include "Game/Network/Packets/JoinGameReplyPacket.h"
 #include "Game/Network/Packets/SetupWorldWithNewGamePacket.h"
 #include "Game/Network/Packets/StartGamePacket.h"
+#include "Game/Render/GameViewCommandClickFeedback.h"
+#include "Game/Render/GameViewDamagePresentation.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldChecksum.h"
 #include "Game/World/WorldPlayers.h"
+#include "Support/FakeSoundSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/ScopedTestClock.h"
 #include "Support/TestWorldClient.h"
@@ -360,6 +366,42 @@ TEST_F(WorldClientTest, TheWorldEffectsOfAShowingClientRunWithItsTicksAndGoWithI
     shown.Teardown("test");
     EXPECT_EQ(effects->GetPointEffects().Count(), 0);
     EXPECT_EQ(shown.GetWorldEffects(), effects) << "kept for the next match";
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
+
+// The view of a client that shows its matches answers the commands' click feedback and the damage
+// presentation from its making to its end, through every match; a client that draws nothing leaves
+// the neutral ones. The input feedback a match showed goes with its teardown.
+TEST_F(WorldClientTest, AShowingClientsViewAnswersClicksAndDamageWhileItLives)
+{
+    OutputCapture capture;
+    CommandClickFeedback& neutralClicks = GetCommandClickFeedback();
+    DamagePresentation& neutralDamage = GetDamagePresentation();
+    ASSERT_EQ(dynamic_cast<GameViewCommandClickFeedback*>(&neutralClicks), nullptr);
+    ASSERT_EQ(dynamic_cast<GameViewDamagePresentation*>(&neutralDamage), nullptr);
+    // The feedback's sound is played.
+    FakeSoundSystem sounds;
+    SoundSystem* previousSounds = g_soundSystem;
+    g_soundSystem = &sounds;
+    {
+        TestWorldClient shown(nullptr, true);
+        EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr);
+        EXPECT_NE(dynamic_cast<GameViewDamagePresentation*>(&GetDamagePresentation()), nullptr);
+        InputFeedbackSystem feedback(&shown);
+        shown.SetInputFeedbackSystem(&feedback);
+        shown.Setup(TryHeroParams());
+        shown.ShowInputFeedback(InputFeedbackId::SendPingFailed);
+        EXPECT_EQ(feedback.GetLastId(), InputFeedbackId::SendPingFailed);
+        shown.Teardown("test");
+        EXPECT_EQ(feedback.GetLastId(), InputFeedbackId::Invalid) << "reset with the match";
+        EXPECT_NE(dynamic_cast<GameViewCommandClickFeedback*>(&GetCommandClickFeedback()), nullptr)
+            << "kept for the next match";
+        EXPECT_NE(dynamic_cast<GameViewDamagePresentation*>(&GetDamagePresentation()), nullptr);
+        shown.SetInputFeedbackSystem(nullptr);
+    }
+    EXPECT_EQ(&GetCommandClickFeedback(), &neutralClicks);
+    EXPECT_EQ(&GetDamagePresentation(), &neutralDamage);
+    g_soundSystem = previousSounds;
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 

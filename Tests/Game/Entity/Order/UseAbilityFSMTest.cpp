@@ -6,8 +6,11 @@
 #include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/Movement/UnitMoveParams.h"
+#include "Game/Input/Feedback/InputFeedbackSystem.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldPhysics.h"
+#include "Support/ClientAbilityUnitWorld.h"
+#include "Support/FakeSoundSystem.h"
 #include "Support/OutputCapture.h"
 #include "Support/RunAsSimulation.h"
 #include "Support/ShippedWorldConst.h"
@@ -391,3 +394,98 @@ TEST_F(UseAbilityFSMTest, SmartCastsChooseTheirTargetWhenTheUseStarts)
     }
 }
 } // namespace
+
+namespace
+{
+// Shipped heroes of the client world whose uses may be refused while the client's player looks on,
+// with the client's input feedback system.
+class UseAbilityFSMFeedbackTest : public ClientAbilityUnitWorld
+{
+protected:
+    UseAbilityFSMFeedbackTest()
+        : previousSounds(g_soundSystem)
+    {
+        // The feedback's sound is played.
+        g_soundSystem = &sounds;
+        fake.SetInputFeedbackSystem(&feedback);
+    }
+    ~UseAbilityFSMFeedbackTest() override
+    {
+        for (UseAbilityFSM* machine : machines)
+            delete machine;
+        fake.SetInputFeedbackSystem(nullptr);
+        g_soundSystem = previousSounds;
+    }
+
+    // The hero's ability of the definition, learned.
+    static Entity* Learned(Entity* hero, const char* name)
+    {
+        for (int32_t slot = 0; slot < 4; ++slot)
+        {
+            Entity* ability = hero->IUnit()->abilities.SpecialAbility(slot);
+            if (ability == nullptr || std::string(ability->Def()->entityDefId.GetName()) != name)
+                continue;
+            if (ability->IAbility()->Level() < 0)
+                RunAsSimulation(*ability->World(), [&] { ability->IAbility()->IncreaseLevel(); });
+            return ability;
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+
+    // The ability's use, cooling down, by an order of its owner (on target when given); the state
+    // the machine starts in.
+    State StartCoolingDown(Entity* ability, Entity* target)
+    {
+        Entity* owner = ability->IAbility()->OwnerUnit();
+        OrderParams params;
+        params.InitCommon(*owner, OrderSourceType::Command);
+        params.orderType = OrderType::UseAbility;
+        params.targetEntity = target;
+        Entity* order = client.Entities().CreateOrder(params, owner);
+        machines.push_back(new UseAbilityFSM(*order->IOrder()->Order()));
+        ability->IAbility()->useState.cooldownProgress.progress = 0.5f;
+        RunAsSimulation(client, [&] { machines.back()->Start(ability); });
+        return machines.back()->GetState();
+    }
+
+    FakeSoundSystem sounds;
+    SoundSystem* previousSounds;
+    InputFeedbackSystem feedback{&fake};
+    std::vector<UseAbilityFSM*> machines;
+};
+} // namespace
+
+// The player hears why their own hero cannot use an ability; never of its attacks, which wait, nor
+// of another unit's refusals.
+TEST_F(UseAbilityFSMFeedbackTest, TheActiveHerosRefusedUseIsExplainedToThePlayer)
+{
+    Entity* hero = CreateUnit(client, "Hero_Marrowind", -1, 0);
+    Entity* other = CreateUnit(client, "Hero_Marrowind", -1, 0);
+    Entity* enemy = CreateUnit(client, "Minion_Fenguard", -1, 1);
+    RunAsSimulation(client, [&] { enemy->IUnit()->detect.SetDetected(0, true); });
+    fake.heroUnit = hero;
+    struct Case
+    {
+        const char* name;
+        Entity* ability;
+        Entity* target;
+        InputFeedbackId shown;
+    };
+    // Marrowmend heals its user: it needs no target.
+    for (const Case& c :
+         {Case{"another hero's", Learned(other, "Ability_Marrowind_Marrowmend"), nullptr, InputFeedbackId::Invalid},
+          Case{"the active hero's attack", hero->IUnit()->abilities.AttackAbilityOfSet(0), enemy,
+               InputFeedbackId::Invalid},
+          Case{"the active hero's", Learned(hero, "Ability_Marrowind_Marrowmend"), nullptr,
+               InputFeedbackId::UseAbilityFailedCooldownNotExpired}})
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.ability, nullptr);
+        OutputCapture capture;
+        feedback.Reset();
+        EXPECT_EQ(StartCoolingDown(c.ability, c.target), State::CannotUse);
+        EXPECT_EQ(feedback.GetLastId(), c.shown);
+        EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+    }
+}
