@@ -11,11 +11,11 @@
 #include "Core/Type/ListNodeFactory.h"
 #include "Game/Core/GameSettings.h"
 #include "Game/Entity/Buff/IBuff.h"
-#include "Game/Entity/Damage/DamagePresentation.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitEventPhysicsParams.h"
+#include "Game/Render/GameViewDamagePresentation.h"
 #include "Game/Render/MainView.h"
 #include "Game/Render/MainViewFloatingText.h"
 #include "Game/Render/MainViewFloatingTextData.h"
@@ -538,21 +538,9 @@ TEST_F(UnitFloatingTextTest, NothingGathersOnAWorldWithoutAClient)
     EXPECT_TRUE(FloatingText().GetUnitsWithFloatingText().IsEmpty());
 }
 
-namespace
-{
-class ForwardingPresentation : public DamagePresentation
-{
-public:
-    void AddFloatingText(Entity& unit, MainViewFloatingTextType type, float value) override
-    {
-        unit.IUnit()->floatingText.ShowValue(type, value);
-    }
-};
-} // namespace
-
 TEST_F(UnitFloatingTextTest, AFightOnTheMapRaisesTheDamageNumbersOfTheActivePlayersUnit)
 {
-    ForwardingPresentation shown;
+    GameViewDamagePresentation shown(Client());
     SetDamagePresentation(&shown);
     // The enemy minion goes for the active player's one beside it.
     Entity* own = Unit(0, kActivePlayerIndex);
