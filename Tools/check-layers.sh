@@ -60,6 +60,7 @@ allowed_presentation_headers=(
   'Game/WorldClient/WorldClient.h'
   'Game/WorldClient/WorldClientActivePlayer.h'
   'Game/WorldClient/WorldClientAlerts.h'
+  'Game/WorldClient/WorldClientFloatingText.h'
   'Game/WorldClient/WorldClientLoading.h'
   'Game/WorldClient/WorldClientMatchChat.h'
   'Game/WorldClient/WorldClientPingLimiter.h'

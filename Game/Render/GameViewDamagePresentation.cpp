@@ -23,9 +23,10 @@ WorldEffects* GameViewDamagePresentation::EffectsFor(const Entity& unit) const
     return IsOfClientWorld(unit) ? worldClient.GetWorldEffects() : nullptr;
 }
 
-void GameViewDamagePresentation::AddFloatingText(Entity&, MainViewFloatingTextType, float)
+void GameViewDamagePresentation::AddFloatingText(Entity& unit, MainViewFloatingTextType type, float value)
 {
-    // The unit's floating-text component (UnitFloatingText, member floatingText) is to show it.
+    if (IsOfClientWorld(unit))
+        unit.IUnit()->floatingText.ShowValue(type, value);
 }
 
 void GameViewDamagePresentation::StartPointEffect(Entity& unit, const EffectId& effect, const SoundId& sound,

@@ -1,8 +1,8 @@
-// How a client that shows its matches presents hits, heals, deaths and respawns: point effects and
-// sounds of its world effects, the defence responder of the unit's skin, the unit's own effects
-// (the tower's aim at it, its effects resumed after a respawn) and its voice lines. Only units of
-// this client's world are its to show. The client installs it with its main view and restores the
-// silent presentation when it goes.
+// How a client that shows its matches presents hits, heals, deaths and respawns: the units' floating
+// texts, point effects and sounds of its world effects, the defence responder of the unit's skin,
+// the unit's own effects (the tower's aim at it, its effects resumed after a respawn) and its voice
+// lines. Only units of this client's world are its to show. The client installs it with its main
+// view and restores the silent presentation when it goes.
 #pragma once
 
 #include "Game/Entity/Damage/DamagePresentation.h"
@@ -16,6 +16,7 @@ public:
     // The client must outlive the presentation.
     explicit GameViewDamagePresentation(WorldClient& worldClient);
 
+    // The value joins the unit's floating text of the kind.
     void AddFloatingText(Entity& unit, MainViewFloatingTextType type, float value) override;
     // The effect rides on the unit; the ids are the constants' and definitions', which outlive it.
     void StartPointEffect(Entity& unit, const EffectId& effect, const SoundId& sound, UnitMeshPointGroupId spawnPoint,

@@ -77,6 +77,13 @@ MainViewFloatingTextInstance* MainViewFloatingText::AddInstance(const MainViewFl
     return newInstance;
 }
 
+bool MainViewFloatingText::AddUnitText(MainViewFloatingTextType type, Entity* unit, const char* text)
+{
+    MainViewFloatingTextInstance instance;
+    instance.Setup(type, unit, text);
+    return AddInstance(instance) != nullptr;
+}
+
 void MainViewFloatingText::RemoveUnitInstances(const Entity* unit)
 {
     for (auto it = instances.Begin(); it != instances.End();)
@@ -98,10 +105,16 @@ void MainViewFloatingText::RemoveUnitInstances(const Entity* unit)
 
 void MainViewFloatingText::Update(float seconds)
 {
-    // Each listed unit's floating-text component turns its values into instances here and keeps
-    // the unit listed while it has more. Units carry no such component, so a listed unit has
-    // nothing more to give and leaves the list.
-    unitsWithFloatingText.Clear();
+    // Each listed unit's floating-text component turns its values into instances and keeps the
+    // unit listed while it has more.
+    for (auto it = unitsWithFloatingText.Begin(); it != unitsWithFloatingText.End();)
+    {
+        IUnit* unit = *it != nullptr ? (*it)->IUnit() : nullptr;
+        if (unit == nullptr || !unit->floatingText.Update())
+            it = unitsWithFloatingText.Erase(it);
+        else
+            ++it;
+    }
 
     const float now = Now();
     for (auto it = instances.Begin(); it != instances.End();)

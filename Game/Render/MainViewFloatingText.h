@@ -8,6 +8,7 @@
 
 #include "Game/Entity/EntityList.h"
 #include "Game/Render/MainViewFloatingTextInstance.h"
+#include "Game/WorldClient/WorldClientFloatingText.h"
 
 #include <cstdint>
 
@@ -16,7 +17,7 @@ class Entity;
 class MainView;
 class Painter;
 
-class MainViewFloatingText
+class MainViewFloatingText : public WorldClientFloatingText
 {
 public:
     // A new instance is refused while more than this many exist.
@@ -31,12 +32,14 @@ public:
     MainViewFloatingText& operator=(const MainViewFloatingText&) = delete;
 
     // A unit whose floating-text component received a value; listed once (reported otherwise).
-    void AddUnit(Entity* unit);
+    void AddUnit(Entity* unit) override;
+    // An instance of the kind with the text, set up to rise from the unit, and added.
+    bool AddUnitText(MainViewFloatingTextType type, Entity* unit, const char* text) override;
     // A copy of the instance, stamped with the world's time and full opacity; null, with the
     // warning, while more than kMaxInstanceCount exist.
     MainViewFloatingTextInstance* AddInstance(const MainViewFloatingTextInstance& data);
     // The unit leaves the world: its instances go at once, and it leaves the unit list.
-    void RemoveUnitInstances(const Entity* unit);
+    void RemoveUnitInstances(const Entity* unit) override;
     // Every tick, seconds of it: the listed units' new instances, then every instance moved,
     // faded and slowed as its kind says, or removed once its duration has run.
     void Update(float seconds);

@@ -122,6 +122,11 @@ UserInterfaceOrderBillboards* WorldClient::GetOrderBillboards() const
     return GetUserInterfaceBillboards();
 }
 
+WorldClientFloatingText* WorldClient::GetFloatingText() const
+{
+    return presentedMainView != nullptr ? &presentedMainView->GetFloatingText() : nullptr;
+}
+
 WorldClient::~WorldClient()
 {
     Teardown("WorldClient destroyed");

@@ -68,6 +68,7 @@ class UserInterfaceOrderBillboards;
 struct Vector3;
 class World;
 class WorldChecksum;
+class WorldClientFloatingText;
 class WorldClientHud;
 class WorldClientMainView;
 class EffectSystem;
@@ -271,6 +272,8 @@ public:
     virtual UserInterfaceBillboards* GetUserInterfaceBillboards() const { return userInterfaceBillboards.get(); }
     // The same as the orders reach it.
     UserInterfaceOrderBillboards* GetOrderBillboards() const;
+    // The floating texts of the presented main view as units reach them; null without one.
+    virtual WorldClientFloatingText* GetFloatingText() const;
     // The effects of the match view; null while not set up and in a process without an effect
     // registry (whose effects could name no definition).
     virtual EffectSystem* GetEffectSystem() const { return effectSystem.get(); }

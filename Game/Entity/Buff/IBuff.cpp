@@ -256,9 +256,12 @@ void IBuff::Activate()
     state = BuffState::Active;
     if (def->HasFloatModifiers())
         RecalculateOwnerModifiers();
-    // The floating text of a slow that the owner shrugs off shows once the view has floating texts.
     if (buffOwner != nullptr && buffOwner->IUnit() != nullptr)
     {
+        // A slow the owner shrugs off shows over it.
+        if (def->HasBuffTrait(BuffTrait::UnitBasedSlow) &&
+            buffOwner->IUnit()->traits.HasTrait(UnitTrait::CannotBeSlowed))
+            buffOwner->IUnit()->floatingText.Show(MainViewFloatingTextType::Immune);
         buffOwner->IUnit()->detect.OnBuffAdded(thisEntity);
         buffOwner->IUnit()->traits.AddBuffTraits(def->unitTraits.Begin(), def->unitTraits.Count());
     }

@@ -45,6 +45,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ai(thisEntity, *this, def->ai)
     , autoCastAi(thisEntity, *this)
     , gate(thisEntity)
+    , floatingText(thisEntity)
     , creep(thisEntity)
     , creepCamp(thisEntity, def->creepCamp)
     , creepCampSpawner(thisEntity, def->creepCampSpawner)
@@ -226,8 +227,8 @@ void IUnit::OnReleased()
     abilityDetect.ClearReveals();
     effects.OnReleased();
     eventPhysics.Stop(UnitEventPhysicsStopType::Released);
-    // Then the floating text lets go of the world here, and the mesh goes with the animation that
-    // played on it.
+    floatingText.OnReleased();
+    // The mesh goes with the animation that played on it.
     animator.Reset();
     mesh.DestroyMesh();
     orders.ClearOrders();
@@ -360,8 +361,7 @@ FixedString<kEntityTextCapacity> IUnit::DescribeUnit() const
     return thisEntity->ToString();
 }
 
-// The effects, buffs, add-ons and floating text react to trait changes here as each of them
-// joins the unit.
+// The effects, buffs and add-ons react to trait changes here as each of them joins the unit.
 void IUnit::OnTraitCountCrossedZero()
 {
     effects.OnTraitsChanged();
@@ -383,6 +383,7 @@ void IUnit::OnAddonAnimationTraitChanged()
 }
 void IUnit::ShowImmuneText()
 {
+    floatingText.Show(MainViewFloatingTextType::Immune);
 }
 
 int32_t IUnit::CurrentTick() const

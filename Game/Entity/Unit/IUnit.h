@@ -38,6 +38,7 @@
 #include "Game/Entity/Unit/UnitEffects.h"
 #include "Game/Entity/Unit/UnitEventPhysics.h"
 #include "Game/Entity/Unit/UnitExperience.h"
+#include "Game/Entity/Unit/UnitFloatingText.h"
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
 #include "Game/Entity/Unit/UnitFootsteps.h"
 #include "Game/Entity/Unit/UnitGate.h"
@@ -164,6 +165,8 @@ public:
     UnitGate gate;
     UnitScriptFlags script;
     UnitBlendJob blendJob;
+    // Presentation only: neither archived nor summed.
+    UnitFloatingText floatingText;
     UnitCreep creep;
     UnitCreepCamp creepCamp;
     UnitCreepCampSpawner creepCampSpawner;

@@ -47,6 +47,22 @@ void CompleteProgress(TimeProgress& progress)
 {
     progress.progress = std::min(progress.progress + 1.0f, 1.0f);
 }
+
+// The floating text of a gain of the resource; Invalid for one that shows none.
+MainViewFloatingTextType ResourceGainTextType(AbilityResourceType type)
+{
+    switch (type)
+    {
+    case AbilityResourceType::Mana:
+        return MainViewFloatingTextType::ManaGain;
+    case AbilityResourceType::Rage:
+        return MainViewFloatingTextType::RageGain;
+    case AbilityResourceType::Energy:
+        return MainViewFloatingTextType::EnergyGain;
+    default:
+        return MainViewFloatingTextType::Invalid;
+    }
+}
 } // namespace
 
 UnitAbilities::UnitAbilities(Entity* thisEntity, IUnit& unit, const UnitAbilitiesDef& def)
@@ -835,9 +851,9 @@ void UnitAbilities::AddResourcePoints(AbilityResourceType type, float amount, bo
     if (!resourcePoints.IsIndexValid(slot))
         return;
     resourcePoints[slot] = std::min(resourcePoints[slot] + amount, CappedMaxOfSlot(slot));
-    // The gain shows the amount given, not the change, in the unit's floating text once the
-    // view presents it.
-    static_cast<void>(showText);
+    // The gain shows the amount given, not the change.
+    if (showText)
+        unit.floatingText.ShowValue(ResourceGainTextType(type), amount);
 }
 
 void UnitAbilities::RemoveResourcePoints(AbilityResourceType type, float amount)

@@ -354,7 +354,7 @@ void UnitBuffs::ForEachLiveActiveBuff(Receive receive)
 
 void UnitBuffs::NegatePendingBuff(const IBuff& buff)
 {
-    // The owner's floating text shows the shrugged-off buff once units carry floating text.
+    thisEntity->IUnit()->floatingText.Show(MainViewFloatingTextType::Immune);
     TriggerPendingBuffNegated(buff.FirstSpawner());
 }
 

@@ -120,10 +120,13 @@ void UnitEventPhysics::Start(const UnitEventPhysicsParams& newParams)
 {
     if (isCurrentlyStartingEventPhysics)
         return;
-    // A refused knockback or levitation shows the unit's immunity text once floating texts are in
-    // the program; nothing else happens.
+    // A refused knockback or levitation shows the unit's immunity text; nothing else happens.
     if (!CanStart(newParams))
+    {
+        if (newParams.eventType == EventType::Knockback || newParams.eventType == EventType::Levitate)
+            Unit().floatingText.Show(MainViewFloatingTextType::Immune);
         return;
+    }
     isCurrentlyStartingEventPhysics = true;
     if (IsActive())
         Stop(StopType::NewPhysicsStarted, params.sourceBuffId);

@@ -66,10 +66,12 @@ void WorldUnitLevelSteps::ForgetGlyphs(Entity&)
 {
 }
 
-// The floating text and the effect join with the unit's presentation.
-void WorldUnitLevelSteps::ShowExperienceText(IUnit&, float)
+void WorldUnitLevelSteps::ShowExperienceText(IUnit& unit, float points)
 {
+    unit.floatingText.ShowValue(MainViewFloatingTextType::ExperienceEarned, points);
 }
+
+// The effect joins with the unit's presentation.
 
 void WorldUnitLevelSteps::PlayLevelUpEffect(IUnit&)
 {

@@ -1,0 +1,288 @@
+#include "Game/Entity/Unit/UnitFloatingText.h"
+
+#include "Core/Math/MathLib.h"
+#include "Core/String/DynamicString.h"
+#include "Core/Utility/Output.h"
+#include "Game/Core/GameSettings.h"
+#include "Game/Entity/Entity.h"
+#include "Game/Entity/Unit/IUnit.h"
+#include "Game/Render/MainViewFloatingTextData.h"
+#include "Game/World/World.h"
+#include "Game/World/WorldConst.h"
+#include "Game/WorldClient/WorldClient.h"
+#include "Game/WorldClient/WorldClientActivePlayer.h"
+#include "Game/WorldClient/WorldClientFloatingText.h"
+
+namespace
+{
+constexpr float kUnitFloatingTextSecondsPerTick = 0.01f;
+
+// The "Display" settings and the kinds each governs.
+enum class FloatingTextDisplayGroup
+{
+    Damage,
+    Special,
+    Heal,
+    AbilityResourceGain,
+    PlayerIncreases,
+    Invalid,
+};
+
+FloatingTextDisplayGroup DisplayGroupOf(MainViewFloatingTextType type)
+{
+    const int32_t index = static_cast<int32_t>(type);
+    if (index >= static_cast<int32_t>(MainViewFloatingTextType::PhysicalCriticalDamage) &&
+        index <= static_cast<int32_t>(MainViewFloatingTextType::PureDamage))
+        return FloatingTextDisplayGroup::Damage;
+    if (index >= static_cast<int32_t>(MainViewFloatingTextType::Dodge) &&
+        index <= static_cast<int32_t>(MainViewFloatingTextType::Immune))
+        return FloatingTextDisplayGroup::Special;
+    if (type == MainViewFloatingTextType::Heal)
+        return FloatingTextDisplayGroup::Heal;
+    if (index >= static_cast<int32_t>(MainViewFloatingTextType::ManaGain) &&
+        index <= static_cast<int32_t>(MainViewFloatingTextType::EnergyGain))
+        return FloatingTextDisplayGroup::AbilityResourceGain;
+    if (index >= static_cast<int32_t>(MainViewFloatingTextType::AssetsRewardGold) &&
+        index <= static_cast<int32_t>(MainViewFloatingTextType::ChallengeKillUnderTowerEarned))
+        return FloatingTextDisplayGroup::PlayerIncreases;
+    return FloatingTextDisplayGroup::Invalid;
+}
+
+// The group's setting; without the game settings, the settings' default (every unit shows all).
+int32_t DisplaySettingOf(FloatingTextDisplayGroup group)
+{
+    if (g_gameSettings == nullptr)
+        return 0;
+    switch (group)
+    {
+    case FloatingTextDisplayGroup::Damage:
+        return g_gameSettings->damageFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::Special:
+        return g_gameSettings->specialFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::Heal:
+        return g_gameSettings->healFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::AbilityResourceGain:
+        return g_gameSettings->abilityResourceGainFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::PlayerIncreases:
+        return g_gameSettings->playerIncreasesFloatingTextDisplayBehaviour.GetValue();
+    case FloatingTextDisplayGroup::Invalid:
+        break;
+    }
+    return -1;
+}
+} // namespace
+
+UnitFloatingText::UnitFloatingText(Entity* thisEntity_)
+    : thisEntity(thisEntity_)
+{
+    for (int32_t i = 0; i < kMainViewFloatingTextTypeCount; ++i)
+        entries[i].SetType(static_cast<MainViewFloatingTextType>(i));
+}
+
+WorldClient* UnitFloatingText::Client() const
+{
+    const World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
+    return world != nullptr ? world->GetWorldClient() : nullptr;
+}
+
+WorldClientFloatingText* UnitFloatingText::View() const
+{
+    WorldClient* client = Client();
+    return client != nullptr ? client->GetFloatingText() : nullptr;
+}
+
+float UnitFloatingText::Now() const
+{
+    const World* world = thisEntity->World();
+    return world != nullptr ? static_cast<float>(world->GetTick()) * kUnitFloatingTextSecondsPerTick : 0.0f;
+}
+
+MainViewFloatingTextData* UnitFloatingText::Data(MainViewFloatingTextType type)
+{
+    const int32_t index = static_cast<int32_t>(type);
+    if (g_worldConst == nullptr || !g_worldConst->userInterface.floatingTextDatas.IsIndexValid(index))
+        return nullptr;
+    return &g_worldConst->userInterface.floatingTextDatas[index];
+}
+
+const UnitFloatingTextEntry* UnitFloatingText::Entry(MainViewFloatingTextType type) const
+{
+    const int32_t index = static_cast<int32_t>(type);
+    if (!ASSERT_AS(entries.IsIndexValid(index), "IsIndexValid(i)"))
+        return nullptr;
+    return &entries[index];
+}
+
+bool UnitFloatingText::AddValue(MainViewFloatingTextType type, float value)
+{
+    const int32_t index = static_cast<int32_t>(type);
+    const MainViewFloatingTextData* data = Data(type);
+    if (!ASSERT_AS(entries.IsIndexValid(index), "IsIndexValid(i)") || !ASSERT_AS(data != nullptr, "data != NULL"))
+        return false;
+    UnitFloatingTextEntry& entry = entries[index];
+    if (data->needsNumberValue)
+        entry.value += value;
+    if (entry.isActive)
+        return false;
+    entry.isActive = true;
+    entry.throttleEndTime = Now() + data->throttleTime;
+    return true;
+}
+
+void UnitFloatingText::ShowValue(MainViewFloatingTextType type, float value)
+{
+    // Texts that no view would ever take would only gather.
+    WorldClientFloatingText* view = View();
+    if (view == nullptr)
+        return;
+    if (AddValue(type, value) && !hasNewFloatingTextData)
+    {
+        hasNewFloatingTextData = true;
+        view->AddUnit(thisEntity);
+    }
+}
+
+bool UnitFloatingText::Update()
+{
+    ASSERT_AS(hasNewFloatingTextData, "hasNewFloatingTextData");
+    for (int32_t i = 0; i < kMainViewFloatingTextTypeCount; ++i)
+        UpdateEntry(entries[i]);
+    hasNewFloatingTextData = false;
+    for (int32_t i = 0; i < kMainViewFloatingTextTypeCount && !hasNewFloatingTextData; ++i)
+        hasNewFloatingTextData = entries[i].isActive;
+    return hasNewFloatingTextData;
+}
+
+bool UnitFloatingText::WasDrawnThisFrame() const
+{
+    const IUnit* unit = thisEntity->IUnit();
+    return unit != nullptr && unit->render.IsTickValid() && unit->render.IsVisibleInMainView();
+}
+
+void UnitFloatingText::UpdateEntry(UnitFloatingTextEntry& entry)
+{
+    ASSERT_AS(Client() != nullptr, "thisEntity->WorldClient() != NULL");
+    if (!entry.isActive)
+        return;
+    if (IsDue(entry))
+    {
+        // A text that comes due while its unit is off the screen is dropped, not kept for later.
+        WorldClientFloatingText* view = View();
+        if (view != nullptr && WasDrawnThisFrame())
+            view->AddUnitText(entry.Type(), thisEntity, GetText(entry).GetBuffer());
+        entry.isActive = false;
+        entry.value = 0.0f;
+        return;
+    }
+    const MainViewFloatingTextData* data = Data(entry.Type());
+    if (data != nullptr && data->resetDataIfAddedToSoon)
+    {
+        entry.isActive = false;
+        entry.value = 0.0f;
+    }
+}
+
+bool UnitFloatingText::IsShownByRelationSetting(int32_t setting, bool isOwnedByActivePlayer, bool isOnActivePlayersTeam)
+{
+    switch (setting)
+    {
+    case -1:
+        return false;
+    case 0:
+        return true;
+    case 1:
+        return isOwnedByActivePlayer;
+    case 2:
+        return isOnActivePlayersTeam;
+    case 3:
+        return !isOwnedByActivePlayer;
+    case 4:
+        return isOnActivePlayersTeam && !isOwnedByActivePlayer;
+    case 5:
+        return !isOnActivePlayersTeam;
+    case 6:
+        return false;
+    default:
+        ASSERT(false);
+        return false;
+    }
+}
+
+bool UnitFloatingText::IsShownByPlayerIncreasesSetting(int32_t setting, MainViewFloatingTextType type)
+{
+    switch (setting)
+    {
+    case -1:
+        return false;
+    case 0:
+        return true;
+    case 1:
+        return type == MainViewFloatingTextType::AssetsRewardGold ||
+               type == MainViewFloatingTextType::AssetsRewardObjectiveGold;
+    case 2:
+        return type == MainViewFloatingTextType::ExperienceEarned;
+    case 3:
+        return false;
+    default:
+        ASSERT(false);
+        return false;
+    }
+}
+
+bool UnitFloatingText::IsShownToActivePlayer(MainViewFloatingTextType type) const
+{
+    const FloatingTextDisplayGroup group = DisplayGroupOf(type);
+    if (group == FloatingTextDisplayGroup::Invalid)
+    {
+        ASSERT(false);
+        return false;
+    }
+    const int32_t setting = DisplaySettingOf(group);
+    if (group == FloatingTextDisplayGroup::PlayerIncreases)
+        return IsShownByPlayerIncreasesSetting(setting, type);
+    const IUnit* unit = thisEntity->IUnit();
+    if (unit == nullptr)
+        return false;
+    const bool isOnActivePlayersTeam = unit->ownership.TeamIndex() == Client()->GetActivePlayer().TeamIndex();
+    return IsShownByRelationSetting(setting, unit->ownership.IsOwnedByActivePlayer(), isOnActivePlayersTeam);
+}
+
+bool UnitFloatingText::IsDue(const UnitFloatingTextEntry& entry) const
+{
+    if (!ASSERT_AS(Client() != nullptr, "thisEntity->WorldClient() != NULL"))
+        return false;
+    const MainViewFloatingTextData* data = Data(entry.Type());
+    if (data == nullptr)
+        return false;
+    return !(entry.value < data->minValueThreshold) && Now() > entry.throttleEndTime &&
+           IsShownToActivePlayer(entry.Type());
+}
+
+UnitFloatingText::Text UnitFloatingText::GetText(const UnitFloatingTextEntry& entry) const
+{
+    MainViewFloatingTextData* data = Data(entry.Type());
+    if (data == nullptr)
+        return Text();
+    if (!data->needsNumberValue)
+        return Text(data->stringFormat.GetText());
+    const FixedString<kNumberCapacity> number("%.0f", static_cast<double>(Floor(entry.value + 0.5f)));
+    if (!data->stringFormat.IsValid())
+        return Text(number.GetBuffer());
+    // The kind's own result buffer keeps its capacity from one text to the next.
+    DynamicString& formatted = data->stringFormat.formattedText;
+    data->stringFormat.Format(formatted, number.GetBuffer());
+    return Text(formatted.GetBuffer());
+}
+
+void UnitFloatingText::OnReleased()
+{
+    // Its texts still rising go too, whether or not it is still gathering.
+    if (WorldClientFloatingText* view = View(); view != nullptr)
+        view->RemoveUnitInstances(thisEntity);
+    hasNewFloatingTextData = false;
+    for (int32_t i = 0; i < kMainViewFloatingTextTypeCount; ++i)
+    {
+        entries[i].isActive = false;
+        entries[i].value = 0.0f;
+    }
+}
