@@ -436,6 +436,7 @@ void UnitDeath::MakeAliveAndRespawn(bool setBasis, const Basis& basis)
     }
     events.OnCurrentSpawnerRespawn(*thisEntity);
     unit.effects.CancelCleanUp();
+    unit.addons.CancelCleanUp();
     GetDamagePresentation().RestartEffects(*thisEntity);
     if (world.GetScript() != nullptr)
         world.GetScript()->OnUnitMadeAlive(*thisEntity);

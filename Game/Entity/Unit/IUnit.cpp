@@ -10,6 +10,7 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldStateVersion.h"
 
 namespace
 {
@@ -45,6 +46,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ai(thisEntity, *this, def->ai)
     , autoCastAi(thisEntity, *this)
     , gate(thisEntity)
+    , addons(thisEntity)
     , creep(thisEntity)
     , creepCamp(thisEntity, def->creepCamp)
     , creepCampSpawner(thisEntity, def->creepCampSpawner)
@@ -82,7 +84,8 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("attributes", attributes);
     archive.ReadObject("orders", orders);
     archive.ReadObject("basis", basis);
-    // "addons".
+    if (WorldStateVersion::HasUnitAddons(archive))
+        archive.ReadObject("addons", addons);
     archive.ReadObject("ai", ai);
     archive.ReadObject("autoCastAi", autoCastAi);
     archive.ReadObject("gate", gate);
@@ -132,6 +135,8 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("orders", orders);
     archive.WriteObject("basis", basis);
+    if (WorldStateVersion::HasUnitAddons(archive))
+        archive.WriteObject("addons", addons);
     archive.WriteObject("ai", ai);
     archive.WriteObject("autoCastAi", autoCastAi);
     archive.WriteObject("gate", gate);
@@ -161,24 +166,40 @@ void IUnit::Write(Archive& archive)
 void IUnit::GetChecksum(int32_t& checksum) const
 {
     uint32_t sum = 0;
-    for (const Checksummable* component :
-         {static_cast<const Checksummable*>(&mesh),          static_cast<const Checksummable*>(&render),
-          static_cast<const Checksummable*>(&movePhysics),   static_cast<const Checksummable*>(&eventPhysics),
-          static_cast<const Checksummable*>(&experience),    static_cast<const Checksummable*>(&ownership),
-          static_cast<const Checksummable*>(&detect),        static_cast<const Checksummable*>(&abilityDetect),
-          static_cast<const Checksummable*>(&abilities),     static_cast<const Checksummable*>(&damage),
-          static_cast<const Checksummable*>(&death),         static_cast<const Checksummable*>(&buffs),
-          static_cast<const Checksummable*>(&traits),        static_cast<const Checksummable*>(&orders),
-          static_cast<const Checksummable*>(&basis),         static_cast<const Checksummable*>(&ai),
-          static_cast<const Checksummable*>(&autoCastAi),    static_cast<const Checksummable*>(&gate),
-          static_cast<const Checksummable*>(&script),        static_cast<const Checksummable*>(&creep),
-          static_cast<const Checksummable*>(&creepCamp),     static_cast<const Checksummable*>(&creepCampSpawner),
-          static_cast<const Checksummable*>(&skins),         static_cast<const Checksummable*>(&captureSource),
-          static_cast<const Checksummable*>(&captureTarget), static_cast<const Checksummable*>(&pet),
-          static_cast<const Checksummable*>(&waveMember),    static_cast<const Checksummable*>(&wave),
-          static_cast<const Checksummable*>(&waveSpawner),   static_cast<const Checksummable*>(&quest),
-          static_cast<const Checksummable*>(&pickUp),        static_cast<const Checksummable*>(&renderBounds),
-          static_cast<const Checksummable*>(&attributes)})
+    for (const Checksummable* component : {static_cast<const Checksummable*>(&mesh),
+                                           static_cast<const Checksummable*>(&render),
+                                           static_cast<const Checksummable*>(&movePhysics),
+                                           static_cast<const Checksummable*>(&eventPhysics),
+                                           static_cast<const Checksummable*>(&experience),
+                                           static_cast<const Checksummable*>(&ownership),
+                                           static_cast<const Checksummable*>(&detect),
+                                           static_cast<const Checksummable*>(&abilityDetect),
+                                           static_cast<const Checksummable*>(&abilities),
+                                           static_cast<const Checksummable*>(&damage),
+                                           static_cast<const Checksummable*>(&death),
+                                           static_cast<const Checksummable*>(&buffs),
+                                           static_cast<const Checksummable*>(&traits),
+                                           static_cast<const Checksummable*>(&orders),
+                                           static_cast<const Checksummable*>(&basis),
+                                           static_cast<const Checksummable*>(&addons),
+                                           static_cast<const Checksummable*>(&ai),
+                                           static_cast<const Checksummable*>(&autoCastAi),
+                                           static_cast<const Checksummable*>(&gate),
+                                           static_cast<const Checksummable*>(&script),
+                                           static_cast<const Checksummable*>(&creep),
+                                           static_cast<const Checksummable*>(&creepCamp),
+                                           static_cast<const Checksummable*>(&creepCampSpawner),
+                                           static_cast<const Checksummable*>(&skins),
+                                           static_cast<const Checksummable*>(&captureSource),
+                                           static_cast<const Checksummable*>(&captureTarget),
+                                           static_cast<const Checksummable*>(&pet),
+                                           static_cast<const Checksummable*>(&waveMember),
+                                           static_cast<const Checksummable*>(&wave),
+                                           static_cast<const Checksummable*>(&waveSpawner),
+                                           static_cast<const Checksummable*>(&quest),
+                                           static_cast<const Checksummable*>(&pickUp),
+                                           static_cast<const Checksummable*>(&renderBounds),
+                                           static_cast<const Checksummable*>(&attributes)})
     {
         int32_t part = 0;
         component->GetChecksum(part);
@@ -205,6 +226,10 @@ void IUnit::OnCreated(const CreateUnitParams* params)
     // Each in its profiler scope: "addons.OnCreated", "mesh.OnCreated", "effects.OnCreated",
     // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", then "waveSpawner.OnCreated".
     // The mesh follows the skin, which the world sets once the unit exists.
+    {
+        ProfilerScope scope("addons.OnCreated");
+        addons.OnCreated();
+    }
     if (!thisEntity->IsProxy())
     {
         ProfilerScope scope("animator.OnCreated");
@@ -231,7 +256,7 @@ void IUnit::OnCreated(const CreateUnitParams* params)
 
 void IUnit::OnReleased()
 {
-    // Addons first.
+    addons.ReleaseAddons();
     basis.RemoveFromGrids();
     buffs.Release();
     damage.ClearPendingDamage();
@@ -286,7 +311,8 @@ void IUnit::TeardownProxy()
     animator.Reset();
     mesh.DestroyMesh();
     effects.OnReleased();
-    // The addons and the abilities of the proxy go here.
+    addons.ReleaseAddons();
+    // The abilities of the proxy go here.
     dialog.ResetStates();
 }
 
@@ -319,6 +345,9 @@ void IUnit::RestoreNonArchivableState()
     effects.SetupMetaEffect();
     // The capture target's effect hook returns here.
     animator.RestoreNonArchivableState();
+    // The add-ons read back run their flairs in the view's effects already; their trait-driven
+    // sequences follow the traits read.
+    addons.OnTraitsChanged();
 }
 
 void IUnit::PreloadResources()
@@ -326,12 +355,12 @@ void IUnit::PreloadResources()
     // A proxy stands for every unit of its definition: it loads the meshes of every skin group.
     if (mesh.ShouldHaveMesh())
         mesh.LoadResources(thisEntity->IsProxy());
-    // The skin groups' addons and animator, then the spawners', abilities', capture target's and
-    // meta data's resources, are preloaded here. A unit the world has not dressed yet has no group
-    // to load.
+    // The skin groups' animator, then the spawners', abilities', capture target's and meta data's
+    // resources, are preloaded here. A unit the world has not dressed yet has no group to load.
     const bool allSkinGroups = thisEntity->IsProxy();
     if (allSkinGroups || skins.SkinGroupIndex() != -1)
     {
+        addons.PreloadResources(!allSkinGroups);
         dialog.PreloadResources(!allSkinGroups);
         effects.PreloadResources(!allSkinGroups);
         footsteps.PreloadResources(!allSkinGroups);
@@ -344,10 +373,10 @@ void IUnit::UpdateVisiblePresentation()
     if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
     effects.Update();
-    // Addons update what shows here, before the buffs', the abilities' and, after the capture
-    // target's, the animator's effect hooks.
+    addons.Update();
     buffs.UpdateEffectHooks();
     abilities.UpdateEffectHooks();
+    // The capture target's effect hook is refreshed here, before the animator's.
     animator.UpdateEffectHook();
 }
 
@@ -393,6 +422,7 @@ void IUnit::TriggerCannotUseAbilityDueToTraits()
 }
 void IUnit::OnAddonAnimationTraitChanged()
 {
+    addons.OnTraitsChanged();
 }
 void IUnit::ShowImmuneText()
 {
