@@ -349,10 +349,26 @@ def write_ability_effect_aliases(path, abilities):
 # The add-ons a skin always carries (Data/Entity/Addons.entity), by skin.
 SKIN_ADDONS = {("Hero_Marrowind", "Default"): ["Addon_Marrowind_BoneBlade"]}
 
+# The add-on groups of a skin, each drawn once per unit from the unit's seed: the weight of no
+# add-on, then each candidate with its weight.
+SKIN_ADDON_GROUPS = {
+    ("Hero_Sedgeborn", "Default"): [(1, [("Addon_Banner_Crimson", 1), ("Addon_Banner_Azure", 2)])],
+}
+
 
 def addons_lines(unit, group):
     addons = SKIN_ADDONS.get((unit, group), [])
-    return ["\taddons", "\t\tidCount %d" % len(addons)] + ['\t\tid "%s"' % addon for addon in addons]
+    groups = SKIN_ADDON_GROUPS.get((unit, group), [])
+    lines = ["\taddons", "\t\taddons", "\t\t\tidCount %d" % len(addons)]
+    lines += ['\t\t\tid "%s"' % addon for addon in addons]
+    lines += ["\t\taddonGroupCount %d" % len(groups)]
+    for no_addon_weight, candidates in groups:
+        lines += ["\t\taddonGroup",
+                  "\t\t\tcreateNoAddonChanceWeight %d" % no_addon_weight,
+                  "\t\t\taddonCount %d" % len(candidates)]
+        for addon, weight in candidates:
+            lines += ["\t\t\taddon", '\t\t\t\tid "%s"' % addon, "\t\t\t\tcreateChanceWeight %d" % weight]
+    return lines
 
 # A hero's voice lines by kind, in the kinds' order: (kind, least seconds between two, sound).
 # The sounds are Tools/make-sound-banks.py's.

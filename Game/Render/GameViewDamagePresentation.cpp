@@ -68,6 +68,8 @@ void GameViewDamagePresentation::PlayDeathDialog(Entity& unit)
 
 void GameViewDamagePresentation::RestartEffects(Entity& unit)
 {
-    if (IsOfClientWorld(unit))
-        unit.IUnit()->effects.CancelCleanUp();
+    if (!IsOfClientWorld(unit))
+        return;
+    unit.IUnit()->effects.CancelCleanUp();
+    unit.IUnit()->addons.CancelCleanUp();
 }

@@ -13,6 +13,7 @@
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Shadows/Shadows.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -55,6 +56,83 @@ MeshResource* ResourceOf(const IUnit& unit)
 {
     const Mesh* mesh = unit.mesh.GetMesh();
     return mesh != nullptr ? mesh->GetMeshResource() : nullptr;
+}
+
+MeshResource* ResourceOf(const Mesh* mesh)
+{
+    return mesh != nullptr ? mesh->GetMeshResource() : nullptr;
+}
+
+// The run of draws of one sub-mesh index in a group: a draw whose key differs from the one before
+// finishes the batch and prepares the sub-mesh anew.
+class SubMeshBatches
+{
+public:
+    SubMeshBatches(int32_t subMesh, ShaderTechnique technique, Shader* shader)
+        : subMesh(subMesh)
+        , technique(technique)
+        , shader(shader)
+    {
+    }
+    ~SubMeshBatches()
+    {
+        if (hasBatch)
+            previous.resource->FinishSubMesh();
+    }
+    SubMeshBatches(const SubMeshBatches&) = delete;
+    SubMeshBatches& operator=(const SubMeshBatches&) = delete;
+
+    void Prepare(const MainViewEntities::BatchKey& key)
+    {
+        if (!MainViewEntities::StartsNewBatch(hasBatch ? &previous : nullptr, key))
+            return;
+        if (hasBatch)
+            previous.resource->FinishSubMesh();
+        ProfilerScope batchScope("StartRenderingSubMesh");
+        key.resource->PrepareSubMesh(subMesh, technique, shader, key.overrides);
+        previous = key;
+        hasBatch = true;
+    }
+
+private:
+    int32_t subMesh;
+    ShaderTechnique technique;
+    Shader* shader;
+    MainViewEntities::BatchKey previous;
+    bool hasBatch = false;
+};
+
+// The group's shader with the mesh settings, started in their technique (technique becomes it);
+// null, reported, when the shader system lacks it.
+Shader* StartGroupShader(int32_t group, ShaderTechnique& technique)
+{
+    Shader* shader = g_shaderSystem->GetShader(MainViewEntityRenderGroup::GetShaderId(group));
+    if (!ASSERT_AS(shader != nullptr, "shader != NULL"))
+        return nullptr;
+    const MeshShaderParams params = MeshShaderParams::FromMeshSettings();
+    params.Apply(*shader);
+    technique = params.GetDrawTechnique(technique);
+    shader->Start(technique);
+    return shader;
+}
+
+MainViewEntities::BatchKey BatchKeyOf(MeshResource* resource, const IUnit& unit)
+{
+    MainViewEntities::BatchKey key;
+    key.resource = resource;
+    key.teamIndex = unit.ownership.TeamIndex();
+    key.overrides = unit.render.GetShaderOverrideValues();
+    return key;
+}
+
+// The add-on's first mesh made: its kind decides the add-on's group (the meshes of one add-on are
+// checked to share their shading).
+int32_t FirstAddonMeshIndex(const IAddon& addon)
+{
+    for (int32_t i = 0; i < addon.Meshes().Count(); ++i)
+        if (addon.Meshes()[i] != nullptr)
+            return i;
+    return -1;
 }
 
 }
@@ -243,13 +321,24 @@ int32_t MainViewEntities::GetRenderGroupOfUnit(const Entity& unit)
 
 void MainViewEntities::BuildRenderGroups()
 {
+    // The unit last put into each group, so that an owner joins an add-on group once.
+    Entity* lastOwners[MainViewEntityRenderGroup::kGroupCount] = {};
     for (Entity* unit : visibleUnits)
     {
         const int32_t group = GetRenderGroupOfUnit(*unit);
         if (group == -1 || !ASSERT_AS(groups.IsIndexValid(group), "group >= 0 && group < 72"))
             continue;
         groups[group].PushBack(unit);
-        // The unit's add-ons join their groups here once units carry add-ons.
+        for (Entity* addon : unit->IUnit()->addons.Addons())
+        {
+            const int32_t addonGroup = addon != nullptr ? GetRenderGroupOfAddon(*addon) : -1;
+            if (addonGroup == -1 || !ASSERT_AS(groups.IsIndexValid(addonGroup), "group >= 0 && group < 72"))
+                continue;
+            // The owner stands for its add-ons of the group, once.
+            if (lastOwners[addonGroup] != unit)
+                groups[addonGroup].PushBack(unit);
+            lastOwners[addonGroup] = unit;
+        }
     }
     // Runs of one resource, and within one resource of one team, draw as one batch.
     for (int32_t i = 0; i < groups.Count(); ++i)
@@ -320,9 +409,12 @@ void MainViewEntities::RenderGroups(const int32_t* order, int32_t count, int32_t
                                     ShaderTechnique technique, bool includeHeroes, bool includeNonHeroes)
 {
     for (int32_t i = 0; i < count; ++i)
-        // The add-on groups (36 and up) stay empty until units carry add-ons.
+    {
         if (order[i] < MainViewEntityRenderGroup::kUnitGroupCount)
             RenderGroupOfUnits(order[i], frame, camera, technique, includeHeroes, includeNonHeroes);
+        else
+            RenderGroupOfAddons(order[i], frame, camera, technique, includeHeroes, includeNonHeroes);
+    }
 }
 
 bool MainViewEntities::CastsShadowAt(ShadowQuality quality, bool isHero, bool isStructure)
@@ -370,21 +462,16 @@ void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& 
     const EntityList& units = groups[group];
     if (units.IsEmpty() || g_shaderSystem == nullptr)
         return;
-    Shader* shader = g_shaderSystem->GetShader(MainViewEntityRenderGroup::GetShaderId(group));
-    if (!ASSERT_AS(shader != nullptr, "shader != NULL"))
+    Shader* shader = StartGroupShader(group, technique);
+    if (shader == nullptr)
         return;
-    const MeshShaderParams params = MeshShaderParams::FromMeshSettings();
-    params.Apply(*shader);
-    technique = params.GetDrawTechnique(technique);
-    shader->Start(technique);
     int32_t maxSubMeshes = 0;
     for (Entity* unit : units)
         if (const MeshResource* resource = ResourceOf(*unit->IUnit()))
             maxSubMeshes = resource->GetSubMeshCount() > maxSubMeshes ? resource->GetSubMeshCount() : maxSubMeshes;
     for (int32_t k = 0; k < maxSubMeshes; ++k)
     {
-        BatchKey previous;
-        bool hasBatch = false;
+        SubMeshBatches batches(k, technique, shader);
         for (Entity* unit : units)
         {
             IUnit& part = *unit->IUnit();
@@ -393,23 +480,9 @@ void MainViewEntities::RenderGroupOfUnits(int32_t group, int32_t frame, Camera& 
             if (mesh == nullptr || !part.mesh.IsVisible() || resource == nullptr || resource->GetSubMeshCount() <= k ||
                 !ShouldRenderUnit(*unit, frame, camera, technique, includeHeroes, includeNonHeroes))
                 continue;
-            BatchKey key;
-            key.resource = resource;
-            key.teamIndex = part.ownership.TeamIndex();
-            key.overrides = part.render.GetShaderOverrideValues();
-            if (StartsNewBatch(hasBatch ? &previous : nullptr, key))
-            {
-                if (hasBatch)
-                    previous.resource->FinishSubMesh();
-                ProfilerScope batchScope("StartRenderingSubMesh");
-                resource->PrepareSubMesh(k, technique, shader, key.overrides);
-                previous = key;
-                hasBatch = true;
-            }
+            batches.Prepare(BatchKeyOf(resource, part));
             RenderUnitSubMesh(*unit, k, frame, camera, *shader);
         }
-        if (hasBatch)
-            previous.resource->FinishSubMesh();
     }
     shader->Stop();
 }
@@ -477,8 +550,122 @@ void MainViewEntities::RenderUnit(int32_t frame, Camera& camera, ShaderTechnique
         resource->FinishSubMesh();
     }
     shader->Stop();
-    // The unit's add-on meshes follow by attachment slot, 0, 1, 2, 4, 5 then 3, once units carry
-    // add-ons.
+    RenderUnitAddons(frame, camera, technique, *unit, params);
+}
+
+int32_t MainViewEntities::GetRenderGroupOfAddon(const Entity& addon)
+{
+    const IAddon* part = addon.IAddon();
+    const int32_t meshIndex = part != nullptr ? FirstAddonMeshIndex(*part) : -1;
+    if (meshIndex == -1)
+        return -1;
+    const Entity* owner = part->OwnerUnit();
+    if (!ASSERT_AS(owner != nullptr && owner->IUnit() != nullptr, "ownerUnit != NULL"))
+        return -1;
+    const IUnit& unit = *owner->IUnit();
+    const AddonMeshDef& meshDef = part->Def()->meshes[meshIndex];
+    const UnitMeshShaderType ownerType = unit.render.GetShaderType();
+    const UnitMeshShaderType type = ownerType != unit.mesh.GetShaderType() ? ownerType : meshDef.shaderType;
+    const bool isAlphaBlended = meshDef.shouldUseAlphaBlending || unit.render.GetRenderGroup() != -1;
+    return MainViewEntityRenderGroup::GetAddonGroup(type, part->Meshes()[meshIndex]->HasBones(),
+                                                    unit.death.GetDissolveFraction() > 0.0f, isAlphaBlended);
+}
+
+void MainViewEntities::RenderGroupOfAddons(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique,
+                                           bool includeHeroes, bool includeNonHeroes)
+{
+    ProfilerScope scope("RenderGroupOfAddons");
+    const EntityList& owners = groups[group];
+    if (owners.IsEmpty() || g_shaderSystem == nullptr)
+        return;
+    Shader* shader = StartGroupShader(group, technique);
+    if (shader == nullptr)
+        return;
+    int32_t maxSubMeshes = 0;
+    for (Entity* owner : owners)
+        for (Entity* addon : owner->IUnit()->addons.Addons())
+            if (addon != nullptr)
+                for (const Mesh* mesh : addon->IAddon()->Meshes())
+                    if (const MeshResource* resource = ResourceOf(mesh); resource != nullptr)
+                        maxSubMeshes = std::max(maxSubMeshes, resource->GetSubMeshCount());
+    for (int32_t k = 0; k < maxSubMeshes; ++k)
+    {
+        SubMeshBatches batches(k, technique, shader);
+        for (Entity* owner : owners)
+        {
+            if (!ShouldRenderUnit(*owner, frame, camera, technique, includeHeroes, includeNonHeroes))
+                continue;
+            const IUnit& unit = *owner->IUnit();
+            for (Entity* addon : unit.addons.Addons())
+            {
+                if (addon == nullptr || !addon->IAddon()->IsVisible() || GetRenderGroupOfAddon(*addon) != group)
+                    continue;
+                const IAddon& part = *addon->IAddon();
+                for (int32_t i = 0; i < part.Meshes().Count(); ++i)
+                {
+                    MeshResource* resource = ResourceOf(part.Meshes()[i]);
+                    if (resource == nullptr || resource->GetSubMeshCount() <= k)
+                        continue;
+                    batches.Prepare(BatchKeyOf(resource, unit));
+                    RenderAddonSubMesh(*addon, i, k, frame, camera, *shader);
+                }
+            }
+        }
+    }
+    shader->Stop();
+}
+
+void MainViewEntities::RenderAddonSubMesh(Entity& addon, int32_t meshIndex, int32_t subMesh, int32_t frame,
+                                          Camera& camera, Shader& shader)
+{
+    ProfilerScope drawScope("RenderSubMesh");
+    IAddon& part = *addon.IAddon();
+    Entity& owner = *part.OwnerUnit();
+    Mesh* mesh = part.Meshes()[meshIndex];
+    const UnitBlendJobRenderData& data = owner.IUnit()->blendJob.GetRenderData(frame);
+    const Matrix44 world = part.GetMeshBasis(meshIndex).ToScaledMatrix44(data.renderScale);
+    shader.SetMatrix(ShaderParam::WorldTransform, world);
+    shader.SetMatrix(ShaderParam::WorldViewProjectionTransform, camera.GetWorldViewProjection(world));
+    const RenderConstData* render = g_worldConst != nullptr ? &g_worldConst->render : nullptr;
+    if (render != nullptr)
+        UnitShaderValues::FromUnit(owner, owner.IUnit()->render.GetRenderGroup(), *render).Apply(shader);
+    mesh->SetUnSharedShaderParams(mesh->GetBlendState(), &shader);
+    shader.CommitParamChanges();
+    mesh->GetMeshResource()->RenderSubMesh(subMesh);
+}
+
+void MainViewEntities::RenderUnitAddons(int32_t frame, Camera& camera, ShaderTechnique technique, Entity& unit,
+                                        const MeshShaderParams& params)
+{
+    for (Entity* addon : unit.IUnit()->addons.Addons())
+    {
+        if (addon == nullptr || !addon->IAddon()->IsVisible())
+            continue;
+        IAddon& part = *addon->IAddon();
+        for (int32_t i = 0; i < part.Meshes().Count(); ++i)
+        {
+            Mesh* mesh = part.Meshes()[i];
+            MeshResource* resource = ResourceOf(mesh);
+            if (resource == nullptr)
+                continue;
+            const AddonMeshDef& meshDef = part.Def()->meshes[i];
+            const bool isAlphaBlended = meshDef.shouldUseAlphaBlending || unit.IUnit()->render.GetRenderGroup() != -1;
+            const ShaderId shaderId = ChooseMeshShader(*mesh, meshDef.shaderType, params, isAlphaBlended);
+            Shader* shader = shaderId != ShaderId::Invalid ? g_shaderSystem->GetShader(shaderId) : nullptr;
+            if (shader == nullptr)
+                continue;
+            params.Apply(*shader);
+            shader->Start(technique);
+            const MeshTextureOverrides overrides = unit.IUnit()->render.GetShaderOverrideValues();
+            for (int32_t k = 0; k < resource->GetSubMeshCount(); ++k)
+            {
+                resource->PrepareSubMesh(k, technique, shader, overrides);
+                RenderAddonSubMesh(*addon, i, k, frame, camera, *shader);
+                resource->FinishSubMesh();
+            }
+            shader->Stop();
+        }
+    }
 }
 
 void MainViewEntities::RenderOutline(Entity* unit, int32_t frame, Camera& camera, ShaderTechnique technique,

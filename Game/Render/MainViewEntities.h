@@ -104,6 +104,10 @@ public:
 
     // The render group of a unit (-1 without a mesh or group).
     static int32_t GetRenderGroupOfUnit(const Entity& unit);
+    // The render group of an add-on, 36 and up: its meshes' shader type (the owner's while a buff
+    // overrides the owner's), faded with its own flag or the owner's fade, dissolving with the
+    // owner. -1 without a mesh; an add-on without an owner is reported ("ownerUnit != NULL").
+    static int32_t GetRenderGroupOfAddon(const Entity& addon);
     // Whether the draw after previous (none for the first of a sub-mesh index) starts a new batch.
     static bool StartsNewBatch(const BatchKey* previous, const BatchKey& next);
     // Whether the shadow quality lets a unit of the kind cast and receive shadows: heroes from Low,
@@ -134,6 +138,16 @@ private:
                       bool includeHeroes, bool includeNonHeroes);
     void RenderGroupOfUnits(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique, bool includeHeroes,
                             bool includeNonHeroes);
+    // An add-on group lists the owners of its add-ons, each once: the owners' add-ons of the group
+    // are drawn, so that an add-on released during the frame is never reached through the group.
+    void RenderGroupOfAddons(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique,
+                             bool includeHeroes, bool includeNonHeroes);
+    // One mesh of an add-on at its attachment to its owner, at the owner's scale of this frame.
+    static void RenderAddonSubMesh(Entity& addon, int32_t meshIndex, int32_t subMesh, int32_t frame, Camera& camera,
+                                   Shader& shader);
+    // A single unit's add-ons after it, each mesh with ChooseMeshShader of its type.
+    static void RenderUnitAddons(int32_t frame, Camera& camera, ShaderTechnique technique, Entity& unit,
+                                 const MeshShaderParams& params);
     // One sub-mesh of a unit whose resource is prepared on the started shader: its transforms at
     // this frame's blend job, its per-unit values, its bones.
     static void RenderUnitSubMesh(Entity& unit, int32_t subMesh, int32_t frame, Camera& camera, Shader& shader);

@@ -15,9 +15,12 @@ public:
     static constexpr int32_t kInitial = 0;
     // A unit's path carries the triangles its search found.
     static constexpr int32_t kPathTriangles = 1;
-    static constexpr int32_t kCurrent = kPathTriangles;
+    // A unit carries its add-ons and the seed they were drawn from.
+    static constexpr int32_t kUnitAddons = 2;
+    static constexpr int32_t kCurrent = kUnitAddons;
 
     static bool HasPathTriangles(const Archive& archive) { return IsAtLeast(archive, kPathTriangles); }
+    static bool HasUnitAddons(const Archive& archive) { return IsAtLeast(archive, kUnitAddons); }
 
 private:
     static bool IsAtLeast(const Archive& archive, int32_t version)

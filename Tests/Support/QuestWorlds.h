@@ -36,9 +36,10 @@ protected:
     {
         WriteFenWorldPackage(systems.Data());
         systems.Data().Write("Entity/_EntityManifest.entityManifest",
-                             "TXT\r\nversionNumber 0\r\nmanifestItemCount 7\r\nmanifestItem \"Players\"\r\n"
+                             "TXT\r\nversionNumber 0\r\nmanifestItemCount 8\r\nmanifestItem \"Players\"\r\n"
                              "manifestItem \"Abilities\"\r\nmanifestItem \"Buffs\"\r\nmanifestItem \"Units\"\r\n"
-                             "manifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\nmanifestItem \"Quests\"\r\n");
+                             "manifestItem \"Skins\"\r\nmanifestItem \"Items\"\r\nmanifestItem \"Quests\"\r\n"
+                             "manifestItem \"Addons\"\r\n");
         systems.Data().Write("Entity/Quests.entity", "TXT\r\nversionNumber 0\r\nentityCount " +
                                                          std::to_string(questCount) + "\r\n" + questsText);
         if (!worldPointsText.empty())

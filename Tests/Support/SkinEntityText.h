@@ -50,7 +50,8 @@ inline std::string SkinText(const char* name, const std::vector<std::string>& bl
     for (const std::string& ability : blacklist)
         text += "\t\tblacklistedAbility \"" + ability + "\"\r\n";
     return text + animatorLines + dialogLines +
-           "\taddons\r\n\t\tidCount 0\r\n\tui\r\n\t\tinGameOverrideName \"\"\r\n\t\tinGameOverrideDesc \"\"\r\n" +
+           "\taddons\r\n\t\taddons\r\n\t\t\tidCount 0\r\n\t\taddonGroupCount 0\r\n\tui\r\n\t\tinGameOverrideName "
+           "\"\"\r\n\t\tinGameOverrideDesc \"\"\r\n" +
            effectsLines + footstepsLines +
            "\tfrontEnd\r\n\t\tambientSoundId \"\"\r\n\t\tselectedSoundId \"\"\r\n\t\tlockedInSoundId \"\"\r\n";
 }

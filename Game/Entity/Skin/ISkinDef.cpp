@@ -1,6 +1,7 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 
 #include "Game/Entity/EntityDef.h"
+#include "Game/Entity/Unit/UnitAddons.h"
 
 void ISkinDef::Read(Archive& archive)
 {
@@ -34,7 +35,8 @@ void ISkinDef::Validate(const EntityDef& owningDef) const
 {
     for (const EntityDefId& ability : abilities.blacklistedAbilities)
         ability.ResolveOrFailForDef(&owningDef);
-    EntityDefId::ResolveAllForDef(addons.ids, &owningDef);
+    EntityDefId::ResolveAllForDef(addons.addons.ids, &owningDef);
+    UnitAddons::ValidateAddonGroups(addons, owningDef);
     effects.Validate();
     // The animator definition and the foot limits are checked with the game view's parts.
 }

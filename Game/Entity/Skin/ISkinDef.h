@@ -5,10 +5,10 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
-#include "Game/Entity/EntityDefIdList.h"
 #include "Game/Entity/Skin/UnitSkinAbilitiesDef.h"
 #include "Game/Entity/Skin/UnitSkinFrontEndDef.h"
 #include "Game/Entity/Skin/UnitSkinUiDef.h"
+#include "Game/Entity/Unit/UnitAddonsDef.h"
 #include "Game/Entity/Unit/UnitAnimatorDef.h"
 #include "Game/Entity/Unit/UnitDialogDef.h"
 #include "Game/Entity/Unit/UnitDialogTable.h"
@@ -25,7 +25,8 @@ public:
     // "footsteps", "frontEnd".
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
-    // Resolves the built black list and the add-ons, each missing one reported with owningDef.
+    // Resolves the built black list and the add-ons, each missing one reported with owningDef; an
+    // add-on group without candidates is reported.
     void Validate(const EntityDef& owningDef) const;
 
     // A skin that several units share on purpose (a placeholder) says so, and the units loading
@@ -37,8 +38,8 @@ public:
     UnitDialogDef dialog;
     // The voice lines in effect, built from dialog (and the first group's skin) once loaded.
     UnitDialogTable dialogTable;
-    // The add-on definitions the wearer carries.
-    EntityDefIdList addons;
+    // The add-ons the wearer carries and those drawn for it.
+    UnitAddonsDef addons;
     UnitSkinUiDef ui;
     UnitEffectsDef effects;
     UnitFootstepsDef footsteps;

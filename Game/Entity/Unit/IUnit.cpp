@@ -10,6 +10,7 @@
 #include "Game/World/Entities/CreateUnitParams.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
+#include "Game/World/WorldStateVersion.h"
 
 namespace
 {
@@ -45,6 +46,7 @@ IUnit::IUnit(Entity* thisEntity, IUnitDef* def)
     , ai(thisEntity, *this, def->ai)
     , autoCastAi(thisEntity, *this)
     , gate(thisEntity)
+    , addons(thisEntity)
     , floatingText(thisEntity)
     , creep(thisEntity)
     , creepCamp(thisEntity, def->creepCamp)
@@ -83,7 +85,8 @@ void IUnit::Read(Archive& archive)
     archive.ReadObject("attributes", attributes);
     archive.ReadObject("orders", orders);
     archive.ReadObject("basis", basis);
-    // "addons".
+    if (WorldStateVersion::HasUnitAddons(archive))
+        archive.ReadObject("addons", addons);
     archive.ReadObject("ai", ai);
     archive.ReadObject("autoCastAi", autoCastAi);
     archive.ReadObject("gate", gate);
@@ -133,6 +136,8 @@ void IUnit::Write(Archive& archive)
     archive.WriteObject("attributes", attributes);
     archive.WriteObject("orders", orders);
     archive.WriteObject("basis", basis);
+    if (WorldStateVersion::HasUnitAddons(archive))
+        archive.WriteObject("addons", addons);
     archive.WriteObject("ai", ai);
     archive.WriteObject("autoCastAi", autoCastAi);
     archive.WriteObject("gate", gate);
@@ -171,8 +176,8 @@ void IUnit::GetChecksum(int32_t& checksum) const
     };
     uint32_t sum = partOf(mesh) + partOf(render) + partOf(movePhysics) + partOf(eventPhysics) + partOf(experience) +
                    partOf(ownership) + partOf(detect) + partOf(abilityDetect) + partOf(abilities) + partOf(damage) +
-                   partOf(death) + partOf(buffs) + partOf(traits) + partOf(orders) + partOf(basis) + partOf(ai) +
-                   partOf(autoCastAi) + partOf(gate) + partOf(script) + partOf(creep) + partOf(creepCamp) +
+                   partOf(death) + partOf(buffs) + partOf(traits) + partOf(orders) + partOf(basis) + partOf(addons) +
+                   partOf(ai) + partOf(autoCastAi) + partOf(gate) + partOf(script) + partOf(creep) + partOf(creepCamp) +
                    partOf(creepCampSpawner) + partOf(skins) + partOf(captureSource) + partOf(captureTarget) +
                    partOf(pet) + partOf(waveMember) + partOf(wave) + partOf(waveSpawner) + partOf(quest) +
                    partOf(pickUp) + partOf(renderBounds) + partOf(attributes);
@@ -193,6 +198,10 @@ void IUnit::OnCreated(const CreateUnitParams* params)
     // Each in its profiler scope: "addons.OnCreated", "mesh.OnCreated", "effects.OnCreated",
     // "captureTarget.OnCreated", "animator.OnCreated", "render.OnCreated", then "waveSpawner.OnCreated".
     // The mesh follows the skin, which the world sets once the unit exists.
+    {
+        ProfilerScope scope("addons.OnCreated");
+        addons.OnCreated();
+    }
     if (!thisEntity->IsProxy())
     {
         ProfilerScope scope("animator.OnCreated");
@@ -219,7 +228,7 @@ void IUnit::OnCreated(const CreateUnitParams* params)
 
 void IUnit::OnReleased()
 {
-    // Addons first.
+    addons.ReleaseAddons();
     basis.RemoveFromGrids();
     buffs.Release();
     damage.ClearPendingDamage();
@@ -274,7 +283,8 @@ void IUnit::TeardownProxy()
     animator.Reset();
     mesh.DestroyMesh();
     effects.OnReleased();
-    // The addons and the abilities of the proxy go here.
+    addons.ReleaseAddons();
+    // The abilities of the proxy go here.
     dialog.ResetStates();
 }
 
@@ -307,6 +317,9 @@ void IUnit::RestoreNonArchivableState()
     effects.SetupMetaEffect();
     // The capture target's effect hook returns here.
     animator.RestoreNonArchivableState();
+    // The add-ons read back run their flairs in the view's effects already; their trait-driven
+    // sequences follow the traits read.
+    addons.OnTraitsChanged();
 }
 
 void IUnit::PreloadResources()
@@ -314,12 +327,12 @@ void IUnit::PreloadResources()
     // A proxy stands for every unit of its definition: it loads the meshes of every skin group.
     if (mesh.ShouldHaveMesh())
         mesh.LoadResources(thisEntity->IsProxy());
-    // The skin groups' addons and animator, then the spawners', abilities', capture target's and
-    // meta data's resources, are preloaded here. A unit the world has not dressed yet has no group
-    // to load.
+    // The skin groups' animator, then the spawners', abilities', capture target's and meta data's
+    // resources, are preloaded here. A unit the world has not dressed yet has no group to load.
     const bool allSkinGroups = thisEntity->IsProxy();
     if (allSkinGroups || skins.SkinGroupIndex() != -1)
     {
+        addons.PreloadResources(!allSkinGroups);
         dialog.PreloadResources(!allSkinGroups);
         effects.PreloadResources(!allSkinGroups);
         footsteps.PreloadResources(!allSkinGroups);
@@ -332,10 +345,10 @@ void IUnit::UpdateVisiblePresentation()
     if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
     effects.Update();
-    // Addons update what shows here, before the buffs', the abilities' and, after the capture
-    // target's, the animator's effect hooks.
+    addons.Update();
     buffs.UpdateEffectHooks();
     abilities.UpdateEffectHooks();
+    // The capture target's effect hook is refreshed here, before the animator's.
     animator.UpdateEffectHook();
 }
 
@@ -380,6 +393,7 @@ void IUnit::TriggerCannotUseAbilityDueToTraits()
 }
 void IUnit::OnAddonAnimationTraitChanged()
 {
+    addons.OnTraitsChanged();
 }
 void IUnit::ShowImmuneText()
 {

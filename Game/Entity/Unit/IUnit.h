@@ -20,6 +20,7 @@
 #include "Game/Entity/Unit/Movement/UnitMovePhysics.h"
 #include "Game/Entity/Unit/UnitAbilities.h"
 #include "Game/Entity/Unit/UnitAbilityDetect.h"
+#include "Game/Entity/Unit/UnitAddons.h"
 #include "Game/Entity/Unit/UnitAi.h"
 #include "Game/Entity/Unit/UnitAnimator.h"
 #include "Game/Entity/Unit/UnitAttributes.h"
@@ -163,6 +164,7 @@ public:
     UnitAi ai;
     UnitAutoCastAi autoCastAi;
     UnitGate gate;
+    UnitAddons addons;
     UnitScriptFlags script;
     UnitBlendJob blendJob;
     // Presentation only: neither archived nor summed.

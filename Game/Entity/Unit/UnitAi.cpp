@@ -75,6 +75,21 @@ float RangeOf(const Entity* ability)
     return ability->IAbility()->ActiveRange(LevelOf(ability));
 }
 
+// An untargeted action (a blast round its user) may have no range: 0 then, without a report; a
+// targeted one without a range is reported.
+float RangeForUseOf(const Entity* ability)
+{
+    const IAbility& part = *ability->IAbility();
+    WorldActionPropertyQuery query;
+    if (part.ActiveTargettingType() == WorldActionTargetingType::Untargeted && part.Def() != nullptr)
+    {
+        part.Def()->activeAction.QueryProperty(query, WorldActionProperty::Range, nullptr);
+        if (!query.found)
+            return 0.0f;
+    }
+    return RangeOf(ability);
+}
+
 bool HasCurrentOrderOfType(const IUnit& unit, OrderType type)
 {
     return unit.orders.CurrentOrderType() == type;
@@ -1040,10 +1055,11 @@ bool UnitAi::CanUseAbilityOnTarget(const Entity* ability, const Entity* target, 
     if (!IsAutoAttackTargetAllowed(target, permission))
         return false;
     const IAbility& part = *ability->IAbility();
-    float range = RangeOf(ability);
+    const WorldActionTargetingType targeting = part.ActiveTargettingType();
+    float range = RangeForUseOf(ability);
     const IUnit& other = *target->IUnit();
     bool inRange = false;
-    switch (part.ActiveTargettingType())
+    switch (targeting)
     {
     case WorldActionTargetingType::EntityTarget:
         if (unit.traits.HasTraitWithoutSuppression(UnitTrait::CanMoveLinear))
@@ -1116,7 +1132,7 @@ Vector3 UnitAi::GetAbilityCastPoint(const Entity* ability, const Entity* target)
 bool UnitAi::CanReachTarget(const Entity* ability, const Entity* target) const
 {
     const IUnit& other = *target->IUnit();
-    const float range = RangeOf(ability);
+    const float range = RangeForUseOf(ability);
     if (IsUnitWithinRange(other, range))
         return true;
     if (!CanMoveToUse())

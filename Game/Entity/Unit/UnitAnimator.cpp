@@ -9,6 +9,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Ability/IAbilityDef.h"
+#include "Game/Entity/Addon/AddonBlendValues.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Skin/ISkinDef.h"
@@ -682,7 +683,7 @@ bool UnitAnimator::SetState(UnitAnimatorState newState)
     else if (previousState == UnitAnimatorState::Spawn)
         spawnEffectHook.StartCleanUp();
     unit.mesh.OnAnimatorStateChanged(newState);
-    // The add-ons learn the state for their mesh visibility here once they join the unit.
+    unit.addons.UpdateMeshVisibility(newState);
     return true;
 }
 
@@ -842,8 +843,12 @@ void UnitAnimator::PlaySequence(const UnitAnimationSequence* sequenceA, const Un
     if (MeshAnimation* animationB = AnimationOf(sequenceB); animationB != nullptr)
         requestB = MeshAnimationState(animationB, sequenceB, StartTimeFor(*mesh, *animationB, startTime, true),
                                       animationB->shouldLoop);
+    const MeshAnimation* previousAnimation = mesh->GetBlendState().primary.animation;
     mesh->SetAnimations(requestA, requestB, snap, allowReverseBlend);
-    // The add-ons receive the same two requests here once they join the unit.
+    AddonBlendValues blend;
+    blend.snap = snap;
+    blend.swapWithSecondary = allowReverseBlend;
+    unit.addons.OnUnitAnimationsChanged(previousAnimation, requestA, requestB, blend);
 }
 
 void UnitAnimator::UpdateAnimationOnMeshes(float dt, float speed, float targetWeight, bool dropPreviousWhenBlended)
@@ -863,7 +868,11 @@ void UnitAnimator::UpdateAnimationOnMeshes(float dt, float speed, float targetWe
     const MeshBlendState& blend = mesh->GetBlendState();
     const MeshAnimationState before[] = {blend.primary, blend.secondary};
     mesh->UpdateAnimation(dt * speed, targetWeight, blendTime, dropPreviousWhenBlended);
-    // The add-ons advance alike here once they join the unit.
+    AddonBlendValues addonBlend;
+    addonBlend.targetWeight = targetWeight;
+    addonBlend.blendTime = blendTime;
+    addonBlend.dropPreviousWhenBlended = dropPreviousWhenBlended;
+    unit.addons.UpdateAnimationOnMeshes(dt, speed, addonBlend);
     for (const MeshAnimationState* after : {&blend.primary, &blend.secondary})
     {
         if (after->animation == nullptr || after->source == nullptr)

@@ -14,7 +14,7 @@ void UnitBlendJob::Build(IUnit& unit)
     unit.animator.UpdateForFrame();
     if (Mesh* mesh = unit.mesh.GetMesh(); mesh != nullptr)
         AddMeshJob(*mesh);
-    // The add-ons prepare their own blend work here once they join the unit.
+    unit.addons.AddBlendJobs();
     UnitBlendJobRenderData data;
     data.renderScale = unit.render.GetVisualScale();
     unit.basis.UpdateRenderBasis();

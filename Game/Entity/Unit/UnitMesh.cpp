@@ -226,6 +226,6 @@ bool UnitMesh::DoesRayIntersectForUserInterface(const LineSegment3& ray, bool pr
         distance = hits[0].distance;
         return true;
     }
-    // The add-ons are asked here once they join the unit.
-    return false;
+    ProfilerScope addonScope("Addons().DoesRayIntersectForUserInterface");
+    return unit.addons.DoesRayIntersectForUserInterface(ray, distance);
 }

@@ -256,10 +256,12 @@ void UnitSkins::ForEachSkinDef(bool currentSkinGroupOnly, const std::function<vo
 void UnitSkins::OnSkinChanged()
 {
     // The mesh follows the skin on a proxy or a client world only, the voice lines are the new
-    // skin's, the animator starts afresh on it and the effects wear the new skin's flairs; the
-    // add-ons follow here as they join. The world's state is the two indexes alone.
+    // skin's, the animator starts afresh on it, the effects wear the new skin's flairs and the
+    // add-ons are the new skin's, drawn from the unit's seed.
     if (thisEntity->IUnit() != nullptr)
     {
+        thisEntity->IUnit()->addons.ReleaseAddons();
+        thisEntity->IUnit()->addons.CreateAddons();
         thisEntity->IUnit()->mesh.RecreateMesh();
         thisEntity->IUnit()->dialog.Setup();
         thisEntity->IUnit()->animator.OnSkinChanged();

@@ -203,7 +203,8 @@ Entity* WorldEntities::CreateUnit(const CreateUnitParams& params)
     }
     if (world->GetWorldClient() != nullptr)
         part.effects.SetWorldEffects(IWorldEffects::Of(world));
-    // On a client world, the add-ons are set up here.
+    if (world->GetWorldClient() != nullptr)
+        part.addons.SetWorldEffects(IWorldEffects::Of(world));
     part.meshValue = params.meshValue;
     part.damage.SetCurrentHitPoints(part.damage.MaxHitPoints(), true);
     part.abilities.ResetResourcePoints();
@@ -637,6 +638,10 @@ Entity* WorldEntities::CreateAddon(const EntityDefId& addonDefId, Entity* ownerU
 
 void WorldEntities::ReleaseAllAddons()
 {
+    // The units' lists go first, so that no unit releases an add-on again.
+    const EntityList& units = Units();
+    for (EntityList::ConstIterator i = units.Begin(); i != units.End(); ++i)
+        (*i)->IUnit()->addons.ForgetAddons();
     const EntityList& addons = EntitiesOfType(EntityType::Addon);
     while (!addons.IsEmpty())
     {

@@ -1,5 +1,6 @@
 #include "Game/World/WorldPhysics.h"
 
+#include "Game/Entity/Unit/IUnit.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FenUnitWorld.h"
 #include "Support/OutputCapture.h"
@@ -113,15 +114,17 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     Entity* late = CreateUnit("Minion_Fenguard");
     physics().AddEventPhysicsUnit(jumper);
     physics().GetRandomStream().NextFloat();
-    // Each unit's abilities take the ids after it: a minion one, a hero seven.
+    // Each unit's abilities take the ids after it: a minion one, a hero seven; then its add-ons:
+    // Marrowind's blade, and the banner Sedgeborn may draw.
     ASSERT_EQ(minion->GetId(), 2);
     ASSERT_EQ(walker->GetId(), 4);
-    ASSERT_EQ(jumper->GetId(), 12);
-    ASSERT_EQ(late->GetId(), 20);
+    ASSERT_EQ(jumper->GetId(), 13);
+    const int32_t lateId = 21 + jumper->IUnit()->addons.Addons().Count();
+    ASSERT_EQ(late->GetId(), lateId);
 
     const int32_t stream = ChecksumOf(physics().GetRandomStream());
-    // The stream, then slow [2], newly slow [20], fast [4, 12], event physics [12]: i + (i + 1) x id.
-    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + 20 + (4 + (1 + 2 * 12)) + 12);
+    // The stream, then slow [2], newly slow [late], fast [4, 13], event physics [13]: i + (i + 1) x id.
+    EXPECT_EQ(ChecksumOf(physics()), stream + 2 + lateId + (4 + (1 + 2 * 13)) + 13);
 
     OutputCapture capture;
     ASSERT_TRUE(other.LoadWorld("Fen_Open"));
@@ -134,17 +137,17 @@ TEST_F(WorldPhysicsTest, TheListsAndTheStreamGoWithTheWorldStateAndItsChecksum)
     const WorldPhysics& copy = other.Physics();
     EXPECT_EQ(ChecksumOf(copy), ChecksumOf(physics()));
     EXPECT_EQ(Ids(copy.SlowMovableUnits()), "[2]");
-    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[20]");
-    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[4, 12]");
-    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[12]");
+    EXPECT_EQ(Ids(copy.NewlyCreatedSlowMovableUnits()), "[" + std::to_string(lateId) + "]");
+    EXPECT_EQ(Ids(copy.FastMovableUnits()), "[4, 13]");
+    EXPECT_EQ(Ids(copy.EventPhysicsUnits()), "[13]");
     EXPECT_TRUE(copy.SkillShotCollisionUnits().IsEmpty());
     // The grids are rebuilt from the units' bases, as a loaded game does.
     EXPECT_TRUE(other.RestoreNonArchivableState(world.CalculateChecksum(FullParams()), true));
 
     const std::string text = RoundTrip::Write(RoundTrip::Form::Text, written);
     EXPECT_NE(
-        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 4", "\tid 12", "\tnewlyCreatedFastMovableUnits 0",
-                                    "\teventPhysicsUnits 1", "\tid 12", "\tskillShotCollisionUnits 0"})),
+        text.find(RoundTrip::Lines({"\tfastMovableUnits 2", "\tid 4", "\tid 13", "\tnewlyCreatedFastMovableUnits 0",
+                                    "\teventPhysicsUnits 1", "\tid 13", "\tskillShotCollisionUnits 0"})),
         std::string::npos);
     physics().RemoveEventPhysicsUnit(jumper);
     other.Physics().RemoveEventPhysicsUnit(other.Entities().FindEntity(jumper->GetId(), EntityType::Unit));

@@ -144,7 +144,18 @@ TEST_F(RestoredPathTest, AStateOfTheFirstFormHasNoTrianglesAndItsPathsAreSearche
     ASSERT_NE(tower, nullptr);
     WalkAroundTheTowerUntilItDies(tower);
     const Ids hosts = TriangleIdsOf(hero->IUnit()->movePhysics.PathFollower().TrianglePath());
-    ASSERT_TRUE(CopyWorldState(world, other, "Highmoor_Open", WorldStateVersion::kInitial));
+    {
+        // The first form carries no add-ons: the units read from it wear none, so the worlds agree
+        // beside the entities' contents only.
+        OutputCapture capture;
+        ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
+    }
+    other.GetPlayerSlots() = world.GetPlayerSlots();
+    WorldChecksumParams beyondContents = WorldChecksumParams::Whole();
+    beyondContents.includeEntityContents = false;
+    ASSERT_TRUE(ReadWorldState(other, RoundTrip::Form::Binary,
+                               WriteWorldState(world, RoundTrip::Form::Binary, WorldStateVersion::kInitial), world,
+                               WorldStateVersion::kInitial, beyondContents));
     const Entity* twin = other.Entities().FindEntity(hero->GetId(), EntityType::Unit);
     ASSERT_NE(twin, nullptr);
     const NavMeshPath& searched = twin->IUnit()->movePhysics.PathFollower().TrianglePath();

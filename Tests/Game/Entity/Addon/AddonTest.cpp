@@ -261,7 +261,8 @@ TEST_F(AddonTest, AClientMakesOneMeshPerNamedMeshAndAHostNone)
         each->IAddon()->ClearOwnerUnit();
         client.Entities().ReleaseEntity(each);
     }
-    EXPECT_EQ(meshes.meshes.GetCreatedMeshCount(), unitMeshes + 1) << "the released add-ons let their meshes go";
+    // The hero keeps its own mesh and the blade its skin dresses it with.
+    EXPECT_EQ(meshes.meshes.GetCreatedMeshCount(), unitMeshes + 2) << "the released add-ons let their meshes go";
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
 

@@ -155,9 +155,9 @@ TEST_F(NecromancerQuestTest, EachAreaGetsOnePointAndOnlyGroupsOfSeveralPointsDra
     for (int32_t row = 0; row < 3; ++row)
         for (int32_t column = 0; column < 3; ++column)
             EXPECT_NEAR(rotation.m[row][column], turned.m[row][column], 1e-6f) << row << ", " << column;
-    // Four draws: Centre's choice, each created point's share of its death reward, and West's
-    // choice; the stream goes on where a copy that drew four times goes on.
-    for (int32_t i = 0; i < 3; ++i)
+    // Six draws: Centre's choice, each created point's add-on seed and share of its death reward,
+    // and West's choice; the stream goes on where a copy that drew six times goes on.
+    for (int32_t i = 0; i < 5; ++i)
         expected.NextFloat();
     World::RandModifiableScope simulating(world);
     EXPECT_EQ(world.GetRandomStream().NextFloat(), expected.NextFloat());

@@ -301,6 +301,8 @@ TEST_F(UnitAiTest, AWaitingQuestCreepDrawsItsFirstWaitFromTheWorldsStream)
 {
     server.SetTick(300);
     RandomStream expected = server.GetRandomStreamState();
+    // The unit's add-on seed is drawn first, as it is created.
+    expected.NextFloat();
     const float firstWait = expected.FloatInRange(0.0f, 4.0f);
     const UnitAi& wisp = AiOf(CreateUnit("Test_Wisp"));
     EXPECT_EQ(wisp.nextWaitChangeTime, 3.0f + firstWait);

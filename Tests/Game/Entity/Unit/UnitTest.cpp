@@ -68,42 +68,15 @@ protected:
 TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
 {
     UnitEntity unit(&def);
-    EXPECT_EQ(TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
-              (std::vector<std::string>{"mesh",
-                                        "render",
-                                        "movePhysics",
-                                        "eventPhysics",
-                                        "experience",
-                                        "ownership",
-                                        "detect",
-                                        "abilityDetect",
-                                        "abilities",
-                                        "damage",
-                                        "death",
-                                        "buffs",
-                                        "attributes",
-                                        "orders",
-                                        "basis",
-                                        "ai",
-                                        "autoCastAi",
-                                        "gate",
-                                        "traits",
-                                        "script",
-                                        "creep",
-                                        "creepCamp",
-                                        "creepCampSpawner",
-                                        "skins",
-                                        "captureSource",
-                                        "captureTarget",
-                                        "pet",
-                                        "waveMember",
-                                        "wave",
-                                        "waveSpawner",
-                                        "quest",
-                                        "pickUp",
-                                        "shop",
-                                        "renderBounds",
-                                        "hasMetaData false"}));
+    EXPECT_EQ(
+        TopLevelLines(RoundTrip::Write(RoundTrip::Form::Text, unit)),
+        (std::vector<std::string>{
+            "mesh",        "render",        "movePhysics",   "eventPhysics", "experience",   "ownership",
+            "detect",      "abilityDetect", "abilities",     "damage",       "death",        "buffs",
+            "attributes",  "orders",        "basis",         "addons",       "ai",           "autoCastAi",
+            "gate",        "traits",        "script",        "creep",        "creepCamp",    "creepCampSpawner",
+            "skins",       "captureSource", "captureTarget", "pet",          "waveMember",   "wave",
+            "waveSpawner", "quest",         "pickUp",        "shop",         "renderBounds", "hasMetaData false"}));
     const IUnit& part = *unit.IUnit();
     EXPECT_EQ(ChecksumOf(part.ownership), -2);
     EXPECT_EQ(
@@ -116,14 +89,15 @@ TEST_F(UnitTest, AFreshUnitIsUnownedAndWritesNoMetaData)
             static_cast<uint32_t>(ChecksumOf(part.abilities)) + static_cast<uint32_t>(ChecksumOf(part.damage)) +
             static_cast<uint32_t>(ChecksumOf(part.death)) + static_cast<uint32_t>(ChecksumOf(part.buffs)) +
             static_cast<uint32_t>(ChecksumOf(part.orders)) + static_cast<uint32_t>(ChecksumOf(part.attributes)) +
-            static_cast<uint32_t>(ChecksumOf(part.basis)) + static_cast<uint32_t>(ChecksumOf(part.ai)) +
-            static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) + static_cast<uint32_t>(ChecksumOf(part.captureSource)) +
-            static_cast<uint32_t>(ChecksumOf(part.pet)) + static_cast<uint32_t>(ChecksumOf(part.traits)) +
-            static_cast<uint32_t>(ChecksumOf(part.script)) + static_cast<uint32_t>(ChecksumOf(part.captureTarget)) +
-            static_cast<uint32_t>(ChecksumOf(part.quest)) + static_cast<uint32_t>(ChecksumOf(part.pickUp)) +
-            static_cast<uint32_t>(ChecksumOf(part.renderBounds)) + static_cast<uint32_t>(ChecksumOf(part.waveMember)) +
-            static_cast<uint32_t>(ChecksumOf(part.wave)) + static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) +
-            static_cast<uint32_t>(ChecksumOf(part.creep)) + static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
+            static_cast<uint32_t>(ChecksumOf(part.basis)) + static_cast<uint32_t>(ChecksumOf(part.addons)) +
+            static_cast<uint32_t>(ChecksumOf(part.ai)) + static_cast<uint32_t>(ChecksumOf(part.autoCastAi)) +
+            static_cast<uint32_t>(ChecksumOf(part.captureSource)) + static_cast<uint32_t>(ChecksumOf(part.pet)) +
+            static_cast<uint32_t>(ChecksumOf(part.traits)) + static_cast<uint32_t>(ChecksumOf(part.script)) +
+            static_cast<uint32_t>(ChecksumOf(part.captureTarget)) + static_cast<uint32_t>(ChecksumOf(part.quest)) +
+            static_cast<uint32_t>(ChecksumOf(part.pickUp)) + static_cast<uint32_t>(ChecksumOf(part.renderBounds)) +
+            static_cast<uint32_t>(ChecksumOf(part.waveMember)) + static_cast<uint32_t>(ChecksumOf(part.wave)) +
+            static_cast<uint32_t>(ChecksumOf(part.waveSpawner)) + static_cast<uint32_t>(ChecksumOf(part.creep)) +
+            static_cast<uint32_t>(ChecksumOf(part.creepCamp)) +
             static_cast<uint32_t>(ChecksumOf(part.creepCampSpawner)) + static_cast<uint32_t>(ChecksumOf(part.skins))));
     EXPECT_EQ(unit.IUnit()->Def(), &def.iUnitDef);
     EXPECT_EQ(unit.IUnit()->ThisEntity(), &unit);
