@@ -19,7 +19,7 @@ class Texture;
 class UserInterfaceBillboardMarkers;
 class WorldClient;
 
-class UserInterfaceBillboards : public GameSlot, public UserInterfaceOrderBillboards
+class UserInterfaceBillboards final : public GameSlot, public UserInterfaceOrderBillboards
 {
 public:
     static constexpr const char* kTextureRequester = "UserInterfaceBillboard";
