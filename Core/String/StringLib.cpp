@@ -54,11 +54,16 @@ int32_t BoundedCopy(Char* dst, size_t room, const Char* src, size_t limit)
         // g++ 12 at -O3, inlining the copy of a literal shorter than the room, warns that this
         // move reads past the literal (-Warray-bounds, -Wstringop-overread), though the branch is
         // taken only when src holds at least room characters.
+        // clang knows no -Wstringop-overread, so only g++ is told.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
         std::memmove(dst, src, (room - 1) * sizeof(Char));
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
         dst[room - 1] = Char(0);
         return kStringResultInsufficientBuffer;
     }

@@ -156,11 +156,16 @@ void GlDecalMesh::ClipPolygon(Polygon& polygon, const ClipPlane& plane)
         {
             // g++ 12 at -O3 takes the shift for a read of corners never stored; it reads only
             // the stored ones, below clipped.count.
+            // clang knows no -Wmaybe-uninitialized, so only g++ is told.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
             for (int32_t j = i; j + 1 < clipped.count; ++j)
                 clipped.vertices[j] = clipped.vertices[j + 1];
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
             --clipped.count;
         }
         else

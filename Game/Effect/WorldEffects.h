@@ -76,7 +76,7 @@ public:
 
     bool HasWorldClient() const { return worldClient != nullptr; }
     WorldClient* GetWorldClient() const { return worldClient; }
-    EffectSystem* GetEffectSystem() const { return effectSystem; }
+    EffectSystem* GetEffectSystem() const override { return effectSystem; }
     Camera* GetViewCamera() const { return viewCamera; }
     bool IsDisabled() const { return disabled; }
     // In the order they were made.

@@ -8,10 +8,9 @@
 #include "Core/Render/Texture/Texture.h"
 #include "Core/Render/Texture/TextureSystem.h"
 #include "Core/Render/Viewport.h"
+#include "Core/String/DynamicString.h"
 #include "Core/Utility/Output.h"
 #include "Core/Window/WindowDefSystem.h"
-
-#include <cstdio>
 
 SplashScreen* g_splashScreen = nullptr;
 
@@ -39,12 +38,17 @@ void SplashScreen::LoadDefinition(BackdropTextureName& name)
         stream != nullptr ? g_dataSystem->OpenArchiveToRead(stream, false, kSplashScreenAnyVersion, true) : nullptr;
     if (archive == nullptr)
         return;
-    char buffer[kMaxBackdropTextureNameLength + 1];
-    std::snprintf(buffer, sizeof(buffer), "%s", name.GetBuffer());
-    archive->ReadString("backdropTextureName", buffer, static_cast<int32_t>(sizeof(buffer)));
+    // Read whole, the file's name cannot overrun the name buffer: a name longer than the buffer
+    // holds is a damaged file, refused with a report instead of cut.
+    DynamicString read;
+    archive->ReadString("backdropTextureName", read);
+    const bool fits = read.Length() <= kMaxBackdropTextureNameLength;
+    if (!fits)
+        archive->ReportErrorFormat("backdropTextureName is %d characters long, longer than the %d allowed",
+                                   read.Length(), kMaxBackdropTextureNameLength);
     // A damaged file keeps the name it had.
-    if (!archive->HasFailed())
-        name = buffer;
+    if (fits && !archive->HasFailed())
+        name = read.GetBuffer();
     // The definition holds more than the splash screen reads; closing counts the read's time.
     g_dataSystem->CloseArchive(archive, false, true);
 }

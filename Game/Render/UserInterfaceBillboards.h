@@ -45,7 +45,8 @@ public:
     // Watches WorldConstLoaded (registered while the game slots exist). The client must outlive it.
     explicit UserInterfaceBillboards(WorldClient& worldClient);
     // Every texture released by now (reported otherwise).
-    ~UserInterfaceBillboards();
+    // Virtual: a test replaces the cursor's answers in a class of its own, held as this one.
+    virtual ~UserInterfaceBillboards();
     UserInterfaceBillboards(const UserInterfaceBillboards&) = delete;
     UserInterfaceBillboards& operator=(const UserInterfaceBillboards&) = delete;
 

@@ -144,7 +144,9 @@ void CheckInputStrings(GameInputStrings& strings)
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
 {
-    FuzzOutputScope output;
+    // A binary enumeration name longer than its buffer (the input feedback's entries) is cut with
+    // the archive's prescribed report; the splash screen refuses a too-long name without it.
+    FuzzOutputScope output({"length < bufferSize"});
     FuzzDataRoot root;
     if (!FUZZ_CHECK(!root.Write("Window/FuzzSet.window", data, size).empty()))
         return;

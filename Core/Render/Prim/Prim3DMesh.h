@@ -11,7 +11,7 @@
 
 class Camera;
 class Shader;
-struct Basis;
+class Basis;
 
 class Prim3DMesh
 {

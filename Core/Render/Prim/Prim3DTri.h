@@ -17,7 +17,7 @@
 
 class Shader;
 class Texture;
-struct Basis;
+class Basis;
 
 class Prim3DTri
 {

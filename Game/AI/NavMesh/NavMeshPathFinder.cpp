@@ -21,8 +21,7 @@ float NavMeshPathFinder::OpenKey::operator()(NavTriangle* t) const
 }
 
 NavMeshPathFinder::NavMeshPathFinder(World* world_)
-    : world(world_)
-    , navMesh(world_->GetNavMesh())
+    : navMesh(world_->GetNavMesh())
     , iterationsCounter("NavMesh", "# Iterations /Search", Counter::kDisplayOneDecimal, 1000.0f)
     , blockedTrianglesCounter("NavMesh", "# Blocked Tris /Search", Counter::kDisplayOneDecimal, 1000.0f)
 {

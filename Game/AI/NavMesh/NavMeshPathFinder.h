@@ -81,7 +81,6 @@ private:
     static bool IsAncestor(const NavTriangle* t, const NavTriangle* candidate);
     static void BuildPath(NavMeshPath& path, NavTriangle* last);
 
-    World* world;
     NavMesh& navMesh;
     BinaryHeap<NavTriangle*, OpenKey> openTriangles;
     NavTriangle* sourceTriangle = nullptr;

@@ -1,6 +1,7 @@
 // The splash screen: the crop that keeps the backdrop's aspect ratio (a wide image on a narrow
 // window, a narrow image on a wide one, equal ratios, sizes of nothing), the shipped definition
-// and its backdrop, and a definition that is missing or damaged.
+// and its backdrop, a definition that is missing or damaged, and a binary one whose name is too
+// long for the name buffer.
 #include "Game/Render/SplashScreen.h"
 
 #include "Core/Render/Texture/Texture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace
@@ -94,6 +96,48 @@ TEST(SplashScreenTest, AMissingOrDamagedDefinitionLeavesTheNameAsItWas)
         OutputCapture capture;
         SplashScreen::LoadDefinition(name);
         EXPECT_STREQ(name.GetBuffer(), "Before");
+    }
+}
+// A binary window definition holding only the name (version 0, the length word little-endian).
+std::string BinarySplashDefinition(const std::string& backdropName)
+{
+    std::string bytes = std::string("BIN") + std::string(4, '\0');
+    const uint32_t length = static_cast<uint32_t>(backdropName.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((length >> shift) & 0xFFu);
+    return bytes + backdropName;
+}
+
+TEST(SplashScreenTest, ABinaryNameLongerThanTheBufferIsRefusedWithAReportAndTheNameKept)
+{
+    ScopedDataFolder data;
+    struct Case
+    {
+        int32_t length;
+        bool isTaken;
+    };
+    const int32_t longest = SplashScreen::kMaxBackdropTextureNameLength;
+    for (const Case& c : {Case{longest, true}, Case{longest + 1, false}, Case{4 * longest, false}})
+    {
+        SCOPED_TRACE(c.length);
+        const std::string backdrop(static_cast<size_t>(c.length), 'n');
+        data.Write("Window/SplashScreen.window", BinarySplashDefinition(backdrop));
+        SplashScreen::BackdropTextureName name;
+        name = "Before";
+        OutputCapture capture;
+        SplashScreen::LoadDefinition(name);
+        EXPECT_TRUE(capture.Asserts().empty()) << ::testing::PrintToString(capture.Asserts());
+        if (c.isTaken)
+        {
+            EXPECT_EQ(std::string(name.GetBuffer()), backdrop);
+            EXPECT_TRUE(capture.Errors().empty()) << ::testing::PrintToString(capture.Errors());
+            continue;
+        }
+        EXPECT_STREQ(name.GetBuffer(), "Before");
+        ASSERT_FALSE(capture.Errors().empty());
+        EXPECT_NE(capture.Errors()[0].find("backdropTextureName"), std::string::npos)
+            << ::testing::PrintToString(capture.Errors());
+        EXPECT_NE(capture.Errors()[0].find("SplashScreen"), std::string::npos) << "the file";
     }
 }
 } // namespace
