@@ -45,7 +45,7 @@ public:
     // Watches WorldConstLoaded (registered while the game slots exist). The client must outlive it.
     explicit UserInterfaceBillboards(WorldClient& worldClient);
     // Every texture released by now (reported otherwise).
-    // Virtual: a test replaces the cursor's answers in a class of its own, held as this one.
+    // Virtual: the client deletes it through this class, and a test derives from it.
     virtual ~UserInterfaceBillboards();
     UserInterfaceBillboards(const UserInterfaceBillboards&) = delete;
     UserInterfaceBillboards& operator=(const UserInterfaceBillboards&) = delete;

@@ -110,6 +110,8 @@ std::string BinarySplashDefinition(const std::string& backdropName)
 
 TEST(SplashScreenTest, ABinaryNameLongerThanTheBufferIsRefusedWithAReportAndTheNameKept)
 {
+    // The whole name is read into a pooled string.
+    PoolRegistryScope pools;
     ScopedDataFolder data;
     struct Case
     {
