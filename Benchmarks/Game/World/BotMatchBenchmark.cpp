@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -94,7 +93,8 @@ void RunComputerPlayers(World& world, WorldSimulationSteps& steps, int32_t tick)
 // The shipped skirmish with a computer player on every seat, measured tick by tick after its first
 // minute and a half: heroes, lane waves, creep camps, towers and the bots all at work. Goals: a mean
 // of at most 0.1 ms per tick, a 99th percentile ("P99Milliseconds") of at most 1 ms, and no heap
-// allocation per tick ("HeapAllocationsPerTick").
+// allocation per tick ("HeapAllocationsPerTick"). Each tick is timed by the thread's CPU time, as
+// the whole-match benchmark below is, so a loaded machine does not charge it for other processes.
 static void BotSkirmishTick(benchmark::State& state)
 {
     HeadlessMatch match(BotSeats(state), kSeed, kGameMode);
@@ -106,10 +106,11 @@ static void BotSkirmishTick(benchmark::State& state)
     const uint64_t before = CountingAllocator::AllocationCount();
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicroseconds();
         RunTick(world);
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        milliseconds.push_back(taken.count());
+        const double taken = ThreadMicroseconds() - start;
+        state.SetIterationTime(taken * 1e-6);
+        milliseconds.push_back(taken * 1e-3);
     }
     const uint64_t allocations = CountingAllocator::AllocationCount() - before;
     std::sort(milliseconds.begin(), milliseconds.end());
@@ -119,7 +120,7 @@ static void BotSkirmishTick(benchmark::State& state)
     // Ticks of a match already over would measure nothing.
     state.counters["GameOver"] = world.GetGameOver().IsGameOver() ? 1 : 0;
 }
-BENCHMARK(BotSkirmishTick)->Arg(2)->Arg(10)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BotSkirmishTick)->Arg(2)->Arg(10)->Iterations(kMeasuredTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same skirmish between bots, every tick of it from the first to the game's end, each timed on
 // its own: the ticks that run the computer players' passes (every 20th, 50th and 100th) are among
