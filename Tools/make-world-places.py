@@ -43,6 +43,8 @@ SKIRMISH_MODE = "Highmoor_Skirmish"
 DUEL_MODE = "Highmoor_Duel"
 TRY_HERO_MODE = "Highmoor_TryHero"
 LAST_HIT_CHALLENGE_MODE = "Highmoor_LastHitChallenge"
+# The skirmish's rules on five seats a team: it plays wherever the skirmish does.
+CLASSIC_MODE = "Classic"
 # The lanes' waves, their inhibitors and the shops: what the modes fought along the lanes add.
 LANE_MODES = (SKIRMISH_MODE, DUEL_MODE, TRY_HERO_MODE)
 # The creep camps, which the duel goes without.
@@ -428,6 +430,8 @@ def point_groups():
 
 def meta_entity(uid, def_id, team, position=(0, 0), rotation=IDENTITY, anchor="", lane=-1, group="",
                 script_label="", quest_label="", game_modes=()):
+    if SKIRMISH_MODE in game_modes:
+        game_modes = tuple(game_modes) + (CLASSIC_MODE,)
     return [
         "metaEntity",
         "\tuid %d" % uid,
