@@ -5,6 +5,7 @@
 // enumeration.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -33,6 +34,15 @@ struct KindList
     static void ForEachEntry(Visit&& visit)
     {
         (visit(static_cast<Kinds*>(nullptr)), ...);
+    }
+
+    // What project gives for each entry (called with a null pointer of it), in the list's order: for
+    // a list in value order, a table indexed by the kind's value, for a family whose kinds are not
+    // objects of their own (members of one record, say).
+    template <typename Value, typename Project>
+    static constexpr std::array<Value, kCount> Table(Project project)
+    {
+        return {project(static_cast<Kinds*>(nullptr))...};
     }
 
     // A new object of the kind's class; null when the list does not hold the kind.

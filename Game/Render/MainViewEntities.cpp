@@ -13,6 +13,7 @@
 #include "Core/Render/Shader/ShaderSystem.h"
 #include "Core/Render/Shadows/Shadows.h"
 #include "Core/Utility/Output.h"
+#include "Game/Entity/Addon/AddonMeshRenderer.h"
 #include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -125,6 +127,10 @@ MainViewEntities::BatchKey BatchKeyOf(MeshResource* resource, const IUnit& unit)
     return key;
 }
 
+// A single unit draws its add-on meshes by the slot they are attached at, in this order.
+constexpr MeshPointId kSingleUnitAddonSlotOrder[] = {MeshPointId::Addon0, MeshPointId::Addon1, MeshPointId::Addon2,
+                                                     MeshPointId::Addon4, MeshPointId::Addon5, MeshPointId::Addon3};
+
 // The add-on's first mesh made: its kind decides the add-on's group (the meshes of one add-on are
 // checked to share their shading).
 int32_t FirstAddonMeshIndex(const IAddon& addon)
@@ -135,6 +141,83 @@ int32_t FirstAddonMeshIndex(const IAddon& addon)
     return -1;
 }
 
+// One mesh of an add-on at its attachment to its owner, at the owner's scale of this frame.
+void RenderAddonSubMesh(Entity& addon, int32_t meshIndex, int32_t subMesh, int32_t frame, Camera& camera,
+                        Shader& shader)
+{
+    ProfilerScope drawScope("RenderSubMesh");
+    IAddon& part = *addon.IAddon();
+    Entity& owner = *part.OwnerUnit();
+    Mesh* mesh = part.Meshes()[meshIndex];
+    const UnitBlendJobRenderData& data = owner.IUnit()->blendJob.GetRenderData(frame);
+    const Matrix44 world = part.GetMeshBasis(meshIndex).ToScaledMatrix44(data.renderScale);
+    shader.SetMatrix(ShaderParam::WorldTransform, world);
+    shader.SetMatrix(ShaderParam::WorldViewProjectionTransform, camera.GetWorldViewProjection(world));
+    const RenderConstData* render = g_worldConst != nullptr ? &g_worldConst->render : nullptr;
+    if (render != nullptr)
+        UnitShaderValues::FromUnit(owner, owner.IUnit()->render.GetRenderGroup(), *render).Apply(shader);
+    mesh->SetUnSharedShaderParams(mesh->GetBlendState(), &shader);
+    shader.CommitParamChanges();
+    mesh->GetMeshResource()->RenderSubMesh(subMesh);
+}
+
+// One mesh outside the groups: the shader of the id with the params, started in the technique,
+// each sub-mesh prepared and drawn by draw (index, shader) in order. False, drawing nothing, when
+// the shader system has no such shader.
+template <typename DrawSubMesh>
+bool RenderEverySubMesh(MeshResource& resource, ShaderId shaderId, const MeshShaderParams& params,
+                        ShaderTechnique technique, const MeshTextureOverrides& overrides, DrawSubMesh draw)
+{
+    Shader* shader = shaderId != ShaderId::Invalid ? g_shaderSystem->GetShader(shaderId) : nullptr;
+    if (shader == nullptr)
+        return false;
+    params.Apply(*shader);
+    shader->Start(technique);
+    for (int32_t k = 0; k < resource.GetSubMeshCount(); ++k)
+    {
+        resource.PrepareSubMesh(k, technique, shader, overrides);
+        draw(k, *shader);
+        resource.FinishSubMesh();
+    }
+    shader->Stop();
+    return true;
+}
+
+// A single unit's add-on meshes, each with the shader ChooseMeshShader gives its type, its alpha
+// flag or the owner's fade, every sub-mesh in order.
+class SingleUnitAddonMeshes : public AddonMeshRenderer
+{
+public:
+    SingleUnitAddonMeshes(int32_t frame, Camera& camera, ShaderTechnique technique, const MeshShaderParams& params)
+        : frame(frame)
+        , camera(camera)
+        , technique(technique)
+        , params(params)
+    {
+    }
+
+    void RenderAddonMesh(Entity& addon, int32_t meshIndex) override
+    {
+        IAddon& part = *addon.IAddon();
+        Mesh* mesh = part.Meshes()[meshIndex];
+        MeshResource* resource = ResourceOf(mesh);
+        if (resource == nullptr)
+            return;
+        const IUnit& owner = *part.OwnerUnit()->IUnit();
+        const AddonMeshDef& meshDef = part.Def()->meshes[meshIndex];
+        const bool isAlphaBlended = meshDef.shouldUseAlphaBlending || owner.render.GetRenderGroup() != -1;
+        const ShaderId shaderId = MainViewEntities::ChooseMeshShader(*mesh, meshDef.shaderType, params, isAlphaBlended);
+        RenderEverySubMesh(
+            *resource, shaderId, params, technique, owner.render.GetShaderOverrideValues(),
+            [&](int32_t k, Shader& shader) { RenderAddonSubMesh(addon, meshIndex, k, frame, camera, shader); });
+    }
+
+private:
+    int32_t frame;
+    Camera& camera;
+    ShaderTechnique technique;
+    const MeshShaderParams& params;
+};
 }
 
 MainViewEntities::MainViewEntities(WorldClient& worldClient_)
@@ -537,19 +620,9 @@ void MainViewEntities::RenderUnit(int32_t frame, Camera& camera, ShaderTechnique
     technique = params.GetDrawTechnique(technique);
     const ShaderId shaderId =
         ChooseMeshShader(*mesh, part.render.GetShaderType(), params, part.render.GetRenderGroup() != -1);
-    Shader* shader = shaderId != ShaderId::Invalid ? g_shaderSystem->GetShader(shaderId) : nullptr;
-    if (shader == nullptr)
+    if (!RenderEverySubMesh(*resource, shaderId, params, technique, part.render.GetShaderOverrideValues(),
+                            [&](int32_t k, Shader& shader) { RenderUnitSubMesh(*unit, k, frame, camera, shader); }))
         return;
-    params.Apply(*shader);
-    shader->Start(technique);
-    const MeshTextureOverrides overrides = part.render.GetShaderOverrideValues();
-    for (int32_t k = 0; k < resource->GetSubMeshCount(); ++k)
-    {
-        resource->PrepareSubMesh(k, technique, shader, overrides);
-        RenderUnitSubMesh(*unit, k, frame, camera, *shader);
-        resource->FinishSubMesh();
-    }
-    shader->Stop();
     RenderUnitAddons(frame, camera, technique, *unit, params);
 }
 
@@ -615,56 +688,19 @@ void MainViewEntities::RenderGroupOfAddons(int32_t group, int32_t frame, Camera&
     shader->Stop();
 }
 
-void MainViewEntities::RenderAddonSubMesh(Entity& addon, int32_t meshIndex, int32_t subMesh, int32_t frame,
-                                          Camera& camera, Shader& shader)
-{
-    ProfilerScope drawScope("RenderSubMesh");
-    IAddon& part = *addon.IAddon();
-    Entity& owner = *part.OwnerUnit();
-    Mesh* mesh = part.Meshes()[meshIndex];
-    const UnitBlendJobRenderData& data = owner.IUnit()->blendJob.GetRenderData(frame);
-    const Matrix44 world = part.GetMeshBasis(meshIndex).ToScaledMatrix44(data.renderScale);
-    shader.SetMatrix(ShaderParam::WorldTransform, world);
-    shader.SetMatrix(ShaderParam::WorldViewProjectionTransform, camera.GetWorldViewProjection(world));
-    const RenderConstData* render = g_worldConst != nullptr ? &g_worldConst->render : nullptr;
-    if (render != nullptr)
-        UnitShaderValues::FromUnit(owner, owner.IUnit()->render.GetRenderGroup(), *render).Apply(shader);
-    mesh->SetUnSharedShaderParams(mesh->GetBlendState(), &shader);
-    shader.CommitParamChanges();
-    mesh->GetMeshResource()->RenderSubMesh(subMesh);
-}
-
 void MainViewEntities::RenderUnitAddons(int32_t frame, Camera& camera, ShaderTechnique technique, Entity& unit,
                                         const MeshShaderParams& params)
 {
-    for (Entity* addon : unit.IUnit()->addons.Addons())
+    SingleUnitAddonMeshes renderer(frame, camera, technique, params);
+    for (const MeshPointId slot : kSingleUnitAddonSlotOrder)
+        unit.IUnit()->addons.RenderMeshes(renderer, slot);
+    // Meshes attached elsewhere than the six slots follow, by attachment point.
+    for (int32_t point = -1; point < kMeshPointIdCount; ++point)
     {
-        if (addon == nullptr || !addon->IAddon()->IsVisible())
-            continue;
-        IAddon& part = *addon->IAddon();
-        for (int32_t i = 0; i < part.Meshes().Count(); ++i)
-        {
-            Mesh* mesh = part.Meshes()[i];
-            MeshResource* resource = ResourceOf(mesh);
-            if (resource == nullptr)
-                continue;
-            const AddonMeshDef& meshDef = part.Def()->meshes[i];
-            const bool isAlphaBlended = meshDef.shouldUseAlphaBlending || unit.IUnit()->render.GetRenderGroup() != -1;
-            const ShaderId shaderId = ChooseMeshShader(*mesh, meshDef.shaderType, params, isAlphaBlended);
-            Shader* shader = shaderId != ShaderId::Invalid ? g_shaderSystem->GetShader(shaderId) : nullptr;
-            if (shader == nullptr)
-                continue;
-            params.Apply(*shader);
-            shader->Start(technique);
-            const MeshTextureOverrides overrides = unit.IUnit()->render.GetShaderOverrideValues();
-            for (int32_t k = 0; k < resource->GetSubMeshCount(); ++k)
-            {
-                resource->PrepareSubMesh(k, technique, shader, overrides);
-                RenderAddonSubMesh(*addon, i, k, frame, camera, *shader);
-                resource->FinishSubMesh();
-            }
-            shader->Stop();
-        }
+        const MeshPointId attachment = static_cast<MeshPointId>(point);
+        if (std::find(std::begin(kSingleUnitAddonSlotOrder), std::end(kSingleUnitAddonSlotOrder), attachment) ==
+            std::end(kSingleUnitAddonSlotOrder))
+            unit.IUnit()->addons.RenderMeshes(renderer, attachment);
     }
 }
 

@@ -142,10 +142,8 @@ private:
     // are drawn, so that an add-on released during the frame is never reached through the group.
     void RenderGroupOfAddons(int32_t group, int32_t frame, Camera& camera, ShaderTechnique technique,
                              bool includeHeroes, bool includeNonHeroes);
-    // One mesh of an add-on at its attachment to its owner, at the owner's scale of this frame.
-    static void RenderAddonSubMesh(Entity& addon, int32_t meshIndex, int32_t subMesh, int32_t frame, Camera& camera,
-                                   Shader& shader);
-    // A single unit's add-ons after it, each mesh with ChooseMeshShader of its type.
+    // A single unit's add-ons after it, each mesh with ChooseMeshShader of its type: the meshes at
+    // the slots Addon0, 1, 2, 4, 5 and 3 in that order, then those at other points.
     static void RenderUnitAddons(int32_t frame, Camera& camera, ShaderTechnique technique, Entity& unit,
                                  const MeshShaderParams& params);
     // One sub-mesh of a unit whose resource is prepared on the started shader: its transforms at

@@ -9,6 +9,7 @@
 #include "Core/Render/Mesh/MeshSystem.h"
 #include "Core/Utility/Output.h"
 #include "Game/Effect/IWorldEffects.h"
+#include "Game/Entity/Addon/AddonMeshRenderer.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAnimationKeyframesPassed.h"
@@ -398,6 +399,17 @@ void IAddon::StartMeshBlending()
     {
         if (mesh != nullptr)
             UnitBlendJob::AddMeshJob(*mesh);
+    }
+}
+
+void IAddon::RenderMeshes(AddonMeshRenderer& renderer, MeshPointId attachment)
+{
+    if (!isVisible)
+        return;
+    for (int32_t i = 0; i < meshes.Count(); ++i)
+    {
+        if (meshes[i] != nullptr && def->meshes[i].meshPointAttachment == attachment)
+            renderer.RenderAddonMesh(*thisEntity, i);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Basis.h"
 #include "Core/Math/Circle.h"
+#include "Core/Render/Mesh/MeshPointId.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedVector.h"
 #include "Game/Effect/EntityEffectHook.h"
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 
+class AddonMeshRenderer;
 class Entity;
 class IWorldEffects;
 class Mesh;
@@ -96,6 +98,9 @@ public:
 
     // Each mesh's blend state becomes a job of the running mesh blender.
     void StartMeshBlending();
+    // Each made mesh attached at the point, in order, goes to the renderer; nothing while the
+    // add-on is hidden.
+    void RenderMeshes(AddonMeshRenderer& renderer, MeshPointId attachment);
     // The view's effects the flair runs in: the flair starts on its mesh's point (null stops it).
     // A flair without effect and sound starts nothing; one whose "meshIndex" names no mesh, or a
     // slot without a mesh name, is reported and not started.

@@ -1,6 +1,76 @@
 #include "Game/Entity/Target/TargetConstraint.h"
 
+#include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
+
+namespace
+{
+// A kind's atomic is the record's member of it; isDynamic: whether its answer follows the
+// candidate's state rather than who the candidate is.
+template <auto kMember, bool kIsDynamic = true>
+struct TargetConstraintMember
+{
+    static constexpr auto kAtomic = kMember;
+    static constexpr bool kDynamic = kIsDynamic;
+};
+constexpr bool kAnswersWhoTheTargetIs = false;
+
+// Every kind, in value order.
+using TargetConstraintKinds = KindList<
+    Kind<TargetConstraintType::HasUnitAbilityWithContext,
+         TargetConstraintMember<&TargetConstraint::hasUnitAbilityWithContext, kAnswersWhoTheTargetIs>>,
+    Kind<TargetConstraintType::HasTraits, TargetConstraintMember<&TargetConstraint::hasTraits>>,
+    Kind<TargetConstraintType::HasAtLeastOneTrait, TargetConstraintMember<&TargetConstraint::hasAtLeastOneTrait>>,
+    Kind<TargetConstraintType::DoesNotHaveTraits, TargetConstraintMember<&TargetConstraint::doesNotHaveTraits>>,
+    Kind<TargetConstraintType::HitPointsComparison, TargetConstraintMember<&TargetConstraint::hitPointsComparison>>,
+    Kind<TargetConstraintType::AbilityResourcePointsComparison,
+         TargetConstraintMember<&TargetConstraint::abilityResourcePointsComparison>>,
+    Kind<TargetConstraintType::IsDead, TargetConstraintMember<&TargetConstraint::isDead>>,
+    Kind<TargetConstraintType::NotDead, TargetConstraintMember<&TargetConstraint::notDead>>,
+    Kind<TargetConstraintType::NotSelf, TargetConstraintMember<&TargetConstraint::notSelf, kAnswersWhoTheTargetIs>>,
+    Kind<TargetConstraintType::HasBuff, TargetConstraintMember<&TargetConstraint::hasBuff>>,
+    Kind<TargetConstraintType::DoesNotHaveBuff, TargetConstraintMember<&TargetConstraint::doesNotHaveBuff>>,
+    Kind<TargetConstraintType::HasBuffWithTraits, TargetConstraintMember<&TargetConstraint::hasBuffWithTraits>>,
+    Kind<TargetConstraintType::HasEventPhysics, TargetConstraintMember<&TargetConstraint::hasEventPhysics>>,
+    Kind<TargetConstraintType::HasNoCreepCamp, TargetConstraintMember<&TargetConstraint::hasNoCreepCamp>>,
+    Kind<TargetConstraintType::HasEverSpawnedCreepCamp,
+         TargetConstraintMember<&TargetConstraint::hasEverSpawnedCreepCamp>>,
+    Kind<TargetConstraintType::HasNoOrders, TargetConstraintMember<&TargetConstraint::hasNoOrders>>,
+    Kind<TargetConstraintType::HasNoTeam, TargetConstraintMember<&TargetConstraint::hasNoTeam>>,
+    Kind<TargetConstraintType::IsUsingAbilitySetWithIndex,
+         TargetConstraintMember<&TargetConstraint::isUsingAbilitySetWithIndex>>,
+    Kind<TargetConstraintType::HasSkinWithGroupName, TargetConstraintMember<&TargetConstraint::hasSkinWithGroupName>>,
+    Kind<TargetConstraintType::HasSkinWithIndex, TargetConstraintMember<&TargetConstraint::hasSkinWithIndex>>,
+    Kind<TargetConstraintType::IsDetected, TargetConstraintMember<&TargetConstraint::isDetected>>,
+    Kind<TargetConstraintType::IsNotDetected, TargetConstraintMember<&TargetConstraint::isNotDetected>>,
+    Kind<TargetConstraintType::IsInGrass, TargetConstraintMember<&TargetConstraint::isInGrass>>,
+    Kind<TargetConstraintType::IsPet, TargetConstraintMember<&TargetConstraint::isPet>>,
+    Kind<TargetConstraintType::IsPlayerOwned,
+         TargetConstraintMember<&TargetConstraint::isPlayerOwned, kAnswersWhoTheTargetIs>>,
+    Kind<TargetConstraintType::NotPlayerOwned,
+         TargetConstraintMember<&TargetConstraint::notPlayerOwned, kAnswersWhoTheTargetIs>>,
+    Kind<TargetConstraintType::IsWaveUnit,
+         TargetConstraintMember<&TargetConstraint::isWaveUnit, kAnswersWhoTheTargetIs>>,
+    Kind<TargetConstraintType::IsValidCaptureTarget, TargetConstraintMember<&TargetConstraint::isValidCaptureTarget>>,
+    Kind<TargetConstraintType::PlayerOwnerAvatarIsHero,
+         TargetConstraintMember<&TargetConstraint::playerOwnerAvatarIsHero, kAnswersWhoTheTargetIs>>,
+    Kind<TargetConstraintType::TargeterIsFacingUnit, TargetConstraintMember<&TargetConstraint::targeterIsFacingUnit>>,
+    Kind<TargetConstraintType::HasEntityDefId,
+         TargetConstraintMember<&TargetConstraint::hasEntityDefId, kAnswersWhoTheTargetIs>>>;
+static_assert(TargetConstraintKinds::AreUnique() && TargetConstraintKinds::AreInValueOrder() &&
+                  TargetConstraintKinds::kCount == kTargetConstraintTypeCount,
+              "every kind once, indexed by its value");
+
+using TargetConstraintAtomicOf = const TargetConstraintAtomic* (*)(const TargetConstraint&);
+constexpr auto kTargetConstraintAtomics =
+    TargetConstraintKinds::Table<TargetConstraintAtomicOf>([]<typename Entry>(Entry*) -> TargetConstraintAtomicOf {
+        return [](const TargetConstraint& constraint) -> const TargetConstraintAtomic* {
+            return &(constraint.*Entry::Type::kAtomic);
+        };
+    });
+constexpr auto kTargetConstraintIsDynamic =
+    TargetConstraintKinds::Table<bool>([]<typename Entry>(Entry*) { return Entry::Type::kDynamic; });
+} // namespace
 
 void TargetConstraint::Read(Archive& archive)
 {
@@ -55,89 +125,19 @@ void TargetConstraint::Validate(const EntityDef& def) const
 
 bool TargetConstraint::IsDynamic(TargetConstraintType type)
 {
-    switch (type)
+    const int32_t index = static_cast<int32_t>(type);
+    if (index < 0 || index >= TargetConstraintKinds::kCount)
     {
-    case TargetConstraintType::HasUnitAbilityWithContext:
-    case TargetConstraintType::NotSelf:
-    case TargetConstraintType::IsPlayerOwned:
-    case TargetConstraintType::NotPlayerOwned:
-    case TargetConstraintType::IsWaveUnit:
-    case TargetConstraintType::PlayerOwnerAvatarIsHero:
-    case TargetConstraintType::HasEntityDefId:
-        return false;
-    default:
         ASSERT(type >= TargetConstraintType::HasUnitAbilityWithContext && type <= TargetConstraintType::HasEntityDefId);
         return true;
     }
+    return kTargetConstraintIsDynamic[index];
 }
 
 const TargetConstraintAtomic* TargetConstraint::FindAtomic() const
 {
-    switch (constraintType)
-    {
-    case TargetConstraintType::HasUnitAbilityWithContext:
-        return &hasUnitAbilityWithContext;
-    case TargetConstraintType::HasTraits:
-        return &hasTraits;
-    case TargetConstraintType::HasAtLeastOneTrait:
-        return &hasAtLeastOneTrait;
-    case TargetConstraintType::DoesNotHaveTraits:
-        return &doesNotHaveTraits;
-    case TargetConstraintType::HitPointsComparison:
-        return &hitPointsComparison;
-    case TargetConstraintType::AbilityResourcePointsComparison:
-        return &abilityResourcePointsComparison;
-    case TargetConstraintType::IsDead:
-        return &isDead;
-    case TargetConstraintType::NotDead:
-        return &notDead;
-    case TargetConstraintType::NotSelf:
-        return &notSelf;
-    case TargetConstraintType::HasBuff:
-        return &hasBuff;
-    case TargetConstraintType::DoesNotHaveBuff:
-        return &doesNotHaveBuff;
-    case TargetConstraintType::HasBuffWithTraits:
-        return &hasBuffWithTraits;
-    case TargetConstraintType::HasEventPhysics:
-        return &hasEventPhysics;
-    case TargetConstraintType::HasNoCreepCamp:
-        return &hasNoCreepCamp;
-    case TargetConstraintType::HasEverSpawnedCreepCamp:
-        return &hasEverSpawnedCreepCamp;
-    case TargetConstraintType::HasNoOrders:
-        return &hasNoOrders;
-    case TargetConstraintType::HasNoTeam:
-        return &hasNoTeam;
-    case TargetConstraintType::IsUsingAbilitySetWithIndex:
-        return &isUsingAbilitySetWithIndex;
-    case TargetConstraintType::HasSkinWithGroupName:
-        return &hasSkinWithGroupName;
-    case TargetConstraintType::HasSkinWithIndex:
-        return &hasSkinWithIndex;
-    case TargetConstraintType::IsDetected:
-        return &isDetected;
-    case TargetConstraintType::IsNotDetected:
-        return &isNotDetected;
-    case TargetConstraintType::IsInGrass:
-        return &isInGrass;
-    case TargetConstraintType::IsPet:
-        return &isPet;
-    case TargetConstraintType::IsPlayerOwned:
-        return &isPlayerOwned;
-    case TargetConstraintType::NotPlayerOwned:
-        return &notPlayerOwned;
-    case TargetConstraintType::IsWaveUnit:
-        return &isWaveUnit;
-    case TargetConstraintType::IsValidCaptureTarget:
-        return &isValidCaptureTarget;
-    case TargetConstraintType::PlayerOwnerAvatarIsHero:
-        return &playerOwnerAvatarIsHero;
-    case TargetConstraintType::TargeterIsFacingUnit:
-        return &targeterIsFacingUnit;
-    case TargetConstraintType::HasEntityDefId:
-        return &hasEntityDefId;
-    default:
+    const int32_t index = static_cast<int32_t>(constraintType);
+    if (index < 0 || index >= TargetConstraintKinds::kCount)
         return nullptr;
-    }
+    return kTargetConstraintAtomics[index](*this);
 }

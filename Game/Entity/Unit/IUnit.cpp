@@ -204,6 +204,11 @@ void IUnit::OnCreated(const CreateUnitParams* params)
     }
     if (!thisEntity->IsProxy())
     {
+        ProfilerScope scope("captureTarget.OnCreated");
+        captureTarget.OnCreated();
+    }
+    if (!thisEntity->IsProxy())
+    {
         ProfilerScope scope("animator.OnCreated");
         if (params != nullptr)
             animator.SetShouldPlaySpawn(params->animatorFlag);
@@ -241,7 +246,8 @@ void IUnit::OnReleased()
     animator.Reset();
     mesh.DestroyMesh();
     orders.ClearOrders();
-    // Then the capture target's effect hook lets go here, before the animator's; then the dialog.
+    // The effect hooks let go, the capture target's before the animator's; then the dialog.
+    captureTarget.OnReleased();
     animator.OnReleased();
     dialog.ResetStates();
     creepCamp.OnReleased();
@@ -315,7 +321,7 @@ void IUnit::RestoreNonArchivableState()
     effects.OnCreated();
     effects.SetWorldEffects(IWorldEffects::Of(thisEntity->World()));
     effects.SetupMetaEffect();
-    // The capture target's effect hook returns here.
+    captureTarget.RestoreNonArchivableState();
     animator.RestoreNonArchivableState();
     // The add-ons read back run their flairs in the view's effects already; their trait-driven
     // sequences follow the traits read.
@@ -348,7 +354,7 @@ void IUnit::UpdateVisiblePresentation()
     addons.Update();
     buffs.UpdateEffectHooks();
     abilities.UpdateEffectHooks();
-    // The capture target's effect hook is refreshed here, before the animator's.
+    captureTarget.UpdateEffectHook();
     animator.UpdateEffectHook();
 }
 

@@ -177,8 +177,9 @@ void UnitAddons::Update()
     const World* world = thisEntity->World();
     if (!ASSERT_AS(world != nullptr && world->GetWorldClient() != nullptr, "thisEntity->WorldClient() != NULL"))
         return;
+    // An add-on without a flair never binds its hook: there is nothing of it to refresh.
     for (Entity* addon : addons)
-        if (addon != nullptr)
+        if (addon != nullptr && addon->IAddon()->FlairHook().GetOwnerEntity() != nullptr)
             addon->IAddon()->FlairHook().Update();
 }
 
@@ -241,6 +242,13 @@ void UnitAddons::AddBlendJobs()
     for (Entity* addon : addons)
         if (addon != nullptr)
             addon->IAddon()->StartMeshBlending();
+}
+
+void UnitAddons::RenderMeshes(AddonMeshRenderer& renderer, MeshPointId attachment)
+{
+    for (Entity* addon : addons)
+        if (addon != nullptr)
+            addon->IAddon()->RenderMeshes(renderer, attachment);
 }
 
 bool UnitAddons::DoesRayIntersectForUserInterface(const LineSegment3& ray, float& distance) const

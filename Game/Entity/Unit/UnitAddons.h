@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Core/Archive/Archive.h"
+#include "Core/Render/Mesh/MeshPointId.h"
 #include "Core/Type/Checksum.h"
 #include "Game/Entity/Addon/AddonBlendValues.h"
 #include "Game/Entity/EntityList.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 class AddonGroup;
+class AddonMeshRenderer;
 class AddonGroupEntry;
 class Entity;
 class EntityDef;
@@ -57,7 +59,7 @@ public:
     void ReleaseAddons();
     // The world releases every add-on itself (its teardown): the list forgets them untouched.
     void ForgetAddons();
-    // Once per client tick: each add-on's flair hook.
+    // Once per client tick: each add-on's flair hook that runs a flair.
     void Update();
     // The unit respawned: the flair hooks stop winding down.
     void CancelCleanUp();
@@ -76,6 +78,9 @@ public:
     void UpdateAnimationOnMeshes(float seconds, float animationRate, const AddonBlendValues& blend);
     // Each add-on mesh joins the running mesh blender.
     void AddBlendJobs();
+    // Each shown add-on hands the renderer its meshes attached at the point, for a view that draws
+    // the unit on its own.
+    void RenderMeshes(AddonMeshRenderer& renderer, MeshPointId attachment);
     // The first add-on whose pickable meshes the ray hits answers true, with the distance along it.
     bool DoesRayIntersectForUserInterface(const LineSegment3& ray, float& distance) const;
 

@@ -97,7 +97,8 @@ void UnitCaptureTarget::SetCaptureSource(Entity* source)
     }
     else if (world != nullptr && world->GetWorldClient() != nullptr)
     {
-        // The looped progress effect is left to finish here once units carry effect hooks.
+        // The looped progress effect winds down as it ends.
+        progressEffectHook.StartCleanUp();
         isProgressEffectStarted = false;
     }
 }
@@ -126,9 +127,13 @@ void UnitCaptureTarget::Update()
     {
         if (def.normalCaptureRateTime > 0.0f)
             amount = (1.0f / def.normalCaptureRateTime) * kNormalPhaseShare * dt;
-        // The looped progress effect starts here once units carry effect hooks.
-        if (world->GetWorldClient() != nullptr)
+        if (world->GetWorldClient() != nullptr && !isProgressEffectStarted)
+        {
+            const UnitConstEffect& effect = def.captureProgressEffect;
+            progressEffectHook.Start(&effect.effectId, &effect.soundId, effect.canPlayIfNotDetected, effect.attachPoint,
+                                     nullptr, MeshPointId::Invalid, false);
             isProgressEffectStarted = true;
+        }
     }
     capturePercentage = Clamp(capturePercentage + amount, 0.0f, 1.0f);
     if (capturePercentage >= 1.0f)
@@ -179,6 +184,28 @@ void UnitCaptureTarget::CompleteCapture()
     events.OnCaptureFinished(*thisEntity, *source);
     world->Quests().OnUnitCaptured(previousTeam, *thisEntity, *source);
     events.OnTargetCaptureFinishedByCurrentSpawner(*source, *thisEntity);
+}
+
+void UnitCaptureTarget::OnCreated()
+{
+    progressEffectHook.SetOwnerEntity(thisEntity);
+}
+
+void UnitCaptureTarget::OnReleased()
+{
+    progressEffectHook.ClearOwnerEntity(thisEntity);
+}
+
+void UnitCaptureTarget::RestoreNonArchivableState()
+{
+    if (progressEffectHook.GetOwnerEntity() == nullptr)
+        progressEffectHook.SetOwnerEntity(thisEntity);
+}
+
+void UnitCaptureTarget::UpdateEffectHook()
+{
+    if (progressEffectHook.GetOwnerEntity() != nullptr)
+        progressEffectHook.Update();
 }
 
 bool UnitCaptureTarget::ShouldShowProgress() const

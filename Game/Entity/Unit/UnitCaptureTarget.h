@@ -1,11 +1,13 @@
 // The unit component of an objective that heroes capture. While a capturer is attached the
 // percentage rises, slowly for the first 3 percent and then at the normal rate; without one it
 // decays or is lost. At 100 percent the objective joins the capturer's team, pays its rewards and
-// tells both sides' buffs and the active quest.
+// tells both sides' buffs and the active quest. Where the world has a view, a looped effect shows
+// the normal phase's progress.
 #pragma once
 
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
+#include "Game/Effect/EntityEffectHook.h"
 
 #include <cstdint>
 
@@ -29,6 +31,13 @@ public:
     void SetCaptureSource(Entity* source);
     // The world's pass "UpdateUnitCaptureTarget", every tick.
     void Update();
+    // The progress effect's hook is bound to the unit while it lives in a world, and let go before
+    // the unit goes; a restored unit binds it again.
+    void OnCreated();
+    void OnReleased();
+    void RestoreNonArchivableState();
+    // Once per client tick: the progress effect follows the unit and its sight.
+    void UpdateEffectHook();
     // The health bar shows the progress: a capturer the active player sees is attached, or decaying
     // progress is left.
     bool ShouldShowProgress() const;
@@ -39,6 +48,7 @@ public:
     // World seconds at which the current capture began.
     float SlowCaptureStartTime() const { return slowCaptureStartTime; }
     int32_t CapturingTeamIndex() const { return capturingTeamIndex; }
+    const EntityEffectHook& ProgressEffectHook() const { return progressEffectHook; }
 
 private:
     void Decay(float dt);
@@ -54,6 +64,7 @@ private:
     int32_t capturingTeamIndex = -1;
     Entity* captureSource = nullptr;
     float lastUpdateTime = 0.0f;
-    // Presentation only: the looped progress effect runs.
+    // Presentation only: the looped progress effect runs, on its hook.
     bool isProgressEffectStarted = false;
+    EntityEffectHook progressEffectHook;
 };

@@ -1,6 +1,7 @@
 // Units as the main view draws them on the device, with the shipped mesh shaders: a unit shows its
 // colour where it stands, a faded one blends with what lies behind it, a dissolving one only where
-// its data map has not yet gone, and one outside the camera is not drawn. Also every shipped mesh
+// its data map has not yet gone, and one outside the camera is not drawn; a unit drawn on its own
+// draws its add-ons by their slots, and a unit wears its add-on where it hangs. Also every shipped mesh
 // shader and every shipped unit mesh loads on the device.
 #include "Core/Render/Camera/Camera.h"
 #include "Core/Render/Mesh/Mesh.h"
@@ -14,6 +15,7 @@
 #include "CorePlatform/OpenGl/GlMeshResourceSystem.h"
 #include "CorePlatform/OpenGl/GlOutlines.h"
 #include "CorePlatform/OpenGl/GlTextureSystem.h"
+#include "Game/Entity/Addon/IAddon.h"
 #include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
@@ -24,8 +26,10 @@
 #include "Support/BasisUnit.h"
 #include "Support/CameraAbove.h"
 #include "Support/ClientAbilityUnitWorld.h"
+#include "Support/MeshAnimationBuilder.h"
 #include "Support/MeshFileBytes.h"
 #include "Support/ReadWholeFile.h"
+#include "Support/RenderedImage.h"
 #include "Support/ScopedGlShaders.h"
 #include "Support/ScopedSettingSystem.h"
 #include "Support/TestPaths.h"
@@ -58,15 +62,15 @@ const ShaderId kUnitShaders[] = {ShaderId::Mesh_StaticSSS, ShaderId::Mesh_Static
                                  ShaderId::Mesh_StaticSSSWithAlphaBlend,
                                  ShaderId::Mesh_StaticWithDissolveSSSWithAlphaBlend};
 
-void AddFace(MeshDef& def, float normalY)
+void AddFace(MeshDef& def, float normalY, float halfSize)
 {
-    // Two units square, half a unit above the unit's feet, u running along +x; seen from either side.
+    // halfSize x 2 square, half a unit above the unit's feet, u running along +x; seen from either side.
     const float corners[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
     const int32_t first = def.vertices.Count();
     for (const auto& corner : corners)
     {
         MeshVertex& vertex = def.vertices.PushBack();
-        vertex.p = Vector3(corner[0], 0.5f, corner[1]);
+        vertex.p = Vector3(corner[0] * halfSize, 0.5f, corner[1] * halfSize);
         // Leaning outward from the middle, so that an outline grown along them shows round the pane.
         vertex.n = Vector3(corner[0], normalY, corner[1]);
         vertex.n.Normalize();
@@ -86,16 +90,88 @@ void AddFace(MeshDef& def, float normalY)
     def.vertexCount = def.vertices.Count();
 }
 
-MeshDef FigurePane()
+// A two-sided pane of the diffuse map "<colourMap>-c" and the figure's normal and data maps.
+MeshDef PaneMesh(const std::string& colourMap, float halfSize)
 {
     MeshDef def;
     MeshMaterial& material = def.materials.PushBack();
-    material.diffuseMap = "Figure-c";
+    material.diffuseMap = (colourMap + "-c").c_str();
     material.normalMap = "Figure-n";
     material.data0Map = "Figure-d";
-    AddFace(def, 1.0f);
-    AddFace(def, -1.0f);
+    AddFace(def, 1.0f, halfSize);
+    AddFace(def, -1.0f, halfSize);
     return def;
+}
+
+// The figure's pane, two units square, with add-on points a unit above it: three over its middle
+// (two of the six slots a single unit draws in turn, and one point outside them), one over its
+// right edge.
+struct AddonPanePoint
+{
+    const char* name;
+    Vector3 position;
+};
+const AddonPanePoint kAddonPanePoints[] = {{"Addon3", Vector3(0.0f, 1.0f, 0.0f)},
+                                           {"Addon4", Vector3(0.0f, 1.0f, 0.0f)},
+                                           {"Addon6", Vector3(0.0f, 1.0f, 0.0f)},
+                                           {"Addon5", Vector3(1.0f, 1.0f, 0.0f)}};
+
+MeshDef FigurePane()
+{
+    MeshDef def = PaneMesh("Figure", 1.0f);
+    for (const AddonPanePoint& point : kAddonPanePoints)
+        MeshAnimationBuilder::AddPoint(def, point.name, kMeshNoBone, point.position);
+    return def;
+}
+
+// Panes a unit square, each an add-on at one of the figure's points with the figure's shader and
+// playing no animation. The half-transparent ones are faded and lie over the figure's middle, one
+// above the other; the opaque one hangs over its right edge.
+struct AddonPane
+{
+    const char* name;
+    const char* point;
+    uint32_t argb;
+    bool isFaded;
+};
+constexpr AddonPane kAddonPanes[] = {{"Test_AmberPane", "Addon3", 0x80FF8000u, true},
+                                     {"Test_TealPane", "Addon4", 0x8000C0C0u, true},
+                                     {"Test_RosePane", "Addon6", 0x80C00060u, true},
+                                     {"Test_OchrePane", "Addon5", 0xFFE0A020u, false}};
+
+std::vector<std::string> AddonPaneEntities()
+{
+    std::vector<std::string> entities;
+    for (const AddonPane& pane : kAddonPanes)
+    {
+        const std::string name = pane.name;
+        entities.push_back(
+            "entityName \"" + name + "\"\r\nentityType \"Addon\"\r\niAddonDef\r\n\tname \"" + name +
+            "\"\r\n\tmeshCount 1\r\n\tmesh\r\n\t\tmeshName \"" + name + "\"\r\n\t\tmeshPointAttachment \"" +
+            pane.point +
+            "\"\r\n\t\tisCheckedWhenPicking false\r\n\t\tshaderType \"SSS\"\r\n\t\tshouldUseAlphaBlending " +
+            (pane.isFaded ? "true" : "false") +
+            "\r\n\t\tanimationBehavior \"SyncToUnitAnimations\"\r\n"
+            "\t\tdefaultSequence\r\n\t\t\tanimationId \"\"\r\n\t\t\teffectCount 0\r\n\t\tanimationMap 0\r\n"
+            "\t\tbasisBehaviour \"SyncToUnit\"\r\n\tflairDef\r\n\t\teffectId \"\"\r\n\t\tsoundId \"\"\r\n"
+            "\t\tcanPlayIfNotDetected false\r\n\t\tmeshIndex -1\r\n\t\tattachPoint \"Invalid\"\r\n"
+            "\tblackListedVisibleAnimatorStateCount 0\r\n");
+    }
+    return entities;
+}
+
+// What the device's blending gives for a half-transparent colour drawn over another.
+uint32_t HalfOver(uint32_t argb, uint32_t rgb)
+{
+    const float alpha = static_cast<float>(argb >> 24) / 255.0f;
+    uint32_t mixed = 0;
+    for (int32_t shift : {16, 8, 0})
+    {
+        const float channel = static_cast<float>((argb >> shift) & 0xFFu) * alpha +
+                              static_cast<float>((rgb >> shift) & 0xFFu) * (1.0f - alpha);
+        mixed |= static_cast<uint32_t>(channel + 0.5f) << shift;
+    }
+    return mixed;
 }
 
 // The device's texture, mesh resource and mesh systems as the program's globals, over the data
@@ -184,7 +260,8 @@ class UnitRenderingTest : public ClientAbilityUnitWorld
 {
 protected:
     UnitRenderingTest()
-        : previousShaders(g_shaderSystem)
+        : ClientAbilityUnitWorld(AddonPaneEntities())
+        , previousShaders(g_shaderSystem)
     {
         client.SetUnitRenderClock(&clock);
     }
@@ -220,6 +297,15 @@ protected:
         shaders.data.Write("Texture/Figure-n.dds",
                            TextureFileBytes::AsString(TextureFileBytes::DdsOfPixels(
                                RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, 0xFF8080FFu))));
+        for (const AddonPane& pane : kAddonPanes)
+        {
+            MeshDef paneMesh = PaneMesh(pane.name, 0.5f);
+            shaders.data.Write(std::string("Mesh/") + pane.name + ".mesh",
+                               MeshFileBytes::Of(paneMesh, RoundTrip::Form::Binary));
+            shaders.data.Write(std::string("Texture/") + pane.name + "-c.dds",
+                               TextureFileBytes::AsString(TextureFileBytes::DdsOfPixels(
+                                   RenderFormat::A8R8G8B8, 4, 4, std::vector<uint32_t>(16, pane.argb))));
+        }
         std::vector<uint32_t> dissolveOrder;
         for (int32_t row = 0; row < 4; ++row)
             dissolveOrder.insert(dissolveOrder.end(),
@@ -259,6 +345,25 @@ protected:
         return unit;
     }
 
+    // The unit's skin dresses it with the add-ons of the names, in that order; the skin is left
+    // as it was. Their meshes' maps are loaded.
+    void Dress(Entity& unit, const std::vector<std::string>& addons)
+    {
+        ISkinDef& skin = *unit.IUnit()->skins.GetCurrentSkinDef();
+        const UnitAddonsDef kept = skin.addons;
+        for (const std::string& name : addons)
+            skin.addons.addons.ids.PushBack().SetName(name.c_str());
+        {
+            World::RandModifiableScope simulating(client);
+            unit.IUnit()->addons.CreateAddons();
+        }
+        skin.addons = kept;
+        for (const Entity* addon : unit.IUnit()->addons.Addons())
+            for (Mesh* mesh : addon->IAddon()->Meshes())
+                if (mesh != nullptr && mesh->GetMeshResource() != nullptr)
+                    static_cast<GlMeshResource*>(mesh->GetMeshResource())->EnsureTexturesLoaded();
+    }
+
     // Straight down on the unit's drawn place.
     static Camera Above(Entity& unit)
     {
@@ -267,9 +372,9 @@ protected:
         return camera;
     }
 
-    // A frame that lists the units, then their blend jobs, then the drawn frame after it: the
-    // opaque, then the alpha-blend and additive passes.
-    RenderedImage DrawUnits(Camera& camera, const std::function<void()>& afterMeshes = nullptr)
+    // A frame that lists the units and builds their blend jobs, then the frame after it, which
+    // draws them.
+    void BuildBlendJobs(Camera& camera)
     {
         fake.GetPotentiallyVisibleUnits().BuildPotentiallyVisibleUnits();
         ++clock.frameCounter;
@@ -279,12 +384,30 @@ protected:
             unit->IUnit()->blendJob.Build(*unit->IUnit());
         ++clock.frameCounter;
         entities.Update(clock.frameCounter, 0.0f, camera, false);
+    }
+
+    // The opaque, then the alpha-blend and additive passes.
+    RenderedImage DrawUnits(Camera& camera, const std::function<void()>& afterMeshes = nullptr)
+    {
+        BuildBlendJobs(camera);
         const RenderedImage drawn = shaders.scoped.DrawFrame([&] {
             camera.ApplyShaderParams();
             entities.RenderOpaqueMeshes(clock.frameCounter, camera, ShaderTechnique::Render, true, true);
             entities.RenderAlphaBlendMeshes(clock.frameCounter, camera, ShaderTechnique::Render, true, true);
             if (afterMeshes)
                 afterMeshes();
+        });
+        entities.ClearRenderGroups();
+        return drawn;
+    }
+
+    // The unit alone, outside the groups, as a unit's own view draws it.
+    RenderedImage DrawSingleUnit(Camera& camera, Entity& unit)
+    {
+        BuildBlendJobs(camera);
+        const RenderedImage drawn = shaders.scoped.DrawFrame([&] {
+            camera.ApplyShaderParams();
+            entities.RenderUnit(clock.frameCounter, camera, ShaderTechnique::Render, &unit, MeshShaderParams());
         });
         entities.ClearRenderGroups();
         return drawn;
@@ -410,6 +533,72 @@ TEST_F(UnitRenderingTest, AStealthedAllyIsOutlinedRoundItsSilhouetteInItsColour)
         EXPECT_EQ(drawn.RgbAt(x, 24), 0xFF00FFu) << "pixel " << x;
     EXPECT_EQ(drawn.RgbAt(20, 24), 0x000000u);
     EXPECT_EQ(drawn.RgbAt(32, 14), 0xFF00FFu) << "above the pane";
+    EXPECT_TRUE(IsCleanButForThePanesBones());
+}
+
+// A unit drawn on its own draws its add-on meshes by the slot they hang at, Addon0, 1, 2, 4, 5
+// and 3, then those at other points, whatever order its skin lists them in: the half-transparent
+// panes over its middle show which was drawn last.
+TEST_F(UnitRenderingTest, ASingleUnitDrawsItsAddOnsBySlotWhateverTheirListOrder)
+{
+    const uint32_t amber = kAddonPanes[0].argb;
+    const uint32_t teal = kAddonPanes[1].argb;
+    const uint32_t rose = kAddonPanes[2].argb;
+    struct Case
+    {
+        std::vector<std::string> addons;
+        // The panes' colour over the figure's.
+        uint32_t middleRgb;
+    };
+    const Case cases[] = {
+        {{"Test_AmberPane", "Test_TealPane"}, HalfOver(amber, HalfOver(teal, kUnitRgb))},
+        {{"Test_TealPane", "Test_AmberPane"}, HalfOver(amber, HalfOver(teal, kUnitRgb))},
+        {{"Test_RosePane", "Test_AmberPane"}, HalfOver(rose, HalfOver(amber, kUnitRgb))},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.addons));
+        Entity* unit = UnitAt(x, 0.0f);
+        x += 20.0f;
+        ASSERT_NE(unit, nullptr);
+        Dress(*unit, c.addons);
+        ASSERT_EQ(unit->IUnit()->addons.Addons().Count(), 2);
+        Camera camera = Above(*unit);
+        const RenderedImage drawn = DrawSingleUnit(camera, *unit);
+        // The panes cover pixels 28 to 35 across and 20 to 27 down; the figure's edge shows round them.
+        EXPECT_TRUE(IsNear(drawn.RgbAt(32, 24), c.middleRgb))
+            << std::hex << drawn.RgbAt(32, 24) << " rather than " << c.middleRgb;
+        EXPECT_EQ(CountNear(drawn, c.middleRgb), 8 * 8);
+        EXPECT_EQ(CountNear(drawn, kUnitRgb), 16 * 16 - 8 * 8);
+    }
+    EXPECT_TRUE(IsCleanButForThePanesBones());
+}
+
+// A unit wearing an opaque add-on that hangs a unit to the right of its middle, drawn by the main
+// view's groups as every unit in a match is: the add-on's pane lies over the figure's right edge
+// and beyond it.
+TEST_F(UnitRenderingTest, AUnitWearsItsAddOnWhereItHangs)
+{
+    Entity* unit = UnitAt(0.0f, 0.0f);
+    ASSERT_NE(unit, nullptr);
+    Dress(*unit, {"Test_OchrePane"});
+    ASSERT_EQ(unit->IUnit()->addons.Addons().Count(), 1);
+    EXPECT_EQ(MainViewEntities::GetRenderGroupOfAddon(*unit->IUnit()->addons.Addons().First()), 37);
+    Camera camera = Above(*unit);
+    const RenderedImage drawn = DrawUnits(camera);
+
+    const RenderedImage reference = RenderedImage::LoadBmp(std::string(TestPaths::SourceDir()) +
+                                                           "/Tests/Game/Render/Fixtures/UnitWearingAddon.bmp");
+    EXPECT_EQ(drawn.Differences(reference), "") << "drawn: " << drawn.SaveToTemp("UnitWearingAddon-drawn.bmp");
+    // The add-on covers pixels 36 to 43 across and 20 to 27 down: four columns over the figure,
+    // which it hides, and four beyond it.
+    const uint32_t ochre = kAddonPanes[3].argb & 0xFFFFFFu;
+    for (int32_t x : {37, 42})
+        EXPECT_TRUE(IsNear(drawn.RgbAt(x, 24), ochre)) << "pixel " << x << ": " << std::hex << drawn.RgbAt(x, 24);
+    EXPECT_EQ(CountNear(drawn, ochre), 8 * 8);
+    EXPECT_EQ(CountNear(drawn, kUnitRgb), 16 * 16 - 4 * 8);
+    EXPECT_EQ(drawn.RgbAt(45, 24), 0x000000u);
     EXPECT_TRUE(IsCleanButForThePanesBones());
 }
 

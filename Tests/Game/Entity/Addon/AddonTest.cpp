@@ -1,7 +1,8 @@
 // Add-on entities on a client world with real meshes: which meshes are made and where (an empty
 // slot, none on a host world, none for an unknown definition), the basis of each behaviour as the
 // owner moves, a turning mesh paused and resumed at the same angle, the sequences synced to the
-// owner's animations or to its PlayAddonAnimations trait, picking, the owner read back from a
+// owner's animations or to its PlayAddonAnimations trait, picking, the meshes a unit's add-ons hand
+// a renderer by their attachment point, the owner read back from a
 // world state with the meshes made again, and the flair: started on its mesh's point where the
 // world has a view, reported and not started on no mesh, nothing without effect and sound.
 #include "Core/Math/LineSegment3.h"
@@ -11,8 +12,11 @@
 #include "Core/Render/Mesh/MeshDef.h"
 #include "Game/Effect/IWorldEffects.h"
 #include "Game/Entity/Addon/AddonEntityDef.h"
+#include "Game/Entity/Addon/AddonMeshRenderer.h"
 #include "Game/Entity/Addon/IAddon.h"
+#include "Game/Entity/Skin/ISkinDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/Entity/Unit/UnitAddons.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Support/BasisUnit.h"
 #include "Support/ClientAbilityUnitWorld.h"
@@ -425,6 +429,65 @@ TEST_F(AddonTest, OnlyTheMeshesCheckedWhenPickingArePicked)
     const Vector3 back = banners.GetMeshBoundingSphere(1).position;
     EXPECT_FALSE(banners.PickMeshes(LineSegment3(Vector3(back.x, back.y, -5.0f), Vector3(0.0f, 0.0f, 1.0f)), distance))
         << "the banners are not checked when picking";
+}
+
+namespace
+{
+// The meshes handed to it, as "<add-on definition> <mesh index>".
+class RecordingAddonMeshRenderer : public AddonMeshRenderer
+{
+public:
+    void RenderAddonMesh(Entity& addon, int32_t meshIndex) override
+    {
+        drawn.push_back(std::string(addon.Def()->entityDefId.GetName()) + " " + std::to_string(meshIndex));
+    }
+    std::vector<std::string> drawn;
+};
+} // namespace
+
+TEST_F(AddonTest, AUnitHandsARendererTheMadeMeshesAtThePointOfItsShownAddOnsInListOrder)
+{
+    Entity* unit = CreateUnit(client, "Test_Plain");
+    ISkinDef& skin = *unit->IUnit()->skins.GetCurrentSkinDef();
+    const UnitAddonsDef kept = skin.addons;
+    for (const char* name : {"Test_Banners", "Test_Blade", "Test_Banners"})
+        skin.addons.addons.ids.PushBack().SetName(name);
+    {
+        World::RandModifiableScope simulating(client);
+        unit->IUnit()->addons.CreateAddons();
+    }
+    skin.addons = kept;
+    UnitAddons& addons = unit->IUnit()->addons;
+    ASSERT_EQ(addons.Addons().Count(), 3);
+    struct Case
+    {
+        MeshPointId attachment;
+        std::vector<std::string> drawn;
+    };
+    // The banners' first mesh has no name, so nothing is made for it.
+    const Case cases[] = {
+        {MeshPointId::Addon2,
+         {"Test_Banners 1", "Test_Banners 2", "Test_Banners 3", "Test_Banners 1", "Test_Banners 2", "Test_Banners 3"}},
+        {MeshPointId::RightHand, {"Test_Blade 0"}},
+        {MeshPointId::Addon3, {}},
+    };
+    for (const Case& c : cases)
+    {
+        RecordingAddonMeshRenderer renderer;
+        addons.RenderMeshes(renderer, c.attachment);
+        EXPECT_EQ(renderer.drawn, c.drawn) << ToString(c.attachment);
+    }
+    // Their flairs have neither effect nor sound: a client tick has no hook of theirs to refresh.
+    {
+        OutputCapture capture;
+        addons.Update();
+        EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Asserts());
+    }
+    // The first banners hide in a black-listed animator state of their owner: the others still draw.
+    addons.Addons().First()->IAddon()->OnUnitAnimatorStateChanged(UnitAnimatorState::Death);
+    RecordingAddonMeshRenderer renderer;
+    addons.RenderMeshes(renderer, MeshPointId::Addon2);
+    EXPECT_EQ(renderer.drawn, (std::vector<std::string>{"Test_Banners 1", "Test_Banners 2", "Test_Banners 3"}));
 }
 
 TEST_F(AddonTest, TheOwnerIsWorldStateAndARestoredAddonMakesItsMeshesAgain)

@@ -1,5 +1,9 @@
+// A capture target: its two phases, rewards and decay on the shipped shrine of Highmoor, a
+// capture under way saved and read back, and the progress effect it shows where the world has a
+// view.
 #include "Game/Entity/Unit/UnitCaptureTarget.h"
 
+#include "Core/Effect/Effect.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -7,6 +11,7 @@
 #include "Game/Entity/Unit/UnitCaptureEvents.h"
 #include "Game/World/WorldChecksum.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/EffectUnitWorld.h"
 #include "Support/HeroPlayers.h"
 #include "Support/WorldStateRecord.h"
 
@@ -206,4 +211,84 @@ TEST_F(UnitCaptureTargetTest, ACaptureUnderWayReloadsToTheSameChecksum)
     EXPECT_EQ(copy->IUnit()->captureTarget.CaptureSource()->IUnit()->captureSource.CaptureTarget(), copy);
     ASSERT_TRUE(copy->IUnit()->HasMetaData());
     EXPECT_STREQ(copy->IUnit()->MetaData()->questLabel.GetBuffer(), "CenterShrine");
+}
+
+namespace
+{
+// A plain test unit made a capture target of the client world, seen by the active player's side: 3
+// percent over 0.05 s, the rest over 10 s, its progress shown by the looping glow with the 2D
+// sound; a capturer of the other team.
+class UnitCaptureProgressEffectTest : public EffectUnitWorld
+{
+protected:
+    UnitCaptureProgressEffectTest()
+    {
+        fake.activePlayerIndex = 0;
+        target = CreatePresentedUnit("Test_Plain", -1, 0);
+        See(target, true);
+        UnitCaptureTargetDef& def = target->IUnit()->Def()->captureTarget;
+        def.isCaptureTarget = true;
+        def.slowCaptureRateTime = 0.05f;
+        def.normalCaptureRateTime = 10.0f;
+        def.captureProgressEffect.effectId.SetName("Test_Glow");
+        def.captureProgressEffect.soundId.SetName("spawn_2d");
+    }
+
+    static void Attach(World& world, Entity* unit, Entity* source)
+    {
+        World::RandModifiableScope simulating(world);
+        unit->IUnit()->captureTarget.SetCaptureSource(source);
+    }
+    // The capture pass of the unit alone, tick by tick, count ticks on.
+    static void Run(World& world, Entity* unit, int32_t count)
+    {
+        World::RandModifiableScope simulating(world);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            world.SetTick(world.GetTick() + 1);
+            unit->IUnit()->captureTarget.Update();
+        }
+    }
+
+    Entity* target = nullptr;
+};
+} // namespace
+
+TEST_F(UnitCaptureProgressEffectTest, TheNormalPhaseStartsTheProgressEffectOnceAndADetachLetsItRunOut)
+{
+    const EntityEffectHook& hook = target->IUnit()->captureTarget.ProgressEffectHook();
+    EXPECT_EQ(hook.GetOwnerEntity(), target);
+    Attach(client, target, CreateUnit(client, "Test_Plain", -1, 1));
+    Run(client, target, 5);
+    EXPECT_EQ(hook.GetEffectId(), nullptr) << "not in the slow phase";
+    Run(client, target, 1);
+    ASSERT_NE(hook.GetEffect(), nullptr);
+    EXPECT_STREQ(hook.GetEffectId()->GetName(), "Test_Glow");
+    EXPECT_EQ(sounds.played.size(), 1u);
+    const Effect* started = hook.GetEffect();
+    Run(client, target, 20);
+    EXPECT_EQ(hook.GetEffect(), started) << "started once";
+    EXPECT_EQ(sounds.played.size(), 1u);
+    target->IUnit()->UpdateVisiblePresentation();
+    EXPECT_EQ(hook.GetLastRenderUpdate(), frames.frameCounter);
+
+    Attach(client, target, nullptr);
+    EXPECT_GE(hook.cleanUpStartTime, 0.0f) << "cleaning up";
+    // Captured again, the normal phase starts it afresh.
+    Attach(client, target, CreateUnit(client, "Test_Plain", -1, 1));
+    Run(client, target, 6);
+    EXPECT_LT(hook.cleanUpStartTime, 0.0f) << "no longer cleaning up";
+    EXPECT_NE(hook.GetEffect(), nullptr);
+    EXPECT_TRUE(output.Asserts().empty()) << output.Asserts().front();
+}
+
+TEST_F(UnitCaptureProgressEffectTest, AWorldWithoutAViewStartsNoProgressEffect)
+{
+    Entity* hostTarget = CreateUnit(server, "Test_Plain", -1, 0);
+    Attach(server, hostTarget, CreateUnit(server, "Test_Plain", -1, 1));
+    Run(server, hostTarget, 20);
+    EXPECT_GT(hostTarget->IUnit()->captureTarget.CapturePercentage(), 0.03f) << "in the normal phase";
+    EXPECT_EQ(hostTarget->IUnit()->captureTarget.ProgressEffectHook().GetEffectId(), nullptr);
+    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_TRUE(output.Asserts().empty()) << output.Asserts().front();
 }
