@@ -167,8 +167,9 @@ QuestInstructionStates KillDragonQuest::GetInstructionStates() const
     bool hasPet = false;
     const World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
     WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
-    const Entity* player =
-        client != nullptr ? world->Players().GetPlayer(client->GetActivePlayer().PlayerIndex()) : nullptr;
+    // A replay's viewer may have no player of its own.
+    const int32_t activeIndex = client != nullptr ? client->GetActivePlayer().PlayerIndex() : -1;
+    const Entity* player = activeIndex != -1 ? world->Players().GetPlayer(activeIndex) : nullptr;
     if (player != nullptr && player->IPlayer() != nullptr)
     {
         const EntityList& pets = player->IPlayer()->pets.Units();

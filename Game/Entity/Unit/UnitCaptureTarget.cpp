@@ -90,7 +90,9 @@ void UnitCaptureTarget::SetCaptureSource(Entity* source)
         WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
         if (team != -1 && team != ownTeam && client != nullptr)
         {
-            const Entity* activePlayer = world->Players().GetPlayer(client->GetActivePlayer().PlayerIndex());
+            // A replay's viewer may have no player of its own.
+            const int32_t activeIndex = client->GetActivePlayer().PlayerIndex();
+            const Entity* activePlayer = activeIndex != -1 ? world->Players().GetPlayer(activeIndex) : nullptr;
             if (activePlayer != nullptr && activePlayer->IPlayer()->teamIndex == ownTeam)
                 client->GetAlerts().AddUnitAlert(thisEntity, WorldClientAlertType::TeamPointBeingCaptured);
         }

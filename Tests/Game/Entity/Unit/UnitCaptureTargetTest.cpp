@@ -282,6 +282,16 @@ TEST_F(UnitCaptureProgressEffectTest, TheNormalPhaseStartsTheProgressEffectOnceA
     EXPECT_TRUE(output.Asserts().empty()) << output.Asserts().front();
 }
 
+// A replay's viewer watches with no player of its own: the capture shows, and no side is warned.
+TEST_F(UnitCaptureProgressEffectTest, AViewerWithoutAPlayerSeesTheCaptureWithoutAnAlert)
+{
+    fake.activePlayerIndex = -1;
+    Attach(client, target, CreateUnit(client, "Test_Plain", -1, 1));
+    Run(client, target, 6);
+    EXPECT_NE(target->IUnit()->captureTarget.ProgressEffectHook().GetEffect(), nullptr);
+    EXPECT_TRUE(output.Asserts().empty()) << output.Asserts().front();
+}
+
 TEST_F(UnitCaptureProgressEffectTest, AWorldWithoutAViewStartsNoProgressEffect)
 {
     Entity* hostTarget = CreateUnit(server, "Test_Plain", -1, 0);
