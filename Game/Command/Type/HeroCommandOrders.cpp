@@ -28,7 +28,7 @@ Entity* LivingHero(const World& world, int32_t playerIndex)
 
 Entity* HeroCommandOrders::GetPlayerHero(World& world, int32_t playerIndex)
 {
-    const Entity* player = world.Players().GetPlayer(playerIndex);
+    const Entity* player = world.Players().GetPlayerOrNone(playerIndex);
     if (!ASSERT(player != NULL))
         return nullptr;
     Entity* hero = player->IPlayer()->avatar.Hero();

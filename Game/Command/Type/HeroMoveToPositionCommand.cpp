@@ -38,7 +38,7 @@ void HeroMoveToPositionCommand::OnExecutedByActivePlayer(World& world, int32_t p
 bool HeroMoveToPositionCommand::IsHeroControlCommand(World& world, int32_t playerIndex)
 {
     // Moving about next to one's own spawn point does not count as being at the controls.
-    const Entity* player = world.Players().GetPlayer(playerIndex);
+    const Entity* player = world.Players().GetPlayerOrNone(playerIndex);
     if (player == nullptr)
         return false;
     const Vector3 offset =

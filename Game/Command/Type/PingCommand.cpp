@@ -32,7 +32,7 @@ bool PingCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)
 
 void PingCommand::Execute(World& world, int32_t playerIndex)
 {
-    Entity* player = world.Players().GetPlayer(playerIndex);
+    Entity* player = world.Players().GetPlayerOrNone(playerIndex);
     if (!ASSERT_AS(player != NULL, "player != NULL"))
         return;
     // Pings are shown, never simulated: the host's world has nobody to show them to.

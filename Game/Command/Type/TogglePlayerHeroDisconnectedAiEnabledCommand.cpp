@@ -16,7 +16,7 @@ void TogglePlayerHeroDisconnectedAiEnabledCommand::Write(Archive&)
 
 void TogglePlayerHeroDisconnectedAiEnabledCommand::Execute(World& world, int32_t playerIndex)
 {
-    Entity* player = world.Players().GetPlayer(playerIndex);
+    Entity* player = world.Players().GetPlayerOrNone(playerIndex);
     if (!ASSERT_AS(player != NULL, "player != NULL"))
         return;
     PlayerAi& ai = player->IPlayer()->ai;
