@@ -6,6 +6,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/String/DynamicString.h"
+#include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Type/FixedArray.h"
@@ -16,6 +17,9 @@
 struct FieldReader
 {
     Archive& archive;
+    // What only a read does (clearing what the fields rebuild, defaults for absent keys) is done
+    // under this, inside the one field list.
+    static constexpr bool IsReading() { return true; }
     void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.ReadInt(label, value, format); }
@@ -48,6 +52,18 @@ struct FieldReader
     }
     void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
     void Field(const char* label, ArchivableField& value) { archive.ReadField(label, value); }
+    // A value read as it would be as an element of an archived container (ArchiveElement).
+    template <typename T>
+    void Element(const char* label, T& value)
+    {
+        ArchiveElement<T>::Read(archive, label, value);
+    }
+    // A value that reads and writes itself under its label, as a labelled field does.
+    template <typename T>
+    void LabelledValue(const char* label, T& value)
+    {
+        value.Read(label, archive);
+    }
     template <typename E>
     void EnumNumber(const char* label, E& value)
     {
@@ -87,6 +103,7 @@ struct FieldReader
 struct FieldWriter
 {
     Archive& archive;
+    static constexpr bool IsReading() { return false; }
     void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.WriteInt(label, value, format); }
@@ -109,6 +126,16 @@ struct FieldWriter
     }
     void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
     void Field(const char* label, ArchivableField& value) { archive.WriteField(label, value); }
+    template <typename T>
+    void Element(const char* label, T& value)
+    {
+        ArchiveElement<T>::Write(archive, label, value);
+    }
+    template <typename T>
+    void LabelledValue(const char* label, T& value)
+    {
+        value.Write(label, archive);
+    }
     template <typename E>
     void EnumNumber(const char* label, E& value)
     {
