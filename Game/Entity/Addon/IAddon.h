@@ -135,4 +135,7 @@ private:
     bool isVisible = true;
     IWorldEffects* worldEffects = nullptr;
     EntityEffectHook flairHook;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

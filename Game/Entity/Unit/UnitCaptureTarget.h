@@ -56,4 +56,7 @@ private:
     float lastUpdateTime = 0.0f;
     // Presentation only: the looped progress effect runs.
     bool isProgressEffectStarted = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };
