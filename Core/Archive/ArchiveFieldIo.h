@@ -14,6 +14,14 @@
 
 #include <cstdint>
 
+// A record's linked lists and dynamic arrays go through their own readers and writers (List.h,
+// DynamicArray.h), which the record includes with its containers; named here from the templates
+// below, they are found when a record's field list is made.
+template <typename T>
+class List;
+template <typename T>
+class DynamicArray;
+
 struct FieldReader
 {
     Archive& archive;
@@ -98,6 +106,18 @@ struct FieldReader
     {
         ReadFixedVectorKeepingFirst(archive, countLabel, itemLabel, list);
     }
+    template <typename T>
+    void LinkedList(const char* countLabel, const char* itemLabel, ::List<T>& list,
+                    const ElementCountOptions& options = ElementCountOptions{})
+    {
+        ReadList(archive, countLabel, itemLabel, list, options);
+    }
+    template <typename T>
+    void DynamicArray(const char* countLabel, const char* itemLabel, ::DynamicArray<T>& array,
+                      const ElementCountOptions& options = ElementCountOptions{})
+    {
+        ReadDynamicArray(archive, countLabel, itemLabel, array, options);
+    }
 };
 
 struct FieldWriter
@@ -166,6 +186,18 @@ struct FieldWriter
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, false);
+    }
+    template <typename T>
+    void LinkedList(const char* countLabel, const char* itemLabel, ::List<T>& list,
+                    const ElementCountOptions& options = ElementCountOptions{})
+    {
+        WriteList(archive, countLabel, itemLabel, list, options);
+    }
+    template <typename T>
+    void DynamicArray(const char* countLabel, const char* itemLabel, ::DynamicArray<T>& array,
+                      const ElementCountOptions& options = ElementCountOptions{})
+    {
+        WriteDynamicArray(archive, countLabel, itemLabel, array, options);
     }
 };
 
