@@ -6,6 +6,7 @@
 #include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
 #include "Core/String/DynamicString.h"
+#include "Core/Type/ArchiveElement.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Type/FixedArray.h"
@@ -13,9 +14,20 @@
 
 #include <cstdint>
 
+// A record's linked lists and dynamic arrays go through their own readers and writers (List.h,
+// DynamicArray.h), which the record includes with its containers; named here from the templates
+// below, they are found when a record's field list is made.
+template <typename T>
+class List;
+template <typename T>
+class DynamicArray;
+
 struct FieldReader
 {
     Archive& archive;
+    // What only a read does (clearing what the fields rebuild, defaults for absent keys) is done
+    // under this, inside the one field list.
+    static constexpr bool IsReading() { return true; }
     void Bool(const char* label, bool& value) { archive.ReadBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.ReadInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.ReadInt(label, value, format); }
@@ -48,6 +60,18 @@ struct FieldReader
     }
     void Object(const char* label, Archivable& value) { archive.ReadObject(label, value); }
     void Field(const char* label, ArchivableField& value) { archive.ReadField(label, value); }
+    // A value read as it would be as an element of an archived container (ArchiveElement).
+    template <typename T>
+    void Element(const char* label, T& value)
+    {
+        ArchiveElement<T>::Read(archive, label, value);
+    }
+    // A value that reads and writes itself under its label, as a labelled field does.
+    template <typename T>
+    void LabelledValue(const char* label, T& value)
+    {
+        value.Read(label, archive);
+    }
     template <typename E>
     void EnumNumber(const char* label, E& value)
     {
@@ -82,11 +106,24 @@ struct FieldReader
     {
         ReadFixedVectorKeepingFirst(archive, countLabel, itemLabel, list);
     }
+    template <typename T>
+    void LinkedList(const char* countLabel, const char* itemLabel, ::List<T>& list,
+                    const ElementCountOptions& options = ElementCountOptions{})
+    {
+        ReadList(archive, countLabel, itemLabel, list, options);
+    }
+    template <typename T>
+    void DynamicArray(const char* countLabel, const char* itemLabel, ::DynamicArray<T>& array,
+                      const ElementCountOptions& options = ElementCountOptions{})
+    {
+        ReadDynamicArray(archive, countLabel, itemLabel, array, options);
+    }
 };
 
 struct FieldWriter
 {
     Archive& archive;
+    static constexpr bool IsReading() { return false; }
     void Bool(const char* label, bool& value) { archive.WriteBool(label, value); }
     void Int(const char* label, int32_t& value) { archive.WriteInt(label, value); }
     void Int(const char* label, int32_t& value, const IntFormat& format) { archive.WriteInt(label, value, format); }
@@ -109,6 +146,16 @@ struct FieldWriter
     }
     void Object(const char* label, Archivable& value) { archive.WriteObject(label, value); }
     void Field(const char* label, ArchivableField& value) { archive.WriteField(label, value); }
+    template <typename T>
+    void Element(const char* label, T& value)
+    {
+        ArchiveElement<T>::Write(archive, label, value);
+    }
+    template <typename T>
+    void LabelledValue(const char* label, T& value)
+    {
+        value.Write(label, archive);
+    }
     template <typename E>
     void EnumNumber(const char* label, E& value)
     {
@@ -139,6 +186,18 @@ struct FieldWriter
     void ListKeepingFirst(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list)
     {
         WriteFixedVector(archive, countLabel, itemLabel, list, false);
+    }
+    template <typename T>
+    void LinkedList(const char* countLabel, const char* itemLabel, ::List<T>& list,
+                    const ElementCountOptions& options = ElementCountOptions{})
+    {
+        WriteList(archive, countLabel, itemLabel, list, options);
+    }
+    template <typename T>
+    void DynamicArray(const char* countLabel, const char* itemLabel, ::DynamicArray<T>& array,
+                      const ElementCountOptions& options = ElementCountOptions{})
+    {
+        WriteDynamicArray(archive, countLabel, itemLabel, array, options);
     }
 };
 

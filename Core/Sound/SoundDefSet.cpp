@@ -1,11 +1,11 @@
 #include "Core/Sound/SoundDefSet.h"
 
-void SoundDefSet::Read(Archive& archive)
-{
-    ReadDynamicArray(archive, "soundDefCount", "soundDef", soundDefs);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void SoundDefSet::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(SoundDefSet)
+
+template <typename Io>
+void SoundDefSet::Visit(Io& io)
 {
-    WriteDynamicArray(archive, "soundDefCount", "soundDef", soundDefs);
+    io.DynamicArray("soundDefCount", "soundDef", soundDefs);
 }

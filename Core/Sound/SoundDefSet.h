@@ -21,4 +21,8 @@ public:
 
     DataAddress address;
     DynamicArray<SoundDef> soundDefs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,22 +1,20 @@
 #include "Core/Window/WindowLayout.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
 #include <cstdint>
 
-void WindowLayout::Read(Archive& archive)
-{
-    archive.ReadField("anchors", anchors);
-    archive.ReadField("margins", margins);
-    archive.ReadPoint("size", size);
-    isValid = true;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WindowLayout)
 
-void WindowLayout::Write(Archive& archive)
+template <typename Io>
+void WindowLayout::Visit(Io& io)
 {
-    archive.WriteField("anchors", anchors);
-    archive.WriteField("margins", margins);
-    archive.WritePoint("size", size);
+    io.Field("anchors", anchors);
+    io.Field("margins", margins);
+    io.Point("size", size);
+    if (io.IsReading())
+        isValid = true;
 }
 
 namespace

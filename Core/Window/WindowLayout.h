@@ -38,4 +38,8 @@ public:
     WindowMargins margins;
     // Width and height.
     Point size;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

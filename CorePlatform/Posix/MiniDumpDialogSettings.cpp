@@ -1,11 +1,11 @@
 #include "CorePlatform/Posix/MiniDumpDialogSettings.h"
 
-void MiniDumpDialogSettings::Read(Archive& archive)
-{
-    archive.ReadString("email", email.GetBuffer(), email.Capacity());
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MiniDumpDialogSettings::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MiniDumpDialogSettings)
+
+template <typename Io>
+void MiniDumpDialogSettings::Visit(Io& io)
 {
-    archive.WriteString("email", email.GetBuffer(), email.Capacity());
+    io.String("email", email.GetBuffer(), email.Capacity());
 }

@@ -20,4 +20,8 @@ public:
 
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

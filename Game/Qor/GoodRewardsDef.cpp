@@ -58,18 +58,14 @@ void GoodRewardsDef::RarityDropWeight::Write(Archive& archive)
     VisitRarityDropWeight(FieldWriter{archive}, *this);
 }
 
-void GoodRewardsDef::Read(Archive& archive)
-{
-    ArchiveElement<Name>::Read(archive, "chestDropGroupName", chestDropGroupName);
-    ReadDynamicVector(archive, "dropGroupCount", "dropGroup", dropGroup);
-    ReadDynamicVector(archive, "rarityDropWeightCount", "rarityDropWeight", rarityDropWeight);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodRewardsDef)
 
-void GoodRewardsDef::Write(Archive& archive)
+template <typename Io>
+void GoodRewardsDef::Visit(Io& io)
 {
-    ArchiveElement<Name>::Write(archive, "chestDropGroupName", chestDropGroupName);
-    WriteDynamicVector(archive, "dropGroupCount", "dropGroup", dropGroup);
-    WriteDynamicVector(archive, "rarityDropWeightCount", "rarityDropWeight", rarityDropWeight);
+    io.Element("chestDropGroupName", chestDropGroupName);
+    io.DynamicList("dropGroupCount", "dropGroup", dropGroup);
+    io.DynamicList("rarityDropWeightCount", "rarityDropWeight", rarityDropWeight);
 }
 
 void GoodRewardsDef::Reset()

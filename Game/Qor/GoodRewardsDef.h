@@ -64,4 +64,8 @@ public:
     Name chestDropGroupName;
     DynamicVector<DropGroup> dropGroup;
     DynamicVector<RarityDropWeight> rarityDropWeight;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Render/MainView.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Effect/EffectSystem.h"
 #include "Core/Math/MathLib.h"
@@ -58,14 +59,12 @@ MainView::MainView(WorldClient& worldClient_)
     Reset();
 }
 
-void MainView::Read(Archive& archive)
-{
-    archive.ReadObject("camera", camera.State());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MainView)
 
-void MainView::Write(Archive& archive)
+template <typename Io>
+void MainView::Visit(Io& io)
 {
-    archive.WriteObject("camera", camera.State());
+    io.Object("camera", camera.State());
 }
 
 void MainView::Update(float seconds)

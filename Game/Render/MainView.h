@@ -147,4 +147,7 @@ private:
     DynamicVector<int32_t> shadowVisiblePatches;
     bool hasReportedMissingRenderer = false;
     bool hasReportedMissingEffects = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

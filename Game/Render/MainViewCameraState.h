@@ -21,4 +21,8 @@ public:
     float pitch = 0.0f;
     // The distance from the focus to the eye.
     float zoom = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,15 @@
 #include "Game/UserInterface/CompositeBarBrushes.h"
 
-void CompositeBarBrushes::Read(Archive& archive)
-{
-    archive.ReadField("underlay", underlay);
-    archive.ReadField("animatedOverlay", animatedOverlay);
-    archive.ReadField("endCap", endCap);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void CompositeBarBrushes::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(CompositeBarBrushes)
+
+template <typename Io>
+void CompositeBarBrushes::Visit(Io& io)
 {
-    archive.WriteField("underlay", underlay);
-    archive.WriteField("animatedOverlay", animatedOverlay);
-    archive.WriteField("endCap", endCap);
+    io.Field("underlay", underlay);
+    io.Field("animatedOverlay", animatedOverlay);
+    io.Field("endCap", endCap);
 }
 
 void CompositeBarBrushes::LoadBrushTextures() const

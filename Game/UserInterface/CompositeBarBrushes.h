@@ -19,4 +19,8 @@ public:
     BrushId underlay;
     BrushAnimationId animatedOverlay;
     BrushId endCap;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,25 +1,18 @@
 #include "Game/UserInterface/PipBarRenderData.h"
 
-void PipBarRenderData::Read(Archive& archive)
-{
-    archive.ReadObject("underlayLayout", underlayLayout);
-    archive.ReadObject("pipsLayout", pipsLayout);
-    archive.ReadObject("overlayLayout", overlayLayout);
-    archive.ReadInt("pipSpacing", pipSpacing);
-    archive.ReadField("underlay", underlay);
-    archive.ReadField("pipUnderlay", pipUnderlay);
-    archive.ReadField("pipIcon", pipIcon);
-    archive.ReadField("overlay", overlay);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PipBarRenderData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PipBarRenderData)
+
+template <typename Io>
+void PipBarRenderData::Visit(Io& io)
 {
-    archive.WriteObject("underlayLayout", underlayLayout);
-    archive.WriteObject("pipsLayout", pipsLayout);
-    archive.WriteObject("overlayLayout", overlayLayout);
-    archive.WriteInt("pipSpacing", pipSpacing);
-    archive.WriteField("underlay", underlay);
-    archive.WriteField("pipUnderlay", pipUnderlay);
-    archive.WriteField("pipIcon", pipIcon);
-    archive.WriteField("overlay", overlay);
+    io.Object("underlayLayout", underlayLayout);
+    io.Object("pipsLayout", pipsLayout);
+    io.Object("overlayLayout", overlayLayout);
+    io.Int("pipSpacing", pipSpacing);
+    io.Field("underlay", underlay);
+    io.Field("pipUnderlay", pipUnderlay);
+    io.Field("pipIcon", pipIcon);
+    io.Field("overlay", overlay);
 }

@@ -25,4 +25,8 @@ public:
     BrushId pipUnderlay;
     BrushId pipIcon;
     BrushId overlay;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

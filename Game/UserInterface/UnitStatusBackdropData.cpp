@@ -1,23 +1,17 @@
 #include "Game/UserInterface/UnitStatusBackdropData.h"
 
-void UnitStatusBackdropData::Read(Archive& archive)
-{
-    archive.ReadPoint("healthSize", healthSize);
-    archive.ReadPoint("healthAndOneResourceSize", healthAndOneResourceSize);
-    archive.ReadPoint("lifeTimeOnlySize", lifeTimeOnlySize);
-    archive.ReadInt("lifeTimeHeightAdjust", lifeTimeHeightAdjust);
-    archive.ReadField("underlay", underlay);
-    archive.ReadObject("outlineLayout", outlineLayout);
-    archive.ReadObject("outlineUnderlays", outlineUnderlays);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitStatusBackdropData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitStatusBackdropData)
+
+template <typename Io>
+void UnitStatusBackdropData::Visit(Io& io)
 {
-    archive.WritePoint("healthSize", healthSize);
-    archive.WritePoint("healthAndOneResourceSize", healthAndOneResourceSize);
-    archive.WritePoint("lifeTimeOnlySize", lifeTimeOnlySize);
-    archive.WriteInt("lifeTimeHeightAdjust", lifeTimeHeightAdjust);
-    archive.WriteField("underlay", underlay);
-    archive.WriteObject("outlineLayout", outlineLayout);
-    archive.WriteObject("outlineUnderlays", outlineUnderlays);
+    io.Point("healthSize", healthSize);
+    io.Point("healthAndOneResourceSize", healthAndOneResourceSize);
+    io.Point("lifeTimeOnlySize", lifeTimeOnlySize);
+    io.Int("lifeTimeHeightAdjust", lifeTimeHeightAdjust);
+    io.Field("underlay", underlay);
+    io.Object("outlineLayout", outlineLayout);
+    io.Object("outlineUnderlays", outlineUnderlays);
 }

@@ -27,4 +27,8 @@ public:
     BrushId underlay;
     WindowLayout outlineLayout;
     EnumIndexedArray<UnitTeamType, BrushId, kUnitTeamTypeCount> outlineUnderlays;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,16 @@
 #include "Game/UserInterface/UnitStatusBarsData.h"
 
-void UnitStatusBarsData::Read(Archive& archive)
-{
-    archive.ReadObject("healthBarRenderData", healthBarRenderData);
-    archive.ReadObject("resourceBarRenderDatas", resourceBarRenderDatas);
-    archive.ReadObject("lifetimeBarRenderData", lifetimeBarRenderData);
-    archive.ReadObject("captureBarRenderData", captureBarRenderData);
-    archive.ReadObject("progressBarRenderData", progressBarRenderData);
-    archive.ReadObject("backdropDatas", backdropDatas);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitStatusBarsData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitStatusBarsData)
+
+template <typename Io>
+void UnitStatusBarsData::Visit(Io& io)
 {
-    archive.WriteObject("healthBarRenderData", healthBarRenderData);
-    archive.WriteObject("resourceBarRenderDatas", resourceBarRenderDatas);
-    archive.WriteObject("lifetimeBarRenderData", lifetimeBarRenderData);
-    archive.WriteObject("captureBarRenderData", captureBarRenderData);
-    archive.WriteObject("progressBarRenderData", progressBarRenderData);
-    archive.WriteObject("backdropDatas", backdropDatas);
+    io.Object("healthBarRenderData", healthBarRenderData);
+    io.Object("resourceBarRenderDatas", resourceBarRenderDatas);
+    io.Object("lifetimeBarRenderData", lifetimeBarRenderData);
+    io.Object("captureBarRenderData", captureBarRenderData);
+    io.Object("progressBarRenderData", progressBarRenderData);
+    io.Object("backdropDatas", backdropDatas);
 }

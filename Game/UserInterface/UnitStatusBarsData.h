@@ -23,4 +23,8 @@ public:
     CompositeBarRenderData captureBarRenderData;
     CompositeBarRenderData progressBarRenderData;
     EnumIndexedArray<UnitHealthBarType, UnitStatusBackdropData, kUnitHealthBarTypeCount> backdropDatas;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,6 +5,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldMetaEntities.h"
@@ -42,18 +43,14 @@ void WorldMetaEntitiesState::CreateUnits(World& world, WorldMetaEntities& metaEn
     }
 }
 
-void WorldMetaEntitiesState::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (ASSERT(entities != NULL))
-        entities->ReadEntityReferenceList(archive, "units", units);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldMetaEntitiesState)
 
-void WorldMetaEntitiesState::Write(Archive& archive)
+template <typename Io>
+void WorldMetaEntitiesState::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (ASSERT(entities != NULL))
-        entities->WriteEntityReferenceList(archive, "units", units);
+        io.EntityReferenceList(*entities, "units", units);
 }
 
 void WorldMetaEntitiesState::GetChecksum(int32_t& checksum) const

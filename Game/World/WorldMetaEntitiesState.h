@@ -38,4 +38,7 @@ public:
 
 private:
     EntityList units;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

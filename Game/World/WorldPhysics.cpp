@@ -7,6 +7,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Simulation/WorldSimulation.h"
 #include "Game/World/World.h"
@@ -213,34 +214,21 @@ void WorldPhysics::AddSkillShotCollisionUnit(Entity* unit)
     skillShotCollisionUnits.AddUnique(unit);
 }
 
-void WorldPhysics::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    archive.WriteObject("rand", rand);
-    entities->WriteEntityReferenceList(archive, "slowMovableUnits", slowMovableUnits);
-    entities->WriteEntityReferenceList(archive, "newlyCreatedSlowMovableUnits", newlyCreatedSlowMovableUnits);
-    entities->WriteEntityReferenceList(archive, "fastMovableUnits", fastMovableUnits);
-    entities->WriteEntityReferenceList(archive, "newlyCreatedFastMovableUnits", newlyCreatedFastMovableUnits);
-    entities->WriteEntityReferenceList(archive, "eventPhysicsUnits", eventPhysicsUnits);
-    entities->WriteEntityReferenceList(archive, "skillShotCollisionUnits", skillShotCollisionUnits);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldPhysics)
 
-void WorldPhysics::Read(Archive& archive)
+template <typename Io>
+void WorldPhysics::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    archive.ReadObject("rand", rand);
-    entities->ReadEntityReferenceList(archive, "slowMovableUnits", slowMovableUnits, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "newlyCreatedSlowMovableUnits", newlyCreatedSlowMovableUnits,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "fastMovableUnits", fastMovableUnits, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "newlyCreatedFastMovableUnits", newlyCreatedFastMovableUnits,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "eventPhysicsUnits", eventPhysicsUnits, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "skillShotCollisionUnits", skillShotCollisionUnits, EntityType::Unit);
+    io.Object("rand", rand);
+    io.EntityReferenceList(*entities, "slowMovableUnits", slowMovableUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "newlyCreatedSlowMovableUnits", newlyCreatedSlowMovableUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "fastMovableUnits", fastMovableUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "newlyCreatedFastMovableUnits", newlyCreatedFastMovableUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "eventPhysicsUnits", eventPhysicsUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "skillShotCollisionUnits", skillShotCollisionUnits, EntityType::Unit);
 }
 
 void WorldPhysics::GetChecksum(int32_t& checksum) const

@@ -121,4 +121,7 @@ private:
     UnitCollision collision;
     bool isUpdatingSlowCollisions = false;
     bool isUpdatingFastCollisions = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

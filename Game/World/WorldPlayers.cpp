@@ -5,6 +5,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/PlayerSlots/PlayerSlots.h"
 #include "Game/World/World.h"
@@ -104,15 +105,14 @@ void WorldPlayers::ForgetPlayers()
     hasForgottenPlayers = true;
 }
 
-void WorldPlayers::Read(Archive& archive)
-{
-    hasForgottenPlayers = false;
-    WorldEntities::ReadEntityReferences(archive, "player", &players[0], kMaxPlayerCount);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldPlayers)
 
-void WorldPlayers::Write(Archive& archive)
+template <typename Io>
+void WorldPlayers::Visit(Io& io)
 {
-    WorldEntities::WriteEntityReferences(archive, "player", &players[0], kMaxPlayerCount);
+    if (io.IsReading())
+        hasForgottenPlayers = false;
+    io.EntityReferences("player", &players[0], kMaxPlayerCount);
 }
 
 void WorldPlayers::GetChecksum(int32_t& checksum) const

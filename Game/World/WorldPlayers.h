@@ -63,4 +63,7 @@ private:
     // Set by ForgetPlayers until the next state is read or set up: the teardown of a refused state
     // meets players whose index names no seat.
     bool hasForgottenPlayers = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

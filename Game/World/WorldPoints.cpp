@@ -1,20 +1,20 @@
 #include "Game/World/WorldPoints.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/WorldNames.h"
 
 #include <algorithm>
 
-void WorldPoints::Read(Archive& archive)
-{
-    ReadDynamicVector(archive, "pointCount", "point", points);
-    SortNames();
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldPoints)
 
-void WorldPoints::Write(Archive& archive)
+template <typename Io>
+void WorldPoints::Visit(Io& io)
 {
-    WriteDynamicVector(archive, "pointCount", "point", points);
+    io.DynamicList("pointCount", "point", points);
+    if (io.IsReading())
+        SortNames();
 }
 
 int32_t WorldPoints::FindPointIndex(const char* name, bool shouldLogIfMissing) const

@@ -43,4 +43,7 @@ private:
     // are read or added, and again at the next lookup after a point was handed out to change.
     mutable DynamicVector<int32_t> nameOrder;
     mutable bool isNameOrderKnown = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -6,6 +6,7 @@
 #include "Game/Core/GameSignal.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -141,14 +142,12 @@ void WorldTeams::ForgetTeams(const EntityList& teamEntities)
         (*i)->ITeam()->ForgetPlayers();
 }
 
-void WorldTeams::Read(Archive& archive)
-{
-    WorldEntities::ReadEntityReferences(archive, "team", &teams[0], kMaxTeamCount);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldTeams)
 
-void WorldTeams::Write(Archive& archive)
+template <typename Io>
+void WorldTeams::Visit(Io& io)
 {
-    WorldEntities::WriteEntityReferences(archive, "team", &teams[0], kMaxTeamCount);
+    io.EntityReferences("team", &teams[0], kMaxTeamCount);
 }
 
 void WorldTeams::GetChecksum(int32_t& checksum) const

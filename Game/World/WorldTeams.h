@@ -63,4 +63,7 @@ private:
 
     World* world;
     FixedArray<Entity*, kMaxTeamCount> teams;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,7 @@
 #include "Core/Effect/Particle/ParticleEffectState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 ListNodeFactory* g_particleEmitterStateListNodeFactory = nullptr;
 
 ParticleEffectState::ParticleEffectState()
@@ -7,14 +9,11 @@ ParticleEffectState::ParticleEffectState()
 {
 }
 
-void ParticleEffectState::Read(Archive& archive)
-{
-    archive.ReadBool("hasData", hasData);
-    ReadList(archive, "particleEmitterStateCount", "particleEmitterState", particleEmitterStates);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleEffectState)
 
-void ParticleEffectState::Write(Archive& archive)
+template <typename Io>
+void ParticleEffectState::Visit(Io& io)
 {
-    archive.WriteBool("hasData", hasData);
-    WriteList(archive, "particleEmitterStateCount", "particleEmitterState", particleEmitterStates);
+    io.Bool("hasData", hasData);
+    io.LinkedList("particleEmitterStateCount", "particleEmitterState", particleEmitterStates);
 }

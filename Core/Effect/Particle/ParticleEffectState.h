@@ -24,4 +24,8 @@ public:
 
     bool hasData = false;
     List<ParticleEmitterState> particleEmitterStates;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,7 @@
 #include "Core/Effect/Particle/ParticleEmitterState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 ListNodeFactory* g_particleStateListNodeFactory = nullptr;
 ListNodeFactory* g_particleModifierStateListNodeFactory = nullptr;
 
@@ -9,46 +11,26 @@ ParticleEmitterState::ParticleEmitterState()
 {
 }
 
-void ParticleEmitterState::Read(Archive& archive)
-{
-    archive.ReadFloat("emitStartDelay", emitStartDelay);
-    archive.ReadFloat("emitDurationLimit", emitDurationLimit);
-    archive.ReadFloat("emitMaxParticleCountLimit", emitMaxParticleCountLimit);
-    archive.ReadFloat("emitRate", emitRate);
-    archive.ReadFloat("emitRateBehaviorTime0", emitRateBehaviorTime0);
-    archive.ReadFloat("emitRateBehaviorTime1", emitRateBehaviorTime1);
-    archive.ReadInt("emitRateBehaviorCount", emitRateBehaviorCount);
-    archive.ReadFloat("emitAlpha", emitAlpha);
-    archive.ReadFloat("totalEmittedParticleCount", totalEmittedParticleCount);
-    archive.ReadVector3("lastEmitPosition", lastEmitPosition);
-    archive.ReadFloat("particleTextureAnimationFps", particleTextureAnimationFps);
-    archive.ReadInt("lastParticleTextureAnimationFirstFrame", lastParticleTextureAnimationFirstFrame);
-    archive.ReadFloat("lastParticleTextureAnimationNextFramePerc", lastParticleTextureAnimationNextFramePerc);
-    archive.ReadBool("isPartialTextureAnimationInverted", isPartialTextureAnimationInverted);
-    archive.ReadInt("lastParticleEmitterQuality", lastParticleEmitterQuality,
-                    IntFormat::InRange(0, kMaxEmitterQuality));
-    ReadList(archive, "particleStateCount", "particleState", particleStates);
-    ReadList(archive, "particleModifierStateCount", "particleModifierState", particleModifierStates);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ParticleEmitterState)
 
-void ParticleEmitterState::Write(Archive& archive)
+template <typename Io>
+void ParticleEmitterState::Visit(Io& io)
 {
-    archive.WriteFloat("emitStartDelay", emitStartDelay);
-    archive.WriteFloat("emitDurationLimit", emitDurationLimit);
-    archive.WriteFloat("emitMaxParticleCountLimit", emitMaxParticleCountLimit);
-    archive.WriteFloat("emitRate", emitRate);
-    archive.WriteFloat("emitRateBehaviorTime0", emitRateBehaviorTime0);
-    archive.WriteFloat("emitRateBehaviorTime1", emitRateBehaviorTime1);
-    archive.WriteInt("emitRateBehaviorCount", emitRateBehaviorCount);
-    archive.WriteFloat("emitAlpha", emitAlpha);
-    archive.WriteFloat("totalEmittedParticleCount", totalEmittedParticleCount);
-    archive.WriteVector3("lastEmitPosition", lastEmitPosition);
-    archive.WriteFloat("particleTextureAnimationFps", particleTextureAnimationFps);
-    archive.WriteInt("lastParticleTextureAnimationFirstFrame", lastParticleTextureAnimationFirstFrame);
-    archive.WriteFloat("lastParticleTextureAnimationNextFramePerc", lastParticleTextureAnimationNextFramePerc);
-    archive.WriteBool("isPartialTextureAnimationInverted", isPartialTextureAnimationInverted);
-    archive.WriteInt("lastParticleEmitterQuality", lastParticleEmitterQuality,
-                     IntFormat::InRange(0, kMaxEmitterQuality));
-    WriteList(archive, "particleStateCount", "particleState", particleStates);
-    WriteList(archive, "particleModifierStateCount", "particleModifierState", particleModifierStates);
+    io.Float("emitStartDelay", emitStartDelay);
+    io.Float("emitDurationLimit", emitDurationLimit);
+    io.Float("emitMaxParticleCountLimit", emitMaxParticleCountLimit);
+    io.Float("emitRate", emitRate);
+    io.Float("emitRateBehaviorTime0", emitRateBehaviorTime0);
+    io.Float("emitRateBehaviorTime1", emitRateBehaviorTime1);
+    io.Int("emitRateBehaviorCount", emitRateBehaviorCount);
+    io.Float("emitAlpha", emitAlpha);
+    io.Float("totalEmittedParticleCount", totalEmittedParticleCount);
+    io.Vector3("lastEmitPosition", lastEmitPosition);
+    io.Float("particleTextureAnimationFps", particleTextureAnimationFps);
+    io.Int("lastParticleTextureAnimationFirstFrame", lastParticleTextureAnimationFirstFrame);
+    io.Float("lastParticleTextureAnimationNextFramePerc", lastParticleTextureAnimationNextFramePerc);
+    io.Bool("isPartialTextureAnimationInverted", isPartialTextureAnimationInverted);
+    io.Int("lastParticleEmitterQuality", lastParticleEmitterQuality, IntFormat::InRange(0, kMaxEmitterQuality));
+    io.LinkedList("particleStateCount", "particleState", particleStates);
+    io.LinkedList("particleModifierStateCount", "particleModifierState", particleModifierStates);
 }

@@ -48,4 +48,8 @@ public:
     int32_t lastParticleEmitterQuality = 0;
     List<ParticleState> particleStates;
     List<ParticleModifierState> particleModifierStates;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

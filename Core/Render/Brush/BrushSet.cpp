@@ -1,15 +1,14 @@
 #include "Core/Render/Brush/BrushSet.h"
 
-void BrushSet::Read(Archive& archive)
-{
-    ReadEnum(archive, "texturePool", texturePool);
-    ReadDynamicArray(archive, "brushCount", "brush", brushes);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void BrushSet::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(BrushSet)
+
+template <typename Io>
+void BrushSet::Visit(Io& io)
 {
-    WriteEnum(archive, "texturePool", texturePool);
-    WriteDynamicArray(archive, "brushCount", "brush", brushes);
+    io.Enum("texturePool", texturePool);
+    io.DynamicArray("brushCount", "brush", brushes);
 }
 
 void BrushSet::AcquireTextures()

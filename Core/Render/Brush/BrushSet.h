@@ -36,4 +36,8 @@ public:
     DataAddress address;
     TexturePoolType texturePool = TexturePoolType::Invalid;
     DynamicArray<Brush> brushes;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,6 +5,7 @@
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -27,32 +28,21 @@ NavMeshPathParams::NavMeshPathParams(Entity* unit, const Vector3& destination, b
         pathPlayer = world->Players().GetPlayer(playerIndex);
 }
 
-void NavMeshPathParams::Read(Archive& archive)
-{
-    archive.ReadVector2("sourcePosition", sourcePosition);
-    archive.ReadVector2("destinationPosition", destinationPosition);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-    {
-        entities->ReadEntityReference(archive, "pathUnit", &pathUnit, EntityType::Unit);
-        entities->ReadEntityReference(archive, "pathPlayer", &pathPlayer, EntityType::Player);
-    }
-    archive.ReadInt("distanceType", distanceType);
-    archive.ReadBool("avoidTowers", avoidTowers);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(NavMeshPathParams)
 
-void NavMeshPathParams::Write(Archive& archive)
+template <typename Io>
+void NavMeshPathParams::Visit(Io& io)
 {
-    archive.WriteVector2("sourcePosition", sourcePosition);
-    archive.WriteVector2("destinationPosition", destinationPosition);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Vector2("sourcePosition", sourcePosition);
+    io.Vector2("destinationPosition", destinationPosition);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
     {
-        entities->WriteEntityReference(archive, "pathUnit", &pathUnit);
-        entities->WriteEntityReference(archive, "pathPlayer", &pathPlayer);
+        io.EntityReference(*entities, "pathUnit", &pathUnit, EntityType::Unit);
+        io.EntityReference(*entities, "pathPlayer", &pathPlayer, EntityType::Player);
     }
-    archive.WriteInt("distanceType", distanceType);
-    archive.WriteBool("avoidTowers", avoidTowers);
+    io.Int("distanceType", distanceType);
+    io.Bool("avoidTowers", avoidTowers);
 }
 
 void NavMeshPathParams::GetChecksum(int32_t& checksum) const

@@ -41,4 +41,8 @@ public:
     // Carried and archived; the search does not read it.
     int32_t distanceType = 0;
     bool avoidTowers = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

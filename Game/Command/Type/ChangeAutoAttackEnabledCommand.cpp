@@ -1,5 +1,6 @@
 #include "Game/Command/Type/ChangeAutoAttackEnabledCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
@@ -7,16 +8,13 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void ChangeAutoAttackEnabledCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-    archive.ReadBool("autoAttackEnabled", autoAttackEnabled);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeAutoAttackEnabledCommand)
 
-void ChangeAutoAttackEnabledCommand::Write(Archive& archive)
+template <typename Io>
+void ChangeAutoAttackEnabledCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
-    archive.WriteBool("autoAttackEnabled", autoAttackEnabled);
+    io.LabelledValue("playerId", playerId);
+    io.Bool("autoAttackEnabled", autoAttackEnabled);
 }
 
 void ChangeAutoAttackEnabledCommand::Execute(World& world, int32_t playerIndex)

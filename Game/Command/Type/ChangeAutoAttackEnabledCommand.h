@@ -21,4 +21,8 @@ public:
 
     EntityReference playerId;
     bool autoAttackEnabled = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,25 +1,21 @@
 #include "Game/Command/Type/ChangeItemSlotButtonCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/EnumNames.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void ChangeItemSlotButtonCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-    ReadEnumNumber(archive, "itemType", itemType);
-    archive.ReadInt("sourceButton", sourceButton);
-    archive.ReadInt("destinationButton", destinationButton);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ChangeItemSlotButtonCommand)
 
-void ChangeItemSlotButtonCommand::Write(Archive& archive)
+template <typename Io>
+void ChangeItemSlotButtonCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
-    WriteEnumNumber(archive, "itemType", itemType);
-    archive.WriteInt("sourceButton", sourceButton);
-    archive.WriteInt("destinationButton", destinationButton);
+    io.LabelledValue("playerId", playerId);
+    io.EnumNumber("itemType", itemType);
+    io.Int("sourceButton", sourceButton);
+    io.Int("destinationButton", destinationButton);
 }
 
 void ChangeItemSlotButtonCommand::Execute(World& world, int32_t playerIndex)

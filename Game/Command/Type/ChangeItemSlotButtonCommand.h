@@ -27,4 +27,8 @@ public:
     ItemType itemType = ItemType::Invalid;
     int32_t sourceButton = 0;
     int32_t destinationButton = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

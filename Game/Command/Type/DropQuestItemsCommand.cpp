@@ -1,5 +1,6 @@
 #include "Game/Command/Type/DropQuestItemsCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Item/IItem.h"
 #include "Game/Entity/Item/IItemDef.h"
@@ -7,14 +8,12 @@
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void DropQuestItemsCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(DropQuestItemsCommand)
 
-void DropQuestItemsCommand::Write(Archive& archive)
+template <typename Io>
+void DropQuestItemsCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
+    io.LabelledValue("playerId", playerId);
 }
 
 void DropQuestItemsCommand::Execute(World& world, int32_t playerIndex)

@@ -1,5 +1,6 @@
 #include "Game/Command/Type/ExecuteDebugActionCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Type/EnumNames.h"
 #include "Core/Utility/Output.h"
@@ -67,46 +68,28 @@ bool IsDamageTypeUsable(DamageType type)
 }
 } // namespace
 
-void ExecuteDebugActionCommand::Read(Archive& archive)
-{
-    ReadEnumNumber(archive, "action", action);
-    ReadList(archive, "entityIds", "entityIds", entityIds);
-    archive.ReadVector3InRange("position", position, -kMaxCoordinate, kMaxCoordinate);
-    archive.ReadFloatInRange("actionAmount", actionAmount, -FLT_MAX, FLT_MAX);
-    entityDefId.Read("entityDefId", archive);
-    archive.ReadIntInRange("count", count, 0, kMaxSpawnCount);
-    archive.ReadInt("spawnPlayerIndex", spawnPlayerIndex);
-    archive.ReadInt("spawnTeamIndex", spawnTeamIndex);
-    ReadEnumNumber(archive, "aiType", aiType);
-    archive.ReadFloatInRange("initialRotation", initialRotation, -kMaxRotationDegrees, kMaxRotationDegrees);
-    archive.ReadInt("skinGroupIndex", skinGroupIndex);
-    archive.ReadInt("questIndex", questIndex);
-    archive.ReadInt("questLevel", questLevel);
-    archive.ReadInt("winningTeamIndex", winningTeamIndex);
-    ReadEnumNumber(archive, "damageType", damageType);
-    archive.ReadFloatInRange("resourceIndex", resourceIndex, -FLT_MAX, FLT_MAX);
-    archive.ReadObject("debugWorldState", debugWorldState);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ExecuteDebugActionCommand)
 
-void ExecuteDebugActionCommand::Write(Archive& archive)
+template <typename Io>
+void ExecuteDebugActionCommand::Visit(Io& io)
 {
-    WriteEnumNumber(archive, "action", action);
-    WriteList(archive, "entityIds", "entityIds", entityIds);
-    archive.WriteVector3("position", position);
-    archive.WriteFloat("actionAmount", actionAmount);
-    entityDefId.Write("entityDefId", archive);
-    archive.WriteInt("count", count);
-    archive.WriteInt("spawnPlayerIndex", spawnPlayerIndex);
-    archive.WriteInt("spawnTeamIndex", spawnTeamIndex);
-    WriteEnumNumber(archive, "aiType", aiType);
-    archive.WriteFloat("initialRotation", initialRotation);
-    archive.WriteInt("skinGroupIndex", skinGroupIndex);
-    archive.WriteInt("questIndex", questIndex);
-    archive.WriteInt("questLevel", questLevel);
-    archive.WriteInt("winningTeamIndex", winningTeamIndex);
-    WriteEnumNumber(archive, "damageType", damageType);
-    archive.WriteFloat("resourceIndex", resourceIndex);
-    archive.WriteObject("debugWorldState", debugWorldState);
+    io.EnumNumber("action", action);
+    io.LinkedList("entityIds", "entityIds", entityIds);
+    io.Vector3("position", position, -kMaxCoordinate, kMaxCoordinate);
+    io.Float("actionAmount", actionAmount, -FLT_MAX, FLT_MAX);
+    io.LabelledValue("entityDefId", entityDefId);
+    io.Int("count", count, 0, kMaxSpawnCount);
+    io.Int("spawnPlayerIndex", spawnPlayerIndex);
+    io.Int("spawnTeamIndex", spawnTeamIndex);
+    io.EnumNumber("aiType", aiType);
+    io.Float("initialRotation", initialRotation, -kMaxRotationDegrees, kMaxRotationDegrees);
+    io.Int("skinGroupIndex", skinGroupIndex);
+    io.Int("questIndex", questIndex);
+    io.Int("questLevel", questLevel);
+    io.Int("winningTeamIndex", winningTeamIndex);
+    io.EnumNumber("damageType", damageType);
+    io.Float("resourceIndex", resourceIndex, -FLT_MAX, FLT_MAX);
+    io.Object("debugWorldState", debugWorldState);
 }
 
 void ExecuteDebugActionCommand::Execute(World& world, int32_t playerIndex)

@@ -69,4 +69,7 @@ private:
     void StartQuest(World& world) const;
     void InsertNextQuest(World& world) const;
     void FinishActiveQuest(World& world) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,19 @@
 #include "Game/Command/Type/HeroAttackTargetCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void HeroAttackTargetCommand::Read(Archive& archive)
-{
-    targetId.Read("targetId", archive);
-    archive.ReadBool("isInputTypeHold", isInputTypeHold);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroAttackTargetCommand)
 
-void HeroAttackTargetCommand::Write(Archive& archive)
+template <typename Io>
+void HeroAttackTargetCommand::Visit(Io& io)
 {
-    targetId.Write("targetId", archive);
-    archive.WriteBool("isInputTypeHold", isInputTypeHold);
+    io.LabelledValue("targetId", targetId);
+    io.Bool("isInputTypeHold", isInputTypeHold);
 }
 
 void HeroAttackTargetCommand::Execute(World& world, int32_t playerIndex)

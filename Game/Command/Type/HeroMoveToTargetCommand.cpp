@@ -1,20 +1,18 @@
 #include "Game/Command/Type/HeroMoveToTargetCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void HeroMoveToTargetCommand::Read(Archive& archive)
-{
-    targetId.Read("targetId", archive);
-    archive.ReadBool("isInputTypeHold", isInputTypeHold);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroMoveToTargetCommand)
 
-void HeroMoveToTargetCommand::Write(Archive& archive)
+template <typename Io>
+void HeroMoveToTargetCommand::Visit(Io& io)
 {
-    targetId.Write("targetId", archive);
-    archive.WriteBool("isInputTypeHold", isInputTypeHold);
+    io.LabelledValue("targetId", targetId);
+    io.Bool("isInputTypeHold", isInputTypeHold);
 }
 
 void HeroMoveToTargetCommand::Execute(World& world, int32_t playerIndex)

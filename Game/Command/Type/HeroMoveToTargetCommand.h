@@ -26,4 +26,8 @@ public:
 
     EntityReference targetId;
     bool isInputTypeHold = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Command/Type/HeroSmartCastAbilityCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
 #include "Game/Entity/Ability/IAbility.h"
@@ -9,16 +10,13 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionEnums.h"
 
-void HeroSmartCastAbilityCommand::Read(Archive& archive)
-{
-    abilityDefId.Read("abilityDefId", archive);
-    archive.ReadBool("shouldMoveToWithinRange", shouldMoveToWithinRange);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroSmartCastAbilityCommand)
 
-void HeroSmartCastAbilityCommand::Write(Archive& archive)
+template <typename Io>
+void HeroSmartCastAbilityCommand::Visit(Io& io)
 {
-    abilityDefId.Write("abilityDefId", archive);
-    archive.WriteBool("shouldMoveToWithinRange", shouldMoveToWithinRange);
+    io.LabelledValue("abilityDefId", abilityDefId);
+    io.Bool("shouldMoveToWithinRange", shouldMoveToWithinRange);
 }
 
 void HeroSmartCastAbilityCommand::Execute(World& world, int32_t playerIndex)

@@ -23,4 +23,8 @@ public:
 
     EntityDefId abilityDefId{EntityDefIdArchiveMode::ByIndex};
     bool shouldMoveToWithinRange = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

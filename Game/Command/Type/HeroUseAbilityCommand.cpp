@@ -1,5 +1,6 @@
 #include "Game/Command/Type/HeroUseAbilityCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
@@ -41,29 +42,19 @@ bool HeroUseAbilityCommand::RequiresTargetPosition() const
     return IsPositionTargeting(ActiveTargetingType(abilityDefId));
 }
 
-void HeroUseAbilityCommand::Read(Archive& archive)
-{
-    abilityDefId.Read("abilityDefId", archive);
-    const WorldActionTargetingType targeting = ActiveTargetingType(abilityDefId);
-    if (targeting == WorldActionTargetingType::EntityTarget)
-        targetId.Read("targetId", archive);
-    if (IsPositionTargeting(targeting))
-    {
-        archive.ReadVector3InRange("targetPosition", targetPosition, -kMaxCoordinate, kMaxCoordinate);
-        archive.ReadBool("shouldMoveToWithinRange", shouldMoveToWithinRange);
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(HeroUseAbilityCommand)
 
-void HeroUseAbilityCommand::Write(Archive& archive)
+template <typename Io>
+void HeroUseAbilityCommand::Visit(Io& io)
 {
-    abilityDefId.Write("abilityDefId", archive);
+    io.LabelledValue("abilityDefId", abilityDefId);
     const WorldActionTargetingType targeting = ActiveTargetingType(abilityDefId);
     if (targeting == WorldActionTargetingType::EntityTarget)
-        targetId.Write("targetId", archive);
+        io.LabelledValue("targetId", targetId);
     if (IsPositionTargeting(targeting))
     {
-        archive.WriteVector3("targetPosition", targetPosition);
-        archive.WriteBool("shouldMoveToWithinRange", shouldMoveToWithinRange);
+        io.Vector3("targetPosition", targetPosition, -kMaxCoordinate, kMaxCoordinate);
+        io.Bool("shouldMoveToWithinRange", shouldMoveToWithinRange);
     }
 }
 

@@ -33,4 +33,8 @@ public:
     EntityReference targetId;
     Vector3 targetPosition;
     bool shouldMoveToWithinRange = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,17 @@
 #include "Game/Command/Type/IncreaseAbilityLevelCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Ability/IncreaseAbilityLevelJob.h"
 #include "Game/Entity/Entity.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void IncreaseAbilityLevelCommand::Read(Archive& archive)
-{
-    abilityId.Read("abilityId", archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IncreaseAbilityLevelCommand)
 
-void IncreaseAbilityLevelCommand::Write(Archive& archive)
+template <typename Io>
+void IncreaseAbilityLevelCommand::Visit(Io& io)
 {
-    abilityId.Write("abilityId", archive);
+    io.LabelledValue("abilityId", abilityId);
 }
 
 void IncreaseAbilityLevelCommand::Execute(World& world, int32_t playerIndex)

@@ -21,4 +21,8 @@ public:
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference abilityId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,22 +1,19 @@
 #include "Game/Command/Type/PickUpCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Command/Type/HeroCommandOrders.h"
 #include "Game/World/Detect/DetectGrid.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void PickUpCommand::Read(Archive& archive)
-{
-    ReadList(archive, "sourceIdCount", "sourceId", sourceIds);
-    targetId.Read("targetId", archive);
-    archive.ReadBool("isQueued", isQueued);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PickUpCommand)
 
-void PickUpCommand::Write(Archive& archive)
+template <typename Io>
+void PickUpCommand::Visit(Io& io)
 {
-    WriteList(archive, "sourceIdCount", "sourceId", sourceIds);
-    targetId.Write("targetId", archive);
-    archive.WriteBool("isQueued", isQueued);
+    io.LinkedList("sourceIdCount", "sourceId", sourceIds);
+    io.LabelledValue("targetId", targetId);
+    io.Bool("isQueued", isQueued);
 }
 
 void PickUpCommand::Execute(World& world, int32_t playerIndex)

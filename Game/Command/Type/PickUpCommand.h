@@ -24,4 +24,8 @@ public:
     EntityIdList sourceIds;
     EntityReference targetId;
     bool isQueued = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Command/Type/PingCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
@@ -9,18 +10,14 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldClient/WorldClientPingLimiter.h"
 
-void PingCommand::Read(Archive& archive)
-{
-    archive.ReadVector3InRange("position", position, -kMaxCoordinate, kMaxCoordinate);
-    anchorUnitId.Read("anchorUnitId", archive);
-    ReadEnum(archive, "pingType", pingType);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PingCommand)
 
-void PingCommand::Write(Archive& archive)
+template <typename Io>
+void PingCommand::Visit(Io& io)
 {
-    archive.WriteVector3("position", position);
-    anchorUnitId.Write("anchorUnitId", archive);
-    WriteEnum(archive, "pingType", pingType);
+    io.Vector3("position", position, -kMaxCoordinate, kMaxCoordinate);
+    io.LabelledValue("anchorUnitId", anchorUnitId);
+    io.Enum("pingType", pingType);
 }
 
 bool PingCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)

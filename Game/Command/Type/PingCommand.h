@@ -26,4 +26,8 @@ public:
     Vector3 position;
     EntityReference anchorUnitId;
     WorldPingType pingType = WorldPingType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

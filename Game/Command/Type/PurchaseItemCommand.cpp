@@ -1,5 +1,6 @@
 #include "Game/Command/Type/PurchaseItemCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/PurchaseItemJob.h"
@@ -30,18 +31,14 @@ void LogFailedPurchase(World& world, const PurchaseItemQuery& query)
 }
 } // namespace
 
-void PurchaseItemCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-    itemDefId.Read("itemDefId", archive);
-    archive.ReadInt("itemSlotIndex", itemSlotIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PurchaseItemCommand)
 
-void PurchaseItemCommand::Write(Archive& archive)
+template <typename Io>
+void PurchaseItemCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
-    itemDefId.Write("itemDefId", archive);
-    archive.WriteInt("itemSlotIndex", itemSlotIndex);
+    io.LabelledValue("playerId", playerId);
+    io.LabelledValue("itemDefId", itemDefId);
+    io.Int("itemSlotIndex", itemSlotIndex);
 }
 
 void PurchaseItemCommand::Execute(World& world, int32_t playerIndex)

@@ -27,4 +27,8 @@ public:
     EntityReference playerId;
     EntityDefId itemDefId{EntityDefIdArchiveMode::ByIndex};
     int32_t itemSlotIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

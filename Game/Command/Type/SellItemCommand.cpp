@@ -1,19 +1,17 @@
 #include "Game/Command/Type/SellItemCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Player/SellItemJob.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void SellItemCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-    itemId.Read("itemId", archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SellItemCommand)
 
-void SellItemCommand::Write(Archive& archive)
+template <typename Io>
+void SellItemCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
-    itemId.Write("itemId", archive);
+    io.LabelledValue("playerId", playerId);
+    io.LabelledValue("itemId", itemId);
 }
 
 void SellItemCommand::Execute(World& world, int32_t playerIndex)

@@ -22,4 +22,8 @@ public:
 
     EntityReference playerId;
     EntityReference itemId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

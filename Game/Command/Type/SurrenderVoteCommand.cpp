@@ -1,5 +1,6 @@
 #include "Game/Command/Type/SurrenderVoteCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
@@ -11,18 +12,14 @@
 #include "Game/WorldClient/WorldClient.h"
 #include "Game/WorldServer/WorldServer.h"
 
-void SurrenderVoteCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-    archive.ReadBool("desiresSurrender", desiresSurrender);
-    archive.ReadInt("votingPlayerCount", votingPlayerCount);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(SurrenderVoteCommand)
 
-void SurrenderVoteCommand::Write(Archive& archive)
+template <typename Io>
+void SurrenderVoteCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
-    archive.WriteBool("desiresSurrender", desiresSurrender);
-    archive.WriteInt("votingPlayerCount", votingPlayerCount);
+    io.LabelledValue("playerId", playerId);
+    io.Bool("desiresSurrender", desiresSurrender);
+    io.Int("votingPlayerCount", votingPlayerCount);
 }
 
 bool SurrenderVoteCommand::EvaluateShouldSendCommandOnClient(WorldClient* worldClient)

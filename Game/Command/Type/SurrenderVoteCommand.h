@@ -30,4 +30,8 @@ public:
     EntityReference playerId;
     bool desiresSurrender = false;
     int32_t votingPlayerCount = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

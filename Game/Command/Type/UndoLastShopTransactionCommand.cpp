@@ -1,18 +1,17 @@
 #include "Game/Command/Type/UndoLastShopTransactionCommand.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
-void UndoLastShopTransactionCommand::Read(Archive& archive)
-{
-    playerId.Read("playerId", archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UndoLastShopTransactionCommand)
 
-void UndoLastShopTransactionCommand::Write(Archive& archive)
+template <typename Io>
+void UndoLastShopTransactionCommand::Visit(Io& io)
 {
-    playerId.Write("playerId", archive);
+    io.LabelledValue("playerId", playerId);
 }
 
 void UndoLastShopTransactionCommand::Execute(World& world, int32_t playerIndex)

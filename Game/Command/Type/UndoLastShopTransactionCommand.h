@@ -21,4 +21,8 @@ public:
     void Execute(World& world, int32_t playerIndex) override;
 
     EntityReference playerId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

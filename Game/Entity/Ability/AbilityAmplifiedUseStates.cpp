@@ -1,17 +1,15 @@
 #include "Game/Entity/Ability/AbilityAmplifiedUseStates.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 
-void AbilityAmplifiedUseState::Read(Archive& archive)
-{
-    archive.ReadBool("isAmplified", isAmplified);
-    archive.ReadInt("overrideLevel", overrideLevel);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityAmplifiedUseState)
 
-void AbilityAmplifiedUseState::Write(Archive& archive)
+template <typename Io>
+void AbilityAmplifiedUseState::Visit(Io& io)
 {
-    archive.WriteBool("isAmplified", isAmplified);
-    archive.WriteInt("overrideLevel", overrideLevel);
+    io.Bool("isAmplified", isAmplified);
+    io.Int("overrideLevel", overrideLevel);
 }
 
 void AbilityAmplifiedUseState::GetChecksum(int32_t& checksum) const
@@ -19,14 +17,12 @@ void AbilityAmplifiedUseState::GetChecksum(int32_t& checksum) const
     checksum = static_cast<int32_t>((isAmplified ? 1u : 0u) + static_cast<uint32_t>(overrideLevel));
 }
 
-void AbilityAmplifiedUseStates::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "AbilityAmplifiedUseStateCount", "AbilityAmplifiedUseState", states);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityAmplifiedUseStates)
 
-void AbilityAmplifiedUseStates::Write(Archive& archive)
+template <typename Io>
+void AbilityAmplifiedUseStates::Visit(Io& io)
 {
-    WriteFixedArray(archive, "AbilityAmplifiedUseStateCount", "AbilityAmplifiedUseState", states);
+    io.Array("AbilityAmplifiedUseStateCount", "AbilityAmplifiedUseState", states);
 }
 
 void AbilityAmplifiedUseStates::GetChecksum(int32_t& checksum) const

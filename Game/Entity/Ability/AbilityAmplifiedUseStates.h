@@ -25,6 +25,10 @@ public:
 
     bool isAmplified = false;
     int32_t overrideLevel = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 class AbilityAmplifiedUseStates : public Archivable, public Checksummable
@@ -41,4 +45,8 @@ public:
     bool operator==(const AbilityAmplifiedUseStates& rhs) const;
 
     FixedArray<AbilityAmplifiedUseState, kCount> states;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,23 +1,18 @@
 #include "Game/Entity/Ability/AbilityEffectsDef.h"
 
-void AbilityEffectsDef::Read(Archive& archive)
-{
-    archive.ReadFloat("firstUseCooldownTime", firstUseCooldownTime);
-    archive.ReadBool("hasAnimations", hasAnimations);
-    archive.ReadField("startEffectAliasId", startEffectAliasId);
-    archive.ReadField("startCriticalEffectAliasId", startCriticalEffectAliasId);
-    archive.ReadField("executeEffectAliasId", executeEffectAliasId);
-    archive.ReadField("executeCriticalEffectAliasId", executeCriticalEffectAliasId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AbilityEffectsDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityEffectsDef)
+
+template <typename Io>
+void AbilityEffectsDef::Visit(Io& io)
 {
-    archive.WriteFloat("firstUseCooldownTime", firstUseCooldownTime);
-    archive.WriteBool("hasAnimations", hasAnimations);
-    archive.WriteField("startEffectAliasId", startEffectAliasId);
-    archive.WriteField("startCriticalEffectAliasId", startCriticalEffectAliasId);
-    archive.WriteField("executeEffectAliasId", executeEffectAliasId);
-    archive.WriteField("executeCriticalEffectAliasId", executeCriticalEffectAliasId);
+    io.Float("firstUseCooldownTime", firstUseCooldownTime);
+    io.Bool("hasAnimations", hasAnimations);
+    io.Field("startEffectAliasId", startEffectAliasId);
+    io.Field("startCriticalEffectAliasId", startCriticalEffectAliasId);
+    io.Field("executeEffectAliasId", executeEffectAliasId);
+    io.Field("executeCriticalEffectAliasId", executeCriticalEffectAliasId);
 }
 
 bool AbilityEffectsDef::operator==(const AbilityEffectsDef& rhs) const

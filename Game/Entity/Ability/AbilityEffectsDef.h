@@ -21,4 +21,8 @@ public:
     UnitEffectAliasId startCriticalEffectAliasId;
     UnitEffectAliasId executeEffectAliasId;
     UnitEffectAliasId executeCriticalEffectAliasId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,23 +1,17 @@
 #include "Game/Entity/Ability/AbilityUiDef.h"
 
-void AbilityUiDef::Read(Archive& archive)
-{
-    archive.ReadField("abilityBarIcon", abilityBarIcon);
-    archive.ReadBool("showActionToggleAnimation", showActionToggleAnimation);
-    archive.ReadBool("shouldRenderPassiveCooldownOverlay", shouldRenderPassiveCooldownOverlay);
-    archive.ReadField("infoCardIcon", infoCardIcon);
-    archive.ReadField("name", name);
-    archive.ReadBool("redirectDescriptionsToPrimaryAbility", redirectDescriptionsToPrimaryAbility);
-    ReadDynamicVector(archive, "descriptionSectionCount", "descriptionSection", descriptionSections);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AbilityUiDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AbilityUiDef)
+
+template <typename Io>
+void AbilityUiDef::Visit(Io& io)
 {
-    archive.WriteField("abilityBarIcon", abilityBarIcon);
-    archive.WriteBool("showActionToggleAnimation", showActionToggleAnimation);
-    archive.WriteBool("shouldRenderPassiveCooldownOverlay", shouldRenderPassiveCooldownOverlay);
-    archive.WriteField("infoCardIcon", infoCardIcon);
-    archive.WriteField("name", name);
-    archive.WriteBool("redirectDescriptionsToPrimaryAbility", redirectDescriptionsToPrimaryAbility);
-    WriteDynamicVector(archive, "descriptionSectionCount", "descriptionSection", descriptionSections);
+    io.Field("abilityBarIcon", abilityBarIcon);
+    io.Bool("showActionToggleAnimation", showActionToggleAnimation);
+    io.Bool("shouldRenderPassiveCooldownOverlay", shouldRenderPassiveCooldownOverlay);
+    io.Field("infoCardIcon", infoCardIcon);
+    io.Field("name", name);
+    io.Bool("redirectDescriptionsToPrimaryAbility", redirectDescriptionsToPrimaryAbility);
+    io.DynamicList("descriptionSectionCount", "descriptionSection", descriptionSections);
 }

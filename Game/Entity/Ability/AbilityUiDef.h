@@ -23,4 +23,8 @@ public:
     StringId name;
     bool redirectDescriptionsToPrimaryAbility = false;
     DynamicVector<WorldActionInfoCardSection> descriptionSections;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,52 +2,33 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void AbilityUseState::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    archive.ReadBool("isUsingAbility", isUsingAbility);
-    archive.ReadObject("amplifiedUseStates", amplifiedUseStates);
-    archive.ReadBool("isCriticalAttack", isCriticalAttack);
-    archive.ReadFloat("cooldownRateVariance", cooldownRateVariance);
-    archive.ReadBool("hasActionExecuted", hasActionExecuted);
-    archive.ReadBool("hasCommitCompleted", hasCommitCompleted);
-    entities->ReadEntityReference(archive, "targetEntity", &targetEntity);
-    archive.ReadVector3("targetPosition", targetPosition);
-    entities->ReadEntityReference(archive, "secondaryActionBuff", &secondaryActionBuff, EntityType::Buff);
-    archive.ReadObject("cachedEntityState", cachedEntityState);
-    archive.ReadFloat("lastTimeProgressUpdated", lastTimeProgressUpdated);
-    archive.ReadField("actionProgress", actionProgress);
-    archive.ReadField("commitProgress", commitProgress);
-    archive.ReadField("useProgress", useProgress);
-    archive.ReadField("cooldownProgress", cooldownProgress);
-    entities->ReadEntityReference(archive, "watchedBuff", &watchedBuff, EntityType::Buff);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(AbilityUseState)
 
-void AbilityUseState::Write(Archive& archive)
+template <typename Io>
+void AbilityUseState::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    archive.WriteBool("isUsingAbility", isUsingAbility);
-    archive.WriteObject("amplifiedUseStates", amplifiedUseStates);
-    archive.WriteBool("isCriticalAttack", isCriticalAttack);
-    archive.WriteFloat("cooldownRateVariance", cooldownRateVariance);
-    archive.WriteBool("hasActionExecuted", hasActionExecuted);
-    archive.WriteBool("hasCommitCompleted", hasCommitCompleted);
-    entities->WriteEntityReference(archive, "targetEntity", &targetEntity);
-    archive.WriteVector3("targetPosition", targetPosition);
-    entities->WriteEntityReference(archive, "secondaryActionBuff", &secondaryActionBuff);
-    archive.WriteObject("cachedEntityState", cachedEntityState);
-    archive.WriteFloat("lastTimeProgressUpdated", lastTimeProgressUpdated);
-    archive.WriteField("actionProgress", actionProgress);
-    archive.WriteField("commitProgress", commitProgress);
-    archive.WriteField("useProgress", useProgress);
-    archive.WriteField("cooldownProgress", cooldownProgress);
-    entities->WriteEntityReference(archive, "watchedBuff", &watchedBuff);
+    io.Bool("isUsingAbility", isUsingAbility);
+    io.Object("amplifiedUseStates", amplifiedUseStates);
+    io.Bool("isCriticalAttack", isCriticalAttack);
+    io.Float("cooldownRateVariance", cooldownRateVariance);
+    io.Bool("hasActionExecuted", hasActionExecuted);
+    io.Bool("hasCommitCompleted", hasCommitCompleted);
+    io.EntityReference(*entities, "targetEntity", &targetEntity);
+    io.Vector3("targetPosition", targetPosition);
+    io.EntityReference(*entities, "secondaryActionBuff", &secondaryActionBuff, EntityType::Buff);
+    io.Object("cachedEntityState", cachedEntityState);
+    io.Float("lastTimeProgressUpdated", lastTimeProgressUpdated);
+    io.Field("actionProgress", actionProgress);
+    io.Field("commitProgress", commitProgress);
+    io.Field("useProgress", useProgress);
+    io.Field("cooldownProgress", cooldownProgress);
+    io.EntityReference(*entities, "watchedBuff", &watchedBuff, EntityType::Buff);
 }
 
 void AbilityUseState::GetChecksum(int32_t& checksum) const

@@ -48,4 +48,8 @@ public:
     TimeProgress useProgress;
     // 1 when ready.
     TimeProgress cooldownProgress;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Ability/AutoCastStanceTable.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 
@@ -13,23 +14,16 @@ void StanceLabel(int32_t stance, char (&label)[kLabelCapacity])
 }
 } // namespace
 
-void AutoCastStanceTable::Read(Archive& archive)
-{
-    for (int32_t i = 0; i < kAutoCastStanceCount; ++i)
-    {
-        char label[kLabelCapacity];
-        StanceLabel(i, label);
-        archive.ReadObject(label, stances[i]);
-    }
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AutoCastStanceTable)
 
-void AutoCastStanceTable::Write(Archive& archive)
+template <typename Io>
+void AutoCastStanceTable::Visit(Io& io)
 {
     for (int32_t i = 0; i < kAutoCastStanceCount; ++i)
     {
         char label[kLabelCapacity];
         StanceLabel(i, label);
-        archive.WriteObject(label, stances[i]);
+        io.Object(label, stances[i]);
     }
 }
 

@@ -20,4 +20,8 @@ public:
     bool operator==(const AutoCastStanceTable& rhs) const;
 
     FixedArray<AutoCastConditions, kAutoCastStanceCount> stances;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

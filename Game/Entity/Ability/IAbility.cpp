@@ -38,6 +38,7 @@
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
 #include "Game/World/Action/WorldActionValueTable.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -80,42 +81,26 @@ IAbility::~IAbility()
     ASSERT_AS(useState.secondaryActionBuff == NULL, "useState.secondaryActionBuff == NULL");
 }
 
-void IAbility::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReference(archive, "ownerUnit", &ownerUnit, EntityType::Unit);
-    entities->ReadEntityReference(archive, "parentItem", &parentItem, EntityType::Item);
-    entities->ReadEntityReference(archive, "primaryAbility", &primaryAbility, EntityType::Ability);
-    entities->ReadEntityReference(archive, "secondaryAbility", &secondaryAbility, EntityType::Ability);
-    archive.ReadBool("isSwappedToChild", isSwappedToChild);
-    archive.ReadInt("internalLevel", internalLevel);
-    archive.ReadInt("charges", charges);
-    archive.ReadObject("amplifiedUseStates", amplifiedUseStates);
-    archive.ReadObject("useState", useState);
-    archive.ReadField("passiveCooldownProgress", passiveCooldownProgress);
-    entities->ReadEntityReference(archive, "activeCooldownResetBuff", &activeCooldownResetBuff, EntityType::Buff);
-    archive.ReadFloat("lastExecuteTime", lastExecuteTime);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(IAbility)
 
-void IAbility::Write(Archive& archive)
+template <typename Io>
+void IAbility::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "ownerUnit", &ownerUnit);
-    entities->WriteEntityReference(archive, "parentItem", &parentItem);
-    entities->WriteEntityReference(archive, "primaryAbility", &primaryAbility);
-    entities->WriteEntityReference(archive, "secondaryAbility", &secondaryAbility);
-    archive.WriteBool("isSwappedToChild", isSwappedToChild);
-    archive.WriteInt("internalLevel", internalLevel);
-    archive.WriteInt("charges", charges);
-    archive.WriteObject("amplifiedUseStates", amplifiedUseStates);
-    archive.WriteObject("useState", useState);
-    archive.WriteField("passiveCooldownProgress", passiveCooldownProgress);
-    entities->WriteEntityReference(archive, "activeCooldownResetBuff", &activeCooldownResetBuff);
-    archive.WriteFloat("lastExecuteTime", lastExecuteTime);
+    io.EntityReference(*entities, "ownerUnit", &ownerUnit, EntityType::Unit);
+    io.EntityReference(*entities, "parentItem", &parentItem, EntityType::Item);
+    io.EntityReference(*entities, "primaryAbility", &primaryAbility, EntityType::Ability);
+    io.EntityReference(*entities, "secondaryAbility", &secondaryAbility, EntityType::Ability);
+    io.Bool("isSwappedToChild", isSwappedToChild);
+    io.Int("internalLevel", internalLevel);
+    io.Int("charges", charges);
+    io.Object("amplifiedUseStates", amplifiedUseStates);
+    io.Object("useState", useState);
+    io.Field("passiveCooldownProgress", passiveCooldownProgress);
+    io.EntityReference(*entities, "activeCooldownResetBuff", &activeCooldownResetBuff, EntityType::Buff);
+    io.Float("lastExecuteTime", lastExecuteTime);
 }
 
 void IAbility::GetChecksum(int32_t& checksum) const

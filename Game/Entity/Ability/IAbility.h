@@ -368,4 +368,7 @@ private:
     Entity* parentItem = nullptr;
     Entity* primaryAbility = nullptr;
     Entity* secondaryAbility = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

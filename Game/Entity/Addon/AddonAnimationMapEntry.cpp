@@ -1,13 +1,12 @@
 #include "Game/Entity/Addon/AddonAnimationMapEntry.h"
 
-void AddonAnimationMapEntry::Read(Archive& archive)
-{
-    archive.ReadField("parentAnimation", parentAnimation);
-    archive.ReadObject("childSequence", childSequence);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AddonAnimationMapEntry::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonAnimationMapEntry)
+
+template <typename Io>
+void AddonAnimationMapEntry::Visit(Io& io)
 {
-    archive.WriteField("parentAnimation", parentAnimation);
-    archive.WriteObject("childSequence", childSequence);
+    io.Field("parentAnimation", parentAnimation);
+    io.Object("childSequence", childSequence);
 }

@@ -15,4 +15,8 @@ public:
 
     MeshAnimationId parentAnimation;
     UnitAddonAnimationSequence childSequence;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

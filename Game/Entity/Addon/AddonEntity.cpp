@@ -1,5 +1,6 @@
 #include "Game/Entity/Addon/AddonEntity.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Addon/AddonEntityDef.h"
 
 AddonEntity::AddonEntity(AddonEntityDef* def)
@@ -10,14 +11,12 @@ AddonEntity::AddonEntity(AddonEntityDef* def)
 
 AddonEntity::~AddonEntity() = default;
 
-void AddonEntity::Read(Archive& archive)
-{
-    addon.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonEntity)
 
-void AddonEntity::Write(Archive& archive)
+template <typename Io>
+void AddonEntity::Visit(Io& io)
 {
-    addon.Write(archive);
+    io.Inline(addon);
 }
 
 void AddonEntity::GetChecksum(int32_t& checksum) const

@@ -24,4 +24,7 @@ public:
 
 private:
     ::IAddon addon;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,13 @@
 #include "Game/Entity/Addon/AddonEntityDef.h"
 
-void AddonEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iAddonDef", iAddonDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AddonEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonEntityDef)
+
+template <typename Io>
+void AddonEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iAddonDef", iAddonDef);
+    io.Object("iAddonDef", iAddonDef);
 }
 
 void AddonEntityDef::Validate(const EntityDef* requestingDef)

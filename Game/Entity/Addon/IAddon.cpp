@@ -14,6 +14,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAnimationKeyframesPassed.h"
 #include "Game/Entity/Unit/UnitBlendJob.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/WorldClient/WorldClient.h"
@@ -69,18 +70,14 @@ IAddon::~IAddon()
     StopFlair();
 }
 
-void IAddon::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "ownerUnit", &ownerUnit, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(IAddon)
 
-void IAddon::Write(Archive& archive)
+template <typename Io>
+void IAddon::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "ownerUnit", &ownerUnit);
+        io.EntityReference(*entities, "ownerUnit", &ownerUnit, EntityType::Unit);
 }
 
 void IAddon::GetChecksum(int32_t& checksum) const

@@ -140,4 +140,7 @@ private:
     bool isVisible = true;
     IWorldEffects* worldEffects = nullptr;
     EntityEffectHook flairHook;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Buff/BuffTimeAction.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
@@ -34,27 +35,20 @@ int32_t ExecutionsByInterval(float elapsed, float interval)
 }
 } // namespace
 
-void BuffTimeAction::Read(Archive& archive)
-{
-    *this = BuffTimeAction();
-    ReadEnum(archive, "firstActionDelayTimeValue", firstActionDelayTimeValue);
-    ReadEnum(archive, "executionType", executionType);
-    if (HasCount())
-        ReadEnum(archive, "executionCountValue", executionCountValue);
-    if (HasInterval())
-        ReadEnum(archive, "executionIntervalValue", executionIntervalValue);
-    archive.ReadObject("actionGroup", actionGroup);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffTimeAction)
 
-void BuffTimeAction::Write(Archive& archive)
+template <typename Io>
+void BuffTimeAction::Visit(Io& io)
 {
-    WriteEnum(archive, "firstActionDelayTimeValue", firstActionDelayTimeValue);
-    WriteEnum(archive, "executionType", executionType);
+    if (io.IsReading())
+        *this = BuffTimeAction();
+    io.Enum("firstActionDelayTimeValue", firstActionDelayTimeValue);
+    io.Enum("executionType", executionType);
     if (HasCount())
-        WriteEnum(archive, "executionCountValue", executionCountValue);
+        io.Enum("executionCountValue", executionCountValue);
     if (HasInterval())
-        WriteEnum(archive, "executionIntervalValue", executionIntervalValue);
-    archive.WriteObject("actionGroup", actionGroup);
+        io.Enum("executionIntervalValue", executionIntervalValue);
+    io.Object("actionGroup", actionGroup);
 }
 
 int32_t BuffTimeAction::Run(int32_t done, const WorldActionParams& params) const

@@ -51,4 +51,7 @@ private:
         return executionType == BuffTimeActionExecutionType::Finite ||
                executionType == BuffTimeActionExecutionType::Infinite;
     }
+
+    template <typename Io>
+    void Visit(Io& io);
 };

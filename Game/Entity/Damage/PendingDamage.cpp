@@ -5,6 +5,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -16,66 +17,38 @@ ListNodeFactory* CreatePendingDamageListNodeFactory()
                                PendingDamage::kNodeFactoryCapacity);
 }
 
-void PendingDamage::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReference(archive, "rootTriggerEventAbility", &rootTriggerEventAbility, EntityType::Ability);
-    WorldEntities::ReadProxyEntityReference(archive, "proxyRootTriggerEventAbility", &proxyRootTriggerEventAbility);
-    entities->ReadEntityReference(archive, "damageDealer", &damageDealer, EntityType::Unit);
-    entities->ReadEntityReference(archive, "abilityUsed", &abilityUsed, EntityType::Ability);
-    WorldEntities::ReadProxyEntityReference(archive, "proxyAbilityUsed", &proxyAbilityUsed);
-    archive.ReadObject("damageDealerOwnership", damageDealerOwnership);
-    archive.ReadObject("damageInfo", damageInfo);
-    archive.ReadFloat("baseDamageDealt", baseDamageDealt);
-    archive.ReadFloat("buffDamageScalar", buffDamageScalar);
-    archive.ReadFloat("buffDamageReductionScalar", buffDamageReductionScalar);
-    archive.ReadBool("isCriticalAttack", isCriticalAttack);
-    archive.ReadFloat("criticalDamageScalar", criticalDamageScalar);
-    archive.ReadFloat("postCriticalStrikeBonusDamage", postCriticalStrikeBonusDamage);
-    archive.ReadObject("additiveArmorPenetration", additiveArmorPenetration);
-    archive.ReadObject("scalarArmorPenetration", scalarArmorPenetration);
-    archive.ReadObject("abilityAmplifiedUseStates", abilityAmplifiedUseStates);
-    archive.ReadFloat("timeOfDamageStart", timeOfDamageStart);
-    archive.ReadBool("isDamage", isDamage);
-    archive.ReadBool("registerForStats", registerForStats);
-    archive.ReadBool("registerForAssists", registerForAssists);
-    archive.ReadBool("showFeedbackText", showFeedbackText);
-    archive.ReadBool("includeHealSourceScalars", includeHealSourceScalars);
-    archive.ReadBool("includeHealTargetScalars", includeHealTargetScalars);
-    ReadEnum(archive, "healContext", healContext);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PendingDamage)
 
-void PendingDamage::Write(Archive& archive)
+template <typename Io>
+void PendingDamage::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "rootTriggerEventAbility", &rootTriggerEventAbility);
-    WorldEntities::WriteProxyEntityReference(archive, "proxyRootTriggerEventAbility", proxyRootTriggerEventAbility);
-    entities->WriteEntityReference(archive, "damageDealer", &damageDealer);
-    entities->WriteEntityReference(archive, "abilityUsed", &abilityUsed);
-    WorldEntities::WriteProxyEntityReference(archive, "proxyAbilityUsed", proxyAbilityUsed);
-    archive.WriteObject("damageDealerOwnership", damageDealerOwnership);
-    archive.WriteObject("damageInfo", damageInfo);
-    archive.WriteFloat("baseDamageDealt", baseDamageDealt);
-    archive.WriteFloat("buffDamageScalar", buffDamageScalar);
-    archive.WriteFloat("buffDamageReductionScalar", buffDamageReductionScalar);
-    archive.WriteBool("isCriticalAttack", isCriticalAttack);
-    archive.WriteFloat("criticalDamageScalar", criticalDamageScalar);
-    archive.WriteFloat("postCriticalStrikeBonusDamage", postCriticalStrikeBonusDamage);
-    archive.WriteObject("additiveArmorPenetration", additiveArmorPenetration);
-    archive.WriteObject("scalarArmorPenetration", scalarArmorPenetration);
-    archive.WriteObject("abilityAmplifiedUseStates", abilityAmplifiedUseStates);
-    archive.WriteFloat("timeOfDamageStart", timeOfDamageStart);
-    archive.WriteBool("isDamage", isDamage);
-    archive.WriteBool("registerForStats", registerForStats);
-    archive.WriteBool("registerForAssists", registerForAssists);
-    archive.WriteBool("showFeedbackText", showFeedbackText);
-    archive.WriteBool("includeHealSourceScalars", includeHealSourceScalars);
-    archive.WriteBool("includeHealTargetScalars", includeHealTargetScalars);
-    WriteEnum(archive, "healContext", healContext);
+    io.EntityReference(*entities, "rootTriggerEventAbility", &rootTriggerEventAbility, EntityType::Ability);
+    io.ProxyEntityReference("proxyRootTriggerEventAbility", proxyRootTriggerEventAbility);
+    io.EntityReference(*entities, "damageDealer", &damageDealer, EntityType::Unit);
+    io.EntityReference(*entities, "abilityUsed", &abilityUsed, EntityType::Ability);
+    io.ProxyEntityReference("proxyAbilityUsed", proxyAbilityUsed);
+    io.Object("damageDealerOwnership", damageDealerOwnership);
+    io.Object("damageInfo", damageInfo);
+    io.Float("baseDamageDealt", baseDamageDealt);
+    io.Float("buffDamageScalar", buffDamageScalar);
+    io.Float("buffDamageReductionScalar", buffDamageReductionScalar);
+    io.Bool("isCriticalAttack", isCriticalAttack);
+    io.Float("criticalDamageScalar", criticalDamageScalar);
+    io.Float("postCriticalStrikeBonusDamage", postCriticalStrikeBonusDamage);
+    io.Object("additiveArmorPenetration", additiveArmorPenetration);
+    io.Object("scalarArmorPenetration", scalarArmorPenetration);
+    io.Object("abilityAmplifiedUseStates", abilityAmplifiedUseStates);
+    io.Float("timeOfDamageStart", timeOfDamageStart);
+    io.Bool("isDamage", isDamage);
+    io.Bool("registerForStats", registerForStats);
+    io.Bool("registerForAssists", registerForAssists);
+    io.Bool("showFeedbackText", showFeedbackText);
+    io.Bool("includeHealSourceScalars", includeHealSourceScalars);
+    io.Bool("includeHealTargetScalars", includeHealTargetScalars);
+    io.Enum("healContext", healContext);
 }
 
 void PendingDamage::GetChecksum(int32_t& checksum) const

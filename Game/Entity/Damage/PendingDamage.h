@@ -77,6 +77,10 @@ public:
     bool includeHealSourceScalars = false;
     bool includeHealTargetScalars = false;
     HealContext healContext = HealContext::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 using PendingDamageList = List<PendingDamage>;

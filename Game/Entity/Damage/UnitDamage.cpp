@@ -1,5 +1,6 @@
 #include "Game/Entity/Damage/UnitDamage.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
@@ -48,24 +49,17 @@ UnitDamage::~UnitDamage()
     ASSERT_AS(dealtPendingDamageCount == 0, "dealtPendingDamageCount == 0");
 }
 
-void UnitDamage::Read(Archive& archive)
-{
-    archive.ReadFloat("currentHitPoints", currentHitPoints);
-    archive.ReadInt("attackTargetEffectCount", attackTargetEffectCount);
-    ReadList(archive, "pendingDamageCount", "pendingDamage", pendingDamageList, kPendingDamageCountOptions);
-    archive.ReadInt("dealtPendingDamageCount", dealtPendingDamageCount);
-    archive.ReadObject("history", lastDamage);
-    archive.ReadBool("useCreepPassiveRegenerationBonus", useCreepPassiveRegenerationBonus);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDamage)
 
-void UnitDamage::Write(Archive& archive)
+template <typename Io>
+void UnitDamage::Visit(Io& io)
 {
-    archive.WriteFloat("currentHitPoints", currentHitPoints);
-    archive.WriteInt("attackTargetEffectCount", attackTargetEffectCount);
-    WriteList(archive, "pendingDamageCount", "pendingDamage", pendingDamageList, kPendingDamageCountOptions);
-    archive.WriteInt("dealtPendingDamageCount", dealtPendingDamageCount);
-    archive.WriteObject("history", lastDamage);
-    archive.WriteBool("useCreepPassiveRegenerationBonus", useCreepPassiveRegenerationBonus);
+    io.Float("currentHitPoints", currentHitPoints);
+    io.Int("attackTargetEffectCount", attackTargetEffectCount);
+    io.LinkedList("pendingDamageCount", "pendingDamage", pendingDamageList, kPendingDamageCountOptions);
+    io.Int("dealtPendingDamageCount", dealtPendingDamageCount);
+    io.Object("history", lastDamage);
+    io.Bool("useCreepPassiveRegenerationBonus", useCreepPassiveRegenerationBonus);
 }
 
 void UnitDamage::GetChecksum(int32_t& checksum) const

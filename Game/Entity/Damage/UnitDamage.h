@@ -104,4 +104,7 @@ private:
     PendingDamageList pendingDamageList;
     int32_t dealtPendingDamageCount = 0;
     UnitLastDamage lastDamage;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,6 +1,7 @@
 #include "Game/Entity/Death/DeadUnit.h"
 
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 ListNodeFactory* g_deadUnitListNodeFactory = nullptr;
@@ -10,32 +11,21 @@ ListNodeFactory* CreateDeadUnitListNodeFactory()
     return new ListNodeFactory("DeadUnitPoolListNodeFactory", DeadUnitList::kNodeSize, DeadUnit::kNodeFactoryCapacity);
 }
 
-void DeadUnit::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReference(archive, "deadUnit", &deadUnit, EntityType::Unit, true);
-    ReadEnum(archive, "deathType", deathType);
-    entities->ReadEntityReference(archive, "damageDealer", &damageDealer, EntityType::Unit);
-    archive.ReadInt("damageDealerOwnerIndex", damageDealerOwnerIndex);
-    archive.ReadObject("damageInfo", damageInfo);
-    WorldEntities::ReadProxyEntityReference(archive, "proxyRootSourceAbility", &proxyRootSourceAbility);
-    WorldEntities::ReadProxyEntityReference(archive, "proxySourceAbility", &proxySourceAbility);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(DeadUnit)
 
-void DeadUnit::Write(Archive& archive)
+template <typename Io>
+void DeadUnit::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "deadUnit", &deadUnit);
-    WriteEnum(archive, "deathType", deathType);
-    entities->WriteEntityReference(archive, "damageDealer", &damageDealer);
-    archive.WriteInt("damageDealerOwnerIndex", damageDealerOwnerIndex);
-    archive.WriteObject("damageInfo", damageInfo);
-    WorldEntities::WriteProxyEntityReference(archive, "proxyRootSourceAbility", proxyRootSourceAbility);
-    WorldEntities::WriteProxyEntityReference(archive, "proxySourceAbility", proxySourceAbility);
+    io.EntityReference(*entities, "deadUnit", &deadUnit, EntityType::Unit, true);
+    io.Enum("deathType", deathType);
+    io.EntityReference(*entities, "damageDealer", &damageDealer, EntityType::Unit);
+    io.Int("damageDealerOwnerIndex", damageDealerOwnerIndex);
+    io.Object("damageInfo", damageInfo);
+    io.ProxyEntityReference("proxyRootSourceAbility", proxyRootSourceAbility);
+    io.ProxyEntityReference("proxySourceAbility", proxySourceAbility);
 }
 
 void DeadUnit::GetChecksum(int32_t& checksum) const

@@ -36,6 +36,10 @@ public:
     DamageInfo damageInfo;
     Entity* proxyRootSourceAbility = nullptr;
     Entity* proxySourceAbility = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 using DeadUnitList = List<DeadUnit>;

@@ -19,6 +19,7 @@
 #include "Game/World/CombatLog/WorldCombatLog.h"
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -41,49 +42,29 @@ UnitDeath::UnitDeath(Entity* thisEntity, const UnitDeathDef& def)
 {
 }
 
-void UnitDeath::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReference(archive, "overrideDamageDealer", &overrideDamageDealer, EntityType::Unit);
-    archive.ReadObject("overrideDamageInfo", overrideDamageInfo);
-    WorldEntities::ReadProxyEntityReference(archive, "overrideProxyRootSourceAbility", &overrideProxyRootSourceAbility);
-    WorldEntities::ReadProxyEntityReference(archive, "overrideProxySourceAbility", &overrideProxySourceAbility);
-    entities->ReadEntityReference(archive, "lastPlayerOwnedUnitToDamage", &lastPlayerOwnedUnitToDamage,
-                                  EntityType::Unit);
-    archive.ReadFloat("timeOfLastPlayerOwnedUnitToDamage", timeOfLastPlayerOwnedUnitToDamage);
-    archive.ReadFloat("assetRewardRangePercentage", assetRewardRangePercentage);
-    archive.ReadBool("isDead", isDead);
-    ReadEnum(archive, "deathType", deathType);
-    archive.ReadFloat("timeOfDeath", timeOfDeath);
-    archive.ReadFloat("timeOfPreviousRespawn", timeOfPreviousRespawn);
-    archive.ReadFloat("timeOfCurrentRespawn", timeOfCurrentRespawn);
-    ReadEnum(archive, "postDeathBehavior", postDeathBehavior);
-    archive.ReadFloat("totalLifetime", totalLifetime);
-    archive.ReadFloat("expectedTimeOfDeath", expectedTimeOfDeath);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitDeath)
 
-void UnitDeath::Write(Archive& archive)
+template <typename Io>
+void UnitDeath::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "overrideDamageDealer", &overrideDamageDealer);
-    archive.WriteObject("overrideDamageInfo", overrideDamageInfo);
-    WorldEntities::WriteProxyEntityReference(archive, "overrideProxyRootSourceAbility", overrideProxyRootSourceAbility);
-    WorldEntities::WriteProxyEntityReference(archive, "overrideProxySourceAbility", overrideProxySourceAbility);
-    entities->WriteEntityReference(archive, "lastPlayerOwnedUnitToDamage", &lastPlayerOwnedUnitToDamage);
-    archive.WriteFloat("timeOfLastPlayerOwnedUnitToDamage", timeOfLastPlayerOwnedUnitToDamage);
-    archive.WriteFloat("assetRewardRangePercentage", assetRewardRangePercentage);
-    archive.WriteBool("isDead", isDead);
-    WriteEnum(archive, "deathType", deathType);
-    archive.WriteFloat("timeOfDeath", timeOfDeath);
-    archive.WriteFloat("timeOfPreviousRespawn", timeOfPreviousRespawn);
-    archive.WriteFloat("timeOfCurrentRespawn", timeOfCurrentRespawn);
-    WriteEnum(archive, "postDeathBehavior", postDeathBehavior);
-    archive.WriteFloat("totalLifetime", totalLifetime);
-    archive.WriteFloat("expectedTimeOfDeath", expectedTimeOfDeath);
+    io.EntityReference(*entities, "overrideDamageDealer", &overrideDamageDealer, EntityType::Unit);
+    io.Object("overrideDamageInfo", overrideDamageInfo);
+    io.ProxyEntityReference("overrideProxyRootSourceAbility", overrideProxyRootSourceAbility);
+    io.ProxyEntityReference("overrideProxySourceAbility", overrideProxySourceAbility);
+    io.EntityReference(*entities, "lastPlayerOwnedUnitToDamage", &lastPlayerOwnedUnitToDamage, EntityType::Unit);
+    io.Float("timeOfLastPlayerOwnedUnitToDamage", timeOfLastPlayerOwnedUnitToDamage);
+    io.Float("assetRewardRangePercentage", assetRewardRangePercentage);
+    io.Bool("isDead", isDead);
+    io.Enum("deathType", deathType);
+    io.Float("timeOfDeath", timeOfDeath);
+    io.Float("timeOfPreviousRespawn", timeOfPreviousRespawn);
+    io.Float("timeOfCurrentRespawn", timeOfCurrentRespawn);
+    io.Enum("postDeathBehavior", postDeathBehavior);
+    io.Float("totalLifetime", totalLifetime);
+    io.Float("expectedTimeOfDeath", expectedTimeOfDeath);
 }
 
 void UnitDeath::GetChecksum(int32_t& checksum) const

@@ -112,4 +112,7 @@ private:
     UnitPostDeathBehavior postDeathBehavior;
     float totalLifetime = -1.0f;
     float expectedTimeOfDeath = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

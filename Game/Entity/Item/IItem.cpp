@@ -7,6 +7,7 @@
 #include "Game/Entity/Item/IItemDef.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -23,32 +24,21 @@ IItem::~IItem()
     ASSERT_AS(ability == NULL, "ability == NULL");
 }
 
-void IItem::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
-    if (entities != nullptr)
-    {
-        entities->ReadEntityReference(archive, "player", &player, EntityType::Player);
-        entities->ReadEntityReference(archive, "ability", &ability, EntityType::Ability);
-    }
-    archive.ReadInt("stackCount", stackCount);
-    archive.ReadInt("level", level);
-    archive.ReadFloat("creationTime", creationTime);
-    archive.ReadObject("dropOff", dropOff);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(IItem)
 
-void IItem::Write(Archive& archive)
+template <typename Io>
+void IItem::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
     {
-        entities->WriteEntityReference(archive, "player", &player);
-        entities->WriteEntityReference(archive, "ability", &ability);
+        io.EntityReference(*entities, "player", &player, EntityType::Player);
+        io.EntityReference(*entities, "ability", &ability, EntityType::Ability);
     }
-    archive.WriteInt("stackCount", stackCount);
-    archive.WriteInt("level", level);
-    archive.WriteFloat("creationTime", creationTime);
-    archive.WriteObject("dropOff", dropOff);
+    io.Int("stackCount", stackCount);
+    io.Int("level", level);
+    io.Float("creationTime", creationTime);
+    io.Object("dropOff", dropOff);
 }
 
 void IItem::GetChecksum(int32_t& checksum) const

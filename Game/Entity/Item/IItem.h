@@ -66,4 +66,7 @@ private:
     int32_t stackCount;
     int32_t level = 0;
     float creationTime = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -10,6 +10,7 @@
 #include "Game/Entity/Player/PlayerAi.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 Mission::Mission(Entity* missionEntity)
@@ -17,24 +18,17 @@ Mission::Mission(Entity* missionEntity)
 {
 }
 
-void Mission::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    for (int32_t i = 0; i < kRecruitListCount; ++i)
-        entities->ReadEntityReferenceList(archive, "recruits", recruits[i], EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "disbandedUnits", disbandedUnits, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(Mission)
 
-void Mission::Write(Archive& archive)
+template <typename Io>
+void Mission::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
     for (int32_t i = 0; i < kRecruitListCount; ++i)
-        entities->WriteEntityReferenceList(archive, "recruits", recruits[i]);
-    entities->WriteEntityReferenceList(archive, "disbandedUnits", disbandedUnits);
+        io.EntityReferenceList(*entities, "recruits", recruits[i], EntityType::Unit);
+    io.EntityReferenceList(*entities, "disbandedUnits", disbandedUnits, EntityType::Unit);
 }
 
 void Mission::GetChecksum(int32_t& checksum) const

@@ -100,4 +100,7 @@ private:
     bool isUpdating = false;
     FixedArray<EntityList, kRecruitListCount> recruits;
     EntityList disbandedUnits;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

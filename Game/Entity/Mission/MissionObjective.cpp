@@ -5,6 +5,7 @@
 #include "Game/Entity/Ability/AutoCastStance.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Mission/MissionObjectiveType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -32,40 +33,27 @@ bool AreExactlyEqual(const Vector3& a, const Vector3& b)
 }
 } // namespace
 
-void MissionObjective::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (!ASSERT(entities != NULL))
-        return;
-    archive.ReadInt("missionObjectiveType", missionObjectiveType, kObjectiveTypeFormat);
-    entities->ReadEntityReferenceList(archive, "targetUnits", targetUnits);
-    entities->ReadEntityReference(archive, "targetUnit", &targetUnit);
-    archive.ReadVector3("targetPosition", targetPosition);
-    archive.ReadFloat("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
-    archive.ReadVector3("offset", offset);
-    archive.ReadFloat("arrivalTolerence", arrivalTolerence);
-    archive.ReadInt("laneIndex", laneIndex);
-    archive.ReadInt("attackMoveType", attackMoveType, kAttackMoveTypeFormat);
-    // A record without the key has no stance of its own.
-    defaultMissionAutoCastStance = -1;
-    archive.ReadInt("defaultMissionAutoCastStance", defaultMissionAutoCastStance, kAutoCastStanceFormat);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(MissionObjective)
 
-void MissionObjective::Write(Archive& archive)
+template <typename Io>
+void MissionObjective::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    archive.WriteInt("missionObjectiveType", missionObjectiveType, kObjectiveTypeFormat);
-    entities->WriteEntityReferenceList(archive, "targetUnits", targetUnits);
-    entities->WriteEntityReference(archive, "targetUnit", &targetUnit);
-    archive.WriteVector3("targetPosition", targetPosition);
-    archive.WriteFloat("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
-    archive.WriteVector3("offset", offset);
-    archive.WriteFloat("arrivalTolerence", arrivalTolerence);
-    archive.WriteInt("laneIndex", laneIndex);
-    archive.WriteInt("attackMoveType", attackMoveType, kAttackMoveTypeFormat);
-    archive.WriteInt("defaultMissionAutoCastStance", defaultMissionAutoCastStance, kAutoCastStanceFormat);
+    io.Int("missionObjectiveType", missionObjectiveType, kObjectiveTypeFormat);
+    io.EntityReferenceList(*entities, "targetUnits", targetUnits);
+    io.EntityReference(*entities, "targetUnit", &targetUnit);
+    io.Vector3("targetPosition", targetPosition);
+    io.Float("duplicateTargetPositionTolerence", duplicateTargetPositionTolerence);
+    io.Vector3("offset", offset);
+    io.Float("arrivalTolerence", arrivalTolerence);
+    io.Int("laneIndex", laneIndex);
+    io.Int("attackMoveType", attackMoveType, kAttackMoveTypeFormat);
+    // A record without the key has no stance of its own.
+    if (io.IsReading())
+        defaultMissionAutoCastStance = -1;
+    io.Int("defaultMissionAutoCastStance", defaultMissionAutoCastStance, kAutoCastStanceFormat);
 }
 
 void MissionObjective::GetChecksum(int32_t& checksum) const

@@ -37,4 +37,8 @@ public:
     int32_t attackMoveType = -1;
     // An AutoCastStance the bot applies while it works on the objective.
     int32_t defaultMissionAutoCastStance = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

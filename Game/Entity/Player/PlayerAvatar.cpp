@@ -10,6 +10,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -26,27 +27,19 @@ PlayerAvatar::~PlayerAvatar()
     ASSERT(hero == NULL);
 }
 
-void PlayerAvatar::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PlayerAvatar)
+
+template <typename Io>
+void PlayerAvatar::Visit(Io& io)
 {
     // References exist only inside a world state, whose registry resolves them.
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
-        entities->ReadEntityReference(archive, "hero", &hero, EntityType::Unit);
-    archive.ReadInt("killStreak", killStreak);
-    archive.ReadInt("deathStreak", deathStreak);
-    archive.ReadInt("heroMultiKill", heroMultiKill);
-    archive.ReadFloat("timeOfLastHeroKill", timeOfLastHeroKill);
-}
-
-void PlayerAvatar::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
-    if (entities != nullptr)
-        entities->WriteEntityReference(archive, "hero", &hero);
-    archive.WriteInt("killStreak", killStreak);
-    archive.WriteInt("deathStreak", deathStreak);
-    archive.WriteInt("heroMultiKill", heroMultiKill);
-    archive.WriteFloat("timeOfLastHeroKill", timeOfLastHeroKill);
+        io.EntityReference(*entities, "hero", &hero, EntityType::Unit);
+    io.Int("killStreak", killStreak);
+    io.Int("deathStreak", deathStreak);
+    io.Int("heroMultiKill", heroMultiKill);
+    io.Float("timeOfLastHeroKill", timeOfLastHeroKill);
 }
 
 void PlayerAvatar::GetChecksum(int32_t& checksum) const

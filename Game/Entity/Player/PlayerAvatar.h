@@ -75,4 +75,7 @@ private:
     int32_t deathStreak = 0;
     int32_t heroMultiKill = 0;
     float timeOfLastHeroKill = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,34 +5,24 @@
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void PlayerChangeLogEntry::Read(Archive& archive)
-{
-    archive.ReadInt("sourceUnitId", sourceUnitId);
-    archive.ReadInt("sourcePlayerIndex", sourcePlayerIndex);
-    archive.ReadInt("sourceTeamIndex", sourceTeamIndex);
-    ReadEnum(archive, "changeType", changeType);
-    archive.ReadFloat("timeOfChange", timeOfChange);
-    archive.ReadFloat("changeAmount", changeAmount);
-    ReadEnum(archive, "damageType", damageType);
-    WorldEntities::ReadProxyEntityReference(archive, "proxyAbilityUsed", &proxyAbilityUsed);
-    WorldEntities::ReadProxyEntityReference(archive, "proxySourceUnit", &proxySourceUnit);
-    archive.ReadInt("targetUnitId", targetUnitId);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PlayerChangeLogEntry)
 
-void PlayerChangeLogEntry::Write(Archive& archive)
+template <typename Io>
+void PlayerChangeLogEntry::Visit(Io& io)
 {
-    archive.WriteInt("sourceUnitId", sourceUnitId);
-    archive.WriteInt("sourcePlayerIndex", sourcePlayerIndex);
-    archive.WriteInt("sourceTeamIndex", sourceTeamIndex);
-    WriteEnum(archive, "changeType", changeType);
-    archive.WriteFloat("timeOfChange", timeOfChange);
-    archive.WriteFloat("changeAmount", changeAmount);
-    WriteEnum(archive, "damageType", damageType);
-    WorldEntities::WriteProxyEntityReference(archive, "proxyAbilityUsed", proxyAbilityUsed);
-    WorldEntities::WriteProxyEntityReference(archive, "proxySourceUnit", proxySourceUnit);
-    archive.WriteInt("targetUnitId", targetUnitId);
+    io.Int("sourceUnitId", sourceUnitId);
+    io.Int("sourcePlayerIndex", sourcePlayerIndex);
+    io.Int("sourceTeamIndex", sourceTeamIndex);
+    io.Enum("changeType", changeType);
+    io.Float("timeOfChange", timeOfChange);
+    io.Float("changeAmount", changeAmount);
+    io.Enum("damageType", damageType);
+    io.ProxyEntityReference("proxyAbilityUsed", proxyAbilityUsed);
+    io.ProxyEntityReference("proxySourceUnit", proxySourceUnit);
+    io.Int("targetUnitId", targetUnitId);
 }
 
 void PlayerChangeLogEntry::GetChecksum(int32_t& checksum) const

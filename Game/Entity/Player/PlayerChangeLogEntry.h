@@ -36,4 +36,8 @@ public:
     Entity* proxySourceUnit = nullptr;
     // The player's unit that was affected.
     int32_t targetUnitId = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -4,6 +4,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 void LeaveFollowedPlayers(Entity& unit)
@@ -30,18 +31,14 @@ PlayerFollowers::~PlayerFollowers()
     ASSERT_AS(units.Count() == 0, emptyText);
 }
 
-void PlayerFollowers::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
-    if (entities != nullptr)
-        entities->ReadEntityReferenceList(archive, "units", units, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PlayerFollowers)
 
-void PlayerFollowers::Write(Archive& archive)
+template <typename Io>
+void PlayerFollowers::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
-        entities->WriteEntityReferenceList(archive, "units", units);
+        io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
 }
 
 void PlayerFollowers::GetChecksum(int32_t& checksum) const

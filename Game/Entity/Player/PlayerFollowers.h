@@ -65,4 +65,7 @@ private:
     Link link;
     DeathType ownerDeathType;
     const char* emptyText;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -16,6 +16,7 @@
 #include "Game/World/CombatLog/WorldCombatLogEvent.h"
 #include "Game/World/Const/UserInterfaceConstData.h"
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -80,42 +81,27 @@ void PlayerItems::RefreshHeroAttributes() const
         hero->IUnit()->attributes.RecalculateModifierState();
 }
 
-void PlayerItems::Read(Archive& archive)
-{
-    archive.ReadObject("inventoryItems", inventoryItems);
-    archive.ReadObject("glyphItems", glyphItems);
-    archive.ReadObject("questItems", questItems);
-    archive.ReadObject("questRewardItems", questRewardItems);
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
-    if (entities != nullptr)
-    {
-        entities->ReadEntityReferenceList(archive, "gearItems", gearItems, EntityType::Item);
-        entities->ReadEntityReference(archive, "familiarItem", &familiarItem, EntityType::Item);
-    }
-    WorldEntities::ReadProxyEntityList(archive, proxyAllGlyphItems);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceList(archive, "preUpgradeItemsForRelease", preUpgradeItemsForRelease,
-                                          EntityType::Item);
-    ReadFixedVector(archive, "releasedItemCooldownInfoCount", "releasedItemCooldownInfo", releasedItemCooldownInfo);
-    gearActionValueCache.Invalidate();
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PlayerItems)
 
-void PlayerItems::Write(Archive& archive)
+template <typename Io>
+void PlayerItems::Visit(Io& io)
 {
-    archive.WriteObject("inventoryItems", inventoryItems);
-    archive.WriteObject("glyphItems", glyphItems);
-    archive.WriteObject("questItems", questItems);
-    archive.WriteObject("questRewardItems", questRewardItems);
-    WorldEntities* entities = WorldEntities::OfArchive(static_cast<const Archive&>(archive));
+    io.Object("inventoryItems", inventoryItems);
+    io.Object("glyphItems", glyphItems);
+    io.Object("questItems", questItems);
+    io.Object("questRewardItems", questRewardItems);
+    WorldEntities* entities = io.EntitiesIfAny();
     if (entities != nullptr)
     {
-        entities->WriteEntityReferenceList(archive, "gearItems", gearItems);
-        entities->WriteEntityReference(archive, "familiarItem", &familiarItem);
+        io.EntityReferenceList(*entities, "gearItems", gearItems, EntityType::Item);
+        io.EntityReference(*entities, "familiarItem", &familiarItem, EntityType::Item);
     }
-    WorldEntities::WriteProxyEntityList(archive, proxyAllGlyphItems);
+    io.ProxyEntityList(proxyAllGlyphItems);
     if (entities != nullptr)
-        entities->WriteEntityReferenceList(archive, "preUpgradeItemsForRelease", preUpgradeItemsForRelease);
-    WriteFixedVector(archive, "releasedItemCooldownInfoCount", "releasedItemCooldownInfo", releasedItemCooldownInfo);
+        io.EntityReferenceList(*entities, "preUpgradeItemsForRelease", preUpgradeItemsForRelease, EntityType::Item);
+    io.List("releasedItemCooldownInfoCount", "releasedItemCooldownInfo", releasedItemCooldownInfo);
+    if (io.IsReading())
+        gearActionValueCache.Invalidate();
 }
 
 void PlayerItems::GetChecksum(int32_t& checksum) const

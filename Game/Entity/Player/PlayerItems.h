@@ -144,4 +144,7 @@ private:
                        FixedArray<int32_t, PlayerShopTransaction::kMaxItemsLost>& slots) const;
 
     Entity* thisEntity;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,23 +1,21 @@
 #include "Game/Entity/Player/PlayerShopTransaction.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ContainerChecksum.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/IPlayer.h"
 
-void PlayerShopTransaction::Read(Archive& archive)
-{
-    archive.ReadObject("itemGained", itemGained);
-    ReadFixedVector(archive, "itemsLostCount", "itemLost", itemsLost);
-    archive.ReadField("assetsDelta", assetsDelta);
-    isPurchase = itemGained.proxyItem != nullptr;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerShopTransaction)
 
-void PlayerShopTransaction::Write(Archive& archive)
+template <typename Io>
+void PlayerShopTransaction::Visit(Io& io)
 {
-    archive.WriteObject("itemGained", itemGained);
-    WriteFixedVector(archive, "itemsLostCount", "itemLost", itemsLost);
-    archive.WriteField("assetsDelta", assetsDelta);
+    io.Object("itemGained", itemGained);
+    io.List("itemsLostCount", "itemLost", itemsLost);
+    io.Field("assetsDelta", assetsDelta);
+    if (io.IsReading())
+        isPurchase = itemGained.proxyItem != nullptr;
 }
 
 void PlayerShopTransaction::GetChecksum(int32_t& checksum) const

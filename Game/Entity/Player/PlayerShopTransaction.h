@@ -43,4 +43,8 @@ public:
     bool isPurchase = true;
     // Purchase: the price paid; sale: the refund received.
     Assets assetsDelta;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,20 +2,17 @@
 
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void PlayerShopTransactionItem::Read(Archive& archive)
-{
-    WorldEntities::ReadProxyEntityReference(archive, "proxyItem", &proxyItem);
-    archive.ReadInt("stackCount", stackCount);
-    archive.ReadInt("slotIndex", slotIndex);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(PlayerShopTransactionItem)
 
-void PlayerShopTransactionItem::Write(Archive& archive)
+template <typename Io>
+void PlayerShopTransactionItem::Visit(Io& io)
 {
-    WorldEntities::WriteProxyEntityReference(archive, "proxyItem", proxyItem);
-    archive.WriteInt("stackCount", stackCount);
-    archive.WriteInt("slotIndex", slotIndex);
+    io.ProxyEntityReference("proxyItem", proxyItem);
+    io.Int("stackCount", stackCount);
+    io.Int("slotIndex", slotIndex);
 }
 
 void PlayerShopTransactionItem::GetChecksum(int32_t& checksum) const

@@ -32,4 +32,8 @@ public:
     Entity* proxyItem = nullptr;
     int32_t stackCount = 1;
     int32_t slotIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

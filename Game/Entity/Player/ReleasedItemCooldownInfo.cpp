@@ -4,6 +4,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Item/IItemDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 namespace
@@ -18,20 +19,15 @@ float CooldownSeconds(const IAbilityDef& def, WorldActionValueType valueType, fl
 }
 } // namespace
 
-void ReleasedItemCooldownInfo::Read(Archive& archive)
-{
-    WorldEntities::ReadProxyEntityReference(archive, "proxyItem", &proxyItem);
-    archive.ReadFloat("abilityActiveCooldownPercentage", abilityActiveCooldownPercentage);
-    archive.ReadFloat("abilityPassiveCooldownPercentage", abilityPassiveCooldownPercentage);
-    archive.ReadFloat("timeOfRelease", timeOfRelease);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(ReleasedItemCooldownInfo)
 
-void ReleasedItemCooldownInfo::Write(Archive& archive)
+template <typename Io>
+void ReleasedItemCooldownInfo::Visit(Io& io)
 {
-    WorldEntities::WriteProxyEntityReference(archive, "proxyItem", proxyItem);
-    archive.WriteFloat("abilityActiveCooldownPercentage", abilityActiveCooldownPercentage);
-    archive.WriteFloat("abilityPassiveCooldownPercentage", abilityPassiveCooldownPercentage);
-    archive.WriteFloat("timeOfRelease", timeOfRelease);
+    io.ProxyEntityReference("proxyItem", proxyItem);
+    io.Float("abilityActiveCooldownPercentage", abilityActiveCooldownPercentage);
+    io.Float("abilityPassiveCooldownPercentage", abilityPassiveCooldownPercentage);
+    io.Float("timeOfRelease", timeOfRelease);
 }
 
 void ReleasedItemCooldownInfo::GetChecksum(int32_t& checksum) const

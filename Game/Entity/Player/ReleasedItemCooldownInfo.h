@@ -31,4 +31,8 @@ public:
     float abilityPassiveCooldownPercentage = 0.0f;
     // World time in seconds.
     float timeOfRelease = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

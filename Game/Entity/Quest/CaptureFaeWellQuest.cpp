@@ -11,6 +11,7 @@
 #include "Game/Entity/Quest/QuestStateReferences.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPoint.h"
 #include "Game/World/WorldPointGroup.h"
@@ -28,16 +29,13 @@ CaptureFaeWellQuest::~CaptureFaeWellQuest()
     ASSERT_AS(capturePoints.Count() == 0, "capturePoints.Count() == 0");
 }
 
-void CaptureFaeWellQuest::Read(Archive& archive)
-{
-    ReadQuestReferenceList(archive, "capturePoints", capturePoints, EntityType::Unit);
-    ReadFixedArray(archive, "captureCountPerTeamCount", "captureCountPerTeam", captureCountPerTeam);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(CaptureFaeWellQuest)
 
-void CaptureFaeWellQuest::Write(Archive& archive)
+template <typename Io>
+void CaptureFaeWellQuest::Visit(Io& io)
 {
-    WriteQuestReferenceList(archive, "capturePoints", capturePoints);
-    WriteFixedArray(archive, "captureCountPerTeamCount", "captureCountPerTeam", captureCountPerTeam);
+    io.QuestReferenceList("capturePoints", capturePoints, EntityType::Unit);
+    io.Array("captureCountPerTeamCount", "captureCountPerTeam", captureCountPerTeam);
 }
 
 void CaptureFaeWellQuest::GetChecksum(int32_t& checksum) const

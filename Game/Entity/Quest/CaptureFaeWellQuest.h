@@ -49,4 +49,7 @@ public:
 
 private:
     const CaptureFaeWellQuestDef& Def() const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

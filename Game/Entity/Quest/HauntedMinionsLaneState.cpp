@@ -2,17 +2,15 @@
 
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
-void HauntedMinionsLaneState::Read(Archive& archive)
-{
-    ReadQuestReferenceList(archive, "spawnedObjectiveUnits", spawnedObjectiveUnits, EntityType::Unit);
-    archive.ReadFloat("lastSpawnTime", lastSpawnTime);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(HauntedMinionsLaneState)
 
-void HauntedMinionsLaneState::Write(Archive& archive)
+template <typename Io>
+void HauntedMinionsLaneState::Visit(Io& io)
 {
-    WriteQuestReferenceList(archive, "spawnedObjectiveUnits", spawnedObjectiveUnits);
-    archive.WriteFloat("lastSpawnTime", lastSpawnTime);
+    io.QuestReferenceList("spawnedObjectiveUnits", spawnedObjectiveUnits, EntityType::Unit);
+    io.Float("lastSpawnTime", lastSpawnTime);
 }
 
 void HauntedMinionsLaneState::GetChecksum(int32_t& checksum) const

@@ -18,4 +18,8 @@ public:
     EntityList spawnedObjectiveUnits;
     // Seconds of world time.
     float lastSpawnTime = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

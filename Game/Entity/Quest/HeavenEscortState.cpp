@@ -3,25 +3,19 @@
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
-void HeavenEscortState::Read(Archive& archive)
-{
-    archive.ReadVector3("spawnPosition", spawnPosition);
-    archive.ReadVector3("destinationPosition", destinationPosition);
-    ReadQuestReference(archive, "destinationBuffAgent", destinationBuffAgent, EntityType::Unit);
-    ReadQuestReference(archive, "escortUnit", escortUnit, EntityType::Unit);
-    ReadQuestReference(archive, "escortBeaconUnit", escortBeaconUnit, EntityType::Unit);
-    ReadQuestReference(archive, "escortBeaconItem", escortBeaconItem, EntityType::Item);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(HeavenEscortState)
 
-void HeavenEscortState::Write(Archive& archive)
+template <typename Io>
+void HeavenEscortState::Visit(Io& io)
 {
-    archive.WriteVector3("spawnPosition", spawnPosition);
-    archive.WriteVector3("destinationPosition", destinationPosition);
-    WriteQuestReference(archive, "destinationBuffAgent", destinationBuffAgent);
-    WriteQuestReference(archive, "escortUnit", escortUnit);
-    WriteQuestReference(archive, "escortBeaconUnit", escortBeaconUnit);
-    WriteQuestReference(archive, "escortBeaconItem", escortBeaconItem);
+    io.Vector3("spawnPosition", spawnPosition);
+    io.Vector3("destinationPosition", destinationPosition);
+    io.QuestReference("destinationBuffAgent", destinationBuffAgent, EntityType::Unit);
+    io.QuestReference("escortUnit", escortUnit, EntityType::Unit);
+    io.QuestReference("escortBeaconUnit", escortBeaconUnit, EntityType::Unit);
+    io.QuestReference("escortBeaconItem", escortBeaconItem, EntityType::Item);
 }
 
 void HeavenEscortState::GetChecksum(int32_t& checksum) const

@@ -29,4 +29,8 @@ public:
     Entity* escortUnit = nullptr;
     Entity* escortBeaconUnit = nullptr;
     Entity* escortBeaconItem = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -18,6 +18,7 @@
 #include "Game/Entity/Unit/UnitPickUp.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldAbilityUser.h"
@@ -80,24 +81,17 @@ KillAdjacentLaneTowersQuest::~KillAdjacentLaneTowersQuest()
     ASSERT_AS(woodImpCreepCampSpawners.Count() == 0, "woodImpCreepCampSpawners.Count() == 0");
 }
 
-void KillAdjacentLaneTowersQuest::Read(Archive& archive)
-{
-    for (int32_t team = 0; team < kTeamCount; ++team)
-        archive.ReadObject(TeamStateKey(team).GetBuffer(), teamStates[team]);
-    archive.ReadInt("winningLaneIndex", winningLaneIndex);
-    ReadQuestReferenceList(archive, "advancedSiegeUnits", advancedSiegeUnits, EntityType::Unit);
-    archive.ReadObject("advancedSiegeKitWatcher", advancedSiegeKitWatcher);
-    ReadQuestReferenceList(archive, "woodImpCreepCampSpawners", woodImpCreepCampSpawners, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(KillAdjacentLaneTowersQuest)
 
-void KillAdjacentLaneTowersQuest::Write(Archive& archive)
+template <typename Io>
+void KillAdjacentLaneTowersQuest::Visit(Io& io)
 {
     for (int32_t team = 0; team < kTeamCount; ++team)
-        archive.WriteObject(TeamStateKey(team).GetBuffer(), teamStates[team]);
-    archive.WriteInt("winningLaneIndex", winningLaneIndex);
-    WriteQuestReferenceList(archive, "advancedSiegeUnits", advancedSiegeUnits);
-    archive.WriteObject("advancedSiegeKitWatcher", advancedSiegeKitWatcher);
-    WriteQuestReferenceList(archive, "woodImpCreepCampSpawners", woodImpCreepCampSpawners);
+        io.Object(TeamStateKey(team).GetBuffer(), teamStates[team]);
+    io.Int("winningLaneIndex", winningLaneIndex);
+    io.QuestReferenceList("advancedSiegeUnits", advancedSiegeUnits, EntityType::Unit);
+    io.Object("advancedSiegeKitWatcher", advancedSiegeKitWatcher);
+    io.QuestReferenceList("woodImpCreepCampSpawners", woodImpCreepCampSpawners, EntityType::Unit);
 }
 
 void KillAdjacentLaneTowersQuest::GetChecksum(int32_t& checksum) const

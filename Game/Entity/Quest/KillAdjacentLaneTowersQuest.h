@@ -82,4 +82,7 @@ private:
     void UseTowerAbility(const EntityDefId& abilityDefId, Entity& tower, int32_t teamIndex) const;
     // The lane whose marked tower of the unit's team the unit is, or -1; team is set to that team.
     int32_t MarkedLaneOf(const Entity& unit, int32_t& team) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -11,6 +11,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
@@ -37,18 +38,14 @@ KillDragonQuest::~KillDragonQuest()
     ASSERT_AS(heroPets.Count() == 0, "heroPets.Count() == 0");
 }
 
-void KillDragonQuest::Read(Archive& archive)
-{
-    ReadQuestReference(archive, "dragonUnit", dragonUnit, EntityType::Unit);
-    archive.ReadVector3("dragonSpawnPosition", dragonSpawnPosition);
-    ReadQuestReferenceList(archive, "heroPets", heroPets, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(KillDragonQuest)
 
-void KillDragonQuest::Write(Archive& archive)
+template <typename Io>
+void KillDragonQuest::Visit(Io& io)
 {
-    WriteQuestReference(archive, "dragonUnit", dragonUnit);
-    archive.WriteVector3("dragonSpawnPosition", dragonSpawnPosition);
-    WriteQuestReferenceList(archive, "heroPets", heroPets);
+    io.QuestReference("dragonUnit", dragonUnit, EntityType::Unit);
+    io.Vector3("dragonSpawnPosition", dragonSpawnPosition);
+    io.QuestReferenceList("heroPets", heroPets, EntityType::Unit);
 }
 
 void KillDragonQuest::GetChecksum(int32_t& checksum) const

@@ -51,4 +51,7 @@ private:
     void AssignPets(Entity& player, Entity& hero);
     // The pets of the player that the quest gave, counted up to the most a player holds.
     int32_t CountQuestPets(const Entity& player) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

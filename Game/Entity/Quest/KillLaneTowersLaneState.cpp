@@ -1,17 +1,15 @@
 #include "Game/Entity/Quest/KillLaneTowersLaneState.h"
 
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
-void KillLaneTowersLaneState::Read(Archive& archive)
-{
-    ReadQuestReferenceList(archive, "ownedTowers", ownedTowers, EntityType::Unit);
-    ReadQuestReference(archive, "lossConditionTower", lossConditionTower, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(KillLaneTowersLaneState)
 
-void KillLaneTowersLaneState::Write(Archive& archive)
+template <typename Io>
+void KillLaneTowersLaneState::Visit(Io& io)
 {
-    WriteQuestReferenceList(archive, "ownedTowers", ownedTowers);
-    WriteQuestReference(archive, "lossConditionTower", lossConditionTower);
+    io.QuestReferenceList("ownedTowers", ownedTowers, EntityType::Unit);
+    io.QuestReference("lossConditionTower", lossConditionTower, EntityType::Unit);
 }
 
 void KillLaneTowersLaneState::GetChecksum(int32_t& checksum) const

@@ -21,4 +21,8 @@ public:
 
     EntityList ownedTowers;
     Entity* lossConditionTower = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

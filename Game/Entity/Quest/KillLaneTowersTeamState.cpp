@@ -2,17 +2,15 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
-void KillLaneTowersTeamState::Read(Archive& archive)
-{
-    ReadFixedArray(archive, "laneStateCount", "laneState", laneStates);
-    ReadQuestReference(archive, "lowestLossConditionTower", lowestLossConditionTower, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(KillLaneTowersTeamState)
 
-void KillLaneTowersTeamState::Write(Archive& archive)
+template <typename Io>
+void KillLaneTowersTeamState::Visit(Io& io)
 {
-    WriteFixedArray(archive, "laneStateCount", "laneState", laneStates);
-    WriteQuestReference(archive, "lowestLossConditionTower", lowestLossConditionTower);
+    io.Array("laneStateCount", "laneState", laneStates);
+    io.QuestReference("lowestLossConditionTower", lowestLossConditionTower, EntityType::Unit);
 }
 
 void KillLaneTowersTeamState::GetChecksum(int32_t& checksum) const

@@ -24,4 +24,8 @@ public:
 
     FixedArray<KillLaneTowersLaneState, kLaneCount> laneStates;
     Entity* lowestLossConditionTower = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

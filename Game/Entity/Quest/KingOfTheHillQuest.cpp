@@ -13,6 +13,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -35,26 +36,18 @@ KingOfTheHillQuest::~KingOfTheHillQuest()
     ASSERT_AS(stoneEyes.Count() == 0, "stoneEyes.Count() == 0");
 }
 
-void KingOfTheHillQuest::Read(Archive& archive)
-{
-    archive.ReadVector3("hillPosition", hillPosition);
-    archive.ReadInt("controllingTeamIndex", controllingTeamIndex);
-    archive.ReadBool("isHillUncontested", isHillUncontested);
-    ReadFixedArray(archive, "playerStateCount", "playerState", playerStates);
-    ReadFixedArray(archive, "teamStateCount", "teamState", teamStates);
-    ReadQuestReference(archive, "valkryn", valkryn, EntityType::Unit);
-    ReadQuestReferenceList(archive, "stoneEyes", stoneEyes, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(KingOfTheHillQuest)
 
-void KingOfTheHillQuest::Write(Archive& archive)
+template <typename Io>
+void KingOfTheHillQuest::Visit(Io& io)
 {
-    archive.WriteVector3("hillPosition", hillPosition);
-    archive.WriteInt("controllingTeamIndex", controllingTeamIndex);
-    archive.WriteBool("isHillUncontested", isHillUncontested);
-    WriteFixedArray(archive, "playerStateCount", "playerState", playerStates);
-    WriteFixedArray(archive, "teamStateCount", "teamState", teamStates);
-    WriteQuestReference(archive, "valkryn", valkryn);
-    WriteQuestReferenceList(archive, "stoneEyes", stoneEyes);
+    io.Vector3("hillPosition", hillPosition);
+    io.Int("controllingTeamIndex", controllingTeamIndex);
+    io.Bool("isHillUncontested", isHillUncontested);
+    io.Array("playerStateCount", "playerState", playerStates);
+    io.Array("teamStateCount", "teamState", teamStates);
+    io.QuestReference("valkryn", valkryn, EntityType::Unit);
+    io.QuestReferenceList("stoneEyes", stoneEyes, EntityType::Unit);
 }
 
 void KingOfTheHillQuest::GetChecksum(int32_t& checksum) const

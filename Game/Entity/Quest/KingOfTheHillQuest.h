@@ -68,4 +68,7 @@ private:
     void UpdatePlayer(Entity& player, int32_t teamIndex, float dt);
     // The side with more heroes on the hill and by how many it leads the other.
     void DecideControl(int32_t& lead);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -10,6 +10,7 @@
 #include "Game/Entity/Quest/NecromancerQuestDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Render/Unit/UnitDialogType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPoint.h"
@@ -29,20 +30,15 @@ NecromancerQuest::~NecromancerQuest()
     ASSERT_AS(capturePoints.Count() == 0, "capturePoints.Count() == 0");
 }
 
-void NecromancerQuest::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceList(archive, "capturePoints", capturePoints, EntityType::Unit);
-    ReadFixedArray(archive, "pointsPerTeamCount", "energyPerTeam", energyPerTeam);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(NecromancerQuest)
 
-void NecromancerQuest::Write(Archive& archive)
+template <typename Io>
+void NecromancerQuest::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReferenceList(archive, "capturePoints", capturePoints);
-    WriteFixedArray(archive, "pointsPerTeamCount", "energyPerTeam", energyPerTeam);
+        io.EntityReferenceList(*entities, "capturePoints", capturePoints, EntityType::Unit);
+    io.Array("pointsPerTeamCount", "energyPerTeam", energyPerTeam);
 }
 
 void NecromancerQuest::GetChecksum(int32_t& checksum) const

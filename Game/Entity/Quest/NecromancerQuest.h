@@ -51,4 +51,7 @@ private:
     // The group's point for the area: none for a missing or empty group, the only one without a
     // draw, else one draw of the world's random stream.
     void PlaceCapturePoint(const char* groupName);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -21,26 +22,18 @@ QuestItemUnitWatcher::~QuestItemUnitWatcher()
     ASSERT_AS(units.Count() == 0, "units.Count() == 0");
 }
 
-void QuestItemUnitWatcher::Read(Archive& archive)
-{
-    archive.ReadField("itemDefId", itemDefId);
-    archive.ReadField("unitDefId", unitDefId);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReferenceList(archive, "items", items, EntityType::Item);
-    entities->ReadEntityReferenceList(archive, "units", units, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(QuestItemUnitWatcher)
 
-void QuestItemUnitWatcher::Write(Archive& archive)
+template <typename Io>
+void QuestItemUnitWatcher::Visit(Io& io)
 {
-    archive.WriteField("itemDefId", itemDefId);
-    archive.WriteField("unitDefId", unitDefId);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Field("itemDefId", itemDefId);
+    io.Field("unitDefId", unitDefId);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReferenceList(archive, "items", items);
-    entities->WriteEntityReferenceList(archive, "units", units);
+    io.EntityReferenceList(*entities, "items", items, EntityType::Item);
+    io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
 }
 
 void QuestItemUnitWatcher::GetChecksum(int32_t& checksum) const

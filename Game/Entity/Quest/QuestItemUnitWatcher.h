@@ -38,4 +38,8 @@ public:
     EntityDefId unitDefId;
     EntityList items;
     EntityList units;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

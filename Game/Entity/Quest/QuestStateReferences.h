@@ -1,40 +1,15 @@
-// The quest types' states name entities by reference: read and written through the registry of
-// the world state being archived; outside a state archive (a test's bare record) nothing is.
+// The quest types' states name entities by reference (read and written by the game's field reader
+// and writer, GameFieldIo.h, through the registry of the world state being archived; outside a state
+// archive, a test's bare record, nothing is): their checksums and the end of the units they hold.
 #pragma once
 
-#include "Core/Archive/Archive.h"
 #include "Game/Entity/Death/DeathType.h"
 #include "Game/Entity/Death/UnitDeath.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/IUnit.h"
-#include "Game/World/Entities/WorldEntities.h"
 
 #include <cstdint>
-
-inline void ReadQuestReference(Archive& archive, const char* key, Entity*& entity, EntityType kind)
-{
-    if (WorldEntities* entities = WorldEntities::OfArchive(archive))
-        entities->ReadEntityReferenceOrClear(archive, key, &entity, kind);
-}
-
-inline void WriteQuestReference(Archive& archive, const char* key, Entity* const& entity)
-{
-    if (WorldEntities* entities = WorldEntities::OfArchive(archive))
-        entities->WriteEntityReference(archive, key, &entity);
-}
-
-inline void ReadQuestReferenceList(Archive& archive, const char* key, EntityList& list, EntityType kind)
-{
-    if (WorldEntities* entities = WorldEntities::OfArchive(archive))
-        entities->ReadEntityReferenceList(archive, key, list, kind);
-}
-
-inline void WriteQuestReferenceList(Archive& archive, const char* key, const EntityList& list)
-{
-    if (WorldEntities* entities = WorldEntities::OfArchive(archive))
-        entities->WriteEntityReferenceList(archive, key, list);
-}
 
 // The id a state checksum adds for a reference: 0 for none.
 inline uint32_t QuestReferenceChecksum(const Entity* entity)

@@ -3,21 +3,17 @@
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
-void RaiseGryphonCritterSpawnState::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "spawnPositionCount", "spawnPosition", spawnPosition);
-    archive.ReadInt("nextSpawnPositionIndex", nextSpawnPositionIndex);
-    archive.ReadFloat("timeOfNextSpawn", timeOfNextSpawn);
-    ReadQuestReferenceList(archive, "aliveCritters", aliveCritters, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(RaiseGryphonCritterSpawnState)
 
-void RaiseGryphonCritterSpawnState::Write(Archive& archive)
+template <typename Io>
+void RaiseGryphonCritterSpawnState::Visit(Io& io)
 {
-    WriteFixedVector(archive, "spawnPositionCount", "spawnPosition", spawnPosition);
-    archive.WriteInt("nextSpawnPositionIndex", nextSpawnPositionIndex);
-    archive.WriteFloat("timeOfNextSpawn", timeOfNextSpawn);
-    WriteQuestReferenceList(archive, "aliveCritters", aliveCritters);
+    io.List("spawnPositionCount", "spawnPosition", spawnPosition);
+    io.Int("nextSpawnPositionIndex", nextSpawnPositionIndex);
+    io.Float("timeOfNextSpawn", timeOfNextSpawn);
+    io.QuestReferenceList("aliveCritters", aliveCritters, EntityType::Unit);
 }
 
 void RaiseGryphonCritterSpawnState::GetChecksum(int32_t& checksum) const

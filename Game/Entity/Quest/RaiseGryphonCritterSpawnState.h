@@ -28,4 +28,8 @@ public:
     // World seconds.
     float timeOfNextSpawn = 0.0f;
     EntityList aliveCritters;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

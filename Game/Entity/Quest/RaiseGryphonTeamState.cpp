@@ -2,17 +2,15 @@
 
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 
-void RaiseGryphonTeamState::Read(Archive& archive)
-{
-    archive.ReadInt("totalFoodCollected", totalFoodCollected);
-    ReadQuestReference(archive, "dropOffGryphon", dropOffGryphon, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(RaiseGryphonTeamState)
 
-void RaiseGryphonTeamState::Write(Archive& archive)
+template <typename Io>
+void RaiseGryphonTeamState::Visit(Io& io)
 {
-    archive.WriteInt("totalFoodCollected", totalFoodCollected);
-    WriteQuestReference(archive, "dropOffGryphon", dropOffGryphon);
+    io.Int("totalFoodCollected", totalFoodCollected);
+    io.QuestReference("dropOffGryphon", dropOffGryphon, EntityType::Unit);
 }
 
 void RaiseGryphonTeamState::GetChecksum(int32_t& checksum) const

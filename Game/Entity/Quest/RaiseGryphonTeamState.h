@@ -19,4 +19,8 @@ public:
 
     int32_t totalFoodCollected = 0;
     Entity* dropOffGryphon = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

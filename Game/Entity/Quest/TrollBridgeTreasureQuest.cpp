@@ -19,6 +19,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Terrain/TerrainPropSurface.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldAbilityUser.h"
@@ -50,26 +51,18 @@ TrollBridgeTreasureQuest::~TrollBridgeTreasureQuest()
     ASSERT_AS(dropOffUnit == nullptr, "dropOffUnit == NULL");
 }
 
-void TrollBridgeTreasureQuest::Read(Archive& archive)
-{
-    archive.ReadInt("questPhase", questPhase);
-    archive.ReadVector3("spawnPosition", spawnPosition);
-    ReadQuestReference(archive, "troll", troll, EntityType::Unit);
-    ReadQuestReference(archive, "treasureUnit", treasureUnit, EntityType::Unit);
-    ReadQuestReference(archive, "treasureItem", treasureItem, EntityType::Item);
-    archive.ReadObject("dropOffBasis", dropOffBasis);
-    ReadQuestReference(archive, "dropOffUnit", dropOffUnit, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(TrollBridgeTreasureQuest)
 
-void TrollBridgeTreasureQuest::Write(Archive& archive)
+template <typename Io>
+void TrollBridgeTreasureQuest::Visit(Io& io)
 {
-    archive.WriteInt("questPhase", questPhase);
-    archive.WriteVector3("spawnPosition", spawnPosition);
-    WriteQuestReference(archive, "troll", troll);
-    WriteQuestReference(archive, "treasureUnit", treasureUnit);
-    WriteQuestReference(archive, "treasureItem", treasureItem);
-    archive.WriteObject("dropOffBasis", dropOffBasis);
-    WriteQuestReference(archive, "dropOffUnit", dropOffUnit);
+    io.Int("questPhase", questPhase);
+    io.Vector3("spawnPosition", spawnPosition);
+    io.QuestReference("troll", troll, EntityType::Unit);
+    io.QuestReference("treasureUnit", treasureUnit, EntityType::Unit);
+    io.QuestReference("treasureItem", treasureItem, EntityType::Item);
+    io.Object("dropOffBasis", dropOffBasis);
+    io.QuestReference("dropOffUnit", dropOffUnit, EntityType::Unit);
 }
 
 void TrollBridgeTreasureQuest::GetChecksum(int32_t& checksum) const

@@ -74,4 +74,7 @@ private:
     int32_t BearerTeamIndex() const;
     // Whether the world has a client whose active player sees the unit.
     bool IsSeenByActivePlayer(const Entity* unit) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -4,32 +4,23 @@
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Quest/QuestStateReferences.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void VIPEscortTeamState::Read(Archive& archive)
-{
-    ReadQuestReference(archive, "vipPickupUnit", vipPickupUnit, EntityType::Unit);
-    ReadQuestReference(archive, "vipPickUpBuffAgent", vipPickUpBuffAgent, EntityType::Unit);
-    ReadQuestReference(archive, "vipPickupItem", vipPickupItem, EntityType::Item);
-    archive.ReadInt("totalCheckpointCount", totalCheckpointCount);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceList(archive, "checkpointBuffAgents", checkpointBuffAgents, EntityType::Unit);
-    ReadQuestReference(archive, "checkpointUnit", checkpointUnit, EntityType::Unit);
-    archive.ReadVector3("pickupPosition", pickupPosition);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(VIPEscortTeamState)
 
-void VIPEscortTeamState::Write(Archive& archive)
+template <typename Io>
+void VIPEscortTeamState::Visit(Io& io)
 {
-    WriteQuestReference(archive, "vipPickupUnit", vipPickupUnit);
-    WriteQuestReference(archive, "vipPickUpBuffAgent", vipPickUpBuffAgent);
-    WriteQuestReference(archive, "vipPickupItem", vipPickupItem);
-    archive.WriteInt("totalCheckpointCount", totalCheckpointCount);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.QuestReference("vipPickupUnit", vipPickupUnit, EntityType::Unit);
+    io.QuestReference("vipPickUpBuffAgent", vipPickUpBuffAgent, EntityType::Unit);
+    io.QuestReference("vipPickupItem", vipPickupItem, EntityType::Item);
+    io.Int("totalCheckpointCount", totalCheckpointCount);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReferenceList(archive, "checkpointBuffAgents", checkpointBuffAgents);
-    WriteQuestReference(archive, "checkpointUnit", checkpointUnit);
-    archive.WriteVector3("pickupPosition", pickupPosition);
+        io.EntityReferenceList(*entities, "checkpointBuffAgents", checkpointBuffAgents, EntityType::Unit);
+    io.QuestReference("checkpointUnit", checkpointUnit, EntityType::Unit);
+    io.Vector3("pickupPosition", pickupPosition);
 }
 
 void VIPEscortTeamState::GetChecksum(int32_t& checksum) const

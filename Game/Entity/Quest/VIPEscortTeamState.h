@@ -35,4 +35,8 @@ public:
     Entity* checkpointUnit = nullptr;
     // On the ground.
     Vector3 pickupPosition;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

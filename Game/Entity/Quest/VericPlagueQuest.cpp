@@ -12,6 +12,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitPickUp.h"
 #include "Game/Terrain/TerrainPropSurface.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPlayers.h"
 #include "Game/World/WorldPoint.h"
@@ -48,24 +49,17 @@ VericPlagueQuest::~VericPlagueQuest()
     ASSERT_AS(peltWatcher.IsEmpty(), "peltWatcher.IsEmpty()");
 }
 
-void VericPlagueQuest::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "spawnPositionCount", "spawnPosition", spawnPositions);
-    archive.ReadInt("nextSpawnPositionIndex", nextSpawnPositionIndex);
-    ReadFixedVector(archive, "minimapPositionCount", "minimapPosition", minimapPositions);
-    ReadQuestReferenceList(archive, "aliveVerics", aliveVerics, EntityType::Unit);
-    archive.ReadFloat("timeOfLastSpawn", timeOfLastSpawn);
-    archive.ReadObject("peltWatcher", peltWatcher);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(VericPlagueQuest)
 
-void VericPlagueQuest::Write(Archive& archive)
+template <typename Io>
+void VericPlagueQuest::Visit(Io& io)
 {
-    WriteFixedVector(archive, "spawnPositionCount", "spawnPosition", spawnPositions);
-    archive.WriteInt("nextSpawnPositionIndex", nextSpawnPositionIndex);
-    WriteFixedVector(archive, "minimapPositionCount", "minimapPosition", minimapPositions);
-    WriteQuestReferenceList(archive, "aliveVerics", aliveVerics);
-    archive.WriteFloat("timeOfLastSpawn", timeOfLastSpawn);
-    archive.WriteObject("peltWatcher", peltWatcher);
+    io.List("spawnPositionCount", "spawnPosition", spawnPositions);
+    io.Int("nextSpawnPositionIndex", nextSpawnPositionIndex);
+    io.List("minimapPositionCount", "minimapPosition", minimapPositions);
+    io.QuestReferenceList("aliveVerics", aliveVerics, EntityType::Unit);
+    io.Float("timeOfLastSpawn", timeOfLastSpawn);
+    io.Object("peltWatcher", peltWatcher);
 }
 
 void VericPlagueQuest::GetChecksum(int32_t& checksum) const

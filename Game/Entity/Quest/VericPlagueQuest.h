@@ -73,4 +73,7 @@ private:
     // Creates the wave's verics at position until the living ones reach the most allowed; whether
     // any appeared.
     bool CreateVerics(const Vector3& position);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

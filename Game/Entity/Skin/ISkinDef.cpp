@@ -1,34 +1,24 @@
 #include "Game/Entity/Skin/ISkinDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/UnitAddons.h"
 
-void ISkinDef::Read(Archive& archive)
-{
-    archive.ReadBool("ignoreShareWarnings", ignoreShareWarnings);
-    archive.ReadObject("mesh", mesh);
-    archive.ReadObject("abilities", abilities);
-    archive.ReadObject("animator", animator);
-    archive.ReadObject("dialog", dialog);
-    archive.ReadObject("addons", addons);
-    archive.ReadObject("ui", ui);
-    archive.ReadObject("effects", effects);
-    archive.ReadObject("footsteps", footsteps);
-    archive.ReadObject("frontEnd", frontEnd);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ISkinDef)
 
-void ISkinDef::Write(Archive& archive)
+template <typename Io>
+void ISkinDef::Visit(Io& io)
 {
-    archive.WriteBool("ignoreShareWarnings", ignoreShareWarnings);
-    archive.WriteObject("mesh", mesh);
-    archive.WriteObject("abilities", abilities);
-    archive.WriteObject("animator", animator);
-    archive.WriteObject("dialog", dialog);
-    archive.WriteObject("addons", addons);
-    archive.WriteObject("ui", ui);
-    archive.WriteObject("effects", effects);
-    archive.WriteObject("footsteps", footsteps);
-    archive.WriteObject("frontEnd", frontEnd);
+    io.Bool("ignoreShareWarnings", ignoreShareWarnings);
+    io.Object("mesh", mesh);
+    io.Object("abilities", abilities);
+    io.Object("animator", animator);
+    io.Object("dialog", dialog);
+    io.Object("addons", addons);
+    io.Object("ui", ui);
+    io.Object("effects", effects);
+    io.Object("footsteps", footsteps);
+    io.Object("frontEnd", frontEnd);
 }
 
 void ISkinDef::Validate(const EntityDef& owningDef) const

@@ -44,4 +44,8 @@ public:
     UnitEffectsDef effects;
     UnitFootstepsDef footsteps;
     UnitSkinFrontEndDef frontEnd;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

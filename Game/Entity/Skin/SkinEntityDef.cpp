@@ -1,13 +1,13 @@
 #include "Game/Entity/Skin/SkinEntityDef.h"
 
-void SkinEntityDef::Read(Archive& archive)
-{
-    archive.ReadObject("iSkinDef", iSkinDef);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void SkinEntityDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(SkinEntityDef)
+
+template <typename Io>
+void SkinEntityDef::Visit(Io& io)
 {
-    archive.WriteObject("iSkinDef", iSkinDef);
+    io.Object("iSkinDef", iSkinDef);
 }
 
 void SkinEntityDef::Validate(const EntityDef* requestingDef)

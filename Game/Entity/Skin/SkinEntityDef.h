@@ -12,4 +12,8 @@ public:
     void Validate(const EntityDef* requestingDef) override;
 
     ISkinDef iSkinDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/Entity/Skin/UnitSkinAbilitiesDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Ability/IAbility.h"
 #include "Game/Entity/Entity.h"
@@ -20,14 +21,12 @@ bool Contains(const UnitSkinAbilitiesDef::AbilityList& list, const EntityDefId& 
 }
 } // namespace
 
-void UnitSkinAbilitiesDef::Read(Archive& archive)
-{
-    ReadFixedVectorKeepingFirst(archive, "blacklistedAbilityCount", "blacklistedAbility", blacklistedAbilitiesFromData);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkinAbilitiesDef)
 
-void UnitSkinAbilitiesDef::Write(Archive& archive)
+template <typename Io>
+void UnitSkinAbilitiesDef::Visit(Io& io)
 {
-    WriteFixedVector(archive, "blacklistedAbilityCount", "blacklistedAbility", blacklistedAbilitiesFromData);
+    io.ListKeepingFirst("blacklistedAbilityCount", "blacklistedAbility", blacklistedAbilitiesFromData);
 }
 
 void UnitSkinAbilitiesDef::ValidateForUnit(const Entity* skin, const Entity* unit) const

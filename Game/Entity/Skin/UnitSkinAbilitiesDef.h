@@ -31,4 +31,8 @@ public:
 
     AbilityList blacklistedAbilitiesFromData;
     AbilityList blacklistedAbilities;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/Entity/Skin/UnitSkinFrontEndDef.h"
 
-void UnitSkinFrontEndDef::Read(Archive& archive)
-{
-    archive.ReadField("ambientSoundId", ambientSoundId);
-    archive.ReadField("selectedSoundId", selectedSoundId);
-    archive.ReadField("lockedInSoundId", lockedInSoundId);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitSkinFrontEndDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkinFrontEndDef)
+
+template <typename Io>
+void UnitSkinFrontEndDef::Visit(Io& io)
 {
-    archive.WriteField("ambientSoundId", ambientSoundId);
-    archive.WriteField("selectedSoundId", selectedSoundId);
-    archive.WriteField("lockedInSoundId", lockedInSoundId);
+    io.Field("ambientSoundId", ambientSoundId);
+    io.Field("selectedSoundId", selectedSoundId);
+    io.Field("lockedInSoundId", lockedInSoundId);
 }

@@ -15,4 +15,8 @@ public:
     SoundId ambientSoundId;
     SoundId selectedSoundId;
     SoundId lockedInSoundId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/Entity/Skin/UnitSkinUiDef.h"
 
-void UnitSkinUiDef::Read(Archive& archive)
-{
-    archive.ReadField("inGameOverrideName", inGameOverrideName);
-    archive.ReadField("inGameOverrideDesc", inGameOverrideDesc);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitSkinUiDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitSkinUiDef)
+
+template <typename Io>
+void UnitSkinUiDef::Visit(Io& io)
 {
-    archive.WriteField("inGameOverrideName", inGameOverrideName);
-    archive.WriteField("inGameOverrideDesc", inGameOverrideDesc);
+    io.Field("inGameOverrideName", inGameOverrideName);
+    io.Field("inGameOverrideDesc", inGameOverrideDesc);
 }

@@ -14,4 +14,8 @@ public:
 
     StringId inGameOverrideName;
     StringId inGameOverrideDesc;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

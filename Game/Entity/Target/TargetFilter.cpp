@@ -1,24 +1,22 @@
 #include "Game/Entity/Target/TargetFilter.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 
-void TargetFilter::Read(Archive& archive)
-{
-    isValid = true;
-    ReadFixedVector(archive, "traitCount", "trait", objects);
-    ReadFixedVector(archive, "ownershipCount", "ownership", ownership);
-    ReadFixedVector(archive, "constraintCount", "constraint", constraints);
-    archive.ReadBool("respectCannotBeTargetedTraits", respectCannotBeTargetedTraits);
-    ASSERT(objects.Count() > 0);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TargetFilter)
 
-void TargetFilter::Write(Archive& archive)
+template <typename Io>
+void TargetFilter::Visit(Io& io)
 {
-    WriteFixedVector(archive, "traitCount", "trait", objects);
-    WriteFixedVector(archive, "ownershipCount", "ownership", ownership);
-    WriteFixedVector(archive, "constraintCount", "constraint", constraints);
-    archive.WriteBool("respectCannotBeTargetedTraits", respectCannotBeTargetedTraits);
+    if (io.IsReading())
+        isValid = true;
+    io.List("traitCount", "trait", objects);
+    io.List("ownershipCount", "ownership", ownership);
+    io.List("constraintCount", "constraint", constraints);
+    io.Bool("respectCannotBeTargetedTraits", respectCannotBeTargetedTraits);
+    if (io.IsReading())
+        ASSERT(objects.Count() > 0);
 }
 
 void TargetFilter::Validate(const EntityDef& def) const

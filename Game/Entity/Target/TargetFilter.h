@@ -49,4 +49,7 @@ private:
     TargetConstraint& AddConstraint(TargetConstraintType kind);
     void AddTraitConstraint(TargetConstraintType kind, UnitTrait trait, bool includeSuppression);
     void AddNotDeadIf(bool requireAlive);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

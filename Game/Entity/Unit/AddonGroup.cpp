@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/AddonGroup.h"
 
-void AddonGroup::Read(Archive& archive)
-{
-    archive.ReadInt("createNoAddonChanceWeight", createNoAddonChanceWeight);
-    ReadDynamicVector(archive, "addonCount", "addon", addons);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void AddonGroup::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(AddonGroup)
+
+template <typename Io>
+void AddonGroup::Visit(Io& io)
 {
-    archive.WriteInt("createNoAddonChanceWeight", createNoAddonChanceWeight);
-    WriteDynamicVector(archive, "addonCount", "addon", addons);
+    io.Int("createNoAddonChanceWeight", createNoAddonChanceWeight);
+    io.DynamicList("addonCount", "addon", addons);
 }

@@ -17,4 +17,8 @@ public:
 
     int32_t createNoAddonChanceWeight = 0;
     DynamicVector<AddonGroupEntry> addons;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,20 +2,17 @@
 
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void DelayedSpawnOverflowUnitInfo::Read(Archive& archive)
-{
-    WorldEntities::ReadProxyEntityReference(archive, "proxySpawnUnit", &proxySpawnUnit);
-    archive.ReadFloat("spawnTime", spawnTime);
-    archive.ReadVector3("spawnPosition", spawnPosition);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(DelayedSpawnOverflowUnitInfo)
 
-void DelayedSpawnOverflowUnitInfo::Write(Archive& archive)
+template <typename Io>
+void DelayedSpawnOverflowUnitInfo::Visit(Io& io)
 {
-    WorldEntities::WriteProxyEntityReference(archive, "proxySpawnUnit", proxySpawnUnit);
-    archive.WriteFloat("spawnTime", spawnTime);
-    archive.WriteVector3("spawnPosition", spawnPosition);
+    io.ProxyEntityReference("proxySpawnUnit", proxySpawnUnit);
+    io.Float("spawnTime", spawnTime);
+    io.Vector3("spawnPosition", spawnPosition);
 }
 
 void DelayedSpawnOverflowUnitInfo::GetChecksum(int32_t& checksum) const

@@ -23,4 +23,8 @@ public:
     // Seconds of world time.
     float spawnTime = 0.0f;
     Vector3 spawnPosition;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

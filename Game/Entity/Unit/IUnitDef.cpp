@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityDef.h"
 
@@ -16,87 +17,54 @@ public:
 };
 } // namespace
 
-void IUnitDef::Read(Archive& archive)
-{
-    ASSERT(g_unitDefBeingRead == NULL);
-    g_unitDefBeingRead = this;
-    EmptyDefPart empty;
-    archive.ReadBool("isInGrids", isInGrids);
-    archive.ReadObject("attributes", attributes);
-    archive.ReadObject("attack", attack);
-    archive.ReadObject("ui", ui);
-    archive.ReadObject("render", render);
-    archive.ReadObject("movePhysics", movePhysics);
-    archive.ReadObject("damage", damage);
-    archive.ReadObject("death", death);
-    archive.ReadObject("experience", experience);
-    archive.ReadObject("detect", detect);
-    archive.ReadObject("abilities", abilities);
-    archive.ReadObject("buffs", buffs);
-    archive.ReadObject("traits", traits);
-    archive.ReadObject("ai", ai);
-    archive.ReadObject("autoCastAi", empty);
-    archive.ReadObject("gate", empty);
-    archive.ReadObject("navMesh", navMesh);
-    archive.ReadObject("creep", empty);
-    archive.ReadObject("creepCamp", creepCamp);
-    archive.ReadObject("creepCampSpawner", creepCampSpawner);
-    archive.ReadObject("structure", structure);
-    archive.ReadObject("skins", skins);
-    archive.ReadObject("captureSource", captureSource);
-    archive.ReadObject("captureTarget", captureTarget);
-    archive.ReadObject("pet", pet);
-    archive.ReadObject("familiar", familiar);
-    archive.ReadObject("items", items);
-    archive.ReadObject("waveMember", waveMember);
-    archive.ReadObject("wave", wave);
-    archive.ReadObject("waveSpawner", waveSpawner);
-    archive.ReadObject("pickUp", pickUp);
-    archive.ReadObject("shop", shop);
-    archive.ReadObject("renderBounds", renderBounds);
-    if (traits.HasStaticTrait(UnitTrait::Hero))
-        archive.ReadObject("hero", hero);
-    g_unitDefBeingRead = nullptr;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(IUnitDef)
 
-void IUnitDef::Write(Archive& archive)
+template <typename Io>
+void IUnitDef::Visit(Io& io)
 {
+    if (io.IsReading())
+    {
+        ASSERT(g_unitDefBeingRead == NULL);
+        g_unitDefBeingRead = this;
+    }
     EmptyDefPart empty;
-    archive.WriteBool("isInGrids", isInGrids);
-    archive.WriteObject("attributes", attributes);
-    archive.WriteObject("attack", attack);
-    archive.WriteObject("ui", ui);
-    archive.WriteObject("render", render);
-    archive.WriteObject("movePhysics", movePhysics);
-    archive.WriteObject("damage", damage);
-    archive.WriteObject("death", death);
-    archive.WriteObject("experience", experience);
-    archive.WriteObject("detect", detect);
-    archive.WriteObject("abilities", abilities);
-    archive.WriteObject("buffs", buffs);
-    archive.WriteObject("traits", traits);
-    archive.WriteObject("ai", ai);
-    archive.WriteObject("autoCastAi", empty);
-    archive.WriteObject("gate", empty);
-    archive.WriteObject("navMesh", navMesh);
-    archive.WriteObject("creep", empty);
-    archive.WriteObject("creepCamp", creepCamp);
-    archive.WriteObject("creepCampSpawner", creepCampSpawner);
-    archive.WriteObject("structure", structure);
-    archive.WriteObject("skins", skins);
-    archive.WriteObject("captureSource", captureSource);
-    archive.WriteObject("captureTarget", captureTarget);
-    archive.WriteObject("pet", pet);
-    archive.WriteObject("familiar", familiar);
-    archive.WriteObject("items", items);
-    archive.WriteObject("waveMember", waveMember);
-    archive.WriteObject("wave", wave);
-    archive.WriteObject("waveSpawner", waveSpawner);
-    archive.WriteObject("pickUp", pickUp);
-    archive.WriteObject("shop", shop);
-    archive.WriteObject("renderBounds", renderBounds);
+    io.Bool("isInGrids", isInGrids);
+    io.Object("attributes", attributes);
+    io.Object("attack", attack);
+    io.Object("ui", ui);
+    io.Object("render", render);
+    io.Object("movePhysics", movePhysics);
+    io.Object("damage", damage);
+    io.Object("death", death);
+    io.Object("experience", experience);
+    io.Object("detect", detect);
+    io.Object("abilities", abilities);
+    io.Object("buffs", buffs);
+    io.Object("traits", traits);
+    io.Object("ai", ai);
+    io.Object("autoCastAi", empty);
+    io.Object("gate", empty);
+    io.Object("navMesh", navMesh);
+    io.Object("creep", empty);
+    io.Object("creepCamp", creepCamp);
+    io.Object("creepCampSpawner", creepCampSpawner);
+    io.Object("structure", structure);
+    io.Object("skins", skins);
+    io.Object("captureSource", captureSource);
+    io.Object("captureTarget", captureTarget);
+    io.Object("pet", pet);
+    io.Object("familiar", familiar);
+    io.Object("items", items);
+    io.Object("waveMember", waveMember);
+    io.Object("wave", wave);
+    io.Object("waveSpawner", waveSpawner);
+    io.Object("pickUp", pickUp);
+    io.Object("shop", shop);
+    io.Object("renderBounds", renderBounds);
     if (traits.HasStaticTrait(UnitTrait::Hero))
-        archive.WriteObject("hero", hero);
+        io.Object("hero", hero);
+    if (io.IsReading())
+        g_unitDefBeingRead = nullptr;
 }
 
 void IUnitDef::OnLoaded()

@@ -99,6 +99,10 @@ public:
     UnitRenderBoundsDef renderBounds;
     // Read and written only when the static traits include Hero.
     UnitHeroDef hero;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
 
 // The unit definition whose Read runs, else null.

@@ -1,20 +1,18 @@
 #include "Game/Entity/Unit/UnitAddonAnimationSequence.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Debug/ProfilerScope.h"
 #include "Game/Entity/Unit/IUnitAnimationKeyframePlayer.h"
 #include "Game/Entity/Unit/UnitAnimationEffectKeyframes.h"
 #include "Game/Entity/Unit/UnitAnimationKeyframeRange.h"
 
-void UnitAddonAnimationSequence::Read(Archive& archive)
-{
-    archive.ReadField("animationId", animationId);
-    ReadDynamicVector(archive, "effectCount", "effect", effects);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAddonAnimationSequence)
 
-void UnitAddonAnimationSequence::Write(Archive& archive)
+template <typename Io>
+void UnitAddonAnimationSequence::Visit(Io& io)
 {
-    archive.WriteField("animationId", animationId);
-    WriteDynamicVector(archive, "effectCount", "effect", effects);
+    io.Field("animationId", animationId);
+    io.DynamicList("effectCount", "effect", effects);
 }
 
 void UnitAddonAnimationSequence::PlayKeyframes(Entity& unit, int32_t from, int32_t to,

@@ -25,4 +25,8 @@ public:
 
     MeshAnimationId animationId;
     DynamicVector<UnitAnimationEffectKeyframe> effects;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,13 +1,12 @@
 #include "Game/Entity/Unit/UnitAddonsDef.h"
 
-void UnitAddonsDef::Read(Archive& archive)
-{
-    archive.ReadObject("addons", addons);
-    ReadDynamicVector(archive, "addonGroupCount", "addonGroup", addonGroups);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void UnitAddonsDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitAddonsDef)
+
+template <typename Io>
+void UnitAddonsDef::Visit(Io& io)
 {
-    archive.WriteObject("addons", addons);
-    WriteDynamicVector(archive, "addonGroupCount", "addonGroup", addonGroups);
+    io.Object("addons", addons);
+    io.DynamicList("addonGroupCount", "addonGroup", addonGroups);
 }

@@ -16,4 +16,8 @@ public:
 
     EntityDefIdList addons;
     DynamicVector<AddonGroup> addonGroups;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,6 +2,7 @@
 
 #include "Core/Utility/Output.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 UnitCaptureSource::UnitCaptureSource(Entity* thisEntity)
@@ -9,18 +10,14 @@ UnitCaptureSource::UnitCaptureSource(Entity* thisEntity)
 {
 }
 
-void UnitCaptureSource::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "captureTarget", &captureTarget, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitCaptureSource)
 
-void UnitCaptureSource::Write(Archive& archive)
+template <typename Io>
+void UnitCaptureSource::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "captureTarget", &captureTarget);
+        io.EntityReference(*entities, "captureTarget", &captureTarget, EntityType::Unit);
 }
 
 void UnitCaptureSource::GetChecksum(int32_t& checksum) const

@@ -28,4 +28,7 @@ public:
 private:
     Entity* thisEntity;
     Entity* captureTarget = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -9,6 +9,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitCaptureEvents.h"
 #include "Game/Entity/Unit/UnitCaptureTargetDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Quest/WorldQuests.h"
 #include "Game/World/World.h"
@@ -34,27 +35,20 @@ UnitCaptureTarget::UnitCaptureTarget(Entity* thisEntity, const UnitCaptureTarget
 {
 }
 
-void UnitCaptureTarget::Read(Archive& archive)
-{
-    archive.ReadFloat("slowCaptureStartTime", slowCaptureStartTime);
-    archive.ReadFloat("capturePercentage", capturePercentage);
-    archive.ReadInt("capturingTeamIndex", capturingTeamIndex);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "captureSource", &captureSource, EntityType::Unit);
-    archive.ReadFloat("lastUpdateTime", lastUpdateTime);
-    isProgressEffectStarted = false;
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitCaptureTarget)
 
-void UnitCaptureTarget::Write(Archive& archive)
+template <typename Io>
+void UnitCaptureTarget::Visit(Io& io)
 {
-    archive.WriteFloat("slowCaptureStartTime", slowCaptureStartTime);
-    archive.WriteFloat("capturePercentage", capturePercentage);
-    archive.WriteInt("capturingTeamIndex", capturingTeamIndex);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Float("slowCaptureStartTime", slowCaptureStartTime);
+    io.Float("capturePercentage", capturePercentage);
+    io.Int("capturingTeamIndex", capturingTeamIndex);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "captureSource", &captureSource);
-    archive.WriteFloat("lastUpdateTime", lastUpdateTime);
+        io.EntityReference(*entities, "captureSource", &captureSource, EntityType::Unit);
+    io.Float("lastUpdateTime", lastUpdateTime);
+    if (io.IsReading())
+        isProgressEffectStarted = false;
 }
 
 void UnitCaptureTarget::GetChecksum(int32_t& checksum) const

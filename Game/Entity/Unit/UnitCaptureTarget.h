@@ -67,4 +67,7 @@ private:
     // Presentation only: the looped progress effect runs, on its hook.
     bool isProgressEffectStarted = false;
     EntityEffectHook progressEffectHook;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

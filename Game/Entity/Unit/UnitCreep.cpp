@@ -6,6 +6,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -14,24 +15,17 @@ UnitCreep::UnitCreep(Entity* thisEntity)
 {
 }
 
-void UnitCreep::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceOrClear(archive, "creepCamp", &creepCamp, EntityType::Unit);
-    ReadFixedVector(archive, "CreepAggroTeamCount", "CreepAggroTeam", creepAggroTeams, true);
-    archive.ReadObject("startBasis", startBasis);
-    archive.ReadInt("overflowIndex", overflowIndex);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitCreep)
 
-void UnitCreep::Write(Archive& archive)
+template <typename Io>
+void UnitCreep::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "creepCamp", &creepCamp);
-    WriteFixedVector(archive, "CreepAggroTeamCount", "CreepAggroTeam", creepAggroTeams, true);
-    archive.WriteObject("startBasis", startBasis);
-    archive.WriteInt("overflowIndex", overflowIndex);
+        io.EntityReferenceOrClear(*entities, "creepCamp", &creepCamp, EntityType::Unit);
+    io.List("CreepAggroTeamCount", "CreepAggroTeam", creepAggroTeams, true);
+    io.Object("startBasis", startBasis);
+    io.Int("overflowIndex", overflowIndex);
 }
 
 void UnitCreep::GetChecksum(int32_t& checksum) const

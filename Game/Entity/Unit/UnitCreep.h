@@ -57,4 +57,7 @@ private:
     FixedVector<int32_t, kMaxAggroTeamCount> creepAggroTeams;
     Basis startBasis;
     int32_t overflowIndex = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -12,6 +12,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -26,26 +27,17 @@ UnitCreepCamp::~UnitCreepCamp()
     ASSERT_AS(creepCampSpawner == nullptr, "creepCampSpawner == NULL");
 }
 
-void UnitCreepCamp::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReferenceOrClear(archive, "creepCampSpawner", &creepCampSpawner, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "units", units, EntityType::Unit);
-    ReadFixedVector(archive, "delayedSpawnOverflowUnitInfoCount", "delayedSpawnOverflowUnitInfo",
-                    delayedSpawnOverflowUnitInfos, true);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitCreepCamp)
 
-void UnitCreepCamp::Write(Archive& archive)
+template <typename Io>
+void UnitCreepCamp::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "creepCampSpawner", &creepCampSpawner);
-    entities->WriteEntityReferenceList(archive, "units", units);
-    WriteFixedVector(archive, "delayedSpawnOverflowUnitInfoCount", "delayedSpawnOverflowUnitInfo",
-                     delayedSpawnOverflowUnitInfos, true);
+    io.EntityReferenceOrClear(*entities, "creepCampSpawner", &creepCampSpawner, EntityType::Unit);
+    io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
+    io.List("delayedSpawnOverflowUnitInfoCount", "delayedSpawnOverflowUnitInfo", delayedSpawnOverflowUnitInfos, true);
 }
 
 void UnitCreepCamp::GetChecksum(int32_t& checksum) const

@@ -87,4 +87,7 @@ private:
     Entity* creepCampSpawner = nullptr;
     EntityList units;
     FixedVector<DelayedSpawnOverflowUnitInfo, kMaxDelayedSpawnCount> delayedSpawnOverflowUnitInfos;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

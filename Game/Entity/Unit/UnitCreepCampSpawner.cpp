@@ -12,6 +12,7 @@
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/DebugWorldState.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldConst.h"
@@ -58,26 +59,17 @@ UnitCreepCampSpawner::~UnitCreepCampSpawner()
     ASSERT_AS(creepCamp == nullptr, "creepCamp == NULL");
 }
 
-void UnitCreepCampSpawner::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceOrClear(archive, "creepCamp", &creepCamp, EntityType::Unit);
-    archive.ReadFloat("nextRespawnTime", nextRespawnTime);
-    archive.ReadInt("spawnCount", spawnCount);
-    ReadFixedArray(archive, "isMinimapIconVisibleToTeamCount", "isMinimapIconVisibleToTeam",
-                   isMinimapIconVisibleToTeam);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitCreepCampSpawner)
 
-void UnitCreepCampSpawner::Write(Archive& archive)
+template <typename Io>
+void UnitCreepCampSpawner::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "creepCamp", &creepCamp);
-    archive.WriteFloat("nextRespawnTime", nextRespawnTime);
-    archive.WriteInt("spawnCount", spawnCount);
-    WriteFixedArray(archive, "isMinimapIconVisibleToTeamCount", "isMinimapIconVisibleToTeam",
-                    isMinimapIconVisibleToTeam);
+        io.EntityReferenceOrClear(*entities, "creepCamp", &creepCamp, EntityType::Unit);
+    io.Float("nextRespawnTime", nextRespawnTime);
+    io.Int("spawnCount", spawnCount);
+    io.Array("isMinimapIconVisibleToTeamCount", "isMinimapIconVisibleToTeam", isMinimapIconVisibleToTeam);
 }
 
 void UnitCreepCampSpawner::GetChecksum(int32_t& checksum) const

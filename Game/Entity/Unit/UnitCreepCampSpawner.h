@@ -62,4 +62,7 @@ private:
     float nextRespawnTime;
     int32_t spawnCount = 0;
     FixedArray<bool, kTeamCount> isMinimapIconVisibleToTeam;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,24 +1,20 @@
 #include "Game/Entity/Unit/UnitDialogTypeDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitDialogTypeDef::Read(Archive& archive)
-{
-    archive.ReadFloat("minRestartTime", minRestartTime);
-    ReadDynamicVector(archive, "soundDefCount", "soundDef", soundDefs);
-    archive.ReadBool("hasSpecialCaseDialog", hasSpecialCaseDialog);
-    specialCases.Clear();
-    if (hasSpecialCaseDialog)
-        ReadDynamicVector(archive, "specialCaseCount", "specialCase", specialCases);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitDialogTypeDef)
 
-void UnitDialogTypeDef::Write(Archive& archive)
+template <typename Io>
+void UnitDialogTypeDef::Visit(Io& io)
 {
-    archive.WriteFloat("minRestartTime", minRestartTime);
-    WriteDynamicVector(archive, "soundDefCount", "soundDef", soundDefs);
-    archive.WriteBool("hasSpecialCaseDialog", hasSpecialCaseDialog);
+    io.Float("minRestartTime", minRestartTime);
+    io.DynamicList("soundDefCount", "soundDef", soundDefs);
+    io.Bool("hasSpecialCaseDialog", hasSpecialCaseDialog);
+    if (io.IsReading())
+        specialCases.Clear();
     if (hasSpecialCaseDialog)
-        WriteDynamicVector(archive, "specialCaseCount", "specialCase", specialCases);
+        io.DynamicList("specialCaseCount", "specialCase", specialCases);
 }
 
 void UnitDialogTypeDef::Validate(const char* unitDefName, UnitDialogType type, bool isHero)

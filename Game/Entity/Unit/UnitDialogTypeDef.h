@@ -25,4 +25,8 @@ public:
     DynamicVector<UnitDialogLine> soundDefs;
     bool hasSpecialCaseDialog = false;
     DynamicVector<UnitDialogSpecialCase> specialCases;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

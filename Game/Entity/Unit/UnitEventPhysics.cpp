@@ -14,6 +14,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitEventPhysicsNotices.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
@@ -644,34 +645,24 @@ void UnitEventPhysics::ClearReferencesTo(const Entity* entity)
     }
 }
 
-void UnitEventPhysics::Read(Archive& archive)
-{
-    archive.ReadObject("params", params);
-    archive.ReadObject("state", state);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReferenceList(archive, "currentCollidedUnitsSlowUpdate", currentCollidedUnitsSlowUpdate,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "currentCollidedUnitsFastUpdate", currentCollidedUnitsFastUpdate,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "previousCollidedUnitsSlowUpdate", previousCollidedUnitsSlowUpdate,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "previousCollidedUnitsFastUpdate", previousCollidedUnitsFastUpdate,
-                                      EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitEventPhysics)
 
-void UnitEventPhysics::Write(Archive& archive)
+template <typename Io>
+void UnitEventPhysics::Visit(Io& io)
 {
-    archive.WriteObject("params", params);
-    archive.WriteObject("state", state);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Object("params", params);
+    io.Object("state", state);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReferenceList(archive, "currentCollidedUnitsSlowUpdate", currentCollidedUnitsSlowUpdate);
-    entities->WriteEntityReferenceList(archive, "currentCollidedUnitsFastUpdate", currentCollidedUnitsFastUpdate);
-    entities->WriteEntityReferenceList(archive, "previousCollidedUnitsSlowUpdate", previousCollidedUnitsSlowUpdate);
-    entities->WriteEntityReferenceList(archive, "previousCollidedUnitsFastUpdate", previousCollidedUnitsFastUpdate);
+    io.EntityReferenceList(*entities, "currentCollidedUnitsSlowUpdate", currentCollidedUnitsSlowUpdate,
+                           EntityType::Unit);
+    io.EntityReferenceList(*entities, "currentCollidedUnitsFastUpdate", currentCollidedUnitsFastUpdate,
+                           EntityType::Unit);
+    io.EntityReferenceList(*entities, "previousCollidedUnitsSlowUpdate", previousCollidedUnitsSlowUpdate,
+                           EntityType::Unit);
+    io.EntityReferenceList(*entities, "previousCollidedUnitsFastUpdate", previousCollidedUnitsFastUpdate,
+                           EntityType::Unit);
 }
 
 void UnitEventPhysics::GetChecksum(int32_t& checksum) const

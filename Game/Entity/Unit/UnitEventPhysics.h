@@ -110,4 +110,7 @@ private:
     EntityList previousCollidedUnitsSlowUpdate;
     EntityList previousCollidedUnitsFastUpdate;
     bool isCurrentlyStartingEventPhysics = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

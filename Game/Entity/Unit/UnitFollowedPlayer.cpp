@@ -1,20 +1,17 @@
 #include "Game/Entity/Unit/UnitFollowedPlayer.h"
 
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void UnitFollowedPlayer::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "player", &player, EntityType::Player);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitFollowedPlayer)
 
-void UnitFollowedPlayer::Write(Archive& archive)
+template <typename Io>
+void UnitFollowedPlayer::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "player", &player);
+        io.EntityReference(*entities, "player", &player, EntityType::Player);
 }
 
 void UnitFollowedPlayer::GetChecksum(int32_t& checksum) const

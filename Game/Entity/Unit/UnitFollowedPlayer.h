@@ -25,4 +25,7 @@ public:
 
 private:
     Entity* player = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

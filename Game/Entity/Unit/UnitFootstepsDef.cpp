@@ -1,15 +1,14 @@
 #include "Game/Entity/Unit/UnitFootstepsDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitFootstepsDef::Read(Archive& archive)
-{
-    ReadFixedVectorKeepingFirst(archive, "footDefCount", "footDef", footDefsFromData);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitFootstepsDef)
 
-void UnitFootstepsDef::Write(Archive& archive)
+template <typename Io>
+void UnitFootstepsDef::Visit(Io& io)
 {
-    WriteFixedVector(archive, "footDefCount", "footDef", footDefsFromData);
+    io.ListKeepingFirst("footDefCount", "footDef", footDefsFromData);
 }
 
 void UnitFootstepsDef::BuildFootDefs(const FootDefs& defaults, const FootDefs& overrides)

@@ -29,4 +29,8 @@ public:
 
     FootDefs footDefsFromData;
     FootDefs footDefs;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

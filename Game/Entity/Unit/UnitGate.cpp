@@ -4,6 +4,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitPatchGrid.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -93,24 +94,17 @@ void UnitGate::ForgetUnits()
     gates.Clear();
 }
 
-void UnitGate::Read(Archive& archive)
-{
-    archive.ReadBool("isOpen", isOpen);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReferenceList(archive, "unitsInGate", unitsInGate, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "gates", gates, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitGate)
 
-void UnitGate::Write(Archive& archive)
+template <typename Io>
+void UnitGate::Visit(Io& io)
 {
-    archive.WriteBool("isOpen", isOpen);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Bool("isOpen", isOpen);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReferenceList(archive, "unitsInGate", unitsInGate);
-    entities->WriteEntityReferenceList(archive, "gates", gates);
+    io.EntityReferenceList(*entities, "unitsInGate", unitsInGate, EntityType::Unit);
+    io.EntityReferenceList(*entities, "gates", gates, EntityType::Unit);
 }
 
 void UnitGate::GetChecksum(int32_t& checksum) const

@@ -50,4 +50,7 @@ private:
     bool isOpen = false;
     EntityList unitsInGate;
     EntityList gates;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

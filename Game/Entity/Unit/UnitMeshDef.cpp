@@ -1,5 +1,6 @@
 #include "Game/Entity/Unit/UnitMeshDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Const/DefaultMeshPointGroup.h"
 #include "Game/World/WorldConst.h"
@@ -9,26 +10,21 @@ bool UnitMeshDef::ReadsAlphaBlending(UnitMeshShaderType type)
     return type != UnitMeshShaderType::Invalid && type != UnitMeshShaderType::Additive;
 }
 
-void UnitMeshDef::Read(Archive& archive)
-{
-    archive.ReadField("meshId", meshId);
-    ReadEnum(archive, "shaderType", shaderType);
-    shouldUseAlphaBlending = false;
-    if (ReadsAlphaBlending(shaderType))
-        archive.ReadBool("shouldUseAlphaBlending", shouldUseAlphaBlending);
-    ReadFixedVector(archive, "meshPointGroupCount", "meshPointGroup", meshPointGroups);
-    ReadFixedVector(archive, "blackListedVisibleAnimatorStateCount", "state", blackListedVisibleAnimatorStates);
-    BuildGroupTable(g_worldConst != nullptr ? &g_worldConst->unit.defaultMeshPointGroup : nullptr);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitMeshDef)
 
-void UnitMeshDef::Write(Archive& archive)
+template <typename Io>
+void UnitMeshDef::Visit(Io& io)
 {
-    archive.WriteField("meshId", meshId);
-    WriteEnum(archive, "shaderType", shaderType);
+    io.Field("meshId", meshId);
+    io.Enum("shaderType", shaderType);
+    if (io.IsReading())
+        shouldUseAlphaBlending = false;
     if (ReadsAlphaBlending(shaderType))
-        archive.WriteBool("shouldUseAlphaBlending", shouldUseAlphaBlending);
-    WriteFixedVector(archive, "meshPointGroupCount", "meshPointGroup", meshPointGroups);
-    WriteFixedVector(archive, "blackListedVisibleAnimatorStateCount", "state", blackListedVisibleAnimatorStates);
+        io.Bool("shouldUseAlphaBlending", shouldUseAlphaBlending);
+    io.List("meshPointGroupCount", "meshPointGroup", meshPointGroups);
+    io.List("blackListedVisibleAnimatorStateCount", "state", blackListedVisibleAnimatorStates);
+    if (io.IsReading())
+        BuildGroupTable(g_worldConst != nullptr ? &g_worldConst->unit.defaultMeshPointGroup : nullptr);
 }
 
 void UnitMeshDef::BuildGroupTable(const DefaultGroups* defaults)

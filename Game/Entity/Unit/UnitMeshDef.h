@@ -45,4 +45,7 @@ public:
 
 private:
     FixedArray<UnitMeshPointGroupDef, kUnitMeshPointGroupIdCount> groupTable;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

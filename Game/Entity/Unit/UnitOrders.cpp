@@ -9,6 +9,7 @@
 #include "Game/Entity/Order/Order.h"
 #include "Game/Entity/Order/OrderParams.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -505,27 +506,19 @@ void UnitOrders::MarkHeroOrdersChanged()
     world->Simulation().AddHeroWithChangedOrders(thisEntity);
 }
 
-void UnitOrders::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitOrders)
+
+template <typename Io>
+void UnitOrders::Visit(Io& io)
 {
-    archive.ReadFloat("lastUpdateTime", lastUpdateTime);
-    archive.ReadFloat("totalTimeWithoutOrders", totalTimeWithoutOrders);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Float("lastUpdateTime", lastUpdateTime);
+    io.Float("totalTimeWithoutOrders", totalTimeWithoutOrders);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
     // Entries of another kind are dropped after the read rather than refusing the whole state.
-    entities->ReadEntityReferenceList(archive, "addedOrders", addedOrders);
-    entities->ReadEntityReferenceList(archive, "orders", orders);
-}
-
-void UnitOrders::Write(Archive& archive)
-{
-    archive.WriteFloat("lastUpdateTime", lastUpdateTime);
-    archive.WriteFloat("totalTimeWithoutOrders", totalTimeWithoutOrders);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->WriteEntityReferenceList(archive, "addedOrders", addedOrders);
-    entities->WriteEntityReferenceList(archive, "orders", orders);
+    io.EntityReferenceList(*entities, "addedOrders", addedOrders);
+    io.EntityReferenceList(*entities, "orders", orders);
 }
 
 void UnitOrders::GetChecksum(int32_t& checksum) const

@@ -116,4 +116,7 @@ private:
     EntityList addedOrders;
     EntityList orders;
     bool isUpdatingOrders = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

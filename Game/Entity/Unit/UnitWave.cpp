@@ -11,6 +11,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
 #include "Game/World/Entities/CreateUnitParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -19,22 +20,16 @@ UnitWave::UnitWave(Entity* thisEntity)
 {
 }
 
-void UnitWave::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReferenceOrClear(archive, "waveSpawner", &waveSpawner, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "units", units, EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitWave)
 
-void UnitWave::Write(Archive& archive)
+template <typename Io>
+void UnitWave::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReference(archive, "waveSpawner", &waveSpawner);
-    entities->WriteEntityReferenceList(archive, "units", units);
+    io.EntityReferenceOrClear(*entities, "waveSpawner", &waveSpawner, EntityType::Unit);
+    io.EntityReferenceList(*entities, "units", units, EntityType::Unit);
 }
 
 void UnitWave::GetChecksum(int32_t& checksum) const

@@ -47,4 +47,7 @@ private:
     Entity* thisEntity;
     Entity* waveSpawner = nullptr;
     EntityList units;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -10,6 +10,7 @@
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/UnitOrdersToGroup.h"
 #include "Game/World/World.h"
@@ -56,20 +57,15 @@ UnitWaveMember::UnitWaveMember(Entity* thisEntity)
 {
 }
 
-void UnitWaveMember::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReferenceOrClear(archive, "wave", &wave, EntityType::Unit);
-    archive.ReadInt("waveMemberDefIndex", waveMemberDefIndex);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitWaveMember)
 
-void UnitWaveMember::Write(Archive& archive)
+template <typename Io>
+void UnitWaveMember::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "wave", &wave);
-    archive.WriteInt("waveMemberDefIndex", waveMemberDefIndex);
+        io.EntityReferenceOrClear(*entities, "wave", &wave, EntityType::Unit);
+    io.Int("waveMemberDefIndex", waveMemberDefIndex);
 }
 
 void UnitWaveMember::GetChecksum(int32_t& checksum) const

@@ -51,4 +51,7 @@ private:
     Entity* thisEntity;
     Entity* wave = nullptr;
     int32_t waveMemberDefIndex = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,28 +1,27 @@
 #include "Game/Entity/Unit/UnitWaveSpawnState.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void UnitWaveSpawnState::Read(Archive& archive)
-{
-    archive.ReadFloat("nextRespawnTime", nextRespawnTime);
-    archive.ReadInt("attemptedSpawnCount", attemptedSpawnCount);
-    archive.ReadInt("actualSpawnCount", actualSpawnCount);
-    archive.ReadInt("skipSpawnCount", skipSpawnCount);
-    // A damaged save must not leave counts that the schedules' arithmetic cannot come from: a
-    // spawn is always an attempt, and no count runs below zero.
-    for (int32_t* count : {&attemptedSpawnCount, &actualSpawnCount, &skipSpawnCount})
-    {
-        if (!ASSERT_AS(*count >= 0, "count >= 0"))
-            *count = 0;
-    }
-    if (!ASSERT_AS(actualSpawnCount <= attemptedSpawnCount, "actualSpawnCount <= attemptedSpawnCount"))
-        actualSpawnCount = attemptedSpawnCount;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveSpawnState)
 
-void UnitWaveSpawnState::Write(Archive& archive)
+template <typename Io>
+void UnitWaveSpawnState::Visit(Io& io)
 {
-    archive.WriteFloat("nextRespawnTime", nextRespawnTime);
-    archive.WriteInt("attemptedSpawnCount", attemptedSpawnCount);
-    archive.WriteInt("actualSpawnCount", actualSpawnCount);
-    archive.WriteInt("skipSpawnCount", skipSpawnCount);
+    io.Float("nextRespawnTime", nextRespawnTime);
+    io.Int("attemptedSpawnCount", attemptedSpawnCount);
+    io.Int("actualSpawnCount", actualSpawnCount);
+    io.Int("skipSpawnCount", skipSpawnCount);
+    if (io.IsReading())
+    {
+        // A damaged save must not leave counts that the schedules' arithmetic cannot come from: a
+        // spawn is always an attempt, and no count runs below zero.
+        for (int32_t* count : {&attemptedSpawnCount, &actualSpawnCount, &skipSpawnCount})
+        {
+            if (!ASSERT_AS(*count >= 0, "count >= 0"))
+                *count = 0;
+        }
+        if (!ASSERT_AS(actualSpawnCount <= attemptedSpawnCount, "actualSpawnCount <= attemptedSpawnCount"))
+            actualSpawnCount = attemptedSpawnCount;
+    }
 }

@@ -27,4 +27,8 @@ public:
     int32_t attemptedSpawnCount = 0;
     int32_t actualSpawnCount = 0;
     int32_t skipSpawnCount = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

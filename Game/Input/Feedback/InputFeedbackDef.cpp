@@ -1,17 +1,15 @@
 #include "Game/Input/Feedback/InputFeedbackDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 
-void InputFeedbackDef::Read(Archive& archive)
-{
-    for (int32_t i = 0; i < kInputFeedbackIdCount; ++i)
-        archive.ReadObject(ToString(static_cast<InputFeedbackId>(i)), entries[i]);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(InputFeedbackDef)
 
-void InputFeedbackDef::Write(Archive& archive)
+template <typename Io>
+void InputFeedbackDef::Visit(Io& io)
 {
     for (int32_t i = 0; i < kInputFeedbackIdCount; ++i)
-        archive.WriteObject(ToString(static_cast<InputFeedbackId>(i)), entries[i]);
+        io.Object(ToString(static_cast<InputFeedbackId>(i)), entries[i]);
 }
 
 const InputFeedbackEntry* InputFeedbackDef::GetEntry(InputFeedbackId id) const

@@ -24,4 +24,7 @@ public:
 
 private:
     FixedArray<InputFeedbackEntry, kInputFeedbackIdCount> entries;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

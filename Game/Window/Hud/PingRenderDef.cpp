@@ -1,23 +1,18 @@
 #include "Game/Window/Hud/PingRenderDef.h"
 
-void PingRenderDef::Read(Archive& archive)
-{
-    archive.ReadObject("atPosition", atPosition);
-    archive.ReadBool("hasUnitDefs", hasUnitDefs);
-    if (!hasUnitDefs)
-        return;
-    archive.ReadObject("onFriendlyUnit", onFriendlyUnit);
-    archive.ReadObject("onEnemyUnit", onEnemyUnit);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void PingRenderDef::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(PingRenderDef)
+
+template <typename Io>
+void PingRenderDef::Visit(Io& io)
 {
-    archive.WriteObject("atPosition", atPosition);
-    archive.WriteBool("hasUnitDefs", hasUnitDefs);
+    io.Object("atPosition", atPosition);
+    io.Bool("hasUnitDefs", hasUnitDefs);
     if (!hasUnitDefs)
         return;
-    archive.WriteObject("onFriendlyUnit", onFriendlyUnit);
-    archive.WriteObject("onEnemyUnit", onEnemyUnit);
+    io.Object("onFriendlyUnit", onFriendlyUnit);
+    io.Object("onEnemyUnit", onEnemyUnit);
 }
 
 const PingDef& PingRenderDef::Def(bool isOnUnit, bool isFriendly) const

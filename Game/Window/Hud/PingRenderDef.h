@@ -25,4 +25,8 @@ public:
     bool hasUnitDefs = true;
     PingDef onFriendlyUnit;
     PingDef onEnemyUnit;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

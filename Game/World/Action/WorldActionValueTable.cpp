@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionValueTable.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/MathLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
@@ -302,37 +303,25 @@ float WorldActionValueTable::GetFixedValue(int32_t level, float worldTime) const
     return values.values[level] * quantity;
 }
 
-void WorldActionValueTable::Read(Archive& archive)
-{
-    ReadEnum(archive, "transformType", transformType);
-    if (ReadsTransformActor(transformType))
-        ReadEnum(archive, "transformActor", transformActor);
-    if (transformType == WorldActionValueTransformType::DistanceBetweenWorldActionVector3s)
-    {
-        ReadEnum(archive, "transformVector", transformVector);
-        ReadEnum(archive, "secondaryTransformVector", secondaryTransformVector);
-    }
-    if (ReadsAbilityResourceType(transformType))
-        ReadEnum(archive, "abilityResourceType", abilityResourceType);
-    values.Read(archive);
-    ReadFixedVector(archive, "ratioCount", "ratio", ratios, true);
-    isValid = true;
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionValueTable)
 
-void WorldActionValueTable::Write(Archive& archive)
+template <typename Io>
+void WorldActionValueTable::Visit(Io& io)
 {
-    WriteEnum(archive, "transformType", transformType);
+    io.Enum("transformType", transformType);
     if (ReadsTransformActor(transformType))
-        WriteEnum(archive, "transformActor", transformActor);
+        io.Enum("transformActor", transformActor);
     if (transformType == WorldActionValueTransformType::DistanceBetweenWorldActionVector3s)
     {
-        WriteEnum(archive, "transformVector", transformVector);
-        WriteEnum(archive, "secondaryTransformVector", secondaryTransformVector);
+        io.Enum("transformVector", transformVector);
+        io.Enum("secondaryTransformVector", secondaryTransformVector);
     }
     if (ReadsAbilityResourceType(transformType))
-        WriteEnum(archive, "abilityResourceType", abilityResourceType);
-    values.Write(archive);
-    WriteFixedVector(archive, "ratioCount", "ratio", ratios, true);
+        io.Enum("abilityResourceType", abilityResourceType);
+    io.Inline(values);
+    io.List("ratioCount", "ratio", ratios, true);
+    if (io.IsReading())
+        isValid = true;
 }
 
 bool WorldActionValueTable::operator==(const WorldActionValueTable& rhs) const

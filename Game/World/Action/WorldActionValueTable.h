@@ -81,4 +81,7 @@ private:
     float GetTransformQuantity(const WorldActionParams& params, Entity* primary, Entity* secondary) const;
     float GetCachedQuantity(const WorldActionParams& params) const;
     float GetUnitQuantity(const WorldActionParams& params, const IUnit& unit) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,14 @@
 #include "Game/World/Goods/GoodBundleItem.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodBundleItem::Read(Archive& archive)
-{
-    ReadEnum(archive, "goodType", goodType);
-    ArchiveElement<GoodText>::Read(archive, "goodName", goodName);
-    archive.ReadInt("quantity", quantity);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodBundleItem)
 
-void GoodBundleItem::Write(Archive& archive)
+template <typename Io>
+void GoodBundleItem::Visit(Io& io)
 {
-    WriteEnum(archive, "goodType", goodType);
-    ArchiveElement<GoodText>::Write(archive, "goodName", goodName);
-    archive.WriteInt("quantity", quantity);
+    io.Enum("goodType", goodType);
+    io.Element("goodName", goodName);
+    io.Int("quantity", quantity);
 }

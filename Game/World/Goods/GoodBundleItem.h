@@ -16,4 +16,8 @@ public:
     Qor::GoodType goodType = Qor::GoodType::Invalid;
     GoodText goodName;
     int32_t quantity = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

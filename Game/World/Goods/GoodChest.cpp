@@ -1,15 +1,13 @@
 #include "Game/World/Goods/GoodChest.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodChest::Read(Archive& archive)
-{
-    ArchiveElement<GoodText>::Read(archive, "chestKeyName", chestKeyName);
-    ReadDynamicVector(archive, "itemCount", "item", item);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodChest)
 
-void GoodChest::Write(Archive& archive)
+template <typename Io>
+void GoodChest::Visit(Io& io)
 {
-    ArchiveElement<GoodText>::Write(archive, "chestKeyName", chestKeyName);
-    WriteDynamicVector(archive, "itemCount", "item", item);
+    io.Element("chestKeyName", chestKeyName);
+    io.DynamicList("itemCount", "item", item);
 }

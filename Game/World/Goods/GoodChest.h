@@ -17,4 +17,8 @@ public:
 
     GoodText chestKeyName;
     DynamicVector<GoodChestItem> item;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

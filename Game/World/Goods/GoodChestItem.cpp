@@ -1,19 +1,15 @@
 #include "Game/World/Goods/GoodChestItem.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodChestItem::Read(Archive& archive)
-{
-    ReadEnum(archive, "goodType", goodType);
-    ArchiveElement<GoodText>::Read(archive, "goodName", goodName);
-    archive.ReadInt("minQuantity", minQuantity);
-    archive.ReadInt("maxQuantity", maxQuantity);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodChestItem)
 
-void GoodChestItem::Write(Archive& archive)
+template <typename Io>
+void GoodChestItem::Visit(Io& io)
 {
-    WriteEnum(archive, "goodType", goodType);
-    ArchiveElement<GoodText>::Write(archive, "goodName", goodName);
-    archive.WriteInt("minQuantity", minQuantity);
-    archive.WriteInt("maxQuantity", maxQuantity);
+    io.Enum("goodType", goodType);
+    io.Element("goodName", goodName);
+    io.Int("minQuantity", minQuantity);
+    io.Int("maxQuantity", maxQuantity);
 }

@@ -17,4 +17,8 @@ public:
     GoodText goodName;
     int32_t minQuantity = 0;
     int32_t maxQuantity = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

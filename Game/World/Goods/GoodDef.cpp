@@ -1,5 +1,6 @@
 #include "Game/World/Goods/GoodDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
 GoodDef::Section GoodDef::SectionOfType()
@@ -26,44 +27,26 @@ GoodDef::Section GoodDef::SectionOfType()
     }
 }
 
-void GoodDef::Read(Archive& archive)
-{
-    ReadEnum(archive, "goodType", goodType);
-    ArchiveElement<GoodText>::Read(archive, "goodName", goodName);
-    archive.ReadField("uiName", uiName);
-    archive.ReadField("uiLore", uiLore);
-    archive.ReadField("icon", icon);
-    archive.ReadInt("rarity", rarity);
-    ArchiveElement<GoodText>::Read(archive, "storeTag", storeTag);
-    archive.ReadBool("isMarketable", isMarketable);
-    archive.ReadBool("isTradable", isTradable);
-    archive.ReadBool("isStackable", isStackable);
-    archive.ReadBool("isPreRelease", isPreRelease);
-    ArchiveElement<GoodText>::Read(archive, "wikiLink", wikiLink);
-    archive.ReadInt("minimumPlayerLevel", minimumPlayerLevel);
-    archive.ReadInt("minimumKarmaLevel", minimumKarmaLevel);
-    const Section section = SectionOfType();
-    if (section.record != nullptr)
-        archive.ReadObject(section.label, *section.record);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodDef)
 
-void GoodDef::Write(Archive& archive)
+template <typename Io>
+void GoodDef::Visit(Io& io)
 {
-    WriteEnum(archive, "goodType", goodType);
-    ArchiveElement<GoodText>::Write(archive, "goodName", goodName);
-    archive.WriteField("uiName", uiName);
-    archive.WriteField("uiLore", uiLore);
-    archive.WriteField("icon", icon);
-    archive.WriteInt("rarity", rarity);
-    ArchiveElement<GoodText>::Write(archive, "storeTag", storeTag);
-    archive.WriteBool("isMarketable", isMarketable);
-    archive.WriteBool("isTradable", isTradable);
-    archive.WriteBool("isStackable", isStackable);
-    archive.WriteBool("isPreRelease", isPreRelease);
-    ArchiveElement<GoodText>::Write(archive, "wikiLink", wikiLink);
-    archive.WriteInt("minimumPlayerLevel", minimumPlayerLevel);
-    archive.WriteInt("minimumKarmaLevel", minimumKarmaLevel);
+    io.Enum("goodType", goodType);
+    io.Element("goodName", goodName);
+    io.Field("uiName", uiName);
+    io.Field("uiLore", uiLore);
+    io.Field("icon", icon);
+    io.Int("rarity", rarity);
+    io.Element("storeTag", storeTag);
+    io.Bool("isMarketable", isMarketable);
+    io.Bool("isTradable", isTradable);
+    io.Bool("isStackable", isStackable);
+    io.Bool("isPreRelease", isPreRelease);
+    io.Element("wikiLink", wikiLink);
+    io.Int("minimumPlayerLevel", minimumPlayerLevel);
+    io.Int("minimumKarmaLevel", minimumKarmaLevel);
     const Section section = SectionOfType();
     if (section.record != nullptr)
-        archive.WriteObject(section.label, *section.record);
+        io.Object(section.label, *section.record);
 }

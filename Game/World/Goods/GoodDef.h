@@ -57,4 +57,7 @@ private:
     };
     // The section archived for the good's type; no record for a type without one.
     Section SectionOfType();
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,14 @@
 #include "Game/World/Goods/GoodHeroGear.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodHeroGear::Read(Archive& archive)
-{
-    archive.ReadInt("pointCost", pointCost);
-    ArchiveElement<GoodText>::Read(archive, "exclusiveHeroName", exclusiveHeroName);
-    ReadFixedVector(archive, "constraintCount", "constraint", constraint, true);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodHeroGear)
 
-void GoodHeroGear::Write(Archive& archive)
+template <typename Io>
+void GoodHeroGear::Visit(Io& io)
 {
-    archive.WriteInt("pointCost", pointCost);
-    ArchiveElement<GoodText>::Write(archive, "exclusiveHeroName", exclusiveHeroName);
-    WriteFixedVector(archive, "constraintCount", "constraint", constraint, true);
+    io.Int("pointCost", pointCost);
+    io.Element("exclusiveHeroName", exclusiveHeroName);
+    io.List("constraintCount", "constraint", constraint, true);
 }

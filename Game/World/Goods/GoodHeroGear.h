@@ -21,4 +21,8 @@ public:
     // Empty: every hero may wear it.
     GoodText exclusiveHeroName;
     FixedVector<HeroGearConstraint, kMaxConstraintCount> constraint;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

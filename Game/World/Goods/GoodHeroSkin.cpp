@@ -1,15 +1,13 @@
 #include "Game/World/Goods/GoodHeroSkin.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodHeroSkin::Read(Archive& archive)
-{
-    ArchiveElement<GoodText>::Read(archive, "heroName", heroName);
-    archive.ReadBool("hideIfUnowned", hideIfUnowned);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodHeroSkin)
 
-void GoodHeroSkin::Write(Archive& archive)
+template <typename Io>
+void GoodHeroSkin::Visit(Io& io)
 {
-    ArchiveElement<GoodText>::Write(archive, "heroName", heroName);
-    archive.WriteBool("hideIfUnowned", hideIfUnowned);
+    io.Element("heroName", heroName);
+    io.Bool("hideIfUnowned", hideIfUnowned);
 }

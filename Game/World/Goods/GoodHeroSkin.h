@@ -13,4 +13,8 @@ public:
 
     GoodText heroName;
     bool hideIfUnowned = true;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

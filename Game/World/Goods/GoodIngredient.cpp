@@ -1,15 +1,13 @@
 #include "Game/World/Goods/GoodIngredient.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodIngredient::Read(Archive& archive)
-{
-    ArchiveElement<GoodText>::Read(archive, "name", name);
-    archive.ReadInt("quantity", quantity);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodIngredient)
 
-void GoodIngredient::Write(Archive& archive)
+template <typename Io>
+void GoodIngredient::Visit(Io& io)
 {
-    ArchiveElement<GoodText>::Write(archive, "name", name);
-    archive.WriteInt("quantity", quantity);
+    io.Element("name", name);
+    io.Int("quantity", quantity);
 }

@@ -17,4 +17,8 @@ public:
 
     GoodText name;
     int32_t quantity = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

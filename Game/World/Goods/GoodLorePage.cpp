@@ -1,15 +1,13 @@
 #include "Game/World/Goods/GoodLorePage.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodLorePage::Read(Archive& archive)
-{
-    ArchiveElement<GoodText>::Read(archive, "loreBookName", loreBookName);
-    archive.ReadInt("lorePageIndex", lorePageIndex);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodLorePage)
 
-void GoodLorePage::Write(Archive& archive)
+template <typename Io>
+void GoodLorePage::Visit(Io& io)
 {
-    ArchiveElement<GoodText>::Write(archive, "loreBookName", loreBookName);
-    archive.WriteInt("lorePageIndex", lorePageIndex);
+    io.Element("loreBookName", loreBookName);
+    io.Int("lorePageIndex", lorePageIndex);
 }

@@ -14,4 +14,8 @@ public:
 
     GoodText loreBookName;
     int32_t lorePageIndex = -1;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,17 +1,14 @@
 #include "Game/World/Goods/GoodRecipe.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void GoodRecipe::Read(Archive& archive)
-{
-    ArchiveElement<GoodText>::Read(archive, "productName", productName);
-    archive.ReadInt("experienceFromCrafting", experienceFromCrafting);
-    ReadDynamicVector(archive, "ingredientCount", "ingredient", ingredient);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(GoodRecipe)
 
-void GoodRecipe::Write(Archive& archive)
+template <typename Io>
+void GoodRecipe::Visit(Io& io)
 {
-    ArchiveElement<GoodText>::Write(archive, "productName", productName);
-    archive.WriteInt("experienceFromCrafting", experienceFromCrafting);
-    WriteDynamicVector(archive, "ingredientCount", "ingredient", ingredient);
+    io.Element("productName", productName);
+    io.Int("experienceFromCrafting", experienceFromCrafting);
+    io.DynamicList("ingredientCount", "ingredient", ingredient);
 }

@@ -20,4 +20,8 @@ public:
     GoodText productName;
     int32_t experienceFromCrafting = 0;
     DynamicVector<GoodIngredient> ingredient;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

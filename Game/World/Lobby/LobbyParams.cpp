@@ -1,19 +1,18 @@
 #include "Game/World/Lobby/LobbyParams.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/StringLib.h"
 
-void LobbyParams::Read(Archive& archive)
-{
-    archive.ReadString("worldGameModeId", worldGameModeId, kWorldGameModeIdCapacity);
-    // A text of any length from a peer stays a terminated text.
-    worldGameModeId[kWorldGameModeIdCapacity - 1] = '\0';
-    ReadEnumNumber(archive, "lobbyMode", lobbyMode);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LobbyParams)
 
-void LobbyParams::Write(Archive& archive)
+template <typename Io>
+void LobbyParams::Visit(Io& io)
 {
-    archive.WriteString("worldGameModeId", worldGameModeId, kWorldGameModeIdCapacity);
-    WriteEnumNumber(archive, "lobbyMode", lobbyMode);
+    io.String("worldGameModeId", worldGameModeId, kWorldGameModeIdCapacity);
+    // A text of any length from a peer stays a terminated text.
+    if (io.IsReading())
+        worldGameModeId[kWorldGameModeIdCapacity - 1] = '\0';
+    io.EnumNumber("lobbyMode", lobbyMode);
 }
 
 void LobbyParams::SetWorldGameModeId(const char* gameModeId)

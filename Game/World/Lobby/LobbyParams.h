@@ -21,4 +21,8 @@ public:
 
     char worldGameModeId[kWorldGameModeIdCapacity] = {};
     Qor::LobbyMode lobbyMode = Qor::LobbyMode::OpenPick;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,15 +1,13 @@
 #include "Game/World/Lore/LoreBook.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 
-void LoreBook::Read(Archive& archive)
-{
-    ArchiveElement<Name>::Read(archive, "name", name);
-    ReadDynamicVector(archive, "pageCount", "page", page);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(LoreBook)
 
-void LoreBook::Write(Archive& archive)
+template <typename Io>
+void LoreBook::Visit(Io& io)
 {
-    ArchiveElement<Name>::Write(archive, "name", name);
-    WriteDynamicVector(archive, "pageCount", "page", page);
+    io.Element("name", name);
+    io.DynamicList("pageCount", "page", page);
 }

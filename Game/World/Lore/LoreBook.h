@@ -16,4 +16,8 @@ public:
 
     Name name;
     DynamicVector<LoreBookPage> page;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

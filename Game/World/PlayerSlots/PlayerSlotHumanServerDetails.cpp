@@ -1,18 +1,16 @@
 #include "Game/World/PlayerSlots/PlayerSlotHumanServerDetails.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
+
 #include <climits>
 
-void PlayerSlotHumanServerDetails::Read(Archive& archive)
-{
-    archive.ReadInt("warningLevel", warningLevel);
-    archive.ReadBool("canBeRewardedChest", canBeRewardedChest);
-    // The player's standing reward points, which its reward state takes as a start of zero or more.
-    archive.ReadIntInRange("rewardPoints", rewardPoints, 0, INT32_MAX);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(PlayerSlotHumanServerDetails)
 
-void PlayerSlotHumanServerDetails::Write(Archive& archive)
+template <typename Io>
+void PlayerSlotHumanServerDetails::Visit(Io& io)
 {
-    archive.WriteInt("warningLevel", warningLevel);
-    archive.WriteBool("canBeRewardedChest", canBeRewardedChest);
-    archive.WriteInt("rewardPoints", rewardPoints);
+    io.Int("warningLevel", warningLevel);
+    io.Bool("canBeRewardedChest", canBeRewardedChest);
+    // The player's standing reward points, which its reward state takes as a start of zero or more.
+    io.Int("rewardPoints", rewardPoints, 0, INT32_MAX);
 }

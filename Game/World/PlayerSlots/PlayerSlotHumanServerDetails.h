@@ -14,4 +14,8 @@ struct PlayerSlotHumanServerDetails : Archivable
     int32_t warningLevel = 0;
     bool canBeRewardedChest = false;
     int32_t rewardPoints = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -13,6 +13,7 @@
 #include "Game/Entity/Quest/QuestBehavior.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -72,30 +73,20 @@ WorldQuests::~WorldQuests()
     ASSERT_AS(activeQuest == NULL, "activeQuest == NULL");
 }
 
-void WorldQuests::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    archive.ReadInt("currentQuestIndex", currentQuestIndex);
-    entities->ReadEntityReferenceList(archive, "quests", quests, EntityType::Quest);
-    archive.ReadInt("maxQuestCount", maxQuestCount);
-    archive.ReadFloat("nextStartQuestAttemptTime", nextStartQuestAttemptTime);
-    entities->ReadEntityReference(archive, "activeQuest", &activeQuest, EntityType::Quest);
-    archive.ReadFloat("lastUpdateTime", lastUpdateTime);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldQuests)
 
-void WorldQuests::Write(Archive& archive)
+template <typename Io>
+void WorldQuests::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    archive.WriteInt("currentQuestIndex", currentQuestIndex);
-    entities->WriteEntityReferenceList(archive, "quests", quests);
-    archive.WriteInt("maxQuestCount", maxQuestCount);
-    archive.WriteFloat("nextStartQuestAttemptTime", nextStartQuestAttemptTime);
-    entities->WriteEntityReference(archive, "activeQuest", &activeQuest);
-    archive.WriteFloat("lastUpdateTime", lastUpdateTime);
+    io.Int("currentQuestIndex", currentQuestIndex);
+    io.EntityReferenceList(*entities, "quests", quests, EntityType::Quest);
+    io.Int("maxQuestCount", maxQuestCount);
+    io.Float("nextStartQuestAttemptTime", nextStartQuestAttemptTime);
+    io.EntityReference(*entities, "activeQuest", &activeQuest, EntityType::Quest);
+    io.Float("lastUpdateTime", lastUpdateTime);
 }
 
 void WorldQuests::GetChecksum(int32_t& checksum) const

@@ -134,4 +134,7 @@ private:
     float nextStartQuestAttemptTime = 0.0f;
     Entity* activeQuest = nullptr;
     float lastUpdateTime = 0.0f;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -4,6 +4,7 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
 DuelWorldScriptState::DuelWorldScriptState(const DuelWorldScript* script)
@@ -17,27 +18,18 @@ DuelWorldScriptState::~DuelWorldScriptState()
     ASSERT_AS(afterVictoryFocusUnit == NULL, "_afterVictoryFocusUnit == NULL");
 }
 
-void DuelWorldScriptState::Read(Archive& archive)
-{
-    archive.ReadBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.ReadBool("minionSpawnCountDownMajorAlertSpawned", minionSpawnCountDownMajorAlertSpawned);
-    archive.ReadBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    ReadFixedArray(archive, "teamStateCount", "teamState", teamStates);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (ASSERT(entities != NULL))
-        entities->ReadEntityReferenceOrClear(archive, "afterVictoryFocusUnit", &afterVictoryFocusUnit,
-                                             EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(DuelWorldScriptState)
 
-void DuelWorldScriptState::Write(Archive& archive)
+template <typename Io>
+void DuelWorldScriptState::Visit(Io& io)
 {
-    archive.WriteBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.WriteBool("minionSpawnCountDownMajorAlertSpawned", minionSpawnCountDownMajorAlertSpawned);
-    archive.WriteBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    WriteFixedArray(archive, "teamStateCount", "teamState", teamStates);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Bool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
+    io.Bool("minionSpawnCountDownMajorAlertSpawned", minionSpawnCountDownMajorAlertSpawned);
+    io.Bool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
+    io.Array("teamStateCount", "teamState", teamStates);
+    WorldEntities* entities = io.Entities();
     if (ASSERT(entities != NULL))
-        entities->WriteEntityReference(archive, "afterVictoryFocusUnit", &afterVictoryFocusUnit);
+        io.EntityReferenceOrClear(*entities, "afterVictoryFocusUnit", &afterVictoryFocusUnit, EntityType::Unit);
 }
 
 void DuelWorldScriptState::GetChecksum(int32_t& checksum) const

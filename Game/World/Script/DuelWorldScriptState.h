@@ -37,4 +37,8 @@ public:
     bool minionSpawnMajorAlertSpawned = false;
     FixedArray<DuelWorldScriptTeamState, kTeamCount> teamStates;
     Entity* afterVictoryFocusUnit = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

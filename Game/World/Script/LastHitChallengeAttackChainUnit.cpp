@@ -4,22 +4,18 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void LastHitChallengeAttackChainUnit::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (ASSERT(entities != NULL))
-        entities->ReadEntityReferenceOrClear(archive, "unitId", &unit, EntityType::Unit);
-    archive.ReadFloat("timeStateCreated", timeStateCreated);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(LastHitChallengeAttackChainUnit)
 
-void LastHitChallengeAttackChainUnit::Write(Archive& archive)
+template <typename Io>
+void LastHitChallengeAttackChainUnit::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (ASSERT(entities != NULL))
-        entities->WriteEntityReference(archive, "unitId", &unit);
-    archive.WriteFloat("timeStateCreated", timeStateCreated);
+        io.EntityReferenceOrClear(*entities, "unitId", &unit, EntityType::Unit);
+    io.Float("timeStateCreated", timeStateCreated);
 }
 
 void LastHitChallengeAttackChainUnit::GetChecksum(int32_t& checksum) const

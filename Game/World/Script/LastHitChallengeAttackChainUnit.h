@@ -20,4 +20,8 @@ public:
     Entity* unit = nullptr;
     // Seconds of game time.
     float timeStateCreated = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,18 +2,16 @@
 
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void LastHitChallengeItemInfo::Read(Archive& archive)
-{
-    WorldEntities::ReadProxyEntityReference(archive, "proxyItem", &proxyItem);
-    archive.ReadInt("count", count);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(LastHitChallengeItemInfo)
 
-void LastHitChallengeItemInfo::Write(Archive& archive)
+template <typename Io>
+void LastHitChallengeItemInfo::Visit(Io& io)
 {
-    WorldEntities::WriteProxyEntityReference(archive, "proxyItem", proxyItem);
-    archive.WriteInt("count", count);
+    io.ProxyEntityReference("proxyItem", proxyItem);
+    io.Int("count", count);
 }
 
 void LastHitChallengeItemInfo::GetChecksum(int32_t& checksum) const

@@ -20,4 +20,8 @@ public:
 
     Entity* proxyItem = nullptr;
     int32_t count = 0;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -3,29 +3,21 @@
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityType.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void SkirmishWorldScriptState::Read(Archive& archive)
-{
-    archive.ReadBool("capturePointsEnabledAfterStart", capturePointsEnabledAfterStart);
-    archive.ReadBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.ReadBool("minionSpawnCountDownMajorAlertSpawned", minionSpawnCountDownMajorAlertSpawned);
-    archive.ReadBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (ASSERT(entities != NULL))
-        entities->ReadEntityReferenceOrClear(archive, "afterVictoryFocusUnit", &afterVictoryFocusUnit,
-                                             EntityType::Unit);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(SkirmishWorldScriptState)
 
-void SkirmishWorldScriptState::Write(Archive& archive)
+template <typename Io>
+void SkirmishWorldScriptState::Visit(Io& io)
 {
-    archive.WriteBool("capturePointsEnabledAfterStart", capturePointsEnabledAfterStart);
-    archive.WriteBool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
-    archive.WriteBool("minionSpawnCountDownMajorAlertSpawned", minionSpawnCountDownMajorAlertSpawned);
-    archive.WriteBool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Bool("capturePointsEnabledAfterStart", capturePointsEnabledAfterStart);
+    io.Bool("welcomeMajorAlertSpawned", welcomeMajorAlertSpawned);
+    io.Bool("minionSpawnCountDownMajorAlertSpawned", minionSpawnCountDownMajorAlertSpawned);
+    io.Bool("minionSpawnMajorAlertSpawned", minionSpawnMajorAlertSpawned);
+    WorldEntities* entities = io.Entities();
     if (ASSERT(entities != NULL))
-        entities->WriteEntityReference(archive, "afterVictoryFocusUnit", &afterVictoryFocusUnit);
+        io.EntityReferenceOrClear(*entities, "afterVictoryFocusUnit", &afterVictoryFocusUnit, EntityType::Unit);
 }
 
 void SkirmishWorldScriptState::GetChecksum(int32_t& checksum) const

@@ -23,4 +23,8 @@ public:
     bool minionSpawnCountDownMajorAlertSpawned = false;
     bool minionSpawnMajorAlertSpawned = false;
     Entity* afterVictoryFocusUnit = nullptr;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

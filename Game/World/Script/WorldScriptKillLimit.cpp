@@ -6,6 +6,7 @@
 #include "Game/Entity/EntityType.h"
 #include "Game/Entity/Team/ITeam.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/Script/WorldScriptKillLimitDef.h"
@@ -114,24 +115,17 @@ Entity* WorldScriptKillLimit::GetLabeledTarget() const
     return labeledTarget;
 }
 
-void WorldScriptKillLimit::Read(Archive& archive)
-{
-    archive.ReadInt("killCount", killCount);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (ASSERT(entities != NULL))
-        entities->ReadEntityReferenceOrClear(archive, "labeledTarget", &labeledTarget, EntityType::Unit);
-    archive.ReadInt("initialLabeledTargetCount", initialLabeledTargetCount);
-    archive.ReadBool("majorAlertSpawned", majorAlertSpawned);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldScriptKillLimit)
 
-void WorldScriptKillLimit::Write(Archive& archive)
+template <typename Io>
+void WorldScriptKillLimit::Visit(Io& io)
 {
-    archive.WriteInt("killCount", killCount);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Int("killCount", killCount);
+    WorldEntities* entities = io.Entities();
     if (ASSERT(entities != NULL))
-        entities->WriteEntityReference(archive, "labeledTarget", &labeledTarget);
-    archive.WriteInt("initialLabeledTargetCount", initialLabeledTargetCount);
-    archive.WriteBool("majorAlertSpawned", majorAlertSpawned);
+        io.EntityReferenceOrClear(*entities, "labeledTarget", &labeledTarget, EntityType::Unit);
+    io.Int("initialLabeledTargetCount", initialLabeledTargetCount);
+    io.Bool("majorAlertSpawned", majorAlertSpawned);
 }
 
 void WorldScriptKillLimit::GetChecksum(int32_t& checksum) const

@@ -53,4 +53,7 @@ private:
     // Kept in saves and checksums; no rule of the mode changes it.
     int32_t initialLabeledTargetCount = 0;
     bool majorAlertSpawned = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

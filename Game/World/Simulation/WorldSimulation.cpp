@@ -5,6 +5,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/IUnitDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/Simulation/WorldSimulationSteps.h"
@@ -479,40 +480,24 @@ void WorldSimulation::UpdateBuffsOfAllUnits()
         steps->UpdateBuffs(**i);
 }
 
-void WorldSimulation::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->WriteEntityReferenceList(archive, "unitsToKillWhenNoBuffsOwned", unitsToKillWhenNoBuffsOwned);
-    entities->WriteEntityReferenceList(archive, "createdUnits", createdUnits);
-    entities->WriteEntityReferenceList(archive, "updatableUnits", updatableUnits);
-    entities->WriteEntityReferenceList(archive, "updatableUnitsPlayerOwned", updatableUnitsPlayerOwned);
-    entities->WriteEntityReferenceList(archive, "updatableUnitsNotPlayerOwned", updatableUnitsNotPlayerOwned);
-    entities->WriteEntityReferenceList(archive, "createdAbilities", createdAbilities);
-    entities->WriteEntityReferenceList(archive, "updatableAbilities", updatableAbilities);
-    entities->WriteEntityReferenceList(archive, "heroesWithAddedOrStoppedOrders", heroesWithAddedOrStoppedOrders);
-    WriteList(archive, "deadUnitCount", "deadUnit", deadUnits, kDeadUnitCountOptions);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(WorldSimulation)
 
-void WorldSimulation::Read(Archive& archive)
+template <typename Io>
+void WorldSimulation::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->ReadEntityReferenceList(archive, "unitsToKillWhenNoBuffsOwned", unitsToKillWhenNoBuffsOwned,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "createdUnits", createdUnits, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "updatableUnits", updatableUnits, EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "updatableUnitsPlayerOwned", updatableUnitsPlayerOwned,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "updatableUnitsNotPlayerOwned", updatableUnitsNotPlayerOwned,
-                                      EntityType::Unit);
-    entities->ReadEntityReferenceList(archive, "createdAbilities", createdAbilities, EntityType::Ability);
-    entities->ReadEntityReferenceList(archive, "updatableAbilities", updatableAbilities, EntityType::Ability);
-    entities->ReadEntityReferenceList(archive, "heroesWithAddedOrStoppedOrders", heroesWithAddedOrStoppedOrders,
-                                      EntityType::Unit);
-    ReadList(archive, "deadUnitCount", "deadUnit", deadUnits, kDeadUnitCountOptions);
+    io.EntityReferenceList(*entities, "unitsToKillWhenNoBuffsOwned", unitsToKillWhenNoBuffsOwned, EntityType::Unit);
+    io.EntityReferenceList(*entities, "createdUnits", createdUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "updatableUnits", updatableUnits, EntityType::Unit);
+    io.EntityReferenceList(*entities, "updatableUnitsPlayerOwned", updatableUnitsPlayerOwned, EntityType::Unit);
+    io.EntityReferenceList(*entities, "updatableUnitsNotPlayerOwned", updatableUnitsNotPlayerOwned, EntityType::Unit);
+    io.EntityReferenceList(*entities, "createdAbilities", createdAbilities, EntityType::Ability);
+    io.EntityReferenceList(*entities, "updatableAbilities", updatableAbilities, EntityType::Ability);
+    io.EntityReferenceList(*entities, "heroesWithAddedOrStoppedOrders", heroesWithAddedOrStoppedOrders,
+                           EntityType::Unit);
+    io.LinkedList("deadUnitCount", "deadUnit", deadUnits, kDeadUnitCountOptions);
 }
 
 void WorldSimulation::GetChecksum(int32_t& checksum) const

@@ -125,4 +125,7 @@ private:
     EntityList updatableAbilities;
     EntityList heroesWithAddedOrStoppedOrders;
     DeadUnitList deadUnits;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -5,6 +5,7 @@
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Player/Ai/PlayerHeroAi2.h"
 #include "Game/Entity/Unit/IUnit.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/WorldPhysics.h"
 
@@ -47,30 +48,20 @@ bool IsAttacking(const IUnit& enemy, const IUnit& hero, int32_t teamIndex)
 }
 } // namespace
 
-void NearbyUnits::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (!ASSERT(entities != NULL))
-        return;
-    entities->ReadEntityReferenceList(archive, "attackers", attackers);
-    entities->ReadEntityReferenceList(archive, "enemyHeroes", enemyHeroes);
-    entities->ReadEntityReferenceList(archive, "enemyMinions", enemyMinions);
-    entities->ReadEntityReferenceList(archive, "enemyTowers", enemyTowers);
-    entities->ReadEntityReferenceList(archive, "friendlyHeroes", friendlyHeroes);
-    entities->ReadEntityReferenceList(archive, "friendlyNonHeroes", friendlyNonHeroes);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(NearbyUnits)
 
-void NearbyUnits::Write(Archive& archive)
+template <typename Io>
+void NearbyUnits::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    entities->WriteEntityReferenceList(archive, "attackers", attackers);
-    entities->WriteEntityReferenceList(archive, "enemyHeroes", enemyHeroes);
-    entities->WriteEntityReferenceList(archive, "enemyMinions", enemyMinions);
-    entities->WriteEntityReferenceList(archive, "enemyTowers", enemyTowers);
-    entities->WriteEntityReferenceList(archive, "friendlyHeroes", friendlyHeroes);
-    entities->WriteEntityReferenceList(archive, "friendlyNonHeroes", friendlyNonHeroes);
+    io.EntityReferenceList(*entities, "attackers", attackers);
+    io.EntityReferenceList(*entities, "enemyHeroes", enemyHeroes);
+    io.EntityReferenceList(*entities, "enemyMinions", enemyMinions);
+    io.EntityReferenceList(*entities, "enemyTowers", enemyTowers);
+    io.EntityReferenceList(*entities, "friendlyHeroes", friendlyHeroes);
+    io.EntityReferenceList(*entities, "friendlyNonHeroes", friendlyNonHeroes);
 }
 
 void NearbyUnits::GetChecksum(int32_t& checksum) const

@@ -31,4 +31,8 @@ public:
     EntityList enemyTowers;
     EntityList friendlyHeroes;
     EntityList friendlyNonHeroes;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,20 +1,18 @@
 #include "Game/Entity/Target/Constraint/BuffConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Buff/IBuffDef.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 #include "Game/Entity/Unit/IUnit.h"
 
-void BuffConstraintAtomic::Read(Archive& archive)
-{
-    buff.Read("buff", archive);
-    archive.ReadBool("includePendingBuffs", includePendingBuffs);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BuffConstraintAtomic)
 
-void BuffConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void BuffConstraintAtomic::Visit(Io& io)
 {
-    buff.Write("buff", archive);
-    archive.WriteBool("includePendingBuffs", includePendingBuffs);
+    io.LabelledValue("buff", buff);
+    io.Bool("includePendingBuffs", includePendingBuffs);
 }
 
 TargetConstraintResult BuffConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity, Entity*) const

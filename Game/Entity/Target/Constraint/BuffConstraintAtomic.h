@@ -27,4 +27,7 @@ public:
 private:
     // HasBuff when set, DoesNotHaveBuff when clear.
     bool requiresBuff;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

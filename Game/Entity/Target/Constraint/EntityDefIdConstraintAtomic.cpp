@@ -1,16 +1,15 @@
 #include "Game/Entity/Target/Constraint/EntityDefIdConstraintAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityDef.h"
 
-void EntityDefIdConstraintAtomic::Read(Archive& archive)
-{
-    unitDefId.Read("unitDefId", archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(EntityDefIdConstraintAtomic)
 
-void EntityDefIdConstraintAtomic::Write(Archive& archive)
+template <typename Io>
+void EntityDefIdConstraintAtomic::Visit(Io& io)
 {
-    unitDefId.Write("unitDefId", archive);
+    io.LabelledValue("unitDefId", unitDefId);
 }
 
 TargetConstraintResult EntityDefIdConstraintAtomic::IsSatisfied(const WorldActionParams&, Entity* primaryEntity,

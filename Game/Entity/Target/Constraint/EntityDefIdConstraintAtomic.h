@@ -17,4 +17,8 @@ public:
     void Validate(const EntityDef& def) const override;
 
     EntityDefId unitDefId;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

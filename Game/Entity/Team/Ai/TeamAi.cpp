@@ -13,6 +13,7 @@
 #include "Game/Entity/Quest/IQuest.h"
 #include "Game/Entity/Quest/IQuestDef.h"
 #include "Game/Entity/Team/ITeam.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
@@ -104,20 +105,15 @@ TeamAi::TeamAi(Entity* owner)
     killHeroDefId.SetName("Mission-KillHero");
 }
 
-void TeamAi::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (!ASSERT(entities != NULL))
-        return;
-    entities->ReadEntityReferenceList(archive, "mission", missions, EntityType::Mission);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(TeamAi)
 
-void TeamAi::Write(Archive& archive)
+template <typename Io>
+void TeamAi::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (!ASSERT(entities != NULL))
         return;
-    entities->WriteEntityReferenceList(archive, "mission", missions);
+    io.EntityReferenceList(*entities, "mission", missions, EntityType::Mission);
 }
 
 void TeamAi::GetChecksum(int32_t& checksum) const

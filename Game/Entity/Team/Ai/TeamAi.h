@@ -80,4 +80,7 @@ private:
     EntityDefId killHeroDefId;
     // Diagnostics only: a definition missing from the data is reported once.
     bool hasReportedMissingDef = false;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -19,6 +19,7 @@
 #include "Game/Entity/Unit/Movement/UnitMovePhysicsDef.h"
 #include "Game/Entity/Unit/UnitBasis.h"
 #include "Game/World/DebugWorldState.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Game/World/WorldPhysics.h"
@@ -325,33 +326,23 @@ void UnitMovePhysics::ForgetRefusedMove()
     pathFollower.Clear();
 }
 
-void UnitMovePhysics::Read(Archive& archive)
-{
-    archive.ReadFloat("collisionBoundingRadius", collisionBoundingRadius);
-    archive.ReadFloat("worldActionBoundingRadius", worldActionBoundingRadius);
-    archive.ReadVector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
-    archive.ReadBool("isStarted", isStarted);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "order", &order, EntityType::Order);
-    params.Read(archive);
-    state.Read(archive);
-    pathFollower.Read(archive);
-    boundingBoxBasisChangedCount = -1;
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitMovePhysics)
 
-void UnitMovePhysics::Write(Archive& archive)
+template <typename Io>
+void UnitMovePhysics::Visit(Io& io)
 {
-    archive.WriteFloat("collisionBoundingRadius", collisionBoundingRadius);
-    archive.WriteFloat("worldActionBoundingRadius", worldActionBoundingRadius);
-    archive.WriteVector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
-    archive.WriteBool("isStarted", isStarted);
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    io.Float("collisionBoundingRadius", collisionBoundingRadius);
+    io.Float("worldActionBoundingRadius", worldActionBoundingRadius);
+    io.Vector3("overrideBoundingBoxExtents", overrideBoundingBoxExtents);
+    io.Bool("isStarted", isStarted);
+    WorldEntities* entities = io.Entities();
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "order", &order);
-    params.Write(archive);
-    state.Write(archive);
-    pathFollower.Write(archive);
+        io.EntityReference(*entities, "order", &order, EntityType::Order);
+    io.Inline(params);
+    io.Inline(state);
+    io.Inline(pathFollower);
+    if (io.IsReading())
+        boundingBoxBasisChangedCount = -1;
 }
 
 void UnitMovePhysics::GetChecksum(int32_t& checksum) const

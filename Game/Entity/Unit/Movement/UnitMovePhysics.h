@@ -160,4 +160,7 @@ private:
     NavMeshPathFollower pathFollower;
     mutable Box boundingBox;
     mutable int32_t boundingBoxBasisChangedCount = -1;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

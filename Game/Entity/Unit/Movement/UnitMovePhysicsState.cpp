@@ -3,63 +3,40 @@
 #include "Core/Type/ContainerChecksum.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/EntityChecksumTerms.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 
-void UnitMovePhysicsState::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    archive.ReadVector3("previousPosition", previousPosition);
-    archive.ReadFloat("restoreSpeed", restoreSpeed);
-    archive.ReadVector3("velocity", velocity);
-    archive.ReadFloat("angularSpeed", angularSpeed);
-    archive.ReadFloat("angleToTarget", angleToTarget);
-    archive.ReadFloat("angularTimeToDestination", angularTimeToDestination);
-    archive.ReadObject("currentDestination", currentDestination);
-    archive.ReadObject("nextPathDestination", nextPathDestination);
-    archive.ReadObject("finalDestination", finalDestination);
-    archive.ReadBool("avoidingCollision", avoidingCollision);
-    archive.ReadBool("avoidingCollisionPaused", avoidingCollisionPaused);
-    archive.ReadFloat("avoidCollisionStartTime", avoidCollisionStartTime);
-    archive.ReadVector3("avoidCollisionStartPosition", avoidCollisionStartPosition);
-    archive.ReadFloat("avoidCollisionMaxDistanceFromStartPosition", avoidCollisionMaxDistanceFromStartPosition);
-    if (entities != nullptr)
-        entities->ReadEntityReference(archive, "avoidCollisionUnit", &avoidCollisionUnit, EntityType::Unit);
-    archive.ReadBool("canUnitCollide", canUnitCollide);
-    archive.ReadFloat("nearbyUnitsCacheTime", nearbyUnitsCacheTime);
-    nearbyUnitsCache.Clear();
-    if (entities != nullptr)
-        entities->ReadEntityReferenceList(archive, "nearbyUnitsCache", nearbyUnitsCache, EntityType::Unit);
-    archive.ReadBool("isTurning", isTurning);
-    ReadEnumNumber(archive, "doneLinearState", doneLinearState);
-    ReadEnumNumber(archive, "doneAngularState", doneAngularState);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitMovePhysicsState)
 
-void UnitMovePhysicsState::Write(Archive& archive)
+template <typename Io>
+void UnitMovePhysicsState::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    archive.WriteVector3("previousPosition", previousPosition);
-    archive.WriteFloat("restoreSpeed", restoreSpeed);
-    archive.WriteVector3("velocity", velocity);
-    archive.WriteFloat("angularSpeed", angularSpeed);
-    archive.WriteFloat("angleToTarget", angleToTarget);
-    archive.WriteFloat("angularTimeToDestination", angularTimeToDestination);
-    archive.WriteObject("currentDestination", currentDestination);
-    archive.WriteObject("nextPathDestination", nextPathDestination);
-    archive.WriteObject("finalDestination", finalDestination);
-    archive.WriteBool("avoidingCollision", avoidingCollision);
-    archive.WriteBool("avoidingCollisionPaused", avoidingCollisionPaused);
-    archive.WriteFloat("avoidCollisionStartTime", avoidCollisionStartTime);
-    archive.WriteVector3("avoidCollisionStartPosition", avoidCollisionStartPosition);
-    archive.WriteFloat("avoidCollisionMaxDistanceFromStartPosition", avoidCollisionMaxDistanceFromStartPosition);
+    WorldEntities* entities = io.Entities();
+    io.Vector3("previousPosition", previousPosition);
+    io.Float("restoreSpeed", restoreSpeed);
+    io.Vector3("velocity", velocity);
+    io.Float("angularSpeed", angularSpeed);
+    io.Float("angleToTarget", angleToTarget);
+    io.Float("angularTimeToDestination", angularTimeToDestination);
+    io.Object("currentDestination", currentDestination);
+    io.Object("nextPathDestination", nextPathDestination);
+    io.Object("finalDestination", finalDestination);
+    io.Bool("avoidingCollision", avoidingCollision);
+    io.Bool("avoidingCollisionPaused", avoidingCollisionPaused);
+    io.Float("avoidCollisionStartTime", avoidCollisionStartTime);
+    io.Vector3("avoidCollisionStartPosition", avoidCollisionStartPosition);
+    io.Float("avoidCollisionMaxDistanceFromStartPosition", avoidCollisionMaxDistanceFromStartPosition);
     if (entities != nullptr)
-        entities->WriteEntityReference(archive, "avoidCollisionUnit", &avoidCollisionUnit);
-    archive.WriteBool("canUnitCollide", canUnitCollide);
-    archive.WriteFloat("nearbyUnitsCacheTime", nearbyUnitsCacheTime);
+        io.EntityReference(*entities, "avoidCollisionUnit", &avoidCollisionUnit, EntityType::Unit);
+    io.Bool("canUnitCollide", canUnitCollide);
+    io.Float("nearbyUnitsCacheTime", nearbyUnitsCacheTime);
+    if (io.IsReading())
+        nearbyUnitsCache.Clear();
     if (entities != nullptr)
-        entities->WriteEntityReferenceList(archive, "nearbyUnitsCache", nearbyUnitsCache);
-    archive.WriteBool("isTurning", isTurning);
-    WriteEnumNumber(archive, "doneLinearState", doneLinearState);
-    WriteEnumNumber(archive, "doneAngularState", doneAngularState);
+        io.EntityReferenceList(*entities, "nearbyUnitsCache", nearbyUnitsCache, EntityType::Unit);
+    io.Bool("isTurning", isTurning);
+    io.EnumNumber("doneLinearState", doneLinearState);
+    io.EnumNumber("doneAngularState", doneAngularState);
 }
 
 void UnitMovePhysicsState::GetChecksum(int32_t& checksum) const

@@ -59,4 +59,8 @@ public:
     bool isTurning = false;
     UnitMoveDoneState doneLinearState = UnitMoveDoneState::Invalid;
     UnitMoveDoneState doneAngularState = UnitMoveDoneState::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -38,4 +38,8 @@ public:
     // The voice line the local hero speaks, unitDialogDelay seconds after the alert starts.
     UnitDialogType unitDialogType = UnitDialogType::Invalid;
     float unitDialogDelay = 0.0f;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,21 +1,16 @@
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertEntityData.h"
 
-void MajorAlertEntityData::Read(Archive& archive)
-{
-    archive.ReadBool("usesEntity", usesEntity);
-    if (!usesEntity)
-        return;
-    ReadEnum(archive, "nameRenderLocation", nameRenderLocation);
-    archive.ReadPoint("iconSize", iconSize);
-    archive.ReadPoint("iconOffset", iconOffset);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MajorAlertEntityData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MajorAlertEntityData)
+
+template <typename Io>
+void MajorAlertEntityData::Visit(Io& io)
 {
-    archive.WriteBool("usesEntity", usesEntity);
+    io.Bool("usesEntity", usesEntity);
     if (!usesEntity)
         return;
-    WriteEnum(archive, "nameRenderLocation", nameRenderLocation);
-    archive.WritePoint("iconSize", iconSize);
-    archive.WritePoint("iconOffset", iconOffset);
+    io.Enum("nameRenderLocation", nameRenderLocation);
+    io.Point("iconSize", iconSize);
+    io.Point("iconOffset", iconOffset);
 }

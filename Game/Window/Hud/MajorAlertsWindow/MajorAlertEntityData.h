@@ -18,4 +18,8 @@ public:
     // Width and height.
     Point iconSize;
     Point iconOffset;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

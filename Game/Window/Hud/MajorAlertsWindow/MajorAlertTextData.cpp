@@ -1,19 +1,15 @@
 #include "Game/Window/Hud/MajorAlertsWindow/MajorAlertTextData.h"
 
-void MajorAlertTextData::Read(Archive& archive)
-{
-    archive.ReadObject("layout", layout);
-    archive.ReadColor("friendlyColor", friendlyColor);
-    archive.ReadColor("enemyColor", enemyColor);
-    archive.ReadField("friendlyText", friendlyText);
-    archive.ReadField("enemyText", enemyText);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MajorAlertTextData::Write(Archive& archive)
+DEFINE_READ_WRITE_THROUGH_VISIT(MajorAlertTextData)
+
+template <typename Io>
+void MajorAlertTextData::Visit(Io& io)
 {
-    archive.WriteObject("layout", layout);
-    archive.WriteColor("friendlyColor", friendlyColor);
-    archive.WriteColor("enemyColor", enemyColor);
-    archive.WriteField("friendlyText", friendlyText);
-    archive.WriteField("enemyText", enemyText);
+    io.Object("layout", layout);
+    io.Color("friendlyColor", friendlyColor);
+    io.Color("enemyColor", enemyColor);
+    io.Field("friendlyText", friendlyText);
+    io.Field("enemyText", enemyText);
 }

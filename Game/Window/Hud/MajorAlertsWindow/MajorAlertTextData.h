@@ -19,4 +19,8 @@ public:
     Color enemyColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     StringId friendlyText;
     StringId enemyText;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
