@@ -84,6 +84,11 @@ void Archive::ReadString(const char*, char*, int32_t)
 {
     UNSUPPORTED();
 }
+bool Archive::ReadStringIfFits(const char* label, char* buffer, int32_t bufferSize)
+{
+    ReadString(label, buffer, bufferSize);
+    return true;
+}
 void Archive::ReadChar(const char*, char&)
 {
     UNSUPPORTED();

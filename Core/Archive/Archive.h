@@ -131,6 +131,11 @@ public:
     virtual void ReadVector2(const char* label, Vector2& value);
     virtual void ReadString(const char* label, DynamicString& value);
     virtual void ReadString(const char* label, char* buffer, int32_t bufferSize);
+    // For a caller that refuses a text longer than its buffer itself (a name that no shorter name
+    // can equal): false when the kind tells the text does not fit, the buffer then holding its first
+    // bufferSize - 1 characters and the rest passed over, without the kind's own report of a cut
+    // text. A kind that cannot tell reads as ReadString and answers true.
+    virtual bool ReadStringIfFits(const char* label, char* buffer, int32_t bufferSize);
     virtual void ReadChar(const char* label, char& value);
     virtual void ReadBool(const char* label, bool& value);
     virtual void ReadFloat(const char* label, float& value);

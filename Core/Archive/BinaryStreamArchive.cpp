@@ -310,25 +310,42 @@ void BinaryStreamArchive::ReadString(const char* label, DynamicString& value)
 
 void BinaryStreamArchive::ReadString(const char* label, char* buffer, int32_t bufferSize)
 {
+    ReadStringIntoBuffer(label, buffer, bufferSize, true);
+}
+
+bool BinaryStreamArchive::ReadStringIfFits(const char* label, char* buffer, int32_t bufferSize)
+{
+    return ReadStringIntoBuffer(label, buffer, bufferSize, false);
+}
+
+bool BinaryStreamArchive::ReadStringIntoBuffer(const char* label, char* buffer, int32_t bufferSize,
+                                               bool shouldAssertFit)
+{
     int32_t length = 0;
     const bool isLengthRead = ReadStringLength(label, length);
     if (!ASSERT(bufferSize > 0))
     {
         SkipBytes(static_cast<uint32_t>(length));
-        return;
+        return true;
     }
     buffer[0] = '\0';
     if (!isLengthRead)
-        return;
+        return true;
     // A text too long for the buffer is cut, and its remaining bytes are skipped so the fields after it
     // still line up.
     int32_t stored = length;
-    if (!ASSERT(length < bufferSize))
+    const bool fits = length < bufferSize;
+    if (!fits)
+    {
+        if (shouldAssertFit)
+            ASSERT(length < bufferSize);
         stored = bufferSize - 1;
+    }
     stream->Read(buffer, static_cast<uint32_t>(stored));
     buffer[stored] = '\0';
     SkipBytes(static_cast<uint32_t>(length - stored));
     checksum.AddString(buffer);
+    return fits;
 }
 
 void BinaryStreamArchive::ReadChar(const char* label, char& value)

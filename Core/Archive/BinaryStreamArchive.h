@@ -35,6 +35,7 @@ public:
     void ReadVector2(const char* label, Vector2& value) override;
     void ReadString(const char* label, DynamicString& value) override;
     void ReadString(const char* label, char* buffer, int32_t bufferSize) override;
+    bool ReadStringIfFits(const char* label, char* buffer, int32_t bufferSize) override;
     void ReadChar(const char* label, char& value) override;
     void ReadBool(const char* label, bool& value) override;
     void ReadFloat(const char* label, float& value) override;
@@ -83,6 +84,9 @@ private:
     void WriteWords(const void* value, int32_t wordCount);
     // The length of a string; fails the archive on a negative length or one beyond the data left.
     bool ReadStringLength(const char* label, int32_t& length);
+    // ReadString into a buffer, asserting "length < bufferSize" on a text that does not fit only when
+    // asked; whether the whole text fitted.
+    bool ReadStringIntoBuffer(const char* label, char* buffer, int32_t bufferSize, bool shouldAssertFit);
     void SkipBytes(uint32_t count);
 
     // The stream as its own type when it is one of the two that read out of memory: each field's

@@ -42,10 +42,12 @@ void ReadEnumValue(Archive& archive, const char* label, const EnumNames& table, 
 {
     // A missing label leaves the text empty, which reads as -1 like an empty name.
     char text[kEnumTextCapacity] = {};
-    archive.ReadString(label, text, kEnumTextCapacity);
+    // Every name of a table is shorter than the buffer, so a longer text names no value: it is
+    // reported like any other unknown name (cut to the buffer), not asserted as a text cut short.
+    const bool fits = archive.ReadStringIfFits(label, text, kEnumTextCapacity);
     text[kEnumTextCapacity - 1] = '\0';
-    value = FindEnumValue(table, text);
-    if (value == -1 && text[0] != '\0' && !AreStringsEqual(text, kInvalidText))
+    value = fits ? FindEnumValue(table, text) : -1;
+    if (value == -1 && (!fits || (text[0] != '\0' && !AreStringsEqual(text, kInvalidText))))
         archive.ReportErrorFormat("Invalid Enum String found: %s", text);
 }
 

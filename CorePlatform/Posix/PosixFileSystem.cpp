@@ -138,8 +138,22 @@ bool ResolvePath(const char* path, std::string& out)
         start = end + 1;
     }
 
-    std::string resolved = native[0] == '/' ? "/" : "";
-    for (size_t i = 0; i < parts.size(); ++i)
+    const std::string root = native[0] == '/' ? "/" : "";
+    // The leading parts that exist as written are taken as they stand, and where a longer run of
+    // them exists every shorter one does too: found from the end, which for a file missing from a
+    // folder that exists (the common look-up of an absent data file) costs one probe instead of one
+    // per level.
+    size_t first = parts.empty() ? 0 : parts.size() - 1;
+    std::string resolved;
+    for (;; --first)
+    {
+        resolved = root;
+        for (size_t i = 0; i < first; ++i)
+            resolved = FilePathText::Join(resolved, parts[i]);
+        if (first == 0 || EntryExists(resolved))
+            break;
+    }
+    for (size_t i = first; i < parts.size(); ++i)
     {
         const std::string& part = parts[i];
         const std::string candidate = FilePathText::Join(resolved, part);

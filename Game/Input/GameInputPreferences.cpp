@@ -120,6 +120,13 @@ void GameInputPreferences::SetShouldQuickCastOnKeyUp(bool value)
     owner.OnPreferencesChanged();
 }
 
+void GameInputPreferences::ClearAbilityPreferences()
+{
+    abilityCastBehavoirs.Clear();
+    shouldMoveWithinRanges.Clear();
+    owner.OnPreferencesChanged();
+}
+
 void GameInputPreferences::ReadCastBehavoirs(rapidjson::Value& preferences)
 {
     abilityCastBehavoirs.Clear();

@@ -28,6 +28,9 @@ public:
     void ToggleShouldMoveWithinRange(const EntityDefId& abilityDefId);
     bool ShouldQuickCastOnKeyUp() const { return shouldQuickCastOnKeyUp; }
     void SetShouldQuickCastOnKeyUp(bool value);
+    // The advanced-casting page's restore-defaults: both tables are emptied, so every ability takes
+    // its definition's defaults again, and the game inputs are told.
+    void ClearAbilityPreferences();
 
     // The "abilityCastBehavoirs" and "shouldMoveWithinRanges" lists of the bindings file: each read
     // clears its map and keeps the first entry of every ability the data defines; each write emits

@@ -529,6 +529,15 @@ void GameInputs::SaveMappings() const
     WriteSteamCloudText(InputBindingsFile::kFileName, InputBindingsFile::ToJson(*this));
 }
 
+void GameInputs::RestoreDefaultMappings()
+{
+    for (const std::unique_ptr<GameInput>& input : inputs)
+    {
+        if (input != nullptr)
+            input->Mappings() = input->DefaultMappings();
+    }
+}
+
 void GameInputs::ValidateMappings() const
 {
     for (const std::unique_ptr<GameInput>& input : inputs)

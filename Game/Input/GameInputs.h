@@ -59,6 +59,9 @@ public:
     // they are saved. A missing file leaves every default.
     void LoadMappings();
     void SaveMappings() const;
+    // The key-binding page's restore-defaults: every input's default mappings are copied over its
+    // current ones.
+    void RestoreDefaultMappings();
     // Asserts "mappings.DoesMatchInputType(inputType)" for each input.
     void ValidateMappings() const;
     // The ability input of id; null for any other input.

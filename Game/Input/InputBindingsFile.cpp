@@ -75,15 +75,17 @@ InputMappingList ReadBindings(RapidJsonStringParser& parser, RapidJsonParsedValu
     return list;
 }
 
-// The registered input of that name among the game's own; null when none.
+// The registered input of that name among the game's own; null when none. The name is compared
+// before the input's group is looked up: nearly every input differs by name, and the group is a
+// search of its own, which made this search quadratic in the inputs.
 Input* FindRegisteredInput(const GameInputs& gameInputs, const char* name)
 {
     for (int32_t i = 0; i < kGameInputIdCount; ++i)
     {
         const GameInputId id = static_cast<GameInputId>(i);
-        if (!gameInputs.IsDebugInput(id) && gameInputs.GetInput(id) != nullptr &&
-            std::strcmp(gameInputs.GetInput(id)->GetName(), name) == 0)
-            return gameInputs.GetInput(id);
+        GameInput* const input = gameInputs.GetInput(id);
+        if (input != nullptr && std::strcmp(input->GetName(), name) == 0 && !gameInputs.IsDebugInput(id))
+            return input;
     }
     return nullptr;
 }
@@ -168,8 +170,9 @@ DynamicString InputBindingsFile::ToJson(const GameInputs& gameInputs)
     {
         for (const Input* input : g_inputSystem->Inputs())
         {
-            if (input == nullptr || FindRegisteredInput(gameInputs, input->GetName()) != input ||
-                input->Mappings() == input->DefaultMappings())
+            // Most inputs keep their defaults: that is asked first, the search by name only for the others.
+            if (input == nullptr || input->Mappings() == input->DefaultMappings() ||
+                FindRegisteredInput(gameInputs, input->GetName()) != input)
                 continue;
             rapidjson::Value entry(rapidjson::kObjectType);
             RapidJsonHelper::AddString(entry, allocator, "inputName", input->GetName());

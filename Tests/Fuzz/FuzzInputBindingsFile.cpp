@@ -12,29 +12,26 @@
 
 namespace
 {
-// Set-up game inputs, with no match, registered with their own input system for one load.
+// Game inputs with no match and their own input system, set up once for the process: setting up and
+// tearing down every input for each load cost more than the load. Installed as the globals only
+// while an input uses them.
 class FuzzBindingsInputs
 {
 public:
     FuzzBindingsInputs()
-        : previousInputSystem(g_inputSystem)
-        , previousGameInputs(g_gameInputs)
     {
-        g_inputSystem = &system;
-        g_gameInputs = &inputs;
+        const Installed installed(*this);
         inputs.Setup();
-    }
-    ~FuzzBindingsInputs()
-    {
-        g_gameInputs = previousGameInputs;
-        g_inputSystem = previousInputSystem;
     }
     FuzzBindingsInputs(const FuzzBindingsInputs&) = delete;
     FuzzBindingsInputs& operator=(const FuzzBindingsInputs&) = delete;
 
-    // The file the inputs write after loading what the cloud holds.
+    // The file the inputs write after loading what the cloud holds, from the state of inputs just
+    // set up.
     std::string LoadAndSave(MemoryOnlinePlatform& platform)
     {
+        const Installed installed(*this);
+        RestoreDefaults();
         inputs.LoadMappings();
         inputs.ValidateMappings();
         inputs.SaveMappings();
@@ -42,11 +39,46 @@ public:
     }
 
 private:
-    InputSystem* previousInputSystem;
-    GameInputs* previousGameInputs;
+    class Installed
+    {
+    public:
+        explicit Installed(FuzzBindingsInputs& owner)
+            : previousInputSystem(g_inputSystem)
+            , previousGameInputs(g_gameInputs)
+        {
+            g_inputSystem = &owner.system;
+            g_gameInputs = &owner.inputs;
+        }
+        ~Installed()
+        {
+            g_gameInputs = previousGameInputs;
+            g_inputSystem = previousInputSystem;
+        }
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+
+    private:
+        InputSystem* previousInputSystem;
+        GameInputs* previousGameInputs;
+    };
+
+    // All a load can change: the bindings and the preferences.
+    void RestoreDefaults()
+    {
+        inputs.RestoreDefaultMappings();
+        inputs.GetPreferences().ClearAbilityPreferences();
+        inputs.GetPreferences().SetShouldQuickCastOnKeyUp(false);
+    }
+
     SdlInputSystem system{nullptr};
     GameInputs inputs{nullptr};
 };
+
+FuzzBindingsInputs& SharedInputs()
+{
+    static FuzzBindingsInputs shared;
+    return shared;
+}
 } // namespace
 
 void FuzzInputBindingsFile(const uint8_t* data, size_t size)
@@ -56,11 +88,8 @@ void FuzzInputBindingsFile(const uint8_t* data, size_t size)
     platform.files[InputBindingsFile::kFileName] = std::string(reinterpret_cast<const char*>(data), size);
     ScopedSteam steam(platform);
 
-    std::string saved;
-    {
-        FuzzBindingsInputs first;
-        saved = first.LoadAndSave(platform);
-    }
-    FuzzBindingsInputs second;
-    FUZZ_CHECK(second.LoadAndSave(platform) == saved);
+    FuzzBindingsInputs& inputs = SharedInputs();
+    const std::string saved = inputs.LoadAndSave(platform);
+    // Loaded again from the state just set up, the file written gives itself.
+    FUZZ_CHECK(inputs.LoadAndSave(platform) == saved);
 }

@@ -45,8 +45,7 @@ void Check(bool isText, const std::vector<uint8_t>& bytes)
 
 void FuzzUnitEventPhysicsRecords(const uint8_t* data, size_t size)
 {
-    // A binary text longer than its field is asserted as it is cut, by design.
-    FuzzOutputScope output({"length < bufferSize"});
+    FuzzOutputScope output;
     FuzzInput input(data, size);
     const bool isText = (input.TakeByte() & 1) != 0;
     const bool isState = (input.TakeByte() & 1) != 0;

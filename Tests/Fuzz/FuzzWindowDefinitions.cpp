@@ -144,8 +144,9 @@ void CheckInputStrings(GameInputStrings& strings)
 
 void FuzzWindowDefinitions(const uint8_t* data, size_t size)
 {
-    // A binary enumeration name longer than its buffer (the input feedback's entries) is cut with
-    // the archive's prescribed report; the splash screen refuses a too-long name without it.
+    // A binary font id longer than its buffer is cut with the archive's prescribed report (an
+    // enumeration name that long is refused with a report of its own, and the splash screen refuses
+    // a too-long backdrop name).
     FuzzOutputScope output({"length < bufferSize"});
     FuzzDataRoot root;
     if (!FUZZ_CHECK(!root.Write("Window/FuzzSet.window", data, size).empty()))

@@ -84,8 +84,7 @@ void Check(bool isText, const std::vector<uint8_t>& bytes, Record& record, Recor
 
 void FuzzWorldActionRecords(const uint8_t* data, size_t size)
 {
-    // A binary text longer than its field is cut, and asserted as its reader reports it.
-    FuzzOutputScope output({"length < bufferSize"});
+    FuzzOutputScope output;
     FuzzInput input(data, size);
     const bool isText = (input.TakeByte() & 1) != 0;
     const int32_t kind = input.TakeByte() % 5;

@@ -163,6 +163,36 @@ TEST(BinaryStreamArchiveTest, LongStringIntoSmallBufferIsCutAndTheNextFieldStill
     EXPECT_EQ((std::vector<std::string>{"length < bufferSize"}), capture.Asserts());
 }
 
+TEST(BinaryStreamArchiveTest, ReadIfFitsTellsATooLongTextWithoutAssertingAndTheNextFieldStillLinesUp)
+{
+    struct FitCase
+    {
+        const char* text;
+        bool fits;
+        const char* stored;
+    };
+    const FitCase cases[] = {{"", true, ""}, {"abc", true, "abc"}, {"abcd", false, "abc"}, {"abcdefgh", false, "abc"}};
+    for (const FitCase& fitCase : cases)
+    {
+        SCOPED_TRACE(fitCase.text);
+        OutputCapture capture;
+        MemoryStream writeStream;
+        BinaryStreamArchive writer(&writeStream);
+        writer.WriteString("s", fitCase.text, 16);
+        writer.WriteInt("next", 42);
+        MemoryStream readStream(writeStream.GetWrittenBytes(), writeStream.GetWrittenSize());
+        BinaryStreamArchive reader(&readStream);
+        char buffer[4] = {'z', 'z', 'z', 'z'};
+        int32_t next = 0;
+        EXPECT_EQ(fitCase.fits, reader.ReadStringIfFits("s", buffer, sizeof(buffer)));
+        reader.ReadInt("next", next);
+        EXPECT_STREQ(fitCase.stored, buffer);
+        EXPECT_EQ(42, next);
+        EXPECT_FALSE(reader.HasFailed());
+        EXPECT_TRUE(capture.IsClean());
+    }
+}
+
 TEST(BinaryStreamArchiveTest, StructuresAndUnsupportedOperations)
 {
     OutputCapture capture;

@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ TEST(EnumNameTablesTest, EveryValueSurvivesTheNameLookupsAndAnArchive)
                 continue;
             const char* name = GetEnumName(table, value);
             ASSERT_NE(nullptr, name);
+            // A text too long for the name buffer is refused as naming no value.
+            EXPECT_LT(std::strlen(name), static_cast<size_t>(kEnumTextCapacity)) << name;
             EXPECT_EQ(value, FindEnumValue(table, name)) << name;
             WriteEnumValue(archive, "field", table, value);
             EXPECT_EQ(name, archive.Entries().back().value);

@@ -2,12 +2,15 @@
 // enumeration declared in a namespace by argument-dependent lookup alone.
 #include "Core/Type/EnumNames.h"
 
+#include "Core/Archive/BinaryStreamArchive.h"
+#include "Core/File/MemoryStream.h"
 #include "Core/Type/FixedArray.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingArchive.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,58 @@ TEST(EnumNamesTest, ReadOfTheLongestTextReportsItWhole)
     ReadEnum(archive, "type", shape);
     EXPECT_EQ(EmitterShape::Invalid, shape);
     EXPECT_EQ(Strings{"Invalid Enum String found: " + longText}, archive.Errors());
+}
+
+// In the binary form a text of any length may stand where a name belongs; one that does not fit the
+// name buffer names no value, whatever its first characters, and is reported cut, never asserted.
+TEST(EnumNamesTest, ReadFromBinaryRefusesATextLongerThanTheNameBuffer)
+{
+    struct LongCase
+    {
+        std::string text;
+        int32_t value;
+        std::string reported; // empty: read silently
+    };
+    const std::string fitting(kEnumTextCapacity - 1, 'x');
+    const std::string padded = std::string("Point") + std::string(kEnumTextCapacity - 5, '\0');
+    const LongCase cases[] = {
+        {"Sphere", 3, ""},
+        {fitting, -1, fitting},
+        {fitting + "x", -1, fitting},
+        {std::string(3 * kEnumTextCapacity, 'y'), -1, std::string(kEnumTextCapacity - 1, 'y')},
+        {padded, -1, "Point"},
+        {std::string(kEnumTextCapacity, '\0'), -1, ""},
+    };
+    for (const LongCase& longCase : cases)
+    {
+        SCOPED_TRACE(longCase.text.size());
+        OutputCapture capture;
+        // By hand, as the writer stops a text at its first zero byte: the length, the bytes, the next field.
+        std::vector<uint8_t> bytes;
+        const auto appendWord = [&bytes](uint32_t word) {
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(static_cast<uint8_t>(word >> shift));
+        };
+        appendWord(static_cast<uint32_t>(longCase.text.size()));
+        bytes.insert(bytes.end(), longCase.text.begin(), longCase.text.end());
+        appendWord(7);
+        MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        BinaryStreamArchive reader(&stream);
+        EmitterShape shape = EmitterShape::Ring;
+        int32_t next = 0;
+        ReadEnum(reader, "type", shape);
+        reader.ReadInt("next", next);
+        EXPECT_EQ(longCase.value, static_cast<int32_t>(shape));
+        EXPECT_EQ(7, next);
+        EXPECT_TRUE(capture.Asserts().empty());
+        // The refused text is reported even where its cut start is empty.
+        const bool isReported = longCase.value == -1;
+        ASSERT_EQ(isReported ? 1u : 0u, capture.Errors().size());
+        if (isReported)
+        {
+            EXPECT_NE(std::string::npos, capture.Errors()[0].find("Invalid Enum String found: " + longCase.reported));
+        }
+    }
 }
 
 TEST(EnumNamesTest, WriteStoresTheNameAndMinusOneAsTheEmptyText)

@@ -213,6 +213,37 @@ TEST_F(PosixFileSystemTest, NamesFromDataFindFilesInAnyCaseAndWithBackslashes)
     EXPECT_TRUE(capture.IsClean());
 }
 
+TEST_F(PosixFileSystemTest, APathIsFoundIgnoringCaseAtAnyLevelAndAfterDots)
+{
+    PosixFileSystemWriteBytesTo(folder / "Data/Units/Hero.entity", "hero");
+    PosixFileSystemWriteBytesTo(folder / "Data/Units/Sub/Deep.entity", "deep");
+    struct LookUp
+    {
+        const char* path;
+        bool exists;
+    };
+    const LookUp lookUps[] = {
+        {"Data/Units/Hero.entity", true},          {"Data/Units/hero.ENTITY", true},
+        {"Data/UNITS/Hero.entity", true},          {"DATA/units/sub/DEEP.entity", true},
+        {"data/Units/Sub/Deep.entity", true},      {"Data/Units/./HERO.entity", true},
+        {"Data/Units/../Units/Hero.entity", true}, {"data/units/../UNITS/hero.entity", true},
+        {"Data/Units/Villain.entity", false},      {"Data/Units/Sub/Hero.entity", false},
+        {"Data/Missing/Hero.entity", false},       {"Missing/Units/Hero.entity", false},
+    };
+    for (const LookUp& lookUp : lookUps)
+    {
+        SCOPED_TRACE(lookUp.path);
+        EXPECT_EQ(lookUp.exists, fileSystem.FileExists((folder / lookUp.path).c_str()));
+    }
+    // A new file goes to the deepest folders that exist in another case.
+    File* file =
+        fileSystem.OpenFile((folder / "data/UNITS/sub/New.entity").c_str(), FileAccess::Write, FileTranslation::Binary);
+    ASSERT_NE(file, nullptr);
+    fileSystem.CloseFile(file);
+    EXPECT_TRUE(fs::exists(folder / "Data/Units/Sub/New.entity"));
+    EXPECT_TRUE(capture.IsClean());
+}
+
 TEST_F(PosixFileSystemTest, ListFilesRecursesAndFiltersExtensionsIgnoringCase)
 {
     PosixFileSystemWriteBytesTo(folder / "tree/a.entity", "a");

@@ -218,3 +218,31 @@ TEST_F(InputBindingsFilePreferencesTest, EntriesOfNoAbilityRepeatedOrOfPreferenc
     EXPECT_TRUE(Preferences().ShouldMoveWithinRange(leap));
     EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
 }
+
+// What the options' restore-defaults buttons do brings back the state of inputs just set up: nothing
+// left to save, every ability on its definition's defaults.
+TEST_F(InputBindingsFilePreferencesTest, RestoringTheDefaultsLeavesWhatFreshInputsSave)
+{
+    const std::string fresh = Saved();
+    Load(R"({"inputMappings":[{"inputName":"HeroStop","mappings":[]},)"
+         R"({"inputName":"UseSpecialAbility0","mappings":[{"modifiers":"Ctrl","device":"Keyboard","key":"Q"}]}],)"
+         R"("preferences":{"shouldQuickCastOnKeyUp":true,"abilityCastBehavoirs":[)"
+         R"({"abilityName":"Ability_Marrowind_BoneLance","castBehavoir":"Smart"},)"
+         R"({"abilityName":"Ability_Glyph_Mending","castBehavoir":"Normal"}],)"
+         R"("shouldMoveWithinRanges":[{"abilityName":"Ability_Marrowind_Leap","shouldMoveWithinRange":true}]}})");
+    GameInput& ability = *Inputs().GetInput(GameInputId::UseSpecialAbility0);
+    ASSERT_NE(ability.Mappings(), ability.DefaultMappings());
+    ASSERT_EQ(Stop().Mappings().Count(), 0);
+    ASSERT_NE(Saved(), fresh);
+
+    Inputs().RestoreDefaultMappings();
+    Preferences().ClearAbilityPreferences();
+    Preferences().SetShouldQuickCastOnKeyUp(false);
+    EXPECT_EQ(ability.Mappings(), ability.DefaultMappings());
+    EXPECT_EQ(Stop().Mappings(), Stop().DefaultMappings());
+    EXPECT_EQ(Preferences().GetCastBehavoir(lance), UseAbilityInputCastBehavoir::Normal);
+    EXPECT_EQ(Preferences().GetCastBehavoir(mending), UseAbilityInputCastBehavoir::Quick);
+    EXPECT_FALSE(Preferences().ShouldMoveWithinRange(leap));
+    EXPECT_EQ(Saved(), fresh);
+    EXPECT_TRUE(capture.Asserts().empty()) << capture.Asserts().front();
+}
