@@ -3,9 +3,10 @@
 // after a mark. A world checksum sums thousands of values that change only at a build, a level or
 // a cast; keeping their sums is what lets it be taken between ticks.
 //
-// Builds with assertions (no NDEBUG) work the sum out afresh at every call and stop the program
-// when the kept sum differs: a missed mark would otherwise give a stale sum, which shows only as a
-// desynchronised match, so every test run in such a build checks every mark it passes through.
+// Builds with assertions (no NDEBUG) work the sum out afresh at every call and report a kept sum
+// that differs, answering the fresh one: a missed mark would otherwise give a stale sum, which
+// shows only as a desynchronised match. The reports are counted, and the test programs fail when
+// any was made, so every test run in such a build checks every mark it passes through.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,10 @@ public:
         {
             const uint32_t fresh = compute();
             if (fresh != sum)
+            {
                 ReportStale(sum, fresh);
+                sum = fresh;
+            }
             return sum;
         }
 #else
@@ -37,9 +41,11 @@ public:
         return sum;
     }
 
+    // How many kept sums were found stale in this process (builds with assertions only).
+    static int32_t StaleCount();
+
 private:
-    // Reports both sums and stops the program.
-    [[noreturn]] static void ReportStale(uint32_t kept, uint32_t fresh);
+    static void ReportStale(uint32_t kept, uint32_t fresh);
 
     mutable uint32_t sum = 0;
     mutable bool isKnown = false;

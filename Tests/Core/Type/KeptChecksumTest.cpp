@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -49,7 +50,7 @@ TEST(KeptChecksumTest, EachMarkedChangeIsSummedAgainAndTheSumIsKeptInBetween)
 #endif
 }
 
-TEST(KeptChecksumTest, AChangeLeftUnmarkedStopsABuildWithAssertions)
+TEST(KeptChecksumTest, AChangeLeftUnmarkedIsReportedAndSummedAfreshInABuildWithAssertions)
 {
     SummedPart part;
     part.value = 1u;
@@ -58,6 +59,13 @@ TEST(KeptChecksumTest, AChangeLeftUnmarkedStopsABuildWithAssertions)
 #ifdef NDEBUG
     EXPECT_EQ(part.Checksum(), 1u);
 #else
-    EXPECT_DEATH(part.Checksum(), "Stale kept checksum: kept 1, state 2");
+    // In a process of its own, since a stale sum fails every test program it happens in.
+    EXPECT_EXIT(
+        {
+            const int32_t before = KeptChecksum::StaleCount();
+            const bool fresh = part.Checksum() == 2u && part.Checksum() == 2u;
+            std::exit(fresh && KeptChecksum::StaleCount() == before + 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 #endif
 }
