@@ -12,11 +12,10 @@
 // Lists give the same sum through List::Checksum and List::IdChecksum.
 #pragma once
 
+#include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
 
 #include <cstdint>
-
-struct Vector3;
 
 inline uint32_t ElementChecksum(bool value)
 {
@@ -30,7 +29,13 @@ inline uint32_t ElementChecksum(float value)
 {
     return ComputeFletcher32(value);
 }
-uint32_t ElementChecksum(const Vector3& value);
+// Inline, so that the three words' sum unrolls where it is called: positions, directions and
+// extents are among the most summed values of a world.
+inline uint32_t ElementChecksum(const Vector3& value)
+{
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "a vector's three words are summed in place");
+    return ComputeFletcher32(&value, 3);
+}
 
 template <typename T>
     requires requires(const T& record, int32_t& checksum)

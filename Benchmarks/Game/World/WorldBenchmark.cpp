@@ -15,23 +15,6 @@
 #include <algorithm>
 #include <cstdint>
 
-// The full checksum (systems, every entity's contents and the grids) that the host takes every
-// so many ticks and a saved game carries. Goal: at most 50 microseconds for the match.
-static void WorldChecksum(benchmark::State& state)
-{
-    HighmoorMatch match;
-    WorldChecksumParams params;
-    params.includeSystems = true;
-    params.includeEntityContents = true;
-    params.includeGrids = true;
-    for (auto _ : state)
-    {
-        const auto checksum = match.GetWorld().CalculateChecksum(params);
-        benchmark::DoNotOptimize(checksum);
-    }
-}
-BENCHMARK(WorldChecksum)->Unit(benchmark::kMicrosecond);
-
 namespace
 {
 // The fight's units walk towards the map's centre while they strike, so that they steer round one
@@ -150,7 +133,18 @@ public:
         WorldSimulationSteps::UpdateOrders(unit);
     }
 
-    // Every hero learns the first level of each special ability, so that it has something to cast.
+    // Every hero learns the first level of each special ability, so that it has something to cast,
+    // and the world's ticks run these steps.
+    void Start(World& world)
+    {
+        {
+            World::RandModifiableScope simulating(world);
+            LearnSpecials(world);
+        }
+        world.Simulation().SetSteps(this);
+    }
+
+private:
     static void LearnSpecials(World& world)
     {
         const EntityList& units = world.Entities().Units();
@@ -170,7 +164,6 @@ public:
         }
     }
 
-private:
     void GiveOrder(Entity& unit)
     {
         Entity* target = NearestEnemy(unit);
@@ -253,11 +246,7 @@ static void WorldTickWithOrders(benchmark::State& state)
     OrderedFightSteps steps;
     HighmoorMatch match;
     World& world = match.GetWorld();
-    {
-        World::RandModifiableScope simulating(world);
-        OrderedFightSteps::LearnSpecials(world);
-    }
-    world.Simulation().SetSteps(&steps);
+    steps.Start(world);
     const int32_t unitsBefore = world.Entities().Units().Count();
     // The first orders create the pools' entities; the measured ticks reuse them.
     for (int32_t tick = 0; tick < 2 * OrderedFightSteps::kOrderInterval; ++tick)
@@ -270,3 +259,29 @@ static void WorldTickWithOrders(benchmark::State& state)
     world.Simulation().SetSteps(nullptr);
 }
 BENCHMARK(WorldTickWithOrders)->Iterations(HighmoorMatch::kFightTicks)->Unit(benchmark::kMicrosecond);
+
+// The full checksum (systems, every entity's contents and the grids) that the host takes every
+// so many ticks and a saved game carries, taken after each tick of the fight of
+// WorldTickWithOrders: every tick moves the units, deals damage, starts and ends buffs and
+// cooldowns and runs the units' and computer players' passes, so that each checksum sums changed
+// state as the host's does, not sums kept from the checksum before. Only the checksum is timed.
+// Goal: at most 50 microseconds for the match.
+static void WorldChecksum(benchmark::State& state)
+{
+    OrderedFightSteps steps;
+    HighmoorMatch match;
+    World& world = match.GetWorld();
+    steps.Start(world);
+    const WorldChecksumParams params = WorldChecksumParams::Whole();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        world.ExecuteTick();
+        world.SetTick(world.GetTick() + 1);
+        state.ResumeTiming();
+        const auto checksum = world.CalculateChecksum(params);
+        benchmark::DoNotOptimize(checksum);
+    }
+    world.Simulation().SetSteps(nullptr);
+}
+BENCHMARK(WorldChecksum)->Iterations(HighmoorMatch::kFightTicks)->Unit(benchmark::kMicrosecond);

@@ -105,6 +105,7 @@ NavMesh::~NavMesh()
 
 void NavMesh::Setup(const Size& gridSize_)
 {
+    keptChecksum.MarkChanged();
     gridSize = gridSize_;
     if (!coveringTriangleGroupNodes.IsSetup())
         coveringTriangleGroupNodes.Setup(List<TriangleList>::kNodeSize, kCoveringTriangleGroupCapacity);
@@ -122,6 +123,7 @@ void NavMesh::Setup(const Size& gridSize_)
 
 void NavMesh::Teardown()
 {
+    keptChecksum.MarkChanged();
     ReleaseAndEraseAllVerticesAndTriangles();
     ReleaseCoveringTriangleGroups();
     coveringTriangleGroupNodes.Teardown();
@@ -141,6 +143,7 @@ void NavMesh::SetTowerRange(const NavMeshTowerRange* range)
 
 void NavMesh::ReleaseAndEraseAllVerticesAndTriangles()
 {
+    keptChecksum.MarkChanged();
     ProfilerScope scope("ReleaseAndEraseAllVerticesAndTriangles");
     ASSERT(!hasTowerCoverage);
     vertexPatchGrid.Clear();
@@ -184,6 +187,15 @@ void NavMesh::GetChecksum(int32_t& checksum) const
 
 uint32_t NavMesh::GetChecksum() const
 {
+    uint32_t sum = keptChecksum.Get([this] { return ComputeKeptChecksum(); });
+    for (const CoveringTowerWeight& covering : coveringTowerWeights)
+        sum += covering.weight * static_cast<uint32_t>(covering.tower->GetId());
+    return sum;
+}
+
+uint32_t NavMesh::ComputeKeptChecksum() const
+{
+    coveringTowerWeights.Clear();
     uint32_t sum = 0;
     for (const NavTriangle* t : triangles)
     {
@@ -202,10 +214,34 @@ uint32_t NavMesh::GetChecksum() const
             sum += static_cast<uint32_t>(t->EdgeType(i));
         sum +=
             static_cast<uint32_t>(t->blockerCount) + static_cast<uint32_t>(t->regionId) + static_cast<uint32_t>(t->id);
+        // A covering list's checksum, the sum of i + (i + 1) x id over its towers, splits into its
+        // indices, kept here, and each tower's id times the weight its places give it.
         for (int32_t team = 0; team < NavTriangle::kCoveringTeamCount; ++team)
-            sum += t->coveringTowers[team].IdChecksum();
+        {
+            uint32_t index = 0;
+            const EntityList& towers = t->coveringTowers[team];
+            for (EntityList::ConstIterator tower = towers.Begin(); tower != towers.End(); ++tower, ++index)
+            {
+                sum += index;
+                if (*tower != nullptr)
+                    AddCoveringTowerWeight(*tower, index + 1u);
+            }
+        }
     }
     return sum;
+}
+
+void NavMesh::AddCoveringTowerWeight(const Entity* tower, uint32_t weight) const
+{
+    for (CoveringTowerWeight& covering : coveringTowerWeights)
+    {
+        if (covering.tower == tower)
+        {
+            covering.weight += weight;
+            return;
+        }
+    }
+    coveringTowerWeights.PushBack(CoveringTowerWeight{tower, weight});
 }
 
 float NavMesh::GroundHeight(const Vector2& position) const
@@ -224,6 +260,7 @@ NavTriangle* NavMesh::LastTriangle() const
 
 void NavMesh::CreateNavMesh()
 {
+    keptChecksum.MarkChanged();
     ASSERT(!IsCreated());
     DeterminilisticFloatingPointControl::Verify();
     const uint32_t startMilliseconds = RealTime::GetMilliseconds();
@@ -416,6 +453,7 @@ void NavMesh::AddUnitNavMeshPolygons()
 
 void NavMesh::PostAddNavMeshPolygons()
 {
+    keptChecksum.MarkChanged();
     ProfilerScope scope("PostAddNavMeshPolygons");
     for (int32_t i = 0; i < vertices.Count(); ++i)
         vertices[i]->id = i;
@@ -483,6 +521,7 @@ void NavMesh::AssignRegions()
 
 void NavMesh::AddTowerCoverage()
 {
+    keptChecksum.MarkChanged();
     ASSERT(!hasTowerCoverage);
     hasTowerCoverage = true;
     if (world == nullptr || !IsCreated())
@@ -515,6 +554,7 @@ void NavMesh::AddTowerCoverage()
 
 void NavMesh::RemoveTowerCoverage()
 {
+    keptChecksum.MarkChanged();
     for (NavTriangle* t : triangles)
     {
         for (int32_t team = 0; team < NavTriangle::kCoveringTeamCount; ++team)
@@ -527,6 +567,7 @@ void NavMesh::RemoveTowerCoverage()
 
 NavVertex* NavMesh::NewVertex(const Vector2& position)
 {
+    keptChecksum.MarkChanged();
     NavVertex* v = new (vertexPool.Allocate(sizeof(NavVertex))) NavVertex(position);
     v->height = GroundHeight(position);
     return v;
@@ -534,16 +575,19 @@ NavVertex* NavMesh::NewVertex(const Vector2& position)
 
 NavTriangle* NavMesh::NewTriangle(NavVertex* a, NavVertex* b, NavVertex* c)
 {
+    keptChecksum.MarkChanged();
     return new (trianglePool.Allocate(sizeof(NavTriangle))) NavTriangle(a, b, c);
 }
 
 NavTriangle* NavMesh::NewCoveringTriangle(NavVertex* a, NavVertex* b, NavVertex* c)
 {
+    keptChecksum.MarkChanged();
     return NavTriangle::ConstructCovering(trianglePool.Allocate(sizeof(NavTriangle)), a, b, c);
 }
 
 void NavMesh::AddTriangle(NavTriangle* t)
 {
+    keptChecksum.MarkChanged();
     ASSERT_AS(t->GetTriangle2().Area() > 0.f, "triangle->GetTriangle2().Area() > 0.f");
     triangles.PushBack(t);
 }
@@ -608,6 +652,7 @@ NavVertex* NavMesh::FindOrAddVertex(const Vector2& position)
 
 bool NavMesh::AddVertex(NavVertex* vertex, bool isInitial, bool skipDuplicateCheck)
 {
+    keptChecksum.MarkChanged();
     ProfilerScope scope("AddVertex");
     if (!isInitial)
     {
@@ -890,6 +935,7 @@ NavTriangle* NavMesh::FindTriangleCutByEdge(NavVertex* start, NavVertex* end) co
 
 void NavMesh::SetEdge(NavVertex* start, NavVertex* end, NavTriangleEdgeType edgeType)
 {
+    keptChecksum.MarkChanged();
     NavTriangle* cutTriangle = FindTriangleCutByEdge(start, end);
     if (cutTriangle == nullptr || !ASSERT_AS(cutTriangle->HasVertex(start), "cutTriangle->HasVertex(startVertex)"))
         return;
@@ -914,6 +960,7 @@ void NavMesh::SetEdge(NavVertex* start, NavVertex* end, NavTriangleEdgeType edge
 
 void NavMesh::AddEdge(NavVertex* start, NavVertex* end, NavTriangleEdgeType edgeType)
 {
+    keptChecksum.MarkChanged();
     AddEdge(start, end, edgeType, 0);
 }
 
@@ -975,6 +1022,7 @@ void NavMesh::AddEdge(NavVertex* start, NavVertex* end, NavTriangleEdgeType edge
 void NavMesh::AddCoveringTriangleGroup(const Matrix33& rotation, const Vector2& position, const Polygon2& polygon,
                                        float scale, bool add)
 {
+    keptChecksum.MarkChanged();
     TriangleList& group = coveringTriangleGroups.PushBack();
     group.SetNodeFactory(g_navTriangleListNodeFactory);
     EarClip(polygon, rotation, position, scale, group, add);
@@ -1025,6 +1073,7 @@ void NavMesh::AddEarTriangle(const Vector2* points, const Matrix33& transform, c
 
 void NavMesh::ApplyCoveringTriangleGroup(const TriangleList& group)
 {
+    keptChecksum.MarkChanged();
     if (group.IsEmpty())
         return;
     Vector2 minimum;

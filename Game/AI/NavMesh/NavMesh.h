@@ -17,6 +17,7 @@
 #include "Core/Type/Checksum.h"
 #include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Core/Type/List.h"
 #include "Core/Type/ListNodeFactory.h"
 #include "Core/Type/Pool.h"
@@ -26,6 +27,7 @@
 
 #include <cstdint>
 
+class Entity;
 class NavMeshTowerRange;
 class NavTriangle;
 class NavVertex;
@@ -75,7 +77,8 @@ public:
     void RemoveTowerCoverage();
     bool HasTowerCoverage() const { return hasTowerCoverage; }
     void ReleaseAndEraseAllVerticesAndTriangles();
-    // A 32-bit wrap-around sum over the triangles in list order.
+    // A 32-bit wrap-around sum over the triangles in list order. The mesh changes only through the
+    // operations below, which mark its kept sum; the covering towers' ids are read at every call.
     void GetChecksum(int32_t& checksum) const override;
     uint32_t GetChecksum() const;
 
@@ -157,6 +160,16 @@ public:
     float SkirtWidth() const;
 
 private:
+    // A covering tower and the sum of (its place in a covering list + 1) over every list it is in.
+    struct CoveringTowerWeight
+    {
+        const Entity* tower = nullptr;
+        uint32_t weight = 0;
+    };
+
+    // The checksum but the covering towers' ids, whose weights it gathers.
+    uint32_t ComputeKeptChecksum() const;
+    void AddCoveringTowerWeight(const Entity* tower, uint32_t weight) const;
     void AddInitialTriangles();
     void AddSkirt();
     void AddCustomBlockedGridTileTriangles();
@@ -204,4 +217,6 @@ private:
     FixedArray<SkirtPolygon, kSkirtPolygonCount> skirtPolygons;
     int32_t closestPointSearchId = -1;
     const NavMeshTowerRange* towerRange = nullptr;
+    KeptChecksum keptChecksum;
+    mutable DynamicVector<CoveringTowerWeight> coveringTowerWeights;
 };

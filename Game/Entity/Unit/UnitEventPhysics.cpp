@@ -146,6 +146,7 @@ void UnitEventPhysics::Start(const UnitEventPhysicsParams& newParams)
     // The animator's event-physics values return to -1 here once the animator is in the program.
     world.LogEvent("EventPhysics started { Unit:%s , EventPhysicsType:%s }", thisEntity->ToString().GetBuffer(),
                    ToString(params.eventType));
+    keptChecksum.MarkChanged();
     isCurrentlyStartingEventPhysics = false;
 }
 
@@ -169,6 +170,7 @@ void UnitEventPhysics::Stop(UnitEventPhysicsStopType stopType, int32_t sourceBuf
     for (EntityList* list : {&currentCollidedUnitsSlowUpdate, &currentCollidedUnitsFastUpdate,
                              &previousCollidedUnitsSlowUpdate, &previousCollidedUnitsFastUpdate})
         list->Clear();
+    keptChecksum.MarkChanged();
     GetUnitEventPhysicsNotices().TriggerEventPhysicsStopped(*thisEntity, oldType, stopType, oldSourceBuffId);
     world.LogEvent("EventPhysics stopped { Unit:%s }", thisEntity->ToString().GetBuffer());
 }
@@ -197,6 +199,7 @@ void UnitEventPhysics::Update(const UnitPhysicsStep& step)
         return;
     state.prevBasis = Unit().basis.Basis();
     const int32_t result = UpdateType(step);
+    keptChecksum.MarkChanged();
     if (result != kGoOn)
         Stop(static_cast<StopType>(result));
 }
@@ -599,6 +602,7 @@ void UnitEventPhysics::AddCollidedUnit(Entity* unit, bool isSlowUpdate)
     if (current.Contains(unit))
         return;
     current.PushBack(unit);
+    keptChecksum.MarkChanged();
     if (current.Count() == 1)
         GetWorld().Physics().AddSkillShotCollisionUnit(thisEntity);
 }
@@ -620,6 +624,7 @@ void UnitEventPhysics::UpdateCollidedUnits(bool isSlowUpdate)
         return;
     previous.Swap(current);
     current.Clear();
+    keptChecksum.MarkChanged();
 }
 
 const EntityList& UnitEventPhysics::CurrentCollidedUnits(bool isSlowUpdate) const
@@ -643,6 +648,7 @@ void UnitEventPhysics::ClearReferencesTo(const Entity* entity)
         {
         }
     }
+    keptChecksum.MarkChanged();
 }
 
 DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitEventPhysics)
@@ -668,8 +674,9 @@ void UnitEventPhysics::Visit(Io& io)
 void UnitEventPhysics::GetChecksum(int32_t& checksum) const
 {
     ASSERT_AS(isCurrentlyStartingEventPhysics == false, "isCurrentlyStartingEventPhysics == false");
-    const uint32_t sum = ElementChecksum(params) + ElementChecksum(state) +
-                         currentCollidedUnitsSlowUpdate.IdChecksum() + currentCollidedUnitsFastUpdate.IdChecksum() +
-                         previousCollidedUnitsSlowUpdate.IdChecksum() + previousCollidedUnitsFastUpdate.IdChecksum();
-    checksum = static_cast<int32_t>(sum);
+    checksum = static_cast<int32_t>(keptChecksum.Get([this] {
+        return ElementChecksum(params) + ElementChecksum(state) + currentCollidedUnitsSlowUpdate.IdChecksum() +
+               currentCollidedUnitsFastUpdate.IdChecksum() + previousCollidedUnitsSlowUpdate.IdChecksum() +
+               previousCollidedUnitsFastUpdate.IdChecksum();
+    }));
 }

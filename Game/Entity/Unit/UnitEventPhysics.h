@@ -12,6 +12,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/Movement/UnitPhysicsStep.h"
 #include "Game/Entity/Unit/UnitEventPhysicsParams.h"
@@ -65,6 +66,8 @@ public:
     // "params", "state", then the four collided lists.
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
+    // Kept between the calls that change the physics (start, stop, update, the collided units and
+    // released references): most units are in none for most of a match.
     void GetChecksum(int32_t& checksum) const override;
 
 private:
@@ -110,6 +113,7 @@ private:
     EntityList previousCollidedUnitsSlowUpdate;
     EntityList previousCollidedUnitsFastUpdate;
     bool isCurrentlyStartingEventPhysics = false;
+    KeptChecksum keptChecksum;
 
     template <typename Io>
     void Visit(Io& io);

@@ -98,8 +98,9 @@ void UnitWaveSpawner::Write(Archive& archive)
 
 void UnitWaveSpawner::GetChecksum(int32_t& checksum) const
 {
-    checksum = static_cast<int32_t>(ComputeContainerChecksum(waveSpawnState) + waves.IdChecksum() +
-                                    ElementChecksum(lastWaveSpawnTime));
+    checksum = static_cast<int32_t>(keptChecksum.Get([this] {
+        return ComputeContainerChecksum(waveSpawnState) + waves.IdChecksum() + ElementChecksum(lastWaveSpawnTime);
+    }));
 }
 
 void UnitWaveSpawner::InitSpawnTimes()
@@ -109,6 +110,7 @@ void UnitWaveSpawner::InitSpawnTimes()
     const float offset = world != nullptr ? WaveStartOffset(*world) : 0.0f;
     for (int32_t i = 0; i < def.waveDefs.Count(); ++i)
         waveSpawnState[i].nextRespawnTime = offset + def.waveDefs[i].initialSpawnTime;
+    keptChecksum.MarkChanged();
 }
 
 void UnitWaveSpawner::Update()
@@ -119,6 +121,8 @@ void UnitWaveSpawner::Update()
     if (!def.isWaveSpawner || world == nullptr || world->GetGameOver().IsGameOver() ||
         world->GetDebugWorldState().disableWaves)
         return;
+    // The schedules change below, and the waves as they are created.
+    keptChecksum.MarkChanged();
     const float now = world->GetTimeSeconds();
     float offset = 0.0f;
     if (world->GetDebugWorldState().fastStartWaves)
@@ -212,18 +216,21 @@ Entity* UnitWaveSpawner::CreateDynamicWave()
     if (created == nullptr)
         return nullptr;
     waves.PushBack(created);
+    keptChecksum.MarkChanged();
     created->IUnit()->wave.SetWaveSpawner(thisEntity);
     return created;
 }
 
 void UnitWaveSpawner::ClearReferencesTo(const Entity* unit)
 {
-    waves.TryRemove(const_cast<Entity*>(unit));
+    if (waves.TryRemove(const_cast<Entity*>(unit)))
+        keptChecksum.MarkChanged();
 }
 
 void UnitWaveSpawner::ForgetUnits()
 {
     waves.Clear();
+    keptChecksum.MarkChanged();
 }
 
 int32_t UnitWaveSpawner::TotalMaxSpawnCount() const

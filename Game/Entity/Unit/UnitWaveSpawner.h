@@ -6,6 +6,7 @@
 #include "Core/Archive/Archive.h"
 #include "Core/Type/Checksum.h"
 #include "Core/Type/FixedArray.h"
+#include "Core/Type/KeptChecksum.h"
 #include "Game/Entity/EntityList.h"
 #include "Game/Entity/Unit/UnitWaveSpawnState.h"
 
@@ -26,7 +27,8 @@ public:
     void Read(Archive& archive) override;
     void Write(Archive& archive) override;
     // The container checksum of the 12 states, plus the id checksum of the waves, plus
-    // Fletcher-32 of lastWaveSpawnTime.
+    // Fletcher-32 of lastWaveSpawnTime; kept between the calls that change them, as most units
+    // spawn nothing and a spawner's schedules change only when they come due.
     void GetChecksum(int32_t& checksum) const override;
 
     // At creation: each schedule comes due at the script's wave start offset plus its initial time.
@@ -58,4 +60,5 @@ private:
     FixedArray<UnitWaveSpawnState, kWaveSpawnStateCount> waveSpawnState;
     EntityList waves;
     float lastWaveSpawnTime = 0.0f;
+    KeptChecksum keptChecksum;
 };

@@ -1,0 +1,71 @@
+#include "Core/Type/KeptChecksum.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+// A part whose state is one value summed as itself, with a count of the sums worked out.
+struct SummedPart
+{
+    uint32_t value = 0;
+    mutable int32_t computed = 0;
+    KeptChecksum kept;
+
+    uint32_t Checksum() const
+    {
+        return kept.Get([this] {
+            ++computed;
+            return value;
+        });
+    }
+};
+} // namespace
+
+TEST(KeptChecksumTest, EachMarkedChangeIsSummedAgainAndTheSumIsKeptInBetween)
+{
+    SummedPart part;
+    struct Step
+    {
+        uint32_t value;
+        bool marked;
+    };
+    const Step steps[] = {{7u, true}, {7u, false}, {0xFFFFFFFFu, true}, {0xFFFFFFFFu, false}, {0u, true}};
+    for (const Step& step : steps)
+    {
+        part.value = step.value;
+        if (step.marked)
+            part.kept.MarkChanged();
+        EXPECT_EQ(part.Checksum(), step.value);
+        EXPECT_TRUE(part.kept.IsKnown());
+    }
+#ifdef NDEBUG
+    // Once for each mark: the unmarked calls answer the kept sum.
+    EXPECT_EQ(part.computed, 3);
+#else
+    // Builds with assertions check every kept sum against the state.
+    EXPECT_EQ(part.computed, 5);
+#endif
+}
+
+TEST(KeptChecksumTest, AChangeLeftUnmarkedIsReportedAndSummedAfreshInABuildWithAssertions)
+{
+    SummedPart part;
+    part.value = 1u;
+    EXPECT_EQ(part.Checksum(), 1u);
+    part.value = 2u;
+#ifdef NDEBUG
+    EXPECT_EQ(part.Checksum(), 1u);
+#else
+    // In a process of its own, since a stale sum fails every test program it happens in.
+    EXPECT_EXIT(
+        {
+            const int32_t before = KeptChecksum::StaleCount();
+            const bool fresh = part.Checksum() == 2u && part.Checksum() == 2u;
+            std::exit(fresh && KeptChecksum::StaleCount() == before + 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+#endif
+}
