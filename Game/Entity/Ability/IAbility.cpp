@@ -34,6 +34,7 @@
 #include "Game/Render/UserInterfaceAbilityDecals.h"
 #include "Game/Render/UserInterfaceBillboardDef.h"
 #include "Game/Render/UserInterfaceBillboardType.h"
+#include "Game/World/Action/WorldActionLookups.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
@@ -473,6 +474,11 @@ float IAbility::ActivePropertyValue(WorldActionProperty property, int32_t level)
     def->activeAction.QueryProperty(query, property, nullptr);
     if (!ASSERT_AS(query.found, "query.wasPropertyFound"))
         return 0.0f;
+    // The table the parameters' GetValue looks up: a plain one (a range or a radius by level, asked
+    // for every target the unit AI weighs) answers without the parameters built for it.
+    const WorldActionValueTable* table = WorldActionLookups::FindValueTable(*thisEntity, query.value, nullptr);
+    if (table != nullptr && table->IsPlainAt(level))
+        return table->PlainValueAt(level);
     WorldActionParams params;
     CreateActionParams(params, query.value, ownerUnit, level);
     return params.GetValue(query.value, nullptr, nullptr);
@@ -1306,7 +1312,11 @@ void IAbility::UpdateProgress(bool withPassive)
         return;
     const bool wasReady = useState.cooldownProgress.progress >= 1.0f;
     const float elapsed = TimeSinceProgressUpdate();
-    if (HasActiveAction())
+    // A timer at 1 stays at 1 whatever its length, so an ability at rest (ready, its use done)
+    // needs none of its times: working them out asks the owner's attributes every tick.
+    const bool isAtRest = useState.cooldownProgress.progress == 1.0f && useState.useProgress.progress == 1.0f &&
+                          useState.actionProgress.progress == 1.0f && useState.commitProgress.progress == 1.0f;
+    if (HasActiveAction() && !isAtRest)
     {
         const float cooldown = ActiveCooldownTime();
         useState.cooldownProgress.Update(cooldown, elapsed);
