@@ -558,9 +558,10 @@ TargetConstraintSatisfiedQuery IAbility::IsEntityTargetValid(Entity* target) con
         if (!ASSERT(filter != NULL))
             continue;
         const TargetConstraintSatisfiedQuery query = TargetConstraintSatisfiedQuery::Build(target, filter, params);
-        if (query.FailureRank() < bestRank)
+        const int32_t rank = query.FailureRank();
+        if (rank < bestRank)
         {
-            bestRank = query.FailureRank();
+            bestRank = rank;
             best = query;
         }
     }
@@ -576,9 +577,10 @@ TargetConstraintSatisfiedQuery IAbility::BestEntityTarget(const EntityList& enti
     for (EntityList::ConstIterator i = entities.Begin(); i != entities.End(); ++i)
     {
         const TargetConstraintSatisfiedQuery query = IsEntityTargetValid(*i);
-        if (query.FailureRank() < bestRank)
+        const int32_t rank = query.FailureRank();
+        if (rank < bestRank)
         {
-            bestRank = query.FailureRank();
+            bestRank = rank;
             best = query;
         }
     }
@@ -1485,7 +1487,12 @@ float IAbility::ActiveCooldownRemainingPercentage() const
         return 0.0f;
     if (useState.isUsingAbility && !useState.hasActionExecuted)
         return 0.0f;
-    return 1.0f - useState.cooldownProgress.PeekProgress(ActiveCooldownTime(), PeekTimeSinceProgressUpdate());
+    const float elapsed = PeekTimeSinceProgressUpdate();
+    // A cooldown at 1 stays at 1 whatever its length: a ready ability, asked each time the unit AI
+    // weighs a use, needs no cooldown worked out from its owner's attributes.
+    if (useState.cooldownProgress.progress == 1.0f)
+        return 0.0f;
+    return 1.0f - useState.cooldownProgress.PeekProgress(ActiveCooldownTime(), elapsed);
 }
 
 float IAbility::PassiveCooldownRemainingPercentage() const
