@@ -8,17 +8,6 @@ namespace
 constexpr float kVector2NormalizeCutOff = 0.00001f;
 }
 
-float Vector2::LengthSquared() const
-{
-    const double dx = x, dy = y;
-    return static_cast<float>(dx * dx + dy * dy);
-}
-
-float Vector2::Length() const
-{
-    return Sqrt(LengthSquared());
-}
-
 Vector2& Vector2::Normalize()
 {
     const float length = Length();
@@ -37,11 +26,6 @@ void Vector2::FromString(const char* text)
     Vector3 parsed;
     parsed.FromString(text);
     *this = Vector2(parsed.x, parsed.y);
-}
-
-float Vector2::Dot(const Vector2& a, const Vector2& b)
-{
-    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y);
 }
 
 float Vector2::AngleBetween(const Vector2& a, const Vector2& b)

@@ -1,6 +1,8 @@
 // Two-component float vector: directions and positions on a plane.
 #pragma once
 
+#include "Core/Math/MathLib.h"
+
 struct Vector2
 {
     float x = 0.0f;
@@ -30,3 +32,20 @@ struct Vector2
     // Radians between two unit vectors, in [0, pi].
     static float AngleBetween(const Vector2& a, const Vector2& b);
 };
+
+// Inline, as Vector3's: the navigation mesh's searches take them in their inner loops.
+inline float Vector2::LengthSquared() const
+{
+    const double dx = x, dy = y;
+    return static_cast<float>(dx * dx + dy * dy);
+}
+
+inline float Vector2::Length() const
+{
+    return Sqrt(LengthSquared());
+}
+
+inline float Vector2::Dot(const Vector2& a, const Vector2& b)
+{
+    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y);
+}

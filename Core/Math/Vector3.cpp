@@ -17,17 +17,6 @@ constexpr float kVector3NormalizeCutOff = 0.00001f;
 constexpr float kUnitLengthTolerance = 0.03f;
 }
 
-float Vector3::LengthSquared() const
-{
-    const double dx = x, dy = y, dz = z;
-    return static_cast<float>(dx * dx + dy * dy + dz * dz);
-}
-
-float Vector3::Length() const
-{
-    return Sqrt(LengthSquared());
-}
-
 Vector3& Vector3::Normalize()
 {
     const float length = Length();
@@ -87,12 +76,6 @@ void Vector3::FromString(const char* text)
     }
 }
 
-float Vector3::Dot(const Vector3& a, const Vector3& b)
-{
-    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
-                              static_cast<double>(a.z) * b.z);
-}
-
 float Vector3::ClampedDot(const Vector3& a, const Vector3& b)
 {
     const float dot = Dot(a, b);
@@ -101,25 +84,6 @@ float Vector3::ClampedDot(const Vector3& a, const Vector3& b)
     if (dot > 1.0f)
         return 1.0f;
     return dot;
-}
-
-Vector3 Vector3::Cross(const Vector3& a, const Vector3& b)
-{
-    const double ax = a.x, ay = a.y, az = a.z;
-    return Vector3(static_cast<float>(ay * b.z - az * b.y), static_cast<float>(az * b.x - ax * b.z),
-                   static_cast<float>(ax * b.y - ay * b.x));
-}
-
-float Vector3::Distance(const Vector3& a, const Vector3& b)
-{
-    return (a - b).Length();
-}
-
-float Vector3::DistanceXZ(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return Sqrt(static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dz) * dz));
 }
 
 Vector3 Vector3::Divide(const Vector3& v, float rhs)

@@ -6,6 +6,8 @@
 // formula is evaluated in double and rounded where it is stored.
 #pragma once
 
+#include "Core/Math/MathLib.h"
+
 template <int N>
 class FixedString;
 
@@ -75,3 +77,41 @@ struct Vector3
     // Radians from a to b, positive when b lies counter-clockwise from a about axis.
     static float SignedAngleBetween(const Vector3& a, const Vector3& b, const Vector3& axis);
 };
+
+// The products and lengths below are inline: the tick takes them by the thousand in its inner loops,
+// where a call costs more than the arithmetic.
+inline float Vector3::LengthSquared() const
+{
+    const double dx = x, dy = y, dz = z;
+    return static_cast<float>(dx * dx + dy * dy + dz * dz);
+}
+
+inline float Vector3::Length() const
+{
+    return Sqrt(LengthSquared());
+}
+
+inline float Vector3::Dot(const Vector3& a, const Vector3& b)
+{
+    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+                              static_cast<double>(a.z) * b.z);
+}
+
+inline Vector3 Vector3::Cross(const Vector3& a, const Vector3& b)
+{
+    const double ax = a.x, ay = a.y, az = a.z;
+    return Vector3(static_cast<float>(ay * b.z - az * b.y), static_cast<float>(az * b.x - ax * b.z),
+                   static_cast<float>(ax * b.y - ay * b.x));
+}
+
+inline float Vector3::Distance(const Vector3& a, const Vector3& b)
+{
+    return (a - b).Length();
+}
+
+inline float Vector3::DistanceXZ(const Vector3& a, const Vector3& b)
+{
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return Sqrt(static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dz) * dz));
+}

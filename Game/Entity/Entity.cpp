@@ -10,6 +10,13 @@ Entity::Entity(EntityDef* def)
     ASSERT(def != NULL);
 }
 
+Entity::Entity(EntityDef* def, ::IUnit* unitPart)
+    : def(def)
+    , unitPart(unitPart)
+{
+    ASSERT(def != NULL);
+}
+
 Entity::~Entity() = default;
 
 void Entity::OnCreated(const CreateUnitParams*)

@@ -65,8 +65,10 @@ public:
     virtual ::IOrder* IOrder() { return nullptr; }
     virtual const ::IPlayer* IPlayer() const { return nullptr; }
     virtual ::IPlayer* IPlayer() { return nullptr; }
-    virtual const ::IUnit* IUnit() const { return nullptr; }
-    virtual ::IUnit* IUnit() { return nullptr; }
+    // Not virtual, unlike the other kinds: the simulation asks every unit for its part in its
+    // inner loops, so the unit entity hands its part's address over at construction.
+    const ::IUnit* IUnit() const { return unitPart; }
+    ::IUnit* IUnit() { return unitPart; }
     virtual const ::IAddon* IAddon() const { return nullptr; }
     virtual ::IAddon* IAddon() { return nullptr; }
     virtual const ::IItem* IItem() const { return nullptr; }
@@ -99,8 +101,13 @@ public:
     OrderTargetLink* FirstOrderLink() const { return firstOrderLink; }
     void SetFirstOrderLink(OrderTargetLink* link) { firstOrderLink = link; }
 
+protected:
+    // The unit entity's: its part's address is known before the part is constructed, which may ask for it.
+    Entity(EntityDef* def, ::IUnit* unitPart);
+
 private:
     EntityDef* def;
+    ::IUnit* unitPart = nullptr;
     int32_t id = kNoEntityId;
     ::World* world = nullptr;
     OrderTargetLink* firstOrderLink = nullptr;

@@ -57,13 +57,13 @@ bool IsTerrain(const Entity& unit)
     return HasWithoutSuppression(unit, UnitTrait::Terrain);
 }
 
-// Rules 2 and 3 of the basic test, one way round.
+// Rules 2 and 3 of the basic test, one way round. The other unit's traits are asked only of a
+// limited unit: the test runs for every pair of neighbours each step, and most units are not.
 bool IsShutOutBy(const Entity& limited, const Entity& other)
 {
-    const bool isSkillShot = Has(other, UnitTrait::SkillShotProjectile);
-    if (IsSkillShotOnly(limited) && !isSkillShot)
-        return true;
-    return IsSkillShotAndTerrainOnly(limited) && !isSkillShot && !IsTerrain(other);
+    if (IsSkillShotOnly(limited))
+        return !Has(other, UnitTrait::SkillShotProjectile);
+    return IsSkillShotAndTerrainOnly(limited) && !Has(other, UnitTrait::SkillShotProjectile) && !IsTerrain(other);
 }
 
 bool HasMoveInProgress(const Entity& unit)

@@ -34,6 +34,7 @@
 #include "Game/Render/UserInterfaceAbilityDecals.h"
 #include "Game/Render/UserInterfaceBillboardDef.h"
 #include "Game/Render/UserInterfaceBillboardType.h"
+#include "Game/World/Action/WorldActionLookups.h"
 #include "Game/World/Action/WorldActionParams.h"
 #include "Game/World/Action/WorldActionProperty.h"
 #include "Game/World/Action/WorldActionPropertyQuery.h"
@@ -458,6 +459,11 @@ float IAbility::ActivePropertyValue(WorldActionProperty property, int32_t level)
     def->activeAction.QueryProperty(query, property, nullptr);
     if (!ASSERT_AS(query.found, "query.wasPropertyFound"))
         return 0.0f;
+    // The table the parameters' GetValue looks up: a plain one (a range or a radius by level, asked
+    // for every target the unit AI weighs) answers without the parameters built for it.
+    const WorldActionValueTable* table = WorldActionLookups::FindValueTable(*thisEntity, query.value, nullptr);
+    if (table != nullptr && table->IsPlainAt(level))
+        return table->PlainValueAt(level);
     WorldActionParams params;
     CreateActionParams(params, query.value, ownerUnit, level);
     return params.GetValue(query.value, nullptr, nullptr);
@@ -537,9 +543,10 @@ TargetConstraintSatisfiedQuery IAbility::IsEntityTargetValid(Entity* target) con
         if (!ASSERT(filter != NULL))
             continue;
         const TargetConstraintSatisfiedQuery query = TargetConstraintSatisfiedQuery::Build(target, filter, params);
-        if (query.FailureRank() < bestRank)
+        const int32_t rank = query.FailureRank();
+        if (rank < bestRank)
         {
-            bestRank = query.FailureRank();
+            bestRank = rank;
             best = query;
         }
     }
@@ -555,9 +562,10 @@ TargetConstraintSatisfiedQuery IAbility::BestEntityTarget(const EntityList& enti
     for (EntityList::ConstIterator i = entities.Begin(); i != entities.End(); ++i)
     {
         const TargetConstraintSatisfiedQuery query = IsEntityTargetValid(*i);
-        if (query.FailureRank() < bestRank)
+        const int32_t rank = query.FailureRank();
+        if (rank < bestRank)
         {
-            bestRank = query.FailureRank();
+            bestRank = rank;
             best = query;
         }
     }
@@ -1291,7 +1299,11 @@ void IAbility::UpdateProgress(bool withPassive)
         return;
     const bool wasReady = useState.cooldownProgress.progress >= 1.0f;
     const float elapsed = TimeSinceProgressUpdate();
-    if (HasActiveAction())
+    // A timer at 1 stays at 1 whatever its length, so an ability at rest (ready, its use done)
+    // needs none of its times: working them out asks the owner's attributes every tick.
+    const bool isAtRest = useState.cooldownProgress.progress == 1.0f && useState.useProgress.progress == 1.0f &&
+                          useState.actionProgress.progress == 1.0f && useState.commitProgress.progress == 1.0f;
+    if (HasActiveAction() && !isAtRest)
     {
         const float cooldown = ActiveCooldownTime();
         useState.cooldownProgress.Update(cooldown, elapsed);
@@ -1460,7 +1472,12 @@ float IAbility::ActiveCooldownRemainingPercentage() const
         return 0.0f;
     if (useState.isUsingAbility && !useState.hasActionExecuted)
         return 0.0f;
-    return 1.0f - useState.cooldownProgress.PeekProgress(ActiveCooldownTime(), PeekTimeSinceProgressUpdate());
+    const float elapsed = PeekTimeSinceProgressUpdate();
+    // A cooldown at 1 stays at 1 whatever its length: a ready ability, asked each time the unit AI
+    // weighs a use, needs no cooldown worked out from its owner's attributes.
+    if (useState.cooldownProgress.progress == 1.0f)
+        return 0.0f;
+    return 1.0f - useState.cooldownProgress.PeekProgress(ActiveCooldownTime(), elapsed);
 }
 
 float IAbility::PassiveCooldownRemainingPercentage() const

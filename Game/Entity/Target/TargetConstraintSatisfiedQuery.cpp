@@ -66,18 +66,20 @@ bool TargetConstraintSatisfiedQuery::HasFailedStatic() const
            !constraintResult.isSatisfied;
 }
 
+// The side is compared before the trait is asked: of the two blocks only one can apply to a
+// target, and the trait query is the dearer test.
 bool TargetConstraintSatisfiedQuery::IsBlockedForAllies() const
 {
     const IUnit* unit = target != nullptr ? target->IUnit() : nullptr;
-    return unit != nullptr && unit->traits.HasTrait(UnitTrait::CannotBeTargetedByAllies) &&
-           unit->ownership.TeamIndex() == targetterOwnership.teamIndex;
+    return unit != nullptr && unit->ownership.TeamIndex() == targetterOwnership.teamIndex &&
+           unit->traits.Has(UnitTrait::CannotBeTargetedByAllies);
 }
 
 bool TargetConstraintSatisfiedQuery::IsBlockedForEnemies() const
 {
     const IUnit* unit = target != nullptr ? target->IUnit() : nullptr;
-    return unit != nullptr && unit->traits.HasTrait(UnitTrait::CannotBeTargetedByEnemies) &&
-           unit->ownership.TeamIndex() != targetterOwnership.teamIndex;
+    return unit != nullptr && unit->ownership.TeamIndex() != targetterOwnership.teamIndex &&
+           unit->traits.Has(UnitTrait::CannotBeTargetedByEnemies);
 }
 
 bool TargetConstraintSatisfiedQuery::HasObjectTrait() const
@@ -87,7 +89,7 @@ bool TargetConstraintSatisfiedQuery::HasObjectTrait() const
         return false;
     for (const UnitTrait trait : targetFilter->objects)
     {
-        if (unit->traits.HasTrait(trait))
+        if (unit->traits.Has(trait))
             return true;
     }
     return false;

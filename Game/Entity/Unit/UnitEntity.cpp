@@ -4,7 +4,7 @@
 #include "Game/Entity/Unit/UnitEntityDef.h"
 
 UnitEntity::UnitEntity(UnitEntityDef* def)
-    : Entity(def)
+    : Entity(def, &unit)
     , unit(this, def != nullptr ? &def->iUnitDef : nullptr)
 {
 }

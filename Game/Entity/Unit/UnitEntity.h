@@ -20,8 +20,6 @@ public:
     void TeardownProxy() override;
     void OnDefChanged() override;
     void RestoreNonArchivableState() override;
-    const ::IUnit* IUnit() const override { return &unit; }
-    ::IUnit* IUnit() override { return &unit; }
 
     void GetChecksum(int32_t& checksum) const override;
 

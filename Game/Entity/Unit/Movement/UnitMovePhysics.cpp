@@ -234,7 +234,10 @@ void UnitMovePhysics::UpdateCanUnitCollide()
 {
     state.canUnitCollide = false;
     const IUnit* unit = thisEntity != nullptr ? thisEntity->IUnit() : nullptr;
-    if (unit == nullptr || !unit->Def()->isInGrids || !unit->traits.HasTrait(UnitTrait::CanBeCollidedWith))
+    // Units that cut the navigation mesh are its obstacles already. The plain tests come before the
+    // trait queries, which every unit would otherwise make every tick.
+    if (unit == nullptr || !unit->Def()->isInGrids || unit->Def()->navMesh.affectsNavMesh || unit->death.IsDead() ||
+        !unit->traits.Has(UnitTrait::CanBeCollidedWith))
         return;
     // An event physics decides whether its unit meets others on the way; a skill-shot projectile
     // meets them only while it flies as a skill shot.
@@ -243,13 +246,7 @@ void UnitMovePhysics::UpdateCanUnitCollide()
         eventPhysics.IsActive() ? eventPhysics.GetParams().collisionType : UnitEventPhysicsCollisionType::Invalid;
     if (collisionType == UnitEventPhysicsCollisionType::None)
         return;
-    if (unit->traits.HasTrait(UnitTrait::SkillShotProjectile) &&
-        collisionType != UnitEventPhysicsCollisionType::SkillShot)
-        return;
-    if (unit->death.IsDead())
-        return;
-    // Units that cut the navigation mesh are its obstacles already.
-    if (unit->Def()->navMesh.affectsNavMesh)
+    if (collisionType != UnitEventPhysicsCollisionType::SkillShot && unit->traits.Has(UnitTrait::SkillShotProjectile))
         return;
     state.canUnitCollide = true;
 }

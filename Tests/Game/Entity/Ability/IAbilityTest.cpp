@@ -5,6 +5,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionAtomic.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Action/WorldActionValueTable.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 #include "Support/AbilityUnitWorld.h"
@@ -314,6 +315,35 @@ TEST_F(IAbilityTest, ActiveRangeAndRadiusReadTheTablesTheActiveActionNames)
         std::make_unique<PropertyAtomic>(WorldActionProperty::Radius, WorldActionValueType::Radius0);
     EXPECT_FLOAT_EQ(attack->IAbility()->ActiveRadius(0), 2.5f);
     EXPECT_FLOAT_EQ(attack->IAbility()->ActiveRangeOrRadius(0), 2.5f);
+    def.activeAction.atomic.reset();
+}
+
+// A table by level alone answers at once; one that scales its values by a quantity of the moment
+// is still worked out through the action parameters, which carry that quantity.
+TEST_F(IAbilityTest, ARangeScaledByAQuantityOfTheMomentIsWorkedOutWithIt)
+{
+    struct Case
+    {
+        WorldActionValueTransformType transform;
+        float range;
+    };
+    const Case cases[] = {
+        {WorldActionValueTransformType::Fixed, 5.5f},
+        {WorldActionValueTransformType::WorldTime, 5.5f * 3.0f},
+        {WorldActionValueTransformType::ActionLevel, 0.0f},
+    };
+    Entity* attack = AbilityOfNewUnit(0);
+    server.SetTick(300);
+    IAbilityDef& def = AbilityDef("Test_Attack");
+    def.activeAction.atomic =
+        std::make_unique<PropertyAtomic>(WorldActionProperty::Range, WorldActionValueType::Range0);
+    WorldActionValueTable& table = def.valueTables[static_cast<int32_t>(WorldActionValueType::Range0)];
+    for (const Case& each : cases)
+    {
+        table.transformType = each.transform;
+        EXPECT_FLOAT_EQ(attack->IAbility()->ActiveRange(0), each.range) << static_cast<int32_t>(each.transform);
+    }
+    table.transformType = WorldActionValueTransformType::Fixed;
     def.activeAction.atomic.reset();
 }
 
