@@ -1,22 +1,16 @@
 #include "Game/Entity/Unit/UnitWaveSpawnState.h"
 
-#include "Core/Utility/Output.h"
+#include <cstdint>
 
 void UnitWaveSpawnState::Read(Archive& archive)
 {
     archive.ReadFloat("nextRespawnTime", nextRespawnTime);
-    archive.ReadInt("attemptedSpawnCount", attemptedSpawnCount);
-    archive.ReadInt("actualSpawnCount", actualSpawnCount);
-    archive.ReadInt("skipSpawnCount", skipSpawnCount);
-    // A damaged save must not leave counts that the schedules' arithmetic cannot come from: a
-    // spawn is always an attempt, and no count runs below zero.
-    for (int32_t* count : {&attemptedSpawnCount, &actualSpawnCount, &skipSpawnCount})
-    {
-        if (!ASSERT_AS(*count >= 0, "count >= 0"))
-            *count = 0;
-    }
-    if (!ASSERT_AS(actualSpawnCount <= attemptedSpawnCount, "actualSpawnCount <= attemptedSpawnCount"))
-        actualSpawnCount = attemptedSpawnCount;
+    // Counts the schedules' arithmetic cannot come from (one below zero, more spawns than attempts)
+    // come only from damaged or hostile bytes: the state that holds them is refused, reported with
+    // the field, rather than run on mended values.
+    archive.ReadIntInRange("attemptedSpawnCount", attemptedSpawnCount, 0, INT32_MAX);
+    archive.ReadIntInRange("actualSpawnCount", actualSpawnCount, 0, attemptedSpawnCount);
+    archive.ReadIntInRange("skipSpawnCount", skipSpawnCount, 0, INT32_MAX);
 }
 
 void UnitWaveSpawnState::Write(Archive& archive)
