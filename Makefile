@@ -5,6 +5,7 @@ RUN_DIR := build/release
 # The program runs from a platform folder inside its data folder: its data root is "..".
 PLATFORM_DIR := Data/Linux
 TEST_DIR := build/test
+TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DKESTU_SANITIZE=ON
 # The optimised build CI checks for warnings; `make test` runs the whole matches in it.
 OPTIMISED_DIR := build/relwithdebinfo
 OPTIMISED_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKESTU_BENCHMARKS=ON
@@ -15,7 +16,7 @@ FUZZ_SECONDS ?= 60
 # Where Tools/stage.sh notes the times of the stages of `make test` (and of CI after it).
 export KESTU_STAGE_LOG := $(CURDIR)/build/stages.txt
 
-.PHONY: deps build run test clean format format-check lint bench fuzz bot-match-checksums
+.PHONY: deps build run test clean format format-check lint bench fuzz bot-match-checksums world-state-corpora
 
 deps:
 	@./Tools/install-deps.sh
@@ -47,7 +48,7 @@ test: deps
 	@./Tools/stage.sh --reset
 	./Tools/stage.sh "layout check" ./Tools/format.sh --check
 	./Tools/stage.sh "include-layer check" ./Tools/check-layers.sh
-	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DKESTU_SANITIZE=ON
+	./Tools/stage.sh "configure (test)" cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_FLAGS)
 	./Tools/stage.sh "build (test)" cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ../../Tools/stage.sh "tests" ctest --output-on-failure -j $(JOBS) --timeout 900 -LE match
 	./Tools/stage.sh "configure (optimised)" cmake -S . -B $(OPTIMISED_DIR) -G Ninja $(OPTIMISED_FLAGS)
@@ -64,6 +65,17 @@ bot-match-checksums: deps
 	cmake --build $(OPTIMISED_DIR) -j $(JOBS) --target KestuMatchTests
 	KESTU_WRITE_BOT_MATCH_CHECKSUMS=1 SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null KESTU_NO_DIALOGS=1 \
 	./$(OPTIMISED_DIR)/Tests/KestuMatchTests --gtest_filter=$(BOT_MATCH_CHECKSUM_TESTS)
+
+# Writes the kept fuzz inputs of the world-state readers anew (Tests/Fuzz/Corpus/: the saved games,
+# joining clients' states and recordings of the package "Fen" and of the shipped map, each from a
+# short match in the current form of the state), by running the tests that check them in writing
+# mode. A change of the state's form runs it and keeps the earlier form's inputs beside the new ones.
+WORLD_STATE_CORPUS_TESTS := FenWorldStateCorpusTest.*:HighmoorWorldStateCorpusTest.*
+world-state-corpora: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_FLAGS)
+	cmake --build $(TEST_DIR) -j $(JOBS) --target KestuTests
+	KESTU_WRITE_WORLD_STATE_CORPORA=1 SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null KESTU_NO_DIALOGS=1 \
+	ASAN_OPTIONS=intercept_tls_get_addr=0 ./$(TEST_DIR)/Tests/KestuTests --gtest_filter=$(WORLD_STATE_CORPUS_TESTS)
 
 format: deps
 	./Tools/format.sh

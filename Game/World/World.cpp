@@ -884,14 +884,14 @@ void World::SaveGame(const char* fileName)
         WriteSavedGame(fileName);
 }
 
-bool World::WriteSavedGame(const char* fileName)
+bool World::WriteSavedGame(const char* fileName, ArchiveFormat format)
 {
     if (!ASSERT(g_dataSystem != NULL))
         return false;
     Stream* stream = g_dataSystem->OpenFileStreamToWrite(fileName);
-    Archive* archive = stream != nullptr ? g_dataSystem->OpenArchiveToWrite(stream, ArchiveFormat::Text,
-                                                                            kSavedGameFloatBits, kSavedGameVersion)
-                                         : nullptr;
+    Archive* archive = stream != nullptr
+                           ? g_dataSystem->OpenArchiveToWrite(stream, format, kSavedGameFloatBits, kSavedGameVersion)
+                           : nullptr;
     if (!ASSERT_AS(archive != NULL, "archive != NULL"))
     {
         if (stream != nullptr)
@@ -970,12 +970,36 @@ bool World::LoadSavedGame(const char* fileName)
         REPORT_ERROR("World(%s) : The game mode of the saved game is not available: %s", name, fileName);
         return false;
     }
-    Archive* archive = OpenSavedGameToRead(name, fileName);
-    if (!ASSERT_AS(archive != NULL, "archive != NULL"))
+    if (!ReadSavedGameIntoLoadedWorld(fileName, header))
     {
         Teardown();
         return false;
     }
+    return true;
+}
+
+bool World::LoadSavedGameState(const char* fileName)
+{
+    if (!ASSERT(isWorldLoaded) || !ASSERT(!isStateValid))
+        return false;
+    WorldSaveHeader header;
+    if (!ReadSaveHeader(fileName, header))
+        return false;
+    if (!AreStringsEqual(header.worldGameModeId, loadedWorldGameModeId))
+    {
+        REPORT_ERROR("World(%s) : The saved game is of the game mode %s, not of the loaded %s: %s", name,
+                     header.worldGameModeId.GetBuffer(), loadedWorldGameModeId.GetBuffer(), fileName);
+        return false;
+    }
+    playerSlots = header.playerSlots;
+    return ReadSavedGameIntoLoadedWorld(fileName, header);
+}
+
+bool World::ReadSavedGameIntoLoadedWorld(const char* fileName, const WorldSaveHeader& header)
+{
+    Archive* archive = OpenSavedGameToRead(name, fileName);
+    if (!ASSERT_AS(archive != NULL, "archive != NULL"))
+        return false;
     WorldChecksum storedChecksum;
     const bool isRead = ReadSavedGameState(*archive, storedChecksum);
     g_dataSystem->CloseArchive(archive, isRead, true);
@@ -983,7 +1007,6 @@ bool World::LoadSavedGame(const char* fileName)
     {
         REPORT_ERROR("World(%s) : The saved game is damaged and was not loaded: %s", name, fileName);
         TeardownState();
-        Teardown();
         return false;
     }
     RestoreNonArchivableState(storedChecksum, true);

@@ -11,6 +11,7 @@
 // new-game step 1, a definition change): that keeps host and clients drawing the same numbers.
 #pragma once
 
+#include "Core/Archive/ArchiveFormat.h"
 #include "Core/Math/RandomStream.h"
 #include "Core/String/FixedString.h"
 #include "Game/AI/NavMesh/NavMesh.h"
@@ -136,8 +137,8 @@ public:
     // Saved games: a text archive holding "header", "checksums", then the state. A save is
     // written to a temporary file and takes the name only once complete.
     void SaveGame(const char* fileName);
-    // False when the file could not be opened for writing.
-    bool WriteSavedGame(const char* fileName);
+    // False when the file could not be opened for writing. A save reads in either archive form.
+    bool WriteSavedGame(const char* fileName, ArchiveFormat format = ArchiveFormat::Text);
     // Only the header, without loading anything. False when the file does not open as a saved
     // game or its header does not read (reported with the file's name); header is then partial.
     bool ReadSaveHeader(const char* fileName, WorldSaveHeader& header);
@@ -148,6 +149,11 @@ public:
     // world whose full checksum differs from the save's is reported and written beside the save
     // as "<fileName>.load" for comparison; it stays in use.
     bool LoadSavedGame(const char* fileName);
+    // Reads a save's state into this world, already loaded with the save's game mode and without a
+    // state, so that another save of the same map loads without reading the map again. False when
+    // the save names another game mode or does not load (reported with the file's name): the world
+    // stays loaded, without a state. A differing checksum is handled as LoadSavedGame handles it.
+    bool LoadSavedGameState(const char* fileName);
 
     // One tick of the simulation, after the tick's commands ran.
     void ExecuteTick();
@@ -306,6 +312,9 @@ private:
     static Archive* OpenSavedGameToRead(const char* worldName, const char* fileName);
     // Reads the state part of an opened saved game; false when it does not read cleanly.
     bool ReadSavedGameState(Archive& archive, WorldChecksum& storedChecksum);
+    // Reads the save whose header was read into the loaded world and restores it; on false the
+    // state is torn down again and the package stays loaded.
+    bool ReadSavedGameIntoLoadedWorld(const char* fileName, const WorldSaveHeader& header);
     void CreateScript(const char* worldGameModeId);
     void RunNewGameStep(int32_t step, int32_t randomSeed, const PlayerSlots& slots, const DebugWorldState& debugState,
                         const char* placedUnitsGameModeId);

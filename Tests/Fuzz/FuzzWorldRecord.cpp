@@ -3,51 +3,27 @@
 #include "Fuzz/FuzzCheck.h"
 #include "Fuzz/FuzzDataRoot.h"
 #include "Fuzz/FuzzFenWorld.h"
+#include "Fuzz/FuzzKeptUserFolder.h"
 #include "Fuzz/FuzzQueuedCommands.h"
+#include "Fuzz/FuzzWorldStatePlay.h"
 #include "Game/World/Record/WorldRecordPlaybacker.h"
 #include "Game/World/Record/WorldRecorder.h"
 #include "Game/World/World.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/ScopedCommandSystems.h"
-#include "Support/ScopedTempFolder.h"
 
-#include <filesystem>
 #include <string>
 
 namespace
 {
 // Enough steps to pass the first snapshot of a recording that lasts that long.
 constexpr int32_t kPlaybackSteps = 250;
-
-// The user folder, made once for the process and emptied after each input: the C library keeps
-// each value $XDG_DATA_HOME is set to, and an input that leaves an allocation behind makes
-// libFuzzer scan the whole heap for a leak after it.
-class KeptUserFolder
-{
-public:
-    KeptUserFolder() { Folder(); }
-    ~KeptUserFolder()
-    {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(Folder().Path(), error))
-            std::filesystem::remove_all(entry.path(), error);
-    }
-    KeptUserFolder(const KeptUserFolder&) = delete;
-    KeptUserFolder& operator=(const KeptUserFolder&) = delete;
-
-private:
-    static ScopedTempFolder& Folder()
-    {
-        static ScopedTempFolder folder(true);
-        return folder;
-    }
-};
 } // namespace
 
 void FuzzWorldRecord(const uint8_t* data, size_t size)
 {
     FuzzDataRoot root;
-    KeptUserFolder userFolder;
+    FuzzKeptUserFolder userFolder;
     FuzzFenWorld fen(root, true);
     const std::string recordPath = root.Write("match.record", data, size);
     if (!FUZZ_CHECK(fen.IsWritten()) || !FUZZ_CHECK(!recordPath.empty()))
@@ -71,17 +47,7 @@ void FuzzWorldRecord(const uint8_t* data, size_t size)
         FUZZ_CHECK(world.IsWorldLoaded() == isStarted && world.IsStateValid() == isStarted);
         if (isStarted)
         {
-            // Never more records than the file could hold.
-            FUZZ_CHECK(playbacker.GetQueuedCommandCount() == playbacker.Header().commandCount);
-            FUZZ_CHECK(static_cast<size_t>(playbacker.Header().commandCount) <= size);
-            playbacker.SetSpeed(WorldRecordPlaybackSpeed::Fastest);
-            for (int32_t step = 0; step < kPlaybackSteps && playbacker.IsPlaybacking(); ++step)
-            {
-                playbacker.UpdatePlaybacking();
-                FUZZ_CHECK(world.GetTick() <= playbacker.Header().endTick);
-            }
-            playbacker.Reset();
-            world.TeardownState();
+            PlayStartedFuzzedRecording(playbacker, world, size, kPlaybackSteps);
             world.Teardown();
         }
         FUZZ_CHECK(playbacker.GetQueuedCommandCount() == 0);

@@ -47,11 +47,7 @@ protected:
         OutputCapture capture;
         ASSERT_TRUE(server.LoadWorld("Fen_Open"));
         PlayerSlots seats;
-        seats.Setup(PlayerSlotConfiguration::TwoTeams_TwoPlayers, PlayerAiDifficulty::Hard);
-        SeatHuman(seats.Slot(0), "Ada");
-        SeatAi(seats.Slot(1));
-        SeatHuman(seats.Slot(2), "Bo");
-        SeatAi(seats.Slot(3));
+        SeatTwoTeamsOfHumanAndBot(seats);
         ASSERT_TRUE(server.StartNewGame(9157, seats, DebugWorldState(), "Fen_Open"));
         server.Entities().ReleasePlayer(server.Entities().FindEntity(3, EntityType::Player));
         server.GetDebugWorldState().ignoreDamage = true;

@@ -15,3 +15,13 @@ inline void SeatAi(PlayerSlot& slot, PlayerAiDifficulty difficulty = PlayerAiDif
     slot._coreState.status = PlayerSlotStatus::OccupiedWithAi;
     slot._coreState._playerAiDifficulty = difficulty;
 }
+
+// Two teams of two, each a human ("Ada", "Bo") and a bot.
+inline void SeatTwoTeamsOfHumanAndBot(PlayerSlots& seats)
+{
+    seats.Setup(PlayerSlotConfiguration::TwoTeams_TwoPlayers, PlayerAiDifficulty::Hard);
+    SeatHuman(seats.Slot(0), "Ada");
+    SeatAi(seats.Slot(1));
+    SeatHuman(seats.Slot(2), "Bo");
+    SeatAi(seats.Slot(3));
+}

@@ -281,7 +281,11 @@ void UnitDetect::ChangeBuffDetections(int32_t tileIndex, WorldDayNightState stat
     {
         const EntityList& buffs = BuffsOf(type);
         for (EntityList::ConstIterator i = buffs.Begin(); i != buffs.End(); ++i)
-            ChangeBuffDetection(**i, type, tileIndex, state, delta);
+        {
+            // A refused state empties its references before it is torn down.
+            if (*i != nullptr)
+                ChangeBuffDetection(**i, type, tileIndex, state, delta);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 #include "Game/Entity/Unit/UnitWaveSpawnState.h"
 
 #include "Core/Archive/ArchiveFieldIo.h"
-#include "Core/Utility/Output.h"
+
+#include <cstdint>
 
 DEFINE_READ_WRITE_THROUGH_VISIT(UnitWaveSpawnState)
 
@@ -9,19 +10,10 @@ template <typename Io>
 void UnitWaveSpawnState::Visit(Io& io)
 {
     io.Float("nextRespawnTime", nextRespawnTime);
-    io.Int("attemptedSpawnCount", attemptedSpawnCount);
-    io.Int("actualSpawnCount", actualSpawnCount);
-    io.Int("skipSpawnCount", skipSpawnCount);
-    if (io.IsReading())
-    {
-        // A damaged save must not leave counts that the schedules' arithmetic cannot come from: a
-        // spawn is always an attempt, and no count runs below zero.
-        for (int32_t* count : {&attemptedSpawnCount, &actualSpawnCount, &skipSpawnCount})
-        {
-            if (!ASSERT_AS(*count >= 0, "count >= 0"))
-                *count = 0;
-        }
-        if (!ASSERT_AS(actualSpawnCount <= attemptedSpawnCount, "actualSpawnCount <= attemptedSpawnCount"))
-            actualSpawnCount = attemptedSpawnCount;
-    }
+    // Counts the schedules' arithmetic cannot come from (one below zero, more spawns than attempts)
+    // come only from damaged or hostile bytes: the state that holds them is refused, reported with
+    // the field, rather than run on mended values.
+    io.Int("attemptedSpawnCount", attemptedSpawnCount, 0, INT32_MAX);
+    io.Int("actualSpawnCount", actualSpawnCount, 0, attemptedSpawnCount);
+    io.Int("skipSpawnCount", skipSpawnCount, 0, INT32_MAX);
 }

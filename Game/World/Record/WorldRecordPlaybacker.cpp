@@ -6,6 +6,7 @@
 #include "Core/File/FileStream.h"
 #include "Core/File/FileSystem.h"
 #include "Core/File/MemoryStream.h"
+#include "Core/String/StringLib.h"
 #include "Core/Utility/Output.h"
 #include "Game/Command/Command.h"
 #include "Game/World/DebugWorldState.h"
@@ -64,13 +65,29 @@ bool WorldRecordPlaybacker::StartPlayback(const char* path)
     World* world = _worldClient.GetWorld();
     if (!ASSERT(world != NULL) || !ASSERT(!world->IsWorldLoaded()))
         return false;
+    return StartFromFile(path, false);
+}
+
+bool WorldRecordPlaybacker::StartPlaybackInLoadedWorld(const char* path)
+{
+    OUTPUT_PRINT("Starting playback of recorded game in the loaded world: %s", path);
+    if (!ASSERT_AS(!_isPlaybacking, "!_isPlaybacking"))
+        return false;
+    World* world = _worldClient.GetWorld();
+    if (!ASSERT(world != NULL) || !ASSERT(world->IsWorldLoaded()) || !ASSERT(!world->IsStateValid()))
+        return false;
+    return StartFromFile(path, true);
+}
+
+bool WorldRecordPlaybacker::StartFromFile(const char* path, bool keepsLoadedWorld)
+{
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes))
     {
         REPORT_ERROR("The recorded game could not be read: %s", path);
         return false;
     }
-    if (!StartFromBytes(bytes.data(), static_cast<uint32_t>(bytes.size()), path))
+    if (!StartFromBytes(bytes.data(), static_cast<uint32_t>(bytes.size()), path, keepsLoadedWorld))
     {
         Reset();
         return false;
@@ -79,7 +96,7 @@ bool WorldRecordPlaybacker::StartPlayback(const char* path)
     return true;
 }
 
-bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, const char* path)
+bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, const char* path, bool keepsLoadedWorld)
 {
     World& world = GetWorld();
     world.SetPlayingRecording(true);
@@ -130,8 +147,14 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
     if (isNewGame && (!ReadNewGameStart(stream, archive, seed, debugState, path) || !ReadCommands(stream, archive)))
         return false;
 
+    if (keepsLoadedWorld && !AreStringsEqual(world.GetLoadedWorldGameModeId(), _header.worldGameModeId))
+    {
+        REPORT_ERROR("The recorded game's game mode '%s' is not the loaded '%s': %s", _header.worldGameModeId,
+                     world.GetLoadedWorldGameModeId(), path);
+        return false;
+    }
     _worldClient.TakePlaybackLobby(_playerSlots);
-    if (!world.LoadWorld(_header.worldGameModeId))
+    if (!keepsLoadedWorld && !world.LoadWorld(_header.worldGameModeId))
     {
         REPORT_ERROR("The recorded game's game mode '%s' could not be loaded: %s", _header.worldGameModeId, path);
         return false;
@@ -143,7 +166,8 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
             REPORT_ERROR("The recorded game could not be started: %s", path);
             if (world.IsStateValid())
                 world.TeardownState();
-            world.Teardown();
+            if (!keepsLoadedWorld)
+                world.Teardown();
             return false;
         }
     }
@@ -159,7 +183,8 @@ bool WorldRecordPlaybacker::StartFromBytes(const uint8_t* bytes, uint32_t size, 
             if (!isRead)
                 REPORT_ERROR("The recorded game ends before its world state is read: %s", path);
             world.TeardownState();
-            world.Teardown();
+            if (!keepsLoadedWorld)
+                world.Teardown();
             return false;
         }
     }

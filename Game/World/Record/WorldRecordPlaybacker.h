@@ -44,6 +44,11 @@ public:
     // message, when the file is refused (missing, of another version or game mode, damaged or cut
     // short) or already playing: the world is then left as it was.
     bool StartPlayback(const char* path);
+    // The same on a client's world already loaded with the recording's game mode and without a
+    // state, so that recordings of one map play one after the other without reading the map
+    // again. A recording of another game mode is refused; a refused file leaves the world loaded
+    // without a state.
+    bool StartPlaybackInLoadedWorld(const char* path);
     bool IsPlaybacking() const { return _isPlaybacking; }
     // One 10 ms step of the client: runs a seek on, or as many ticks as the speed has come to.
     void UpdatePlaybacking();
@@ -89,8 +94,11 @@ public:
 private:
     // Reset without touching the client's world, which may be gone at the playbacker's end.
     void ResetPlayback();
+    // Reads the file at path and starts its match; false, reported, when refused.
+    bool StartFromFile(const char* path, bool keepsLoadedWorld);
     // Checks the file's bytes and builds the match from them; false, reported, when refused.
-    bool StartFromBytes(const uint8_t* bytes, uint32_t size, const char* path);
+    // keepsLoadedWorld: the world is loaded with the recording's game mode and stays loaded.
+    bool StartFromBytes(const uint8_t* bytes, uint32_t size, const char* path, bool keepsLoadedWorld);
     // The start block of a new game: the seed and the debug settings. False when it is cut short
     // or the seed is not one a game can start with.
     bool ReadNewGameStart(Stream& stream, Archive& archive, int32_t& seed, DebugWorldState& debugState,

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -192,5 +193,70 @@ TEST_F(WorldSaveGameTest, ASaveCutAtAnyOffsetFailsCleanly)
             client.Teardown();
         }
         ExpectClientUnloaded();
+    }
+}
+
+// A world that keeps its package between saves (a fuzzer's, a menu's reload) ends as one that
+// loaded the save unloaded: the state it held before and its ticks leave nothing behind.
+TEST_F(WorldSaveGameTest, ASaveLoadsIntoAWorldLoadedWithItsGameModeAsIntoAnUnloadedOne)
+{
+    const std::string path = SaveServerMatch();
+    OutputCapture capture;
+    ASSERT_TRUE(client.LoadWorld("Fen_Open"));
+    ASSERT_TRUE(client.LoadSavedGameState(path.c_str()));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    {
+        // The package's team AI reports its missing mission as it ticks.
+        OutputCapture ticking;
+        for (int32_t tick = 0; tick < 30; ++tick)
+            RunWorldTick(client);
+    }
+    client.TeardownState();
+    ASSERT_TRUE(client.LoadSavedGameState(path.c_str()));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
+    EXPECT_TRUE(HaveEqualChecksums(client, server, FullParams()));
+
+    World fresh("Fresh");
+    ASSERT_TRUE(fresh.LoadSavedGame(path.c_str()));
+    EXPECT_TRUE(HaveEqualChecksums(client, fresh, FullParams()));
+    OutputCapture ticking;
+    for (int32_t tick = 0; tick < 30; ++tick)
+        ASSERT_TRUE(RunTickInBothWorlds(client, fresh, tick, FullParams()));
+    fresh.TeardownState();
+    fresh.Teardown();
+}
+
+TEST_F(WorldSaveGameTest, ASaveRefusedByALoadedWorldLeavesItLoadedWithoutAState)
+{
+    const std::string text = ReadWholeFile(SaveServerMatch());
+    std::string otherMode = text;
+    otherMode.replace(otherMode.find("\"Fen_Open\""), 10, "\"Marsh_Open\"");
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"other-mode.save", otherMode, "The saved game is of the game mode Marsh_Open, not of the loaded Fen_Open"},
+        {"cut.save", text.substr(0, text.find("\r\nentities\r\n") + 40),
+         "The saved game is damaged and was not loaded"},
+        {"empty.save", "", "The saved game could not be opened"},
+    };
+    OutputCapture loading;
+    ASSERT_TRUE(client.LoadWorld("Fen_Open"));
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        systems.Data().Write(entry.name, entry.bytes);
+        OutputCapture capture;
+        EXPECT_FALSE(client.LoadSavedGameState(systems.Data().Path(entry.name).c_str()));
+        EXPECT_TRUE(client.IsWorldLoaded());
+        EXPECT_FALSE(client.IsStateValid());
+        ASSERT_FALSE(capture.Errors().empty());
+        const Strings& errors = capture.Errors();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
+            return error.find(entry.error) != std::string::npos;
+        })) << testing::PrintToString(errors);
+        EXPECT_NE(errors.back().find(entry.name), std::string::npos) << errors.back();
     }
 }

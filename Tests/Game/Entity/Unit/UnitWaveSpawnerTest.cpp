@@ -317,7 +317,7 @@ TEST_F(UnitWaveSpawnerTest, TheDefinitionRoundTripsAndTheShippedOneIsWhatItSays)
     }
 }
 
-TEST_F(UnitWaveSpawnerTest, AStateOfAnotherScheduleCountIsRefusedAndDamagedCountsAreMended)
+TEST_F(UnitWaveSpawnerTest, AStateOfAnotherScheduleCountOrOfDamagedCountsIsRefused)
 {
     const std::string state = RoundTrip::Lines({"waveSpawnStateCount 11"});
     Entity* spawner = Spawner(world);
@@ -327,15 +327,37 @@ TEST_F(UnitWaveSpawnerTest, AStateOfAnotherScheduleCountIsRefusedAndDamagedCount
     EXPECT_NE(refused.errors[0].find("waveSpawnStateCount does not have correct count. 11 specified but 12 required."),
               std::string::npos);
 
-    UnitWaveSpawnState damaged;
-    const RoundTrip::ReadResult mended = RoundTrip::Read(
-        RoundTrip::Form::Text,
-        RoundTrip::Lines({"nextRespawnTime 60.0", "attemptedSpawnCount 2", "actualSpawnCount 5", "skipSpawnCount -3"}),
-        damaged);
-    EXPECT_EQ(mended.asserts, (Strings{"count >= 0", "actualSpawnCount <= attemptedSpawnCount"}));
-    EXPECT_EQ(damaged.attemptedSpawnCount, 2);
-    EXPECT_EQ(damaged.actualSpawnCount, 2);
-    EXPECT_EQ(damaged.skipSpawnCount, 0);
+    // Counts the schedules' arithmetic cannot come from: read from outside, they refuse the state
+    // (which a world then refuses whole) with the field named, and assert nothing.
+    const struct
+    {
+        const char* name;
+        int32_t attempted;
+        int32_t actual;
+        int32_t skipped;
+        const char* error;
+    } kDamaged[] = {
+        {"a negative attempt count", -1, 0, 0, "attemptedSpawnCount is out of range"},
+        {"more spawns than attempts", 2, 5, 0, "actualSpawnCount is out of range"},
+        {"a negative skip count", 2, 1, -3, "skipSpawnCount is out of range"},
+    };
+    for (const auto& each : kDamaged)
+    {
+        SCOPED_TRACE(each.name);
+        UnitWaveSpawnState written;
+        written.nextRespawnTime = 60.0f;
+        written.attemptedSpawnCount = each.attempted;
+        written.actualSpawnCount = each.actual;
+        written.skipSpawnCount = each.skipped;
+        for (const RoundTrip::Form form : {RoundTrip::Form::Text, RoundTrip::Form::Binary})
+        {
+            UnitWaveSpawnState damaged;
+            const RoundTrip::ReadResult read = RoundTrip::Read(form, RoundTrip::Write(form, written), damaged);
+            EXPECT_TRUE(read.asserts.empty()) << testing::PrintToString(read.asserts);
+            ASSERT_EQ(read.errors.size(), 1u);
+            EXPECT_NE(read.errors[0].find(each.error), std::string::npos) << read.errors[0];
+        }
+    }
 }
 
 TEST_F(UnitWaveSpawnerTest, AWorldWithWavesReadsBackWithEqualChecksums)

@@ -135,6 +135,13 @@ protected:
         return playbacker.StartPlayback(path.c_str());
     }
 
+    bool PlayInLoadedWorld(const std::string& bytes)
+    {
+        const std::string path = userFolder / "played.record";
+        WriteBytes(path, bytes);
+        return playbacker.StartPlaybackInLoadedWorld(path.c_str());
+    }
+
     // Steps the client until its seek is done; false when it did not end.
     bool FinishSeek()
     {
@@ -505,4 +512,51 @@ TEST_F(WorldRecordPlaybackerTest, ASavedGameStandsBesideEachNewSnapshotOnlyWhenA
         EXPECT_TRUE(std::filesystem::exists(WorldRecordPlaybackerSnapshots::GetFilePath(1000).GetBuffer()));
         EXPECT_EQ(std::filesystem::exists(save), shouldSave);
     }
+}
+
+// A client that keeps the map loaded between recordings (a fuzzer's, a replay list's) plays the
+// second as one that loaded it afresh; a recording it refuses leaves the map loaded without a state.
+TEST_F(WorldRecordPlaybackerTest, ARecordingPlaysInAWorldLoadedWithItsGameModeAsInAnUnloadedOne)
+{
+    const Recording short_ = RecordMatch(300);
+    OutputCapture capture;
+    ASSERT_TRUE(other.LoadWorld("Highmoor_Open"));
+    ASSERT_TRUE(PlayInLoadedWorld(short_.bytes));
+    playbacker.SetSpeed(WorldRecordPlaybackSpeed::Fastest);
+    for (int32_t step = 0; step < 30; ++step)
+        playbacker.UpdatePlaybacking();
+    EXPECT_GT(other.GetTick(), 100);
+    playbacker.Reset();
+    other.TeardownState();
+
+    std::string otherMode = short_.bytes;
+    otherMode.replace(260, 14, std::string("Highmoor_Duel\0", 14));
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } kCases[] = {
+        {"another game mode", otherMode, "game mode 'Highmoor_Duel' is not the loaded 'Highmoor_Open'"},
+        {"cut in its commands", short_.bytes.substr(0, short_.bytes.size() - 3), "command"},
+    };
+    for (const auto& each : kCases)
+    {
+        SCOPED_TRACE(each.name);
+        OutputCapture refused;
+        EXPECT_FALSE(PlayInLoadedWorld(each.bytes));
+        ASSERT_FALSE(refused.Errors().empty());
+        EXPECT_NE(refused.Errors().back().find(each.message), std::string::npos) << refused.Errors().back();
+        EXPECT_FALSE(playbacker.IsPlaybacking());
+        EXPECT_TRUE(other.IsWorldLoaded());
+        EXPECT_FALSE(other.IsStateValid());
+    }
+
+    ASSERT_TRUE(PlayInLoadedWorld(short_.bytes));
+    playbacker.SetSpeed(WorldRecordPlaybackSpeed::Fastest);
+    for (int32_t step = 0; step < 100 && other.GetTick() < 300; ++step)
+        playbacker.UpdatePlaybacking();
+    ASSERT_EQ(other.GetTick(), 300);
+    EXPECT_TRUE(MatchesHost(short_));
+    EXPECT_TRUE(capture.IsClean()) << testing::PrintToString(capture.Errors());
 }
