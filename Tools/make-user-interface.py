@@ -288,7 +288,10 @@ def hero_overlay(s):
         for resource_count in range(3):
             extra = 8 * resource_count
             with s.block("overlayData"):
-                s("referenceAreaSize", "1920, 1080")
+                # The area is centred on the hero's overlay point and the layouts hang from its
+                # top: twice the stack's height puts the stack's foot (the capture bar) on the point,
+                # so the overlay stands over the hero's head whatever the screen's size.
+                s("referenceAreaSize", "120, %d" % (2 * (36 + extra)))
                 layout(s, "playerNameLayout", top_left, (0, 0, 0, 0), (120, 16))
                 layout(s, "underlayOutlineLayout", top_left, (0, 16, 0, 0), (108, 14 + extra))
                 for relation in ("active", "allied", "enemy"):

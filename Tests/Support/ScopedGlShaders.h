@@ -131,7 +131,9 @@ public:
         for (int32_t i = 0; i < kShaderIdCount; ++i)
             if (WriteShippedEffect(static_cast<ShaderId>(i)))
                 shipped.push_back(static_cast<ShaderId>(i));
-        SetupWith(ShaderId::TerrainSurface);
+        // The system makes the brush shader first, from the effect just written: the placeholder
+        // SetupWith writes for tests that draw without brushes must not stand in for it here.
+        system->Setup();
         for (ShaderId id : shipped)
             system->CreateShaderById(id);
     }

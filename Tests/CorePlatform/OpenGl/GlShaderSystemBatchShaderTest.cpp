@@ -49,3 +49,17 @@ TEST(GlShaderSystemBatchShaderTest, AQuadDrawsInItsColourThroughTheShippedEffect
     EXPECT_TRUE(shaders.capture.Asserts().empty()) << shaders.capture.Asserts()[0];
     EXPECT_TRUE(shaders.capture.Errors().empty()) << shaders.capture.Errors()[0];
 }
+
+TEST(GlShaderSystemBatchShaderTest, AQuadDrawsInItsColourWithEveryShippedShaderMade)
+{
+    ScopedGlShaders shaders;
+    ASSERT_TRUE(shaders.IsCreated());
+    shaders.SetupWithEveryShippedShader();
+    GlShaderSystemBatchShader batchShader(*shaders.system);
+    GlPrim2D prim(shaders.scoped.GetGl(), &batchShader);
+    prim.Setup();
+    const RenderedImage image = DrawRedSquare(shaders, prim);
+    EXPECT_EQ(ScopedGlShaders::PixelAt(image, 5, 5), "255 0 0 255");
+    EXPECT_EQ(ScopedGlShaders::PixelAt(image, 30, 30), "0 0 0 255");
+    prim.Teardown();
+}

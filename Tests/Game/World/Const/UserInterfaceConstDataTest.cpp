@@ -6,6 +6,7 @@
 #include "Core/Render/Brush/BrushSystem.h"
 #include "Core/Render/Texture/Texture.h"
 #include "Game/Entity/Unit/PerLevelUnitValueQuery.h"
+#include "Game/Render/MainViewOverlays.h"
 #include "Support/ArchiveRoundTrip.h"
 #include "Support/FakeTextureSystem.h"
 #include "Support/FenWorldPackage.h"
@@ -72,6 +73,35 @@ TEST(UserInterfaceConstDataTest, TheShippedSectionReadsCleanAndWritesBackItsLabe
         EXPECT_TRUE(result.errors.empty() && result.asserts.empty());
         EXPECT_TRUE(result.consumedAll);
         EXPECT_EQ(RoundTrip::Write(RoundTrip::Form::Text, again), written);
+    }
+}
+
+// The hero overlay is centred on the hero's overlay point, over its head: every part of each
+// shipped set lies a little above that point, whatever the size of the screen.
+TEST(UserInterfaceConstDataTest, EveryShippedHeroOverlayPartStandsJustOverTheHerosOverlayPoint)
+{
+    constexpr int32_t kReachAbove = 80;
+    constexpr int32_t kReachAside = 100;
+    UserInterfaceConstData shipped;
+    ASSERT_TRUE(RoundTrip::Read(RoundTrip::Form::Text, ShippedBody(), shipped).errors.empty());
+    const Point point(320, 240);
+    for (int32_t set = 0; set < MainViewHeroOverlayDef::kSpecificOverlayDataCount; ++set)
+    {
+        const MainViewHeroOverlayData& data = shipped.mainViewHeroOverlay.specificOverlayDatas[set];
+        const Rect area = MainViewOverlays::CentredArea(point, data.referenceAreaSize.x, data.referenceAreaSize.y);
+        std::vector<const WindowLayout*> parts = {
+            &data.playerNameLayout, &data.underlayOutlineLayout, &data.underlayLayout,      &data.healthBarLayout,
+            &data.captureBarLayout, &data.levelTextLayout,       &data.targetHeroIconLayout};
+        for (int32_t bar = 0; bar < data.abilityResourceBarLayouts.Count(); ++bar)
+            parts.push_back(&data.abilityResourceBarLayouts[bar]);
+        for (size_t i = 0; i < parts.size(); ++i)
+        {
+            const Rect rect = parts[i]->CalculateArea(area, 1.0f);
+            EXPECT_LE(rect.bottom, point.y) << "set " << set << ", part " << i;
+            EXPECT_GE(rect.top, point.y - kReachAbove) << "set " << set << ", part " << i;
+            EXPECT_GE(rect.left, point.x - kReachAside) << "set " << set << ", part " << i;
+            EXPECT_LE(rect.right, point.x + kReachAside) << "set " << set << ", part " << i;
+        }
     }
 }
 
