@@ -95,14 +95,17 @@ int32_t DynamicString::Length() const
     return GetStringLength(buffer);
 }
 
-char* DynamicString::Grow(int64_t needed)
+char* DynamicString::Grow(int64_t needed, bool keepsText)
 {
     if (needed <= bufferSize)
         return nullptr;
     if (!ASSERT(needed <= static_cast<int64_t>(kMaxStringSize)))
         return nullptr;
     char* storage = new char[static_cast<size_t>(needed)];
-    StringCopy(storage, static_cast<size_t>(needed), buffer);
+    if (keepsText)
+        StringCopy(storage, static_cast<size_t>(needed), buffer);
+    else
+        storage[0] = '\0';
     char* previous = OwnsStorage() ? buffer : nullptr;
     buffer = storage;
     bufferSize = static_cast<int32_t>(needed);
@@ -164,7 +167,22 @@ void DynamicString::AssignCount(const char* text, int32_t count)
         return;
     }
     Clear();
-    AppendCount(text, count);
+    if (count < 0 || text == nullptr)
+    {
+        ReportAppendCountFailure();
+        return;
+    }
+    // The append of AppendCount to the cleared text, which has nothing to keep: binary archives assign
+    // every text they read this way.
+    PreviousStorage previous(Grow(static_cast<int64_t>(count) + 1, false));
+    const size_t taken = strnlen(text, static_cast<size_t>(count));
+    if (static_cast<int64_t>(taken) + 1 > bufferSize)
+    {
+        ReportAppendCountFailure();
+        return;
+    }
+    std::memcpy(buffer, text, taken);
+    buffer[taken] = '\0';
 }
 
 void DynamicString::Format(const char* format, ...)

@@ -40,10 +40,11 @@ public:
 private:
     bool OwnsStorage() const;
     bool IsInStorage(const char* text) const;
-    // Grows the storage to exactly needed characters when it is smaller, keeping the text.
-    // Returns the storage grown out of, for the caller to free once it has read any text
-    // that lies in it; null when nothing was replaced.
-    char* Grow(int64_t needed);
+    // Grows the storage to exactly needed characters when it is smaller, keeping the text unless
+    // keepsText is false (the new storage then holds the empty text). Returns the storage grown
+    // out of, for the caller to free once it has read any text that lies in it; null when nothing
+    // was replaced.
+    char* Grow(int64_t needed, bool keepsText = true);
 
     char* buffer;
     int32_t bufferSize;
