@@ -436,10 +436,8 @@ int32_t BinaryStreamArchive::ReadIntRun(const char* label, int32_t* values, int3
         return Archive::ReadIntRun(label, values, count);
     TakeWhole(static_cast<uint32_t>(count) * kWordSize);
     for (int32_t i = 0; i < count; ++i)
-    {
         values[i] = static_cast<int32_t>(LoadLittleEndian32(bytes + i * kWordSize));
-        checksum.AddInt(values[i]);
-    }
+    checksum.AddInts(values, count);
     return count;
 }
 
@@ -458,8 +456,8 @@ int32_t BinaryStreamArchive::ReadFloatRun(const char* label, float* values, int3
     {
         const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
         std::memcpy(&values[i], &word, kWordSize);
-        checksum.AddFloat(values[i]);
     }
+    checksum.AddFloats(values, finiteCount);
     if (finiteCount == count)
         return count;
     ReadFloat(label, values[finiteCount]);

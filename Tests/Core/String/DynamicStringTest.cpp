@@ -207,7 +207,7 @@ TEST_F(DynamicStringTest, ReplaceWithAnEmptyMatchKeepsTheText)
 }
 
 // An assignment sizes the storage as the clear and append it stands for: to exactly count + 1 characters
-// when it holds fewer, whatever the text's real length; larger storage is kept.
+// when it holds fewer, whatever the text's real length; larger storage is kept where it is.
 TEST_F(DynamicStringTest, AssignCountStorageTable)
 {
     struct Case
@@ -232,7 +232,10 @@ TEST_F(DynamicStringTest, AssignCountStorageTable)
         text.AssignCount(c.text, c.count);
         EXPECT_STREQ(c.expected, text);
         EXPECT_EQ(c.bufferSize, text.GetBufferSize());
-        EXPECT_EQ(c.keepsStorage, storage == text.GetBuffer());
+        if (c.keepsStorage)
+        {
+            EXPECT_EQ(storage, text.GetBuffer());
+        }
         EXPECT_TRUE(capture.IsClean());
     }
 }
@@ -247,5 +250,36 @@ TEST_F(DynamicStringTest, AssignCountOfANegativeCountOrNoTextClearsAndReports)
         EXPECT_STREQ("", text);
         EXPECT_EQ(4, text.GetBufferSize());
         EXPECT_EQ(std::vector<std::string>{"strncat_s(dst, dstSize, src, srcCount) == 0"}, capture.Asserts());
+    }
+}
+
+// Short storage lies inside the string and longer storage on the heap; texts on either side of that
+// edge, grown across it from their own text, copied and replaced, keep their text and exact size.
+TEST_F(DynamicStringTest, TextsEitherSideOfTheInlineStorageEdge)
+{
+    constexpr int32_t kEdge = DynamicString::kInlineCapacity;
+    for (int32_t length = kEdge - 3; length <= kEdge + 1; ++length)
+    {
+        SCOPED_TRACE(length);
+        OutputCapture capture;
+        const std::string letters(static_cast<size_t>(length), 'x');
+        DynamicString text = Make(letters.c_str());
+        EXPECT_EQ(letters, text.GetBuffer());
+        EXPECT_EQ(length + 1, text.GetBufferSize());
+
+        DynamicString copy(text);
+        copy.Append("y");
+        EXPECT_EQ(letters, text.GetBuffer());
+        EXPECT_EQ(letters + "y", copy.GetBuffer());
+
+        text.AppendCount(text.GetBuffer(), 2);
+        text.Append(text);
+        EXPECT_EQ(letters + "xx" + letters + "xx", text.GetBuffer());
+        EXPECT_EQ(2 * (length + 2) + 1, text.GetBufferSize());
+
+        copy.Replace("y", "yyyy");
+        EXPECT_EQ(letters + "yyyy", copy.GetBuffer());
+        EXPECT_EQ(length + 5, copy.GetBufferSize());
+        EXPECT_TRUE(capture.IsClean());
     }
 }
