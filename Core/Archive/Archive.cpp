@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <type_traits>
 
 namespace
 {
@@ -120,6 +121,33 @@ void Archive::ReadField(const char* label, ArchivableField& field)
 void Archive::ReadObject(const char* label, Archivable& object)
 {
     ReadObjectFields(label, object);
+}
+
+namespace
+{
+template <typename T>
+int32_t ReadRunOneByOne(Archive& archive, const char* label, T* values, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if constexpr (std::is_same_v<T, float>)
+            archive.ReadFloat(label, values[i]);
+        else
+            archive.ReadInt(label, values[i]);
+        if (archive.HasFailed())
+            return i;
+    }
+    return count;
+}
+}
+
+int32_t Archive::ReadIntRun(const char* label, int32_t* values, int32_t count)
+{
+    return ReadRunOneByOne(*this, label, values, count);
+}
+int32_t Archive::ReadFloatRun(const char* label, float* values, int32_t count)
+{
+    return ReadRunOneByOne(*this, label, values, count);
 }
 
 void Archive::WriteInt4(const char*, const Int4&)

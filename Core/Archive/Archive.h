@@ -144,6 +144,11 @@ public:
     virtual void ReadInt(const char* label, int32_t& value);
     virtual void ReadField(const char* label, ArchivableField& field);
     virtual void ReadObject(const char* label, Archivable& object);
+    // The count numbers of a counted list, each under label, into values: the number read whole,
+    // below count only when the archive failed in the element at that index. The default reads them
+    // one by one; a kind whose numbers lie one after another as words reads the run at once.
+    virtual int32_t ReadIntRun(const char* label, int32_t* values, int32_t count);
+    virtual int32_t ReadFloatRun(const char* label, float* values, int32_t count);
 
     virtual void WriteInt4(const char* label, const Int4& value);
     virtual void WriteColor(const char* label, const Color& value);

@@ -38,6 +38,13 @@ uint32_t LoadLittleEndian32(const uint8_t* bytes)
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
+// A float is finite unless its exponent bits are all set.
+bool IsFiniteFloatWord(uint32_t word)
+{
+    constexpr uint32_t kExponentBits = 0x7F800000u;
+    return (word & kExponentBits) != kExponentBits;
+}
+
 void StoreLittleEndian32(uint32_t value, uint8_t* bytes)
 {
     for (uint32_t i = 0; i < kWordSize; ++i)
@@ -76,6 +83,24 @@ const uint8_t* BinaryStreamArchive::TakeWhole(uint32_t count)
     return nullptr;
 }
 
+const uint8_t* BinaryStreamArchive::PeekWhole(uint32_t count) const
+{
+    if (hasFailed)
+        return nullptr;
+    if (memoryStream != nullptr)
+        return memoryStream->PeekBytes(count);
+    if (fileStream != nullptr)
+        return fileStream->PeekBytes(count);
+    return nullptr;
+}
+
+const uint8_t* BinaryStreamArchive::PeekRun(int32_t count) const
+{
+    if (count <= 0 || static_cast<uint64_t>(count) > UINT32_MAX / kWordSize)
+        return nullptr;
+    return PeekWhole(static_cast<uint32_t>(count) * kWordSize);
+}
+
 bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t count)
 {
     if (const uint8_t* bytes = TakeWhole(count))
@@ -101,6 +126,18 @@ bool BinaryStreamArchive::ReadBytesOrFail(const char* label, void* dst, uint32_t
                       remaining);
     hasFailed = true;
     return false;
+}
+
+int32_t BinaryStreamArchive::GetRemainingByteCount()
+{
+    const auto clamped = [](uint32_t remaining) {
+        return remaining > static_cast<uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(remaining);
+    };
+    if (memoryStream != nullptr)
+        return memoryStream->CanRead() ? clamped(memoryStream->GetReadRemaining()) : -1;
+    if (fileStream != nullptr)
+        return fileStream->CanRead() ? clamped(fileStream->GetReadRemaining()) : -1;
+    return StreamArchive::GetRemainingByteCount();
 }
 
 uint32_t BinaryStreamArchive::ReadRemaining()
@@ -157,10 +194,19 @@ bool BinaryStreamArchive::ReadFiniteWords(const char* label, T& value)
     T read = value;
     if (!ReadWords<kFloatCount>(label, &read))
         return false;
-    float floats[kFloatCount];
-    std::memcpy(floats, &read, sizeof(floats));
-    if (!RefuseNonFiniteFloats(label, floats, kFloatCount))
+    uint32_t words[kFloatCount];
+    std::memcpy(words, &read, sizeof(words));
+    // The report is made only for a value that is not finite.
+    bool areFinite = true;
+    for (const uint32_t word : words)
+        areFinite = areFinite && IsFiniteFloatWord(word);
+    if (!areFinite)
+    {
+        float floats[kFloatCount];
+        std::memcpy(floats, words, sizeof(floats));
+        RefuseNonFiniteFloats(label, floats, kFloatCount);
         return false;
+    }
     value = read;
     return true;
 }
@@ -391,8 +437,48 @@ void BinaryStreamArchive::ReadInt64(const char* label, int64_t& value)
 
 void BinaryStreamArchive::ReadInt(const char* label, int32_t& value, const IntFormat&)
 {
+    ReadInt(label, value);
+}
+
+void BinaryStreamArchive::ReadInt(const char* label, int32_t& value)
+{
     if (ReadWords<1>(label, &value))
         checksum.AddInt(value);
+}
+
+int32_t BinaryStreamArchive::ReadIntRun(const char* label, int32_t* values, int32_t count)
+{
+    const uint8_t* bytes = PeekRun(count);
+    if (bytes == nullptr)
+        return Archive::ReadIntRun(label, values, count);
+    TakeWhole(static_cast<uint32_t>(count) * kWordSize);
+    for (int32_t i = 0; i < count; ++i)
+        values[i] = static_cast<int32_t>(LoadLittleEndian32(bytes + i * kWordSize));
+    checksum.AddInts(values, count);
+    return count;
+}
+
+int32_t BinaryStreamArchive::ReadFloatRun(const char* label, float* values, int32_t count)
+{
+    const uint8_t* bytes = PeekRun(count);
+    if (bytes == nullptr)
+        return Archive::ReadFloatRun(label, values, count);
+    // The finite ones before the first that is not are taken as a run; that one goes through the
+    // read of a single float, which refuses and reports it.
+    int32_t finiteCount = 0;
+    while (finiteCount < count && IsFiniteFloatWord(LoadLittleEndian32(bytes + finiteCount * kWordSize)))
+        ++finiteCount;
+    TakeWhole(static_cast<uint32_t>(finiteCount) * kWordSize);
+    for (int32_t i = 0; i < finiteCount; ++i)
+    {
+        const uint32_t word = LoadLittleEndian32(bytes + i * kWordSize);
+        std::memcpy(&values[i], &word, kWordSize);
+    }
+    checksum.AddFloats(values, finiteCount);
+    if (finiteCount == count)
+        return count;
+    ReadFloat(label, values[finiteCount]);
+    return finiteCount;
 }
 
 void BinaryStreamArchive::WriteInt4(const char*, const Int4& value)

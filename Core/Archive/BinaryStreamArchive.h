@@ -13,7 +13,8 @@
 class FileStream;
 class MemoryStream;
 
-class BinaryStreamArchive : public StreamArchive
+// Final, so that its own reads call one another directly.
+class BinaryStreamArchive final : public StreamArchive
 {
 public:
     explicit BinaryStreamArchive(Stream* stream);
@@ -22,6 +23,12 @@ public:
     void GetChecksum(int32_t& checksum) override;
     void MarkFailed() override { hasFailed = true; }
     bool HasFailed() const override { return hasFailed; }
+    int32_t GetRemainingByteCount() override;
+    int32_t GetRemainingElementRoom(const char*& unit) override
+    {
+        unit = "bytes";
+        return GetRemainingByteCount();
+    }
 
     void ReadInt4(const char* label, Int4& value) override;
     void ReadColor(const char* label, Color& value) override;
@@ -41,7 +48,11 @@ public:
     void ReadFloat(const char* label, float& value) override;
     void ReadInt64(const char* label, int64_t& value) override;
     void ReadInt(const char* label, int32_t& value, const IntFormat& format) override;
-    using Archive::ReadInt;
+    // The format is ignored either way; the plain form is the one records use most.
+    void ReadInt(const char* label, int32_t& value) override;
+    // A run that lies whole in a stream in memory is converted where it lies.
+    int32_t ReadIntRun(const char* label, int32_t* values, int32_t count) override;
+    int32_t ReadFloatRun(const char* label, float* values, int32_t count) override;
 
     void WriteInt4(const char* label, const Int4& value) override;
     void WriteColor(const char* label, const Color& value) override;
@@ -71,6 +82,10 @@ private:
     // The next count bytes of a stream in memory, taken as read; nullptr (nothing read) when the archive
     // has failed, fewer remain or the stream is of another type.
     const uint8_t* TakeWhole(uint32_t count);
+    // The next count bytes of a stream in memory, left to be read; nullptr as for TakeWhole.
+    const uint8_t* PeekWhole(uint32_t count) const;
+    // The bytes of a run of count words, when it lies whole in a stream in memory.
+    const uint8_t* PeekRun(int32_t count) const;
     // The bytes left to read, through the stream's own type where it is known.
     uint32_t ReadRemaining();
     // WordCount 32-bit little-endian words into a value held as that many words in memory. A template,

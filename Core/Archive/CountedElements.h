@@ -8,6 +8,19 @@
 
 #include <cstdint>
 
+// The count and makeRoom of ReadCountedElements, then readRun(count), which reads the elements as
+// one run (Archive::ReadIntRun) and returns the number read whole; not called for a count of 0.
+template <typename MakeRoom, typename ReadRun>
+int32_t ReadCountedRun(Archive& archive, const char* countLabel, const ElementCountOptions& options,
+                       MakeRoom&& makeRoom, ReadRun&& readRun)
+{
+    int32_t count = 0;
+    archive.ReadElementCount(countLabel, count, options);
+    if (!makeRoom(count))
+        return 0;
+    return count > 0 ? readRun(count) : 0;
+}
+
 // Reads the count under countLabel through ReadElementCount, which reads a failed
 // archive, a negative count, a count above options.largestCount or one above the
 // bytes left as 0 (with a report, and the archive marked failed). Then
@@ -20,17 +33,15 @@ template <typename MakeRoom, typename ReadElement>
 int32_t ReadCountedElements(Archive& archive, const char* countLabel, const ElementCountOptions& options,
                             MakeRoom&& makeRoom, ReadElement&& readElement)
 {
-    int32_t count = 0;
-    archive.ReadElementCount(countLabel, count, options);
-    if (!makeRoom(count))
-        return 0;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        readElement();
-        if (archive.HasFailed())
-            return i;
-    }
-    return count;
+    return ReadCountedRun(archive, countLabel, options, makeRoom, [&](int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            readElement();
+            if (archive.HasFailed())
+                return i;
+        }
+        return count;
+    });
 }
 
 // The form ReadCountedElements reads: the count, then writeElement(i) for each index.

@@ -40,3 +40,19 @@ void RunningChecksum::AddColor(const Color& value)
 {
     sum += Color::ToArgb32(value);
 }
+
+void RunningChecksum::AddInts(const int32_t* values, int32_t count)
+{
+    uint32_t added = 0;
+    for (int32_t i = 0; i < count; ++i)
+        added += static_cast<uint32_t>(values[i]);
+    sum += added;
+}
+
+void RunningChecksum::AddFloats(const float* values, int32_t count)
+{
+    uint32_t added = 0;
+    for (int32_t i = 0; i < count; ++i)
+        added += ComputeFletcher32(values[i]);
+    sum += added;
+}

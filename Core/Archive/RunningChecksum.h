@@ -24,6 +24,10 @@ public:
     // Fletcher-32 of wordCount 32-bit words of a value as held in memory (vectors, points, matrices).
     void AddWords(const void* value, int32_t wordCount);
     void AddInt4(const Int4& value);
+    // AddInt and AddFloat of each of count values, summed apart from the total so that the values
+    // need not be read back after every add.
+    void AddInts(const int32_t* values, int32_t count);
+    void AddFloats(const float* values, int32_t count);
     void AddColor(const Color& value);
 
     int32_t Get() const { return static_cast<int32_t>(sum); }

@@ -52,6 +52,11 @@ public:
     {
         return TakeFromBuffer(_readBuffer, _readBufferSize, _readPosition, count);
     }
+    // The next count bytes to read, left to be read: nullptr when fewer remain.
+    const uint8_t* PeekBytes(uint32_t count) const
+    {
+        return PointIntoBuffer(_readBuffer, _readBufferSize, _readPosition, count);
+    }
 
 private:
     void OpenToRead(StreamBuffer* streamBuffer, const char* path);

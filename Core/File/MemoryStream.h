@@ -31,6 +31,8 @@ public:
     // The next count bytes to read, read by taking them: nullptr, and nothing read, when fewer remain.
     // They stay valid as long as the block read.
     const uint8_t* TakeBytes(uint32_t count) { return TakeFromBuffer(readBytes, readSize, readPosition, count); }
+    // The next count bytes to read, left to be read: nullptr when fewer remain.
+    const uint8_t* PeekBytes(uint32_t count) const { return PointIntoBuffer(readBytes, readSize, readPosition, count); }
 
     // What a writing stream holds so far.
     const uint8_t* GetWrittenBytes() const { return writeBuffer.RawBegin(); }

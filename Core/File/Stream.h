@@ -50,11 +50,18 @@ protected:
     static const uint8_t* TakeFromBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t& readPosition,
                                          uint32_t count)
     {
+        const uint8_t* taken = PointIntoBuffer(readBuffer, readBufferSize, readPosition, count);
+        if (taken != nullptr)
+            readPosition += count;
+        return taken;
+    }
+    // The count bytes of readBuffer at readPosition, left to be read; nullptr when fewer remain.
+    static const uint8_t* PointIntoBuffer(const uint8_t* readBuffer, uint32_t readBufferSize, uint32_t readPosition,
+                                          uint32_t count)
+    {
         if (readBuffer == nullptr || readPosition > readBufferSize || count > readBufferSize - readPosition)
             return nullptr;
-        const uint8_t* taken = readBuffer + readPosition;
-        readPosition += count;
-        return taken;
+        return readBuffer + readPosition;
     }
 
     uint32_t openTime = 0;

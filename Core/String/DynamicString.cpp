@@ -60,7 +60,7 @@ DynamicString::DynamicString(const DynamicString& first, const DynamicString& se
 
 DynamicString::~DynamicString()
 {
-    if (OwnsStorage())
+    if (IsOnHeap())
         delete[] buffer;
 }
 
@@ -95,15 +95,19 @@ int32_t DynamicString::Length() const
     return GetStringLength(buffer);
 }
 
-char* DynamicString::Grow(int64_t needed)
+char* DynamicString::Grow(int64_t needed, bool keepsText)
 {
     if (needed <= bufferSize)
         return nullptr;
     if (!ASSERT(needed <= static_cast<int64_t>(kMaxStringSize)))
         return nullptr;
-    char* storage = new char[static_cast<size_t>(needed)];
-    StringCopy(storage, static_cast<size_t>(needed), buffer);
-    char* previous = OwnsStorage() ? buffer : nullptr;
+    // Heap storage is only ever larger than the inline one, so it never moves back inside.
+    char* storage = needed <= kInlineCapacity ? inlineText : new char[static_cast<size_t>(needed)];
+    if (!keepsText)
+        storage[0] = '\0';
+    else if (storage != buffer)
+        StringCopy(storage, static_cast<size_t>(needed), buffer);
+    char* previous = IsOnHeap() ? buffer : nullptr;
     buffer = storage;
     bufferSize = static_cast<int32_t>(needed);
     return previous;
@@ -126,7 +130,14 @@ void DynamicString::Append(const char* text)
     const int32_t textLength = GetStringLength(text);
     if (textLength == 0)
         return;
-    // The text may be this string's own; it stays readable until the append is done.
+    // The text may be this string's own. Heap storage grown out of stays readable until the append
+    // is done; storage inside the string grows where it is, so its text is taken out first.
+    char ownText[kInlineCapacity];
+    if (buffer == inlineText && IsInStorage(text))
+    {
+        std::memcpy(ownText, text, static_cast<size_t>(textLength) + 1);
+        text = ownText;
+    }
     PreviousStorage previous(Grow(static_cast<int64_t>(Length()) + textLength + 1));
     StringAppend(buffer, static_cast<size_t>(bufferSize), text);
 }
@@ -164,7 +175,22 @@ void DynamicString::AssignCount(const char* text, int32_t count)
         return;
     }
     Clear();
-    AppendCount(text, count);
+    if (count < 0 || text == nullptr)
+    {
+        ReportAppendCountFailure();
+        return;
+    }
+    // The append of AppendCount to the cleared text, which has nothing to keep: binary archives assign
+    // every text they read this way.
+    PreviousStorage previous(Grow(static_cast<int64_t>(count) + 1, false));
+    const size_t taken = strnlen(text, static_cast<size_t>(count));
+    if (static_cast<int64_t>(taken) + 1 > bufferSize)
+    {
+        ReportAppendCountFailure();
+        return;
+    }
+    std::memcpy(buffer, text, taken);
+    buffer[taken] = '\0';
 }
 
 void DynamicString::Format(const char* format, ...)
@@ -198,10 +224,17 @@ void DynamicString::Replace(const char* match, const char* replace)
     }
     std::unique_ptr<char[]> result(new char[static_cast<size_t>(resultSize)]);
     StringReplace(buffer, result.get(), static_cast<size_t>(resultSize), match, replace);
-    if (resultSize > bufferSize)
+    if (resultSize > kInlineCapacity && resultSize > bufferSize)
     {
-        delete[] buffer;
+        if (IsOnHeap())
+            delete[] buffer;
         buffer = result.release();
+        bufferSize = static_cast<int32_t>(resultSize);
+    }
+    else if (resultSize > bufferSize)
+    {
+        StringCopy(inlineText, static_cast<size_t>(resultSize), result.get());
+        buffer = inlineText;
         bufferSize = static_cast<int32_t>(resultSize);
     }
     else

@@ -1,6 +1,11 @@
-// A heap string for texts of unknown length. Every empty string shares one static
+// A string for texts of unknown length. Every empty string shares one static
 // empty text and owns nothing; storage grows to exactly the size needed and is
 // never shrunk by clearing, so a cleared string is reused without allocating.
+// Storage of at most kInlineCapacity characters lies inside the string itself, so
+// that short texts (names, keys, most texts read from data) take no heap block;
+// its size is the same wherever it lies. The text of a string that is copied
+// byte for byte would then point into the original: strings are copied only by
+// their copy constructor and assignment.
 #pragma once
 
 #include <cstdarg>
@@ -37,14 +42,21 @@ public:
     // Characters of owned storage including the terminator; 0 while on the shared empty text.
     int32_t GetBufferSize() const { return bufferSize; }
 
+    // Storage up to this size lies inside the string; larger storage is a heap block.
+    static constexpr int32_t kInlineCapacity = 20;
+
 private:
     bool OwnsStorage() const;
+    bool IsOnHeap() const { return OwnsStorage() && buffer != inlineText; }
     bool IsInStorage(const char* text) const;
-    // Grows the storage to exactly needed characters when it is smaller, keeping the text.
-    // Returns the storage grown out of, for the caller to free once it has read any text
-    // that lies in it; null when nothing was replaced.
-    char* Grow(int64_t needed);
+    // Grows the storage to exactly needed characters when it is smaller, keeping the text unless
+    // keepsText is false (the new storage then holds the empty text). Returns the heap storage grown
+    // out of, for the caller to free once it has read any text that lies in it; null when there is
+    // none. Storage inside the string that grows and still fits stays where it is.
+    char* Grow(int64_t needed, bool keepsText = true);
 
     char* buffer;
     int32_t bufferSize;
+    // Not initialised until it is the storage.
+    char inlineText[kInlineCapacity];
 };

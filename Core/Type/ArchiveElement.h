@@ -44,11 +44,16 @@ struct ArchiveElement<T>
     }
 };
 
+// Numbers also read as a run (Archive::ReadIntRun), so that a counted list of them is one call.
 template <>
 struct ArchiveElement<int32_t>
 {
     static void Read(Archive& archive, const char* label, int32_t& value) { archive.ReadInt(label, value); }
     static void Write(Archive& archive, const char* label, const int32_t& value) { archive.WriteInt(label, value); }
+    static int32_t ReadRun(Archive& archive, const char* label, int32_t* values, int32_t count)
+    {
+        return archive.ReadIntRun(label, values, count);
+    }
 };
 
 template <>
@@ -63,6 +68,20 @@ struct ArchiveElement<float>
 {
     static void Read(Archive& archive, const char* label, float& value) { archive.ReadFloat(label, value); }
     static void Write(Archive& archive, const char* label, const float& value) { archive.WriteFloat(label, value); }
+    static int32_t ReadRun(Archive& archive, const char* label, float* values, int32_t count)
+    {
+        return archive.ReadFloatRun(label, values, count);
+    }
+};
+
+// An element type whose counted lists are read as one run: ReadRun reads count elements into
+// values and gives the number read whole, as the one-by-one loop of ReadCountedElements would.
+template <typename T>
+concept ArchiveRunElement = requires(Archive& archive, T* values)
+{
+    {
+        ArchiveElement<T>::ReadRun(archive, "", values, 0)
+        } -> std::same_as<int32_t>;
 };
 
 template <>
@@ -78,6 +97,19 @@ struct ArchiveElement<char>
     static void Read(Archive& archive, const char* label, char& value) { archive.ReadChar(label, value); }
     static void Write(Archive& archive, const char* label, const char& value) { archive.WriteChar(label, value); }
 };
+
+// The count elements at values, each under label, read on to the last also when the archive fails
+// part way (a failed archive gives zeros): as one run where T reads as one, the elements after the
+// one the run failed in one by one.
+template <typename T>
+void ReadElementsInPlace(Archive& archive, const char* label, T* values, int32_t count)
+{
+    int32_t next = 0;
+    if constexpr (ArchiveRunElement<T>)
+        next = count > 0 ? ArchiveElement<T>::ReadRun(archive, label, values, count) + 1 : 0;
+    for (int32_t i = next; i < count; ++i)
+        ArchiveElement<T>::Read(archive, label, values[i]);
+}
 
 template <NamedEnum E>
 struct ArchiveElement<E>

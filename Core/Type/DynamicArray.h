@@ -76,9 +76,19 @@ void ReadDynamicArray(Archive& archive, const char* countLabel, const char* item
         array.SetCount(count);
         return array.Count() == count;
     };
-    int32_t next = 0;
-    const int32_t readCount = ReadCountedElements(archive, countLabel, options, makeRoom,
-                                                  [&] { ArchiveElement<T>::Read(archive, itemLabel, array[next++]); });
+    int32_t readCount = 0;
+    if constexpr (ArchiveRunElement<T>)
+    {
+        readCount = ReadCountedRun(archive, countLabel, options, makeRoom, [&](int32_t count) {
+            return ArchiveElement<T>::ReadRun(archive, itemLabel, &array[0], count);
+        });
+    }
+    else
+    {
+        int32_t next = 0;
+        readCount = ReadCountedElements(archive, countLabel, options, makeRoom,
+                                        [&] { ArchiveElement<T>::Read(archive, itemLabel, array[next++]); });
+    }
     if (readCount < array.Count())
         array.SetCount(0);
 }

@@ -283,11 +283,23 @@ void ReadDynamicVector(Archive& archive, const char* countLabel, const char* ite
             vector.SetMaxCount(count, false);
         return vector.MaxCount() >= count;
     };
-    const int32_t readCount = ReadCountedElements(archive, countLabel, options, makeRoom, [&] {
-        ArchiveElement<T>::Read(archive, itemLabel, vector.PushBack());
-    });
-    if (readCount < vector.Count())
-        vector.PopBack(); // the element the archive failed in
+    if constexpr (ArchiveRunElement<T>)
+    {
+        // Numbers are read into the block's slots as one run, then counted in.
+        const int32_t readCount = ReadCountedRun(archive, countLabel, options, makeRoom, [&](int32_t count) {
+            return ArchiveElement<T>::ReadRun(archive, itemLabel, vector.Begin(), count);
+        });
+        for (int32_t i = 0; i < readCount; ++i)
+            vector.PushBack();
+    }
+    else
+    {
+        const int32_t readCount = ReadCountedElements(archive, countLabel, options, makeRoom, [&] {
+            ArchiveElement<T>::Read(archive, itemLabel, vector.PushBack());
+        });
+        if (readCount < vector.Count())
+            vector.PopBack(); // the element the archive failed in
+    }
 }
 
 template <typename T>

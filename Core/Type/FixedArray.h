@@ -74,8 +74,7 @@ void ReadFixedArray(Archive& archive, const char* countLabel, const char* itemLa
         archive.MarkFailed();
         return;
     }
-    for (int32_t i = 0; i < N; ++i)
-        ArchiveElement<T>::Read(archive, itemLabel, array[i]);
+    ReadElementsInPlace(archive, itemLabel, &array[0], N);
 }
 
 template <typename T, int N>

@@ -232,8 +232,11 @@ void ReadFixedVector(Archive& archive, const char* countLabel, const char* itemL
         return;
     }
     vector.Clear();
+    if (count <= 0)
+        return;
+    ReadElementsInPlace(archive, itemLabel, vector.Begin(), count);
     for (int32_t i = 0; i < count; ++i)
-        ArchiveElement<T>::Read(archive, itemLabel, vector.PushBack());
+        vector.PushBack();
 }
 
 // The counted form of data that may list more than the program keeps: a count above N is reported

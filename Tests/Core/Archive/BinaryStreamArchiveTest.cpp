@@ -3,6 +3,7 @@
 #include "Core/File/MemoryStream.h"
 #include "Core/String/DynamicString.h"
 #include "Core/Type/Checksum.h"
+#include "Core/Type/DynamicVector.h"
 #include "Core/Type/FixedArray.h"
 #include "Core/Type/FixedVector.h"
 #include "Core/Type/StringHash.h"
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -416,4 +419,158 @@ TEST(BinaryStreamArchiveTest, WrongFixedCountFailsTheArchive)
     EXPECT_EQ(2, array[1]);
     EXPECT_TRUE(reader.HasFailed());
     EXPECT_EQ(0, next);
+}
+
+namespace
+{
+// What a read of a counted list of numbers leaves: the elements kept and the archive's state after it.
+template <typename T>
+struct NumberListRead
+{
+    std::vector<T> values;
+    bool failed = false;
+    int32_t checksum = 0;
+    uint32_t position = 0;
+    std::vector<std::string> errors;
+
+    bool operator==(const NumberListRead&) const = default;
+};
+
+template <typename T>
+void ReadNumber(Archive& archive, T& value)
+{
+    if constexpr (std::is_same_v<T, float>)
+        archive.ReadFloat("value", value);
+    else
+        archive.ReadInt("value", value);
+}
+
+// Runs read over bytes and gathers the archive's state after it.
+template <typename T>
+NumberListRead<T> ReadNumberList(const Bytes& bytes, const std::function<std::vector<T>(Archive&)>& read)
+{
+    OutputCapture capture;
+    MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BinaryStreamArchive archive(&stream);
+    NumberListRead<T> result;
+    result.values = read(archive);
+    result.failed = archive.HasFailed();
+    result.checksum = ChecksumOf(archive);
+    result.position = stream.GetReadPosition();
+    result.errors = capture.Errors();
+    return result;
+}
+
+// The count, then each number by its own read, stopping at a failure as a growable list does or reading
+// on to the count as a fixed-capacity one does.
+template <typename T>
+std::vector<T> ReadOneByOne(Archive& archive, bool readsOnPastFailure)
+{
+    int32_t count = 0;
+    archive.ReadInt("valueCount", count);
+    std::vector<T> values;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        T value{};
+        ReadNumber(archive, value);
+        if (archive.HasFailed() && !readsOnPastFailure)
+            break;
+        values.push_back(value);
+    }
+    return values;
+}
+
+template <typename T>
+struct NumberListContainer
+{
+    const char* name;
+    bool readsOnPastFailure;
+    std::function<std::vector<T>(Archive&)> read;
+    // A fixed array takes no other count.
+    int32_t onlyCount = -1;
+};
+
+template <typename T>
+std::vector<NumberListContainer<T>> NumberListContainers()
+{
+    return {
+        {"DynamicVector", false,
+         [](Archive& archive) {
+             DynamicVector<T> vector;
+             ReadDynamicVector(archive, "valueCount", "value", vector);
+             return std::vector<T>(vector.Begin(), vector.End());
+         }},
+        {"FixedVector", true,
+         [](Archive& archive) {
+             FixedVector<T, 8> vector;
+             ReadFixedVector(archive, "valueCount", "value", vector);
+             return std::vector<T>(vector.Begin(), vector.End());
+         }},
+        {"FixedArray", true,
+         [](Archive& archive) {
+             FixedArray<T, 3> array;
+             ReadFixedArray(archive, "valueCount", "value", array);
+             return std::vector<T>{array[0], array[1], array[2]};
+         },
+         3},
+    };
+}
+
+// A count, then the words given (which may be fewer or more), then cut by cutBytes.
+Bytes CountedWords(int32_t count, const std::vector<uint32_t>& words, size_t cutBytes)
+{
+    Bytes bytes;
+    AppendLittleEndian(bytes, static_cast<uint32_t>(count), 4);
+    for (uint32_t word : words)
+        AppendLittleEndian(bytes, word, 4);
+    bytes.resize(bytes.size() - cutBytes);
+    return bytes;
+}
+
+template <typename T>
+void ExpectRunsReadAsOneByOne(const char* name, int32_t count, const Bytes& bytes)
+{
+    for (const NumberListContainer<T>& container : NumberListContainers<T>())
+    {
+        if (container.onlyCount >= 0 && container.onlyCount != count)
+            continue;
+        SCOPED_TRACE(std::string(name) + " into " + container.name);
+        const NumberListRead<T> expected = ReadNumberList<T>(
+            bytes, [&](Archive& archive) { return ReadOneByOne<T>(archive, container.readsOnPastFailure); });
+        EXPECT_EQ(expected, ReadNumberList<T>(bytes, container.read));
+    }
+}
+}
+
+// Counted lists of numbers are read as one run where the data holds them whole; the values, the
+// checksum, the failure, the report and where the read stops are those of reading each number alone.
+TEST(BinaryStreamArchiveTest, NumberListsReadAsEachNumberAlone)
+{
+    constexpr uint32_t kNaN = 0x7FC00000u;
+    constexpr uint32_t kInfinity = 0x7F800000u;
+    constexpr uint32_t kMinusInfinity = 0xFF800000u;
+    struct Case
+    {
+        const char* name;
+        int32_t count;
+        std::vector<uint32_t> words;
+        size_t cutBytes;
+    };
+    const Case intCases[] = {
+        {"three ints", 3, {4, 0xFFFFFFFFu, 0x80000000u}, 0},
+        {"no ints", 0, {}, 0},
+        {"ints cut short", 3, {4, 5, 6}, 2},
+        {"more ints than the count", 2, {4, 5, 6}, 0},
+    };
+    for (const Case& c : intCases)
+        ExpectRunsReadAsOneByOne<int32_t>(c.name, c.count, CountedWords(c.count, c.words, c.cutBytes));
+    const Case floatCases[] = {
+        {"three floats", 3, {0x3FC00000u, 0xC0000000u, 0x00000001u}, 0},
+        {"a NaN in the middle", 3, {0x3F800000u, kNaN, 0x40400000u}, 0},
+        {"an infinity first", 3, {kMinusInfinity, 0x3F800000u, 0x40400000u}, 0},
+        {"an infinity last", 3, {0x3F800000u, 0x40000000u, kInfinity}, 0},
+        {"floats cut short", 3, {0x3F800000u, 0x40000000u, 0x40400000u}, 1},
+    };
+    for (const Case& c : floatCases)
+        ExpectRunsReadAsOneByOne<float>(c.name, c.count, CountedWords(c.count, c.words, c.cutBytes));
 }

@@ -205,3 +205,81 @@ TEST_F(DynamicStringTest, ReplaceWithAnEmptyMatchKeepsTheText)
     EXPECT_STREQ("abc", text);
     EXPECT_EQ(std::vector<std::string>{"!IsStringEmpty(match)"}, capture.Asserts());
 }
+
+// An assignment sizes the storage as the clear and append it stands for: to exactly count + 1 characters
+// when it holds fewer, whatever the text's real length; larger storage is kept where it is.
+TEST_F(DynamicStringTest, AssignCountStorageTable)
+{
+    struct Case
+    {
+        const char* before;
+        const char* text;
+        int32_t count;
+        const char* expected;
+        int32_t bufferSize;
+        bool keepsStorage;
+    };
+    const Case cases[] = {
+        {"", "abc", 3, "abc", 4, false},    {"", "ab", 5, "ab", 6, false},        {"", "", 0, "", 1, false},
+        {"abcdef", "xy", 2, "xy", 7, true}, {"abc", "wxyz", 4, "wxyz", 5, false}, {"abc", "wxyz", 3, "wxy", 4, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.before) + " <- " + c.text);
+        OutputCapture capture;
+        DynamicString text = Make(c.before);
+        const char* storage = text.GetBuffer();
+        text.AssignCount(c.text, c.count);
+        EXPECT_STREQ(c.expected, text);
+        EXPECT_EQ(c.bufferSize, text.GetBufferSize());
+        if (c.keepsStorage)
+        {
+            EXPECT_EQ(storage, text.GetBuffer());
+        }
+        EXPECT_TRUE(capture.IsClean());
+    }
+}
+
+TEST_F(DynamicStringTest, AssignCountOfANegativeCountOrNoTextClearsAndReports)
+{
+    for (const char* source : {"new", static_cast<const char*>(nullptr)})
+    {
+        OutputCapture capture;
+        DynamicString text = Make("old");
+        text.AssignCount(source, source == nullptr ? 2 : -1);
+        EXPECT_STREQ("", text);
+        EXPECT_EQ(4, text.GetBufferSize());
+        EXPECT_EQ(std::vector<std::string>{"strncat_s(dst, dstSize, src, srcCount) == 0"}, capture.Asserts());
+    }
+}
+
+// Short storage lies inside the string and longer storage on the heap; texts on either side of that
+// edge, grown across it from their own text, copied and replaced, keep their text and exact size.
+TEST_F(DynamicStringTest, TextsEitherSideOfTheInlineStorageEdge)
+{
+    constexpr int32_t kEdge = DynamicString::kInlineCapacity;
+    for (int32_t length = kEdge - 3; length <= kEdge + 1; ++length)
+    {
+        SCOPED_TRACE(length);
+        OutputCapture capture;
+        const std::string letters(static_cast<size_t>(length), 'x');
+        DynamicString text = Make(letters.c_str());
+        EXPECT_EQ(letters, text.GetBuffer());
+        EXPECT_EQ(length + 1, text.GetBufferSize());
+
+        DynamicString copy(text);
+        copy.Append("y");
+        EXPECT_EQ(letters, text.GetBuffer());
+        EXPECT_EQ(letters + "y", copy.GetBuffer());
+
+        text.AppendCount(text.GetBuffer(), 2);
+        text.Append(text);
+        EXPECT_EQ(letters + "xx" + letters + "xx", text.GetBuffer());
+        EXPECT_EQ(2 * (length + 2) + 1, text.GetBufferSize());
+
+        copy.Replace("y", "yyyy");
+        EXPECT_EQ(letters + "yyyy", copy.GetBuffer());
+        EXPECT_EQ(length + 5, copy.GetBufferSize());
+        EXPECT_TRUE(capture.IsClean());
+    }
+}
