@@ -9,7 +9,7 @@
 
 class QueuedCommands;
 
-class WritableQueuedCommandsRange : public Archivable
+class WritableQueuedCommandsRange final : public Archivable
 {
 public:
     WritableQueuedCommandsRange(QueuedCommands* commands, int32_t beginTick, int32_t endTick);

@@ -16,7 +16,7 @@
 DuelWorldScript::DuelWorldScript()
     : state(this)
     , passiveExperience(*this, def.passiveExperienceDef)
-    , heroKillRewards(*this, def.heroDeathRewardDef)
+    , heroKillRewards(def.heroDeathRewardDef)
     , unitImmunityDependencies(*this, def.unitImmunityDependenciesDef)
 {
 }

@@ -6,14 +6,12 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Script/HeroDeathRewardDef.h"
-#include "Game/World/Script/WorldScript.h"
 #include "Game/World/World.h"
 
 #include <algorithm>
 
-HeroKillRewards::HeroKillRewards(const WorldScript& script, const HeroDeathRewardDef& def)
-    : script(script)
-    , def(def)
+HeroKillRewards::HeroKillRewards(const HeroDeathRewardDef& def)
+    : def(def)
 {
 }
 

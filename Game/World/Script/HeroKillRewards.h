@@ -5,13 +5,12 @@
 
 class Entity;
 class HeroDeathRewardDef;
-class WorldScript;
 
 class HeroKillRewards
 {
 public:
-    // Both outlive the rule: the script owns it and the definition.
-    HeroKillRewards(const WorldScript& script, const HeroDeathRewardDef& def);
+    // The definition outlives the rule: the script owns both.
+    explicit HeroKillRewards(const HeroDeathRewardDef& def);
     HeroKillRewards(const HeroKillRewards&) = delete;
     HeroKillRewards& operator=(const HeroKillRewards&) = delete;
 
@@ -25,6 +24,5 @@ public:
     float BaseReward(float gameTime) const;
 
 private:
-    const WorldScript& script;
     const HeroDeathRewardDef& def;
 };

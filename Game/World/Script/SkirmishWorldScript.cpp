@@ -23,7 +23,7 @@
 
 SkirmishWorldScript::SkirmishWorldScript()
     : passiveExperience(*this, def.passiveExperienceDef)
-    , heroKillRewards(*this, def.heroDeathRewardDef)
+    , heroKillRewards(def.heroDeathRewardDef)
     , unitImmunityDependencies(*this, def.unitImmunityDependenciesDef)
 {
 }

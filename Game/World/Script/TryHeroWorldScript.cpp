@@ -12,7 +12,7 @@
 #include "Game/World/WorldPlayers.h"
 
 TryHeroWorldScript::TryHeroWorldScript()
-    : heroKillRewards(*this, def.heroDeathRewardDef)
+    : heroKillRewards(def.heroDeathRewardDef)
     , unitImmunityDependencies(*this, def.unitImmunityDependenciesDef)
 {
 }

@@ -41,7 +41,7 @@ protected:
     }
 
     HeroDeathRewardDef def;
-    HeroKillRewards rewards{*world.GetScript(), def};
+    HeroKillRewards rewards{def};
 };
 } // namespace
 
