@@ -30,8 +30,8 @@ public:
 
     // Null for an empty seat; an index outside 0 to 15 is reported and answers null.
     Entity* GetPlayer(int32_t index) const;
-    // The same, but -1 (a command of no seat, as a damaged recording can carry) answers null
-    // without a report.
+    // The same, but -1 (no seat: a command of no player, a replay's viewer) answers null without a
+    // report.
     Entity* GetPlayerOrNone(int32_t index) const { return index != -1 ? GetPlayer(index) : nullptr; }
     // At the player's own index. An occupied entry is reported and overwritten.
     void AddPlayer(Entity* player);

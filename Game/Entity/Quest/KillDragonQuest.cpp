@@ -165,8 +165,8 @@ QuestInstructionStates KillDragonQuest::GetInstructionStates() const
     const World* world = thisEntity != nullptr ? thisEntity->World() : nullptr;
     WorldClient* client = world != nullptr ? world->GetWorldClient() : nullptr;
     // A replay's viewer may have no player of its own.
-    const int32_t activeIndex = client != nullptr ? client->GetActivePlayer().PlayerIndex() : -1;
-    const Entity* player = activeIndex != -1 ? world->Players().GetPlayer(activeIndex) : nullptr;
+    const Entity* player =
+        client != nullptr ? world->Players().GetPlayerOrNone(client->GetActivePlayer().PlayerIndex()) : nullptr;
     if (player != nullptr && player->IPlayer() != nullptr)
     {
         const EntityList& pets = player->IPlayer()->pets.Units();

@@ -85,8 +85,7 @@ void UnitCaptureTarget::SetCaptureSource(Entity* source)
         if (team != -1 && team != ownTeam && client != nullptr)
         {
             // A replay's viewer may have no player of its own.
-            const int32_t activeIndex = client->GetActivePlayer().PlayerIndex();
-            const Entity* activePlayer = activeIndex != -1 ? world->Players().GetPlayer(activeIndex) : nullptr;
+            const Entity* activePlayer = world->Players().GetPlayerOrNone(client->GetActivePlayer().PlayerIndex());
             if (activePlayer != nullptr && activePlayer->IPlayer()->teamIndex == ownTeam)
                 client->GetAlerts().AddUnitAlert(thisEntity, WorldClientAlertType::TeamPointBeingCaptured);
         }
