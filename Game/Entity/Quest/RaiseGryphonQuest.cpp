@@ -1,5 +1,6 @@
 #include "Game/Entity/Quest/RaiseGryphonQuest.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Basis.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/String/DynamicString.h"
@@ -51,9 +52,9 @@ Entity* CarriedItem(const Entity* player, const EntityDefId& itemDefId)
     return item != nullptr && item->IsOfDef(itemDefId) ? item : nullptr;
 }
 
-// Calls visit(team index, hero) for every hero of the players seated in teams 0 and 1.
-template <typename Visit>
-void ForEachHero(const World& world, Visit visit)
+// Calls action(team index, hero) for every hero of the players seated in teams 0 and 1.
+template <typename HeroAction>
+void ForEachHero(const World& world, HeroAction action)
 {
     for (int32_t t = 0; t < RaiseGryphonQuestDef::kTeamCount; ++t)
     {
@@ -66,7 +67,7 @@ void ForEachHero(const World& world, Visit visit)
             Entity* hero =
                 player != nullptr && player->IPlayer() != nullptr ? player->IPlayer()->avatar.Hero() : nullptr;
             if (hero != nullptr)
-                visit(t, *hero);
+                action(t, *hero);
         }
     }
 }
@@ -88,18 +89,14 @@ RaiseGryphonQuest::~RaiseGryphonQuest()
     ASSERT_AS(foodWatcher.IsEmpty(), "foodWatcher.IsEmpty()");
 }
 
-void RaiseGryphonQuest::Read(Archive& archive)
-{
-    ReadFixedVector(archive, "critterSpawnStateCount", "critterSpawnState", critterSpawnState);
-    ReadFixedArray(archive, "teamStateCount", "teamState", teamState);
-    archive.ReadObject("foodWatcher", foodWatcher);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(RaiseGryphonQuest)
 
-void RaiseGryphonQuest::Write(Archive& archive)
+template <typename Io>
+void RaiseGryphonQuest::Visit(Io& io)
 {
-    WriteFixedVector(archive, "critterSpawnStateCount", "critterSpawnState", critterSpawnState);
-    WriteFixedArray(archive, "teamStateCount", "teamState", teamState);
-    archive.WriteObject("foodWatcher", foodWatcher);
+    io.List("critterSpawnStateCount", "critterSpawnState", critterSpawnState);
+    io.Array("teamStateCount", "teamState", teamState);
+    io.Object("foodWatcher", foodWatcher);
 }
 
 void RaiseGryphonQuest::GetChecksum(int32_t& checksum) const

@@ -87,4 +87,7 @@ private:
     // The winning side's reward gryphon at its landing point, or at its gryphon without one, in a
     // wave of its own.
     void LandRewardGryphon(int32_t teamIndex);
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -14,6 +14,7 @@
 #include "Game/Entity/Unit/AddonGroup.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitAddonsDef.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -25,14 +26,14 @@ namespace
 constexpr double kAddonSeedRange = 2147483648.0;
 
 // Every add-on definition the skin may dress its wearer with, fixed ones first.
-template <typename Visit>
-void ForEachAddonDefId(const UnitAddonsDef& def, Visit visit)
+template <typename IdAction>
+void ForEachAddonDefId(const UnitAddonsDef& def, IdAction action)
 {
     for (const EntityDefId& id : def.addons.ids)
-        visit(id);
+        action(id);
     for (const AddonGroup& group : def.addonGroups)
         for (const AddonGroupEntry& entry : group.addons)
-            visit(entry.id);
+            action(entry.id);
 }
 
 void PreloadAddonDef(const EntityDefId& id, bool isHeroOwner)
@@ -61,22 +62,16 @@ UnitAddons::~UnitAddons()
     ASSERT_AS(addons.Count() == 0, "addons.Count() == 0");
 }
 
-void UnitAddons::Read(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    entities->ReadEntityReferenceList(archive, "addons", addons, EntityType::Addon);
-    archive.ReadInt("addonGroupRandomSeed", addonGroupRandomSeed);
-}
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitAddons)
 
-void UnitAddons::Write(Archive& archive)
+template <typename Io>
+void UnitAddons::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
-    entities->WriteEntityReferenceList(archive, "addons", addons);
-    archive.WriteInt("addonGroupRandomSeed", addonGroupRandomSeed);
+    io.EntityReferenceList(*entities, "addons", addons, EntityType::Addon);
+    io.Int("addonGroupRandomSeed", addonGroupRandomSeed);
 }
 
 void UnitAddons::GetChecksum(int32_t& checksum) const

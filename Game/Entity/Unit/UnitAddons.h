@@ -105,4 +105,7 @@ private:
     Entity* thisEntity;
     EntityList addons;
     int32_t addonGroupRandomSeed = kProxySeed;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -14,6 +14,7 @@
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/Entity/Unit/UnitBuffsDef.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Entities/GameFieldIo.h"
 #include "Game/World/Entities/WorldEntities.h"
 #include "Game/World/World.h"
 
@@ -171,17 +172,17 @@ bool MatchesFilters(const IBuffDef& kind, const Entity* proxyCompareBuff, const 
 }
 } // namespace
 
-template <typename Self, typename Visit>
-void UnitBuffs::VisitLists(Self& self, Visit visit)
+template <typename Self, typename ListAction>
+void UnitBuffs::VisitLists(Self& self, ListAction action)
 {
-    visit(ListKey("activeBuffs"), self.activeBuffs);
-    visit(ListKey("pendingBuffs"), self.pendingBuffs);
-    visit(ListKey("deadBuffs"), self.deadBuffs);
+    action(ListKey("activeBuffs"), self.activeBuffs);
+    action(ListKey("pendingBuffs"), self.pendingBuffs);
+    action(ListKey("deadBuffs"), self.deadBuffs);
     for (int32_t i = 0; i < kUnitDynamicFloatModifierTypeCount; ++i)
-        visit(ListKey(i), self.activeBuffsWithDynamicModifier[i]);
-    visit(ListKey("onOwnerDeathWhenCannotDieBuffs"), self.onOwnerDeathWhenCannotDieBuffs);
-    visit(ListKey("overrideShaderBuffs"), self.overrideShaderBuffs);
-    visit(ListKey("visibilityChildrenBuffs"), self.visibilityChildrenBuffs);
+        action(ListKey(i), self.activeBuffsWithDynamicModifier[i]);
+    action(ListKey("onOwnerDeathWhenCannotDieBuffs"), self.onOwnerDeathWhenCannotDieBuffs);
+    action(ListKey("overrideShaderBuffs"), self.overrideShaderBuffs);
+    action(ListKey("visibilityChildrenBuffs"), self.visibilityChildrenBuffs);
 }
 
 UnitBuffs::UnitBuffs(Entity* thisEntity, const UnitBuffsDef& def)
@@ -205,27 +206,18 @@ UnitBuffs::~UnitBuffs()
     VisitLists(*this, [](const ListKey&, EntityList& list) { list.Clear(); });
 }
 
-void UnitBuffs::Read(Archive& archive)
+DEFINE_GAME_READ_WRITE_THROUGH_VISIT(UnitBuffs)
+
+template <typename Io>
+void UnitBuffs::Visit(Io& io)
 {
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
+    WorldEntities* entities = io.Entities();
     if (entities == nullptr)
         return;
     // Any kind is taken here, so that one wrong entry costs the entry rather than the state.
-    VisitLists(*this, [&](const ListKey& key, EntityList& list) {
-        entities->ReadEntityReferenceList(archive, key.Text(), list);
-    });
-    entities->ReadEntityReference(archive, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
-}
-
-void UnitBuffs::Write(Archive& archive)
-{
-    WorldEntities* entities = WorldEntities::OfArchive(archive);
-    if (entities == nullptr)
-        return;
-    VisitLists(*this, [&](const ListKey& key, EntityList& list) {
-        entities->WriteEntityReferenceList(archive, key.Text(), list);
-    });
-    entities->WriteEntityReference(archive, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
+    VisitLists(*this,
+               [&](const ListKey& key, EntityList& list) { io.EntityReferenceList(*entities, key.Text(), list); });
+    io.EntityReference(*entities, "overrideDeathRewardEarnerUnit", &overrideDeathRewardEarnerUnit);
 }
 
 void UnitBuffs::GetChecksum(int32_t& checksum) const

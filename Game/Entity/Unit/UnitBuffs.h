@@ -197,8 +197,8 @@ private:
                         bool mustBeActive);
 
     // The 21 lists in their archive order, each with its key (formatted only when read).
-    template <typename Self, typename Visit>
-    static void VisitLists(Self& self, Visit visit);
+    template <typename Self, typename ListAction>
+    static void VisitLists(Self& self, ListAction action);
 
     Entity* thisEntity;
     const UnitBuffsDef& def;
@@ -210,4 +210,7 @@ private:
     EntityList overrideShaderBuffs;
     EntityList visibilityChildrenBuffs;
     Entity* overrideDeathRewardEarnerUnit = nullptr;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

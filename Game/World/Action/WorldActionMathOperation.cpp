@@ -1,5 +1,6 @@
 #include "Game/World/Action/WorldActionMathOperation.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/WorldActionMathOperator.h"
 #include "Game/World/Action/WorldActionParams.h"
@@ -40,46 +41,38 @@ float WorldActionMathOperation::Evaluate(const WorldActionParams& params, float 
     }
 }
 
-template <typename Visit>
-void WorldActionMathOperation::VisitOperands(Visit visit)
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionMathOperation)
+
+// Only the operand keys of the operator's evaluate type are archived.
+template <typename Io>
+void WorldActionMathOperation::Visit(Io& io)
 {
+    io.Enum("operatorType", operatorType);
     // An operator that is no name was reported by the archive already; it has no operands to visit.
     if (operatorType == WorldActionMathOperatorType::Invalid)
         return;
     switch (WorldActionMathOperator::GetEvaluateType(operatorType))
     {
     case EvaluateType::Normal:
-        visit("operandValue", operandValue);
+        io.Enum("operandValue", operandValue);
         break;
     case EvaluateType::ConstrainedLerp:
-        visit("valueAtMin", valueAtMin);
-        visit("valueAtMax", valueAtMax);
-        visit("minConstraintValue", minConstraintValue);
-        visit("maxConstraintValue", maxConstraintValue);
+        io.Enum("valueAtMin", valueAtMin);
+        io.Enum("valueAtMax", valueAtMax);
+        io.Enum("minConstraintValue", minConstraintValue);
+        io.Enum("maxConstraintValue", maxConstraintValue);
         break;
     case EvaluateType::WorldTimeOffsetPercentage:
-        visit("timeOffsetValue", timeOffsetValue);
-        visit("endTimeValue", endTimeValue);
+        io.Enum("timeOffsetValue", timeOffsetValue);
+        io.Enum("endTimeValue", endTimeValue);
         break;
     case EvaluateType::RandomInRange:
-        visit("rangeFloorValue", rangeFloorValue);
-        visit("rangeRoofValue", rangeRoofValue);
+        io.Enum("rangeFloorValue", rangeFloorValue);
+        io.Enum("rangeRoofValue", rangeRoofValue);
         break;
     default:
         break;
     }
-}
-
-void WorldActionMathOperation::Read(Archive& archive)
-{
-    ReadEnum(archive, "operatorType", operatorType);
-    VisitOperands([&](const char* label, WorldActionValueType& field) { ReadEnum(archive, label, field); });
-}
-
-void WorldActionMathOperation::Write(Archive& archive)
-{
-    WriteEnum(archive, "operatorType", operatorType);
-    VisitOperands([&](const char* label, WorldActionValueType& field) { WriteEnum(archive, label, field); });
 }
 
 bool WorldActionMathOperation::operator==(const WorldActionMathOperation& rhs) const

@@ -37,7 +37,6 @@ public:
     WorldActionValueType rangeRoofValue = WorldActionValueType::Invalid;
 
 private:
-    // Visits the operand keys of the operator's evaluate type with visit(label, field).
-    template <typename Visit>
-    void VisitOperands(Visit visit);
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,24 +1,17 @@
 #include "Game/World/Const/MiniMapConstData.h"
 
-template <typename Visit>
-void MiniMapConstData::VisitSortValues(Visit visit)
-{
-    visit("heroSortValues", heroSortValues);
-    visit("petSortValues", petSortValues);
-    visit("structureSortValues", structureSortValues);
-    visit("standardMinionSortValues", standardMinionSortValues);
-    visit("priorityMinionSortValues", priorityMinionSortValues);
-    visit("creepCampSpawnerSortValues", creepCampSpawnerSortValues);
-}
+#include "Core/Archive/ArchiveFieldIo.h"
 
-void MiniMapConstData::Read(Archive& archive)
-{
-    archive.ReadColor("fogOfWarColor", fogOfWarColor);
-    VisitSortValues([&](const char* label, MiniMapSortValues& values) { archive.ReadObject(label, values); });
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(MiniMapConstData)
 
-void MiniMapConstData::Write(Archive& archive)
+template <typename Io>
+void MiniMapConstData::Visit(Io& io)
 {
-    archive.WriteColor("fogOfWarColor", fogOfWarColor);
-    VisitSortValues([&](const char* label, MiniMapSortValues& values) { archive.WriteObject(label, values); });
+    io.Color("fogOfWarColor", fogOfWarColor);
+    io.Object("heroSortValues", heroSortValues);
+    io.Object("petSortValues", petSortValues);
+    io.Object("structureSortValues", structureSortValues);
+    io.Object("standardMinionSortValues", standardMinionSortValues);
+    io.Object("priorityMinionSortValues", priorityMinionSortValues);
+    io.Object("creepCampSpawnerSortValues", creepCampSpawnerSortValues);
 }

@@ -21,7 +21,6 @@ public:
     MiniMapSortValues creepCampSpawnerSortValues;
 
 private:
-    // Both directions visit the same fields; visit(label, values) for each kind of icon.
-    template <typename Visit>
-    void VisitSortValues(Visit visit);
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,5 +1,6 @@
 #include "Game/World/Const/UnitConstData.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/String/FixedString.h"
 #include "Core/Utility/Output.h"
 
@@ -13,81 +14,47 @@ FixedString<64> AutoAttackPrioritiesLabel(int32_t attacker)
 }
 } // namespace
 
-template <typename Visit>
-void UnitConstData::VisitStatusEffects(Visit visit)
-{
-    visit("stunnedEffect", stunnedEffect);
-    visit("silencedEffect", silencedEffect);
-    visit("rootedEffect", rootedEffect);
-    visit("fearedEffect", fearedEffect);
-    visit("movementHasteEffect", movementHasteEffect);
-    visit("movementSlowEffect", movementSlowEffect);
-    visit("healingReceivedReductionEffect", healingReceivedReductionEffect);
-    visit("isBeingRevealedEffect", isBeingRevealedEffect);
-    visit("activePlayerHeroTowerAttackTargetEffect", activePlayerHeroTowerAttackTargetEffect);
-    visit("otherUnitTowerAttackTargetEffect", otherUnitTowerAttackTargetEffect);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UnitConstData)
 
-void UnitConstData::Read(Archive& archive)
+template <typename Io>
+void UnitConstData::Visit(Io& io)
 {
-    archive.ReadField("buffAgent", buffAgent);
-    archive.ReadField("worldAbilityAgent", worldAbilityAgent);
-    archive.ReadField("dynamicWave", dynamicWave);
-    archive.ReadFloat("boundingRadiusWithNoMesh", boundingRadiusWithNoMesh);
-    archive.ReadFloat("boundingHeightWithNoMesh", boundingHeightWithNoMesh);
-    archive.ReadObject("heroLevelUpEffect", heroLevelUpEffect);
-    archive.ReadFloat("maxTerrainSlopeForWalkingInDeg", maxTerrainSlopeForWalkingInDeg);
-    VisitStatusEffects([&](const char* label, UnitConstEffect& effect) { archive.ReadObject(label, effect); });
-    archive.ReadField("goldOnDeathEffectId", goldOnDeathEffectId);
-    archive.ReadField("goldOnDeathSoundId", goldOnDeathSoundId);
-    archive.ReadField("objectiveGoldRewardSoundId", objectiveGoldRewardSoundId);
-    ReadEnum(archive, "goldOnDeathEffectAttachPointGroup", goldOnDeathEffectAttachPointGroup);
+    io.Field("buffAgent", buffAgent);
+    io.Field("worldAbilityAgent", worldAbilityAgent);
+    io.Field("dynamicWave", dynamicWave);
+    io.Float("boundingRadiusWithNoMesh", boundingRadiusWithNoMesh);
+    io.Float("boundingHeightWithNoMesh", boundingHeightWithNoMesh);
+    io.Object("heroLevelUpEffect", heroLevelUpEffect);
+    io.Float("maxTerrainSlopeForWalkingInDeg", maxTerrainSlopeForWalkingInDeg);
+    io.Object("stunnedEffect", stunnedEffect);
+    io.Object("silencedEffect", silencedEffect);
+    io.Object("rootedEffect", rootedEffect);
+    io.Object("fearedEffect", fearedEffect);
+    io.Object("movementHasteEffect", movementHasteEffect);
+    io.Object("movementSlowEffect", movementSlowEffect);
+    io.Object("healingReceivedReductionEffect", healingReceivedReductionEffect);
+    io.Object("isBeingRevealedEffect", isBeingRevealedEffect);
+    io.Object("activePlayerHeroTowerAttackTargetEffect", activePlayerHeroTowerAttackTargetEffect);
+    io.Object("otherUnitTowerAttackTargetEffect", otherUnitTowerAttackTargetEffect);
+    io.Field("goldOnDeathEffectId", goldOnDeathEffectId);
+    io.Field("goldOnDeathSoundId", goldOnDeathSoundId);
+    io.Field("objectiveGoldRewardSoundId", objectiveGoldRewardSoundId);
+    io.Enum("goldOnDeathEffectAttachPointGroup", goldOnDeathEffectAttachPointGroup);
     for (int32_t attacker = 0; attacker < autoAttackPriorities.Count(); ++attacker)
-        archive.ReadObject(AutoAttackPrioritiesLabel(attacker), autoAttackPriorities[attacker]);
-    archive.ReadFloat("detectionRangeRevealedByAbilityUse", detectionRangeRevealedByAbilityUse);
-    archive.ReadFloat("detectionTimeWhenRevealedByAbilityUse", detectionTimeWhenRevealedByAbilityUse);
-    archive.ReadFloat("waveMinionShedAggroTime", waveMinionShedAggroTime);
-    archive.ReadFloat("waveMinionNearTowerAggroRange", waveMinionNearTowerAggroRange);
-    archive.ReadFloat("maxAbilityCooldownRate", maxAbilityCooldownRate);
-    archive.ReadFloat("minMoveSpeedSoftCapThreshold", minMoveSpeedSoftCapThreshold);
-    archive.ReadFloat("minMoveSpeedSoftCapMultiplier", minMoveSpeedSoftCapMultiplier);
-    archive.ReadFloat("maxMoveSpeedLowSoftCapThreshold", maxMoveSpeedLowSoftCapThreshold);
-    archive.ReadFloat("maxMoveSpeedLowSoftCapMultiplier", maxMoveSpeedLowSoftCapMultiplier);
-    archive.ReadFloat("maxMoveSpeedHighSoftCapThreshold", maxMoveSpeedHighSoftCapThreshold);
-    archive.ReadFloat("maxMoveSpeedHighSoftCapMultiplier", maxMoveSpeedHighSoftCapMultiplier);
-    archive.ReadFloat("lesserStackedSlowReductionScalar", lesserStackedSlowReductionScalar);
-    ReadFixedArray(archive, "defaultMeshPointGroupCount", "defaultMeshPointGroup", defaultMeshPointGroup);
-}
-
-void UnitConstData::Write(Archive& archive)
-{
-    archive.WriteField("buffAgent", buffAgent);
-    archive.WriteField("worldAbilityAgent", worldAbilityAgent);
-    archive.WriteField("dynamicWave", dynamicWave);
-    archive.WriteFloat("boundingRadiusWithNoMesh", boundingRadiusWithNoMesh);
-    archive.WriteFloat("boundingHeightWithNoMesh", boundingHeightWithNoMesh);
-    archive.WriteObject("heroLevelUpEffect", heroLevelUpEffect);
-    archive.WriteFloat("maxTerrainSlopeForWalkingInDeg", maxTerrainSlopeForWalkingInDeg);
-    VisitStatusEffects([&](const char* label, UnitConstEffect& effect) { archive.WriteObject(label, effect); });
-    archive.WriteField("goldOnDeathEffectId", goldOnDeathEffectId);
-    archive.WriteField("goldOnDeathSoundId", goldOnDeathSoundId);
-    archive.WriteField("objectiveGoldRewardSoundId", objectiveGoldRewardSoundId);
-    WriteEnum(archive, "goldOnDeathEffectAttachPointGroup", goldOnDeathEffectAttachPointGroup);
-    for (int32_t attacker = 0; attacker < autoAttackPriorities.Count(); ++attacker)
-        archive.WriteObject(AutoAttackPrioritiesLabel(attacker), autoAttackPriorities[attacker]);
-    archive.WriteFloat("detectionRangeRevealedByAbilityUse", detectionRangeRevealedByAbilityUse);
-    archive.WriteFloat("detectionTimeWhenRevealedByAbilityUse", detectionTimeWhenRevealedByAbilityUse);
-    archive.WriteFloat("waveMinionShedAggroTime", waveMinionShedAggroTime);
-    archive.WriteFloat("waveMinionNearTowerAggroRange", waveMinionNearTowerAggroRange);
-    archive.WriteFloat("maxAbilityCooldownRate", maxAbilityCooldownRate);
-    archive.WriteFloat("minMoveSpeedSoftCapThreshold", minMoveSpeedSoftCapThreshold);
-    archive.WriteFloat("minMoveSpeedSoftCapMultiplier", minMoveSpeedSoftCapMultiplier);
-    archive.WriteFloat("maxMoveSpeedLowSoftCapThreshold", maxMoveSpeedLowSoftCapThreshold);
-    archive.WriteFloat("maxMoveSpeedLowSoftCapMultiplier", maxMoveSpeedLowSoftCapMultiplier);
-    archive.WriteFloat("maxMoveSpeedHighSoftCapThreshold", maxMoveSpeedHighSoftCapThreshold);
-    archive.WriteFloat("maxMoveSpeedHighSoftCapMultiplier", maxMoveSpeedHighSoftCapMultiplier);
-    archive.WriteFloat("lesserStackedSlowReductionScalar", lesserStackedSlowReductionScalar);
-    WriteFixedArray(archive, "defaultMeshPointGroupCount", "defaultMeshPointGroup", defaultMeshPointGroup);
+        io.Object(AutoAttackPrioritiesLabel(attacker), autoAttackPriorities[attacker]);
+    io.Float("detectionRangeRevealedByAbilityUse", detectionRangeRevealedByAbilityUse);
+    io.Float("detectionTimeWhenRevealedByAbilityUse", detectionTimeWhenRevealedByAbilityUse);
+    io.Float("waveMinionShedAggroTime", waveMinionShedAggroTime);
+    io.Float("waveMinionNearTowerAggroRange", waveMinionNearTowerAggroRange);
+    io.Float("maxAbilityCooldownRate", maxAbilityCooldownRate);
+    io.Float("minMoveSpeedSoftCapThreshold", minMoveSpeedSoftCapThreshold);
+    io.Float("minMoveSpeedSoftCapMultiplier", minMoveSpeedSoftCapMultiplier);
+    io.Float("maxMoveSpeedLowSoftCapThreshold", maxMoveSpeedLowSoftCapThreshold);
+    io.Float("maxMoveSpeedLowSoftCapMultiplier", maxMoveSpeedLowSoftCapMultiplier);
+    io.Float("maxMoveSpeedHighSoftCapThreshold", maxMoveSpeedHighSoftCapThreshold);
+    io.Float("maxMoveSpeedHighSoftCapMultiplier", maxMoveSpeedHighSoftCapMultiplier);
+    io.Float("lesserStackedSlowReductionScalar", lesserStackedSlowReductionScalar);
+    io.Array("defaultMeshPointGroupCount", "defaultMeshPointGroup", defaultMeshPointGroup);
 }
 
 void UnitConstData::ValidateEntityDefIds(const char* requestedBy)

@@ -77,7 +77,6 @@ public:
     FixedArray<DefaultMeshPointGroup, kUnitMeshPointGroupIdCount> defaultMeshPointGroup;
 
 private:
-    // Both directions visit the same fields; visit(label, effect) for each unit effect.
-    template <typename Visit>
-    void VisitStatusEffects(Visit visit);
+    template <typename Io>
+    void Visit(Io& io);
 };
