@@ -7,6 +7,7 @@
 #include "Game/Entity/Player/IPlayer.h"
 #include "Game/World/World.h"
 #include "Support/ArchiveRoundTrip.h"
+#include "Support/EntityLists.h"
 #include "Support/FakeWorldClient.h"
 #include "Support/OutputCapture.h"
 #include "Support/RecordingGameSlots.h"
@@ -19,14 +20,6 @@
 
 namespace
 {
-std::vector<int32_t> IdsOf(const EntityList& list)
-{
-    std::vector<int32_t> ids;
-    for (EntityList::ConstIterator i = list.Begin(); i != list.End(); ++i)
-        ids.push_back((*i)->GetId());
-    return ids;
-}
-
 // The registry's state followed by a record that refers to entities, as a world state holds them.
 class StateWithReferences : public Archivable
 {
@@ -131,7 +124,7 @@ TEST_F(WorldEntitiesTest, IdsCountFromZeroAndAreNeverReusedWithinAMatch)
         world.Entities().ReleaseEntity(players[i]);
     EXPECT_EQ(world.Entities().NextEntityId(), 100);
     EXPECT_EQ(world.Entities().EntityCount(), 50);
-    const std::vector<int32_t> ids = IdsOf(world.Entities().Players());
+    const std::vector<int32_t> ids = EntityIdsOf(world.Entities().Players());
     ASSERT_EQ(ids.size(), 50u);
     for (size_t i = 0; i < ids.size(); ++i)
         EXPECT_EQ(ids[i], static_cast<int32_t>(2 * i + 1));
@@ -166,13 +159,13 @@ TEST_F(WorldEntitiesTest, AStateReadIntoAnEmptyWorldGivesTheSameIdsListsAndRefer
         EXPECT_TRUE(target.isRead);
         EXPECT_EQ(other.Entities().NextEntityId(), 4);
         EXPECT_EQ(other.Entities().EntityCount(), 3);
-        EXPECT_EQ(IdsOf(other.Entities().Players()), (std::vector<int32_t>{0, 2, 3}));
+        EXPECT_EQ(EntityIdsOf(other.Entities().Players()), (std::vector<int32_t>{0, 2, 3}));
         ASSERT_NE(target.owner, nullptr);
         EXPECT_EQ(target.owner->GetId(), 2);
         EXPECT_EQ(target.owner->World(), &other);
         EXPECT_EQ(target.owner->IPlayer()->playerIndex, 6);
         EXPECT_EQ(target.nobody, nullptr);
-        EXPECT_EQ(IdsOf(target.allies), (std::vector<int32_t>{3, 0}));
+        EXPECT_EQ(EntityIdsOf(target.allies), (std::vector<int32_t>{3, 0}));
         EXPECT_EQ(target.enemies.Count(), 0);
         target.allies.Clear();
         other.TeardownState();
@@ -276,7 +269,7 @@ TEST_F(WorldEntitiesTest, FindEntitiesKeepsTheOrderOfTheIdsAndSkipsAbsentOnes)
     ids.PushBack(EntityId(9));
     ids.PushBack(EntityId(a));
     EntityList found = world.Entities().FindEntities(ids, EntityType::Player);
-    EXPECT_EQ(IdsOf(found), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(EntityIdsOf(found), (std::vector<int32_t>{1, 0}));
     found.Clear();
 }
 
