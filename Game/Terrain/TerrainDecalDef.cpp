@@ -16,15 +16,7 @@ void TerrainDecalDef::VisitFields(Visitor& visitor)
     visitor.Float("defaultDepth", "DefaultDepth", defaultDepth);
 }
 
-void TerrainDecalDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainDecalDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainDecalDef)
 
 void TerrainDecalDef::AddValues(ReflectionValueList& list)
 {

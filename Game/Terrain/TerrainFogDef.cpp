@@ -12,15 +12,7 @@ void TerrainFogDef::VisitFields(Visitor& visitor)
     visitor.Float("density", "Density", density);
 }
 
-void TerrainFogDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainFogDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainFogDef)
 
 void TerrainFogDef::AddValues(ReflectionValueList& list)
 {

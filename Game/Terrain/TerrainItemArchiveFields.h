@@ -50,17 +50,16 @@ struct TerrainItemArchiveFields
     }
 };
 
-// The item's fields (its VisitFields over a visitor) read or written.
-template <typename Def>
-void ReadTerrainItemFields(Archive& archive, Def& def)
-{
-    TerrainItemArchiveFields<FieldReader> visitor{FieldReader{archive}};
-    def.VisitFields(visitor);
-}
-
-template <typename Def>
-void WriteTerrainItemFields(Archive& archive, Def& def)
-{
-    TerrainItemArchiveFields<FieldWriter> visitor{FieldWriter{archive}};
-    def.VisitFields(visitor);
-}
+// Defines Class::Read and Class::Write, both through the item's one list of fields (its
+// VisitFields over a visitor).
+#define DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(Class)                 \
+    void Class::Read(Archive& archive)                                       \
+    {                                                                        \
+        TerrainItemArchiveFields<FieldReader> visitor{FieldReader{archive}}; \
+        VisitFields(visitor);                                                \
+    }                                                                        \
+    void Class::Write(Archive& archive)                                      \
+    {                                                                        \
+        TerrainItemArchiveFields<FieldWriter> visitor{FieldWriter{archive}}; \
+        VisitFields(visitor);                                                \
+    }

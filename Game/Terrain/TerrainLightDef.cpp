@@ -21,15 +21,7 @@ void TerrainLightDef::VisitFields(Visitor& visitor)
     visitor.Object("fog", "Fog", fog);
 }
 
-void TerrainLightDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainLightDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainLightDef)
 
 void TerrainLightDef::AddValues(ReflectionValueList& list)
 {

@@ -15,15 +15,7 @@ void TerrainMaterialDef::VisitFields(Visitor& visitor)
     visitor.Color("specularColor", "Specular Color", specularColor);
 }
 
-void TerrainMaterialDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainMaterialDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainMaterialDef)
 
 void TerrainMaterialDef::AddValues(ReflectionValueList& list)
 {

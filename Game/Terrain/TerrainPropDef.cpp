@@ -20,15 +20,7 @@ void TerrainPropDef::VisitFields(Visitor& visitor)
     visitor.Float("defaultYOffset", "defaultYOffset", defaultYOffset);
 }
 
-void TerrainPropDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainPropDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainPropDef)
 
 void TerrainPropDef::AddValues(ReflectionValueList& list)
 {

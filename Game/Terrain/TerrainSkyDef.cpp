@@ -11,15 +11,7 @@ void TerrainSkyDef::VisitFields(Visitor& visitor)
     visitor.Field("meshName", "Mesh", meshName);
 }
 
-void TerrainSkyDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainSkyDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainSkyDef)
 
 void TerrainSkyDef::AddValues(ReflectionValueList& list)
 {

@@ -11,15 +11,7 @@ void TerrainWaterDef::VisitFields(Visitor& visitor)
     visitor.Object("waterDef", "WaterDef", waterDef);
 }
 
-void TerrainWaterDef::Read(Archive& archive)
-{
-    ReadTerrainItemFields(archive, *this);
-}
-
-void TerrainWaterDef::Write(Archive& archive)
-{
-    WriteTerrainItemFields(archive, *this);
-}
+DEFINE_READ_WRITE_THROUGH_TERRAIN_ITEM_FIELDS(TerrainWaterDef)
 
 void TerrainWaterDef::AddValues(ReflectionValueList& list)
 {
