@@ -66,4 +66,8 @@ public:
     FixedVector<LoadingScreenTipType, kMaxTipTypeCount> validLoadingScreenTipTypes;
     WorldDayNightDef dayNightDef;
     TeamSurrenderDef teamSurrenderDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -2,7 +2,6 @@
 // seconds stays within a day either way, well inside the float steps of a match's clock.
 #pragma once
 
-#include "Core/Archive/Archive.h"
 #include "Game/Entity/DefinitionLimits.h"
 #include "Game/Entity/Team/ITeam.h"
 
@@ -13,16 +12,20 @@ struct GameModeLimits
     static constexpr int32_t kMaxLaneCount = ITeam::kLaneCount;
     static constexpr float kMaxSeconds = DefinitionLimits::kMaxSeconds;
 
-    static void ReadSeconds(Archive& archive, const char* label, float& value)
+    // A time in seconds within the limits, or refused with the archive's location, given a field
+    // reader or writer (ArchiveFieldIo.h).
+    template <typename Io>
+    static void Seconds(Io& io, const char* label, float& value)
     {
-        archive.ReadFloatInRange(label, value, -kMaxSeconds, kMaxSeconds);
+        io.Float(label, value, -kMaxSeconds, kMaxSeconds);
     }
     // "welcomeMajorAlertTime", "minionSpawnCountdownMajorAlertTime", "minionSpawnDelayTime": the
     // times of the lane modes' opening alerts and first wave.
-    static void ReadOpeningTimes(Archive& archive, float& welcome, float& countdown, float& minionSpawnDelay)
+    template <typename Io>
+    static void OpeningTimes(Io& io, float& welcome, float& countdown, float& minionSpawnDelay)
     {
-        ReadSeconds(archive, "welcomeMajorAlertTime", welcome);
-        ReadSeconds(archive, "minionSpawnCountdownMajorAlertTime", countdown);
-        ReadSeconds(archive, "minionSpawnDelayTime", minionSpawnDelay);
+        Seconds(io, "welcomeMajorAlertTime", welcome);
+        Seconds(io, "minionSpawnCountdownMajorAlertTime", countdown);
+        Seconds(io, "minionSpawnDelayTime", minionSpawnDelay);
     }
 };

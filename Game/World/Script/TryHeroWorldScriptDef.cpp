@@ -1,38 +1,25 @@
 #include "Game/World/Script/TryHeroWorldScriptDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Type/ArchiveElement.h"
 #include "Game/World/Script/GameModeLimits.h"
 
-void TryHeroWorldScriptDef::Read(Archive& archive)
-{
-    GameModeLimits::ReadSeconds(archive, "playerRespawnTime", playerRespawnTime);
-    archive.ReadIntInRange("laneCount", laneCount, 0, GameModeLimits::kMaxLaneCount);
-    GameModeLimits::ReadSeconds(archive, "welcomeMajorAlertTime", welcomeMajorAlertTime);
-    GameModeLimits::ReadSeconds(archive, "minionSpawnDelayTime", minionSpawnDelayTime);
-    archive.ReadObject("welcomeAlert", welcomeAlert);
-    archive.ReadObject("minionSpawnAlert", minionSpawnAlert);
-    archive.ReadField("recallAbility", recallAbility);
-    archive.ReadObject("heroDeathRewardDef", heroDeathRewardDef);
-    ReadFixedVector(archive, "playerSpawnLocationCount", "playerSpawnLocation", playerSpawnLocations);
-    archive.ReadObject("unitImmunityDependenciesDef", unitImmunityDependenciesDef);
-    archive.ReadField("musicId", musicId);
-    ReadFixedVector(archive, "validLoadingScreenTipTypeCount", "tipType", validLoadingScreenTipTypes);
-    archive.ReadObject("dayNightDef", dayNightDef);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(TryHeroWorldScriptDef)
 
-void TryHeroWorldScriptDef::Write(Archive& archive)
+template <typename Io>
+void TryHeroWorldScriptDef::Visit(Io& io)
 {
-    archive.WriteFloat("playerRespawnTime", playerRespawnTime);
-    archive.WriteInt("laneCount", laneCount);
-    archive.WriteFloat("welcomeMajorAlertTime", welcomeMajorAlertTime);
-    archive.WriteFloat("minionSpawnDelayTime", minionSpawnDelayTime);
-    archive.WriteObject("welcomeAlert", welcomeAlert);
-    archive.WriteObject("minionSpawnAlert", minionSpawnAlert);
-    archive.WriteField("recallAbility", recallAbility);
-    archive.WriteObject("heroDeathRewardDef", heroDeathRewardDef);
-    WriteFixedVector(archive, "playerSpawnLocationCount", "playerSpawnLocation", playerSpawnLocations);
-    archive.WriteObject("unitImmunityDependenciesDef", unitImmunityDependenciesDef);
-    archive.WriteField("musicId", musicId);
-    WriteFixedVector(archive, "validLoadingScreenTipTypeCount", "tipType", validLoadingScreenTipTypes);
-    archive.WriteObject("dayNightDef", dayNightDef);
+    GameModeLimits::Seconds(io, "playerRespawnTime", playerRespawnTime);
+    io.Int("laneCount", laneCount, 0, GameModeLimits::kMaxLaneCount);
+    GameModeLimits::Seconds(io, "welcomeMajorAlertTime", welcomeMajorAlertTime);
+    GameModeLimits::Seconds(io, "minionSpawnDelayTime", minionSpawnDelayTime);
+    io.Object("welcomeAlert", welcomeAlert);
+    io.Object("minionSpawnAlert", minionSpawnAlert);
+    io.Field("recallAbility", recallAbility);
+    io.Object("heroDeathRewardDef", heroDeathRewardDef);
+    io.List("playerSpawnLocationCount", "playerSpawnLocation", playerSpawnLocations);
+    io.Object("unitImmunityDependenciesDef", unitImmunityDependenciesDef);
+    io.Field("musicId", musicId);
+    io.List("validLoadingScreenTipTypeCount", "tipType", validLoadingScreenTipTypes);
+    io.Object("dayNightDef", dayNightDef);
 }

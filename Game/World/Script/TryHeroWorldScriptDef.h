@@ -44,4 +44,8 @@ public:
     SoundId musicId;
     FixedVector<LoadingScreenTipType, kMaxTipTypeCount> validLoadingScreenTipTypes;
     WorldDayNightDef dayNightDef;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
