@@ -1,17 +1,15 @@
 #include "Game/World/Action/ApplyEntityTargetedBuffToSelfAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ApplyEntityTargetedBuffToSelfAtomic::Read(Archive& archive)
-{
-    ReadBuff(archive);
-    ReadRange(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ApplyEntityTargetedBuffToSelfAtomic)
 
-void ApplyEntityTargetedBuffToSelfAtomic::Write(Archive& archive)
+template <typename Io>
+void ApplyEntityTargetedBuffToSelfAtomic::Visit(Io& io)
 {
-    WriteBuff(archive);
-    WriteRange(archive);
+    VisitBuff(io);
+    VisitRange(io);
 }
 
 WorldActionResult ApplyEntityTargetedBuffToSelfAtomic::Execute(const WorldActionParams& params)

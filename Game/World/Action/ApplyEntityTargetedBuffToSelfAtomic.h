@@ -11,4 +11,8 @@ public:
     void Write(Archive& archive) override;
     WorldActionResult Execute(const WorldActionParams& params) override;
     WorldActionTargetingType TargetingType() const override { return WorldActionTargetingType::EntityTarget; }
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

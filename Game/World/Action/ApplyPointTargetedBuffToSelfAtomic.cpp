@@ -1,20 +1,17 @@
 #include "Game/World/Action/ApplyPointTargetedBuffToSelfAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void ApplyPointTargetedBuffToSelfAtomic::Read(Archive& archive)
-{
-    ReadBuff(archive);
-    ReadEnum(archive, "targetingType", targetingType);
-    ReadRange(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(ApplyPointTargetedBuffToSelfAtomic)
 
-void ApplyPointTargetedBuffToSelfAtomic::Write(Archive& archive)
+template <typename Io>
+void ApplyPointTargetedBuffToSelfAtomic::Visit(Io& io)
 {
-    WriteBuff(archive);
-    WriteEnum(archive, "targetingType", targetingType);
-    WriteRange(archive);
+    VisitBuff(io);
+    io.Enum("targetingType", targetingType);
+    VisitRange(io);
 }
 
 WorldActionResult ApplyPointTargetedBuffToSelfAtomic::Execute(const WorldActionParams& params)

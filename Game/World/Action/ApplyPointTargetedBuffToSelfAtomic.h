@@ -16,4 +16,8 @@ public:
     void Validate(const EntityDef& def) const override;
 
     WorldActionTargetingType targetingType = WorldActionTargetingType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -38,32 +38,6 @@ void BuffToSelfAtomic::Validate(const EntityDef& def) const
         REPORT_ERROR("%s names %s, which is not a buff", def.entityDefId.GetName(), buff.GetName());
 }
 
-void BuffToSelfAtomic::ReadBuff(Archive& archive)
-{
-    archive.ReadField("buff", buff);
-    archive.ReadBool("copyParentBuffValues", copyParentBuffValues);
-}
-
-void BuffToSelfAtomic::WriteBuff(Archive& archive)
-{
-    archive.WriteField("buff", buff);
-    archive.WriteBool("copyParentBuffValues", copyParentBuffValues);
-}
-
-void BuffToSelfAtomic::ReadRange(Archive& archive)
-{
-    archive.ReadBool("hasRange", hasRange);
-    if (hasRange)
-        ReadEnum(archive, "rangeValue", rangeValue);
-}
-
-void BuffToSelfAtomic::WriteRange(Archive& archive)
-{
-    archive.WriteBool("hasRange", hasRange);
-    if (hasRange)
-        WriteEnum(archive, "rangeValue", rangeValue);
-}
-
 WorldActionResult BuffToSelfAtomic::AddToSpawner(const WorldActionParams& params, const Vector3& targetPoint) const
 {
     WorldActionResult result;

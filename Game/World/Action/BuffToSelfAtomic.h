@@ -5,6 +5,7 @@
 #include "Core/Math/Vector3.h"
 #include "Game/Entity/EntityDefId.h"
 #include "Game/World/Action/WorldActionAtomic.h"
+#include "Game/World/Action/WorldActionRangeFields.h"
 #include "Game/World/Action/WorldActionValueType.h"
 
 class BuffToSelfAtomic : public WorldActionAtomic
@@ -22,12 +23,19 @@ public:
     WorldActionValueType rangeValue = WorldActionValueType::Invalid;
 
 protected:
-    // "buff", "copyParentBuffValues".
-    void ReadBuff(Archive& archive);
-    void WriteBuff(Archive& archive);
+    // "buff", "copyParentBuffValues", given a field reader or writer (ArchiveFieldIo.h).
+    template <typename Io>
+    void VisitBuff(Io& io)
+    {
+        io.Field("buff", buff);
+        io.Bool("copyParentBuffValues", copyParentBuffValues);
+    }
     // "hasRange" and, when set, "rangeValue".
-    void ReadRange(Archive& archive);
-    void WriteRange(Archive& archive);
+    template <typename Io>
+    void VisitRange(Io& io)
+    {
+        WorldActionRangeFields::Visit(io, hasRange, rangeValue);
+    }
     // The buff on the params' living current spawner, aimed at targetPoint; the new buff as the
     // result's createdBuff.
     WorldActionResult AddToSpawner(const WorldActionParams& params, const Vector3& targetPoint) const;

@@ -1,37 +1,18 @@
 #include "Game/World/Action/CreateSkillshotProjectileAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/WorldActionParams.h"
 
-void CreateSkillshotProjectileAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "targetingType", targetingType);
-    projectile.Read(archive);
-    ReadTail(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateSkillshotProjectileAtomic)
 
-void CreateSkillshotProjectileAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateSkillshotProjectileAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "targetingType", targetingType);
-    projectile.Write(archive);
-    WriteTail(archive);
-}
-
-void CreateSkillshotProjectileAtomic::ReadTail(Archive& archive)
-{
-    archive.ReadBool("hasRange", hasRange);
-    if (hasRange)
-        ReadEnum(archive, "rangeValue", rangeValue);
-    archive.ReadFloat("overheadOverrideOffset", overheadOverrideOffset);
-}
-
-void CreateSkillshotProjectileAtomic::WriteTail(Archive& archive)
-{
-    archive.WriteBool("hasRange", hasRange);
-    if (hasRange)
-        WriteEnum(archive, "rangeValue", rangeValue);
-    archive.WriteFloat("overheadOverrideOffset", overheadOverrideOffset);
+    io.Enum("targetingType", targetingType);
+    io.Inline(projectile);
+    VisitTail(io);
 }
 
 void CreateSkillshotProjectileAtomic::ResolveReferences(DynamicVector<EntityDef*>& resolvedBuffDefs)

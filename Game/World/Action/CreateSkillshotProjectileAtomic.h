@@ -3,6 +3,7 @@
 
 #include "Game/World/Action/SkillshotProjectileFields.h"
 #include "Game/World/Action/WorldActionAtomic.h"
+#include "Game/World/Action/WorldActionRangeFields.h"
 
 class CreateSkillshotProjectileAtomic : public WorldActionAtomic
 {
@@ -28,8 +29,16 @@ public:
     float overheadOverrideOffset = 0.0f;
 
 protected:
-    // "hasRange" to "overheadOverrideOffset".
-    void ReadTail(Archive& archive);
-    void WriteTail(Archive& archive);
+    // "hasRange" to "overheadOverrideOffset", given a field reader or writer (ArchiveFieldIo.h).
+    template <typename Io>
+    void VisitTail(Io& io)
+    {
+        WorldActionRangeFields::Visit(io, hasRange, rangeValue);
+        io.Float("overheadOverrideOffset", overheadOverrideOffset);
+    }
     void QueryRangeThenProjectile(WorldActionPropertyQuery& query, WorldActionProperty property) const;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

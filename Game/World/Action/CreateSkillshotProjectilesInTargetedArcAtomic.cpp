@@ -1,5 +1,6 @@
 #include "Game/World/Action/CreateSkillshotProjectilesInTargetedArcAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
@@ -11,28 +12,19 @@ namespace
 constexpr float kSkillshotRadiansPerDegree = 0.017453293f;
 }
 
-void CreateSkillshotProjectilesInTargetedArcAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "targetingType", targetingType);
-    ReadEnum(archive, "arcTargetDirectionValue", arcTargetDirectionValue);
-    ReadEnum(archive, "angleOfEffectValue", angleOfEffectValue);
-    ReadEnum(archive, "radiusValue", radiusValue);
-    ReadEnum(archive, "projectileCountValue", projectileCountValue);
-    ReadEnum(archive, "projectileSpawnRadiusValue", projectileSpawnRadiusValue);
-    projectile.Read(archive);
-    ReadTail(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(CreateSkillshotProjectilesInTargetedArcAtomic)
 
-void CreateSkillshotProjectilesInTargetedArcAtomic::Write(Archive& archive)
+template <typename Io>
+void CreateSkillshotProjectilesInTargetedArcAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "targetingType", targetingType);
-    WriteEnum(archive, "arcTargetDirectionValue", arcTargetDirectionValue);
-    WriteEnum(archive, "angleOfEffectValue", angleOfEffectValue);
-    WriteEnum(archive, "radiusValue", radiusValue);
-    WriteEnum(archive, "projectileCountValue", projectileCountValue);
-    WriteEnum(archive, "projectileSpawnRadiusValue", projectileSpawnRadiusValue);
-    projectile.Write(archive);
-    WriteTail(archive);
+    io.Enum("targetingType", targetingType);
+    io.Enum("arcTargetDirectionValue", arcTargetDirectionValue);
+    io.Enum("angleOfEffectValue", angleOfEffectValue);
+    io.Enum("radiusValue", radiusValue);
+    io.Enum("projectileCountValue", projectileCountValue);
+    io.Enum("projectileSpawnRadiusValue", projectileSpawnRadiusValue);
+    io.Inline(projectile);
+    VisitTail(io);
 }
 
 WorldActionResult CreateSkillshotProjectilesInTargetedArcAtomic::Execute(const WorldActionParams& params)

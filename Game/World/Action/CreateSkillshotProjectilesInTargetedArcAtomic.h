@@ -25,4 +25,8 @@ public:
     WorldActionValueType radiusValue = WorldActionValueType::Invalid;
     WorldActionValueType projectileCountValue = WorldActionValueType::Invalid;
     WorldActionValueType projectileSpawnRadiusValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -62,17 +62,3 @@ bool PointTargetSetAtomic::QueryRange(bool hasRange, WorldActionValueType rangeV
     }
     return true;
 }
-
-void PointTargetSetAtomic::ReadRange(Archive& archive, bool& hasRange, WorldActionValueType& rangeValue)
-{
-    archive.ReadBool("hasRange", hasRange);
-    if (hasRange)
-        ReadEnum(archive, "rangeValue", rangeValue);
-}
-
-void PointTargetSetAtomic::WriteRange(Archive& archive, bool hasRange, WorldActionValueType rangeValue)
-{
-    archive.WriteBool("hasRange", hasRange);
-    if (hasRange)
-        WriteEnum(archive, "rangeValue", rangeValue);
-}

@@ -31,7 +31,4 @@ protected:
     // Range with rangeValue when hasRange; true when the property was Range (answered or not).
     static bool QueryRange(bool hasRange, WorldActionValueType rangeValue, WorldActionPropertyQuery& query,
                            WorldActionProperty property);
-    // "hasRange" and, when set, "rangeValue".
-    static void ReadRange(Archive& archive, bool& hasRange, WorldActionValueType& rangeValue);
-    static void WriteRange(Archive& archive, bool hasRange, WorldActionValueType rangeValue);
 };

@@ -1,11 +1,13 @@
 #include "Game/World/Action/TargetSet/UsePointOperatorsAtEntityOffsetPointAtomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Math/Matrix33.h"
 #include "Core/Math/RandomStream.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/CreatedEntities.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Action/WorldActionRangeFields.h"
 #include "Game/World/World.h"
 
 namespace
@@ -13,58 +15,34 @@ namespace
 constexpr float kOffsetRadiansPerDegree = 0.017453293f;
 }
 
-void UsePointOperatorsAtEntityOffsetPointAtomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "offsetActor", offsetActor);
-    ReadEnum(archive, "offsetType", offsetType);
-    switch (offsetType)
-    {
-    case EntityOffsetPointType::MinMax:
-        archive.ReadVector2("minOffsetInEntitySpace", minOffsetInEntitySpace);
-        archive.ReadVector2("maxOffsetInEntitySpace", maxOffsetInEntitySpace);
-        break;
-    case EntityOffsetPointType::Radius:
-        ReadEnum(archive, "offsetRadiusValue", offsetRadiusValue);
-        break;
-    case EntityOffsetPointType::RadiusWithRadialAndAngleOffset:
-        ReadEnum(archive, "offsetRadiusValue", offsetRadiusValue);
-        ReadEnum(archive, "offsetRadiusReductionValue", offsetRadiusReductionValue);
-        archive.ReadFloat("angle", angle);
-        break;
-    default:
-        break;
-    }
-    ReadEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Read(archive);
-    ReadRange(archive, hasRange, rangeValue);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UsePointOperatorsAtEntityOffsetPointAtomic)
 
-void UsePointOperatorsAtEntityOffsetPointAtomic::Write(Archive& archive)
+template <typename Io>
+void UsePointOperatorsAtEntityOffsetPointAtomic::Visit(Io& io)
 {
-    WriteEnum(archive, "offsetActor", offsetActor);
-    WriteEnum(archive, "offsetType", offsetType);
+    io.Enum("offsetActor", offsetActor);
+    io.Enum("offsetType", offsetType);
     switch (offsetType)
     {
     case EntityOffsetPointType::MinMax:
-        archive.WriteVector2("minOffsetInEntitySpace", minOffsetInEntitySpace);
-        archive.WriteVector2("maxOffsetInEntitySpace", maxOffsetInEntitySpace);
+        io.Vector2("minOffsetInEntitySpace", minOffsetInEntitySpace);
+        io.Vector2("maxOffsetInEntitySpace", maxOffsetInEntitySpace);
         break;
     case EntityOffsetPointType::Radius:
-        WriteEnum(archive, "offsetRadiusValue", offsetRadiusValue);
+        io.Enum("offsetRadiusValue", offsetRadiusValue);
         break;
     case EntityOffsetPointType::RadiusWithRadialAndAngleOffset:
-        WriteEnum(archive, "offsetRadiusValue", offsetRadiusValue);
-        WriteEnum(archive, "offsetRadiusReductionValue", offsetRadiusReductionValue);
-        archive.WriteFloat("angle", angle);
+        io.Enum("offsetRadiusValue", offsetRadiusValue);
+        io.Enum("offsetRadiusReductionValue", offsetRadiusReductionValue);
+        io.Float("angle", angle);
         break;
     default:
         break;
     }
-    WriteEnum(archive, "secondaryActor", secondaryActor);
-    travelTime.Write(archive);
-    WriteRange(archive, hasRange, rangeValue);
-    operators.Write(archive);
+    io.Enum("secondaryActor", secondaryActor);
+    io.Inline(travelTime);
+    WorldActionRangeFields::Visit(io, hasRange, rangeValue);
+    io.Inline(operators);
 }
 
 Vector3 UsePointOperatorsAtEntityOffsetPointAtomic::Offset(const WorldActionParams& params) const

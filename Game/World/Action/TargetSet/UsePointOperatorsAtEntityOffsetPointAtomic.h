@@ -37,4 +37,7 @@ public:
 private:
     // The offset in the actor's space.
     Vector3 Offset(const WorldActionParams& params) const;
+
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,30 +1,24 @@
 #include "Game/World/Action/TargetSet/UsePointOperatorsAtWorldActionVector3Atomic.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Game/Entity/Entity.h"
 #include "Game/Entity/Unit/IUnit.h"
 #include "Game/World/Action/NavMeshSafePosition.h"
 #include "Game/World/Action/WorldActionParams.h"
+#include "Game/World/Action/WorldActionRangeFields.h"
 
-void UsePointOperatorsAtWorldActionVector3Atomic::Read(Archive& archive)
-{
-    ReadEnum(archive, "targetingType", targetingType);
-    ReadEnum(archive, "positionValue", positionValue);
-    archive.ReadBool("shouldConstrainPositionToSafeNavMeshPosition", shouldConstrainPositionToSafeNavMeshPosition);
-    ReadEnum(archive, "actor", actor);
-    travelTime.Read(archive);
-    ReadRange(archive, hasRange, rangeValue);
-    operators.Read(archive);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(UsePointOperatorsAtWorldActionVector3Atomic)
 
-void UsePointOperatorsAtWorldActionVector3Atomic::Write(Archive& archive)
+template <typename Io>
+void UsePointOperatorsAtWorldActionVector3Atomic::Visit(Io& io)
 {
-    WriteEnum(archive, "targetingType", targetingType);
-    WriteEnum(archive, "positionValue", positionValue);
-    archive.WriteBool("shouldConstrainPositionToSafeNavMeshPosition", shouldConstrainPositionToSafeNavMeshPosition);
-    WriteEnum(archive, "actor", actor);
-    travelTime.Write(archive);
-    WriteRange(archive, hasRange, rangeValue);
-    operators.Write(archive);
+    io.Enum("targetingType", targetingType);
+    io.Enum("positionValue", positionValue);
+    io.Bool("shouldConstrainPositionToSafeNavMeshPosition", shouldConstrainPositionToSafeNavMeshPosition);
+    io.Enum("actor", actor);
+    io.Inline(travelTime);
+    WorldActionRangeFields::Visit(io, hasRange, rangeValue);
+    io.Inline(operators);
 }
 
 WorldActionResult UsePointOperatorsAtWorldActionVector3Atomic::Execute(const WorldActionParams& params)

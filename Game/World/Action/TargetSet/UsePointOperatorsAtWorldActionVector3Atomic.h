@@ -26,4 +26,8 @@ public:
     WorldActionActor actor = WorldActionActor::Invalid;
     bool hasRange = false;
     WorldActionValueType rangeValue = WorldActionValueType::Invalid;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
