@@ -48,6 +48,8 @@ struct FieldReader
         archive.ReadVector3InRange(label, value, minimum, maximum);
     }
     void Matrix33(const char* label, ::Matrix33& value) { archive.ReadMatrix33(label, value); }
+    void Matrix44(const char* label, ::Matrix44& value) { archive.ReadMatrix44(label, value); }
+    void Rect(const char* label, ::Rect& value) { archive.ReadRect(label, value); }
     void Color(const char* label, ::Color& value) { archive.ReadColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.ReadPoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.ReadSize(label, value); }
@@ -82,6 +84,16 @@ struct FieldReader
     void Inline(T& value)
     {
         value.Read(archive);
+    }
+    // A record's fields in line one indent deeper, as a kind's own fields follow its kind; nothing
+    // without a record.
+    void Indented(Archivable* value)
+    {
+        if (value == nullptr)
+            return;
+        archive.IncreaseIndent();
+        value->Read(archive);
+        archive.DecreaseIndent();
     }
     template <typename T, int N>
     void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount = false)
@@ -134,6 +146,8 @@ struct FieldWriter
     void Vector3(const char* label, ::Vector3& value) { archive.WriteVector3(label, value); }
     void Vector3(const char* label, ::Vector3& value, float, float) { archive.WriteVector3(label, value); }
     void Matrix33(const char* label, ::Matrix33& value) { archive.WriteMatrix33(label, value); }
+    void Matrix44(const char* label, ::Matrix44& value) { archive.WriteMatrix44(label, value); }
+    void Rect(const char* label, ::Rect& value) { archive.WriteRect(label, value); }
     void Color(const char* label, ::Color& value) { archive.WriteColor(label, value); }
     void Point(const char* label, ::Point& value) { archive.WritePoint(label, value); }
     void Size(const char* label, ::Size& value) { archive.WriteSize(label, value); }
@@ -165,6 +179,14 @@ struct FieldWriter
     void Inline(T& value)
     {
         value.Write(archive);
+    }
+    void Indented(Archivable* value)
+    {
+        if (value == nullptr)
+            return;
+        archive.IncreaseIndent();
+        value->Write(archive);
+        archive.DecreaseIndent();
     }
     template <typename T, int N>
     void List(const char* countLabel, const char* itemLabel, FixedVector<T, N>& list, bool boundedCount = false)

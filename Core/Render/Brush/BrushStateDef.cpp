@@ -1,20 +1,19 @@
 #include "Core/Render/Brush/BrushStateDef.h"
 
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Render/Texture/TextureId.h"
 #include "Core/String/StringLib.h"
 
-void BrushStateDef::Read(Archive& archive)
-{
-    archive.ReadString("textureName", textureName.GetBuffer(), kTextureNameCapacity);
-    archive.ReadRect("pixelBox", pixelBox);
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(BrushStateDef)
 
-void BrushStateDef::Write(Archive& archive)
+template <typename Io>
+void BrushStateDef::Visit(Io& io)
 {
-    archive.WriteString("textureName", textureName.GetBuffer(), kTextureNameCapacity);
-    if (archive.IsMeta())
-        WriteTextureIdMetaLine(archive, textureName);
-    archive.WriteRect("pixelBox", pixelBox);
+    io.String("textureName", textureName.GetBuffer(), kTextureNameCapacity);
+    // The data dump lists the textures a brush needs.
+    if (!io.IsReading() && io.archive.IsMeta())
+        WriteTextureIdMetaLine(io.archive, textureName);
+    io.Rect("pixelBox", pixelBox);
 }
 
 bool BrushStateDef::IsSameImage(const BrushStateDef& other) const

@@ -26,4 +26,8 @@ struct BrushStateDef : public Archivable
     // Derived after a read: this state shows Normal's image, which the painter then draws with
     // this state's shader. Never stored.
     bool sameAsNormal = false;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,18 +1,19 @@
 #include "Core/Render/Mesh/MeshBone.h"
 
-void MeshBone::Read(Archive& archive)
+#include "Core/Archive/ArchiveFieldIo.h"
+
+DEFINE_READ_WRITE_THROUGH_VISIT(MeshBone)
+
+template <typename Io>
+void MeshBone::Visit(Io& io)
 {
-    archive.ReadString("name", name.GetBuffer(), name.Capacity());
-    archive.ReadMatrix44("basePose", basePose);
+    io.String("name", name.GetBuffer(), name.Capacity());
+    io.Matrix44("basePose", basePose);
+    if (!io.IsReading())
+        return;
     inverseBasePose = basePose;
     if (!inverseBasePose.TryInvert())
         inverseBasePose.SetIdentity();
-}
-
-void MeshBone::Write(Archive& archive)
-{
-    archive.WriteString("name", name.GetBuffer(), name.Capacity());
-    archive.WriteMatrix44("basePose", basePose);
 }
 
 bool MeshBone::HasInverse() const

@@ -19,4 +19,8 @@ struct MeshBone : public Archivable
     FixedString<kMeshNameCapacity> name;
     Matrix44 basePose;
     Matrix44 inverseBasePose;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

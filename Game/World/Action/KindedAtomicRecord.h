@@ -1,6 +1,6 @@
 // What the records of one kind and one atomic of that kind share (world actions, their constraints,
-// entity and point operators): the atomic copied through its archived form, its keys read and
-// written one indent deeper after the kind's, and two records compared by kind and archived form.
+// entity and point operators): the atomic copied through its archived form and two records compared
+// by kind and archived form, the atomic's keys read and written one indent deeper after the kind's.
 #pragma once
 
 #include "Core/Archive/ArchivableImage.h"
@@ -22,23 +22,18 @@ std::unique_ptr<Atomic> Copy(const std::unique_ptr<Atomic>& source, Create&& cre
     return copy;
 }
 
-// The atomic's keys one indent deeper; nothing without an atomic.
-inline void ReadIndented(Archive& archive, Archivable* atomic)
+// The kind under kindLabel, then the atomic's keys one indent deeper, given a field reader or
+// writer (ArchiveFieldIo.h); a read first replaces the atomic with create(kind), which may be none.
+template <typename Io, typename Kind, typename Atomic, typename Create>
+void VisitKindAndAtomic(Io& io, const char* kindLabel, Kind& kind, std::unique_ptr<Atomic>& atomic, Create&& create)
 {
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Read(archive);
-    archive.DecreaseIndent();
-}
-
-inline void WriteIndented(Archive& archive, Archivable* atomic)
-{
-    if (atomic == nullptr)
-        return;
-    archive.IncreaseIndent();
-    atomic->Write(archive);
-    archive.DecreaseIndent();
+    io.Enum(kindLabel, kind);
+    if (io.IsReading())
+    {
+        atomic.reset();
+        atomic = create(kind);
+    }
+    io.Indented(atomic.get());
 }
 
 // Both without an atomic, or both with atomics of the same archived form.

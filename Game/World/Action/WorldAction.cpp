@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldAction.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/Entity/Buff/IBuff.h"
@@ -118,20 +119,19 @@ WorldAction& WorldAction::operator=(const WorldAction& source)
     return *this;
 }
 
-void WorldAction::Read(Archive& archive)
-{
-    constraint.Read(archive);
-    ReadEnum(archive, "actionType", type);
-    atomic.reset();
-    CreateAtomic();
-    KindedAtomicRecord::ReadIndented(archive, atomic.get());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldAction)
 
-void WorldAction::Write(Archive& archive)
+template <typename Io>
+void WorldAction::Visit(Io& io)
 {
-    constraint.Write(archive);
-    WriteEnum(archive, "actionType", type);
-    KindedAtomicRecord::WriteIndented(archive, atomic.get());
+    io.Inline(constraint);
+    io.Enum("actionType", type);
+    if (io.IsReading())
+    {
+        atomic.reset();
+        CreateAtomic();
+    }
+    io.Indented(atomic.get());
 }
 
 void WorldAction::CreateAtomic()

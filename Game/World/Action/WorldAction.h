@@ -53,4 +53,8 @@ public:
     WorldActionConstraint constraint;
     WorldActionType type = WorldActionType::Invalid;
     std::unique_ptr<WorldActionAtomic> atomic;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldActionConstraint.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/Constraint/AbilityComparisonConstraintAtomic.h"
@@ -100,20 +101,15 @@ WorldActionConstraint& WorldActionConstraint::operator=(const WorldActionConstra
     return *this;
 }
 
-void WorldActionConstraint::Read(Archive& archive)
-{
-    ReadEnum(archive, "constraintType", constraintType);
-    atomic.reset();
-    atomic = CreateAtomic(constraintType);
-    if (ASSERT(atomic != NULL))
-        KindedAtomicRecord::ReadIndented(archive, atomic.get());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionConstraint)
 
-void WorldActionConstraint::Write(Archive& archive)
+template <typename Io>
+void WorldActionConstraint::Visit(Io& io)
 {
-    WriteEnum(archive, "constraintType", constraintType);
-    if (ASSERT(atomic != NULL))
-        KindedAtomicRecord::WriteIndented(archive, atomic.get());
+    KindedAtomicRecord::VisitKindAndAtomic(io, "constraintType", constraintType, atomic,
+                                           &WorldActionConstraint::CreateAtomic);
+    // A constraint without a test (no kind, or one not in the program) is reported either way.
+    ASSERT(atomic != NULL);
 }
 
 std::unique_ptr<WorldActionConstraintAtomic> WorldActionConstraint::CreateAtomic(WorldActionConstraintType type)

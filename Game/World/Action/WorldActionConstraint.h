@@ -43,4 +43,8 @@ public:
 
     WorldActionConstraintType constraintType = WorldActionConstraintType::Invalid;
     std::unique_ptr<WorldActionConstraintAtomic> atomic;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

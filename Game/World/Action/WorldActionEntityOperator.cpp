@@ -1,6 +1,7 @@
 #include "Game/World/Action/WorldActionEntityOperator.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/KindedAtomicRecord.h"
@@ -104,18 +105,13 @@ WorldActionEntityOperator& WorldActionEntityOperator::operator=(const WorldActio
     return *this;
 }
 
-void WorldActionEntityOperator::Read(Archive& archive)
-{
-    ReadEnum(archive, "operatorType", operatorType);
-    atomic.reset();
-    atomic = CreateAtomic(operatorType);
-    KindedAtomicRecord::ReadIndented(archive, atomic.get());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionEntityOperator)
 
-void WorldActionEntityOperator::Write(Archive& archive)
+template <typename Io>
+void WorldActionEntityOperator::Visit(Io& io)
 {
-    WriteEnum(archive, "operatorType", operatorType);
-    KindedAtomicRecord::WriteIndented(archive, atomic.get());
+    KindedAtomicRecord::VisitKindAndAtomic(io, "operatorType", operatorType, atomic,
+                                           &WorldActionEntityOperator::CreateAtomic);
 }
 
 std::unique_ptr<WorldActionEntityOperatorAtomic> WorldActionEntityOperator::CreateAtomic(

@@ -47,4 +47,8 @@ public:
 
     WorldActionEntityOperatorType operatorType = WorldActionEntityOperatorType::Invalid;
     std::unique_ptr<WorldActionEntityOperatorAtomic> atomic;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };

@@ -1,6 +1,7 @@
 #include "Game/World/Action/Point/WorldActionPointOperator.h"
 
 #include "Core/Archive/ArchivableImage.h"
+#include "Core/Archive/ArchiveFieldIo.h"
 #include "Core/Utility/KindList.h"
 #include "Core/Utility/Output.h"
 #include "Game/World/Action/KindedAtomicRecord.h"
@@ -48,18 +49,13 @@ WorldActionPointOperator& WorldActionPointOperator::operator=(const WorldActionP
     return *this;
 }
 
-void WorldActionPointOperator::Read(Archive& archive)
-{
-    ReadEnum(archive, "operatorType", operatorType);
-    atomic.reset();
-    atomic = CreateAtomic(operatorType);
-    KindedAtomicRecord::ReadIndented(archive, atomic.get());
-}
+DEFINE_READ_WRITE_THROUGH_VISIT(WorldActionPointOperator)
 
-void WorldActionPointOperator::Write(Archive& archive)
+template <typename Io>
+void WorldActionPointOperator::Visit(Io& io)
 {
-    WriteEnum(archive, "operatorType", operatorType);
-    KindedAtomicRecord::WriteIndented(archive, atomic.get());
+    KindedAtomicRecord::VisitKindAndAtomic(io, "operatorType", operatorType, atomic,
+                                           &WorldActionPointOperator::CreateAtomic);
 }
 
 std::unique_ptr<WorldActionPointOperatorAtomic> WorldActionPointOperator::CreateAtomic(

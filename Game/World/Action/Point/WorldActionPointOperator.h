@@ -41,4 +41,8 @@ public:
 
     WorldActionPointOperatorType operatorType = WorldActionPointOperatorType::Invalid;
     std::unique_ptr<WorldActionPointOperatorAtomic> atomic;
+
+private:
+    template <typename Io>
+    void Visit(Io& io);
 };
